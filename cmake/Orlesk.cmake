@@ -1,0 +1,100 @@
+# Build helpers shared by every folder.
+#
+# A folder builds a core library (Qt Core and Gui only) and, where it has
+# windows, a widgets library that links its core. Sources are picked up from
+# the folder itself; the ones named under WIDGETS (file base names, globs
+# allowed) or every one with WIDGETS_ALL go to the widgets library.
+#
+#   orlesk_folder_libraries(<name>
+#       [WIDGETS <base>...] [WIDGETS_ALL]
+#       [CORE_DEPS <target>...] [WIDGET_DEPS <target>...])
+#
+# makes <name>_core and/or <name>_widgets, and records them under the
+# group (the name's first word) so that the group's aggregate targets
+# <group>_core and <group>_widgets link them all.
+
+function(orlesk_folder_libraries name)
+  cmake_parse_arguments(ARG "WIDGETS_ALL" "" "WIDGETS;CORE_DEPS;WIDGET_DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  set(core_sources)
+  set(widget_sources)
+  foreach(src IN LISTS sources)
+    get_filename_component(base ${src} NAME_WE)
+    string(REGEX REPLACE "_.*$" "" stem ${base})
+    set(is_widget ${ARG_WIDGETS_ALL})
+    foreach(pattern IN LISTS ARG_WIDGETS)
+      string(REPLACE "*" ".*" rx "^${pattern}$")
+      if(base MATCHES "${rx}" OR stem MATCHES "${rx}")
+        set(is_widget TRUE)
+      endif()
+    endforeach()
+    if(is_widget)
+      list(APPEND widget_sources ${src})
+    else()
+      list(APPEND core_sources ${src})
+    endif()
+  endforeach()
+
+  string(REGEX REPLACE "_.*$" "" group ${name})
+  if(core_sources)
+    add_library(${name}_core STATIC ${core_sources})
+    target_include_directories(${name}_core PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name}_core PUBLIC Qt6::Core Qt6::Gui ${ARG_CORE_DEPS})
+    set_property(GLOBAL APPEND PROPERTY ORLESK_${group}_CORE ${name}_core)
+  endif()
+  if(widget_sources)
+    add_library(${name}_widgets STATIC ${widget_sources})
+    target_include_directories(${name}_widgets PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name}_widgets PUBLIC Qt6::Widgets Qt6::PrintSupport ${ARG_CORE_DEPS} ${ARG_WIDGET_DEPS})
+    if(core_sources)
+      target_link_libraries(${name}_widgets PUBLIC ${name}_core)
+    endif()
+    set_property(GLOBAL APPEND PROPERTY ORLESK_${group}_WIDGETS ${name}_widgets)
+  endif()
+endfunction()
+
+# Adds every immediate subfolder that has a CMakeLists.txt, in name order.
+function(orlesk_add_subfolders)
+  file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child}
+       AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# Makes <group>_core and <group>_widgets interface targets linking every
+# library the group's folders recorded.
+function(orlesk_group_aggregates group)
+  get_property(cores GLOBAL PROPERTY ORLESK_${group}_CORE)
+  get_property(widgets GLOBAL PROPERTY ORLESK_${group}_WIDGETS)
+  if(NOT TARGET ${group}_core)
+    add_library(${group}_core INTERFACE)
+    target_link_libraries(${group}_core INTERFACE ${cores})
+  endif()
+  if(NOT TARGET ${group}_widgets)
+    add_library(${group}_widgets INTERFACE)
+    target_link_libraries(${group}_widgets INTERFACE ${group}_core ${widgets})
+  endif()
+endfunction()
+
+# A GoogleTest program from every *.cpp in the current folder, run headless.
+#   orlesk_folder_tests(<name> LIBS <target>...)
+function(orlesk_folder_tests name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE orlesk_test_main ${ARG_LIBS})
+  target_compile_definitions(${name} PRIVATE
+      ORLESK_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ORLESK_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
+  gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+endfunction()

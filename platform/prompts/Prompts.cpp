@@ -1,0 +1,64 @@
+#include "platform/prompts/Prompts.h"
+
+#include "platform/prompts/ScriptedPrompts.h"
+
+namespace vb {
+
+QList<int> buttonsOf(int buttons) {
+    switch (buttons & 7) {
+    case vbOKCancel: return {vbOK, vbCancel};
+    case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
+    case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
+    case vbYesNo: return {vbYes, vbNo};
+    case vbRetryCancel: return {vbRetry, vbCancel};
+    default: return {vbOK};
+    }
+}
+
+int defaultAnswer(int buttons) {
+    const QList<int> set = buttonsOf(buttons);
+    int index = 0;
+    if (buttons & vbDefaultButton3) index = 2;
+    else if (buttons & vbDefaultButton2) index = 1;
+    return set.value(index, set.first());
+}
+
+} // namespace vb
+
+namespace {
+Prompts* g_current = nullptr;
+
+Prompts& fallback() {
+    // Answers like a user who presses Return and cancels every dialog.
+    static struct Silent : Prompts {
+        int msgBox(const QString&, int buttons, const QString&) override { return vb::defaultAnswer(buttons); }
+        std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return {}; }
+        std::optional<QString> openFile(FileDialogRequest&) override { return {}; }
+        std::optional<QString> saveFile(FileDialogRequest&) override { return {}; }
+        std::optional<QString> browseForFolder(const QString&, const QString&) override { return {}; }
+        bool printDialog(PrintRequest&) override { return false; }
+    } silent;
+    return silent;
+}
+} // namespace
+
+Prompts& Prompts::current() { return g_current ? *g_current : fallback(); }
+
+Prompts* Prompts::install(Prompts* p) {
+    Prompts* previous = g_current;
+    g_current = p;
+    return previous;
+}
+
+QStringList qtFilters(const QString& filter) {
+    QStringList out;
+    const QStringList parts = filter.split('|');
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(';', ' ');
+        QString description = parts[i];
+        if (!description.contains('(')) description += " (" + patterns + ")";
+        out << description.left(description.indexOf('(')).trimmed() + " (" + patterns + ")";
+    }
+    return out;
+}

@@ -1,0 +1,95 @@
+#pragma once
+// The one seam for every modal question the programs ask: message boxes,
+// input boxes, file, folder and print dialogs. Programs install the Qt
+// implementation; tests install ScriptedPrompts and answer from a queue.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace vb {
+// Message-box buttons, icons and defaults, with the old platform's values so
+// that callers can combine them as they always did.
+constexpr int vbOKOnly = 0;
+constexpr int vbOKCancel = 1;
+constexpr int vbAbortRetryIgnore = 2;
+constexpr int vbYesNoCancel = 3;
+constexpr int vbYesNo = 4;
+constexpr int vbRetryCancel = 5;
+constexpr int vbCritical = 16;
+constexpr int vbQuestion = 32;
+constexpr int vbExclamation = 48;
+constexpr int vbInformation = 64;
+constexpr int vbDefaultButton1 = 0;
+constexpr int vbDefaultButton2 = 256;
+constexpr int vbDefaultButton3 = 512;
+constexpr int vbApplicationModal = 0;
+constexpr int vbSystemModal = 4096;
+// Answers.
+constexpr int vbOK = 1;
+constexpr int vbCancel = 2;
+constexpr int vbAbort = 3;
+constexpr int vbRetry = 4;
+constexpr int vbIgnore = 5;
+constexpr int vbYes = 6;
+constexpr int vbNo = 7;
+
+// The answers a button set offers, in the order they stand.
+QList<int> buttonsOf(int buttons);
+// The answer chosen when the user just presses Return.
+int defaultAnswer(int buttons);
+} // namespace vb
+
+// An open or save file dialog, as the common dialog control described it.
+struct FileDialogRequest {
+    QString title;
+    QString filter;      // "Project Files (*.HQN)|*.HQN|All Files (*.*)|*.*"
+    int filterIndex = 1; // 1-based
+    QString initDir;
+    QString fileName;    // proposed name (may include a folder)
+    QString defaultExt;
+    int flags = 0;
+};
+
+// The system print dialog or printer setup: what is shown and what comes back.
+struct PrintRequest {
+    bool setupOnly = false; // printer setup instead of the print dialog
+    int flags = 0;
+    QString printerName;
+    int fromPage = 0;
+    int toPage = 0;
+    int minPage = 1;
+    int maxPage = 1;
+    bool allPages = true;
+    int copies = 1;
+    bool collate = false;
+    int duplex = 1;      // 1 simplex, 2 long edge (vertical), 3 short edge (horizontal)
+    int orientation = 1; // 1 portrait, 2 landscape
+    int paperSize = 9;   // A4
+    QString outputFile;  // printing to a PDF file when not empty
+};
+
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    // Returns one of vbOK .. vbNo.
+    virtual int msgBox(const QString& prompt, int buttons, const QString& title) = 0;
+    // nullopt when the user cancels.
+    virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                            const QString& defaultText) = 0;
+    // The chosen path, or nullopt when cancelled. filterIndex is updated.
+    virtual std::optional<QString> openFile(FileDialogRequest& request) = 0;
+    virtual std::optional<QString> saveFile(FileDialogRequest& request) = 0;
+    virtual std::optional<QString> browseForFolder(const QString& title, const QString& startFolder) = 0;
+    // false when cancelled; otherwise the request holds the user's choices.
+    virtual bool printDialog(PrintRequest& request) = 0;
+
+    // The installed implementation; never null (a scripted one answering
+    // defaults stands in until a program installs its own).
+    static Prompts& current();
+    // Installs p (not owned) and returns the previous one; nullptr restores the default.
+    static Prompts* install(Prompts* p);
+};
+
+// Splits a "Description|pattern|Description|pattern" filter into Qt's form.
+QStringList qtFilters(const QString& filter);

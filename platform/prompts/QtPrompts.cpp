@@ -1,0 +1,126 @@
+#include "platform/prompts/QtPrompts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace {
+QWidget* parentWindow() { return QApplication::activeWindow(); }
+
+QMessageBox::StandardButton standardOf(int answer) {
+    switch (answer) {
+    case vb::vbOK: return QMessageBox::Ok;
+    case vb::vbCancel: return QMessageBox::Cancel;
+    case vb::vbAbort: return QMessageBox::Abort;
+    case vb::vbRetry: return QMessageBox::Retry;
+    case vb::vbIgnore: return QMessageBox::Ignore;
+    case vb::vbYes: return QMessageBox::Yes;
+    default: return QMessageBox::No;
+    }
+}
+
+QString selectedFilterOf(const QStringList& filters, int index) { return filters.value(index - 1); }
+
+void updateFilterIndex(FileDialogRequest& r, const QStringList& filters, const QString& chosen) {
+    const int i = filters.indexOf(chosen);
+    if (i >= 0) r.filterIndex = i + 1;
+}
+} // namespace
+
+int QtPrompts::msgBox(const QString& prompt, int buttons, const QString& title) {
+    QMessageBox box(parentWindow());
+    box.setWindowTitle(title);
+    box.setText(prompt);
+    switch (buttons & 0x70) {
+    case vb::vbCritical: box.setIcon(QMessageBox::Critical); break;
+    case vb::vbQuestion: box.setIcon(QMessageBox::Question); break;
+    case vb::vbExclamation: box.setIcon(QMessageBox::Warning); break;
+    case vb::vbInformation: box.setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    const QList<int> set = vb::buttonsOf(buttons);
+    for (int a : set) box.addButton(standardOf(a));
+    box.setDefaultButton(standardOf(vb::defaultAnswer(buttons)));
+    if (set.contains(vb::vbCancel)) box.setEscapeButton(standardOf(vb::vbCancel));
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    for (int a : set)
+        if (box.button(standardOf(a)) == clicked) return a;
+    return set.contains(vb::vbCancel) ? vb::vbCancel : set.last();
+}
+
+std::optional<QString> QtPrompts::inputBox(const QString& prompt, const QString& title,
+                                           const QString& defaultText) {
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(parentWindow(), title, prompt, QLineEdit::Normal, defaultText, &ok);
+    if (!ok) return std::nullopt;
+    return text;
+}
+
+std::optional<QString> QtPrompts::openFile(FileDialogRequest& r) {
+    const QStringList filters = qtFilters(r.filter);
+    QString chosenFilter = selectedFilterOf(filters, r.filterIndex);
+    QString start = r.fileName.isEmpty() ? r.initDir : (r.initDir.isEmpty() ? r.fileName : r.initDir + "/" + r.fileName);
+    const QString path = QFileDialog::getOpenFileName(parentWindow(), r.title, start, filters.join(";;"), &chosenFilter);
+    if (path.isEmpty()) return std::nullopt;
+    updateFilterIndex(r, filters, chosenFilter);
+    return path;
+}
+
+std::optional<QString> QtPrompts::saveFile(FileDialogRequest& r) {
+    const QStringList filters = qtFilters(r.filter);
+    QString chosenFilter = selectedFilterOf(filters, r.filterIndex);
+    QString start = r.fileName.isEmpty() ? r.initDir : (r.initDir.isEmpty() ? r.fileName : r.initDir + "/" + r.fileName);
+    QFileDialog dialog(parentWindow(), r.title, start, filters.join(";;"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (!chosenFilter.isEmpty()) dialog.selectNameFilter(chosenFilter);
+    if (!r.defaultExt.isEmpty()) dialog.setDefaultSuffix(r.defaultExt);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    updateFilterIndex(r, filters, dialog.selectedNameFilter());
+    return dialog.selectedFiles().first();
+}
+
+std::optional<QString> QtPrompts::browseForFolder(const QString& title, const QString& startFolder) {
+    const QString path = QFileDialog::getExistingDirectory(parentWindow(), title, startFolder);
+    if (path.isEmpty()) return std::nullopt;
+    return path;
+}
+
+bool QtPrompts::printDialog(PrintRequest& r) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!r.printerName.isEmpty()) printer.setPrinterName(r.printerName);
+    printer.setCopyCount(r.copies);
+    printer.setCollateCopies(r.collate);
+    printer.setDuplex(r.duplex == 2 ? QPrinter::DuplexLongSide
+                                    : r.duplex == 3 ? QPrinter::DuplexShortSide : QPrinter::DuplexNone);
+    printer.setPageOrientation(r.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (!r.outputFile.isEmpty()) printer.setOutputFileName(r.outputFile);
+    if (r.setupOnly) {
+        QPageSetupDialog dialog(&printer, parentWindow());
+        if (dialog.exec() != QDialog::Accepted) return false;
+    } else {
+        QPrintDialog dialog(&printer, parentWindow());
+        dialog.setMinMax(r.minPage, r.maxPage);
+        if (!r.allPages && r.fromPage > 0) {
+            printer.setFromTo(r.fromPage, r.toPage);
+            printer.setPrintRange(QPrinter::PageRange);
+        }
+        if (dialog.exec() != QDialog::Accepted) return false;
+        r.allPages = printer.printRange() != QPrinter::PageRange;
+        r.fromPage = printer.fromPage();
+        r.toPage = printer.toPage();
+    }
+    r.printerName = printer.printerName();
+    r.copies = printer.copyCount();
+    r.collate = printer.collateCopies();
+    r.duplex = printer.duplex() == QPrinter::DuplexLongSide ? 2 : printer.duplex() == QPrinter::DuplexShortSide ? 3 : 1;
+    r.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+    r.outputFile = printer.outputFileName();
+    return true;
+}

@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/prompts/Prompts.h"
+
+class QWidget;
+
+// The programs' prompts: Qt's standard dialogs, parented to the active window.
+class QtPrompts : public Prompts {
+public:
+    int msgBox(const QString& prompt, int buttons, const QString& title) override;
+    std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                    const QString& defaultText) override;
+    std::optional<QString> openFile(FileDialogRequest& request) override;
+    std::optional<QString> saveFile(FileDialogRequest& request) override;
+    std::optional<QString> browseForFolder(const QString& title, const QString& startFolder) override;
+    bool printDialog(PrintRequest& request) override;
+};
