@@ -11,7 +11,8 @@
 #
 # makes <name>_core and/or <name>_widgets, and records them under the
 # group (the name's first word) so that the group's aggregate targets
-# <group>_core and <group>_widgets link them all.
+# <group>_core and <group>_widgets link them all. A main.cpp is left to the
+# folder's own add_executable.
 
 function(orlesk_folder_libraries name)
   cmake_parse_arguments(ARG "WIDGETS_ALL" "" "WIDGETS;CORE_DEPS;WIDGET_DEPS" ${ARGN})
@@ -22,6 +23,9 @@ function(orlesk_folder_libraries name)
   set(widget_sources)
   foreach(src IN LISTS sources)
     get_filename_component(base ${src} NAME_WE)
+    if(base STREQUAL "main")
+      continue() # a program's main() is added by the folder's own add_executable
+    endif()
     string(REGEX REPLACE "_.*$" "" stem ${base})
     set(is_widget ${ARG_WIDGETS_ALL})
     foreach(pattern IN LISTS ARG_WIDGETS)
