@@ -11,24 +11,55 @@ QList<ScriptedPrompts::Record> ScriptedPrompts::messages() const {
     return out;
 }
 
-std::optional<ScriptedPrompts::Answer> ScriptedPrompts::next() {
-    if (m_answers.empty()) return std::nullopt;
-    Answer a = m_answers.front();
+ScriptedPrompts& ScriptedPrompts::answer(int button) {
+    Answer a;
+    a.type = Answer::Type::Button;
+    a.button = button;
+    m_answers.push_back(a);
+    return *this;
+}
+
+ScriptedPrompts& ScriptedPrompts::answer(const QString& text) {
+    Answer a;
+    a.type = Answer::Type::Text;
+    a.text = text;
+    m_answers.push_back(a);
+    return *this;
+}
+
+ScriptedPrompts& ScriptedPrompts::answerPrint(const PrintRequest& r) {
+    Answer a;
+    a.type = Answer::Type::Print;
+    a.print = r;
+    m_answers.push_back(a);
+    return *this;
+}
+
+ScriptedPrompts& ScriptedPrompts::cancel() {
+    Answer a;
+    a.type = Answer::Type::Cancel;
+    m_answers.push_back(a);
+    return *this;
+}
+
+ScriptedPrompts::Answer ScriptedPrompts::next() {
+    if (m_answers.empty()) return {};
+    Answer a = std::move(m_answers.front());
     m_answers.pop_front();
     return a;
 }
 
 std::optional<QString> ScriptedPrompts::textAnswer() {
-    const auto a = next();
-    if (a && std::holds_alternative<QString>(*a)) return std::get<QString>(*a);
+    Answer a = next();
+    if (a.type == Answer::Type::Text) return a.text;
     return std::nullopt;
 }
 
 int ScriptedPrompts::msgBox(const QString& prompt, int buttons, const QString& title) {
     m_records << Record{Kind::MsgBox, title, prompt, buttons, {}};
-    const auto a = next();
-    if (a && std::holds_alternative<int>(*a)) return std::get<int>(*a);
-    if (a && std::holds_alternative<Cancel>(*a)) {
+    Answer a = next();
+    if (a.type == Answer::Type::Button) return a.button;
+    if (a.type == Answer::Type::Cancel) {
         const QList<int> set = vb::buttonsOf(buttons);
         return set.contains(vb::vbCancel) ? vb::vbCancel : set.last();
     }
@@ -59,11 +90,11 @@ std::optional<QString> ScriptedPrompts::browseForFolder(const QString& title, co
 bool ScriptedPrompts::printDialog(PrintRequest& request) {
     m_records << Record{Kind::Print, request.setupOnly ? QStringLiteral("Print Setup") : QStringLiteral("Print"),
                         request.printerName, 0, {}};
-    const auto a = next();
-    if (a && std::holds_alternative<PrintRequest>(*a)) {
-        request = std::get<PrintRequest>(*a);
+    Answer a = next();
+    if (a.type == Answer::Type::Print) {
+        request = a.print;
         return true;
     }
-    if (a && std::holds_alternative<int>(*a)) return std::get<int>(*a) == vb::vbOK;
+    if (a.type == Answer::Type::Button) return a.button == vb::vbOK;
     return false;
 }

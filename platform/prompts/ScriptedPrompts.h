@@ -3,7 +3,6 @@
 
 #include <QList>
 #include <deque>
-#include <variant>
 
 // Answers prompts from a queue and records each one, so tests check the exact
 // words the user would read. An empty queue answers the default button and
@@ -18,16 +17,20 @@ public:
         int buttons = 0; // message boxes: the button and icon flags
         QString filter;  // file dialogs
     };
-    struct Cancel {};
-    using Answer = std::variant<int, QString, Cancel, PrintRequest>;
+    struct Answer {
+        enum class Type { None, Button, Text, Cancel, Print } type = Type::None;
+        int button = 0;
+        QString text;
+        PrintRequest print;
+    };
 
     ScriptedPrompts();                 // installs itself
     ~ScriptedPrompts() override;       // restores the previous implementation
 
-    ScriptedPrompts& answer(int button) { m_answers.emplace_back(button); return *this; }
-    ScriptedPrompts& answer(const QString& text) { m_answers.emplace_back(text); return *this; }
-    ScriptedPrompts& answerPrint(const PrintRequest& r) { m_answers.emplace_back(r); return *this; }
-    ScriptedPrompts& cancel() { m_answers.emplace_back(Cancel{}); return *this; }
+    ScriptedPrompts& answer(int button);
+    ScriptedPrompts& answer(const QString& text);
+    ScriptedPrompts& answerPrint(const PrintRequest& r);
+    ScriptedPrompts& cancel();
 
     const QList<Record>& records() const { return m_records; }
     QList<Record> messages() const; // message boxes only
@@ -43,7 +46,7 @@ public:
     bool printDialog(PrintRequest& request) override;
 
 private:
-    std::optional<Answer> next();
+    Answer next(); // Type::None when the queue is empty
     std::optional<QString> textAnswer();
 
     std::deque<Answer> m_answers;
