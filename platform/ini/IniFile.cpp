@@ -1,0 +1,353 @@
+#include "platform/ini/IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+// Code points of the bytes 0x80..0x9F; the five undefined ones map to themselves.
+constexpr char16_t kHigh1252[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// A file beyond this size is not an INI file of ours; it reads as unreadable.
+constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
+
+bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
+
+QString trimBlanks(const QString& s) {
+    qsizetype b = 0, e = s.size();
+    while (b < e && isBlank(s.at(b).unicode())) ++b;
+    while (e > b && isBlank(s.at(e - 1).unicode())) --e;
+    return s.mid(b, e - b);
+}
+
+QList<QByteArray> splitLines(const QByteArray& bytes) {
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = bytes.at(i);
+        if (c == '\r' || c == '\n') {
+            lines.append(bytes.mid(start, i - start));
+            if (c == '\r' && i + 1 < n && bytes.at(i + 1) == '\n') ++i;
+            start = i + 1;
+        }
+    }
+    if (start < n) lines.append(bytes.mid(start));
+    return lines;
+}
+
+QString noLineBreaks(QString s) {
+    s.replace(u'\r', u' ');
+    s.replace(u'\n', u' ');
+    return s;
+}
+
+} // namespace
+
+namespace ini {
+
+QString decodeWindows1252(const QByteArray& bytes) {
+    QString out;
+    out.resize(bytes.size());
+    QChar* d = out.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes.at(i));
+        d[i] = (b >= 0x80 && b < 0xA0) ? QChar(kHigh1252[b - 0x80]) : QChar(char16_t(b));
+    }
+    return out;
+}
+
+QByteArray encodeWindows1252(const QString& text) {
+    QByteArray out;
+    out.reserve(text.size());
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            out.append(char(c));
+            continue;
+        }
+        char mapped = '?';
+        for (int k = 0; k < 32; ++k)
+            if (kHigh1252[k] == c) {
+                mapped = char(0x80 + k);
+                break;
+            }
+        out.append(mapped);
+    }
+    return out;
+}
+
+} // namespace ini
+
+IniFile IniFile::load(const QString& path, Encoding encoding) {
+    IniFile file(encoding);
+    QFileInfo info(path);
+    if (path.isEmpty() || !info.exists()) return file;
+    QFile f(path);
+    if (!info.isFile() || info.size() > kMaxFileSize || !f.open(QIODevice::ReadOnly)) {
+        file.m_status = Status::Unreadable;
+        return file;
+    }
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        file.m_status = Status::Unreadable;
+        return file;
+    }
+    file = fromBytes(bytes, encoding);
+    return file;
+}
+
+IniFile IniFile::fromBytes(const QByteArray& bytes, Encoding encoding) {
+    IniFile file(encoding);
+    file.m_status = Status::Read;
+    const QList<QByteArray> raws = splitLines(bytes);
+    file.m_lines.reserve(raws.size());
+    for (const QByteArray& raw : raws) file.m_lines.append(file.parseLine(raw));
+    return file;
+}
+
+QString IniFile::decode(const QByteArray& bytes) const {
+    return m_encoding == Encoding::Utf8 ? QString::fromUtf8(bytes) : ini::decodeWindows1252(bytes);
+}
+
+QByteArray IniFile::encode(const QString& text) const {
+    return m_encoding == Encoding::Utf8 ? text.toUtf8() : ini::encodeWindows1252(text);
+}
+
+IniFile::Line IniFile::parseLine(const QByteArray& raw) const {
+    Line line;
+    line.raw = raw;
+    const QString text = trimBlanks(decode(raw));
+    if (text.isEmpty()) return line;
+    if (text.front() == u'[') {
+        line.kind = Line::Section;
+        qsizetype close = text.indexOf(u']');
+        if (close < 0) close = text.size();
+        line.name = trimBlanks(text.mid(1, close - 1));
+        return line;
+    }
+    if (text.front() == u';') return line;
+    const qsizetype eq = text.indexOf(u'=');
+    if (eq < 0) return line;
+    line.kind = Line::Key;
+    line.name = trimBlanks(text.left(eq));
+    QString value = trimBlanks(text.mid(eq + 1));
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
+        value = value.mid(1, value.size() - 2);
+    line.value = value;
+    return line;
+}
+
+int IniFile::sectionIndex(const QString& section) const {
+    for (int i = 0; i < m_lines.size(); ++i)
+        if (m_lines[i].kind == Line::Section && m_lines[i].name.compare(section, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+int IniFile::sectionEnd(int headerIndex) const {
+    int i = headerIndex + 1;
+    while (i < m_lines.size() && m_lines[i].kind != Line::Section) ++i;
+    return i;
+}
+
+int IniFile::keyIndex(int headerIndex, const QString& key) const {
+    const int end = sectionEnd(headerIndex);
+    for (int i = headerIndex + 1; i < end; ++i)
+        if (m_lines[i].kind == Line::Key && m_lines[i].name.compare(key, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+std::optional<QString> IniFile::find(const QString& section, const QString& key) const {
+    const int s = sectionIndex(trimBlanks(section));
+    if (s < 0) return std::nullopt;
+    const int k = keyIndex(s, trimBlanks(key));
+    if (k < 0) return std::nullopt;
+    return m_lines[k].value;
+}
+
+QString IniFile::value(const QString& section, const QString& key, const QString& defaultValue) const {
+    return find(section, key).value_or(defaultValue);
+}
+
+bool IniFile::hasSection(const QString& section) const { return sectionIndex(trimBlanks(section)) >= 0; }
+
+QStringList IniFile::sectionNames() const {
+    QStringList names;
+    for (const Line& line : m_lines)
+        if (line.kind == Line::Section) {
+            bool seen = false;
+            for (const QString& n : names)
+                if (n.compare(line.name, Qt::CaseInsensitive) == 0) seen = true;
+            if (!seen) names.append(line.name);
+        }
+    return names;
+}
+
+QStringList IniFile::keyNames(const QString& section) const {
+    QStringList names;
+    const int s = sectionIndex(trimBlanks(section));
+    if (s < 0) return names;
+    const int end = sectionEnd(s);
+    for (int i = s + 1; i < end; ++i) {
+        if (m_lines[i].kind != Line::Key) continue;
+        bool seen = false;
+        for (const QString& n : names)
+            if (n.compare(m_lines[i].name, Qt::CaseInsensitive) == 0) seen = true;
+        if (!seen) names.append(m_lines[i].name);
+    }
+    return names;
+}
+
+bool IniFile::validSectionName(const QString& section) {
+    const QString s = trimBlanks(section);
+    return !s.contains(u']') && !s.contains(u'\r') && !s.contains(u'\n');
+}
+
+bool IniFile::validKeyName(const QString& key) {
+    const QString k = trimBlanks(key);
+    return !k.isEmpty() && !k.contains(u'=') && !k.contains(u'\r') && !k.contains(u'\n') &&
+           k.front() != u'[' && k.front() != u';';
+}
+
+bool IniFile::addSection(const QString& section) {
+    if (!validSectionName(section)) return false;
+    const QString s = trimBlanks(section);
+    if (sectionIndex(s) >= 0) return true;
+    m_lines.append(parseLine(encode(u'[' + s + u']')));
+    return true;
+}
+
+bool IniFile::setValue(const QString& section, const QString& key, const QString& value) {
+    if (!validSectionName(section) || !validKeyName(key)) return false;
+    const QString s = trimBlanks(section);
+    const QString k = trimBlanks(key);
+    const QString v = noLineBreaks(value);
+    int header = sectionIndex(s);
+    if (header < 0) {
+        m_lines.append(parseLine(encode(u'[' + s + u']')));
+        m_lines.append(parseLine(encode(k + u'=' + v)));
+        return true;
+    }
+    const int at = keyIndex(header, k);
+    if (at >= 0) {
+        // Keep the key as the file spells it.
+        m_lines[at] = parseLine(encode(m_lines[at].name + u'=' + v));
+        return true;
+    }
+    int last = header;
+    const int end = sectionEnd(header);
+    for (int i = header + 1; i < end; ++i)
+        if (!trimBlanks(decode(m_lines[i].raw)).isEmpty()) last = i;
+    m_lines.insert(last + 1, parseLine(encode(k + u'=' + v)));
+    return true;
+}
+
+bool IniFile::removeKey(const QString& section, const QString& key) {
+    const int header = sectionIndex(trimBlanks(section));
+    if (header < 0) return false;
+    const int at = keyIndex(header, trimBlanks(key));
+    if (at < 0) return false;
+    m_lines.removeAt(at);
+    return true;
+}
+
+bool IniFile::removeSection(const QString& section) {
+    const int header = sectionIndex(trimBlanks(section));
+    if (header < 0) return false;
+    m_lines.remove(header, sectionEnd(header) - header);
+    return true;
+}
+
+QByteArray IniFile::toBytes() const {
+    QByteArray out;
+    for (const Line& line : m_lines) {
+        out += line.raw;
+        out += "\r\n";
+    }
+    return out;
+}
+
+bool IniFile::save(const QString& path) const {
+    if (path.isEmpty()) return false;
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.absolutePath())) return false;
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    const QByteArray bytes = toBytes();
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+namespace ini {
+
+namespace {
+// what() returns false to refuse the change; it clears changed when there is nothing to write.
+template <typename Change> bool change(const QString& path, Change&& what) {
+    IniFile file = IniFile::load(path);
+    if (file.status() == IniFile::Status::Unreadable) return false;
+    bool changed = true;
+    if (!what(file, changed)) return false;
+    return !changed || file.save(path);
+}
+} // namespace
+
+QString readString(const QString& path, const QString& section, const QString& key,
+                   const QString& defaultValue) {
+    return IniFile::load(path).value(section, key, defaultValue);
+}
+
+int readInt(const QString& path, const QString& section, const QString& key, int defaultValue) {
+    const auto found = IniFile::load(path).find(section, key);
+    if (!found || found->isEmpty()) return defaultValue;
+    const QString& v = *found;
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < v.size() && (v[i] == u'-' || v[i] == u'+')) negative = v[i++] == u'-';
+    quint32 n = 0; // wraps like the system's 32-bit conversion
+    for (; i < v.size() && v[i] >= u'0' && v[i] <= u'9'; ++i) n = n * 10u + quint32(v[i].unicode() - u'0');
+    if (negative) n = 0u - n;
+    return static_cast<int>(n);
+}
+
+QStringList sectionNames(const QString& path) { return IniFile::load(path).sectionNames(); }
+
+QStringList keyNames(const QString& path, const QString& section) {
+    return IniFile::load(path).keyNames(section);
+}
+
+bool hasKey(const QString& path, const QString& section, const QString& key) {
+    return IniFile::load(path).find(section, key).has_value();
+}
+
+bool writeString(const QString& path, const QString& section, const QString& key, const QString& value) {
+    return change(path, [&](IniFile& f, bool&) { return f.setValue(section, key, value); });
+}
+
+bool writeInt(const QString& path, const QString& section, const QString& key, int value) {
+    return writeString(path, section, key, QString::number(value));
+}
+
+bool deleteKey(const QString& path, const QString& section, const QString& key) {
+    return change(path, [&](IniFile& f, bool& changed) {
+        changed = f.removeKey(section, key);
+        return true;
+    });
+}
+
+bool deleteSection(const QString& path, const QString& section) {
+    return change(path, [&](IniFile& f, bool& changed) {
+        changed = f.removeSection(section);
+        return true;
+    });
+}
+
+} // namespace ini

@@ -1,0 +1,96 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Private-profile INI files as the Windows INI functions handled them, so that files
+// written by the old programs and by people keep working:
+//  - section and key names match without regard to case; the first match wins;
+//  - values are trimmed, and one pair of surrounding quotes is dropped on reading;
+//  - a write keeps every other line of the file as it was; a new key goes after the
+//    last line of its section, a new section at the end; file and section are made on write;
+//  - a missing, unreadable or damaged file reads as empty, so every read gives its default;
+//  - bytes are Windows-1252 (or UTF-8 for files of our own), written with CR LF; LF and CR
+//    alone are accepted on reading;
+//  - saving is atomic: the old file stays whole when a write fails.
+class IniFile {
+public:
+    enum class Encoding { Windows1252, Utf8 };
+    enum class Status { Missing, Read, Unreadable };
+
+    explicit IniFile(Encoding encoding = Encoding::Windows1252) : m_encoding(encoding) {}
+
+    static IniFile load(const QString& path, Encoding encoding = Encoding::Windows1252);
+    static IniFile fromBytes(const QByteArray& bytes, Encoding encoding = Encoding::Windows1252);
+
+    Status status() const { return m_status; }
+
+    // The value of the first matching key of the first matching section; nullopt when
+    // the section or the key is missing.
+    std::optional<QString> find(const QString& section, const QString& key) const;
+    QString value(const QString& section, const QString& key, const QString& defaultValue = {}) const;
+    bool hasSection(const QString& section) const;
+    QStringList sectionNames() const;
+    QStringList keyNames(const QString& section) const;
+
+    // Writes value under key; CR and LF in the value become blanks. False (and nothing
+    // changed) for a name that the file format cannot hold.
+    bool setValue(const QString& section, const QString& key, const QString& value);
+    bool addSection(const QString& section);
+    bool removeKey(const QString& section, const QString& key);
+    bool removeSection(const QString& section);
+
+    QByteArray toBytes() const;
+    // Atomic save; makes the folder when missing. False when the file could not be written.
+    bool save(const QString& path) const;
+
+    static bool validSectionName(const QString& section);
+    static bool validKeyName(const QString& key);
+
+private:
+    struct Line {
+        enum Kind { Other, Section, Key } kind = Other;
+        QByteArray raw;
+        QString name;  // section or key name, trimmed
+        QString value; // key value, trimmed and unquoted
+    };
+    Line parseLine(const QByteArray& raw) const;
+    QByteArray encode(const QString& text) const;
+    QString decode(const QByteArray& bytes) const;
+    int sectionIndex(const QString& section) const;          // -1 when missing
+    int sectionEnd(int headerIndex) const;                   // index of the next header or size
+    int keyIndex(int headerIndex, const QString& key) const; // -1 when missing
+
+    Encoding m_encoding;
+    Status m_status = Status::Missing;
+    QList<Line> m_lines;
+};
+
+// The private-profile calls, each reading the file afresh.
+namespace ini {
+QString readString(const QString& path, const QString& section, const QString& key,
+                   const QString& defaultValue = {});
+// The leading whole number of the value as the system read it (sign, then digits; no
+// digits gives 0); defaultValue when the key is missing or its value empty.
+int readInt(const QString& path, const QString& section, const QString& key, int defaultValue);
+QStringList sectionNames(const QString& path);
+QStringList keyNames(const QString& path, const QString& section);
+bool hasKey(const QString& path, const QString& section, const QString& key);
+
+// Writes the value, making the file and the section as needed. A file that exists but
+// cannot be read is left alone (false), never replaced by one holding this key only.
+bool writeString(const QString& path, const QString& section, const QString& key, const QString& value);
+bool writeInt(const QString& path, const QString& section, const QString& key, int value);
+// Deleting what is not there succeeds and leaves the file untouched.
+bool deleteKey(const QString& path, const QString& section, const QString& key);
+bool deleteSection(const QString& path, const QString& section);
+// Nothing is cached between calls, so there is nothing to write out.
+inline void flush(const QString&) {}
+
+// Windows-1252 text of the INI files: undefined bytes map to the same code points, as
+// the system's conversion did; characters outside the code page become "?".
+QString decodeWindows1252(const QByteArray& bytes);
+QByteArray encodeWindows1252(const QString& text);
+} // namespace ini
