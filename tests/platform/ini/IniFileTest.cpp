@@ -1,0 +1,147 @@
+#include "platform/ini/IniFile.h"
+
+#include "TestSupport.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using testsupport::freshFolder;
+using testsupport::readAll;
+using testsupport::writeAll;
+
+namespace {
+QString iniWith(const QByteArray& bytes) {
+    const QString path = freshFolder("ini") + "/App.INI";
+    writeAll(path, bytes);
+    return path;
+}
+} // namespace
+
+TEST(IniRead, NamesMatchWithoutCaseAndFirstMatchWins) {
+    const QString path = iniWith("[Options]\r\nName = first \r\nNAME=second\r\n"
+                                 "[options]\r\nName=third\r\nOther=x\r\n");
+    EXPECT_EQ(ini::readString(path, "OPTIONS", "name", "d"), "first");
+    // Only the first section of a name counts.
+    EXPECT_EQ(ini::readString(path, "Options", "Other", "d"), "d");
+    EXPECT_EQ(ini::sectionNames(path), (QStringList{"Options"}));
+    EXPECT_EQ(ini::keyNames(path, "options"), (QStringList{"Name"}));
+}
+
+TEST(IniRead, ValuesTrimmedAndUnquoted) {
+    const QString path = iniWith("[S]\r\nA=  padded  \r\nB=\"quoted \"\r\nC='x'\r\nD=\"half\r\n"
+                                 "E=\r\n  F  =\t tab\t\r\nG=a=b\r\n;H=comment\r\n");
+    const struct { const char* key; const char* expected; } cases[] = {
+        {"A", "padded"}, {"B", "quoted "}, {"C", "x"},  {"D", "\"half"},
+        {"E", ""},       {"F", "tab"},     {"G", "a=b"}, {"H", "dflt"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ini::readString(path, "S", c.key, "dflt"), c.expected) << c.key;
+}
+
+TEST(IniRead, MissingSectionKeyOrFileGivesDefault) {
+    const QString path = iniWith("[S]\r\nA=1\r\nEmpty=\r\n");
+    EXPECT_EQ(ini::readString(path, "T", "A", "dflt"), "dflt");
+    EXPECT_EQ(ini::readString(path, "S", "B", "dflt"), "dflt");
+    EXPECT_EQ(ini::readString(path, "S", "Empty", "dflt"), "");
+    EXPECT_EQ(ini::readString(path + ".none", "S", "A", "dflt"), "dflt");
+    EXPECT_EQ(ini::readString(QString(), "S", "A", "dflt"), "dflt");
+}
+
+TEST(IniRead, LineEndsCrLfLfAndCrAlike) {
+    for (const QByteArray& eol : {QByteArray("\r\n"), QByteArray("\n"), QByteArray("\r")}) {
+        const QString path = iniWith("[S]" + eol + "A=1" + eol + "[T]" + eol + "B=2");
+        EXPECT_EQ(ini::readString(path, "S", "A"), "1");
+        EXPECT_EQ(ini::readString(path, "T", "B"), "2");
+        EXPECT_EQ(ini::readString(path, "S", "B", "none"), "none");
+    }
+}
+
+TEST(IniRead, DamagedOrUnreadableFileGivesDefaults) {
+    QByteArray junk;
+    for (int i = 0; i < 4096; ++i) junk.append(char((i * 131) % 256));
+    const QString damaged = iniWith(junk + "\0[\0=\0]" + QByteArray(3, '\0'));
+    EXPECT_EQ(ini::readString(damaged, "S", "A", "dflt"), "dflt");
+    EXPECT_EQ(ini::readInt(damaged, "S", "A", 7), 7);
+
+    const QString folder = freshFolder("dir");
+    EXPECT_EQ(ini::readString(folder, "S", "A", "dflt"), "dflt"); // a folder, not a file
+    EXPECT_FALSE(ini::writeString(folder, "S", "A", "1"));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+
+    const QString locked = iniWith("[S]\r\nA=1\r\n");
+    QFile::setPermissions(locked, QFileDevice::Permissions());
+    if (!QFile(locked).open(QIODevice::ReadOnly)) { // running as root reads anyway
+        EXPECT_EQ(ini::readString(locked, "S", "A", "dflt"), "dflt");
+        // A write must not replace a file it could not read.
+        EXPECT_FALSE(ini::writeString(locked, "S", "B", "2"));
+        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        EXPECT_EQ(readAll(locked), "[S]\r\nA=1\r\n");
+    }
+}
+
+TEST(IniRead, IntegersAsTheSystemReadThem) {
+    const QString path = iniWith("[S]\r\nA=42\r\nB= -7 \r\nC=12abc\r\nD=abc\r\nE=\r\nF=+3\r\n");
+    const struct { const char* key; int expected; } cases[] = {
+        {"A", 42}, {"B", -7}, {"C", 12}, {"D", 0}, {"E", 99}, {"F", 3}, {"Missing", 99},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ini::readInt(path, "S", c.key, 99), c.expected) << c.key;
+}
+
+TEST(IniWrite, CreatesFileFolderAndSectionWithCrLf) {
+    const QString path = freshFolder("w") + "/sub/App.INI";
+    ASSERT_TRUE(ini::writeString(path, "Detailing", "JobNumber", "J1"));
+    ASSERT_TRUE(ini::writeInt(path, "Detailing", "RecentFileLimit", 5));
+    ASSERT_TRUE(ini::writeString(path, "Other", "A", ""));
+    EXPECT_EQ(readAll(path), "[Detailing]\r\nJobNumber=J1\r\nRecentFileLimit=5\r\n[Other]\r\nA=\r\n");
+    EXPECT_EQ(ini::readString(path, "Detailing", "RecentFileLimit"), "5");
+}
+
+TEST(IniWrite, KeepsEveryOtherLineAsItWas) {
+    const QByteArray before = "; settings\r\n[A]\r\nKeep = 1 \r\n  odd line\r\nx=old\r\n\r\n[B]\n"
+                              "y=2\n\n[C]\r\nz=\xE9\r\n";
+    const QString path = iniWith(before);
+    ASSERT_TRUE(ini::writeString(path, "a", "X", "new"));  // replaced in place, spelling kept
+    ASSERT_TRUE(ini::writeString(path, "B", "w", "added")); // after the section's last line
+    EXPECT_EQ(readAll(path), "; settings\r\n[A]\r\nKeep = 1 \r\n  odd line\r\nx=new\r\n\r\n[B]\r\n"
+                             "y=2\r\nw=added\r\n\r\n[C]\r\nz=\xE9\r\n");
+}
+
+TEST(IniWrite, NoFinalLineEndIsMended) {
+    const QString path = iniWith("[S]\r\nA=1");
+    ASSERT_TRUE(ini::writeString(path, "T", "B", "2"));
+    EXPECT_EQ(readAll(path), "[S]\r\nA=1\r\n[T]\r\nB=2\r\n");
+}
+
+TEST(IniWrite, LineBreaksInAValueCannotMakeNewKeysOrSections) {
+    const QString path = freshFolder("w") + "/App.INI";
+    ASSERT_TRUE(ini::writeString(path, "S", "Name", "a\r\n[Evil]\nInHouse=True"));
+    EXPECT_EQ(ini::sectionNames(path), (QStringList{"S"}));
+    EXPECT_EQ(ini::readString(path, "S", "Name"), "a  [Evil] InHouse=True");
+    // Names the format cannot hold are refused and leave the file alone.
+    EXPECT_FALSE(ini::writeString(path, "S]", "K", "v"));
+    EXPECT_FALSE(ini::writeString(path, "S", "K=1", "v"));
+    EXPECT_FALSE(ini::writeString(path, "S", "", "v"));
+    EXPECT_EQ(readAll(path), "[S]\r\nName=a  [Evil] InHouse=True\r\n");
+}
+
+TEST(IniWrite, DeleteKeyAndSection) {
+    const QString path = iniWith("[A]\r\nx=1\r\ny=2\r\n[B]\r\nz=3\r\n[C]\r\nw=4\r\n");
+    ASSERT_TRUE(ini::deleteKey(path, "a", "X"));
+    ASSERT_TRUE(ini::deleteSection(path, "b"));
+    EXPECT_TRUE(ini::deleteKey(path, "A", "missing"));
+    EXPECT_TRUE(ini::deleteSection(path, "missing"));
+    EXPECT_EQ(readAll(path), "[A]\r\ny=2\r\n[C]\r\nw=4\r\n");
+    EXPECT_FALSE(ini::hasKey(path, "A", "x"));
+    EXPECT_TRUE(ini::hasKey(path, "A", "y"));
+}
+
+TEST(IniWrite, Windows1252RoundTrip) {
+    const QString path = freshFolder("w") + "/App.INI";
+    const QString text = QString::fromUtf8("Caf\u00e9 \u20ac5 \u2013 \u201cq\u201d");
+    ASSERT_TRUE(ini::writeString(path, "S", "A", text));
+    EXPECT_EQ(readAll(path), "[S]\r\nA=Caf\xE9 \x80"
+                             "5 \x96 \x93q\x94\r\n");
+    EXPECT_EQ(ini::readString(path, "S", "A"), text);
+    EXPECT_EQ(ini::encodeWindows1252(QString::fromUtf8("\u4e2d")), "?");
+    EXPECT_EQ(ini::decodeWindows1252("\x81\x8D"), QString::fromUtf8("\u0081\u008D"));
+}
