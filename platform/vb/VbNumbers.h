@@ -1,0 +1,77 @@
+#pragma once
+// The old language's number rules, in one place:
+// - conversion to whole numbers rounds halves to the even number (CInt, CLng);
+// - number pictures (Format) round halves away from zero;
+// - currency is a fixed-point amount with four decimals;
+// - texts are numeric by the locale's rules (decimal and thousands separators).
+// Failures throw vb::Error (Overflow, Type mismatch) as the old runtime raised them.
+#include <compare>
+#include <optional>
+#include <QString>
+#include <QtGlobal>
+
+namespace vb {
+
+// Nearest whole number, halves to the even one (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
+double roundHalfEven(double value);
+// Nearest whole number, halves away from zero (2.5 -> 3, -2.5 -> -3).
+double roundHalfAway(double value);
+
+qint16 CInt(double value); // throws Overflow outside -32768..32767 after rounding
+qint32 CLng(double value); // throws Overflow outside the 32-bit range after rounding
+float CSng(double value);  // throws Overflow beyond the single range
+// Non-throwing forms.
+std::optional<qint16> toInt16(double value);
+std::optional<qint32> toInt32(double value);
+
+// A locale-aware number text: blanks around, an optional sign, digits with the
+// locale's thousands separators, the locale's decimal separator, an exponent.
+std::optional<double> parseNumber(const QString& text);
+bool isNumeric(const QString& text);
+// CDbl of a text: throws Type mismatch when the text is not numeric.
+double CDbl(const QString& text);
+
+// Val: reads the longest leading number ("." as decimal point, blanks ignored,
+// "&H"/"&O" prefixes); 0 when there is none. Never fails.
+double Val(const QString& text);
+
+// Number picture formatting, as the old Format function did it:
+// "0" digit always shown, "#" digit shown when significant, "." decimal separator,
+// "," thousands separator, "%" percent, "\x" and "..." literals, up to three
+// sections "positive;negative;zero". The fraction is rounded halves away from zero.
+QString Format(double value, const QString& picture);
+// The same for a text: a numeric text is formatted as its number, any other text
+// is returned unchanged.
+QString Format(const QString& value, const QString& picture);
+// A number as the old runtime wrote it into text (CStr): up to 15 significant
+// digits, no exponent for ordinary magnitudes, the locale's decimal separator.
+QString numberText(double value);
+// The same for single values (7 significant digits).
+QString numberText(float value);
+
+// Fixed-point amount with four decimals (the old Currency type).
+class Currency {
+public:
+    constexpr Currency() = default;
+    static Currency fromDouble(double value); // rounds halves to even; throws Overflow
+    static constexpr Currency fromUnits(qint64 tenThousandths) {
+        Currency c;
+        c.m_units = tenThousandths;
+        return c;
+    }
+    constexpr qint64 units() const { return m_units; }
+    double toDouble() const { return double(m_units) / 10000.0; }
+    QString toString() const; // "12.5", "-0.0001", locale decimal separator
+
+    Currency operator+(Currency o) const;
+    Currency operator-(Currency o) const;
+    Currency operator-() const;
+    Currency operator*(double factor) const; // rounds halves to even
+    Currency operator/(double divisor) const;
+    auto operator<=>(const Currency&) const = default;
+
+private:
+    qint64 m_units = 0;
+};
+
+} // namespace vb

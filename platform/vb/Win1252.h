@@ -1,0 +1,29 @@
+#pragma once
+// The system's files are Windows-1252 bytes with CR LF line ends. Readers
+// accept CR LF, LF alone and CR alone; writers end every line with CR LF.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace vb {
+
+// Characters Windows-1252 cannot hold become "?".
+QByteArray toWin1252(const QString& text);
+QString fromWin1252(const QByteArray& bytes);
+// True when every character of the text has a Windows-1252 byte.
+bool isWin1252(const QString& text);
+
+// Lines of a text ended by CR LF, LF or CR. A final line end does not start
+// another (empty) line: "a\r\nb\r\n" and "a\nb" both give {"a", "b"}.
+QStringList splitLines(const QString& text);
+// Decodes and splits in one step.
+QStringList readWin1252Lines(const QByteArray& bytes);
+
+// Every line followed by CR LF.
+QString joinLines(const QStringList& lines);
+// Encodes joinLines(lines).
+QByteArray win1252Lines(const QStringList& lines);
+// One line with its CR LF, encoded.
+QByteArray win1252Line(const QString& line);
+
+} // namespace vb

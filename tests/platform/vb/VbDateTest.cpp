@@ -1,0 +1,84 @@
+#include "platform/vb/VbDate.h"
+
+#include <gtest/gtest.h>
+
+using namespace vb;
+
+namespace {
+QDateTime at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s));
+}
+} // namespace
+
+TEST(VbDate, DaySerials) {
+    EXPECT_EQ(zeroDate(), at(1899, 12, 30));
+    EXPECT_DOUBLE_EQ(toDateSerial(zeroDate()), 0.0);
+    EXPECT_DOUBLE_EQ(toDateSerial(at(1900, 1, 1, 12)), 2.5);
+    EXPECT_DOUBLE_EQ(toDateSerial(at(1899, 12, 29, 6)), -1.25);
+    EXPECT_EQ(fromDateSerial(-1.25), at(1899, 12, 29, 6));
+    EXPECT_EQ(fromDateSerial(37986.5), at(2003, 12, 31, 12));
+    EXPECT_TRUE(isZeroDay(zeroDate()));
+    EXPECT_TRUE(isZeroDay(at(1899, 12, 30, 12))); // 0.5 goes to 0
+    EXPECT_FALSE(isZeroDay(at(1899, 12, 31, 0)));
+}
+
+TEST(VbDate, FileTextIsFixedDayFirst) {
+    EXPECT_EQ(dateText(at(2003, 12, 31, 14, 5, 9)), "31/12/2003 14:05:09");
+    EXPECT_EQ(dateText(at(2003, 1, 2)), "02/01/2003");
+    EXPECT_EQ(dateText(zeroDate()), "00:00:00");
+    EXPECT_EQ(dateText(at(1899, 12, 30, 10, 30)), "10:30:00");
+    EXPECT_EQ(dateText(QDateTime(QDate(2003, 1, 2), QTime(0, 0, 0, 400))), "02/01/2003");
+}
+
+TEST(VbDate, FileTextReadsBack) {
+    for (const QDateTime& d : {at(2003, 12, 31, 14, 5, 9), at(2003, 1, 2), zeroDate(), at(1899, 12, 30, 8)})
+        EXPECT_EQ(parseDate(dateText(d)), d) << dateText(d).toStdString();
+}
+
+TEST(VbDate, LenientReading) {
+    struct Case {
+        const char* text;
+        std::optional<QDateTime> when;
+    } cases[] = {
+        {"31/12/2003", at(2003, 12, 31)},
+        {"31.12.2003 14:05:09", at(2003, 12, 31, 14, 5, 9)},
+        {" 31/12/2003 ", at(2003, 12, 31)},
+        {"31-12-03", at(2003, 12, 31)},
+        {"1/2/95 7:05", at(1995, 2, 1, 7, 5)},
+        {"31/12/29", at(2029, 12, 31)},
+        {"31/12/30", at(1930, 12, 31)},
+        {"2003-12-31", at(2003, 12, 31)},
+        {"12/31/2003", at(2003, 12, 31)},
+        {"31 December 2003", at(2003, 12, 31)},
+        {"31-Dec-2003", at(2003, 12, 31)},
+        {"Wednesday, 31 December 2003", at(2003, 12, 31)},
+        {"00:00:00", zeroDate()},
+        {"2:05 PM", at(1899, 12, 30, 14, 5)},
+        {"31/12/2003 12:00:00 AM", at(2003, 12, 31)},
+        {"", {}},
+        {"abc", {}},
+        {"32/13/2003", {}},
+        {"31/12/2003 25:00", {}},
+        {"1.2.3.4", {}},
+        {"12", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(parseDate(QString::fromUtf8(c.text)), c.when) << c.text;
+}
+
+TEST(VbDate, Pictures) {
+    const QDateTime when = at(2003, 12, 31, 14, 5, 9);
+    EXPECT_EQ(formatDate(when, "dd/mm/yyyy hh:mm:ss"), "31/12/2003 14:05:09");
+    EXPECT_EQ(formatDate(when, "dd/mm/yy hh:mm:ss"), "31/12/03 14:05:09");
+    EXPECT_EQ(formatDate(when, "dd mmmm yyyy  hh:mm"), "31 December 2003  14:05");
+    EXPECT_EQ(formatDate(when, "d/m/yy h:n"), "31/12/03 14:5");
+    EXPECT_EQ(formatDate(when, "hh:mm AM/PM"), "02:05 PM");
+    EXPECT_EQ(formatDate(when, "ddd d mmm"), "Wed 31 Dec");
+    EXPECT_EQ(formatDate(when, "\\D\\a\\y d"), "Day 31");
+}
+
+TEST(VbDate, SystemTexts) {
+    EXPECT_EQ(shortDateText(QDate(2003, 12, 31)), "31/12/2003");
+    EXPECT_EQ(longTimeText(QTime(14, 5, 9)), "14:05:09");
+    EXPECT_TRUE(longDateText(QDate(2003, 12, 31)).contains("31 December 2003"));
+}

@@ -1,0 +1,135 @@
+#include "platform/vb/VbNumbers.h"
+
+#include "platform/vb/VbError.h"
+
+#include <gtest/gtest.h>
+
+using namespace vb;
+
+TEST(VbNumbers, WholeNumbersRoundHalvesToEven) {
+    struct Case {
+        double in;
+        qint32 out;
+    } cases[] = {{0.5, 0},   {1.5, 2},    {2.5, 2},    {3.5, 4},   {-0.5, 0},        {-1.5, -2},
+                 {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {-7.6, -8}, {32767.4, 32767}, {-32768.5, -32768}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(CInt(c.in), c.out) << c.in;
+        EXPECT_EQ(CLng(c.in), c.out) << c.in;
+    }
+}
+
+TEST(VbNumbers, OverflowIsReported) {
+    EXPECT_THROW(CInt(32767.5), Error); // rounds to 32768
+    EXPECT_THROW(CInt(-32769), Error);
+    EXPECT_THROW(CLng(2147483647.5), Error);
+    EXPECT_EQ(CLng(-2147483648.0), std::numeric_limits<qint32>::min());
+    try {
+        CInt(40000);
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), errOverflow);
+    }
+    EXPECT_FALSE(toInt16(1e300).has_value());
+    EXPECT_THROW(CSng(1e300), Error);
+}
+
+TEST(VbNumbers, NumericTextsFollowTheLocale) {
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {{"12", 12},          {" 7 ", 7},      {"-5", -5},  {"+5", 5},
+                 {"1,234.5", 1234.5}, {"1.5e3", 1500}, {".5", 0.5}, {"5.", 5},
+                 {"12 mm", {}},       {"1.2.3", {}},   {"", {}},    {"-", {}},
+                 {"abc", {}},         {"1e", {}},      {",5", {}},  {"12,", {}}};
+    for (const Case& c : cases) {
+        const auto v = parseNumber(QString::fromUtf8(c.text));
+        EXPECT_EQ(v.has_value(), c.value.has_value()) << c.text;
+        if (v && c.value) {
+            EXPECT_DOUBLE_EQ(*v, *c.value) << c.text;
+        }
+    }
+    EXPECT_THROW(CDbl("x"), Error);
+}
+
+TEST(VbNumbers, ValReadsTheLeadingNumber) {
+    EXPECT_DOUBLE_EQ(Val("12 mm"), 12);
+    EXPECT_DOUBLE_EQ(Val(" 1 2 3"), 123);
+    EXPECT_DOUBLE_EQ(Val("-3.5kg"), -3.5);
+    EXPECT_DOUBLE_EQ(Val("1.2.3"), 1.2);
+    EXPECT_DOUBLE_EQ(Val("x5"), 0);
+    EXPECT_DOUBLE_EQ(Val("&HFF"), 255);
+    EXPECT_DOUBLE_EQ(Val("&HFFFF"), -1);
+    EXPECT_DOUBLE_EQ(Val("2e3x"), 2000);
+}
+
+TEST(VbNumbers, PicturesRoundHalvesAwayFromZero) {
+    struct Case {
+        double value;
+        const char* picture;
+        const char* out;
+    } cases[] = {
+        {3.14159, "##0.000", "3.142"},
+        {0.0005, "0.000", "0.001"},
+        {2.5, "0", "3"},
+        {-2.5, "0", "-3"},
+        {0.125, "0.00", "0.13"},
+        {2.675, "0.00", "2.68"},
+        {12345, "##0", "12345"},
+        {0, "#####", ""},
+        {0, "0", "0"},
+        {0.5, "##.000", ".500"},
+        {5, "#.##", "5."},
+        {1.5, "##0.0##", "1.5"},
+        {1.23456, "##0.0##", "1.235"},
+        {7, "00000", "00007"},
+        {123456, "00000", "123456"},
+        {1234567.891, "#,##0.00", "1,234,567.89"},
+        {999.995, "#,##0.00", "1,000.00"},
+        {0.256, "0%", "26%"},
+        {5, "00 ;00-", "05 "},
+        {-5, "00 ;00-", "05-"},
+        {0, "00 ;00-", "00 "},
+        {3, "+00;-00", "+03"},
+        {-6, "+00;-00", "-06"},
+        {0, "+00;-00", "+00"},
+        {0, "0;-0;\\Z\\e\\r\\o", "Zero"},
+        {-4, "0;;", "-4"},
+        {12.5, "0.00 kgs ", "12.50 kgs "},
+        {1.5, "#0.000 metres", "1.500 metres"},
+        {150, "\\M \\S\\L ### \\6\\0", "M SL 150 60"},
+        {7, "\"No. \"0", "No. 7"},
+        {9.999, "0.00", "10.00"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Format(c.value, QString::fromUtf8(c.picture)), QString::fromUtf8(c.out))
+            << c.value << " " << c.picture;
+}
+
+TEST(VbNumbers, FormatTakesTextsThatAreNotNumbersUnchanged) {
+    EXPECT_EQ(Format(QStringLiteral("abc"), "##0.000"), "abc");
+    EXPECT_EQ(Format(QStringLiteral(" 3.14159 "), "##0.000"), "3.142");
+    EXPECT_EQ(Format(2.5, QString()), "2.5");
+}
+
+TEST(VbNumbers, NumberTextLikeTheOldConversion) {
+    EXPECT_EQ(numberText(12.0), "12");
+    EXPECT_EQ(numberText(-0.5), "-0.5");
+    EXPECT_EQ(numberText(0.1 + 0.2), "0.3");
+    EXPECT_EQ(numberText(0.0001), "0.0001");
+    EXPECT_EQ(numberText(0.00001), "1E-05");
+    EXPECT_EQ(numberText(123456789012345.0), "123456789012345");
+    EXPECT_EQ(numberText(1e15), "1E+15");
+    EXPECT_EQ(numberText(1.1f), "1.1");
+}
+
+TEST(VbNumbers, CurrencyKeepsFourDecimals) {
+    const Currency price = Currency::fromDouble(10.0);
+    EXPECT_EQ((price * 2.5).units(), 250000);
+    EXPECT_EQ(Currency::fromDouble(0.00005).units(), 0); // half to even
+    EXPECT_EQ(Currency::fromDouble(0.00015).units(), 2);
+    EXPECT_EQ(Currency::fromDouble(1.23456).toString(), "1.2346");
+    EXPECT_EQ((Currency::fromDouble(1) - Currency::fromDouble(1.5)).toString(), "-0.5");
+    EXPECT_LT(Currency::fromDouble(1), Currency::fromDouble(2));
+    EXPECT_THROW(Currency::fromDouble(1e20), Error);
+    EXPECT_THROW(Currency::fromDouble(1) / 0.0, Error);
+}

@@ -1,0 +1,60 @@
+#include "platform/vb/Win1252.h"
+
+#include <gtest/gtest.h>
+
+using namespace vb;
+
+TEST(Win1252, EveryByteRoundTrips) {
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all += char(b);
+    const QString text = fromWin1252(all);
+    ASSERT_EQ(text.size(), 256);
+    EXPECT_EQ(toWin1252(text), all);
+}
+
+TEST(Win1252, KnownCharacters) {
+    EXPECT_EQ(fromWin1252("\x80"), QString(QChar(0x20AC)));
+    EXPECT_EQ(fromWin1252("\xA3"), QStringLiteral("£"));
+    EXPECT_EQ(fromWin1252("\xE9"), QStringLiteral("é"));
+    EXPECT_EQ(fromWin1252("\x93\x94"), QStringLiteral("“”"));
+    EXPECT_EQ(toWin1252(QStringLiteral("€5 – £3")), QByteArray("\x80"
+                                                               "5 \x96 \xA3"
+                                                               "3"));
+}
+
+TEST(Win1252, UnmappableCharactersBecomeQuestionMarks) {
+    EXPECT_EQ(toWin1252(QStringLiteral("a\u0394b")), QByteArray("a?b"));
+    EXPECT_EQ(toWin1252(QStringLiteral("x\U0001F600y")), QByteArray("x?y")); // one mark for a surrogate pair
+    EXPECT_FALSE(isWin1252(QStringLiteral("\u0394")));
+    EXPECT_TRUE(isWin1252(QStringLiteral("€é£")));
+}
+
+TEST(Win1252, LinesEndWithCrLfLfOrCr) {
+    struct Case {
+        const char* text;
+        QStringList lines;
+    } cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+        {"\r\n", {""}},
+        {"a\r\r\nb", {"a", "", "b"}},
+        {"a\n\rb", {"a", "", "b"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(splitLines(QString::fromLatin1(c.text)), c.lines) << c.text;
+    EXPECT_EQ(readWin1252Lines("\xA3"
+                               "1\n2"),
+              QStringList({QStringLiteral("£1"), QStringLiteral("2")}));
+}
+
+TEST(Win1252, WritersEndEveryLineWithCrLf) {
+    EXPECT_EQ(win1252Lines({"a", "", "£"}), QByteArray("a\r\n\r\n\xA3\r\n"));
+    EXPECT_EQ(win1252Lines({}), QByteArray());
+    EXPECT_EQ(win1252Line(""), QByteArray("\r\n"));
+    EXPECT_EQ(joinLines({"x"}), "x\r\n");
+}
