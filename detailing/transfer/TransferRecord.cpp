@@ -1,0 +1,58 @@
+#include "detailing/transfer/TransferRecord.h"
+
+#include "platform/vb/Win1252.h"
+
+#include <QDateTime>
+#include <cstdlib>
+
+namespace transfer {
+
+namespace fields {
+#define TRANSFER_DEFINE_PLAIN(name, caption, view, column, width)                                         \
+    const Field name{#name, caption, View::view, column, width, 0};
+#define TRANSFER_DEFINE_DETAIL(name, caption, view, column, width, stride)                                \
+    const Field name{#name, caption, View::view, column, width, stride};
+TRANSFER_PLAIN_FIELDS(TRANSFER_DEFINE_PLAIN)
+TRANSFER_DETAIL_FIELDS(TRANSFER_DEFINE_DETAIL)
+#undef TRANSFER_DEFINE_PLAIN
+#undef TRANSFER_DEFINE_DETAIL
+} // namespace fields
+
+int blankFromColumn(View view) {
+    switch (view) {
+    case View::AN: return 127;
+    case View::CT: return 110;
+    case View::CR: return 1146;
+    case View::EB: return 1476;
+    case View::TV:
+    case View::VB: return 1446;
+    default: return 0;
+    }
+}
+
+QByteArray toCp1252(const QString& text, bool* lossless) {
+    if (lossless) *lossless = vb::isWin1252(text);
+    return vb::toWin1252(text);
+}
+
+QString fromCp1252(const QByteArray& bytes) { return vb::fromWin1252(bytes); }
+
+QString fromCp1252(const char* bytes, int length) { return vb::fromWin1252(QByteArray(bytes, length)); }
+
+QString formatZeros(qint64 value, int digits) {
+    const QString n = QString::number(std::llabs(value)).rightJustified(digits, QLatin1Char('0'));
+    return value < 0 ? QLatin1Char('-') + n : n;
+}
+
+QString formatAngle(qint64 value) {
+    return QString::number(std::llabs(value)).rightJustified(2, QLatin1Char('0')) +
+           (value < 0 ? QLatin1Char('-') : QLatin1Char(' '));
+}
+
+QString formatAlignRight(qint64 value, int width) {
+    return QString::number(value).rightJustified(width, QLatin1Char(' '));
+}
+
+QString formatStamp(const QDateTime& when) { return when.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")); }
+
+} // namespace transfer

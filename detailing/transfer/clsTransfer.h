@@ -1,0 +1,145 @@
+#pragma once
+// One run of the transfer export or import: the record buffer that every
+// family writer and reader fills or reads through the field properties, the
+// hole-detail cursor, continuation records, and the two commands.
+#include "detailing/transfer/TransferRecord.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <array>
+#include <functional>
+
+struct FileDialogRequest;
+
+class clsTransfer {
+public:
+    clsTransfer();
+    ~clsTransfer();
+    clsTransfer(const clsTransfer&) = delete;
+    clsTransfer& operator=(const clsTransfer&) = delete;
+
+    // During an import, the number of the record being read within its file.
+    qint32 RecordNumber() const { return m_recordNumber; }
+    void setRecordNumber(qint32 n) { m_recordNumber = n; }
+
+    // The file dialog lent by the main window; it keeps the last file name
+    // between commands. Without one the object uses its own.
+    FileDialogRequest* CommonDialog() const { return m_commonDialog; }
+    void setCommonDialog(FileDialogRequest* dialog) { m_commonDialog = dialog; }
+
+    // The export command: true when the transfer files were written.
+    bool SaveFile();
+    // The import command: true when the open project was replaced.
+    bool OpenFile();
+    void Import();
+    void RecordImport(QString& accessoryErrors, QString& eavesBeamErrors, QString& torvaneErrors,
+                      QString& selvacErrors);
+    void Export();
+
+    // Writes the buffer as the next record of the HQF file when one is
+    // written, else of the PDZ file.
+    void RecordExport();
+    void RecordExport_HQF();
+    void RecordExport_PDZ();
+
+    clsTransfer* Instance() const { return m_instance; }
+    void setInstance(clsTransfer* self) { m_instance = self; }
+
+    qint16 IndexDetail() const { return m_indexDetail; }
+    void setIndexDetail(qint16 i) { m_indexDetail = i; }
+
+    QString PhaseRef() const { return m_phaseRef; }
+    void setPhaseRef(const QString& ref) { m_phaseRef = ref; }
+
+    bool UseHQF() const { return m_useHQF; }
+    bool UsePDZ() const { return m_usePDZ; }
+    void setUseHQF(bool on) { m_useHQF = on; }
+    void setUsePDZ(bool on) { m_usePDZ = on; }
+
+    // Field properties: get returns the full width, set stores left-aligned,
+    // blank-padded and cut to the width. Detail-item fields address item
+    // IndexDetail and throw std::out_of_range outside their items.
+#define TRANSFER_DECLARE_PROPERTY(name, ...)                                                                 \
+    QString name() const;                                                                                    \
+    void set##name(const QString& value);
+    TRANSFER_PLAIN_FIELDS(TRANSFER_DECLARE_PROPERTY)
+    TRANSFER_DETAIL_FIELDS(TRANSFER_DECLARE_PROPERTY)
+#undef TRANSFER_DECLARE_PROPERTY
+
+    // Appends a hole detail at IndexDetail unless an identical one stands
+    // before it in this record.
+    void Add_TVHole(const QString& yCode, qint32 xLength, const QString& shape);
+    void Add_EBHole(const QString& yCode, qint32 xLength, const QString& shape);
+    void Add_SVHole(const QString& yCode, qint32 yLength, qint32 xLength, const QString& shape);
+    // Moves details 111 to IndexDetail from the overflow list into items 1.. of
+    // the (continuation) record in the buffer.
+    void TransferOverflow_SV_HOLE_DETAILS();
+
+    // The same access by descriptor, for code that walks a list of fields.
+    QString field(const transfer::Field& f) const;
+    void setField(const transfer::Field& f, const QString& value);
+
+    // The raw record: 1538 bytes.
+    const QByteArray& record() const { return m_record; }
+    void setRecord(const QByteArray& bytes); // padded with blanks or cut to 1536, then CR LF
+
+    // A value that did not fit its field while the record was filled. The
+    // export refuses to write anything while any is outstanding.
+    struct Misfit {
+        QString assembly; // the record's assembly mark, when it has one
+        QString mark;     // the record's item mark as the writer gave it
+        QString caption;  // the field, in the user's words
+        QString value;    // the whole value that was given
+    };
+    const QList<Misfit>& misfits() const { return m_misfits; }
+    // Records a value that cannot go into the current record, named by its mark.
+    void addMisfit(const QString& caption, const QString& value);
+
+    // What the export has produced so far (before it is written to disk).
+    const QByteArray& hqfBytes() const { return m_hqfOut; }
+    const QByteArray& pdzBytes() const { return m_pdzOut; }
+
+    // Work that may only happen once the files are safely on disk (extraction
+    // stamps); dropped when the export fails.
+    void afterExport(std::function<void()> action) { m_afterExport.push_back(std::move(action)); }
+
+    // Shows the import error log (caption, text with CR line breaks); the main
+    // window installs its text viewer. Without one the log is not shown.
+    std::function<void(const QString& caption, const QString& text)> OutputTextViewer;
+
+private:
+    int itemOffset(const transfer::Field& f) const; // byte offset of the field at IndexDetail, -1: overflow
+    void blankBodyFrom(int column);
+    void storeAt(int offset, int width, const QString& value, const transfer::Field& f);
+    void notePending(const transfer::Field& f, const QString& value);
+    void resolvePending();
+    void appendRecord(QByteArray& out);
+    bool sameDetail(int item, int stride, const QList<QPair<const transfer::Field*, QString>>& parts) const;
+
+    QByteArray m_record;
+    std::array<char, transfer::SVDetailsInRecord * transfer::SVDetailWidth> m_overflow{};
+
+    qint32 m_recordNumber = 0;
+    qint16 m_indexDetail = 0;
+    QString m_phaseRef;
+    clsTransfer* m_instance = nullptr;
+    FileDialogRequest* m_commonDialog = nullptr;
+    FileDialogRequest* m_ownDialog = nullptr;
+
+    bool m_useHQF = false;
+    bool m_usePDZ = false;
+    QByteArray m_hqfOut;
+    QByteArray m_pdzOut;
+    QString m_hqfPath;
+    QString m_pdzPath;
+
+    // Values given to the identifying fields, uncut, for naming misfits.
+    QString m_givenMark;
+    QString m_givenAssembly;
+    QString m_givenAHRef;
+    QList<QPair<QString, QString>> m_pending; // caption, value: misfits of the record being filled
+    QList<Misfit> m_misfits;
+
+    std::vector<std::function<void()>> m_afterExport;
+};
