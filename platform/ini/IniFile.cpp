@@ -1,17 +1,13 @@
 #include "platform/ini/IniFile.h"
 
+#include "platform/vb/Win1252.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
-
-// Code points of the bytes 0x80..0x9F; the five undefined ones map to themselves.
-constexpr char16_t kHigh1252[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 // A file beyond this size is not an INI file of ours; it reads as unreadable.
 constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
@@ -49,41 +45,6 @@ QString noLineBreaks(QString s) {
 
 } // namespace
 
-namespace ini {
-
-QString decodeWindows1252(const QByteArray& bytes) {
-    QString out;
-    out.resize(bytes.size());
-    QChar* d = out.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes.at(i));
-        d[i] = (b >= 0x80 && b < 0xA0) ? QChar(kHigh1252[b - 0x80]) : QChar(char16_t(b));
-    }
-    return out;
-}
-
-QByteArray encodeWindows1252(const QString& text) {
-    QByteArray out;
-    out.reserve(text.size());
-    for (const QChar ch : text) {
-        const char16_t c = ch.unicode();
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            out.append(char(c));
-            continue;
-        }
-        char mapped = '?';
-        for (int k = 0; k < 32; ++k)
-            if (kHigh1252[k] == c) {
-                mapped = char(0x80 + k);
-                break;
-            }
-        out.append(mapped);
-    }
-    return out;
-}
-
-} // namespace ini
-
 IniFile IniFile::load(const QString& path, Encoding encoding) {
     IniFile file(encoding);
     QFileInfo info(path);
@@ -112,11 +73,11 @@ IniFile IniFile::fromBytes(const QByteArray& bytes, Encoding encoding) {
 }
 
 QString IniFile::decode(const QByteArray& bytes) const {
-    return m_encoding == Encoding::Utf8 ? QString::fromUtf8(bytes) : ini::decodeWindows1252(bytes);
+    return m_encoding == Encoding::Utf8 ? QString::fromUtf8(bytes) : vb::fromWin1252(bytes);
 }
 
 QByteArray IniFile::encode(const QString& text) const {
-    return m_encoding == Encoding::Utf8 ? text.toUtf8() : ini::encodeWindows1252(text);
+    return m_encoding == Encoding::Utf8 ? text.toUtf8() : vb::toWin1252(text);
 }
 
 IniFile::Line IniFile::parseLine(const QByteArray& raw) const {

@@ -88,9 +88,4 @@ bool deleteKey(const QString& path, const QString& section, const QString& key);
 bool deleteSection(const QString& path, const QString& section);
 // Nothing is cached between calls, so there is nothing to write out.
 inline void flush(const QString&) {}
-
-// Windows-1252 text of the INI files: undefined bytes map to the same code points, as
-// the system's conversion did; characters outside the code page become "?".
-QString decodeWindows1252(const QByteArray& bytes);
-QByteArray encodeWindows1252(const QString& text);
 } // namespace ini

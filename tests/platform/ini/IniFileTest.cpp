@@ -142,6 +142,6 @@ TEST(IniWrite, Windows1252RoundTrip) {
     EXPECT_EQ(readAll(path), "[S]\r\nA=Caf\xE9 \x80"
                              "5 \x96 \x93q\x94\r\n");
     EXPECT_EQ(ini::readString(path, "S", "A"), text);
-    EXPECT_EQ(ini::encodeWindows1252(QString::fromUtf8("\u4e2d")), "?");
-    EXPECT_EQ(ini::decodeWindows1252("\x81\x8D"), QString::fromUtf8("\u0081\u008D"));
+    ASSERT_TRUE(ini::writeString(path, "S", "B", QString::fromUtf8("\u4e2d")));
+    EXPECT_EQ(ini::readString(path, "S", "B"), "?");
 }
