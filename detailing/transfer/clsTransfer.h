@@ -84,6 +84,12 @@ public:
     const QByteArray& record() const { return m_record; }
     void setRecord(const QByteArray& bytes); // padded with blanks or cut to 1536, then CR LF
 
+    // A file's bytes as whole records. Line ends that are not CR LF, or
+    // lines cut short by an editor, are repaired in memory; BadLengths when
+    // no repair can give whole records (records is then empty).
+    enum class Records { Whole, Repaired, BadLengths };
+    static Records wholeRecords(const QByteArray& bytes, QByteArray& records);
+
     // A value that did not fit its field while the record was filled. The
     // export refuses to write anything while any is outstanding.
     struct Misfit {

@@ -324,3 +324,31 @@ TEST(TransferRecord, ValuesTooWideAreNamedByTheirMark) {
     u.RecordExport_HQF();
     EXPECT_EQ(u.misfits().size(), 2);
 }
+
+TEST(TransferFileRecords, LineEndsAreRepairedInMemory) {
+    const QByteArray a = "AAHALDOR2" + QByteArray(1527, ' ');
+    const QByteArray b = "SVL145065160CLIENT";
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        clsTransfer::Records state;
+        int records;
+    } cases[] = {
+        {"whole", a + "\r\n" + b.leftJustified(1536, ' ') + "\r\n", clsTransfer::Records::Whole, 2},
+        {"trailing blanks cut", a.trimmed() + "\r\n" + b + "\r\n", clsTransfer::Records::Repaired, 2},
+        {"LF only", a + "\n" + b + "\n", clsTransfer::Records::Repaired, 2},
+        {"CR only, no last end", a + "\r" + b, clsTransfer::Records::Repaired, 2},
+        {"empty", QByteArray(), clsTransfer::Records::Whole, 0},
+        {"line too long", a + "x\r\n" + b, clsTransfer::Records::BadLengths, 0},
+    };
+    for (const Case& c : cases) {
+        QByteArray records;
+        EXPECT_EQ(clsTransfer::wholeRecords(c.bytes, records), c.state) << c.what;
+        EXPECT_EQ(records.size(), c.records * RecordLength) << c.what;
+        if (c.records == 2) {
+            EXPECT_EQ(records.mid(RecordLength, b.size()), b) << c.what;
+            EXPECT_EQ(records.mid(2 * RecordLength - 2), "\r\n") << c.what;
+            EXPECT_EQ(records.mid(9, 1527), QByteArray(1527, ' ')) << c.what;
+        }
+    }
+}
