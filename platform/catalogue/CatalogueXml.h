@@ -1,0 +1,57 @@
+#pragma once
+// The catalogue files' reader: a whole file as a small element tree, and
+// typed attribute reads that say where a bad value stands. Every catalogue
+// side (Selvac now; Torvane, eaves beams and accessories later) reads its own
+// element of the file through this.
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+class CatalogueXmlElement {
+public:
+    QString name;
+    qint64 line = 0;
+    QHash<QString, QString> attributes;
+    std::vector<CatalogueXmlElement> children;
+
+    bool has(const QString& attribute) const { return attributes.contains(attribute); }
+    // The attribute's text; a missing required attribute is an error.
+    QString text(const QString& attribute) const;
+    QString text(const QString& attribute, const QString& fallback) const;
+    qint32 integer(const QString& attribute, qint32 fallback = 0) const;
+    double number(const QString& attribute, double fallback = 0.0) const;
+    bool boolean(const QString& attribute, bool fallback = false) const;
+    // A list of whole numbers and ranges: "0,1,2" or "0-10" or "1, 3-4".
+    QList<qint32> integers(const QString& attribute, const QList<qint32>& fallback = {}) const;
+    // A comma-separated list of texts, each trimmed; empty items dropped.
+    QStringList list(const QString& attribute) const;
+
+    // The child elements of one name, in document order.
+    std::vector<const CatalogueXmlElement*> childrenNamed(const QString& childName) const;
+    const CatalogueXmlElement* firstChild(const QString& childName) const;
+
+    // A fault in this element: carries the line for the file-level message.
+    [[noreturn]] void fail(const QString& what) const;
+    // How the element is named in messages: its name and its key attribute.
+    QString describe() const;
+};
+
+// A fault inside a catalogue file; the loader adds the file and the kind of
+// catalogue before it reaches the user.
+struct CatalogueXmlFault {
+    qint64 line;
+    QString what;
+};
+
+namespace CatalogueXml {
+// Reads a catalogue file whose root element must be rootName. kind names the
+// catalogue in messages ("section catalogue"). Throws CatalogueError.
+CatalogueXmlElement readFile(const QString& path, const QString& kind, const QString& rootName);
+CatalogueXmlElement readBytes(const QByteArray& bytes, const QString& source, const QString& kind,
+                              const QString& rootName);
+// The message for a fault inside the named file.
+QString damaged(const QString& kind, const QString& source, const CatalogueXmlFault& fault);
+} // namespace CatalogueXml

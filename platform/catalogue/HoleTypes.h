@@ -1,0 +1,42 @@
+#pragma once
+// The hole-type catalogue, loaded from "HoleTypes.XML". Each family of bars
+// has its own side of the file and of this object; the Selvac side is
+// SelvacHoleTypes.
+#include "platform/catalogue/SelvacHoleTypeList.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+class SelvacBarInterface;
+class SelvacBarSlot;
+
+class HoleTypes {
+public:
+    static constexpr const char* kFileName = "HoleTypes.XML";
+
+    HoleTypes();
+    // Loads the file; a missing or damaged file is a CatalogueError that says so.
+    explicit HoleTypes(const QString& path);
+    ~HoleTypes();
+    HoleTypes(HoleTypes&&) noexcept;
+    HoleTypes& operator=(HoleTypes&&) noexcept;
+
+    static std::unique_ptr<HoleTypes> fromXml(const QByteArray& xml, const QString& source);
+
+    const SelvacHoleTypeList& SelvacHoleTypes() const { return m_selvac; }
+
+    // The bar being judged; nullptr forgets it.
+    void SelvacBar(const SelvacBarInterface* bar);
+    const SelvacBarInterface* SelvacBar() const;
+
+    const QString& source() const { return m_source; }
+
+private:
+    void load(const QByteArray* bytes, const QString& source);
+
+    std::shared_ptr<SelvacBarSlot> m_bar;
+    SelvacHoleTypeList m_selvac;
+    QString m_source;
+};

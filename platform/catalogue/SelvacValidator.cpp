@@ -1,0 +1,104 @@
+#include "platform/catalogue/SelvacValidator.h"
+
+#include "platform/catalogue/CatalogueError.h"
+#include "platform/catalogue/CatalogueXml.h"
+#include "platform/catalogue/HoleTypes.h"
+
+#include <QDir>
+
+#include <cstdlib>
+
+namespace {
+const QString kKind = QStringLiteral("hole-type catalogue");
+
+// Faces of the section a position code puts holes on; 9 and 10 cover several.
+QList<qint32> facesOf(qint32 position) {
+    switch (position) {
+    case 9: return {3, 4};
+    case 10: return {5, 6, 7, 8};
+    default: return {position};
+    }
+}
+
+bool shareFace(qint32 a, qint32 b) {
+    for (qint32 f : facesOf(a))
+        if (facesOf(b).contains(f)) return true;
+    return false;
+}
+
+// Distance from the bar's left end (or, in a formed end, from that end).
+qint64 alongBar(const SelvacValidatorBar& bar, const SelvacValidatorHole& hole) {
+    if (hole.Position == 1 || hole.Position == 2) return hole.Dimension;
+    qint64 datum = 0;
+    switch (hole.Datum) {
+    case 2: datum = bar.Datum_LOH; break;
+    case 3: datum = qint64(bar.Datum_LOH) + bar.Datum_1t2; break;
+    case 4: datum = qint64(bar.Datum_LOH) + bar.Datum_1t2 + bar.Datum_2t3; break;
+    case 5: datum = qint64(bar.Datum_LOH) + bar.Datum_1t2 + bar.Datum_2t3 + bar.Datum_3t4; break;
+    case 6: datum = qint64(bar.Datum_LOH) + bar.Datum_1t2 + bar.Datum_2t3 + bar.Datum_3t4 + bar.Datum_ROH; break;
+    default: datum = 0; break;
+    }
+    return datum + hole.DimShift();
+}
+} // namespace
+
+SelvacValidator::SelvacValidator() = default;
+
+SelvacValidator::SelvacValidator(const QString& folder) {
+    load(nullptr, QDir(folder).filePath(QString::fromLatin1(HoleTypes::kFileName)));
+}
+
+SelvacValidator SelvacValidator::fromXml(const QByteArray& xml, const QString& source) {
+    SelvacValidator v;
+    v.load(&xml, source);
+    return v;
+}
+
+void SelvacValidator::load(const QByteArray* bytes, const QString& source) {
+    const QString root = QStringLiteral("HoleTypes");
+    const CatalogueXmlElement doc = bytes ? CatalogueXml::readBytes(*bytes, source, kKind, root)
+                                          : CatalogueXml::readFile(source, kKind, root);
+    try {
+        if (const CatalogueXmlElement* v = doc.firstChild(QStringLiteral("SelvacValidator"))) {
+            const qint32 pitch = v->integer(QStringLiteral("minimumPitch"), kDefaultMinimumPitch);
+            if (pitch < 0) v->fail("the minimum pitch is negative");
+            m_minimumPitch = pitch;
+        }
+    } catch (const CatalogueXmlFault& fault) {
+        throw CatalogueError(CatalogueXml::damaged(kKind, source, fault));
+    }
+}
+
+bool SelvacValidator::ValidateHole(const SelvacValidatorBar& bar, const SelvacValidatorHoleList& holes,
+                                   qint32 holeIndex, QString& message) const {
+    const SelvacValidatorHole& hole = holes.Item(holeIndex);
+    const qint64 x = alongBar(bar, hole);
+    for (qint32 n = 1; n <= holes.Count(); ++n) {
+        if (n == holeIndex) continue;
+        const SelvacValidatorHole& other = holes.Item(n);
+        if (other == hole) {
+            message = QStringLiteral("The hole is the same as hole %1 of the bar").arg(n);
+            return false;
+        }
+    }
+    for (qint32 n = 1; n <= holes.Count(); ++n) {
+        if (n == holeIndex) continue;
+        const SelvacValidatorHole& other = holes.Item(n);
+        if (!shareFace(hole.Position, other.Position)) continue;
+        // Holes in a formed end are measured from that end, the others from the left end.
+        const bool hereFormed = hole.Position == 1 || hole.Position == 2;
+        const bool thereFormed = other.Position == 1 || other.Position == 2;
+        if (hereFormed != thereFormed) continue;
+        const qint64 gap = std::llabs(x - alongBar(bar, other));
+        if (gap > 0 && gap < m_minimumPitch) {
+            message = QStringLiteral("Holes on one face must be at least %1 mm apart along the bar "
+                                     "(hole %2 is %3 mm away)")
+                          .arg(m_minimumPitch)
+                          .arg(n)
+                          .arg(gap);
+            return false;
+        }
+    }
+    message.clear();
+    return true;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The whole-bar check of one hole: judges the hole under check against the
+// other holes of its bar. Its limits come with the hole-type catalogue
+// ("HoleTypes.XML" in the program folder).
+#include "platform/catalogue/SelvacValidatorHoleList.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The bar values the validator needs, with the bar's codes; segment lengths
+// are the ones holes are placed with (1000 mm per segment in use while the
+// bar has no length).
+struct SelvacValidatorBar {
+    QString SecRef;
+    bool Compound = false;
+    qint32 CrimpendLeft = 0;
+    qint32 CrimpendRight = 0;
+    qint32 NotchLeft_Type = 0;
+    qint32 NotchRight_Type = 0;
+    bool FireSlots = false;
+    qint32 Overhang = 0;
+    qint32 Datum_LOH = 0;
+    qint32 Datum_1t2 = 0;
+    qint32 Datum_2t3 = 0;
+    qint32 Datum_3t4 = 0;
+    qint32 Datum_ROH = 0;
+};
+
+class SelvacValidator {
+public:
+    static constexpr qint32 kDefaultMinimumPitch = 30;
+
+    // Default limits.
+    SelvacValidator();
+    // Reads its limits from the hole-type catalogue file in the folder; a
+    // missing or damaged file is a CatalogueError.
+    explicit SelvacValidator(const QString& folder);
+    static SelvacValidator fromXml(const QByteArray& xml, const QString& source);
+
+    // True when hole number holeIndex (1-based) of the list passes; otherwise
+    // false with the reason in message. A number outside the list is a CatalogueError.
+    bool ValidateHole(const SelvacValidatorBar& bar, const SelvacValidatorHoleList& holes, qint32 holeIndex,
+                      QString& message) const;
+
+    // Least distance along the bar between two holes of one face, mm.
+    qint32 MinimumPitch() const { return m_minimumPitch; }
+
+private:
+    void load(const QByteArray* bytes, const QString& source);
+    qint32 m_minimumPitch = kDefaultMinimumPitch;
+};

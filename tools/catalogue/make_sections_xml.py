@@ -1,0 +1,138 @@
+#!/usr/bin/env python3
+"""Writes detailing/resources/Sections.XML from tools/catalogue/selvac_sections.txt."""
+import math
+import os
+import sys
+from xml.sax.saxutils import quoteattr
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+SOURCE = os.path.join(HERE, "selvac_sections.txt")
+TARGET = os.path.join(ROOT, "detailing", "resources", "Sections.XML")
+
+
+def read_source(path):
+    blocks, rows, current = {}, [], None
+    with open(path, encoding="utf-8") as f:
+        for number, raw in enumerate(f, 1):
+            line = raw.split("#", 1)[0].strip()
+            if not line:
+                continue
+            if line.startswith("["):
+                current = line.strip("[]").strip()
+                blocks.setdefault(current, {})
+                continue
+            if current == "sections":
+                cells = line.split()
+                if len(cells) != 10:
+                    sys.exit(f"{path}:{number}: a section row needs 10 columns")
+                rows.append((number, cells))
+            elif "=" in line:
+                key, value = line.split("=", 1)
+                blocks[current][key.strip()] = value.strip()
+            else:
+                sys.exit(f"{path}:{number}: cannot read this line")
+    return blocks, rows
+
+
+def yes(text):
+    return {"yes": "true", "no": "false"}[text]
+
+
+def pair(text):
+    return [int(v) for v in text.split(",")]
+
+
+def tenths(thick):
+    return int(round(float(thick) * 10))
+
+
+def up5(v):
+    return int(math.ceil(v / 5.0) * 5)
+
+
+def attrs(**kw):
+    return " ".join(f"{k}={quoteattr(str(v))}" for k, v in kw.items())
+
+
+def main():
+    blocks, rows = read_source(SOURCE)
+    cat = blocks["catalogue"]
+    ranges = [r.strip() for r in cat["ranges"].split(",")]
+    lines = {name.split(" ", 1)[1]: spec for name, spec in blocks.items() if name.startswith("line ")}
+
+    out = ['<?xml version="1.0" encoding="UTF-8"?>',
+           "<!-- Made by tools/catalogue/make_sections_xml.py from tools/catalogue/selvac_sections.txt;",
+           "     change the source and run the tool again rather than editing this file. -->",
+           '<Sections format="1">',
+           f'  <SelvacSections defaultRange={quoteattr(cat["default_range"])}>']
+    for r in ranges:
+        out.append(f"    <Range name={quoteattr(r)}/>")
+    for name, spec in lines.items():
+        if spec.get("hole_types"):
+            codes, limit = spec["hole_types"].split("/")
+            out.append("    <HoleTypeCount " + attrs(line=spec["code"], standardCodes=codes.strip(),
+                                                     maxOtherCodes=limit.strip()) + "/>")
+
+    for number, cells in rows:
+        line, rng, web, flange, lip, thick, single, assembly, compound, enabled = cells
+        if line not in lines:
+            sys.exit(f"{SOURCE}:{number}: unknown line {line}")
+        if rng not in ranges:
+            sys.exit(f"{SOURCE}:{number}: unknown range {rng}")
+        spec = lines[line]
+        web, flange, lip, t10 = int(web), int(flange), int(lip), tenths(thick)
+        t = t10 / 10.0
+        base = f"{spec['letter']}{web}/{flange}/{t10}"
+        legacy = spec.get("legacy_letter", "")
+        for twin in ([False, True] if compound == "yes" else [False]):
+            ref = base + ("x2" if twin else "")
+            partner = (base if twin else base + "x2") if compound == "yes" else ""
+            letter = spec["compound_letter"] if twin else spec["letter"]
+            part = f"{letter}{web:03d}{flange:03d}{t10 * 10:03d}"
+            weight = 7.85e-3 * t * (web + 2 * flange + 2 * lip - 4 * t) * (2 if twin else 1)
+            depth_min = max(15, lip + 10)
+            depth_max = max(depth_min + 5, web // 2 - 20)
+            depth_std = min(depth_max, max(depth_min, up5(lip + 15)))
+            plain_min, plain_max = pair(spec["notch_plain"])
+            f_min, f_max, f_def = pair(spec["notch_formed"])
+            c_min, c_max = pair(spec["crimpend_range"])
+            options = {o.strip() for o in spec["options"].split(",")}
+            head = attrs(reference=ref, partReference=part, range=rng, line=spec["code"],
+                         enabled=yes(enabled), compound=str(twin).lower(), compoundPartner=partner,
+                         single=yes(single), assembly=yes(assembly), holeKey=f"{spec['letter']}{web}",
+                         weightPerMetre=f"{weight:.2f}", webDepth=web, topFlangeDepth=flange,
+                         bottomFlangeDepth=flange, lipDepth=lip, thickness=f"{t:.1f}")
+            if legacy:
+                head += " " + attrs(legacyReferences=legacy + ref[len(spec["letter"]):])
+            out.append(f"    <Section {head}>")
+            out.append("      <Lengths " + attrs(max=spec["max_length"], minLeftOverhang=spec["min_overhang"],
+                                                 minDatum1t2=spec["min_span"], minDatum2t3=spec["min_span"],
+                                                 minDatum3t4=spec["min_span"],
+                                                 minRightOverhang=spec["min_overhang"]) + "/>")
+            out.append("      <Options " + attrs(cleatHoles=str("cleat" in options).lower(),
+                                                 stayHoles=str("stay" in options).lower(),
+                                                 fireSlots=str("fire" in options).lower(),
+                                                 sleeveHoles=str("sleeve" in options).lower(),
+                                                 tubeRestraints=str("tube" in options).lower(),
+                                                 roofStruts=str("struts" in options).lower()) + "/>")
+            out.append("      <Crimpends " + attrs(endCounts=spec["crimpend_ends"],
+                                                   defaultLeftDepth=spec["crimpend_default"],
+                                                   defaultRightDepth=spec["crimpend_default"],
+                                                   minDepth=c_min, maxDepth=c_max) + "/>")
+            out.append("      <Notches " + attrs(endCounts=spec["notch_ends"]) + ">")
+            for corner in range(1, 5):
+                out.append("        <Corner " + attrs(n=corner, lengthMin=plain_min, lengthMax=plain_max,
+                                                      crimpendLengthMin=f_min, crimpendLengthMax=f_max,
+                                                      crimpendLengthDefault=f_def, depthMin=depth_min,
+                                                      depthMax=depth_max, depthDefault=depth_std) + "/>")
+            out.append("      </Notches>")
+            out.append("    </Section>")
+    out += ["  </SelvacSections>", "</Sections>", ""]
+    with open(TARGET, "w", encoding="utf-8", newline="\n") as f:
+        f.write("\n".join(out))
+    print(f"wrote {TARGET}")
+
+
+if __name__ == "__main__":
+    main()
