@@ -1,0 +1,33 @@
+#pragma once
+// The program's text log: plain lines and lines stamped with the date, time and
+// the seconds since the previous stamped line. Windows-1252, CR LF, appended
+// and closed line by line. A log that cannot be written never stops the
+// program: the calls answer false and the program goes on.
+#include <QString>
+
+class clsErrorLog {
+public:
+    // Points at "ERROR.LOG" in the program's per-user folder.
+    clsErrorLog();
+
+    QString PathToErrorLog() const { return m_path; }
+    void setPathToErrorLog(const QString& path) { m_path = path; }
+
+    // Creates or empties the file and restarts the clock.
+    bool Clear();
+    // Appends the text as a line; the clock is not touched.
+    bool Output(const QString& text);
+    // Appends "<short date> <long time>, Seconds Elapsed:<##0.000 in 7> - <text>"
+    // and restarts the clock.
+    bool LogError(const QString& strError);
+
+    // Why the last call failed; empty after a success.
+    QString lastFailure() const { return m_failure; }
+
+private:
+    bool append(const QByteArray& bytes);
+
+    QString m_path;
+    qint64 m_clockMs = 0; // milliseconds since midnight
+    QString m_failure;
+};
