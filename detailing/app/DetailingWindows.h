@@ -1,0 +1,44 @@
+#pragma once
+// What the project core asks of the detailing program's windows. The main
+// window installs its implementation; until then (and in tests) every call does
+// nothing, as when no window is open.
+#include <QString>
+
+class PhaseFollower;
+class clsPhaseQtys;
+
+class DetailingWindows {
+public:
+    // The entry windows, in the order the project visits them.
+    enum Family { Accessory = 0, EavesBeam = 1, Torvane = 2, Selvac = 3 };
+    static constexpr int FamilyCount = 4;
+
+    virtual ~DetailingWindows() = default;
+
+    // Main window.
+    virtual QString AppTitle() const { return QStringLiteral("Detailing Software"); }
+    virtual void SetAppCaption(const QString& /*caption*/) {}
+    virtual void SetMdiParentMenus(bool /*visible*/) {}
+    virtual void SetMenusAndToolbarEnabled(bool /*enabled*/) {}
+    // Modal dialogs; they return when closed.
+    virtual void ShowProjectProperties(bool /*newProjectDialog*/) {}
+    virtual bool ShowReportDetails() { return false; }
+
+    // Entry windows; each answers only while its window is open and visible.
+    // The working copy of the mark in hand, or null when none is held.
+    virtual PhaseFollower* BufferedMark(Family) { return nullptr; }
+    // The quantity rows of the mark in hand, or null.
+    virtual clsPhaseQtys* BufferedPhaseQtys(Family) { return nullptr; }
+    // After the phase list changed: show the mark in hand's total and, on the
+    // Selected tab, refill the grid.
+    virtual void FollowPhases(Family) {}
+    // The project became phased or unphased.
+    virtual void SwitchPhased(Family, bool /*isPhased*/) {}
+    // The quantity-by-phase dialog's working rows while it is visible, or null.
+    virtual clsPhaseQtys* QtyEntryRows() { return nullptr; }
+
+    // The installed implementation; never null.
+    static DetailingWindows& current();
+    // Installs w (not owned), returning the previous one; nullptr restores the default.
+    static DetailingWindows* install(DetailingWindows* w);
+};

@@ -1,0 +1,159 @@
+#pragma once
+// The keyed list every collection class of the programs is built on: items in
+// insertion order, each under a text key (its ID), reached by key or by
+// 1-based position, with IDs handed out from a prefix and a counter that only
+// grows.
+#include <QHash>
+#include <QString>
+
+#include <memory>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+// The error a collection raises for a key or position it does not hold.
+class CollectionError : public std::out_of_range {
+public:
+    using std::out_of_range::out_of_range;
+};
+
+template <class T>
+class KeyedCollection {
+    struct Entry {
+        QString key;
+        std::unique_ptr<T> item;
+    };
+
+public:
+    KeyedCollection() = default;
+    KeyedCollection(KeyedCollection&&) noexcept = default;
+    KeyedCollection& operator=(KeyedCollection&&) noexcept = default;
+    KeyedCollection(const KeyedCollection&) = delete;
+    KeyedCollection& operator=(const KeyedCollection&) = delete;
+
+    int Count() const { return int(m_items.size()); }
+    bool isEmpty() const { return m_items.empty(); }
+
+    // Appends the item under its key; a key already in use is the collection's error.
+    T& Add(const QString& key, std::unique_ptr<T> item) {
+        if (m_index.contains(key)) throw CollectionError("Key is already associated with an element of this collection");
+        T* raw = item.get();
+        m_items.push_back(Entry{key, std::move(item)});
+        m_index.insert(key, raw);
+        return *raw;
+    }
+
+    T& Item(int position) { return *m_items.at(checked(position)).item; }
+    const T& Item(int position) const { return *m_items.at(checked(position)).item; }
+    T& Item(const QString& key) { return *checkedKey(key); }
+    const T& Item(const QString& key) const { return *checkedKey(key); }
+
+    // The item under the key, or null.
+    T* Find(const QString& key) const { return m_index.value(key, nullptr); }
+
+    bool ItemAlreadyExists(int position) const { return position >= 1 && position <= Count(); }
+    bool ItemAlreadyExists(const QString& key) const { return m_index.contains(key); }
+
+    // The key the item at a 1-based position is held under.
+    const QString& KeyAt(int position) const { return m_items.at(checked(position)).key; }
+
+    // The 1-based position of the item under the key; Count + 1 when there is none.
+    int IndexByKey(const QString& key) const {
+        const T* wanted = m_index.value(key, nullptr);
+        if (wanted) {
+            for (int i = 0; i < Count(); ++i)
+                if (m_items[size_t(i)].item.get() == wanted) return i + 1;
+        }
+        return Count() + 1;
+    }
+
+    // The 1-based position of the first item the predicate accepts; 0 when none.
+    template <class Pred>
+    int IndexWhere(Pred pred) const {
+        for (int i = 0; i < Count(); ++i)
+            if (pred(static_cast<const T&>(*m_items[size_t(i)].item))) return i + 1;
+        return 0;
+    }
+    template <class Pred>
+    T* FirstWhere(Pred pred) const {
+        const int i = IndexWhere(pred);
+        return i ? m_items[size_t(i - 1)].item.get() : nullptr;
+    }
+
+    void Remove(int position) {
+        const size_t i = checked(position);
+        m_index.remove(m_items[i].key);
+        m_items.erase(m_items.begin() + std::ptrdiff_t(i));
+    }
+    void Remove(const QString& key) { Remove(positionOfKey(key)); }
+
+    // Empties the list; the ID counter stays where it is.
+    void Clear() {
+        m_items.clear();
+        m_index.clear();
+    }
+
+    // The first free ID from the counter on: prefix and the counter as a plain
+    // number. The counter is left one past the ID handed out.
+    QString NextID(const QString& prefix) {
+        while (m_index.contains(prefix + QString::number(m_nextId))) ++m_nextId;
+        return prefix + QString::number(m_nextId++);
+    }
+    // Sets the counter to the number that follows the prefix in the ID.
+    void SetNextID(const QString& prefix, const QString& id) {
+        bool ok = false;
+        const qint32 n = id.mid(prefix.size()).trimmed().toInt(&ok);
+        if (!ok) throw std::invalid_argument("Type mismatch");
+        m_nextId = n;
+    }
+    qint32 NextIDCounter() const { return m_nextId; }
+
+    // A copy holding Clone() of every item under the same key, in the same order,
+    // with the same counter.
+    KeyedCollection CloneItems() const {
+        KeyedCollection copy;
+        copy.m_items.reserve(m_items.size());
+        for (const Entry& e : m_items) copy.Add(e.key, e.item->Clone());
+        copy.m_nextId = m_nextId;
+        return copy;
+    }
+
+    // Enumeration in list order, by reference to the items.
+    class iterator {
+    public:
+        explicit iterator(typename std::vector<Entry>::const_iterator it) : m_it(it) {}
+        T& operator*() const { return *m_it->item; }
+        T* operator->() const { return m_it->item.get(); }
+        iterator& operator++() {
+            ++m_it;
+            return *this;
+        }
+        bool operator==(const iterator& o) const { return m_it == o.m_it; }
+        bool operator!=(const iterator& o) const { return m_it != o.m_it; }
+
+    private:
+        typename std::vector<Entry>::const_iterator m_it;
+    };
+    iterator begin() const { return iterator(m_items.cbegin()); }
+    iterator end() const { return iterator(m_items.cend()); }
+
+private:
+    size_t checked(int position) const {
+        if (position < 1 || position > Count()) throw CollectionError("Invalid procedure call or argument");
+        return size_t(position - 1);
+    }
+    T* checkedKey(const QString& key) const {
+        T* item = m_index.value(key, nullptr);
+        if (!item) throw CollectionError("Invalid procedure call or argument");
+        return item;
+    }
+    int positionOfKey(const QString& key) const {
+        const int p = IndexByKey(key);
+        if (p > Count()) throw CollectionError("Invalid procedure call or argument");
+        return p;
+    }
+
+    std::vector<Entry> m_items;
+    QHash<QString, T*> m_index;
+    qint32 m_nextId = 0;
+};

@@ -1,0 +1,132 @@
+#pragma once
+// The design-file object of both main programs: the whole text of the current
+// project or design file held in memory and read and written by section and
+// key, the New, Open and Save commands with their file dialogs, the Blank,
+// Dirty and FileName state, and the recent-file list of the application INI.
+//
+// The text is kept as lines grouped by section with an index of sections and
+// keys, so a value is found or written in constant time and a whole project is
+// read or written in time linear in its size. The bytes written are those the
+// format defines: Windows-1252, CR LF, "[Section]" header lines, "Key=Value"
+// lines, an empty line between sections built here.
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QDateTime;
+class QMenu;
+
+class clsSaveFile : public QObject {
+    Q_OBJECT
+
+public:
+    explicit clsSaveFile(QObject* parent = nullptr);
+    ~clsSaveFile() override;
+
+    // Settings given by the main window.
+    QString ApplicationName() const { return m_ApplicationName; }
+    void setApplicationName(const QString& value) { m_ApplicationName = value; }
+    QString FileDescription() const { return m_FileDescription; }
+    void setFileDescription(const QString& value) { m_FileDescription = value; }
+    QString FileExtension() const { return m_FileExtension; }
+    void setFileExtension(const QString& value) { m_FileExtension = value; }
+    QString PathToApplicationINI() const { return m_PathToApplicationINI; }
+    void setPathToApplicationINI(const QString& value) { m_PathToApplicationINI = value; }
+    qint32 MenuIndexToFileExit() const { return m_MenuIndexToFileExit; }
+    void setMenuIndexToFileExit(qint32 value) { m_MenuIndexToFileExit = value; }
+
+    // Folder in which the file dialogs open, kept in the application INI.
+    QString PathToSaveFiles() const;
+    void setPathToSaveFiles(const QString& value);
+
+    // State; every assignment raises its event, also when the value is unchanged.
+    bool Blank() const { return m_Blank; }
+    void setBlank(bool value);
+    bool Dirty() const { return m_Dirty; }
+    void setDirty(bool value);
+    QString FileName() const { return m_FileName; }
+    void setFileName(const QString& value);
+
+    // One value of the file text; the default when the section or the key is missing.
+    QString Data(const QString& section, const QString& keyName, const QString& defaultValue = QString()) const;
+    // Stores a value; a CR or LF in it is written as a blank.
+    void setData(const QString& section, const QString& keyName, const QString& value);
+    QString GetData(const QString& section, const QString& keyName, const QString& defaultValue) const {
+        return Data(section, keyName, defaultValue);
+    }
+    void SetData(const QString& section, const QString& keyName, const QString& value) {
+        setData(section, keyName, value);
+    }
+    bool KeyExists(const QString& section, const QString& keyName) const;
+
+    // How many items of a list to read: the count given, but no more than the
+    // highest item number that has a key in the section. Items are numbered from 1
+    // under the key prefix listPrefix + number + "_"; a damaged count therefore
+    // never makes a reader loop beyond what the file holds.
+    qint32 CountPresent(const QString& section, const QString& listPrefix, qint64 count) const;
+
+    // The file text as it would be written, and replacing it whole.
+    QByteArray FileText() const;
+    void setFileText(const QByteArray& bytes);
+    void ClearFileText();
+
+    // Replaces the file text by the file's content. Throws vb::Error when the file
+    // cannot be read.
+    void ReadData(const QString& path);
+    // Stamps the UpdateLog section and writes the text. The file is replaced only
+    // when the whole text was written; throws vb::Error otherwise, leaving the old
+    // file as it was.
+    void WriteData(const QString& path);
+
+    // Commands: true when completed, false when cancelled or refused.
+    bool NewFile();
+    bool OpenFile(const QString& FileNameToOpen);
+    bool SaveFile(const QString& FileNameToSave);
+    // The state after New, without raising the New event: blank, clean, unnamed,
+    // no text. Used when an open fails part way.
+    void ResetToNew();
+
+    // Recent files in the application INI; number 1 is the most recent.
+    QString RecentFile(qint16 RecentFileNo) const;
+    void setRecentFile(qint16 RecentFileNo, const QString& value);
+    qint16 RecentFileCount() const;
+    qint16 RecentFileLimit() const;
+    void setRecentFileLimit(qint16 value);
+    void RecentFileAdd(const QString& fileName);
+    // Shows the recent files as items of the File menu from MenuIndexToFileExit
+    // on, between two separators, ahead of the menu's last item (Exit). Each
+    // recent-file action carries its number as data.
+    void RecentFileRefresh(QMenu* fileMenu);
+
+    // The UpdateLog value for a time: long date, ", ", long time.
+    static QString UpdateLogStamp(const QDateTime& when);
+
+Q_SIGNALS:
+    void BlankUpdated(bool Blank);
+    void DirtyUpdated(bool Dirty);
+    void FileNameUpdated(const QString& FileName);
+    // Raised by the commands; a handler sets Cancel to stop the command. Handlers
+    // must not throw: a handler that fails reports and sets Cancel.
+    void NewFileEvent(bool& Cancel);
+    void OpenFileEvent(bool& Cancel, const QString& FileName);
+    void SaveFileEvent(bool& Cancel, const QString& FileName);
+
+private:
+    struct Text;
+    std::optional<QString> askForFile(bool save);
+    QString iniValue(const QString& key, const QString& defaultValue) const;
+    bool writeIni(const QString& key, const QString& value) const;
+
+    QString m_ApplicationName;
+    QString m_FileDescription;
+    QString m_FileExtension;
+    QString m_PathToApplicationINI;
+    qint32 m_MenuIndexToFileExit = 0;
+    bool m_Blank = false;
+    bool m_Dirty = false;
+    QString m_FileName;
+    std::unique_ptr<Text> m_text;
+};

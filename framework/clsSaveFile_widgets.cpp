@@ -1,0 +1,49 @@
+#include "framework/clsSaveFile.h"
+
+#include "framework/clsCommon.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+
+// The recent files stand between the separator before MenuIndexToFileExit and
+// one after them, ahead of the menu's last item (Exit), which stays the same
+// action. Items before MenuIndexToFileExit are never touched.
+void clsSaveFile::RecentFileRefresh(QMenu* fileMenu) {
+    if (!fileMenu || fileMenu->actions().isEmpty()) return;
+    QAction* exitAction = fileMenu->actions().last();
+    const int first = qBound(0, int(m_MenuIndexToFileExit), int(fileMenu->actions().size()) - 1);
+    const int n = RecentFileCount();
+    const int wanted = n > 0 ? n + 1 : 0; // the files and a separator
+
+    int have = int(fileMenu->actions().size()) - 1 - first;
+    for (; have < wanted; ++have) {
+        auto* action = new QAction(fileMenu);
+        action->setEnabled(true);
+        fileMenu->insertAction(exitAction, action);
+    }
+    for (; have > wanted; --have) {
+        QAction* action = fileMenu->actions().at(first + have - 1);
+        fileMenu->removeAction(action);
+        // The action may be the one whose click led here.
+        if (action->parent() == fileMenu) action->deleteLater();
+    }
+
+    const QList<QAction*> actions = fileMenu->actions();
+    for (int i = 1; i <= n; ++i) {
+        QAction* action = actions.at(first + i - 1);
+        const QString entry = RecentFile(qint16(i));
+        QString caption = "&" + QString::number(i) + " " + QString(entry).replace('&', QStringLiteral("&&"));
+        if (!Common().FileExists(entry.trimmed())) caption += QStringLiteral("\tFind...");
+        action->setSeparator(false);
+        action->setText(caption);
+        action->setData(i);
+        action->setVisible(true);
+    }
+    if (n > 0) {
+        QAction* separator = actions.at(first + n);
+        separator->setText(QString());
+        separator->setData(QVariant());
+        separator->setSeparator(true);
+    }
+}
