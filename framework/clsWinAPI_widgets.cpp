@@ -1,0 +1,105 @@
+#include "framework/clsWinAPI.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMdiArea>
+#include <QWidget>
+
+namespace {
+
+// The windows on the level of hwnd: the program's top-level windows, or hwnd's siblings.
+QList<QWidget*> levelOf(QWidget* hwnd) {
+    QList<QWidget*> level;
+    QWidget* parent = hwnd && !hwnd->isWindow() ? hwnd->parentWidget() : nullptr;
+    if (!parent) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isWindow()) level.append(w);
+        return level;
+    }
+    for (QObject* o : parent->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow()) level.append(w);
+    return level;
+}
+
+QList<QWidget*> childrenOf(QWidget* hwnd) {
+    if (!hwnd) return levelOf(nullptr);
+    QList<QWidget*> kids;
+    for (QObject* o : hwnd->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow()) kids.append(w);
+    return kids;
+}
+
+QWidget* findByCaption(const clsWinAPI& api, const QString& caption, bool ignoreCase) {
+    const QString wanted = ignoreCase ? caption.toUpper() : caption;
+    for (QWidget* w = api.Window(clsWinAPI::GW_CHILD, nullptr); w; w = api.Window(clsWinAPI::GW_HWNDNEXT, w)) {
+        const QString title = ignoreCase ? api.WindowText(w).toUpper() : api.WindowText(w);
+        if (title.contains(wanted)) return w;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QWidget* clsWinAPI::API_Parent(QWidget* hwnd) const { return hwnd ? hwnd->parentWidget() : nullptr; }
+
+QWidget* clsWinAPI::Window(qint32 Relationship, QWidget* hwnd) const {
+    if (Relationship == GW_CHILD) {
+        const QList<QWidget*> kids = childrenOf(hwnd);
+        return kids.isEmpty() ? nullptr : kids.first();
+    }
+    if (!hwnd) return nullptr;
+    if (Relationship == GW_OWNER) return hwnd->isWindow() ? hwnd->parentWidget() : nullptr;
+    const QList<QWidget*> level = levelOf(hwnd);
+    const qsizetype at = level.indexOf(hwnd);
+    if (at < 0 || level.isEmpty()) return nullptr;
+    switch (Relationship) {
+    case GW_HWNDFIRST:
+        return level.first();
+    case GW_HWNDLAST:
+        return level.last();
+    case GW_HWNDNEXT:
+        return at + 1 < level.size() ? level.at(at + 1) : nullptr;
+    case GW_HWNDPREV:
+        return at > 0 ? level.at(at - 1) : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+QString clsWinAPI::WindowText(QWidget* hwnd) const { return hwnd ? hwnd->windowTitle() : QString(); }
+
+bool clsWinAPI::IsWindowOpen(const QString& FullOrPartialCaption, bool IgnoreCase) const {
+    return findByCaption(*this, FullOrPartialCaption, IgnoreCase) != nullptr;
+}
+
+void clsWinAPI::AppActivate(const QString& FullOrPartialCaption, bool IgnoreCase) const {
+    if (QWidget* w = findByCaption(*this, FullOrPartialCaption, IgnoreCase)) BringWindowToFront(w);
+}
+
+void clsWinAPI::BringWindowToFront(QWidget* hwnd) const {
+    if (hwnd->isMinimized()) {
+        hwnd->setWindowState(hwnd->windowState() & ~Qt::WindowMinimized);
+        hwnd->showNormal();
+    } else {
+        hwnd->show();
+    }
+    if (QApplication::activeWindow() == hwnd) return;
+    hwnd->raise();
+    hwnd->activateWindow();
+}
+
+void clsWinAPI::API_ChkToCmd(QWidget* hwnd) const {
+    auto* button = qobject_cast<QAbstractButton*>(hwnd);
+    if (!button) return;
+    button->setProperty("pushLike", true);
+    button->setStyleSheet(QStringLiteral(
+        "QCheckBox::indicator, QRadioButton::indicator { width: 0px; height: 0px; }"
+        "QCheckBox, QRadioButton { border: 2px outset palette(mid); background: palette(button);"
+        " padding: 2px 6px; }"
+        "QCheckBox:checked, QRadioButton:checked { border-style: inset; background: palette(midlight); }"));
+}
+
+QWidget* clsWinAPI::API_MdiClientWindowHandle(QWidget* MdiWindowHandle) const {
+    if (!MdiWindowHandle) return nullptr;
+    return MdiWindowHandle->findChild<QMdiArea*>();
+}
