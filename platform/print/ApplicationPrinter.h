@@ -1,0 +1,60 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <optional>
+
+// One installed printer as the programs see it.
+struct PrinterInfo {
+    QString name;
+    QString driver;
+    QString port;
+    bool canCollate = true;
+    bool canDuplex = true;
+};
+
+// The running program's current printer: one of the installed printers with
+// its page width, orientation, copies and duplex. Values use the printer's own
+// numbering: orientation 1 portrait, 2 landscape; duplex 1 simplex,
+// 2 horizontal, 3 vertical.
+class ApplicationPrinter {
+public:
+    // The printer that writes PDF files; always installed.
+    static const QString PdfDeviceName;
+
+    static ApplicationPrinter& instance();
+
+    // Installed printers, the PDF printer last unless listed. Replacing the list
+    // makes defaultName (or the first printer) the current one.
+    static QList<PrinterInfo> installedPrinters();
+    static void setInstalledPrinters(const QList<PrinterInfo>& printers, const QString& defaultName = {});
+    static std::optional<PrinterInfo> findPrinter(const QString& deviceName);
+    // True once the list has come from the system (or a test) rather than the default.
+    static bool hasInstalledList();
+
+    QString DeviceName() const { return m_printer.name; }
+    QString DriverName() const { return m_printer.driver; }
+    QString Port() const { return m_printer.port; }
+    const PrinterInfo& info() const { return m_printer; }
+    // Makes the first installed printer named deviceName (exact) current; false when none is.
+    bool selectPrinter(const QString& deviceName);
+
+    int Width() const { return m_width; }
+    void setWidth(int twips);
+    int Orientation() const { return m_orientation; }
+    void setOrientation(int value); // other values than 1 and 2 are refused
+    int Copies() const { return m_copies; }
+    void setCopies(int value);      // below 1 is refused
+    int Duplex() const { return m_duplex; }
+    void setDuplex(int value);      // other values than 1 to 3 are refused; simplex on a printer without duplex
+
+    // Back to the default printer and settings.
+    void reset();
+
+private:
+    ApplicationPrinter();
+    PrinterInfo m_printer;
+    int m_width = 11906;
+    int m_orientation = 1;
+    int m_copies = 1;
+    int m_duplex = 1;
+};

@@ -1,0 +1,49 @@
+#include "platform/print/PrintBackend.h"
+
+#include "platform/print/ApplicationPrinter.h"
+#include "platform/print/PrintControl.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/vb/VbError.h"
+
+namespace {
+class PdfOnlyBackend : public PrintBackend {
+public:
+    void print(const PrintControl& control, int fromPage, int toPage) override {
+        if (control.OutputFile().isEmpty() && control.Device() != ApplicationPrinter::PdfDeviceName)
+            throw vb::Error(vb::errInvalidCall,
+                            QStringLiteral("The printer \"%1\" is not available.").arg(control.Device()));
+        printToPdf(control, fromPage, toPage);
+    }
+};
+
+PrintBackend* g_backend = nullptr;
+} // namespace
+
+PrintBackend& PrintBackend::current() {
+    static PdfOnlyBackend fallback;
+    return g_backend ? *g_backend : fallback;
+}
+
+PrintBackend* PrintBackend::install(PrintBackend* backend) {
+    PrintBackend* previous = g_backend;
+    g_backend = backend;
+    return previous;
+}
+
+bool PrintBackend::printToPdf(const PrintControl& control, int fromPage, int toPage) {
+    QString path = control.OutputFile();
+    if (path.isEmpty()) {
+        FileDialogRequest request;
+        request.title = QStringLiteral("Print to File");
+        request.filter = QStringLiteral("PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*");
+        request.defaultExt = QStringLiteral("pdf");
+        QString name = control.DocName().isEmpty() ? QStringLiteral("Report") : control.DocName();
+        name.replace('/', '-').replace('\\', '-');
+        request.fileName = name + ".pdf";
+        const auto chosen = Prompts::current().saveFile(request);
+        if (!chosen) return false;
+        path = *chosen;
+    }
+    control.WritePdf(path, fromPage, toPage, control.Copies(), control.Collate() == 1);
+    return true;
+}

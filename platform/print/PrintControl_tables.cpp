@@ -1,0 +1,437 @@
+// Tables of the print control: column formats, rows, cell settings and the
+// layout that EndTable runs, with page breaks between rows.
+#include "platform/print/PrintControl.h"
+
+#include "platform/vb/VbError.h"
+
+#include <QLocale>
+#include <charconv>
+#include <cmath>
+
+namespace {
+constexpr double kPadH = 45;
+constexpr double kPadV = 15;
+constexpr double kRuleWidth = 10;
+
+vb::Error invalid(const QString& what) { return vb::Error(vb::errInvalidCall, what); }
+
+QStringList splitLines(const QString& text) {
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace('\r', '\n');
+    return t.split('\n');
+}
+
+// Word-wraps text to width; a word longer than the width stands alone.
+QStringList wrapText(const QFontMetricsF& fm, const QString& text, double width) {
+    QStringList out;
+    for (const QString& line : splitLines(text)) {
+        if (width <= 0 || fm.horizontalAdvance(line) <= width) {
+            out << line;
+            continue;
+        }
+        QString current;
+        for (const QString& word : line.split(' ')) {
+            const QString candidate = current.isEmpty() ? word : current + ' ' + word;
+            if (!current.isEmpty() && fm.horizontalAdvance(candidate) > width) {
+                out << current;
+                current = word;
+            } else {
+                current = candidate;
+            }
+        }
+        out << current;
+    }
+    return out;
+}
+
+double textWidth(const QFontMetricsF& fm, const QString& text) {
+    if (!text.contains('\t')) return fm.horizontalAdvance(text);
+    double x = 0;
+    const QStringList parts = text.split('\t');
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        x += fm.horizontalAdvance(parts[i]);
+        if (i + 1 < parts.size()) x = (std::floor(x / 720 + 1e-9) + 1) * 720;
+    }
+    return x;
+}
+
+// A cell text from a setting's value; single-precision numbers in their shortest form.
+QString cellText(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::Float: {
+        char buffer[32];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value.toFloat());
+        return QString::fromLatin1(buffer, result.ptr - buffer);
+    }
+    case QMetaType::Double: return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    default: return value.toString();
+    }
+}
+
+int intOf(const QVariant& value) {
+    bool ok = false;
+    const double d = value.toDouble(&ok);
+    if (!ok && value.typeId() != QMetaType::Bool) throw vb::Error::typeMismatch();
+    return value.typeId() == QMetaType::Bool ? (value.toBool() ? -1 : 0) : int(std::lround(d));
+}
+
+bool boolOf(const QVariant& value) {
+    if (value.typeId() == QMetaType::QString) {
+        const QString s = value.toString().trimmed().toLower();
+        if (s == "true") return true;
+        if (s == "false") return false;
+    }
+    return intOf(value) != 0;
+}
+} // namespace
+
+// Column entries are split by "|"; an entry is an optional alignment mark
+// ("<" left, "^" centred, ">" right, "=" justified), optional flags such as
+// "+", and a width; blanks carry no meaning and a ";" ends the format.
+static QList<std::pair<double, int>> parseFormat(const QString& format) {
+    QString text = format;
+    const qsizetype end = text.indexOf(';');
+    if (end >= 0) text.truncate(end);
+    QList<std::pair<double, int>> columns;
+    if (text.trimmed().isEmpty()) return columns;
+    for (const QString& rawEntry : text.split('|')) {
+        QString entry = rawEntry;
+        entry.remove(' ');
+        entry.remove('\t');
+        int align = PrintControl::taLeftMiddle;
+        while (!entry.isEmpty()) {
+            const QChar c = entry[0];
+            if (c == '<' || c == '=') align = PrintControl::taLeftMiddle;
+            else if (c == '^') align = PrintControl::taCenterMiddle;
+            else if (c == '>') align = PrintControl::taRightMiddle;
+            else if (c == '+' || c == '~' || c == '!' || c == '@') {
+            } else break;
+            entry.remove(0, 1);
+        }
+        double width = 1440;
+        if (!entry.isEmpty()) {
+            double value = 0;
+            bool percent = false;
+            if (!PrintLength::parse(entry, &value, &percent) || percent)
+                throw invalid(QStringLiteral("Invalid table format \"%1\"").arg(format));
+            width = value;
+        }
+        columns.append({width, align});
+    }
+    return columns;
+}
+
+struct TableLayout {
+    struct Row {
+        double height = 0;
+        QList<QStringList> lines; // per column
+        QList<PrintFontSpec> fonts;
+    };
+
+    static Row measure(const PrintControl& control, const PrintControl::Table& table, int r,
+                       const PrintFontSpec& base) {
+        Row row;
+        double contentHeight = PrintFonts::metrics(base).lineSpacing();
+        for (qsizetype c = 0; c < table.cols.size(); ++c) {
+            PrintFontSpec spec = base;
+            QString text;
+            if (r == 0) spec.bold = true;
+            if (c < table.rows[r].size()) {
+                const auto& cell = table.rows[r][c];
+                text = cell.text;
+                if (cell.fontSize > 0) spec.size = cell.fontSize;
+                if (cell.bold >= 0) spec.bold = cell.bold != 0;
+            }
+            const QFontMetricsF& fm = PrintFonts::metrics(spec);
+            const QStringList lines = text.isEmpty() ? QStringList() : wrapText(fm, text, table.cols[c].width - 2 * kPadH);
+            contentHeight = qMax(contentHeight, qMax<qsizetype>(1, lines.size()) * fm.lineSpacing());
+            row.lines.append(lines);
+            row.fonts.append(spec);
+        }
+        Q_UNUSED(control);
+        row.height = table.heights[r] > 0 ? table.heights[r] : contentHeight + 2 * kPadV;
+        return row;
+    }
+};
+
+void PrintControl::StartTable() {
+    m_table = std::make_unique<Table>();
+    for (const auto& [width, align] : parseFormat(m_tableFormat)) m_table->cols.append({width, align});
+}
+
+void PrintControl::setTableBorder(int value) {
+    if (value < tbNone || value > tbAll) throw invalid(QStringLiteral("Invalid table border"));
+    m_tableBorder = value;
+}
+
+void PrintControl::setTableFormat(const QString& format) {
+    const auto columns = parseFormat(format);
+    m_tableFormat = format;
+    if (!m_table || columns.isEmpty()) return;
+    m_table->cols.clear();
+    for (const auto& [width, align] : columns) m_table->cols.append({width, align});
+}
+
+double PrintControl::TableWidth() const { return m_table ? m_table->width() : m_lastTableWidth; }
+
+void PrintControl::AddTable(const QString& format, const QString& header, const QString& body) {
+    const bool standalone = !m_table;
+    if (standalone) {
+        requireDrawing();
+        StartTable();
+    }
+    Table& t = *m_table;
+    if (!format.trimmed().isEmpty()) setTableFormat(format);
+    if (!header.isEmpty()) {
+        t.rows[0].clear();
+        for (const QString& text : header.split('|')) t.rows[0].append(Table::Cell{text});
+        t.hasHeader = true;
+    }
+    if (!body.isEmpty()) {
+        QStringList rows = body.split(';');
+        if (body.endsWith(';')) rows.removeLast();
+        for (const QString& rowText : rows) {
+            QList<Table::Cell> cells;
+            for (const QString& text : rowText.split('|')) cells.append(Table::Cell{text});
+            t.rows.append(cells);
+            t.heights.append(0);
+        }
+    }
+    if (t.cols.isEmpty()) {
+        qsizetype n = 0;
+        for (const auto& row : t.rows) n = qMax(n, row.size());
+        const double width = (PageWidth() - m_marginLeft - m_marginRight) / qMax<qsizetype>(1, n);
+        for (qsizetype c = 0; c < n; ++c) t.cols.append({width, taLeftMiddle});
+    }
+    if (standalone) EndTable();
+}
+
+QVariant PrintControl::TableCell(int setting, int row, int col) const {
+    if (!m_table) return {};
+    const Table& t = *m_table;
+    const int r = row == All ? 1 : row;
+    const int c = col == All ? 1 : col;
+    const bool rowOk = r >= 0 && r <= t.bodyRows();
+    const bool colOk = c >= 1 && c <= t.cols.size();
+    const Table::Cell* cell =
+        rowOk && colOk && c - 1 < t.rows[r].size() ? &t.rows[r][c - 1] : nullptr;
+    switch (setting) {
+    case tcIndent: return t.indent;
+    case tcRows: return t.bodyRows();
+    case tcCols: return int(t.cols.size());
+    case tcRowHeight: return rowOk ? QVariant(t.heights[r]) : QVariant();
+    case tcColWidth: return colOk ? QVariant(t.cols[c - 1].width) : QVariant();
+    case tcText: return cell ? cell->text : (rowOk && colOk ? QString() : QVariant());
+    case tcAlign: return colOk ? QVariant(cell && cell->align >= 0 ? cell->align : t.cols[c - 1].align) : QVariant();
+    case tcBackColor: return cell ? cell->back : -1;
+    case tcForeColor: return cell && cell->fore >= 0 ? cell->fore : m_textColor;
+    case tcFontSize: return cell && cell->fontSize > 0 ? cell->fontSize : m_font.size;
+    case tcFontBold: return cell && cell->bold >= 0 ? cell->bold != 0 : (r == 0 || m_font.bold);
+    default: return {};
+    }
+}
+
+void PrintControl::setTableCell(int setting, int row1, int col1, int row2, int col2, const QVariant& value) {
+    if (!m_table) return;
+    Table& t = *m_table;
+    switch (setting) {
+    case tcIndent: t.indent = PrintLength::fromVariant(value).twips(PageWidth()); return;
+    case tcRows: t.setBodyRows(intOf(value)); return;
+    case tcCols: {
+        const int n = qMax(0, intOf(value));
+        while (t.cols.size() < n) t.cols.append({1440, taLeftMiddle});
+        t.cols.resize(n);
+        return;
+    }
+    default: break;
+    }
+
+    // The rows and columns addressed, clipped to the table.
+    const int firstRow = t.hasHeader ? 0 : 1;
+    int r1 = row1 == All ? firstRow : row1;
+    int r2 = row1 == All ? t.bodyRows() : (row2 == All ? row1 : row2);
+    if (r1 > r2) std::swap(r1, r2);
+    r1 = qMax(r1, firstRow);
+    r2 = qMin(r2, t.bodyRows());
+    int c1 = col1 == All ? 1 : col1;
+    int c2 = col1 == All ? int(t.cols.size()) : (col2 == All ? col1 : col2);
+    if (c1 > c2) std::swap(c1, c2);
+    c1 = qMax(c1, 1);
+    c2 = qMin(c2, int(t.cols.size()));
+
+    switch (setting) {
+    case tcRowHeight: {
+        const double height = PrintLength::fromVariant(value).twips(PageHeight());
+        for (int r = r1; r <= r2; ++r) t.heights[r] = height;
+        return;
+    }
+    case tcColWidth: {
+        const double width = PrintLength::fromVariant(value).twips(PageWidth());
+        for (int c = c1; c <= c2; ++c) t.cols[c - 1].width = width;
+        return;
+    }
+    case tcText:
+    case tcAlign:
+    case tcBackColor:
+    case tcForeColor:
+    case tcFontSize:
+    case tcFontBold: break;
+    default: return; // settings this control has no use for
+    }
+
+    // Convert once, so a bad value fails before anything changes.
+    QString text;
+    int number = 0;
+    double size = 0;
+    bool flag = false;
+    switch (setting) {
+    case tcText: text = cellText(value); break;
+    case tcAlign:
+        number = intOf(value);
+        if (number < taLeftTop || number > taJustMiddle) throw invalid(QStringLiteral("Invalid alignment"));
+        break;
+    case tcBackColor:
+    case tcForeColor: number = intOf(value); break;
+    case tcFontSize:
+        size = value.toDouble();
+        if (!(size > 0) || size > 1638) throw invalid(QStringLiteral("Invalid font size"));
+        break;
+    case tcFontBold: flag = boolOf(value); break;
+    default: break;
+    }
+    for (int r = r1; r <= r2; ++r) {
+        for (int c = c1; c <= c2; ++c) {
+            Table::Cell& cell = t.cell(r, c - 1);
+            switch (setting) {
+            case tcText: cell.text = text; break;
+            case tcAlign: cell.align = number; break;
+            case tcBackColor: cell.back = number; break;
+            case tcForeColor: cell.fore = number; break;
+            case tcFontSize: cell.fontSize = size; break;
+            case tcFontBold: cell.bold = flag ? 1 : 0; break;
+            default: break;
+            }
+        }
+    }
+}
+
+void PrintControl::EndTable() {
+    if (!m_table) return;
+    std::unique_ptr<Table> table = std::move(m_table);
+    m_lastTableWidth = table->width();
+    requireDrawing();
+    const Table& t = *table;
+    if (t.cols.isEmpty() || (t.bodyRows() == 0 && !t.hasHeader)) return;
+
+    const PrintFontSpec base = m_font;
+    const double x0 = m_marginLeft + t.indent;
+    const double width = t.width();
+    const double bottom = PageHeight() - m_marginBottom;
+
+    QList<TableLayout::Row> rows;
+    rows.reserve(t.rows.size());
+    for (int r = 0; r <= t.bodyRows(); ++r)
+        rows.append(r == 0 && !t.hasHeader ? TableLayout::Row{} : TableLayout::measure(*this, t, r, base));
+
+    auto rule = [&](double ax, double ay, double bx, double by) {
+        PrintOp op;
+        op.kind = PrintOp::Kind::Line;
+        op.pen = rgbOf(0);
+        op.penWidth = float(kRuleWidth);
+        op.x1 = ax;
+        op.y1 = ay;
+        op.x2 = bx;
+        op.y2 = by;
+        target().ops.append(op);
+    };
+
+    auto drawRow = [&](int r, double y) {
+        const TableLayout::Row& row = rows[r];
+        double x = x0;
+        for (qsizetype c = 0; c < t.cols.size(); ++c) {
+            const double w = t.cols[c].width;
+            const Table::Cell* cell = c < t.rows[r].size() ? &t.rows[r][c] : nullptr;
+            if (cell && cell->back >= 0) {
+                PrintOp op;
+                op.kind = PrintOp::Kind::Rectangle;
+                op.penStyle = 5;
+                op.brushStyle = 0;
+                op.brush = rgbOf(cell->back);
+                op.x1 = x;
+                op.y1 = y;
+                op.x2 = x + w;
+                op.y2 = y + row.height;
+                target().ops.append(op);
+            }
+            const QStringList& lines = row.lines[c];
+            if (!lines.isEmpty()) {
+                const int align = cell && cell->align >= 0 ? cell->align : t.cols[c].align;
+                const int horizontal = align >= taJustTop ? 0 : align % 3;
+                const int vertical = align >= taJustTop ? align - taJustTop : align / 3; // 0 top, 1 bottom, 2 middle
+                const QFontMetricsF& fm = PrintFonts::metrics(row.fonts[c]);
+                const double block = lines.size() * fm.lineSpacing();
+                double top = vertical == 0 ? y + kPadV
+                             : vertical == 1 ? y + row.height - kPadV - block
+                                             : y + (row.height - block) / 2;
+                const int color = cell && cell->fore >= 0 ? cell->fore : m_textColor;
+                for (const QString& line : lines) {
+                    const double lw = textWidth(fm, line);
+                    const double lx = horizontal == 0 ? x + kPadH
+                                      : horizontal == 1 ? x + (w - lw) / 2
+                                                        : x + w - kPadH - lw;
+                    if (!line.isEmpty()) addText(row.fonts[c], color, lx, top, line, lx);
+                    top += fm.lineSpacing();
+                }
+            }
+            x += w;
+        }
+    };
+
+    auto drawRules = [&](double top, double bottomY, const QList<double>& rowEdges) {
+        const int b = m_tableBorder;
+        const double x1 = x0 + width;
+        if (b == tbTop || b == tbTopBottom || b == tbColTopBottom) rule(x0, top, x1, top);
+        if (b == tbBottom || b == tbTopBottom || b == tbColTopBottom) rule(x0, bottomY, x1, bottomY);
+        if (b == tbBox || b == tbAll) {
+            rule(x0, top, x1, top);
+            rule(x0, bottomY, x1, bottomY);
+            rule(x0, top, x0, bottomY);
+            rule(x1, top, x1, bottomY);
+        }
+        if (b == tbColumns || b == tbColTopBottom || b == tbAll) {
+            double x = x0;
+            for (qsizetype c = 0; c + 1 < t.cols.size(); ++c) {
+                x += t.cols[c].width;
+                rule(x, top, x, bottomY);
+            }
+        }
+        if (b == tbAll)
+            for (qsizetype i = 0; i + 1 < rowEdges.size(); ++i) rule(x0, rowEdges[i], x1, rowEdges[i]);
+    };
+
+    double y = m_y;
+    double fragmentTop = y;
+    QList<double> edges;
+    for (int r = t.hasHeader ? 0 : 1; r <= t.bodyRows(); ++r) {
+        const double h = rows[r].height;
+        if (m_overlay < 0 && y + h > bottom + 0.01 && y > m_marginTop + 0.01) {
+            if (!edges.isEmpty()) drawRules(fragmentTop, y, edges);
+            NewPage();
+            y = m_y;
+            fragmentTop = y;
+            edges.clear();
+            if (t.hasHeader && r > 0) {
+                drawRow(0, y);
+                y += rows[0].height;
+                edges << y;
+            }
+        }
+        drawRow(r, y);
+        y += h;
+        edges << y;
+    }
+    if (!edges.isEmpty()) drawRules(fragmentTop, y, edges);
+    m_y = y;
+    m_x = m_marginLeft;
+}

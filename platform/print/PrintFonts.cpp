@@ -1,0 +1,67 @@
+#include "platform/print/PrintFonts.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <memory>
+
+size_t qHash(const PrintFontSpec& f, size_t seed) {
+    return qHashMulti(seed, f.name.toLower(), qRound(f.size * 20), f.bold, f.italic, f.underline, f.strikeout);
+}
+
+namespace {
+const char* const kLiberationFolder = "/usr/share/fonts/truetype/liberation2";
+
+bool g_loaded = false;
+
+QHash<PrintFontSpec, std::shared_ptr<QFontMetricsF>>& metricsCache() {
+    static QHash<PrintFontSpec, std::shared_ptr<QFontMetricsF>> cache;
+    return cache;
+}
+} // namespace
+
+QString PrintFonts::familyFor(const QString& name) {
+    const QString n = name.trimmed().toLower();
+    if (n.isEmpty() || n == "arial" || n == "helvetica" || n == "ms sans serif" || n == "tahoma" ||
+        n == "verdana")
+        return QStringLiteral("Liberation Sans");
+    if (n == "times new roman" || n == "times" || n == "ms serif") return QStringLiteral("Liberation Serif");
+    if (n == "courier new" || n == "courier") return QStringLiteral("Liberation Mono");
+    return name.trimmed();
+}
+
+void PrintFonts::ensureLoaded() {
+    if (g_loaded) return;
+    g_loaded = true;
+    const QStringList known = QFontDatabase::families();
+    for (const char* family : {"Liberation Sans", "Liberation Serif", "Liberation Mono"}) {
+        if (known.contains(QString::fromLatin1(family))) continue;
+        const QDir dir(QString::fromLatin1(kLiberationFolder));
+        const QString stem = QString::fromLatin1(family).remove(' ');
+        for (const QString& file : dir.entryList({stem + "-*.ttf"}, QDir::Files))
+            QFontDatabase::addApplicationFont(dir.filePath(file));
+    }
+}
+
+QFont PrintFonts::font(const PrintFontSpec& spec) {
+    ensureLoaded();
+    QFont f(familyFor(spec.name));
+    f.setPixelSize(qMax(1, qRound(spec.size * 20)));
+    f.setBold(spec.bold);
+    f.setItalic(spec.italic);
+    f.setUnderline(spec.underline);
+    f.setStrikeOut(spec.strikeout);
+    f.setKerning(false);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::ForceOutline | QFont::NoSubpixelAntialias));
+    return f;
+}
+
+const QFontMetricsF& PrintFonts::metrics(const PrintFontSpec& spec) {
+    auto& cache = metricsCache();
+    auto it = cache.constFind(spec);
+    if (it != cache.constEnd()) return **it;
+    auto m = std::make_shared<QFontMetricsF>(font(spec));
+    cache.insert(spec, m);
+    return *m;
+}

@@ -1,0 +1,11 @@
+#pragma once
+class PrintBackend;
+
+// The system's printers: fills the installed-printer list from the print
+// system (unless a list was already set) and installs the print backend that
+// prints through QPrinter, to a printer or a PDF file. Safe to call often.
+class SystemPrinters {
+public:
+    static void install();
+    static PrintBackend& backend();
+};
