@@ -1,0 +1,140 @@
+#include "platform/controls/RQ2Label.h"
+
+#include "platform/controls/RQNumberText.h"
+
+#include <QShowEvent>
+
+RQ2Label::RQ2Label(QWidget* parent) : RQ2Label(QString(), parent) {}
+
+RQ2Label::RQ2Label(const QString& caption, QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setCaption(caption);
+}
+
+void RQ2Label::setCaption(const QString& caption) {
+    m_caption = caption;
+    showCaption();
+}
+
+void RQ2Label::setValue(double value) {
+    m_value = float(value);
+    setCaption(rqnumbertext::formatNumber(m_value, m_valueFormat));
+}
+
+void RQ2Label::setValueFormat(const QString& format) {
+    m_valueFormat = format;
+    setCaption(rqnumbertext::formatNumber(m_value, m_valueFormat));
+}
+
+void RQ2Label::setAutoSize(bool on) {
+    m_autoSize = on;
+    fitToText();
+}
+
+void RQ2Label::setWordWrapOn(bool on) {
+    setWordWrap(on);
+    fitToText();
+}
+
+void RQ2Label::setBackStyle(int style) {
+    m_backStyle = style;
+    setAutoFillBackground(style != 0);
+}
+
+int RQ2Label::Alignment() const {
+    const Qt::Alignment a = QLabel::alignment();
+    if (a & Qt::AlignRight) return 1;
+    if (a & Qt::AlignHCenter) return 2;
+    return 0;
+}
+
+void RQ2Label::setAlignment(int alignment) {
+    const Qt::Alignment h = alignment == 1   ? Qt::AlignRight
+                            : alignment == 2 ? Qt::AlignHCenter
+                                             : Qt::AlignLeft;
+    QLabel::setAlignment(h | Qt::AlignTop);
+}
+
+void RQ2Label::setBorderStyle(int style) {
+    setFrameStyle(style ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+}
+
+QColor RQ2Label::ForeColor() const {
+    return palette().color(QPalette::WindowText);
+}
+
+void RQ2Label::setForeColor(const QColor& colour) {
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, colour);
+    setPalette(p);
+}
+
+QColor RQ2Label::BackColor() const {
+    return palette().color(QPalette::Window);
+}
+
+void RQ2Label::setBackColor(const QColor& colour) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colour);
+    setPalette(p);
+}
+
+void RQ2Label::setBuddyControl(QWidget* buddy) {
+    m_explicitBuddy = buddy;
+    showCaption();
+}
+
+namespace {
+bool hasAccessKey(const QString& caption) {
+    for (int i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') continue;
+        if (caption[i + 1] != '&') return true;
+        ++i;
+    }
+    return false;
+}
+
+QString withoutAccessKey(const QString& caption) {
+    QString out;
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+        out += caption[i];
+    }
+    return out;
+}
+} // namespace
+
+QWidget* RQ2Label::nextField() const {
+    if (m_explicitBuddy) return m_explicitBuddy;
+    const QWidget* start = this;
+    for (QWidget* w = start->nextInFocusChain(); w && w != start; w = w->nextInFocusChain()) {
+        if (w->window() != window()) continue;
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()) return w;
+    }
+    return nullptr;
+}
+
+void RQ2Label::showCaption() {
+    if (hasAccessKey(m_caption)) {
+        QWidget* buddy = nextField();
+        setBuddy(buddy);
+        QLabel::setText(buddy ? m_caption : withoutAccessKey(m_caption));
+    } else {
+        QLabel::setText(withoutAccessKey(m_caption));
+    }
+    fitToText();
+}
+
+void RQ2Label::fitToText() {
+    if (!m_autoSize) return;
+    if (wordWrap())
+        resize(width(), heightForWidth(width()));
+    else
+        resize(sizeHint());
+}
+
+void RQ2Label::showEvent(QShowEvent* event) {
+    // Fields made after the label are known by now.
+    showCaption();
+    QLabel::showEvent(event);
+}

@@ -1,0 +1,56 @@
+#pragma once
+#include <QLabel>
+
+// The in-house label. A caption with an access key ("&Name:") gives the focus
+// to the next field when the key is typed. With a ValueFormat the label shows
+// its Value through that picture ("0.00 mm").
+class RQ2Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit RQ2Label(QWidget* parent = nullptr);
+    explicit RQ2Label(const QString& caption, QWidget* parent = nullptr);
+
+    QString Caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+    float Value() const { return m_value; }
+    void setValue(double value);
+    QString ValueFormat() const { return m_valueFormat; }
+    void setValueFormat(const QString& format);
+
+    // Grows or shrinks to its text; with word wrap only the height follows.
+    bool AutoSize() const { return m_autoSize; }
+    void setAutoSize(bool on);
+    bool WordWrap() const { return wordWrap(); }
+    void setWordWrapOn(bool on);
+    // 0 transparent, 1 opaque.
+    int BackStyle() const { return m_backStyle; }
+    void setBackStyle(int style);
+    // 0 left, 1 right, 2 centred.
+    int Alignment() const;
+    void setAlignment(int alignment);
+    // 0 none, 1 single line.
+    void setBorderStyle(int style);
+    QColor ForeColor() const;
+    void setForeColor(const QColor& colour);
+    QColor BackColor() const;
+    void setBackColor(const QColor& colour);
+
+    // The field the access key leads to; by default the next field in the
+    // window's focus order.
+    void setBuddyControl(QWidget* buddy);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void showCaption();
+    QWidget* nextField() const;
+    void fitToText();
+
+    QString m_caption;
+    QString m_valueFormat;
+    float m_value = 0;
+    bool m_autoSize = false;
+    int m_backStyle = 1;
+    QWidget* m_explicitBuddy = nullptr;
+};

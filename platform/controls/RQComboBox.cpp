@@ -1,0 +1,296 @@
+#include "platform/controls/RQComboBox.h"
+
+#include "platform/controls/RQInputValidator.h"
+#include "platform/controls/RQKeys.h"
+#include "platform/controls/RQNumberText.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+// Holds back Change and Click while the control fixes up its own state.
+class RQComboBox::Quiet {
+public:
+    explicit Quiet(RQComboBox* box) : m_box(box) { ++m_box->m_quiet; }
+    ~Quiet() { --m_box->m_quiet; }
+
+private:
+    RQComboBox* m_box;
+};
+
+RQComboBox::RQComboBox(QWidget* parent)
+    : QComboBox(parent), m_look(this), m_validator(new RQInputValidator(this)) {
+    m_look.onLost = [this] { Q_EMIT LostFocus(); };
+    setInsertPolicy(QComboBox::NoInsert);
+    setComboStyle(DropdownCombo);
+    connect(this, &QComboBox::activated, this, [this](int) {
+        if (m_quiet) return;
+        m_unlisted.clear();
+        Q_EMIT Click();
+        noteText();
+    });
+    connect(this, &QComboBox::currentTextChanged, this, [this](const QString&) {
+        if (!m_quiet) noteText();
+    });
+    connect(this, &QComboBox::editTextChanged, this, [this](const QString&) {
+        if (!m_quiet) noteText();
+    });
+}
+
+void RQComboBox::setComboStyle(int style) {
+    Quiet quiet(this);
+    const QString before = Text();
+    m_style = style == DropdownList ? DropdownList : DropdownCombo;
+    setEditable(m_style == DropdownCombo);
+    updateEditor();
+    if (m_style == DropdownCombo) setEditText(before);
+    m_look.refresh();
+}
+
+void RQComboBox::updateEditor() {
+    if (QLineEdit* edit = lineEdit()) {
+        m_validator->setMask(m_mask);
+        m_validator->setDisabledKeys(m_disabledKeys);
+        if (m_limitToList) {
+            m_validator->setList([this] {
+                QStringList texts;
+                for (int i = 0; i < count(); ++i)
+                    texts << itemText(i);
+                return texts;
+            });
+        } else {
+            m_validator->setList({});
+        }
+        edit->setValidator(m_validator);
+        edit->setMaxLength(m_maxLength == 0 ? 32767 : m_maxLength);
+        if (m_autoComplete) {
+            auto* completer = new QCompleter(model(), this);
+            completer->setCaseSensitivity(Qt::CaseInsensitive);
+            completer->setCompletionMode(QCompleter::InlineCompletion);
+            setCompleter(completer);
+        } else {
+            setCompleter(nullptr);
+        }
+    }
+}
+
+QString RQComboBox::Text() const {
+    if (isEditable()) return currentText();
+    return currentIndex() >= 0 ? itemText(currentIndex()) : m_unlisted;
+}
+
+void RQComboBox::setText(const QString& text) {
+    const int found = FindItem(text);
+    {
+        Quiet quiet(this);
+        if (found >= 0) {
+            m_unlisted.clear();
+            setCurrentIndex(found);
+        } else {
+            setCurrentIndex(-1);
+            if (isEditable()) {
+                setEditText(text);
+            } else {
+                m_unlisted = text;
+                setPlaceholderText(text);
+            }
+        }
+        if (!isEditable() && found >= 0) setPlaceholderText(QString());
+    }
+    if (found >= 0) Q_EMIT Click();
+    noteText();
+}
+
+float RQComboBox::NumericValue() const {
+    return float(rqnumbertext::parseNumber(Text()));
+}
+
+void RQComboBox::setNumericValue(double value) {
+    const float single = float(value);
+    if (single == 0 && m_formatZeroAsBlank)
+        setText(QString());
+    else
+        setText(rqnumbertext::formatNumber(single,
+                                           rqnumbertext::isNumberPattern(m_format) ? m_format : QString()));
+}
+
+void RQComboBox::setListIndex(int index) {
+    if (index < -1 || index >= count()) index = -1;
+    {
+        Quiet quiet(this);
+        m_unlisted.clear();
+        if (!isEditable()) setPlaceholderText(QString());
+        setCurrentIndex(index);
+        if (isEditable() && index == -1) setEditText(QString());
+    }
+    Q_EMIT Click();
+    noteText();
+}
+
+void RQComboBox::setList(int index, const QString& text) {
+    if (index < 0 || index >= count()) return;
+    Quiet quiet(this);
+    setItemText(index, text);
+}
+
+void RQComboBox::keepNothingChosen(int indexBefore, const QString& textBefore) {
+    // A list never picks an entry by itself.
+    if (indexBefore == -1 && currentIndex() != -1) {
+        setCurrentIndex(-1);
+        if (isEditable()) setEditText(textBefore);
+    }
+}
+
+void RQComboBox::Clear() {
+    {
+        Quiet quiet(this);
+        m_unlisted.clear();
+        if (!isEditable()) setPlaceholderText(QString());
+        clear();
+        if (isEditable()) setEditText(QString());
+    }
+    noteText();
+}
+
+void RQComboBox::AddItem(const QString& text, int index) {
+    Quiet quiet(this);
+    const int before = currentIndex();
+    const QString textBefore = isEditable() ? currentText() : QString();
+    if (index < 0 || index > count())
+        addItem(text);
+    else
+        insertItem(index, text);
+    keepNothingChosen(before, textBefore);
+}
+
+void RQComboBox::AddItems(const QStringList& texts) {
+    Quiet quiet(this);
+    const int before = currentIndex();
+    const QString textBefore = isEditable() ? currentText() : QString();
+    addItems(texts);
+    keepNothingChosen(before, textBefore);
+}
+
+void RQComboBox::RemoveItem(int index) {
+    if (index < 0 || index >= count()) return;
+    {
+        Quiet quiet(this);
+        const bool wasChosen = index == currentIndex();
+        const QString textBefore = isEditable() ? currentText() : QString();
+        removeItem(index);
+        if (wasChosen) {
+            setCurrentIndex(-1);
+            if (isEditable()) setEditText(textBefore);
+        }
+    }
+    noteText();
+}
+
+int RQComboBox::FindItem(const QString& text) const {
+    for (int i = 0; i < count(); ++i)
+        if (itemText(i) == text) return i;
+    for (int i = 0; i < count(); ++i)
+        if (itemText(i).compare(text, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+void RQComboBox::setLimitToList(bool on) {
+    m_limitToList = on;
+    updateEditor();
+}
+
+void RQComboBox::setAutoComplete(bool on) {
+    m_autoComplete = on;
+    updateEditor();
+}
+
+void RQComboBox::setInputMask(const QString& mask) {
+    m_mask = RQInputMask(mask);
+    updateEditor();
+}
+
+void RQComboBox::setMaxLength(int length) {
+    m_maxLength = length < 0 ? 0 : length;
+    updateEditor();
+}
+
+void RQComboBox::setDisabledKeys(const QString& keys) {
+    m_disabledKeys = keys;
+    updateEditor();
+}
+
+void RQComboBox::noteText() {
+    const QString now = Text();
+    if (now == m_lastText) return;
+    m_lastText = now;
+    Q_EMIT Change();
+}
+
+bool RQComboBox::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            int code = rqkeys::vbKeyTab;
+            Q_EMIT KeyDown(code, rqkeys::shiftState(key->modifiers()));
+            if (code == 0) return true;
+        }
+    }
+    return QComboBox::event(event);
+}
+
+void RQComboBox::keyPressEvent(QKeyEvent* event) {
+    int code = rqkeys::keyCode(event->key());
+    if (code != 0) {
+        Q_EMIT KeyDown(code, rqkeys::shiftState(event->modifiers()));
+        if (code == 0) {
+            event->accept();
+            return;
+        }
+    }
+    QString typed = event->text();
+    const bool isChar = typed.size() == 1 && (typed[0].isPrint() || typed[0] == '\b' || typed[0] == '\r');
+    if (isChar && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        int ascii = typed[0].unicode();
+        Q_EMIT KeyPress(ascii);
+        if (ascii == 0) {
+            event->accept();
+            return;
+        }
+        if (ascii != typed[0].unicode()) typed = QString(QChar(ascii));
+        if (typed[0].isPrint() && m_disabledKeys.contains(typed[0])) {
+            event->accept();
+            return;
+        }
+        if (typed[0].isPrint() && !m_format.isEmpty() && !rqnumbertext::isNumberPattern(m_format))
+            typed = rqnumbertext::formatText(typed, m_format);
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !view()->isVisible()) {
+        if (m_enableReturn) {
+            event->accept();
+            focusNextChild();
+        } else {
+            event->ignore();
+        }
+        return;
+    }
+    if (isChar && typed != event->text()) {
+        QKeyEvent replaced(event->type(), event->key(), event->modifiers(), typed, event->isAutoRepeat(),
+                           ushort(event->count()));
+        QComboBox::keyPressEvent(&replaced);
+        event->setAccepted(replaced.isAccepted());
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void RQComboBox::focusInEvent(QFocusEvent* event) {
+    QComboBox::focusInEvent(event);
+    if (m_look.enter()) Q_EMIT GotFocus();
+}
+
+void RQComboBox::focusOutEvent(QFocusEvent* event) {
+    QComboBox::focusOutEvent(event);
+    m_look.leave(event);
+}

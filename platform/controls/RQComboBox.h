@@ -1,0 +1,110 @@
+#pragma once
+#include "platform/controls/RQFieldLook.h"
+#include "platform/controls/RQInputMask.h"
+
+#include <QComboBox>
+
+class RQInputValidator;
+
+// The in-house combo box, either a drop-down combo (free text with a list) or
+// a drop-down list (pick only). Click is raised when a list entry is chosen,
+// by the user or by the program setting ListIndex or a listed Text; Change
+// whenever the text changes, however it happens. Adding to the list never
+// chooses an entry by itself: a new or cleared list has ListIndex -1.
+class RQComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    enum Styles { DropdownCombo = 0, DropdownList = 2 };
+
+    explicit RQComboBox(QWidget* parent = nullptr);
+
+    int ComboStyle() const { return m_style; }
+    void setComboStyle(int style);
+
+    // The typed text, or the chosen entry's text. Setting it chooses the entry
+    // with that text (compared without case) when there is one; a drop-down
+    // list given an unlisted text shows it with nothing chosen.
+    QString Text() const;
+    void setText(const QString& text);
+    float NumericValue() const;
+    void setNumericValue(double value);
+
+    int ListIndex() const { return currentIndex(); }
+    void setListIndex(int index);
+    int ListCount() const { return count(); }
+    QString List(int index) const { return itemText(index); }
+    void setList(int index, const QString& text);
+
+    void Clear();
+    void AddItem(const QString& text, int index = -1);
+    void AddItems(const QStringList& texts);
+    void RemoveItem(int index);
+    // The 0-based index of the entry with this text (compared without case), or -1.
+    int FindItem(const QString& text) const;
+
+    // Only listed texts can be entered (drop-down combo).
+    bool LimitToList() const { return m_limitToList; }
+    void setLimitToList(bool on);
+    // Typing completes the text from the list (drop-down combo).
+    bool AutoComplete() const { return m_autoComplete; }
+    void setAutoComplete(bool on);
+    QString InputMask() const { return m_mask.mask(); }
+    void setInputMask(const QString& mask);
+    int MaxLength() const { return m_maxLength; }
+    void setMaxLength(int length);
+    QString DisabledKeys() const { return m_disabledKeys; }
+    void setDisabledKeys(const QString& keys);
+    // A text picture (">") applied to typed text.
+    QString Format() const { return m_format; }
+    void setFormat(const QString& format) { m_format = format; }
+    bool FormatZeroAsBlank() const { return m_formatZeroAsBlank; }
+    void setFormatZeroAsBlank(bool on) { m_formatZeroAsBlank = on; }
+    bool EnableReturn() const { return m_enableReturn; }
+    void setEnableReturn(bool on) { m_enableReturn = on; }
+
+    QColor BackColor() const { return m_look.backColor(); }
+    void setBackColor(const QColor& colour) { m_look.setBackColor(colour); }
+    QColor ForeColor() const { return m_look.foreColor(); }
+    void setForeColor(const QColor& colour) { m_look.setForeColor(colour); }
+    bool HighlightOnFocus() const { return m_look.highlightOnFocus; }
+    void setHighlightOnFocus(bool on) { m_look.highlightOnFocus = on; }
+    QString HelpText() const { return m_look.helpText; }
+    void setHelpText(const QString& text) { m_look.helpText = text; }
+    RQHelpLine* HelpLine() const { return m_look.helpLine; }
+    void setHelpLine(RQHelpLine* line) { m_look.helpLine = line; }
+
+Q_SIGNALS:
+    void Click();
+    void Change();
+    void GotFocus();
+    void LostFocus();
+    void KeyPress(int& keyAscii);
+    void KeyDown(int& keyCode, int shift);
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    class Quiet;
+    void noteText();
+    void updateEditor();
+    void keepNothingChosen(int indexBefore, const QString& textBefore);
+
+    RQFieldLook m_look;
+    RQInputMask m_mask;
+    RQInputValidator* m_validator;
+    int m_style = DropdownCombo;
+    QString m_unlisted;
+    QString m_lastText;
+    QString m_format;
+    QString m_disabledKeys;
+    int m_maxLength = 0;
+    bool m_limitToList = false;
+    bool m_autoComplete = false;
+    bool m_formatZeroAsBlank = false;
+    bool m_enableReturn = true;
+    int m_quiet = 0;
+};

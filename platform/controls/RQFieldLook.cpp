@@ -1,0 +1,65 @@
+#include "platform/controls/RQFieldLook.h"
+
+#include "platform/controls/RQColors.h"
+
+#include <QFocusEvent>
+#include <QWidget>
+
+namespace {
+RQFieldLook* g_focusField = nullptr;
+}
+
+RQFieldLook::RQFieldLook(QWidget* owner) : m_owner(owner), m_backColor(rqcolors::windowBackground()) {}
+
+RQFieldLook::~RQFieldLook() {
+    if (g_focusField == this) g_focusField = nullptr;
+}
+
+void RQFieldLook::setBackColor(const QColor& colour) {
+    m_backColor = colour;
+    refresh();
+}
+
+QColor RQFieldLook::foreColor() const {
+    return m_owner->palette().color(QPalette::Text);
+}
+
+void RQFieldLook::setForeColor(const QColor& colour) {
+    QPalette p = m_owner->palette();
+    p.setColor(QPalette::Text, colour);
+    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::ButtonText, colour);
+    m_owner->setPalette(p);
+}
+
+bool RQFieldLook::enter() {
+    if (g_focusField == this) return false;
+    if (g_focusField) g_focusField->letGo();
+    g_focusField = this;
+    if (highlightOnFocus) m_backColor = rqcolors::focusBack();
+    refresh();
+    if (helpLine) helpLine->showHelp(helpText);
+    return true;
+}
+
+void RQFieldLook::leave(const QFocusEvent* event) {
+    if (g_focusField != this) return;
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
+    letGo();
+}
+
+void RQFieldLook::letGo() {
+    g_focusField = nullptr;
+    if (highlightOnFocus) m_backColor = rqcolors::windowBackground();
+    refresh();
+    if (helpLine) helpLine->clearHelp();
+    if (onLost) onLost();
+}
+
+void RQFieldLook::refresh() {
+    const QColor shown = (focusBy == 3 && highlightOnFocus) ? rqcolors::focusBack() : m_backColor;
+    QPalette p = m_owner->palette();
+    p.setColor(QPalette::Base, shown);
+    p.setColor(QPalette::Button, shown);
+    m_owner->setPalette(p);
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include "platform/controls/RQHelpLine.h"
+
+#include <functional>
+#include <QColor>
+#include <QPointer>
+#include <QString>
+
+class QFocusEvent;
+class QWidget;
+
+// What every entry control shares: the help text it puts on its help line,
+// and the pale-yellow background it takes while it has the focus.
+class RQFieldLook {
+public:
+    explicit RQFieldLook(QWidget* owner);
+    ~RQFieldLook();
+    RQFieldLook(const RQFieldLook&) = delete;
+    RQFieldLook& operator=(const RQFieldLook&) = delete;
+
+    QString helpText;
+    QPointer<RQHelpLine> helpLine;
+    bool highlightOnFocus = true;
+    int focusBy = 1; // 3: the partner field of a pair has the focus and this one shows it too
+
+    QColor backColor() const { return m_backColor; }
+    void setBackColor(const QColor& colour);
+    QColor foreColor() const;
+    void setForeColor(const QColor& colour);
+
+    // The owner's focus events. A window losing or regaining activation (a
+    // message box over it) or a popup is no move between fields; a field that
+    // gets the focus first lets the previous field go, so exactly one field
+    // at a time shows the focus. enter() is true when the owner should raise
+    // GotFocus; leaving runs onLost, where the owner raises LostFocus.
+    bool enter();
+    void leave(const QFocusEvent* event);
+    std::function<void()> onLost;
+
+    void refresh();
+
+private:
+    void letGo();
+
+    QWidget* m_owner;
+    QColor m_backColor;
+};

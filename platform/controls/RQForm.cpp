@@ -1,0 +1,197 @@
+#include "platform/controls/RQForm.h"
+
+#include "platform/controls/RQUnits.h"
+#include "platform/ini/IniFile.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QHideEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+const QString kLeft = QStringLiteral("Left");
+const QString kTop = QStringLiteral("Top");
+const QString kWidth = QStringLiteral("Width");
+const QString kHeight = QStringLiteral("Height");
+const QString kWindowState = QStringLiteral("WindowState");
+
+bool hasKey(const QString& path, const QString& section, const QString& key) {
+    return !path.isEmpty() && ini::hasKey(path, section, key) &&
+           !ini::readString(path, section, key).trimmed().isEmpty();
+}
+
+// Resizes the window so that the form's inner area gets this size.
+void resizeForm(QWidget* form, QSize inner) {
+    inner = inner.expandedTo(form->minimumSize()).boundedTo(form->maximumSize());
+    QWidget* frame = RQForm::frameOf(form);
+    if (frame == form) {
+        form->resize(inner);
+    } else {
+        const QSize extra = frame->size() - form->size();
+        frame->resize(inner + extra.expandedTo(QSize(0, 0)));
+        form->resize(inner);
+    }
+}
+} // namespace
+
+RQForm::RQForm(QWidget* form) : QObject(form), m_form(form) {
+    setObjectName(QStringLiteral("rqfrm"));
+    form->installEventFilter(this);
+}
+
+QString RQForm::SectionName() const {
+    return m_sectionName.isEmpty() ? m_form->objectName() : m_sectionName;
+}
+
+QWidget* RQForm::frameOf(QWidget* form) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget())) return sub;
+    return form->window();
+}
+
+QRect RQForm::areaOf(QWidget* frame) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame)) {
+        if (QMdiArea* area = sub->mdiArea()) return area->viewport()->rect();
+        if (sub->parentWidget()) return sub->parentWidget()->rect();
+    }
+    if (!frame->isWindow() && frame->parentWidget()) return frame->parentWidget()->rect();
+    QWidget* owner = frame->parentWidget() ? frame->parentWidget()->window() : nullptr;
+    if (owner && owner->isVisible()) return owner->frameGeometry();
+    const QScreen* screen = frame->screen() ? frame->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+void RQForm::LoadSize(QWidget* form) {
+    if (!form) form = m_form;
+    const QString section = SectionName();
+    QSize size(m_defaultWidth > 0 ? rqunits::toPixels(m_defaultWidth) : form->width(),
+               m_defaultHeight > 0 ? rqunits::toPixels(m_defaultHeight) : form->height());
+    if (hasKey(m_path, section, kWidth) && hasKey(m_path, section, kHeight)) {
+        const int w = ini::readInt(m_path, section, kWidth, 0);
+        const int h = ini::readInt(m_path, section, kHeight, 0);
+        if (w > 0 && h > 0) size = QSize(rqunits::toPixels(w), rqunits::toPixels(h));
+    }
+    resizeForm(form, size);
+}
+
+void RQForm::SetDefaultPosition(QWidget* form) {
+    if (!form) form = m_form;
+    QWidget* frame = frameOf(form);
+    const QRect area = areaOf(frame);
+    const QSize size = frame->isWindow() ? frame->frameGeometry().size() : frame->size();
+    QPoint at = frame->pos();
+    switch (m_defaultPosition) {
+    case 1:
+        at = area.topLeft();
+        break;
+    case 2: {
+        const QScreen* screen = frame->screen() ? frame->screen() : QGuiApplication::primaryScreen();
+        const QRect s = screen ? screen->availableGeometry() : area;
+        at = QPoint(s.x() + (s.width() - size.width()) / 2, s.y() + (s.height() - size.height()) / 2);
+        break;
+    }
+    case 4:
+        at = QPoint(area.x() + (area.width() - size.width()) / 2, area.y());
+        break;
+    case 5:
+        at = QPoint(area.x() + (area.width() - size.width()) / 2,
+                    area.y() + (area.height() - size.height()) / 2);
+        break;
+    default:
+        return;
+    }
+    if (!frame->isWindow()) at = QPoint(qMax(0, at.x()), qMax(0, at.y()));
+    frame->move(at);
+}
+
+void RQForm::LoadPosition(QWidget* form) {
+    if (!form) form = m_form;
+    const QString section = SectionName();
+    QWidget* frame = frameOf(form);
+    if (hasKey(m_path, section, kLeft) && hasKey(m_path, section, kTop)) {
+        const QPoint at(rqunits::toPixels(ini::readInt(m_path, section, kLeft, 0)),
+                        rqunits::toPixels(ini::readInt(m_path, section, kTop, 0)));
+        // A place left behind on a screen that is no longer there is not taken.
+        const QRect wanted(at, frame->size());
+        bool visible = false;
+        if (frame->isWindow()) {
+            for (const QScreen* screen : QGuiApplication::screens())
+                if (screen->availableGeometry().intersects(wanted)) visible = true;
+        } else {
+            visible = areaOf(frame).intersects(wanted);
+        }
+        if (visible) frame->move(at);
+    }
+    if (hasKey(m_path, section, kWindowState)) {
+        const int state = ini::readInt(m_path, section, kWindowState, 0);
+        frame->setWindowState(state == 2 ? Qt::WindowMaximized : Qt::WindowNoState);
+    }
+}
+
+void RQForm::SavePosition(QWidget* form) {
+    if (!form) form = m_form;
+    if (m_path.isEmpty()) return;
+    const QString section = SectionName();
+    QWidget* frame = frameOf(form);
+    const Qt::WindowStates states = frame->windowState();
+    const int state = (states & Qt::WindowMinimized) ? 1 : (states & Qt::WindowMaximized) ? 2 : 0;
+    if (state == 0) {
+        ini::writeInt(m_path, section, kLeft, rqunits::toTwips(frame->x()));
+        ini::writeInt(m_path, section, kTop, rqunits::toTwips(frame->y()));
+        ini::writeInt(m_path, section, kWidth, rqunits::toTwips(form->width()));
+        ini::writeInt(m_path, section, kHeight, rqunits::toTwips(form->height()));
+    } else if (frame->isWindow()) {
+        // The place it goes back to when restored.
+        const QRect normal = frame->normalGeometry();
+        if (normal.isValid()) {
+            ini::writeInt(m_path, section, kLeft, rqunits::toTwips(normal.x()));
+            ini::writeInt(m_path, section, kTop, rqunits::toTwips(normal.y()));
+            ini::writeInt(m_path, section, kWidth, rqunits::toTwips(normal.width()));
+            ini::writeInt(m_path, section, kHeight, rqunits::toTwips(normal.height()));
+        }
+    }
+    ini::writeInt(m_path, section, kWindowState, state);
+}
+
+void RQForm::applyAtLoad() {
+    m_applied = true;
+    if (m_startAtLastSize) {
+        LoadSize();
+    } else if (m_defaultWidth > 0 && m_defaultHeight > 0) {
+        resizeForm(m_form, QSize(rqunits::toPixels(m_defaultWidth), rqunits::toPixels(m_defaultHeight)));
+    }
+    SetDefaultPosition();
+    QWidget* frame = frameOf(m_form);
+    const QString section = SectionName();
+    if (m_startAtLastPosition && hasKey(m_path, section, kWindowState)) {
+        LoadPosition();
+    } else {
+        if (m_startAtLastPosition) LoadPosition();
+        if (m_defaultWindowState == 2) frame->setWindowState(frame->windowState() | Qt::WindowMaximized);
+    }
+    if (m_moveCursorToDefault) moveCursorToDefaultButton();
+}
+
+void RQForm::moveCursorToDefaultButton() {
+    for (QPushButton* button : m_form->findChildren<QPushButton*>()) {
+        if (button->isDefault()) {
+            QCursor::setPos(button->mapToGlobal(button->rect().center()));
+            return;
+        }
+    }
+}
+
+bool RQForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_form) {
+        if (event->type() == QEvent::Show && !m_applied) {
+            applyAtLoad();
+        } else if (event->type() == QEvent::Hide && !static_cast<QHideEvent*>(event)->spontaneous() &&
+                   m_applied) {
+            SavePosition();
+            if (m_helpLine) m_helpLine->clearHelp();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

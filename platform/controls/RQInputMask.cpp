@@ -1,0 +1,73 @@
+#include "platform/controls/RQInputMask.h"
+
+namespace {
+bool isDigitPlace(QChar c) {
+    return c == '#' || c == '0' || c == '9';
+}
+bool isCharPlace(QChar c) {
+    return c == '&' || c == '@' || c == 'A' || c == 'a' || c == '?' || c == 'C';
+}
+} // namespace
+
+RQInputMask::RQInputMask(const QString& mask) : m_mask(mask) {
+    bool afterPoint = false;
+    int digitPlaces = 0;
+    int charPlaces = 0;
+    for (const QChar c : mask) {
+        if (c == '>')
+            m_case = Case::Upper;
+        else if (c == '<')
+            m_case = Case::Lower;
+        else if (c == '.')
+            afterPoint = true;
+        else if (isDigitPlace(c)) {
+            ++digitPlaces;
+            (afterPoint ? m_decimalDigits : m_integerDigits)++;
+        } else if (isCharPlace(c))
+            ++charPlaces;
+    }
+    if (charPlaces > 0) {
+        m_maxChars = charPlaces + digitPlaces;
+        m_integerDigits = m_decimalDigits = 0;
+    } else if (digitPlaces > 0) {
+        m_numeric = true;
+    }
+}
+
+QString RQInputMask::applyCase(const QString& text) const {
+    switch (m_case) {
+    case Case::Upper:
+        return text.toUpper();
+    case Case::Lower:
+        return text.toLower();
+    case Case::Keep:
+        break;
+    }
+    return text;
+}
+
+bool RQInputMask::accepts(const QString& text, bool allowSign) const {
+    if (m_numeric) {
+        int i = 0;
+        if (allowSign && text.startsWith('-')) i = 1;
+        int before = 0;
+        int after = 0;
+        bool point = false;
+        for (; i < text.size(); ++i) {
+            const QChar c = text[i];
+            if (c == '.' && !point && m_decimalDigits > 0) {
+                point = true;
+            } else if (c.isDigit() && c.unicode() < 128) {
+                if (point) {
+                    if (++after > m_decimalDigits) return false;
+                } else if (++before > m_integerDigits) {
+                    return false;
+                }
+            } else {
+                return false;
+            }
+        }
+        return true;
+    }
+    return m_maxChars == 0 || text.size() <= m_maxChars;
+}

@@ -1,0 +1,20 @@
+#include "platform/controls/RQInputValidator.h"
+
+RQInputValidator::RQInputValidator(QObject* parent) : QValidator(parent) {}
+
+QValidator::State RQInputValidator::validate(QString& input, int& pos) const {
+    Q_UNUSED(pos);
+    input = m_mask.applyCase(input);
+    for (const QChar c : input)
+        if (m_disabledKeys.contains(c)) return Invalid;
+    if (!m_mask.accepts(input, m_allowSign)) return Invalid;
+    if (m_list && !input.isEmpty()) {
+        bool prefix = false;
+        for (const QString& item : m_list()) {
+            if (item.compare(input, Qt::CaseInsensitive) == 0) return Acceptable;
+            if (item.startsWith(input, Qt::CaseInsensitive)) prefix = true;
+        }
+        return prefix ? Intermediate : Invalid;
+    }
+    return Acceptable;
+}

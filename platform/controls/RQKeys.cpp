@@ -1,0 +1,47 @@
+#include "platform/controls/RQKeys.h"
+
+namespace rqkeys {
+
+namespace {
+struct Pair {
+    int qt;
+    int code;
+};
+constexpr Pair kPairs[] = {
+    {Qt::Key_Backspace, vbKeyBack},  {Qt::Key_Tab, vbKeyTab},       {Qt::Key_Backtab, vbKeyTab},
+    {Qt::Key_Return, vbKeyReturn},   {Qt::Key_Enter, vbKeyReturn},  {Qt::Key_Shift, vbKeyShift},
+    {Qt::Key_Control, vbKeyControl}, {Qt::Key_Alt, vbKeyMenu},      {Qt::Key_Escape, vbKeyEscape},
+    {Qt::Key_Space, vbKeySpace},     {Qt::Key_PageUp, vbKeyPageUp}, {Qt::Key_PageDown, vbKeyPageDown},
+    {Qt::Key_End, vbKeyEnd},         {Qt::Key_Home, vbKeyHome},     {Qt::Key_Left, vbKeyLeft},
+    {Qt::Key_Up, vbKeyUp},           {Qt::Key_Right, vbKeyRight},   {Qt::Key_Down, vbKeyDown},
+    {Qt::Key_Insert, vbKeyInsert},   {Qt::Key_Delete, vbKeyDelete},
+};
+} // namespace
+
+int keyCode(int key) {
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return key; // same codes as the capital letters
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return key;
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return vbKeyF1 + (key - Qt::Key_F1);
+    for (const Pair& p : kPairs)
+        if (p.qt == key) return p.code;
+    return 0;
+}
+
+int qtKey(int code) {
+    if (code >= 'A' && code <= 'Z') return code;
+    if (code >= '0' && code <= '9') return code;
+    if (code >= vbKeyF1 && code < vbKeyF1 + 24) return Qt::Key_F1 + (code - vbKeyF1);
+    for (const Pair& p : kPairs)
+        if (p.code == code) return p.qt;
+    return Qt::Key_unknown;
+}
+
+int shiftState(Qt::KeyboardModifiers modifiers) {
+    int state = 0;
+    if (modifiers & Qt::ShiftModifier) state |= vbShiftMask;
+    if (modifiers & Qt::ControlModifier) state |= vbCtrlMask;
+    if (modifiers & Qt::AltModifier) state |= vbAltMask;
+    return state;
+}
+
+} // namespace rqkeys

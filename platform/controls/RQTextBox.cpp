@@ -1,0 +1,198 @@
+#include "platform/controls/RQTextBox.h"
+
+#include "platform/controls/RQInputValidator.h"
+#include "platform/controls/RQKeys.h"
+#include "platform/controls/RQNumberText.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+namespace {
+constexpr int kNoLimit = 32767;
+}
+
+RQTextBox::RQTextBox(QWidget* parent)
+    : QLineEdit(parent), m_look(this), m_validator(new RQInputValidator(this)) {
+    m_look.onLost = [this] {
+        applyFormat();
+        Q_EMIT LostFocus();
+    };
+    QLineEdit::setMaxLength(kNoLimit);
+    setValidator(m_validator);
+    m_look.refresh();
+    connect(this, &QLineEdit::textChanged, this, &RQTextBox::onTextChanged);
+}
+
+float RQTextBox::NumericValue() const {
+    return float(rqnumbertext::parseNumber(text()));
+}
+
+void RQTextBox::setNumericValue(double value) {
+    const float single = float(value);
+    if (single == 0 && m_formatZeroAsBlank) {
+        setText(QString());
+    } else if (rqnumbertext::isNumberPattern(m_format)) {
+        setText(rqnumbertext::formatNumber(single, m_format));
+    } else {
+        setText(rqnumbertext::formatNumber(single, QString()));
+    }
+}
+
+void RQTextBox::setNumericFormat(bool on) {
+    m_numericFormat = on;
+    updateValidator();
+    if (on && !hasFocus()) applyFormat();
+}
+
+void RQTextBox::setFormat(const QString& format) {
+    m_format = format;
+    if (!hasFocus() && (m_numericFormat || !text().isEmpty())) applyFormat();
+}
+
+void RQTextBox::setFormatZeroAsBlank(bool on) {
+    m_formatZeroAsBlank = on;
+    if (!hasFocus() && m_numericFormat) applyFormat();
+}
+
+void RQTextBox::setInputMask(const QString& mask) {
+    m_mask = RQInputMask(mask);
+    updateValidator();
+}
+
+void RQTextBox::setMaxLength(int length) {
+    m_maxLength = length < 0 ? 0 : length;
+    QLineEdit::setMaxLength(m_maxLength == 0 ? kNoLimit : m_maxLength);
+}
+
+void RQTextBox::setDisabledKeys(const QString& keys) {
+    m_disabledKeys = keys;
+    updateValidator();
+}
+
+void RQTextBox::setFocusBy(int value) {
+    m_look.focusBy = value;
+    m_look.refresh();
+}
+
+int RQTextBox::Alignment() const {
+    const Qt::Alignment a = QLineEdit::alignment();
+    if (a & Qt::AlignRight) return 1;
+    if (a & Qt::AlignHCenter) return 2;
+    return 0;
+}
+
+void RQTextBox::setAlignment(int alignment) {
+    const Qt::Alignment h = alignment == 1   ? Qt::AlignRight
+                            : alignment == 2 ? Qt::AlignHCenter
+                                             : Qt::AlignLeft;
+    QLineEdit::setAlignment(h | Qt::AlignVCenter);
+}
+
+void RQTextBox::updateValidator() {
+    m_validator->setMask(m_mask);
+    m_validator->setDisabledKeys(m_disabledKeys);
+    m_validator->setAllowSign(m_numericFormat);
+}
+
+void RQTextBox::applyFormat() {
+    QString shown;
+    const bool numberPicture = rqnumbertext::isNumberPattern(m_format);
+    if (numberPicture || m_numericFormat) {
+        if (text().isEmpty() && !m_numericFormat) return;
+        const float value = NumericValue();
+        if (value == 0 && m_formatZeroAsBlank)
+            shown = QString();
+        else
+            shown = rqnumbertext::formatNumber(value, numberPicture ? m_format : QString());
+        // Only the look changes, not the value: no Change for it.
+        const bool sameValue = float(rqnumbertext::parseNumber(shown)) == value;
+        m_quietReformat = sameValue;
+        setText(shown);
+        m_quietReformat = false;
+    } else if (!m_format.isEmpty()) {
+        setText(rqnumbertext::formatText(text(), m_format));
+    }
+}
+
+void RQTextBox::onTextChanged(const QString&) {
+    if (!m_quietReformat) Q_EMIT Change();
+}
+
+bool RQTextBox::event(QEvent* event) {
+    // Tab never reaches keyPressEvent; a grid floating this box still wants to see it.
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            int code = rqkeys::vbKeyTab;
+            Q_EMIT KeyDown(code, rqkeys::shiftState(key->modifiers()));
+            if (code == 0) return true;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
+void RQTextBox::keyPressEvent(QKeyEvent* event) {
+    int code = rqkeys::keyCode(event->key());
+    if (code != 0) {
+        Q_EMIT KeyDown(code, rqkeys::shiftState(event->modifiers()));
+        if (code == 0) {
+            event->accept();
+            return;
+        }
+    }
+    QString typed = event->text();
+    const bool isChar = typed.size() == 1 && (typed[0].isPrint() || typed[0] == '\b' || typed[0] == '\r');
+    if (isChar && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        int ascii = typed[0].unicode();
+        Q_EMIT KeyPress(ascii);
+        if (ascii == 0) {
+            event->accept();
+            return;
+        }
+        if (ascii != typed[0].unicode()) typed = QString(QChar(ascii));
+        if (typed[0].isPrint() && m_disabledKeys.contains(typed[0])) {
+            event->accept();
+            return;
+        }
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (m_enableReturn) {
+            event->accept();
+            focusNextChild();
+        } else {
+            event->ignore();
+        }
+        return;
+    }
+    if (isChar && typed != event->text()) {
+        QKeyEvent replaced(event->type(),
+                           typed[0].isLetter() ? int(typed[0].toUpper().unicode()) : event->key(),
+                           event->modifiers(), typed, event->isAutoRepeat(), ushort(event->count()));
+        QLineEdit::keyPressEvent(&replaced);
+        event->setAccepted(replaced.isAccepted());
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void RQTextBox::keyReleaseEvent(QKeyEvent* event) {
+    int code = rqkeys::keyCode(event->key());
+    if (code != 0) {
+        Q_EMIT KeyUp(code, rqkeys::shiftState(event->modifiers()));
+        if (code == 0) {
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::keyReleaseEvent(event);
+}
+
+void RQTextBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (m_look.enter()) Q_EMIT GotFocus();
+}
+
+void RQTextBox::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    m_look.leave(event);
+}

@@ -1,0 +1,106 @@
+#pragma once
+#include "platform/controls/RQFieldLook.h"
+#include "platform/controls/RQInputMask.h"
+
+#include <QLineEdit>
+
+class RQInputValidator;
+
+// The in-house text box: a line edit with a numeric value, a display format,
+// an input mask, a length limit, refused characters, a help text for the help
+// line and the focus colour. Events are signals; Change is raised whenever the
+// text changes, by the user or by the program.
+class RQTextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit RQTextBox(QWidget* parent = nullptr);
+
+    QString Text() const { return text(); }
+
+    // The number the box holds (single precision); an empty box reads 0.
+    float NumericValue() const;
+    // Shows the value through Format (blank for 0 with FormatZeroAsBlank).
+    void setNumericValue(double value);
+    // On: the box holds a number, shown through Format whenever it has no focus,
+    // and a leading "-" may be typed.
+    bool NumericFormat() const { return m_numericFormat; }
+    void setNumericFormat(bool on);
+    // A number picture ("0", "0.000", "#") or a text picture (">&&&&&&").
+    QString Format() const { return m_format; }
+    void setFormat(const QString& format);
+    bool FormatZeroAsBlank() const { return m_formatZeroAsBlank; }
+    void setFormatZeroAsBlank(bool on);
+    QString InputMask() const { return m_mask.mask(); }
+    void setInputMask(const QString& mask);
+    // 0: no limit.
+    int MaxLength() const { return m_maxLength; }
+    void setMaxLength(int length);
+    // Characters refused while typing.
+    QString DisabledKeys() const { return m_disabledKeys; }
+    void setDisabledKeys(const QString& keys);
+    // On: Return moves on to the next field. Off: Return is left to the
+    // window (its default button, or a grid that floats this box).
+    bool EnableReturn() const { return m_enableReturn; }
+    void setEnableReturn(bool on) { m_enableReturn = on; }
+    // 1 normally; 3 while the partner box of a pair has the focus, which this
+    // box then shows in the focus colour too.
+    int FocusBy() const { return m_look.focusBy; }
+    void setFocusBy(int value);
+    bool Locked() const { return isReadOnly(); }
+    void setLocked(bool on) { setReadOnly(on); }
+    // 0 left, 1 right, 2 centred.
+    int Alignment() const;
+    void setAlignment(int alignment);
+    // 0 no border, 1 single line.
+    void setBorderStyle(int style) { setFrame(style != 0); }
+
+    QColor BackColor() const { return m_look.backColor(); }
+    void setBackColor(const QColor& colour) { m_look.setBackColor(colour); }
+    QColor ForeColor() const { return m_look.foreColor(); }
+    void setForeColor(const QColor& colour) { m_look.setForeColor(colour); }
+    // On (the standard): the box turns pale yellow while it has the focus and
+    // back to the window colour when it loses it.
+    bool HighlightOnFocus() const { return m_look.highlightOnFocus; }
+    void setHighlightOnFocus(bool on) { m_look.highlightOnFocus = on; }
+
+    QString HelpText() const { return m_look.helpText; }
+    void setHelpText(const QString& text) { m_look.helpText = text; }
+    RQHelpLine* HelpLine() const { return m_look.helpLine; }
+    void setHelpLine(RQHelpLine* line) { m_look.helpLine = line; }
+
+    // Shows the text through Format, as when the box loses the focus.
+    void applyFormat();
+
+Q_SIGNALS:
+    void Change();
+    void GotFocus();
+    void LostFocus();
+    // The typed character's code; set it to 0 to drop the character, or to
+    // another code to type that one instead.
+    void KeyPress(int& keyAscii);
+    // Key code and shift state (see RQKeys.h); set the code to 0 to swallow the key.
+    void KeyDown(int& keyCode, int shift);
+    void KeyUp(int& keyCode, int shift);
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void updateValidator();
+    void onTextChanged(const QString& text);
+
+    RQFieldLook m_look;
+    RQInputMask m_mask;
+    RQInputValidator* m_validator;
+    QString m_format;
+    QString m_disabledKeys;
+    bool m_numericFormat = false;
+    bool m_formatZeroAsBlank = false;
+    bool m_enableReturn = true;
+    int m_maxLength = 0;
+    bool m_quietReformat = false;
+};

@@ -1,0 +1,177 @@
+#include "platform/controls/RQComboBox.h"
+
+#include "platform/controls/RQ2CheckBox.h"
+#include "platform/controls/RQ2Label.h"
+#include "platform/controls/RQ2OptionButton.h"
+#include "platform/controls/RQHelpLine.h"
+#include "QtPrinting.h"
+
+#include <gtest/gtest.h>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+TEST(RQComboBox, ListNeverChoosesByItself) {
+    for (int style : {int(RQComboBox::DropdownCombo), int(RQComboBox::DropdownList)}) {
+        RQComboBox box;
+        box.setComboStyle(style);
+        QSignalSpy click(&box, &RQComboBox::Click);
+        QSignalSpy change(&box, &RQComboBox::Change);
+        box.AddItem("Single");
+        box.AddItems({"Double", "Triple"});
+        box.AddItem("First", 0);
+        EXPECT_EQ(box.ListCount(), 4) << style;
+        EXPECT_EQ(box.ListIndex(), -1) << style;
+        EXPECT_EQ(box.Text(), "") << style;
+        EXPECT_EQ(box.List(0), "First");
+        EXPECT_EQ(click.count(), 0);
+        EXPECT_EQ(change.count(), 0);
+    }
+}
+
+TEST(RQComboBox, ProgramChoicesRaiseClickAndChange) {
+    RQComboBox box;
+    box.setComboStyle(RQComboBox::DropdownList);
+    box.AddItems({"Dedezar", "Extended", "Special"});
+    QSignalSpy click(&box, &RQComboBox::Click);
+    QSignalSpy change(&box, &RQComboBox::Change);
+
+    box.setListIndex(1);
+    EXPECT_EQ(box.Text(), "Extended");
+    EXPECT_EQ(click.count(), 1);
+    EXPECT_EQ(change.count(), 1);
+    box.setListIndex(1); // chosen again: the selection event runs again, the text did not change
+    EXPECT_EQ(click.count(), 2);
+    EXPECT_EQ(change.count(), 1);
+
+    box.setText("special"); // a listed text chooses its entry
+    EXPECT_EQ(box.ListIndex(), 2);
+    EXPECT_EQ(box.Text(), "Special");
+    EXPECT_EQ(click.count(), 3);
+    EXPECT_EQ(change.count(), 2);
+
+    box.setText("Valley Beam"); // not listed: shown, nothing chosen
+    EXPECT_EQ(box.ListIndex(), -1);
+    EXPECT_EQ(box.Text(), "Valley Beam");
+    EXPECT_EQ(click.count(), 3);
+    EXPECT_EQ(change.count(), 3);
+
+    box.setListIndex(-1);
+    EXPECT_EQ(box.Text(), "");
+    EXPECT_EQ(box.FindItem("EXTENDED"), 1);
+    EXPECT_EQ(box.FindItem("Other"), -1);
+    box.setListIndex(0);
+    box.RemoveItem(0);
+    EXPECT_EQ(box.ListIndex(), -1);
+    EXPECT_EQ(box.ListCount(), 2);
+    box.setList(0, "Renamed");
+    EXPECT_EQ(box.List(0), "Renamed");
+    box.Clear();
+    EXPECT_EQ(box.ListCount(), 0);
+    EXPECT_EQ(box.ListIndex(), -1);
+}
+
+TEST(RQComboBox, TypedTextFollowsMaskListAndCompletion) {
+    QWidget w;
+    auto* layout = new QVBoxLayout(&w);
+    auto* mark = new RQComboBox(&w);
+    auto* list = new RQComboBox(&w);
+    auto* help = new RQHelpLine(&w);
+    layout->addWidget(mark);
+    layout->addWidget(list);
+    layout->addWidget(help);
+    mark->setInputMask(">");
+    mark->setMaxLength(6);
+    mark->setDisabledKeys("!.,");
+    mark->setHelpLine(help);
+    mark->setHelpText("Enter the mark");
+    mark->AddItems({"A1", "B2"});
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+
+    QSignalSpy change(mark, &RQComboBox::Change);
+    mark->setFocus();
+    EXPECT_EQ(help->Text(), "Enter the mark");
+    EXPECT_EQ(mark->BackColor(), QColor(255, 255, 128));
+    QTest::keyClicks(mark, "ab!.cdefgh");
+    EXPECT_EQ(mark->Text(), "ABCDEF");
+    EXPECT_EQ(change.count(), 6);
+    EXPECT_EQ(mark->ListIndex(), -1);
+
+    list->AddItems({"Single", "Double"});
+    list->setLimitToList(true);
+    list->setAutoComplete(true);
+    list->setFocus();
+    EXPECT_NE(mark->BackColor(), QColor(255, 255, 128));
+    QTest::keyClicks(list, "dx"); // "x" begins no entry
+    EXPECT_EQ(list->Text().left(1).toLower(), "d");
+    EXPECT_TRUE(QString("Double").startsWith(list->Text(), Qt::CaseInsensitive));
+}
+
+TEST(RQ2CheckBox, SettingValueRaisesClick) {
+    RQ2CheckBox box("Opposite &Hand?");
+    QSignalSpy click(&box, &RQ2CheckBox::Click);
+    box.setValue(true);
+    EXPECT_TRUE(box.Value());
+    EXPECT_EQ(click.count(), 1);
+    box.click(); // the user
+    EXPECT_FALSE(box.IsChecked());
+    EXPECT_EQ(click.count(), 2);
+    box.setAlignment(1);
+    EXPECT_EQ(box.Alignment(), 1);
+}
+
+TEST(RQ2OptionButton, ChoosingOneClearsTheOthersAndProgramMayClearAll) {
+    QWidget frame;
+    auto* a = new RQ2OptionButton("Dedezar", &frame);
+    auto* b = new RQ2OptionButton("Extended", &frame);
+    QSignalSpy clickB(b, &RQ2OptionButton::Click);
+    a->setValue(true);
+    b->setValue(true);
+    EXPECT_FALSE(a->Value());
+    EXPECT_TRUE(b->Value());
+    EXPECT_EQ(clickB.count(), 1);
+    b->setValue(false);
+    EXPECT_FALSE(a->Value());
+    EXPECT_FALSE(b->Value());
+}
+
+TEST(RQ2Label, ValueFormatAndAccessKey) {
+    QWidget w;
+    auto* layout = new QVBoxLayout(&w);
+    auto* label = new RQ2Label("&Name:", &w);
+    auto* field = new RQComboBox(&w);
+    auto* other = new RQComboBox(&w);
+    auto* units = new RQ2Label(&w);
+    layout->addWidget(label);
+    layout->addWidget(field);
+    layout->addWidget(other);
+    layout->addWidget(units);
+    units->setValueFormat("0.00 mm");
+    units->setValue(3.456);
+    EXPECT_EQ(units->Caption(), "3.46 mm");
+    EXPECT_FLOAT_EQ(units->Value(), 3.456f);
+    units->setValueFormat("(0.000 kg/m)");
+    units->setValue(3.85);
+    EXPECT_EQ(units->text(), "(3.850 kg/m)");
+
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(label->buddy(), field);
+    other->setFocus();
+    QTest::keyClick(&w, Qt::Key_N, Qt::AltModifier);
+    EXPECT_TRUE(field->hasFocus());
+    EXPECT_EQ(label->Caption(), "&Name:");
+}
+
+TEST(RQ2Label, AutoSizeWithWordWrapKeepsWidth) {
+    RQ2Label label;
+    label.resize(200, 10);
+    label.setWordWrapOn(true);
+    label.setAutoSize(true);
+    label.setCaption(QString("word ").repeated(60));
+    EXPECT_EQ(label.width(), 200);
+    EXPECT_GT(label.height(), 40);
+}

@@ -1,0 +1,180 @@
+#include "platform/controls/RQForm.h"
+
+#include "platform/controls/RQResize.h"
+#include "platform/controls/RQUnits.h"
+#include "platform/ini/IniFile.h"
+#include "QtPrinting.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <QDialog>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+QDialog* makeDialog(const QString& iniPath, bool lastSize, bool lastPosition) {
+    auto* dialog = new QDialog;
+    dialog->setObjectName("frmClient");
+    auto* rqfrm = new RQForm(dialog);
+    rqfrm->setDefaultHeight(2400);
+    rqfrm->setDefaultPosition(5);
+    rqfrm->setDefaultWidth(7815);
+    rqfrm->setDefaultWindowState(0);
+    rqfrm->setMoveCursorToDefault(true);
+    rqfrm->setWindowFlag(false);
+    rqfrm->setPathToWindowPositionsINI(iniPath);
+    rqfrm->setStartAtLastSize(lastSize);
+    rqfrm->setStartAtLastPosition(lastPosition);
+    return dialog;
+}
+} // namespace
+
+TEST(RQForm, DefaultSizeAndCentredPosition) {
+    const QString ini = testsupport::freshFolder() + "/WindowPositions.INI";
+    std::unique_ptr<QDialog> dialog(makeDialog(ini, false, true));
+    dialog->show();
+    EXPECT_EQ(dialog->size(), QSize(rqunits::toPixels(7815), rqunits::toPixels(2400)));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_NEAR(dialog->frameGeometry().center().x(), screen.center().x(), 2);
+    EXPECT_NEAR(dialog->frameGeometry().center().y(), screen.center().y(), 2);
+    EXPECT_FALSE(QFile::exists(ini)); // nothing written until it closes
+}
+
+TEST(RQForm, PositionAndSizeKeptInTheFileBySection) {
+    const QString ini = testsupport::freshFolder() + "/WindowPositions.INI";
+    {
+        std::unique_ptr<QDialog> dialog(makeDialog(ini, true, true));
+        dialog->show();
+        dialog->move(60, 45);
+        dialog->resize(rqunits::toPixels(9000), rqunits::toPixels(3000));
+        dialog->reject();
+    }
+    EXPECT_EQ(ini::readInt(ini, "frmClient", "Left", -1), rqunits::toTwips(60));
+    EXPECT_EQ(ini::readInt(ini, "frmClient", "Top", -1), rqunits::toTwips(45));
+    EXPECT_EQ(ini::readInt(ini, "frmClient", "Width", -1), 9000);
+    EXPECT_EQ(ini::readInt(ini, "frmClient", "Height", -1), 3000);
+    EXPECT_EQ(ini::readString(ini, "frmClient", "WindowState"), "0");
+
+    { // both remembered
+        std::unique_ptr<QDialog> dialog(makeDialog(ini, true, true));
+        dialog->show();
+        EXPECT_EQ(dialog->pos(), QPoint(60, 45));
+        EXPECT_EQ(dialog->size(), QSize(rqunits::toPixels(9000), rqunits::toPixels(3000)));
+    }
+    { // a fixed-size dialog reopens where it was, at its own size
+        std::unique_ptr<QDialog> dialog(makeDialog(ini, false, true));
+        dialog->show();
+        EXPECT_EQ(dialog->pos(), QPoint(60, 45));
+        EXPECT_EQ(dialog->size(), QSize(rqunits::toPixels(7815), rqunits::toPixels(2400)));
+    }
+    { // start at last position off: the default place
+        std::unique_ptr<QDialog> dialog(makeDialog(ini, false, false));
+        dialog->show();
+        EXPECT_NE(dialog->pos(), QPoint(60, 45));
+    }
+    { // another section is not touched
+        std::unique_ptr<QDialog> dialog(makeDialog(ini, true, true));
+        dialog->findChild<RQForm*>("rqfrm")->setSectionName("frmJobDetails");
+        dialog->show();
+        EXPECT_EQ(dialog->size(), QSize(rqunits::toPixels(7815), rqunits::toPixels(2400)));
+    }
+}
+
+TEST(RQForm, OffscreenPlaceIsNotTakenAndResetReturnsToDefaults) {
+    const QString ini = testsupport::freshFolder() + "/WindowPositions.INI";
+    ini::writeInt(ini, "frmClient", "Left", 9000000);
+    ini::writeInt(ini, "frmClient", "Top", 9000000);
+    ini::writeInt(ini, "frmClient", "Width", 6000);
+    ini::writeInt(ini, "frmClient", "Height", 2000);
+    std::unique_ptr<QDialog> dialog(makeDialog(ini, true, true));
+    dialog->show();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.intersects(dialog->frameGeometry()));
+    EXPECT_EQ(dialog->size(), QSize(rqunits::toPixels(6000), rqunits::toPixels(2000)));
+
+    // What the company object's reset does after deleting the file.
+    QFile::remove(ini);
+    RQForm* rqfrm = dialog->findChild<RQForm*>("rqfrm");
+    dialog->move(0, 0);
+    rqfrm->LoadSize(dialog.get());
+    rqfrm->SetDefaultPosition(dialog.get());
+    rqfrm->LoadPosition(dialog.get());
+    EXPECT_EQ(dialog->size(), QSize(rqunits::toPixels(7815), rqunits::toPixels(2400)));
+    EXPECT_NEAR(dialog->frameGeometry().center().x(), screen.center().x(), 2);
+}
+
+TEST(RQForm, MaximisedStateAndMdiChildren) {
+    const QString ini = testsupport::freshFolder() + "/WindowPositions.INI";
+    QMdiArea area;
+    area.resize(800, 600);
+    area.show();
+    auto* form = new QWidget;
+    form->setObjectName("frmSecEntry");
+    auto* rqfrm = new RQForm(form);
+    rqfrm->setDefaultHeight(3000);
+    rqfrm->setDefaultPosition(1);
+    rqfrm->setDefaultWidth(6000);
+    rqfrm->setChildWindow(true);
+    rqfrm->setPathToWindowPositionsINI(ini);
+    rqfrm->setStartAtLastSize(true);
+    rqfrm->setStartAtLastPosition(true);
+    QMdiSubWindow* sub = area.addSubWindow(form);
+    sub->show();
+    EXPECT_EQ(form->size(), QSize(rqunits::toPixels(6000), rqunits::toPixels(3000)));
+    EXPECT_EQ(sub->pos(), QPoint(0, 0));
+    sub->move(30, 15);
+    sub->close();
+    EXPECT_EQ(ini::readInt(ini, "frmSecEntry", "Left", -1), rqunits::toTwips(30));
+    EXPECT_EQ(ini::readInt(ini, "frmSecEntry", "Width", -1), 6000);
+
+    ini::writeInt(ini, "frmMain", "WindowState", 2);
+    QWidget main;
+    main.setObjectName("frmMain");
+    auto* mainForm = new RQForm(&main);
+    mainForm->setPathToWindowPositionsINI(ini);
+    mainForm->setStartAtLastPosition(true);
+    main.show();
+    EXPECT_TRUE(main.windowState() & Qt::WindowMaximized);
+}
+
+TEST(RQResize, ControlsFollowTheWindow) {
+    QWidget form;
+    form.resize(400, 300);
+    auto* grid = new QWidget(&form);
+    grid->setGeometry(10, 20, 300, 200); // right margin 90, bottom margin 80
+    auto* ok = new QWidget(&form);
+    ok->setGeometry(320, 250, 60, 25); // 20 from the right, 25 from the bottom
+    RQResize resize(&form);
+    resize.setWidth(rqunits::toTwips(200));
+    resize.setHeight(rqunits::toTwips(150));
+    resize.AddControl(grid, RQResize::FollowWidth);
+    resize.AddControl(grid, RQResize::FollowHeight);
+    resize.AddControl(ok, RQResize::KeepRightDistance);
+    resize.AddControl(0, &form, RQResize::KeepBottomDistance, ok);
+    resize.setEnabled(true);
+    QSignalSpy resized(&resize, &RQResize::Resize);
+    form.show();
+    form.resize(500, 400);
+    EXPECT_EQ(grid->geometry(), QRect(10, 20, 400, 300));
+    EXPECT_EQ(ok->geometry(), QRect(420, 350, 60, 25));
+    EXPECT_GE(resized.count(), 1);
+    form.resize(100, 100); // never below the design size
+    EXPECT_EQ(form.size(), QSize(200, 150));
+    EXPECT_EQ(grid->width(), 100);
+
+    QWidget box; // an explicit margin of 0 fills the container
+    auto* text = new QWidget(&box);
+    text->setGeometry(0, 0, 10, 10);
+    RQResize fill(&box);
+    fill.AddControl(text, RQResize::FollowWidth, &box, 0);
+    fill.AddControl(text, RQResize::FollowHeight, &box, 0);
+    fill.setEnabled(true);
+    box.resize(320, 240);
+    box.show();
+    EXPECT_EQ(text->size(), QSize(320, 240));
+}

@@ -1,0 +1,244 @@
+#include "platform/controls/RQTextBox.h"
+
+#include "platform/controls/RQColors.h"
+#include "platform/controls/RQHelpLine.h"
+#include "platform/controls/RQKeys.h"
+#include "QtPrinting.h"
+
+#include <gtest/gtest.h>
+#include <QDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+// A window with two boxes, a plain button and a help line, shown and active.
+struct Window {
+    QWidget w;
+    RQTextBox* a = new RQTextBox(&w);
+    RQTextBox* b = new RQTextBox(&w);
+    QPushButton* button = new QPushButton("Go", &w);
+    RQHelpLine* help = new RQHelpLine(&w);
+    Window() {
+        auto* layout = new QVBoxLayout(&w);
+        for (QWidget* x : std::initializer_list<QWidget*>{a, b, button, help})
+            layout->addWidget(x);
+        a->setHelpLine(help);
+        b->setHelpLine(help);
+        a->setHelpText("Help for A");
+        b->setHelpText("Help for B");
+        help->setDefaultText("Company address");
+        w.show();
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        button->setFocus(); // the first field took the focus as the window opened
+    }
+};
+} // namespace
+
+TEST(RQTextBox, NumericValueThroughFormat) {
+    RQTextBox box;
+    EXPECT_EQ(box.NumericValue(), 0.0f); // empty reads 0
+    box.setNumericFormat(true);
+    box.setFormat("0.000");
+    box.setNumericValue(1.5);
+    EXPECT_EQ(box.Text(), "1.500");
+    EXPECT_FLOAT_EQ(box.NumericValue(), 1.5f);
+    box.setNumericValue(0.1);
+    EXPECT_EQ(box.Text(), "0.100");
+    EXPECT_EQ(box.NumericValue(), 0.1f); // single precision, as the forms read it
+    box.setFormatZeroAsBlank(true);
+    box.setNumericValue(0);
+    EXPECT_EQ(box.Text(), "");
+    EXPECT_EQ(box.NumericValue(), 0.0f);
+
+    RQTextBox whole; // a text box with a number picture but no numeric format
+    whole.setFormat("0");
+    whole.setFormatZeroAsBlank(true);
+    whole.setNumericValue(12);
+    EXPECT_EQ(whole.Text(), "12");
+    whole.setNumericValue(0);
+    EXPECT_EQ(whole.Text(), "");
+    whole.setText("  7 ");
+    EXPECT_EQ(whole.NumericValue(), 7.0f);
+}
+
+TEST(RQTextBox, ChangeIsRaisedForProgramAndUserEdits) {
+    Window win;
+    QSignalSpy change(win.a, &RQTextBox::Change);
+    win.a->setText("abc");
+    EXPECT_EQ(change.count(), 1);
+    win.a->setText("abc"); // no change, no event
+    EXPECT_EQ(change.count(), 1);
+    win.a->setFocus();
+    QTest::keyClicks(win.a, "d");
+    EXPECT_EQ(change.count(), 2);
+
+    // Reformatting on leaving the box changes the look, not the value.
+    win.b->setNumericFormat(true);
+    win.b->setFormat("0.000");
+    EXPECT_EQ(win.b->Text(), "0.000");
+    QSignalSpy changeB(win.b, &RQTextBox::Change);
+    win.a->setFocus();
+    QTest::keyClick(win.a, Qt::Key_Tab); // tabbing in selects the whole text
+    QTest::keyClicks(win.b, "2.5");
+    EXPECT_EQ(changeB.count(), 3);
+    win.a->setFocus();
+    EXPECT_EQ(win.b->Text(), "2.500");
+    EXPECT_EQ(changeB.count(), 3);
+}
+
+TEST(RQTextBox, TypingFollowsMaskLengthAndRefusedKeys) {
+    Window win;
+    const struct {
+        const char* mask;
+        int maxLength;
+        bool numeric;
+        const char* refused;
+        const char* typed;
+        const char* result;
+    } cases[] = {
+        {"##0.000", 0, true, "", "12a.3456", "12.345"},
+        {"##0.00", 0, true, "", "-5.25", "-5.25"}, // numeric boxes take a sign
+        {"###0", 0, false, "", "-123456", "1234"}, // whole-number boxes do not
+        {">", 0, false, "", "ab12c", "AB12C"},
+        {">&&&&&&", 0, false, "", "abcdefgh", "ABCDEF"},
+        {">", 3, false, "", "abcd", "ABC"},
+        {">", 6, false, "!\"%.,", "A!B.C,D%", "ABCD"},
+        {"", 0, false, "", "Mixed Case", "Mixed Case"},
+    };
+    for (const auto& c : cases) {
+        RQTextBox* box = win.a;
+        box->setInputMask(c.mask);
+        box->setMaxLength(c.maxLength);
+        box->setNumericFormat(c.numeric);
+        box->setDisabledKeys(QString::fromUtf8(c.refused));
+        box->setFocus();
+        box->setText({});
+        QTest::keyClicks(box, QString::fromUtf8(c.typed));
+        EXPECT_EQ(box->Text(), QString::fromUtf8(c.result)) << c.mask << " / " << c.typed;
+        EXPECT_EQ(box->MaxLength(), c.maxLength);
+    }
+}
+
+TEST(RQTextBox, KeyPressAndKeyDownHandlersCanDropOrChangeKeys) {
+    Window win;
+    QObject::connect(win.a, &RQTextBox::KeyPress, [](int& key) {
+        if (key == 'x')
+            key = 0; // dropped
+        else if (key == 'y')
+            key = 'Z'; // typed as another character
+    });
+    int seenF1 = 0;
+    QObject::connect(win.a, &RQTextBox::KeyDown, [&](int& code, int shift) {
+        if (code == rqkeys::vbKeyF1) {
+            ++seenF1;
+            EXPECT_EQ(shift, rqkeys::vbShiftMask);
+            code = 0;
+        }
+        if (code == 'Q') code = 0; // swallowed before it types
+    });
+    win.a->setFocus();
+    QTest::keyClicks(win.a, "axbyq");
+    EXPECT_EQ(win.a->Text(), "abZ");
+    QTest::keyClick(win.a, Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_EQ(seenF1, 1);
+
+    int tabs = 0;
+    QObject::connect(win.b, &RQTextBox::KeyDown, [&](int& code, int) {
+        if (code == rqkeys::vbKeyTab) {
+            ++tabs;
+            code = 0; // a grid editor keeps the focus and handles Tab itself
+        }
+    });
+    win.b->setFocus();
+    QTest::keyClick(win.b, Qt::Key_Tab);
+    EXPECT_EQ(tabs, 1);
+    EXPECT_TRUE(win.b->hasFocus());
+}
+
+TEST(RQTextBox, ReturnMovesOnOrGoesToTheWindow) {
+    QDialog dialog;
+    auto* box = new RQTextBox(&dialog);
+    auto* next = new RQTextBox(&dialog);
+    auto* ok = new QPushButton("OK", &dialog);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(box);
+    layout->addWidget(next);
+    layout->addWidget(ok);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_TRUE(next->hasFocus());
+    EXPECT_TRUE(dialog.isVisible());
+
+    next->setEnableReturn(false);
+    QTest::keyClick(next, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST(RQTextBox, FocusColourAndHelpLine) {
+    Window win;
+    const QColor window = rqcolors::windowBackground();
+    EXPECT_EQ(win.help->Text(), "Company address");
+    EXPECT_EQ(win.a->BackColor(), window);
+    QSignalSpy gotA(win.a, &RQTextBox::GotFocus);
+    QSignalSpy lostA(win.a, &RQTextBox::LostFocus);
+
+    win.a->setFocus();
+    EXPECT_EQ(rqcolors::toVb(win.a->BackColor()), 8454143);
+    EXPECT_EQ(win.a->palette().color(QPalette::Base), QColor(255, 255, 128));
+    EXPECT_EQ(win.help->Text(), "Help for A");
+    EXPECT_EQ(gotA.count(), 1);
+
+    QTest::keyClick(win.a, Qt::Key_Tab);
+    ASSERT_TRUE(win.b->hasFocus());
+    EXPECT_EQ(win.a->BackColor(), window);
+    EXPECT_EQ(rqcolors::toVb(win.b->BackColor()), 8454143);
+    EXPECT_EQ(win.help->Text(), "Help for B");
+    EXPECT_EQ(lostA.count(), 1);
+
+    win.b->setHelpText({});
+    win.a->setFocus();
+    win.b->setFocus(); // a field without help text shows the default
+    EXPECT_EQ(win.help->Text(), "Company address");
+    win.button->setFocus();
+    EXPECT_EQ(win.help->Text(), "Company address");
+    EXPECT_EQ(win.b->BackColor(), window);
+
+    // A message box over the window is no move between fields.
+    win.a->setFocus();
+    QSignalSpy gotAgain(win.a, &RQTextBox::GotFocus);
+    QSignalSpy lostAgain(win.a, &RQTextBox::LostFocus);
+    {
+        QWidget box;
+        box.show();
+        box.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+        EXPECT_EQ(rqcolors::toVb(win.a->BackColor()), 8454143);
+    }
+    win.w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&win.w));
+    EXPECT_EQ(gotAgain.count(), 0);
+    EXPECT_EQ(lostAgain.count(), 0);
+    win.button->setFocus();
+
+    // The partner box of a pair shows the focus colour too.
+    win.a->setFocusBy(3);
+    EXPECT_EQ(win.a->palette().color(QPalette::Base), QColor(255, 255, 128));
+    win.a->setFocusBy(1);
+    EXPECT_EQ(win.a->palette().color(QPalette::Base), window);
+}
+
+TEST(RQColors, LongsAndSystemColours) {
+    EXPECT_EQ(rqcolors::fromVb(8454143), QColor(255, 255, 128));
+    EXPECT_EQ(rqcolors::fromVb(255), QColor(255, 0, 0));
+    EXPECT_EQ(rqcolors::toVb(QColor(0, 0, 255)), 16711680);
+    EXPECT_EQ(rqcolors::fromVb(rqcolors::WindowBackground), QGuiApplication::palette().color(QPalette::Base));
+}
