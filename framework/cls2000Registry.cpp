@@ -8,7 +8,8 @@ namespace {
 
 quint32 bigEndianNumber(const QByteArray& bytes) {
     quint32 n = 0;
-    for (qsizetype i = 0; i < 4 && i < bytes.size(); ++i) n = (n << 8) | quint8(bytes.at(i));
+    for (qsizetype i = 0; i < 4 && i < bytes.size(); ++i)
+        n = (n << 8) | quint8(bytes.at(i));
     return n;
 }
 
@@ -20,7 +21,9 @@ cls2000Registry::Target cls2000Registry::target(quint32 hKEY, const QString& sub
     return {hKEY, subKey, valueName};
 }
 
-QString cls2000Registry::Value() const { return getValue(m_RootKey, m_SubKey, m_ValueName); }
+QString cls2000Registry::Value() const {
+    return getValue(m_RootKey, m_SubKey, m_ValueName);
+}
 
 void cls2000Registry::setValue(const QVariant& value) {
     setValue(m_RootKey, m_SubKey, m_ValueName, value, m_ValueType);
@@ -95,14 +98,16 @@ bool cls2000Registry::setValue(quint32 hKEY, const QString& lpSubKey, const QStr
             value = RegistryValue::dword(number);
         } else {
             QByteArray bytes;
-            for (int shift = 24; shift >= 0; shift -= 8) bytes.append(char((number >> shift) & 0xFF));
+            for (int shift = 24; shift >= 0; shift -= 8)
+                bytes.append(char((number >> shift) & 0xFF));
             value = RegistryValue::binary(bytes, type);
         }
         break;
     }
     case registry::REG_MULTI_SZ: {
         QStringList strings = text.split(QChar(u'\0'));
-        while (!strings.isEmpty() && strings.last().isEmpty()) strings.removeLast();
+        while (!strings.isEmpty() && strings.last().isEmpty())
+            strings.removeLast();
         value = RegistryValue::multiString(strings);
         break;
     }
@@ -124,7 +129,8 @@ QString cls2000Registry::getValue(quint32 hKEY, const QString& lpSubKey, const Q
     return vb::fromWin1252(value->bytes);
 }
 
-qint32 cls2000Registry::getValueNameType(quint32 hKEY, const QString& szSubKey, const QString& szValueName) const {
+qint32 cls2000Registry::getValueNameType(quint32 hKEY, const QString& szSubKey,
+                                         const QString& szValueName) const {
     const Target t = target(hKEY, szSubKey, szValueName);
     const auto value = m_store.value(t.root, t.subKey, t.valueName);
     if (!value || value->type < registry::REG_SZ || value->type > registry::REG_RESOURCE_LIST) return 0;
@@ -136,7 +142,8 @@ bool cls2000Registry::SubKeyExists(quint32 hKEY, const QString& szSubKey) const 
     return m_store.keyExists(t.root, t.subKey);
 }
 
-bool cls2000Registry::ValueNameExists(quint32 hKEY, const QString& szSubKey, const QString& szValueName) const {
+bool cls2000Registry::ValueNameExists(quint32 hKEY, const QString& szSubKey,
+                                      const QString& szValueName) const {
     const Target t = target(hKEY, szSubKey, szValueName);
     return m_store.valueExists(t.root, t.subKey, t.valueName);
 }

@@ -3,12 +3,12 @@
 // write keys and values, on explicit arguments or, when the root key passed is 0, on
 // the key and value named in the object's own properties (setValue always uses its
 // own arguments). No error leaves the class: every failure gives the failure result.
+#include "platform/registry/RegistryStore.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-
-#include "platform/registry/RegistryStore.h"
 
 class cls2000Registry {
 public:
@@ -34,7 +34,8 @@ public:
     // upper-case hexadecimal digits, REG_DWORD decimal, and empty for other types; lpSize
     // receives the count when there is at least one value. False, with the table
     // emptied, when the key is missing.
-    bool enumValues(QList<ValueColumn>& lpValues, qint32& lpSize, quint32 hKEY, const QString& lpSubKey) const;
+    bool enumValues(QList<ValueColumn>& lpValues, qint32& lpSize, quint32 hKEY,
+                    const QString& lpSubKey) const;
     QStringList enumSubKeys(quint32 hKEY, const QString& lpSubKey) const;
     bool deleteValueName(quint32 hKEY, const QString& lpSubKey, const QString& lpValueName);
     // Deletes a key that has no sub keys.

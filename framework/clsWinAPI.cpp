@@ -21,7 +21,8 @@ QString clsWinAPI::API_PrivateProfileString(const QString& FileName, const QStri
 }
 
 bool clsWinAPI::setAPI_PrivateProfileString(const QString& FileName, const QString& ApplicationName,
-                                            const QString& KeyName, const QString&, const QString& value) const {
+                                            const QString& KeyName, const QString&,
+                                            const QString& value) const {
     return ini::writeString(FileName, ApplicationName, KeyName, value);
 }
 
@@ -36,7 +37,9 @@ bool clsWinAPI::setAPI_PrivateProfileInt(const QString& FileName, const QString&
                                        QString::number(value));
 }
 
-void clsWinAPI::API_FlushPrivateProfile(const QString& FileName) const { ini::flush(FileName); }
+void clsWinAPI::API_FlushPrivateProfile(const QString& FileName) const {
+    ini::flush(FileName);
+}
 
 qint32 clsWinAPI::API_TruncateFile(const QString& FileName, qint32 NewFileLen) const {
     const QFileInfo info(FileName);
@@ -48,13 +51,21 @@ qint32 clsWinAPI::API_TruncateFile(const QString& FileName, qint32 NewFileLen) c
     return ok ? 1 : 0;
 }
 
-QString clsWinAPI::API_GetWindowsDirectory() const { return QStringLiteral("/"); }
+QString clsWinAPI::API_GetWindowsDirectory() const {
+    return QStringLiteral("/");
+}
 
-QString clsWinAPI::API_GetSystemDirectory() const { return QStringLiteral("/usr/bin"); }
+QString clsWinAPI::API_GetSystemDirectory() const {
+    return QStringLiteral("/usr/bin");
+}
 
-QString clsWinAPI::API_GetProgramFilesDirectory() const { return QStringLiteral("/opt"); }
+QString clsWinAPI::API_GetProgramFilesDirectory() const {
+    return QStringLiteral("/opt");
+}
 
-QString clsWinAPI::API_TempPath() const { return shell::tempFolder(); }
+QString clsWinAPI::API_TempPath() const {
+    return shell::tempFolder();
+}
 
 QString clsWinAPI::API_TempFileName(QString& PathName, QString& PrefixString, qint32& Unique,
                                     qint32& FileHandle) const {
@@ -69,7 +80,8 @@ QString clsWinAPI::API_TempFileName(QString& PathName, QString& PrefixString, qi
 QString clsWinAPI::API_FindExecutable(const QString& FileName, const QString& DefaultDirectory) const {
     if (FileName.isEmpty()) return {};
     QString path = FileName;
-    if (QDir::isRelativePath(path) && !DefaultDirectory.isEmpty()) path = QDir(DefaultDirectory).filePath(path);
+    if (QDir::isRelativePath(path) && !DefaultDirectory.isEmpty())
+        path = QDir(DefaultDirectory).filePath(path);
     return shell::findExecutable(path);
 }
 
@@ -91,7 +103,9 @@ qint32 clsWinAPI::API_ShellExecute(const QString& FileName, QWidget*, const QStr
     return shell::openDocument(info.absoluteFilePath()) ? SHELL_OK : SE_ERR_NOASSOC;
 }
 
-QString clsWinAPI::API_ExePath() const { return QCoreApplication::applicationFilePath(); }
+QString clsWinAPI::API_ExePath() const {
+    return QCoreApplication::applicationFilePath();
+}
 
 QDateTime clsWinAPI::FileCreationDateTime(const QString& PathName) const {
     const QFileInfo info(PathName);
@@ -111,7 +125,8 @@ quint32 clsWinAPI::rgbOfColour(qint32 colour) {
 void clsWinAPI::API_BitBlt(QPainter* DestDC, const QImage& SourceBitmap, qint32 DestLeft, qint32 DestTop,
                            qint32 DestWidth, qint32 DestHeight, qint32 SourceLeft, qint32 SourceTop) const {
     if (!DestDC || !DestDC->isActive() || SourceBitmap.isNull() || DestWidth <= 0 || DestHeight <= 0) return;
-    DestDC->drawImage(QPoint(DestLeft, DestTop), SourceBitmap, QRect(SourceLeft, SourceTop, DestWidth, DestHeight));
+    DestDC->drawImage(QPoint(DestLeft, DestTop), SourceBitmap,
+                      QRect(SourceLeft, SourceTop, DestWidth, DestHeight));
 }
 
 void clsWinAPI::API_StretchBlt(QPainter* DestDC, const QImage& SourceBitmap, qint32 DestLeft, qint32 DestTop,
@@ -145,6 +160,10 @@ void clsWinAPI::API_TransBlt(QPainter* DestDC, const QImage& SourceBitmap, qint3
     DestDC->restore();
 }
 
-qint32 clsWinAPI::API_BmpHeight(const QImage& SourceBitmap) const { return SourceBitmap.height(); }
+qint32 clsWinAPI::API_BmpHeight(const QImage& SourceBitmap) const {
+    return SourceBitmap.height();
+}
 
-qint32 clsWinAPI::API_BmpWidth(const QImage& SourceBitmap) const { return SourceBitmap.width(); }
+qint32 clsWinAPI::API_BmpWidth(const QImage& SourceBitmap) const {
+    return SourceBitmap.width();
+}

@@ -20,7 +20,14 @@ class QWidget;
 class clsWinAPI {
 public:
     // Window relationship codes of Window().
-    enum : qint32 { GW_HWNDFIRST = 0, GW_HWNDLAST = 1, GW_HWNDNEXT = 2, GW_HWNDPREV = 3, GW_OWNER = 4, GW_CHILD = 5 };
+    enum : qint32 {
+        GW_HWNDFIRST = 0,
+        GW_HWNDLAST = 1,
+        GW_HWNDNEXT = 2,
+        GW_HWNDPREV = 3,
+        GW_OWNER = 4,
+        GW_CHILD = 5
+    };
     // Results of API_ShellExecute: above 32 is success.
     enum : qint32 { SE_ERR_FNF = 2, SE_ERR_ACCESSDENIED = 5, SE_ERR_NOASSOC = 31, SHELL_OK = 42 };
     enum : qint32 { SW_SHOWNORMAL = 1 };
@@ -35,11 +42,12 @@ public:
     // Writes the value, making the file and the section as needed; Default is not used.
     // False when the file could not be written (it then stays as it was).
     bool setAPI_PrivateProfileString(const QString& FileName, const QString& ApplicationName,
-                                     const QString& KeyName, const QString& Default, const QString& value) const;
-    qint32 API_PrivateProfileInt(const QString& FileName, const QString& ApplicationName, const QString& KeyName,
-                                 qint32 Default) const;
-    bool setAPI_PrivateProfileInt(const QString& FileName, const QString& ApplicationName, const QString& KeyName,
-                                  qint32 Default, qint32 value) const;
+                                     const QString& KeyName, const QString& Default,
+                                     const QString& value) const;
+    qint32 API_PrivateProfileInt(const QString& FileName, const QString& ApplicationName,
+                                 const QString& KeyName, qint32 Default) const;
+    bool setAPI_PrivateProfileInt(const QString& FileName, const QString& ApplicationName,
+                                  const QString& KeyName, qint32 Default, qint32 value) const;
     // Every write reaches the file at once, so there is nothing to write out.
     void API_FlushPrivateProfile(const QString& FileName) const;
 
@@ -58,7 +66,8 @@ public:
     // hexadecimal number and ".tmp". With Unique 0 a free number is picked and the empty
     // file made; otherwise Unique is the number and nothing is made. FileHandle receives
     // the number unless it was -1. The empty text when no name could be made.
-    QString API_TempFileName(QString& PathName, QString& PrefixString, qint32& Unique, qint32& FileHandle) const;
+    QString API_TempFileName(QString& PathName, QString& PrefixString, qint32& Unique,
+                             qint32& FileHandle) const;
 
     // Full path of the program the desktop opens the existing file with (relative names
     // are taken in DefaultDirectory); empty when there is none.

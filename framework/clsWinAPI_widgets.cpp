@@ -31,7 +31,8 @@ QList<QWidget*> childrenOf(QWidget* hwnd) {
 
 QWidget* findByCaption(const clsWinAPI& api, const QString& caption, bool ignoreCase) {
     const QString wanted = ignoreCase ? caption.toUpper() : caption;
-    for (QWidget* w = api.Window(clsWinAPI::GW_CHILD, nullptr); w; w = api.Window(clsWinAPI::GW_HWNDNEXT, w)) {
+    for (QWidget* w = api.Window(clsWinAPI::GW_CHILD, nullptr); w;
+         w = api.Window(clsWinAPI::GW_HWNDNEXT, w)) {
         const QString title = ignoreCase ? api.WindowText(w).toUpper() : api.WindowText(w);
         if (title.contains(wanted)) return w;
     }
@@ -40,7 +41,9 @@ QWidget* findByCaption(const clsWinAPI& api, const QString& caption, bool ignore
 
 } // namespace
 
-QWidget* clsWinAPI::API_Parent(QWidget* hwnd) const { return hwnd ? hwnd->parentWidget() : nullptr; }
+QWidget* clsWinAPI::API_Parent(QWidget* hwnd) const {
+    return hwnd ? hwnd->parentWidget() : nullptr;
+}
 
 QWidget* clsWinAPI::Window(qint32 Relationship, QWidget* hwnd) const {
     if (Relationship == GW_CHILD) {
@@ -66,7 +69,9 @@ QWidget* clsWinAPI::Window(qint32 Relationship, QWidget* hwnd) const {
     }
 }
 
-QString clsWinAPI::WindowText(QWidget* hwnd) const { return hwnd ? hwnd->windowTitle() : QString(); }
+QString clsWinAPI::WindowText(QWidget* hwnd) const {
+    return hwnd ? hwnd->windowTitle() : QString();
+}
 
 bool clsWinAPI::IsWindowOpen(const QString& FullOrPartialCaption, bool IgnoreCase) const {
     return findByCaption(*this, FullOrPartialCaption, IgnoreCase) != nullptr;

@@ -12,12 +12,16 @@ namespace {
 // A file beyond this size is not an INI file of ours; it reads as unreadable.
 constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
 
-bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
+bool isBlank(char16_t c) {
+    return c == u' ' || c == u'\t';
+}
 
 QString trimBlanks(const QString& s) {
     qsizetype b = 0, e = s.size();
-    while (b < e && isBlank(s.at(b).unicode())) ++b;
-    while (e > b && isBlank(s.at(e - 1).unicode())) --e;
+    while (b < e && isBlank(s.at(b).unicode()))
+        ++b;
+    while (e > b && isBlank(s.at(e - 1).unicode()))
+        --e;
     return s.mid(b, e - b);
 }
 
@@ -68,7 +72,8 @@ IniFile IniFile::fromBytes(const QByteArray& bytes, Encoding encoding) {
     file.m_status = Status::Read;
     const QList<QByteArray> raws = splitLines(bytes);
     file.m_lines.reserve(raws.size());
-    for (const QByteArray& raw : raws) file.m_lines.append(file.parseLine(raw));
+    for (const QByteArray& raw : raws)
+        file.m_lines.append(file.parseLine(raw));
     return file;
 }
 
@@ -98,7 +103,8 @@ IniFile::Line IniFile::parseLine(const QByteArray& raw) const {
     line.kind = Line::Key;
     line.name = trimBlanks(text.left(eq));
     QString value = trimBlanks(text.mid(eq + 1));
-    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
+        value.back() == value.front())
         value = value.mid(1, value.size() - 2);
     line.value = value;
     return line;
@@ -113,7 +119,8 @@ int IniFile::sectionIndex(const QString& section) const {
 
 int IniFile::sectionEnd(int headerIndex) const {
     int i = headerIndex + 1;
-    while (i < m_lines.size() && m_lines[i].kind != Line::Section) ++i;
+    while (i < m_lines.size() && m_lines[i].kind != Line::Section)
+        ++i;
     return i;
 }
 
@@ -136,7 +143,9 @@ QString IniFile::value(const QString& section, const QString& key, const QString
     return find(section, key).value_or(defaultValue);
 }
 
-bool IniFile::hasSection(const QString& section) const { return sectionIndex(trimBlanks(section)) >= 0; }
+bool IniFile::hasSection(const QString& section) const {
+    return sectionIndex(trimBlanks(section)) >= 0;
+}
 
 QStringList IniFile::sectionNames() const {
     QStringList names;
@@ -274,12 +283,15 @@ int readInt(const QString& path, const QString& section, const QString& key, int
     bool negative = false;
     if (i < v.size() && (v[i] == u'-' || v[i] == u'+')) negative = v[i++] == u'-';
     quint32 n = 0; // wraps like the system's 32-bit conversion
-    for (; i < v.size() && v[i] >= u'0' && v[i] <= u'9'; ++i) n = n * 10u + quint32(v[i].unicode() - u'0');
+    for (; i < v.size() && v[i] >= u'0' && v[i] <= u'9'; ++i)
+        n = n * 10u + quint32(v[i].unicode() - u'0');
     if (negative) n = 0u - n;
     return static_cast<int>(n);
 }
 
-QStringList sectionNames(const QString& path) { return IniFile::load(path).sectionNames(); }
+QStringList sectionNames(const QString& path) {
+    return IniFile::load(path).sectionNames();
+}
 
 QStringList keyNames(const QString& path, const QString& section) {
     return IniFile::load(path).keyNames(section);

@@ -1,9 +1,9 @@
 #pragma once
+#include <optional>
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 // Private-profile INI files as the Windows INI functions handled them, so that files
 // written by the old programs and by people keep working:

@@ -2,9 +2,9 @@
 
 #include "platform/ini/IniFile.h"
 
-#include <QStandardPaths>
 #include <algorithm>
 #include <cctype>
+#include <QStandardPaths>
 
 namespace registry {
 
@@ -20,8 +20,10 @@ QString escaped(const QString& text, QStringView special) {
     QString out;
     const qsizetype n = text.size();
     qsizetype first = 0, last = n;
-    while (first < n && text[first] == u' ') ++first;
-    while (last > first && text[last - 1] == u' ') --last;
+    while (first < n && text[first] == u' ')
+        ++first;
+    while (last > first && text[last - 1] == u' ')
+        --last;
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text[i];
         const bool edgeBlank = c == u' ' && (i < first || i >= last);
@@ -55,13 +57,15 @@ constexpr QStringView kNameSpecial = u"=[];@";
 
 QString sectionOf(const QString& path) {
     QStringList parts;
-    for (const QString& part : path.split(u'\\')) parts.append(escaped(part, kKeySpecial));
+    for (const QString& part : path.split(u'\\'))
+        parts.append(escaped(part, kKeySpecial));
     return parts.join(u'\\');
 }
 
 QString pathOf(const QString& section) {
     QStringList parts;
-    for (const QString& part : section.split(u'\\', Qt::SkipEmptyParts)) parts.append(unescaped(part));
+    for (const QString& part : section.split(u'\\', Qt::SkipEmptyParts))
+        parts.append(unescaped(part));
     return parts.join(u'\\');
 }
 
@@ -69,9 +73,13 @@ QString lineNameOf(const QString& valueName) {
     return valueName.isEmpty() ? QStringLiteral("@") : escaped(valueName, kNameSpecial);
 }
 
-QString valueNameOf(const QString& lineName) { return lineName == QStringLiteral("@") ? QString() : unescaped(lineName); }
+QString valueNameOf(const QString& lineName) {
+    return lineName == QStringLiteral("@") ? QString() : unescaped(lineName);
+}
 
-QString hexOf(const QByteArray& bytes) { return QString::fromLatin1(bytes.toHex()); }
+QString hexOf(const QByteArray& bytes) {
+    return QString::fromLatin1(bytes.toHex());
+}
 
 QString encodeValue(const RegistryValue& v) {
     switch (v.type) {
@@ -83,7 +91,8 @@ QString encodeValue(const RegistryValue& v) {
         return QStringLiteral("dword:%1").arg(v.number, 8, 16, QChar(u'0'));
     case REG_MULTI_SZ: {
         QStringList parts;
-        for (const QString& s : v.strings) parts.append(escaped(s, QStringLiteral(",")));
+        for (const QString& s : v.strings)
+            parts.append(escaped(s, QStringLiteral(",")));
         return QStringLiteral("multi_sz:") + parts.join(u',');
     }
     case REG_BINARY:
@@ -108,7 +117,8 @@ std::optional<RegistryValue> decodeValue(const QString& text) {
         return QByteArray::fromHex(digits.toLatin1());
     };
     if (auto rest = after(QStringLiteral("sz:"))) return RegistryValue::string(unescaped(*rest));
-    if (auto rest = after(QStringLiteral("expand_sz:"))) return RegistryValue::string(unescaped(*rest), REG_EXPAND_SZ);
+    if (auto rest = after(QStringLiteral("expand_sz:")))
+        return RegistryValue::string(unescaped(*rest), REG_EXPAND_SZ);
     if (auto rest = after(QStringLiteral("dword:"))) {
         bool ok = false;
         const quint32 n = rest->trimmed().toUInt(&ok, 16);
@@ -118,7 +128,8 @@ std::optional<RegistryValue> decodeValue(const QString& text) {
     if (auto rest = after(QStringLiteral("multi_sz:"))) {
         QStringList strings;
         if (!rest->isEmpty())
-            for (const QString& s : rest->split(u',')) strings.append(unescaped(s));
+            for (const QString& s : rest->split(u','))
+                strings.append(unescaped(s));
         return RegistryValue::multiString(strings);
     }
     if (auto rest = after(QStringLiteral("hex:"))) {
@@ -139,7 +150,9 @@ std::optional<RegistryValue> decodeValue(const QString& text) {
     return RegistryValue::string(text);
 }
 
-IniFile loadRoot(const QString& path) { return IniFile::load(path, IniFile::Encoding::Utf8); }
+IniFile loadRoot(const QString& path) {
+    return IniFile::load(path, IniFile::Encoding::Utf8);
+}
 
 } // namespace
 
@@ -202,10 +215,13 @@ bool RegistryValue::operator==(const RegistryValue& o) const {
 
 QString RegistryStore::folder() {
     if (!folderOverride().isEmpty()) return folderOverride();
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Orlesk/registry");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Orlesk/registry");
 }
 
-void RegistryStore::setFolderOverride(const QString& folder) { folderOverride() = folder; }
+void RegistryStore::setFolderOverride(const QString& folder) {
+    folderOverride() = folder;
+}
 
 QString RegistryStore::rootFileName(quint32 root) {
     switch (root) {
@@ -246,7 +262,8 @@ bool RegistryStore::keyExists(quint32 root, const QString& subKey) const {
     const QString below = path + u'\\';
     for (const QString& section : loadRoot(file).sectionNames()) {
         const QString p = pathOf(section);
-        if (p.compare(path, Qt::CaseInsensitive) == 0 || p.startsWith(below, Qt::CaseInsensitive)) return true;
+        if (p.compare(path, Qt::CaseInsensitive) == 0 || p.startsWith(below, Qt::CaseInsensitive))
+            return true;
     }
     return false;
 }

@@ -1,8 +1,8 @@
 #pragma once
+#include <optional>
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 // Keys and named, typed values as the registry held them, kept in one INI-format file
 // per root key ("HKEY_LOCAL_MACHINE.ini" ...) under $XDG_CONFIG_HOME/Orlesk/registry/.

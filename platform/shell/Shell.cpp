@@ -2,6 +2,7 @@
 
 #include "platform/ini/IniFile.h"
 
+#include <optional>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,7 +10,6 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
-#include <optional>
 
 namespace shell {
 
@@ -27,7 +27,8 @@ QString unescapeMountField(const QByteArray& field) {
         if (field[i] == '\\' && i + 3 < field.size()) {
             const QByteArray oct = field.mid(i + 1, 3);
             bool ok = oct.size() == 3;
-            for (char c : oct) ok = ok && c >= '0' && c <= '7';
+            for (char c : oct)
+                ok = ok && c >= '0' && c <= '7';
             if (ok) {
                 out.append(char(oct.toInt(nullptr, 8)));
                 i += 3;
@@ -87,7 +88,8 @@ QString programOfDesktopEntry(const QString& desktopPath) {
     // "env NAME=value program ..." names its program after the settings.
     if (!words.isEmpty() && words.first() == QStringLiteral("env")) {
         words.removeFirst();
-        while (!words.isEmpty() && words.first().contains(u'=')) words.removeFirst();
+        while (!words.isEmpty() && words.first().contains(u'='))
+            words.removeFirst();
     }
     if (words.isEmpty()) return {};
     const QString program = words.first();
@@ -121,13 +123,18 @@ QStringList removableMediaFolders() {
     return removableMediaFoldersFromMounts(mounts.readAll());
 }
 
-void setRemovableMediaFoldersOverride(const QStringList& folders) { mediaOverride() = folders; }
-void clearRemovableMediaFoldersOverride() { mediaOverride().reset(); }
+void setRemovableMediaFoldersOverride(const QStringList& folders) {
+    mediaOverride() = folders;
+}
+void clearRemovableMediaFoldersOverride() {
+    mediaOverride().reset();
+}
 
 QString defaultDesktopEntry(const QString& mimeType) {
     if (mimeType.isEmpty()) return {};
     const QStringList lists = mimeappsLists();
-    for (const QString& group : {QStringLiteral("Default Applications"), QStringLiteral("Added Associations")})
+    for (const QString& group :
+         {QStringLiteral("Default Applications"), QStringLiteral("Added Associations")})
         for (const QString& file : lists) {
             const IniFile ini = IniFile::load(file, IniFile::Encoding::Utf8);
             const QString id = firstInstalled(splitDesktopList(ini.value(group, mimeType)));
@@ -135,7 +142,8 @@ QString defaultDesktopEntry(const QString& mimeType) {
         }
     for (const QString& dir : QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation)) {
         const IniFile cache = IniFile::load(dir + QStringLiteral("/mimeinfo.cache"), IniFile::Encoding::Utf8);
-        const QString id = firstInstalled(splitDesktopList(cache.value(QStringLiteral("MIME Cache"), mimeType)));
+        const QString id =
+            firstInstalled(splitDesktopList(cache.value(QStringLiteral("MIME Cache"), mimeType)));
         if (!id.isEmpty()) return id;
     }
     return {};
@@ -184,7 +192,9 @@ QString tempFileName(const QString& folder, const QString& prefix, quint32 uniqu
     QString base = folder.isEmpty() ? tempFolder() : folder;
     if (!base.endsWith(u'/')) base += u'/';
     base += prefix.left(3);
-    auto nameFor = [&](quint32 n) { return base + QString::number(n, 16).toUpper() + QStringLiteral(".tmp"); };
+    auto nameFor = [&](quint32 n) {
+        return base + QString::number(n, 16).toUpper() + QStringLiteral(".tmp");
+    };
     if (unique != 0) {
         if (usedNumber) *usedNumber = unique;
         return nameFor(unique & 0xFFFFu);

@@ -36,6 +36,7 @@ QString tempFolder();
 // hexadecimal number and ".tmp". With unique 0 a free number is picked and the empty file
 // is made; otherwise unique (its low 16 bits) is used and nothing is made. usedNumber
 // receives the number; the result is empty when no file could be made.
-QString tempFileName(const QString& folder, const QString& prefix, quint32 unique, quint32* usedNumber = nullptr);
+QString tempFileName(const QString& folder, const QString& prefix, quint32 unique,
+                     quint32* usedNumber = nullptr);
 
 } // namespace shell

@@ -40,7 +40,12 @@ TEST_F(Registry2000, ProductPathAsTheCompanyObjectReadsIt) {
 TEST_F(Registry2000, ValuesReadBackAsTheirRealText) {
     const QString key = kFirm + "\\Selvac";
     const QString longPath = "/opt/" + QString(300, 'p');
-    const struct { const char* name; QString written; qint32 type; QString read; } cases[] = {
+    const struct {
+        const char* name;
+        QString written;
+        qint32 type;
+        QString read;
+    } cases[] = {
         {"Path", "/opt/orlesk", REG_SZ, "/opt/orlesk"},
         {"Expand", "$HOME/orlesk", REG_EXPAND_SZ, "$HOME/orlesk"}, // not 255 padded characters
         {"Version", "7", REG_DWORD, "7"},

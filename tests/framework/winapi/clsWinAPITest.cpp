@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -13,7 +14,6 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QThread>
-#include <gtest/gtest.h>
 
 using testsupport::freshFolder;
 using testsupport::readAll;
@@ -26,7 +26,8 @@ void makeExecutable(const QString& path, const QByteArray& script) {
 }
 
 QByteArray waitForFile(const QString& path) {
-    for (int i = 0; i < 150 && QFileInfo(path).size() == 0; ++i) QThread::msleep(20);
+    for (int i = 0; i < 150 && QFileInfo(path).size() == 0; ++i)
+        QThread::msleep(20);
     return readAll(path);
 }
 } // namespace
@@ -65,8 +66,8 @@ TEST(clsWinAPI, FoldersAndProgramPath) {
     clsWinAPI api;
     EXPECT_TRUE(api.API_TempPath().endsWith('/'));
     EXPECT_TRUE(QFileInfo(api.API_TempPath()).isDir());
-    for (const QString& folder : {api.API_GetWindowsDirectory(), api.API_GetSystemDirectory(),
-                                  api.API_GetProgramFilesDirectory()})
+    for (const QString& folder :
+         {api.API_GetWindowsDirectory(), api.API_GetSystemDirectory(), api.API_GetProgramFilesDirectory()})
         EXPECT_TRUE(QDir::isAbsolutePath(folder)) << folder.toStdString();
     EXPECT_EQ(api.API_ExePath(), QCoreApplication::applicationFilePath());
     EXPECT_TRUE(QFileInfo(api.API_ExePath()).isExecutable());
@@ -125,9 +126,10 @@ TEST(clsWinAPI, FindExecutableOfAFileType) {
 TEST(clsWinAPI, ShellExecuteStartsProgramsWithArgumentLists) {
     clsWinAPI api;
     const QString folder = freshFolder("run");
-    makeExecutable(folder + "/setup", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$PWD/args.txt\"\n");
-    const qint32 code = api.API_ShellExecute(folder + "/setup", nullptr, "", "one \"two words\" ;rm $(id)", "",
-                                             clsWinAPI::SW_SHOWNORMAL);
+    makeExecutable(folder + "/setup",
+                   "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$PWD/args.txt\"\n");
+    const qint32 code = api.API_ShellExecute(folder + "/setup", nullptr, "", "one \"two words\" ;rm $(id)",
+                                             "", clsWinAPI::SW_SHOWNORMAL);
     EXPECT_GT(code, 32);
     EXPECT_EQ(waitForFile(folder + "/args.txt"), "one\ntwo words\n;rm\n$(id)\n");
 
@@ -154,7 +156,8 @@ TEST(clsWinAPI, TransBltStretchesAndKeepsBackgroundUnderTheTransparentColour) {
     QImage bitmap(10, 10, QImage::Format_RGB32);
     bitmap.fill(QColor(0, 0, 255));
     for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 5; ++x) bitmap.setPixel(x, y, qRgb(255, 0, 0));
+        for (int x = 0; x < 5; ++x)
+            bitmap.setPixel(x, y, qRgb(255, 0, 0));
     EXPECT_EQ(api.API_BmpWidth(bitmap), 10);
     EXPECT_EQ(api.API_BmpHeight(bitmap), 10);
 
@@ -166,8 +169,8 @@ TEST(clsWinAPI, TransBltStretchesAndKeepsBackgroundUnderTheTransparentColour) {
         api.API_TransBlt(nullptr, bitmap, 0, 0, 20, 20, 0, 0, 255);
         api.API_TransBlt(&painter, QImage(), 0, 0, 20, 20, 0, 0, 255);
     }
-    EXPECT_EQ(dest.pixel(4, 4), qRgb(0, 255, 0));    // outside the rectangle
-    EXPECT_EQ(dest.pixel(5, 5), qRgb(0, 255, 0));    // transparent quarter, doubled to 10 x 10
+    EXPECT_EQ(dest.pixel(4, 4), qRgb(0, 255, 0)); // outside the rectangle
+    EXPECT_EQ(dest.pixel(5, 5), qRgb(0, 255, 0)); // transparent quarter, doubled to 10 x 10
     EXPECT_EQ(dest.pixel(14, 14), qRgb(0, 255, 0));
     EXPECT_EQ(dest.pixel(15, 15), qRgb(0, 0, 255)); // opaque part
     EXPECT_EQ(dest.pixel(24, 24), qRgb(0, 0, 255));
@@ -189,7 +192,8 @@ TEST(clsWinAPI, BitBltAndStretchBltCopyRectangles) {
     EXPECT_EQ(dest.pixel(0, 0), qRgb(10, 20, 30));
     EXPECT_EQ(dest.pixel(1, 1), qRgb(255, 255, 255));
     EXPECT_EQ(dest.pixel(2, 2), qRgb(0, 0, 0));
-    for (const QPoint p : {QPoint(4, 4), QPoint(5, 5)}) EXPECT_EQ(dest.pixel(p), qRgb(10, 20, 30));
+    for (const QPoint p : {QPoint(4, 4), QPoint(5, 5)})
+        EXPECT_EQ(dest.pixel(p), qRgb(10, 20, 30));
     EXPECT_EQ(dest.pixel(6, 6), qRgb(255, 255, 255));
     EXPECT_EQ(clsWinAPI::rgbOfColour(8454143), qRgb(255, 255, 128));
 }

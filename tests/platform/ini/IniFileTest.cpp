@@ -2,9 +2,9 @@
 
 #include "TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QFileInfo>
-#include <gtest/gtest.h>
 
 using testsupport::freshFolder;
 using testsupport::readAll;
@@ -31,11 +31,15 @@ TEST(IniRead, NamesMatchWithoutCaseAndFirstMatchWins) {
 TEST(IniRead, ValuesTrimmedAndUnquoted) {
     const QString path = iniWith("[S]\r\nA=  padded  \r\nB=\"quoted \"\r\nC='x'\r\nD=\"half\r\n"
                                  "E=\r\n  F  =\t tab\t\r\nG=a=b\r\n;H=comment\r\n");
-    const struct { const char* key; const char* expected; } cases[] = {
-        {"A", "padded"}, {"B", "quoted "}, {"C", "x"},  {"D", "\"half"},
+    const struct {
+        const char* key;
+        const char* expected;
+    } cases[] = {
+        {"A", "padded"}, {"B", "quoted "}, {"C", "x"},   {"D", "\"half"},
         {"E", ""},       {"F", "tab"},     {"G", "a=b"}, {"H", "dflt"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ini::readString(path, "S", c.key, "dflt"), c.expected) << c.key;
+    for (const auto& c : cases)
+        EXPECT_EQ(ini::readString(path, "S", c.key, "dflt"), c.expected) << c.key;
 }
 
 TEST(IniRead, MissingSectionKeyOrFileGivesDefault) {
@@ -58,7 +62,8 @@ TEST(IniRead, LineEndsCrLfLfAndCrAlike) {
 
 TEST(IniRead, DamagedOrUnreadableFileGivesDefaults) {
     QByteArray junk;
-    for (int i = 0; i < 4096; ++i) junk.append(char((i * 131) % 256));
+    for (int i = 0; i < 4096; ++i)
+        junk.append(char((i * 131) % 256));
     const QString damaged = iniWith(junk + "\0[\0=\0]" + QByteArray(3, '\0'));
     EXPECT_EQ(ini::readString(damaged, "S", "A", "dflt"), "dflt");
     EXPECT_EQ(ini::readInt(damaged, "S", "A", 7), 7);
@@ -81,10 +86,14 @@ TEST(IniRead, DamagedOrUnreadableFileGivesDefaults) {
 
 TEST(IniRead, IntegersAsTheSystemReadThem) {
     const QString path = iniWith("[S]\r\nA=42\r\nB= -7 \r\nC=12abc\r\nD=abc\r\nE=\r\nF=+3\r\n");
-    const struct { const char* key; int expected; } cases[] = {
+    const struct {
+        const char* key;
+        int expected;
+    } cases[] = {
         {"A", 42}, {"B", -7}, {"C", 12}, {"D", 0}, {"E", 99}, {"F", 3}, {"Missing", 99},
     };
-    for (const auto& c : cases) EXPECT_EQ(ini::readInt(path, "S", c.key, 99), c.expected) << c.key;
+    for (const auto& c : cases)
+        EXPECT_EQ(ini::readInt(path, "S", c.key, 99), c.expected) << c.key;
 }
 
 TEST(IniWrite, CreatesFileFolderAndSectionWithCrLf) {
@@ -100,7 +109,7 @@ TEST(IniWrite, KeepsEveryOtherLineAsItWas) {
     const QByteArray before = "; settings\r\n[A]\r\nKeep = 1 \r\n  odd line\r\nx=old\r\n\r\n[B]\n"
                               "y=2\n\n[C]\r\nz=\xE9\r\n";
     const QString path = iniWith(before);
-    ASSERT_TRUE(ini::writeString(path, "a", "X", "new"));  // replaced in place, spelling kept
+    ASSERT_TRUE(ini::writeString(path, "a", "X", "new"));   // replaced in place, spelling kept
     ASSERT_TRUE(ini::writeString(path, "B", "w", "added")); // after the section's last line
     EXPECT_EQ(readAll(path), "; settings\r\n[A]\r\nKeep = 1 \r\n  odd line\r\nx=new\r\n\r\n[B]\r\n"
                              "y=2\r\nw=added\r\n\r\n[C]\r\nz=\xE9\r\n");

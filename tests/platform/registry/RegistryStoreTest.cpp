@@ -34,14 +34,16 @@ TEST(RegistryStore, ValuesOfEveryTypeRoundTrip) {
         {"", RegistryValue::string("default value")},
         {"odd=name;[@]", RegistryValue::string("v")},
     };
-    for (const auto& [name, value] : values) ASSERT_TRUE(store.setValue(HKEY_LOCAL_MACHINE, kKey, name, value));
+    for (const auto& [name, value] : values)
+        ASSERT_TRUE(store.setValue(HKEY_LOCAL_MACHINE, kKey, name, value));
     for (const auto& [name, value] : values) {
         const auto back = store.value(HKEY_LOCAL_MACHINE, kKey.toUpper(), name.toUpper());
         ASSERT_TRUE(back.has_value()) << name.toStdString();
         EXPECT_TRUE(*back == value) << name.toStdString();
     }
     QStringList names;
-    for (const auto& v : values) names.append(v.first);
+    for (const auto& v : values)
+        names.append(v.first);
     EXPECT_EQ(store.valueNames(HKEY_LOCAL_MACHINE, kKey), names);
     // The other roots live in other files.
     EXPECT_FALSE(store.valueExists(HKEY_CURRENT_USER, kKey, "Path"));
@@ -79,7 +81,8 @@ TEST(RegistryStore, KeysCreateEnumerateAndDelete) {
     for (const char* product : {"Torvane", "selvac", "Plenor", "T907\\Sub"})
         ASSERT_TRUE(store.createKey(HKEY_LOCAL_MACHINE, firm + "\\" + product));
     ASSERT_TRUE(store.createKey(HKEY_LOCAL_MACHINE, firm + "\\SELVAC\\")); // exists already
-    EXPECT_EQ(store.subKeys(HKEY_LOCAL_MACHINE, firm + "\\"), (QStringList{"Plenor", "selvac", "T907", "Torvane"}));
+    EXPECT_EQ(store.subKeys(HKEY_LOCAL_MACHINE, firm + "\\"),
+              (QStringList{"Plenor", "selvac", "T907", "Torvane"}));
     EXPECT_EQ(store.subKeys(HKEY_LOCAL_MACHINE, ""), (QStringList{"SOFTWARE"}));
     EXPECT_TRUE(store.keyExists(HKEY_LOCAL_MACHINE, ""));
 
@@ -100,7 +103,8 @@ TEST(RegistryStore, KeysCreateEnumerateAndDelete) {
     // Unknown roots do nothing.
     EXPECT_FALSE(store.createKey(0x1234, "A"));
     EXPECT_FALSE(store.keyExists(0, ""));
-    EXPECT_TRUE(readAll(folder + "/HKEY_LOCAL_MACHINE.ini").contains("[SOFTWARE\\Haldor Building Components\\T907\\Sub]\r\n"));
+    EXPECT_TRUE(readAll(folder + "/HKEY_LOCAL_MACHINE.ini")
+                    .contains("[SOFTWARE\\Haldor Building Components\\T907\\Sub]\r\n"));
 }
 
 TEST(RegistryStore, BracketsAndBlanksInKeyNamesStayInTheirKey) {

@@ -2,11 +2,11 @@
 
 #include "TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
-#include <gtest/gtest.h>
 
 using testsupport::freshFolder;
 using testsupport::writeAll;
@@ -88,7 +88,8 @@ TEST(Shell, StartProgramPassesArgumentsUntouched) {
     QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ASSERT_TRUE(shell::startProgram(script, {"a b", "$(touch pwned)", ";ls"}, folder));
     const QString out = folder + "/args.txt";
-    for (int i = 0; i < 100 && QFileInfo(out).size() == 0; ++i) QThread::msleep(20);
+    for (int i = 0; i < 100 && QFileInfo(out).size() == 0; ++i)
+        QThread::msleep(20);
     EXPECT_EQ(testsupport::readAll(out), "a b\n$(touch pwned)\n;ls\n");
     EXPECT_FALSE(QFile::exists(folder + "/pwned"));
 }
