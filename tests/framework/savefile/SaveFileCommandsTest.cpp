@@ -1,0 +1,273 @@
+// Reading and writing files, the New, Open and Save commands, and the recent files.
+#include "framework/Clock.h"
+#include "framework/clsSaveFile.h"
+#include "platform/ini/IniFile.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbError.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <gtest/gtest.h>
+#include <csignal>
+#include <sys/resource.h>
+
+#include "TestSupport.h"
+
+namespace {
+
+// Records every event in order, and cancels the commands it is told to.
+struct EventLog : QObject {
+    QStringList events;
+    bool cancelNew = false, cancelOpen = false, cancelSave = false;
+
+    explicit EventLog(clsSaveFile& store) {
+        connect(&store, &clsSaveFile::BlankUpdated, this, [this](bool v) { events << QString("Blank %1").arg(v); });
+        connect(&store, &clsSaveFile::DirtyUpdated, this, [this](bool v) { events << QString("Dirty %1").arg(v); });
+        connect(&store, &clsSaveFile::FileNameUpdated, this, [this](const QString& v) { events << "FileName " + v; });
+        connect(&store, &clsSaveFile::NewFileEvent, this, [this](bool& cancel) {
+            events << "New";
+            cancel = cancelNew;
+        });
+        connect(&store, &clsSaveFile::OpenFileEvent, this, [this](bool& cancel, const QString& name) {
+            events << "Open " + name;
+            cancel = cancelOpen;
+        });
+        connect(&store, &clsSaveFile::SaveFileEvent, this, [this](bool& cancel, const QString& name) {
+            events << "Save " + name;
+            cancel = cancelSave;
+        });
+    }
+};
+
+// A prompts stand-in that keeps the whole file-dialog request.
+struct DialogSpy : ScriptedPrompts {
+    QList<FileDialogRequest> requests;
+    std::optional<QString> openFile(FileDialogRequest& r) override {
+        requests << r;
+        return ScriptedPrompts::openFile(r);
+    }
+    std::optional<QString> saveFile(FileDialogRequest& r) override {
+        requests << r;
+        return ScriptedPrompts::saveFile(r);
+    }
+};
+
+class SaveFileCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = testsupport::freshFolder("savefile");
+        store.setApplicationName("Detailing Software");
+        store.setPathToApplicationINI(folder + "/Detailing.INI");
+        store.setFileExtension("HQN");
+        store.setFileDescription("Project");
+        store.setMenuIndexToFileExit(19);
+        QCoreApplication::setApplicationVersion("1.0.181");
+        Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
+    }
+    void TearDown() override { Clock::clearFixed(); }
+
+    QString iniValue(const QString& key) const {
+        return ini::readString(folder + "/Detailing.INI", "Detailing Software", key, "<absent>");
+    }
+
+    QString folder;
+    clsSaveFile store;
+};
+
+TEST_F(SaveFileCommands, WriteStampsTheUpdateLogAndReplacesTheFileWhole) {
+    const QString path = folder + "/job.HQN";
+    testsupport::writeAll(path, QByteArray(500, 'x')); // longer than the new text
+    store.setData("Project", "ProjectName", "Depot");
+    store.WriteData(path);
+    EXPECT_EQ(testsupport::readAll(path),
+              "[Project]\r\nProjectName=Depot\r\n\r\n[UpdateLog]\r\nv1.0.181=05/03/2024 14:07:09\r\n");
+
+    Clock::advance(61000);
+    store.WriteData(path); // same version: one line, later time
+    Clock::advance(1000);
+    QCoreApplication::setApplicationVersion("1.1.2");
+    store.WriteData(path); // another version: a further line
+    EXPECT_EQ(testsupport::readAll(path), "[Project]\r\nProjectName=Depot\r\n\r\n[UpdateLog]\r\n"
+                                          "v1.0.181=05/03/2024 14:08:10\r\nv1.1.2=05/03/2024 14:08:11\r\n");
+
+    clsSaveFile reread;
+    reread.ReadData(path);
+    EXPECT_EQ(reread.FileText(), testsupport::readAll(path));
+}
+
+TEST_F(SaveFileCommands, FailedWriteLeavesTheOldFileAndSaysSo) {
+    const QString path = folder + "/job.HQN";
+    testsupport::writeAll(path, "old contents\r\n");
+    store.setData("S", "A", QString(20000, 'x'));
+    // A disk that fills up part way through the write.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &small);
+    bool thrown = false;
+    try {
+        store.WriteData(path);
+    } catch (const vb::Error& e) {
+        thrown = true;
+        EXPECT_TRUE(e.description().contains(path));
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, previousHandler);
+    EXPECT_TRUE(thrown);
+    EXPECT_EQ(testsupport::readAll(path), "old contents\r\n");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({"job.HQN"})); // no temporary left behind
+    EXPECT_THROW(store.ReadData(folder + "/missing.HQN"), vb::Error);
+}
+
+TEST_F(SaveFileCommands, StateEventsComeInOrder) {
+    EventLog log(store);
+    store.setData("S", "A", "1");
+    store.setDirty(true);
+    EXPECT_EQ(log.events, QStringList({"Dirty 1", "Blank 0"}));
+
+    log.events.clear();
+    EXPECT_TRUE(store.NewFile());
+    EXPECT_EQ(log.events, QStringList({"New", "Blank 1", "Dirty 0", "Dirty 0", "FileName "}));
+    EXPECT_TRUE(store.FileText().isEmpty());
+
+    log.events.clear();
+    log.cancelNew = true;
+    store.setData("S", "A", "1");
+    EXPECT_FALSE(store.NewFile());
+    EXPECT_EQ(log.events, QStringList({"New"}));
+    EXPECT_FALSE(store.FileText().isEmpty());
+}
+
+TEST_F(SaveFileCommands, OpenAsksForAFileAndRaisesItsEvent) {
+    const QString path = folder + "/docs/Depot.HQN";
+    QDir().mkpath(folder + "/docs");
+    testsupport::writeAll(path, "[Project]\r\n");
+    DialogSpy prompts;
+    prompts.answer(path);
+    EventLog log(store);
+
+    EXPECT_TRUE(store.OpenFile("  "));
+    ASSERT_EQ(prompts.requests.size(), 1);
+    const FileDialogRequest& r = prompts.requests.first();
+    EXPECT_EQ(r.title, "Open Project");
+    EXPECT_EQ(r.filter, "Project Files (*.HQN)|*.HQN;*.hqn|All Files (*.*)|*.*");
+    EXPECT_EQ(r.flags, 6144);
+    EXPECT_EQ(r.defaultExt, "HQN");
+    EXPECT_EQ(log.events, QStringList({"Open " + path, "Blank 0", "Dirty 0", "FileName " + path}));
+    EXPECT_EQ(store.FileName(), path);
+    EXPECT_EQ(iniValue("PathToSaveFiles"), folder + "/docs/");
+
+    // The next dialog starts in that folder with the current name.
+    prompts.cancel();
+    EXPECT_FALSE(store.SaveFile(QString()));
+    const FileDialogRequest& s = prompts.requests.last();
+    EXPECT_EQ(s.title, "Save Project As");
+    EXPECT_EQ(s.flags, 2050);
+    EXPECT_EQ(s.initDir, folder + "/docs/");
+    EXPECT_EQ(s.fileName, "Depot");
+    EXPECT_EQ(store.FileName(), path);
+}
+
+TEST_F(SaveFileCommands, OpenOfAMissingFileChangesNothing) {
+    ScriptedPrompts prompts;
+    store.setData("S", "A", "1");
+    store.setDirty(true);
+    EventLog log(store);
+    EXPECT_FALSE(store.OpenFile(folder + "/gone.HQN "));
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.messages()[0].text, "Unable to Access Save File: " + folder + "/gone.HQN");
+    EXPECT_EQ(prompts.messages()[0].title, "Cannot Continue");
+    EXPECT_EQ(prompts.messages()[0].buttons, vb::vbCritical | vb::vbOKOnly);
+    EXPECT_TRUE(log.events.isEmpty());
+    EXPECT_TRUE(store.Dirty());
+    EXPECT_EQ(store.FileName(), QString());
+    EXPECT_EQ(iniValue("PathToSaveFiles"), folder + "/");
+}
+
+TEST_F(SaveFileCommands, OpenFindsAFileNamedInAnotherLetterCase) {
+    testsupport::writeAll(folder + "/Depot.hqn", "[Project]\r\n");
+    EventLog log(store);
+    EXPECT_TRUE(store.OpenFile(folder + "/DEPOT.HQN"));
+    EXPECT_EQ(store.FileName(), folder + "/Depot.hqn");
+}
+
+TEST_F(SaveFileCommands, CancelledCommandsLeaveEverythingAlone) {
+    ScriptedPrompts prompts; // cancels every dialog
+    store.setData("S", "A", "1");
+    store.setFileName(folder + "/a.HQN");
+    EventLog log(store);
+    EXPECT_FALSE(store.OpenFile(""));
+    EXPECT_FALSE(store.SaveFile(""));
+    EXPECT_TRUE(log.events.isEmpty());
+    EXPECT_EQ(iniValue("PathToSaveFiles"), "<absent>");
+
+    log.cancelSave = true;
+    EXPECT_FALSE(store.SaveFile(folder + "/b.HQN"));
+    EXPECT_EQ(log.events, QStringList({"Save " + folder + "/b.HQN"}));
+    EXPECT_EQ(store.FileName(), folder + "/a.HQN");
+
+    log.events.clear();
+    log.cancelSave = false;
+    EXPECT_TRUE(store.SaveFile(folder + "/b.HQN")); // no existence check
+    EXPECT_EQ(log.events, QStringList({"Save " + folder + "/b.HQN", "Blank 0", "Dirty 0", "FileName " + folder + "/b.HQN"}));
+}
+
+TEST_F(SaveFileCommands, RecentFilesKeepTheirOrderAndLimit) {
+    const auto list = [&]() {
+        QStringList out;
+        for (int i = 1; i <= store.RecentFileCount(); ++i) out << store.RecentFile(qint16(i));
+        return out;
+    };
+    EXPECT_EQ(store.RecentFileLimit(), 8);
+    for (const char* name : {"/p/e.HQN", "/p/d.HQN", "/p/c.HQN", "/p/b.HQN", "/p/a.HQN"}) store.RecentFileAdd(name);
+    EXPECT_EQ(list(), QStringList({"/p/a.HQN", "/p/b.HQN", "/p/c.HQN", "/p/d.HQN", "/p/e.HQN"}));
+
+    store.RecentFileAdd("  /P/C.hqn "); // entry 3, in another case: moves to the top as given
+    EXPECT_EQ(list(), QStringList({"/P/C.hqn", "/p/a.HQN", "/p/b.HQN", "/p/d.HQN", "/p/e.HQN"}));
+
+    for (const char* name : {"/p/f.HQN", "/p/g.HQN", "/p/h.HQN", "/p/i.HQN"}) store.RecentFileAdd(name);
+    EXPECT_EQ(store.RecentFileCount(), 8); // the ninth name dropped the oldest
+    EXPECT_EQ(list().first(), "/p/i.HQN");
+    EXPECT_EQ(list().last(), "/p/d.HQN");
+
+    store.setRecentFileLimit(4);
+    store.RecentFileAdd("/p/new.HQN"); // overwrites entry 4; 5 to 8 stay
+    EXPECT_EQ(list(), QStringList({"/p/new.HQN", "/p/i.HQN", "/p/h.HQN", "/p/g.HQN", "/P/C.hqn", "/p/a.HQN",
+                                   "/p/b.HQN", "/p/d.HQN"}));
+    EXPECT_EQ(iniValue("RecentFileLimit"), "4");
+}
+
+TEST_F(SaveFileCommands, RecentFilesFillTheFileMenu) {
+    QMenu menu;
+    for (int i = 0; i < 19; ++i) menu.addAction(QString("item %1").arg(i));
+    QAction* exitAction = menu.addAction("E&xit");
+    store.RecentFileRefresh(&menu);
+    EXPECT_EQ(menu.actions().size(), 20); // no recent file: Exit stays at 19
+    EXPECT_EQ(menu.actions().at(19), exitAction);
+
+    testsupport::writeAll(folder + "/real.HQN", "");
+    store.RecentFileAdd(folder + "/gone.HQN");
+    store.RecentFileAdd(folder + "/real.HQN");
+    store.RecentFileRefresh(&menu);
+    const QList<QAction*> items = menu.actions();
+    ASSERT_EQ(items.size(), 23);
+    EXPECT_EQ(items[18]->text(), "item 18");
+    EXPECT_EQ(items[19]->text(), "&1 " + folder + "/real.HQN");
+    EXPECT_EQ(items[20]->text(), "&2 " + folder + "/gone.HQN\tFind...");
+    EXPECT_EQ(items[20]->data().toInt(), 2);
+    EXPECT_TRUE(items[21]->isSeparator());
+    EXPECT_EQ(items[22], exitAction);
+    EXPECT_EQ(exitAction->text(), "E&xit");
+
+    ini::deleteKey(folder + "/Detailing.INI", "Detailing Software", "RecentFile2");
+    store.RecentFileRefresh(&menu);
+    ASSERT_EQ(menu.actions().size(), 22);
+    EXPECT_TRUE(menu.actions().at(20)->isSeparator());
+    EXPECT_EQ(menu.actions().at(21), exitAction);
+}
+
+} // namespace

@@ -1,0 +1,213 @@
+// The file text: reading and writing single values by section and key.
+#include "framework/clsSaveFile.h"
+
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray textAfter(const QByteArray& initial, const std::function<void(clsSaveFile&)>& edit) {
+    clsSaveFile store;
+    store.setFileText(initial);
+    edit(store);
+    return store.FileText();
+}
+
+TEST(SaveFileText, ReadsGiveTheValueOrTheDefault) {
+    clsSaveFile store;
+    EXPECT_EQ(store.Data("S", "A", "dflt"), "dflt"); // empty text
+
+    store.setFileText("[S]\r\nFileName=x.hqn\r\nA=1 \r\nA=2\r\nE=\r\n[T]\r\nB=3\r\n[s]\r\nA=lower\r\n[S]\r\nC=4\r\n");
+    EXPECT_EQ(store.Data("S", "Name", "none"), "none");     // only FileName holds "Name="
+    EXPECT_EQ(store.Data("S", "A", "none"), "1 ");          // first line of a key, blanks kept
+    EXPECT_EQ(store.Data("S", "E", "none"), "");            // empty value
+    EXPECT_EQ(store.Data("S", "B", "none"), "none");        // key of a later section
+    EXPECT_EQ(store.Data("s", "A", "none"), "lower");       // letter case makes another section
+    EXPECT_EQ(store.Data("S", "C", "none"), "none");        // a second header of a name does not count
+    EXPECT_EQ(store.Data("Missing", "A", QString()), QString());
+
+    store.setFileText("[S]\r\nA=1\r\nLast=whole value");
+    EXPECT_EQ(store.Data("S", "Last", ""), "whole value"); // no final line end
+}
+
+TEST(SaveFileText, WritesBuildTheLayoutFromEmpty) {
+    EXPECT_EQ(textAfter("", [](clsSaveFile& s) { s.setData("S", "A", "1"); }), "[S]\r\nA=1\r\n");
+    EXPECT_EQ(textAfter("",
+                        [](clsSaveFile& s) {
+                            s.setData("S", "A", "1");
+                            s.setData("T", "B", "2");
+                            s.setData("S", "C", "3"); // lands in S, before the empty line
+                            s.setData("T", "B", "22");
+                        }),
+              "[S]\r\nA=1\r\nC=3\r\n\r\n[T]\r\nB=22\r\n");
+}
+
+TEST(SaveFileText, WritesIntoExistingText) {
+    struct Case {
+        const char* name;
+        QByteArray before;
+        const char* section;
+        const char* key;
+        const char* value;
+        QByteArray after;
+    };
+    const Case cases[] = {
+        {"replace", "[S]\r\nA=abc\r\n", "S", "A", "x", "[S]\r\nA=x\r\n"},
+        // The old value's trailing blanks do not survive: the value read back is the value written.
+        {"replace blanks", "[S]\r\nA=ab  \r\nB=1\r\n", "S", "A", "x", "[S]\r\nA=x\r\nB=1\r\n"},
+        {"replace blank-only", "[S]\r\nA=   \r\n", "S", "A", "x", "[S]\r\nA=x\r\n"},
+        {"empty value", "[S]\r\nA=1\r\n", "S", "A", "", "[S]\r\nA=\r\n"},
+        {"key in a later section", "[S]\r\nA=1\r\n\r\n[T]\r\nB=2\r\n", "S", "B", "9",
+         "[S]\r\nA=1\r\nB=9\r\n\r\n[T]\r\nB=2\r\n"},
+        {"blank lines kept below", "[S]\r\nA=1\r\n   \r\n\r\n[T]\r\n", "S", "B", "2",
+         "[S]\r\nA=1\r\nB=2\r\n   \r\n\r\n[T]\r\n"},
+        {"no final line end", "[S]\r\nA=1", "S", "B", "2", "[S]\r\nA=1\r\nB=2\r\n"},
+        {"header alone", "[S]", "S", "A", "1", "[S]\r\nA=1\r\n"},
+        {"new section after unended text", "[S]\r\nA=1", "T", "B", "2", "[S]\r\nA=1\r\n[T]\r\nB=2\r\n"},
+        {"LF and CR line ends", "[S]\nA=1\rB=2\n", "S", "B", "3", "[S]\r\nA=1\r\nB=3\r\n"},
+        // A line break in a value would split the line: it is written as a blank.
+        {"line breaks", "", "S", "A", "one\r\ntwo", "[S]\r\nA=one  two\r\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(textAfter(c.before, [&](clsSaveFile& s) { s.setData(c.section, c.key, c.value); }), c.after)
+            << c.name;
+}
+
+TEST(SaveFileText, SquareBracketsInValuesAreJustCharacters) {
+    clsSaveFile store;
+    store.setData("Project", "ProjectName", "[Selvacs]");
+    store.setData("Project", "ContractNo", "a[b");
+    store.setData("Selvacs", "Count", "3");
+    store.setData("Project", "IsPhased", "True");
+    EXPECT_EQ(store.FileText(),
+              "[Project]\r\nProjectName=[Selvacs]\r\nContractNo=a[b\r\nIsPhased=True\r\n\r\n[Selvacs]\r\nCount=3\r\n");
+    clsSaveFile reread;
+    reread.setFileText(store.FileText());
+    EXPECT_EQ(reread.Data("Project", "ProjectName", ""), "[Selvacs]");
+    EXPECT_EQ(reread.Data("Project", "IsPhased", ""), "True");
+    EXPECT_EQ(reread.Data("Selvacs", "Count", ""), "3");
+}
+
+TEST(SaveFileText, TextKeepsItsBytesThroughReading) {
+    const QByteArray text = "junk before\r\n[S]\r\nA=1\r\n\r\n[T]\r\nB=\xE9\x80\r\n  \r\n[U]";
+    clsSaveFile store;
+    store.setFileText(text);
+    EXPECT_EQ(store.FileText(), text);
+    EXPECT_EQ(store.Data("T", "B", ""), QString::fromUtf8("\u00e9\u20ac")); // Windows-1252
+    store.setData("T", "B", QString::fromUtf8("\u00a3"));
+    EXPECT_EQ(store.FileText(), QByteArray("junk before\r\n[S]\r\nA=1\r\n\r\n[T]\r\nB=\xA3\r\n  \r\n[U]"));
+}
+
+TEST(SaveFileText, CountsAreBoundByTheItemsPresent) {
+    clsSaveFile store;
+    store.setFileText("[L]\r\nCount=2000000000\r\n1_Ref=a\r\n3_Ref=c\r\n2_Q1_X=1\r\n2_Q7_X=1\r\n2_QCount=99\r\n");
+    EXPECT_EQ(store.CountPresent("L", "", 2000000000), 3);
+    EXPECT_EQ(store.CountPresent("L", "", 2), 2);
+    EXPECT_EQ(store.CountPresent("L", "2_Q", 99), 7);
+    EXPECT_EQ(store.CountPresent("L", "1_Q", 5), 0);
+    EXPECT_EQ(store.CountPresent("Missing", "", 5), 0);
+    EXPECT_EQ(store.CountPresent("L", "", -1), 0);
+    store.setData("L", "12_Ref", "l"); // keys written later count as well
+    EXPECT_EQ(store.CountPresent("L", "", 100), 12);
+}
+
+// The store against a literal reading of the format's search rules, on texts
+// where the line-based rules and the text search agree: no "[" outside
+// headers, no line break in a value, no blanks ending a key line.
+class LiteralText {
+public:
+    QByteArray t;
+
+    QByteArray get(const QByteArray& s, const QByteArray& k, const QByteArray& d) const {
+        const QByteArray header = "[" + s + "]";
+        const qsizetype h = t.indexOf(header);
+        if (h < 0) return d;
+        const qsizetype start = h + header.size();
+        qsizetype end = t.indexOf('[', start);
+        if (end < 0) end = t.size();
+        const qsizetype at = t.indexOf("\n" + k + "=", start);
+        if (at < 0 || at >= end) return d;
+        const qsizetype v = at + 1 + k.size() + 1;
+        qsizetype cr = t.indexOf('\r', v);
+        if (cr < 0) cr = t.size();
+        return t.mid(v, cr - v);
+    }
+
+    void set(const QByteArray& s, const QByteArray& k, const QByteArray& value) {
+        const QByteArray header = "[" + s + "]";
+        const qsizetype h = t.indexOf(header);
+        if (h < 0) {
+            if (!t.isEmpty()) t += "\r\n";
+            t += header + "\r\n" + k + "=" + value + "\r\n";
+            return;
+        }
+        const qsizetype start = h + header.size();
+        qsizetype next = t.indexOf('[', start);
+        if (next < 0) next = t.size();
+        qsizetype last = next - 1;
+        while (last >= start && isSpace(t[last])) --last;
+        const qsizetype at = t.indexOf("\n" + k + "=", start);
+        if (at >= 0 && at <= last) {
+            const qsizetype v = at + 1 + k.size() + 1;
+            qsizetype e = t.indexOf('\r', v);
+            if (e < 0) e = t.size();
+            --e;
+            while (e >= v && isSpace(t[e])) --e;
+            t.replace(v, e - v + 1, value);
+            return;
+        }
+        QByteArray insert = "\r\n" + k + "=" + value;
+        if (t.mid(last + 1, 2) != "\r\n") insert += "\r\n";
+        t.insert(last + 1, insert);
+    }
+
+private:
+    static bool isSpace(char c) { return c == '\r' || c == '\n' || c == ' '; }
+};
+
+TEST(SaveFileText, AgreesWithTheLiteralSearchRules) {
+    QRandomGenerator random(20240305);
+    const QList<QByteArray> sections = {"A", "B", "AB", "a"};
+    const QList<QByteArray> keys = {"K", "KEY", "Key", "K2", "Name", "FileName", "1_Ref"};
+    const auto pick = [&](const QList<QByteArray>& list) { return list[random.bounded(int(list.size()))]; };
+    const auto randomValue = [&]() {
+        static const QByteArray alphabet = "xy z1=";
+        QByteArray v;
+        const int n = random.bounded(5);
+        for (int i = 0; i < n; ++i) v += alphabet[random.bounded(int(alphabet.size()))];
+        while (v.endsWith(' ')) v.chop(1);
+        return v;
+    };
+
+    for (int round = 0; round < 400; ++round) {
+        LiteralText literal;
+        const int lines = random.bounded(12);
+        for (int i = 0; i < lines; ++i) {
+            switch (random.bounded(5)) {
+            case 0: literal.t += "[" + pick(sections) + "]"; break;
+            case 1: literal.t += random.bounded(2) ? QByteArray() : QByteArray("   "); break;
+            default: literal.t += pick(keys) + "=" + randomValue(); break;
+            }
+            if (i + 1 < lines || random.bounded(3)) literal.t += "\r\n";
+        }
+        clsSaveFile store;
+        store.setFileText(literal.t);
+        ASSERT_EQ(store.FileText(), literal.t);
+        for (int op = 0; op < 12; ++op) {
+            const QByteArray s = pick(sections), k = pick(keys);
+            if (random.bounded(2)) {
+                ASSERT_EQ(store.Data(s, k, "<none>").toLatin1(), literal.get(s, k, "<none>"))
+                    << literal.t.constData() << " [" << s.constData() << "] " << k.constData();
+            } else {
+                const QByteArray v = randomValue();
+                const QByteArray before = literal.t;
+                literal.set(s, k, v);
+                store.setData(s, k, v);
+                ASSERT_EQ(store.FileText(), literal.t) << "from: " << before.constData() << " set [" << s.constData()
+                                                       << "] " << k.constData() << "=" << v.constData();
+            }
+        }
+    }
+}
+
+} // namespace
