@@ -1,0 +1,97 @@
+#include "framework/Clock.h"
+#include "framework/clsErrorLog.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <QFile>
+
+using testsupport::freshFolder;
+using testsupport::readAll;
+using testsupport::writeAll;
+
+namespace {
+class ErrorLogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Clock::setFixed(QDateTime(QDate(2003, 12, 31), QTime(14, 5, 9, 0)));
+        path = freshFolder("log") + "/Detailing.LOG";
+    }
+    void TearDown() override { Clock::clearFixed(); }
+    QString path;
+};
+} // namespace
+
+TEST_F(ErrorLogTest, LinesByteForByte) {
+    clsErrorLog log;
+    log.setPathToErrorLog(path);
+    writeAll(path, "old text");
+    ASSERT_TRUE(log.Clear());
+    EXPECT_EQ(readAll(path), QByteArray());
+
+    EXPECT_TRUE(log.Output("Program: Detailing Software v1.0.181"));
+    EXPECT_TRUE(log.Output(""));
+    Clock::advance(16);
+    EXPECT_TRUE(log.LogError("SaveFile.OpenFile {"));
+    Clock::advance(500);
+    EXPECT_TRUE(log.Output("Instantiating: Project")); // does not restart the clock
+    Clock::advance(1500);
+    EXPECT_TRUE(log.LogError(""));
+    Clock::advance(1234500);
+    EXPECT_TRUE(log.LogError("Caf\u00e9 \u20ac"));
+
+    const QByteArray expected = "Program: Detailing Software v1.0.181\r\n"
+                                "\r\n"
+                                "31/12/2003 14:05:09, Seconds Elapsed:  0.016 - SaveFile.OpenFile {\r\n"
+                                "Instantiating: Project\r\n"
+                                "31/12/2003 14:05:11, Seconds Elapsed:  2.000 - \r\n"
+                                "31/12/2003 14:25:45, Seconds Elapsed:1234.500 - Caf\xe9 \x80\r\n";
+    EXPECT_EQ(readAll(path).toStdString(), expected.toStdString());
+}
+
+TEST_F(ErrorLogTest, FirstStampCountsFromCreationOrClear) {
+    clsErrorLog log;
+    log.setPathToErrorLog(path);
+    Clock::advance(3000);
+    log.LogError("a");
+    Clock::advance(1000);
+    log.Clear();
+    Clock::advance(250);
+    log.LogError("b");
+    EXPECT_EQ(readAll(path), QByteArray("31/12/2003 14:05:13, Seconds Elapsed:  0.250 - b\r\n"));
+}
+
+TEST_F(ErrorLogTest, AcrossMidnightTheDifferenceIsAbsolute) {
+    Clock::setFixed(QDateTime(QDate(2003, 12, 31), QTime(23, 59, 59, 0)));
+    clsErrorLog log;
+    log.setPathToErrorLog(path);
+    log.Clear();
+    Clock::advance(2000); // 00:00:01 next day
+    log.LogError("x");
+    EXPECT_EQ(readAll(path), QByteArray("01/01/2004 00:00:01, Seconds Elapsed:86398.000 - x\r\n"));
+}
+
+TEST_F(ErrorLogTest, ALogThatCannotBeWrittenIsNotFatal) {
+    const QString folder = freshFolder("blocked");
+    writeAll(folder + "/file", "x"); // a file where the log's folder should be
+    clsErrorLog log;
+    log.setPathToErrorLog(folder + "/file/Detailing.LOG");
+    EXPECT_FALSE(log.Clear());
+    EXPECT_FALSE(log.lastFailure().isEmpty());
+    EXPECT_FALSE(log.Output("line"));
+    EXPECT_FALSE(log.LogError("line"));
+
+    log.setPathToErrorLog(path); // and it recovers once the path is good
+    EXPECT_TRUE(log.Output("line"));
+    EXPECT_TRUE(log.lastFailure().isEmpty());
+    EXPECT_EQ(readAll(path), QByteArray("line\r\n"));
+}
+
+TEST_F(ErrorLogTest, DefaultPathIsInTheUsersFolderAndMadeOnWrite) {
+    clsErrorLog log;
+    EXPECT_TRUE(log.PathToErrorLog().startsWith(testsupport::homeFolder()));
+    EXPECT_TRUE(log.PathToErrorLog().endsWith("/ERROR.LOG"));
+    const QString nested = freshFolder("nested") + "/a/b/Program.LOG";
+    log.setPathToErrorLog(nested);
+    EXPECT_TRUE(log.Output("x"));
+    EXPECT_TRUE(QFile::exists(nested));
+}
