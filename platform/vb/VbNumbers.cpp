@@ -426,6 +426,45 @@ QString formatSection(double value, const QString& section) {
     return out;
 }
 
+// True when the section would show value (not negative) as nothing but zeros.
+bool showsAsZero(double value, const QString& section) {
+    const QVector<Token> tokens = tokenize(section);
+    int places = 0;
+    bool afterPoint = false, digitSeen = false;
+    int pendingCommas = 0;
+    for (const Token& t : tokens) {
+        switch (t.kind) {
+        case TokenKind::Point:
+            afterPoint = true;
+            break;
+        case TokenKind::Zero:
+        case TokenKind::Hash:
+            if (afterPoint) ++places;
+            digitSeen = true;
+            pendingCommas = 0;
+            break;
+        case TokenKind::Comma:
+            if (!afterPoint && digitSeen) ++pendingCommas;
+            break;
+        case TokenKind::Percent:
+            value *= 100.0;
+            break;
+        case TokenKind::Literal:
+            break;
+        }
+        if (t.kind == TokenKind::Point) {
+            for (int k = 0; k < pendingCommas; ++k)
+                value /= 1000.0;
+            pendingCommas = 0;
+        }
+    }
+    for (int k = 0; k < pendingCommas; ++k)
+        value /= 1000.0;
+    QByteArray whole, fraction;
+    splitRounded(value, places, whole, fraction);
+    return whole.isEmpty() && fraction.count('0') == fraction.size();
+}
+
 QString plainNumberText(double value, int significant) {
     if (std::isnan(value)) return QStringLiteral("NaN");
     if (std::isinf(value)) return value < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
@@ -457,7 +496,10 @@ QString Format(double value, const QString& picture) {
     if (picture.isEmpty() || !std::isfinite(value)) return numberText(value);
     const QStringList sections = splitSections(picture);
     if (value < 0) {
-        if (sections.size() >= 2 && !sections[1].isEmpty()) return formatSection(-value, sections[1]);
+        const bool ownSection = sections.size() >= 2 && !sections[1].isEmpty();
+        // A value that rounds away to nothing shows as zero, without a sign.
+        if (showsAsZero(-value, ownSection ? sections[1] : sections[0])) return Format(0.0, picture);
+        if (ownSection) return formatSection(-value, sections[1]);
         return QStringLiteral("-") + formatSection(-value, sections[0]);
     }
     if (value == 0 && sections.size() >= 3 && !sections[2].isEmpty()) return formatSection(0.0, sections[2]);

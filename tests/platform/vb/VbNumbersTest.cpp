@@ -99,6 +99,12 @@ TEST(VbNumbers, PicturesRoundHalvesAwayFromZero) {
         {150, "\\M \\S\\L ### \\6\\0", "M SL 150 60"},
         {7, "\"No. \"0", "No. 7"},
         {9.999, "0.00", "10.00"},
+        {-0.001, "0.00", "0.00"},
+        {-0.001, "0.00;(0.00)", "0.00"},
+        {-0.001, "0.00;-0.00;\\n\\i\\l", "nil"},
+        {-0.006, "0.00", "-0.01"},
+        {-1234.5, "#,##0.0;(#,##0.0)", "(1,234.5)"},
+        {1234567, "#,##0,", "1,235"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Format(c.value, QString::fromUtf8(c.picture)), QString::fromUtf8(c.out))
