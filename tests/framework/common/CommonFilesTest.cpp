@@ -146,3 +146,20 @@ TEST(CommonFiles, GetFolderNameAsksThroughThePrompts) {
     EXPECT_EQ(prompts.records()[0].kind, ScriptedPrompts::Kind::BrowseFolder);
     EXPECT_EQ(Common().GetFolderName(nullptr, "Again"), ""); // cancelled
 }
+
+TEST(CommonFiles, AssociatedExecutableOfAnExtension) {
+    const QString home = testsupport::homeFolder();
+    const QString program = freshFolder("bin") + "/orlesk-notes";
+    writeAll(program, "#!/bin/sh\nexit 0\n");
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir().mkpath(home + "/data/applications");
+    writeAll(home + "/data/applications/orlesk-notes.desktop",
+             "[Desktop Entry]\nType=Application\nName=Notes\nExec=\"" + program.toUtf8() + "\" %f\n");
+    writeAll(home + "/config/mimeapps.list", "[Default Applications]\ntext/plain=orlesk-notes.desktop;\n");
+
+    const QStringList before = QDir(QDir::tempPath()).entryList({"~*"}, QDir::Files);
+    EXPECT_EQ(Common().GetAssociatedExecutable("txt"), program);
+    EXPECT_EQ(Common().GetAssociatedExecutable("orlesk-unknown"), "");
+    EXPECT_EQ(QDir(QDir::tempPath()).entryList({"~*"}, QDir::Files), before); // the probe file is gone
+    QFile::remove(home + "/config/mimeapps.list");
+}
