@@ -1,6 +1,9 @@
 // Entering and leaving the grid, clicks, cell changes and the floating editor.
 #include "GridFixture.h"
 
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScrollBar>
 
 namespace {
@@ -244,6 +247,50 @@ TEST_F(Focus, FailingRowCheckCountsAsRefusal) {
     clickCell(3, 0);
     EXPECT_EQ(rq.CurrentRow(), 3);
     EXPECT_EQ(focus(), ed0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(GridInMdi, UpkeepOnlyWhileItsWindowIsTheActiveChild) {
+    QMainWindow main;
+    auto* area = new QMdiArea;
+    main.setCentralWidget(area);
+    auto* form = new QWidget;
+    form->resize(300, 200);
+    auto* grid = new MSGrid(form);
+    grid->setGeometry(5, 5, 250, 100);
+    grid->setCols(2);
+    grid->setRows(3);
+    auto* editor = new QLineEdit(form);
+    clsRQGrid rq;
+    rq.setGrid(grid);
+    rq.addColumnCell(0, editor);
+    rq.setDataRows(2);
+    QMdiSubWindow* mine = area->addSubWindow(form);
+    QMdiSubWindow* other = area->addSubWindow(new QLineEdit);
+    main.resize(700, 500);
+    main.show();
+    QApplication::setActiveWindow(&main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+
+    area->setActiveSubWindow(other);
+    settle();
+    rq.setCurrentRow(1);
+    rq.setHasFocus(true);
+    editor->setGeometry(0, 0, 10, 10);
+    editor->show();
+    rq.Event_Timer();
+    EXPECT_EQ(editor->geometry(), QRect(0, 0, 10, 10));
+    EXPECT_NE(QApplication::focusWidget(), editor);
+
+    editor->hide();
+    area->setActiveSubWindow(mine);
+    grid->setFocus();
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), editor);
+    EXPECT_EQ(editor->geometry().topLeft(), QPoint(grid->x() + 1, grid->y() + 1 + grid->RowPos(1)));
 }
 
 } // namespace
