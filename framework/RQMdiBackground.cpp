@@ -1,0 +1,177 @@
+#include "framework/RQMdiBackground.h"
+
+#include "platform/controls/RQColors.h"
+#include "platform/vb/VbNumbers.h"
+
+#include <QBrush>
+#include <QEvent>
+#include <QMdiArea>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWidget>
+
+RQMdiBackground::RQMdiBackground(QObject* parent) : QObject(parent) {
+    m_colors[0] = m_colors[1] = rqcolors::ApplicationWorkspace;
+}
+
+RQMdiBackground::~RQMdiBackground() {
+    m_back = QImage();
+    m_fore[0] = m_fore[1] = QImage();
+    DetachPicture();
+}
+
+void RQMdiBackground::setClient(QWidget* client) {
+    DetachPicture();
+    m_client = client;
+    AttachPicture();
+}
+
+void RQMdiBackground::setAutoRefresh(bool on) {
+    m_autoRefresh = on;
+    if (on) Paint();
+}
+
+void RQMdiBackground::changed() {
+    if (m_autoRefresh) Paint();
+}
+
+void RQMdiBackground::setBackImage(const QImage& image) {
+    m_back = image;
+    changed();
+}
+
+QImage RQMdiBackground::ForeImage(int index) const {
+    return index == 1 || index == 2 ? m_fore[index - 1] : QImage();
+}
+
+void RQMdiBackground::setForeImage(int index, const QImage& image) {
+    if (index == 1 || index == 2) m_fore[index - 1] = image;
+    changed();
+}
+
+void RQMdiBackground::setBackStyle(qint32 value) {
+    m_backStyle = value;
+    changed();
+}
+
+void RQMdiBackground::setBackImagePosition(qint32 value) {
+    m_backImagePosition = value;
+    changed();
+}
+
+void RQMdiBackground::setForeImagePosition(qint32 value) {
+    m_foreImagePosition = value;
+    changed();
+}
+
+qint64 RQMdiBackground::Color(int index) const {
+    return index == 0 || index == 1 ? m_colors[index] : 0;
+}
+
+void RQMdiBackground::setColor(int index, qint64 colour) {
+    if (index != 0 && index != 1) return;
+    m_colors[index] = colour;
+    changed();
+}
+
+void RQMdiBackground::Refresh() {
+    Paint();
+}
+
+RQMdiBackground::Placement RQMdiBackground::placeForeImage(int cw, int ch, QSize image1, QSize image2) {
+    Placement placement{2, {}};
+    for (int i = 1; i <= 2; ++i) {
+        const QSize image = i == 1 ? image1 : image2;
+        if (image.isEmpty()) continue;
+        const double r = double(image.width()) / image.height();
+        double iw = 0;
+        double ih = 0;
+        if (cw / r - ch >= ch * r - cw) {
+            iw = vb::roundHalfEven(ch * r);
+            ih = vb::roundHalfEven(iw / r);
+        } else {
+            ih = vb::roundHalfEven(cw / r);
+            iw = vb::roundHalfEven(ih * r);
+        }
+        const int x = int(vb::roundHalfEven((cw - iw) / 2));
+        const int y = int(vb::roundHalfEven((ch - ih) / 2));
+        placement = {i, QRect(x, y, int(iw), int(ih))};
+        if (iw <= image.width() + 10) break;
+    }
+    return placement;
+}
+
+void RQMdiBackground::AttachPicture() {
+    if (!m_client) return;
+    m_area = qobject_cast<QMdiArea*>(m_client.data());
+    if (!m_area) m_area = m_client->findChild<QMdiArea*>();
+    if (m_area) m_area->installEventFilter(this);
+    m_client->installEventFilter(this);
+    SizePicture();
+}
+
+void RQMdiBackground::DetachPicture() {
+    if (m_area) {
+        m_area->removeEventFilter(this);
+        m_area->setBackground(QBrush(rqcolors::fromVb(rqcolors::ApplicationWorkspace)));
+    }
+    if (m_client) m_client->removeEventFilter(this);
+    m_canvas = QPixmap();
+    m_area = nullptr;
+    m_client = nullptr;
+}
+
+QSize RQMdiBackground::areaSize() const {
+    if (!m_area) return m_client ? m_client->size() : QSize();
+    QSize size = m_area->viewport()->size();
+    // With a scroll bar showing the area still spans the bar's width.
+    if (m_area->verticalScrollBar()->isVisible()) size.rwidth() += m_area->verticalScrollBar()->width();
+    if (m_area->horizontalScrollBar()->isVisible()) size.rheight() += m_area->horizontalScrollBar()->height();
+    return size;
+}
+
+void RQMdiBackground::SizePicture() {
+    if (!m_client) return;
+    QSize size = areaSize().expandedTo(QSize(0, 0));
+    if (m_canvas.size() != size) m_canvas = QPixmap(size);
+    if (m_autoRefresh) Paint();
+}
+
+void RQMdiBackground::Paint() {
+    if (!m_client || !m_client->isVisible()) return;
+    const QSize area = areaSize();
+    if (area.isEmpty() || m_back.isNull()) return;
+    if (m_canvas.size() != area) m_canvas = QPixmap(area);
+    QPainter painter(&m_canvas);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRect(QPoint(0, 0), area), m_back);
+    const Placement place = placeForeImage(area.width(), area.height(), m_fore[0].size(), m_fore[1].size());
+    const QImage& fore = m_fore[place.index - 1];
+    if (!fore.isNull() && !place.rect.isEmpty()) {
+        // Pixels are dropped or repeated, never blended, so pure red stays pure red.
+        QImage scaled = fore.convertToFormat(QImage::Format_ARGB32)
+                            .scaled(place.rect.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        const QRgb red = qRgb(255, 0, 0);
+        for (int y = 0; y < scaled.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(scaled.scanLine(y));
+            for (int x = 0; x < scaled.width(); ++x)
+                if ((line[x] | 0xFF000000u) == red) line[x] = 0;
+        }
+        painter.drawImage(place.rect.topLeft(), scaled);
+    }
+    painter.end();
+    ++m_paints;
+    if (m_area)
+        m_area->setBackground(QBrush(m_canvas));
+    else
+        m_client->update();
+}
+
+bool RQMdiBackground::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && (watched == m_area || (!m_area && watched == m_client))) {
+        if (!(m_client && m_client->window()->isMinimized())) SizePicture();
+    } else if (event->type() == QEvent::Show && watched == m_client && m_autoRefresh) {
+        Paint();
+    }
+    return QObject::eventFilter(watched, event);
+}

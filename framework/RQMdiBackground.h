@@ -1,0 +1,80 @@
+#pragma once
+// Paints the main window's client background: a back image stretched over the
+// whole area and, centred on it, the better fitting of two fore images scaled
+// to the largest size that fits with its proportions kept. Pure red pixels of
+// the fore image are transparent.
+#include <QColor>
+#include <QImage>
+#include <QObject>
+#include <QPixmap>
+#include <QPointer>
+#include <QRect>
+
+class QMdiArea;
+class QWidget;
+
+class RQMdiBackground : public QObject {
+    Q_OBJECT
+public:
+    explicit RQMdiBackground(QObject* parent = nullptr);
+    ~RQMdiBackground() override;
+
+    // The window whose background is painted: an MDI area, or a main window holding one.
+    QWidget* Client() const { return m_client; }
+    void setClient(QWidget* client);
+    // Repaint after every property change and every resize.
+    bool AutoRefresh() const { return m_autoRefresh; }
+    void setAutoRefresh(bool on);
+    QImage BackImage() const { return m_back; }
+    void setBackImage(const QImage& image);
+    // index 1 (the smaller) or 2.
+    QImage ForeImage(int index) const;
+    void setForeImage(int index, const QImage& image);
+    // Stored only.
+    qint32 BackStyle() const { return m_backStyle; }
+    void setBackStyle(qint32 value);
+    qint32 BackImagePosition() const { return m_backImagePosition; }
+    void setBackImagePosition(qint32 value);
+    qint32 ForeImagePosition() const { return m_foreImagePosition; }
+    void setForeImagePosition(qint32 value);
+    // index 0 or 1; another index reads as 0 and is ignored when assigned.
+    qint64 Color(int index) const;
+    void setColor(int index, qint64 colour);
+
+    // Paints at once.
+    void Refresh();
+
+    // The fore image chosen for an area of cw x ch pixels and where it goes.
+    struct Placement {
+        int index; // 1 or 2
+        QRect rect;
+    };
+    static Placement placeForeImage(int cw, int ch, QSize image1, QSize image2);
+
+    // The background last composed (the canvas picture).
+    QPixmap canvas() const { return m_canvas; }
+    int paintCount() const { return m_paints; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void AttachPicture();
+    void DetachPicture();
+    void SizePicture();
+    void Paint();
+    void changed();
+    QSize areaSize() const;
+
+    QPointer<QWidget> m_client;
+    QPointer<QMdiArea> m_area;
+    bool m_autoRefresh = false;
+    QImage m_back;
+    QImage m_fore[2];
+    qint32 m_backStyle = 0;
+    qint32 m_backImagePosition = 0;
+    qint32 m_foreImagePosition = 0;
+    qint64 m_colors[2];
+    QPixmap m_canvas;
+    int m_paints = 0;
+};

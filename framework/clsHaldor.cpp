@@ -1,0 +1,288 @@
+#include "framework/clsHaldor.h"
+
+#include "framework/cls2000Registry.h"
+#include "framework/clsCommon.h"
+#include "framework/clsSaveFile.h"
+#include "framework/clsWinAPI.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/vb/VbError.h"
+#include "platform/vb/Win1252.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+QString g_applicationHelpFile;
+
+const QString kSaveWindowPositions = QStringLiteral("SaveWindowPositions");
+const QString kJobNumber = QStringLiteral("JobNumber");
+const QString kJobDescription = QStringLiteral("JobDescription");
+const QString kCompany = QStringLiteral("Company");
+
+struct Product {
+    const char* name;
+    const char* key;
+};
+constexpr Product kProducts[] = {
+    {"TORVANE", "SOFTWARE\\Haldor Building Components\\Torvane"},
+    {"SELVAC", "SOFTWARE\\Haldor Building Components\\Selvac"},
+    {"PLENOR", "SOFTWARE\\Haldor Building Components\\Plenor"},
+    {"DETAILING", "SOFTWARE\\Haldor Building Components\\Detailing"},
+    {"T907", "SOFTWARE\\Haldor Building Components\\T907"},
+    {"T907A", "SOFTWARE\\Haldor Building Components\\T907a"},
+    {"T334", "SOFTWARE\\Haldor Building Components\\T334"},
+};
+} // namespace
+
+clsHaldor::clsHaldor() = default;
+
+clsHaldor& Haldor() {
+    static clsHaldor haldor;
+    return haldor;
+}
+
+// ---- paths
+
+void clsHaldor::setPathToHelp(const QString& value) {
+    m_PathToHelp = value;
+    g_applicationHelpFile = value;
+}
+
+QString clsHaldor::ApplicationHelpFile() {
+    return g_applicationHelpFile;
+}
+
+void clsHaldor::SetProgramPaths(const QString& programName) {
+    const clsCommon& common = Common();
+    const QString program = common.AppPathWithSlash();
+    const QString user = common.userFolderWithSlash();
+    QString name = programName;
+    if (name.isEmpty()) name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    setPathToApplicationINI(user + name + QStringLiteral(".INI"));
+    setPathToClient(user + QStringLiteral("Client.DAT"));
+    setPathToClientDefault(program + QStringLiteral("Client.DAT"));
+    setPathToHelp(program + name + QStringLiteral(".HLP"));
+    const QString handbook = GetPath(QStringLiteral("t907"));
+    setPathToTechnicalHandbook(
+        handbook != QLatin1String("NA") ? handbook : program + QStringLiteral("orlesk_torvane_products.exe"));
+    setPathToLogoBMP(program + QStringLiteral("Logo.BMP"));
+    setPathToWindowPositionsINI(user + QStringLiteral("WindowPositions.INI"));
+}
+
+QString clsHaldor::ApplicationTitle() const {
+    return m_ApplicationTitle.isEmpty() ? QCoreApplication::applicationName() : m_ApplicationTitle;
+}
+
+// ---- disclaimer texts
+
+QString clsHaldor::DisclaimerText(int index) const {
+    return index >= 1 && index <= 5 ? m_Disclaimer[index - 1] : QString();
+}
+
+void clsHaldor::setDisclaimerText(int index, const QString& text) {
+    if (index >= 1 && index <= 5) m_Disclaimer[index - 1] = text;
+}
+
+void clsHaldor::SetDetailingDisclaimerTexts() {
+    setDisclaimerText1(
+        CompanyNameLong(QStringLiteral("Q")) +
+        QStringLiteral(" have a continuing policy of development and improvement we reserve the "
+                       "right to alter and amend the specification of the products as shown in "
+                       "this software without notice."));
+    setDisclaimerText2(QStringLiteral(
+        "The details produced by this software are for guidance only. They should be checked by a competent "
+        "person before they are used for manufacture or construction."));
+    const CompanyTexts company = companyTexts(Company());
+    setDisclaimerText3(company.nameLong.isEmpty()
+                           ? QString()
+                           : QStringLiteral("For technical advice please contact ") + company.nameLong +
+                                 QStringLiteral(", ") + company.addressShort);
+    setDisclaimerText4({});
+    setDisclaimerText5({});
+}
+
+// ---- client details
+
+bool clsHaldor::SaveClient() {
+    const QStringList lines{m_ClientName,   m_ClientAdd[0], m_ClientAdd[1], m_ClientAdd[2],
+                            m_ClientAdd[3], m_ClientTel,    m_ClientFax,    m_ClientEmail};
+    QSaveFile file(m_PathToClient);
+    if (m_PathToClient.isEmpty() || !file.open(QIODevice::WriteOnly)) return false;
+    const QByteArray bytes = vb::win1252Lines(lines);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool clsHaldor::LoadClient() {
+    QString path = m_PathToClient;
+    if (!QFileInfo::exists(path) && !m_PathToClientDefault.isEmpty() &&
+        QFileInfo(m_PathToClientDefault).isFile())
+        path = m_PathToClientDefault;
+    if (!QFileInfo::exists(path)) {
+        m_ClientName.clear();
+        for (QString& line : m_ClientAdd)
+            line.clear();
+        m_ClientTel.clear();
+        m_ClientFax.clear();
+        m_ClientEmail.clear();
+        SaveClient();
+        return false;
+    }
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        throw vb::Error(75, QStringLiteral("Path/File access error: ") + path);
+    const QString text = vb::fromWin1252(file.readAll());
+    const int endings = Common().fintTally(text, QStringLiteral("\r\n"));
+    const QStringList lines = vb::splitLines(text);
+    int next = 0;
+    // Reading past the end gives empty lines.
+    auto readLine = [&] {
+        const QString line = lines.value(next);
+        ++next;
+        return line;
+    };
+    m_ClientName = readLine();
+    for (QString& line : m_ClientAdd)
+        line = readLine();
+    for (int skip = endings - 8; skip > 0; --skip)
+        readLine();
+    m_ClientTel = readLine();
+    m_ClientFax = readLine();
+    m_ClientEmail = readLine();
+    return true;
+}
+
+// ---- INI-backed properties
+
+QString clsHaldor::iniValue(const QString& key, const QString& fallback) const {
+    clsWinAPI api;
+    return api.API_PrivateProfileString(m_PathToApplicationINI, ApplicationTitle(), key, fallback);
+}
+
+bool clsHaldor::setIniValue(const QString& key, const QString& value) {
+    if (m_PathToApplicationINI.isEmpty()) return false;
+    clsWinAPI api;
+    return api.setAPI_PrivateProfileString(m_PathToApplicationINI, ApplicationTitle(), key, QString(), value);
+}
+
+bool clsHaldor::SaveWindowPositions() const {
+    return Common().MakeBoolean(vb::Variant(iniValue(kSaveWindowPositions, QStringLiteral("True"))),
+                                vb::Variant(false));
+}
+
+bool clsHaldor::setSaveWindowPositions(bool value) {
+    return setIniValue(kSaveWindowPositions, value ? QStringLiteral("True") : QStringLiteral("False"));
+}
+
+QString clsHaldor::JobNumber() const {
+    return iniValue(kJobNumber, QString());
+}
+bool clsHaldor::setJobNumber(const QString& value) {
+    return setIniValue(kJobNumber, value);
+}
+QString clsHaldor::JobDescription() const {
+    return iniValue(kJobDescription, QString());
+}
+bool clsHaldor::setJobDescription(const QString& value) {
+    return setIniValue(kJobDescription, value);
+}
+QString clsHaldor::Company() const {
+    return iniValue(kCompany, QStringLiteral("Q"));
+}
+
+// ---- company texts
+
+clsHaldor::CompanyTexts clsHaldor::companyTexts(const QString& code) {
+    if (code == QLatin1String("Q"))
+        return {QStringLiteral("Orlesk"), QStringLiteral("Orlesk Rodazavare Products"),
+                QStringLiteral("Hallam Bridge, Westmarsh.  Tel.:01632 960410")};
+    if (code == QLatin1String("Z"))
+        return {QStringLiteral("Orlesk"), QStringLiteral("Orlesk Building Products"),
+                QStringLiteral("Corby Fen, Lincolnshire.  Tel:01632 960520  Fax:01632 960521")};
+    if (code == QLatin1String("H"))
+        return {QStringLiteral("Orlesk"), QStringLiteral("Orlesk B.V."),
+                QStringLiteral("Postbus 4120, 6800 AA Velderhoek  Tel:+31 26 555 0140  Fax:+31 26 555 0141")};
+    return {};
+}
+
+QString clsHaldor::CompanyNameShort() const {
+    return companyTexts(Company()).nameShort;
+}
+QString clsHaldor::CompanyNameLong() const {
+    return companyTexts(Company()).nameLong;
+}
+QString clsHaldor::CompanyNameLong(const QString& whichCompany) const {
+    return companyTexts(whichCompany).nameLong;
+}
+QString clsHaldor::CompanyAddressShort() const {
+    return companyTexts(Company()).addressShort;
+}
+
+QString clsHaldor::CompanyAddress() const {
+    const CompanyTexts texts = companyTexts(Company());
+    return texts.nameLong + QStringLiteral(", ") + texts.addressShort;
+}
+
+// ---- installed products
+
+QString clsHaldor::GetPath(const QString& strProduct) const {
+    const QString wanted = strProduct.toUpper();
+    for (const Product& product : kProducts) {
+        if (wanted != QLatin1String(product.name)) continue;
+        cls2000Registry registry;
+        registry.setRootKey(registry::HKEY_LOCAL_MACHINE);
+        registry.setSubKey(QString::fromLatin1(product.key));
+        registry.setValueName(QStringLiteral("Path"));
+        if (registry.ValueNameExists(0, QString(), QString())) return registry.Value();
+        return QStringLiteral("NA");
+    }
+    Common().MsgBox(QStringLiteral("Program error: Product name ") + strProduct +
+                        QStringLiteral(" does not exist"),
+                    vb::vbOKOnly | vb::vbSystemModal, QString());
+    return {};
+}
+
+QString clsHaldor::CDFilePath(const QString& strFileName) const {
+    QStringList drives;
+    Common().GetCDDrives(drives);
+    for (const QString& root : drives) {
+        if (root.isEmpty()) continue;
+        const QString found = Common().existingFile(Common().EndWithSlash(root) + strFileName);
+        if (!found.isEmpty()) return found;
+    }
+    return {};
+}
+
+void clsHaldor::InstallAcrobat() const {
+    const clsCommon& common = Common();
+    if (common.MsgBox(
+            QStringLiteral("You must install a .pdf viewer (e.g. Adobe Acrobat) before you can view the "
+                           "Orlesk literature.  Would you like to install Adobe Acrobat now?"),
+            vb::vbYesNo | vb::vbQuestion, QString()) != vb::vbYes)
+        return;
+    for (;;) {
+        const QString setup = CDFilePath(QStringLiteral("Acrobat/Setup.exe"));
+        if (!setup.isEmpty()) {
+            clsWinAPI().API_ShellExecute(setup, nullptr, QStringLiteral("open"), QString(), QString(),
+                                         clsWinAPI::SW_SHOWNORMAL);
+            return;
+        }
+        if (common.MsgBox(QStringLiteral("Please insert the Toolkit CD-ROM and click Retry."),
+                          vb::vbRetryCancel | vb::vbSystemModal, QStringLiteral("Insert CD")) != vb::vbRetry)
+            return;
+    }
+}
+
+// ---- design-file state read by the enabling rules
+
+bool clsHaldor::saveBlank() const {
+    return m_SaveFile ? m_SaveFile->Blank() : true;
+}
+bool clsHaldor::saveDirty() const {
+    return m_SaveFile ? m_SaveFile->Dirty() : false;
+}

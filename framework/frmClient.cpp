@@ -1,0 +1,165 @@
+#include "framework/frmClient.h"
+
+#include "framework/clsCommon.h"
+#include "framework/clsHaldor.h"
+#include "platform/controls/RQ2Label.h"
+#include "platform/controls/RQColors.h"
+#include "platform/controls/RQFonts.h"
+#include "platform/controls/RQForm.h"
+#include "platform/controls/RQKeys.h"
+#include "platform/controls/RQTextBox.h"
+#include "platform/controls/RQUnits.h"
+#include "platform/prompts/Prompts.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace {
+RQ2Label* label(QWidget* parent, const QString& caption, int left, int top, int width, int height, bool fit) {
+    auto* l = new RQ2Label(caption, parent);
+    l->setBackStyle(0);
+    rqunits::place(l, left, top, width, height);
+    l->setAutoSize(fit);
+    return l;
+}
+
+RQTextBox* field(QWidget* parent, const QString& name, int left, int top, int width, int height) {
+    auto* box = new RQTextBox(parent);
+    box->setObjectName(name);
+    rqunits::place(box, left, top, width, height);
+    return box;
+}
+
+QPushButton* button(QWidget* parent, const QString& caption, int left, int top) {
+    auto* b = new QPushButton(caption, parent);
+    b->setAutoDefault(false);
+    rqunits::place(b, left, top, 1215, 375);
+    return b;
+}
+} // namespace
+
+frmClient::frmClient(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("frmClient"));
+    setWindowTitle(QStringLiteral("Client Details"));
+    setFont(rqfonts::msSansSerif());
+    const QSize client = rqunits::twipsRect(0, 0, 7815, 2400).size();
+    setFixedSize(client);
+
+    // Labels are made before their fields, so an access key leads to the field after it.
+    lblName = label(this, QStringLiteral("&Name:"), 120, 165, 465, 195, true);
+    txtName = field(this, QStringLiteral("txtName"), 840, 120, 6855, 315);
+    lblAddress = label(this, QStringLiteral("&Address:"), 120, 555, 735, 195, false);
+    picAddress = new QFrame(this);
+    picAddress->setObjectName(QStringLiteral("picAddress"));
+    picAddress->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    picAddress->setAutoFillBackground(true);
+    QPalette back = picAddress->palette();
+    back.setColor(QPalette::Window, rqcolors::windowBackground());
+    picAddress->setPalette(back);
+    rqunits::place(picAddress, 840, 510, 6855, 990);
+    // Inside the frame's border, the four lines look like one box.
+    const int inset = picAddress->frameWidth();
+    auto addressLine = [&](const QString& name, int top) {
+        RQTextBox* box = field(picAddress, name, 0, top, 6795, 225);
+        box->setBorderStyle(0);
+        box->move(box->x() + inset, box->y() + inset);
+        box->resize(picAddress->width() - 2 * inset, box->height());
+        return box;
+    };
+    txtAdd1 = addressLine(QStringLiteral("txtAdd1"), 0);
+    txtAdd2 = addressLine(QStringLiteral("txtAdd2"), 225);
+    txtAdd3 = addressLine(QStringLiteral("txtAdd3"), 450);
+    txtAdd4 = addressLine(QStringLiteral("txtAdd4"), 675);
+    lblTel = label(this, QStringLiteral("&Tel:"), 120, 1620, 270, 195, true);
+    txtTel = field(this, QStringLiteral("txtTel"), 840, 1575, 3195, 315);
+    lblFax = label(this, QStringLiteral("Fa&x:"), 4140, 1620, 300, 195, true);
+    txtFax = field(this, QStringLiteral("txtFax"), 4500, 1575, 3195, 315);
+    lblEmail = label(this, QStringLiteral("&Email:"), 120, 2025, 420, 195, true);
+    txtEmail = field(this, QStringLiteral("txtEmail"), 840, 1980, 3195, 315);
+    lblAddress->setBuddyControl(txtAdd1);
+    cmdOK = button(this, QStringLiteral("&OK"), 5160, 1950);
+    cmdCancel = button(this, QStringLiteral("&Cancel"), 6480, 1950);
+    rqfrm = new RQForm(this);
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmClient::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmClient::reject);
+}
+
+void frmClient::setVisible(bool visible) {
+    if (visible && !m_loaded) Form_Load();
+    QDialog::setVisible(visible);
+}
+
+void frmClient::Form_Load() {
+    m_loaded = true;
+    clsHaldor& haldor = Haldor();
+    RQHelpLine* help = haldor.HelpLine();
+
+    rqfrm->setDefaultHeight(rqunits::heightTwips(this));
+    rqfrm->setDefaultPosition(5);
+    rqfrm->setDefaultWidth(rqunits::widthTwips(this));
+    rqfrm->setDefaultWindowState(0);
+    rqfrm->setMoveCursorToDefault(true);
+    rqfrm->setHelpLine(help);
+    rqfrm->setWindowFlag(false);
+    rqfrm->setPathToWindowPositionsINI(haldor.PathToWindowPositionsINI());
+    rqfrm->setStartAtLastSize(false);
+    rqfrm->setStartAtLastPosition(haldor.SaveWindowPositions());
+
+    const std::pair<RQTextBox*, const char*> helpTexts[] = {
+        {txtName, "Enter your company's name"},
+        {txtAdd1, "Enter the first line of your company's address"},
+        {txtAdd2, "Enter the second line of your company's address"},
+        {txtAdd3, "Enter the third line of your company's address"},
+        {txtAdd4, "Enter the fourth line of your company's address"},
+        {txtTel, "Enter your company's telephone number"},
+        {txtFax, "Enter your company's facsimile number"},
+        {txtEmail, "Enter your company's email address"},
+    };
+    for (const auto& [box, text] : helpTexts) {
+        box->setHelpLine(help);
+        box->setHelpText(QString::fromUtf8(text));
+    }
+
+    if (haldor.LoadClient()) {
+        txtName->setText(haldor.ClientName());
+        txtAdd1->setText(haldor.ClientAdd1());
+        txtAdd2->setText(haldor.ClientAdd2());
+        txtAdd3->setText(haldor.ClientAdd3());
+        txtAdd4->setText(haldor.ClientAdd4());
+        txtTel->setText(haldor.ClientTel());
+        txtFax->setText(haldor.ClientFax());
+        txtEmail->setText(haldor.ClientEmail());
+    }
+}
+
+void frmClient::cmdOK_Click() {
+    clsHaldor& haldor = Haldor();
+    haldor.setClientName(txtName->Text());
+    haldor.setClientAdd1(txtAdd1->Text());
+    haldor.setClientAdd2(txtAdd2->Text());
+    haldor.setClientAdd3(txtAdd3->Text());
+    haldor.setClientAdd4(txtAdd4->Text());
+    haldor.setClientTel(txtTel->Text());
+    haldor.setClientFax(txtFax->Text());
+    haldor.setClientEmail(txtEmail->Text());
+    if (haldor.SaveClient()) {
+        m_Updated = true;
+        accept();
+    } else {
+        Common().MsgBox(QStringLiteral("Unable to Save Client Details"), vb::vbCritical,
+                        QStringLiteral("Cannot Proceed"));
+    }
+}
+
+void frmClient::keyPressEvent(QKeyEvent* event) {
+    if (rqkeys::keyCode(event->key()) == rqkeys::vbKeyF1) {
+        Haldor().runHelpMenu(0);
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

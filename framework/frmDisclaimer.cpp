@@ -1,0 +1,104 @@
+#include "framework/frmDisclaimer.h"
+
+#include "framework/clsHaldor.h"
+#include "platform/controls/RQ2Label.h"
+#include "platform/controls/RQFonts.h"
+#include "platform/controls/RQForm.h"
+#include "platform/controls/RQKeys.h"
+#include "platform/controls/RQUnits.h"
+
+#include <cmath>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace {
+constexpr int kDesignWidth = 7410;
+constexpr int kDesignHeight = 3585;
+} // namespace
+
+frmDisclaimer::frmDisclaimer(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("frmDisclaimer"));
+    setWindowTitle(QStringLiteral("Disclaimer"));
+    setFont(rqfonts::msSansSerif());
+    setFixedSize(rqunits::twipsRect(0, 0, kDesignWidth, kDesignHeight).size());
+
+    // Without a title bar the window still shows the edge of a dialog.
+    auto* edge = new QFrame(this);
+    edge->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    edge->setLineWidth(2);
+    edge->setGeometry(rect());
+    edge->lower();
+
+    const int tops[] = {120, 480, 1200, 1740, 2700};
+    for (int i = 0; i < 5; ++i) {
+        auto* label = new RQ2Label(this);
+        label->setObjectName(QStringLiteral("lblArray(%1)").arg(i));
+        label->setFont(rqfonts::msSansSerif(8.25, true));
+        label->setBackStyle(0);
+        rqunits::place(label, 75, tops[i], 870, 195);
+        lblArray.append(label);
+    }
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setDefault(true);
+    rqunits::place(cmdOK, 3140, 3120, 1215, 375);
+    rqfrm = new RQForm(this);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(this, &QDialog::finished, edge, [this, edge] { edge->setGeometry(rect()); });
+}
+
+QString frmDisclaimer::DisclaimerText(int index) const {
+    return index >= 1 && index <= 5 ? m_texts[index - 1] : QString();
+}
+
+void frmDisclaimer::setDisclaimerText(int index, const QString& text) {
+    if (index >= 1 && index <= 5) m_texts[index - 1] = text;
+}
+
+void frmDisclaimer::setVisible(bool visible) {
+    if (visible && !m_loaded) Form_Load();
+    QDialog::setVisible(visible);
+}
+
+void frmDisclaimer::Form_Load() {
+    m_loaded = true;
+    setWindowTitle(QString());
+    double bottom = 0;
+    for (int i = 0; i < 5; ++i) {
+        RQ2Label* label = lblArray[i];
+        label->setAutoSize(true);
+        label->setWordWrapOn(true);
+        const double top = i == 0 ? 90 : bottom + 120;
+        rqunits::place(label, 60, top, 7380, 195);
+        label->setCaption(m_texts[i]);
+        if (!m_texts[i].trimmed().isEmpty())
+            bottom = std::round(top + label->height() * rqunits::twipsPerPixel());
+    }
+    const int okTop = int(bottom) + 150;
+    rqunits::place(cmdOK, 3140, okTop, 1215, 375);
+    const int height = okTop + 375 + 210;
+    setFixedSize(rqunits::toPixels(kDesignWidth), rqunits::toPixels(height));
+    if (QFrame* edge = findChild<QFrame*>(QString(), Qt::FindDirectChildrenOnly)) edge->setGeometry(rect());
+
+    clsHaldor& haldor = Haldor();
+    rqfrm->setDefaultHeight(height);
+    rqfrm->setDefaultPosition(5);
+    rqfrm->setDefaultWidth(kDesignWidth);
+    rqfrm->setDefaultWindowState(0);
+    rqfrm->setMoveCursorToDefault(true);
+    rqfrm->setHelpLine(haldor.HelpLine());
+    rqfrm->setWindowFlag(false);
+    rqfrm->setPathToWindowPositionsINI(haldor.PathToWindowPositionsINI());
+    rqfrm->setStartAtLastSize(false);
+    rqfrm->setStartAtLastPosition(false);
+}
+
+void frmDisclaimer::keyPressEvent(QKeyEvent* event) {
+    if (rqkeys::keyCode(event->key()) == rqkeys::vbKeyF1) {
+        Haldor().runHelpMenu(0);
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

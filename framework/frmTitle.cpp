@@ -1,0 +1,84 @@
+#include "framework/frmTitle.h"
+
+#include "framework/clsCommon.h"
+#include "framework/clsHaldor.h"
+#include "platform/controls/RQForm.h"
+#include "platform/controls/RQUnits.h"
+#include "platform/prompts/Prompts.h"
+
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+
+namespace {
+constexpr int kDesignWidth = 4875;
+constexpr int kDesignHeight = 3600;
+} // namespace
+
+frmTitle::frmTitle(QWidget* owner) : QWidget(owner, Qt::Window | Qt::FramelessWindowHint | Qt::Tool) {
+    setObjectName(QStringLiteral("frmTitle"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFocusPolicy(Qt::StrongFocus);
+    resize(rqunits::twipsRect(0, 0, kDesignWidth, kDesignHeight).size());
+    imgTitle = new QLabel(this);
+    imgTitle->setObjectName(QStringLiteral("imgTitle"));
+    rqunits::place(imgTitle, 135, 135, 2775, 3000);
+    imgTitle->installEventFilter(this);
+    rqfrm = new RQForm(this);
+}
+
+bool frmTitle::OpenImage(const QString& ImageFileName) {
+    const QString found = Common().existingFile(ImageFileName);
+    if (!found.isEmpty()) {
+        m_imageFileName = found;
+        return true;
+    }
+    Common().MsgBox(QStringLiteral("Unable to Access Image File: ") + ImageFileName.trimmed(), vb::vbCritical,
+                    QStringLiteral("Warning"));
+    return false;
+}
+
+void frmTitle::setVisible(bool visible) {
+    if (visible && !m_loaded) Form_Load();
+    QWidget::setVisible(visible);
+    if (visible) {
+        activateWindow();
+        setFocus();
+    }
+}
+
+void frmTitle::Form_Load() {
+    m_loaded = true;
+    rqfrm->setDefaultHeight(kDesignHeight);
+    rqfrm->setDefaultPosition(5);
+    rqfrm->setDefaultWidth(kDesignWidth);
+    rqfrm->setDefaultWindowState(0);
+    rqfrm->setMoveCursorToDefault(true);
+    rqfrm->setWindowFlag(false);
+    rqfrm->setPathToWindowPositionsINI(Haldor().PathToWindowPositionsINI());
+    rqfrm->setStartAtLastSize(false);
+    rqfrm->setStartAtLastPosition(false);
+    rqfrm->applyAtLoad();
+
+    const QPixmap picture(m_imageFileName);
+    const int margin = rqunits::toPixels(15);
+    imgTitle->setPixmap(picture);
+    imgTitle->setGeometry(margin, margin, picture.width(), picture.height());
+    resize(picture.width() + 2 * margin, picture.height() + 2 * margin);
+    // Centred at its own size, not at the design size.
+    rqfrm->SetDefaultPosition();
+}
+
+void frmTitle::keyPressEvent(QKeyEvent* event) {
+    event->accept();
+    close();
+}
+
+bool frmTitle::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == imgTitle && event->type() == QEvent::MouseButtonPress) {
+        close();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
