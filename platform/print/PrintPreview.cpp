@@ -116,9 +116,13 @@ void PrintPreview::updateScrollBars() {
     const QSizeF page = pageTwips();
     const int pw = int(std::ceil(page.width() * pixelsPerTwipX())) + 2 * kGap;
     const int ph = int(std::ceil(page.height() * pixelsPerTwipY())) + 2 * kGap;
+    // A page that fits the window without scroll bars needs none, even while
+    // the bars of an earlier zoom still take room.
+    const QSize most = maximumViewportSize();
+    const bool fits = pw <= most.width() && ph <= most.height();
     const QSize area = viewport()->size();
-    horizontalScrollBar()->setRange(0, qMax(0, pw - area.width()));
-    verticalScrollBar()->setRange(0, qMax(0, ph - area.height()));
+    horizontalScrollBar()->setRange(0, fits ? 0 : qMax(0, pw - area.width()));
+    verticalScrollBar()->setRange(0, fits ? 0 : qMax(0, ph - area.height()));
     horizontalScrollBar()->setPageStep(area.width());
     verticalScrollBar()->setPageStep(area.height());
     horizontalScrollBar()->setSingleStep(qMax(1, int(m_smallH * pixelsPerTwipX())));

@@ -1,0 +1,57 @@
+#include "framework/ReportRegistry.h"
+
+#include "framework/clsRQCommonDialog.h"
+#include "platform/print/PrintControl.h"
+#include "platform/print/PrintSample.h"
+#include "platform/vb/VbError.h"
+
+const QString ReportRegistry::SampleReport = QStringLiteral("repPrintSample");
+
+ReportRegistry& ReportRegistry::instance() {
+    static ReportRegistry registry;
+    return registry;
+}
+
+void ReportRegistry::add(const QString& name, Report report) { m_reports[name] = std::move(report); }
+
+void ReportRegistry::remove(const QString& name) { m_reports.erase(name); }
+
+bool ReportRegistry::contains(const QString& name) const { return m_reports.count(name) != 0; }
+
+QStringList ReportRegistry::names() const {
+    QStringList out;
+    for (const auto& [name, report] : m_reports) out << name;
+    return out;
+}
+
+void ReportRegistry::run(const QString& name, PrintControl& control) const {
+    const auto it = m_reports.find(name);
+    if (it == m_reports.end() || !it->second)
+        throw vb::Error(438, QStringLiteral("There is no report called \"%1\".").arg(name));
+    it->second(control);
+}
+
+void ReportRegistry::registerSample() {
+    instance().add(SampleReport, [](PrintControl& control) { PrintSample::draw(control); });
+}
+
+void ReportRegistry::printHeldDocument(PrintControl& control, const clsRQCommonDialog& dialog) {
+    int from = 1;
+    int to = control.PageCount();
+    if (dialog.Flags() & clsRQCommonDialog::PD_PAGENUMS) {
+        from = dialog.FromPage();
+        to = dialog.ToPage();
+    }
+    if (control.Collate() == 0 && dialog.PrinterCollate()) {
+        control.setCopies(1);
+        try {
+            for (int copy = 0; copy < dialog.Copies(); ++copy) control.PrintDoc(false, from, to);
+        } catch (...) {
+            control.setCopies(dialog.Copies());
+            throw;
+        }
+        control.setCopies(dialog.Copies());
+    } else {
+        control.PrintDoc(false, from, to);
+    }
+}

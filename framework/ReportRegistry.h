@@ -1,0 +1,53 @@
+#pragma once
+// Reports are run by name with the print control as their one argument. Each
+// program registers its report procedures here; the print and preview commands
+// look them up. Every run of a registered report should use a fresh reports
+// object where the program's own rules ask for one (the preview does).
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
+
+class PrintControl;
+class QWidget;
+class clsRQCommonDialog;
+
+class ReportRegistry {
+public:
+    using Report = std::function<void(PrintControl&)>;
+
+    // The print layer's own sample document, for trying the preview and printing.
+    static const QString SampleReport;
+
+    static ReportRegistry& instance();
+
+    void add(const QString& name, Report report);
+    void remove(const QString& name);
+    bool contains(const QString& name) const;
+    QStringList names() const;
+    // Runs the report called name (exact) on control; an unknown name fails.
+    void run(const QString& name, PrintControl& control) const;
+
+    // Registers SampleReport.
+    static void registerSample();
+
+    // Prints the document held on control as the print dialog left it: the
+    // chosen page range when the user chose pages, else every page; when the
+    // control does not collate but collation was asked for, the range is
+    // printed once per copy, one copy at a time.
+    static void printHeldDocument(PrintControl& control, const clsRQCommonDialog& dialog);
+
+    // The main window's File commands. printReport asks through the print
+    // dialog, makes the report on vspMain and prints it (false when cancelled
+    // or failed; a failure is reported to the user); log receives the lines
+    // around the report's run. previewReport shows the preview window modally.
+    // printSetup is the print control's own printer setup (true when confirmed).
+    static bool printReport(const QString& name, PrintControl& vspMain, clsRQCommonDialog& dialog,
+                            QWidget* parent = nullptr, const std::function<void(const QString&)>& log = {});
+    static void previewReport(const QString& name, PrintControl& vspMain, clsRQCommonDialog& dialog,
+                              QWidget* parent = nullptr);
+    static bool printSetup(PrintControl& vspMain);
+
+private:
+    std::map<QString, Report> m_reports;
+};

@@ -1,0 +1,206 @@
+#include "framework/clsRQCommonDialog.h"
+
+#include "platform/print/ApplicationPrinter.h"
+#include "platform/print/PrintControl.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/shell/Shell.h"
+#include "platform/vb/Win1252.h"
+
+#include <QObject>
+#include <cmath>
+#include <functional>
+
+namespace {
+ApplicationPrinter& printer() { return ApplicationPrinter::instance(); }
+
+std::function<bool(const QString&, qint16, const QString&)>& helpOpener() {
+    // The help file opens in the desktop's viewer; a keyword search has no
+    // counterpart there, so both commands show the file.
+    static std::function<bool(const QString&, qint16, const QString&)> opener =
+        [](const QString& file, qint16, const QString&) { return shell::openDocument(file); };
+    return opener;
+}
+
+// Runs one step of taking the dialog's answer; a failing step leaves the rest to run.
+template <typename F> void ignoringFailure(F&& step) {
+    try {
+        step();
+    } catch (const std::exception&) {
+    }
+}
+} // namespace
+
+void clsRQCommonDialog::setHelpOpener(std::function<bool(const QString&, qint16, const QString&)> opener) {
+    helpOpener() = opener ? std::move(opener) : [](const QString& file, qint16, const QString&) {
+        return shell::openDocument(file);
+    };
+}
+
+// ---------------------------------------------------------------- page range
+
+void clsRQCommonDialog::setMin(qint16 value) {
+    m_min = value;
+    if (m_fromPage < value) m_fromPage = value;
+    if (m_toPage < value) m_toPage = value;
+    if (m_max != -1 && m_max < value) m_max = value;
+}
+
+void clsRQCommonDialog::setMax(qint16 value) {
+    m_max = value;
+    if (value == -1) return;
+    if (m_toPage > value) m_toPage = value;
+    if (m_fromPage > value) m_fromPage = value;
+    if (m_min > value) m_min = value;
+}
+
+void clsRQCommonDialog::setFromPage(qint16 value) {
+    m_fromPage = value;
+    if (m_toPage < value) m_toPage = value;
+    if (m_max != -1 && m_max < value) m_max = value;
+    if (m_min > value) m_min = value;
+}
+
+void clsRQCommonDialog::setToPage(qint16 value) {
+    m_toPage = value;
+    if (m_max != -1 && m_max < value) m_max = value;
+    if (m_fromPage > value) m_fromPage = value;
+    if (m_min > value) m_min = value;
+}
+
+// ---------------------------------------------------------------- printer and control
+
+void clsRQCommonDialog::setFlags(qint32 value) {
+    m_flags = value;
+    if (m_control) m_control->setCollate((value & PD_COLLATE) ? 1 : 0);
+}
+
+void clsRQCommonDialog::setVSPrinter(PrintControl* control) {
+    m_control = control;
+    if (!control) return;
+    setPrinterDeviceName(control->Device());
+    setPrinterWidth(std::round(control->PaperWidth()));
+    if (control->Orientation() == PrintControl::orPortrait) setOrientation(1);
+    else if (control->Orientation() == PrintControl::orLandscape) setOrientation(2);
+    setCopies(qint16(control->Copies()));
+    setPrinterCollate(control->Collate() == 1);
+    switch (control->Duplex()) {
+    case 1: setPrinterDuplex(1); break;
+    case 2: setPrinterDuplex(3); break;
+    case 3: setPrinterDuplex(2); break;
+    default: break;
+    }
+}
+
+QString clsRQCommonDialog::PrinterDeviceName() const { return printer().DeviceName(); }
+
+void clsRQCommonDialog::setPrinterDeviceName(const QString& name) {
+    if (printer().DeviceName() != name) printer().selectPrinter(name);
+    if (m_control && m_control->Device() != printer().DeviceName()) m_control->setDevice(printer().DeviceName());
+}
+
+qint32 clsRQCommonDialog::PrinterWidth() const { return printer().Width(); }
+
+void clsRQCommonDialog::setPrinterWidth(double twips) {
+    printer().setWidth(int(std::lround(twips)));
+    if (m_control) m_control->setPaperWidth(printer().Width());
+}
+
+qint16 clsRQCommonDialog::Orientation() const { return qint16(printer().Orientation()); }
+
+void clsRQCommonDialog::setOrientation(qint16 value) {
+    printer().setOrientation(value);
+    if (!m_control) return;
+    if (printer().Orientation() == 1) m_control->setOrientation(PrintControl::orPortrait);
+    else if (printer().Orientation() == 2) m_control->setOrientation(PrintControl::orLandscape);
+}
+
+qint16 clsRQCommonDialog::Copies() const { return qint16(printer().Copies()); }
+
+void clsRQCommonDialog::setCopies(qint16 value) {
+    printer().setCopies(value);
+    if (m_control) m_control->setCopies(printer().Copies());
+}
+
+void clsRQCommonDialog::setPrinterCollate(bool value) {
+    if (value) m_flags |= PD_COLLATE;
+    else m_flags &= ~PD_COLLATE;
+    if (m_control) m_control->setCollate(value ? 1 : 0);
+}
+
+qint16 clsRQCommonDialog::PrinterDuplex() const { return qint16(printer().Duplex()); }
+
+void clsRQCommonDialog::setPrinterDuplex(qint16 value) {
+    printer().setDuplex(value);
+    if (!m_control) return;
+    switch (printer().Duplex()) {
+    case 1: m_control->setDuplex(PrintControl::dupSimplex); break;
+    case 2: m_control->setDuplex(PrintControl::dupHorizontal); break;
+    case 3: m_control->setDuplex(PrintControl::dupVertical); break;
+    default: break;
+    }
+}
+
+// ---------------------------------------------------------------- dialogs
+
+bool clsRQCommonDialog::ShowPrinter() {
+    PrintRequest request;
+    request.flags = m_flags;
+    request.fromPage = m_fromPage;
+    request.toPage = m_toPage;
+    request.minPage = m_min;
+    request.maxPage = quint16(m_max);
+    request.allPages = (m_flags & PD_PAGENUMS) == 0;
+    request.printerName = printer().DeviceName();
+    request.copies = printer().Copies();
+    request.collate = PrinterCollate();
+    request.orientation = printer().Orientation();
+    // The dialog's duplex uses the print dialog's numbering: 2 vertical, 3 horizontal.
+    request.duplex = printer().Duplex() == 2 ? 3 : printer().Duplex() == 3 ? 2 : 1;
+    if (m_control) {
+        request.paperSize = m_control->PaperSize();
+        request.outputFile = m_control->OutputFile();
+    }
+    if (!Prompts::current().printDialog(request)) return false;
+
+    // A PDF file chosen in the dialog comes back without a printer name.
+    const QString device = request.printerName.isEmpty() && !request.outputFile.isEmpty()
+                               ? ApplicationPrinter::PdfDeviceName
+                               : request.printerName;
+    setPrinterDeviceName(device);
+    qint32 flags = request.flags;
+    flags = request.allPages ? (flags & ~PD_PAGENUMS) : (flags | PD_PAGENUMS);
+    flags = request.collate ? (flags | PD_COLLATE) : (flags & ~PD_COLLATE);
+    m_flags = flags;
+    if (flags & PD_PAGENUMS) {
+        setFromPage(qint16(qBound(-32768, request.fromPage, 32767)));
+        setToPage(qint16(qBound(-32768, request.toPage, 32767)));
+    }
+    if (m_control) {
+        const bool toFile = device == ApplicationPrinter::PdfDeviceName;
+        m_control->setOutputFile(toFile ? request.outputFile : QString());
+    }
+    const qint16 copies = qint16(qBound(1, request.copies, 32767));
+    ignoringFailure([&] { setPrinterCollate((flags & PD_COLLATE) != 0); });
+    ignoringFailure([&] { setCopies(copies); });
+    ignoringFailure([&] {
+        switch (request.duplex) {
+        case 3: setPrinterDuplex(2); break;
+        case 1: setPrinterDuplex(1); break;
+        case 2: setPrinterDuplex(3); break;
+        default: break;
+        }
+    });
+    ignoringFailure([&] { setOrientation(qint16(request.orientation)); });
+    return true;
+}
+
+void clsRQCommonDialog::ShowHelp() {
+    if (m_helpCommand != HELP_CONTENTS && m_helpCommand != HELP_PARTIALKEY) return;
+    if (m_helpFile.isEmpty()) return;
+    helpOpener()(m_helpFile, m_helpCommand, m_helpCommand == HELP_PARTIALKEY ? m_helpKey : QString());
+}
+
+QString clsRQCommonDialog::GetStrFromPtrA(const char* address) {
+    if (!address) return {};
+    return vb::fromWin1252(QByteArray(address));
+}

@@ -1,0 +1,265 @@
+#include "framework/ReportRegistry.h"
+#include "framework/clsRQCommonDialog.h"
+#include "platform/print/ApplicationPrinter.h"
+#include "platform/print/PrintBackend.h"
+#include "platform/print/PrintControl.h"
+#include "platform/prompts/ScriptedPrompts.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+// Scripted prompts that also keep the print request the dialog was shown with.
+class CapturingPrompts : public ScriptedPrompts {
+public:
+    QList<PrintRequest> shown;
+    bool printDialog(PrintRequest& request) override {
+        shown << request;
+        return ScriptedPrompts::printDialog(request);
+    }
+};
+
+struct RecordingBackend : PrintBackend {
+    struct Call {
+        int from, to, copies;
+        bool operator==(const Call&) const = default;
+    };
+    QList<Call> calls;
+    void print(const PrintControl& control, int from, int to) override { calls.append({from, to, control.Copies()}); }
+};
+
+class PrinterSetupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ApplicationPrinter::setInstalledPrinters({{"Office Laser", "laser", "USB1", true, true},
+                                                  {"Plotter", "plot", "LPT1", false, false},
+                                                  {"Colour Inkjet", "ink", "USB2", true, true}},
+                                                 "Office Laser");
+    }
+    void TearDown() override { ApplicationPrinter::setInstalledPrinters({}); }
+
+    static PrintRequest answer(const QString& printer) {
+        PrintRequest r;
+        r.printerName = printer;
+        r.flags = clsRQCommonDialog::PrintFlags;
+        return r;
+    }
+};
+} // namespace
+
+TEST_F(PrinterSetupTest, PageRangeSettersKeepMinFromToMaxInOrder) {
+    struct Step {
+        char field; // m, M, f, t
+        qint16 value;
+        qint16 min, from, to, max;
+    };
+    const QList<QList<Step>> tables = {
+        {{'m', 5, 5, 5, 5, -1}, {'t', 3, 3, 3, 3, -1}},
+        {{'M', 10, 1, 1, 1, 10}, {'f', 12, 1, 12, 12, 12}},
+        {{'t', 7, 1, 1, 7, -1}, {'f', 5, 1, 5, 7, -1}, {'M', 4, 1, 4, 4, 4}},
+        {{'t', 7, 1, 1, 7, -1}, {'m', 3, 3, 3, 7, -1}, {'M', -1, 3, 3, 7, -1}},
+        {{'M', 6, 1, 1, 1, 6}, {'m', 8, 8, 8, 8, 8}},
+        {{'t', 9, 1, 1, 9, -1}, {'f', 0, 0, 0, 9, -1}, {'t', -2, -2, -2, -2, -1}},
+    };
+    for (const auto& table : tables) {
+        clsRQCommonDialog d;
+        EXPECT_EQ(d.Min(), 1);
+        EXPECT_EQ(d.FromPage(), 1);
+        EXPECT_EQ(d.ToPage(), 1);
+        EXPECT_EQ(d.Max(), -1);
+        for (const Step& s : table) {
+            switch (s.field) {
+            case 'm': d.setMin(s.value); break;
+            case 'M': d.setMax(s.value); break;
+            case 'f': d.setFromPage(s.value); break;
+            case 't': d.setToPage(s.value); break;
+            }
+            EXPECT_EQ(d.Min(), s.min) << s.field << s.value;
+            EXPECT_EQ(d.FromPage(), s.from) << s.field << s.value;
+            EXPECT_EQ(d.ToPage(), s.to) << s.field << s.value;
+            EXPECT_EQ(d.Max(), s.max) << s.field << s.value;
+        }
+    }
+}
+
+TEST_F(PrinterSetupTest, TakingAControlMovesItsSetupIntoTheApplicationPrinterWithEachNumbering) {
+    PrintControl control;
+    control.setDevice("Colour Inkjet");
+    control.setOrientation(PrintControl::orLandscape);
+    control.setCopies(3);
+    control.setCollate(0);
+    control.setDuplex(PrintControl::dupVertical);
+    clsRQCommonDialog d;
+    d.setVSPrinter(&control);
+    const ApplicationPrinter& printer = ApplicationPrinter::instance();
+    EXPECT_EQ(printer.DeviceName(), QStringLiteral("Colour Inkjet"));
+    EXPECT_EQ(printer.Width(), 11906);
+    EXPECT_EQ(printer.Orientation(), 2);
+    EXPECT_EQ(printer.Copies(), 3);
+    EXPECT_FALSE(d.PrinterCollate());
+    EXPECT_EQ(printer.Duplex(), 3); // control 2 (vertical) is the printer's 3
+    EXPECT_EQ(control.Duplex(), PrintControl::dupVertical);
+
+    // Each setter writes back what the printer took.
+    d.setOrientation(1);
+    EXPECT_EQ(control.Orientation(), PrintControl::orPortrait);
+    d.setOrientation(7);
+    EXPECT_EQ(d.Orientation(), 1);
+    EXPECT_EQ(control.Orientation(), PrintControl::orPortrait);
+    d.setPrinterDuplex(2);
+    EXPECT_EQ(control.Duplex(), PrintControl::dupHorizontal);
+    d.setPrinterCollate(true);
+    EXPECT_EQ(control.Collate(), 1);
+    EXPECT_TRUE(d.Flags() & clsRQCommonDialog::PD_COLLATE);
+    d.setFlags(clsRQCommonDialog::PD_NOSELECTION);
+    EXPECT_EQ(control.Collate(), 0);
+    d.setPrinterWidth(12240.4);
+    EXPECT_EQ(control.PaperWidth(), 12240);
+
+    // A control naming a printer that is not installed follows the application printer.
+    PrintControl stranger;
+    stranger.setDevice("Nowhere Printer");
+    d.setVSPrinter(&stranger);
+    EXPECT_EQ(printer.DeviceName(), QStringLiteral("Colour Inkjet"));
+    EXPECT_EQ(stranger.Device(), QStringLiteral("Colour Inkjet"));
+}
+
+TEST_F(PrinterSetupTest, TheDialogIsShownWithThePageRangeAndThePrinter) {
+    CapturingPrompts prompts;
+    prompts.cancel();
+    PrintControl control;
+    clsRQCommonDialog d;
+    d.setVSPrinter(&control);
+    d.setFlags(clsRQCommonDialog::PrintFlags);
+    EXPECT_FALSE(d.ShowPrinter());
+    ASSERT_EQ(prompts.shown.size(), 1);
+    const PrintRequest& shown = prompts.shown.first();
+    EXPECT_EQ(shown.flags, 1048596);
+    EXPECT_EQ(shown.minPage, 1);
+    EXPECT_EQ(shown.maxPage, 65535);
+    EXPECT_EQ(shown.fromPage, 1);
+    EXPECT_EQ(shown.toPage, 1);
+    EXPECT_TRUE(shown.allPages);
+    EXPECT_EQ(shown.printerName, QStringLiteral("Office Laser"));
+    // Cancelling changes nothing.
+    EXPECT_EQ(d.Flags(), 1048596);
+    EXPECT_EQ(ApplicationPrinter::instance().DeviceName(), QStringLiteral("Office Laser"));
+}
+
+TEST_F(PrinterSetupTest, AConfirmedDialogTakesPrinterRangeCopiesCollationDuplexAndOrientation) {
+    ScriptedPrompts prompts;
+    PrintControl control;
+    clsRQCommonDialog d;
+    d.setVSPrinter(&control);
+    d.setParent(nullptr);
+    d.setFlags(clsRQCommonDialog::PrintFlags);
+
+    PrintRequest pages = answer("Colour Inkjet");
+    pages.allPages = false;
+    pages.fromPage = 2;
+    pages.toPage = 3;
+    pages.copies = 2;
+    pages.collate = true;
+    pages.duplex = 2; // vertical in the dialog's numbering
+    pages.orientation = 2;
+    prompts.answerPrint(pages);
+    ASSERT_TRUE(d.ShowPrinter());
+    EXPECT_EQ(d.PrinterDeviceName(), QStringLiteral("Colour Inkjet"));
+    EXPECT_EQ(control.Device(), QStringLiteral("Colour Inkjet"));
+    EXPECT_TRUE(d.Flags() & clsRQCommonDialog::PD_PAGENUMS);
+    EXPECT_EQ(d.FromPage(), 2);
+    EXPECT_EQ(d.ToPage(), 3);
+    EXPECT_EQ(d.Copies(), 2);
+    EXPECT_EQ(control.Copies(), 2);
+    EXPECT_TRUE(d.PrinterCollate());
+    EXPECT_EQ(control.Collate(), 1);
+    EXPECT_EQ(d.PrinterDuplex(), 3);
+    EXPECT_EQ(control.Duplex(), PrintControl::dupVertical);
+    EXPECT_EQ(d.Orientation(), 2);
+    EXPECT_EQ(control.Orientation(), PrintControl::orLandscape);
+
+    // All pages: the range stays for next time and the page-numbers bit goes.
+    PrintRequest all = answer("Office Laser");
+    all.copies = 1;
+    all.collate = false;
+    prompts.answerPrint(all);
+    ASSERT_TRUE(d.ShowPrinter());
+    EXPECT_FALSE(d.Flags() & clsRQCommonDialog::PD_PAGENUMS);
+    EXPECT_EQ(d.FromPage(), 2);
+    EXPECT_EQ(d.ToPage(), 3);
+    EXPECT_FALSE(d.PrinterCollate());
+    EXPECT_EQ(control.Collate(), 0);
+    EXPECT_EQ(d.PrinterDuplex(), 1);
+    EXPECT_EQ(d.Orientation(), 1);
+    EXPECT_EQ(control.Orientation(), PrintControl::orPortrait);
+
+    // A PDF file chosen in the dialog prints to that file.
+    PrintRequest pdf = answer(QString());
+    pdf.outputFile = "/tmp/out.pdf";
+    prompts.answerPrint(pdf);
+    ASSERT_TRUE(d.ShowPrinter());
+    EXPECT_EQ(control.Device(), ApplicationPrinter::PdfDeviceName);
+    EXPECT_EQ(control.OutputFile(), QStringLiteral("/tmp/out.pdf"));
+    prompts.answerPrint(answer("Office Laser"));
+    ASSERT_TRUE(d.ShowPrinter());
+    EXPECT_TRUE(control.OutputFile().isEmpty());
+}
+
+TEST_F(PrinterSetupTest, ManualCollationPrintsTheRangeOncePerCopyOnAControlThatCannotCollate) {
+    RecordingBackend backend;
+    PrintBackend* previous = PrintBackend::install(&backend);
+    ScriptedPrompts prompts;
+    PrintControl control;
+    control.StartDoc();
+    control.NewPage();
+    control.NewPage();
+    control.EndDoc();
+    clsRQCommonDialog d;
+    d.setVSPrinter(&control);
+    d.setFlags(clsRQCommonDialog::PrintFlags);
+    PrintRequest r = answer("Plotter");
+    r.allPages = false;
+    r.fromPage = 2;
+    r.toPage = 3;
+    r.copies = 2;
+    r.collate = true;
+    prompts.answerPrint(r);
+    ASSERT_TRUE(d.ShowPrinter());
+    EXPECT_EQ(control.Collate(), 0);
+    ReportRegistry::printHeldDocument(control, d);
+    EXPECT_EQ(backend.calls, (QList<RecordingBackend::Call>{{2, 3, 1}, {2, 3, 1}}));
+    EXPECT_EQ(control.Copies(), 2);
+
+    // A printer that collates gets one run and makes the copies itself.
+    backend.calls.clear();
+    r.printerName = "Office Laser";
+    r.allPages = true;
+    prompts.answerPrint(r);
+    ASSERT_TRUE(d.ShowPrinter());
+    ReportRegistry::printHeldDocument(control, d);
+    EXPECT_EQ(backend.calls, (QList<RecordingBackend::Call>{{1, 3, 2}}));
+    PrintBackend::install(previous);
+}
+
+TEST_F(PrinterSetupTest, HelpOpensTheFileForContentsAndSearchOnly) {
+    QList<std::tuple<QString, qint16, QString>> opened;
+    clsRQCommonDialog::setHelpOpener([&](const QString& file, qint16 command, const QString& key) {
+        opened.append({file, command, key});
+        return true;
+    });
+    clsRQCommonDialog d;
+    d.setHelpFile("/opt/detailing/Detailing.HLP");
+    d.ShowHelp(); // command 0, never set
+    d.setHelpCommand(5);
+    d.ShowHelp();
+    EXPECT_TRUE(opened.isEmpty());
+    d.setHelpCommand(clsRQCommonDialog::HELP_CONTENTS);
+    d.ShowHelp();
+    d.setHelpCommand(clsRQCommonDialog::HELP_PARTIALKEY);
+    d.ShowHelp();
+    clsRQCommonDialog::setHelpOpener({});
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0], std::make_tuple(QStringLiteral("/opt/detailing/Detailing.HLP"), qint16(3), QString()));
+    EXPECT_EQ(std::get<1>(opened[1]), 261);
+    EXPECT_EQ(clsRQCommonDialog::GetStrFromPtrA("HP LaserJet\0ignored"), QStringLiteral("HP LaserJet"));
+    EXPECT_EQ(clsRQCommonDialog::GetStrFromPtrA("Caf\xe9"), QString::fromUtf8("Café"));
+}
