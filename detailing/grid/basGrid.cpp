@@ -6,8 +6,12 @@
 
 namespace basGrid {
 
-int GridBorderTwipsY(const MSGrid& grid) { return grid.BorderStyle() == 1 ? 1 : 0; }
-int GridBorderTwipsX(const MSGrid& grid) { return grid.BorderStyle() == 1 ? 1 : 0; }
+int GridBorderTwipsY(const MSGrid& grid) {
+    return grid.BorderStyle() == 1 ? 1 : 0;
+}
+int GridBorderTwipsX(const MSGrid& grid) {
+    return grid.BorderStyle() == 1 ? 1 : 0;
+}
 
 bool IsGridRowVisible(const MSGrid& grid, int row) {
     if (!grid.RowIsVisible(row)) return false;
@@ -28,13 +32,15 @@ bool IsGridColVisible(const MSGrid& grid, int col) {
 
 int GridVisibleRows(const MSGrid& grid) {
     int i = grid.TopRow();
-    while (i < grid.Rows() && IsGridRowVisible(grid, i)) ++i;
+    while (i < grid.Rows() && IsGridRowVisible(grid, i))
+        ++i;
     return i - grid.TopRow();
 }
 
 int GridVisibleCols(const MSGrid& grid) {
     int i = grid.LeftCol();
-    while (i < grid.Cols() && IsGridColVisible(grid, i)) ++i;
+    while (i < grid.Cols() && IsGridColVisible(grid, i))
+        ++i;
     return i - grid.LeftCol();
 }
 

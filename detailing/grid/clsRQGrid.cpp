@@ -1,12 +1,13 @@
 #include "detailing/grid/clsRQGrid.h"
 
-#include "detailing/grid/GridEditor.h"
-#include "detailing/grid/IGridOwner.h"
 #include "detailing/grid/basGrid.h"
 #include "detailing/grid/clsRQGridCell.h"
+#include "detailing/grid/GridEditor.h"
+#include "detailing/grid/IGridOwner.h"
 #include "platform/grid/MSGrid.h"
 #include "platform/vb/VbError.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -16,7 +17,6 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QScrollBar>
-#include <algorithm>
 
 namespace {
 
@@ -37,19 +37,27 @@ struct Quiet {
 int keyCodeOf(int qtKey) {
     switch (qtKey) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return clsRQGrid::vbKeyReturn;
-    case Qt::Key_Left: return clsRQGrid::vbKeyLeft;
-    case Qt::Key_Up: return clsRQGrid::vbKeyUp;
-    case Qt::Key_Right: return clsRQGrid::vbKeyRight;
-    case Qt::Key_Down: return clsRQGrid::vbKeyDown;
-    case Qt::Key_F2: return clsRQGrid::vbKeyF2;
-    default: return 0;
+    case Qt::Key_Enter:
+        return clsRQGrid::vbKeyReturn;
+    case Qt::Key_Left:
+        return clsRQGrid::vbKeyLeft;
+    case Qt::Key_Up:
+        return clsRQGrid::vbKeyUp;
+    case Qt::Key_Right:
+        return clsRQGrid::vbKeyRight;
+    case Qt::Key_Down:
+        return clsRQGrid::vbKeyDown;
+    case Qt::Key_F2:
+        return clsRQGrid::vbKeyF2;
+    default:
+        return 0;
     }
 }
 
 QString rightTrimmed(QString text) {
     qsizetype n = text.size();
-    while (n > 0 && text.at(n - 1) == QLatin1Char(' ')) --n;
+    while (n > 0 && text.at(n - 1) == QLatin1Char(' '))
+        --n;
     text.truncate(n);
     return text;
 }
@@ -71,12 +79,15 @@ clsRQGrid::clsRQGrid() : m_hub(std::make_unique<Hub>(this)) {
     if (qApp) QObject::connect(qApp, &QApplication::focusChanged, m_hub.get(), [this] { requestTick(); });
 }
 
-clsRQGrid::~clsRQGrid() { detachGrid(); }
+clsRQGrid::~clsRQGrid() {
+    detachGrid();
+}
 
 // ---------------------------------------------------------------- wiring
 
 void clsRQGrid::detachGrid() {
-    for (auto& c : m_hub->gridConnections) QObject::disconnect(c);
+    for (auto& c : m_hub->gridConnections)
+        QObject::disconnect(c);
     m_hub->gridConnections.clear();
     if (m_grid) {
         m_grid->removeEventFilter(m_hub.get());
@@ -100,12 +111,17 @@ void clsRQGrid::setGrid(MSGrid* grid) {
         grid->installEventFilter(m_hub.get());
         grid->viewport()->installEventFilter(m_hub.get());
         auto& cs = m_hub->gridConnections;
-        cs.push_back(QObject::connect(grid, &MSGrid::RowColChange, m_hub.get(), [this] { Event_RowColChange(); }));
+        cs.push_back(
+            QObject::connect(grid, &MSGrid::RowColChange, m_hub.get(), [this] { Event_RowColChange(); }));
         auto tick = [this] { requestTick(); };
-        cs.push_back(QObject::connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, m_hub.get(), tick));
-        cs.push_back(QObject::connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, m_hub.get(), tick));
-        cs.push_back(QObject::connect(grid->verticalHeader(), &QHeaderView::sectionResized, m_hub.get(), tick));
-        cs.push_back(QObject::connect(grid->horizontalHeader(), &QHeaderView::sectionResized, m_hub.get(), tick));
+        cs.push_back(
+            QObject::connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, m_hub.get(), tick));
+        cs.push_back(
+            QObject::connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, m_hub.get(), tick));
+        cs.push_back(
+            QObject::connect(grid->verticalHeader(), &QHeaderView::sectionResized, m_hub.get(), tick));
+        cs.push_back(
+            QObject::connect(grid->horizontalHeader(), &QHeaderView::sectionResized, m_hub.get(), tick));
     }
     setDataRows(0);
 }
@@ -124,7 +140,8 @@ clsRQGridCell* clsRQGrid::Add(std::optional<QString> vntID, QWidget* vntControl,
                               std::optional<bool> vntEnabled) {
     const QString id = vntID ? *vntID : NextID(QStringLiteral("GC"));
     if (ItemAlreadyExists(id))
-        throw vb::Error(457, QStringLiteral("This key is already associated with an element of this collection"));
+        throw vb::Error(457,
+                        QStringLiteral("This key is already associated with an element of this collection"));
     auto made = std::make_unique<clsRQGridCell>();
     clsRQGridCell* cell = made.get();
     cell->setID(id);
@@ -146,7 +163,8 @@ clsRQGridCell* clsRQGrid::Add(std::optional<QString> vntID, QWidget* vntControl,
         const size_t rows = std::max(m_table.size(), size_t(r) + 1);
         const size_t cols = std::max(m_table.front().size(), size_t(c) + 1);
         m_table.resize(rows);
-        for (auto& line : m_table) line.resize(cols, nullptr);
+        for (auto& line : m_table)
+            line.resize(cols, nullptr);
         m_table[r][c] = cell;
     }
     if (vntControl) {
@@ -178,12 +196,17 @@ clsRQGridCell* clsRQGrid::Item(int index) const {
     return m_cells[size_t(index - 1)];
 }
 
-bool clsRQGrid::ItemAlreadyExists(const QString& key) const { return indexOfKey(key) >= 0; }
-bool clsRQGrid::ItemAlreadyExists(int index) const { return index >= 1 && index <= Count(); }
+bool clsRQGrid::ItemAlreadyExists(const QString& key) const {
+    return indexOfKey(key) >= 0;
+}
+bool clsRQGrid::ItemAlreadyExists(int index) const {
+    return index >= 1 && index <= Count();
+}
 
 QString clsRQGrid::NextID(const QString& strIDPrefix) {
     int n = m_nextID;
-    while (ItemAlreadyExists(strIDPrefix + QString::number(n))) ++n;
+    while (ItemAlreadyExists(strIDPrefix + QString::number(n)))
+        ++n;
     m_nextID = n + 1;
     return strIDPrefix + QString::number(n);
 }
@@ -206,7 +229,9 @@ void clsRQGrid::Remove(int index) {
     m_cells.erase(m_cells.begin() + (index - 1));
 }
 
-void clsRQGrid::Clear() { m_cells.clear(); }
+void clsRQGrid::Clear() {
+    m_cells.clear();
+}
 
 clsRQGridCell* clsRQGrid::cellAt(int row, int col) const {
     if (row < -1 || col < -1) return nullptr;
@@ -248,11 +273,14 @@ void clsRQGrid::setDataRows(int rows) {
     if (!m_manualEnable) setEnabled(rows > 0);
 }
 
-QString clsRQGrid::RowKey(int lngRow) const { return m_rowKeys.value(lngRow); }
+QString clsRQGrid::RowKey(int lngRow) const {
+    return m_rowKeys.value(lngRow);
+}
 
 void clsRQGrid::setRowKey(int lngRow, const QString& strNewValue) {
     if (lngRow < 0) return;
-    while (m_rowKeys.size() <= lngRow) m_rowKeys.append(QString());
+    while (m_rowKeys.size() <= lngRow)
+        m_rowKeys.append(QString());
     m_rowKeys[lngRow] = strNewValue;
 }
 
@@ -260,7 +288,9 @@ int clsRQGrid::IndexFromGridRow(int lngGridRow) const {
     return lngGridRow - (m_grid ? m_grid->FixedRows() : 0) + 1;
 }
 
-int clsRQGrid::GridRowFromIndex(int lngIndex) const { return (m_grid ? m_grid->FixedRows() : 0) + lngIndex - 1; }
+int clsRQGrid::GridRowFromIndex(int lngIndex) const {
+    return (m_grid ? m_grid->FixedRows() : 0) + lngIndex - 1;
+}
 
 QString clsRQGrid::KeyFromGridRow(int lngGridRow) const {
     const int j = lngGridRow - (m_grid ? m_grid->FixedRows() : 0);
@@ -283,7 +313,9 @@ void clsRQGrid::setCellText(int lngRow, int lngCol, const QString& text) {
     m_grid->setTextMatrix(lngRow, lngCol, text);
 }
 
-bool clsRQGrid::Enabled() const { return m_grid && m_grid->Enabled(); }
+bool clsRQGrid::Enabled() const {
+    return m_grid && m_grid->Enabled();
+}
 
 void clsRQGrid::setEnabled(bool enabled) {
     MSGrid* grid = m_grid;
@@ -292,7 +324,8 @@ void clsRQGrid::setEnabled(bool enabled) {
     if (!enabled) {
         // Qt moves the focus away from a disabled grid; it comes back when the grid is enabled again.
         QWidget* focus = QApplication::focusWidget();
-        m_disabledWithFocus = m_hasFocus && focus && (isGridControl(focus) || isEditor(focus, Control_Current()));
+        m_disabledWithFocus =
+            m_hasFocus && focus && (isGridControl(focus) || isEditor(focus, Control_Current()));
     } else {
         m_disabledWithFocus = false;
     }
@@ -387,9 +420,8 @@ void clsRQGrid::callRowLost(bool* cancel) {
 }
 
 void clsRQGrid::callGridGot() {
-    callOwner("Grid_GotFocus", nullptr, [this](bool&) {
-        m_parent->Grid_GotFocus(m_grid, Cell_Current(), m_currentRow, m_currentCol);
-    });
+    callOwner("Grid_GotFocus", nullptr,
+              [this](bool&) { m_parent->Grid_GotFocus(m_grid, Cell_Current(), m_currentRow, m_currentCol); });
 }
 
 void clsRQGrid::callGridLost(bool* cancel) {
@@ -418,7 +450,8 @@ bool clsRQGrid::isGridControl(const QWidget* w) const {
 bool clsRQGrid::ownerWindowActive() const {
     if (!m_grid || QApplication::activeWindow() != m_grid->window()) return false;
     for (QWidget* p = m_grid->parentWidget(); p; p = p->parentWidget())
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(p)) return !sub->mdiArea() || sub->mdiArea()->activeSubWindow() == sub;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(p))
+            return !sub->mdiArea() || sub->mdiArea()->activeSubWindow() == sub;
     return true;
 }
 
@@ -499,15 +532,26 @@ bool clsRQGrid::filterEvent(QObject* watched, QEvent* event) {
         if (onViewport || m_quietFocus > 0) return false;
         Cause cause;
         switch (static_cast<QFocusEvent*>(event)->reason()) {
-        case Qt::TabFocusReason: cause = Cause::Tab; break;
-        case Qt::BacktabFocusReason: cause = Cause::Backtab; break;
-        case Qt::MouseFocusReason: cause = Cause::Mouse; break;
-        case Qt::ShortcutFocusReason: cause = Cause::Alt; break;
+        case Qt::TabFocusReason:
+            cause = Cause::Tab;
+            break;
+        case Qt::BacktabFocusReason:
+            cause = Cause::Backtab;
+            break;
+        case Qt::MouseFocusReason:
+            cause = Cause::Mouse;
+            break;
+        case Qt::ShortcutFocusReason:
+            cause = Cause::Alt;
+            break;
         // The window lost or regained activation, or a list dropped down: the
         // focus did not move within the window.
         case Qt::ActiveWindowFocusReason:
-        case Qt::PopupFocusReason: return false;
-        default: cause = Cause::Program; break;
+        case Qt::PopupFocusReason:
+            return false;
+        default:
+            cause = Cause::Program;
+            break;
         }
         m_cause = cause;
         if (event->type() == QEvent::FocusIn)
@@ -537,7 +581,8 @@ bool clsRQGrid::filterEvent(QObject* watched, QEvent* event) {
     case QEvent::Show:
         if (onGrid) requestTick();
         return false;
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -636,7 +681,8 @@ void clsRQGrid::Event_RowColChange(std::optional<bool> vntForce_Change) {
             }
         }
         // An editor shared by several columns stays.
-        if (previousKnown && previousEditor && previousEditor != Control_Current()) hideEditor(previousEditor);
+        if (previousKnown && previousEditor && previousEditor != Control_Current())
+            hideEditor(previousEditor);
     }
     requestTick();
 }
@@ -648,8 +694,10 @@ void clsRQGrid::Event_GotFocus_Grid() {
     m_skipTimer = true;
     if (!Enabled()) return;
     if (isEditor(activeControl(), Control_Current())) {
-        if (!basGrid::IsGridRowVisible(*grid, m_currentRow)) basGrid::EnsureGridRowVisible(*grid, m_currentRow);
-        if (!basGrid::IsGridColVisible(*grid, m_currentCol)) basGrid::EnsureGridColVisible(*grid, m_currentCol);
+        if (!basGrid::IsGridRowVisible(*grid, m_currentRow))
+            basGrid::EnsureGridRowVisible(*grid, m_currentRow);
+        if (!basGrid::IsGridColVisible(*grid, m_currentCol))
+            basGrid::EnsureGridColVisible(*grid, m_currentCol);
     }
     if (m_hasFocus) return;
     if (userEntered()) {
@@ -665,7 +713,9 @@ void clsRQGrid::Event_GotFocus_Grid() {
     }
 }
 
-void clsRQGrid::Event_GotFocus_Cell() { Event_GotFocus_Grid(); }
+void clsRQGrid::Event_GotFocus_Cell() {
+    Event_GotFocus_Grid();
+}
 
 void clsRQGrid::Event_LostFocus_Grid() {
     MSGrid* grid = m_grid;
@@ -714,7 +764,9 @@ void clsRQGrid::Event_LostFocus_Grid() {
     requestTick();
 }
 
-void clsRQGrid::Event_LostFocus_Cell() { Event_LostFocus_Grid(); }
+void clsRQGrid::Event_LostFocus_Cell() {
+    Event_LostFocus_Grid();
+}
 
 bool clsRQGrid::Grid_LostFocus() {
     if (!m_hasFocus) return true;
@@ -845,12 +897,23 @@ void clsRQGrid::Event_KeyDown(int& KeyCode) {
     }
     bool gate = true;
     switch (key) {
-    case vbKeyUp: gate = !editor || cell->AllowKeyUp(); break;
-    case vbKeyDown: gate = !editor || cell->AllowKeyDown(); break;
-    case vbKeyLeft: gate = !editor || cell->AllowKeyLeft(); break;
-    case vbKeyRight: gate = !editor || cell->AllowKeyRight(); break;
-    case vbKeyReturn: gate = !editor || cell->AllowKeyReturn(); break;
-    default: return;
+    case vbKeyUp:
+        gate = !editor || cell->AllowKeyUp();
+        break;
+    case vbKeyDown:
+        gate = !editor || cell->AllowKeyDown();
+        break;
+    case vbKeyLeft:
+        gate = !editor || cell->AllowKeyLeft();
+        break;
+    case vbKeyRight:
+        gate = !editor || cell->AllowKeyRight();
+        break;
+    case vbKeyReturn:
+        gate = !editor || cell->AllowKeyReturn();
+        break;
+    default:
+        return;
     }
     if (!gate || lastRow < firstRow || lastCol < firstCol) return;
 
@@ -984,7 +1047,8 @@ void clsRQGrid::Event_KeyDown(int& KeyCode) {
     if (!cancel) {
         if (row != startRow || col != startCol) {
             QWidget* current = Control_Current();
-            if (GridEditor::kindOf(current) == GridEditor::Kind::ComboBox && GridEditor::dropDownVisible(current))
+            if (GridEditor::kindOf(current) == GridEditor::Kind::ComboBox &&
+                GridEditor::dropDownVisible(current))
                 GridEditor::closeDropDown(current);
             SetRowCol(row, col);
         }

@@ -16,12 +16,12 @@
 // (setEditorTabKeys(false) leaves them to the window).
 //
 // Row and column numbers are the grid's, heading rows included. Lengths are pixels.
+#include <memory>
+#include <optional>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
-#include <memory>
-#include <optional>
 #include <vector>
 
 class IGridOwner;
@@ -170,7 +170,8 @@ public:
 
     // --- Rows
     void Row_AddNew(std::optional<bool> vntSkip_SetFocus = std::nullopt, bool AllocateNewID = false);
-    void Row_Delete(std::optional<int> vntRow = std::nullopt, std::optional<bool> vntSkip_SetFocus = std::nullopt);
+    void Row_Delete(std::optional<int> vntRow = std::nullopt,
+                    std::optional<bool> vntSkip_SetFocus = std::nullopt);
 
 private:
     friend class clsRQGridCell;

@@ -1,7 +1,7 @@
 #include "detailing/grid/clsRQGridCell.h"
 
-#include "detailing/grid/GridEditor.h"
 #include "detailing/grid/clsRQGrid.h"
+#include "detailing/grid/GridEditor.h"
 #include "platform/grid/MSGrid.h"
 
 using GridEditor::Kind;
@@ -31,9 +31,12 @@ bool clsRQGridCell::PreviousCell() const {
 
 bool clsRQGridCell::AllowKeyF2() const {
     switch (GridEditor::kindOf(m_control)) {
-    case Kind::TextBox: return true;
-    case Kind::ComboBox: return !GridEditor::isDropDownList(m_control);
-    default: return false;
+    case Kind::TextBox:
+        return true;
+    case Kind::ComboBox:
+        return !GridEditor::isDropDownList(m_control);
+    default:
+        return false;
     }
 }
 
@@ -42,7 +45,9 @@ bool clsRQGridCell::AllowKeyUp() const {
     return true;
 }
 
-bool clsRQGridCell::AllowKeyDown() const { return AllowKeyUp(); }
+bool clsRQGridCell::AllowKeyDown() const {
+    return AllowKeyUp();
+}
 
 bool clsRQGridCell::AllowKeyLeft() const {
     const Kind kind = GridEditor::kindOf(m_control);
@@ -62,4 +67,6 @@ bool clsRQGridCell::AllowKeyRight() const {
     return true;
 }
 
-bool clsRQGridCell::AllowKeyReturn() const { return true; }
+bool clsRQGridCell::AllowKeyReturn() const {
+    return true;
+}

@@ -54,8 +54,12 @@ MSGrid::MSGrid(QWidget* parent) : QTableWidget(parent) {
     setCols(2);
 }
 
-int MSGrid::Rows() const { return m_fixedRows + rowCount(); }
-int MSGrid::Cols() const { return m_fixedCols + columnCount(); }
+int MSGrid::Rows() const {
+    return m_fixedRows + rowCount();
+}
+int MSGrid::Cols() const {
+    return m_fixedCols + columnCount();
+}
 
 void MSGrid::setRows(int n) {
     n = std::max(n, m_fixedRows);
@@ -74,8 +78,10 @@ void MSGrid::setCols(int n) {
         Hold h(m_syncing);
         setColumnCount(n - m_fixedCols);
     }
-    while (m_colAlignment.size() < n) m_colAlignment.append(0);
-    while (m_fixedAlignment.size() < n) m_fixedAlignment.append(0);
+    while (m_colAlignment.size() < n)
+        m_colAlignment.append(0);
+    while (m_fixedAlignment.size() < n)
+        m_fixedAlignment.append(0);
     if (m_col >= n) m_col = std::max(n - 1, 0);
     refit();
 }
@@ -99,11 +105,13 @@ void MSGrid::restructure(int fixedRows, int fixedCols) {
     QList<int> heights, widths;
     for (int r = 0; r < Rows(); ++r) {
         QStringList line;
-        for (int c = 0; c < Cols(); ++c) line.append(TextMatrix(r, c));
+        for (int c = 0; c < Cols(); ++c)
+            line.append(TextMatrix(r, c));
         texts.append(line);
         heights.append(RowHeight(r));
     }
-    for (int c = 0; c < Cols(); ++c) widths.append(ColWidth(c));
+    for (int c = 0; c < Cols(); ++c)
+        widths.append(ColWidth(c));
 
     {
         Hold h(m_syncing);
@@ -117,15 +125,18 @@ void MSGrid::restructure(int fixedRows, int fixedCols) {
         setRowCount(rows - m_fixedRows);
         setColumnCount(cols - m_fixedCols);
     }
-    while (m_colAlignment.size() < cols) m_colAlignment.append(0);
-    while (m_fixedAlignment.size() < cols) m_fixedAlignment.append(0);
+    while (m_colAlignment.size() < cols)
+        m_colAlignment.append(0);
+    while (m_fixedAlignment.size() < cols)
+        m_fixedAlignment.append(0);
     refit();
     for (int r = 0; r < texts.size(); ++r) {
         setRowHeight(r, heights[r]);
         for (int c = 0; c < texts[r].size(); ++c)
             if (!texts[r][c].isEmpty()) setTextMatrix(r, c, texts[r][c]);
     }
-    for (int c = 0; c < widths.size(); ++c) setColWidth(c, widths[c]);
+    for (int c = 0; c < widths.size(); ++c)
+        setColWidth(c, widths[c]);
     m_row = std::clamp(m_row, 0, std::max(Rows() - 1, 0));
     m_col = std::clamp(m_col, 0, std::max(Cols() - 1, 0));
     syncViewToCursor();
@@ -145,8 +156,12 @@ void MSGrid::setCol(int c) {
     Q_EMIT RowColChange();
 }
 
-QString MSGrid::Text() const { return TextMatrix(m_row, m_col); }
-void MSGrid::setText(const QString& text) { setTextMatrix(m_row, m_col, text); }
+QString MSGrid::Text() const {
+    return TextMatrix(m_row, m_col);
+}
+void MSGrid::setText(const QString& text) {
+    setTextMatrix(m_row, m_col, text);
+}
 
 const QTableWidgetItem* MSGrid::cellItem(int r, int c) const {
     if (!validRow(r) || !validCol(c)) return nullptr;
@@ -186,14 +201,18 @@ void MSGrid::setTextMatrix(int r, int c, const QString& text) {
     if (QTableWidgetItem* it = cellItem(r, c, true)) it->setText(text);
 }
 
-int MSGrid::TopRow() const { return m_fixedRows + verticalScrollBar()->value(); }
+int MSGrid::TopRow() const {
+    return m_fixedRows + verticalScrollBar()->value();
+}
 
 void MSGrid::setTopRow(int r) {
     updateGeometries();
     verticalScrollBar()->setValue(std::max(0, r - m_fixedRows));
 }
 
-int MSGrid::LeftCol() const { return m_fixedCols + horizontalScrollBar()->value(); }
+int MSGrid::LeftCol() const {
+    return m_fixedCols + horizontalScrollBar()->value();
+}
 
 void MSGrid::setLeftCol(int c) {
     updateGeometries();
@@ -262,13 +281,18 @@ bool MSGrid::ColIsVisible(int c) const {
 
 Qt::Alignment MSGrid::qtAlignment(int alignment) const {
     switch (alignment) {
-    case 1: return Qt::AlignRight | Qt::AlignVCenter;
-    case 2: return Qt::AlignHCenter | Qt::AlignVCenter;
-    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    case 1:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case 2:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
     }
 }
 
-int MSGrid::ColAlignment(int c) const { return m_colAlignment.value(c); }
+int MSGrid::ColAlignment(int c) const {
+    return m_colAlignment.value(c);
+}
 
 void MSGrid::setColAlignment(int c, int alignment) {
     if (!validCol(c)) return;
@@ -278,7 +302,9 @@ void MSGrid::setColAlignment(int c, int alignment) {
             if (QTableWidgetItem* it = cellItem(r, c, false)) it->setTextAlignment(qtAlignment(alignment));
 }
 
-int MSGrid::FixedAlignment(int c) const { return m_fixedAlignment.value(c); }
+int MSGrid::FixedAlignment(int c) const {
+    return m_fixedAlignment.value(c);
+}
 
 void MSGrid::setFixedAlignment(int c, int alignment) {
     if (!validCol(c)) return;
@@ -298,13 +324,25 @@ void MSGrid::setBorderStyle(int style) {
     refit();
 }
 
-int MSGrid::CellLeft() const { return frameWidth() + ColPos(m_col); }
-int MSGrid::CellTop() const { return frameWidth() + RowPos(m_row); }
+int MSGrid::CellLeft() const {
+    return frameWidth() + ColPos(m_col);
+}
+int MSGrid::CellTop() const {
+    return frameWidth() + RowPos(m_row);
+}
 
-bool MSGrid::HasHorizontalScrollBar() const { return horizontalScrollBar()->isVisible(); }
-int MSGrid::HorizontalScrollBarHeight() const { return horizontalScrollBar()->height(); }
-bool MSGrid::HasVerticalScrollBar() const { return verticalScrollBar()->isVisible(); }
-int MSGrid::VerticalScrollBarWidth() const { return verticalScrollBar()->width(); }
+bool MSGrid::HasHorizontalScrollBar() const {
+    return horizontalScrollBar()->isVisible();
+}
+int MSGrid::HorizontalScrollBarHeight() const {
+    return horizontalScrollBar()->height();
+}
+bool MSGrid::HasVerticalScrollBar() const {
+    return verticalScrollBar()->isVisible();
+}
+int MSGrid::VerticalScrollBarWidth() const {
+    return verticalScrollBar()->width();
+}
 
 void MSGrid::Clear() {
     for (int r = 0; r < Rows(); ++r)
@@ -312,7 +350,9 @@ void MSGrid::Clear() {
             if (QTableWidgetItem* it = cellItem(r, c, false)) it->setText(QString());
 }
 
-void MSGrid::moveFocusOn(bool forward) { focusNextPrevChild(forward); }
+void MSGrid::moveFocusOn(bool forward) {
+    focusNextPrevChild(forward);
+}
 
 // Only the user's clicks and keys move the cursor from inside the table view;
 // every other change of the view's current cell is put back to the cursor.

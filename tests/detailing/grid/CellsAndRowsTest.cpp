@@ -60,9 +60,11 @@ TEST(GridCells, FoundExactThenByColumnThenByRow) {
         std::optional<int> r, c;
         clsRQGridCell* expected;
     } cases[] = {
-        {1, 3, column}, {4, 3, column}, {5, 3, exact}, {5, 0, row},     {5, 4, row},
-        {4, 4, nullptr}, {60, 3, column}, {2, 60, nullptr}, {-1, -1, everywhere},
-        {std::nullopt, 3, column}, // the row left out: the column's own cell
+        {1, 3, column},       {4, 3, column},
+        {5, 3, exact},        {5, 0, row},
+        {5, 4, row},          {4, 4, nullptr},
+        {60, 3, column},      {2, 60, nullptr},
+        {-1, -1, everywhere}, {std::nullopt, 3, column}, // the row left out: the column's own cell
     };
     for (const auto& t : cases)
         EXPECT_EQ(b.rq.Cell_ByPosition(t.r, t.c), t.expected) << t.r.value_or(-9) << "," << t.c.value_or(-9);
@@ -145,10 +147,10 @@ TEST(GridRows, IndexesAndKeys) {
     b.rq.setRowKey(0, QStringLiteral("AC3"));
     b.rq.setDataRows(3);
     EXPECT_EQ(b.rq.RowKey(1), "");
-    EXPECT_EQ(b.rq.KeyFromGridRow(0), "");   // heading
+    EXPECT_EQ(b.rq.KeyFromGridRow(0), ""); // heading
     EXPECT_EQ(b.rq.KeyFromGridRow(1), "AC3");
     EXPECT_EQ(b.rq.KeyFromGridRow(3), "AC7");
-    EXPECT_EQ(b.rq.KeyFromGridRow(4), "");   // beyond DataRows
+    EXPECT_EQ(b.rq.KeyFromGridRow(4), ""); // beyond DataRows
     EXPECT_EQ(b.rq.GridRowFromKey("AC7"), 3);
     EXPECT_EQ(b.rq.GridRowFromKey("ac7"), 0); // exact comparison
     EXPECT_EQ(b.rq.GridRowFromKey("AC9"), 0); // 0 is the heading row, not a data row
@@ -215,8 +217,7 @@ TEST(GridCells, KeyPermissionsFollowCaretAndList) {
         bool left, right;
     } caret[] = {
         {3, -1, 0, false, true}, // after the third character
-        {1, -1, 0, false, false},
-        {0, -1, 0, true, false},
+        {1, -1, 0, false, false}, {0, -1, 0, true, false},
         {0, 0, 3, true, true},   // all selected from the start
         {0, 1, 2, false, false}, // selected to the end but not from the start
     };
@@ -235,7 +236,8 @@ TEST(GridCells, KeyPermissionsFollowCaretAndList) {
     EXPECT_TRUE(cL->AllowKeyLeft());
     EXPECT_TRUE(cL->AllowKeyRight());
     EXPECT_FALSE(cL->AllowKeyF2());
-    for (clsRQGridCell* c : {t, cT, cL, k, none}) EXPECT_TRUE(c->AllowKeyReturn());
+    for (clsRQGridCell* c : {t, cT, cL, k, none})
+        EXPECT_TRUE(c->AllowKeyReturn());
     EXPECT_TRUE(t->AllowKeyF2());
     EXPECT_FALSE(k->AllowKeyF2());
     EXPECT_FALSE(none->AllowKeyF2());

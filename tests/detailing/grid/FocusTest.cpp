@@ -42,8 +42,8 @@ TEST_F(Focus, EnteringClampsTheRememberedRowIntoTheDataRows) {
 
 TEST_F(Focus, ClickingIntoACellFromOutside) {
     clickCell(2, 1);
-    EXPECT_EQ(owner.take(), QStringList({"GridGot 1,0", "RowGot 1,0", "CellGot 1,0", "CellLost 1,0", "RowLost 1,0",
-                                         "RowGot 2,1", "CellGot 2,1"}));
+    EXPECT_EQ(owner.take(), QStringList({"GridGot 1,0", "RowGot 1,0", "CellGot 1,0", "CellLost 1,0",
+                                         "RowLost 1,0", "RowGot 2,1", "CellGot 2,1"}));
     EXPECT_EQ(focus(), ed1);
     EXPECT_TRUE(ed0->isHidden());
     EXPECT_EQ(ed1->geometry(), cellRect(2, 1));

@@ -1,24 +1,24 @@
 #pragma once
 // A shown and active window with a controlled grid, its editors and two
 // buttons around it, and an owner that records every callback.
-#include "detailing/grid/IGridOwner.h"
 #include "detailing/grid/clsRQGrid.h"
 #include "detailing/grid/clsRQGridCell.h"
+#include "detailing/grid/IGridOwner.h"
 #include "platform/grid/MSGrid.h"
 
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <functional>
-#include <gtest/gtest.h>
-#include <memory>
 
 struct RecordingOwner : IGridOwner {
     QStringList log;
-    std::function<void(int row, int col, bool& cancel)> onCellLost, onRowLost, onGridLost;
+    std::function<void(int row, int col, bool&cancel)> onCellLost, onRowLost, onGridLost;
     std::function<void(int row, int col)> onRowGot, onCellGot;
     std::function<void(bool allocate, bool& cancel)> onAddNew;
     std::function<void(int row, bool& cancel)> onDelete;
@@ -64,7 +64,8 @@ struct RecordingOwner : IGridOwner {
 
 // Lets queued work (the editor upkeep after focus and scroll changes) run.
 inline void settle() {
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
 }
 
 class GridWindow : public ::testing::Test {
@@ -137,7 +138,8 @@ protected:
         grid->setRows(1 + n);
         for (int r = 1; r <= n; ++r) {
             grid->setRowHeight(r, kRowHeight);
-            for (int c = 0; c < grid->Cols(); ++c) grid->setTextMatrix(r, c, QStringLiteral("r%1c%2").arg(r).arg(c));
+            for (int c = 0; c < grid->Cols(); ++c)
+                grid->setTextMatrix(r, c, QStringLiteral("r%1c%2").arg(r).arg(c));
         }
     }
 
@@ -151,7 +153,8 @@ protected:
     }
 
     void clickCell(int r, int c) {
-        const QRect rect = grid->visualRect(grid->model()->index(r - grid->FixedRows(), c - grid->FixedCols()));
+        const QRect rect =
+            grid->visualRect(grid->model()->index(r - grid->FixedRows(), c - grid->FixedCols()));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rect.center());
         settle();
     }

@@ -20,15 +20,17 @@ TEST_F(Keys, TabAndShiftTabAcrossEditorsAndRows) {
 
     // Past the last column: the row step is probed, then the regular change follows.
     press(Qt::Key_Tab);
-    EXPECT_EQ(owner.take(), QStringList({"CellLost 1,2", "RowLost 1,2", "RowGot 2,0", "RowLost 2,0", "RowGot 1,2",
-                                         "CellLost 1,2", "RowLost 1,2", "RowGot 2,0", "CellGot 2,0"}));
+    EXPECT_EQ(owner.take(),
+              QStringList({"CellLost 1,2", "RowLost 1,2", "RowGot 2,0", "RowLost 2,0", "RowGot 1,2",
+                           "CellLost 1,2", "RowLost 1,2", "RowGot 2,0", "CellGot 2,0"}));
     EXPECT_EQ(focus(), ed0);
     EXPECT_EQ(rq.CurrentRow(), 2);
     EXPECT_EQ(ed0->geometry(), cellRect(2, 0));
 
     press(Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(owner.take(), QStringList({"CellLost 2,0", "RowLost 2,0", "RowGot 1,2", "RowLost 1,2", "RowGot 2,0",
-                                         "CellLost 2,0", "RowLost 2,0", "RowGot 1,2", "CellGot 1,2"}));
+    EXPECT_EQ(owner.take(),
+              QStringList({"CellLost 2,0", "RowLost 2,0", "RowGot 1,2", "RowLost 1,2", "RowGot 2,0",
+                           "CellLost 2,0", "RowLost 2,0", "RowGot 1,2", "CellGot 1,2"}));
     EXPECT_EQ(focus(), ed2);
     EXPECT_EQ(rq.CurrentRow(), 1);
     EXPECT_EQ(rq.CurrentCol(), 2);
@@ -60,9 +62,9 @@ TEST_F(Keys, UpAndDownSkipRowsTheWindowDisables) {
     clickCell(1, 1);
     owner.log.clear();
     press(Qt::Key_Down);
-    EXPECT_EQ(owner.take(),
-              QStringList({"CellLost 1,1", "RowLost 1,1", "RowGot 2,1", "RowLost 2,1", "RowGot 3,1", "RowLost 3,1",
-                           "RowGot 1,1", "CellLost 1,1", "RowLost 1,1", "RowGot 3,1", "CellGot 3,1"}));
+    EXPECT_EQ(owner.take(), QStringList({"CellLost 1,1", "RowLost 1,1", "RowGot 2,1", "RowLost 2,1",
+                                         "RowGot 3,1", "RowLost 3,1", "RowGot 1,1", "CellLost 1,1",
+                                         "RowLost 1,1", "RowGot 3,1", "CellGot 3,1"}));
     EXPECT_EQ(rq.CurrentRow(), 3);
     EXPECT_EQ(focus(), ed1);
     EXPECT_EQ(ed1->geometry(), cellRect(3, 1));
@@ -77,8 +79,9 @@ TEST_F(Keys, ReturnPastTheLastRowAsksForANewRow) {
     clickCell(3, 2);
     owner.log.clear();
     press(Qt::Key_Return);
-    EXPECT_EQ(owner.take(), QStringList({"CellLost 3,2", "RowLost 3,2", "AddNew new-id", "RowGot 4,0", "RowLost 4,0",
-                                         "RowGot 3,2", "CellLost 3,2", "RowLost 3,2", "RowGot 4,0", "CellGot 4,0"}));
+    EXPECT_EQ(owner.take(),
+              QStringList({"CellLost 3,2", "RowLost 3,2", "AddNew new-id", "RowGot 4,0", "RowLost 4,0",
+                           "RowGot 3,2", "CellLost 3,2", "RowLost 3,2", "RowGot 4,0", "CellGot 4,0"}));
     EXPECT_EQ(rq.DataRows(), 4);
     EXPECT_EQ(rq.CurrentRow(), 4);
     EXPECT_EQ(rq.CurrentCol(), 0);
@@ -100,7 +103,8 @@ TEST_F(Keys, RefusedNewRowWrapsToTheFirstRow) {
 TEST_F(Keys, NewRowWithoutEnabledCellsEndsTheSearch) {
     owner.onAddNew = [this](bool, bool&) { setDataRowCount(grid->Rows()); };
     owner.onRowGot = [this](int r, int) {
-        for (int c = 0; c < 3; ++c) rq.Cell_ByPosition(std::nullopt, c)->setEnabled(r <= 3);
+        for (int c = 0; c < 3; ++c)
+            rq.Cell_ByPosition(std::nullopt, c)->setEnabled(r <= 3);
     };
     clickCell(3, 2);
     owner.log.clear();
@@ -131,7 +135,8 @@ TEST_F(Keys, RefusalPartWayReannouncesTheStartRow) {
     int key = clsRQGrid::vbKeyDown;
     rq.Event_KeyDown(key);
     EXPECT_EQ(key, 0);
-    EXPECT_EQ(owner.take(), QStringList({"CellLost 1,0", "RowLost 1,0", "RowGot 2,0", "RowLost 2,0", "RowGot 1,0"}));
+    EXPECT_EQ(owner.take(),
+              QStringList({"CellLost 1,0", "RowLost 1,0", "RowGot 2,0", "RowLost 2,0", "RowGot 1,0"}));
     EXPECT_EQ(rq.CurrentRow(), 1);
     EXPECT_EQ(rq.CurrentCol(), 0);
     settle();
@@ -227,7 +232,8 @@ TEST(SearchCallbacks, SameRowStepsMakeNoRowCallbacks) {
     clsRQGrid rq;
     rq.setGrid(&grid);
     rq.setParent(&owner);
-    for (int c = 0; c < 3; ++c) rq.Add(std::nullopt, nullptr, nullptr, c, -1, &rq, c != 1);
+    for (int c = 0; c < 3; ++c)
+        rq.Add(std::nullopt, nullptr, nullptr, c, -1, &rq, c != 1);
     rq.setDataRows(3);
     rq.SetRowCol(2, 0, true);
     rq.setCurrentRow(2);

@@ -25,8 +25,8 @@ TEST_F(Rows, AddNewWhileEditingMovesIntoTheNewRow) {
     clickCell(2, 1);
     owner.log.clear();
     rq.Row_AddNew(std::nullopt, true);
-    EXPECT_EQ(owner.take(), QStringList({"CellLost 2,1", "RowLost 2,1", "AddNew new-id", "CellLost 2,1", "RowLost 2,1",
-                                         "RowGot 4,0", "CellGot 4,0"}));
+    EXPECT_EQ(owner.take(), QStringList({"CellLost 2,1", "RowLost 2,1", "AddNew new-id", "CellLost 2,1",
+                                         "RowLost 2,1", "RowGot 4,0", "CellGot 4,0"}));
     EXPECT_EQ(rq.DataRows(), 4);
     EXPECT_EQ(rq.CurrentRow(), 4);
     EXPECT_EQ(rq.CurrentCol(), 0);
@@ -78,8 +78,9 @@ TEST_F(Rows, DeleteWhileEditing) {
     clickCell(2, 1);
     owner.log.clear();
     rq.Row_Delete();
-    EXPECT_EQ(owner.take(), QStringList({"CellLost 2,1", "RowLost 2,1", "CellLost 2,1", "RowLost 2,1", "Delete 2",
-                                         "RowGot 2,1", "CellGot 2,1", "CellLost 2,1", "RowGot 2,1", "CellGot 2,1"}));
+    EXPECT_EQ(owner.take(),
+              QStringList({"CellLost 2,1", "RowLost 2,1", "CellLost 2,1", "RowLost 2,1", "Delete 2",
+                           "RowGot 2,1", "CellGot 2,1", "CellLost 2,1", "RowGot 2,1", "CellGot 2,1"}));
     EXPECT_EQ(rq.DataRows(), 2);
     EXPECT_EQ(rq.CurrentRow(), 2);
     EXPECT_TRUE(grid->isEnabled());
@@ -88,9 +89,7 @@ TEST_F(Rows, DeleteWhileEditing) {
 }
 
 TEST_F(Rows, CursorAfterDeleting) {
-    const struct {
-        int row, expectedRow;
-    } cases[] = {{3, 2}, {1, 1}, {2, 2}};
+    const struct { int row, expectedRow; } cases[] = {{3, 2}, {1, 1}, {2, 2}};
     for (const auto& t : cases) {
         items = 3;
         setDataRowCount(3);

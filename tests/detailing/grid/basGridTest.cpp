@@ -1,10 +1,11 @@
 // Whether rows and columns are wholly in view, and scrolling them into view.
 #include "detailing/grid/basGrid.h"
+
 #include "platform/grid/MSGrid.h"
 
-#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <QTest>
 
 namespace {
 
@@ -18,8 +19,10 @@ protected:
         window->resize(400, 300);
         grid->setCols(3);
         grid->setRows(31);
-        for (int r = 0; r < grid->Rows(); ++r) grid->setRowHeight(r, 20);
-        for (int c = 0; c < grid->Cols(); ++c) grid->setColWidth(c, 60);
+        for (int r = 0; r < grid->Rows(); ++r)
+            grid->setRowHeight(r, 20);
+        for (int c = 0; c < grid->Cols(); ++c)
+            grid->setColWidth(c, 60);
         grid->setGeometry(5, 7, 200, 2 + 20 + 80);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -70,7 +73,7 @@ TEST_F(Scroll, EnsuringRowsScrollsTheLeastNeeded) {
     EXPECT_FALSE(basGrid::IsGridRowVisible(*grid, 6));
     basGrid::EnsureGridRowVisible(*grid, 20); // far below: the last wholly visible row
     EXPECT_EQ(grid->TopRow(), 17);
-    EXPECT_EQ(grid->RowHeight(30), 20); // the last row's height is back
+    EXPECT_EQ(grid->RowHeight(30), 20);       // the last row's height is back
     basGrid::EnsureGridRowVisible(*grid, 12); // above: the top row
     EXPECT_EQ(grid->TopRow(), 12);
     basGrid::EnsureGridRowVisible(*grid, 30);
@@ -90,7 +93,8 @@ TEST_F(Scroll, OneVisibleRowAlignsEitherWay) {
 
 TEST_F(Scroll, ColumnsScrollLikeRows) {
     grid->setCols(12);
-    for (int c = 0; c < 12; ++c) grid->setColWidth(c, 60);
+    for (int c = 0; c < 12; ++c)
+        grid->setColWidth(c, 60);
     QApplication::processEvents();
     EXPECT_FALSE(basGrid::IsGridColVisible(*grid, 4));
     basGrid::EnsureGridColVisible(*grid, 6);

@@ -1,11 +1,11 @@
 #include "platform/grid/MSGrid.h"
 
+#include <gtest/gtest.h>
+#include <memory>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
-#include <memory>
 
 namespace {
 
@@ -18,8 +18,10 @@ struct Shown {
         grid->setGeometry(10, 20, 300, 150);
         grid->setCols(cols);
         grid->setRows(rows);
-        for (int r = 0; r < grid->Rows(); ++r) grid->setRowHeight(r, 20);
-        for (int c = 0; c < grid->Cols(); ++c) grid->setColWidth(c, 80);
+        for (int r = 0; r < grid->Rows(); ++r)
+            grid->setRowHeight(r, 20);
+        for (int c = 0; c < grid->Cols(); ++c)
+            grid->setColWidth(c, 80);
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -75,10 +77,10 @@ TEST(MSGrid, SettingRowOrColRaisesOneChangeEach) {
     g.setRows(5);
     QSignalSpy spy(&g, &MSGrid::RowColChange);
     g.setRow(2);
-    g.setRow(2);   // same value
-    g.setRow(9);   // outside: ignored
+    g.setRow(2); // same value
+    g.setRow(9); // outside: ignored
     g.setCol(2);
-    g.setRow(0);   // a heading row can hold the cursor
+    g.setRow(0); // a heading row can hold the cursor
     EXPECT_EQ(spy.count(), 3);
     EXPECT_EQ(g.Row(), 0);
     EXPECT_EQ(g.Col(), 2);
