@@ -1,0 +1,99 @@
+// Renders registered windows offscreen to PNG files:
+//   screenshots [--out FOLDER] [--list] [NAME...]
+// Without names every registered window is rendered. The program runs in a
+// private home folder so no window reads or writes the user's settings.
+#include "tools/screenshots/ScreenshotRegistry.h"
+
+#include "platform/prompts/ScriptedPrompts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+#include <QWidget>
+#include <memory>
+
+namespace {
+void settle() {
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    if (!home.isValid()) return 2;
+    for (const char* sub : {"config", "data", "cache"}) QDir(home.path()).mkpath(sub);
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", (home.path() + "/cache").toLocal8Bit());
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    QString folder = QDir::current().filePath(QStringLiteral("build/screenshots"));
+    QStringList wanted;
+    const QStringList args = app.arguments().mid(1);
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == "--out" && i + 1 < args.size()) {
+            folder = args[++i];
+        } else if (args[i] == "--list") {
+            for (const auto& shot : ScreenshotRegistry::shots()) out << shot.name << "\n";
+            return 0;
+        } else {
+            wanted << args[i];
+        }
+    }
+    if (!QDir().mkpath(folder)) {
+        err << "Cannot make the folder " << folder << "\n";
+        return 1;
+    }
+
+    // Windows that ask anything get the default answer, never a real dialog.
+    ScriptedPrompts prompts;
+    int failures = 0;
+    for (const auto& shot : ScreenshotRegistry::shots()) {
+        if (!wanted.isEmpty() && !wanted.contains(shot.name)) continue;
+        std::unique_ptr<QWidget> window(shot.make());
+        if (!window) {
+            err << shot.name << ": no window\n";
+            ++failures;
+            continue;
+        }
+        window->show();
+        settle();
+        if (shot.size.isValid()) {
+            window->setWindowState(Qt::WindowNoState);
+            window->resize(shot.size);
+            settle();
+        }
+        if (shot.afterShow) {
+            shot.afterShow(window.get());
+            settle();
+        }
+        const QString path = QDir(folder).filePath(shot.name + ".png");
+        if (!window->grab().save(path)) {
+            err << shot.name << ": cannot write " << path << "\n";
+            ++failures;
+        } else {
+            out << path << "\n";
+        }
+        window->close();
+    }
+    for (const QString& name : wanted) {
+        bool known = false;
+        for (const auto& shot : ScreenshotRegistry::shots()) known = known || shot.name == name;
+        if (!known) {
+            err << name << ": no such window\n";
+            ++failures;
+        }
+    }
+    return failures ? 1 : 0;
+}
