@@ -63,15 +63,16 @@ public:
 
     // A new row; without an ID it gets NextID("PQ"). Only the arguments given are stored.
     struct NewRow {
-        std::optional<QString> ID;
-        std::optional<QString> PhaseRef;
-        std::optional<qint16> Qty;
-        std::optional<QString> RevCode;
-        std::optional<QDateTime> revised;
-        std::optional<QString> ExtCode;
-        std::optional<QDateTime> extracted;
+        std::optional<QString> ID{};
+        std::optional<QString> PhaseRef{};
+        std::optional<qint16> Qty{};
+        std::optional<QString> RevCode{};
+        std::optional<QDateTime> revised{};
+        std::optional<QString> ExtCode{};
+        std::optional<QDateTime> extracted{};
     };
-    clsPhaseQty& Add(const NewRow& row = {});
+    clsPhaseQty& Add(const NewRow& row);
+    clsPhaseQty& Add() { return Add(NewRow{}); }
     clsPhaseQty& Add(const QString& phaseRef); // a zero row for the reference
 
     QString NextID(const QString& prefix) { return m_rows.NextID(prefix); }

@@ -30,14 +30,15 @@ public:
     qint32 Count() const { return m_phases.Count(); }
 
     struct NewPhase {
-        std::optional<QString> ID;
-        std::optional<QString> Ref;
-        std::optional<QDateTime> Created;
-        std::optional<QDateTime> revised;
-        std::optional<QDateTime> extracted;
+        std::optional<QString> ID{};
+        std::optional<QString> Ref{};
+        std::optional<QDateTime> Created{};
+        std::optional<QDateTime> revised{};
+        std::optional<QDateTime> extracted{};
     };
     // A new phase at the end; without an ID it gets NextID("P").
-    clsPhase& Add(const NewPhase& phase = {});
+    clsPhase& Add(const NewPhase& phase);
+    clsPhase& Add() { return Add(NewPhase{}); }
     QString NextID(const QString& prefix) { return m_phases.NextID(prefix); }
     void setNextID(const QString& prefix, const QString& id) { m_phases.SetNextID(prefix, id); }
     void Remove(int position) { m_phases.Remove(position); }
