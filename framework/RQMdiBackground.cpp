@@ -105,14 +105,14 @@ void RQMdiBackground::AttachPicture() {
     if (!m_client) return;
     m_area = qobject_cast<QMdiArea*>(m_client.data());
     if (!m_area) m_area = m_client->findChild<QMdiArea*>();
-    if (m_area) m_area->installEventFilter(this);
+    if (m_area) m_area->viewport()->installEventFilter(this);
     m_client->installEventFilter(this);
     SizePicture();
 }
 
 void RQMdiBackground::DetachPicture() {
     if (m_area) {
-        m_area->removeEventFilter(this);
+        m_area->viewport()->removeEventFilter(this);
         m_area->setBackground(QBrush(rqcolors::fromVb(rqcolors::ApplicationWorkspace)));
     }
     if (m_client) m_client->removeEventFilter(this);
@@ -168,7 +168,8 @@ void RQMdiBackground::Paint() {
 }
 
 bool RQMdiBackground::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize && (watched == m_area || (!m_area && watched == m_client))) {
+    const bool sized = m_area ? watched == m_area->viewport() : watched == m_client.data();
+    if (event->type() == QEvent::Resize && sized) {
         if (!(m_client && m_client->window()->isMinimized())) SizePicture();
     } else if (event->type() == QEvent::Show && watched == m_client && m_autoRefresh) {
         Paint();

@@ -1,0 +1,284 @@
+#include "framework/clsHaldor.h"
+#include "framework/frmClient.h"
+#include "framework/frmJobDetails.h"
+#include "platform/controls/RQ2CheckBox.h"
+#include "platform/controls/RQ2Label.h"
+#include "platform/controls/RQColors.h"
+#include "platform/controls/RQForm.h"
+#include "platform/controls/RQHelpLine.h"
+#include "platform/controls/RQTextBox.h"
+#include "platform/controls/RQUnits.h"
+#include "platform/ini/IniFile.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "QtPrinting.h"
+#include "TestSupport.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+// The program's company object pointed at a fresh folder, with a main window
+// that lends its help line.
+class Dialogs : public ::testing::Test {
+protected:
+    QString folder = testsupport::freshFolder("dialogs");
+    QWidget main;
+    RQHelpLine* help = new RQHelpLine(&main);
+    ScriptedPrompts prompts;
+    QList<int> helpItems;
+
+    void SetUp() override {
+        clsHaldor& h = Haldor();
+        h.setApplicationTitle("Detailing Software");
+        h.setPathToApplicationINI(folder + "/Detailing.INI");
+        h.setPathToClient(folder + "/Client.DAT");
+        h.setPathToClientDefault({});
+        h.setPathToWindowPositionsINI(folder + "/WindowPositions.INI");
+        h.setMainWindow(nullptr, {}, {});
+        h.setHelpLine(help);
+        h.setHelpMenuHandler([this](int item) { helpItems << item; });
+        help->setDefaultText("Orlesk Rodazavare Products");
+    }
+    void TearDown() override {
+        Haldor().setHelpLine(nullptr);
+        Haldor().setHelpMenuHandler({});
+    }
+    QString client() const { return folder + "/Client.DAT"; }
+
+    template <class Dialog> void open(Dialog& d) {
+        d.show();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    }
+};
+
+// Runs action on the modal dialog once it is up.
+void whenModal(std::function<void(QWidget*)> action) {
+    QTimer::singleShot(0, [action] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        action(dialog);
+    });
+}
+
+QRect twips(const QWidget* w) {
+    return QRect(rqunits::leftTwips(w), rqunits::topTwips(w), rqunits::widthTwips(w),
+                 rqunits::heightTwips(w));
+}
+} // namespace
+
+TEST_F(Dialogs, ClientDialogLayoutFocusColourAndHelpTexts) {
+    frmClient d;
+    open(d);
+    EXPECT_EQ(d.windowTitle(), "Client Details");
+    EXPECT_EQ(d.objectName(), "frmClient");
+    EXPECT_EQ(rqunits::widthTwips(&d), 7815);
+    EXPECT_EQ(rqunits::heightTwips(&d), 2400);
+    EXPECT_EQ(twips(d.txtName), QRect(840, 120, 6855, 315));
+    EXPECT_EQ(twips(d.txtTel), QRect(840, 1575, 3195, 315));
+    EXPECT_EQ(twips(d.cmdCancel), QRect(6480, 1950, 1215, 375));
+    EXPECT_EQ(d.lblFax->Caption(), "Fa&x:");
+    EXPECT_EQ(d.cmdOK->text(), "&OK");
+    EXPECT_FALSE(d.cmdOK->isDefault() || d.cmdOK->autoDefault() || d.cmdCancel->autoDefault());
+    EXPECT_EQ(d.txtAdd3->parentWidget(), d.picAddress);
+    EXPECT_EQ(d.rqfrm->SectionName(), "frmClient");
+    EXPECT_EQ(d.rqfrm->DefaultWidth(), 7815);
+    EXPECT_EQ(d.rqfrm->DefaultPosition(), 5);
+    EXPECT_FALSE(d.rqfrm->StartAtLastSize());
+    EXPECT_TRUE(d.rqfrm->StartAtLastPosition()); // SaveWindowPositions absent reads true
+
+    const std::pair<RQTextBox*, QString> order[] = {
+        {d.txtName, "Enter your company's name"},
+        {d.txtAdd1, "Enter the first line of your company's address"},
+        {d.txtAdd2, "Enter the second line of your company's address"},
+        {d.txtAdd3, "Enter the third line of your company's address"},
+        {d.txtAdd4, "Enter the fourth line of your company's address"},
+        {d.txtTel, "Enter your company's telephone number"},
+        {d.txtFax, "Enter your company's facsimile number"},
+        {d.txtEmail, "Enter your company's email address"},
+    };
+    d.txtName->setFocus();
+    RQTextBox* previous = nullptr;
+    for (const auto& [box, text] : order) {
+        if (previous) QTest::keyClick(previous, Qt::Key_Tab);
+        ASSERT_TRUE(box->hasFocus()) << text.toStdString();
+        EXPECT_EQ(rqcolors::toVb(box->BackColor()), 8454143) << text.toStdString();
+        EXPECT_EQ(help->Text(), text);
+        if (previous) EXPECT_EQ(previous->BackColor(), rqcolors::windowBackground());
+        previous = box;
+    }
+    QTest::keyClick(d.txtEmail, Qt::Key_Tab);
+    EXPECT_TRUE(d.cmdOK->hasFocus());
+    EXPECT_EQ(help->Text(), "Orlesk Rodazavare Products");
+
+    QTest::keyClick(&d, Qt::Key_A, Qt::AltModifier); // "&Address:" leads to the first line
+    EXPECT_TRUE(d.txtAdd1->hasFocus());
+    QTest::keyClick(d.txtAdd1, Qt::Key_F1);
+    EXPECT_EQ(helpItems, QList<int>{0});
+}
+
+TEST_F(Dialogs, ClientDialogWithoutAFileStartsEmptyAndLeavesAnEmptyFile) {
+    frmClient d;
+    open(d);
+    for (RQTextBox* box : {d.txtName, d.txtAdd1, d.txtEmail})
+        EXPECT_EQ(box->Text(), "");
+    QTest::keyClicks(d.txtName, "Typed Ltd");
+    QTest::mouseClick(d.cmdCancel, Qt::LeftButton);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_FALSE(d.Updated());
+    EXPECT_EQ(testsupport::readAll(client()), QByteArray("\r\n").repeated(8));
+    EXPECT_EQ(Haldor().ClientName(), "");
+}
+
+TEST_F(Dialogs, ClientDialogOkSavesAndCancelLeavesAlone) {
+    testsupport::writeAll(client(), "Old Ltd\r\nA1\r\nA2\r\nA3\r\nA4\r\nT\r\nF\r\nE\r\n");
+    {
+        frmClient d;
+        open(d);
+        EXPECT_EQ(d.txtName->Text(), "Old Ltd");
+        EXPECT_EQ(d.txtFax->Text(), "F");
+        d.txtName->selectAll();
+        QTest::keyClicks(d.txtName, "New Ltd");
+        QTest::keyClick(&d, Qt::Key_Escape);
+        EXPECT_FALSE(d.Updated());
+    }
+    EXPECT_EQ(testsupport::readAll(client()),
+              QByteArray("Old Ltd\r\nA1\r\nA2\r\nA3\r\nA4\r\nT\r\nF\r\nE\r\n"));
+    EXPECT_EQ(Haldor().ClientName(), "Old Ltd");
+    {
+        frmClient d;
+        open(d);
+        d.txtName->setText("New Ltd");
+        d.txtEmail->setText({});
+        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+        EXPECT_TRUE(d.Updated());
+        EXPECT_FALSE(d.isVisible());
+    }
+    EXPECT_EQ(testsupport::readAll(client()),
+              QByteArray("New Ltd\r\nA1\r\nA2\r\nA3\r\nA4\r\nT\r\nF\r\n\r\n"));
+    EXPECT_TRUE(prompts.records().isEmpty());
+}
+
+TEST_F(Dialogs, ClientDialogReportsAFileItCannotWrite) {
+    Haldor().setPathToClient(folder + "/gone/Client.DAT");
+    frmClient d;
+    open(d);
+    d.txtName->setText("Kept Ltd");
+    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.messages()[0].text, "Unable to Save Client Details");
+    EXPECT_EQ(prompts.messages()[0].title, "Cannot Proceed");
+    EXPECT_EQ(prompts.messages()[0].buttons, vb::vbCritical);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_FALSE(d.Updated());
+    EXPECT_EQ(Haldor().ClientName(), "Kept Ltd");
+}
+
+TEST_F(Dialogs, ShowClientAndShowJobDetailsReturnTheUpdatedFlag) {
+    whenModal([](QWidget* w) { QTest::mouseClick(static_cast<frmClient*>(w)->cmdOK, Qt::LeftButton); });
+    EXPECT_TRUE(Haldor().ShowClient()); // all fields empty: eight empty lines
+    EXPECT_EQ(testsupport::readAll(client()), QByteArray("\r\n").repeated(8));
+    whenModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    EXPECT_FALSE(Haldor().ShowClient());
+
+    whenModal([](QWidget* w) {
+        auto* d = static_cast<frmJobDetails*>(w);
+        d->txtNumber->setText("J-7");
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    });
+    EXPECT_TRUE(Haldor().ShowJobDetails());
+    EXPECT_EQ(Haldor().JobNumber(), "J-7");
+    whenModal([](QWidget* w) {
+        auto* d = static_cast<frmJobDetails*>(w);
+        d->txtNumber->setText("J-8");
+        QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+    });
+    EXPECT_FALSE(Haldor().ShowJobDetails());
+    EXPECT_EQ(Haldor().JobNumber(), "J-7");
+}
+
+TEST_F(Dialogs, JobDetailsDialog) {
+    ini::writeString(folder + "/Detailing.INI", "Detailing Software", "JobNumber", "J-1");
+    ini::writeString(folder + "/Detailing.INI", "Detailing Software", "JobDescription", "Shed");
+    ini::writeString(folder + "/Detailing.INI", "Detailing Software", "SaveWindowPositions", "False");
+    frmJobDetails d;
+    open(d);
+    EXPECT_EQ(d.windowTitle(), "Job Details");
+    EXPECT_EQ(rqunits::widthTwips(&d), 5640);
+    EXPECT_EQ(rqunits::heightTwips(&d), 1155);
+    EXPECT_EQ(twips(d.txtDescription), QRect(1140, 690, 2910, 315));
+    EXPECT_FALSE(d.rqfrm->StartAtLastPosition());
+    EXPECT_EQ(d.txtNumber->Text(), "J-1");
+    EXPECT_EQ(d.txtDescription->Text(), "Shed");
+    d.txtNumber->setFocus();
+    EXPECT_EQ(help->Text(), "Enter the job number to appear on the report header");
+    QTest::keyClick(d.txtNumber, Qt::Key_Tab);
+    EXPECT_EQ(help->Text(), "Enter the job description to appear on the report header");
+    EXPECT_EQ(rqcolors::toVb(d.txtDescription->BackColor()), 8454143);
+    d.txtDescription->setText({}); // no field is checked: empty is stored as it is
+    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    EXPECT_TRUE(d.Updated());
+    EXPECT_EQ(ini::readString(folder + "/Detailing.INI", "Detailing Software", "JobDescription", "?"), "");
+}
+
+TEST_F(Dialogs, JobDetailsThatCannotBeStoredAreReported) {
+    Haldor().setPathToApplicationINI({});
+    frmJobDetails d;
+    open(d);
+    d.txtNumber->setText("J-9");
+    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.messages()[0].text, "Unable to Save Job Details");
+    EXPECT_EQ(prompts.messages()[0].title, "Cannot Proceed");
+    EXPECT_FALSE(d.Updated());
+    EXPECT_TRUE(d.isVisible());
+}
+
+TEST_F(Dialogs, ResetWindowPositionsAsksThenRestoresDefaults) {
+    const QString ini = folder + "/WindowPositions.INI";
+    frmJobDetails d;
+    open(d);
+    d.move(5, 5);
+    d.rqfrm->SavePosition();
+    ASSERT_TRUE(QFile::exists(ini));
+
+    prompts.answer(vb::vbNo);
+    Haldor().ResetWinPos();
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.messages()[0].text, "Reset Standard Window Positions?");
+    EXPECT_EQ(prompts.messages()[0].title, "Reset Window Positions");
+    EXPECT_EQ(prompts.messages()[0].buttons, vb::vbYesNo | vb::vbQuestion);
+    EXPECT_TRUE(QFile::exists(ini));
+    EXPECT_EQ(d.pos(), QPoint(5, 5));
+
+    prompts.answer(vb::vbYes);
+    Haldor().ResetWinPos();
+    EXPECT_FALSE(QFile::exists(ini));
+    EXPECT_NE(d.pos(), QPoint(5, 5)); // back to the default, centred place
+    prompts.answer(vb::vbYes);
+    Haldor().ResetWinPos(); // no file: nothing to delete, the windows are still reset
+    EXPECT_EQ(prompts.messages().size(), 3);
+}
+
+TEST_F(Dialogs, ResetFieldsClearsEntryControls) {
+    QWidget form;
+    auto* text = new RQTextBox(&form);
+    auto* number = new RQTextBox(&form);
+    auto* check = new RQ2CheckBox(&form);
+    auto* label = new RQ2Label("Kept", &form);
+    text->setText("abc");
+    number->setNumericFormat(true);
+    number->setFormat("0.00");
+    number->setNumericValue(3.5);
+    check->setValue(true);
+    Haldor().ResetFields(&form);
+    EXPECT_EQ(text->Text(), "");
+    EXPECT_EQ(number->Text(), "0.00");
+    EXPECT_FALSE(check->Value());
+    EXPECT_EQ(label->Caption(), "Kept");
+}

@@ -1,0 +1,174 @@
+#include "framework/clsHaldor.h"
+#include "framework/frmDisclaimer.h"
+#include "framework/frmTitle.h"
+#include "framework/RQMdiBackground.h"
+#include "platform/controls/RQ2Label.h"
+#include "platform/controls/RQForm.h"
+#include "platform/controls/RQUnits.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "QtPrinting.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <QMdiArea>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+int topOf(const QWidget* w) {
+    return rqunits::topTwips(w);
+}
+int bottomOf(const QWidget* w) {
+    return rqunits::topTwips(w) + rqunits::heightTwips(w);
+}
+} // namespace
+
+TEST(frmDisclaimer, SizesItselfToTheFilledParagraphs) {
+    Haldor().setPathToWindowPositionsINI(testsupport::freshFolder() + "/WindowPositions.INI");
+    frmDisclaimer d;
+    d.setDisclaimerText1("First paragraph.");
+    d.setDisclaimerText2(QString("A long second paragraph that wraps. ").repeated(12));
+    d.setDisclaimerText3("Third.");
+    d.show();
+    EXPECT_EQ(d.windowTitle(), "");
+    EXPECT_EQ(d.lblArray[0]->Caption(), "First paragraph.");
+    EXPECT_EQ(topOf(d.lblArray[0]), 90);
+    EXPECT_EQ(rqunits::leftTwips(d.lblArray[1]), 60);
+    EXPECT_EQ(rqunits::widthTwips(d.lblArray[1]), 7380);
+    EXPECT_EQ(topOf(d.lblArray[1]), bottomOf(d.lblArray[0]) + 120);
+    EXPECT_GT(d.lblArray[1]->height(), 2 * d.lblArray[0]->height()); // wrapped, pushing the rest down
+    EXPECT_EQ(topOf(d.lblArray[2]), bottomOf(d.lblArray[1]) + 120);
+    EXPECT_EQ(topOf(d.cmdOK), bottomOf(d.lblArray[2]) + 150);
+    EXPECT_EQ(rqunits::heightTwips(&d), bottomOf(d.cmdOK) + 210);
+    EXPECT_EQ(rqunits::widthTwips(&d), 7410);
+    EXPECT_TRUE(d.cmdOK->isDefault());
+    EXPECT_EQ(d.rqfrm->DefaultHeight(), rqunits::heightTwips(&d));
+    EXPECT_FALSE(d.rqfrm->StartAtLastPosition());
+
+    QTest::keyClick(d.cmdOK, Qt::Key_Return);
+    EXPECT_FALSE(d.isVisible());
+}
+
+TEST(frmDisclaimer, EmptyAndBlankParagraphsTakeNoRoom) {
+    {
+        frmDisclaimer d;
+        d.setDisclaimerText1("");
+        d.setDisclaimerText2("Second.");
+        d.setDisclaimerText3("   ");
+        d.setDisclaimerText4("Fourth.");
+        d.show();
+        EXPECT_EQ(topOf(d.lblArray[1]), 120);
+        EXPECT_EQ(topOf(d.lblArray[2]), bottomOf(d.lblArray[1]) + 120);
+        EXPECT_EQ(topOf(d.lblArray[3]), bottomOf(d.lblArray[1]) + 120); // the blank one counts as empty
+        EXPECT_EQ(topOf(d.cmdOK), bottomOf(d.lblArray[3]) + 150);
+    }
+    {
+        frmDisclaimer d;
+        d.show();
+        EXPECT_EQ(topOf(d.cmdOK), 150);
+        EXPECT_EQ(rqunits::heightTwips(&d), 150 + 375 + 210);
+    }
+}
+
+TEST(frmTitle, OpensTheLogoAndClosesOnAKeyOrAClickOnThePicture) {
+    const QString folder = testsupport::freshFolder("title");
+    ScriptedPrompts prompts;
+    {
+        QPointer<frmTitle> title = new frmTitle;
+        EXPECT_FALSE(title->OpenImage(" " + folder + "/Logo.BMP "));
+        ASSERT_EQ(prompts.messages().size(), 1);
+        EXPECT_EQ(prompts.messages()[0].text, "Unable to Access Image File: " + folder + "/Logo.BMP");
+        EXPECT_EQ(prompts.messages()[0].title, "Warning");
+        EXPECT_EQ(prompts.messages()[0].buttons, vb::vbCritical);
+        delete title;
+    }
+    QImage logo(300, 200, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    ASSERT_TRUE(logo.save(folder + "/Logo.BMP", "BMP"));
+    QPointer<frmTitle> title = new frmTitle;
+    ASSERT_TRUE(title->OpenImage(folder + "/Logo.BMP"));
+    title->show();
+    const int margin = rqunits::toPixels(15);
+    EXPECT_EQ(title->size(), QSize(300 + 2 * margin, 200 + 2 * margin));
+    EXPECT_EQ(title->imgTitle->geometry(), QRect(margin, margin, 300, 200));
+    QTest::mouseClick(title, Qt::LeftButton, {}, QPoint(0, 0)); // the margin does nothing
+    ASSERT_TRUE(title);
+    EXPECT_TRUE(title->isVisible());
+    QTest::mouseClick(title->imgTitle, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(title.isNull());
+
+    QPointer<frmTitle> again = new frmTitle;
+    ASSERT_TRUE(again->OpenImage(folder + "/Logo.BMP"));
+    again->show();
+    QTest::keyClick(again, Qt::Key_X);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(again.isNull());
+}
+
+TEST(RQMdiBackground, ChoosesAndPlacesTheForeImage) {
+    const QSize small(400, 300), large(1000, 750);
+    const struct {
+        int cw, ch;
+        int index;
+        QRect rect;
+    } cases[] = {
+        {800, 600, 2, QRect(0, 0, 800, 600)},  // image 1 would need 800 > 410
+        {405, 200, 1, QRect(69, 0, 267, 200)}, // 267 <= 410
+        {1200, 300, 1, QRect(400, 0, 400, 300)},  {300, 900, 1, QRect(0, 338, 300, 225)}, // full width
+        {2000, 1500, 2, QRect(0, 0, 2000, 1500)}, // neither fits: image 2 at its size
+    };
+    for (const auto& c : cases) {
+        const auto p = RQMdiBackground::placeForeImage(c.cw, c.ch, small, large);
+        EXPECT_EQ(p.index, c.index) << c.cw << "x" << c.ch;
+        EXPECT_EQ(p.rect, c.rect) << c.cw << "x" << c.ch;
+    }
+}
+
+TEST(RQMdiBackground, PaintsWithPureRedTransparent) {
+    QMdiArea area;
+    area.resize(405, 200);
+    QImage back(8, 8, QImage::Format_RGB32);
+    back.fill(QColor(0, 0, 128));
+    QImage fore(400, 300, QImage::Format_RGB32);
+    fore.fill(QColor(255, 0, 0));
+    for (int y = 100; y < 200; ++y)
+        for (int x = 100; x < 300; ++x)
+            fore.setPixelColor(x, y, QColor(0, 200, 0));
+    QImage large(1000, 750, QImage::Format_RGB32);
+    large.fill(Qt::white);
+
+    RQMdiBackground painter;
+    painter.setClient(&area);
+    painter.setBackStyle(0);
+    painter.setBackImage(back);
+    painter.setBackImagePosition(3);
+    painter.setForeImage(1, fore);
+    painter.setForeImage(2, large);
+    painter.setForeImagePosition(4);
+    EXPECT_EQ(painter.paintCount(), 0);
+    painter.setAutoRefresh(true); // hidden: nothing painted
+    EXPECT_EQ(painter.paintCount(), 0);
+    painter.Refresh();
+    EXPECT_EQ(painter.paintCount(), 0);
+
+    area.show();
+    painter.Refresh();
+    ASSERT_GE(painter.paintCount(), 1);
+    const QImage canvas = painter.canvas().toImage();
+    ASSERT_EQ(canvas.size(), QSize(405, 200));
+    EXPECT_EQ(canvas.pixelColor(10, 100), QColor(0, 0, 128));       // outside the fore image
+    EXPECT_EQ(canvas.pixelColor(75, 5), QColor(0, 0, 128));         // red of the fore image: see-through
+    EXPECT_EQ(canvas.pixelColor(69 + 133, 100), QColor(0, 200, 0)); // the fore image's own colour
+
+    const int before = painter.paintCount();
+    area.resize(800, 600);
+    EXPECT_GT(painter.paintCount(), before);
+    EXPECT_EQ(painter.canvas().size(), QSize(800, 600));
+
+    EXPECT_EQ(painter.Color(0), painter.Color(1));
+    EXPECT_EQ(painter.Color(2), 0);
+    painter.setColor(2, 255);
+    EXPECT_EQ(painter.Color(2), 0);
+}
