@@ -4,6 +4,8 @@
 #include "detailing/grid/clsRQGrid.h"
 #include "detailing/grid/clsRQGridCell.h"
 #include "detailing/grid/IGridOwner.h"
+#include "platform/controls/RQComboBox.h"
+#include "platform/controls/RQTextBox.h"
 #include "platform/grid/MSGrid.h"
 
 #include <functional>
@@ -95,11 +97,11 @@ protected:
         grid = new MSGrid(window.get());
         grid->setGeometry(10, 50, 340, 2 + kRowHeight * (kDataRows + 1));
         caption->setBuddy(grid);
-        ed0 = new QLineEdit(window.get());
-        ed1 = new QLineEdit(window.get());
-        ed2 = new QComboBox(window.get());
-        ed2->setEditable(true);
-        ed2->addItems({"M12", "M16", "M20"});
+        ed0 = new RQTextBox(window.get());
+        ed1 = new RQTextBox(window.get());
+        auto* combo = new RQComboBox(window.get());
+        combo->AddItems({"M12", "M16", "M20"});
+        ed2 = combo;
         after = new QPushButton("After", window.get());
         after->setGeometry(10, 300, 80, 24);
 
