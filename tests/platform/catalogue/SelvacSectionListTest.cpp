@@ -23,9 +23,9 @@ TEST(SelvacSectionList, FiltersByEnabledAssemblyCompoundAndRange) {
     EXPECT_EQ(list.RangeNames(), (QStringList{"Main", "Other"}));
 
     EXPECT_EQ(list.SectionReferences(true, false, false, QString("Main")),
-              (QStringList{"T145", "T341", "T340", "H200", "Q4"}));
+              (QStringList{"T145", "L145", "T341", "T340", "H200", "Q4"}));
     EXPECT_EQ(list.SectionReferences(false, false, false, QString("Main")),
-              (QStringList{"T145", "T341", "T340", "H200", "Q4", "D1"}));
+              (QStringList{"T145", "L145", "T341", "T340", "H200", "Q4", "D1"}));
     EXPECT_EQ(list.SectionReferences(true, false, true, std::nullopt), QStringList{"T145x2"});
     EXPECT_EQ(list.SectionCount(true, false, false, QString("Other")), 0);
     EXPECT_EQ(list.SectionCount(true, true, false, QString("Other")), 1);
@@ -43,7 +43,7 @@ TEST(SelvacSectionList, LooksUpByReferenceOlderNameAndPartReference) {
     EXPECT_FALSE(list.Exists("t145"));
     EXPECT_FALSE(list.Exists("T145 "));
     EXPECT_FALSE(list.Exists(""));
-    EXPECT_EQ(list.Item("M145").Reference(), "T145");
+    EXPECT_EQ(list.Item("M145").Reference(), "L145");
     EXPECT_EQ(list.ReferenceFromPartReference("U145065160"), "T145x2");
     EXPECT_EQ(list.ReferenceFromPartReference("  "), "");
     EXPECT_EQ(list.ReferenceFromPartReference("X99"), "");

@@ -1,0 +1,40 @@
+#include "detailing/model/Assemblies.h"
+
+#include "detailing/model/SelvacFileValues.h"
+#include "detailing/model/SelvacProject.h"
+#include "detailing/model/clsSelvacs.h"
+#include "framework/clsSaveFile.h"
+#include "platform/vb/VbError.h"
+
+assembly& Assemblies::Add(std::unique_ptr<assembly> item) {
+    const QString k = key(item->Reference());
+    return m_items.Add(k, std::move(item));
+}
+
+void Assemblies::SaveFile(clsSaveFile& store, const QString& section) {
+    const clsSelvacs& bars = SelvacProject::selvacs();
+    qint32 n = 1;
+    for (const assembly& a : m_items) {
+        if (bars.IndexByAssemblyMark(a.Reference()) == 0) continue;
+        a.SaveFile(store, section, QString::number(n) + QLatin1Char('_'));
+        ++n;
+    }
+    store.setData(section, QStringLiteral("Count"), QString::number(n - 1));
+}
+
+void Assemblies::OpenFile(clsSaveFile& store, const QString& section) {
+    const qint32 count = SelvacFileValues::count(store, section, QStringLiteral("Count"), QString());
+    for (qint32 n = 1; n <= count; ++n) {
+        auto read = std::make_unique<assembly>();
+        try {
+            read->OpenFile(store, section, QString::number(n) + QLatin1Char('_'));
+        } catch (const vb::Error&) {
+            continue; // a quantity no assembly can hold: the bars' own quantity stays
+        }
+        if (read->Reference().trimmed().isEmpty()) continue;
+        if (KeyExists(read->Reference()))
+            Item(read->Reference()).setQuantity(read->Quantity());
+        else
+            Add(std::move(read));
+    }
+}

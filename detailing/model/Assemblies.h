@@ -1,0 +1,42 @@
+#pragma once
+// The project's Selvac assemblies in the order added, one per assembly mark.
+// Marks are trimmed and compared without regard to letter case; each assembly
+// keeps its mark as typed.
+#include "detailing/app/ProjectSection.h"
+#include "detailing/model/assembly.h"
+#include "framework/KeyedCollection.h"
+
+class clsSaveFile;
+
+class Assemblies : public ProjectSection {
+public:
+    Assemblies() = default;
+
+    qint32 Count() const { return m_items.Count(); }
+    // By mark or 1-based position; one it does not hold is a CollectionError.
+    assembly& Item(const QString& reference) const { return const_cast<assembly&>(m_items.Item(key(reference))); }
+    assembly& Item(int position) const { return const_cast<assembly&>(m_items.Item(position)); }
+    // Appends it under its mark; a mark already held is a CollectionError.
+    assembly& Add(std::unique_ptr<assembly> item);
+    void Remove(const QString& reference) { m_items.Remove(key(reference)); }
+    void Remove(int position) { m_items.Remove(position); }
+    bool KeyExists(const QString& reference) const { return m_items.ItemAlreadyExists(key(reference)); }
+    bool KeyExists(int position) const { return m_items.ItemAlreadyExists(position); }
+
+    // Whether two marks name the same assembly.
+    static bool SameMark(const QString& a, const QString& b) { return key(a) == key(b); }
+    static QString key(const QString& reference) { return reference.trimmed().toCaseFolded(); }
+
+    // Writes the assemblies some bar of the project carries, numbered from 1,
+    // then "Count".
+    void SaveFile(clsSaveFile& store, const QString& section) override;
+    // Reads them: an assembly already made (by a bar) takes the stored quantity
+    // only; others are added. Unreadable entries are left out.
+    void OpenFile(clsSaveFile& store, const QString& section) override;
+
+    auto begin() const { return m_items.begin(); }
+    auto end() const { return m_items.end(); }
+
+private:
+    KeyedCollection<assembly> m_items;
+};

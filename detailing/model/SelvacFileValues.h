@@ -1,0 +1,22 @@
+#pragma once
+// How the Selvac model reads values back from the project file: numbers
+// through MakeNumeric with 0 for anything that is no number, then to the
+// property's width (a number beyond it is a vb::Error), Booleans through
+// MakeBoolean with False, dates in the file's fixed form with "." taken for "/" (the zero date when
+// unreadable).
+#include <QDateTime>
+#include <QString>
+
+class clsSaveFile;
+
+namespace SelvacFileValues {
+qint16 int16(const clsSaveFile& store, const QString& section, const QString& key, const QString& fallback = {});
+qint32 int32(const clsSaveFile& store, const QString& section, const QString& key, const QString& fallback = {});
+bool boolean(const clsSaveFile& store, const QString& section, const QString& key);
+QDateTime date(const clsSaveFile& store, const QString& section, const QString& key);
+// A list's count: never more items than the file holds keys for.
+qint32 count(const clsSaveFile& store, const QString& section, const QString& countKey, const QString& listPrefix);
+
+QString text(bool value);
+QString text(const QDateTime& value);
+} // namespace SelvacFileValues

@@ -1,0 +1,24 @@
+#include "detailing/model/SelvacProject.h"
+
+#include "detailing/app/basGlobals.h"
+#include "detailing/app/clsProject.h"
+#include "detailing/model/Assemblies.h"
+#include "detailing/model/clsSelvacs.h"
+
+#include <stdexcept>
+
+namespace SelvacProject {
+
+Assemblies& assemblies() {
+    auto* list = dynamic_cast<Assemblies*>(&Project().Assemblies());
+    if (!list) throw std::logic_error("The project holds no Selvac assemblies");
+    return *list;
+}
+
+clsSelvacs& selvacs() {
+    auto* list = dynamic_cast<clsSelvacs*>(&Project().Selvacs());
+    if (!list) throw std::logic_error("The project holds no Selvac bars");
+    return *list;
+}
+
+} // namespace SelvacProject

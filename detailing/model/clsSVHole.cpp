@@ -1,0 +1,109 @@
+#include "detailing/model/clsSVHole.h"
+
+#include "framework/clsCommon.h"
+#include "framework/clsSaveFile.h"
+#include "platform/catalogue/CatalogueError.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/catalogue/HoleTypes.h"
+#include "platform/catalogue/Sections.h"
+
+void clsSVHole::setID(const QString& value) {
+    if (m_IDSet) return;
+    m_ID = value;
+    m_IDSet = true;
+}
+
+qint32 clsSVHole::DimShift() const {
+    switch (m_LeftOrRight) {
+    case 0: return -m_Dimension;
+    case 1: return m_Dimension;
+    default: return 0;
+    }
+}
+
+void clsSVHole::Class_New(const QString& SecRef) {
+    const SelvacSectionRecord& section = Catalogues::sections().SelvacSections().Item(SecRef);
+    const qint32 line = section.SectionLine();
+    const SelvacHoleTypeList& list = Catalogues::holeTypes().SelvacHoleTypes();
+    // The lists are keyed by the section's hole-type key, as the entry window asks them.
+    const QStringList shapes = list.Shapes(true, line, section.HoleTypeKey(), m_Position);
+    if (shapes.isEmpty())
+        throw CatalogueError(QStringLiteral("No hole type is offered for section \"%1\" at position %2.")
+                                 .arg(SecRef)
+                                 .arg(m_Position));
+    const QStringList sizes = list.Sizes(shapes.first(), true, line, section.HoleTypeKey(), m_Position);
+    if (sizes.isEmpty())
+        throw CatalogueError(QStringLiteral("No hole size is offered for section \"%1\" at position %2.")
+                                 .arg(SecRef)
+                                 .arg(m_Position));
+    m_HQFCode = list.Code(shapes.first(), sizes.first());
+}
+
+bool clsSVHole::Connection() const {
+    return Catalogues::holeTypes().SelvacHoleTypes().Item(m_HQFCode).IsConnection();
+}
+
+std::unique_ptr<clsSVHole> clsSVHole::Clone() const {
+    auto copy = std::make_unique<clsSVHole>();
+    copy->setID(m_ID);
+    copy->m_Position = m_Position;
+    copy->m_Datum = m_Datum;
+    copy->m_LeftOrRight = m_LeftOrRight;
+    copy->m_Dimension = m_Dimension;
+    copy->m_HoleType = m_HoleType;
+    copy->m_DimA = m_DimA;
+    copy->m_DimB = m_DimB;
+    copy->m_HQFCode = m_HQFCode;
+    return copy;
+}
+
+SelvacValidatorHole clsSVHole::ValidatorHole() const {
+    SelvacValidatorHole h;
+    h.Position = m_Position;
+    h.Datum = m_Datum;
+    h.LeftOrRight = m_LeftOrRight;
+    h.Dimension = m_Dimension;
+    h.HoleType = m_HoleType;
+    h.DimA = m_DimA;
+    h.DimB = m_DimB;
+    h.HQFCode = m_HQFCode;
+    return h;
+}
+
+void clsSVHole::SaveFile(clsSaveFile& store, const QString& section, const QString& prefix) const {
+    store.setData(section, prefix + QStringLiteral("Position"), QString::number(m_Position));
+    store.setData(section, prefix + QStringLiteral("Datum"), QString::number(m_Datum));
+    store.setData(section, prefix + QStringLiteral("LeftOrRight"), QString::number(m_LeftOrRight));
+    store.setData(section, prefix + QStringLiteral("Dimension"), QString::number(m_Dimension));
+    store.setData(section, prefix + QStringLiteral("HoleType"), QString::number(m_HoleType));
+    store.setData(section, prefix + QStringLiteral("DimA"), QString::number(m_DimA));
+    store.setData(section, prefix + QStringLiteral("DimB"), QString::number(m_DimB));
+    store.setData(section, prefix + QStringLiteral("HQFCode"), m_HQFCode);
+}
+
+QString clsSVHole::CodeFromHoleDiam(qint32 holeDiam) {
+    static const char* const kCodes[] = {"14", "18", "4I", "4O", "OB", "S2", "14", "S3", "12"};
+    if (holeDiam < 0 || holeDiam > 8) return {};
+    return QString::fromLatin1(kCodes[holeDiam]);
+}
+
+void clsSVHole::OpenFile(const clsSaveFile& store, const QString& section, const QString& prefix) {
+    const clsCommon& common = Common();
+    const auto number = [&](const char* key, const char* fallback) {
+        return common.MakeNumeric(store.Data(section, prefix + QLatin1String(key), QLatin1String(fallback)),
+                                  qint32(0));
+    };
+    m_Position = number("Position", "0").toInt32();
+    m_Datum = number("Datum", "2").toInt16();
+    m_LeftOrRight = number("LeftOrRight", "1").toInt16();
+    m_Dimension = number("Dimension", "").toInt32();
+    m_HoleType = number("HoleType", "").toInt16();
+    m_DimA = number("DimA", "").toInt32();
+    m_DimB = number("DimB", "").toInt32();
+    const QString notFound = QStringLiteral("NOT_FOUND_IN_INI_FILE");
+    m_HQFCode = store.Data(section, prefix + QStringLiteral("HQFCode"), notFound);
+    if (m_HQFCode == notFound) {
+        const QString legacy = CodeFromHoleDiam(number("HoleDiam", "0").toInt32());
+        if (!legacy.isEmpty()) m_HQFCode = legacy;
+    }
+}

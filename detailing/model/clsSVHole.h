@@ -1,0 +1,76 @@
+#pragma once
+// One hole group of a Selvac bar: a row of the entry window's hole grid, at one
+// position of the section, measured from one datum of the bar.
+#include "platform/catalogue/SelvacValidatorHole.h"
+
+#include <QString>
+
+#include <memory>
+
+class clsSaveFile;
+
+class clsSVHole {
+public:
+    // Position codes.
+    enum { posWeb = 0, posLeftCrimpend = 1, posRightCrimpend = 2, posTopFlange = 3, posBottomFlange = 4,
+           posBar1Top = 5, posBar1Bottom = 6, posBar2Top = 7, posBar2Bottom = 8, posBothFlanges = 9,
+           posAllFlanges = 10 };
+
+    // The key of the hole in its collection; only the first ID given sticks.
+    const QString& ID() const { return m_ID; }
+    void setID(const QString& value);
+    qint32 Position() const { return m_Position; }
+    void setPosition(qint32 value) { m_Position = value; }
+    qint16 Datum() const { return m_Datum; }
+    void setDatum(qint16 value) { m_Datum = value; }
+    qint16 LeftOrRight() const { return m_LeftOrRight; }
+    void setLeftOrRight(qint16 value) { m_LeftOrRight = value; }
+    qint32 Dimension() const { return m_Dimension; }
+    void setDimension(qint32 value) { m_Dimension = value; }
+    qint16 HoleType() const { return m_HoleType; }
+    void setHoleType(qint16 value) { m_HoleType = value; }
+    qint32 DimA() const { return m_DimA; }
+    void setDimA(qint32 value) { m_DimA = value; }
+    qint32 DimB() const { return m_DimB; }
+    void setDimB(qint32 value) { m_DimB = value; }
+    const QString& HQFCode() const { return m_HQFCode; }
+    void setHQFCode(const QString& value) { m_HQFCode = value; }
+
+    // Signed distance from the datum: -Dimension to the left (0), +Dimension to
+    // the right (1), 0 for any other side code.
+    qint32 DimShift() const;
+
+    // The hole-type catalogue's default code for the section and the current
+    // Position: the first size of the first shape offered there. Catalogue
+    // errors (an unknown section, nothing offered) pass to the caller.
+    void Class_New(const QString& SecRef);
+    // Whether the catalogue counts the hole's type as a connection.
+    bool Connection() const;
+
+    std::unique_ptr<clsSVHole> Clone() const;
+    // The hole's values as the catalogue objects take them.
+    SelvacValidatorHole ValidatorHole() const;
+
+    // Key lines of one hole under prefix: "Position" ... "HQFCode" (not the ID,
+    // which the collection writes).
+    void SaveFile(clsSaveFile& store, const QString& section, const QString& prefix) const;
+    // Reads the values back (the ID is set by the collection). Numbers that are no
+    // number read as 0; a number beyond its property's range is a vb::Error.
+    void OpenFile(const clsSaveFile& store, const QString& section, const QString& prefix);
+
+    // The code an older project file gives through its "HoleDiam" number; empty
+    // for a number without one.
+    static QString CodeFromHoleDiam(qint32 holeDiam);
+
+private:
+    QString m_ID;
+    bool m_IDSet = false;
+    qint32 m_Position = 0;
+    qint16 m_Datum = 2;
+    qint16 m_LeftOrRight = 1;
+    qint32 m_Dimension = 0;
+    qint16 m_HoleType = 0;
+    qint32 m_DimA = 0;
+    qint32 m_DimB = 0;
+    QString m_HQFCode;
+};

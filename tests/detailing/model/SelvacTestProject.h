@@ -1,0 +1,47 @@
+#pragma once
+// A fresh project with Selvac bars and assemblies, on the small test catalogues.
+#include "detailing/app/basGlobals.h"
+#include "detailing/app/clsProject.h"
+#include "detailing/model/Assemblies.h"
+#include "detailing/model/clsSelvacs.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/catalogue/HoleTypes.h"
+#include "platform/catalogue/Sections.h"
+#include "platform/catalogue/SelvacValidator.h"
+
+#include "TestSupport.h"
+
+#include <QString>
+
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace selvactest {
+
+inline void useTestCatalogues() {
+    Catalogues::setSections(std::make_shared<Sections>(testsupport::dataPath("selvac/TestSections.XML")));
+    Catalogues::setHoleTypes(std::make_shared<HoleTypes>(testsupport::dataPath("selvac/TestHoleTypes.XML")));
+    Catalogues::setSelvacValidator(std::make_shared<SelvacValidator>());
+}
+
+// Makes a new project the current one and returns it.
+inline clsProject& newProject() {
+    SetProject(std::make_unique<clsProject>());
+    clsProject& p = Project();
+    if (!dynamic_cast<clsSelvacs*>(&p.Selvacs())) p.setFamily(clsProject::fSelvacs, std::make_unique<clsSelvacs>());
+    if (!dynamic_cast<Assemblies*>(&p.Assemblies())) p.setAssemblies(std::make_unique<Assemblies>());
+    return p;
+}
+
+inline clsSelvacs& bars() { return dynamic_cast<clsSelvacs&>(Project().Selvacs()); }
+inline Assemblies& assemblies() { return dynamic_cast<Assemblies&>(Project().Assemblies()); }
+
+inline void addAssembly(const QString& reference, qint16 quantity) {
+    auto a = std::make_unique<assembly>();
+    a->setReference(reference);
+    a->setQuantity(quantity);
+    assemblies().Add(std::move(a));
+}
+
+} // namespace selvactest
