@@ -33,6 +33,8 @@ struct PrintOp {
     QString text;
 };
 
+Q_DECLARE_TYPEINFO(PrintOp, Q_RELOCATABLE_TYPE);
+
 struct PrintPage {
     QSizeF size; // twips
     QList<PrintOp> ops;

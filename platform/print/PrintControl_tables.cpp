@@ -22,17 +22,17 @@ QStringList splitLines(const QString& text) {
 }
 
 // Word-wraps text to width; a word longer than the width stands alone.
-QStringList wrapText(const QFontMetricsF& fm, const QString& text, double width) {
+QStringList wrapText(const PrintFontSpec& font, const QString& text, double width) {
     QStringList out;
     for (const QString& line : splitLines(text)) {
-        if (width <= 0 || fm.horizontalAdvance(line) <= width) {
+        if (width <= 0 || PrintFonts::width(font, line) <= width) {
             out << line;
             continue;
         }
         QString current;
         for (const QString& word : line.split(' ')) {
             const QString candidate = current.isEmpty() ? word : current + ' ' + word;
-            if (!current.isEmpty() && fm.horizontalAdvance(candidate) > width) {
+            if (!current.isEmpty() && PrintFonts::width(font, candidate) > width) {
                 out << current;
                 current = word;
             } else {
@@ -44,12 +44,12 @@ QStringList wrapText(const QFontMetricsF& fm, const QString& text, double width)
     return out;
 }
 
-double textWidth(const QFontMetricsF& fm, const QString& text) {
-    if (!text.contains('\t')) return fm.horizontalAdvance(text);
+double textWidth(const PrintFontSpec& font, const QString& text) {
+    if (!text.contains('\t')) return PrintFonts::width(font, text);
     double x = 0;
     const QStringList parts = text.split('\t');
     for (qsizetype i = 0; i < parts.size(); ++i) {
-        x += fm.horizontalAdvance(parts[i]);
+        x += PrintFonts::width(font, parts[i]);
         if (i + 1 < parts.size()) x = (std::floor(x / 720 + 1e-9) + 1) * 720;
     }
     return x;
@@ -144,7 +144,7 @@ struct TableLayout {
                 if (cell.bold >= 0) spec.bold = cell.bold != 0;
             }
             const QFontMetricsF& fm = PrintFonts::metrics(spec);
-            const QStringList lines = text.isEmpty() ? QStringList() : wrapText(fm, text, table.cols[c].width - 2 * kPadH);
+            const QStringList lines = text.isEmpty() ? QStringList() : wrapText(spec, text, table.cols[c].width - 2 * kPadH);
             contentHeight = qMax(contentHeight, qMax<qsizetype>(1, lines.size()) * fm.lineSpacing());
             row.lines.append(lines);
             row.fonts.append(spec);
@@ -376,7 +376,7 @@ void PrintControl::EndTable() {
                                              : y + (row.height - block) / 2;
                 const int color = cell && cell->fore >= 0 ? cell->fore : m_textColor;
                 for (const QString& line : lines) {
-                    const double lw = textWidth(fm, line);
+                    const double lw = textWidth(row.fonts[c], line);
                     const double lx = horizontal == 0 ? x + kPadH
                                       : horizontal == 1 ? x + (w - lw) / 2
                                                         : x + w - kPadH - lw;

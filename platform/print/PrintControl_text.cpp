@@ -27,11 +27,11 @@ QStringList splitLines(const QString& text) {
 }
 
 // Where text starting at x ends; tabs jump to the next stop counted from origin.
-double endOf(const QFontMetricsF& fm, const QString& text, double x, double origin) {
-    if (!text.contains('\t')) return x + fm.horizontalAdvance(text);
+double endOf(const PrintFontSpec& font, const QString& text, double x, double origin) {
+    if (!text.contains('\t')) return x + PrintFonts::width(font, text);
     const QStringList parts = text.split('\t');
     for (qsizetype i = 0; i < parts.size(); ++i) {
-        x += fm.horizontalAdvance(parts[i]);
+        x += PrintFonts::width(font, parts[i]);
         if (i + 1 < parts.size()) x = origin + (std::floor((x - origin) / kTabStop + 1e-9) + 1) * kTabStop;
     }
     return x;
@@ -57,9 +57,8 @@ void PrintControl::setTextAlign(int value) {
 double PrintControl::LineHeight() const { return PrintFonts::metrics(m_font).lineSpacing(); }
 
 double PrintControl::TextWidth(const QString& text) const {
-    const QFontMetricsF& fm = PrintFonts::metrics(m_font);
     double width = 0;
-    for (const QString& line : splitLines(text)) width = qMax(width, endOf(fm, line, 0, 0));
+    for (const QString& line : splitLines(text)) width = qMax(width, endOf(m_font, line, 0, 0));
     return width;
 }
 
@@ -77,7 +76,7 @@ void PrintControl::addText(const PrintFontSpec& font, int color, double x, doubl
     const QStringList parts = text.split('\t');
     for (qsizetype i = 0; i < parts.size(); ++i) {
         const QString& part = parts[i];
-        const double width = fm.horizontalAdvance(part);
+        const double width = PrintFonts::width(font, part);
         if (!part.isEmpty()) {
             PrintOp op;
             op.kind = PrintOp::Kind::Text;
@@ -117,7 +116,7 @@ void PrintControl::writeLine(const QString& line, int align) {
         breakPageIfNeeded(fm.lineSpacing());
         const double startX = m_x;
         // The longest start of rest that fits: doubling, then halving.
-        auto fits = [&](qsizetype n) { return endOf(fm, rest.left(n), startX, m_marginLeft) <= right + 0.01; };
+        auto fits = [&](qsizetype n) { return endOf(m_font, rest.left(n), startX, m_marginLeft) <= right + 0.01; };
         qsizetype lo = 0, hi = qMin<qsizetype>(64, rest.size());
         while (fits(hi)) {
             lo = hi;
@@ -149,11 +148,11 @@ void PrintControl::writeLine(const QString& line, int align) {
         }
         double x = startX;
         if (align == 1 || align == 2) {
-            const double width = endOf(fm, withoutTrailingBlanks(piece), 0, 0);
+            const double width = endOf(m_font, withoutTrailingBlanks(piece), 0, 0);
             x = align == 2 ? right - width : startX + (right - startX - width) / 2;
         }
         addText(m_font, m_textColor, x, m_y, piece, m_marginLeft);
-        m_x = endOf(fm, piece, x, m_marginLeft);
+        m_x = endOf(m_font, piece, x, m_marginLeft);
         if (!rest.isEmpty()) lineBreak();
     }
 }

@@ -6,7 +6,7 @@
 #include <memory>
 
 size_t qHash(const PrintFontSpec& f, size_t seed) {
-    return qHashMulti(seed, f.name.toLower(), qRound(f.size * 20), f.bold, f.italic, f.underline, f.strikeout);
+    return qHashMulti(seed, f.name, qRound(f.size * 20), f.bold, f.italic, f.underline, f.strikeout);
 }
 
 namespace {
@@ -14,9 +14,24 @@ const char* const kLiberationFolder = "/usr/share/fonts/truetype/liberation2";
 
 bool g_loaded = false;
 
-QHash<PrintFontSpec, std::shared_ptr<QFontMetricsF>>& metricsCache() {
-    static QHash<PrintFontSpec, std::shared_ptr<QFontMetricsF>> cache;
+struct Measured {
+    explicit Measured(const QFont& font) : metrics(font) {}
+    QFontMetricsF metrics;
+    QHash<QString, double> widths;
+};
+
+QHash<PrintFontSpec, std::shared_ptr<Measured>>& metricsCache() {
+    static QHash<PrintFontSpec, std::shared_ptr<Measured>> cache;
     return cache;
+}
+
+Measured& measured(const PrintFontSpec& spec) {
+    auto& cache = metricsCache();
+    auto it = cache.constFind(spec);
+    if (it != cache.constEnd()) return **it;
+    auto m = std::make_shared<Measured>(PrintFonts::font(spec));
+    cache.insert(spec, m);
+    return *m;
 }
 } // namespace
 
@@ -57,11 +72,14 @@ QFont PrintFonts::font(const PrintFontSpec& spec) {
     return f;
 }
 
-const QFontMetricsF& PrintFonts::metrics(const PrintFontSpec& spec) {
-    auto& cache = metricsCache();
-    auto it = cache.constFind(spec);
-    if (it != cache.constEnd()) return **it;
-    auto m = std::make_shared<QFontMetricsF>(font(spec));
-    cache.insert(spec, m);
-    return *m;
+const QFontMetricsF& PrintFonts::metrics(const PrintFontSpec& spec) { return measured(spec).metrics; }
+
+double PrintFonts::width(const PrintFontSpec& spec, const QString& text) {
+    Measured& m = measured(spec);
+    auto it = m.widths.constFind(text);
+    if (it != m.widths.constEnd()) return *it;
+    const double w = m.metrics.horizontalAdvance(text);
+    if (m.widths.size() > 20000) m.widths.clear();
+    m.widths.insert(text, w);
+    return w;
 }

@@ -30,4 +30,6 @@ public:
     static QFont font(const PrintFontSpec& spec);
     // Shared metrics in twips; valid for the life of the program.
     static const QFontMetricsF& metrics(const PrintFontSpec& spec);
+    // The advance of text in twips, remembered: reports repeat most of their texts.
+    static double width(const PrintFontSpec& spec, const QString& text);
 };
