@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "QtPrinters.h"
+
 namespace {
 
 QStringList rows(const clsPhaseQtys& list) {

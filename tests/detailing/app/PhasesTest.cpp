@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "QtPrinters.h"
+
 namespace {
 
 QStringList ids(const clsPhases& phases) {

@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include "QtPrinters.h"
+
 #include "TestSupport.h"
 
 namespace {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "QtPrinters.h"
+
 namespace {
 
 // Windows as the project sees them: records what it is told, and offers a mark
