@@ -10,6 +10,35 @@
 #include <QScrollBar>
 #include <QWidget>
 
+// The pictures are built into the widgets library; registering them here
+// makes sure the linker keeps them.
+static void registerPictures() {
+    Q_INIT_RESOURCE(RQMdiBackground);
+}
+
+namespace {
+QImage picture(const QString& name) {
+    static const bool registered = [] {
+        registerPictures();
+        return true;
+    }();
+    Q_UNUSED(registered);
+    return QImage(QStringLiteral(":/framework/") + name);
+}
+} // namespace
+
+QImage RQMdiBackground::StandardBackImage() {
+    return picture(QStringLiteral("mdiBack.png"));
+}
+
+QImage RQMdiBackground::StandardForeImage(int index) {
+    return picture(index == 1 ? QStringLiteral("mdiSmall.png") : QStringLiteral("mdiLarge.png"));
+}
+
+QImage RQMdiBackground::ProgramIcon() {
+    return picture(QStringLiteral("orlesk.png"));
+}
+
 RQMdiBackground::RQMdiBackground(QObject* parent) : QObject(parent) {
     m_colors[0] = m_colors[1] = rqcolors::ApplicationWorkspace;
 }

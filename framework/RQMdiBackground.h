@@ -51,6 +51,12 @@ public:
     };
     static Placement placeForeImage(int cw, int ch, QSize image1, QSize image2);
 
+    // The main window's own pictures: the back image and the product pictures
+    // in their two sizes (1 small, 2 large), and the programs' window icon.
+    static QImage StandardBackImage();
+    static QImage StandardForeImage(int index);
+    static QImage ProgramIcon();
+
     // The background last composed (the canvas picture).
     QPixmap canvas() const { return m_canvas; }
     int paintCount() const { return m_paints; }

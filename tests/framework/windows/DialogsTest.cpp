@@ -109,7 +109,9 @@ TEST_F(Dialogs, ClientDialogLayoutFocusColourAndHelpTexts) {
         ASSERT_TRUE(box->hasFocus()) << text.toStdString();
         EXPECT_EQ(rqcolors::toVb(box->BackColor()), 8454143) << text.toStdString();
         EXPECT_EQ(help->Text(), text);
-        if (previous) EXPECT_EQ(previous->BackColor(), rqcolors::windowBackground());
+        if (previous) {
+            EXPECT_EQ(previous->BackColor(), rqcolors::windowBackground());
+        }
         previous = box;
     }
     QTest::keyClick(d.txtEmail, Qt::Key_Tab);

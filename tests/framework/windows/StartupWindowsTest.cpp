@@ -172,3 +172,17 @@ TEST(RQMdiBackground, PaintsWithPureRedTransparent) {
     painter.setColor(2, 255);
     EXPECT_EQ(painter.Color(2), 0);
 }
+
+TEST(RQMdiBackground, StandardPicturesAreBuiltIn) {
+    EXPECT_EQ(RQMdiBackground::StandardBackImage().size(), QSize(800, 600));
+    const QImage small = RQMdiBackground::StandardForeImage(1);
+    const QImage large = RQMdiBackground::StandardForeImage(2);
+    EXPECT_EQ(small.size(), QSize(756, 480));
+    EXPECT_EQ(large.size(), QSize(1020, 648));
+    for (const QImage& fore : {small, large}) { // the products stand on see-through red
+        EXPECT_EQ(fore.pixelColor(0, 0), QColor(255, 0, 0));
+        EXPECT_EQ(fore.pixelColor(fore.width() / 2, fore.height() / 2), QColor(255, 0, 0));
+        EXPECT_NE(fore.pixelColor(fore.width() / 4, fore.height() / 4), QColor(255, 0, 0));
+    }
+    EXPECT_FALSE(RQMdiBackground::ProgramIcon().isNull());
+}
