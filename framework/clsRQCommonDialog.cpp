@@ -150,7 +150,8 @@ bool clsRQCommonDialog::ShowPrinter() {
     request.minPage = m_min;
     request.maxPage = quint16(m_max);
     request.allPages = (m_flags & PD_PAGENUMS) == 0;
-    request.printerName = printer().DeviceName();
+    // The system dialog knows the PDF printer by no name.
+    request.printerName = printer().DeviceName() == ApplicationPrinter::PdfDeviceName ? QString() : printer().DeviceName();
     request.copies = printer().Copies();
     request.collate = PrinterCollate();
     request.orientation = printer().Orientation();

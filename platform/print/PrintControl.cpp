@@ -276,7 +276,7 @@ void PrintControl::PrintDoc(bool showDialog, int fromPage, int toPage) {
     if (PageCount() == 0) throw invalid(QStringLiteral("There is no document to print"));
     if (showDialog) {
         PrintRequest request;
-        request.printerName = m_device;
+        request.printerName = m_device == ApplicationPrinter::PdfDeviceName ? QString() : m_device;
         request.minPage = 1;
         request.maxPage = PageCount();
         request.fromPage = fromPage > 0 ? fromPage : 1;
@@ -310,7 +310,7 @@ bool PrintControl::PrintDialog(int dialog) {
     Q_UNUSED(dialog);
     PrintRequest request;
     request.setupOnly = true;
-    request.printerName = m_device;
+    request.printerName = m_device == ApplicationPrinter::PdfDeviceName ? QString() : m_device;
     request.copies = m_copies;
     request.collate = m_collate == 1;
     request.duplex = m_duplex;

@@ -95,7 +95,8 @@ void PrintPreview::setPreviewPage(int page) {
 }
 
 void PrintPreview::onDocumentChanged() {
-    m_page = qBound(1, m_page, qMax(1, m_control.PageCount()));
+    // A document being made again keeps the page shown once it is complete.
+    if (!m_control.IsDocOpen()) m_page = qBound(1, m_page, qMax(1, m_control.PageCount()));
     fitZoom();
     updateScrollBars();
     viewport()->update();
@@ -156,7 +157,7 @@ void PrintPreview::scrollContentsBy(int, int) { viewport()->update(); }
 void PrintPreview::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     painter.fillRect(event->rect(), palette().color(QPalette::Dark));
-    if (m_control.PageCount() == 0) return;
+    if (m_page > m_control.PageCount()) return;
     const QRectF page = pageRect();
     painter.fillRect(page.translated(kShadow, kShadow), QColor(64, 64, 64));
     painter.fillRect(page, Qt::white);

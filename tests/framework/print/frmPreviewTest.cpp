@@ -347,8 +347,11 @@ TEST_F(PreviewTest, PrinterSetupRendersAgainAndClosingHandsTheSetupBack) {
     setup.orientation = 2;
     setup.copies = 3;
     prompts.answerPrint(setup);
+    preview->setPage(2);
     QTest::keyClick(preview->vspPreview, Qt::Key_U, Qt::ControlModifier);
     EXPECT_EQ(runs, 2);
+    EXPECT_EQ(preview->vspPreview->PreviewPage(), 2); // the page shown stays
+    EXPECT_EQ(preview->cboPage->Text(), QStringLiteral("2 of 2"));
     EXPECT_EQ(preview->vspPreview->control().Orientation(), PrintControl::orLandscape);
     EXPECT_GT(preview->vspPreview->control().page(1).size.width(), preview->vspPreview->control().page(1).size.height());
     prompts.cancel();
