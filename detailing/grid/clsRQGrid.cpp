@@ -628,6 +628,9 @@ void clsRQGrid::SetRowCol(int lngRow, int lngCol, std::optional<bool> vntSkip_Ch
             ControlPositionAndResize();
             if (editor->isHidden()) showEditor(editor);
             if (!editor->isHidden()) focusEditor(editor);
+        } else if (editor && cell && !cell->Enabled()) {
+            // An editor shared with the cell left must not stay over it.
+            hideEditor(editor);
         }
     }
     requestTick();

@@ -184,6 +184,18 @@ TEST_F(Focus, EnablingCellsShowsAndHidesTheEditor) {
     EXPECT_EQ(focus(), grid);
 }
 
+TEST_F(Focus, EditorSharedWithADisabledCellDoesNotStayBehind) {
+    rq.Add(std::nullopt, ed0, nullptr, 0, 3, &rq, false); // row 3 of column 0 is not editable
+    enterByTab();
+    rq.SetRowCol(3, 0);
+    EXPECT_EQ(rq.CurrentRow(), 3);
+    EXPECT_TRUE(ed0->isHidden());
+    EXPECT_EQ(focus(), grid);
+    rq.SetRowCol(2, 0);
+    EXPECT_FALSE(ed0->isHidden());
+    EXPECT_EQ(focus(), ed0);
+}
+
 TEST_F(Focus, OutsideTheGridEnablingACellLeavesItsEditorHidden) {
     rq.Cell_ByPosition(std::nullopt, 0)->setEnabled(true);
     settle();
