@@ -3,6 +3,8 @@
 #include "detailing/app/DetailingWindows.h"
 #include "detailing/app/basGlobals.h"
 #include "detailing/app/clsPhaseQtys.h"
+#include "detailing/model/Assemblies.h"
+#include "detailing/model/clsSelvacs.h"
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
 
@@ -18,7 +20,8 @@ clsProject::clsProject() {
     setProjectName(QString());
     setContractNo(QString());
     for (auto& family : m_families) family = std::make_unique<EmptyMarkFamily>();
-    m_Assemblies = std::make_unique<EmptyMarkFamily>();
+    m_families[fSelvacs] = std::make_unique<clsSelvacs>();
+    m_Assemblies = std::make_unique<::Assemblies>();
 }
 
 clsProject::~clsProject() = default;

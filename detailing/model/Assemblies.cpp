@@ -1,7 +1,8 @@
 #include "detailing/model/Assemblies.h"
 
+#include "detailing/app/basGlobals.h"
+#include "detailing/app/clsProject.h"
 #include "detailing/model/SelvacFileValues.h"
-#include "detailing/model/SelvacProject.h"
 #include "detailing/model/clsSelvacs.h"
 #include "framework/clsSaveFile.h"
 #include "platform/vb/VbError.h"
@@ -12,10 +13,11 @@ assembly& Assemblies::Add(std::unique_ptr<assembly> item) {
 }
 
 void Assemblies::SaveFile(clsSaveFile& store, const QString& section) {
-    const clsSelvacs& bars = SelvacProject::selvacs();
+    // A project whose bars are kept elsewhere carries no assembly.
+    const clsSelvacs* bars = dynamic_cast<const clsSelvacs*>(&Project().Selvacs());
     qint32 n = 1;
     for (const assembly& a : m_items) {
-        if (bars.IndexByAssemblyMark(a.Reference()) == 0) continue;
+        if (!bars || bars->IndexByAssemblyMark(a.Reference()) == 0) continue;
         a.SaveFile(store, section, QString::number(n) + QLatin1Char('_'));
         ++n;
     }

@@ -7,6 +7,7 @@
 #include "framework/KeyedCollection.h"
 
 class clsSaveFile;
+class clsTransfer;
 
 class Assemblies : public ProjectSection {
 public:
@@ -33,6 +34,11 @@ public:
     // Reads them: an assembly already made (by a bar) takes the stored quantity
     // only; others are added. Unreadable entries are left out.
     void OpenFile(clsSaveFile& store, const QString& section) override;
+
+    // AH records (written with the transfer files' code): one per assembly, and
+    // one new assembly per record unless its mark is held already.
+    void TransferFile_Export(clsTransfer& t) const;
+    bool TransferFile_Import(clsTransfer& t, QString& error);
 
     auto begin() const { return m_items.begin(); }
     auto end() const { return m_items.end(); }

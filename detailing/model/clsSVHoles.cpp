@@ -76,6 +76,7 @@ void clsSVHoles::OpenFile(const clsSaveFile& store, const QString& section, cons
                           const QString& mark, QString& error) {
     const QString notFound = QStringLiteral("NOT_FOUND_IN_INI_FILE");
     const qint32 count = SelvacFileValues::count(store, section, prefix + QStringLiteral("Count"), prefix);
+    if (count == 0) return;
     const SelvacHoleTypeList& holeTypes = Catalogues::holeTypes().SelvacHoleTypes();
     for (qint32 n = 1; n <= count; ++n) {
         const QString q = prefix + QString::number(n) + QLatin1Char('_');

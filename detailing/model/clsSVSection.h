@@ -15,6 +15,7 @@
 #include <memory>
 
 class clsSaveFile;
+class clsTransfer;
 class SelvacSectionRecord;
 
 class clsSVSection : public SelvacBarInterface, public PhaseFollower {
@@ -177,6 +178,13 @@ public:
     // Reads them back; holes left out add their lines to error. Always true. A
     // value that cannot be held is a vb::Error (the collection drops the bar).
     bool OpenFile(const clsSaveFile& store, const QString& section, const QString& prefix, QString& error);
+
+    // The bar's SV or SQ record(s), and a new bar from the record in the
+    // buffer (written with the transfer files' code).
+    void TransferFile_Export(clsTransfer& t);
+    bool TransferFile_Import(clsTransfer& t, QString& error);
+    // A part reference in a looser form ("L145/65/16") in the catalogue's ten characters.
+    static QString MakeTransferReference(const QString& reference);
 
     // Phase upkeep of the quantity rows and the bar's own quantity.
     void PhaseDelete(const QString& oldRef) override;

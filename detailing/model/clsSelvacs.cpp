@@ -169,6 +169,7 @@ void clsSelvacs::SaveFile(clsSaveFile& store, const QString& section) {
 
 void clsSelvacs::OpenFile(clsSaveFile& store, const QString& section) {
     const qint32 count = SelvacFileValues::count(store, section, QStringLiteral("Count"), QString());
+    if (count == 0) return;
     const SelvacSectionList& sections = Catalogues::sections().SelvacSections();
     QString error;
     for (qint32 n = 1; n <= count; ++n) {

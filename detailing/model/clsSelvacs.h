@@ -13,6 +13,7 @@
 #include <optional>
 
 class clsSaveFile;
+class clsTransfer;
 
 class clsSelvacs : public MarkFamily {
 public:
@@ -92,6 +93,11 @@ public:
     // Adds the bars of the section. Bars whose section the catalogue lacks, or
     // whose values cannot be read, are left out and listed in one message.
     void OpenFile(clsSaveFile& store, const QString& section) override;
+
+    // Every bar's records, and a bar from the record in the buffer (written
+    // with the transfer files' code).
+    void TransferFile_Export(clsTransfer& t);
+    bool TransferFile_Import(clsTransfer& t, QString& error);
 
     auto begin() const { return m_bars.begin(); }
     auto end() const { return m_bars.end(); }
