@@ -26,8 +26,12 @@ frmDisclaimer::frmDisclaimer(QWidget* parent)
 
     // Without a title bar the window still shows the edge of a dialog.
     auto* edge = new QFrame(this);
-    edge->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    edge->setLineWidth(2);
+    edge->setObjectName(QStringLiteral("edge"));
+    edge->setFrameStyle(QFrame::Box | QFrame::Plain);
+    edge->setLineWidth(1);
+    QPalette line = edge->palette();
+    line.setColor(QPalette::WindowText, line.color(QPalette::Mid));
+    edge->setPalette(line);
     edge->setGeometry(rect());
     edge->lower();
 
@@ -45,7 +49,6 @@ frmDisclaimer::frmDisclaimer(QWidget* parent)
     rqunits::place(cmdOK, 3140, 3120, 1215, 375);
     rqfrm = new RQForm(this);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(this, &QDialog::finished, edge, [this, edge] { edge->setGeometry(rect()); });
 }
 
 QString frmDisclaimer::DisclaimerText(int index) const {
@@ -79,7 +82,8 @@ void frmDisclaimer::Form_Load() {
     rqunits::place(cmdOK, 3140, okTop, 1215, 375);
     const int height = okTop + 375 + 210;
     setFixedSize(rqunits::toPixels(kDesignWidth), rqunits::toPixels(height));
-    if (QFrame* edge = findChild<QFrame*>(QString(), Qt::FindDirectChildrenOnly)) edge->setGeometry(rect());
+    if (auto* edge = findChild<QFrame*>(QStringLiteral("edge"), Qt::FindDirectChildrenOnly))
+        edge->setGeometry(rect());
 
     clsHaldor& haldor = Haldor();
     rqfrm->setDefaultHeight(height);
