@@ -12,15 +12,22 @@ ReportRegistry& ReportRegistry::instance() {
     return registry;
 }
 
-void ReportRegistry::add(const QString& name, Report report) { m_reports[name] = std::move(report); }
+void ReportRegistry::add(const QString& name, Report report) {
+    m_reports[name] = std::move(report);
+}
 
-void ReportRegistry::remove(const QString& name) { m_reports.erase(name); }
+void ReportRegistry::remove(const QString& name) {
+    m_reports.erase(name);
+}
 
-bool ReportRegistry::contains(const QString& name) const { return m_reports.count(name) != 0; }
+bool ReportRegistry::contains(const QString& name) const {
+    return m_reports.count(name) != 0;
+}
 
 QStringList ReportRegistry::names() const {
     QStringList out;
-    for (const auto& [name, report] : m_reports) out << name;
+    for (const auto& [name, report] : m_reports)
+        out << name;
     return out;
 }
 
@@ -45,7 +52,8 @@ void ReportRegistry::printHeldDocument(PrintControl& control, const clsRQCommonD
     if (control.Collate() == 0 && dialog.PrinterCollate()) {
         control.setCopies(1);
         try {
-            for (int copy = 0; copy < dialog.Copies(); ++copy) control.PrintDoc(false, from, to);
+            for (int copy = 0; copy < dialog.Copies(); ++copy)
+                control.PrintDoc(false, from, to);
         } catch (...) {
             control.setCopies(dialog.Copies());
             throw;

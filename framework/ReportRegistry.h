@@ -3,10 +3,10 @@
 // program registers its report procedures here; the print and preview commands
 // look them up. Every run of a registered report should use a fresh reports
 // object where the program's own rules ask for one (the preview does).
-#include <QString>
-#include <QStringList>
 #include <functional>
 #include <map>
+#include <QString>
+#include <QStringList>
 
 class PrintControl;
 class QWidget;

@@ -1,10 +1,9 @@
 // The main window's print commands, over the preview window and the print dialog.
-#include "framework/ReportRegistry.h"
-
 #include "framework/clsCommon.h"
 #include "framework/clsMousePointer.h"
 #include "framework/clsRQCommonDialog.h"
 #include "framework/frmPreview.h"
+#include "framework/ReportRegistry.h"
 #include "platform/print/PrintControl.h"
 #include "platform/print/SystemPrinters.h"
 #include "platform/prompts/Prompts.h"
@@ -26,7 +25,8 @@ bool ReportRegistry::printReport(const QString& name, PrintControl& vspMain, cls
         printHeldDocument(vspMain, dialog);
     } catch (const std::exception& e) {
         if (vspMain.IsDocOpen()) vspMain.KillDoc();
-        Common().MsgBox(QStringLiteral("The report could not be printed.\r\n\r\n") + QString::fromStdString(e.what()),
+        Common().MsgBox(QStringLiteral("The report could not be printed.\r\n\r\n") +
+                            QString::fromStdString(e.what()),
                         vb::vbExclamation, QStringLiteral("Print"));
         return false;
     }

@@ -6,12 +6,14 @@
 #include "platform/shell/Shell.h"
 #include "platform/vb/Win1252.h"
 
-#include <QObject>
 #include <cmath>
 #include <functional>
+#include <QObject>
 
 namespace {
-ApplicationPrinter& printer() { return ApplicationPrinter::instance(); }
+ApplicationPrinter& printer() {
+    return ApplicationPrinter::instance();
+}
 
 std::function<bool(const QString&, qint16, const QString&)>& helpOpener() {
     // The help file opens in the desktop's viewer; a keyword search has no
@@ -79,42 +81,62 @@ void clsRQCommonDialog::setVSPrinter(PrintControl* control) {
     if (!control) return;
     setPrinterDeviceName(control->Device());
     setPrinterWidth(std::round(control->PaperWidth()));
-    if (control->Orientation() == PrintControl::orPortrait) setOrientation(1);
-    else if (control->Orientation() == PrintControl::orLandscape) setOrientation(2);
+    if (control->Orientation() == PrintControl::orPortrait)
+        setOrientation(1);
+    else if (control->Orientation() == PrintControl::orLandscape)
+        setOrientation(2);
     setCopies(qint16(control->Copies()));
     setPrinterCollate(control->Collate() == 1);
     switch (control->Duplex()) {
-    case 1: setPrinterDuplex(1); break;
-    case 2: setPrinterDuplex(3); break;
-    case 3: setPrinterDuplex(2); break;
-    default: break;
+    case 1:
+        setPrinterDuplex(1);
+        break;
+    case 2:
+        setPrinterDuplex(3);
+        break;
+    case 3:
+        setPrinterDuplex(2);
+        break;
+    default:
+        break;
     }
 }
 
-QString clsRQCommonDialog::PrinterDeviceName() const { return printer().DeviceName(); }
+QString clsRQCommonDialog::PrinterDeviceName() const {
+    return printer().DeviceName();
+}
 
 void clsRQCommonDialog::setPrinterDeviceName(const QString& name) {
     if (printer().DeviceName() != name) printer().selectPrinter(name);
-    if (m_control && m_control->Device() != printer().DeviceName()) m_control->setDevice(printer().DeviceName());
+    if (m_control && m_control->Device() != printer().DeviceName())
+        m_control->setDevice(printer().DeviceName());
 }
 
-qint32 clsRQCommonDialog::PrinterWidth() const { return printer().Width(); }
+qint32 clsRQCommonDialog::PrinterWidth() const {
+    return printer().Width();
+}
 
 void clsRQCommonDialog::setPrinterWidth(double twips) {
     printer().setWidth(int(std::lround(twips)));
     if (m_control) m_control->setPaperWidth(printer().Width());
 }
 
-qint16 clsRQCommonDialog::Orientation() const { return qint16(printer().Orientation()); }
+qint16 clsRQCommonDialog::Orientation() const {
+    return qint16(printer().Orientation());
+}
 
 void clsRQCommonDialog::setOrientation(qint16 value) {
     printer().setOrientation(value);
     if (!m_control) return;
-    if (printer().Orientation() == 1) m_control->setOrientation(PrintControl::orPortrait);
-    else if (printer().Orientation() == 2) m_control->setOrientation(PrintControl::orLandscape);
+    if (printer().Orientation() == 1)
+        m_control->setOrientation(PrintControl::orPortrait);
+    else if (printer().Orientation() == 2)
+        m_control->setOrientation(PrintControl::orLandscape);
 }
 
-qint16 clsRQCommonDialog::Copies() const { return qint16(printer().Copies()); }
+qint16 clsRQCommonDialog::Copies() const {
+    return qint16(printer().Copies());
+}
 
 void clsRQCommonDialog::setCopies(qint16 value) {
     printer().setCopies(value);
@@ -122,21 +144,32 @@ void clsRQCommonDialog::setCopies(qint16 value) {
 }
 
 void clsRQCommonDialog::setPrinterCollate(bool value) {
-    if (value) m_flags |= PD_COLLATE;
-    else m_flags &= ~PD_COLLATE;
+    if (value)
+        m_flags |= PD_COLLATE;
+    else
+        m_flags &= ~PD_COLLATE;
     if (m_control) m_control->setCollate(value ? 1 : 0);
 }
 
-qint16 clsRQCommonDialog::PrinterDuplex() const { return qint16(printer().Duplex()); }
+qint16 clsRQCommonDialog::PrinterDuplex() const {
+    return qint16(printer().Duplex());
+}
 
 void clsRQCommonDialog::setPrinterDuplex(qint16 value) {
     printer().setDuplex(value);
     if (!m_control) return;
     switch (printer().Duplex()) {
-    case 1: m_control->setDuplex(PrintControl::dupSimplex); break;
-    case 2: m_control->setDuplex(PrintControl::dupHorizontal); break;
-    case 3: m_control->setDuplex(PrintControl::dupVertical); break;
-    default: break;
+    case 1:
+        m_control->setDuplex(PrintControl::dupSimplex);
+        break;
+    case 2:
+        m_control->setDuplex(PrintControl::dupHorizontal);
+        break;
+    case 3:
+        m_control->setDuplex(PrintControl::dupVertical);
+        break;
+    default:
+        break;
     }
 }
 
@@ -151,7 +184,8 @@ bool clsRQCommonDialog::ShowPrinter() {
     request.maxPage = quint16(m_max);
     request.allPages = (m_flags & PD_PAGENUMS) == 0;
     // The system dialog knows the PDF printer by no name.
-    request.printerName = printer().DeviceName() == ApplicationPrinter::PdfDeviceName ? QString() : printer().DeviceName();
+    request.printerName =
+        printer().DeviceName() == ApplicationPrinter::PdfDeviceName ? QString() : printer().DeviceName();
     request.copies = printer().Copies();
     request.collate = PrinterCollate();
     request.orientation = printer().Orientation();
@@ -185,10 +219,17 @@ bool clsRQCommonDialog::ShowPrinter() {
     ignoringFailure([&] { setCopies(copies); });
     ignoringFailure([&] {
         switch (request.duplex) {
-        case 3: setPrinterDuplex(2); break;
-        case 1: setPrinterDuplex(1); break;
-        case 2: setPrinterDuplex(3); break;
-        default: break;
+        case 3:
+            setPrinterDuplex(2);
+            break;
+        case 1:
+            setPrinterDuplex(1);
+            break;
+        case 2:
+            setPrinterDuplex(3);
+            break;
+        default:
+            break;
         }
     });
     ignoringFailure([&] { setOrientation(qint16(request.orientation)); });

@@ -4,9 +4,9 @@
 // application printer and one print control in step, so that a report made on
 // that control prints with the chosen printer, orientation, copies, collation,
 // duplex and page range. Also opens the program's help file.
+#include <functional>
 #include <QPointer>
 #include <QString>
-#include <functional>
 
 class PrintControl;
 class QObject;
@@ -77,7 +77,8 @@ public:
     static QString GetStrFromPtrA(const char* address);
 
     // Opens a help file; the desktop's viewer unless a test replaces it.
-    static void setHelpOpener(std::function<bool(const QString& file, qint16 command, const QString& key)> opener);
+    static void
+    setHelpOpener(std::function<bool(const QString& file, qint16 command, const QString& key)> opener);
 
 private:
     qint16 m_min = 1;

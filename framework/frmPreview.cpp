@@ -1,9 +1,9 @@
 #include "framework/frmPreview.h"
 
-#include "framework/ReportRegistry.h"
 #include "framework/clsCommon.h"
 #include "framework/clsMousePointer.h"
 #include "framework/clsRQCommonDialog.h"
+#include "framework/ReportRegistry.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQForm.h"
 #include "platform/controls/RQUnits.h"
@@ -24,8 +24,8 @@
 namespace {
 const QStringList kZoomModes = {QStringLiteral("Percentage"), QStringLiteral("Whole Page"),
                                 QStringLiteral("Page Width"), QStringLiteral("Stretch")};
-const QList<int> kZoomModeCodes = {PrintPreview::zmPercentage, PrintPreview::zmWholePage, PrintPreview::zmPageWidth,
-                                   PrintPreview::zmStretch};
+const QList<int> kZoomModeCodes = {PrintPreview::zmPercentage, PrintPreview::zmWholePage,
+                                   PrintPreview::zmPageWidth, PrintPreview::zmStretch};
 const QList<int> kPercentages = {25, 50, 100, 150, 200, 400};
 
 bool g_wordOffered = false;
@@ -74,8 +74,12 @@ QIcon glyphIcon(Glyph glyph) {
         triangle(9, true);
         triangle(14, true);
         break;
-    case Glyph::Previous: triangle(9, true); break;
-    case Glyph::Next: triangle(9, false); break;
+    case Glyph::Previous:
+        triangle(9, true);
+        break;
+    case Glyph::Next:
+        triangle(9, false);
+        break;
     case Glyph::Last:
         triangle(4, false);
         triangle(9, false);
@@ -279,7 +283,8 @@ void frmPreview::Form_Load() {
     Button(16)->setToolTip(QStringLiteral("Output to Word Document File (Ctrl+D)"));
 
     if (!g_wordOffered) {
-        for (int position : {14, 15, 16}) Button(position)->setVisible(false);
+        for (int position : {14, 15, 16})
+            Button(position)->setVisible(false);
     } else {
         const bool available = g_wordOutput && g_wordOutput->Available();
         Button(15)->setEnabled(available);
@@ -295,7 +300,8 @@ void frmPreview::Form_Load() {
     cboZoomMode->AddItems(kZoomModes);
     cboZoomMode->setText(QStringLiteral("Percentage"));
     cboZoomPercentage->Clear();
-    for (int percent : kPercentages) cboZoomPercentage->AddItem(QStringLiteral("%1%").arg(percent));
+    for (int percent : kPercentages)
+        cboZoomPercentage->AddItem(QStringLiteral("%1%").arg(percent));
     cboZoomPercentage->setText(QStringLiteral("100%"));
 
     setPage(1);
@@ -305,7 +311,8 @@ void frmPreview::Form_Load() {
 
     // Every key reaches the window first.
     installEventFilter(this);
-    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
 }
 
 void frmPreview::RenderReport() {
@@ -330,17 +337,21 @@ void frmPreview::RenderReport() {
     const int m = control.PageCount();
     cboPage->Clear();
     QStringList entries;
-    for (int i = 1; i <= m; ++i) entries << QStringLiteral("%1 of %2").arg(i).arg(m);
+    for (int i = 1; i <= m; ++i)
+        entries << QStringLiteral("%1 of %2").arg(i).arg(m);
     cboPage->AddItems(entries);
     setPage(CurrentPage());
 }
 
 void frmPreview::reportFailure(const QString& title, const std::exception& e) {
-    Common().MsgBox(QStringLiteral("The report could not be completed.\r\n\r\n") + QString::fromStdString(e.what()),
+    Common().MsgBox(QStringLiteral("The report could not be completed.\r\n\r\n") +
+                        QString::fromStdString(e.what()),
                     vb::vbExclamation, title);
 }
 
-int frmPreview::CurrentPage() const { return vspPreview->PreviewPage(); }
+int frmPreview::CurrentPage() const {
+    return vspPreview->PreviewPage();
+}
 
 // ---------------------------------------------------------------- pages
 
@@ -353,7 +364,8 @@ void frmPreview::setPage(int n) {
     if (m < 2) {
         cboPage->setEnabled(false);
         lblPage->setEnabled(false);
-        for (int position : {6, 7, 9, 10}) Button(position)->setEnabled(false);
+        for (int position : {6, 7, 9, 10})
+            Button(position)->setEnabled(false);
     } else {
         cboPage->setEnabled(true);
         lblPage->setEnabled(true);
@@ -371,11 +383,14 @@ void frmPreview::pageChosen() {
 
 // ---------------------------------------------------------------- zoom
 
-double frmPreview::PreviewZoom() const { return vspPreview->Zoom(); }
+double frmPreview::PreviewZoom() const {
+    return vspPreview->Zoom();
+}
 
 void frmPreview::setPreviewZoom(double zoom) {
     // A fitted mode stays fitted when its own zoom is applied again.
-    if (vspPreview->ZoomMode() == PrintPreview::zmPercentage || zoom != vspPreview->Zoom()) vspPreview->setZoom(zoom);
+    if (vspPreview->ZoomMode() == PrintPreview::zmPercentage || zoom != vspPreview->Zoom())
+        vspPreview->setZoom(zoom);
     showZoom(vspPreview->Zoom());
 }
 
@@ -397,8 +412,10 @@ void frmPreview::showZoom(double r) {
 int frmPreview::NearestZoomPercentage(double value) {
     int nearest = kPercentages.first();
     for (int i = 1; i < kPercentages.size(); ++i) {
-        if (std::abs(kPercentages[i] - value) < std::abs(nearest - value)) nearest = kPercentages[i];
-        else break;
+        if (std::abs(kPercentages[i] - value) < std::abs(nearest - value))
+            nearest = kPercentages[i];
+        else
+            break;
     }
     return nearest;
 }
@@ -419,7 +436,8 @@ void frmPreview::zoomModeChosen() {
 }
 
 void frmPreview::zoomPercentageChosen() {
-    setPreviewZoom(Common().MakeNumeric(vb::Variant(cboZoomPercentage->Text()), vb::Variant(qint32(0))).toDouble());
+    setPreviewZoom(
+        Common().MakeNumeric(vb::Variant(cboZoomPercentage->Text()), vb::Variant(qint32(0))).toDouble());
 }
 
 void frmPreview::zoomIn() {
@@ -461,28 +479,45 @@ void frmPreview::resizeEvent(QResizeEvent* event) {
 void frmPreview::runButton(int position) {
     const int m = vspPreview->PageCount();
     switch (position) {
-    case 1: zoomIn(); break;
-    case 2: zoomOut(); break;
-    case 6: setPage(1); break;
+    case 1:
+        zoomIn();
+        break;
+    case 2:
+        zoomOut();
+        break;
+    case 6:
+        setPage(1);
+        break;
     case 7:
         if (CurrentPage() >= 2) setPage(CurrentPage() - 1);
         break;
     case 9:
         if (CurrentPage() < m) setPage(CurrentPage() + 1);
         break;
-    case 10: setPage(m); break;
-    case 12: printDocument(); break;
-    case 13: printerSetup(); break;
+    case 10:
+        setPage(m);
+        break;
+    case 12:
+        printDocument();
+        break;
+    case 13:
+        printerSetup();
+        break;
     case 15:
     case 16:
         if (g_wordOutput) {
             g_wordOutput->setReportName(m_report);
-            if (position == 15) g_wordOutput->OutputToWord();
-            else g_wordOutput->OutputToDocumentFile();
+            if (position == 15)
+                g_wordOutput->OutputToWord();
+            else
+                g_wordOutput->OutputToDocumentFile();
         }
         break;
-    case 18: close(); break;
-    default: break;
+    case 18:
+        close();
+        break;
+    default:
+        break;
     }
 }
 
@@ -499,7 +534,8 @@ void frmPreview::printDocument() {
     try {
         ReportRegistry::printHeldDocument(control, *m_commonDialog);
     } catch (const std::exception& e) {
-        Common().MsgBox(QStringLiteral("The report could not be printed.\r\n\r\n") + QString::fromStdString(e.what()),
+        Common().MsgBox(QStringLiteral("The report could not be printed.\r\n\r\n") +
+                            QString::fromStdString(e.what()),
                         vb::vbExclamation, QStringLiteral("Print"));
     }
 }
@@ -511,7 +547,8 @@ void frmPreview::printerSetup() {
 }
 
 void frmPreview::done(int result) {
-    if (!m_closed && m_loaded && m_mainControl) PrintControl::copyPrintSetup(vspPreview->control(), *m_mainControl);
+    if (!m_closed && m_loaded && m_mainControl)
+        PrintControl::copyPrintSetup(vspPreview->control(), *m_mainControl);
     m_closed = true;
     QDialog::done(result);
 }
@@ -522,14 +559,30 @@ bool frmPreview::HandleKey(int key, Qt::KeyboardModifiers modifiers) {
     if (modifiers & Qt::ControlModifier) {
         switch (key) {
         case Qt::Key_Plus:
-        case Qt::Key_Equal: runButton(1); return true;
-        case Qt::Key_Minus: runButton(2); return true;
-        case Qt::Key_Home: runButton(6); return true;
-        case Qt::Key_End: runButton(10); return true;
-        case Qt::Key_Left: runButton(7); return true;
-        case Qt::Key_Right: runButton(9); return true;
-        case Qt::Key_P: runButton(12); return true;
-        case Qt::Key_U: runButton(13); return true;
+        case Qt::Key_Equal:
+            runButton(1);
+            return true;
+        case Qt::Key_Minus:
+            runButton(2);
+            return true;
+        case Qt::Key_Home:
+            runButton(6);
+            return true;
+        case Qt::Key_End:
+            runButton(10);
+            return true;
+        case Qt::Key_Left:
+            runButton(7);
+            return true;
+        case Qt::Key_Right:
+            runButton(9);
+            return true;
+        case Qt::Key_P:
+            runButton(12);
+            return true;
+        case Qt::Key_U:
+            runButton(13);
+            return true;
         case Qt::Key_W:
         case Qt::Key_D: {
             const int position = key == Qt::Key_W ? 15 : 16;
@@ -537,21 +590,31 @@ bool frmPreview::HandleKey(int key, Qt::KeyboardModifiers modifiers) {
             runButton(position);
             return true;
         }
-        default: return false;
+        default:
+            return false;
         }
     }
     switch (key) {
-    case Qt::Key_PageUp: vspPreview->setScrollTop(vspPreview->ScrollTop() - vspPreview->LargeChangeVert()); return true;
-    case Qt::Key_PageDown: vspPreview->setScrollTop(vspPreview->ScrollTop() + vspPreview->LargeChangeVert()); return true;
-    case Qt::Key_Up: vspPreview->setScrollTop(vspPreview->ScrollTop() - vspPreview->SmallChangeVert()); return true;
-    case Qt::Key_Down: vspPreview->setScrollTop(vspPreview->ScrollTop() + vspPreview->SmallChangeVert()); return true;
+    case Qt::Key_PageUp:
+        vspPreview->setScrollTop(vspPreview->ScrollTop() - vspPreview->LargeChangeVert());
+        return true;
+    case Qt::Key_PageDown:
+        vspPreview->setScrollTop(vspPreview->ScrollTop() + vspPreview->LargeChangeVert());
+        return true;
+    case Qt::Key_Up:
+        vspPreview->setScrollTop(vspPreview->ScrollTop() - vspPreview->SmallChangeVert());
+        return true;
+    case Qt::Key_Down:
+        vspPreview->setScrollTop(vspPreview->ScrollTop() + vspPreview->SmallChangeVert());
+        return true;
     case Qt::Key_Left:
         vspPreview->setScrollLeft(vspPreview->ScrollLeft() - vspPreview->SmallChangeHorz());
         return true;
     case Qt::Key_Right:
         vspPreview->setScrollLeft(vspPreview->ScrollLeft() + vspPreview->SmallChangeHorz());
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 

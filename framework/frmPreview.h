@@ -4,9 +4,9 @@
 // prints it through the printer-setup object, changes the printer and closes.
 // It takes the main window's print setup when it opens and hands it back when
 // it closes, so preview and print use one setup.
+#include <functional>
 #include <QDialog>
 #include <QList>
-#include <functional>
 
 class PrintControl;
 class PrintPreview;
@@ -49,7 +49,9 @@ public:
     // The main window's Help > Contents (F1).
     void setHelpContents(std::function<void()> command) { m_helpContents = std::move(command); }
     // The main window's Print button takes the tooltip with the device name.
-    void setMainPrintTooltip(std::function<void(const QString&)> setter) { m_mainPrintTooltip = std::move(setter); }
+    void setMainPrintTooltip(std::function<void(const QString&)> setter) {
+        m_mainPrintTooltip = std::move(setter);
+    }
 
     double PreviewZoom() const;
     void setPreviewZoom(double zoom);

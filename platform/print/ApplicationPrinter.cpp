@@ -4,7 +4,8 @@ const QString ApplicationPrinter::PdfDeviceName = QStringLiteral("Print to File 
 
 namespace {
 PrinterInfo pdfPrinter() {
-    return PrinterInfo{ApplicationPrinter::PdfDeviceName, QStringLiteral("PDF"), QStringLiteral("FILE:"), true, true};
+    return PrinterInfo{ApplicationPrinter::PdfDeviceName, QStringLiteral("PDF"), QStringLiteral("FILE:"),
+                       true, true};
 }
 
 struct Installed {
@@ -19,27 +20,35 @@ Installed& installed() {
 }
 } // namespace
 
-ApplicationPrinter::ApplicationPrinter() { reset(); }
+ApplicationPrinter::ApplicationPrinter() {
+    reset();
+}
 
 ApplicationPrinter& ApplicationPrinter::instance() {
     static ApplicationPrinter printer;
     return printer;
 }
 
-QList<PrinterInfo> ApplicationPrinter::installedPrinters() { return installed().printers; }
+QList<PrinterInfo> ApplicationPrinter::installedPrinters() {
+    return installed().printers;
+}
 
-void ApplicationPrinter::setInstalledPrinters(const QList<PrinterInfo>& printers, const QString& defaultName) {
+void ApplicationPrinter::setInstalledPrinters(const QList<PrinterInfo>& printers,
+                                              const QString& defaultName) {
     Installed& list = installed();
     list.printers = printers;
     bool hasPdf = false;
-    for (const PrinterInfo& p : printers) hasPdf = hasPdf || p.name == PdfDeviceName;
+    for (const PrinterInfo& p : printers)
+        hasPdf = hasPdf || p.name == PdfDeviceName;
     if (!hasPdf) list.printers << pdfPrinter();
     list.defaultName = defaultName.isEmpty() ? list.printers.first().name : defaultName;
     list.fromSystem = true;
     instance().reset();
 }
 
-bool ApplicationPrinter::hasInstalledList() { return installed().fromSystem; }
+bool ApplicationPrinter::hasInstalledList() {
+    return installed().fromSystem;
+}
 
 std::optional<PrinterInfo> ApplicationPrinter::findPrinter(const QString& deviceName) {
     for (const PrinterInfo& p : installed().printers)

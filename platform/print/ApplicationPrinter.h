@@ -1,7 +1,7 @@
 #pragma once
+#include <optional>
 #include <QList>
 #include <QString>
-#include <optional>
 
 // One installed printer as the programs see it.
 struct PrinterInfo {
@@ -43,9 +43,9 @@ public:
     int Orientation() const { return m_orientation; }
     void setOrientation(int value); // other values than 1 and 2 are refused
     int Copies() const { return m_copies; }
-    void setCopies(int value);      // below 1 is refused
+    void setCopies(int value); // below 1 is refused
     int Duplex() const { return m_duplex; }
-    void setDuplex(int value);      // other values than 1 to 3 are refused; simplex on a printer without duplex
+    void setDuplex(int value); // other values than 1 to 3 are refused; simplex on a printer without duplex
 
     // Back to the default printer and settings.
     void reset();

@@ -5,21 +5,24 @@
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbError.h"
 
+#include <cmath>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <cmath>
 
 namespace {
-vb::Error invalid(const QString& what) { return vb::Error(vb::errInvalidCall, what); }
+vb::Error invalid(const QString& what) {
+    return vb::Error(vb::errInvalidCall, what);
+}
 
 // A twip-exact paper size for a paper code, or an empty size for an unknown one.
 QSizeF paperOf(int code) {
     const QPageSize::PageSizeId id = QPageSize::id(code);
     if (id == QPageSize::Custom) return {};
     const QSizeF mm = QPageSize::size(id, QPageSize::Millimeter);
-    return QSizeF(std::round(mm.width() * twips::perCm / 10.0), std::round(mm.height() * twips::perCm / 10.0));
+    return QSizeF(std::round(mm.width() * twips::perCm / 10.0),
+                  std::round(mm.height() * twips::perCm / 10.0));
 }
 
 // Header and footer above and below the margins, on the line the page numbers use.
@@ -128,7 +131,8 @@ void PrintControl::finishPage(PrintPage& page) {
     if (!m_header.isEmpty()) drawHeaderLine(page, m_header, qMax(0.0, m_marginTop - kHeaderGap));
     if (!m_footer.isEmpty())
         drawHeaderLine(page, m_footer,
-                       qMin(page.size.height() - lineHeight, page.size.height() - m_marginBottom + kHeaderGap - lineHeight));
+                       qMin(page.size.height() - lineHeight,
+                            page.size.height() - m_marginBottom + kHeaderGap - lineHeight));
     if (m_pageBorder != 0) {
         PrintOp op;
         op.kind = PrintOp::Kind::Rectangle;
@@ -151,7 +155,9 @@ void PrintControl::requireDrawing() const {
     if (!m_docOpen && m_overlay < 0) throw invalid(QStringLiteral("No document is open"));
 }
 
-PrintPage& PrintControl::target() { return m_overlay >= 0 ? m_pages[m_overlay] : m_pages.last(); }
+PrintPage& PrintControl::target() {
+    return m_overlay >= 0 ? m_pages[m_overlay] : m_pages.last();
+}
 
 const PrintPage& PrintControl::page(int page) const {
     if (page < 1 || page > PageCount()) throw invalid(QStringLiteral("Invalid page number %1").arg(page));
@@ -288,8 +294,9 @@ void PrintControl::PrintDoc(bool showDialog, int fromPage, int toPage) {
         request.orientation = m_orientation == orLandscape ? 2 : 1;
         request.outputFile = m_outputFile;
         if (!Prompts::current().printDialog(request)) return;
-        setDevice(request.printerName.isEmpty() && !request.outputFile.isEmpty() ? ApplicationPrinter::PdfDeviceName
-                                                                                 : request.printerName);
+        setDevice(request.printerName.isEmpty() && !request.outputFile.isEmpty()
+                      ? ApplicationPrinter::PdfDeviceName
+                      : request.printerName);
         m_copies = qMax(1, request.copies);
         m_collate = request.collate ? 1 : 0;
         if (request.duplex >= 1 && request.duplex <= 3) m_duplex = request.duplex;
@@ -318,8 +325,9 @@ bool PrintControl::PrintDialog(int dialog) {
     request.paperSize = m_paperSize;
     request.outputFile = m_outputFile;
     if (!Prompts::current().printDialog(request)) return false;
-    setDevice(request.printerName.isEmpty() && !request.outputFile.isEmpty() ? ApplicationPrinter::PdfDeviceName
-                                                                             : request.printerName);
+    setDevice(request.printerName.isEmpty() && !request.outputFile.isEmpty()
+                  ? ApplicationPrinter::PdfDeviceName
+                  : request.printerName);
     if (request.copies >= 1) m_copies = request.copies;
     m_collate = request.collate ? 1 : 0;
     if (request.duplex >= 1 && request.duplex <= 3) m_duplex = request.duplex;
@@ -331,15 +339,31 @@ bool PrintControl::PrintDialog(int dialog) {
 
 // ---------------------------------------------------------------- geometry
 
-double PrintControl::PageWidth() const { return m_orientation == orLandscape ? m_paperHeight : m_paperWidth; }
-double PrintControl::PageHeight() const { return m_orientation == orLandscape ? m_paperWidth : m_paperHeight; }
+double PrintControl::PageWidth() const {
+    return m_orientation == orLandscape ? m_paperHeight : m_paperWidth;
+}
+double PrintControl::PageHeight() const {
+    return m_orientation == orLandscape ? m_paperWidth : m_paperHeight;
+}
 
-void PrintControl::setMarginLeft(const PrintLength& v) { m_marginLeft = v.twips(PageWidth()); }
-void PrintControl::setMarginTop(const PrintLength& v) { m_marginTop = v.twips(PageHeight()); }
-void PrintControl::setMarginRight(const PrintLength& v) { m_marginRight = v.twips(PageWidth()); }
-void PrintControl::setMarginBottom(const PrintLength& v) { m_marginBottom = v.twips(PageHeight()); }
-void PrintControl::setCurrentX(const PrintLength& v) { m_x = v.twips(PageWidth()); }
-void PrintControl::setCurrentY(const PrintLength& v) { m_y = v.twips(PageHeight()); }
+void PrintControl::setMarginLeft(const PrintLength& v) {
+    m_marginLeft = v.twips(PageWidth());
+}
+void PrintControl::setMarginTop(const PrintLength& v) {
+    m_marginTop = v.twips(PageHeight());
+}
+void PrintControl::setMarginRight(const PrintLength& v) {
+    m_marginRight = v.twips(PageWidth());
+}
+void PrintControl::setMarginBottom(const PrintLength& v) {
+    m_marginBottom = v.twips(PageHeight());
+}
+void PrintControl::setCurrentX(const PrintLength& v) {
+    m_x = v.twips(PageWidth());
+}
+void PrintControl::setCurrentY(const PrintLength& v) {
+    m_y = v.twips(PageHeight());
+}
 
 // ---------------------------------------------------------------- drawing
 
@@ -438,9 +462,15 @@ void PrintControl::DrawPicture(const QImage& picture, const PrintLength& x, cons
     target().ops.append(op);
 }
 
-void PrintControl::setPicture(const QImage& picture) { m_heldPicture = picture; }
-double PrintControl::PictureRight() const { return naturalSize(m_heldPicture).width(); }
-double PrintControl::PictureBottom() const { return naturalSize(m_heldPicture).height(); }
+void PrintControl::setPicture(const QImage& picture) {
+    m_heldPicture = picture;
+}
+double PrintControl::PictureRight() const {
+    return naturalSize(m_heldPicture).width();
+}
+double PrintControl::PictureBottom() const {
+    return naturalSize(m_heldPicture).height();
+}
 
 QRgb PrintControl::rgbOf(int color) {
     if (color < 0) return qRgb(0, 0, 0); // system colours print black
@@ -452,25 +482,39 @@ QRgb PrintControl::rgbOf(int color) {
 namespace {
 Qt::PenStyle penStyleOf(int style) {
     switch (style) {
-    case 1: return Qt::DashLine;
-    case 2: return Qt::DotLine;
-    case 3: return Qt::DashDotLine;
-    case 4: return Qt::DashDotDotLine;
-    case 5: return Qt::NoPen;
-    default: return Qt::SolidLine;
+    case 1:
+        return Qt::DashLine;
+    case 2:
+        return Qt::DotLine;
+    case 3:
+        return Qt::DashDotLine;
+    case 4:
+        return Qt::DashDotDotLine;
+    case 5:
+        return Qt::NoPen;
+    default:
+        return Qt::SolidLine;
     }
 }
 
 Qt::BrushStyle brushStyleOf(int style) {
     switch (style) {
-    case 0: return Qt::SolidPattern;
-    case 2: return Qt::HorPattern;
-    case 3: return Qt::VerPattern;
-    case 4: return Qt::BDiagPattern;
-    case 5: return Qt::FDiagPattern;
-    case 6: return Qt::CrossPattern;
-    case 7: return Qt::DiagCrossPattern;
-    default: return Qt::NoBrush;
+    case 0:
+        return Qt::SolidPattern;
+    case 2:
+        return Qt::HorPattern;
+    case 3:
+        return Qt::VerPattern;
+    case 4:
+        return Qt::BDiagPattern;
+    case 5:
+        return Qt::FDiagPattern;
+    case 6:
+        return Qt::CrossPattern;
+    case 7:
+        return Qt::DiagCrossPattern;
+    default:
+        return Qt::NoBrush;
     }
 }
 } // namespace
@@ -516,13 +560,16 @@ void PrintControl::RenderPage(QPainter& painter, int pageNumber) const {
             painter.setPen(pen);
             painter.setBrush(QBrush(QColor(op.brush), brushStyleOf(op.brushStyle)));
             const QRectF r = QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2)).normalized();
-            if (op.kind == PrintOp::Kind::Rectangle) painter.drawRect(r);
-            else painter.drawEllipse(r);
+            if (op.kind == PrintOp::Kind::Rectangle)
+                painter.drawRect(r);
+            else
+                painter.drawEllipse(r);
             painter.setBrush(Qt::NoBrush);
             break;
         }
         case PrintOp::Kind::Picture:
-            painter.drawImage(QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2)), m_pictures.value(op.picture));
+            painter.drawImage(QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2)),
+                              m_pictures.value(op.picture));
             break;
         }
     }
@@ -532,8 +579,8 @@ void PrintControl::RenderPage(QPainter& painter, int pageNumber) const {
 QImage PrintControl::PageImage(int pageNumber, double dpi) const {
     const PrintPage& pg = page(pageNumber);
     const double scale = dpi / twips::perInch;
-    QImage image(qMax(1, int(std::ceil(pg.size.width() * scale))), qMax(1, int(std::ceil(pg.size.height() * scale))),
-                 QImage::Format_ARGB32_Premultiplied);
+    QImage image(qMax(1, int(std::ceil(pg.size.width() * scale))),
+                 qMax(1, int(std::ceil(pg.size.height() * scale))), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.scale(scale, scale);
@@ -548,17 +595,20 @@ void PrintControl::WritePdf(const QString& path, int fromPage, int toPage, int c
     copies = qMax(1, copies);
     if (collate) {
         for (int c = 0; c < copies; ++c)
-            for (int p = from; p <= to; ++p) order << p;
+            for (int p = from; p <= to; ++p)
+                order << p;
     } else {
         for (int p = from; p <= to; ++p)
-            for (int c = 0; c < copies; ++c) order << p;
+            for (int c = 0; c < copies; ++c)
+                order << p;
     }
     if (order.isEmpty()) return;
 
     auto layoutOf = [&](int p) {
         const QSizeF size = m_pages[p - 1].size / twips::perPoint;
         if (size.width() > size.height())
-            return QPageLayout(QPageSize(size.transposed(), QPageSize::Point), QPageLayout::Landscape, QMarginsF());
+            return QPageLayout(QPageSize(size.transposed(), QPageSize::Point), QPageLayout::Landscape,
+                               QMarginsF());
         return QPageLayout(QPageSize(size, QPageSize::Point), QPageLayout::Portrait, QMarginsF());
     };
     QPdfWriter writer(path);

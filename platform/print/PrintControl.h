@@ -6,14 +6,14 @@
 #include "platform/print/PrintFonts.h"
 #include "platform/print/PrintLength.h"
 
+#include <functional>
+#include <memory>
 #include <QImage>
 #include <QList>
 #include <QRgb>
 #include <QSizeF>
 #include <QString>
 #include <QVariant>
-#include <functional>
-#include <memory>
 
 class QPainter;
 
@@ -58,15 +58,29 @@ public:
     };
     // Text alignment (TextAlign and tcAlign).
     enum TextAlignSetting {
-        taLeftTop = 0, taCenterTop = 1, taRightTop = 2,
-        taLeftBottom = 3, taCenterBottom = 4, taRightBottom = 5,
-        taLeftMiddle = 6, taCenterMiddle = 7, taRightMiddle = 8,
-        taJustTop = 9, taJustBottom = 10, taJustMiddle = 11,
+        taLeftTop = 0,
+        taCenterTop = 1,
+        taRightTop = 2,
+        taLeftBottom = 3,
+        taCenterBottom = 4,
+        taRightBottom = 5,
+        taLeftMiddle = 6,
+        taCenterMiddle = 7,
+        taRightMiddle = 8,
+        taJustTop = 9,
+        taJustBottom = 10,
+        taJustMiddle = 11,
     };
     // TableBorder: which rules a table gets.
     enum TableBorderSetting {
-        tbNone = 0, tbBottom = 1, tbTop = 2, tbTopBottom = 3, tbBox = 4,
-        tbColumns = 5, tbColTopBottom = 6, tbAll = 7,
+        tbNone = 0,
+        tbBottom = 1,
+        tbTop = 2,
+        tbTopBottom = 3,
+        tbBox = 4,
+        tbColumns = 5,
+        tbColTopBottom = 6,
+        tbAll = 7,
     };
     // Orientation.
     enum { orPortrait = 0, orLandscape = 1 };
@@ -83,10 +97,10 @@ public:
     PrintControl& operator=(const PrintControl&) = delete;
 
     // ---- Document and pages
-    void StartDoc();   // a fresh, empty document with its first page
-    void EndDoc();     // completes the last page; pages can be shown and printed
+    void StartDoc(); // a fresh, empty document with its first page
+    void EndDoc();   // completes the last page; pages can be shown and printed
     void NewPage();
-    void KillDoc();    // drops the document
+    void KillDoc(); // drops the document
     int PageCount() const { return int(m_pages.size()); }
     bool IsDocOpen() const { return m_docOpen; }
     void StartOverlay(int page); // later drawing goes over that finished page
@@ -128,7 +142,7 @@ public:
     void setDuplex(int value);
     int PaperSize() const { return m_paperSize; }
     void setPaperSize(int code);
-    double PaperWidth() const { return m_paperWidth; }   // twips, portrait
+    double PaperWidth() const { return m_paperWidth; } // twips, portrait
     void setPaperWidth(double twips);
     double PaperHeight() const { return m_paperHeight; } // twips, portrait
     void setPaperHeight(double twips);
@@ -191,7 +205,7 @@ public:
     void Text(const QString& text);
     // Writes text (one trailing line break dropped) aligned by TextAlign, then ends the line.
     void Paragraph(const QString& text);
-    double TextWidth(const QString& text) const;  // in the current font
+    double TextWidth(const QString& text) const; // in the current font
     double TextHeight(const QString& text) const;
     double LineHeight() const;
 
@@ -215,7 +229,9 @@ public:
     void setTableCell(int setting, int row, int col, const QVariant& value) {
         setTableCell(setting, row, col, All, All, value);
     }
-    void setTableCell(int setting, const QVariant& value) { setTableCell(setting, All, All, All, All, value); }
+    void setTableCell(int setting, const QVariant& value) {
+        setTableCell(setting, All, All, All, All, value);
+    }
 
     // ---- Drawing; coordinates in twips or length texts
     int PenColor() const { return m_penColor; }
@@ -229,9 +245,11 @@ public:
     int BrushStyle() const { return m_brushStyle; }
     void setBrushStyle(int style);
     void DrawLine(const PrintLength& x1, const PrintLength& y1, const PrintLength& x2, const PrintLength& y2);
-    void DrawRectangle(const PrintLength& x1, const PrintLength& y1, const PrintLength& x2, const PrintLength& y2);
+    void DrawRectangle(const PrintLength& x1, const PrintLength& y1, const PrintLength& x2,
+                       const PrintLength& y2);
     void DrawCircle(const PrintLength& cx, const PrintLength& cy, const PrintLength& radius);
-    void DrawEllipse(const PrintLength& x1, const PrintLength& y1, const PrintLength& x2, const PrintLength& y2);
+    void DrawEllipse(const PrintLength& x1, const PrintLength& y1, const PrintLength& x2,
+                     const PrintLength& y2);
     // Width and height may be percentages of the picture's natural size; 0 keeps it.
     void DrawPicture(const QImage& picture, const PrintLength& x, const PrintLength& y,
                      const PrintLength& width = 0, const PrintLength& height = 0);
@@ -267,18 +285,21 @@ public:
         AddTable(format, header, body);
     }
     double TableTotalWidth() const { return TableWidth(); }
-    void CellSetting(int setting, int row, int col, const QVariant& value) { setTableCell(setting, row, col, value); }
+    void CellSetting(int setting, int row, int col, const QVariant& value) {
+        setTableCell(setting, row, col, value);
+    }
     void CellSetting(int setting, const QVariant& value) { setTableCell(setting, value); }
     void setHeldPicture(const QImage& picture) { setPicture(picture); }
     double PictureLeftEdge() const { return PictureLeft(); }
     double PictureRightEdge() const { return PictureRight(); }
-    void PlacePicture(const QImage& picture, const PrintLength& x, const PrintLength& y, const PrintLength& width,
-                      const PrintLength& height) {
+    void PlacePicture(const QImage& picture, const PrintLength& x, const PrintLength& y,
+                      const PrintLength& width, const PrintLength& height) {
         DrawPicture(picture, x, y, width, height);
     }
     void setLineColour(int color) { setPenColor(color); }
     void setLineStyle(int style) { setPenStyle(style); }
-    void StrokeLine(const PrintLength& x1, const PrintLength& y1, const PrintLength& x2, const PrintLength& y2) {
+    void StrokeLine(const PrintLength& x1, const PrintLength& y1, const PrintLength& x2,
+                    const PrintLength& y2) {
         DrawLine(x1, y1, x2, y2);
     }
 
@@ -291,7 +312,8 @@ public:
     // The page as an image at dpi, on white.
     QImage PageImage(int page, double dpi = 96) const;
     // Writes pages from to to as a PDF; copies repeat the range (collated) or each page.
-    void WritePdf(const QString& path, int fromPage = 0, int toPage = 0, int copies = 1, bool collate = true) const;
+    void WritePdf(const QString& path, int fromPage = 0, int toPage = 0, int copies = 1,
+                  bool collate = true) const;
     // Called after every change of the document (start, end, overlay end).
     void setChangeListener(std::function<void()> listener) { m_changed = std::move(listener); }
     // Conversions of the colour values the reports use (red in the low byte).
@@ -321,7 +343,8 @@ private:
         int bodyRows() const { return int(rows.size()) - 1; }
         double width() const {
             double w = 0;
-            for (const Column& c : cols) w += c.width;
+            for (const Column& c : cols)
+                w += c.width;
             return w;
         }
         void setBodyRows(int n) {
@@ -343,7 +366,8 @@ private:
     void finishPage(PrintPage& page);
     void notifyChanged();
     int fontIndex(const PrintFontSpec& spec);
-    void addText(const PrintFontSpec& font, int color, double x, double top, const QString& text, double tabOrigin);
+    void addText(const PrintFontSpec& font, int color, double x, double top, const QString& text,
+                 double tabOrigin);
     void lineBreak();
     bool breakPageIfNeeded(double height);
     void writeLine(const QString& line, int align);

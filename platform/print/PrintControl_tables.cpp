@@ -1,19 +1,20 @@
 // Tables of the print control: column formats, rows, cell settings and the
 // layout that EndTable runs, with page breaks between rows.
 #include "platform/print/PrintControl.h"
-
 #include "platform/vb/VbError.h"
 
-#include <QLocale>
 #include <charconv>
 #include <cmath>
+#include <QLocale>
 
 namespace {
 constexpr double kPadH = 45;
 constexpr double kPadV = 15;
 constexpr double kRuleWidth = 10;
 
-vb::Error invalid(const QString& what) { return vb::Error(vb::errInvalidCall, what); }
+vb::Error invalid(const QString& what) {
+    return vb::Error(vb::errInvalidCall, what);
+}
 
 QStringList splitLines(const QString& text) {
     QString t = text;
@@ -63,9 +64,12 @@ QString cellText(const QVariant& value) {
         const auto result = std::to_chars(buffer, buffer + sizeof buffer, value.toFloat());
         return QString::fromLatin1(buffer, result.ptr - buffer);
     }
-    case QMetaType::Double: return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
-    case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    default: return value.toString();
+    case QMetaType::Double:
+        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    default:
+        return value.toString();
     }
 }
 
@@ -102,11 +106,15 @@ static QList<std::pair<double, int>> parseFormat(const QString& format) {
         int align = PrintControl::taLeftMiddle;
         while (!entry.isEmpty()) {
             const QChar c = entry[0];
-            if (c == '<' || c == '=') align = PrintControl::taLeftMiddle;
-            else if (c == '^') align = PrintControl::taCenterMiddle;
-            else if (c == '>') align = PrintControl::taRightMiddle;
+            if (c == '<' || c == '=')
+                align = PrintControl::taLeftMiddle;
+            else if (c == '^')
+                align = PrintControl::taCenterMiddle;
+            else if (c == '>')
+                align = PrintControl::taRightMiddle;
             else if (c == '+' || c == '~' || c == '!' || c == '@') {
-            } else break;
+            } else
+                break;
             entry.remove(0, 1);
         }
         double width = 1440;
@@ -144,7 +152,8 @@ struct TableLayout {
                 if (cell.bold >= 0) spec.bold = cell.bold != 0;
             }
             const QFontMetricsF& fm = PrintFonts::metrics(spec);
-            const QStringList lines = text.isEmpty() ? QStringList() : wrapText(spec, text, table.cols[c].width - 2 * kPadH);
+            const QStringList lines =
+                text.isEmpty() ? QStringList() : wrapText(spec, text, table.cols[c].width - 2 * kPadH);
             contentHeight = qMax(contentHeight, qMax<qsizetype>(1, lines.size()) * fm.lineSpacing());
             row.lines.append(lines);
             row.fonts.append(spec);
@@ -157,7 +166,8 @@ struct TableLayout {
 
 void PrintControl::StartTable() {
     m_table = std::make_unique<Table>();
-    for (const auto& [width, align] : parseFormat(m_tableFormat)) m_table->cols.append({width, align});
+    for (const auto& [width, align] : parseFormat(m_tableFormat))
+        m_table->cols.append({width, align});
 }
 
 void PrintControl::setTableBorder(int value) {
@@ -170,10 +180,13 @@ void PrintControl::setTableFormat(const QString& format) {
     m_tableFormat = format;
     if (!m_table || columns.isEmpty()) return;
     m_table->cols.clear();
-    for (const auto& [width, align] : columns) m_table->cols.append({width, align});
+    for (const auto& [width, align] : columns)
+        m_table->cols.append({width, align});
 }
 
-double PrintControl::TableWidth() const { return m_table ? m_table->width() : m_lastTableWidth; }
+double PrintControl::TableWidth() const {
+    return m_table ? m_table->width() : m_lastTableWidth;
+}
 
 void PrintControl::AddTable(const QString& format, const QString& header, const QString& body) {
     const bool standalone = !m_table;
@@ -185,7 +198,8 @@ void PrintControl::AddTable(const QString& format, const QString& header, const 
     if (!format.trimmed().isEmpty()) setTableFormat(format);
     if (!header.isEmpty()) {
         t.rows[0].clear();
-        for (const QString& text : header.split('|')) t.rows[0].append(Table::Cell{text});
+        for (const QString& text : header.split('|'))
+            t.rows[0].append(Table::Cell{text});
         t.hasHeader = true;
     }
     if (!body.isEmpty()) {
@@ -193,16 +207,19 @@ void PrintControl::AddTable(const QString& format, const QString& header, const 
         if (body.endsWith(';')) rows.removeLast();
         for (const QString& rowText : rows) {
             QList<Table::Cell> cells;
-            for (const QString& text : rowText.split('|')) cells.append(Table::Cell{text});
+            for (const QString& text : rowText.split('|'))
+                cells.append(Table::Cell{text});
             t.rows.append(cells);
             t.heights.append(0);
         }
     }
     if (t.cols.isEmpty()) {
         qsizetype n = 0;
-        for (const auto& row : t.rows) n = qMax(n, row.size());
+        for (const auto& row : t.rows)
+            n = qMax(n, row.size());
         const double width = (PageWidth() - m_marginLeft - m_marginRight) / qMax<qsizetype>(1, n);
-        for (qsizetype c = 0; c < n; ++c) t.cols.append({width, taLeftMiddle});
+        for (qsizetype c = 0; c < n; ++c)
+            t.cols.append({width, taLeftMiddle});
     }
     if (standalone) EndTable();
 }
@@ -214,21 +231,32 @@ QVariant PrintControl::TableCell(int setting, int row, int col) const {
     const int c = col == All ? 1 : col;
     const bool rowOk = r >= 0 && r <= t.bodyRows();
     const bool colOk = c >= 1 && c <= t.cols.size();
-    const Table::Cell* cell =
-        rowOk && colOk && c - 1 < t.rows[r].size() ? &t.rows[r][c - 1] : nullptr;
+    const Table::Cell* cell = rowOk && colOk && c - 1 < t.rows[r].size() ? &t.rows[r][c - 1] : nullptr;
     switch (setting) {
-    case tcIndent: return t.indent;
-    case tcRows: return t.bodyRows();
-    case tcCols: return int(t.cols.size());
-    case tcRowHeight: return rowOk ? QVariant(t.heights[r]) : QVariant();
-    case tcColWidth: return colOk ? QVariant(t.cols[c - 1].width) : QVariant();
-    case tcText: return cell ? cell->text : (rowOk && colOk ? QString() : QVariant());
-    case tcAlign: return colOk ? QVariant(cell && cell->align >= 0 ? cell->align : t.cols[c - 1].align) : QVariant();
-    case tcBackColor: return cell ? cell->back : -1;
-    case tcForeColor: return cell && cell->fore >= 0 ? cell->fore : m_textColor;
-    case tcFontSize: return cell && cell->fontSize > 0 ? cell->fontSize : m_font.size;
-    case tcFontBold: return cell && cell->bold >= 0 ? cell->bold != 0 : (r == 0 || m_font.bold);
-    default: return {};
+    case tcIndent:
+        return t.indent;
+    case tcRows:
+        return t.bodyRows();
+    case tcCols:
+        return int(t.cols.size());
+    case tcRowHeight:
+        return rowOk ? QVariant(t.heights[r]) : QVariant();
+    case tcColWidth:
+        return colOk ? QVariant(t.cols[c - 1].width) : QVariant();
+    case tcText:
+        return cell ? cell->text : (rowOk && colOk ? QString() : QVariant());
+    case tcAlign:
+        return colOk ? QVariant(cell && cell->align >= 0 ? cell->align : t.cols[c - 1].align) : QVariant();
+    case tcBackColor:
+        return cell ? cell->back : -1;
+    case tcForeColor:
+        return cell && cell->fore >= 0 ? cell->fore : m_textColor;
+    case tcFontSize:
+        return cell && cell->fontSize > 0 ? cell->fontSize : m_font.size;
+    case tcFontBold:
+        return cell && cell->bold >= 0 ? cell->bold != 0 : (r == 0 || m_font.bold);
+    default:
+        return {};
     }
 }
 
@@ -236,15 +264,21 @@ void PrintControl::setTableCell(int setting, int row1, int col1, int row2, int c
     if (!m_table) return;
     Table& t = *m_table;
     switch (setting) {
-    case tcIndent: t.indent = PrintLength::fromVariant(value).twips(PageWidth()); return;
-    case tcRows: t.setBodyRows(intOf(value)); return;
+    case tcIndent:
+        t.indent = PrintLength::fromVariant(value).twips(PageWidth());
+        return;
+    case tcRows:
+        t.setBodyRows(intOf(value));
+        return;
     case tcCols: {
         const int n = qMax(0, intOf(value));
-        while (t.cols.size() < n) t.cols.append({1440, taLeftMiddle});
+        while (t.cols.size() < n)
+            t.cols.append({1440, taLeftMiddle});
         t.cols.resize(n);
         return;
     }
-    default: break;
+    default:
+        break;
     }
 
     // The rows and columns addressed, clipped to the table.
@@ -263,12 +297,14 @@ void PrintControl::setTableCell(int setting, int row1, int col1, int row2, int c
     switch (setting) {
     case tcRowHeight: {
         const double height = PrintLength::fromVariant(value).twips(PageHeight());
-        for (int r = r1; r <= r2; ++r) t.heights[r] = height;
+        for (int r = r1; r <= r2; ++r)
+            t.heights[r] = height;
         return;
     }
     case tcColWidth: {
         const double width = PrintLength::fromVariant(value).twips(PageWidth());
-        for (int c = c1; c <= c2; ++c) t.cols[c - 1].width = width;
+        for (int c = c1; c <= c2; ++c)
+            t.cols[c - 1].width = width;
         return;
     }
     case tcText:
@@ -276,8 +312,10 @@ void PrintControl::setTableCell(int setting, int row1, int col1, int row2, int c
     case tcBackColor:
     case tcForeColor:
     case tcFontSize:
-    case tcFontBold: break;
-    default: return; // settings this control has no use for
+    case tcFontBold:
+        break;
+    default:
+        return; // settings this control has no use for
     }
 
     // Convert once, so a bad value fails before anything changes.
@@ -286,31 +324,51 @@ void PrintControl::setTableCell(int setting, int row1, int col1, int row2, int c
     double size = 0;
     bool flag = false;
     switch (setting) {
-    case tcText: text = cellText(value); break;
+    case tcText:
+        text = cellText(value);
+        break;
     case tcAlign:
         number = intOf(value);
         if (number < taLeftTop || number > taJustMiddle) throw invalid(QStringLiteral("Invalid alignment"));
         break;
     case tcBackColor:
-    case tcForeColor: number = intOf(value); break;
+    case tcForeColor:
+        number = intOf(value);
+        break;
     case tcFontSize:
         size = value.toDouble();
         if (!(size > 0) || size > 1638) throw invalid(QStringLiteral("Invalid font size"));
         break;
-    case tcFontBold: flag = boolOf(value); break;
-    default: break;
+    case tcFontBold:
+        flag = boolOf(value);
+        break;
+    default:
+        break;
     }
     for (int r = r1; r <= r2; ++r) {
         for (int c = c1; c <= c2; ++c) {
             Table::Cell& cell = t.cell(r, c - 1);
             switch (setting) {
-            case tcText: cell.text = text; break;
-            case tcAlign: cell.align = number; break;
-            case tcBackColor: cell.back = number; break;
-            case tcForeColor: cell.fore = number; break;
-            case tcFontSize: cell.fontSize = size; break;
-            case tcFontBold: cell.bold = flag ? 1 : 0; break;
-            default: break;
+            case tcText:
+                cell.text = text;
+                break;
+            case tcAlign:
+                cell.align = number;
+                break;
+            case tcBackColor:
+                cell.back = number;
+                break;
+            case tcForeColor:
+                cell.fore = number;
+                break;
+            case tcFontSize:
+                cell.fontSize = size;
+                break;
+            case tcFontBold:
+                cell.bold = flag ? 1 : 0;
+                break;
+            default:
+                break;
             }
         }
     }
@@ -368,16 +426,17 @@ void PrintControl::EndTable() {
             if (!lines.isEmpty()) {
                 const int align = cell && cell->align >= 0 ? cell->align : t.cols[c].align;
                 const int horizontal = align >= taJustTop ? 0 : align % 3;
-                const int vertical = align >= taJustTop ? align - taJustTop : align / 3; // 0 top, 1 bottom, 2 middle
+                const int vertical =
+                    align >= taJustTop ? align - taJustTop : align / 3; // 0 top, 1 bottom, 2 middle
                 const QFontMetricsF& fm = PrintFonts::metrics(row.fonts[c]);
                 const double block = lines.size() * fm.lineSpacing();
-                double top = vertical == 0 ? y + kPadV
+                double top = vertical == 0   ? y + kPadV
                              : vertical == 1 ? y + row.height - kPadV - block
                                              : y + (row.height - block) / 2;
                 const int color = cell && cell->fore >= 0 ? cell->fore : m_textColor;
                 for (const QString& line : lines) {
                     const double lw = textWidth(row.fonts[c], line);
-                    const double lx = horizontal == 0 ? x + kPadH
+                    const double lx = horizontal == 0   ? x + kPadH
                                       : horizontal == 1 ? x + (w - lw) / 2
                                                         : x + w - kPadH - lw;
                     if (!line.isEmpty()) addText(row.fonts[c], color, lx, top, line, lx);
@@ -407,7 +466,8 @@ void PrintControl::EndTable() {
             }
         }
         if (b == tbAll)
-            for (qsizetype i = 0; i + 1 < rowEdges.size(); ++i) rule(x0, rowEdges[i], x1, rowEdges[i]);
+            for (qsizetype i = 0; i + 1 < rowEdges.size(); ++i)
+                rule(x0, rowEdges[i], x1, rowEdges[i]);
     };
 
     double y = m_y;

@@ -1,7 +1,6 @@
 // Text output of the print control: lines, wrapping at the right margin, tabs,
 // page breaks at the bottom margin.
 #include "platform/print/PrintControl.h"
-
 #include "platform/vb/VbError.h"
 
 #include <cmath>
@@ -39,26 +38,32 @@ double endOf(const PrintFontSpec& font, const QString& text, double x, double or
 
 QString withoutTrailingBlanks(const QString& s) {
     qsizetype n = s.size();
-    while (n > 0 && s[n - 1] == ' ') --n;
+    while (n > 0 && s[n - 1] == ' ')
+        --n;
     return s.left(n);
 }
 } // namespace
 
 void PrintControl::setFontSize(double points) {
-    if (!(points > 0) || points > 1638) throw vb::Error(vb::errInvalidCall, QStringLiteral("Invalid font size"));
+    if (!(points > 0) || points > 1638)
+        throw vb::Error(vb::errInvalidCall, QStringLiteral("Invalid font size"));
     m_font.size = points;
 }
 
 void PrintControl::setTextAlign(int value) {
-    if (value < taLeftTop || value > taJustMiddle) throw vb::Error(vb::errInvalidCall, QStringLiteral("Invalid alignment"));
+    if (value < taLeftTop || value > taJustMiddle)
+        throw vb::Error(vb::errInvalidCall, QStringLiteral("Invalid alignment"));
     m_textAlign = value;
 }
 
-double PrintControl::LineHeight() const { return PrintFonts::metrics(m_font).lineSpacing(); }
+double PrintControl::LineHeight() const {
+    return PrintFonts::metrics(m_font).lineSpacing();
+}
 
 double PrintControl::TextWidth(const QString& text) const {
     double width = 0;
-    for (const QString& line : splitLines(text)) width = qMax(width, endOf(m_font, line, 0, 0));
+    for (const QString& line : splitLines(text))
+        width = qMax(width, endOf(m_font, line, 0, 0));
     return width;
 }
 
@@ -116,7 +121,9 @@ void PrintControl::writeLine(const QString& line, int align) {
         breakPageIfNeeded(fm.lineSpacing());
         const double startX = m_x;
         // The longest start of rest that fits: doubling, then halving.
-        auto fits = [&](qsizetype n) { return endOf(m_font, rest.left(n), startX, m_marginLeft) <= right + 0.01; };
+        auto fits = [&](qsizetype n) {
+            return endOf(m_font, rest.left(n), startX, m_marginLeft) <= right + 0.01;
+        };
         qsizetype lo = 0, hi = qMin<qsizetype>(64, rest.size());
         while (fits(hi)) {
             lo = hi;
@@ -127,12 +134,15 @@ void PrintControl::writeLine(const QString& line, int align) {
         if (lo < rest.size()) {
             while (lo + 1 < hi) {
                 const qsizetype mid = (lo + hi) / 2;
-                if (fits(mid)) lo = mid;
-                else hi = mid;
+                if (fits(mid))
+                    lo = mid;
+                else
+                    hi = mid;
             }
             // Back to the last blank that fits.
             qsizetype cut = lo;
-            while (cut > 0 && rest[cut] != ' ') --cut;
+            while (cut > 0 && rest[cut] != ' ')
+                --cut;
             if (cut == 0) {
                 if (startX > m_marginLeft + 0.01) { // the word goes on the next line
                     lineBreak();
@@ -142,7 +152,8 @@ void PrintControl::writeLine(const QString& line, int align) {
             }
             piece = rest.left(cut);
             rest = rest.mid(cut);
-            while (!rest.isEmpty() && rest[0] == ' ') rest.remove(0, 1);
+            while (!rest.isEmpty() && rest[0] == ' ')
+                rest.remove(0, 1);
         } else {
             rest.clear();
         }
@@ -173,8 +184,10 @@ void PrintControl::Text(const QString& text) {
 void PrintControl::Paragraph(const QString& text) {
     requireDrawing();
     QString body = text;
-    if (body.endsWith(QLatin1String("\r\n"))) body.chop(2);
-    else if (body.endsWith('\r') || body.endsWith('\n')) body.chop(1);
+    if (body.endsWith(QLatin1String("\r\n")))
+        body.chop(2);
+    else if (body.endsWith('\r') || body.endsWith('\n'))
+        body.chop(1);
     const int align = m_textAlign >= taJustTop ? 0 : m_textAlign % 3;
     writeSegments(body, align);
     lineBreak();

@@ -1,9 +1,9 @@
 #include "platform/print/PrintFonts.h"
 
+#include <memory>
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <memory>
 
 size_t qHash(const PrintFontSpec& f, size_t seed) {
     return qHashMulti(seed, f.name, qRound(f.size * 20), f.bold, f.italic, f.underline, f.strikeout);
@@ -72,7 +72,9 @@ QFont PrintFonts::font(const PrintFontSpec& spec) {
     return f;
 }
 
-const QFontMetricsF& PrintFonts::metrics(const PrintFontSpec& spec) { return measured(spec).metrics; }
+const QFontMetricsF& PrintFonts::metrics(const PrintFontSpec& spec) {
+    return measured(spec).metrics;
+}
 
 double PrintFonts::width(const PrintFontSpec& spec, const QString& text) {
     Measured& m = measured(spec);

@@ -2,13 +2,13 @@
 
 #include "platform/print/SystemPrinters.h"
 
-#include <QPaintEvent>
-#include <QPainter>
-#include <QScrollBar>
 #include <cmath>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QScrollBar>
 
 namespace {
-constexpr int kGap = 12;    // pixels round the page
+constexpr int kGap = 12; // pixels round the page
 constexpr int kShadow = 4;
 } // namespace
 
@@ -21,15 +21,21 @@ PrintPreview::PrintPreview(QWidget* parent) : QAbstractScrollArea(parent) {
     updateScrollBars();
 }
 
-PrintPreview::~PrintPreview() { m_control.setChangeListener({}); }
+PrintPreview::~PrintPreview() {
+    m_control.setChangeListener({});
+}
 
 QSizeF PrintPreview::pageTwips() const {
     if (m_page >= 1 && m_page <= m_control.PageCount()) return m_control.page(m_page).size;
     return QSizeF(m_control.PageWidth(), m_control.PageHeight());
 }
 
-double PrintPreview::pixelsPerTwipX() const { return m_zoom / 100.0 * logicalDpiX() / twips::perInch; }
-double PrintPreview::pixelsPerTwipY() const { return m_zoomY / 100.0 * logicalDpiY() / twips::perInch; }
+double PrintPreview::pixelsPerTwipX() const {
+    return m_zoom / 100.0 * logicalDpiX() / twips::perInch;
+}
+double PrintPreview::pixelsPerTwipY() const {
+    return m_zoomY / 100.0 * logicalDpiY() / twips::perInch;
+}
 
 void PrintPreview::setZoom(double percent) {
     if (!std::isfinite(percent)) return;
@@ -51,14 +57,16 @@ void PrintPreview::fitZoom() {
     if (m_zoomMode == zmPercentage || m_fitting) return;
     m_fitting = true;
     const QSizeF page = pageTwips();
-    const double atFullX = page.width() * logicalDpiX() / twips::perInch;  // pixels at 100 %
+    const double atFullX = page.width() * logicalDpiX() / twips::perInch; // pixels at 100 %
     const double atFullY = page.height() * logicalDpiY() / twips::perInch;
     const QSize area = maximumViewportSize();
     const double w = qMax(1, area.width() - 2 * kGap);
     const double h = qMax(1, area.height() - 2 * kGap);
     const double scrollBar = verticalScrollBar()->sizeHint().width();
     switch (m_zoomMode) {
-    case zmWholePage: m_zoom = m_zoomY = qMin(w / atFullX, h / atFullY) * 100; break;
+    case zmWholePage:
+        m_zoom = m_zoomY = qMin(w / atFullX, h / atFullY) * 100;
+        break;
     case zmPageWidth: {
         double zoom = w / atFullX * 100;
         // When the page then runs below the window a scroll bar takes part of the width.
@@ -70,7 +78,8 @@ void PrintPreview::fitZoom() {
         m_zoom = w / atFullX * 100;
         m_zoomY = h / atFullY * 100;
         break;
-    default: break;
+    default:
+        break;
     }
     m_zoom = qBound(1.0, m_zoom, MaxZoom);
     m_zoomY = qBound(1.0, m_zoomY, MaxZoom);
@@ -108,8 +117,10 @@ QRectF PrintPreview::pageRect() const {
     const double pw = page.width() * pixelsPerTwipX();
     const double ph = page.height() * pixelsPerTwipY();
     const QSize area = viewport()->size();
-    const double x = pw + 2 * kGap <= area.width() ? (area.width() - pw) / 2 : kGap - horizontalScrollBar()->value();
-    const double y = ph + 2 * kGap <= area.height() ? (area.height() - ph) / 2 : kGap - verticalScrollBar()->value();
+    const double x =
+        pw + 2 * kGap <= area.width() ? (area.width() - pw) / 2 : kGap - horizontalScrollBar()->value();
+    const double y =
+        ph + 2 * kGap <= area.height() ? (area.height() - ph) / 2 : kGap - verticalScrollBar()->value();
     return QRectF(x, y, pw, ph);
 }
 
@@ -130,10 +141,18 @@ void PrintPreview::updateScrollBars() {
     verticalScrollBar()->setSingleStep(qMax(1, int(m_smallV * pixelsPerTwipY())));
 }
 
-double PrintPreview::ScrollLeft() const { return horizontalScrollBar()->value() / pixelsPerTwipX(); }
-void PrintPreview::setScrollLeft(double twips) { horizontalScrollBar()->setValue(qRound(twips * pixelsPerTwipX())); }
-double PrintPreview::ScrollTop() const { return verticalScrollBar()->value() / pixelsPerTwipY(); }
-void PrintPreview::setScrollTop(double twips) { verticalScrollBar()->setValue(qRound(twips * pixelsPerTwipY())); }
+double PrintPreview::ScrollLeft() const {
+    return horizontalScrollBar()->value() / pixelsPerTwipX();
+}
+void PrintPreview::setScrollLeft(double twips) {
+    horizontalScrollBar()->setValue(qRound(twips * pixelsPerTwipX()));
+}
+double PrintPreview::ScrollTop() const {
+    return verticalScrollBar()->value() / pixelsPerTwipY();
+}
+void PrintPreview::setScrollTop(double twips) {
+    verticalScrollBar()->setValue(qRound(twips * pixelsPerTwipY()));
+}
 
 void PrintPreview::setSmallChangeHorz(double twips) {
     m_smallH = qMax(1.0, twips);
@@ -143,8 +162,12 @@ void PrintPreview::setSmallChangeVert(double twips) {
     m_smallV = qMax(1.0, twips);
     updateScrollBars();
 }
-void PrintPreview::setLargeChangeHorz(double twips) { m_largeH = qMax(1.0, twips); }
-void PrintPreview::setLargeChangeVert(double twips) { m_largeV = qMax(1.0, twips); }
+void PrintPreview::setLargeChangeHorz(double twips) {
+    m_largeH = qMax(1.0, twips);
+}
+void PrintPreview::setLargeChangeVert(double twips) {
+    m_largeV = qMax(1.0, twips);
+}
 
 void PrintPreview::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
@@ -152,7 +175,9 @@ void PrintPreview::resizeEvent(QResizeEvent* event) {
     updateScrollBars();
 }
 
-void PrintPreview::scrollContentsBy(int, int) { viewport()->update(); }
+void PrintPreview::scrollContentsBy(int, int) {
+    viewport()->update();
+}
 
 void PrintPreview::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
@@ -167,4 +192,6 @@ void PrintPreview::paintEvent(QPaintEvent* event) {
     m_control.RenderPage(painter, m_page);
 }
 
-QImage PrintPreview::grabViewport() { return viewport()->grab().toImage(); }
+QImage PrintPreview::grabViewport() {
+    return viewport()->grab().toImage();
+}

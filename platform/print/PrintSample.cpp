@@ -78,9 +78,10 @@ void PrintSample::draw(PrintControl& c, int rows) {
     c.EndTable();
     c.Text(QStringLiteral("\r\n"));
 
-    c.Paragraph(QStringLiteral("This document shows what the print layer draws: text that wraps at the right "
-                               "margin, tables with formats and cell settings, shapes and pictures. The preview "
-                               "shows it exactly as printing prints it."));
+    c.Paragraph(
+        QStringLiteral("This document shows what the print layer draws: text that wraps at the right "
+                       "margin, tables with formats and cell settings, shapes and pictures. The preview "
+                       "shows it exactly as printing prints it."));
     c.Paragraph(QStringLiteral("\r"));
     c.setPenColor(PrintControl::colorOf(0, 0, 255));
     c.DrawLine(c.MarginLeft(), c.CurrentY(), c.PageWidth() - c.MarginRight(), c.CurrentY());

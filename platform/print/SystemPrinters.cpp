@@ -33,11 +33,13 @@ public:
         const QSizeF first = control.page(fromPage).size / twips::perPoint;
         const bool landscape = first.width() > first.height();
         printer.setPageLayout(QPageLayout(QPageSize(landscape ? first.transposed() : first, QPageSize::Point),
-                                          landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
+                                          landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                          QMarginsF()));
         QPainter painter;
         if (!painter.begin(&printer))
-            throw vb::Error(vb::errInvalidCall,
-                            QStringLiteral("The printer \"%1\" could not start the document.").arg(control.Device()));
+            throw vb::Error(
+                vb::errInvalidCall,
+                QStringLiteral("The printer \"%1\" could not start the document.").arg(control.Device()));
         const double scale = printer.resolution() / twips::perInch;
         for (int p = fromPage; p <= toPage; ++p) {
             if (p > fromPage) printer.newPage();

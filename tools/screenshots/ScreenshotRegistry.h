@@ -11,10 +11,10 @@
 // window's own), lets it settle, writes <name>.png and deletes the window.
 // An optional second function runs after the window shows (to pick a page, a
 // tab, a row...).
+#include <functional>
 #include <QList>
 #include <QSize>
 #include <QString>
-#include <functional>
 
 class QWidget;
 

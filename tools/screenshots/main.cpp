@@ -2,10 +2,10 @@
 //   screenshots [--out FOLDER] [--list] [NAME...]
 // Without names every registered window is rendered. The program runs in a
 // private home folder so no window reads or writes the user's settings.
+#include "platform/prompts/ScriptedPrompts.h"
 #include "tools/screenshots/ScreenshotRegistry.h"
 
-#include "platform/prompts/ScriptedPrompts.h"
-
+#include <memory>
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
@@ -13,7 +13,6 @@
 #include <QTextStream>
 #include <QThread>
 #include <QWidget>
-#include <memory>
 
 namespace {
 void settle() {
@@ -28,7 +27,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
     if (!home.isValid()) return 2;
-    for (const char* sub : {"config", "data", "cache"}) QDir(home.path()).mkpath(sub);
+    for (const char* sub : {"config", "data", "cache"})
+        QDir(home.path()).mkpath(sub);
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
     qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
         if (args[i] == "--out" && i + 1 < args.size()) {
             folder = args[++i];
         } else if (args[i] == "--list") {
-            for (const auto& shot : ScreenshotRegistry::shots()) out << shot.name << "\n";
+            for (const auto& shot : ScreenshotRegistry::shots())
+                out << shot.name << "\n";
             return 0;
         } else {
             wanted << args[i];
@@ -89,7 +90,8 @@ int main(int argc, char** argv) {
     }
     for (const QString& name : wanted) {
         bool known = false;
-        for (const auto& shot : ScreenshotRegistry::shots()) known = known || shot.name == name;
+        for (const auto& shot : ScreenshotRegistry::shots())
+            known = known || shot.name == name;
         if (!known) {
             err << name << ": no such window\n";
             ++failures;

@@ -1,5 +1,5 @@
-#include "framework/ReportRegistry.h"
 #include "framework/frmPreview.h"
+#include "framework/ReportRegistry.h"
 #include "tools/screenshots/ScreenshotRegistry.h"
 
 static const ScreenshotRegistry::Entry shot(QStringLiteral("frmPreview"), QSize(1000, 760), [] {

@@ -1,5 +1,6 @@
-#include "framework/ReportRegistry.h"
 #include "framework/clsRQCommonDialog.h"
+
+#include "framework/ReportRegistry.h"
 #include "platform/print/ApplicationPrinter.h"
 #include "platform/print/PrintBackend.h"
 #include "platform/print/PrintControl.h"
@@ -24,7 +25,9 @@ struct RecordingBackend : PrintBackend {
         bool operator==(const Call&) const = default;
     };
     QList<Call> calls;
-    void print(const PrintControl& control, int from, int to) override { calls.append({from, to, control.Copies()}); }
+    void print(const PrintControl& control, int from, int to) override {
+        calls.append({from, to, control.Copies()});
+    }
 };
 
 class PrinterSetupTest : public ::testing::Test {
@@ -68,10 +71,18 @@ TEST_F(PrinterSetupTest, PageRangeSettersKeepMinFromToMaxInOrder) {
         EXPECT_EQ(d.Max(), -1);
         for (const Step& s : table) {
             switch (s.field) {
-            case 'm': d.setMin(s.value); break;
-            case 'M': d.setMax(s.value); break;
-            case 'f': d.setFromPage(s.value); break;
-            case 't': d.setToPage(s.value); break;
+            case 'm':
+                d.setMin(s.value);
+                break;
+            case 'M':
+                d.setMax(s.value);
+                break;
+            case 'f':
+                d.setFromPage(s.value);
+                break;
+            case 't':
+                d.setToPage(s.value);
+                break;
             }
             EXPECT_EQ(d.Min(), s.min) << s.field << s.value;
             EXPECT_EQ(d.FromPage(), s.from) << s.field << s.value;
@@ -177,6 +188,17 @@ TEST_F(PrinterSetupTest, AConfirmedDialogTakesPrinterRangeCopiesCollationDuplexA
     EXPECT_EQ(d.Orientation(), 2);
     EXPECT_EQ(control.Orientation(), PrintControl::orLandscape);
 
+    // Page numbers beyond the 16-bit fields are held at their largest value.
+    PrintRequest far = pages;
+    far.fromPage = 40000;
+    far.toPage = 65535;
+    prompts.answerPrint(far);
+    ASSERT_TRUE(d.ShowPrinter());
+    EXPECT_EQ(d.FromPage(), 32767);
+    EXPECT_EQ(d.ToPage(), 32767);
+    d.setFromPage(2);
+    d.setToPage(3);
+
     // All pages: the range stays for next time and the page-numbers bit goes.
     PrintRequest all = answer("Office Laser");
     all.copies = 1;
@@ -229,6 +251,17 @@ TEST_F(PrinterSetupTest, ManualCollationPrintsTheRangeOncePerCopyOnAControlThatC
     EXPECT_EQ(backend.calls, (QList<RecordingBackend::Call>{{2, 3, 1}, {2, 3, 1}}));
     EXPECT_EQ(control.Copies(), 2);
 
+    // A failing run still leaves the control with the copies asked for.
+    struct FailingBackend : PrintBackend {
+        void print(const PrintControl&, int, int) override {
+            throw std::runtime_error("Printer out of paper");
+        }
+    } failing;
+    PrintBackend::install(&failing);
+    EXPECT_THROW(ReportRegistry::printHeldDocument(control, d), std::runtime_error);
+    EXPECT_EQ(control.Copies(), 2);
+    PrintBackend::install(&backend);
+
     // A printer that collates gets one run and makes the copies itself.
     backend.calls.clear();
     r.printerName = "Office Laser";
@@ -258,8 +291,10 @@ TEST_F(PrinterSetupTest, HelpOpensTheFileForContentsAndSearchOnly) {
     d.ShowHelp();
     clsRQCommonDialog::setHelpOpener({});
     ASSERT_EQ(opened.size(), 2);
-    EXPECT_EQ(opened[0], std::make_tuple(QStringLiteral("/opt/detailing/Detailing.HLP"), qint16(3), QString()));
+    EXPECT_EQ(opened[0],
+              std::make_tuple(QStringLiteral("/opt/detailing/Detailing.HLP"), qint16(3), QString()));
     EXPECT_EQ(std::get<1>(opened[1]), 261);
     EXPECT_EQ(clsRQCommonDialog::GetStrFromPtrA("HP LaserJet\0ignored"), QStringLiteral("HP LaserJet"));
     EXPECT_EQ(clsRQCommonDialog::GetStrFromPtrA("Caf\xe9"), QString::fromUtf8("Café"));
+    EXPECT_EQ(clsRQCommonDialog::GetStrFromPtrA(nullptr), QString());
 }

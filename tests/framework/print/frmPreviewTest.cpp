@@ -1,21 +1,21 @@
-#include "framework/ReportRegistry.h"
-#include "framework/clsRQCommonDialog.h"
 #include "framework/frmPreview.h"
+
+#include "framework/clsRQCommonDialog.h"
+#include "framework/ReportRegistry.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/print/ApplicationPrinter.h"
 #include "platform/print/PrintControl.h"
 #include "platform/print/PrintPreview.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbError.h"
+#include "TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
-#include <gtest/gtest.h>
-
-#include "TestSupport.h"
 
 namespace {
 int pdfPageCount(const QByteArray& pdf) {
@@ -36,7 +36,8 @@ void pages(PrintControl& c, int n, bool landscape = false) {
 class PreviewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ApplicationPrinter::setInstalledPrinters({{"Office Laser", "laser", "USB1", true, true}}, "Office Laser");
+        ApplicationPrinter::setInstalledPrinters({{"Office Laser", "laser", "USB1", true, true}},
+                                                 "Office Laser");
         ReportRegistry::registerSample();
         ReportRegistry::instance().add("repOnePage", [](PrintControl& c) { pages(c, 1); });
         ReportRegistry::instance().add("repFourPages", [](PrintControl& c) { pages(c, 4); });
@@ -80,7 +81,8 @@ TEST_F(PreviewTest, LoadingRendersTheReportAndSetsUpTheWindow) {
     EXPECT_EQ(preview.Button(1)->toolTip(), QStringLiteral("Zoom In (Ctrl+Plus)"));
     EXPECT_EQ(preview.Button(7)->toolTip(), QStringLiteral("Previous Page (Ctrl+LeftArrow)"));
     EXPECT_EQ(preview.Button(18)->toolTip(), QStringLiteral("Close Preview (Escape)"));
-    for (int position : {14, 15, 16}) EXPECT_FALSE(preview.Button(position)->isVisible()) << position;
+    for (int position : {14, 15, 16})
+        EXPECT_FALSE(preview.Button(position)->isVisible()) << position;
     EXPECT_FALSE(preview.tabReports->isVisible());
     EXPECT_EQ(preview.vspPreview->PageCount(), 4);
     ASSERT_EQ(preview.cboPage->ListCount(), 4);
@@ -111,7 +113,8 @@ TEST_F(PreviewTest, PagesAreReachedByButtonsKeysAndThePageList) {
     auto preview = open("repFourPages");
     auto state = [&] {
         QString s;
-        for (int b : {6, 7, 9, 10}) s += preview->Button(b)->isEnabled() ? '1' : '0';
+        for (int b : {6, 7, 9, 10})
+            s += preview->Button(b)->isEnabled() ? '1' : '0';
         return QStringLiteral("%1 %2").arg(preview->vspPreview->PreviewPage()).arg(s);
     };
     EXPECT_EQ(state(), QStringLiteral("1 0011"));
@@ -147,7 +150,8 @@ TEST_F(PreviewTest, AOnePageDocumentDisablesPagingAndTheKeysChangeNothing) {
     auto preview = open("repOnePage");
     EXPECT_FALSE(preview->cboPage->isEnabled());
     EXPECT_FALSE(preview->lblPage->isEnabled());
-    for (int b : {6, 7, 9, 10}) EXPECT_FALSE(preview->Button(b)->isEnabled()) << b;
+    for (int b : {6, 7, 9, 10})
+        EXPECT_FALSE(preview->Button(b)->isEnabled()) << b;
     for (Qt::Key key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Right}) {
         QTest::keyClick(preview->vspPreview, key, Qt::ControlModifier);
         EXPECT_EQ(preview->vspPreview->PreviewPage(), 1);
@@ -156,9 +160,10 @@ TEST_F(PreviewTest, AOnePageDocumentDisablesPagingAndTheKeysChangeNothing) {
 }
 
 TEST_F(PreviewTest, NearestZoomPercentageStaysWithTheSmallerValueOnATie) {
-    const std::pair<double, int> cases[] = {{37.5, 25}, {75, 50}, {120, 100}, {130, 150}, {0, 25},
+    const std::pair<double, int> cases[] = {{37.5, 25}, {75, 50},   {120, 100}, {130, 150},  {0, 25},
                                             {10, 25},   {300, 200}, {301, 400}, {1000, 400}, {175, 150}};
-    for (const auto& [value, nearest] : cases) EXPECT_EQ(frmPreview::NearestZoomPercentage(value), nearest) << value;
+    for (const auto& [value, nearest] : cases)
+        EXPECT_EQ(frmPreview::NearestZoomPercentage(value), nearest) << value;
 }
 
 TEST_F(PreviewTest, ZoomButtonsStepThroughThePercentagesAndStopAtTheEnds) {
@@ -312,7 +317,8 @@ TEST_F(PreviewTest, PrintingFromThePreviewGoesThroughThePrintDialogToAPdfFile) {
     ASSERT_EQ(prompts.records().size(), 1);
     EXPECT_EQ(prompts.records().first().kind, ScriptedPrompts::Kind::Print);
     EXPECT_EQ(pdfPageCount(testsupport::readAll(folder + "/all.pdf")), m);
-    EXPECT_EQ(preview->windowTitle(), QStringLiteral("Print Preview [%1]").arg(ApplicationPrinter::PdfDeviceName));
+    EXPECT_EQ(preview->windowTitle(),
+              QStringLiteral("Print Preview [%1]").arg(ApplicationPrinter::PdfDeviceName));
 
     PrintRequest range = all;
     range.outputFile = folder + "/range.pdf";
@@ -353,7 +359,8 @@ TEST_F(PreviewTest, PrinterSetupRendersAgainAndClosingHandsTheSetupBack) {
     EXPECT_EQ(preview->vspPreview->PreviewPage(), 2); // the page shown stays
     EXPECT_EQ(preview->cboPage->Text(), QStringLiteral("2 of 2"));
     EXPECT_EQ(preview->vspPreview->control().Orientation(), PrintControl::orLandscape);
-    EXPECT_GT(preview->vspPreview->control().page(1).size.width(), preview->vspPreview->control().page(1).size.height());
+    EXPECT_GT(preview->vspPreview->control().page(1).size.width(),
+              preview->vspPreview->control().page(1).size.height());
     prompts.cancel();
     preview->runButton(13);
     EXPECT_EQ(runs, 2);

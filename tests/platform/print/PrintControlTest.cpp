@@ -1,14 +1,14 @@
+#include "platform/print/PrintControl.h"
+
 #include "platform/print/ApplicationPrinter.h"
 #include "platform/print/PrintBackend.h"
-#include "platform/print/PrintControl.h"
 #include "platform/print/PrintSample.h"
 #include "platform/vb/VbError.h"
+#include "TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <QFontInfo>
 #include <QRegularExpression>
-#include <gtest/gtest.h>
-
-#include "TestSupport.h"
 
 namespace {
 constexpr double cm = 1440.0 / 2.54;
@@ -61,13 +61,15 @@ TEST(PrintLength, ParsesNumbersUnitsAndPercentages) {
         EXPECT_EQ(l.isPercent(), k.percent) << k.text;
     }
     EXPECT_DOUBLE_EQ(PrintLength("25%").twips(4000), 1000);
-    for (const char* bad : {"", "abc", "1.5furlongs", "cm"}) EXPECT_THROW(PrintLength{bad}, vb::Error) << bad;
+    for (const char* bad : {"", "abc", "1.5furlongs", "cm"})
+        EXPECT_THROW(PrintLength{bad}, vb::Error) << bad;
     EXPECT_DOUBLE_EQ(PrintLength::fromVariant(QVariant(300)).twips(), 300);
     EXPECT_NEAR(PrintLength::fromVariant(QVariant(QStringLiteral("1cm"))).twips(), cm, 1e-9);
 }
 
 TEST(PrintControl, ArialAndTimesUseTheMetricCompatibleLiberationFonts) {
-    EXPECT_EQ(QFontInfo(PrintFonts::font({QStringLiteral("Arial"), 10})).family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(QFontInfo(PrintFonts::font({QStringLiteral("Arial"), 10})).family(),
+              QStringLiteral("Liberation Sans"));
     EXPECT_EQ(QFontInfo(PrintFonts::font({QStringLiteral("Times New Roman"), 10})).family(),
               QStringLiteral("Liberation Serif"));
     // 10 point Arial: the advance widths of the font's metrics, 15478 units of 2048 to the point size.
@@ -132,7 +134,8 @@ TEST(PrintControl, LongTextWrapsAtTheRightMarginAndBreaksPagesAtTheBottomMargin)
     PrintControl c;
     startA4(c);
     QString words;
-    for (int i = 0; i < 2500; ++i) words += QStringLiteral("word%1 ").arg(i);
+    for (int i = 0; i < 2500; ++i)
+        words += QStringLiteral("word%1 ").arg(i);
     c.Paragraph(words);
     c.EndDoc();
     ASSERT_GE(c.PageCount(), 2);
@@ -151,7 +154,8 @@ TEST(PrintControl, LongTextWrapsAtTheRightMarginAndBreaksPagesAtTheBottomMargin)
     // Nothing lost: every word is on some page, in order.
     QStringList all;
     for (int p = 1; p <= c.PageCount(); ++p)
-        for (const PrintOp& op : texts(c, p)) all << op.text.split(' ', Qt::SkipEmptyParts);
+        for (const PrintOp& op : texts(c, p))
+            all << op.text.split(' ', Qt::SkipEmptyParts);
     ASSERT_EQ(all.size(), 2500);
     EXPECT_EQ(all.last(), QStringLiteral("word2499"));
 }
@@ -244,7 +248,8 @@ TEST(PrintControl, TableRowsRunOntoNewPagesWithTheHeaderRepeated) {
     PrintControl c;
     startA4(c);
     QString body;
-    for (int i = 1; i <= 120; ++i) body += QStringLiteral("M%1|%2;").arg(i).arg(i * 10);
+    for (int i = 1; i <= 120; ++i)
+        body += QStringLiteral("M%1|%2;").arg(i).arg(i * 10);
     c.StartTable();
     c.setTableBorder(PrintControl::tbAll);
     c.AddTable("<+3cm|>+3cm", "Mark|Qty", body);
@@ -327,7 +332,8 @@ TEST(PrintControl, RenderedPixelsLandWhereTheLayoutPutsThem) {
 
     // Dark pixels of the text lie inside its measured box and nowhere near it outside.
     int dark = 0, outside = 0;
-    const QRect box(int(1440 / 10.0) - 1, int(5760 / 10.0) - 1, int(textWidth / 10.0) + 3, int(c.LineHeight() / 10) + 3);
+    const QRect box(int(1440 / 10.0) - 1, int(5760 / 10.0) - 1, int(textWidth / 10.0) + 3,
+                    int(c.LineHeight() / 10) + 3);
     for (int y = box.top() - 40; y < box.bottom() + 40; ++y)
         for (int x = 100; x < box.right() + 60; ++x)
             if (qGray(image.pixel(x, y)) < 100) (box.contains(x, y) ? dark : outside)++;
@@ -354,7 +360,9 @@ TEST(PrintControl, PdfHasOnePagePerDocumentPageAndRepeatsCopies) {
 TEST(PrintControl, PrintDocSendsTheRangeToTheBackendAndRefusesAnOpenDocument) {
     struct Recorder : PrintBackend {
         QList<std::tuple<int, int, int>> calls;
-        void print(const PrintControl& control, int from, int to) override { calls.append({from, to, control.Copies()}); }
+        void print(const PrintControl& control, int from, int to) override {
+            calls.append({from, to, control.Copies()});
+        }
     } recorder;
     PrintBackend* previous = PrintBackend::install(&recorder);
     PrintControl c;

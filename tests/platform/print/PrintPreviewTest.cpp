@@ -1,7 +1,7 @@
 #include "platform/print/PrintPreview.h"
 
-#include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <QSignalSpy>
 
 namespace {
 void document(PrintControl& c, int pages) {
