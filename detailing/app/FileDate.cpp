@@ -7,6 +7,9 @@
 QString fileDateText(const QDateTime& when) { return vb::dateText(when.isValid() ? when : vb::zeroDate()); }
 
 QDateTime fileDate(const QString& text) {
+    // Most dates in a project were never set; they need no parsing.
+    static const QDateTime zero = vb::zeroDate();
+    if (text == QLatin1String("00:00:00")) return zero;
     QString t = text;
     t.replace('.', '/');
     const std::optional<QDateTime> when = vb::parseDate(t);

@@ -5,7 +5,14 @@
 #include "framework/clsSaveFile.h"
 #include "platform/vb/VbDate.h"
 
-clsPhaseQty::clsPhaseQty() : m_revised(vb::zeroDate()), m_extracted(vb::zeroDate()) {}
+namespace {
+const QDateTime& zeroDate() {
+    static const QDateTime zero = vb::zeroDate();
+    return zero;
+}
+} // namespace
+
+clsPhaseQty::clsPhaseQty() : m_revised(zeroDate()), m_extracted(zeroDate()) {}
 
 void clsPhaseQty::setID(const QString& value) {
     if (m_ID.isEmpty()) m_ID = value;
