@@ -669,7 +669,8 @@ void clsRQGrid::Event_RowColChange(std::optional<bool> vntForce_Change) {
     }
 
     if (!cancel && m_hasFocus) {
-        if (grid->isVisible()) focusGrid();
+        // The editor keeps the focus when it serves the new cell as well.
+        if (grid->isVisible() && !isEditor(QApplication::focusWidget(), Control_Current())) focusGrid();
         if (!m_skipCellVisible) {
             ensureCurrentVisible();
             if (QWidget* editor = Control_Current()) {
