@@ -22,6 +22,12 @@ private:
 
 RQComboBox::RQComboBox(QWidget* parent)
     : QComboBox(parent), m_look(this), m_validator(new RQInputValidator(this)) {
+    m_look.onValidate = [this] {
+        bool cancel = false;
+        Q_EMIT Validate(cancel);
+        return cancel;
+    };
+    setCausesValidation(true);
     m_look.onLost = [this] { Q_EMIT LostFocus(); };
     setInsertPolicy(QComboBox::NoInsert);
     setComboStyle(DropdownCombo);

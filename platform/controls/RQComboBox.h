@@ -68,6 +68,9 @@ public:
     void setForeColor(const QColor& colour) { m_look.setForeColor(colour); }
     bool HighlightOnFocus() const { return m_look.highlightOnFocus; }
     void setHighlightOnFocus(bool on) { m_look.highlightOnFocus = on; }
+    // Off: taking the focus does not make the field that had it validate.
+    bool CausesValidation() const { return property("CausesValidation").toBool(); }
+    void setCausesValidation(bool on) { setProperty("CausesValidation", on); }
     QString HelpText() const { return m_look.helpText; }
     void setHelpText(const QString& text) { m_look.helpText = text; }
     RQHelpLine* HelpLine() const { return m_look.helpLine; }
@@ -78,6 +81,8 @@ Q_SIGNALS:
     void Change();
     void GotFocus();
     void LostFocus();
+    // The field is about to let the focus go; set Cancel to keep it here.
+    void Validate(bool& Cancel);
     void KeyPress(int& keyAscii);
     void KeyDown(int& keyCode, int shift);
 

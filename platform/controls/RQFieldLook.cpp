@@ -2,7 +2,10 @@
 
 #include "platform/controls/RQColors.h"
 
+#include <QApplication>
 #include <QFocusEvent>
+#include <QTimer>
+#include <QVariant>
 #include <QWidget>
 
 namespace {
@@ -33,7 +36,11 @@ void RQFieldLook::setForeColor(const QColor& colour) {
 }
 
 bool RQFieldLook::enter() {
-    if (g_focusField == this) return false;
+    if (g_focusField == this) {
+        m_holding = false;
+        return false;
+    }
+    if (g_focusField && g_focusField->m_holding) return false; // the focus is on its way back
     if (g_focusField) g_focusField->letGo();
     g_focusField = this;
     if (highlightOnFocus) m_backColor = rqcolors::focusBack();
@@ -45,11 +52,28 @@ bool RQFieldLook::enter() {
 void RQFieldLook::leave(const QFocusEvent* event) {
     if (g_focusField != this) return;
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
+    const QWidget* next = QApplication::focusWidget();
+    const QVariant causes = next ? next->property("CausesValidation") : QVariant();
+    const bool validate = onValidate && !(causes.isValid() && !causes.toBool());
+    if (validate && onValidate()) {
+        m_holding = true;
+        QTimer::singleShot(0, m_owner, [this] {
+            if (!m_holding) return;
+            if (m_owner->isVisible() && m_owner->isEnabled()) {
+                m_owner->setFocus(Qt::OtherFocusReason);
+            } else {
+                m_holding = false;
+                letGo();
+            }
+        });
+        return;
+    }
     letGo();
 }
 
 void RQFieldLook::letGo() {
     g_focusField = nullptr;
+    m_holding = false;
     if (highlightOnFocus) m_backColor = rqcolors::windowBackground();
     refresh();
     if (helpLine) helpLine->clearHelp();

@@ -33,9 +33,16 @@ public:
     // gets the focus first lets the previous field go, so exactly one field
     // at a time shows the focus. enter() is true when the owner should raise
     // GotFocus; leaving runs onLost, where the owner raises LostFocus.
+    //
+    // Before a field lets go, onValidate runs (the owner raises Validate);
+    // when it answers true the focus goes back to this field and neither
+    // LostFocus nor the other field's GotFocus is raised. A widget whose
+    // "CausesValidation" property is false (a Cancel button) takes the focus
+    // without validation.
     bool enter();
     void leave(const QFocusEvent* event);
     std::function<void()> onLost;
+    std::function<bool()> onValidate;
 
     void refresh();
 
@@ -44,4 +51,5 @@ private:
 
     QWidget* m_owner;
     QColor m_backColor;
+    bool m_holding = false;
 };

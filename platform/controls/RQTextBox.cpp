@@ -13,6 +13,12 @@ constexpr int kNoLimit = 32767;
 
 RQTextBox::RQTextBox(QWidget* parent)
     : QLineEdit(parent), m_look(this), m_validator(new RQInputValidator(this)) {
+    m_look.onValidate = [this] {
+        bool cancel = false;
+        Q_EMIT Validate(cancel);
+        return cancel;
+    };
+    setCausesValidation(true);
     m_look.onLost = [this] {
         applyFormat();
         Q_EMIT LostFocus();

@@ -63,6 +63,9 @@ public:
     bool HighlightOnFocus() const { return m_look.highlightOnFocus; }
     void setHighlightOnFocus(bool on) { m_look.highlightOnFocus = on; }
 
+    // Off: taking the focus does not make the field that had it validate.
+    bool CausesValidation() const { return property("CausesValidation").toBool(); }
+    void setCausesValidation(bool on) { setProperty("CausesValidation", on); }
     QString HelpText() const { return m_look.helpText; }
     void setHelpText(const QString& text) { m_look.helpText = text; }
     RQHelpLine* HelpLine() const { return m_look.helpLine; }
@@ -75,6 +78,8 @@ Q_SIGNALS:
     void Change();
     void GotFocus();
     void LostFocus();
+    // The field is about to let the focus go; set Cancel to keep it here.
+    void Validate(bool& Cancel);
     // The typed character's code; set it to 0 to drop the character, or to
     // another code to type that one instead.
     void KeyPress(int& keyAscii);

@@ -242,3 +242,33 @@ TEST(RQColors, LongsAndSystemColours) {
     EXPECT_EQ(rqcolors::toVb(QColor(0, 0, 255)), 16711680);
     EXPECT_EQ(rqcolors::fromVb(rqcolors::WindowBackground), QGuiApplication::palette().color(QPalette::Base));
 }
+
+TEST(RQTextBox, ValidateCanKeepTheFocus) {
+    Window win;
+    QObject::connect(win.a, &RQTextBox::Validate, [&](bool& cancel) { cancel = win.a->Text() == "bad"; });
+    QSignalSpy lostA(win.a, &RQTextBox::LostFocus);
+    QSignalSpy gotB(win.b, &RQTextBox::GotFocus);
+    win.a->setFocus();
+    win.a->setText("bad");
+    QTest::keyClick(win.a, Qt::Key_Tab);
+    QTest::qWait(20);
+    EXPECT_TRUE(win.a->hasFocus());
+    EXPECT_EQ(lostA.count(), 0);
+    EXPECT_EQ(gotB.count(), 0);
+    EXPECT_EQ(win.help->Text(), "Help for A");
+    EXPECT_EQ(win.b->BackColor(), rqcolors::windowBackground());
+
+    // A button that causes no validation (Cancel) takes the focus at once.
+    win.button->setProperty("CausesValidation", false);
+    win.button->setFocus();
+    EXPECT_TRUE(win.button->hasFocus());
+    EXPECT_EQ(lostA.count(), 1);
+
+    win.a->setFocus();
+    win.a->setText("good");
+    QTest::keyClick(win.a, Qt::Key_Tab);
+    QTest::qWait(20);
+    EXPECT_TRUE(win.b->hasFocus());
+    EXPECT_EQ(lostA.count(), 2);
+    EXPECT_EQ(gotB.count(), 1);
+}
