@@ -9,6 +9,7 @@
 #include "platform/vb/Win1252.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -20,6 +21,28 @@ const QString kSaveWindowPositions = QStringLiteral("SaveWindowPositions");
 const QString kJobNumber = QStringLiteral("JobNumber");
 const QString kJobDescription = QStringLiteral("JobDescription");
 const QString kCompany = QStringLiteral("Company");
+
+// The real path of root + relative, each name matched without letter case as
+// on the CD's own system; empty when there is no such file.
+QString findWithoutCase(const QString& root, const QString& relative) {
+    QString path = root;
+    if (path.endsWith('/')) path.chop(1);
+    const QStringList parts = QString(relative).replace('\\', '/').split('/', Qt::SkipEmptyParts);
+    for (int i = 0; i < parts.size(); ++i) {
+        const bool last = i + 1 == parts.size();
+        const QDir dir(path);
+        QString found;
+        const QStringList names = dir.entryList(last ? QDir::Files : QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString& name : names)
+            if (name.compare(parts[i], Qt::CaseInsensitive) == 0) {
+                found = name;
+                break;
+            }
+        if (found.isEmpty()) return {};
+        path += '/' + found;
+    }
+    return parts.isEmpty() ? QString() : path;
+}
 
 struct Product {
     const char* name;
@@ -252,7 +275,7 @@ QString clsHaldor::CDFilePath(const QString& strFileName) const {
     Common().GetCDDrives(drives);
     for (const QString& root : drives) {
         if (root.isEmpty()) continue;
-        const QString found = Common().existingFile(Common().EndWithSlash(root) + strFileName);
+        const QString found = findWithoutCase(root, strFileName);
         if (!found.isEmpty()) return found;
     }
     return {};

@@ -1,5 +1,6 @@
 #include "framework/clsHaldor.h"
 #include "framework/frmClient.h"
+#include "framework/frmDisclaimer.h"
 #include "framework/frmJobDetails.h"
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQ2Label.h"
@@ -283,4 +284,22 @@ TEST_F(Dialogs, ResetFieldsClearsEntryControls) {
     EXPECT_EQ(number->Text(), "0.00");
     EXPECT_FALSE(check->Value());
     EXPECT_EQ(label->Caption(), "Kept");
+}
+
+TEST_F(Dialogs, ShowDisclaimerShowsTheFiveTextsModally) {
+    clsHaldor& h = Haldor();
+    for (int i = 1; i <= 5; ++i)
+        h.setDisclaimerText(i, i == 4 ? QString() : QString("Paragraph %1.").arg(i));
+    QStringList shown;
+    whenModal([&](QWidget* w) {
+        auto* d = static_cast<frmDisclaimer*>(w);
+        for (RQ2Label* label : d->lblArray)
+            shown << label->Caption();
+        QTest::keyClick(d, Qt::Key_F1); // help contents, and the window stays
+        EXPECT_TRUE(d->isVisible());
+        QTest::keyClick(d->cmdOK, Qt::Key_Return);
+    });
+    h.ShowDisclaimer();
+    EXPECT_EQ(shown, QStringList({"Paragraph 1.", "Paragraph 2.", "Paragraph 3.", "", "Paragraph 5."}));
+    EXPECT_EQ(helpItems, QList<int>{0});
 }

@@ -4,6 +4,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/registry/RegistryStore.h"
+#include "platform/shell/Shell.h"
 #include "platform/vb/VbError.h"
 #include "QtPrinting.h"
 #include "TestSupport.h"
@@ -293,4 +294,34 @@ TEST(clsHaldor, SaveAndPrintEnablingFollowTheCaps) {
     file.setDirty(true);
     haldor.setAllowSave(true);
     EXPECT_TRUE(cmd.m(3) && cmd.m(4));
+}
+
+TEST(clsHaldor, FilesOnTheToolkitCd) {
+    const QString cd1 = testsupport::freshFolder("cd1");
+    const QString cd2 = testsupport::freshFolder("cd2");
+    QDir(cd2).mkpath("ACROBAT");
+    testsupport::writeAll(cd2 + "/ACROBAT/SETUP.EXE", "x");
+    shell::setRemovableMediaFoldersOverride({cd1, cd2});
+    clsHaldor haldor;
+    EXPECT_EQ(haldor.CDFilePath("Acrobat/Setup.exe"), cd2 + "/ACROBAT/SETUP.EXE"); // the real name
+    EXPECT_EQ(haldor.CDFilePath("missing.pdf"), "");
+
+    shell::setRemovableMediaFoldersOverride({cd1});
+    ScriptedPrompts prompts;
+    prompts.answer(vb::vbNo);
+    haldor.InstallAcrobat();
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(
+        prompts.messages()[0].text,
+        "You must install a .pdf viewer (e.g. Adobe Acrobat) before you can view the Orlesk literature.  "
+        "Would you like to install Adobe Acrobat now?");
+    EXPECT_EQ(prompts.messages()[0].buttons, vb::vbYesNo | vb::vbQuestion);
+    prompts.clear();
+    prompts.answer(vb::vbYes).answer(vb::vbRetry).answer(vb::vbCancel);
+    haldor.InstallAcrobat();
+    ASSERT_EQ(prompts.messages().size(), 3);
+    EXPECT_EQ(prompts.messages()[1].text, "Please insert the Toolkit CD-ROM and click Retry.");
+    EXPECT_EQ(prompts.messages()[1].title, "Insert CD");
+    EXPECT_EQ(prompts.messages()[1].buttons, vb::vbRetryCancel | vb::vbSystemModal);
+    shell::clearRemovableMediaFoldersOverride();
 }
