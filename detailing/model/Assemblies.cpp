@@ -2,8 +2,8 @@
 
 #include "detailing/app/basGlobals.h"
 #include "detailing/app/clsProject.h"
-#include "detailing/model/SelvacFileValues.h"
 #include "detailing/model/clsSelvacs.h"
+#include "detailing/model/SelvacFileValues.h"
 #include "framework/clsSaveFile.h"
 #include "platform/vb/VbError.h"
 

@@ -15,7 +15,9 @@ public:
 
     qint32 Count() const { return m_items.Count(); }
     // By mark or 1-based position; one it does not hold is a CollectionError.
-    assembly& Item(const QString& reference) const { return const_cast<assembly&>(m_items.Item(key(reference))); }
+    assembly& Item(const QString& reference) const {
+        return const_cast<assembly&>(m_items.Item(key(reference)));
+    }
     assembly& Item(int position) const { return const_cast<assembly&>(m_items.Item(position)); }
     // Appends it under its mark; a mark already held is a CollectionError.
     assembly& Add(std::unique_ptr<assembly> item);

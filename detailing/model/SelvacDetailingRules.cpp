@@ -6,9 +6,8 @@
 #include "platform/catalogue/Sections.h"
 #include "platform/vb/VbNumbers.h"
 
-#include <QSet>
-
 #include <algorithm>
+#include <QSet>
 
 namespace basDetailing {
 
@@ -22,16 +21,23 @@ const SelvacHoleTypeRecord& holeType(const QString& code) {
     return Catalogues::holeTypes().SelvacHoleTypes().Item(code);
 }
 
-void append(QString& messages, const QString& text) { messages += QStringLiteral("\r- ") + text; }
+void append(QString& messages, const QString& text) {
+    messages += QStringLiteral("\r- ") + text;
+}
 
 void appendOnce(QString& messages, const QString& text) {
     if (!messages.contains(text)) append(messages, text);
 }
 
-qint64 whole(double mm) { return qint64(vb::roundHalfEven(mm)); }
+qint64 whole(double mm) {
+    return qint64(vb::roundHalfEven(mm));
+}
 
 QString between(const char* what, qint64 min, qint64 max) {
-    return QStringLiteral("The %1 must be between %2 mm and %3 mm").arg(QLatin1String(what)).arg(min).arg(max);
+    return QStringLiteral("The %1 must be between %2 mm and %3 mm")
+        .arg(QLatin1String(what))
+        .arg(min)
+        .arg(max);
 }
 
 bool notchLength(const char* corner, int n, qint32 crimpend, qint32 notchType, qint32 depth, qint32 length,
@@ -52,7 +58,8 @@ bool notchLength(const char* corner, int n, qint32 crimpend, qint32 notchType, q
     return false;
 }
 
-bool notchDepth(const char* corner, int n, qint32 length, qint32 depth, const QString& SecRef, QString& messages) {
+bool notchDepth(const char* corner, int n, qint32 length, qint32 depth, const QString& SecRef,
+                QString& messages) {
     if (length == 0) return true;
     const SelvacNotchCorner& c = section(SecRef).NotchCorner(n);
     if (depth >= c.NotchDepthMin && depth <= c.NotchDepthMax) return true;
@@ -62,11 +69,16 @@ bool notchDepth(const char* corner, int n, qint32 length, qint32 depth, const QS
 
 QString lineName(qint32 line) {
     switch (line) {
-    case 0: return QStringLiteral("Heavy");
-    case 1: return QStringLiteral("Light");
-    case 2: return QStringLiteral("Traditional");
-    case 3: return QStringLiteral("Velmoor");
-    default: return QString();
+    case 0:
+        return QStringLiteral("Heavy");
+    case 1:
+        return QStringLiteral("Light");
+    case 2:
+        return QStringLiteral("Traditional");
+    case 3:
+        return QStringLiteral("Velmoor");
+    default:
+        return QString();
     }
 }
 
@@ -90,20 +102,20 @@ bool ValidateNotchConfiguration(qint32 NotchLeft_Type, qint32 NotchRight_Type, c
 
 bool ValidateTopLeftNotchLength(qint32 CrimpendLeft, qint32 NotchLeft_Type, qint32 Notch_Depth_1,
                                 qint32 Notch_Length_1, const QString& SecRef, QString& messages) {
-    return notchLength("top left notch length", 1, CrimpendLeft, NotchLeft_Type, Notch_Depth_1, Notch_Length_1,
-                       SecRef, messages);
+    return notchLength("top left notch length", 1, CrimpendLeft, NotchLeft_Type, Notch_Depth_1,
+                       Notch_Length_1, SecRef, messages);
 }
 
 bool ValidateTopRightNotchLength(qint32 CrimpendRight, qint32 NotchRight_Type, qint32 Notch_Depth_2,
                                  qint32 Notch_Length_2, const QString& SecRef, QString& messages) {
-    return notchLength("top right notch length", 2, CrimpendRight, NotchRight_Type, Notch_Depth_2, Notch_Length_2,
-                       SecRef, messages);
+    return notchLength("top right notch length", 2, CrimpendRight, NotchRight_Type, Notch_Depth_2,
+                       Notch_Length_2, SecRef, messages);
 }
 
 bool ValidateBottomLeftNotchLength(qint32 CrimpendLeft, qint32 NotchLeft_Type, qint32 Notch_Depth_3,
                                    qint32 Notch_Length_3, const QString& SecRef, QString& messages) {
-    return notchLength("bottom left notch length", 3, CrimpendLeft, NotchLeft_Type, Notch_Depth_3, Notch_Length_3,
-                       SecRef, messages);
+    return notchLength("bottom left notch length", 3, CrimpendLeft, NotchLeft_Type, Notch_Depth_3,
+                       Notch_Length_3, SecRef, messages);
 }
 
 bool ValidateBottomRightNotchLength(qint32 CrimpendRight, qint32 NotchRight_Type, qint32 Notch_Depth_4,
@@ -163,18 +175,19 @@ bool ValidateBar(const clsSVSection& b, QString& messages) {
     bool ok = true;
     ok &= ValidateCrimpendConfiguration(b.CrimpendLeft(), b.CrimpendRight(), s, messages);
     ok &= ValidateNotchConfiguration(b.NotchLeft_Type(), b.NotchRight_Type(), s, messages);
-    ok &= ValidateTopLeftNotchLength(b.CrimpendLeft(), b.NotchLeft_Type(), b.Notch_Depth_1(), b.Notch_Length_1(), s,
-                                     messages);
-    ok &= ValidateTopRightNotchLength(b.CrimpendRight(), b.NotchRight_Type(), b.Notch_Depth_2(), b.Notch_Length_2(),
-                                      s, messages);
-    ok &= ValidateBottomLeftNotchLength(b.CrimpendLeft(), b.NotchLeft_Type(), b.Notch_Depth_3(), b.Notch_Length_3(),
-                                        s, messages);
+    ok &= ValidateTopLeftNotchLength(b.CrimpendLeft(), b.NotchLeft_Type(), b.Notch_Depth_1(),
+                                     b.Notch_Length_1(), s, messages);
+    ok &= ValidateTopRightNotchLength(b.CrimpendRight(), b.NotchRight_Type(), b.Notch_Depth_2(),
+                                      b.Notch_Length_2(), s, messages);
+    ok &= ValidateBottomLeftNotchLength(b.CrimpendLeft(), b.NotchLeft_Type(), b.Notch_Depth_3(),
+                                        b.Notch_Length_3(), s, messages);
     ok &= ValidateBottomRightNotchLength(b.CrimpendRight(), b.NotchRight_Type(), b.Notch_Depth_4(),
                                          b.Notch_Length_4(), s, messages);
     ok &= ValidateTopLeftNotchDepth(b.Notch_Length_1(), b.Notch_Depth_1(), s, messages);
     ok &= ValidateTopRightNotchDepth(b.Notch_Length_2(), b.Notch_Depth_2(), b.Notch_Depth_1(), s, messages);
     ok &= ValidateBottomLeftNotchDepth(b.Notch_Length_3(), b.Notch_Depth_3(), s, messages);
-    ok &= ValidateBottomRightNotchDepth(b.Notch_Length_4(), b.Notch_Depth_4(), s, b.Notch_Depth_3(), messages);
+    ok &=
+        ValidateBottomRightNotchDepth(b.Notch_Length_4(), b.Notch_Depth_4(), s, b.Notch_Depth_3(), messages);
     ok &= ValidateLeftCrimpendLength(b.CrimpendLeft_NS(), s, messages);
     ok &= ValidateRightCrimpendLength(b.CrimpendRight_NS(), s, messages);
     return ok;
@@ -251,26 +264,47 @@ bool ValidateHolePosition(const HolePlacement& p, QString& messages) {
         leftAllowance = rightAllowance = 0;
     } else if (p.FireSlots) {
         switch (p.Overhang) {
-        case 0: leftAllowance = 20, rightAllowance = 20; break;
-        case 1: leftAllowance = 5, rightAllowance = 20; break;
-        case 2: leftAllowance = 20, rightAllowance = 5; break;
-        case 3: leftAllowance = 5, rightAllowance = 5; break;
-        default: break; // another code keeps the plain allowances
+        case 0:
+            leftAllowance = 20, rightAllowance = 20;
+            break;
+        case 1:
+            leftAllowance = 5, rightAllowance = 20;
+            break;
+        case 2:
+            leftAllowance = 20, rightAllowance = 5;
+            break;
+        case 3:
+            leftAllowance = 5, rightAllowance = 5;
+            break;
+        default:
+            break; // another code keeps the plain allowances
         }
     }
     const qint64 x = p.HoleType == 8 ? 80 : 0;
     qint64 datum = 0;
     switch (p.Datum) {
-    case 1: datum = 0; break;
-    case 2: datum = p.Datum_LOH_0To1K; break;
-    case 3: datum = qint64(p.Datum_LOH_0To1K) + p.Datum_1t2_0To1K; break;
-    case 4: datum = qint64(p.Datum_LOH_0To1K) + p.Datum_1t2_0To1K + p.Datum_2t3_0To1K; break;
-    case 5: datum = qint64(p.Datum_LOH_0To1K) + p.Datum_1t2_0To1K + p.Datum_2t3_0To1K + p.Datum_3t4_0To1K; break;
+    case 1:
+        datum = 0;
+        break;
+    case 2:
+        datum = p.Datum_LOH_0To1K;
+        break;
+    case 3:
+        datum = qint64(p.Datum_LOH_0To1K) + p.Datum_1t2_0To1K;
+        break;
+    case 4:
+        datum = qint64(p.Datum_LOH_0To1K) + p.Datum_1t2_0To1K + p.Datum_2t3_0To1K;
+        break;
+    case 5:
+        datum = qint64(p.Datum_LOH_0To1K) + p.Datum_1t2_0To1K + p.Datum_2t3_0To1K + p.Datum_3t4_0To1K;
+        break;
     case 6:
         datum = qint64(p.Datum_LOH_0To1K) + p.Datum_1t2_0To1K + p.Datum_2t3_0To1K + p.Datum_3t4_0To1K +
                 p.Datum_ROH_0To1K;
         break;
-    default: datum = 0; break;
+    default:
+        datum = 0;
+        break;
     }
     const qint64 position = datum + p.DimShift;
     const qint64 lower = s + leftAllowance + x;
@@ -305,8 +339,12 @@ bool ValidateHoleEdgeDistances(QString& messages, const clsSVSection& bar, const
 
     qint64 first = 0, last = 0;
     switch (group) {
-    case 0: first = last = hole.DimA(); break;
-    case 1: first = last = whole(d / 2.0); break;
+    case 0:
+        first = last = hole.DimA();
+        break;
+    case 1:
+        first = last = whole(d / 2.0);
+        break;
     case 2:
         first = hole.DimA();
         last = qint64(hole.DimA()) + hole.DimB();
@@ -328,11 +366,13 @@ bool ValidateHoleEdgeDistances(QString& messages, const clsSVSection& bar, const
     } else if (position == 1) {
         lower = a + bar.Notch_Depth_1();
         upper = d - b - bar.Notch_Depth_3();
-        text = QStringLiteral("Hole position(s) too close to the edge of the left crimpend (i.e. centres must be ");
+        text = QStringLiteral(
+            "Hole position(s) too close to the edge of the left crimpend (i.e. centres must be ");
     } else if (position == 2) {
         lower = a + bar.Notch_Depth_2();
         upper = d - b - bar.Notch_Depth_4();
-        text = QStringLiteral("Hole position(s) too close to the edge of the right crimpend (i.e. centres must be ");
+        text = QStringLiteral(
+            "Hole position(s) too close to the edge of the right crimpend (i.e. centres must be ");
     } else {
         qint64 f;
         if (position == 3 || position == 5 || position == 7)
@@ -352,9 +392,10 @@ bool ValidateHoleEdgeDistances(QString& messages, const clsSVSection& bar, const
         ok = false;
     }
     if (flange && line == 2 && d > 340 && last > 45) {
-        appendOnce(messages, QStringLiteral("Hole position(s) exceed the maximum flange hole backmark of 45 mm "
-                                            "(i.e. centres must be %1 - 45 mm)")
-                                 .arg(lower));
+        appendOnce(messages,
+                   QStringLiteral("Hole position(s) exceed the maximum flange hole backmark of 45 mm "
+                                  "(i.e. centres must be %1 - 45 mm)")
+                       .arg(lower));
         ok = false;
     }
     return ok;
@@ -363,11 +404,14 @@ bool ValidateHoleEdgeDistances(QString& messages, const clsSVSection& bar, const
 bool ValidateHoleTypeCount(QString& messages, const clsSVSection& bar, const clsSVHole& /*hole*/) {
     const SelvacSectionRecord& rec = section(bar.SecRef());
     switch (rec.SectionLine()) {
-    case 2: return ValidateHoleTypeLimit(messages, bar);
+    case 2:
+        return ValidateHoleTypeLimit(messages, bar);
     case 0:
     case 1:
-    case 3: return rec.CheckHoleTypeCount(bar, messages);
-    default: return false;
+    case 3:
+        return rec.CheckHoleTypeCount(bar, messages);
+    default:
+        return false;
     }
 }
 
@@ -382,9 +426,10 @@ bool ValidateHoleTypeLimit(QString& messages, const clsSVSection& bar) {
         if (!kStandard.contains(code)) extra.insert(code);
     }
     if (extra.size() <= 5) return true;
-    appendOnce(messages, QStringLiteral("The selected hole types exceeds the limit of five hole types in addition "
-                                        "to the standard 14 mm holes (including 18 mm counterform in and out), "
-                                        "18 mm holes and corner notching"));
+    appendOnce(messages,
+               QStringLiteral("The selected hole types exceeds the limit of five hole types in addition "
+                              "to the standard 14 mm holes (including 18 mm counterform in and out), "
+                              "18 mm holes and corner notching"));
     return false;
 }
 

@@ -31,13 +31,20 @@ QDateTime date(const clsSaveFile& store, const QString& section, const QString& 
     }
 }
 
-qint32 count(const clsSaveFile& store, const QString& section, const QString& countKey, const QString& listPrefix) {
-    const double stated = Common().MakeNumeric(store.Data(section, countKey, QStringLiteral("0")), qint32(0)).toDouble();
+qint32 count(const clsSaveFile& store, const QString& section, const QString& countKey,
+             const QString& listPrefix) {
+    const double stated =
+        Common().MakeNumeric(store.Data(section, countKey, QStringLiteral("0")), qint32(0)).toDouble();
     if (!(stated >= 1)) return 0;
-    return store.CountPresent(section, listPrefix, stated > 2147483647.0 ? qint64(2147483647) : qint64(stated));
+    return store.CountPresent(section, listPrefix,
+                              stated > 2147483647.0 ? qint64(2147483647) : qint64(stated));
 }
 
-QString text(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
-QString text(const QDateTime& value) { return fileDateText(value); }
+QString text(bool value) {
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+QString text(const QDateTime& value) {
+    return fileDateText(value);
+}
 
 } // namespace SelvacFileValues

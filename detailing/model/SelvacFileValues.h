@@ -10,12 +10,15 @@
 class clsSaveFile;
 
 namespace SelvacFileValues {
-qint16 int16(const clsSaveFile& store, const QString& section, const QString& key, const QString& fallback = {});
-qint32 int32(const clsSaveFile& store, const QString& section, const QString& key, const QString& fallback = {});
+qint16 int16(const clsSaveFile& store, const QString& section, const QString& key,
+             const QString& fallback = {});
+qint32 int32(const clsSaveFile& store, const QString& section, const QString& key,
+             const QString& fallback = {});
 bool boolean(const clsSaveFile& store, const QString& section, const QString& key);
 QDateTime date(const clsSaveFile& store, const QString& section, const QString& key);
 // A list's count: never more items than the file holds keys for.
-qint32 count(const clsSaveFile& store, const QString& section, const QString& countKey, const QString& listPrefix);
+qint32 count(const clsSaveFile& store, const QString& section, const QString& countKey,
+             const QString& listPrefix);
 
 QString text(bool value);
 QString text(const QDateTime& value);

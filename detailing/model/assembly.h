@@ -1,9 +1,8 @@
 #pragma once
 // One Selvac assembly: a group of bars delivered together under one mark, with
 // the number of assemblies required and a connection count.
-#include <QString>
-
 #include <memory>
+#include <QString>
 
 class clsSaveFile;
 class clsTransfer;

@@ -15,9 +15,12 @@ void clsSVHole::setID(const QString& value) {
 
 qint32 clsSVHole::DimShift() const {
     switch (m_LeftOrRight) {
-    case 0: return -m_Dimension;
-    case 1: return m_Dimension;
-    default: return 0;
+    case 0:
+        return -m_Dimension;
+    case 1:
+        return m_Dimension;
+    default:
+        return 0;
     }
 }
 

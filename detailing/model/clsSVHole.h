@@ -3,9 +3,8 @@
 // position of the section, measured from one datum of the bar.
 #include "platform/catalogue/SelvacValidatorHole.h"
 
-#include <QString>
-
 #include <memory>
+#include <QString>
 
 class clsSVSection;
 class clsSaveFile;
@@ -14,9 +13,19 @@ class clsTransfer;
 class clsSVHole {
 public:
     // Position codes.
-    enum { posWeb = 0, posLeftCrimpend = 1, posRightCrimpend = 2, posTopFlange = 3, posBottomFlange = 4,
-           posBar1Top = 5, posBar1Bottom = 6, posBar2Top = 7, posBar2Bottom = 8, posBothFlanges = 9,
-           posAllFlanges = 10 };
+    enum {
+        posWeb = 0,
+        posLeftCrimpend = 1,
+        posRightCrimpend = 2,
+        posTopFlange = 3,
+        posBottomFlange = 4,
+        posBar1Top = 5,
+        posBar1Bottom = 6,
+        posBar2Top = 7,
+        posBar2Bottom = 8,
+        posBothFlanges = 9,
+        posAllFlanges = 10
+    };
 
     // The key of the hole in its collection; only the first ID given sticks.
     const QString& ID() const { return m_ID; }
@@ -66,10 +75,11 @@ public:
 
     // The hole's details in a Selvac transfer record, and a hole from the
     // detail at the record's cursor (written with the transfer files' code).
-    void TransferFile_Export(clsTransfer& t, qint32 LOH, qint32 span12, qint32 span23, qint32 span34, qint32 ROH,
-                             qint32 G, qint32 D) const;
+    void TransferFile_Export(clsTransfer& t, qint32 LOH, qint32 span12, qint32 span23, qint32 span34,
+                             qint32 ROH, qint32 G, qint32 D) const;
     bool TransferFile_Import(clsTransfer& t, qint32 G, qint16 crimpendLeft, qint16 crimpendRight,
-                             const QString& assemblyMark, const QString& mark, clsSVSection& bar, QString& error);
+                             const QString& assemblyMark, const QString& mark, clsSVSection& bar,
+                             QString& error);
 
 private:
     QString m_ID;

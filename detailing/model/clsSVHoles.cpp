@@ -23,6 +23,14 @@ clsSVHole& clsSVHoles::Add(const QString& SecRef, const NewHole& values) {
     return m_holes.Add(key, std::move(hole));
 }
 
+clsSVHole& clsSVHoles::Add(const QString& SecRef) {
+    return Add(SecRef, NewHole{});
+}
+
+clsSVHole& clsSVHoles::Add() {
+    return Add(ParameterNotPassed, NewHole{});
+}
+
 qint32 clsSVHoles::IndexByItem(const clsSVHole* hole) const {
     qint32 n = 1;
     for (const clsSVHole& h : m_holes) {
@@ -51,14 +59,17 @@ qint32 clsSVHoles::ConnectionCount() const {
     qint32 count = 0;
     for (const clsSVHole& h : m_holes) {
         if (!h.Connection()) continue;
-        count += h.Position() == clsSVHole::posAllFlanges ? 4 : h.Position() == clsSVHole::posBothFlanges ? 2 : 1;
+        count += h.Position() == clsSVHole::posAllFlanges    ? 4
+                 : h.Position() == clsSVHole::posBothFlanges ? 2
+                                                             : 1;
     }
     return count;
 }
 
 SelvacValidatorHoleList clsSVHoles::ValidatorHoles() const {
     SelvacValidatorHoleList list;
-    for (const clsSVHole& h : m_holes) list.Add(h.ValidatorHole());
+    for (const clsSVHole& h : m_holes)
+        list.Add(h.ValidatorHole());
     return list;
 }
 
@@ -87,7 +98,9 @@ void clsSVHoles::OpenFile(const clsSaveFile& store, const QString& section, cons
         // itself, so it must not be turned away for the missing code first.
         if (code == notFound && store.KeyExists(section, q + QStringLiteral("HoleDiam"))) {
             const QString legacy = clsSVHole::CodeFromHoleDiam(
-                Common().MakeNumeric(store.Data(section, q + QStringLiteral("HoleDiam")), qint32(-1)).toInt32());
+                Common()
+                    .MakeNumeric(store.Data(section, q + QStringLiteral("HoleDiam")), qint32(-1))
+                    .toInt32());
             if (!legacy.isEmpty()) code = legacy;
         }
         if (!holeTypes.Exists(code)) {
@@ -98,10 +111,12 @@ void clsSVHoles::OpenFile(const clsSaveFile& store, const QString& section, cons
                      QStringLiteral(", Dimension: ") +
                      store.Data(section, q + QStringLiteral("LeftOrRight"), QStringLiteral("1")).trimmed() +
                      store.Data(section, q + QStringLiteral("Dimension"), QString()).trimmed() +
-                     QStringLiteral(", Hole Type: ") + code.trimmed() + QStringLiteral(" Hole Not Recognised\r");
+                     QStringLiteral(", Hole Type: ") + code.trimmed() +
+                     QStringLiteral(" Hole Not Recognised\r");
             continue;
         }
-        const QString lineStart = QStringLiteral("- Mark: ") + mark + QStringLiteral(", Hole: ") + id.trimmed();
+        const QString lineStart =
+            QStringLiteral("- Mark: ") + mark + QStringLiteral(", Hole: ") + id.trimmed();
         if (ItemAlreadyExists(id)) {
             error += lineStart + QStringLiteral(" - Hole Repeated\r");
             continue;
@@ -110,7 +125,8 @@ void clsSVHoles::OpenFile(const clsSaveFile& store, const QString& section, cons
         try {
             read.OpenFile(store, section, q);
         } catch (const vb::Error& e) {
-            error += lineStart + QStringLiteral(" - Hole Not Readable (") + e.description() + QStringLiteral(")\r");
+            error += lineStart + QStringLiteral(" - Hole Not Readable (") + e.description() +
+                     QStringLiteral(")\r");
             continue;
         }
         NewHole values;

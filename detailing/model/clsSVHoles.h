@@ -22,22 +22,24 @@ public:
 
     // The values a new hole takes; those not given keep the new hole's.
     struct NewHole {
-        std::optional<QString> ID;
-        std::optional<qint32> Position;
-        std::optional<qint16> Datum;
-        std::optional<qint16> LeftOrRight;
-        std::optional<qint32> Dimension;
-        std::optional<qint16> HoleType;
-        std::optional<qint32> DimA;
-        std::optional<qint32> DimB;
-        std::optional<QString> HQFCode;
+        std::optional<QString> ID{};
+        std::optional<qint32> Position{};
+        std::optional<qint16> Datum{};
+        std::optional<qint16> LeftOrRight{};
+        std::optional<qint32> Dimension{};
+        std::optional<qint16> HoleType{};
+        std::optional<qint32> DimA{};
+        std::optional<qint32> DimB{};
+        std::optional<QString> HQFCode{};
     };
     // A new hole at the end. With a section reference (not ParameterNotPassed)
     // it first takes the catalogue's default code for the web; a given HQFCode
     // replaces it. Without an ID it gets NextID("H"). An ID already held is the
     // collection's error (CollectionError), as are catalogue errors.
-    clsSVHole& Add(const QString& SecRef, const NewHole& hole = {});
-    clsSVHole& Add(const NewHole& hole = {}) { return Add(ParameterNotPassed, hole); }
+    clsSVHole& Add(const QString& SecRef, const NewHole& hole);
+    clsSVHole& Add(const QString& SecRef);
+    clsSVHole& Add(const NewHole& hole) { return Add(ParameterNotPassed, hole); }
+    clsSVHole& Add();
 
     void Remove(int position) { m_holes.Remove(position); }
     void Remove(const QString& key) { m_holes.Remove(foldKey(key)); }
@@ -79,13 +81,13 @@ public:
     void SaveFile(clsSaveFile& store, const QString& section, const QString& prefix) const;
     // Reads the holes back; a hole whose code the catalogue does not hold (or
     // whose values cannot be read) is left out with a line in error.
-    void OpenFile(const clsSaveFile& store, const QString& section, const QString& prefix, const QString& mark,
-                  QString& error);
+    void OpenFile(const clsSaveFile& store, const QString& section, const QString& prefix,
+                  const QString& mark, QString& error);
 
     // The holes' details in the bar's transfer record(s), and holes from a
     // record's details (written with the transfer files' code).
-    void TransferFile_Export(clsTransfer& t, qint32 LOH, qint32 span12, qint32 span23, qint32 span34, qint32 ROH,
-                             qint32 G, qint32 D);
+    void TransferFile_Export(clsTransfer& t, qint32 LOH, qint32 span12, qint32 span23, qint32 span34,
+                             qint32 ROH, qint32 G, qint32 D);
     void TransferFile_Import(clsTransfer& t, QString& error, const QString& assemblyMark, const QString& mark,
                              qint32 G, qint16 crimpendLeft, qint16 crimpendRight, clsSVSection& bar);
 

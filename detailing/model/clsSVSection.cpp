@@ -25,7 +25,8 @@ clsSVSection::clsSVSection() : m_revised(vb::zeroDate()), m_extracted(vb::zeroDa
         const QStringList refs = list.SectionReferences(true, assembled, false, m_SecRange);
         if (!refs.isEmpty()) m_SecRef = refs.first();
     }
-    for (const clsPhase& phase : Project().Phases()) m_PhaseQtys.Add(phase.Ref());
+    for (const clsPhase& phase : Project().Phases())
+        m_PhaseQtys.Add(phase.Ref());
 }
 
 clsSVSection::~clsSVSection() = default;
@@ -51,11 +52,21 @@ qint32 clsSVSection::segment0To1K(qint32 stored, bool inUse) const {
     return knownCodes && inUse ? 1000 : 0;
 }
 
-qint32 clsSVSection::Datum_LOH_0To1K() const { return segment0To1K(m_Datum_LOH, DatumLOH()); }
-qint32 clsSVSection::Datum_1t2_0To1K() const { return segment0To1K(m_Datum_1t2, true); }
-qint32 clsSVSection::Datum_2t3_0To1K() const { return segment0To1K(m_Datum_2t3, Datum3()); }
-qint32 clsSVSection::Datum_3t4_0To1K() const { return segment0To1K(m_Datum_3t4, Datum4()); }
-qint32 clsSVSection::Datum_ROH_0To1K() const { return segment0To1K(m_Datum_ROH, DatumROH()); }
+qint32 clsSVSection::Datum_LOH_0To1K() const {
+    return segment0To1K(m_Datum_LOH, DatumLOH());
+}
+qint32 clsSVSection::Datum_1t2_0To1K() const {
+    return segment0To1K(m_Datum_1t2, true);
+}
+qint32 clsSVSection::Datum_2t3_0To1K() const {
+    return segment0To1K(m_Datum_2t3, Datum3());
+}
+qint32 clsSVSection::Datum_3t4_0To1K() const {
+    return segment0To1K(m_Datum_3t4, Datum4());
+}
+qint32 clsSVSection::Datum_ROH_0To1K() const {
+    return segment0To1K(m_Datum_ROH, DatumROH());
+}
 qint32 clsSVSection::Span_0To1K() const {
     return Datum_LOH_0To1K() + Datum_1t2_0To1K() + Datum_2t3_0To1K() + Datum_3t4_0To1K() + Datum_ROH_0To1K();
 }
@@ -69,17 +80,26 @@ std::pair<qint32, qint32> allowances(const clsSVSection& b) {
         return {0, 0};
     if (!b.FireSlots()) return {5, 5};
     switch (b.Overhang()) {
-    case 0: return {20, 20};
-    case 1: return {5, 20};
-    case 2: return {20, 5};
-    case 3: return {5, 5};
-    default: return {0, 0};
+    case 0:
+        return {20, 20};
+    case 1:
+        return {5, 20};
+    case 2:
+        return {20, 5};
+    case 3:
+        return {5, 5};
+    default:
+        return {0, 0};
     }
 }
 } // namespace
 
-qint32 clsSVSection::LeftAllowance() const { return allowances(*this).first; }
-qint32 clsSVSection::RightAllowance() const { return allowances(*this).second; }
+qint32 clsSVSection::LeftAllowance() const {
+    return allowances(*this).first;
+}
+qint32 clsSVSection::RightAllowance() const {
+    return allowances(*this).second;
+}
 
 qint32 clsSVSection::Length_mm() const {
     const auto [left, right] = allowances(*this);
@@ -111,7 +131,9 @@ qint32 clsSVSection::ConnectionCount() const {
     return qint32(count);
 }
 
-qint32 clsSVSection::QtyByPhase(const QString& ref, bool extract) { return m_PhaseQtys.QtyByPhase(ref, extract); }
+qint32 clsSVSection::QtyByPhase(const QString& ref, bool extract) {
+    return m_PhaseQtys.QtyByPhase(ref, extract);
+}
 
 std::unique_ptr<clsSVSection> clsSVSection::Clone() const {
     auto c = std::make_unique<clsSVSection>();
@@ -189,7 +211,9 @@ qint32 clsSVSection::FlangeDepth() const {
     return r ? std::max(r->BottomFlangeDepth(), r->TopFlangeDepth()) : 0;
 }
 
-qint32 clsSVSection::CrimpendDepth() const { return std::max<qint32>(m_CrimpendLeft_Depth, m_CrimpendRight_Depth); }
+qint32 clsSVSection::CrimpendDepth() const {
+    return std::max<qint32>(m_CrimpendLeft_Depth, m_CrimpendRight_Depth);
+}
 
 double clsSVSection::Thickness() const {
     const SelvacSectionRecord* r = sectionRecord();
@@ -198,11 +222,16 @@ double clsSVSection::Thickness() const {
 
 QString clsSVSection::SectionLineName(qint32 code) {
     switch (code) {
-    case 0: return QStringLiteral("Heavy");
-    case 1: return QStringLiteral("Light");
-    case 2: return QStringLiteral("Traditional");
-    case 3: return QStringLiteral("Velmoor");
-    default: return QString();
+    case 0:
+        return QStringLiteral("Heavy");
+    case 1:
+        return QStringLiteral("Light");
+    case 2:
+        return QStringLiteral("Traditional");
+    case 3:
+        return QStringLiteral("Velmoor");
+    default:
+        return QString();
     }
 }
 
@@ -272,7 +301,8 @@ void clsSVSection::readEndDefaults(bool left) {
     for (int n : {top, bottom}) {
         const SelvacNotchCorner& c = r.NotchCorner(n);
         if (m_NotchDepth[n - 1] < c.NotchDepthMin) m_NotchDepth[n - 1] = qint16(c.NotchDepthDefault);
-        if (m_NotchLength[n - 1] < c.CrimpendNotchLengthMin) m_NotchLength[n - 1] = qint16(c.CrimpendNotchLengthDefault);
+        if (m_NotchLength[n - 1] < c.CrimpendNotchLengthMin)
+            m_NotchLength[n - 1] = qint16(c.CrimpendNotchLengthDefault);
     }
     qint16& type = left ? m_NotchLeft_Type : m_NotchRight_Type;
     if (type == 0) type = 1;
@@ -351,9 +381,13 @@ bool clsSVSection::OpenFile(const clsSaveFile& store, const QString& section, co
     return true;
 }
 
-void clsSVSection::PhaseDelete(const QString& oldRef) { m_PhaseQtys.MarkPhaseDelete(oldRef, m_Qty); }
+void clsSVSection::PhaseDelete(const QString& oldRef) {
+    m_PhaseQtys.MarkPhaseDelete(oldRef, m_Qty);
+}
 
-void clsSVSection::PhaseAdd(const QString& newRef) { m_PhaseQtys.PhaseAdd(newRef); }
+void clsSVSection::PhaseAdd(const QString& newRef) {
+    m_PhaseQtys.PhaseAdd(newRef);
+}
 
 void clsSVSection::PhaseUpdate(const QString& oldRef, const QString& newRef) {
     m_PhaseQtys.MarkPhaseUpdate(oldRef, newRef, m_Qty, m_RevCode, m_revised, m_ExtCode, m_extracted);

@@ -14,8 +14,12 @@
 namespace {
 using vb::Variant;
 
-qint16 number16(const Variant& v) { return Common().MakeNumeric(v, qint32(0)).toInt16(); }
-qint32 number32(const Variant& v) { return Common().MakeNumeric(v, qint32(0)).toInt32(); }
+qint16 number16(const Variant& v) {
+    return Common().MakeNumeric(v, qint32(0)).toInt16();
+}
+qint32 number32(const Variant& v) {
+    return Common().MakeNumeric(v, qint32(0)).toInt32();
+}
 } // namespace
 
 clsSVSection& clsSelvacs::Add(NewBar v) {
@@ -80,7 +84,8 @@ qint32 clsSelvacs::IndexByBothMarks(const QString& assemblyMark, const QString& 
 }
 
 qint32 clsSelvacs::IndexByAssemblyMark(const QString& assemblyMark) const {
-    return m_bars.IndexWhere([&](const clsSVSection& b) { return Assemblies::SameMark(b.assembly(), assemblyMark); });
+    return m_bars.IndexWhere(
+        [&](const clsSVSection& b) { return Assemblies::SameMark(b.assembly(), assemblyMark); });
 }
 
 std::unique_ptr<clsSelvacs> clsSelvacs::Clone() const {
@@ -91,13 +96,15 @@ std::unique_ptr<clsSelvacs> clsSelvacs::Clone() const {
 
 double clsSelvacs::Weight() {
     double total = 0;
-    for (const clsSVSection& b : m_bars) total += b.Weight() * b.Qty();
+    for (const clsSVSection& b : m_bars)
+        total += b.Weight() * b.Qty();
     return total;
 }
 
 double clsSelvacs::WeightByPhase(const QString& ref) {
     double total = 0;
-    for (clsSVSection& b : m_bars) total += b.Weight() * b.QtyByPhase(ref, false);
+    for (clsSVSection& b : m_bars)
+        total += b.Weight() * b.QtyByPhase(ref, false);
     return total;
 }
 
@@ -107,20 +114,24 @@ void clsSelvacs::ClearPhaseQtys() {
 }
 
 void clsSelvacs::PhaseDelete(const QString& oldRef) {
-    for (clsSVSection& b : m_bars) b.PhaseDelete(oldRef);
+    for (clsSVSection& b : m_bars)
+        b.PhaseDelete(oldRef);
 }
 
 void clsSelvacs::PhaseAdd(const QString& newRef) {
-    for (clsSVSection& b : m_bars) b.PhaseAdd(newRef);
+    for (clsSVSection& b : m_bars)
+        b.PhaseAdd(newRef);
 }
 
 void clsSelvacs::PhaseUpdate(const QString& oldRef, const QString& newRef) {
-    for (clsSVSection& b : m_bars) b.PhaseUpdate(oldRef, newRef);
+    for (clsSVSection& b : m_bars)
+        b.PhaseUpdate(oldRef, newRef);
 }
 
 QStringList clsSelvacs::AssemblyMarks() const {
     QStringList marks;
-    for (const assembly& a : SelvacProject::assemblies()) marks.append(a.Reference());
+    for (const assembly& a : SelvacProject::assemblies())
+        marks.append(a.Reference());
     return marks;
 }
 
@@ -164,7 +175,8 @@ qint32 clsSelvacs::AssemblyConnectionCount(const QString& assemblyMark) const {
 void clsSelvacs::SaveFile(clsSaveFile& store, const QString& section) {
     store.setData(section, QStringLiteral("Count"), QString::number(Count()));
     qint32 n = 1;
-    for (const clsSVSection& b : m_bars) b.SaveFile(store, section, QString::number(n++) + QLatin1Char('_'));
+    for (const clsSVSection& b : m_bars)
+        b.SaveFile(store, section, QString::number(n++) + QLatin1Char('_'));
 }
 
 void clsSelvacs::OpenFile(clsSaveFile& store, const QString& section) {
@@ -176,8 +188,8 @@ void clsSelvacs::OpenFile(clsSaveFile& store, const QString& section) {
         const QString prefix = QString::number(n) + QLatin1Char('_');
         const QString mark = store.Data(section, prefix + QStringLiteral("Mark"), QString());
         const QString secRef = store.Data(section, prefix + QStringLiteral("SecRef"), QString());
-        const QString line = QStringLiteral("- Mark: ") + mark.trimmed() + QStringLiteral(", Reference: ") +
-                             secRef.trimmed();
+        const QString line =
+            QStringLiteral("- Mark: ") + mark.trimmed() + QStringLiteral(", Reference: ") + secRef.trimmed();
         if (!sections.Exists(secRef)) {
             error += line + QStringLiteral(" - Section Not Recognised\r");
             continue;
@@ -195,6 +207,7 @@ void clsSelvacs::OpenFile(clsSaveFile& store, const QString& section) {
         if (!kept) Remove(id);
     }
     if (!error.isEmpty())
-        Prompts::current().msgBox(QStringLiteral("The following selvac details have been ignored: -\r\r") + error,
+        Prompts::current().msgBox(QStringLiteral("The following selvac details have been ignored: -\r\r") +
+                                      error,
                                   vb::vbOKOnly, DetailingWindows::current().AppTitle());
 }

@@ -8,9 +8,8 @@
 #include "framework/KeyedCollection.h"
 #include "platform/vb/VbVariant.h"
 
-#include <QStringList>
-
 #include <optional>
+#include <QStringList>
 
 class clsSaveFile;
 class clsTransfer;
@@ -24,12 +23,12 @@ public:
     // no number) to the property's width, except AssemblyQty and the notch
     // types, which must be whole numbers; a value that does not fit is a vb::Error.
     struct NewBar {
-        vb::Variant ID, mark, assembly, AssemblyQty, Qty, RevCode, revised, ExtCode, extracted, Notes_2, Notes_3,
-            Compound, SecRange, SecRef, SpanType, Overhang, Datum_LOH, Datum_1t2, Datum_2t3, Datum_3t4, Datum_ROH,
-            CleatHoles, StayHoles, FireSlots, SleeveHoles, Restraints, RestraintPos, CrimpendLeft, CrimpendLeft_NS,
-            CrimpendLeft_Depth, NotchLeft_Type, Notch_Depth_1, Notch_Length_1, Notch_Depth_3, Notch_Length_3,
-            CrimpendRight, CrimpendRight_NS, CrimpendRight_Depth, NotchRight_Type, Notch_Depth_2, Notch_Length_2,
-            Notch_Depth_4, Notch_Length_4;
+        vb::Variant ID, mark, assembly, AssemblyQty, Qty, RevCode, revised, ExtCode, extracted, Notes_2,
+            Notes_3, Compound, SecRange, SecRef, SpanType, Overhang, Datum_LOH, Datum_1t2, Datum_2t3,
+            Datum_3t4, Datum_ROH, CleatHoles, StayHoles, FireSlots, SleeveHoles, Restraints, RestraintPos,
+            CrimpendLeft, CrimpendLeft_NS, CrimpendLeft_Depth, NotchLeft_Type, Notch_Depth_1, Notch_Length_1,
+            Notch_Depth_3, Notch_Length_3, CrimpendRight, CrimpendRight_NS, CrimpendRight_Depth,
+            NotchRight_Type, Notch_Depth_2, Notch_Length_2, Notch_Depth_4, Notch_Length_4;
         // Taken over as they are, not copied.
         std::optional<clsSVHoles> Holes;
         std::optional<clsPhaseQtys> PhaseQtys;
@@ -47,7 +46,9 @@ public:
 
     qint32 Count() const { return m_bars.Count(); }
     clsSVSection& Item(int position) const { return const_cast<clsSVSection&>(m_bars.Item(position)); }
-    clsSVSection& Item(const QString& key) const { return const_cast<clsSVSection&>(m_bars.Item(foldKey(key))); }
+    clsSVSection& Item(const QString& key) const {
+        return const_cast<clsSVSection&>(m_bars.Item(foldKey(key)));
+    }
     void Remove(int position) { m_bars.Remove(position); }
     void Remove(const QString& key) { m_bars.Remove(foldKey(key)); }
     // Empties the collection; the ID counter stays.

@@ -3,7 +3,6 @@
 // catalogue does not hold, a catalogue file that is missing or damaged, a
 // question asked before a bar was handed over.
 #include <QString>
-
 #include <stdexcept>
 
 class CatalogueError : public std::runtime_error {

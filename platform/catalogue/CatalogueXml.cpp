@@ -2,12 +2,11 @@
 
 #include "platform/catalogue/CatalogueError.h"
 
+#include <cmath>
+#include <limits>
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
-
-#include <cmath>
-#include <limits>
 
 namespace {
 // Catalogue files are a few hundred kilobytes; anything far larger is not one.
@@ -15,7 +14,9 @@ constexpr qint64 kMaxFileSize = 32 * 1024 * 1024;
 // Deeper nesting than any catalogue uses means a damaged or hostile file.
 constexpr int kMaxDepth = 32;
 
-QString quoted(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
+QString quoted(const QString& s) {
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
 } // namespace
 
 QString CatalogueXmlElement::describe() const {
@@ -26,7 +27,9 @@ QString CatalogueXmlElement::describe() const {
     return name;
 }
 
-void CatalogueXmlElement::fail(const QString& what) const { throw CatalogueXmlFault{line, what}; }
+void CatalogueXmlElement::fail(const QString& what) const {
+    throw CatalogueXmlFault{line, what};
+}
 
 QString CatalogueXmlElement::text(const QString& attribute) const {
     auto it = attributes.constFind(attribute);
@@ -44,7 +47,8 @@ qint32 CatalogueXmlElement::integer(const QString& attribute, qint32 fallback) c
     bool ok = false;
     const qint32 v = it->trimmed().toInt(&ok);
     if (!ok)
-        fail("attribute " + quoted(attribute) + " of " + describe() + " is not a whole number: " + quoted(*it));
+        fail("attribute " + quoted(attribute) + " of " + describe() +
+             " is not a whole number: " + quoted(*it));
     return v;
 }
 
@@ -64,7 +68,8 @@ bool CatalogueXmlElement::boolean(const QString& attribute, bool fallback) const
     const QString v = it->trimmed().toLower();
     if (v == QLatin1String("true") || v == QLatin1String("yes") || v == QLatin1String("1")) return true;
     if (v == QLatin1String("false") || v == QLatin1String("no") || v == QLatin1String("0")) return false;
-    fail("attribute " + quoted(attribute) + " of " + describe() + " is neither true nor false: " + quoted(*it));
+    fail("attribute " + quoted(attribute) + " of " + describe() +
+         " is neither true nor false: " + quoted(*it));
 }
 
 QList<qint32> CatalogueXmlElement::integers(const QString& attribute, const QList<qint32>& fallback) const {
@@ -72,8 +77,8 @@ QList<qint32> CatalogueXmlElement::integers(const QString& attribute, const QLis
     if (it == attributes.constEnd()) return fallback;
     QList<qint32> out;
     const auto bad = [&] {
-        fail("attribute " + quoted(attribute) + " of " + describe() + " is not a list of whole numbers: " +
-             quoted(*it));
+        fail("attribute " + quoted(attribute) + " of " + describe() +
+             " is not a list of whole numbers: " + quoted(*it));
     };
     for (const QString& raw : it->split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QString item = raw.trimmed();
@@ -84,7 +89,8 @@ QList<qint32> CatalogueXmlElement::integers(const QString& attribute, const QLis
             const qint32 from = item.left(dash).trimmed().toInt(&ok1);
             const qint32 to = item.mid(dash + 1).trimmed().toInt(&ok2);
             if (!ok1 || !ok2 || to < from || qint64(to) - from > 1000) bad();
-            for (qint32 v = from; v <= to; ++v) out.append(v);
+            for (qint32 v = from; v <= to; ++v)
+                out.append(v);
         } else {
             const qint32 v = item.toInt(&ok1);
             if (!ok1) bad();
@@ -158,13 +164,14 @@ CatalogueXmlElement readBytes(const QByteArray& bytes, const QString& source, co
         }
         if (xml.hasError()) {
             QString what = xml.errorString();
-            while (what.endsWith(QLatin1Char('.'))) what.chop(1);
+            while (what.endsWith(QLatin1Char('.')))
+                what.chop(1);
             throw CatalogueXmlFault{xml.lineNumber(), what};
         }
         if (!seenRoot) throw CatalogueXmlFault{0, "the file holds no catalogue"};
         if (root.name != rootName)
-            throw CatalogueXmlFault{root.line, "its root element is " + quoted(root.name) + ", not " +
-                                                   quoted(rootName)};
+            throw CatalogueXmlFault{root.line,
+                                    "its root element is " + quoted(root.name) + ", not " + quoted(rootName)};
     } catch (const CatalogueXmlFault& fault) {
         throw CatalogueError(damaged(kind, source, fault));
     }
@@ -176,8 +183,9 @@ CatalogueXmlElement readFile(const QString& path, const QString& kind, const QSt
     if (!info.exists() || !info.isFile())
         throw CatalogueError(QStringLiteral("The %1 file %2 was not found.").arg(kind, quoted(path)));
     if (info.size() > kMaxFileSize)
-        throw CatalogueError(QStringLiteral("The %1 file %2 is damaged: it is far too large to be a catalogue.")
-                                 .arg(kind, quoted(path)));
+        throw CatalogueError(
+            QStringLiteral("The %1 file %2 is damaged: it is far too large to be a catalogue.")
+                .arg(kind, quoted(path)));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw CatalogueError(

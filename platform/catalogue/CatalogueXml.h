@@ -3,11 +3,10 @@
 // typed attribute reads that say where a bad value stands. Every catalogue
 // side (Selvac now; Torvane, eaves beams and accessories later) reads its own
 // element of the file through this.
+#include <optional>
 #include <QHash>
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 #include <vector>
 
 class CatalogueXmlElement {

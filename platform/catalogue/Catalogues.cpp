@@ -34,19 +34,30 @@ SelvacValidator& Catalogues::selvacValidator() {
     return *held().validator;
 }
 
-bool Catalogues::hasSections() { return bool(held().sections); }
-bool Catalogues::hasHoleTypes() { return bool(held().holeTypes); }
-bool Catalogues::hasSelvacValidator() { return bool(held().validator); }
+bool Catalogues::hasSections() {
+    return bool(held().sections);
+}
+bool Catalogues::hasHoleTypes() {
+    return bool(held().holeTypes);
+}
+bool Catalogues::hasSelvacValidator() {
+    return bool(held().validator);
+}
 
-void Catalogues::setSections(std::shared_ptr<Sections> sections) { held().sections = std::move(sections); }
-void Catalogues::setHoleTypes(std::shared_ptr<HoleTypes> holeTypes) { held().holeTypes = std::move(holeTypes); }
+void Catalogues::setSections(std::shared_ptr<Sections> sections) {
+    held().sections = std::move(sections);
+}
+void Catalogues::setHoleTypes(std::shared_ptr<HoleTypes> holeTypes) {
+    held().holeTypes = std::move(holeTypes);
+}
 void Catalogues::setSelvacValidator(std::shared_ptr<SelvacValidator> validator) {
     held().validator = std::move(validator);
 }
 
 void Catalogues::loadSections(const QString& folder) {
     held().sections.reset();
-    held().sections = std::make_shared<Sections>(QDir(folder).filePath(QString::fromLatin1(Sections::kFileName)));
+    held().sections =
+        std::make_shared<Sections>(QDir(folder).filePath(QString::fromLatin1(Sections::kFileName)));
 }
 
 void Catalogues::loadHoleTypes(const QString& folder) {
@@ -60,4 +71,6 @@ void Catalogues::loadSelvacValidator(const QString& folder) {
     held().validator = std::make_shared<SelvacValidator>(folder);
 }
 
-void Catalogues::clear() { held() = Held{}; }
+void Catalogues::clear() {
+    held() = Held{};
+}

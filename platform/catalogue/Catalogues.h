@@ -3,9 +3,8 @@
 // the sections, the Selvac validator) and reached from here by the models and
 // windows. Asking for one that was never made, or failed to load, is a
 // CatalogueError that says so.
-#include <QString>
-
 #include <memory>
+#include <QString>
 
 class HoleTypes;
 class Sections;

@@ -11,7 +11,9 @@ const QString kRoot = QStringLiteral("HoleTypes");
 
 HoleTypes::HoleTypes() : m_bar(std::make_shared<SelvacBarSlot>()) {}
 
-HoleTypes::HoleTypes(const QString& path) : HoleTypes() { load(nullptr, path); }
+HoleTypes::HoleTypes(const QString& path) : HoleTypes() {
+    load(nullptr, path);
+}
 
 HoleTypes::~HoleTypes() = default;
 HoleTypes::HoleTypes(HoleTypes&&) noexcept = default;
@@ -36,5 +38,9 @@ void HoleTypes::load(const QByteArray* bytes, const QString& source) {
     m_source = source;
 }
 
-void HoleTypes::SelvacBar(const SelvacBarInterface* bar) { m_bar->set(bar); }
-const SelvacBarInterface* HoleTypes::SelvacBar() const { return m_bar->get(); }
+void HoleTypes::SelvacBar(const SelvacBarInterface* bar) {
+    m_bar->set(bar);
+}
+const SelvacBarInterface* HoleTypes::SelvacBar() const {
+    return m_bar->get();
+}

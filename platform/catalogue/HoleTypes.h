@@ -4,10 +4,9 @@
 // SelvacHoleTypes.
 #include "platform/catalogue/SelvacHoleTypeList.h"
 
+#include <memory>
 #include <QByteArray>
 #include <QString>
-
-#include <memory>
 
 class SelvacBarInterface;
 class SelvacBarSlot;

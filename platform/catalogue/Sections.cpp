@@ -11,7 +11,9 @@ const QString kRoot = QStringLiteral("Sections");
 
 Sections::Sections() : m_bar(std::make_shared<SelvacBarSlot>()) {}
 
-Sections::Sections(const QString& path) : Sections() { load(nullptr, path); }
+Sections::Sections(const QString& path) : Sections() {
+    load(nullptr, path);
+}
 
 Sections::~Sections() = default;
 Sections::Sections(Sections&&) noexcept = default;
@@ -36,5 +38,9 @@ void Sections::load(const QByteArray* bytes, const QString& source) {
     m_source = source;
 }
 
-void Sections::SelvacBar(const SelvacBarInterface* bar) { m_bar->set(bar); }
-const SelvacBarInterface* Sections::SelvacBar() const { return m_bar->get(); }
+void Sections::SelvacBar(const SelvacBarInterface* bar) {
+    m_bar->set(bar);
+}
+const SelvacBarInterface* Sections::SelvacBar() const {
+    return m_bar->get();
+}

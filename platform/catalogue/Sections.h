@@ -4,10 +4,9 @@
 // SelvacSections.
 #include "platform/catalogue/SelvacSectionList.h"
 
+#include <memory>
 #include <QByteArray>
 #include <QString>
-
-#include <memory>
 
 class SelvacBarInterface;
 class SelvacBarSlot;

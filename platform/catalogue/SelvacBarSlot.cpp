@@ -13,12 +13,17 @@ QSet<SelvacBarSlot*>& allSlots() {
 }
 } // namespace
 
-SelvacBarSlot::SelvacBarSlot() { allSlots().insert(this); }
-SelvacBarSlot::~SelvacBarSlot() { allSlots().remove(this); }
+SelvacBarSlot::SelvacBarSlot() {
+    allSlots().insert(this);
+}
+SelvacBarSlot::~SelvacBarSlot() {
+    allSlots().remove(this);
+}
 
 const SelvacBarInterface& SelvacBarSlot::require(const char* catalogue) const {
     if (!m_bar)
-        throw CatalogueError(QStringLiteral("No Selvac bar has been handed to the %1.").arg(QLatin1String(catalogue)));
+        throw CatalogueError(
+            QStringLiteral("No Selvac bar has been handed to the %1.").arg(QLatin1String(catalogue)));
     return *m_bar;
 }
 
@@ -27,4 +32,6 @@ void SelvacBarSlot::released(const SelvacBarInterface* bar) {
         if (slot->m_bar == bar) slot->m_bar = nullptr;
 }
 
-SelvacBarInterface::~SelvacBarInterface() { SelvacBarSlot::released(this); }
+SelvacBarInterface::~SelvacBarInterface() {
+    SelvacBarSlot::released(this);
+}

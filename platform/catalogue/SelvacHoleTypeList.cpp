@@ -4,7 +4,9 @@
 #include "platform/catalogue/CatalogueXml.h"
 
 namespace {
-QString quoted(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
+QString quoted(const QString& s) {
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
 
 QString widest(const QFontMetrics& metrics, const QStringList& texts) {
     QString best;
@@ -25,14 +27,16 @@ const QStringList kLineNames{QStringLiteral("Heavy"), QStringLiteral("Light"), Q
 
 const SelvacHoleTypeRecord& SelvacHoleTypeList::ItemAt(qint32 index) const {
     if (index < 1 || index > Count())
-        throw CatalogueError(QStringLiteral("There is no hole type %1 in the hole-type catalogue.").arg(index));
+        throw CatalogueError(
+            QStringLiteral("There is no hole type %1 in the hole-type catalogue.").arg(index));
     return m_records[size_t(index - 1)];
 }
 
 const SelvacHoleTypeRecord& SelvacHoleTypeList::Item(const QString& code) const {
     auto it = m_byCode.constFind(code);
     if (it == m_byCode.constEnd())
-        throw CatalogueError(QStringLiteral("The hole type %1 is not in the hole-type catalogue.").arg(quoted(code)));
+        throw CatalogueError(
+            QStringLiteral("The hole type %1 is not in the hole-type catalogue.").arg(quoted(code)));
     return m_records[size_t(*it)];
 }
 
@@ -54,8 +58,8 @@ bool SelvacHoleTypeList::matches(const SelvacHoleTypeRecord& r, const std::optio
     return position == -1 || r.AvailableInPosition(position);
 }
 
-QStringList SelvacHoleTypeList::Shapes(bool enabledOnly, qint32 line, const std::optional<QString>& sectionKey,
-                                       qint32 position) const {
+QStringList SelvacHoleTypeList::Shapes(bool enabledOnly, qint32 line,
+                                       const std::optional<QString>& sectionKey, qint32 position) const {
     QStringList out;
     for (const SelvacHoleTypeRecord& r : m_records)
         if (matches(r, std::nullopt, enabledOnly, line, sectionKey, position) && !out.contains(r.Shape()))
@@ -92,8 +96,8 @@ QString SelvacHoleTypeList::WidestShape(const QFontMetrics& metrics, bool enable
 }
 
 QString SelvacHoleTypeList::WidestSize(const QFontMetrics& metrics, const std::optional<QString>& shape,
-                                       bool enabledOnly, qint32 line, const std::optional<QString>& sectionKey,
-                                       qint32 position) const {
+                                       bool enabledOnly, qint32 line,
+                                       const std::optional<QString>& sectionKey, qint32 position) const {
     QStringList sizes;
     for (const SelvacHoleTypeRecord& r : m_records)
         if (matches(r, shape, enabledOnly, line, sectionKey, position)) sizes.append(r.Size());

@@ -6,11 +6,10 @@
 // Lists keep catalogue order, so the first shape and size are the defaults.
 #include "platform/catalogue/SelvacHoleTypeRecord.h"
 
+#include <optional>
 #include <QFontMetrics>
 #include <QHash>
 #include <QStringList>
-
-#include <optional>
 #include <vector>
 
 class CatalogueXmlElement;
@@ -43,8 +42,8 @@ public:
 private:
     friend class HoleTypes;
     void load(const CatalogueXmlElement& element);
-    bool matches(const SelvacHoleTypeRecord& r, const std::optional<QString>& shape, bool enabledOnly, qint32 line,
-                 const std::optional<QString>& sectionKey, qint32 position) const;
+    bool matches(const SelvacHoleTypeRecord& r, const std::optional<QString>& shape, bool enabledOnly,
+                 qint32 line, const std::optional<QString>& sectionKey, qint32 position) const;
 
     std::vector<SelvacHoleTypeRecord> m_records;
     QHash<QString, qint32> m_byCode;

@@ -3,11 +3,16 @@
 namespace {
 QString lineName(qint32 line) {
     switch (line) {
-    case 0: return QStringLiteral("Heavy");
-    case 1: return QStringLiteral("Light");
-    case 2: return QStringLiteral("Traditional");
-    case 3: return QStringLiteral("Velmoor");
-    default: return {};
+    case 0:
+        return QStringLiteral("Heavy");
+    case 1:
+        return QStringLiteral("Light");
+    case 2:
+        return QStringLiteral("Traditional");
+    case 3:
+        return QStringLiteral("Velmoor");
+    default:
+        return {};
     }
 }
 } // namespace
@@ -16,7 +21,9 @@ bool SelvacHoleTypeRecord::AvailableToSection(const QString& holeTypeKey) const 
     return m_sectionKeys.isEmpty() || m_sectionKeys.contains(holeTypeKey);
 }
 
-bool SelvacHoleTypeRecord::AvailableInPosition(qint32 position) const { return m_positions.contains(position); }
+bool SelvacHoleTypeRecord::AvailableInPosition(qint32 position) const {
+    return m_positions.contains(position);
+}
 
 bool SelvacHoleTypeRecord::AvailableOnLine(qint32 line) const {
     if (line == -1 || m_lineNames.isEmpty()) return true;
@@ -45,7 +52,9 @@ double SelvacHoleTypeRecord::clearance(int which, qint32 line, qint32 position) 
 double SelvacHoleTypeRecord::StartClearance(qint32 line, qint32 position) const {
     return clearance(0, line, position);
 }
-double SelvacHoleTypeRecord::EndClearance(qint32 line, qint32 position) const { return clearance(1, line, position); }
+double SelvacHoleTypeRecord::EndClearance(qint32 line, qint32 position) const {
+    return clearance(1, line, position);
+}
 double SelvacHoleTypeRecord::EdgeClearanceStart(qint32 line, qint32 position) const {
     return clearance(2, line, position);
 }

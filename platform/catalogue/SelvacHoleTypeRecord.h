@@ -2,11 +2,10 @@
 // One hole type of the hole-type catalogue: its code (stored in project and
 // transfer files), its published number, the shape and size shown to the
 // user, where it may be used and the clearances it needs.
+#include <optional>
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 #include <vector>
 
 class SelvacHoleTypeRecord {

@@ -5,7 +5,9 @@
 #include "platform/catalogue/SelvacBarSlot.h"
 
 namespace {
-QString quoted(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
+QString quoted(const QString& s) {
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
 
 QString widest(const QFontMetrics& metrics, const QStringList& texts) {
     QString best;
@@ -66,11 +68,14 @@ const SelvacSectionRecord* SelvacSectionList::find(const QString& reference) con
     return it == m_index.constEnd() ? nullptr : &m_records[size_t(*it)];
 }
 
-bool SelvacSectionList::Exists(const QString& reference) const { return find(reference) != nullptr; }
+bool SelvacSectionList::Exists(const QString& reference) const {
+    return find(reference) != nullptr;
+}
 
 const SelvacSectionRecord& SelvacSectionList::Item(const QString& reference) const {
     if (const SelvacSectionRecord* r = find(reference)) return *r;
-    throw CatalogueError(QStringLiteral("The section %1 is not in the section catalogue.").arg(quoted(reference)));
+    throw CatalogueError(
+        QStringLiteral("The section %1 is not in the section catalogue.").arg(quoted(reference)));
 }
 
 const SelvacSectionRecord& SelvacSectionList::ItemAt(qint32 index) const {
@@ -87,8 +92,8 @@ QString SelvacSectionList::ReferenceFromPartReference(const QString& partReferen
     return {};
 }
 
-QString SelvacSectionList::WidestRef(const QFontMetrics& metrics, bool enabledOnly, bool assembled, bool compound,
-                                     const std::optional<QString>& range) const {
+QString SelvacSectionList::WidestRef(const QFontMetrics& metrics, bool enabledOnly, bool assembled,
+                                     bool compound, const std::optional<QString>& range) const {
     return widest(metrics, SectionReferences(enabledOnly, assembled, compound, range));
 }
 
@@ -146,8 +151,8 @@ void SelvacSectionList::load(const CatalogueXmlElement& element, std::shared_ptr
         r.m_lipDepth = s->integer(QStringLiteral("lipDepth"));
         r.m_thickness = s->number(QStringLiteral("thickness"));
         r.m_holeTypeKey = s->text(QStringLiteral("holeKey"), QString());
-        if (r.m_weightPerMetre < 0 || r.m_webDepth < 0 || r.m_topFlangeDepth < 0 || r.m_bottomFlangeDepth < 0 ||
-            r.m_thickness < 0)
+        if (r.m_weightPerMetre < 0 || r.m_webDepth < 0 || r.m_topFlangeDepth < 0 ||
+            r.m_bottomFlangeDepth < 0 || r.m_thickness < 0)
             s->fail(s->describe() + " has a negative dimension");
 
         if (const CatalogueXmlElement* o = s->firstChild(QStringLiteral("Options"))) {
@@ -189,8 +194,8 @@ void SelvacSectionList::load(const CatalogueXmlElement& element, std::shared_ptr
                 k.NotchDepthMin = c->integer(QStringLiteral("depthMin"));
                 k.NotchDepthMax = c->integer(QStringLiteral("depthMax"));
                 k.NotchDepthDefault = c->integer(QStringLiteral("depthDefault"));
-                if (k.NotchLengthMin > k.NotchLengthMax || k.CrimpendNotchLengthMin > k.CrimpendNotchLengthMax ||
-                    k.NotchDepthMin > k.NotchDepthMax)
+                if (k.NotchLengthMin > k.NotchLengthMax ||
+                    k.CrimpendNotchLengthMin > k.CrimpendNotchLengthMax || k.NotchDepthMin > k.NotchDepthMax)
                     c->fail("a notch limit of " + s->describe() + " has its minimum above its maximum");
             }
         }

@@ -7,13 +7,12 @@
 // sections, and a range of nullopt means every range.
 #include "platform/catalogue/SelvacSectionRecord.h"
 
+#include <memory>
+#include <optional>
 #include <QFontMetrics>
 #include <QHash>
 #include <QString>
 #include <QStringList>
-
-#include <memory>
-#include <optional>
 #include <vector>
 
 class CatalogueXmlElement;

@@ -52,10 +52,11 @@ bool SelvacSectionRecord::CheckHoleTypeCount(const SelvacBarInterface& bar, QStr
         if (!code.isEmpty() && !rule->standardCodes.contains(code)) others.insert(code);
     }
     if (others.size() <= rule->maxOtherCodes) return true;
-    const QString text = QStringLiteral("The selected hole types exceed the limit of %1 hole types in addition "
-                                        "to the standard %2 holes")
-                             .arg(rule->maxOtherCodes)
-                             .arg(rule->standardCodes.join(QStringLiteral(", ")));
+    const QString text =
+        QStringLiteral("The selected hole types exceed the limit of %1 hole types in addition "
+                       "to the standard %2 holes")
+            .arg(rule->maxOtherCodes)
+            .arg(rule->standardCodes.join(QStringLiteral(", ")));
     if (!messages.contains(text)) messages += QStringLiteral("\r- ") + text;
     return false;
 }

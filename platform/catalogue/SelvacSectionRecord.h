@@ -3,13 +3,12 @@
 // limits of its formed ends and notches, the options it allows, and the
 // judgements of a bar's forming lengths and hole types that the catalogue
 // makes for it.
+#include <array>
+#include <memory>
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-#include <array>
-#include <memory>
 
 class SelvacBarInterface;
 class SelvacBarSlot;
@@ -91,15 +90,31 @@ public:
     // Corner n (1-4); another number is a CatalogueError.
     const SelvacNotchCorner& NotchCorner(qint32 n) const;
 
-#define ORLESK_SELVAC_CORNER(Corner, n)                                                                          \
-    qint32 Corner##NotchLengthMin() const { return m_corners[n - 1].NotchLengthMin; }                          \
-    qint32 Corner##NotchLengthMax() const { return m_corners[n - 1].NotchLengthMax; }                          \
-    qint32 Corner##CrimpendNotchLengthMin() const { return m_corners[n - 1].CrimpendNotchLengthMin; }          \
-    qint32 Corner##CrimpendNotchLengthMax() const { return m_corners[n - 1].CrimpendNotchLengthMax; }          \
-    qint32 Corner##CrimpendNotchLengthDefault() const { return m_corners[n - 1].CrimpendNotchLengthDefault; }  \
-    qint32 Corner##NotchDepthMin() const { return m_corners[n - 1].NotchDepthMin; }                            \
-    qint32 Corner##NotchDepthMax() const { return m_corners[n - 1].NotchDepthMax; }                            \
-    qint32 Corner##NotchDepthDefault() const { return m_corners[n - 1].NotchDepthDefault; }
+#define ORLESK_SELVAC_CORNER(Corner, n)                                                                      \
+    qint32 Corner##NotchLengthMin() const {                                                                  \
+        return m_corners[n - 1].NotchLengthMin;                                                              \
+    }                                                                                                        \
+    qint32 Corner##NotchLengthMax() const {                                                                  \
+        return m_corners[n - 1].NotchLengthMax;                                                              \
+    }                                                                                                        \
+    qint32 Corner##CrimpendNotchLengthMin() const {                                                          \
+        return m_corners[n - 1].CrimpendNotchLengthMin;                                                      \
+    }                                                                                                        \
+    qint32 Corner##CrimpendNotchLengthMax() const {                                                          \
+        return m_corners[n - 1].CrimpendNotchLengthMax;                                                      \
+    }                                                                                                        \
+    qint32 Corner##CrimpendNotchLengthDefault() const {                                                      \
+        return m_corners[n - 1].CrimpendNotchLengthDefault;                                                  \
+    }                                                                                                        \
+    qint32 Corner##NotchDepthMin() const {                                                                   \
+        return m_corners[n - 1].NotchDepthMin;                                                               \
+    }                                                                                                        \
+    qint32 Corner##NotchDepthMax() const {                                                                   \
+        return m_corners[n - 1].NotchDepthMax;                                                               \
+    }                                                                                                        \
+    qint32 Corner##NotchDepthDefault() const {                                                               \
+        return m_corners[n - 1].NotchDepthDefault;                                                           \
+    }
     ORLESK_SELVAC_CORNER(TopLeft, 1)
     ORLESK_SELVAC_CORNER(TopRight, 2)
     ORLESK_SELVAC_CORNER(BottomLeft, 3)

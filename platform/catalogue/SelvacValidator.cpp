@@ -4,9 +4,8 @@
 #include "platform/catalogue/CatalogueXml.h"
 #include "platform/catalogue/HoleTypes.h"
 
-#include <QDir>
-
 #include <cstdlib>
+#include <QDir>
 
 namespace {
 const QString kKind = QStringLiteral("hole-type catalogue");
@@ -14,9 +13,12 @@ const QString kKind = QStringLiteral("hole-type catalogue");
 // Faces of the section a position code puts holes on; 9 and 10 cover several.
 QList<qint32> facesOf(qint32 position) {
     switch (position) {
-    case 9: return {3, 4};
-    case 10: return {5, 6, 7, 8};
-    default: return {position};
+    case 9:
+        return {3, 4};
+    case 10:
+        return {5, 6, 7, 8};
+    default:
+        return {position};
     }
 }
 
@@ -31,12 +33,24 @@ qint64 alongBar(const SelvacValidatorBar& bar, const SelvacValidatorHole& hole) 
     if (hole.Position == 1 || hole.Position == 2) return hole.Dimension;
     qint64 datum = 0;
     switch (hole.Datum) {
-    case 2: datum = bar.Datum_LOH; break;
-    case 3: datum = qint64(bar.Datum_LOH) + bar.Datum_1t2; break;
-    case 4: datum = qint64(bar.Datum_LOH) + bar.Datum_1t2 + bar.Datum_2t3; break;
-    case 5: datum = qint64(bar.Datum_LOH) + bar.Datum_1t2 + bar.Datum_2t3 + bar.Datum_3t4; break;
-    case 6: datum = qint64(bar.Datum_LOH) + bar.Datum_1t2 + bar.Datum_2t3 + bar.Datum_3t4 + bar.Datum_ROH; break;
-    default: datum = 0; break;
+    case 2:
+        datum = bar.Datum_LOH;
+        break;
+    case 3:
+        datum = qint64(bar.Datum_LOH) + bar.Datum_1t2;
+        break;
+    case 4:
+        datum = qint64(bar.Datum_LOH) + bar.Datum_1t2 + bar.Datum_2t3;
+        break;
+    case 5:
+        datum = qint64(bar.Datum_LOH) + bar.Datum_1t2 + bar.Datum_2t3 + bar.Datum_3t4;
+        break;
+    case 6:
+        datum = qint64(bar.Datum_LOH) + bar.Datum_1t2 + bar.Datum_2t3 + bar.Datum_3t4 + bar.Datum_ROH;
+        break;
+    default:
+        datum = 0;
+        break;
     }
     return datum + hole.DimShift();
 }

@@ -2,7 +2,6 @@
 // reads, its assembly quantity and connections, cloning and phase upkeep.
 #include "detailing/model/clsSVSection.h"
 #include "platform/catalogue/CatalogueError.h"
-
 #include "SelvacTestProject.h"
 
 #include <gtest/gtest.h>
@@ -58,9 +57,9 @@ TEST_F(SelvacBar, SegmentLengthsDefaultTo1000WhileTheBarHasNoLength) {
         {2, 3, 0, 0, 0, 0, 0, 1000, 1000, 1000, 1000, 1000, 5000},
         {1, 1, 0, 0, 0, 0, 0, 1000, 1000, 1000, 0, 0, 3000},
         {1, 2, 0, 0, 0, 0, 0, 0, 1000, 1000, 0, 1000, 3000},
-        {3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},           // unknown span type
-        {0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},           // unknown overhang
-        {1, 0, 0, 4000, 0, 0, 0, 0, 4000, 0, 0, 0, 4000},  // a length entered: stored values
+        {3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},          // unknown span type
+        {0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},          // unknown overhang
+        {1, 0, 0, 4000, 0, 0, 0, 0, 4000, 0, 0, 0, 4000}, // a length entered: stored values
         {0, 0, 0, 4000, 3000, 0, 0, 0, 4000, 3000, 0, 0, 7000},
     };
     for (const Case& c : cases) {
@@ -109,11 +108,11 @@ TEST_F(SelvacBar, EndAllowancesShortenTheFinishedLength) {
         qint32 left, right;
     };
     const Case cases[] = {
-        {true, 0, false, 0, false, 0, 0, 5, 5},   {true, 0, true, 0, false, 0, 0, 20, 20},
-        {true, 0, true, 1, false, 0, 0, 5, 20},   {true, 0, true, 2, false, 0, 0, 20, 5},
-        {true, 0, true, 3, false, 0, 0, 5, 5},    {true, 0, true, 7, false, 0, 0, 0, 0},
-        {false, 0, true, 0, false, 0, 0, 0, 0},   {false, 2, false, 0, false, 0, 0, 5, 5},
-        {true, 0, false, 0, true, 0, 0, 0, 0},    {true, 0, false, 0, false, 1, 0, 0, 0},
+        {true, 0, false, 0, false, 0, 0, 5, 5}, {true, 0, true, 0, false, 0, 0, 20, 20},
+        {true, 0, true, 1, false, 0, 0, 5, 20}, {true, 0, true, 2, false, 0, 0, 20, 5},
+        {true, 0, true, 3, false, 0, 0, 5, 5},  {true, 0, true, 7, false, 0, 0, 0, 0},
+        {false, 0, true, 0, false, 0, 0, 0, 0}, {false, 2, false, 0, false, 0, 0, 5, 5},
+        {true, 0, false, 0, true, 0, 0, 0, 0},  {true, 0, false, 0, false, 1, 0, 0, 0},
         {true, 0, false, 0, false, 0, 2, 0, 0},
     };
     for (const Case& c : cases) {
@@ -187,7 +186,7 @@ TEST_F(SelvacBar, ConnectionCountMultipliesHolesQuantityAndAssemblyQuantity) {
     bar.setQty(3);
     bar.Holes().Add(clsSVHoles::NewHole{.Position = 10, .HQFCode = QString("14")});
     bar.Holes().Add(clsSVHoles::NewHole{.Position = 0, .HQFCode = QString("WB")}); // not a connection
-    EXPECT_EQ(bar.ConnectionCount(), 0); // outside any assembly
+    EXPECT_EQ(bar.ConnectionCount(), 0);                                           // outside any assembly
     bar.setAssembly("A1");
     addAssembly("A1", 2);
     EXPECT_EQ(bar.ConnectionCount(), 4 * 3 * 2);

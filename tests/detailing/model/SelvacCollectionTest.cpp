@@ -1,7 +1,6 @@
 // The project's Selvac bars: IDs, lookups, assembly questions, weights, phases, cloning.
 #include "detailing/model/clsSelvacs.h"
 #include "framework/KeyedCollection.h"
-
 #include "SelvacTestProject.h"
 
 #include <gtest/gtest.h>

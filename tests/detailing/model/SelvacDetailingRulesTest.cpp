@@ -1,8 +1,8 @@
 // The Selvac detailing rules, one table of cases per rule group, with the
 // messages as the user reads them.
 #include "detailing/model/SelvacDetailingRules.h"
-#include "platform/catalogue/CatalogueError.h"
 
+#include "platform/catalogue/CatalogueError.h"
 #include "SelvacTestProject.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,9 @@ protected:
 };
 
 namespace {
-QString msg(const char* text) { return QStringLiteral("\r- ") + QString::fromUtf8(text); }
+QString msg(const char* text) {
+    return QStringLiteral("\r- ") + QString::fromUtf8(text);
+}
 } // namespace
 
 TEST_F(SelvacRules, EndConfigurations) {
@@ -30,8 +32,8 @@ TEST_F(SelvacRules, EndConfigurations) {
     };
     // T145 allows 0 or 1 formed ends and 0-2 notched ends; T341 notches at most one end.
     const Case cases[] = {
-        {"T145", 0, 0, true, true}, {"T145", 1, 0, true, true}, {"T145", 0, 2, true, true},
-        {"T145", 1, 2, false, true}, {"T341", 0, 0, true, true}, {"T341", 2, 0, false, true},
+        {"T145", 0, 0, true, true},   {"T145", 1, 0, true, true}, {"T145", 0, 2, true, true},
+        {"T145", 1, 2, false, true},  {"T341", 0, 0, true, true}, {"T341", 2, 0, false, true},
         {"T341", 1, 1, false, false},
     };
     for (const Case& c : cases) {
@@ -54,19 +56,23 @@ TEST_F(SelvacRules, NotchLengths) {
     };
     const Case cases[] = {
         // A formed end needs a length within the formed-end limits, whatever its notch.
-        {ValidateTopLeftNotchLength, 1, 0, 0, 0, "The top left notch length must be between 50 mm and 150 mm"},
+        {ValidateTopLeftNotchLength, 1, 0, 0, 0,
+         "The top left notch length must be between 50 mm and 150 mm"},
         {ValidateBottomLeftNotchLength, 2, 0, 0, 0,
          "The bottom left notch length must be between 52 mm and 152 mm"},
         {ValidateTopLeftNotchLength, 1, 1, 30, 50, nullptr},
         {ValidateTopLeftNotchLength, 1, 1, 30, 150, nullptr},
-        {ValidateTopRightNotchLength, 1, 1, 30, 152, "The top right notch length must be between 51 mm and 151 mm"},
+        {ValidateTopRightNotchLength, 1, 1, 30, 152,
+         "The top right notch length must be between 51 mm and 151 mm"},
         {ValidateBottomRightNotchLength, 2, 0, 0, 52,
          "The bottom right notch length must be between 53 mm and 153 mm"},
         // A plain end: only a notch with a type and a depth is measured, by the plain limits.
         {ValidateTopLeftNotchLength, 0, 1, 0, 999, nullptr},
         {ValidateTopLeftNotchLength, 0, 0, 30, 999, nullptr},
-        {ValidateTopLeftNotchLength, 0, 1, 30, 19, "The top left notch length must be between 20 mm and 200 mm"},
-        {ValidateTopRightNotchLength, 0, 2, 30, 202, "The top right notch length must be between 21 mm and 201 mm"},
+        {ValidateTopLeftNotchLength, 0, 1, 30, 19,
+         "The top left notch length must be between 20 mm and 200 mm"},
+        {ValidateTopRightNotchLength, 0, 2, 30, 202,
+         "The top right notch length must be between 21 mm and 201 mm"},
         {ValidateBottomLeftNotchLength, 0, 1, 30, 202, nullptr},
         {ValidateBottomRightNotchLength, 0, 1, 30, 22,
          "The bottom right notch length must be between 23 mm and 203 mm"},
@@ -92,11 +98,18 @@ TEST_F(SelvacRules, NotchDepths) {
         {3, 10, 26, 0, {"The bottom left notch depth must be between 27 mm and 52 mm"}},
         {2, 0, 999, 30, {}}, // no length: neither range nor match
         {2, 10, 30, 30, {}},
-        {2, 10, 30, 0, {}},  // a top-left depth of 0 matches anything
+        {2, 10, 30, 0, {}}, // a top-left depth of 0 matches anything
         {2, 10, 40, 30, {"The depth of the top notches must match"}},
-        {2, 10, 99, 30,
-         {"The top right notch depth must be between 26 mm and 51 mm", "The depth of the top notches must match"}},
-        {4, 10, 60, 29,
+        {2,
+         10,
+         99,
+         30,
+         {"The top right notch depth must be between 26 mm and 51 mm",
+          "The depth of the top notches must match"}},
+        {4,
+         10,
+         60,
+         29,
          {"The bottom right notch depth must be between 28 mm and 53 mm",
           "The depth of the bottom notches must match"}},
         {4, 10, 29, 29, {}},
@@ -106,13 +119,22 @@ TEST_F(SelvacRules, NotchDepths) {
         QString m;
         bool ok = false;
         switch (c.corner) {
-        case 1: ok = ValidateTopLeftNotchDepth(c.length, c.depth, "T145", m); break;
-        case 2: ok = ValidateTopRightNotchDepth(c.length, c.depth, c.otherDepth, "T145", m); break;
-        case 3: ok = ValidateBottomLeftNotchDepth(c.length, c.depth, "T145", m); break;
-        case 4: ok = ValidateBottomRightNotchDepth(c.length, c.depth, "T145", c.otherDepth, m); break;
+        case 1:
+            ok = ValidateTopLeftNotchDepth(c.length, c.depth, "T145", m);
+            break;
+        case 2:
+            ok = ValidateTopRightNotchDepth(c.length, c.depth, c.otherDepth, "T145", m);
+            break;
+        case 3:
+            ok = ValidateBottomLeftNotchDepth(c.length, c.depth, "T145", m);
+            break;
+        case 4:
+            ok = ValidateBottomRightNotchDepth(c.length, c.depth, "T145", c.otherDepth, m);
+            break;
         }
         QString expected;
-        for (const QString& line : c.messages) expected += QStringLiteral("\r- ") + line;
+        for (const QString& line : c.messages)
+            expected += QStringLiteral("\r- ") + line;
         EXPECT_EQ(ok, c.messages.isEmpty());
         EXPECT_EQ(m, expected);
     }
@@ -132,7 +154,8 @@ TEST_F(SelvacRules, NonStandardFormedLengthsAreJudgedOnTheBarHandedOver) {
     EXPECT_EQ(m, msg("The length of the left crimpend is invalid"));
     bar.setCrimpendRight_Depth(301);
     EXPECT_FALSE(ValidateRightCrimpendLength(true, "T145", m));
-    EXPECT_EQ(m, msg("The length of the left crimpend is invalid") + msg("The length of the right crimpend is invalid"));
+    EXPECT_EQ(m, msg("The length of the left crimpend is invalid") +
+                     msg("The length of the right crimpend is invalid"));
 }
 
 TEST_F(SelvacRules, WholeBarRunsTheRulesInOrder) {
@@ -180,13 +203,19 @@ TEST_F(SelvacRules, HoleTypeAvailability) {
         EXPECT_EQ(ValidateHoleType(c.position, c.code, c.ref, m), c.message == nullptr);
         EXPECT_EQ(m, c.message ? msg(c.message) : QString());
     }
-    EXPECT_THROW([] { QString m; ValidateHoleType(0, "ZZ", "T145", m); }(), CatalogueError);
+    EXPECT_THROW(
+        [] {
+            QString m;
+            ValidateHoleType(0, "ZZ", "T145", m);
+        }(),
+        CatalogueError);
 }
 
 TEST_F(SelvacRules, ATypeFaultSharedByManyHolesIsReportedOnce) {
     clsSVSection bar;
     QString m;
-    for (int i = 0; i < 10; ++i) EXPECT_FALSE(ValidateHoleType(0, "XX", "T145", m));
+    for (int i = 0; i < 10; ++i)
+        EXPECT_FALSE(ValidateHoleType(0, "XX", "T145", m));
     EXPECT_EQ(m, msg("The selected hole type isn't enabled"));
 }
 
@@ -202,19 +231,27 @@ TEST_F(SelvacRules, HolePlacementAlongTheBar) {
     // Bar: LOH 0, one span of 6000; "14" clears 25 from either end (10/12 in a formed end).
     const Case cases[] = {
         {false, false, 0, 0, 0, 0, 2, 1, 25, 0, "14", nullptr},
-        {false, false, 0, 0, 0, 0, 2, 1, 24, 0, "14", "Holes must be placed within the bar (i.e. Dist must be between 25 - 5975 mm)"},
+        {false, false, 0, 0, 0, 0, 2, 1, 24, 0, "14",
+         "Holes must be placed within the bar (i.e. Dist must be between 25 - 5975 mm)"},
         {false, false, 0, 0, 0, 0, 6, 0, 25, 0, "14", nullptr},
-        {false, false, 0, 0, 0, 0, 6, 0, 24, 0, "14", "Holes must be placed within the bar (i.e. Dist must be between 25 - 5975 mm)"},
-        {true, false, 0, 0, 0, 0, 2, 1, 29, 0, "14", "Holes must be placed within the bar (i.e. Dist must be between 30 - 5970 mm)"},
-        {true, true, 0, 0, 0, 0, 3, 0, 100, 8, "14", "Holes must be placed within the bar (i.e. Dist must be between 125 - 5875 mm)"},
+        {false, false, 0, 0, 0, 0, 6, 0, 24, 0, "14",
+         "Holes must be placed within the bar (i.e. Dist must be between 25 - 5975 mm)"},
+        {true, false, 0, 0, 0, 0, 2, 1, 29, 0, "14",
+         "Holes must be placed within the bar (i.e. Dist must be between 30 - 5970 mm)"},
+        {true, true, 0, 0, 0, 0, 3, 0, 100, 8, "14",
+         "Holes must be placed within the bar (i.e. Dist must be between 125 - 5875 mm)"},
         {true, true, 1, 0, 0, 0, 2, 1, 5000, 0, "14", nullptr},
-        {true, true, 2, 0, 0, 0, 1, 1, 0, 0, "14", "Holes must be placed within the bar (i.e. Dist must be between 45 - 5970 mm)"},
+        {true, true, 2, 0, 0, 0, 1, 1, 0, 0, "14",
+         "Holes must be placed within the bar (i.e. Dist must be between 45 - 5970 mm)"},
         {true, false, 0, 1, 120, 0, 2, 1, 25, 0, "14", nullptr}, // formed end: no allowances
         {false, false, 0, 1, 120, 1, 0, 1, 10, 0, "14", nullptr},
-        {false, false, 0, 1, 120, 1, 7, 0, 109, 0, "14", "Holes must be placed within the left crimpend (i.e. Dist must be between 10 - 108 mm)"},
-        {false, false, 0, 1, 120, 2, 7, 0, 0, 0, "14", "Holes must be placed within the right crimpend (i.e. Dist must be between 10 - -12 mm)"},
+        {false, false, 0, 1, 120, 1, 7, 0, 109, 0, "14",
+         "Holes must be placed within the left crimpend (i.e. Dist must be between 10 - 108 mm)"},
+        {false, false, 0, 1, 120, 2, 7, 0, 0, 0, "14",
+         "Holes must be placed within the right crimpend (i.e. Dist must be between 10 - -12 mm)"},
         {false, false, 0, 0, 0, 0, 2, 1, 30, 0, "18", nullptr},
-        {false, false, 0, 0, 0, 0, 6, 0, 30, 0, "18", "Holes must be placed within the bar (i.e. Dist must be between 30 - 5965 mm)"},
+        {false, false, 0, 0, 0, 0, 6, 0, 30, 0, "18",
+         "Holes must be placed within the bar (i.e. Dist must be between 30 - 5965 mm)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.position << "/" << c.datum << "/" << c.dimension);
@@ -226,9 +263,11 @@ TEST_F(SelvacRules, HolePlacementAlongTheBar) {
         bar.setOverhang(c.overhang);
         bar.setCrimpendLeft(c.crimpLeft);
         bar.setCrimpendLeft_Depth(qint16(c.crimpLeftDepth));
-        clsSVHole& hole = bar.Holes().Add(clsSVHoles::NewHole{.Position = c.position, .Datum = qint16(c.datum),
+        clsSVHole& hole = bar.Holes().Add(clsSVHoles::NewHole{.Position = c.position,
+                                                              .Datum = qint16(c.datum),
                                                               .LeftOrRight = qint16(c.side),
-                                                              .Dimension = c.dimension, .HoleType = qint16(c.group),
+                                                              .Dimension = c.dimension,
+                                                              .HoleType = qint16(c.group),
                                                               .HQFCode = QString::fromLatin1(c.code)});
         QString m;
         EXPECT_EQ(ValidateHolePosition(bar, hole, m), c.message == nullptr);
@@ -241,8 +280,8 @@ TEST_F(SelvacRules, HolePlacementOnABarWithoutLengths) {
     bar.setSecRef("T145");
     bar.setSpanType(1);
     bar.setOverhang(2); // segments 1000 + 1000 + ROH 1000
-    clsSVHole& hole = bar.Holes().Add(clsSVHoles::NewHole{.Datum = 6, .LeftOrRight = 0, .Dimension = 100,
-                                                          .HQFCode = QString("14")});
+    clsSVHole& hole = bar.Holes().Add(
+        clsSVHoles::NewHole{.Datum = 6, .LeftOrRight = 0, .Dimension = 100, .HQFCode = QString("14")});
     QString m;
     EXPECT_TRUE(ValidateHolePosition(bar, hole, m)); // 2900 from the left end
     hole.setDimension(24);
@@ -271,29 +310,72 @@ TEST_F(SelvacRules, EdgeDistancesAcrossTheSection) {
     // "14": 22.5 from both web edges (22 taken), 15/17 on flanges, 16.5/18.5 on Traditional flanges.
     const Case cases[] = {
         {"T145", 0, 0, 22, 0, {}},
-        {"T145", 0, 0, 21, 0,
+        {"T145",
+         0,
+         0,
+         21,
+         0,
          {"Hole position(s) too close to the edge of the web (i.e. centres must be 22 - 123 mm)"}},
-        {"T145", 0, 0, 124, 0,
+        {"T145",
+         0,
+         0,
+         124,
+         0,
          {"Hole position(s) too close to the edge of the web (i.e. centres must be 22 - 123 mm)"}},
-        {"T145", 0, 1, 0, 0, {}},        // centre 72
-        {"T145", 0, 3, 0, 60, {}},       // 42 and 102
-        {"T145", 0, 3, 0, 100, {}},      // 22 and 122 (22.5 to even)
-        {"T145", 0, 2, 100, 24, {"Hole position(s) too close to the edge of the web (i.e. centres must be 22 - 123 mm)"}},
-        {"T145", 0, 4, 0, 200, {}},      // cleat holes are not tested
-        {"T145", 1, 0, 40, 0, {"Hole position(s) too close to the edge of the left crimpend (i.e. centres must be 52 - 91 mm)"}},
+        {"T145", 0, 1, 0, 0, {}},   // centre 72
+        {"T145", 0, 3, 0, 60, {}},  // 42 and 102
+        {"T145", 0, 3, 0, 100, {}}, // 22 and 122 (22.5 to even)
+        {"T145",
+         0,
+         2,
+         100,
+         24,
+         {"Hole position(s) too close to the edge of the web (i.e. centres must be 22 - 123 mm)"}},
+        {"T145", 0, 4, 0, 200, {}}, // cleat holes are not tested
+        {"T145",
+         1,
+         0,
+         40,
+         0,
+         {"Hole position(s) too close to the edge of the left crimpend (i.e. centres must be 52 - 91 mm)"}},
         {"T145", 2, 0, 60, 0, {}},
         {"T145", 3, 0, 17, 0, {}},
-        {"T145", 3, 0, 51, 0, {"Hole position(s) too close to the edge of the flange (i.e. centres must be 17 - 50 mm)"}},
-        {"T145", 4, 0, 46, 0, {"Hole position(s) too close to the edge of the flange (i.e. centres must be 17 - 45 mm)"}},
-        {"T145", 9, 0, 46, 0, {"Hole position(s) too close to the edge of the flange (i.e. centres must be 17 - 45 mm)"}},
+        {"T145",
+         3,
+         0,
+         51,
+         0,
+         {"Hole position(s) too close to the edge of the flange (i.e. centres must be 17 - 50 mm)"}},
+        {"T145",
+         4,
+         0,
+         46,
+         0,
+         {"Hole position(s) too close to the edge of the flange (i.e. centres must be 17 - 45 mm)"}},
+        {"T145",
+         9,
+         0,
+         46,
+         0,
+         {"Hole position(s) too close to the edge of the flange (i.e. centres must be 17 - 45 mm)"}},
         {"T145", 3, 0, 50, 0, {}},
-        {"T341", 3, 0, 46, 0,
-         {"Hole position(s) exceed the maximum flange hole backmark of 45 mm (i.e. centres must be 18 - 45 mm)"}},
+        {"T341",
+         3,
+         0,
+         46,
+         0,
+         {"Hole position(s) exceed the maximum flange hole backmark of 45 mm (i.e. centres must be 18 - 45 "
+          "mm)"}},
         {"T341", 3, 0, 45, 0, {}},
         {"T340", 3, 0, 46, 0, {}},
-        {"T341", 3, 0, 60, 0,
+        {"T341",
+         3,
+         0,
+         60,
+         0,
          {"Hole position(s) too close to the edge of the flange (i.e. centres must be 18 - 54 mm)",
-          "Hole position(s) exceed the maximum flange hole backmark of 45 mm (i.e. centres must be 18 - 45 mm)"}},
+          "Hole position(s) exceed the maximum flange hole backmark of 45 mm (i.e. centres must be 18 - 45 "
+          "mm)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.ref << " pos " << c.position << " group " << c.group << " A "
@@ -302,12 +384,15 @@ TEST_F(SelvacRules, EdgeDistancesAcrossTheSection) {
         bar.setSecRef(c.ref);
         bar.setNotch_Depth_1(30);
         bar.setNotch_Depth_3(32);
-        clsSVHole& hole = bar.Holes().Add(clsSVHoles::NewHole{.Position = c.position, .HoleType = qint16(c.group),
-                                                              .DimA = c.dimA, .DimB = c.dimB,
+        clsSVHole& hole = bar.Holes().Add(clsSVHoles::NewHole{.Position = c.position,
+                                                              .HoleType = qint16(c.group),
+                                                              .DimA = c.dimA,
+                                                              .DimB = c.dimB,
                                                               .HQFCode = QString("14")});
         QString m;
         QString expected;
-        for (const QString& line : c.messages) expected += QStringLiteral("\r- ") + line;
+        for (const QString& line : c.messages)
+            expected += QStringLiteral("\r- ") + line;
         EXPECT_EQ(ValidateHoleEdgeDistances(m, bar, hole), c.messages.isEmpty());
         EXPECT_EQ(m, expected);
     }
@@ -319,15 +404,17 @@ TEST_F(SelvacRules, HoleTypeCountByLine) {
         QStringList codes;
         const char* message;
     };
-    const char* traditional = "The selected hole types exceeds the limit of five hole types in addition to the "
-                              "standard 14 mm holes (including 18 mm counterform in and out), 18 mm holes and "
-                              "corner notching";
+    const char* traditional =
+        "The selected hole types exceeds the limit of five hole types in addition to the "
+        "standard 14 mm holes (including 18 mm counterform in and out), 18 mm holes and "
+        "corner notching";
     const Case cases[] = {
         {"T341", {"14", "18", "8I", "8O", "4I", "4O", "E1", "E2", "E3", "E4"}, nullptr},
         {"T341", {"14", "18", "8I", "8O", "4I", "4O", "E1", "E2", "E3", "E4", "E5"}, traditional},
         {"T341", {"E1", "E2", "E3", "E4", "E5", "E5", "E5"}, nullptr},
         {"H200", {"14", "E1", "E2"}, nullptr},
-        {"H200", {"14", "E1", "E2", "8I"},
+        {"H200",
+         {"14", "E1", "E2", "8I"},
          "The selected hole types exceed the limit of 2 hole types in addition to the standard 14, 18 holes"},
         {"Q4", {"14"}, ""}, // a line of no name fails without a word
     };
@@ -335,7 +422,8 @@ TEST_F(SelvacRules, HoleTypeCountByLine) {
         SCOPED_TRACE(c.codes.join(",").toStdString());
         clsSVSection bar;
         bar.setSecRef(c.ref);
-        for (const QString& code : c.codes) bar.Holes().Add(clsSVHoles::NewHole{.HQFCode = code});
+        for (const QString& code : c.codes)
+            bar.Holes().Add(clsSVHoles::NewHole{.HQFCode = code});
         QString m;
         EXPECT_EQ(ValidateHoleTypeCount(m, bar, bar.Holes().Item(1)), c.message == nullptr);
         EXPECT_EQ(m, c.message && *c.message ? msg(c.message) : QString());

@@ -2,7 +2,6 @@
 #include "detailing/model/clsSVHoles.h"
 #include "framework/KeyedCollection.h"
 #include "platform/catalogue/CatalogueError.h"
-
 #include "SelvacTestProject.h"
 
 #include <gtest/gtest.h>

@@ -6,11 +6,9 @@
 #include "framework/clsSaveFile.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbDate.h"
-
 #include "SelvacTestProject.h"
 
 #include <gtest/gtest.h>
-
 #include <QFile>
 
 using namespace selvactest;
@@ -59,12 +57,28 @@ void buildExampleProject() {
     b1.PhaseQtys().Item(1).setRevCode("A");
     b1.PhaseQtys().Item(1).setRevised(kRevised);
     b1.PhaseQtys().Item(2).setQty(2);
-    b1.Holes().Add(clsSVHoles::NewHole{.Position = 0, .Datum = 2, .LeftOrRight = 1, .Dimension = 300,
-                                       .HoleType = 3, .DimA = 0, .DimB = 60, .HQFCode = QString("14")});
-    b1.Holes().Add(clsSVHoles::NewHole{.ID = QString("CH_1"), .Position = 9, .Datum = 3, .LeftOrRight = 0,
-                                       .Dimension = 50, .HoleType = 4, .DimB = 105, .HQFCode = QString("18")});
-    b1.Holes().Add(clsSVHoles::NewHole{.ID = QString("AU_1"), .Position = 1, .Datum = 0, .Dimension = 50,
-                                       .DimA = 40, .HQFCode = QString("8I")});
+    b1.Holes().Add(clsSVHoles::NewHole{.Position = 0,
+                                       .Datum = 2,
+                                       .LeftOrRight = 1,
+                                       .Dimension = 300,
+                                       .HoleType = 3,
+                                       .DimA = 0,
+                                       .DimB = 60,
+                                       .HQFCode = QString("14")});
+    b1.Holes().Add(clsSVHoles::NewHole{.ID = QString("CH_1"),
+                                       .Position = 9,
+                                       .Datum = 3,
+                                       .LeftOrRight = 0,
+                                       .Dimension = 50,
+                                       .HoleType = 4,
+                                       .DimB = 105,
+                                       .HQFCode = QString("18")});
+    b1.Holes().Add(clsSVHoles::NewHole{.ID = QString("AU_1"),
+                                       .Position = 1,
+                                       .Datum = 0,
+                                       .Dimension = 50,
+                                       .DimA = 40,
+                                       .HQFCode = QString("8I")});
 
     clsSVSection& b2 = bars().Add();
     b2.setMark("B2");
@@ -106,11 +120,13 @@ QStringList sectionLines(const QByteArray& text, const QStringList& names) {
 
 QStringList goldenLines() {
     QStringList out;
-    for (const QString& line : QString::fromUtf8(testsupport::readAll(testsupport::dataPath(
-                                   "selvac/SelvacSections.golden"))).split(QLatin1Char('\n'))) {
+    for (const QString& line :
+         QString::fromUtf8(testsupport::readAll(testsupport::dataPath("selvac/SelvacSections.golden")))
+             .split(QLatin1Char('\n'))) {
         if (!line.startsWith(QLatin1Char('#'))) out.append(line);
     }
-    while (out.size() > 1 && out.last().isEmpty() && out[out.size() - 2].isEmpty()) out.removeLast();
+    while (out.size() > 1 && out.last().isEmpty() && out[out.size() - 2].isEmpty())
+        out.removeLast();
     return out;
 }
 
@@ -241,11 +257,12 @@ TEST_F(SelvacProjectFile, OpenedBarsFollowThePhasesAndWeighByPhase) {
 }
 
 TEST_F(SelvacProjectFile, OlderValuesAreConverted) {
-    open(projectText("Count=2|"
-                     "1_Mark=B1|1_SecRef=M145|1_SecRange=1|1_Revised=12.03.2004 10:15:00|1_RestraintPos=abc|"
-                     "1_CrimpendLeft=2|1_Notch_Depth_1=25|1_Notch_Length_1=0|1_Notch_Depth_3=3|1_Notch_Length_3=60|"
-                     "1_CrimpendRight=0|1_Notch_Length_2=0|1_Qty=7 off|1_Compound=yes|"
-                     "2_Mark=B2|2_SecRef=T145|2_SecRange=|2_CrimpendRight=1|2_NotchRight_Type=2|2_Notch_Length_4=99"));
+    open(projectText(
+        "Count=2|"
+        "1_Mark=B1|1_SecRef=M145|1_SecRange=1|1_Revised=12.03.2004 10:15:00|1_RestraintPos=abc|"
+        "1_CrimpendLeft=2|1_Notch_Depth_1=25|1_Notch_Length_1=0|1_Notch_Depth_3=3|1_Notch_Length_3=60|"
+        "1_CrimpendRight=0|1_Notch_Length_2=0|1_Qty=7 off|1_Compound=yes|"
+        "2_Mark=B2|2_SecRef=T145|2_SecRange=|2_CrimpendRight=1|2_NotchRight_Type=2|2_Notch_Length_4=99"));
     EXPECT_TRUE(prompts.messages().isEmpty());
     ASSERT_EQ(bars().Count(), 2);
     const clsSVSection& b1 = bars().Item(1);
@@ -349,6 +366,7 @@ TEST_F(SelvacProjectFile, OnlyAssembliesSomeBarCarriesAreWritten) {
     addAssembly("A2", 2);
     addAssembly("A3", 3);
     EXPECT_EQ(bars().AssemblyMarks(), (QStringList{"A1", "A2", "A3"}));
-    EXPECT_EQ(sectionLines(saved(), {"Assemblies"}),
-              (QStringList{"[Assemblies]", "1_Reference=A2", "1_Quantity=2", "1_Connections=0", "Count=1", ""}));
+    EXPECT_EQ(
+        sectionLines(saved(), {"Assemblies"}),
+        (QStringList{"[Assemblies]", "1_Reference=A2", "1_Quantity=2", "1_Connections=0", "Count=1", ""}));
 }

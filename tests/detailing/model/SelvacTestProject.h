@@ -8,14 +8,14 @@
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/Sections.h"
 #include "platform/catalogue/SelvacValidator.h"
-
 #include "TestSupport.h"
 
+#include <ostream>
 #include <QString>
 
-#include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace selvactest {
 
@@ -29,13 +29,18 @@ inline void useTestCatalogues() {
 inline clsProject& newProject() {
     SetProject(std::make_unique<clsProject>());
     clsProject& p = Project();
-    if (!dynamic_cast<clsSelvacs*>(&p.Selvacs())) p.setFamily(clsProject::fSelvacs, std::make_unique<clsSelvacs>());
+    if (!dynamic_cast<clsSelvacs*>(&p.Selvacs()))
+        p.setFamily(clsProject::fSelvacs, std::make_unique<clsSelvacs>());
     if (!dynamic_cast<Assemblies*>(&p.Assemblies())) p.setAssemblies(std::make_unique<Assemblies>());
     return p;
 }
 
-inline clsSelvacs& bars() { return dynamic_cast<clsSelvacs&>(Project().Selvacs()); }
-inline Assemblies& assemblies() { return dynamic_cast<Assemblies&>(Project().Assemblies()); }
+inline clsSelvacs& bars() {
+    return dynamic_cast<clsSelvacs&>(Project().Selvacs());
+}
+inline Assemblies& assemblies() {
+    return dynamic_cast<Assemblies&>(Project().Assemblies());
+}
 
 inline void addAssembly(const QString& reference, qint16 quantity) {
     auto a = std::make_unique<assembly>();

@@ -5,18 +5,17 @@
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/Sections.h"
 #include "platform/catalogue/SelvacValidator.h"
-
+#include "QStringPrinting.h"
 #include "TestSupport.h"
 
-#include "QStringPrinting.h"
-
 #include <gtest/gtest.h>
-
 #include <QDir>
 #include <QFile>
 
 namespace {
-QString shipped(const char* name) { return QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/") + name; }
+QString shipped(const char* name) {
+    return QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/") + name;
+}
 
 QString errorOf(const std::function<void()>& f) {
     try {
@@ -74,7 +73,8 @@ TEST(ShippedCatalogues, EverySectionIsConsistent) {
         for (qint32 position = 0; position <= 10; ++position) {
             const QStringList shapes = holes.Shapes(true, r.SectionLine(), r.HoleTypeKey(), position);
             ASSERT_FALSE(shapes.isEmpty()) << "position " << position;
-            EXPECT_FALSE(holes.Sizes(shapes.first(), true, r.SectionLine(), r.HoleTypeKey(), position).isEmpty());
+            EXPECT_FALSE(
+                holes.Sizes(shapes.first(), true, r.SectionLine(), r.HoleTypeKey(), position).isEmpty());
         }
         EXPECT_EQ(holes.Shapes(true, r.SectionLine(), r.HoleTypeKey(), 0).first(), "Round");
         EXPECT_TRUE(holes.Item("S3").AvailableInPosition(0));
@@ -84,9 +84,9 @@ TEST(ShippedCatalogues, EverySectionIsConsistent) {
 TEST(ShippedCatalogues, PublishedHoleTypeNumbersKeepTheirCodes) {
     // Project files store these codes: a change here breaks every saved project.
     const HoleTypes holeTypes(shipped("HoleTypes.XML"));
-    const QList<std::pair<int, QString>> published{{1, "14"},  {2, "18"},  {3, "12"}, {4, "22"},
-                                                   {5, "4I"},  {6, "4O"},  {7, "8I"}, {8, "8O"},
-                                                   {9, "OB"},  {10, "S2"}, {11, "S3"}, {12, "S5"}};
+    const QList<std::pair<int, QString>> published{{1, "14"}, {2, "18"},  {3, "12"},  {4, "22"},
+                                                   {5, "4I"}, {6, "4O"},  {7, "8I"},  {8, "8O"},
+                                                   {9, "OB"}, {10, "S2"}, {11, "S3"}, {12, "S5"}};
     for (const auto& [number, code] : published) {
         ASSERT_TRUE(holeTypes.SelvacHoleTypes().ExistsNumber(number)) << number;
         EXPECT_EQ(holeTypes.SelvacHoleTypes().ItemByNumber(number).Code(), code);
@@ -121,17 +121,21 @@ TEST(CatalogueFiles, DamagedSectionFilesAreRefusedWithTheFault) {
         {"<HoleTypes/>",
          "The section catalogue file \"T.XML\" is damaged (line 1): its root element is \"HoleTypes\", not "
          "\"Sections\"."},
-        {"<Sections/>", "The section catalogue file \"T.XML\" is damaged (line 1): it has no SelvacSections."},
+        {"<Sections/>",
+         "The section catalogue file \"T.XML\" is damaged (line 1): it has no SelvacSections."},
         {"<Sections><SelvacSections defaultRange='B'><Range name='A'/></SelvacSections></Sections>",
-         "The section catalogue file \"T.XML\" is damaged (line 1): the default range \"B\" is not one of its "
+         "The section catalogue file \"T.XML\" is damaged (line 1): the default range \"B\" is not one of "
+         "its "
          "ranges."},
         {"<Sections><SelvacSections defaultRange='A'><Range name='A'/>\n<Section reference='X' "
          "webDepth='1a5'/></SelvacSections></Sections>",
-         "The section catalogue file \"T.XML\" is damaged (line 2): attribute \"webDepth\" of Section \"X\" is "
+         "The section catalogue file \"T.XML\" is damaged (line 2): attribute \"webDepth\" of Section \"X\" "
+         "is "
          "not a whole number: \"1a5\"."},
         {"<Sections><SelvacSections defaultRange='A'><Range name='A'/><Section reference='X'/>"
          "<Section reference='X'/></SelvacSections></Sections>",
-         "The section catalogue file \"T.XML\" is damaged (line 1): the section reference \"X\" is used twice."},
+         "The section catalogue file \"T.XML\" is damaged (line 1): the section reference \"X\" is used "
+         "twice."},
         {"<Sections><SelvacSections defaultRange='A'><Range name='A'/><Section/></SelvacSections></Sections>",
          "The section catalogue file \"T.XML\" is damaged (line 1): Section has no \"reference\" attribute."},
         {"<Sections><SelvacSections defaultRange='A'><Range name='A'/><Section reference='X'><Notches>"
@@ -139,11 +143,13 @@ TEST(CatalogueFiles, DamagedSectionFilesAreRefusedWithTheFault) {
          "The section catalogue file \"T.XML\" is damaged (line 1): a notch limit of Section \"X\" has its "
          "minimum above its maximum."},
         {"<!DOCTYPE x [<!ENTITY a 'aaaa'>]><Sections/>",
-         "The section catalogue file \"T.XML\" is damaged (line 1): document type declarations are not allowed."},
+         "The section catalogue file \"T.XML\" is damaged (line 1): document type declarations are not "
+         "allowed."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.xml);
-        EXPECT_EQ(errorOf([&] { Sections::fromXml(QByteArray(c.xml), "T.XML"); }), QString::fromUtf8(c.message));
+        EXPECT_EQ(errorOf([&] { Sections::fromXml(QByteArray(c.xml), "T.XML"); }),
+                  QString::fromUtf8(c.message));
     }
 }
 
@@ -155,26 +161,31 @@ TEST(CatalogueFiles, DamagedHoleTypeFilesAreRefusedWithTheFault) {
     const Case cases[] = {
         {"<HoleTypes><SelvacHoleTypes><HoleType code='14' shape='R' size='1'/></SelvacHoleTypes></HoleTypes>",
          "HoleType \"14\" has no published number above 0."},
-        {"<HoleTypes><SelvacHoleTypes><HoleType number='1' code='14' shape='R' size='1'/><HoleType number='1' "
+        {"<HoleTypes><SelvacHoleTypes><HoleType number='1' code='14' shape='R' size='1'/><HoleType "
+         "number='1' "
          "code='18' shape='R' size='2'/></SelvacHoleTypes></HoleTypes>",
          "the hole-type number 1 is used twice."},
-        {"<HoleTypes><SelvacHoleTypes><HoleType number='1' code='14' shape='R' size='1'/><HoleType number='2' "
+        {"<HoleTypes><SelvacHoleTypes><HoleType number='1' code='14' shape='R' size='1'/><HoleType "
+         "number='2' "
          "code='14' shape='R' size='2'/></SelvacHoleTypes></HoleTypes>",
          "the hole code \"14\" is used twice."},
-        {"<HoleTypes><SelvacHoleTypes><HoleType number='1' code='14' shape='R' size='1' lines='Heavy, Medium'/>"
+        {"<HoleTypes><SelvacHoleTypes><HoleType number='1' code='14' shape='R' size='1' lines='Heavy, "
+         "Medium'/>"
          "</SelvacHoleTypes></HoleTypes>",
          "\"Medium\" is not a section line."},
         {"<HoleTypes><SelvacHoleTypes><HoleType number='1' code='14' shape='R' size='1' positions='0-x'/>"
          "</SelvacHoleTypes></HoleTypes>",
          "attribute \"positions\" of HoleType \"14\" is not a list of whole numbers: \"0-x\"."},
-        {"<HoleTypes><SelvacHoleTypes><HoleType number='1' code='14' shape='R' size='1'><Clearance start='-1'/>"
+        {"<HoleTypes><SelvacHoleTypes><HoleType number='1' code='14' shape='R' size='1'><Clearance "
+         "start='-1'/>"
          "</HoleType></SelvacHoleTypes></HoleTypes>",
          "a clearance of HoleType \"14\" is negative."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.xml);
         const QString message = errorOf([&] { HoleTypes::fromXml(QByteArray(c.xml), "H.XML"); });
-        EXPECT_TRUE(message.startsWith("The hole-type catalogue file \"H.XML\" is damaged (line 1): ")) << message.toStdString();
+        EXPECT_TRUE(message.startsWith("The hole-type catalogue file \"H.XML\" is damaged (line 1): "))
+            << message.toStdString();
         EXPECT_TRUE(message.endsWith(QString::fromUtf8(c.message))) << message.toStdString();
     }
 }

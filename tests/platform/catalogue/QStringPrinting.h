@@ -1,7 +1,8 @@
 #pragma once
+#include <ostream>
 #include <QString>
 
-#include <ostream>
-
 // Readable QString values in test failures.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}

@@ -1,15 +1,15 @@
 // The hole-type list's filters, codes and clearances.
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/HoleTypes.h"
-
-#include "TestSupport.h"
-
 #include "QStringPrinting.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-HoleTypes testHoleTypes() { return HoleTypes(testsupport::dataPath("selvac/TestHoleTypes.XML")); }
+HoleTypes testHoleTypes() {
+    return HoleTypes(testsupport::dataPath("selvac/TestHoleTypes.XML"));
+}
 } // namespace
 
 TEST(SelvacHoleTypeList, ShapesAndSizesKeepCatalogueOrderAndFilters) {
@@ -71,11 +71,11 @@ TEST(SelvacHoleTypeRecord, TheMostSpecificClearanceWins) {
         double start, end, edgeStart, edgeEnd;
     };
     const Case cases[] = {
-        {1, 0, 25, 25, 22.5, 22.5},   // the default
-        {1, 1, 10, 12, 22.5, 22.5},   // formed end: start and end only
-        {1, 3, 25, 25, 15, 17},       // flange
-        {2, 3, 25, 25, 16.5, 18.5},   // Traditional flange
-        {2, 0, 25, 25, 22.5, 22.5},   // Traditional web keeps the default
+        {1, 0, 25, 25, 22.5, 22.5}, // the default
+        {1, 1, 10, 12, 22.5, 22.5}, // formed end: start and end only
+        {1, 3, 25, 25, 15, 17},     // flange
+        {2, 3, 25, 25, 16.5, 18.5}, // Traditional flange
+        {2, 0, 25, 25, 22.5, 22.5}, // Traditional web keeps the default
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line * 100 + c.position);

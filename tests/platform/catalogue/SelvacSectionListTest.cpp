@@ -1,19 +1,18 @@
 // The section list's filters, lookups and the records' judgements of a bar.
+#include "FakeSelvacBar.h"
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/Sections.h"
-
-#include "FakeSelvacBar.h"
+#include "QStringPrinting.h"
 #include "TestSupport.h"
 
-#include "QStringPrinting.h"
-
 #include <gtest/gtest.h>
-
 #include <QFont>
 #include <QFontMetrics>
 
 namespace {
-Sections testSections() { return Sections(testsupport::dataPath("selvac/TestSections.XML")); }
+Sections testSections() {
+    return Sections(testsupport::dataPath("selvac/TestSections.XML"));
+}
 } // namespace
 
 TEST(SelvacSectionList, FiltersByEnabledAssemblyCompoundAndRange) {
@@ -88,11 +87,11 @@ TEST(SelvacSectionRecord, JudgesNonStandardFormedLengthsOfTheBarHandedOver) {
         bool leftValid, rightValid;
     };
     const Case cases[] = {
-        {6000, 100, 300, 1, 2, true, true},   // both limits included
-        {6000, 99, 301, 1, 2, false, false},  // outside the limits
-        {250, 150, 150, 1, 2, false, false},  // formed zones would meet
-        {250, 150, 150, 1, 0, true, false},   // the plain right end does not count on the left
-        {0, 150, 150, 1, 2, true, true},      // no length yet
+        {6000, 100, 300, 1, 2, true, true},  // both limits included
+        {6000, 99, 301, 1, 2, false, false}, // outside the limits
+        {250, 150, 150, 1, 2, false, false}, // formed zones would meet
+        {250, 150, 150, 1, 0, true, false},  // the plain right end does not count on the left
+        {0, 150, 150, 1, 2, true, true},     // no length yet
     };
     for (const Case& c : cases) {
         FakeSelvacBar bar;
@@ -114,7 +113,8 @@ TEST(SelvacSectionRecord, HoleTypeCountFollowsTheLinesRule) {
     Sections sections = testSections();
     const SelvacSectionRecord& heavy = sections.SelvacSections().Item("H200");
     FakeSelvacBar bar;
-    for (const char* code : {"14", "18", "14", "E1", "E2", "E2"}) bar.addHole(code);
+    for (const char* code : {"14", "18", "14", "E1", "E2", "E2"})
+        bar.addHole(code);
     sections.SelvacBar(&bar);
     QString messages;
     EXPECT_TRUE(heavy.CheckHoleTypeCount(messages));
@@ -122,8 +122,8 @@ TEST(SelvacSectionRecord, HoleTypeCountFollowsTheLinesRule) {
 
     bar.addHole("E3");
     EXPECT_FALSE(heavy.CheckHoleTypeCount(messages));
-    const QString line =
-        "\r- The selected hole types exceed the limit of 2 hole types in addition to the standard 14, 18 holes";
+    const QString line = "\r- The selected hole types exceed the limit of 2 hole types in addition to the "
+                         "standard 14, 18 holes";
     EXPECT_EQ(messages, line);
     EXPECT_FALSE(heavy.CheckHoleTypeCount(bar, messages));
     EXPECT_EQ(messages, line);

@@ -1,13 +1,14 @@
 // The whole-bar hole check: repeated holes and holes too close on one face.
-#include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/SelvacValidator.h"
 
+#include "platform/catalogue/CatalogueError.h"
 #include "QStringPrinting.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-SelvacValidatorHole hole(qint32 position, qint16 datum, qint16 side, qint32 dimension, const char* code = "14") {
+SelvacValidatorHole hole(qint32 position, qint16 datum, qint16 side, qint32 dimension,
+                         const char* code = "14") {
     SelvacValidatorHole h;
     h.Position = position;
     h.Datum = datum;
@@ -31,17 +32,19 @@ TEST(SelvacValidator, JudgesTheHoleAgainstTheOthersOfItsFace) {
     const SelvacValidatorHole under = hole(0, 2, 1, 100); // 600 mm from the left end
     const Case cases[] = {
         {hole(0, 2, 1, 100), false, "The hole is the same as hole 1 of the bar"},
-        {hole(0, 2, 1, 100, "18"), true, ""},                       // same place, another group
+        {hole(0, 2, 1, 100, "18"), true, ""}, // same place, another group
         {hole(0, 2, 1, 129), false,
          "Holes on one face must be at least 30 mm apart along the bar (hole 1 is 29 mm away)"},
         {hole(0, 2, 1, 130), true, ""},
         {hole(0, 1, 1, 620), false,
-         "Holes on one face must be at least 30 mm apart along the bar (hole 1 is 20 mm away)"}, // from the left end
+         "Holes on one face must be at least 30 mm apart along the bar (hole 1 is 20 mm away)"}, // from the
+                                                                                                 // left end
         {hole(0, 3, 0, 3910), false,
-         "Holes on one face must be at least 30 mm apart along the bar (hole 1 is 10 mm away)"}, // 4500 - 3910
-        {hole(3, 2, 1, 110), true, ""},                             // another face
-        {hole(9, 2, 1, 110), true, ""},                             // both flanges, not the web
-        {hole(1, 0, 1, 590), true, ""},                             // formed end, measured from its end
+         "Holes on one face must be at least 30 mm apart along the bar (hole 1 is 10 mm away)"}, // 4500 -
+                                                                                                 // 3910
+        {hole(3, 2, 1, 110), true, ""}, // another face
+        {hole(9, 2, 1, 110), true, ""}, // both flanges, not the web
+        {hole(1, 0, 1, 590), true, ""}, // formed end, measured from its end
     };
     for (const Case& c : cases) {
         SelvacValidatorHoleList list;
