@@ -1,5 +1,8 @@
 #!/usr/bin/env python3
-"""Writes detailing/resources/Sections.XML from tools/catalogue/selvac_sections.txt."""
+"""Writes detailing/resources/Sections.XML from tools/catalogue/selvac_sections.txt.
+
+With --check it writes nothing and fails when the committed file differs from
+what the source gives."""
 import math
 import os
 import sys
@@ -129,8 +132,14 @@ def main():
             out.append("      </Notches>")
             out.append("    </Section>")
     out += ["  </SelvacSections>", "</Sections>", ""]
+    text = "\n".join(out)
+    if "--check" in sys.argv[1:]:
+        with open(TARGET, encoding="utf-8", newline="") as f:
+            if f.read() != text:
+                sys.exit(f"{TARGET} is not what {SOURCE} gives: run {sys.argv[0]}")
+        return
     with open(TARGET, "w", encoding="utf-8", newline="\n") as f:
-        f.write("\n".join(out))
+        f.write(text)
     print(f"wrote {TARGET}")
 
 
