@@ -1,19 +1,18 @@
 // Saving and opening a large project through the design-file store: the time
 // per mark should stay flat as the project grows.
-#include "detailing/app/MarkFamily.h"
 #include "detailing/app/basGlobals.h"
 #include "detailing/app/clsPhaseQtys.h"
 #include "detailing/app/clsProject.h"
+#include "detailing/app/MarkFamily.h"
 #include "framework/clsSaveFile.h"
 #include "platform/vb/VbVariant.h"
 
+#include <benchmark/benchmark.h>
+#include <memory>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-
-#include <memory>
 #include <vector>
 
 namespace {
@@ -44,7 +43,8 @@ public:
         }
     }
     void OpenFile(clsSaveFile& store, const QString& section) override {
-        const qint32 n = store.CountPresent(section, "", vb::Variant(store.Data(section, "Count", "0")).toInt32());
+        const qint32 n =
+            store.CountPresent(section, "", vb::Variant(store.Data(section, "Count", "0")).toInt32());
         marks.reserve(size_t(n));
         for (qint32 i = 1; i <= n; ++i) {
             const QString p = QString::number(i) + "_";
@@ -53,7 +53,8 @@ public:
             m.section = store.Data(section, p + "SectionRef", "");
             m.qty = vb::Variant(store.Data(section, p + "Qty", "0")).toInt16();
             m.length = vb::Variant(store.Data(section, p + "Length", "0")).toInt32();
-            for (const clsPhase& phase : Project().Phases()) m.rows.Add(phase.Ref());
+            for (const clsPhase& phase : Project().Phases())
+                m.rows.Add(phase.Ref());
             m.rows.OpenFile(store, section, p + "PhaseQtys");
             marks.push_back(std::move(m));
         }
@@ -70,7 +71,8 @@ BenchMarks& newProject() {
     SetProject(std::make_unique<clsProject>());
     Project().setIsPhased(true);
     clsPhases phases;
-    for (int p = 1; p <= kPhases; ++p) phases.Add().setRef("Phase " + QString::number(p));
+    for (int p = 1; p <= kPhases; ++p)
+        phases.Add().setRef("Phase " + QString::number(p));
     Project().setPhases(std::move(phases));
     auto family = std::make_unique<BenchMarks>();
     BenchMarks& marks = *family;
@@ -148,9 +150,21 @@ void BM_ResaveOpenedProject(benchmark::State& state) {
     state.SetComplexityN(marks);
 }
 
-BENCHMARK(BM_SaveProject)->RangeMultiplier(2)->Range(1000, 16000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
-BENCHMARK(BM_OpenProject)->RangeMultiplier(2)->Range(1000, 16000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
-BENCHMARK(BM_ResaveOpenedProject)->RangeMultiplier(2)->Range(1000, 16000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_SaveProject)
+    ->RangeMultiplier(2)
+    ->Range(1000, 16000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK(BM_OpenProject)
+    ->RangeMultiplier(2)
+    ->Range(1000, 16000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK(BM_ResaveOpenedProject)
+    ->RangeMultiplier(2)
+    ->Range(1000, 16000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 } // namespace
 

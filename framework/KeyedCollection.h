@@ -3,10 +3,9 @@
 // insertion order, each under a text key (its ID), reached by key or by
 // 1-based position, with IDs handed out from a prefix and a counter that only
 // grows.
+#include <memory>
 #include <QHash>
 #include <QString>
-
-#include <memory>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -17,8 +16,7 @@ public:
     using std::out_of_range::out_of_range;
 };
 
-template <class T>
-class KeyedCollection {
+template <class T> class KeyedCollection {
     struct Entry {
         QString key;
         std::unique_ptr<T> item;
@@ -36,7 +34,8 @@ public:
 
     // Appends the item under its key; a key already in use is the collection's error.
     T& Add(const QString& key, std::unique_ptr<T> item) {
-        if (m_index.contains(key)) throw CollectionError("Key is already associated with an element of this collection");
+        if (m_index.contains(key))
+            throw CollectionError("Key is already associated with an element of this collection");
         T* raw = item.get();
         m_items.push_back(Entry{key, std::move(item)});
         m_index.insert(key, raw);
@@ -68,14 +67,12 @@ public:
     }
 
     // The 1-based position of the first item the predicate accepts; 0 when none.
-    template <class Pred>
-    int IndexWhere(Pred pred) const {
+    template <class Pred> int IndexWhere(Pred pred) const {
         for (int i = 0; i < Count(); ++i)
             if (pred(static_cast<const T&>(*m_items[size_t(i)].item))) return i + 1;
         return 0;
     }
-    template <class Pred>
-    T* FirstWhere(Pred pred) const {
+    template <class Pred> T* FirstWhere(Pred pred) const {
         const int i = IndexWhere(pred);
         return i ? m_items[size_t(i - 1)].item.get() : nullptr;
     }
@@ -96,7 +93,8 @@ public:
     // The first free ID from the counter on: prefix and the counter as a plain
     // number. The counter is left one past the ID handed out.
     QString NextID(const QString& prefix) {
-        while (m_index.contains(prefix + QString::number(m_nextId))) ++m_nextId;
+        while (m_index.contains(prefix + QString::number(m_nextId)))
+            ++m_nextId;
         return prefix + QString::number(m_nextId++);
     }
     // Sets the counter to the number that follows the prefix in the ID.
@@ -113,7 +111,8 @@ public:
     KeyedCollection CloneItems() const {
         KeyedCollection copy;
         copy.m_items.reserve(m_items.size());
-        for (const Entry& e : m_items) copy.Add(e.key, e.item->Clone());
+        for (const Entry& e : m_items)
+            copy.Add(e.key, e.item->Clone());
         copy.m_nextId = m_nextId;
         return copy;
     }

@@ -8,14 +8,13 @@
 #include "platform/vb/VbError.h"
 #include "platform/vb/Win1252.h"
 
+#include <optional>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
-
-#include <optional>
 #include <vector>
 
 namespace {
@@ -54,6 +53,17 @@ struct clsSaveFile::Text {
     std::vector<Section> sections{Section{}};
     QHash<QByteArray, int> index;
     bool finalNewline = false;
+    // Callers write and read a section key after key: its name is encoded once.
+    QString lastSectionName;
+    QByteArray lastSectionBytes;
+
+    const QByteArray& sectionBytes(const QString& name) {
+        if (name != lastSectionName || lastSectionBytes.isNull()) {
+            lastSectionName = name;
+            lastSectionBytes = fileBytes(name);
+        }
+        return lastSectionBytes;
+    }
 
     bool isEmpty() const { return sections.size() == 1 && sections.front().lines.empty(); }
 
@@ -74,12 +84,15 @@ struct clsSaveFile::Text {
         for (int i = 0; i < key.size(); ++i) {
             if (key[i] != '_') continue;
             int j = i;
-            while (j > 0 && key[j - 1] >= '0' && key[j - 1] <= '9') --j;
+            while (j > 0 && key[j - 1] >= '0' && key[j - 1] <= '9')
+                --j;
             if (j == i || i - j > 9) continue;
             const qint32 number = key.mid(j, i - j).toInt();
             auto it = max.find(key.left(j));
-            if (it == max.end()) max.insert(key.left(j), number);
-            else if (*it < number) *it = number;
+            if (it == max.end())
+                max.insert(key.left(j), number);
+            else if (*it < number)
+                *it = number;
         }
     }
 
@@ -129,7 +142,8 @@ struct clsSaveFile::Text {
                 total += s.headerLine.size() + 2;
                 ++lineCount;
             }
-            for (const QByteArray& l : s.lines) total += l.size() + 2;
+            for (const QByteArray& l : s.lines)
+                total += l.size() + 2;
             lineCount += qsizetype(s.lines.size());
         }
         QByteArray out;
@@ -137,7 +151,8 @@ struct clsSaveFile::Text {
         out.reserve(total);
         for (const Section& s : sections) {
             if (s.hasHeader) out.append(s.headerLine).append(kCrLf);
-            for (const QByteArray& l : s.lines) out.append(l).append(kCrLf);
+            for (const QByteArray& l : s.lines)
+                out.append(l).append(kCrLf);
         }
         if (!finalNewline) out.chop(2);
         return out;
@@ -155,18 +170,21 @@ struct clsSaveFile::Text {
         return it == s->keys.constEnd() ? nullptr : &s->lines[size_t(*it)];
     }
 
-    void set(const QByteArray& section, const QByteArray& key, const QByteArray& value) {
+    static QByteArray keyLine(const QByteArray& key, const QByteArray& value) {
         QByteArray line;
         line.reserve(key.size() + 1 + value.size());
         line.append(key).append('=').append(value);
+        return line;
+    }
 
+    void set(const QByteArray& section, const QByteArray& key, const QByteArray& value) {
         const auto found = index.constFind(section);
         if (found == index.constEnd()) {
             if (!isEmpty() && finalNewline) sections.back().lines.push_back(QByteArray());
             Section s;
             s.hasHeader = true;
             s.headerLine = "[" + section + "]";
-            s.lines.push_back(line);
+            s.lines.push_back(keyLine(key, value));
             s.keys.insert(key, 0);
             sections.push_back(std::move(s));
             index.insert(section, int(sections.size()) - 1);
@@ -177,14 +195,21 @@ struct clsSaveFile::Text {
         Section& s = sections[size_t(*found)];
         const auto k = s.keys.constFind(key);
         if (k != s.keys.constEnd()) {
-            s.lines[size_t(*k)] = line;
+            // Saving a project again mostly writes the values already there.
+            QByteArray& line = s.lines[size_t(*k)];
+            if (line.size() == key.size() + 1 + value.size() &&
+                QByteArrayView(line).sliced(key.size() + 1) == value)
+                return;
+            line.truncate(key.size() + 1);
+            line.append(value);
             return;
         }
         // A new key goes after the section's last non-blank line; only blank
         // lines follow that place, so no key's line number moves.
         size_t at = s.lines.size();
-        while (at > 0 && isBlankLine(s.lines[at - 1])) --at;
-        s.lines.insert(s.lines.begin() + std::ptrdiff_t(at), line);
+        while (at > 0 && isBlankLine(s.lines[at - 1]))
+            --at;
+        s.lines.insert(s.lines.begin() + std::ptrdiff_t(at), keyLine(key, value));
         s.keys.insert(key, int(at));
         if (s.listMax) noteListItem(*s.listMax, key);
         if (lastSection && at == s.lines.size() - 1) finalNewline = true;
@@ -195,7 +220,8 @@ struct clsSaveFile::Text {
         if (!s) return 0;
         if (!s->listMax) {
             s->listMax.emplace();
-            for (auto it = s->keys.constBegin(); it != s->keys.constEnd(); ++it) noteListItem(*s->listMax, it.key());
+            for (auto it = s->keys.constBegin(); it != s->keys.constEnd(); ++it)
+                noteListItem(*s->listMax, it.key());
         }
         return s->listMax->value(listPrefix, 0);
     }
@@ -230,13 +256,13 @@ void clsSaveFile::setFileName(const QString& value) {
 
 QString clsSaveFile::Data(const QString& section, const QString& keyName, const QString& defaultValue) const {
     const QByteArray key = fileBytes(keyName);
-    const QByteArray* line = m_text->value(fileBytes(section), key);
+    const QByteArray* line = m_text->value(m_text->sectionBytes(section), key);
     if (!line) return defaultValue;
     return vb::fromWin1252(line->mid(key.size() + 1));
 }
 
 void clsSaveFile::setData(const QString& section, const QString& keyName, const QString& value) {
-    m_text->set(fileBytes(section), fileBytes(keyName), fileBytes(value));
+    m_text->set(m_text->sectionBytes(section), fileBytes(keyName), fileBytes(value));
 }
 
 bool clsSaveFile::KeyExists(const QString& section, const QString& keyName) const {
@@ -249,11 +275,17 @@ qint32 clsSaveFile::CountPresent(const QString& section, const QString& listPref
     return qint32(qMin<qint64>(count, present));
 }
 
-QByteArray clsSaveFile::FileText() const { return m_text->serialize(); }
+QByteArray clsSaveFile::FileText() const {
+    return m_text->serialize();
+}
 
-void clsSaveFile::setFileText(const QByteArray& bytes) { m_text->parse(bytes); }
+void clsSaveFile::setFileText(const QByteArray& bytes) {
+    m_text->parse(bytes);
+}
 
-void clsSaveFile::ClearFileText() { m_text->clear(); }
+void clsSaveFile::ClearFileText() {
+    m_text->clear();
+}
 
 void clsSaveFile::ReadData(const QString& path) {
     QFile file(path);
@@ -265,7 +297,9 @@ void clsSaveFile::ReadData(const QString& path) {
     m_text->parse(bytes);
 }
 
-QString clsSaveFile::UpdateLogStamp(const QDateTime& when) { return vb::dateText(when); }
+QString clsSaveFile::UpdateLogStamp(const QDateTime& when) {
+    return vb::dateText(when);
+}
 
 void clsSaveFile::WriteData(const QString& path) {
     setData(QStringLiteral("UpdateLog"), Common().AppVersion(), UpdateLogStamp(Clock::now()));
@@ -283,8 +317,11 @@ std::optional<QString> clsSaveFile::askForFile(bool save) {
     const QString previousFolder = QDir::currentPath();
     FileDialogRequest request;
     request.defaultExt = m_FileExtension;
-    if (save) request.title = m_FileDescription.isEmpty() ? QStringLiteral("Save As") : "Save " + m_FileDescription + " As";
-    else request.title = m_FileDescription.isEmpty() ? QStringLiteral("Open") : "Open " + m_FileDescription;
+    if (save)
+        request.title =
+            m_FileDescription.isEmpty() ? QStringLiteral("Save As") : "Save " + m_FileDescription + " As";
+    else
+        request.title = m_FileDescription.isEmpty() ? QStringLiteral("Open") : "Open " + m_FileDescription;
     const QString described = m_FileDescription.isEmpty() ? QStringLiteral("Save") : m_FileDescription;
     // Extensions match in either letter case.
     QString patterns = "*." + m_FileExtension;
@@ -294,7 +331,8 @@ std::optional<QString> clsSaveFile::askForFile(bool save) {
     request.initDir = PathToSaveFiles();
     request.fileName = QFileInfo(m_FileName).completeBaseName();
 
-    std::optional<QString> chosen = save ? Prompts::current().saveFile(request) : Prompts::current().openFile(request);
+    std::optional<QString> chosen =
+        save ? Prompts::current().saveFile(request) : Prompts::current().openFile(request);
     QCoreApplication::processEvents();
     QDir::setCurrent(previousFolder);
     if (chosen && chosen->trimmed().isEmpty()) chosen.reset();
@@ -331,7 +369,8 @@ bool clsSaveFile::OpenFile(const QString& FileNameToOpen) {
     setPathToSaveFiles(folderPart(name));
     if (!QFileInfo(name).isFile()) {
         // A name kept in other letter case still finds its file; the real path is opened.
-        const QString real = name.contains('*') || name.contains('?') ? QString() : Common().existingFile(name.trimmed());
+        const QString real =
+            name.contains('*') || name.contains('?') ? QString() : Common().existingFile(name.trimmed());
         if (real.isEmpty()) {
             Common().MsgBox("Unable to Access Save File: " + name.trimmed(), vb::vbCritical | vb::vbOKOnly,
                             QStringLiteral("Cannot Continue"));
@@ -383,7 +422,9 @@ QString clsSaveFile::PathToSaveFiles() const {
     return iniValue(QStringLiteral("PathToSaveFiles"), folder);
 }
 
-void clsSaveFile::setPathToSaveFiles(const QString& value) { writeIni(QStringLiteral("PathToSaveFiles"), value); }
+void clsSaveFile::setPathToSaveFiles(const QString& value) {
+    writeIni(QStringLiteral("PathToSaveFiles"), value);
+}
 
 QString clsSaveFile::RecentFile(qint16 RecentFileNo) const {
     return iniValue("RecentFile" + QString::number(RecentFileNo), QString());
@@ -397,14 +438,16 @@ qint16 clsSaveFile::RecentFileCount() const {
     if (m_PathToApplicationINI.isEmpty()) return 0;
     const IniFile file = IniFile::load(m_PathToApplicationINI);
     qint16 n = 0;
-    while (n < 32767 && !file.value(m_ApplicationName, "RecentFile" + QString::number(n + 1)).trimmed().isEmpty())
+    while (n < 32767 &&
+           !file.value(m_ApplicationName, "RecentFile" + QString::number(n + 1)).trimmed().isEmpty())
         ++n;
     return n;
 }
 
 qint16 clsSaveFile::RecentFileLimit() const {
     if (m_PathToApplicationINI.isEmpty()) return 8;
-    const int limit = ini::readInt(m_PathToApplicationINI, m_ApplicationName, QStringLiteral("RecentFileLimit"), 8);
+    const int limit =
+        ini::readInt(m_PathToApplicationINI, m_ApplicationName, QStringLiteral("RecentFileLimit"), 8);
     return qint16(qBound(-32768, limit, 32767));
 }
 
@@ -430,7 +473,8 @@ void clsSaveFile::RecentFileAdd(const QString& fileName) {
         }
     }
     if (m < 0) m = n < limit ? n : limit - 1;
-    for (int j = m; j >= 1; --j) file.setValue(m_ApplicationName, key(j + 1), file.value(m_ApplicationName, key(j)));
+    for (int j = m; j >= 1; --j)
+        file.setValue(m_ApplicationName, key(j + 1), file.value(m_ApplicationName, key(j)));
     file.setValue(m_ApplicationName, key(1), name);
     file.save(m_PathToApplicationINI);
 }

@@ -9,12 +9,11 @@
 // read or written in time linear in its size. The bytes written are those the
 // format defines: Windows-1252, CR LF, "[Section]" header lines, "Key=Value"
 // lines, an empty line between sections built here.
+#include <memory>
+#include <optional>
 #include <QByteArray>
 #include <QObject>
 #include <QString>
-
-#include <memory>
-#include <optional>
 
 class QDateTime;
 class QMenu;
@@ -51,7 +50,8 @@ public:
     void setFileName(const QString& value);
 
     // One value of the file text; the default when the section or the key is missing.
-    QString Data(const QString& section, const QString& keyName, const QString& defaultValue = QString()) const;
+    QString Data(const QString& section, const QString& keyName,
+                 const QString& defaultValue = QString()) const;
     // Stores a value; a CR or LF in it is written as a blank.
     void setData(const QString& section, const QString& keyName, const QString& value);
     QString GetData(const QString& section, const QString& keyName, const QString& defaultValue) const {

@@ -1,6 +1,5 @@
-#include "framework/clsSaveFile.h"
-
 #include "framework/clsCommon.h"
+#include "framework/clsSaveFile.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -4,7 +4,9 @@
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
 
-QString fileDateText(const QDateTime& when) { return vb::dateText(when.isValid() ? when : vb::zeroDate()); }
+QString fileDateText(const QDateTime& when) {
+    return vb::dateText(when.isValid() ? when : vb::zeroDate());
+}
 
 QDateTime fileDate(const QString& text) {
     // Most dates in a project were never set; they need no parsing.

@@ -14,15 +14,23 @@ clsProject& Project() {
     return *g_project;
 }
 
-void SetProject(std::unique_ptr<clsProject> project) { g_project = std::move(project); }
+void SetProject(std::unique_ptr<clsProject> project) {
+    g_project = std::move(project);
+}
 
 clsDetailing& Detailing() {
     if (!g_detailing) g_detailing = std::make_unique<clsDetailing>();
     return *g_detailing;
 }
 
-void SetDetailing(std::unique_ptr<clsDetailing> options) { g_detailing = std::move(options); }
+void SetDetailing(std::unique_ptr<clsDetailing> options) {
+    g_detailing = std::move(options);
+}
 
-clsSaveFile* SaveFileObject() { return g_store; }
+clsSaveFile* SaveFileObject() {
+    return g_store;
+}
 
-void SetSaveFileObject(clsSaveFile* store) { g_store = store; }
+void SetSaveFileObject(clsSaveFile* store) {
+    g_store = store;
+}

@@ -27,7 +27,9 @@ QString reasonOf(const std::exception& e) {
 
 } // namespace
 
-void ProjectFile_New() { freshObjects(); }
+void ProjectFile_New() {
+    freshObjects();
+}
 
 bool ProjectFile_Open(clsSaveFile& store, const QString& fileName) {
     freshObjects();

@@ -33,38 +33,64 @@ void clsDetailing::setMdiParentMenus(bool value) {
     DetailingWindows::current().SetMdiParentMenus(value);
 }
 
-void clsDetailing::setMenusAndToolbarEnabled(bool value) { DetailingWindows::current().SetMenusAndToolbarEnabled(value); }
+void clsDetailing::setMenusAndToolbarEnabled(bool value) {
+    DetailingWindows::current().SetMenusAndToolbarEnabled(value);
+}
 
-bool clsDetailing::Diagnostics() const { return readBoolean(QStringLiteral("Diagnostics"), QStringLiteral("False")); }
-void clsDetailing::setDiagnostics(bool value) { writeBoolean(QStringLiteral("Diagnostics"), value); }
+bool clsDetailing::Diagnostics() const {
+    return readBoolean(QStringLiteral("Diagnostics"), QStringLiteral("False"));
+}
+void clsDetailing::setDiagnostics(bool value) {
+    writeBoolean(QStringLiteral("Diagnostics"), value);
+}
 
 bool clsDetailing::NewProjectDialogAtStart() const {
     return readBoolean(QStringLiteral("NewProjectDialogAtStart"), QStringLiteral("True"));
 }
-void clsDetailing::setNewProjectDialogAtStart(bool value) { writeBoolean(QStringLiteral("NewProjectDialogAtStart"), value); }
-
-void clsDetailing::ShowProjectProperties(bool newProjectDialog) {
-    DetailingWindows::current().ShowProjectProperties(newProjectDialog);
+void clsDetailing::setNewProjectDialogAtStart(bool value) {
+    writeBoolean(QStringLiteral("NewProjectDialogAtStart"), value);
 }
+
+// ShowProjectProperties opens a window: clsDetailing_widgets.cpp.
 
 QString clsDetailing::PathToAccessoryImages() const {
     const QString absent = Common().AppPathWithSlash() + QStringLiteral("AccPics/");
-    return m_ini.isEmpty() ? absent : ini::readString(m_ini, m_section, QStringLiteral("PathToAccessoryImages"), absent);
+    return m_ini.isEmpty()
+               ? absent
+               : ini::readString(m_ini, m_section, QStringLiteral("PathToAccessoryImages"), absent);
 }
 void clsDetailing::setPathToAccessoryImages(const QString& value) {
     if (!m_ini.isEmpty()) ini::writeString(m_ini, m_section, QStringLiteral("PathToAccessoryImages"), value);
 }
 
-bool clsDetailing::ShowReportDetails() { return DetailingWindows::current().ShowReportDetails(); }
+bool clsDetailing::ShowReportDetails() {
+    return DetailingWindows::current().ShowReportDetails();
+}
 
-qint32 clsDetailing::EavesBeam_ChosenTab() const { return readTab(QStringLiteral("EavesBeam_ChosenTab")); }
-void clsDetailing::setEavesBeam_ChosenTab(qint32 value) { writeTab(QStringLiteral("EavesBeam_ChosenTab"), value); }
-qint32 clsDetailing::Torvane_ChosenTab() const { return readTab(QStringLiteral("Torvane_ChosenTab")); }
-void clsDetailing::setTorvane_ChosenTab(qint32 value) { writeTab(QStringLiteral("Torvane_ChosenTab"), value); }
-qint32 clsDetailing::Selvac_ChosenTab() const { return readTab(QStringLiteral("Selvac_ChosenTab")); }
-void clsDetailing::setSelvac_ChosenTab(qint32 value) { writeTab(QStringLiteral("Selvac_ChosenTab"), value); }
-qint32 clsDetailing::Accessories_ChosenTab() const { return readTab(QStringLiteral("Accessories_ChosenTab")); }
-void clsDetailing::setAccessories_ChosenTab(qint32 value) { writeTab(QStringLiteral("Accessories_ChosenTab"), value); }
+qint32 clsDetailing::EavesBeam_ChosenTab() const {
+    return readTab(QStringLiteral("EavesBeam_ChosenTab"));
+}
+void clsDetailing::setEavesBeam_ChosenTab(qint32 value) {
+    writeTab(QStringLiteral("EavesBeam_ChosenTab"), value);
+}
+qint32 clsDetailing::Torvane_ChosenTab() const {
+    return readTab(QStringLiteral("Torvane_ChosenTab"));
+}
+void clsDetailing::setTorvane_ChosenTab(qint32 value) {
+    writeTab(QStringLiteral("Torvane_ChosenTab"), value);
+}
+qint32 clsDetailing::Selvac_ChosenTab() const {
+    return readTab(QStringLiteral("Selvac_ChosenTab"));
+}
+void clsDetailing::setSelvac_ChosenTab(qint32 value) {
+    writeTab(QStringLiteral("Selvac_ChosenTab"), value);
+}
+qint32 clsDetailing::Accessories_ChosenTab() const {
+    return readTab(QStringLiteral("Accessories_ChosenTab"));
+}
+void clsDetailing::setAccessories_ChosenTab(qint32 value) {
+    writeTab(QStringLiteral("Accessories_ChosenTab"), value);
+}
 
 bool clsDetailing::Selvac_AbsoluteDimensionEntry() const {
     return readBoolean(QStringLiteral("Selvac_AbsoluteDimensionEntry"), QStringLiteral("True"));

@@ -1,8 +1,7 @@
 #pragma once
+#include <memory>
 #include <QDateTime>
 #include <QString>
-
-#include <memory>
 
 class clsSaveFile;
 

@@ -9,11 +9,15 @@
 void clsPhaseQtys::SaveFile(clsSaveFile& store, const QString& section, const QString& listPrefix) const {
     store.setData(section, listPrefix + "Count", QString::number(Count()));
     int m = 0;
-    for (const clsPhaseQty& row : m_rows) row.SaveFile(store, section, listPrefix + QString::number(++m) + "_");
+    for (const clsPhaseQty& row : m_rows)
+        row.SaveFile(store, section, listPrefix + QString::number(++m) + "_");
 }
 
 void clsPhaseQtys::OpenFile(const clsSaveFile& store, const QString& section, const QString& listPrefix) {
-    const qint32 stated = Common().MakeNumeric(store.Data(section, listPrefix + "Count", QStringLiteral("0")), qint32(0)).toInt32();
+    const qint32 stated =
+        Common()
+            .MakeNumeric(store.Data(section, listPrefix + "Count", QStringLiteral("0")), qint32(0))
+            .toInt32();
     const qint32 n = store.CountPresent(section, listPrefix, stated);
     for (qint32 m = 1; m <= n; ++m) {
         const QString prefix = listPrefix + QString::number(m) + "_";
@@ -28,7 +32,9 @@ void clsPhaseQtys::PhaseDelete(const QString& oldRef) {
     if (i) m_rows.Remove(i);
 }
 
-void clsPhaseQtys::PhaseAdd(const QString& newRef) { Add(newRef); }
+void clsPhaseQtys::PhaseAdd(const QString& newRef) {
+    Add(newRef);
+}
 
 void clsPhaseQtys::PhaseUpdate(const QString& oldRef, const QString& newRef) {
     clsPhaseQty* row = PhaseByRef(oldRef);
@@ -84,7 +90,8 @@ qint32 clsPhaseQtys::QtyByPhase(const QString& ref, bool extract) {
 
 qint32 clsPhaseQtys::Qty() const {
     qint32 total = 0;
-    for (const clsPhaseQty& row : m_rows) total += row.Qty();
+    for (const clsPhaseQty& row : m_rows)
+        total += row.Qty();
     return total;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A mark's quantities by phase: one row per phase reference, in list order.
-#include "detailing/app/PhaseFollower.h"
 #include "detailing/app/clsPhaseQty.h"
+#include "detailing/app/PhaseFollower.h"
 #include "framework/KeyedCollection.h"
 
 #include <optional>
@@ -38,8 +38,9 @@ public:
     void MarkPhaseDelete(const QString& oldRef, qint16& markQty);
     // PhaseUpdate; then, when the total differs from the mark's own quantity and
     // there is exactly one row, that row takes the mark's quantity and stamps.
-    void MarkPhaseUpdate(const QString& oldRef, const QString& newRef, qint16 markQty, const QString& markRevCode,
-                         const QDateTime& markRevised, const QString& markExtCode, const QDateTime& markExtracted);
+    void MarkPhaseUpdate(const QString& oldRef, const QString& newRef, qint16 markQty,
+                         const QString& markRevCode, const QDateTime& markRevised, const QString& markExtCode,
+                         const QDateTime& markExtracted);
 
     KeyedCollection<clsPhaseQty>& PhaseQtys() { return m_rows; }
     const KeyedCollection<clsPhaseQty>& PhaseQtys() const { return m_rows; }

@@ -6,11 +6,13 @@
 void clsPhases::SaveFile(clsSaveFile& store, const QString& section) const {
     store.setData(section, QStringLiteral("Count"), QString::number(Count()));
     int position = 0;
-    for (const clsPhase& phase : m_phases) phase.SaveFile(store, section, QString::number(++position) + "_");
+    for (const clsPhase& phase : m_phases)
+        phase.SaveFile(store, section, QString::number(++position) + "_");
 }
 
 void clsPhases::OpenFile(const clsSaveFile& store, const QString& section) {
-    const qint32 stated = vb::Variant(store.Data(section, QStringLiteral("Count"), QStringLiteral("0"))).toInt32();
+    const qint32 stated =
+        vb::Variant(store.Data(section, QStringLiteral("Count"), QStringLiteral("0"))).toInt32();
     const qint32 n = store.CountPresent(section, QString(), stated);
     for (qint32 position = 1; position <= n; ++position)
         Add().OpenFile(store, section, QString::number(position) + "_");

@@ -1,9 +1,8 @@
 #pragma once
 #include "platform/vb/VbNumbers.h"
 
-#include <QString>
-
 #include <memory>
+#include <QString>
 
 // One entry of the price list: a reference, its price and its unit ("M": per metre).
 class clsPrice {

@@ -7,10 +7,9 @@
 #include "platform/vb/VbError.h"
 #include "platform/vb/Win1252.h"
 
-#include <QFile>
-
 #include <cmath>
 #include <limits>
+#include <QFile>
 
 namespace {
 
@@ -23,13 +22,14 @@ struct Band {
 // Lengths in metres; both limits belong to the band.
 constexpr double kBelow = -std::numeric_limits<double>::infinity();
 const Band kLongBands[] = {
-    {kBelow, 1.401, "_1"}, {1.401, 1.55, "_2"},   {1.551, 1.7, "_3"},   {1.701, 1.85, "_4"}, {1.851, 2.0, "_5"},
-    {2.001, 2.15, "_6"},   {2.151, 2.3, "_7"},    {2.301, 2.45, "_8"},  {2.451, 2.6, "_9"},  {2.601, 2.75, "_10"},
-    {2.751, 2.9, "_11"},   {2.901, 3.05, "_12"},  {3.051, 3.2, "_13"},  {3.201, 3.5, "_14"},
+    {kBelow, 1.401, "_1"}, {1.401, 1.55, "_2"},  {1.551, 1.7, "_3"},  {1.701, 1.85, "_4"},
+    {1.851, 2.0, "_5"},    {2.001, 2.15, "_6"},  {2.151, 2.3, "_7"},  {2.301, 2.45, "_8"},
+    {2.451, 2.6, "_9"},    {2.601, 2.75, "_10"}, {2.751, 2.9, "_11"}, {2.901, 3.05, "_12"},
+    {3.051, 3.2, "_13"},   {3.201, 3.5, "_14"},
 };
 const Band kTieBands[] = {
-    {kBelow, 1.401, "_1"}, {1.401, 1.55, "_2"}, {1.551, 1.7, "_3"},  {1.701, 1.85, "_4"},
-    {1.851, 2.0, "_5"},    {2.001, 2.15, "_6"}, {2.151, 2.3, "_7"},  {2.301, 2.5, "_8"},
+    {kBelow, 1.401, "_1"}, {1.401, 1.55, "_2"}, {1.551, 1.7, "_3"}, {1.701, 1.85, "_4"},
+    {1.851, 2.0, "_5"},    {2.001, 2.15, "_6"}, {2.151, 2.3, "_7"}, {2.301, 2.5, "_8"},
 };
 const Band kEavesCleatBands[] = {
     {0.136, 0.15, "_1"}, {0.151, 0.18, "_2"}, {0.181, 0.21, "_3"}, {0.211, 0.24, "_4"}, {0.241, 0.272, "_5"},
@@ -39,8 +39,7 @@ const Band kCleatBands[] = {
 };
 
 // The suffix of the first `count` bands that holds the length; nullopt in none.
-template <size_t N>
-std::optional<QString> suffixOf(const Band (&bands)[N], double length, size_t count = N) {
+template <size_t N> std::optional<QString> suffixOf(const Band (&bands)[N], double length, size_t count = N) {
     for (size_t i = 0; i < count && i < N; ++i) {
         const Band& b = bands[i];
         const bool inBand = b.from == kBelow ? length < b.to : (length >= b.from && length <= b.to);
@@ -69,7 +68,9 @@ clsPrices::clsPrices() {
     load(path);
 }
 
-clsPrices::clsPrices(const QString& path) { load(path); }
+clsPrices::clsPrices(const QString& path) {
+    load(path);
+}
 
 QString clsPrices::PriceFilePath() {
     for (const QString& folder : {Common().userFolderWithSlash(), Common().AppPathWithSlash()}) {
@@ -157,7 +158,8 @@ clsPrices clsPrices::Clone() const {
     return copy;
 }
 
-std::optional<QString> clsPrices::accessoryField(const QString& mark, const QString& accType, int fieldNo) const {
+std::optional<QString> clsPrices::accessoryField(const QString& mark, const QString& accType,
+                                                 int fieldNo) const {
     if (m_lookup) return m_lookup(mark, accType, fieldNo);
     return Project().AccessoryField_String(mark, accType, fieldNo);
 }
@@ -169,9 +171,12 @@ QString clsPrices::PriceKey(const QString& strRef, const QString& strMark, const
     const QString type = strAccType.trimmed();
     const double length = dblLength_m;
 
-    if (p2 == QLatin1String("AT")) key = QStringLiteral("AT");
-    else if (p2 == QLatin1String("SM")) key = QStringLiteral("SM");
-    else if (p3 == QLatin1String("RNA")) key = QStringLiteral("RNA");
+    if (p2 == QLatin1String("AT"))
+        key = QStringLiteral("AT");
+    else if (p2 == QLatin1String("SM"))
+        key = QStringLiteral("SM");
+    else if (p3 == QLatin1String("RNA"))
+        key = QStringLiteral("RNA");
 
     if (type == QLatin1String("Grapnel Ties")) {
         appendBand(key, p2, kLongBands, length, 5);
@@ -218,7 +223,8 @@ vb::Currency clsPrices::PriceByRef(const QString& strRef, const QString& strMark
 
     for (const clsPrice& price : m_Prices) {
         if (price.Ref().trimmed() != key) continue;
-        const vb::Currency result = price.Unit() == QLatin1String("M") ? price.Price() * dblLength_m : price.Price();
+        const vb::Currency result =
+            price.Unit() == QLatin1String("M") ? price.Price() * dblLength_m : price.Price();
         return result + surcharge;
     }
     return vb::Currency::fromUnits(-10000);

@@ -6,10 +6,9 @@
 #include "detailing/app/clsPrice.h"
 #include "framework/KeyedCollection.h"
 
-#include <QStringList>
-
 #include <functional>
 #include <optional>
+#include <QStringList>
 
 class clsPrices {
 public:
@@ -58,7 +57,9 @@ public:
     clsPrice& Add(const NewPrice& entry);
     clsPrice& Add() { return Add(NewPrice{}); }
     QString NextID(const QString& strIDPrefix) { return m_Prices.NextID(strIDPrefix); }
-    void setNextID(const QString& strIDPrefix, const QString& strNewValue) { m_Prices.SetNextID(strIDPrefix, strNewValue); }
+    void setNextID(const QString& strIDPrefix, const QString& strNewValue) {
+        m_Prices.SetNextID(strIDPrefix, strNewValue);
+    }
     void Remove(int position) { m_Prices.Remove(position); }
     void Remove(const QString& key) { m_Prices.Remove(key); }
     void Clear() { m_Prices.Clear(); }

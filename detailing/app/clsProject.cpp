@@ -1,8 +1,8 @@
 #include "detailing/app/clsProject.h"
 
-#include "detailing/app/DetailingWindows.h"
 #include "detailing/app/basGlobals.h"
 #include "detailing/app/clsPhaseQtys.h"
+#include "detailing/app/DetailingWindows.h"
 #include "detailing/model/Assemblies.h"
 #include "detailing/model/clsSelvacs.h"
 #include "framework/clsCommon.h"
@@ -19,7 +19,8 @@ const QString kAssemblies = QStringLiteral("Assemblies");
 clsProject::clsProject() {
     setProjectName(QString());
     setContractNo(QString());
-    for (auto& family : m_families) family = std::make_unique<EmptyMarkFamily>();
+    for (auto& family : m_families)
+        family = std::make_unique<EmptyMarkFamily>();
     m_families[fSelvacs] = std::make_unique<clsSelvacs>();
     m_Assemblies = std::make_unique<::Assemblies>();
 }
@@ -28,10 +29,14 @@ clsProject::~clsProject() = default;
 
 QString clsProject::SectionName(FamilyIndex which) {
     switch (which) {
-    case fAccessories: return QStringLiteral("Accessories");
-    case fEavesBeams: return QStringLiteral("EavesBeams");
-    case fTorvanes: return QStringLiteral("Torvanes");
-    case fSelvacs: return QStringLiteral("Selvacs");
+    case fAccessories:
+        return QStringLiteral("Accessories");
+    case fEavesBeams:
+        return QStringLiteral("EavesBeams");
+    case fTorvanes:
+        return QStringLiteral("Torvanes");
+    case fSelvacs:
+        return QStringLiteral("Selvacs");
     }
     return QString();
 }
@@ -45,19 +50,23 @@ void clsProject::setDirty(bool value) {
 void clsProject::SaveFile(clsSaveFile& store) {
     store.setData(kProject, QStringLiteral("ProjectName"), m_ProjectName);
     store.setData(kProject, QStringLiteral("ContractNo"), m_ContractNo);
-    store.setData(kProject, QStringLiteral("IsPhased"), m_IsPhased ? QStringLiteral("True") : QStringLiteral("False"));
+    store.setData(kProject, QStringLiteral("IsPhased"),
+                  m_IsPhased ? QStringLiteral("True") : QStringLiteral("False"));
     m_Phases.SaveFile(store, kPhases);
-    for (int f = 0; f < FamilyCount; ++f) m_families[size_t(f)]->SaveFile(store, SectionName(FamilyIndex(f)));
+    for (int f = 0; f < FamilyCount; ++f)
+        m_families[size_t(f)]->SaveFile(store, SectionName(FamilyIndex(f)));
     m_Assemblies->SaveFile(store, kAssemblies);
 }
 
 void clsProject::OpenFile(clsSaveFile& store) {
     setProjectName(store.Data(kProject, QStringLiteral("ProjectName"), QString()));
     setContractNo(store.Data(kProject, QStringLiteral("ContractNo"), QString()));
-    setIsPhased(Common().MakeBoolean(store.Data(kProject, QStringLiteral("IsPhased"), QStringLiteral("False")), false));
+    setIsPhased(Common().MakeBoolean(
+        store.Data(kProject, QStringLiteral("IsPhased"), QStringLiteral("False")), false));
     // Phases first: every mark read afterwards starts with a zero row per phase.
     m_Phases.OpenFile(store, kPhases);
-    for (int f = 0; f < FamilyCount; ++f) m_families[size_t(f)]->OpenFile(store, SectionName(FamilyIndex(f)));
+    for (int f = 0; f < FamilyCount; ++f)
+        m_families[size_t(f)]->OpenFile(store, SectionName(FamilyIndex(f)));
     m_Assemblies->OpenFile(store, kAssemblies);
 }
 
@@ -72,13 +81,15 @@ void clsProject::OpenFile() {
 double clsProject::WeightByPhase(const QString& ref) {
     if (!m_IsPhased) return Weight();
     double total = 0;
-    for (auto& family : m_families) total += family->WeightByPhase(ref);
+    for (auto& family : m_families)
+        total += family->WeightByPhase(ref);
     return total;
 }
 
 double clsProject::Weight() {
     double total = 0;
-    for (auto& family : m_families) total += family->Weight();
+    for (auto& family : m_families)
+        total += family->Weight();
     return total;
 }
 
@@ -90,7 +101,8 @@ void clsProject::setPhases(clsPhases newList) {
         std::vector<PhaseFollower*> targets;
         for (int f = 0; f < FamilyCount; ++f) {
             targets.push_back(m_families[size_t(f)].get());
-            if (PhaseFollower* held = windows.BufferedMark(DetailingWindows::Family(f))) targets.push_back(held);
+            if (PhaseFollower* held = windows.BufferedMark(DetailingWindows::Family(f)))
+                targets.push_back(held);
         }
         if (clsPhaseQtys* rows = windows.QtyEntryRows()) targets.push_back(rows);
 
@@ -100,18 +112,23 @@ void clsProject::setPhases(clsPhases newList) {
             if (newList.ItemAlreadyExists(phase.ID())) {
                 const QString newRef = newList.Item(phase.ID()).Ref();
                 phase.setRef(newRef);
-                for (PhaseFollower* t : targets) t->PhaseUpdate(oldRef, newRef);
+                for (PhaseFollower* t : targets)
+                    t->PhaseUpdate(oldRef, newRef);
             } else {
-                for (PhaseFollower* t : targets) t->PhaseDelete(oldRef);
+                for (PhaseFollower* t : targets)
+                    t->PhaseDelete(oldRef);
             }
         }
         for (const clsPhase& phase : newList) {
             if (m_Phases.RefAlreadyExists(phase.Ref())) continue;
-            for (PhaseFollower* t : targets) t->PhaseAdd(phase.Ref());
+            for (PhaseFollower* t : targets)
+                t->PhaseAdd(phase.Ref());
         }
-        for (int f = 0; f < FamilyCount; ++f) windows.FollowPhases(DetailingWindows::Family(f));
+        for (int f = 0; f < FamilyCount; ++f)
+            windows.FollowPhases(DetailingWindows::Family(f));
     } else {
-        for (auto& family : m_families) family->ClearPhaseQtys();
+        for (auto& family : m_families)
+            family->ClearPhaseQtys();
         for (int f = 0; f < FamilyCount; ++f) {
             clsPhaseQtys* rows = windows.BufferedPhaseQtys(DetailingWindows::Family(f));
             if (rows && rows->Count() > 0) rows->Clear();
@@ -153,7 +170,8 @@ void clsProject::setIsPhased(bool value) {
     if (value == m_IsPhased) return;
     m_IsPhased = value;
     DetailingWindows& windows = DetailingWindows::current();
-    for (int f = 0; f < FamilyCount; ++f) windows.SwitchPhased(DetailingWindows::Family(f), value);
+    for (int f = 0; f < FamilyCount; ++f)
+        windows.SwitchPhased(DetailingWindows::Family(f), value);
 }
 
 std::optional<QString> clsProject::AccessoryField_String(const QString& mark, const QString& accType,

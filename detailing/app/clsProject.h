@@ -9,15 +9,14 @@
 // ProjectSection), being made in the constructor in place of its stand-in, and
 // getting a typed accessor, e.g.
 //     clsSelvacs& Selvacs() { return static_cast<clsSelvacs&>(Family(fSelvacs)); }
+#include "detailing/app/clsPhases.h"
 #include "detailing/app/MarkFamily.h"
 #include "detailing/app/ProjectSection.h"
-#include "detailing/app/clsPhases.h"
-
-#include <QString>
 
 #include <array>
 #include <memory>
 #include <optional>
+#include <QString>
 
 class clsSaveFile;
 
@@ -73,7 +72,8 @@ public:
 
     // String field fieldNo (from 0) of the accessory with that mark and type;
     // nullopt when there is none.
-    std::optional<QString> AccessoryField_String(const QString& mark, const QString& accType, int fieldNo) const;
+    std::optional<QString> AccessoryField_String(const QString& mark, const QString& accType,
+                                                 int fieldNo) const;
 
     static QString SectionName(FamilyIndex which);
 

@@ -2,12 +2,11 @@
 #include "detailing/app/clsDetailing.h"
 #include "framework/clsCommon.h"
 #include "platform/ini/IniFile.h"
-
-#include <QFile>
-#include <gtest/gtest.h>
-
 #include "QtPrinters.h"
 #include "TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <QFile>
 
 namespace {
 
@@ -19,8 +18,9 @@ struct Options {
 };
 
 Options read(const clsDetailing& d) {
-    return {d.InHouseDataServices(), d.NewProjectDialogAtStart(), d.Selvac_AbsoluteDimensionEntry(), d.Diagnostics(),
-            d.EavesBeam_ChosenTab(), d.Torvane_ChosenTab(), d.Selvac_ChosenTab(), d.Accessories_ChosenTab()};
+    return {d.InHouseDataServices(), d.NewProjectDialogAtStart(), d.Selvac_AbsoluteDimensionEntry(),
+            d.Diagnostics(),         d.EavesBeam_ChosenTab(),     d.Torvane_ChosenTab(),
+            d.Selvac_ChosenTab(),    d.Accessories_ChosenTab()};
 }
 
 TEST(Detailing, DefaultsFollowTheMode) {
@@ -32,14 +32,17 @@ TEST(Detailing, DefaultsFollowTheMode) {
     } cases[] = {
         {"no INI", {}, {false, true, true, false, 1, 1, 1, 1}},
         {"in-house", {"InHouseDataServices=yes"}, {true, true, true, false, 2, 2, 2, 2}},
-        {"present tabs win", {"InHouseDataServices=True", "Torvane_ChosenTab=1", "EavesBeam_ChosenTab=2"},
+        {"present tabs win",
+         {"InHouseDataServices=True", "Torvane_ChosenTab=1", "EavesBeam_ChosenTab=2"},
          {true, true, true, false, 2, 1, 2, 2}},
-        {"unreadable booleans", {"NewProjectDialogAtStart=perhaps", "Selvac_AbsoluteDimensionEntry=", "Diagnostics=1"},
+        {"unreadable booleans",
+         {"NewProjectDialogAtStart=perhaps", "Selvac_AbsoluteDimensionEntry=", "Diagnostics=1"},
          {false, false, false, true, 1, 1, 1, 1}},
     };
     for (const auto& c : cases) {
         QFile::remove(ini);
-        for (const QString& line : c.lines) ini::writeString(ini, kSection, line.section('=', 0, 0), line.section('=', 1));
+        for (const QString& line : c.lines)
+            ini::writeString(ini, kSection, line.section('=', 0, 0), line.section('=', 1));
         const Options o = read(clsDetailing(ini, kSection));
         const Options& e = c.expected;
         EXPECT_EQ(o.inHouse, e.inHouse) << c.name;

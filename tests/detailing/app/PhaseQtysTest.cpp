@@ -4,22 +4,23 @@
 #include "framework/clsSaveFile.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
+#include "QtPrinters.h"
 
 #include <gtest/gtest.h>
-
-#include "QtPrinters.h"
 
 namespace {
 
 QStringList rows(const clsPhaseQtys& list) {
     QStringList out;
-    for (const clsPhaseQty& row : list) out << row.PhaseRef() + ":" + QString::number(row.Qty());
+    for (const clsPhaseQty& row : list)
+        out << row.PhaseRef() + ":" + QString::number(row.Qty());
     return out;
 }
 
 clsPhaseQtys listOf(std::initializer_list<std::pair<const char*, qint16>> contents) {
     clsPhaseQtys list;
-    for (const auto& [ref, qty] : contents) list.Add({.PhaseRef = QString(ref), .Qty = qty});
+    for (const auto& [ref, qty] : contents)
+        list.Add({.PhaseRef = QString(ref), .Qty = qty});
     return list;
 }
 
@@ -88,12 +89,24 @@ TEST(PhaseQtys, ExtractionStampsRowsRevisedSinceTheirLastExport) {
     Clock::setFixed(now);
     const QDateTime t1(QDate(2024, 5, 1), QTime(8, 0)), t2(QDate(2024, 5, 2), QTime(8, 0));
     clsPhaseQtys list;
-    list.Add({.PhaseRef = QString("A"), .Qty = qint16(1), .RevCode = QString("B"), .revised = t2,
-              .ExtCode = QString("A"), .extracted = t1}); // revised after export
-    list.Add({.PhaseRef = QString("A"), .Qty = qint16(2), .RevCode = QString("C"), .revised = t1,
-              .ExtCode = QString("B"), .extracted = t2}); // exported after revision
-    list.Add({.PhaseRef = QString("A"), .Qty = qint16(3), .RevCode = QString("D"), .revised = t1,
-              .ExtCode = QString(), .extracted = t1}); // equal times
+    list.Add({.PhaseRef = QString("A"),
+              .Qty = qint16(1),
+              .RevCode = QString("B"),
+              .revised = t2,
+              .ExtCode = QString("A"),
+              .extracted = t1}); // revised after export
+    list.Add({.PhaseRef = QString("A"),
+              .Qty = qint16(2),
+              .RevCode = QString("C"),
+              .revised = t1,
+              .ExtCode = QString("B"),
+              .extracted = t2}); // exported after revision
+    list.Add({.PhaseRef = QString("A"),
+              .Qty = qint16(3),
+              .RevCode = QString("D"),
+              .revised = t1,
+              .ExtCode = QString(),
+              .extracted = t1});                            // equal times
     list.Add({.PhaseRef = QString("A"), .Qty = qint16(4)}); // never revised nor exported
     list.Add({.PhaseRef = QString("B"), .Qty = qint16(5), .RevCode = QString("E"), .revised = t2});
 
@@ -130,7 +143,8 @@ TEST(PhaseQtys, MarkSideOfPhaseChanges) {
     EXPECT_TRUE(single.Item(1).QtyDirty());
 
     clsPhaseQtys two = listOf({{"A", 1}, {"B", 1}});
-    two.MarkPhaseUpdate("A", "A2", 12, "C", rev, "", vb::zeroDate()); // two rows: the mark's quantity stays out
+    two.MarkPhaseUpdate("A", "A2", 12, "C", rev, "",
+                        vb::zeroDate()); // two rows: the mark's quantity stays out
     EXPECT_EQ(rows(two), QStringList({"A2:1", "B:1"}));
 }
 

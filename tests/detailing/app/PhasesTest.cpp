@@ -4,16 +4,16 @@
 #include "framework/clsSaveFile.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
+#include "QtPrinters.h"
 
 #include <gtest/gtest.h>
-
-#include "QtPrinters.h"
 
 namespace {
 
 QStringList ids(const clsPhases& phases) {
     QStringList out;
-    for (const clsPhase& p : phases) out << p.ID();
+    for (const clsPhase& p : phases)
+        out << p.ID();
     return out;
 }
 
@@ -80,10 +80,11 @@ TEST(Phases, SaveAndOpen) {
 
     clsSaveFile store;
     phases.SaveFile(store, "Phases");
-    EXPECT_EQ(store.FileText(), "[Phases]\r\nCount=2\r\n"
-                                "1_Ref=Phase 1\r\n1_Created=05/03/2024 09:30:00\r\n1_Revised=06/03/2024 10:15:00\r\n"
-                                "1_Extracted=00:00:00\r\n"
-                                "2_Ref=Phase 2\r\n2_Created=05/03/2024\r\n2_Revised=00:00:00\r\n2_Extracted=00:00:00\r\n");
+    EXPECT_EQ(store.FileText(),
+              "[Phases]\r\nCount=2\r\n"
+              "1_Ref=Phase 1\r\n1_Created=05/03/2024 09:30:00\r\n1_Revised=06/03/2024 10:15:00\r\n"
+              "1_Extracted=00:00:00\r\n"
+              "2_Ref=Phase 2\r\n2_Created=05/03/2024\r\n2_Revised=00:00:00\r\n2_Extracted=00:00:00\r\n");
 
     clsPhases reread;
     reread.OpenFile(store, "Phases");

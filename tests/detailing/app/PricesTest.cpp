@@ -3,14 +3,12 @@
 #include "framework/clsCommon.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbError.h"
+#include "QtPrinters.h"
+#include "TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QMap>
-#include <gtest/gtest.h>
-
-#include "QtPrinters.h"
-
-#include "TestSupport.h"
 
 namespace {
 
@@ -27,7 +25,9 @@ QString writePriceFile(const QByteArray& bytes) {
     return path;
 }
 
-vb::Currency money(const char* text) { return vb::Currency::fromDouble(QString(text).toDouble()); }
+vb::Currency money(const char* text) {
+    return vb::Currency::fromDouble(QString(text).toDouble());
+}
 const vb::Currency kNotPriced = vb::Currency::fromUnits(-10000);
 
 TEST(Prices, RecordCountAndHeader) {
@@ -56,8 +56,9 @@ TEST(Prices, RecordCountAndHeader) {
 }
 
 TEST(Prices, EntriesKeepTheirFieldsAsRead) {
-    clsPrices prices(writePriceFile(record("HDR", "") + record("Z1520", "12.50", "M") + record("z1520 ", " 7.1 ") +
-                                    record("BAD", "  abc ") + record("Z1520", "99")));
+    clsPrices prices(writePriceFile(record("HDR", "") + record("Z1520", "12.50", "M") +
+                                    record("z1520 ", " 7.1 ") + record("BAD", "  abc ") +
+                                    record("Z1520", "99")));
     ASSERT_EQ(prices.Count(), 3);
     EXPECT_EQ(prices.Item(1).ID(), "PR0");
     EXPECT_EQ(prices.Item(3).ID(), "PR2");
@@ -75,8 +76,9 @@ TEST(Prices, EntriesKeepTheirFieldsAsRead) {
     prices.ReportBadRecords();
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_EQ(prompts.messages()[0].title, "Warning");
-    EXPECT_EQ(prompts.messages()[0].text, "The following price records could not be read and have been ignored: -\r\r"
-                                          "Record 4 (BAD): the price \"  abc \" is not a number");
+    EXPECT_EQ(prompts.messages()[0].text,
+              "The following price records could not be read and have been ignored: -\r\r"
+              "Record 4 (BAD): the price \"  abc \" is not a number");
 
     clsPrices copy = prices.Clone();
     copy.Item(1).setPrice(money("1"));
@@ -108,11 +110,12 @@ class PriceKeys : public ::testing::Test {
 protected:
     void SetUp() override {
         prices = std::make_unique<clsPrices>(writePriceFile(record("HEADER", "")));
-        prices->setAccessoryLookup([this](const QString& mark, const QString& type, int field) -> std::optional<QString> {
-            const auto it = accessories.constFind(mark + "|" + type);
-            if (it == accessories.constEnd()) return std::nullopt;
-            return it->value(field);
-        });
+        prices->setAccessoryLookup(
+            [this](const QString& mark, const QString& type, int field) -> std::optional<QString> {
+                const auto it = accessories.constFind(mark + "|" + type);
+                if (it == accessories.constEnd()) return std::nullopt;
+                return it->value(field);
+            });
     }
     QString key(const QString& ref, const QString& type, int mm, const QString& mark = "M1") const {
         return prices->PriceKey(ref, mark, type, mm / 1000.0);
@@ -168,12 +171,12 @@ TEST_F(PriceKeys, KeysFromReferenceTypeAndLength) {
         {"EBC12345", "Eaves Beam Cleats", 219, "E1", "EBC123G_5"},
         {"EBC12345", "Eaves Beam Cleats", 250, "E1", "EBC123G_5"},
         {"EBC12345", "Eaves Beam Cleats", 251, "E1", "EBC123G"},
-        {"EBC12345", "Eaves Beam Cleats", 114, "E2", "EBC123_1"},    // another finish: no letter
-        {"EBC12345", "Eaves Beam Cleats", 114, "NONE", "EBC123_1"},  // no such accessory
+        {"EBC12345", "Eaves Beam Cleats", 114, "E2", "EBC123_1"},   // another finish: no letter
+        {"EBC12345", "Eaves Beam Cleats", 114, "NONE", "EBC123_1"}, // no such accessory
         {"PRC10X", "Purlin/Rail Cleats", 300, "C1", "PRC10XP_3"},
         {"PRC10X", "Purlin/Rail Cleats", 130, "C1", "PRC10XP_1"},
         {"PRC10X", "Purlin/Rail Cleats", 129, "C1", "PRC10XP"},
-        {"PRC10", "Purlin/Rail Cleats", 300, "C1", "PRC10P"},        // not ending in X: no band
+        {"PRC10", "Purlin/Rail Cleats", 300, "C1", "PRC10P"}, // not ending in X: no band
         {"SVC10X", "Selvac Cleats", 450, "C2", "SVC10XG_5"},
         {"SVC10X", "Selvac Cleats", 451, "C2", "SVC10XG"},
     };
@@ -182,16 +185,18 @@ TEST_F(PriceKeys, KeysFromReferenceTypeAndLength) {
 }
 
 TEST_F(PriceKeys, PricesScaleByLengthAndAddTheAssemblySurcharge) {
-    prices = std::make_unique<clsPrices>(writePriceFile(
-        record("HEADER", "") + record("Z1520", "10.00", "M") + record("Z2020", "10.00", "E") + record("Z1520", "3.00") +
-        record("G140A", "20.00") + record("X_ASSEMBLY", "4.50") + record("  GT_2", "1.25", "M")));
+    prices = std::make_unique<clsPrices>(
+        writePriceFile(record("HEADER", "") + record("Z1520", "10.00", "M") + record("Z2020", "10.00", "E") +
+                       record("Z1520", "3.00") + record("G140A", "20.00") + record("X_ASSEMBLY", "4.50") +
+                       record("  GT_2", "1.25", "M")));
     accessories["G1|G140/150"] = {"None", "E12"};
     accessories["G2|G140/150"] = {"None", "None"};
-    prices->setAccessoryLookup([this](const QString& mark, const QString& type, int field) -> std::optional<QString> {
-        const auto it = accessories.constFind(mark + "|" + type);
-        if (it == accessories.constEnd()) return std::nullopt;
-        return it->value(field);
-    });
+    prices->setAccessoryLookup(
+        [this](const QString& mark, const QString& type, int field) -> std::optional<QString> {
+            const auto it = accessories.constFind(mark + "|" + type);
+            if (it == accessories.constEnd()) return std::nullopt;
+            return it->value(field);
+        });
     const auto price = [&](const char* ref, const char* mark, const char* type, int mm) {
         return prices->PriceByRef(ref, mark, type, mm / 1000.0);
     };

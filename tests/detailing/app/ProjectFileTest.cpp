@@ -1,5 +1,4 @@
 // The project file: the bytes written, opening it back, and damaged files.
-#include "TestMarks.h"
 #include "detailing/app/basGlobals.h"
 #include "detailing/app/basProjectFile.h"
 #include "detailing/app/clsDetailing.h"
@@ -8,13 +7,12 @@
 #include "framework/clsSaveFile.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbDate.h"
-
-#include <QCoreApplication>
-#include <gtest/gtest.h>
-
 #include "QtPrinters.h"
-
+#include "TestMarks.h"
 #include "TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
 
 namespace {
 
@@ -32,10 +30,12 @@ protected:
         store.setApplicationName("Detailing Software");
         SetSaveFileObject(&store);
         // The main window's handlers, as far as the project file goes.
-        QObject::connect(&store, &clsSaveFile::OpenFileEvent,
-                         [this](bool& cancel, const QString& name) { cancel = !ProjectFile_Open(store, name); });
-        QObject::connect(&store, &clsSaveFile::SaveFileEvent,
-                         [this](bool& cancel, const QString& name) { cancel = !ProjectFile_Save(store, name); });
+        QObject::connect(&store, &clsSaveFile::OpenFileEvent, [this](bool& cancel, const QString& name) {
+            cancel = !ProjectFile_Open(store, name);
+        });
+        QObject::connect(&store, &clsSaveFile::SaveFileEvent, [this](bool& cancel, const QString& name) {
+            cancel = !ProjectFile_Save(store, name);
+        });
     }
     void TearDown() override {
         SetSaveFileObject(nullptr);
@@ -169,9 +169,11 @@ TEST_F(ProjectFileTest, ADamagedFileLeavesANewBlankUnnamedProject) {
         ASSERT_EQ(prompts.messages().size(), 1) << c.name;
         const auto box = prompts.messages().first();
         EXPECT_EQ(box.title, "Cannot Continue");
-        EXPECT_TRUE(box.text.startsWith("Unable to Read Project File: " + path + "\r\r")) << qPrintable(box.text);
+        EXPECT_TRUE(box.text.startsWith("Unable to Read Project File: " + path + "\r\r"))
+            << qPrintable(box.text);
         EXPECT_TRUE(box.text.contains(c.reason)) << qPrintable(box.text);
-        EXPECT_TRUE(box.text.endsWith("\r\rA new project has been started in its place.")) << qPrintable(box.text);
+        EXPECT_TRUE(box.text.endsWith("\r\rA new project has been started in its place."))
+            << qPrintable(box.text);
         // Neither the half-read project nor the old name survives.
         EXPECT_EQ(store.FileName(), QString()) << c.name;
         EXPECT_TRUE(store.Blank());

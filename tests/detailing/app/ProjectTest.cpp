@@ -1,14 +1,13 @@
 // The project root: caption, phased switch, weights and the reconciliation of
 // every mark's quantity rows with a new phase list.
-#include "TestMarks.h"
-#include "detailing/app/DetailingWindows.h"
 #include "detailing/app/basGlobals.h"
 #include "detailing/app/clsProject.h"
+#include "detailing/app/DetailingWindows.h"
 #include "framework/clsSaveFile.h"
+#include "QtPrinters.h"
+#include "TestMarks.h"
 
 #include <gtest/gtest.h>
-
-#include "QtPrinters.h"
 
 namespace {
 
@@ -41,7 +40,8 @@ protected:
     // Phases with the given references, IDs P0, P1, ... in order.
     static clsPhases phasesOf(QStringList refs) {
         clsPhases list;
-        for (const QString& r : refs) list.Add().setRef(r);
+        for (const QString& r : refs)
+            list.Add().setRef(r);
         return list;
     }
 };
@@ -128,8 +128,14 @@ TEST_F(ProjectTest, PhaseListChangesReachEveryMark) {
         // Renamed onto a reference that already has a row: the rows merge.
         {"renamed onto another", {"A", "B"}, {{"P0", "B"}}, {"A:1", "B:2"}, 3, {"B:3"}, 3, {"update A>B"}},
         {"added", {"A"}, {{"P0", "A"}, {"", "C"}}, {"A:1"}, 1, {"A:1", "C:0"}, 1, {"add C"}},
-        {"renamed and added", {"A", "B"}, {{"P1", "B2"}, {"", "A"}, {"", "D"}}, {"A:1", "B:2"}, 3,
-         {"A:1", "B2:2", "D:0"}, 3, {"update B>B2", "add D"}},
+        {"renamed and added",
+         {"A", "B"},
+         {{"P1", "B2"}, {"", "A"}, {"", "D"}},
+         {"A:1", "B:2"},
+         3,
+         {"A:1", "B2:2", "D:0"},
+         3,
+         {"update B>B2", "add D"}},
     };
     for (const Reconciliation& c : cases) {
         SetProject(std::make_unique<clsProject>());
@@ -139,7 +145,8 @@ TEST_F(ProjectTest, PhaseListChangesReachEveryMark) {
         TestMark& mark = marks.add("T1", c.markQty);
         mark.PhaseQtys.Clear();
         for (const QString& row : c.before)
-            mark.PhaseQtys.Add({.PhaseRef = row.section(':', 0, 0), .Qty = qint16(row.section(':', 1).toInt())});
+            mark.PhaseQtys.Add(
+                {.PhaseRef = row.section(':', 0, 0), .Qty = qint16(row.section(':', 1).toInt())});
 
         clsPhases newList = Project().Phases().Clone();
         newList.Clear();
@@ -155,7 +162,8 @@ TEST_F(ProjectTest, PhaseListChangesReachEveryMark) {
         EXPECT_EQ(mark.Qty, c.markQtyAfter) << c.name;
         EXPECT_EQ(marks.calls, c.calls) << c.name;
         QStringList refs;
-        for (const clsPhase& p : Project().Phases()) refs << p.Ref();
+        for (const clsPhase& p : Project().Phases())
+            refs << p.Ref();
         EXPECT_EQ(refs.size(), c.newList.size()) << c.name;
     }
 }

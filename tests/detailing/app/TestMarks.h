@@ -1,17 +1,16 @@
 #pragma once
 // A small mark collection that behaves as the project's mark families do with
 // quantities by phase, for tests of the project core.
-#include "detailing/app/MarkFamily.h"
 #include "detailing/app/basGlobals.h"
 #include "detailing/app/clsPhaseQtys.h"
 #include "detailing/app/clsProject.h"
+#include "detailing/app/MarkFamily.h"
 #include "framework/clsSaveFile.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbVariant.h"
 
-#include <QStringList>
-
 #include <memory>
+#include <QStringList>
 #include <vector>
 
 struct TestMark : PhaseFollower {
@@ -26,7 +25,8 @@ struct TestMark : PhaseFollower {
 
     // A new mark starts with a zero row for each phase of the project.
     TestMark() {
-        for (const clsPhase& phase : Project().Phases()) PhaseQtys.Add(phase.Ref());
+        for (const clsPhase& phase : Project().Phases())
+            PhaseQtys.Add(phase.Ref());
     }
     void PhaseDelete(const QString& r) override { PhaseQtys.MarkPhaseDelete(r, Qty); }
     void PhaseAdd(const QString& r) override { PhaseQtys.PhaseAdd(r); }
@@ -36,7 +36,8 @@ struct TestMark : PhaseFollower {
     // Rows as "ref:qty" for comparisons.
     QStringList rows() const {
         QStringList out;
-        for (const clsPhaseQty& row : PhaseQtys) out << row.PhaseRef() + ":" + QString::number(row.Qty());
+        for (const clsPhaseQty& row : PhaseQtys)
+            out << row.PhaseRef() + ":" + QString::number(row.Qty());
         return out;
     }
 };
@@ -66,25 +67,30 @@ public:
         }
     }
     void OpenFile(clsSaveFile& store, const QString& section) override {
-        const qint32 n = store.CountPresent(section, "", vb::Variant(store.Data(section, "Count", "0")).toInt32());
+        const qint32 n =
+            store.CountPresent(section, "", vb::Variant(store.Data(section, "Count", "0")).toInt32());
         for (qint32 i = 1; i <= n; ++i) {
             const QString p = QString::number(i) + "_";
-            TestMark& m = add(store.Data(section, p + "Mark", ""), vb::Variant(store.Data(section, p + "Qty", "0")).toInt16(),
+            TestMark& m = add(store.Data(section, p + "Mark", ""),
+                              vb::Variant(store.Data(section, p + "Qty", "0")).toInt16(),
                               vb::Variant(store.Data(section, p + "Weight", "0")).toDouble());
             m.PhaseQtys.OpenFile(store, section, p + "PhaseQtys");
         }
     }
     void PhaseDelete(const QString& r) override {
         calls << "delete " + r;
-        for (auto& m : marks) m->PhaseDelete(r);
+        for (auto& m : marks)
+            m->PhaseDelete(r);
     }
     void PhaseAdd(const QString& r) override {
         calls << "add " + r;
-        for (auto& m : marks) m->PhaseAdd(r);
+        for (auto& m : marks)
+            m->PhaseAdd(r);
     }
     void PhaseUpdate(const QString& r, const QString& r2) override {
         calls << "update " + r + ">" + r2;
-        for (auto& m : marks) m->PhaseUpdate(r, r2);
+        for (auto& m : marks)
+            m->PhaseUpdate(r, r2);
     }
     void ClearPhaseQtys() override {
         for (auto& m : marks)
@@ -92,15 +98,18 @@ public:
     }
     double WeightByPhase(const QString& ref) override {
         double total = 0;
-        for (auto& m : marks) total += m->Weight * m->PhaseQtys.QtyByPhase(ref, false);
+        for (auto& m : marks)
+            total += m->Weight * m->PhaseQtys.QtyByPhase(ref, false);
         return total;
     }
     double Weight() override {
         double total = 0;
-        for (auto& m : marks) total += m->Weight * m->Qty;
+        for (auto& m : marks)
+            total += m->Weight * m->Qty;
         return total;
     }
-    std::optional<QString> AccessoryField_String(const QString& mark, const QString&, int fieldNo) const override {
+    std::optional<QString> AccessoryField_String(const QString& mark, const QString&,
+                                                 int fieldNo) const override {
         for (const auto& m : marks)
             if (m->Mark == mark) return QString("field %1 of %2").arg(fieldNo).arg(mark);
         return std::nullopt;

@@ -4,16 +4,15 @@
 #include "platform/ini/IniFile.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbError.h"
+#include "TestSupport.h"
 
+#include <csignal>
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
-#include <gtest/gtest.h>
-#include <csignal>
 #include <sys/resource.h>
-
-#include "TestSupport.h"
 
 namespace {
 
@@ -23,9 +22,12 @@ struct EventLog : QObject {
     bool cancelNew = false, cancelOpen = false, cancelSave = false;
 
     explicit EventLog(clsSaveFile& store) {
-        connect(&store, &clsSaveFile::BlankUpdated, this, [this](bool v) { events << QString("Blank %1").arg(v); });
-        connect(&store, &clsSaveFile::DirtyUpdated, this, [this](bool v) { events << QString("Dirty %1").arg(v); });
-        connect(&store, &clsSaveFile::FileNameUpdated, this, [this](const QString& v) { events << "FileName " + v; });
+        connect(&store, &clsSaveFile::BlankUpdated, this,
+                [this](bool v) { events << QString("Blank %1").arg(v); });
+        connect(&store, &clsSaveFile::DirtyUpdated, this,
+                [this](bool v) { events << QString("Dirty %1").arg(v); });
+        connect(&store, &clsSaveFile::FileNameUpdated, this,
+                [this](const QString& v) { events << "FileName " + v; });
         connect(&store, &clsSaveFile::NewFileEvent, this, [this](bool& cancel) {
             events << "New";
             cancel = cancelNew;
@@ -213,23 +215,27 @@ TEST_F(SaveFileCommands, CancelledCommandsLeaveEverythingAlone) {
     log.events.clear();
     log.cancelSave = false;
     EXPECT_TRUE(store.SaveFile(folder + "/b.HQN")); // no existence check
-    EXPECT_EQ(log.events, QStringList({"Save " + folder + "/b.HQN", "Blank 0", "Dirty 0", "FileName " + folder + "/b.HQN"}));
+    EXPECT_EQ(log.events, QStringList({"Save " + folder + "/b.HQN", "Blank 0", "Dirty 0",
+                                       "FileName " + folder + "/b.HQN"}));
 }
 
 TEST_F(SaveFileCommands, RecentFilesKeepTheirOrderAndLimit) {
     const auto list = [&]() {
         QStringList out;
-        for (int i = 1; i <= store.RecentFileCount(); ++i) out << store.RecentFile(qint16(i));
+        for (int i = 1; i <= store.RecentFileCount(); ++i)
+            out << store.RecentFile(qint16(i));
         return out;
     };
     EXPECT_EQ(store.RecentFileLimit(), 8);
-    for (const char* name : {"/p/e.HQN", "/p/d.HQN", "/p/c.HQN", "/p/b.HQN", "/p/a.HQN"}) store.RecentFileAdd(name);
+    for (const char* name : {"/p/e.HQN", "/p/d.HQN", "/p/c.HQN", "/p/b.HQN", "/p/a.HQN"})
+        store.RecentFileAdd(name);
     EXPECT_EQ(list(), QStringList({"/p/a.HQN", "/p/b.HQN", "/p/c.HQN", "/p/d.HQN", "/p/e.HQN"}));
 
     store.RecentFileAdd("  /P/C.hqn "); // entry 3, in another case: moves to the top as given
     EXPECT_EQ(list(), QStringList({"/P/C.hqn", "/p/a.HQN", "/p/b.HQN", "/p/d.HQN", "/p/e.HQN"}));
 
-    for (const char* name : {"/p/f.HQN", "/p/g.HQN", "/p/h.HQN", "/p/i.HQN"}) store.RecentFileAdd(name);
+    for (const char* name : {"/p/f.HQN", "/p/g.HQN", "/p/h.HQN", "/p/i.HQN"})
+        store.RecentFileAdd(name);
     EXPECT_EQ(store.RecentFileCount(), 8); // the ninth name dropped the oldest
     EXPECT_EQ(list().first(), "/p/i.HQN");
     EXPECT_EQ(list().last(), "/p/d.HQN");
@@ -243,7 +249,8 @@ TEST_F(SaveFileCommands, RecentFilesKeepTheirOrderAndLimit) {
 
 TEST_F(SaveFileCommands, RecentFilesFillTheFileMenu) {
     QMenu menu;
-    for (int i = 0; i < 19; ++i) menu.addAction(QString("item %1").arg(i));
+    for (int i = 0; i < 19; ++i)
+        menu.addAction(QString("item %1").arg(i));
     QAction* exitAction = menu.addAction("E&xit");
     store.RecentFileRefresh(&menu);
     EXPECT_EQ(menu.actions().size(), 20); // no recent file: Exit stays at 19

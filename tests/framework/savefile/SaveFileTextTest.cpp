@@ -1,8 +1,8 @@
 // The file text: reading and writing single values by section and key.
 #include "framework/clsSaveFile.h"
 
-#include <QRandomGenerator>
 #include <gtest/gtest.h>
+#include <QRandomGenerator>
 
 namespace {
 
@@ -17,13 +17,14 @@ TEST(SaveFileText, ReadsGiveTheValueOrTheDefault) {
     clsSaveFile store;
     EXPECT_EQ(store.Data("S", "A", "dflt"), "dflt"); // empty text
 
-    store.setFileText("[S]\r\nFileName=x.hqn\r\nA=1 \r\nA=2\r\nE=\r\n[T]\r\nB=3\r\n[s]\r\nA=lower\r\n[S]\r\nC=4\r\n");
-    EXPECT_EQ(store.Data("S", "Name", "none"), "none");     // only FileName holds "Name="
-    EXPECT_EQ(store.Data("S", "A", "none"), "1 ");          // first line of a key, blanks kept
-    EXPECT_EQ(store.Data("S", "E", "none"), "");            // empty value
-    EXPECT_EQ(store.Data("S", "B", "none"), "none");        // key of a later section
-    EXPECT_EQ(store.Data("s", "A", "none"), "lower");       // letter case makes another section
-    EXPECT_EQ(store.Data("S", "C", "none"), "none");        // a second header of a name does not count
+    store.setFileText(
+        "[S]\r\nFileName=x.hqn\r\nA=1 \r\nA=2\r\nE=\r\n[T]\r\nB=3\r\n[s]\r\nA=lower\r\n[S]\r\nC=4\r\n");
+    EXPECT_EQ(store.Data("S", "Name", "none"), "none"); // only FileName holds "Name="
+    EXPECT_EQ(store.Data("S", "A", "none"), "1 ");      // first line of a key, blanks kept
+    EXPECT_EQ(store.Data("S", "E", "none"), "");        // empty value
+    EXPECT_EQ(store.Data("S", "B", "none"), "none");    // key of a later section
+    EXPECT_EQ(store.Data("s", "A", "none"), "lower");   // letter case makes another section
+    EXPECT_EQ(store.Data("S", "C", "none"), "none");    // a second header of a name does not count
     EXPECT_EQ(store.Data("Missing", "A", QString()), QString());
 
     store.setFileText("[S]\r\nA=1\r\nLast=whole value");
@@ -79,8 +80,8 @@ TEST(SaveFileText, SquareBracketsInValuesAreJustCharacters) {
     store.setData("Project", "ContractNo", "a[b");
     store.setData("Selvacs", "Count", "3");
     store.setData("Project", "IsPhased", "True");
-    EXPECT_EQ(store.FileText(),
-              "[Project]\r\nProjectName=[Selvacs]\r\nContractNo=a[b\r\nIsPhased=True\r\n\r\n[Selvacs]\r\nCount=3\r\n");
+    EXPECT_EQ(store.FileText(), "[Project]\r\nProjectName=[Selvacs]\r\nContractNo=a[b\r\nIsPhased="
+                                "True\r\n\r\n[Selvacs]\r\nCount=3\r\n");
     clsSaveFile reread;
     reread.setFileText(store.FileText());
     EXPECT_EQ(reread.Data("Project", "ProjectName", ""), "[Selvacs]");
@@ -100,7 +101,8 @@ TEST(SaveFileText, TextKeepsItsBytesThroughReading) {
 
 TEST(SaveFileText, CountsAreBoundByTheItemsPresent) {
     clsSaveFile store;
-    store.setFileText("[L]\r\nCount=2000000000\r\n1_Ref=a\r\n3_Ref=c\r\n2_Q1_X=1\r\n2_Q7_X=1\r\n2_QCount=99\r\n");
+    store.setFileText(
+        "[L]\r\nCount=2000000000\r\n1_Ref=a\r\n3_Ref=c\r\n2_Q1_X=1\r\n2_Q7_X=1\r\n2_QCount=99\r\n");
     EXPECT_EQ(store.CountPresent("L", "", 2000000000), 3);
     EXPECT_EQ(store.CountPresent("L", "", 2), 2);
     EXPECT_EQ(store.CountPresent("L", "2_Q", 99), 7);
@@ -145,14 +147,16 @@ public:
         qsizetype next = t.indexOf('[', start);
         if (next < 0) next = t.size();
         qsizetype last = next - 1;
-        while (last >= start && isSpace(t[last])) --last;
+        while (last >= start && isSpace(t[last]))
+            --last;
         const qsizetype at = t.indexOf("\n" + k + "=", start);
         if (at >= 0 && at <= last) {
             const qsizetype v = at + 1 + k.size() + 1;
             qsizetype e = t.indexOf('\r', v);
             if (e < 0) e = t.size();
             --e;
-            while (e >= v && isSpace(t[e])) --e;
+            while (e >= v && isSpace(t[e]))
+                --e;
             t.replace(v, e - v + 1, value);
             return;
         }
@@ -174,8 +178,10 @@ TEST(SaveFileText, AgreesWithTheLiteralSearchRules) {
         static const QByteArray alphabet = "xy z1=";
         QByteArray v;
         const int n = random.bounded(5);
-        for (int i = 0; i < n; ++i) v += alphabet[random.bounded(int(alphabet.size()))];
-        while (v.endsWith(' ')) v.chop(1);
+        for (int i = 0; i < n; ++i)
+            v += alphabet[random.bounded(int(alphabet.size()))];
+        while (v.endsWith(' '))
+            v.chop(1);
         return v;
     };
 
@@ -184,9 +190,15 @@ TEST(SaveFileText, AgreesWithTheLiteralSearchRules) {
         const int lines = random.bounded(12);
         for (int i = 0; i < lines; ++i) {
             switch (random.bounded(5)) {
-            case 0: literal.t += "[" + pick(sections) + "]"; break;
-            case 1: literal.t += random.bounded(2) ? QByteArray() : QByteArray("   "); break;
-            default: literal.t += pick(keys) + "=" + randomValue(); break;
+            case 0:
+                literal.t += "[" + pick(sections) + "]";
+                break;
+            case 1:
+                literal.t += random.bounded(2) ? QByteArray() : QByteArray("   ");
+                break;
+            default:
+                literal.t += pick(keys) + "=" + randomValue();
+                break;
             }
             if (i + 1 < lines || random.bounded(3)) literal.t += "\r\n";
         }
@@ -203,8 +215,9 @@ TEST(SaveFileText, AgreesWithTheLiteralSearchRules) {
                 const QByteArray before = literal.t;
                 literal.set(s, k, v);
                 store.setData(s, k, v);
-                ASSERT_EQ(store.FileText(), literal.t) << "from: " << before.constData() << " set [" << s.constData()
-                                                       << "] " << k.constData() << "=" << v.constData();
+                ASSERT_EQ(store.FileText(), literal.t)
+                    << "from: " << before.constData() << " set [" << s.constData() << "] " << k.constData()
+                    << "=" << v.constData();
             }
         }
     }
