@@ -292,18 +292,20 @@ TEST_F(SelvacProjectFile, OlderValuesAreConverted) {
 
 TEST_F(SelvacProjectFile, BarsAndHolesThatCannotBeReadAreLeftOutAndListed) {
     open(projectText("Count=4|"
-                     "1_Mark=B1|1_SecRef=T145|1_HolesCount=5|"
+                     "1_Mark=B1|1_SecRef=T145|1_HolesCount=6|"
                      "1_Holes1_ID=H0|1_Holes1_HQFCode=14|1_Holes1_Dimension=300|"
                      "1_Holes2_ID= |1_Holes2_HQFCode=14|"
                      "1_Holes3_ID=H2|1_Holes3_Datum=3|1_Holes3_Dimension=500|"
                      "1_Holes4_ID=H3|1_Holes4_HQFCode=ZZ|1_Holes4_Position=4|"
                      "1_Holes5_ID=H4|1_Holes5_HoleDiam=2|1_Holes5_Position=1|"
+                     "1_Holes6_ID=h0|1_Holes6_HQFCode=18|"
                      "2_Mark=B2|2_SecRef=X99|"
                      "3_Mark=B3|3_SecRef=T341|3_Qty=99999|"
-                     "4_Mark=B4|4_SecRef=T340"));
+                     "4_Mark=B4|4_SecRef=T340|4_Revised=31/02/2004 25:00:00"));
     ASSERT_EQ(bars().Count(), 2);
     EXPECT_EQ(bars().Item(1).ID(), "SV0");
     EXPECT_EQ(bars().Item(2).mark(), "B4");
+    EXPECT_EQ(bars().Item(2).revised(), vb::zeroDate()); // an unreadable stamp does not cost the bar
     const clsSVHoles& holes = bars().Item(1).Holes();
     ASSERT_EQ(holes.Count(), 2);
     EXPECT_EQ(holes.Item(1).Dimension(), 300);
@@ -319,6 +321,7 @@ TEST_F(SelvacProjectFile, BarsAndHolesThatCannotBeReadAreLeftOutAndListed) {
               "- Mark: B1, Position: 0, Datum: 3, Dimension: 1500, Hole Type: NOT_FOUND_IN_INI_FILE Hole Not "
               "Recognised\r"
               "- Mark: B1, Position: 4, Datum: 2, Dimension: 1, Hole Type: ZZ Hole Not Recognised\r"
+              "- Mark: B1, Hole: h0 - Hole Repeated\r"
               "- Mark: B2, Reference: X99 - Section Not Recognised\r"
               "- Mark: B3, Reference: T341 - Not Readable (Overflow)\r");
 
