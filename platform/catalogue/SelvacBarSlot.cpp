@@ -6,10 +6,11 @@
 #include <QSet>
 
 namespace {
-// Everything runs on the user-interface thread.
+// Everything runs on the user-interface thread. Never destroyed: bars and
+// catalogues held by other static objects may go away after it would have.
 QSet<SelvacBarSlot*>& allSlots() {
-    static QSet<SelvacBarSlot*> registry;
-    return registry;
+    static auto* registry = new QSet<SelvacBarSlot*>;
+    return *registry;
 }
 } // namespace
 
