@@ -3,6 +3,8 @@
 #include "platform/prompts/Prompts.h"
 
 #include <algorithm>
+#include <QCursor>
+#include <QGuiApplication>
 #include <stdexcept>
 
 using namespace transfer;
@@ -13,7 +15,26 @@ clsTransfer::clsTransfer() : m_record(RecordLength, ' ') {
     m_overflow.fill(' ');
 }
 
-clsTransfer::~clsTransfer() { delete m_ownDialog; }
+clsTransfer::~clsTransfer() {
+    if (m_swap) abandonImportProject();
+    delete m_ownDialog;
+}
+
+TransferFamilies& clsTransfer::Families() {
+    static TransferFamilies families;
+    return families;
+}
+
+clsTransfer::BusyPointer::BusyPointer() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        m_shown = true;
+    }
+}
+
+clsTransfer::BusyPointer::~BusyPointer() {
+    if (m_shown) QGuiApplication::restoreOverrideCursor();
+}
 
 void clsTransfer::setRecord(const QByteArray& bytes) {
     m_record = bytes.left(RecordLength);
@@ -36,7 +57,8 @@ QString clsTransfer::field(const Field& f) const {
     const int offset = itemOffset(f);
     if (offset >= 0) return fromCp1252(m_record.constData() + offset, f.width);
     const int entry = m_indexDetail - SVDetailsInRecord - 1;
-    return fromCp1252(m_overflow.data() + entry * SVDetailWidth + (f.column - fields::SW_SV_DIMENSION_Y_CODE.column),
+    return fromCp1252(m_overflow.data() + entry * SVDetailWidth +
+                          (f.column - fields::SW_SV_DIMENSION_Y_CODE.column),
                       f.width);
 }
 
@@ -44,35 +66,38 @@ void clsTransfer::blankBodyFrom(int column) {
     if (column > 0) std::fill(m_record.begin() + column - 1, m_record.begin() + DataLength, ' ');
 }
 
-void clsTransfer::notePending(const Field& f, const QString& value) {
-    bool lossless = true;
-    const QByteArray bytes = toCp1252(value, &lossless);
-    const bool control = std::any_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x20; });
-    if (bytes.size() > f.width || !lossless || control) m_pending.append({QString::fromLatin1(f.caption), value});
+namespace {
+bool fits(const QByteArray& bytes, int width, bool lossless) {
+    return lossless && bytes.size() <= width &&
+           std::none_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x20; });
 }
 
-void clsTransfer::storeAt(int offset, int width, const QString& value, const Field& f) {
-    notePending(f, value);
-    const QByteArray bytes = toCp1252(value).left(width);
-    char* at = m_record.data() + offset;
-    std::copy(bytes.begin(), bytes.end(), at);
-    std::fill(at + bytes.size(), at + width, ' ');
+void copyPadded(char* at, int width, const QByteArray& bytes) {
+    const qsizetype n = std::min<qsizetype>(bytes.size(), width);
+    std::copy(bytes.begin(), bytes.begin() + n, at);
+    std::fill(at + n, at + width, ' ');
+}
+} // namespace
+
+void clsTransfer::storeAt(char* at, const QString& value, const Field& f) {
+    bool lossless = true;
+    const QByteArray bytes = toCp1252(value, &lossless);
+    if (!fits(bytes, f.width, lossless)) m_pending.append({QString::fromLatin1(f.caption), value});
+    copyPadded(at, f.width, bytes);
 }
 
 void clsTransfer::setField(const Field& f, const QString& value) {
     if (f.stride != 0) {
         const int offset = itemOffset(f); // throws before anything changes
         if (offset < 0) {
-            notePending(f, value);
-            const QByteArray bytes = toCp1252(value).left(f.width);
             const int entry = m_indexDetail - SVDetailsInRecord - 1;
-            char* at = m_overflow.data() + entry * SVDetailWidth + (f.column - fields::SW_SV_DIMENSION_Y_CODE.column);
-            std::copy(bytes.begin(), bytes.end(), at);
-            std::fill(at + bytes.size(), at + f.width, ' ');
+            storeAt(m_overflow.data() + entry * SVDetailWidth +
+                        (f.column - fields::SW_SV_DIMENSION_Y_CODE.column),
+                    value, f);
             return;
         }
         blankBodyFrom(blankFromColumn(f.view));
-        storeAt(offset, f.width, value, f);
+        storeAt(m_record.data() + offset, value, f);
         return;
     }
     if (&f == &fields::SW_ITEM_MARK) m_givenMark = value;
@@ -80,12 +105,16 @@ void clsTransfer::setField(const Field& f, const QString& value) {
     if (&f == &fields::SW_AH_ASSEMBLY_REF) m_givenAHRef = value;
     if (&f == &fields::FILLER) m_givenAssembly.clear();
     blankBodyFrom(blankFromColumn(f.view));
-    storeAt(f.column - 1, f.width, value, f);
+    storeAt(m_record.data() + f.column - 1, value, f);
 }
 
 #define TRANSFER_DEFINE_PROPERTY(name, ...)                                                                  \
-    QString clsTransfer::name() const { return field(fields::name); }                                       \
-    void clsTransfer::set##name(const QString& value) { setField(fields::name, value); }
+    QString clsTransfer::name() const {                                                                      \
+        return field(fields::name);                                                                          \
+    }                                                                                                        \
+    void clsTransfer::set##name(const QString& value) {                                                      \
+        setField(fields::name, value);                                                                       \
+    }
 TRANSFER_PLAIN_FIELDS(TRANSFER_DEFINE_PROPERTY)
 TRANSFER_DETAIL_FIELDS(TRANSFER_DEFINE_PROPERTY)
 #undef TRANSFER_DEFINE_PROPERTY
@@ -93,23 +122,42 @@ TRANSFER_DETAIL_FIELDS(TRANSFER_DEFINE_PROPERTY)
 // ---------------------------------------------------------------------------
 // Hole details
 
+namespace {
+// The bytes a detail would be stored as, when a stored detail can equal it at
+// all: every part must fill its field exactly, as the stored fields are
+// compared whole with the texts given.
+bool candidate(QByteArray& out, std::initializer_list<std::pair<const QString*, int>> parts) {
+    for (const auto& [text, width] : parts) {
+        bool lossless = true;
+        const QByteArray bytes = toCp1252(*text, &lossless);
+        if (!lossless || bytes.size() != width) return false;
+        out += bytes;
+    }
+    return true;
+}
+} // namespace
+
+bool clsTransfer::detailStored(const QByteArray& wanted, int firstColumn, int stride, int slots) const {
+    const bool selvac = slots == SVDetailsMax;
+    const int earlier = m_indexDetail - 1;
+    if (!wanted.isEmpty()) {
+        for (int j = 1; j <= std::min(earlier, slots); ++j) {
+            const char* item = !selvac || j <= SVDetailsInRecord
+                                   ? m_record.constData() + firstColumn - 1 + stride * (j - 1)
+                                   : m_overflow.data() + (j - SVDetailsInRecord - 1) * SVDetailWidth;
+            if (std::equal(wanted.begin(), wanted.end(), item)) return true;
+        }
+    }
+    // Reading a detail past the last one fails, as the field access does.
+    if (earlier > slots) throw std::out_of_range("Subscript out of range");
+    return false;
+}
+
 void clsTransfer::Add_TVHole(const QString& yCode, qint32 xLength, const QString& shape) {
     const QString x = formatZeros(xLength, 5);
-    const qint16 current = m_indexDetail;
-    const int n = current - 1;
-    for (int i = 1; i <= n; ++i) {
-        m_indexDetail = qint16(i);
-        bool same = false;
-        try {
-            same = SW_TV_DIMENSION_X_LENGTH() == x && SW_TV_HOLE_SHAPE() == shape &&
-                   SW_TV_DIMENSION_Y_CODE() == yCode;
-        } catch (...) {
-            m_indexDetail = current;
-            throw;
-        }
-        m_indexDetail = current;
-        if (same) return;
-    }
+    QByteArray wanted;
+    if (!candidate(wanted, {{&yCode, 2}, {&x, 5}, {&shape, 2}})) wanted.clear();
+    if (detailStored(wanted, fields::SW_TV_DIMENSION_Y_CODE.column, 9, DetailSlots)) return;
     setSW_TV_DIMENSION_Y_CODE(yCode);
     setSW_TV_DIMENSION_X_LENGTH(x);
     setSW_TV_HOLE_SHAPE(shape);
@@ -118,21 +166,9 @@ void clsTransfer::Add_TVHole(const QString& yCode, qint32 xLength, const QString
 
 void clsTransfer::Add_EBHole(const QString& yCode, qint32 xLength, const QString& shape) {
     const QString x = formatZeros(xLength, 5);
-    const qint16 current = m_indexDetail;
-    const int n = current - 1;
-    for (int i = 1; i <= n; ++i) {
-        m_indexDetail = qint16(i);
-        bool same = false;
-        try {
-            same = SW_EB_DIMENSION_X_LENGTH() == x && SW_EB_HOLE_SHAPE() == shape &&
-                   SW_EB_DIMENSION_Y_CODE() == yCode;
-        } catch (...) {
-            m_indexDetail = current;
-            throw;
-        }
-        m_indexDetail = current;
-        if (same) return;
-    }
+    QByteArray wanted;
+    if (!candidate(wanted, {{&yCode, 2}, {&x, 5}, {&shape, 2}})) wanted.clear();
+    if (detailStored(wanted, fields::SW_EB_DIMENSION_Y_CODE.column, 9, DetailSlots)) return;
     setSW_EB_DIMENSION_Y_CODE(yCode);
     setSW_EB_DIMENSION_X_LENGTH(x);
     setSW_EB_HOLE_SHAPE(shape);
@@ -142,19 +178,19 @@ void clsTransfer::Add_EBHole(const QString& yCode, qint32 xLength, const QString
 void clsTransfer::Add_SVHole(const QString& yCode, qint32 yLength, qint32 xLength, const QString& shape) {
     const QString y = formatZeros(yLength, 3);
     const QString x = formatZeros(xLength, 5);
-    const qint16 current = m_indexDetail;
-    for (int j = 1; j <= current - 1; ++j) {
-        m_indexDetail = qint16(j);
-        bool same = false;
-        try {
-            same = SW_SV_DIMENSION_Y_CODE() == yCode && SW_SV_DIMENSION_Y_LENGTH() == y &&
-                   SW_SV_DIMENSION_X_LENGTH() == x && SW_SV_HOLE_SHAPE() == shape;
-        } catch (...) {
-            m_indexDetail = current;
-            throw;
-        }
-        m_indexDetail = current;
-        if (same) return;
+    QByteArray wanted;
+    if (!candidate(wanted, {{&yCode, 2}, {&y, 3}, {&x, 5}, {&shape, 2}})) wanted.clear();
+    if (detailStored(wanted, fields::SW_SV_DIMENSION_Y_CODE.column, SVDetailWidth, SVDetailsMax)) return;
+    if (fits(wanted, SVDetailWidth, true) && m_indexDetail >= 1 && m_indexDetail <= SVDetailsMax &&
+        !wanted.isEmpty()) {
+        // A detail whose every field fits goes in as one piece.
+        char* at = m_indexDetail <= SVDetailsInRecord
+                       ? m_record.data() + fields::SW_SV_DIMENSION_Y_CODE.column - 1 +
+                             SVDetailWidth * (m_indexDetail - 1)
+                       : m_overflow.data() + (m_indexDetail - SVDetailsInRecord - 1) * SVDetailWidth;
+        std::copy(wanted.begin(), wanted.end(), at);
+        ++m_indexDetail;
+        return;
     }
     setSW_SV_DIMENSION_Y_CODE(yCode);
     setSW_SV_DIMENSION_Y_LENGTH(y);
@@ -175,16 +211,19 @@ void clsTransfer::TransferOverflow_SV_HOLE_DETAILS() {
 // ---------------------------------------------------------------------------
 // Record writers
 
-void clsTransfer::addMisfit(const QString& caption, const QString& value) { m_pending.append({caption, value}); }
+void clsTransfer::addMisfit(const QString& caption, const QString& value) {
+    m_pending.append({caption, value});
+}
 
-void clsTransfer::resolvePending() {
+void clsTransfer::resolvePending(bool projectLevel) {
     const bool ah = SW_RECORD_TYPE() == QLatin1String("AH");
-    const QString assembly = (ah ? m_givenAHRef : m_givenAssembly).trimmed();
-    const QString mark = ah ? QString() : m_givenMark.trimmed();
+    const QString assembly = projectLevel ? QString() : (ah ? m_givenAHRef : m_givenAssembly).trimmed();
+    const QString mark = projectLevel || ah ? QString() : m_givenMark.trimmed();
     for (const auto& [caption, value] : std::as_const(m_pending)) {
         const Misfit m{assembly, mark, caption, value};
         const bool known = std::any_of(m_misfits.begin(), m_misfits.end(), [&](const Misfit& o) {
-            return o.assembly == m.assembly && o.mark == m.mark && o.caption == m.caption && o.value == m.value;
+            return o.assembly == m.assembly && o.mark == m.mark && o.caption == m.caption &&
+                   o.value == m.value;
         });
         if (!known) m_misfits.append(m);
     }
@@ -205,6 +244,10 @@ void clsTransfer::RecordExport() {
         RecordExport_PDZ();
 }
 
-void clsTransfer::RecordExport_HQF() { appendRecord(m_hqfOut); }
+void clsTransfer::RecordExport_HQF() {
+    appendRecord(m_hqfOut);
+}
 
-void clsTransfer::RecordExport_PDZ() { appendRecord(m_pdzOut); }
+void clsTransfer::RecordExport_PDZ() {
+    appendRecord(m_pdzOut);
+}

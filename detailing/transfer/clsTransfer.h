@@ -4,16 +4,48 @@
 // hole-detail cursor, continuation records, and the two commands.
 #include "detailing/transfer/TransferRecord.h"
 
-#include <QByteArray>
-#include <QList>
-#include <QString>
 #include <array>
 #include <functional>
+#include <memory>
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
 
 struct FileDialogRequest;
+class clsProject;
+class clsSVSection;
+
+class clsTransfer;
+
+// A family of items whose records travel in the same files but are written
+// and read by its own collection (accessories, eaves beams, Torvane bars).
+// Each joins the export and the import by filling its slot of
+// clsTransfer::Families(); an empty slot counts nothing, writes nothing, and
+// its records are listed in the import error log as not read.
+struct TransferFamily {
+    std::function<qint32()> Count;
+    std::function<void(clsTransfer&)> TransferFile_Export;
+    // True when the item made from the record in the buffer was kept; the
+    // error text gets the reasons, each line ending in CR.
+    std::function<bool(clsTransfer&, QString&)> TransferFile_Import;
+};
+
+struct TransferFamilies {
+    TransferFamily Accessories;
+    TransferFamily EavesBeams;
+    TransferFamily Torvanes;
+    // 1-based position of the first accessory of that mark and type, 0 when none.
+    std::function<qint32(const QString& mark, const QString& accessoryType)> AccessoryIndexByMark;
+    // Gives the project an import builds its collections (Selvac bars and
+    // assemblies are already in place); readers reach it by ImportProject().
+    std::function<void(clsProject&)> NewProject;
+};
 
 class clsTransfer {
 public:
+    static TransferFamilies& Families();
+
     clsTransfer();
     ~clsTransfer();
     clsTransfer(const clsTransfer&) = delete;
@@ -81,7 +113,9 @@ public:
     void setField(const transfer::Field& f, const QString& value);
 
     // The raw record: 1538 bytes.
-    const QByteArray& record() const { return m_record; }
+    const QByteArray& record() const {
+        return m_record;
+    }
     void setRecord(const QByteArray& bytes); // padded with blanks or cut to 1536, then CR LF
 
     // A file's bytes as whole records. Line ends that are not CR LF, or
@@ -98,30 +132,103 @@ public:
         QString caption;  // the field, in the user's words
         QString value;    // the whole value that was given
     };
-    const QList<Misfit>& misfits() const { return m_misfits; }
+    const QList<Misfit>& misfits() const {
+        return m_misfits;
+    }
     // Records a value that cannot go into the current record, named by its mark.
     void addMisfit(const QString& caption, const QString& value);
 
     // What the export has produced so far (before it is written to disk).
-    const QByteArray& hqfBytes() const { return m_hqfOut; }
-    const QByteArray& pdzBytes() const { return m_pdzOut; }
+    const QByteArray& hqfBytes() const {
+        return m_hqfOut;
+    }
+    const QByteArray& pdzBytes() const {
+        return m_pdzOut;
+    }
 
     // Work that may only happen once the files are safely on disk (extraction
     // stamps); dropped when the export fails.
-    void afterExport(std::function<void()> action) { m_afterExport.push_back(std::move(action)); }
+    void afterExport(std::function<void()> action) {
+        m_afterExport.push_back(std::move(action));
+    }
 
     // Shows the import error log (caption, text with CR line breaks); the main
     // window installs its text viewer. Without one the log is not shown.
     std::function<void(const QString& caption, const QString& text)> OutputTextViewer;
+    // While an import runs: the new project being read, not yet the open one.
+    clsProject* ImportProject() const;
+    // The Selvac reader's index of the bars read so far, by assembly and mark.
+    QHash<QString, clsSVSection*>& selvacImportIndex() {
+        return m_selvacIndex;
+    }
+
+    // Where the client name written into every record comes from.
+    static void setClientNameSource(std::function<QString()> source);
+
+    // The last import's error log (empty when nothing was ignored).
+    const QString& importLog() const {
+        return m_importLog;
+    }
 
 private:
+    struct ErrorList;
+    struct ImportSwap;
+    struct AssemblyHeader {
+        QString reference;
+        qint64 quantity = 0;
+        qint64 connections = 0;
+    };
+    // Shows the busy pointer while it lives.
+    class BusyPointer {
+    public:
+        BusyPointer();
+        ~BusyPointer();
+        BusyPointer(const BusyPointer&) = delete;
+        BusyPointer& operator=(const BusyPointer&) = delete;
+
+    private:
+        bool m_shown = false;
+    };
+
+    FileDialogRequest& dialog();
+    void companionPaths(const QString& chosen, QString& hqf, QString& pdz) const;
+    static QString existingOrSame(const QString& path);
+    bool saveFileCommand();
+    bool openFileCommand();
+    void writeFileHeader();
+    void recordImport(ErrorList& accessories, ErrorList& eavesBeams, ErrorList& torvanes, ErrorList& selvacs);
+
+    // The open project, the file store and the Selvac model, as the commands
+    // use them.
+    bool projectHasLooseItems() const;
+    bool projectHasAssemblies() const;
+    bool projectIsPhased() const;
+    bool projectHasPhase(const QString& ref) const;
+    QString pathToSaveFiles() const;
+    void setPathToSaveFiles(const QString& folder);
+    QString clientName() const;
+    QString projectName() const;
+    QString contractNo() const;
+    QList<AssemblyHeader> assemblyHeaders() const;
+    void exportFamilies();
+    void stampPhaseExtracted(const QString& ref);
+    void markProjectDirty();
+    bool storeDirty() const;
+    QString storeDescription() const;
+    void beginImportProject();
+    void commitImportProject();
+    void abandonImportProject();
+    void importAssembly(QString& error);
+    void importSelvac(QString& error);
+    void setImportedProjectNames(const QString& name, const QString& contractNo);
+
     int itemOffset(const transfer::Field& f) const; // byte offset of the field at IndexDetail, -1: overflow
     void blankBodyFrom(int column);
-    void storeAt(int offset, int width, const QString& value, const transfer::Field& f);
-    void notePending(const transfer::Field& f, const QString& value);
-    void resolvePending();
+    void storeAt(char* at, const QString& value, const transfer::Field& f);
+    void resolvePending(bool projectLevel = false);
     void appendRecord(QByteArray& out);
-    bool sameDetail(int item, int stride, const QList<QPair<const transfer::Field*, QString>>& parts) const;
+    // Whether a detail before IndexDetail holds these bytes; throws past the last slot.
+    bool detailStored(const QByteArray& wanted, int firstColumn, int stride, int slots) const;
 
     QByteArray m_record;
     std::array<char, transfer::SVDetailsInRecord * transfer::SVDetailWidth> m_overflow{};
@@ -137,6 +244,12 @@ private:
     bool m_usePDZ = false;
     QByteArray m_hqfOut;
     QByteArray m_pdzOut;
+    QByteArray m_hqfIn;
+    QByteArray m_pdzIn;
+    int m_filesRead = 0;
+    QString m_importLog;
+    std::shared_ptr<ImportSwap> m_swap;
+    QHash<QString, clsSVSection*> m_selvacIndex;
     QString m_hqfPath;
     QString m_pdzPath;
 

@@ -26,7 +26,8 @@ clsTransfer::Records clsTransfer::wholeRecords(const QByteArray& bytes, QByteArr
     bool tooLong = false;
     while (start < n) {
         qsizetype end = start;
-        while (end < n && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+        while (end < n && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
         const qsizetype length = end - start;
         if (length > DataLength) {
             tooLong = true;

@@ -1,18 +1,24 @@
 #include "detailing/transfer/clsTransfer.h"
 
-#include <QDateTime>
 #include <gtest/gtest.h>
+#include <QDateTime>
 #include <stdexcept>
 
 using namespace transfer;
 
 namespace {
 // Columns from..to (1-based, inclusive) of the record.
-QByteArray cols(const clsTransfer& t, int from, int to) { return t.record().mid(from - 1, to - from + 1); }
-QByteArray blanks(int n) { return QByteArray(n, ' '); }
+QByteArray cols(const clsTransfer& t, int from, int to) {
+    return t.record().mid(from - 1, to - from + 1);
+}
+QByteArray blanks(int n) {
+    return QByteArray(n, ' ');
+}
 
 // A record whose every data column holds a letter, so blanking shows.
-void fillWith(clsTransfer& t, char c) { t.setRecord(QByteArray(DataLength, c) + "\r\n"); }
+void fillWith(clsTransfer& t, char c) {
+    t.setRecord(QByteArray(DataLength, c) + "\r\n");
+}
 } // namespace
 
 TEST(TransferRecord, HeaderFieldsPadAndCut) {
@@ -38,14 +44,20 @@ TEST(TransferRecord, EveryHeaderFieldAtItsColumns) {
         void (clsTransfer::*set)(const QString&);
         int from, to;
     } cases[] = {
-        {&clsTransfer::setSW_RECORD_TYPE, 1, 2},        {&clsTransfer::setSW_PART_REFERENCE, 3, 12},
-        {&clsTransfer::setSW_CUSTOMER_NAME, 13, 32},    {&clsTransfer::setSW_CUSTOMER_PROJECT, 33, 52},
-        {&clsTransfer::setSW_CUSTOMER_ORDER_NO, 53, 62}, {&clsTransfer::setSW_HALDOR_CONTRACT_NO, 63, 70},
-        {&clsTransfer::setSW_DRAWING_NO, 71, 76},       {&clsTransfer::setSW_ITEM_MARK, 77, 82},
-        {&clsTransfer::setSW_QUANTITY_NO, 83, 87},      {&clsTransfer::setSW_FINISHED_LENGTH, 88, 92},
+        {&clsTransfer::setSW_RECORD_TYPE, 1, 2},
+        {&clsTransfer::setSW_PART_REFERENCE, 3, 12},
+        {&clsTransfer::setSW_CUSTOMER_NAME, 13, 32},
+        {&clsTransfer::setSW_CUSTOMER_PROJECT, 33, 52},
+        {&clsTransfer::setSW_CUSTOMER_ORDER_NO, 53, 62},
+        {&clsTransfer::setSW_HALDOR_CONTRACT_NO, 63, 70},
+        {&clsTransfer::setSW_DRAWING_NO, 71, 76},
+        {&clsTransfer::setSW_ITEM_MARK, 77, 82},
+        {&clsTransfer::setSW_QUANTITY_NO, 83, 87},
+        {&clsTransfer::setSW_FINISHED_LENGTH, 88, 92},
         {&clsTransfer::setSW_ANGLE, 93, 95},
     };
-    for (const Case& c : cases) (t.*c.set)(QString(c.to - c.from + 1, QLatin1Char('0' + c.from % 10)));
+    for (const Case& c : cases)
+        (t.*c.set)(QString(c.to - c.from + 1, QLatin1Char('0' + c.from % 10)));
     for (const Case& c : cases)
         EXPECT_EQ(cols(t, c.from, c.to), QByteArray(c.to - c.from + 1, char('0' + c.from % 10))) << c.from;
     // the body is untouched by header fields
@@ -125,7 +137,15 @@ TEST(TransferRecord, SelvacBodyColumns) {
     t.setSW_SV_NOTCH_3_LENGTH("3333");
     t.setSW_SV_NOTCH_4_DEPTH("044");
     t.setSW_SV_NOTCH_4_LENGTH("4444");
-    EXPECT_EQ(cols(t, 96, 131), QByteArray("120I") + "095O" + "011" "1111" + "022" "2222" + "033" "3333" + "044" "4444");
+    EXPECT_EQ(cols(t, 96, 131), QByteArray("120I") + "095O" +
+                                    "011"
+                                    "1111" +
+                                    "022"
+                                    "2222" +
+                                    "033"
+                                    "3333" +
+                                    "044"
+                                    "4444");
     t.setSW_SV_DETAIL_FLAG("");
     t.setSW_SV_ASSEMBLY_REF("ASSEMBLY-15-CHR");
     t.setSW_SV_ASSEMBLY_KEY("0000");
@@ -210,7 +230,8 @@ TEST(TransferRecord, AddTVHolePastTheLastSlotFails) {
     clsTransfer t;
     t.setFILLER("");
     t.setIndexDetail(1);
-    for (int i = 0; i < 150; ++i) t.Add_TVHole("WB", i, "14");
+    for (int i = 0; i < 150; ++i)
+        t.Add_TVHole("WB", i, "14");
     EXPECT_EQ(t.IndexDetail(), 151);
     EXPECT_EQ(cols(t, 1437, 1445), "WB0014914");
     const QByteArray before = t.record();
@@ -226,7 +247,8 @@ TEST(TransferRecord, AddSVHoleAndOverflow) {
     clsTransfer t;
     t.setFILLER("");
     t.setIndexDetail(1);
-    for (int i = 1; i <= 111; ++i) t.Add_SVHole("WB", 42, i * 10, "14");
+    for (int i = 1; i <= 111; ++i)
+        t.Add_SVHole("WB", 42, i * 10, "14");
     EXPECT_EQ(t.IndexDetail(), 112);
     // a duplicate of a detail held aside is not stored again
     t.Add_SVHole("WB", 42, 1110, "14");
@@ -274,9 +296,10 @@ TEST(TransferRecord, NumberPictures) {
         qint64 v;
         int digits;
         const char* out;
-    } zeros[] = {{0, 5, "00000"}, {5, 5, "00005"}, {99999, 5, "99999"}, {100000, 5, "100000"},
-                 {-5, 5, "-00005"}, {7, 3, "007"}, {12, 2, "12"}};
-    for (const auto& c : zeros) EXPECT_EQ(formatZeros(c.v, c.digits), c.out);
+    } zeros[] = {{0, 5, "00000"},   {5, 5, "00005"}, {99999, 5, "99999"}, {100000, 5, "100000"},
+                 {-5, 5, "-00005"}, {7, 3, "007"},   {12, 2, "12"}};
+    for (const auto& c : zeros)
+        EXPECT_EQ(formatZeros(c.v, c.digits), c.out);
     EXPECT_EQ(formatAngle(0), "00 ");
     EXPECT_EQ(formatAngle(5), "05 ");
     EXPECT_EQ(formatAngle(-5), "05-");

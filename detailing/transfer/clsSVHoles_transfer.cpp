@@ -1,0 +1,255 @@
+// A Selvac bar's holes as the hole details of its transfer records.
+#include "detailing/model/clsSVHoles.h"
+#include "detailing/model/clsSVSection.h"
+#include "detailing/model/SelvacDetailingRules.h"
+#include "detailing/transfer/clsTransfer.h"
+#include "detailing/transfer/SelvacTransferValues.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/catalogue/HoleTypes.h"
+#include "platform/catalogue/SelvacValidator.h"
+#include "platform/vb/VbNumbers.h"
+
+#include <stdexcept>
+
+namespace {
+// The lines of the section a hole position puts its details on.
+QStringList yCodes(qint32 position) {
+    switch (position) {
+    case 0:
+        return {QStringLiteral("WB")};
+    case 1:
+        return {QStringLiteral("A1")};
+    case 2:
+        return {QStringLiteral("A2")};
+    case 3:
+        return {QStringLiteral("FT")};
+    case 4:
+        return {QStringLiteral("FB")};
+    case 5:
+        return {QStringLiteral("F1")};
+    case 6:
+        return {QStringLiteral("F2")};
+    case 7:
+        return {QStringLiteral("F3")};
+    case 8:
+        return {QStringLiteral("F4")};
+    case 9:
+        return {QStringLiteral("FT"), QStringLiteral("FB")};
+    case 10:
+        return {QStringLiteral("F1"), QStringLiteral("F2"), QStringLiteral("F3"), QStringLiteral("F4")};
+    default:
+        return {};
+    }
+}
+
+qint32 half(double value) {
+    return qint32(vb::roundHalfEven(value));
+}
+
+struct Detail {
+    qint32 y;
+    qint32 x;
+};
+
+// Position, datum and side of an imported hole by the Y code of its detail.
+struct Placement {
+    qint32 position;
+    qint16 datum;
+    qint16 leftOrRight;
+};
+
+std::optional<Placement> placementOf(const QString& yCode, qint16 crimpendLeft, qint16 crimpendRight) {
+    if (yCode == QLatin1String("WB") || yCode == QLatin1String("WE")) return Placement{0, 2, 1};
+    if (yCode == QLatin1String("A1")) return Placement{1, 7, qint16(crimpendLeft == 2 ? 0 : 1)};
+    if (yCode == QLatin1String("A2")) return Placement{2, 7, qint16(crimpendRight == 2 ? 1 : 0)};
+    static const QStringList flanges = {QStringLiteral("FT"), QStringLiteral("FB"), QStringLiteral("F1"),
+                                        QStringLiteral("F2"), QStringLiteral("F3"), QStringLiteral("F4")};
+    const qsizetype i = flanges.indexOf(yCode);
+    if (i >= 0) return Placement{qint32(3 + i), 2, 1};
+    return std::nullopt;
+}
+
+bool blankOrNul(const QString& code) {
+    return std::all_of(code.begin(), code.end(), [](QChar c) { return c == QLatin1Char(' '); }) ||
+           std::all_of(code.begin(), code.end(), [](QChar c) { return c == QChar(0); });
+}
+
+qint32 plainNumber(const QString& field) {
+    const std::optional<double> value = vb::parseNumber(field.trimmed());
+    if (!value) return 0;
+    return vb::toInt32(*value).value_or(0);
+}
+} // namespace
+
+void clsSVHoles::TransferFile_Export(clsTransfer& t, qint32 LOH, qint32 span12, qint32 span23, qint32 span34,
+                                     qint32 ROH, qint32 G, qint32 D) {
+    t.setIndexDetail(1);
+    for (clsSVHole& hole : m_holes) {
+        try {
+            hole.TransferFile_Export(t, LOH, span12, span23, span34, ROH, G, D);
+        } catch (const std::out_of_range&) {
+            // The record and its continuation hold 220 details; the export
+            // refuses to write a bar that needs more.
+            t.addMisfit(QStringLiteral("Hole Details"), QStringLiteral("more than 220"));
+            break;
+        }
+    }
+    t.setIndexDetail(qint16(t.IndexDetail() - 1));
+    if (t.IndexDetail() <= transfer::SVDetailsInRecord) return;
+
+    const QString reference = t.SW_SV_ASSEMBLY_REF();
+    const QString key = t.SW_SV_ASSEMBLY_KEY();
+    const QString connections = t.SW_SV_BAR_CONNECTIONS();
+    if (reference.trimmed().isEmpty())
+        t.RecordExport();
+    else
+        t.RecordExport_PDZ();
+    t.setSW_QUANTITY_NO(QStringLiteral("99999"));
+    t.setSW_FINISHED_LENGTH(QString());
+    t.setSW_ANGLE(QString());
+    t.setFILLER(QString());
+    t.setSW_SV_ASSEMBLY_REF(reference);
+    t.setSW_SV_ASSEMBLY_KEY(key);
+    t.setSW_SV_BAR_CONNECTIONS(connections);
+    t.TransferOverflow_SV_HOLE_DETAILS();
+}
+
+void clsSVHole::TransferFile_Export(clsTransfer& t, qint32 LOH, qint32 span12, qint32 span23, qint32 span34,
+                                    qint32 ROH, qint32 G, qint32 D) const {
+    qint32 x = Dimension();
+    if (Position() != posLeftCrimpend && Position() != posRightCrimpend) {
+        qint32 datum = 0;
+        switch (Datum()) {
+        case 2:
+            datum = LOH;
+            break;
+        case 3:
+            datum = LOH + span12;
+            break;
+        case 4:
+            datum = LOH + span12 + span23;
+            break;
+        case 5:
+            datum = LOH + span12 + span23 + span34;
+            break;
+        case 6:
+            datum = LOH + span12 + span23 + span34 + ROH;
+            break;
+        default:
+            datum = 0;
+            break;
+        }
+        x = datum + DimShift() - G;
+    }
+
+    QList<Detail> details;
+    switch (HoleType()) {
+    case 0:
+        details = {{DimA(), x}};
+        break;
+    case 1:
+    case 7:
+        details = {{half(D / 2.0), x}};
+        break;
+    case 2:
+        details = {{DimA(), x}, {DimA() + DimB(), x}};
+        break;
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 9: {
+        const double edge = (D - DimB()) / 2.0;
+        details = {{half(edge), x}, {half(edge + DimB()), x}};
+        break;
+    }
+    case 8: {
+        const qint32 centre = half(D / 2.0);
+        details = {{20, x}, {centre, x}, {centre, x - 80}, {centre, x + 80}, {D - 20, x}};
+        break;
+    }
+    default:
+        break;
+    }
+
+    // Both-flange and all-flange holes repeat every detail on each flange.
+    const QStringList codes = yCodes(Position());
+    for (const Detail& d : std::as_const(details))
+        for (const QString& code : codes)
+            t.Add_SVHole(code, d.y, d.x, HQFCode());
+}
+
+void clsSVHoles::TransferFile_Import(clsTransfer& t, QString& error, const QString& assemblyMark,
+                                     const QString& mark, qint32 G, qint16 crimpendLeft, qint16 crimpendRight,
+                                     clsSVSection& bar) {
+    const SelvacHoleTypeList& holeTypes = Catalogues::holeTypes().SelvacHoleTypes();
+    t.setIndexDetail(1);
+    while (t.IndexDetail() <= transfer::SVDetailsInRecord) {
+        const QString yCode = t.SW_SV_DIMENSION_Y_CODE();
+        if (blankOrNul(yCode)) break;
+        if (!holeTypes.Exists(t.SW_SV_HOLE_SHAPE())) {
+            error += QStringLiteral("- Record: ") + QString::number(t.RecordNumber()) +
+                     QStringLiteral(", Assembly: ") + assemblyMark + QStringLiteral(", Mark: ") + mark +
+                     QStringLiteral(", Position: ") + yCode.trimmed() + QStringLiteral(", Dimension X: ") +
+                     QString::number(plainNumber(t.SW_SV_DIMENSION_X_LENGTH())) + QStringLiteral(", Y:") +
+                     QString::number(plainNumber(t.SW_SV_DIMENSION_Y_LENGTH())) +
+                     QStringLiteral(", Shape: ") + t.SW_SV_HOLE_SHAPE().trimmed() +
+                     QStringLiteral(" - Hole Not Recognised\r");
+            t.setIndexDetail(qint16(t.IndexDetail() + 1));
+            continue;
+        }
+        clsSVHole& hole = Add();
+        const QString id = hole.ID();
+        if (!hole.TransferFile_Import(t, G, crimpendLeft, crimpendRight, assemblyMark, mark, bar, error))
+            Remove(id);
+    }
+}
+
+bool clsSVHole::TransferFile_Import(clsTransfer& t, qint32 G, qint16 crimpendLeft, qint16 crimpendRight,
+                                    const QString& assemblyMark, const QString& mark, clsSVSection& bar,
+                                    QString& error) {
+    const QString yCode = t.SW_SV_DIMENSION_Y_CODE();
+    const QString shape = t.SW_SV_HOLE_SHAPE();
+    setHQFCode(shape);
+    const qint32 xField = plainNumber(t.SW_SV_DIMENSION_X_LENGTH());
+    const qint32 yField = plainNumber(t.SW_SV_DIMENSION_Y_LENGTH());
+    const QString where =
+        QStringLiteral("- Record: ") + QString::number(t.RecordNumber()) + QStringLiteral(", Assembly: ") +
+        assemblyMark + QStringLiteral(", Mark: ") + mark + QStringLiteral(", Section: ") + bar.SecRef() +
+        QStringLiteral(", Hole Index: ") + QString::number(t.IndexDetail()) + QStringLiteral(", Position: ") +
+        yCode.trimmed() + QStringLiteral(", Dimension X: ") + QString::number(xField) +
+        QStringLiteral(", Y:") + QString::number(yField) + QStringLiteral(", Shape: ") + shape.trimmed();
+
+    const std::optional<Placement> place = placementOf(yCode, crimpendLeft, crimpendRight);
+    if (!place) {
+        error += where + QStringLiteral(" - Hole Position Not Recognised\r");
+        t.setIndexDetail(qint16(t.IndexDetail() + 1));
+        return false;
+    }
+    setPosition(place->position);
+    setDatum(place->datum);
+    setLeftOrRight(place->leftOrRight);
+    setHoleType(0);
+    setDimension(xField + G);
+    setDimA(yField);
+    setDimB(0);
+
+    QString messages;
+    basDetailing::ValidateHole(bar, *this, messages);
+
+    // The outside validator judges the new hole among the bar's holes.
+    const SelvacValidatorHoleList holes = bar.Holes().ValidatorHoles();
+    QString message;
+    const qint32 place1 = bar.Holes().IndexByItem(this);
+    if (!Catalogues::selvacValidator().ValidateHole(bar.ValidatorBar(), holes, place1, message) &&
+        !message.isEmpty() && !messages.contains(message))
+        messages += QLatin1Char('\r') + message;
+
+    bool kept = true;
+    if (!messages.isEmpty()) {
+        error += where + QStringLiteral(" Validation Errors -") + messages + QLatin1Char('\r');
+        kept = false;
+    }
+    t.setIndexDetail(qint16(t.IndexDetail() + 1));
+    return kept;
+}

@@ -1,0 +1,73 @@
+// The project's Selvac bars in and out of the transfer files.
+#include "detailing/model/Assemblies.h"
+#include "detailing/model/clsSelvacs.h"
+#include "detailing/transfer/clsTransfer.h"
+#include "detailing/transfer/SelvacTransferValues.h"
+
+namespace {
+QString importKey(const QString& assemblyMark, const QString& mark) {
+    return Assemblies::key(assemblyMark) + QChar(0x1F) + mark;
+}
+} // namespace
+
+void clsSelvacs::TransferFile_Export(clsTransfer& t) {
+    for (clsSVSection& bar : m_bars) {
+        t.setSW_ANGLE(transfer::formatAngle(0));
+        bar.TransferFile_Export(t);
+    }
+}
+
+bool clsSelvacs::TransferFile_Import(clsTransfer& t, QString& error) {
+    const QString mark = t.SW_ITEM_MARK().trimmed();
+    const QString assemblyMark = t.SW_SV_ASSEMBLY_REF().trimmed();
+    const bool continuation = t.SW_QUANTITY_NO() == QLatin1String("99999");
+
+    // Bars read so far, by assembly and mark; built on first use for a
+    // collection that already held bars.
+    QHash<QString, clsSVSection*>& index = t.selvacImportIndex();
+    if (index.isEmpty())
+        for (clsSVSection& bar : m_bars)
+            index.insert(importKey(bar.assembly(), bar.mark()), &bar);
+
+    if (clsSVSection* found = index.value(importKey(assemblyMark, mark), nullptr)) {
+        if (!continuation) {
+            // A repeated record of a bar adds its quantity to the bar.
+            const std::optional<qint16> quantity = SelvacTransferValues::quantityOf(t.SW_QUANTITY_NO());
+            const qint32 sum = quantity ? qint32(found->Qty()) + *quantity : 0;
+            if (!quantity || sum > 32767 || sum < -32768) {
+                error = QStringLiteral("- Record: ") + QString::number(t.RecordNumber()) +
+                        QStringLiteral(", Assembly: ") + assemblyMark + QStringLiteral(", Mark: ") + mark +
+                        QStringLiteral(", Quantity: ") + t.SW_QUANTITY_NO().trimmed() +
+                        QStringLiteral(" - Quantity Not Recognised\r");
+                return false;
+            }
+            found->setQty(qint16(sum));
+            return false;
+        }
+        QString messages;
+        found->Holes().TransferFile_Import(t, messages, assemblyMark, mark,
+                                           SelvacTransferValues::importAllowance(*found),
+                                           found->CrimpendLeft(), found->CrimpendRight(), *found);
+        if (!messages.isEmpty() && !error.contains(messages)) error += messages;
+        return false;
+    }
+    if (continuation) return false;
+
+    clsSVSection& bar = Add();
+    const QString id = bar.ID();
+    // An imported project has no phases; the new bar has no quantity rows.
+    bar.setPhaseQtys(clsPhaseQtys());
+    bool kept = false;
+    try {
+        kept = bar.TransferFile_Import(t, error);
+    } catch (...) {
+        Remove(id);
+        throw;
+    }
+    if (!kept) {
+        Remove(id);
+        return false;
+    }
+    index.insert(importKey(bar.assembly(), bar.mark()), &bar);
+    return true;
+}

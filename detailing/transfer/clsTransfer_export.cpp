@@ -1,0 +1,214 @@
+// The export command: asks for the file names (and the phase), builds every
+// record in memory, and writes the files only when every value fitted.
+#include "detailing/transfer/clsTransfer.h"
+#include "framework/Clock.h"
+#include "platform/prompts/Prompts.h"
+
+#include <memory>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+using namespace transfer;
+
+namespace {
+const QString kSaveTitle = QStringLiteral("Save Transfer File As");
+const QString kExportTitle = QStringLiteral("Export Transfer File");
+const QString kCannotContinue = QStringLiteral("Cannot Continue");
+
+QString misfitLine(const clsTransfer::Misfit& m) {
+    QString line = QStringLiteral("- ");
+    if (!m.assembly.isEmpty()) line += QStringLiteral("Assembly: ") + m.assembly + QStringLiteral(", ");
+    if (!m.mark.isEmpty()) line += QStringLiteral("Mark: ") + m.mark + QStringLiteral(", ");
+    return line + m.caption + QStringLiteral(": ") + m.value;
+}
+} // namespace
+
+FileDialogRequest& clsTransfer::dialog() {
+    if (m_commonDialog) return *m_commonDialog;
+    if (!m_ownDialog) m_ownDialog = new FileDialogRequest;
+    return *m_ownDialog;
+}
+
+void clsTransfer::companionPaths(const QString& chosen, QString& hqf, QString& pdz) const {
+    const QFileInfo info(chosen);
+    // Only the last extension counts: "JOB.V2.PDZ" pairs with "JOB.V2.HQF".
+    const QString stem =
+        info.suffix().isEmpty() ? chosen : chosen.left(chosen.size() - info.suffix().size() - 1);
+    if (info.suffix().compare(QLatin1String("PDZ"), Qt::CaseInsensitive) == 0) {
+        pdz = chosen;
+        hqf = existingOrSame(stem + QStringLiteral(".HQF"));
+    } else {
+        hqf = chosen;
+        pdz = existingOrSame(stem + QStringLiteral(".PDZ"));
+    }
+}
+
+QString clsTransfer::existingOrSame(const QString& path) {
+    const QFileInfo info(path);
+    if (info.exists()) return path;
+    const QDir dir = info.dir();
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
+        if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0) return dir.filePath(name);
+    return path;
+}
+
+bool clsTransfer::SaveFile() {
+    try {
+        return saveFileCommand();
+    } catch (const std::exception& e) {
+        Prompts::current().msgBox(QString::fromLocal8Bit(e.what()), vb::vbOKOnly | vb::vbCritical,
+                                  kCannotContinue);
+        return false;
+    }
+}
+
+bool clsTransfer::saveFileCommand() {
+    m_useHQF = projectHasLooseItems();
+    m_usePDZ = projectHasAssemblies();
+    if (!m_useHQF && !m_usePDZ) {
+        Prompts::current().msgBox(QStringLiteral("There is nothing in this project to export."),
+                                  vb::vbOKOnly | vb::vbInformation, kExportTitle);
+        return false;
+    }
+
+    FileDialogRequest& request = dialog();
+    QString patterns;
+    if (m_useHQF) patterns += QStringLiteral("*.HQF");
+    if (m_useHQF && m_usePDZ) patterns += QLatin1Char(';');
+    if (m_usePDZ) patterns += QStringLiteral("*.PDZ");
+    request.title = kSaveTitle;
+    request.defaultExt = m_useHQF ? QStringLiteral("HQF") : QStringLiteral("PDZ");
+    request.filter = QStringLiteral("Wizard Transfer Files (") + patterns + QStringLiteral(")|") + patterns +
+                     QStringLiteral("|All Files (*.*)|*.*");
+    request.filterIndex = 1;
+    request.flags = 2050;
+    request.initDir = pathToSaveFiles();
+    request.fileName = QFileInfo(request.fileName).completeBaseName();
+
+    QString chosen;
+    for (;;) {
+        const std::optional<QString> answer = Prompts::current().saveFile(request);
+        QCoreApplication::processEvents();
+        if (!answer) return false;
+        chosen = *answer;
+        request.fileName = chosen;
+        companionPaths(chosen, m_hqfPath, m_pdzPath);
+        const bool pdzChosen = chosen == m_pdzPath;
+        const QString other = pdzChosen ? m_hqfPath : m_pdzPath;
+        if (!QFileInfo(other).isFile()) break;
+        const QString question =
+            other + QLatin1Char('\r') +
+            (pdzChosen ? QStringLiteral("already exists") : QStringLiteral("already exists.")) +
+            QLatin1Char('\r') + QStringLiteral("Do you want to replace it?");
+        if (Prompts::current().msgBox(question, vb::vbYesNo | vb::vbExclamation, kSaveTitle) == vb::vbYes)
+            break;
+    }
+
+    setPathToSaveFiles(QFileInfo(chosen).absolutePath());
+
+    if (projectIsPhased()) {
+        const std::optional<QString> phase = Prompts::current().inputBox(
+            QStringLiteral("Enter the phase reference to export"), kExportTitle, QString());
+        if (!phase || phase->isEmpty()) return false;
+        m_phaseRef = *phase;
+        if (!projectHasPhase(m_phaseRef)) {
+            Prompts::current().msgBox(QStringLiteral("The project has no phase with the reference ") +
+                                          m_phaseRef + QLatin1Char('.'),
+                                      vb::vbOKOnly | vb::vbExclamation, kExportTitle);
+            return false;
+        }
+    }
+
+    BusyPointer busy;
+    Export();
+
+    if (!m_misfits.isEmpty()) {
+        QStringList lines;
+        for (const Misfit& m : std::as_const(m_misfits))
+            lines << misfitLine(m);
+        Prompts::current().msgBox(
+            QStringLiteral("The transfer files have not been written, because these values do not fit "
+                           "their fields:") +
+                QStringLiteral("\r\r") + lines.join(QLatin1Char('\r')),
+            vb::vbOKOnly | vb::vbCritical, kExportTitle);
+        return false;
+    }
+    if (!m_usePDZ && !m_pdzOut.isEmpty())
+        throw std::logic_error("Records were written for a PDZ file that is not open");
+
+    // Both files are written aside and replace the old ones only when both are complete.
+    struct Target {
+        bool use;
+        QString path;
+        const QByteArray* bytes;
+        std::unique_ptr<QSaveFile> file;
+    } targets[] = {{m_useHQF, m_hqfPath, &m_hqfOut, nullptr}, {m_usePDZ, m_pdzPath, &m_pdzOut, nullptr}};
+    for (Target& t : targets) {
+        if (!t.use) continue;
+        t.file = std::make_unique<QSaveFile>(t.path);
+        if (!t.file->open(QIODevice::WriteOnly) || t.file->write(*t.bytes) != t.bytes->size()) {
+            Prompts::current().msgBox(QStringLiteral("Unable to Write Transfer File: ") + t.path +
+                                          QLatin1Char('\r') + t.file->errorString(),
+                                      vb::vbOKOnly | vb::vbCritical, kCannotContinue);
+            return false; // the QSaveFiles are dropped uncommitted: the old files stay
+        }
+    }
+    for (Target& t : targets) {
+        if (t.file && !t.file->commit()) {
+            Prompts::current().msgBox(QStringLiteral("Unable to Write Transfer File: ") + t.path +
+                                          QLatin1Char('\r') + t.file->errorString(),
+                                      vb::vbOKOnly | vb::vbCritical, kCannotContinue);
+            return false;
+        }
+    }
+
+    for (auto& action : m_afterExport)
+        action();
+    m_afterExport.clear();
+    stampPhaseExtracted(m_phaseRef);
+    markProjectDirty();
+    return true;
+}
+
+void clsTransfer::writeFileHeader() {
+    setSW_RECORD_TYPE(QStringLiteral("AA"));
+    setSW_PART_REFERENCE(QStringLiteral("HALDOR2"));
+    setSW_CUSTOMER_NAME(formatStamp(Clock::now()));
+    for (auto set : {&clsTransfer::setSW_CUSTOMER_PROJECT, &clsTransfer::setSW_CUSTOMER_ORDER_NO,
+                     &clsTransfer::setSW_HALDOR_CONTRACT_NO, &clsTransfer::setSW_DRAWING_NO,
+                     &clsTransfer::setSW_ITEM_MARK, &clsTransfer::setSW_QUANTITY_NO,
+                     &clsTransfer::setSW_FINISHED_LENGTH, &clsTransfer::setSW_ANGLE, &clsTransfer::setFILLER})
+        (this->*set)(QString());
+}
+
+void clsTransfer::Export() {
+    if (m_useHQF) {
+        writeFileHeader();
+        RecordExport();
+    }
+    if (m_usePDZ) {
+        writeFileHeader();
+        RecordExport_PDZ();
+        for (const AssemblyHeader& ah : assemblyHeaders()) {
+            setSW_RECORD_TYPE(QStringLiteral("AH"));
+            setSW_PART_REFERENCE(QString());
+            setSW_CUSTOMER_NAME(QString());
+            setSW_AH_ASSEMBLY_REF(ah.reference);
+            setSW_AH_ASSEMBLY_QTY(formatZeros(ah.quantity, 5));
+            setSW_AH_CONNECTIONS(formatZeros(ah.connections, 5));
+            RecordExport_PDZ();
+        }
+    }
+
+    m_givenMark.clear();
+    m_givenAssembly.clear();
+    setSW_CUSTOMER_NAME(clientName());
+    setSW_CUSTOMER_PROJECT(projectName());
+    setSW_CUSTOMER_ORDER_NO(contractNo());
+    setSW_HALDOR_CONTRACT_NO(projectIsPhased() ? m_phaseRef : QString());
+    resolvePending(true); // these belong to the project, not to the first mark
+
+    exportFamilies();
+}

@@ -1,0 +1,202 @@
+// What the transfer commands use of the open project, the design-file object
+// and the Selvac model; the import's new project is built here, aside from the
+// open one.
+#include "detailing/app/basGlobals.h"
+#include "detailing/app/clsProject.h"
+#include "detailing/model/Assemblies.h"
+#include "detailing/model/clsSelvacs.h"
+#include "detailing/transfer/clsTransfer.h"
+#include "framework/Clock.h"
+#include "framework/clsSaveFile.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace {
+clsSelvacs* selvacsOf(clsProject& project) {
+    return dynamic_cast<clsSelvacs*>(&project.Selvacs());
+}
+Assemblies* assembliesOf(clsProject& project) {
+    return dynamic_cast<Assemblies*>(&project.Assemblies());
+}
+
+qint32 familyCount(const TransferFamily& family) {
+    return family.Count ? family.Count() : 0;
+}
+
+// The client name for the records; the program installs where it comes from.
+std::function<QString()>& clientNameSource() {
+    static std::function<QString()> source;
+    return source;
+}
+} // namespace
+
+struct clsTransfer::ImportSwap {
+    std::unique_ptr<clsProject> project;
+    QString name;
+    QString contractNo;
+};
+
+void clsTransfer::setClientNameSource(std::function<QString()> source) {
+    clientNameSource() = std::move(source);
+}
+
+clsProject* clsTransfer::ImportProject() const {
+    return m_swap ? m_swap->project.get() : nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Export
+
+bool clsTransfer::projectHasLooseItems() const {
+    const TransferFamilies& f = Families();
+    qint32 count = familyCount(f.Accessories) + familyCount(f.EavesBeams) + familyCount(f.Torvanes);
+    if (clsSelvacs* bars = selvacsOf(Project())) count += bars->AssemblyMarkCount(QString());
+    return count > 0;
+}
+
+bool clsTransfer::projectHasAssemblies() const {
+    if (Assemblies* list = assembliesOf(Project()); list && list->Count() > 0) return true;
+    if (clsSelvacs* bars = selvacsOf(Project()))
+        for (const clsSVSection& bar : *bars)
+            if (!bar.assembly().trimmed().isEmpty()) return true;
+    return false;
+}
+
+bool clsTransfer::projectIsPhased() const {
+    return Project().IsPhased();
+}
+
+bool clsTransfer::projectHasPhase(const QString& ref) const {
+    return Project().Phases().IndexByRef(ref) != 0;
+}
+
+QString clsTransfer::pathToSaveFiles() const {
+    clsSaveFile* store = SaveFileObject();
+    return store ? store->PathToSaveFiles() : QString();
+}
+
+void clsTransfer::setPathToSaveFiles(const QString& folder) {
+    if (clsSaveFile* store = SaveFileObject()) store->setPathToSaveFiles(folder);
+}
+
+QString clsTransfer::clientName() const {
+    return clientNameSource() ? clientNameSource()() : QString();
+}
+
+QString clsTransfer::projectName() const {
+    return Project().ProjectName();
+}
+
+QString clsTransfer::contractNo() const {
+    return Project().ContractNo();
+}
+
+QList<clsTransfer::AssemblyHeader> clsTransfer::assemblyHeaders() const {
+    QList<AssemblyHeader> headers;
+    clsSelvacs* bars = selvacsOf(Project());
+    Assemblies* list = assembliesOf(Project());
+    // Connection counts of the bars by assembly, in one pass over the bars.
+    QHash<QString, qint64> connections;
+    if (bars)
+        for (const clsSVSection& bar : *bars)
+            if (!bar.assembly().trimmed().isEmpty())
+                connections[Assemblies::key(bar.assembly())] += bar.ConnectionCount();
+    QSet<QString> listed;
+    const auto add = [&](const QString& reference, qint64 quantity) {
+        const QString key = Assemblies::key(reference);
+        listed.insert(key);
+        headers.append({reference.trimmed(), quantity, connections.value(key)});
+    };
+    if (list)
+        for (const assembly& a : *list)
+            add(a.Reference(), a.Quantity());
+    // Every assembly mark an exported bar carries has its header, also when the
+    // project holds no assembly of that mark.
+    if (bars) {
+        const bool phased = Project().IsPhased();
+        for (clsSVSection& bar : *bars) {
+            const QString mark = bar.assembly();
+            if (mark.trimmed().isEmpty() || listed.contains(Assemblies::key(mark))) continue;
+            const qint32 quantity = phased ? bar.QtyByPhase(m_phaseRef, false) : bar.Qty();
+            if (quantity != 0) add(mark, 0);
+        }
+    }
+    return headers;
+}
+
+void clsTransfer::exportFamilies() {
+    const TransferFamilies& f = Families();
+    for (const TransferFamily* family : {&f.Accessories, &f.EavesBeams, &f.Torvanes})
+        if (family->TransferFile_Export) family->TransferFile_Export(*this);
+    if (clsSelvacs* bars = selvacsOf(Project())) bars->TransferFile_Export(*this);
+}
+
+void clsTransfer::stampPhaseExtracted(const QString& ref) {
+    clsPhases& phases = Project().Phases();
+    if (const qint32 i = phases.IndexByRef(ref); i != 0) phases.Item(i).setExtracted(Clock::now());
+}
+
+void clsTransfer::markProjectDirty() {
+    Project().setDirty(true);
+}
+
+// ---------------------------------------------------------------------------
+// Import
+
+bool clsTransfer::storeDirty() const {
+    clsSaveFile* store = SaveFileObject();
+    return store && store->Dirty();
+}
+
+QString clsTransfer::storeDescription() const {
+    clsSaveFile* store = SaveFileObject();
+    return store && !store->FileDescription().isEmpty() ? store->FileDescription()
+                                                        : QStringLiteral("Project");
+}
+
+void clsTransfer::beginImportProject() {
+    m_swap = std::make_shared<ImportSwap>();
+    m_swap->project = std::make_unique<clsProject>();
+    m_swap->project->setFamily(clsProject::fSelvacs, std::make_unique<clsSelvacs>());
+    m_swap->project->setAssemblies(std::make_unique<Assemblies>());
+    if (Families().NewProject) Families().NewProject(*m_swap->project);
+    m_selvacIndex.clear();
+}
+
+void clsTransfer::setImportedProjectNames(const QString& name, const QString& contractNo) {
+    if (!m_swap) return;
+    m_swap->name = name;
+    m_swap->contractNo = contractNo;
+}
+
+void clsTransfer::commitImportProject() {
+    std::unique_ptr<clsProject> project = std::move(m_swap->project);
+    const QString name = m_swap->name;
+    const QString contractNo = m_swap->contractNo;
+    m_swap.reset();
+    m_selvacIndex.clear();
+    SetProject(std::move(project));
+    // The setters retitle the main window, so they wait until the project is the open one.
+    Project().setProjectName(name);
+    Project().setContractNo(contractNo);
+    // The imported project belongs to no file yet: Save asks for a name.
+    if (clsSaveFile* store = SaveFileObject()) {
+        store->ResetToNew();
+        store->setDirty(true);
+    }
+    Project().setDirty(true);
+}
+
+void clsTransfer::abandonImportProject() {
+    m_swap.reset();
+    m_selvacIndex.clear();
+}
+
+void clsTransfer::importAssembly(QString& error) {
+    if (Assemblies* list = assembliesOf(*ImportProject())) list->TransferFile_Import(*this, error);
+}
+
+void clsTransfer::importSelvac(QString& error) {
+    if (clsSelvacs* bars = selvacsOf(*ImportProject())) bars->TransferFile_Import(*this, error);
+}

@@ -1,0 +1,308 @@
+// The export and import commands: their questions, the files they pick, what
+// they refuse, and how they deal with damaged and foreign files.
+#include "TransferFixture.h"
+
+#include <QDir>
+
+using testsupport::readAll;
+using testsupport::writeAll;
+
+namespace {
+QByteArray recordOf(const QByteArray& file, int n) {
+    return file.mid((n - 1) * transfer::RecordLength, transfer::RecordLength);
+}
+
+// A record from (first column, text) pairs, blank elsewhere.
+QByteArray makeRecord(std::initializer_list<std::pair<int, QByteArray>> fields) {
+    QByteArray r(transfer::DataLength, ' ');
+    for (const auto& [column, text] : fields)
+        r.replace(column - 1, text.size(), text);
+    return r + "\r\n";
+}
+} // namespace
+
+class TransferExport : public TransferFixture {
+protected:
+    bool exportTo(ScriptedPrompts& prompts, const QString& path) {
+        prompts.answer(path);
+        clsTransfer t;
+        t.setInstance(&t);
+        return t.SaveFile();
+    }
+};
+
+TEST_F(TransferExport, ValuesThatDoNotFitStopTheExportBeforeAnythingIsWritten) {
+    buildJob();
+    bars().Item(1).setMark(QStringLiteral("B1234567"));
+    bars().Item(2).setDatum_1t2(100000);
+    bars().Item(2).setNotch_Depth_1(-5);
+    writeAll(folder + "/JOB.HQF", "old");
+    ScriptedPrompts prompts;
+    prompts.answer(folder + "/JOB.HQF");
+    clsTransfer t;
+    t.setInstance(&t);
+    EXPECT_FALSE(t.SaveFile());
+    EXPECT_EQ(readAll(folder + "/JOB.HQF"), "old");
+    EXPECT_FALSE(QFile::exists(folder + "/JOB.PDZ"));
+    const auto messages = prompts.messages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].title, "Export Transfer File");
+    EXPECT_EQ(messages[0].text,
+              "The transfer files have not been written, because these values do not fit their "
+              "fields:\r\r- Mark: B1234567, Drawing No: B1234567\r- Mark: B1234567, Mark: B1234567\r"
+              "- Mark: B2, Finished Length: 100000\r- Mark: B2, Top Left Notch Depth: -005");
+    // nothing was stamped as exported
+    EXPECT_NE(bars().Item(1).extracted(), Clock::now());
+    EXPECT_FALSE(Project().Dirty());
+}
+
+TEST_F(TransferExport, FileSetFollowsTheProject) {
+    // loose bars only: the HQF alone, with its own filter and default extension
+    addBar("B1", "L145/65/16", 1, 3000);
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(exportTo(prompts, folder + "/LOOSE.HQF"));
+    EXPECT_EQ(prompts.records()[0].filter, "Wizard Transfer Files (*.HQF)|*.HQF|All Files (*.*)|*.*");
+    EXPECT_EQ(readAll(folder + "/LOOSE.HQF").size(), 2 * transfer::RecordLength);
+    EXPECT_FALSE(QFile::exists(folder + "/LOOSE.PDZ"));
+
+    // an assembled bar whose assembly the project lost still goes to a PDZ with its header
+    newProject();
+    addBar("C1", "L145/65/16", 1, 3000, "A9");
+    prompts.clear();
+    ASSERT_TRUE(exportTo(prompts, folder + "/ASM.PDZ"));
+    EXPECT_EQ(prompts.records()[0].filter, "Wizard Transfer Files (*.PDZ)|*.PDZ|All Files (*.*)|*.*");
+    const QByteArray pdz = readAll(folder + "/ASM.PDZ");
+    ASSERT_EQ(pdz.size(), 3 * transfer::RecordLength);
+    EXPECT_EQ(recordOf(pdz, 2).left(2), "AH");
+    EXPECT_EQ(recordOf(pdz, 2).mid(95, 25), "A9             0000000000");
+    EXPECT_EQ(recordOf(pdz, 3).mid(1452, 15), "A9             ");
+
+    // nothing to export: said so, no dialog
+    newProject();
+    prompts.clear();
+    clsTransfer t;
+    EXPECT_FALSE(t.SaveFile());
+    ASSERT_EQ(prompts.records().size(), 1);
+    EXPECT_EQ(prompts.records()[0].text, "There is nothing in this project to export.");
+}
+
+TEST_F(TransferExport, CompanionFilesAndTheirQuestions) {
+    buildJob();
+    // a PDZ chosen: the HQF goes beside it under the same base name
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(exportTo(prompts, folder + "/JOB.V2.PDZ"));
+    EXPECT_TRUE(sameRecords(readAll(folder + "/JOB.V2.HQF"), golden("JOB.HQF")));
+    EXPECT_TRUE(sameRecords(readAll(folder + "/JOB.V2.PDZ"), golden("JOB.PDZ")));
+
+    // the HQF beside a chosen PDZ exists: asked; No shows the dialog again, Yes replaces it
+    prompts.clear();
+    prompts.answer(folder + "/JOB.V2.PDZ").answer(vb::vbNo).answer(folder + "/JOB.V2.PDZ").answer(vb::vbYes);
+    clsTransfer t;
+    ASSERT_TRUE(t.SaveFile());
+    const auto messages = prompts.messages();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0].title, "Save Transfer File As");
+    EXPECT_EQ(messages[0].text, folder + "/JOB.V2.HQF\ralready exists\rDo you want to replace it?");
+    EXPECT_EQ(messages[0].buttons, vb::vbYesNo | vb::vbExclamation);
+    EXPECT_EQ(prompts.records()[2].kind, ScriptedPrompts::Kind::SaveFile);
+    EXPECT_EQ(prompts.records()[2].text, folder + "/JOB.V2.PDZ"); // the dialog holds the chosen path
+
+    // an HQF-only project beside an old PDZ: asked about it, and the PDZ is left alone
+    newProject();
+    addBar("B1", "L145/65/16", 1, 3000);
+    writeAll(folder + "/ONE.PDZ", "keep");
+    prompts.clear();
+    prompts.answer(folder + "/ONE.HQF").answer(vb::vbYes);
+    clsTransfer u;
+    ASSERT_TRUE(u.SaveFile());
+    EXPECT_EQ(prompts.messages()[0].text, folder + "/ONE.PDZ\ralready exists.\rDo you want to replace it?");
+    EXPECT_EQ(readAll(folder + "/ONE.PDZ"), "keep");
+
+    // cancelled: nothing written, nothing asked
+    prompts.clear();
+    prompts.cancel();
+    clsTransfer v;
+    EXPECT_FALSE(v.SaveFile());
+    EXPECT_EQ(prompts.records().size(), 1);
+}
+
+TEST_F(TransferExport, PhaseQuestion) {
+    Project().setIsPhased(true);
+    Project().Phases().Add({.Ref = QStringLiteral("P1")});
+    addBar("B1", "L145/65/16", 1, 3000);
+    ScriptedPrompts prompts;
+    prompts.answer(folder + "/P.HQF").answer(QString());
+    clsTransfer t;
+    EXPECT_FALSE(t.SaveFile());
+    EXPECT_FALSE(QFile::exists(folder + "/P.HQF"));
+
+    prompts.clear();
+    prompts.answer(folder + "/P.HQF").answer(QStringLiteral("P9"));
+    clsTransfer u;
+    EXPECT_FALSE(u.SaveFile());
+    EXPECT_EQ(prompts.messages().last().text, "The project has no phase with the reference P9.");
+    EXPECT_FALSE(QFile::exists(folder + "/P.HQF"));
+}
+
+class TransferImport : public TransferFixture {
+protected:
+    // Runs the import of path, answering the companion question with companion.
+    bool importFile(const QString& path, int companion = vb::vbYes) {
+        store.setDirty(false);
+        prompts.clear();
+        prompts.answer(path).answer(companion);
+        clsTransfer t;
+        t.setInstance(&t);
+        t.OutputTextViewer = [&](const QString& caption, const QString& text) {
+            logCaption = caption;
+            log = text;
+        };
+        log.clear();
+        return t.OpenFile();
+    }
+
+    ScriptedPrompts prompts;
+    QString log;
+    QString logCaption;
+};
+
+TEST_F(TransferImport, QuestionsBeforeTheProjectIsReplaced) {
+    addBar("OLD", "L145/65/16", 1, 3000);
+    store.setDirty(true);
+    copyGolden("JOB.HQF");
+    prompts.answer(folder + "/JOB.HQF").answer(vb::vbNo);
+    clsTransfer t;
+    EXPECT_FALSE(t.OpenFile());
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.messages()[0].title, "New Project");
+    EXPECT_EQ(prompts.messages()[0].text, "Current Project Information Will Be Lost - Proceed?");
+    EXPECT_EQ(bars().Item(1).mark(), "OLD");
+
+    store.setDirty(false);
+    prompts.clear();
+    prompts.answer(folder + "/NONE.HQF");
+    clsTransfer u;
+    EXPECT_FALSE(u.OpenFile());
+    EXPECT_EQ(prompts.messages()[0].title, "Cannot Continue");
+    EXPECT_EQ(prompts.messages()[0].text, "Unable to Access Transfer File: " + folder + "/NONE.HQF");
+    EXPECT_EQ(bars().Item(1).mark(), "OLD");
+
+    const auto& dialog = prompts.records()[0];
+    EXPECT_EQ(dialog.title, "Open Transfer File");
+    EXPECT_EQ(dialog.filter, "Wizard Transfer Files (*.HQF;*.PDZ)|*.HQF;*.PDZ|StruCad Transfer Files (*.HQB)|"
+                             "*.HQB|Xsteel Transfer Files (*.HQC)|*.HQC|All Files (*.*)|*.*");
+}
+
+TEST_F(TransferImport, OtherExtensionsReadAsHQFWithTheirCompanion) {
+    copyGolden("JOB.HQF", "STRUCAD.HQB");
+    copyGolden("JOB.PDZ", "STRUCAD.PDZ");
+    ASSERT_TRUE(importFile(folder + "/STRUCAD.HQB", vb::vbNo));
+    EXPECT_EQ(bars().Count(), 3); // the PDZ was offered and refused
+    ASSERT_TRUE(importFile(folder + "/STRUCAD.HQB", vb::vbYes));
+    EXPECT_EQ(bars().Count(), 6);
+
+    // a PDZ chosen, its HQF offered and refused
+    copyGolden("JOB.HQF", "STRUCAD.HQF");
+    ASSERT_TRUE(importFile(folder + "/STRUCAD.PDZ", vb::vbNo));
+    EXPECT_EQ(bars().Count(), 3);
+    EXPECT_EQ(bars().Item(1).mark(), "C1");
+    EXPECT_EQ(prompts.messages()[0].text,
+              folder + "/STRUCAD.HQF\r\rDo you want to open this HQF file alongside the selected PDZ file?");
+}
+
+TEST_F(TransferImport, LineEndsCutByAnEditorAreRepaired) {
+    QByteArray cut;
+    for (const QByteArray& line : golden("JOB.HQF").split('\n'))
+        if (!line.isEmpty()) cut += line.trimmed() + "\n"; // trailing blanks gone, LF only
+    writeAll(folder + "/CUT.HQF", cut);
+    ASSERT_TRUE(importFile(folder + "/CUT.HQF"));
+    EXPECT_EQ(log, QString());
+    EXPECT_EQ(bars().Count(), 3);
+    EXPECT_FALSE(QFile::exists(folder + "/CUT.HQF.Fixed"));
+    EXPECT_EQ(readAll(folder + "/CUT.HQF"), cut); // the file itself is left as it was
+}
+
+TEST_F(TransferImport, BadRecordsAreListedOneByOne) {
+    const QByteArray aa = makeRecord({{1, "AAHALDOR2"}});
+    const QByteArray sv = recordOf(golden("JOB.HQF"), 2); // B1, two details
+    QByteArray unknownSection = sv;
+    unknownSection.replace(2, 10, "X99       ");
+    unknownSection.replace(76, 6, "B7    ");
+    QByteArray badQuantity = sv;
+    badQuantity.replace(76, 6, "B8    ");
+    badQuantity.replace(82, 5, "12A45");
+    QByteArray badHoles = sv;
+    badHoles.replace(76, 6, "B9    ");
+    badHoles.replace(141, 2, "ZZ"); // unknown shape
+    badHoles.replace(143, 2, "XX"); // unknown position
+    const QByteArray torvane = makeRecord({{1, "TVT170"}, {77, "T1"}});
+    const QByteArray unknownType = makeRecord({{1, "ZZ"}});
+    writeAll(folder + "/BAD.HQF",
+             aa + sv + unknownSection + badQuantity + badHoles + torvane + unknownType + sv);
+
+    ASSERT_TRUE(importFile(folder + "/BAD.HQF"));
+    EXPECT_EQ(logCaption, "Import Error Log");
+    EXPECT_EQ(
+        log, "The following torvane details have been ignored: -\r\r"
+             "- Record: 6, Type: TV, Mark: T1 - Record Not Read\r\r\r"
+             "The following selvac details have been ignored: -\r\r"
+             "- Record: 3, Assembly: , Mark: B7, Reference: X99 Section Not Recognised\r\r"
+             "- Record: 4, Assembly: , Mark: B8, Quantity: 12A45 - Quantity Not Recognised\r\r"
+             "- Record: 5, Assembly: , Mark: B9, Position: WB, Dimension X: 295, Y:42, Shape: ZZ - Hole Not "
+             "Recognised\r"
+             "- Record: 5, Assembly: , Mark: B9, Section: L145/65/16, Hole Index: 2, Position: XX, Dimension "
+             "X: 295, Y:102, Shape: 14 - Hole Position Not Recognised\r\r\r");
+    // B1 twice: one bar, quantities added; B9 kept without its two bad holes
+    ASSERT_EQ(bars().Count(), 2);
+    EXPECT_EQ(bars().Item(1).mark(), "B1");
+    EXPECT_EQ(bars().Item(1).Qty(), 4);
+    EXPECT_EQ(bars().Item(2).mark(), "B9");
+    EXPECT_EQ(bars().Item(2).Holes().Count(), 0);
+}
+
+TEST_F(TransferImport, DamagedAndForeignFilesNeverCrash) {
+    addBar("OLD", "L145/65/16", 1, 3000);
+    // a foreign file alone: reported, the open project stays
+    writeAll(folder + "/NOTES.HQF", "Dear Sir,\r\nplease find attached\r\n");
+    EXPECT_FALSE(importFile(folder + "/NOTES.HQF"));
+    EXPECT_EQ(log, "Cannot import this HQF file as it is not a transfer file\r\r\r");
+    EXPECT_EQ(bars().Item(1).mark(), "OLD");
+
+    // lines no record can hold
+    writeAll(folder + "/LONG.HQF", QByteArray(4000, 'S'));
+    EXPECT_FALSE(importFile(folder + "/LONG.HQF"));
+    EXPECT_EQ(log, "Cannot import this HQF file as it contains incorrect record lengths\r\r\r");
+
+    // random bytes, a cut-off file, records of garbage: whatever happens, no crash
+    QByteArray noise;
+    quint32 seed = 12345;
+    for (int i = 0; i < 3 * transfer::RecordLength; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        noise.append(char(seed >> 16));
+    }
+    const QByteArray job = golden("JOB.PDZ");
+    for (const QByteArray& bytes : {noise, job.left(job.size() - 700), QByteArray("SV") + noise,
+                                    QByteArray(job).replace(1538 * 3 + 150, 400, noise.left(400))}) {
+        writeAll(folder + "/DAMAGED.PDZ", bytes);
+        importFile(folder + "/DAMAGED.PDZ");
+    }
+    SUCCEED();
+}
+
+TEST_F(TransferImport, ContinuationRecordsJoinTheirBar) {
+    const QByteArray pdz = golden("JOB.PDZ");
+    const QByteArray aa = recordOf(pdz, 1);
+    const QByteArray d1 = recordOf(pdz, 6);
+    const QByteArray more = recordOf(pdz, 7);
+    // a continuation before its bar is dropped without a word
+    writeAll(folder + "/CONT.PDZ", aa + more + d1);
+    ASSERT_TRUE(importFile(folder + "/CONT.PDZ"));
+    EXPECT_EQ(log, QString());
+    ASSERT_EQ(bars().Count(), 1);
+    EXPECT_EQ(bars().Item(1).Holes().Count(), 110);
+
+    writeAll(folder + "/CONT.PDZ", aa + d1 + more);
+    ASSERT_TRUE(importFile(folder + "/CONT.PDZ"));
+    EXPECT_EQ(bars().Item(1).Holes().Count(), 115);
+    EXPECT_EQ(bars().Item(1).Qty(), 1);
+}

@@ -1,0 +1,159 @@
+#pragma once
+// A project with the transfer tests' catalogues, a design-file object, a
+// fixed clock and scripted prompts; helpers to make Selvac bars and to compare
+// transfer files record by record.
+#include "detailing/app/basGlobals.h"
+#include "detailing/app/clsProject.h"
+#include "detailing/model/Assemblies.h"
+#include "detailing/model/clsSelvacs.h"
+#include "detailing/transfer/clsTransfer.h"
+#include "framework/Clock.h"
+#include "framework/clsSaveFile.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/catalogue/HoleTypes.h"
+#include "platform/catalogue/Sections.h"
+#include "platform/catalogue/SelvacValidator.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <QFile>
+
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << QString(s).replace(QLatin1Char('\r'), QLatin1String("\\r")).toStdString() << '"';
+}
+
+class TransferFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const QString data = testsupport::dataPath(QStringLiteral("transfer"));
+        Catalogues::setSections(std::make_shared<Sections>(data + "/Sections.XML"));
+        Catalogues::setHoleTypes(std::make_shared<HoleTypes>(data + "/HoleTypes.XML"));
+        Catalogues::setSelvacValidator(std::make_shared<SelvacValidator>(data));
+        folder = testsupport::freshFolder(QStringLiteral("transfer"));
+        store.setPathToApplicationINI(folder + "/Detailing.INI");
+        store.setFileDescription(QStringLiteral("Project"));
+        SetSaveFileObject(&store);
+        newProject();
+        Clock::setFixed(QDateTime(QDate(2025, 3, 3), QTime(14, 5, 9)));
+        clsTransfer::setClientNameSource([] { return QStringLiteral("CLIENT LTD"); });
+    }
+
+    void TearDown() override {
+        SetSaveFileObject(nullptr);
+        SetProject(nullptr);
+        Clock::clearFixed();
+        clsTransfer::setClientNameSource(nullptr);
+        Catalogues::clear();
+    }
+
+    static void newProject() {
+        auto project = std::make_unique<clsProject>();
+        project->setFamily(clsProject::fSelvacs, std::make_unique<clsSelvacs>());
+        project->setAssemblies(std::make_unique<Assemblies>());
+        SetProject(std::move(project));
+    }
+
+    static clsSelvacs& bars() { return dynamic_cast<clsSelvacs&>(Project().Selvacs()); }
+    static Assemblies& assemblies() { return dynamic_cast<Assemblies&>(Project().Assemblies()); }
+
+    static clsSVSection& addBar(const QString& mark, const QString& secRef, qint16 qty, qint32 span,
+                                const QString& assemblyMark = QString()) {
+        clsSVSection& bar = bars().Add();
+        bar.setMark(mark);
+        bar.setSecRef(secRef);
+        bar.setQty(qty);
+        bar.setDatum_1t2(span);
+        bar.setAssembly(assemblyMark);
+        return bar;
+    }
+
+    static void addAssembly(const QString& mark, qint16 quantity) {
+        auto a = std::make_unique<assembly>();
+        a->setReference(mark);
+        a->setQuantity(quantity);
+        assemblies().Add(std::move(a));
+    }
+
+    // A hole group: position, datum, side, dimension, group, DimA, DimB, code.
+    static void addHole(clsSVSection& bar, qint32 position, qint16 datum, qint16 side, qint32 dimension,
+                        qint16 group, qint32 dimA, qint32 dimB, const QString& code) {
+        clsSVHoles::NewHole h;
+        h.Position = position;
+        h.Datum = datum;
+        h.LeftOrRight = side;
+        h.Dimension = dimension;
+        h.HoleType = group;
+        h.DimA = dimA;
+        h.DimB = dimB;
+        h.HQFCode = code;
+        bar.Holes().Add(h);
+    }
+
+    // The golden project: loose bars B1-B3, assemblies A1 (C1, C2) and A2 (D1,
+    // whose 115 details need a continuation record).
+    static void buildJob() {
+        Project().setProjectName(QStringLiteral("PROJ 1"));
+        Project().setContractNo(QStringLiteral("C-100"));
+        clsSVSection& b1 = addBar("B1", "L145/65/16", 2, 6000);
+        b1.setCleatHoles(true);
+        addHole(b1, 0, 2, 1, 300, 3, 0, 60, "14");
+
+        clsSVSection& b2 = addBar("B2", "L145/65/16", 1, 4500);
+        b2.setCrimpendLeft(1);
+        b2.setCrimpendLeft_Depth(150);
+        b2.setCrimpendRight(2);
+        b2.setCrimpendRight_Depth(150);
+        b2.setNotchLeft_Type(1);
+        b2.setNotchRight_Type(1);
+        for (int n = 1; n <= 4; ++n) {
+            b2.setNotch_Depth(n, 35);
+            b2.setNotch_Length(n, 100);
+        }
+        addHole(b2, 1, 7, 1, 40, 0, 60, 0, "14");
+        addHole(b2, 2, 7, 0, 60, 0, 80, 0, "14");
+        addHole(b2, 0, 3, 0, 500, 1, 0, 0, "14");
+
+        clsSVSection& b3 = addBar("B3", "L145/65/16x2", 3, 3000);
+        b3.setCompound(true);
+        addHole(b3, 10, 2, 1, 1000, 0, 25, 0, "14");
+
+        addAssembly("A1", 2);
+        addAssembly("A2", 1);
+        clsSVSection& c1 = addBar("C1", "L175/65/16", 1, 2000, "A1");
+        addHole(c1, 0, 2, 1, 100, 0, 72, 0, "14");
+        clsSVSection& c2 = addBar("C2", "L175/65/16", 2, 2500, "A1");
+        addHole(c2, 0, 2, 1, 100, 0, 72, 0, "14");
+        addHole(c2, 0, 2, 1, 2400, 0, 72, 0, "14");
+        clsSVSection& d1 = addBar("D1", "L145/65/16", 1, 8000, "A2");
+        for (int i = 0; i < 115; ++i)
+            addHole(d1, 0, 2, 1, 100 + 60 * i, 0, 72, 0, "12");
+    }
+
+    // Record-by-record comparison that names the first differing column.
+    static ::testing::AssertionResult sameRecords(const QByteArray& actual, const QByteArray& expected) {
+        if (actual == expected) return ::testing::AssertionSuccess();
+        if (actual.size() != expected.size())
+            return ::testing::AssertionFailure()
+                   << "size " << actual.size() << " instead of " << expected.size();
+        for (qsizetype i = 0; i < actual.size(); ++i)
+            if (actual[i] != expected[i])
+                return ::testing::AssertionFailure()
+                       << "record " << i / transfer::RecordLength + 1 << " column "
+                       << i % transfer::RecordLength + 1 << ": '" << actual.mid(i, 12).toStdString()
+                       << "' instead of '" << expected.mid(i, 12).toStdString() << "'";
+        return ::testing::AssertionFailure();
+    }
+
+    static QByteArray golden(const QString& name) {
+        return testsupport::readAll(testsupport::dataPath(QStringLiteral("transfer/") + name));
+    }
+
+    void copyGolden(const QString& name, const QString& as = QString()) const {
+        QFile::copy(testsupport::dataPath(QStringLiteral("transfer/") + name),
+                    folder + "/" + (as.isEmpty() ? name : as));
+    }
+
+    QString folder;
+    clsSaveFile store;
+};
