@@ -1,0 +1,57 @@
+#pragma once
+// The detailing program's module: its start-up procedure, the program-wide
+// objects start-up makes, and the helpers that keep a value in a control's Tag.
+#include <functional>
+#include <memory>
+#include <QString>
+
+class QObject;
+class clsErrorLog;
+class clsRQCommonDialog;
+
+namespace basDetailing {
+
+// The application title: the caption's leading part and the INI section.
+QString ApplicationTitle();
+// The program's file name without extension: names its INI and log files.
+QString ProgramName();
+
+// The program's text log ("ERROR.LOG" until start-up names its own file).
+clsErrorLog& ErrorLog();
+
+// The printer-setup object; null until start-up made it (or when that failed).
+clsRQCommonDialog* CommonDialog();
+void SetCommonDialog(std::unique_ptr<clsRQCommonDialog> dialog);
+
+// Objects of other parts of the program that start-up makes, each in its
+// place of the sequence and framed by its log lines. One that is not given is
+// left out, log lines included; one that throws is abandoned and start-up goes
+// on with the next.
+struct StartupObjects {
+    // In in-house mode only: makes the order selection, hands it the hole
+    // types and the log, and starts it.
+    std::function<void()> OrderSelection;
+    std::function<void()> WordReports;
+    std::function<void()> Reports;
+    // The in-house order-line dispatcher that start-up ends with.
+    std::function<void()> OrderLine_Entry;
+};
+StartupObjects& Startup();
+
+// The start-up procedure: makes the program's objects, shows the main window
+// with the title picture, the disclaimer and the client question, and leaves
+// the user in the main window (or in the order-line loop in in-house mode).
+// Runs once, before the event loop.
+void Main();
+
+// How long the title picture stays at most, in milliseconds (start-up ends the
+// wait once more than three whole seconds have passed). Tests shorten it.
+int TitleWaitLimit();
+void SetTitleWaitLimit(int milliseconds);
+
+// Field 15 of the control's "~"-separated Tag; empty when it has fewer fields.
+QString GetControlTagArgument(const QObject* control);
+// Writes the value into field 15 of the Tag unless it already holds it.
+void SetControlTagArgument(QObject* control, const QString& value);
+
+} // namespace basDetailing

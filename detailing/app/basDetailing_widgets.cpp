@@ -1,0 +1,193 @@
+// The detailing program's start-up procedure.
+#include "detailing/app/basDetailing.h"
+#include "detailing/app/basGlobals.h"
+#include "detailing/app/clsDetailing.h"
+#include "detailing/app/clsProject.h"
+#include "detailing/app/mdiMain.h"
+#include "framework/Clock.h"
+#include "framework/clsCommon.h"
+#include "framework/clsErrorLog.h"
+#include "framework/clsHaldor.h"
+#include "framework/clsMousePointer.h"
+#include "framework/clsRQCommonDialog.h"
+#include "framework/clsWinAPI.h"
+#include "framework/frmTitle.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/controls/RQForm.h"
+#include "platform/controls/RQHelpLine.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/vb/VbDate.h"
+#include "platform/vb/VbError.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
+
+namespace basDetailing {
+
+namespace {
+
+// Errors of the program's own range end start-up with their description.
+bool isProgramError(const vb::Error& e) {
+    const quint32 number = quint32(e.number());
+    return number >= 0x800403E8u && number <= 0x800403EBu;
+}
+
+// Makes one optional object between its two log lines; a failure abandons it
+// and start-up goes on with the next.
+void makeOptional(const QString& logName, const std::function<void()>& make) {
+    if (!make) return;
+    ErrorLog().Output("Instantiating: " + logName);
+    try {
+        make();
+    } catch (...) {
+        return;
+    }
+    ErrorLog().Output("Instantiated: " + logName);
+}
+
+// Lets the window messages run until the title picture has gone or the time is up.
+void waitForTitle(frmTitle* title, const QElapsedTimer& shown) {
+    QPointer<frmTitle> watched(title);
+    const qint64 remaining = TitleWaitLimit() - shown.elapsed();
+    if (remaining > 0) {
+        QEventLoop loop;
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+        QTimer check;
+        QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+            if (!watched || !watched->isVisible()) loop.quit();
+        });
+        QObject::connect(title, &QObject::destroyed, &loop, &QEventLoop::quit);
+        deadline.start(int(remaining));
+        check.start(50);
+        loop.exec();
+    }
+    if (watched && watched->isVisible()) watched->close();
+}
+
+void run(clsMousePointer& busy) {
+    // 2-3. The helpers, then the log.
+    clsErrorLog& log = ErrorLog();
+    log.setPathToErrorLog(Common().userFolderWithSlash() + ProgramName() + QStringLiteral(".LOG"));
+    log.Clear();
+    const QDateTime started = Clock::now();
+    log.Output("Program: " + ApplicationTitle() + " " + Common().AppVersion());
+    log.Output("Started: " + vb::longDateText(started.date()) + ", " + vb::longTimeText(started.time()));
+    log.Output(QString());
+
+    // 4. The company object and the program's paths.
+    clsHaldor& haldor = Haldor();
+    haldor.setApplicationTitle(ApplicationTitle());
+    haldor.SetProgramPaths(ProgramName());
+
+    // 5. Options and project; the project's caption loads the main window.
+    log.Output(QStringLiteral("Instantiating: Detailing"));
+    SetDetailing(std::make_unique<clsDetailing>(haldor.PathToApplicationINI(), ApplicationTitle()));
+    log.Output(QStringLiteral("Instantiated: Detailing"));
+    log.Output(QStringLiteral("Instantiating: Project"));
+    QPointer<mdiMain> main = mdiMain::instance() ? mdiMain::instance() : new mdiMain();
+    SetProject(std::make_unique<clsProject>());
+    log.Output(QStringLiteral("Instantiated: Project"));
+
+    // 6-8. Menus off until the end, the background, the help line.
+    Detailing().setMenusAndToolbarEnabled(false);
+    const bool inHouse = Detailing().InHouseDataServices();
+    if (!inHouse) main->setAutoRefreshMDIBackground(true);
+    const QString developer = QStringLiteral("Software developed by Tarvane");
+    main->hlpMain()->setDefaultText(developer);
+    main->hlpMain()->setText(developer);
+
+    // 9. A main window closed minimised comes back maximised.
+    const QString state = clsWinAPI().API_PrivateProfileString(
+        haldor.PathToWindowPositionsINI(), main->objectName(), QStringLiteral("WindowState"),
+        QString::number(main->rqForm()->DefaultWindowState()));
+    const bool maximise = Common().MakeNumeric(state, 0).toDouble() == 1;
+
+    // 10. Show the main window.
+    main->show();
+    if (maximise) main->setWindowState(main->windowState() | Qt::WindowMaximized);
+
+    // 11. The title picture.
+    QPointer<frmTitle> title = new frmTitle(main);
+    QElapsedTimer titleShown;
+    if (title->OpenImage(haldor.PathToLogoBMP())) {
+        title->show();
+        titleShown.start();
+    } else {
+        delete title;
+    }
+
+    // 12. Objects that may fail without stopping the program.
+    const QString folder = Common().AppPathWithSlash();
+    const StartupObjects& later = Startup();
+    makeOptional(QStringLiteral("HoleTypes"), [&] { Catalogues::loadHoleTypes(folder); });
+    if (inHouse) makeOptional(QStringLiteral("OrderSelection"), later.OrderSelection);
+    makeOptional(QStringLiteral("WordReports"), later.WordReports);
+    makeOptional(QStringLiteral("Reports"), later.Reports);
+    makeOptional(QStringLiteral("Sections"), [&] { Catalogues::loadSections(folder); });
+    makeOptional(QStringLiteral("SelvacValidator"), [&] { Catalogues::loadSelvacValidator(folder); });
+    makeOptional(QStringLiteral("CommonDialog"),
+                 [] { SetCommonDialog(std::make_unique<clsRQCommonDialog>()); });
+
+    // 13.
+    busy.setPointerType(clsMousePointer::vbDefault);
+
+    // 14. The title stays until dismissed or the time is up.
+    if (title && title->isVisible()) {
+        title->setFocus();
+        waitForTitle(title, titleShown);
+        if (!mdiMain::instance()) return;
+    }
+    if (!main) return;
+
+    // 15. The disclaimer.
+    haldor.SetDetailingDisclaimerTexts();
+    haldor.ShowDisclaimer();
+    if (!main) return;
+
+    // 16. The client's company details.
+    if (!haldor.LoadClient()) {
+        if (Common().MsgBox(QStringLiteral("Include Your Company Name And Address On Each Report?"),
+                            vb::vbQuestion | vb::vbYesNo, QStringLiteral("Client Details")) == vb::vbYes)
+            haldor.ShowClient();
+    }
+    if (!main) return;
+
+    // 17. The new project's properties.
+    if (Detailing().NewProjectDialogAtStart()) Detailing().ShowProjectProperties(true);
+    if (!main) return;
+
+    // 18.
+    Detailing().setMenusAndToolbarEnabled(true);
+
+    // 19. The order lines, or the user in the main window.
+    if (inHouse) {
+        if (later.OrderLine_Entry) later.OrderLine_Entry();
+        return;
+    }
+    if (main->isVisible()) {
+        main->activateWindow();
+        main->setFocus();
+    }
+    const QString address = haldor.CompanyAddress();
+    main->hlpMain()->setDefaultText(address);
+    main->hlpMain()->setText(address);
+}
+
+} // namespace
+
+void Main() {
+    clsMousePointer busy;
+    busy.setPointerType(clsMousePointer::vbHourglass);
+    try {
+        run(busy);
+    } catch (const vb::Error& e) {
+        if (!isProgramError(e)) throw;
+        Common().MsgBox(e.description(), vb::vbExclamation | vb::vbOKOnly, QStringLiteral("Cannot Continue"));
+    }
+}
+
+} // namespace basDetailing

@@ -1,0 +1,37 @@
+// The detailing program.
+#include "detailing/app/basDetailing.h"
+#include "detailing/app/mdiMain.h"
+#include "framework/clsCommon.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/prompts/QtPrompts.h"
+#include "platform/vb/VbError.h"
+
+#include <exception>
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    // The program's name names its folder of own files; the title is what users see.
+    QApplication::setApplicationName(basDetailing::ProgramName());
+    QApplication::setApplicationDisplayName(basDetailing::ApplicationTitle());
+    QApplication::setOrganizationName(QStringLiteral("Orlesk"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.181"));
+    clsCommon::setProgramVersion(1, 0, 181);
+
+    QtPrompts prompts;
+    Prompts::install(&prompts);
+
+    try {
+        basDetailing::Main();
+    } catch (const std::exception& e) {
+        QString text = QString::fromLocal8Bit(e.what());
+        if (const auto* error = dynamic_cast<const vb::Error*>(&e))
+            text = "Error " + QString::number(error->number()) + ": " + error->description();
+        Common().MsgBox("A fatal error has occurred and the program will close.\r\r" + text,
+                        vb::vbCritical | vb::vbOKOnly, basDetailing::ApplicationTitle());
+        return 1;
+    }
+    // The program runs on while its main window is loaded.
+    if (!mdiMain::instance()) return 0;
+    return app.exec();
+}

@@ -1,0 +1,320 @@
+// The main window's menu and toolbar commands and its background clicks.
+#include "detailing/app/basDetailing.h"
+#include "detailing/app/basGlobals.h"
+#include "detailing/app/clsDetailing.h"
+#include "detailing/app/clsProject.h"
+#include "detailing/app/mdiMain.h"
+#include "detailing/app/OutputTextForm.h"
+#include "detailing/transfer/clsTransfer.h"
+#include "framework/clsCommon.h"
+#include "framework/clsErrorLog.h"
+#include "framework/clsHaldor.h"
+#include "framework/clsRQCommonDialog.h"
+#include "framework/clsSaveFile.h"
+#include "framework/clsWinAPI.h"
+#include "framework/ReportRegistry.h"
+#include "platform/controls/RQHelpLine.h"
+#include "platform/print/PrintControl.h"
+#include "platform/vb/VbError.h"
+
+#include <exception>
+#include <QAction>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QToolBar>
+
+namespace {
+constexpr int kFirstRecentFile = 19;
+
+QString reasonOf(const std::exception& e) {
+    if (const auto* error = dynamic_cast<const vb::Error*>(&e))
+        return error->description() + " (" + QString::number(error->number()) + ")";
+    return QString::fromLocal8Bit(e.what());
+}
+} // namespace
+
+void mdiMain::log(const QString& line) const {
+    basDetailing::ErrorLog().Output(line);
+}
+
+void mdiMain::logStamped(const QString& line) const {
+    basDetailing::ErrorLog().LogError(line);
+}
+
+void mdiMain::guarded(const QString& title, const std::function<void()>& command) {
+    QString reason;
+    try {
+        command();
+        return;
+    } catch (const std::exception& e) {
+        reason = reasonOf(e);
+    } catch (...) {
+        reason = QStringLiteral("An unexpected error occurred.");
+    }
+    log(title + ": " + reason);
+    Common().MsgBox("The command could not be completed.\r\r" + reason, vb::vbExclamation | vb::vbOKOnly,
+                    title);
+}
+
+void mdiMain::tbrMain_ButtonClick(int Button) {
+    static const QMap<int, int> fileItem{{1, 0}, {2, 1},  {3, 3},   {5, 7},  {6, 8},
+                                         {7, 6}, {9, 11}, {10, 12}, {12, 16}};
+    const QAction* button = tbrButton(Button);
+    if (!button || !button->isEnabled() || !fileItem.contains(Button)) return;
+    mnuFile_Click(fileItem.value(Button));
+}
+
+void mdiMain::mnuFile_Click(int Index) {
+    const QString D = description();
+    switch (Index) {
+    case 0:
+        guarded("New " + D, [this] {
+            if (m_SaveFile->NewFile()) Detailing().ShowProjectProperties(true);
+        });
+        return;
+    case 1:
+        guarded("Open " + D, [this] {
+            logStamped(QStringLiteral("SaveFile.OpenFile {"));
+            m_SaveFile->OpenFile(QString());
+            logStamped(QStringLiteral("SaveFile.OpenFile }"));
+        });
+        return;
+    case 3:
+        guarded("Save " + D, [this] {
+            logStamped(QStringLiteral("SaveFile.SaveFile {"));
+            m_SaveFile->SaveFile(m_SaveFile->FileName());
+            logStamped(QStringLiteral("SaveFile.SaveFile }"));
+        });
+        return;
+    case 4:
+        guarded("Save " + D + " As", [this] { m_SaveFile->SaveFile(QString()); });
+        return;
+    case 6:
+        guarded(QStringLiteral("Print Setup"), [this] { printerSetup(); });
+        return;
+    case 7:
+        guarded(QStringLiteral("Print"), [this] { printReport(false); });
+        return;
+    case 8:
+        guarded(QStringLiteral("Print Preview"), [this] { printReport(true); });
+        return;
+    case 14:
+        guarded(D + " Properties", [] { Detailing().ShowProjectProperties(false); });
+        return;
+    case 16:
+        exportTransferFile();
+        return;
+    case 17:
+        importTransferFile();
+        return;
+    default:
+        break;
+    }
+    if (Index < kFirstRecentFile) return; // separators and the hidden items
+    const int n = m_SaveFile->RecentFileCount();
+    if (Index < kFirstRecentFile + n) {
+        const qint16 number = qint16(Index - (kFirstRecentFile - 1));
+        guarded("Open " + D, [this, number] {
+            logStamped(QStringLiteral("SaveFile.OpenFile {"));
+            m_SaveFile->OpenFile(m_SaveFile->RecentFile(number));
+            logStamped(QStringLiteral("SaveFile.OpenFile }"));
+        });
+        return;
+    }
+    close();
+}
+
+void mdiMain::exportTransferFile() {
+    guarded(QStringLiteral("Export Project Transfer File"), [this] {
+        {
+            clsTransfer transfer;
+            transfer.setInstance(&transfer);
+            transfer.setCommonDialog(&m_dlgMain);
+            transfer.SaveFile();
+        }
+        // The project is saved after every export, whatever came of it.
+        m_SaveFile->SaveFile(m_SaveFile->FileName());
+    });
+}
+
+void mdiMain::importTransferFile() {
+    guarded(QStringLiteral("Import Project Transfer File"), [this] {
+        clsTransfer transfer;
+        transfer.setInstance(&transfer);
+        transfer.setCommonDialog(&m_dlgMain);
+        transfer.OutputTextViewer = [this](const QString& caption, const QString& text) {
+            OutputTextForm::Show(caption, text, this);
+        };
+        transfer.OpenFile();
+    });
+}
+
+void mdiMain::printerSetup() {
+    if (ReportRegistry::printSetup(*m_vspMain)) refreshPrintTooltip();
+}
+
+void mdiMain::printReport(bool preview) {
+    const QWidget* active = Common().MDIActiveForm(this);
+    Detailing().setReportingScreen(active ? active->objectName() : objectName());
+    if (!Detailing().ShowReportDetails()) return;
+    const QString report = Detailing().ChosenReport();
+    const bool listing = report == QLatin1String("repSummary") || report == QLatin1String("repCosting");
+    m_vspMain->setOrientation(listing ? PrintControl::orPortrait : PrintControl::orLandscape);
+    clsRQCommonDialog* dialog = basDetailing::CommonDialog();
+    if (!dialog) {
+        Common().MsgBox(
+            QStringLiteral("Printing is not available: the printer set-up could not be prepared."),
+            vb::vbExclamation | vb::vbOKOnly,
+            preview ? QStringLiteral("Print Preview") : QStringLiteral("Print"));
+        return;
+    }
+    if (preview) {
+        ReportRegistry::previewReport(report, *m_vspMain, *dialog, this);
+    } else {
+        ReportRegistry::printReport(report, *m_vspMain, *dialog, this,
+                                    [this](const QString& line) { log(line); });
+    }
+}
+
+void mdiMain::mnuView_Click(int Index) {
+    if (Index < 0 || Index >= int(entryWindowNames().size())) return;
+    const auto& entry = services().Entry[size_t(Index)];
+    if (!entry) return;
+    guarded(basDetailing::ApplicationTitle(), [&] {
+        if (Project().Phases().Count() == 0) {
+            Detailing().ShowProjectProperties(false);
+            if (Project().Phases().Count() == 0) return;
+        }
+        const QString name = entryWindowNames()[size_t(Index)];
+        for (QMdiSubWindow* child : m_mdiArea->subWindowList()) {
+            if (child->widget() && child->widget()->objectName() == name && child->isVisible()) {
+                child->showNormal();
+                m_mdiArea->setActiveSubWindow(child);
+                child->raise();
+                return;
+            }
+        }
+        if (Index == 0) log(QStringLiteral("mnuView_Click: a"));
+        entry();
+        if (Index == 0) log(QStringLiteral("mnuView_Click: b"));
+    });
+}
+
+void mdiMain::mnuOptions_Click(int Index) {
+    guarded(QStringLiteral("Options"), [this, Index] {
+        switch (Index) {
+        case 0: {
+            const bool keep = !Haldor().SaveWindowPositions();
+            Haldor().setSaveWindowPositions(keep);
+            mnuOptions[0]->setChecked(keep);
+            break;
+        }
+        case 1:
+            Haldor().ResetWinPos();
+            break;
+        case 3:
+            Haldor().ShowClient();
+            break;
+        case 4:
+            Haldor().ShowJobDetails();
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+QString mdiMain::TechnicalHandbookPath() const {
+    const QString path = Haldor().PathToTechnicalHandbook();
+    if (!path.trimmed().isEmpty() && Common().FileExists(path)) return path;
+    const QString fileName = Common().ExtractFileName(path);
+    if (fileName.isEmpty()) return {};
+    QStringList drives;
+    Common().GetCDDrives(drives);
+    for (const QString& root : std::as_const(drives)) {
+        if (root.isEmpty()) continue;
+        const QString candidate = Common().EndWithSlash(root) +
+                                  QStringLiteral("T907/Program Files/Haldor Building Systems/T907/") +
+                                  fileName;
+        if (Common().FileExists(candidate)) return candidate;
+    }
+    return {};
+}
+
+void mdiMain::mnuHelp_Click(int Index) {
+    guarded(QStringLiteral("Help"), [this, Index] {
+        switch (Index) {
+        case 0:
+        case 1: {
+            clsRQCommonDialog* dialog = basDetailing::CommonDialog();
+            if (!dialog) return;
+            dialog->setHelpFile(Haldor().PathToHelp());
+            dialog->setHelpCommand(Index == 0 ? clsRQCommonDialog::HELP_CONTENTS
+                                              : clsRQCommonDialog::HELP_PARTIALKEY);
+            dialog->ShowHelp();
+            break;
+        }
+        case 2: {
+            const QString handbook = TechnicalHandbookPath();
+            if (!handbook.isEmpty())
+                clsWinAPI().API_ShellExecute(handbook, nullptr, QString(), QString(), QString(),
+                                             clsWinAPI::SW_SHOWNORMAL);
+            break;
+        }
+        case 5:
+            Haldor().ShowDisclaimer();
+            break;
+        case 7:
+            Haldor().ShowAboutBox(this);
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+// ---- the background: one product graphic per quadrant
+
+int mdiMain::quadrantViewItem(const QSize& area, const QPoint& at) {
+    const bool left = at.x() <= area.width() / 2.0;
+    const bool top = at.y() <= area.height() / 2.0;
+    if (top) return left ? 0 : 1;
+    return left ? 2 : 3;
+}
+
+QString mdiMain::quadrantHelpText(const QSize& area, const QPoint& at) {
+    switch (quadrantViewItem(area, at)) {
+    case 0:
+        return QStringLiteral("Click the Torvane graphic to view the Torvane entry screen");
+    case 1:
+        return QStringLiteral("Click the Selvac graphic to view the Selvac entry screen");
+    case 2:
+        return QStringLiteral("Click the Eavesbeam graphic to view the Eavesbeam entry screen");
+    default:
+        return QStringLiteral("Select the Accessory graphic to view the Accessory entry screen");
+    }
+}
+
+void mdiMain::backgroundMouse(QEvent* event) {
+    if (inHouse()) return;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const QSize area = m_mdiArea->viewport()->size();
+    const QPoint at = mouse->position().toPoint();
+    if (event->type() == QEvent::MouseMove) {
+        const QString text = quadrantHelpText(area, at);
+        if (m_hlpMain->Text() != text) m_hlpMain->setText(text);
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        // Also while start-up still runs: the background is all the user can reach then.
+        mnuView_Click(quadrantViewItem(area, at));
+    }
+}
+
+bool mdiMain::eventFilter(QObject* watched, QEvent* event) {
+    if (m_mdiArea && watched == m_mdiArea->viewport() &&
+        (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress))
+        backgroundMouse(event);
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,234 @@
+// The main window's side of the project file: the design-file object's
+// events, the caption, and the checks made when the window closes.
+#include "detailing/app/basDetailing.h"
+#include "detailing/app/basGlobals.h"
+#include "detailing/app/basProjectFile.h"
+#include "detailing/app/clsDetailing.h"
+#include "detailing/app/clsProject.h"
+#include "detailing/app/mdiMain.h"
+#include "framework/clsCommon.h"
+#include "framework/clsHaldor.h"
+#include "framework/clsMousePointer.h"
+#include "framework/clsSaveFile.h"
+#include "platform/vb/VbDate.h"
+#include "platform/vb/VbError.h"
+
+#include <algorithm>
+#include <exception>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMetaObject>
+
+// ---- caption
+
+void mdiMain::setAppCaption(const QString& value) {
+    const QString caption = windowTitle();
+    const int at = m_AppCaption.isEmpty() ? -1 : int(caption.indexOf(m_AppCaption, 0, Qt::CaseSensitive));
+    if (at >= 0)
+        setWindowTitle(value + caption.mid(at + m_AppCaption.size()));
+    else
+        setWindowTitle(value + caption);
+    m_AppCaption = value;
+}
+
+void mdiMain::updateCaptionForState() {
+    if (inHouse() || !m_SaveFile) return;
+    const QString name = m_SaveFile->FileName().trimmed();
+    if (!name.isEmpty()) {
+        setWindowTitle(m_AppCaption + " - " + m_SaveFile->FileName());
+        return;
+    }
+    setWindowTitle(m_AppCaption +
+                   (m_SaveFile->Dirty() ? QStringLiteral(" - Unsaved ") : QStringLiteral(" - New ")) +
+                   description());
+}
+
+// ---- design-file events
+
+void mdiMain::SaveFile_BlankUpdated(bool Blank) {
+    Haldor().setNewEnabled(!Blank);
+    Haldor().setAllowPrint(!Blank);
+}
+
+void mdiMain::SaveFile_DirtyUpdated(bool Dirty) {
+    Haldor().setSaveEnabled(!m_SaveFile->Blank(), Dirty);
+    if (!inHouse() && m_SaveFile->FileName().trimmed().isEmpty()) updateCaptionForState();
+}
+
+void mdiMain::SaveFile_FileNameUpdated(const QString& /*FileName*/) {
+    if (inHouse()) return;
+    updateCaptionForState();
+}
+
+bool mdiMain::closeOtherWindows(bool lastFirst) {
+    QList<QPointer<QWidget>> others;
+    for (QMdiSubWindow* child : m_mdiArea->subWindowList(QMdiArea::CreationOrder))
+        others.append(child);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == this || !w->isVisible()) continue;
+        const Qt::WindowType type = w->windowType();
+        if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop || type == Qt::SplashScreen)
+            continue;
+        others.append(w);
+    }
+    if (lastFirst) std::reverse(others.begin(), others.end());
+    for (const QPointer<QWidget>& w : std::as_const(others)) {
+        if (!w) continue;
+        if (!w->close() && w) return false;
+    }
+    return true;
+}
+
+void mdiMain::SaveFile_NewFile(bool& Cancel) {
+    try {
+        const QString D = description();
+        if (m_SaveFile->Dirty() && Common().MsgBox("Current " + D + " Information Will Be Lost - Proceed?",
+                                                   vb::vbQuestion | vb::vbYesNo, "New " + D) == vb::vbNo) {
+            Cancel = true;
+            return;
+        }
+        if (!closeOtherWindows(true)) {
+            Cancel = true;
+            return;
+        }
+        ProjectFile_New();
+    } catch (const std::exception& e) {
+        Cancel = true;
+        Common().MsgBox("A new " + description().toLower() + " could not be started.\r\r" +
+                            QString::fromLocal8Bit(e.what()),
+                        vb::vbExclamation | vb::vbOKOnly, "New " + description());
+    }
+}
+
+void mdiMain::SaveFile_OpenFile(bool& Cancel, const QString& FileName) {
+    const QString D = description();
+    try {
+        if (m_SaveFile->Dirty() && Common().MsgBox("Current " + D + " Information Will Be Lost - Proceed?",
+                                                   vb::vbQuestion | vb::vbYesNo, "Open " + D) == vb::vbNo) {
+            Cancel = true;
+            return;
+        }
+        clsMousePointer busy;
+        busy.setPointerType(clsMousePointer::vbHourglass);
+        if (!closeOtherWindows(true)) {
+            Cancel = true;
+            return;
+        }
+        // A file that cannot be read leaves a new, blank, unnamed project.
+        if (!ProjectFile_Open(*m_SaveFile, FileName)) Cancel = true;
+        refreshRecentFiles();
+    } catch (const std::exception& e) {
+        Cancel = true;
+        ProjectFile_New();
+        m_SaveFile->ResetToNew();
+        Common().MsgBox("Unable to Read " + D + " File: " + FileName.trimmed() + "\r\r" +
+                            QString::fromLocal8Bit(e.what()),
+                        vb::vbCritical | vb::vbOKOnly, QStringLiteral("Cannot Continue"));
+    }
+}
+
+void mdiMain::SaveFile_SaveFile(bool& Cancel, const QString& FileName) {
+    try {
+        clsMousePointer busy;
+        busy.setPointerType(clsMousePointer::vbHourglass);
+        // A window still editing a field stores it first; windows without the member are skipped.
+        if (QWidget* active = Common().MDIActiveForm(this); active && active != this)
+            QMetaObject::invokeMethod(active, "SaveFields", Qt::DirectConnection);
+        if (!ProjectFile_Save(*m_SaveFile, FileName)) Cancel = true;
+        refreshRecentFiles();
+    } catch (const std::exception& e) {
+        Cancel = true;
+        Common().MsgBox("Unable to Save " + description() + " File: " + FileName.trimmed() + "\r\r" +
+                            QString::fromLocal8Bit(e.what()),
+                        vb::vbCritical | vb::vbOKOnly, QStringLiteral("Cannot Continue"));
+    }
+}
+
+// ---- closing
+
+bool mdiMain::QueryUnload() {
+    // 1. Every other window closes first; one that refuses keeps the program open.
+    if (!closeOtherWindows(false)) return false;
+    // 2. In-house mode asks nothing more.
+    if (inHouse()) return true;
+
+    const QString D = description();
+    const QString title = "Exit " + D;
+    const bool named = !m_SaveFile->FileName().trimmed().isEmpty();
+
+    // 3. Unsaved changes.
+    if (m_SaveFile->Dirty()) {
+        if (Haldor().AllowSave()) {
+            const QString question =
+                named ? D +
+                            " Changes Are Not Saved Automatically - Do You Want To Save The Changes You've "
+                            "Made To This " +
+                            D + "?"
+                      : "Entered " + D + " Details Are Not Saved Automatically - Do You Want To Save This " +
+                            D + "?";
+            const int answer = Common().MsgBox(question, vb::vbExclamation | vb::vbYesNoCancel, title);
+            if (answer == vb::vbCancel) return false;
+            if (answer == vb::vbYes) {
+                mnuFile_Click(3);
+                // A cancelled save dialog, or a save that failed, keeps the window open.
+                if (m_SaveFile->FileName().trimmed().isEmpty() || m_SaveFile->Dirty()) return false;
+            }
+        } else {
+            const QString question =
+                named ? D + " Changes Are Not Saved Automatically - Are You Sure?"
+                      : "Entered " + D + " Details Are Not Saved Automatically - Are You Sure?";
+            if (Common().MsgBox(question, vb::vbExclamation | vb::vbYesNo, title) != vb::vbYes) return false;
+        }
+    }
+
+    // 4. A transfer file older than the project's last revision.
+    double revised = 0;
+    double extracted = 0;
+    QDateTime latestExtracted;
+    for (const clsPhase& phase : Project().Phases()) {
+        const double r = vb::toDateSerial(phase.revised());
+        const double x = vb::toDateSerial(phase.extracted());
+        if (r > revised) revised = r;
+        if (x > extracted) {
+            extracted = x;
+            latestExtracted = phase.extracted();
+        }
+    }
+    if (revised > extracted) {
+        const QString question =
+            latestExtracted.isValid() && !vb::isZeroDay(latestExtracted)
+                ? QStringLiteral(
+                      "This project file has been revised after the transfer file was last created.  "
+                      "Do you want to recreate the transfer file now?")
+                : QStringLiteral("A transfer file hasn't been created for this project.  "
+                                 "Do you want to create the transfer file now?");
+        if (Common().MsgBox(question, vb::vbExclamation | vb::vbYesNo, title) == vb::vbYes) mnuFile_Click(16);
+    }
+    return true;
+}
+
+void mdiMain::closeEvent(QCloseEvent* event) {
+    if (m_closing) {
+        event->ignore();
+        return;
+    }
+    m_closing = true;
+    bool close = false;
+    try {
+        close = QueryUnload();
+    } catch (const std::exception& e) {
+        Common().MsgBox("The program could not close.\r\r" + QString::fromLocal8Bit(e.what()),
+                        vb::vbExclamation | vb::vbOKOnly, "Exit " + description());
+        close = false;
+    }
+    m_closing = false;
+    if (close) {
+        m_closeApproved = true;
+        event->accept();
+        QMainWindow::closeEvent(event);
+    } else {
+        event->ignore();
+    }
+}

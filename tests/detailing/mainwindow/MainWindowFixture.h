@@ -1,0 +1,104 @@
+#pragma once
+// A main window loaded as start-up loads it, in a fresh program folder and a
+// fresh user folder, answering its questions from a script.
+#include "detailing/app/basDetailing.h"
+#include "detailing/app/basGlobals.h"
+#include "detailing/app/clsDetailing.h"
+#include "detailing/app/clsProject.h"
+#include "detailing/app/mdiMain.h"
+#include "framework/Clock.h"
+#include "framework/clsCommon.h"
+#include "framework/clsErrorLog.h"
+#include "framework/clsHaldor.h"
+#include "framework/clsSaveFile.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QPointer>
+#include <QTimer>
+
+inline std::ostream& operator<<(std::ostream& os, const QString& s) {
+    return os << s.toStdString();
+}
+
+namespace mainwindow {
+
+// Removes the program's own files from the user folder, so every test starts
+// as on a first run.
+inline void forgetUserFiles() {
+    QDir user(Common().userFolderWithSlash());
+    for (const QString& name : user.entryList(QDir::Files))
+        user.remove(name);
+}
+
+// Closes every modal dialog as soon as it shows (the disclaimer, say).
+class ModalCloser {
+public:
+    ModalCloser() {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                m_closed << modal->objectName();
+                modal->close();
+            }
+        });
+        m_timer.start(10);
+    }
+    const QStringList& closed() const { return m_closed; }
+
+private:
+    QTimer m_timer;
+    QStringList m_closed;
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_programFolder = testsupport::freshFolder(QStringLiteral("program"));
+        Common().overrideAppPath(m_programFolder);
+        forgetUserFiles();
+        m_files = testsupport::freshFolder(QStringLiteral("projects"));
+        Haldor().setApplicationTitle(basDetailing::ApplicationTitle());
+        Haldor().SetProgramPaths(basDetailing::ProgramName());
+        Haldor().setAllowSave(true);
+        basDetailing::ErrorLog().setPathToErrorLog(m_files + "/test.LOG");
+        SetDetailing(std::make_unique<clsDetailing>(Haldor().PathToApplicationINI(),
+                                                    basDetailing::ApplicationTitle()));
+    }
+
+    void TearDown() override {
+        if (m_window) {
+            // Leave without questions: nothing left to save.
+            if (m_window->SaveFile()) m_window->SaveFile()->setDirty(false);
+            Project().Phases().Clear();
+            m_prompts.clear();
+            m_window->close();
+            delete m_window.data();
+        }
+        QApplication::processEvents();
+        Common().overrideAppPath(QString());
+    }
+
+    // Loads the window and makes the first project, as start-up does.
+    mdiMain& load() {
+        m_window = new mdiMain();
+        SetProject(std::make_unique<clsProject>());
+        return *m_window;
+    }
+
+    clsSaveFile& store() { return *m_window->SaveFile(); }
+    QString caption() const { return m_window->windowTitle(); }
+
+    ScriptedPrompts m_prompts;
+    QPointer<mdiMain> m_window;
+    QString m_programFolder;
+    QString m_files;
+};
+
+} // namespace mainwindow

@@ -1,0 +1,399 @@
+#include "MainWindowFixture.h"
+#include "platform/vb/VbDate.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QToolBar>
+
+using namespace mainwindow;
+
+namespace {
+const QString kUnnamedQuestion =
+    QStringLiteral("Entered Project Details Are Not Saved Automatically - Do You Want To Save This Project?");
+const QString kNamedQuestion = QStringLiteral("Project Changes Are Not Saved Automatically - Do You Want To "
+                                              "Save The Changes You've Made To This Project?");
+} // namespace
+
+TEST_F(MainWindowTest, MenusCarryTheirCaptionsShortcutsAndIndexes) {
+    mdiMain& w = load();
+    ASSERT_EQ(w.mnuMain.size(), 5);
+    EXPECT_EQ(w.mnuMain[0]->title(), "&File");
+    EXPECT_EQ(w.mnuMain[4]->title(), "&Help");
+
+    struct Item {
+        int index;
+        const char* caption;
+        const char* shortcut;
+    };
+    const Item items[] = {{0, "&New Project", "Ctrl+N"},
+                          {1, "&Open Project...", "Ctrl+O"},
+                          {3, "&Save Project", "Ctrl+S"},
+                          {4, "Save Project &As...", "Ctrl+A"},
+                          {6, "Print Set&up...", "Ctrl+U"},
+                          {7, "&Print...", "Ctrl+P"},
+                          {8, "Print Pre&view", "Ctrl+V"},
+                          {14, "P&roject Properties...", ""},
+                          {16, "&Export Project Transfer File...", ""},
+                          {17, "&Import Project Transfer File...", ""},
+                          {19, "E&xit\tAlt+F4", ""}};
+    ASSERT_EQ(w.mnuFile.size(), 20);
+    for (const Item& item : items) {
+        SCOPED_TRACE(item.index);
+        EXPECT_EQ(w.mnuFile[item.index]->text(), QString::fromUtf8(item.caption));
+        EXPECT_EQ(w.mnuFile[item.index]->shortcut().toString(), QString::fromUtf8(item.shortcut));
+    }
+    for (int separator : {2, 5, 13, 15, 18})
+        EXPECT_TRUE(w.mnuFile[separator]->isSeparator()) << separator;
+    for (int hidden : {9, 10, 11, 12})
+        EXPECT_FALSE(w.mnuFile[hidden]->isVisible()) << hidden;
+    EXPECT_FALSE(w.mnuFile[11]->isEnabled());
+
+    EXPECT_FALSE(w.mnuHelp.contains(3));
+    EXPECT_EQ(w.mnuHelp[7]->text(), "About Detailing Software...");
+    EXPECT_EQ(w.mnuHelp[0]->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_FALSE(w.mnuOptions[6]->isEnabled());
+    EXPECT_FALSE(w.mnuMain[3]->menuAction()->isVisible()) << "Window menu while nothing is open";
+
+    ASSERT_EQ(w.tbrButtons.size(), 12);
+    EXPECT_EQ(w.tbrButton(1)->toolTip(), "New Project (Ctrl+N)");
+    EXPECT_EQ(w.tbrButton(3)->toolTip(), "Save Project (Ctrl+S)");
+    EXPECT_TRUE(w.tbrButton(5)->toolTip().startsWith("Print (Ctrl+P) ["));
+    EXPECT_EQ(w.tbrButton(12)->toolTip(), "Create Transfer File");
+    for (int b : {4, 8, 11})
+        EXPECT_TRUE(w.tbrButton(b)->isSeparator());
+    EXPECT_FALSE(w.tbrButton(9)->isEnabled());
+    EXPECT_FALSE(w.tbrButton(10)->isEnabled());
+}
+
+TEST_F(MainWindowTest, ANewProjectEnablesOnlyWhatABlankProjectAllows) {
+    mdiMain& w = load();
+    EXPECT_FALSE(w.mnuFile[0]->isEnabled()) << "New while blank";
+    EXPECT_FALSE(w.mnuFile[3]->isEnabled()) << "Save while clean";
+    EXPECT_FALSE(w.mnuFile[4]->isEnabled()) << "Save As while blank and clean";
+    EXPECT_TRUE(w.mnuFile[16]->isEnabled());
+    EXPECT_TRUE(w.mnuFile[17]->isEnabled());
+
+    Project().setDirty(true);
+    EXPECT_TRUE(w.mnuFile[3]->isEnabled());
+    EXPECT_TRUE(w.mnuFile[4]->isEnabled());
+    EXPECT_TRUE(w.tbrButton(3)->isEnabled());
+}
+
+TEST_F(MainWindowTest, TheCaptionFollowsTheProject) {
+    mdiMain& w = load();
+    EXPECT_EQ(caption(), "Detailing Software - New Project");
+    Project().setDirty(true);
+    EXPECT_EQ(caption(), "Detailing Software - Unsaved Project");
+
+    const QString file = m_files + "/Warehouse.HQN";
+    m_prompts.answer(file);
+    w.mnuFile_Click(4);
+    EXPECT_EQ(caption(), "Detailing Software - " + file);
+
+    // The name replaces the caption's leading part and keeps its file part.
+    Project().setProjectName(QStringLiteral("Unit 4"));
+    EXPECT_EQ(caption(), "Detailing Software - Unit 4 - " + file);
+    Project().setContractNo(QStringLiteral("C-17"));
+    EXPECT_EQ(caption(), "Detailing Software - Unit 4, C-17 - " + file);
+    EXPECT_EQ(w.AppCaption(), "Detailing Software - Unit 4, C-17");
+
+    // A change of Dirty leaves a named caption alone.
+    store().setDirty(true);
+    EXPECT_EQ(caption(), "Detailing Software - Unit 4, C-17 - " + file);
+}
+
+TEST_F(MainWindowTest, AppCaptionNotFoundInTheCaptionGoesInFront) {
+    mdiMain& w = load();
+    w.setWindowTitle(QStringLiteral("Something else"));
+    w.setAppCaption(QStringLiteral("Detailing Software - X"));
+    EXPECT_EQ(caption(), "Detailing Software - XSomething else");
+}
+
+TEST_F(MainWindowTest, AnUnnamedDirtyProjectAsksThreeWaysAndCancelKeepsTheWindow) {
+    mdiMain& w = load();
+    Project().setDirty(true);
+    m_prompts.answer(vb::vbCancel);
+    EXPECT_FALSE(w.close());
+    ASSERT_TRUE(m_window);
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    const auto question = m_prompts.messages().first();
+    EXPECT_EQ(question.title, "Exit Project");
+    EXPECT_EQ(question.text, kUnnamedQuestion);
+    EXPECT_EQ(question.buttons, vb::vbExclamation | vb::vbYesNoCancel);
+}
+
+TEST_F(MainWindowTest, ACancelledSaveDialogOnClosingKeepsTheWindowOpen) {
+    mdiMain& w = load();
+    Project().setDirty(true);
+    m_prompts.answer(vb::vbYes).cancel();
+    EXPECT_FALSE(w.close());
+    ASSERT_TRUE(m_window);
+    EXPECT_TRUE(w.isEnabled());
+    ASSERT_EQ(m_prompts.records().size(), 2);
+    EXPECT_EQ(m_prompts.records()[1].kind, ScriptedPrompts::Kind::SaveFile);
+    EXPECT_EQ(m_prompts.records()[1].title, "Save Project As");
+}
+
+TEST_F(MainWindowTest, YesSavesAndCloses_NoClosesWithoutSaving) {
+    {
+        mdiMain& w = load();
+        Project().setDirty(true);
+        const QString file = m_files + "/Closing.HQN";
+        m_prompts.answer(vb::vbYes).answer(file);
+        EXPECT_TRUE(w.close());
+        EXPECT_TRUE(QFile::exists(file));
+        QApplication::processEvents();
+    }
+    m_prompts.clear();
+    {
+        mdiMain& w = load();
+        Project().setProjectName(QStringLiteral("Lost"));
+        Project().setDirty(true);
+        m_prompts.answer(vb::vbNo);
+        EXPECT_TRUE(w.close());
+        ASSERT_EQ(m_prompts.messages().size(), 1);
+        EXPECT_EQ(m_prompts.messages().first().text, kUnnamedQuestion);
+    }
+}
+
+TEST_F(MainWindowTest, ANamedProjectAsksAboutItsChanges) {
+    mdiMain& w = load();
+    m_prompts.answer(m_files + "/Named.HQN");
+    w.mnuFile_Click(4);
+    Project().setDirty(true);
+    m_prompts.clear();
+    m_prompts.answer(vb::vbCancel);
+    EXPECT_FALSE(w.close());
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_EQ(m_prompts.messages().first().text, kNamedQuestion);
+}
+
+TEST_F(MainWindowTest, WithoutSavingAllowedClosingAsksWhetherTheUserIsSure) {
+    mdiMain& w = load();
+    m_prompts.answer(m_files + "/ReadOnly.HQN");
+    w.mnuFile_Click(4);
+    Project().setDirty(true);
+    Haldor().setAllowSave(false);
+    m_prompts.clear();
+    m_prompts.answer(vb::vbNo);
+    EXPECT_FALSE(w.close());
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_EQ(m_prompts.messages().first().text,
+              "Project Changes Are Not Saved Automatically - Are You Sure?");
+    EXPECT_EQ(m_prompts.messages().first().buttons, vb::vbExclamation | vb::vbYesNo);
+    m_prompts.answer(vb::vbYes);
+    EXPECT_TRUE(w.close());
+}
+
+TEST_F(MainWindowTest, ClosingAsksForATransferFileWhenPhasesWereRevisedSinceTheLastExport) {
+    struct Case {
+        const char* name;
+        QDateTime revised;
+        QDateTime extracted;
+        QString question; // empty: no question
+    };
+    const QDateTime zero = vb::zeroDate();
+    const QDateTime may = QDateTime(QDate(2024, 5, 1), QTime(10, 0));
+    const QDateTime june = QDateTime(QDate(2024, 6, 1), QTime(10, 0));
+    const Case cases[] = {
+        {"revised after export", june, may,
+         "This project file has been revised after the transfer file was last created.  Do you want to "
+         "recreate the "
+         "transfer file now?"},
+        {"never exported", may, zero,
+         "A transfer file hasn't been created for this project.  Do you want to create the transfer file "
+         "now?"},
+        {"never revised", zero, zero, QString()},
+        {"exported since", may, june, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mdiMain& w = load();
+        clsPhases::NewPhase phase;
+        phase.Ref = QStringLiteral("A");
+        phase.revised = c.revised;
+        phase.extracted = c.extracted;
+        Project().Phases().Add(phase);
+        m_prompts.clear();
+        m_prompts.answer(vb::vbNo);
+        EXPECT_TRUE(w.close());
+        if (c.question.isEmpty()) {
+            EXPECT_TRUE(m_prompts.messages().isEmpty());
+        } else {
+            ASSERT_EQ(m_prompts.messages().size(), 1);
+            EXPECT_EQ(m_prompts.messages().first().title, "Exit Project");
+            EXPECT_EQ(m_prompts.messages().first().text, c.question);
+        }
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(MainWindowTest, AFailedOpenLeavesABlankUnnamedProject) {
+    mdiMain& w = load();
+    const QString good = m_files + "/Good.HQN";
+    Project().setProjectName(QStringLiteral("Good one"));
+    m_prompts.answer(good);
+    w.mnuFile_Click(4);
+    ASSERT_EQ(store().FileName(), good);
+
+    // A phase whose date cannot be read.
+    const QString bad = m_files + "/Damaged.HQN";
+    testsupport::writeAll(bad,
+                          "[Project]\r\nProjectName=Damaged\r\nIsPhased=True\r\n\r\n[Phases]\r\nCount=1\r\n"
+                          "1_Ref=A\r\n1_Created=not a date\r\n");
+    m_prompts.clear();
+    m_prompts.answer(bad).answer(vb::vbOK);
+    w.mnuFile_Click(1);
+
+    EXPECT_TRUE(store().FileName().isEmpty());
+    EXPECT_TRUE(store().Blank());
+    EXPECT_FALSE(store().Dirty());
+    EXPECT_EQ(Project().ProjectName(), "");
+    EXPECT_EQ(caption(), "Detailing Software - New Project");
+    ASSERT_FALSE(m_prompts.messages().isEmpty());
+    EXPECT_EQ(m_prompts.messages().last().title, "Cannot Continue");
+    EXPECT_TRUE(m_prompts.messages().last().text.contains("Damaged.HQN"));
+    // The good file was not touched.
+    EXPECT_TRUE(testsupport::readAll(good).contains("Good one"));
+}
+
+TEST_F(MainWindowTest, OpeningWhileDirtyAsksAndNoKeepsTheProject) {
+    mdiMain& w = load();
+    Project().setProjectName(QStringLiteral("Mine"));
+    Project().setDirty(true);
+    m_prompts.answer(m_files + "/Other.HQN").answer(vb::vbNo);
+    testsupport::writeAll(m_files + "/Other.HQN", "[Project]\r\nProjectName=Other\r\n");
+    w.mnuFile_Click(1);
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_EQ(m_prompts.messages().first().title, "Open Project");
+    EXPECT_EQ(m_prompts.messages().first().text, "Current Project Information Will Be Lost - Proceed?");
+    EXPECT_EQ(Project().ProjectName(), "Mine");
+    EXPECT_TRUE(store().Dirty());
+}
+
+TEST_F(MainWindowTest, NewWhileDirtyAsksAndReplacesTheProjectOnYes) {
+    mdiMain& w = load();
+    Project().setProjectName(QStringLiteral("Old"));
+    Project().setDirty(true);
+    m_prompts.answer(vb::vbNo);
+    w.mnuFile_Click(0);
+    EXPECT_EQ(Project().ProjectName(), "Old");
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_EQ(m_prompts.messages().first().title, "New Project");
+
+    m_prompts.answer(vb::vbYes);
+    w.mnuFile_Click(0);
+    EXPECT_EQ(Project().ProjectName(), "");
+    EXPECT_TRUE(store().Blank());
+    EXPECT_EQ(caption(), "Detailing Software - New Project");
+}
+
+TEST_F(MainWindowTest, RecentFilesStandFromItem19AndExitFollowsThem) {
+    mdiMain& w = load();
+    const QString first = m_files + "/First.HQN";
+    Project().setProjectName(QStringLiteral("First"));
+    m_prompts.answer(first);
+    w.mnuFile_Click(4);
+
+    ASSERT_EQ(w.mnuFile.size(), 22);
+    EXPECT_TRUE(w.mnuFile[19]->text().contains("First.HQN"));
+    EXPECT_TRUE(w.mnuFile[20]->isSeparator());
+    EXPECT_EQ(w.mnuFile[21]->text(), "E&xit\tAlt+F4");
+
+    // New, then the recent file brings the project back.
+    w.mnuFile_Click(0);
+    EXPECT_EQ(Project().ProjectName(), "");
+    w.mnuFile_Click(19);
+    EXPECT_EQ(Project().ProjectName(), "First");
+    EXPECT_EQ(store().FileName(), first);
+
+    // The item after the separator is Exit.
+    m_prompts.clear();
+    w.mnuFile_Click(21);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(m_window) << "Exit closes the main window";
+}
+
+TEST_F(MainWindowTest, OpenEntryWindowsDisableTheTransferCommands) {
+    mdiMain& w = load();
+    w.setChildCount(1);
+    EXPECT_FALSE(w.mnuFile[16]->isEnabled());
+    EXPECT_FALSE(w.mnuFile[17]->isEnabled());
+    EXPECT_FALSE(w.tbrButton(12)->isEnabled());
+    EXPECT_TRUE(w.mnuMain[3]->menuAction()->isVisible());
+    w.setChildCount(2);
+    w.setChildCount(1);
+    EXPECT_FALSE(w.mnuFile[16]->isEnabled());
+    w.setChildCount(0);
+    EXPECT_TRUE(w.mnuFile[16]->isEnabled());
+    EXPECT_TRUE(w.mnuFile[17]->isEnabled());
+    EXPECT_TRUE(w.tbrButton(12)->isEnabled());
+    EXPECT_FALSE(w.mnuMain[3]->menuAction()->isVisible());
+}
+
+TEST_F(MainWindowTest, ItemsOfWindowsNotYetBuiltAreDisabled) {
+    mdiMain& w = load();
+    for (QAction* view : w.mnuView)
+        EXPECT_FALSE(view->isEnabled()) << view->text();
+    Project().setDirty(true);
+    m_prompts.answer(m_files + "/P.HQN");
+    w.mnuFile_Click(4);
+    EXPECT_FALSE(w.mnuFile[7]->isEnabled()) << "Print needs the report details dialog";
+    EXPECT_FALSE(w.tbrButton(5)->isEnabled());
+    EXPECT_TRUE(w.mnuFile[6]->isEnabled()) << "Print Setup";
+}
+
+TEST_F(MainWindowTest, BackgroundQuadrantsCountTheMiddleLinesAsLeftAndTop) {
+    const QSize area(200, 100);
+    struct Case {
+        QPoint at;
+        int item;
+    };
+    const Case cases[] = {{{100, 50}, 0}, {{101, 50}, 1}, {{100, 51}, 2},
+                          {{101, 51}, 3}, {{0, 0}, 0},    {{199, 99}, 3}};
+    for (const Case& c : cases)
+        EXPECT_EQ(mdiMain::quadrantViewItem(area, c.at), c.item) << c.at.x() << "," << c.at.y();
+    EXPECT_EQ(mdiMain::quadrantHelpText(area, {150, 80}),
+              "Select the Accessory graphic to view the Accessory entry screen");
+    EXPECT_EQ(mdiMain::quadrantHelpText(area, {10, 10}),
+              "Click the Torvane graphic to view the Torvane entry screen");
+}
+
+TEST_F(MainWindowTest, InHouseModeKeepsOnlyPrintingExitOptionsAndHelp) {
+    QFile ini(Haldor().PathToApplicationINI());
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Detailing Software]\r\nInHouseDataServices=True\r\n");
+    ini.close();
+    SetDetailing(
+        std::make_unique<clsDetailing>(Haldor().PathToApplicationINI(), basDetailing::ApplicationTitle()));
+    mdiMain& w = load();
+    for (int i : {0, 1, 3, 4, 14, 16, 17})
+        EXPECT_FALSE(w.mnuFile[i]->isVisible()) << i;
+    for (int i : {6, 7, 8, 13, 19})
+        EXPECT_TRUE(w.mnuFile[i]->isVisible()) << i;
+    EXPECT_FALSE(w.mnuMain[1]->menuAction()->isVisible());
+    EXPECT_FALSE(w.mnuMain[3]->menuAction()->isVisible());
+    EXPECT_EQ(caption(), "Detailing Software");
+    EXPECT_EQ(w.background(), nullptr);
+    Project().setDirty(true);
+    EXPECT_EQ(caption(), "Detailing Software");
+    EXPECT_TRUE(w.close()) << "in-house mode closes without questions";
+    EXPECT_TRUE(m_prompts.messages().isEmpty());
+}
+
+TEST_F(MainWindowTest, AFailingCommandIsReportedAndTheWindowGoesOn) {
+    mdiMain& w = load();
+    // A save into a folder that does not exist fails inside the store.
+    Project().setDirty(true);
+    m_prompts.answer(m_files + "/no such folder/X.HQN").answer(vb::vbOK);
+    w.mnuFile_Click(4);
+    EXPECT_TRUE(store().FileName().isEmpty());
+    EXPECT_TRUE(store().Dirty());
+    ASSERT_FALSE(m_prompts.messages().isEmpty());
+    EXPECT_EQ(m_prompts.messages().last().title, "Cannot Continue");
+    // Closing now, a save that fails keeps the window open.
+    m_prompts.clear();
+    m_prompts.answer(vb::vbYes).answer(m_files + "/no such folder/X.HQN").answer(vb::vbOK);
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(m_window);
+}

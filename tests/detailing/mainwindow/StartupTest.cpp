@@ -1,0 +1,249 @@
+#include "MainWindowFixture.h"
+#include "platform/controls/RQHelpLine.h"
+#include "platform/vb/VbDate.h"
+#include "platform/vb/VbError.h"
+
+#include <QElapsedTimer>
+#include <QMdiArea>
+#include <QStringDecoder>
+#include <QToolBar>
+
+using namespace mainwindow;
+
+namespace {
+
+QStringList logLines() {
+    const QByteArray bytes = testsupport::readAll(Common().userFolderWithSlash() + "Detailing.LOG");
+    QStringList lines = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines;
+}
+
+QStringList startLines(const QStringList& lines) {
+    QStringList out;
+    for (const QString& line : lines)
+        if (line.startsWith("Instantiat")) out << line;
+    return out;
+}
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_programFolder = testsupport::freshFolder(QStringLiteral("program"));
+        Common().overrideAppPath(m_programFolder);
+        forgetUserFiles();
+        clsCommon::setProgramVersion(1, 0, 181);
+        Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
+        basDetailing::SetTitleWaitLimit(4000);
+        basDetailing::Startup() = {};
+    }
+
+    void TearDown() override {
+        basDetailing::Startup() = {};
+        Clock::clearFixed();
+        if (mdiMain* w = mdiMain::instance()) {
+            w->SaveFile()->setDirty(false);
+            Project().Phases().Clear();
+            w->close();
+            delete w;
+        }
+        QApplication::processEvents();
+        Common().overrideAppPath(QString());
+    }
+
+    void shipCatalogues() {
+        for (const char* name : {"Sections.XML", "HoleTypes.XML"})
+            QFile::copy(QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/") + name,
+                        m_programFolder + "/" + name);
+    }
+    void shipLogo() {
+        QFile::copy(QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/Logo.BMP"),
+                    m_programFolder + "/Logo.BMP");
+    }
+    void writeUserFile(const QString& name, const QByteArray& bytes) {
+        testsupport::writeAll(Common().userFolderWithSlash() + name, bytes);
+    }
+
+    ScriptedPrompts m_prompts;
+    QString m_programFolder;
+};
+
+} // namespace
+
+TEST_F(StartupTest, TheLogHoldsTheStartUpLinesInTheirOrder) {
+    shipCatalogues();
+    basDetailing::Startup().Reports = [] {};
+    basDetailing::Startup().WordReports = [] {};
+    m_prompts.answer(vb::vbOK).answer(vb::vbNo); // no title picture; no client details
+    ModalCloser closer;
+    basDetailing::Main();
+
+    const QStringList lines = logLines();
+    ASSERT_GE(lines.size(), 3);
+    const QDateTime at = Clock::now();
+    EXPECT_EQ(lines[0], "Program: Detailing Software v1.0.181");
+    EXPECT_EQ(lines[1], "Started: " + vb::longDateText(at.date()) + ", " + vb::longTimeText(at.time()));
+    EXPECT_EQ(lines[2], "");
+    const QStringList expected{
+        "Instantiating: Detailing",       "Instantiated: Detailing",       "Instantiating: Project",
+        "Instantiated: Project",          "Instantiating: HoleTypes",      "Instantiated: HoleTypes",
+        "Instantiating: WordReports",     "Instantiated: WordReports",     "Instantiating: Reports",
+        "Instantiated: Reports",          "Instantiating: Sections",       "Instantiated: Sections",
+        "Instantiating: SelvacValidator", "Instantiated: SelvacValidator", "Instantiating: CommonDialog",
+        "Instantiated: CommonDialog"};
+    EXPECT_EQ(startLines(lines), expected);
+    EXPECT_EQ(lines.mid(3, expected.size()), expected) << "nothing between the start-up lines";
+
+    // The user is left in the main window, menus on, the company on the help line.
+    mdiMain* w = mdiMain::instance();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    for (QMenu* menu : w->mnuMain)
+        EXPECT_TRUE(menu->menuAction()->isEnabled()) << menu->title();
+    EXPECT_TRUE(w->tbrMain()->isEnabled());
+    EXPECT_EQ(w->hlpMain()->Text(), Haldor().CompanyAddress());
+    EXPECT_TRUE(w->AutoRefreshMDIBackground());
+    EXPECT_EQ(w->windowTitle(), "Detailing Software - New Project");
+    EXPECT_TRUE(closer.closed().contains("frmDisclaimer"));
+
+    // The questions: the missing title picture, then the client details.
+    const auto messages = m_prompts.messages();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0].title, "Warning");
+    EXPECT_EQ(messages[1].title, "Client Details");
+    EXPECT_EQ(messages[1].text, "Include Your Company Name And Address On Each Report?");
+    EXPECT_EQ(messages[1].buttons, vb::vbQuestion | vb::vbYesNo);
+}
+
+TEST_F(StartupTest, ObjectsThatFailAreSkippedAndStartUpGoesOn) {
+    // No catalogue files beside the program, and a reports object that fails.
+    basDetailing::Startup().Reports = [] { throw std::runtime_error("no reports"); };
+    m_prompts.answer(vb::vbOK).answer(vb::vbNo);
+    ModalCloser closer;
+    basDetailing::Main();
+
+    const QStringList expected{"Instantiating: Detailing",    "Instantiated: Detailing",
+                               "Instantiating: Project",      "Instantiated: Project",
+                               "Instantiating: HoleTypes",    "Instantiating: Reports",
+                               "Instantiating: Sections",     "Instantiating: SelvacValidator",
+                               "Instantiating: CommonDialog", "Instantiated: CommonDialog"};
+    EXPECT_EQ(startLines(logLines()), expected);
+    EXPECT_TRUE(closer.closed().contains("frmDisclaimer")) << "the disclaimer still shows";
+    ASSERT_NE(mdiMain::instance(), nullptr);
+    EXPECT_TRUE(mdiMain::instance()->tbrMain()->isEnabled());
+}
+
+TEST_F(StartupTest, InHouseModeMakesTheOrderSelectionAndEndsInTheOrderLoop) {
+    shipCatalogues();
+    writeUserFile("Detailing.INI", "[Detailing Software]\r\nInHouseDataServices=True\r\n");
+    int orderLines = 0;
+    basDetailing::Startup().OrderSelection = [] {};
+    basDetailing::Startup().WordReports = [] {};
+    basDetailing::Startup().OrderLine_Entry = [&] { ++orderLines; };
+    m_prompts.answer(vb::vbOK).answer(vb::vbNo);
+    ModalCloser closer;
+    basDetailing::Main();
+
+    const QStringList lines = startLines(logLines());
+    const int hole = int(lines.indexOf("Instantiated: HoleTypes"));
+    ASSERT_GE(hole, 0);
+    EXPECT_EQ(lines.mid(hole + 1, 3),
+              (QStringList{"Instantiating: OrderSelection", "Instantiated: OrderSelection",
+                           "Instantiating: WordReports"}));
+    EXPECT_EQ(orderLines, 1);
+    mdiMain* w = mdiMain::instance();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->background(), nullptr);
+    EXPECT_EQ(w->hlpMain()->Text(), "Software developed by Tarvane");
+}
+
+TEST_F(StartupTest, OutsideInHouseModeThereIsNoOrderSelection) {
+    shipCatalogues();
+    basDetailing::Startup().OrderSelection = [] {};
+    m_prompts.answer(vb::vbOK).answer(vb::vbNo);
+    ModalCloser closer;
+    basDetailing::Main();
+    EXPECT_FALSE(startLines(logLines()).contains("Instantiating: OrderSelection"));
+}
+
+TEST_F(StartupTest, AMainWindowClosedMinimisedComesBackMaximised) {
+    shipCatalogues();
+    writeUserFile("WindowPositions.INI", "[mdiMain]\r\nWindowState=1\r\n");
+    m_prompts.answer(vb::vbOK).answer(vb::vbNo);
+    ModalCloser closer;
+    basDetailing::Main();
+    ASSERT_NE(mdiMain::instance(), nullptr);
+    EXPECT_TRUE(mdiMain::instance()->windowState() & Qt::WindowMaximized);
+}
+
+TEST_F(StartupTest, TheTitleWaitEndsWhenTheUserDismissesThePicture) {
+    shipCatalogues();
+    shipLogo();
+    basDetailing::SetTitleWaitLimit(20000);
+    m_prompts.answer(vb::vbNo);
+    ModalCloser closer;
+    QTimer::singleShot(150, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "frmTitle" && w->isVisible()) w->close();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    basDetailing::Main();
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_TRUE(m_prompts.messages().size() == 1) << "no warning about the picture";
+    EXPECT_TRUE(closer.closed().contains("frmDisclaimer"));
+}
+
+TEST_F(StartupTest, TheTitleGoesByItselfWhenTheTimeIsUp) {
+    shipCatalogues();
+    shipLogo();
+    basDetailing::SetTitleWaitLimit(200);
+    m_prompts.answer(vb::vbNo);
+    ModalCloser closer;
+    basDetailing::Main();
+    QApplication::processEvents();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->objectName() == "frmTitle" && w->isVisible());
+    EXPECT_TRUE(closer.closed().contains("frmDisclaimer"));
+}
+
+TEST_F(StartupTest, ClosingTheMainWindowDuringTheTitleWaitEndsStartUp) {
+    shipCatalogues();
+    shipLogo();
+    basDetailing::SetTitleWaitLimit(20000);
+    ModalCloser closer;
+    QTimer::singleShot(150, [] {
+        if (mdiMain* w = mdiMain::instance()) w->close();
+    });
+    basDetailing::Main();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(mdiMain::instance(), nullptr);
+    EXPECT_FALSE(closer.closed().contains("frmDisclaimer"));
+    EXPECT_TRUE(m_prompts.messages().isEmpty());
+}
+
+TEST_F(StartupTest, AnErrorOfTheProgramsOwnRangeEndsStartUpWithItsDescription) {
+    shipCatalogues();
+    writeUserFile("Detailing.INI", "[Detailing Software]\r\nInHouseDataServices=True\r\n");
+    basDetailing::Startup().OrderLine_Entry = [] {
+        throw vb::Error(int(0x800403E9u), "The order system is not available");
+    };
+    m_prompts.answer(vb::vbOK).answer(vb::vbNo).answer(vb::vbOK);
+    ModalCloser closer;
+    basDetailing::Main();
+    const auto messages = m_prompts.messages();
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_EQ(messages.last().title, "Cannot Continue");
+    EXPECT_EQ(messages.last().text, "The order system is not available");
+    EXPECT_EQ(messages.last().buttons, vb::vbExclamation | vb::vbOKOnly);
+    EXPECT_NE(mdiMain::instance(), nullptr) << "the main window stays";
+}
+
+TEST_F(StartupTest, OtherErrorsOutsideTheOptionalObjectsPassOut) {
+    shipCatalogues();
+    writeUserFile("Detailing.INI", "[Detailing Software]\r\nInHouseDataServices=True\r\n");
+    basDetailing::Startup().OrderLine_Entry = [] { throw vb::Error(vb::errOverflow, "Overflow"); };
+    m_prompts.answer(vb::vbOK).answer(vb::vbNo);
+    ModalCloser closer;
+    EXPECT_THROW(basDetailing::Main(), vb::Error);
+}
