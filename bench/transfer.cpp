@@ -22,7 +22,6 @@ QString resources() {
 
 void makeProject(int barCount) {
     auto project = std::make_unique<clsProject>();
-    project->setFamily(clsProject::fSelvacs, std::make_unique<clsSelvacs>());
     auto assemblies = std::make_unique<Assemblies>();
     auto& bars = dynamic_cast<clsSelvacs&>(project->Selvacs());
     for (int a = 0; a < barCount / 30; ++a) {

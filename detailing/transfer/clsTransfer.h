@@ -37,9 +37,6 @@ struct TransferFamilies {
     TransferFamily Torvanes;
     // 1-based position of the first accessory of that mark and type, 0 when none.
     std::function<qint32(const QString& mark, const QString& accessoryType)> AccessoryIndexByMark;
-    // Gives the project an import builds its collections (Selvac bars and
-    // assemblies are already in place); readers reach it by ImportProject().
-    std::function<void(clsProject&)> NewProject;
 };
 
 class clsTransfer {

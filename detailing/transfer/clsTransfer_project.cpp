@@ -158,9 +158,6 @@ QString clsTransfer::storeDescription() const {
 void clsTransfer::beginImportProject() {
     m_swap = std::make_shared<ImportSwap>();
     m_swap->project = std::make_unique<clsProject>();
-    m_swap->project->setFamily(clsProject::fSelvacs, std::make_unique<clsSelvacs>());
-    m_swap->project->setAssemblies(std::make_unique<Assemblies>());
-    if (Families().NewProject) Families().NewProject(*m_swap->project);
     m_selvacIndex.clear();
 }
 

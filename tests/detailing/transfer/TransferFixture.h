@@ -47,12 +47,7 @@ protected:
         Catalogues::clear();
     }
 
-    static void newProject() {
-        auto project = std::make_unique<clsProject>();
-        project->setFamily(clsProject::fSelvacs, std::make_unique<clsSelvacs>());
-        project->setAssemblies(std::make_unique<Assemblies>());
-        SetProject(std::move(project));
-    }
+    static void newProject() { SetProject(std::make_unique<clsProject>()); }
 
     static clsSelvacs& bars() { return dynamic_cast<clsSelvacs&>(Project().Selvacs()); }
     static Assemblies& assemblies() { return dynamic_cast<Assemblies&>(Project().Assemblies()); }
