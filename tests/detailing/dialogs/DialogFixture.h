@@ -1,0 +1,143 @@
+#pragma once
+// A fresh project with Selvac bars, options in a private INI, scripted prompts
+// and helpers to drive the detailing program's dialogs offscreen.
+#include "detailing/app/basGlobals.h"
+#include "detailing/app/clsDetailing.h"
+#include "detailing/app/clsProject.h"
+#include "detailing/model/clsSelvacs.h"
+#include "framework/Clock.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "TestSupport.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+#include <QApplication>
+#include <QDialog>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace dialogtest {
+
+// Lets queued work (the grid editor's upkeep after focus changes) run.
+inline void settle() {
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+inline void showActive(QWidget* w) {
+    w->show();
+    QApplication::setActiveWindow(w);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    settle();
+}
+
+inline clsSelvacs& bars() {
+    return dynamic_cast<clsSelvacs&>(Project().Selvacs());
+}
+
+// A bar with one quantity row per "ref:qty".
+inline clsSVSection& addBar(const QString& mark, const QStringList& rows) {
+    clsSelvacs::NewBar v;
+    v.mark = mark;
+    clsSVSection& bar = bars().Add(std::move(v));
+    bar.PhaseQtys().Clear();
+    qint16 total = 0;
+    for (const QString& r : rows) {
+        const qint16 qty = qint16(r.section(':', 1).toInt());
+        bar.PhaseQtys().Add(clsPhaseQtys::NewRow{.PhaseRef = r.section(':', 0, 0), .Qty = qty});
+        total = qint16(total + qty);
+    }
+    bar.setQty(total);
+    return bar;
+}
+
+// "ref:qty" for each row, in order.
+inline QStringList rowsOf(const clsPhaseQtys& rows) {
+    QStringList out;
+    for (const clsPhaseQty& row : rows)
+        out << row.PhaseRef() + ":" + QString::number(row.Qty());
+    return out;
+}
+
+inline QStringList phaseRefs(const clsPhases& phases) {
+    QStringList out;
+    for (const clsPhase& phase : phases)
+        out << phase.Ref();
+    return out;
+}
+
+// Runs f as soon as the next modal loop is running (a dialog's exec()).
+inline void whenModal(std::function<void()> f) {
+    QTimer::singleShot(0, qApp, [f = std::move(f)] {
+        for (int i = 0; i < 100 && !QApplication::activeModalWidget(); ++i)
+            QTest::qWait(10);
+        f();
+    });
+}
+
+template <class Dialog> Dialog* openDialog() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<Dialog*>(w); d && d->isVisible()) return d;
+    return nullptr;
+}
+
+class DialogTest : public ::testing::Test {
+protected:
+    std::unique_ptr<ScriptedPrompts> prompts;
+
+    void SetUp() override {
+        prompts = std::make_unique<ScriptedPrompts>();
+        Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(14, 30, 15)));
+        const QString folder = testsupport::freshFolder(QStringLiteral("dialogs"));
+        SetDetailing(std::make_unique<clsDetailing>(folder + QStringLiteral("/Detailing.INI")));
+        SetProject(std::make_unique<clsProject>());
+    }
+
+    void TearDown() override {
+        Clock::clearFixed();
+        prompts.reset();
+    }
+
+    // The project phased with one phase per reference.
+    void phasedProject(const QStringList& refs) {
+        clsProject& p = Project();
+        p.setIsPhased(true);
+        clsPhases phases;
+        for (const QString& ref : refs)
+            phases.Add().setRef(ref);
+        p.setPhases(std::move(phases));
+        p.setDirty(false);
+    }
+
+    QWidget* focus() const { return QApplication::focusWidget(); }
+
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = focus();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, key, modifiers);
+        settle();
+    }
+
+    // Replaces the focused editor's text as a user would.
+    void typeOver(const QString& text) {
+        QWidget* target = focus();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            QTest::keyClick(target, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(target, text);
+        settle();
+    }
+};
+
+} // namespace dialogtest

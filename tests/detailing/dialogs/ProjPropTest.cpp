@@ -1,0 +1,422 @@
+// The project properties dialog: variants, loading, phase editing in the grid,
+// validation messages, what OK writes into the project and the marks, Cancel,
+// the client-details button and Open Existing.
+#include "detailing/app/frmProjProp.h"
+#include "detailing/grid/clsRQGrid.h"
+#include "DialogFixture.h"
+#include "framework/clsHaldor.h"
+#include "platform/controls/RQ2CheckBox.h"
+#include "platform/controls/RQ2Label.h"
+#include "platform/controls/RQTextBox.h"
+#include "platform/grid/MSGrid.h"
+
+#include <QPushButton>
+
+using namespace dialogtest;
+
+namespace {
+const QString kInvalid = QStringLiteral("Invalid Entry!\r");
+const QString kUnique = QStringLiteral("\r- Phase references must be unique");
+const QString kBlank = QStringLiteral("\r- Phase references cannot be blank");
+} // namespace
+
+class ProjProp : public DialogTest {
+protected:
+    std::unique_ptr<frmProjProp> dlg;
+
+    void open(bool newProject = false) {
+        dlg = std::make_unique<frmProjProp>();
+        dlg->setNewProjectDialog(newProject);
+        showActive(dlg.get());
+    }
+    void TearDown() override {
+        dlg.reset();
+        frmProjProp::setOpenExistingCommand({});
+        DialogTest::TearDown();
+    }
+    MSGrid& grid() { return *dlg->grdPhases; }
+    QString cell(int row, int col) { return grid().TextMatrix(row, col); }
+    void click(QPushButton* b) {
+        QTest::mouseClick(b, Qt::LeftButton);
+        settle();
+    }
+    void clickCell(int r, int c) {
+        const QRect rect =
+            grid().visualRect(grid().model()->index(r - grid().FixedRows(), c - grid().FixedCols()));
+        QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, rect.center());
+        settle();
+    }
+    void tickPhases() {
+        QTest::mouseClick(dlg->chkPhases, Qt::LeftButton, {}, QPoint(6, dlg->chkPhases->height() / 2));
+        settle();
+    }
+    // New, then the new phase's reference.
+    void newPhase(const QString& ref) {
+        click(dlg->cmdPhaseNew);
+        ASSERT_EQ(focus(), dlg->txtPhaseRef);
+        typeOver(ref);
+    }
+};
+
+TEST_F(ProjProp, VariantsDifferInCaptionAndBottomRow) {
+    Detailing().setNewProjectDialogAtStart(false);
+    open(true);
+    EXPECT_EQ(dlg->windowTitle(), "New Project");
+    EXPECT_TRUE(dlg->cmdOpenExisting->isVisible());
+    EXPECT_TRUE(dlg->chkShowAtStart->isVisible());
+    EXPECT_FALSE(dlg->ShowAtStart());
+    EXPECT_EQ(dlg->cmdClientDetails->toolTip(), "Select this button to modify the client details");
+    EXPECT_FALSE(dlg->cmdOK->isDefault());
+    EXPECT_FALSE(dlg->cmdOK->autoDefault());
+
+    open(false);
+    EXPECT_EQ(dlg->windowTitle(), "Project Properties");
+    EXPECT_FALSE(dlg->cmdOpenExisting->isVisible());
+    EXPECT_FALSE(dlg->chkShowAtStart->isVisible());
+}
+
+TEST_F(ProjProp, AProjectWithoutPhasesOpensWithOneBlankPhase) {
+    Project().setProjectName("Depot");
+    Project().setContractNo("C-100");
+    open();
+    EXPECT_EQ(dlg->ProjectName(), "Depot");
+    EXPECT_EQ(dlg->ContractNo(), "C-100");
+    EXPECT_FALSE(dlg->IsPhased());
+    ASSERT_EQ(dlg->Buffer_Phases().Count(), 1);
+    // Unphased: no reference column; weight, created, revised, extracted.
+    EXPECT_EQ(grid().Cols(), 4);
+    EXPECT_EQ(grid().Rows(), 2);
+    EXPECT_EQ(cell(0, 0), "Weight (kgs)");
+    EXPECT_EQ(cell(1, 0), "0.00");
+    EXPECT_EQ(cell(1, 1), "05/03/2024 14:30:15");
+    EXPECT_EQ(cell(1, 2), "");
+    EXPECT_EQ(cell(1, 3), "");
+    EXPECT_EQ(dlg->lblWeight->text(), "0.00 kgs ");
+    EXPECT_FALSE(dlg->cmdPhaseNew->isEnabled());
+    EXPECT_FALSE(dlg->cmdPhaseDelete->isEnabled());
+    EXPECT_FALSE(grid().isEnabled());
+    // Loading set the check box without running its handler: the buffer is the loaded one.
+    EXPECT_EQ(Project().Phases().Count(), 0);
+}
+
+TEST_F(ProjProp, PhasedGridShowsReferencesAndDates) {
+    phasedProject({"A", "B"});
+    Project().Phases().Item(2).setRevised(QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)));
+    open();
+    ASSERT_EQ(grid().Cols(), 5);
+    const QStringList headers{cell(0, 0), cell(0, 1), cell(0, 2), cell(0, 3), cell(0, 4)};
+    EXPECT_EQ(headers, QStringList({"Phase", "Weight (kgs)", "Created", "Revised", "Extracted"}));
+    EXPECT_EQ(cell(1, 0), "A");
+    EXPECT_EQ(cell(2, 0), "B");
+    EXPECT_EQ(cell(2, 3), "02/01/2024 03:04:05");
+    EXPECT_EQ(cell(1, 3), "");
+    EXPECT_TRUE(dlg->cmdPhaseNew->isEnabled());
+    EXPECT_TRUE(dlg->cmdPhaseDelete->isEnabled());
+    EXPECT_TRUE(grid().isEnabled());
+}
+
+TEST_F(ProjProp, FieldsTakeTheirLengthsAndTrim) {
+    open();
+    dlg->txtProjectName->setFocus();
+    typeOver(QString(35, 'N'));
+    EXPECT_EQ(dlg->txtProjectName->Text().size(), 30);
+    dlg->txtContractNo->setFocus();
+    typeOver(QStringLiteral("1234567890ABCDEF"));
+    EXPECT_EQ(dlg->txtContractNo->Text(), "1234567890AB");
+    dlg->setProjectName("  Spaced  ");
+    EXPECT_EQ(dlg->txtProjectName->Text(), "Spaced");
+}
+
+TEST_F(ProjProp, TickingPhasesOpensTheLastReferenceAndPhasesAreAddedRenamedAndDeleted) {
+    open();
+    tickPhases();
+    ASSERT_TRUE(dlg->IsPhased());
+    EXPECT_EQ(grid().Cols(), 5);
+    ASSERT_EQ(focus(), dlg->txtPhaseRef);
+    typeOver("A");
+    newPhase("B");
+    newPhase("C");
+    EXPECT_EQ(cell(2, 0), "B");
+
+    // Return on the last phase commits it, asks for a new phase and opens its reference.
+    press(Qt::Key_Return);
+    EXPECT_EQ(phaseRefs(dlg->Buffer_Phases()), QStringList({"A", "B", "C", ""}));
+    EXPECT_EQ(dlg->Buffer_Phases().Count(), 4);
+    EXPECT_EQ(focus(), dlg->txtPhaseRef);
+    EXPECT_EQ(dlg->RQGrid_Phases()->CurrentRow(), 4);
+    typeOver("D");
+
+    // Rename B: up twice from D, then a new reference.
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    ASSERT_EQ(dlg->RQGrid_Phases()->CurrentRow(), 2);
+    typeOver("B2");
+    press(Qt::Key_Down);
+    // Delete C (the current phase); D moves up.
+    click(dlg->cmdPhaseDelete);
+    EXPECT_EQ(phaseRefs(dlg->Buffer_Phases()), QStringList({"A", "B2", "D"}));
+    EXPECT_EQ(grid().Rows(), 4);
+    EXPECT_EQ(cell(3, 0), "D");
+
+    for (int i = 0; i < 2; ++i)
+        click(dlg->cmdPhaseDelete);
+    EXPECT_EQ(dlg->Buffer_Phases().Count(), 1);
+    EXPECT_FALSE(dlg->cmdPhaseDelete->isEnabled());
+    // Nothing reached the project yet.
+    EXPECT_FALSE(Project().IsPhased());
+    EXPECT_EQ(Project().Phases().Count(), 0);
+}
+
+TEST_F(ProjProp, OkRefusesInvalidPhasesWithTheLinesInOrder) {
+    const struct {
+        QStringList refs;
+        QString lines; // empty: accepted
+    } cases[] = {
+        {{"A", "a"}, ""},
+        {{"A", "A "}, ""},
+        {{"A", "B", "C"}, ""},
+        {{"A", "A"}, kUnique},
+        {{"A", "   "}, kBlank},
+        {{"A", ""}, kBlank},
+        {{"A", "A", ""}, kUnique + kBlank},
+        {{"", "B", "B"}, kUnique + kBlank},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refs.join('|').toStdString());
+        SetProject(std::make_unique<clsProject>());
+        phasedProject(c.refs);
+        prompts->clear();
+        open();
+        click(dlg->cmdOK);
+        if (c.lines.isEmpty()) {
+            EXPECT_TRUE(prompts->messages().isEmpty());
+            EXPECT_FALSE(dlg->isVisible());
+            EXPECT_TRUE(Project().Dirty());
+        } else {
+            ASSERT_EQ(prompts->messages().size(), 1);
+            const auto& box = prompts->messages().first();
+            EXPECT_EQ(box.text, kInvalid + c.lines);
+            EXPECT_EQ(box.title, "Cannot Proceed");
+            EXPECT_EQ(box.buttons, 16);
+            EXPECT_TRUE(dlg->isVisible());
+            EXPECT_FALSE(Project().Dirty());
+            EXPECT_EQ(phaseRefs(dlg->Buffer_Phases()), c.refs);
+        }
+    }
+}
+
+TEST_F(ProjProp, UnphasedDialogDoesNotValidatePhases) {
+    phasedProject({"A", "A"});
+    Project().setIsPhased(false);
+    open();
+    click(dlg->cmdOK);
+    EXPECT_TRUE(prompts->messages().isEmpty());
+    EXPECT_FALSE(dlg->isVisible());
+}
+
+TEST_F(ProjProp, OkWritesTheProjectAndTheStartUpOption) {
+    Detailing().setNewProjectDialogAtStart(true);
+    open(true);
+    dlg->txtProjectName->setFocus();
+    typeOver("  North Depot ");
+    dlg->txtContractNo->setFocus();
+    typeOver("K77");
+    QTest::mouseClick(dlg->chkShowAtStart, Qt::LeftButton, {}, QPoint(6, dlg->chkShowAtStart->height() / 2));
+    tickPhases();
+    typeOver("Stage 1");
+    click(dlg->cmdOK);
+
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(Project().ProjectName(), "North Depot");
+    EXPECT_EQ(Project().ContractNo(), "K77");
+    EXPECT_TRUE(Project().IsPhased());
+    EXPECT_EQ(phaseRefs(Project().Phases()), QStringList({"Stage 1"}));
+    EXPECT_TRUE(Project().Dirty());
+    EXPECT_FALSE(Detailing().NewProjectDialogAtStart());
+}
+
+TEST_F(ProjProp, OkWithoutChangesStillMarksTheProjectChanged) {
+    phasedProject({"A"});
+    open();
+    click(dlg->cmdOK);
+    EXPECT_TRUE(Project().Dirty());
+    EXPECT_EQ(phaseRefs(Project().Phases()), QStringList({"A"}));
+}
+
+TEST_F(ProjProp, CancelChangesNothing) {
+    Detailing().setNewProjectDialogAtStart(true);
+    phasedProject({"A", "B"});
+    clsSVSection& bar = addBar("B1", {"A:5", "B:2"});
+    Project().setProjectName("Kept");
+    Project().setDirty(false);
+    open(true);
+    dlg->txtProjectName->setFocus();
+    typeOver("Changed");
+    QTest::mouseClick(dlg->chkShowAtStart, Qt::LeftButton, {}, QPoint(6, dlg->chkShowAtStart->height() / 2));
+    newPhase("C");
+    tickPhases(); // unphased: every phase discarded
+    EXPECT_EQ(dlg->Buffer_Phases().Count(), 1);
+    click(dlg->cmdCancel);
+
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(Project().ProjectName(), "Kept");
+    EXPECT_TRUE(Project().IsPhased());
+    EXPECT_EQ(phaseRefs(Project().Phases()), QStringList({"A", "B"}));
+    EXPECT_EQ(rowsOf(bar.PhaseQtys()), QStringList({"A:5", "B:2"}));
+    EXPECT_FALSE(Project().Dirty());
+    EXPECT_TRUE(Detailing().NewProjectDialogAtStart());
+}
+
+TEST_F(ProjProp, EscCancels) {
+    open();
+    dlg->txtProjectName->setFocus();
+    typeOver("Changed");
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(Project().ProjectName(), "");
+}
+
+TEST_F(ProjProp, OkReconcilesEveryBarsQuantityRows) {
+    phasedProject({"A", "B", "C"});
+    clsSVSection& b1 = addBar("B1", {"A:5", "B:1", "C:2"});
+    clsSVSection& b2 = addBar("B2", {"A:0", "B:4", "C:0"});
+    open();
+    // Rename B to B2, delete C, add D.
+    clickCell(2, 0);
+    ASSERT_EQ(focus(), dlg->txtPhaseRef);
+    typeOver("B2");
+    press(Qt::Key_Down);
+    click(dlg->cmdPhaseDelete);
+    newPhase("D");
+    click(dlg->cmdOK);
+
+    EXPECT_EQ(phaseRefs(Project().Phases()), QStringList({"A", "B2", "D"}));
+    EXPECT_EQ(rowsOf(b1.PhaseQtys()), QStringList({"A:5", "B2:1", "D:0"}));
+    EXPECT_EQ(rowsOf(b2.PhaseQtys()), QStringList({"A:0", "B2:4", "D:0"}));
+    // The deleted phase's quantity leaves the bar's own quantity.
+    EXPECT_EQ(b1.Qty(), 6);
+}
+
+TEST_F(ProjProp, APhaseDeletedAndAddedAgainUnderItsReferenceKeepsItsRows) {
+    phasedProject({"A", "B"});
+    clsSVSection& bar = addBar("B1", {"A:3", "B:1"});
+    open();
+    clickCell(1, 0);
+    click(dlg->cmdPhaseDelete);
+    newPhase("A");
+    click(dlg->cmdOK);
+    EXPECT_EQ(phaseRefs(Project().Phases()), QStringList({"B", "A"}));
+    EXPECT_EQ(rowsOf(bar.PhaseQtys()), QStringList({"A:3", "B:1"}));
+}
+
+TEST_F(ProjProp, RenamingOntoADeletedPhasesReferenceMergesTheRows) {
+    phasedProject({"A", "B"});
+    clsSVSection& bar = addBar("B1", {"A:3", "B:4"});
+    open();
+    clickCell(2, 0);
+    click(dlg->cmdPhaseDelete); // B goes
+    clickCell(1, 0);
+    ASSERT_EQ(focus(), dlg->txtPhaseRef);
+    typeOver("B"); // A becomes B
+    click(dlg->cmdOK);
+    EXPECT_EQ(phaseRefs(Project().Phases()), QStringList({"B"}));
+    // One row for B holding both quantities, not two rows that a reopened file would collapse.
+    EXPECT_EQ(rowsOf(bar.PhaseQtys()), QStringList({"B:7"}));
+}
+
+TEST_F(ProjProp, UntickingPhasesLeavesOneBlankPhaseAndClearsTheBarsRows) {
+    phasedProject({"A", "B"});
+    clsSVSection& bar = addBar("B1", {"A:3", "B:1"});
+    open();
+    tickPhases();
+    EXPECT_FALSE(dlg->IsPhased());
+    EXPECT_EQ(grid().Cols(), 4);
+    EXPECT_FALSE(dlg->cmdPhaseNew->isEnabled());
+    click(dlg->cmdOK);
+    EXPECT_FALSE(Project().IsPhased());
+    EXPECT_EQ(phaseRefs(Project().Phases()), QStringList({""}));
+    EXPECT_EQ(bar.PhaseQtys().Count(), 0);
+    EXPECT_EQ(bar.Qty(), 4);
+}
+
+TEST_F(ProjProp, ClientDetailsNeedValidPhasesAndRefreshTheLabels) {
+    phasedProject({"A", "A"});
+    open();
+    bool clientShown = false;
+    const auto closeClient = [&] {
+        if (QWidget* modal = QApplication::activeModalWidget();
+            modal && modal->objectName() == QLatin1String("frmClient")) {
+            clientShown = true;
+            Haldor().setClientName("Orlesk Ltd");
+            Haldor().setClientTel("0123");
+            static_cast<QDialog*>(modal)->reject();
+        }
+    };
+    click(dlg->cmdClientDetails);
+    EXPECT_FALSE(clientShown);
+    ASSERT_EQ(prompts->messages().size(), 1);
+    EXPECT_EQ(prompts->messages().first().text, kInvalid + kUnique);
+
+    // The refusal put the editor back on the grid; the second phase becomes B.
+    ASSERT_EQ(focus(), dlg->txtPhaseRef);
+    press(Qt::Key_Down);
+    typeOver("B");
+    whenModal(closeClient);
+    click(dlg->cmdClientDetails);
+    EXPECT_EQ(prompts->messages().size(), 1);
+    EXPECT_TRUE(clientShown);
+    EXPECT_EQ(dlg->lblClientName->text(), "Orlesk Ltd");
+    EXPECT_EQ(dlg->lblClientTel->text(), "0123");
+    EXPECT_TRUE(dlg->isVisible());
+}
+
+TEST_F(ProjProp, ShowDialogOpensTheVariantModallyThroughTheOptionsObject) {
+    QString caption;
+    whenModal([&] {
+        auto* d = openDialog<frmProjProp>();
+        ASSERT_NE(d, nullptr);
+        caption = d->windowTitle();
+        d->txtProjectName->setText("Modal");
+        d->cmdOK->click();
+    });
+    Detailing().ShowProjectProperties(true);
+    EXPECT_EQ(caption, "New Project");
+    EXPECT_EQ(Project().ProjectName(), "Modal");
+    EXPECT_EQ(openDialog<frmProjProp>(), nullptr);
+}
+
+TEST_F(ProjProp, OpenExistingClosesTheDialogBeforeOpening) {
+    bool dialogOpenDuringOpen = true;
+    frmProjProp::setOpenExistingCommand([&] {
+        dialogOpenDuringOpen = openDialog<frmProjProp>() != nullptr;
+        auto opened = std::make_unique<clsProject>();
+        opened->setProjectName("Opened");
+        SetProject(std::move(opened));
+    });
+    whenModal([] { openDialog<frmProjProp>()->cmdOpenExisting->click(); });
+    Detailing().ShowProjectProperties(true);
+    EXPECT_FALSE(dialogOpenDuringOpen);
+    EXPECT_EQ(Project().ProjectName(), "Opened");
+    EXPECT_EQ(openDialog<frmProjProp>(), nullptr);
+}
+
+TEST_F(ProjProp, AnAbandonedOpenBringsTheDialogBackAsItWas) {
+    int opens = 0;
+    frmProjProp::setOpenExistingCommand([&] { ++opens; });
+    QString nameWhenBack;
+    whenModal([&] {
+        frmProjProp* d = openDialog<frmProjProp>();
+        d->txtProjectName->setText("Typed");
+        d->cmdOpenExisting->click();
+        whenModal([&] {
+            frmProjProp* again = openDialog<frmProjProp>();
+            ASSERT_NE(again, nullptr);
+            nameWhenBack = again->ProjectName();
+            again->cmdCancel->click();
+        });
+    });
+    Detailing().ShowProjectProperties(true);
+    EXPECT_EQ(opens, 1);
+    EXPECT_EQ(nameWhenBack, "Typed");
+    EXPECT_EQ(Project().ProjectName(), "");
+}
