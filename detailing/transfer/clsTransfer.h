@@ -159,9 +159,6 @@ public:
         return m_selvacIndex;
     }
 
-    // Where the client name written into every record comes from.
-    static void setClientNameSource(std::function<QString()> source);
-
     // The last import's error log (empty when nothing was ignored).
     const QString& importLog() const {
         return m_importLog;

@@ -7,6 +7,7 @@
 #include "detailing/model/clsSelvacs.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "framework/Clock.h"
+#include "framework/clsHaldor.h"
 #include "framework/clsSaveFile.h"
 
 #include <QHash>
@@ -23,12 +24,6 @@ Assemblies* assembliesOf(clsProject& project) {
 qint32 familyCount(const TransferFamily& family) {
     return family.Count ? family.Count() : 0;
 }
-
-// The client name for the records; the program installs where it comes from.
-std::function<QString()>& clientNameSource() {
-    static std::function<QString()> source;
-    return source;
-}
 } // namespace
 
 struct clsTransfer::ImportSwap {
@@ -36,10 +31,6 @@ struct clsTransfer::ImportSwap {
     QString name;
     QString contractNo;
 };
-
-void clsTransfer::setClientNameSource(std::function<QString()> source) {
-    clientNameSource() = std::move(source);
-}
 
 clsProject* clsTransfer::ImportProject() const {
     return m_swap ? m_swap->project.get() : nullptr;
@@ -81,7 +72,7 @@ void clsTransfer::setPathToSaveFiles(const QString& folder) {
 }
 
 QString clsTransfer::clientName() const {
-    return clientNameSource() ? clientNameSource()() : QString();
+    return Haldor().ClientName();
 }
 
 QString clsTransfer::projectName() const {

@@ -56,6 +56,18 @@ TEST_F(TransferExport, ValuesThatDoNotFitStopTheExportBeforeAnythingIsWritten) {
     EXPECT_FALSE(Project().Dirty());
 }
 
+TEST_F(TransferExport, AFailedWriteLeavesNoStamps) {
+    buildJob();
+    ScriptedPrompts prompts;
+    EXPECT_FALSE(exportTo(prompts, folder + "/missing/JOB.HQF"));
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.messages()[0].title, "Cannot Continue");
+    EXPECT_TRUE(prompts.messages()[0].text.startsWith("Unable to Write Transfer File: " + folder +
+                                                      "/missing/JOB.HQF"));
+    EXPECT_NE(bars().Item(1).extracted(), Clock::now());
+    EXPECT_FALSE(QFile::exists(folder + "/missing/JOB.PDZ"));
+}
+
 TEST_F(TransferExport, FileSetFollowsTheProject) {
     // loose bars only: the HQF alone, with its own filter and default extension
     addBar("B1", "L145/65/16", 1, 3000);

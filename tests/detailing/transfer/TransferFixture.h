@@ -8,6 +8,7 @@
 #include "detailing/model/clsSelvacs.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "framework/Clock.h"
+#include "framework/clsHaldor.h"
 #include "framework/clsSaveFile.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
@@ -36,14 +37,14 @@ protected:
         SetSaveFileObject(&store);
         newProject();
         Clock::setFixed(QDateTime(QDate(2025, 3, 3), QTime(14, 5, 9)));
-        clsTransfer::setClientNameSource([] { return QStringLiteral("CLIENT LTD"); });
+        Haldor().setClientName(QStringLiteral("CLIENT LTD"));
     }
 
     void TearDown() override {
         SetSaveFileObject(nullptr);
         SetProject(nullptr);
         Clock::clearFixed();
-        clsTransfer::setClientNameSource(nullptr);
+        Haldor().setClientName(QString());
         Catalogues::clear();
     }
 

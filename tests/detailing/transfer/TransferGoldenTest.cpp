@@ -62,6 +62,9 @@ TEST_F(TransferGolden, PhasedExportWritesThePhaseOnly) {
     // the phase and its rows are stamped; the other phase is not
     EXPECT_EQ(Project().Phases().Item(1).extracted(), Clock::now());
     EXPECT_NE(Project().Phases().Item(2).extracted(), Clock::now());
+    EXPECT_EQ(e1.PhaseQtys().Item(1).extracted(), Clock::now());
+    EXPECT_NE(e1.PhaseQtys().Item(2).extracted(), Clock::now());
+    EXPECT_EQ(e1.PhaseQtys().Item(1).ExtCode(), e1.PhaseQtys().Item(1).RevCode());
 }
 
 TEST_F(TransferGolden, ImportGivesBackTheBars) {
