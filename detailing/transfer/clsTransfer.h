@@ -152,8 +152,9 @@ public:
     // Shows the import error log (caption, text with CR line breaks); the main
     // window installs its text viewer. Without one the log is not shown.
     std::function<void(const QString& caption, const QString& text)> OutputTextViewer;
-    // While an import runs: the new project being read, not yet the open one.
-    clsProject* ImportProject() const;
+    // The project records are read into: while OpenFile runs, the new project
+    // being built aside (not yet the open one); otherwise the open project.
+    clsProject& ImportProject() const;
     // The Selvac reader's index of the bars read so far, by assembly and mark.
     QHash<QString, clsSVSection*>& selvacImportIndex() {
         return m_selvacIndex;

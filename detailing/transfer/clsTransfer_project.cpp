@@ -32,8 +32,8 @@ struct clsTransfer::ImportSwap {
     QString contractNo;
 };
 
-clsProject* clsTransfer::ImportProject() const {
-    return m_swap ? m_swap->project.get() : nullptr;
+clsProject& clsTransfer::ImportProject() const {
+    return m_swap ? *m_swap->project : Project();
 }
 
 // ---------------------------------------------------------------------------
@@ -153,7 +153,11 @@ void clsTransfer::beginImportProject() {
 }
 
 void clsTransfer::setImportedProjectNames(const QString& name, const QString& contractNo) {
-    if (!m_swap) return;
+    if (!m_swap) {
+        Project().setProjectName(name);
+        Project().setContractNo(contractNo);
+        return;
+    }
     m_swap->name = name;
     m_swap->contractNo = contractNo;
 }
@@ -182,9 +186,9 @@ void clsTransfer::abandonImportProject() {
 }
 
 void clsTransfer::importAssembly(QString& error) {
-    if (Assemblies* list = assembliesOf(*ImportProject())) list->TransferFile_Import(*this, error);
+    if (Assemblies* list = assembliesOf(ImportProject())) list->TransferFile_Import(*this, error);
 }
 
 void clsTransfer::importSelvac(QString& error) {
-    if (clsSelvacs* bars = selvacsOf(*ImportProject())) bars->TransferFile_Import(*this, error);
+    if (clsSelvacs* bars = selvacsOf(ImportProject())) bars->TransferFile_Import(*this, error);
 }

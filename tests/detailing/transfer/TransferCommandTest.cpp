@@ -36,6 +36,7 @@ TEST_F(TransferExport, ValuesThatDoNotFitStopTheExportBeforeAnythingIsWritten) {
     bars().Item(1).setMark(QStringLiteral("B1234567"));
     bars().Item(2).setDatum_1t2(100000);
     bars().Item(2).setNotch_Depth_1(-5);
+    Haldor().setClientName(QStringLiteral("HALDOR BUILDING COMPONENTS"));
     writeAll(folder + "/JOB.HQF", "old");
     ScriptedPrompts prompts;
     prompts.answer(folder + "/JOB.HQF");
@@ -49,7 +50,8 @@ TEST_F(TransferExport, ValuesThatDoNotFitStopTheExportBeforeAnythingIsWritten) {
     EXPECT_EQ(messages[0].title, "Export Transfer File");
     EXPECT_EQ(messages[0].text,
               "The transfer files have not been written, because these values do not fit their "
-              "fields:\r\r- Mark: B1234567, Drawing No: B1234567\r- Mark: B1234567, Mark: B1234567\r"
+              "fields:\r\r- Customer Name: HALDOR BUILDING COMPONENTS\r- Mark: B1234567, Drawing No: "
+              "B1234567\r- Mark: B1234567, Mark: B1234567\r"
               "- Mark: B2, Finished Length: 100000\r- Mark: B2, Top Left Notch Depth: -005");
     // nothing was stamped as exported
     EXPECT_NE(bars().Item(1).extracted(), Clock::now());
