@@ -320,3 +320,34 @@ TEST_F(TransferImport, ContinuationRecordsJoinTheirBar) {
     EXPECT_EQ(bars().Item(1).Holes().Count(), 115);
     EXPECT_EQ(bars().Item(1).Qty(), 1);
 }
+
+TEST_F(TransferImport, RecordsGoToTheirFamilies) {
+    const QByteArray aa = makeRecord({{1, "AAHALDOR2"}});
+    const QByteArray accessory = makeRecord({{1, "SVG140150A"}, {77, "G1"}, {83, "00001"}});
+    const QByteArray lowerCase = makeRecord({{1, "SVg140150A"}, {77, "G2"}, {83, "00001"}});
+    const QByteArray cleat = makeRecord({{1, "CTCLEAT"}, {77, "K1"}});
+    const QByteArray eaves = makeRecord({{1, "EBEB200"}, {77, "E1"}});
+    writeAll(folder + "/FAMILIES.HQF", aa + accessory + lowerCase + cleat + eaves);
+    ASSERT_TRUE(importFile(folder + "/FAMILIES.HQF"));
+    EXPECT_EQ(log, "The following accessory details have been ignored: -\r\r"
+                   "- Record: 2, Type: SV, Mark: G1 - Record Not Read\r\r"
+                   "- Record: 4, Type: CT, Mark: K1 - Record Not Read\r\r\r"
+                   "The following eavesbeam details have been ignored: -\r\r"
+                   "- Record: 5, Type: EB, Mark: E1 - Record Not Read\r\r\r"
+                   "The following selvac details have been ignored: -\r\r"
+                   "- Record: 3, Assembly: , Mark: G2, Reference: g140150A Section Not Recognised\r\r\r");
+
+    // a family that has joined reads its records; an accessory already held skips its Selvac-form record
+    QStringList read;
+    TransferFamilies& families = clsTransfer::Families();
+    families.Accessories.TransferFile_Import = [&](clsTransfer& t, QString&) {
+        read << t.SW_ITEM_MARK().trimmed();
+        return true;
+    };
+    families.AccessoryIndexByMark = [](const QString& mark, const QString& type) {
+        return mark == "G1" && type == "G140/150" ? 1 : 0;
+    };
+    ASSERT_TRUE(importFile(folder + "/FAMILIES.HQF"));
+    EXPECT_EQ(read, QStringList{"K1"});
+    families = TransferFamilies();
+}
