@@ -146,7 +146,9 @@ void clsTransfer::Import() {
     const auto readFile = [&](const QByteArray& bytes, const QString& kind) {
         QByteArray records;
         if (wholeRecords(bytes, records) == Records::BadLengths) {
-            log += QStringLiteral("Cannot import this ") + kind +
+            // The machines' operators know this message by its old wording, "PDY" and all.
+            const QString named = kind == QLatin1String("PDZ") ? QStringLiteral("PDY") : kind;
+            log += QStringLiteral("Cannot import this ") + named +
                    QStringLiteral(" file as it contains incorrect record lengths\r\r\r");
             return;
         }

@@ -286,6 +286,10 @@ TEST_F(TransferImport, DamagedAndForeignFilesNeverCrash) {
     writeAll(folder + "/LONG.HQF", QByteArray(4000, 'S'));
     EXPECT_FALSE(importFile(folder + "/LONG.HQF"));
     EXPECT_EQ(log, "Cannot import this HQF file as it contains incorrect record lengths\r\r\r");
+    // the PDZ's message keeps its old wording
+    writeAll(folder + "/CUT.PDZ", QByteArray(4000, 'S'));
+    EXPECT_FALSE(importFile(folder + "/CUT.PDZ"));
+    EXPECT_EQ(log, "Cannot import this PDY file as it contains incorrect record lengths\r\r\r");
 
     // random bytes, a cut-off file, records of garbage: whatever happens, no crash
     QByteArray noise;
