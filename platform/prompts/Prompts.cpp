@@ -54,11 +54,16 @@ QStringList qtFilters(const QString& filter) {
     QStringList out;
     const QStringList parts = filter.split('|');
     for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
-        patterns.replace(';', ' ');
-        QString description = parts[i];
-        if (!description.contains('(')) description += " (" + patterns + ")";
-        out << description.left(description.indexOf('(')).trimmed() + " (" + patterns + ")";
+        // Extensions match in either case, as they did on the old file systems.
+        QStringList patterns;
+        for (const QString& pattern : parts[i + 1].split(';', Qt::SkipEmptyParts)) {
+            for (const QString& variant : {pattern, pattern.toUpper(), pattern.toLower()})
+                if (!patterns.contains(variant)) patterns << variant;
+        }
+        const QString description = parts[i];
+        const QString name = description.contains('(') ? description.left(description.indexOf('(')).trimmed()
+                                                        : description.trimmed();
+        out << name + " (" + patterns.join(' ') + ")";
     }
     return out;
 }

@@ -38,6 +38,6 @@ TEST(ScriptedPrompts, RestoresPreviousOnDestruction) {
 
 TEST(Prompts, FilterTextBecomesQtFilters) {
     EXPECT_EQ(qtFilters("Project Files (*.HQN)|*.HQN|All Files (*.*)|*.*"),
-              (QStringList{"Project Files (*.HQN)", "All Files (*.*)"}));
-    EXPECT_EQ(qtFilters("Transfer|*.HQF;*.HQB"), (QStringList{"Transfer (*.HQF *.HQB)"}));
+              (QStringList{"Project Files (*.HQN *.hqn)", "All Files (*.*)"}));
+    EXPECT_EQ(qtFilters("Transfer|*.HQF;*.hqb"), (QStringList{"Transfer (*.HQF *.hqf *.hqb *.HQB)"}));
 }
