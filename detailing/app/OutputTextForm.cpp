@@ -56,8 +56,18 @@ OutputTextForm::OutputTextForm(QWidget* parent)
 OutputTextForm::~OutputTextForm() = default;
 
 void OutputTextForm::setOutputText(const QString& value) {
-    QString text = value;
-    text.replace(QLatin1Char('\r'), QStringLiteral("\r\n"));
+    // A CR on its own becomes CR LF; a CR LF pair already there becomes CR CR LF.
+    QString text;
+    text.reserve(value.size() + value.count(QLatin1Char('\r')));
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] != QLatin1Char('\r')) {
+            text += value[i];
+        } else if (i + 1 < value.size() && value[i + 1] == QLatin1Char('\n')) {
+            text += QStringLiteral("\r\r");
+        } else {
+            text += QStringLiteral("\r\n");
+        }
+    }
     m_text = text;
     // The box shows a line per CR LF; a CR left over from a CR CR LF is not a line of its own.
     QString shown = text;

@@ -17,7 +17,8 @@ public:
     explicit OutputTextForm(QWidget* parent = nullptr);
     ~OutputTextForm() override;
 
-    // The text as held: every CR of the text set became CR LF.
+    // The text as held: each CR of the text set ends a line (CR LF; a CR LF
+    // pair already there becomes CR CR LF).
     QString OutputText() const { return m_text; }
     void setOutputText(const QString& value);
 

@@ -4,6 +4,7 @@
 #include "detailing/app/basGlobals.h"
 #include "detailing/app/clsDetailing.h"
 #include "detailing/app/clsProject.h"
+#include "detailing/app/frmProjProp.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsSaveFile.h"
@@ -97,6 +98,7 @@ mdiMain::~mdiMain() {
     delete m_SaveFile;
     m_SaveFile = nullptr;
     Haldor().setHelpMenuHandler({});
+    frmProjProp::setOpenExistingCommand({});
     if (&DetailingWindows::current() == this) DetailingWindows::install(m_previousWindows);
 }
 
@@ -277,6 +279,8 @@ void mdiMain::handOverCommands() {
     Haldor().setMainWindow(this, file, buttons, m_tbrMain);
     Haldor().setHelpLine(m_hlpMain);
     Haldor().setHelpMenuHandler([this](int index) { mnuHelp_Click(index); });
+    // The project properties dialog's Open Existing runs File Open.
+    frmProjProp::setOpenExistingCommand([this] { mnuFile_Click(1); });
 }
 
 void mdiMain::Form_Load() {

@@ -96,6 +96,8 @@ protected:
     QString caption() const { return m_window->windowTitle(); }
 
     ScriptedPrompts m_prompts;
+    // Dialogs that File New and the like open (project properties) close at once.
+    ModalCloser m_closer;
     QPointer<mdiMain> m_window;
     QString m_programFolder;
     QString m_files;

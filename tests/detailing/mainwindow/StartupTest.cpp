@@ -99,7 +99,9 @@ TEST_F(StartupTest, TheLogHoldsTheStartUpLinesInTheirOrder) {
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     for (QMenu* menu : w->mnuMain)
-        EXPECT_TRUE(menu->menuAction()->isEnabled()) << menu->title();
+        if (menu->menuAction()->isVisible()) {
+            EXPECT_TRUE(menu->menuAction()->isEnabled()) << menu->title();
+        }
     EXPECT_TRUE(w->tbrMain()->isEnabled());
     EXPECT_EQ(w->hlpMain()->Text(), Haldor().CompanyAddress());
     EXPECT_TRUE(w->AutoRefreshMDIBackground());

@@ -1,0 +1,99 @@
+#include "detailing/model/clsSelvacs.h"
+#include "detailing/model/clsSVSection.h"
+#include "MainWindowFixture.h"
+#include "platform/catalogue/Catalogues.h"
+
+using namespace mainwindow;
+
+namespace {
+
+class RoundTripTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        const QString shipped = QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/");
+        Catalogues::loadSections(shipped);
+        Catalogues::loadHoleTypes(shipped);
+        Catalogues::loadSelvacValidator(shipped);
+    }
+    void TearDown() override {
+        MainWindowTest::TearDown();
+        Catalogues::clear();
+    }
+
+    static clsSelvacs& bars() { return dynamic_cast<clsSelvacs&>(Project().Selvacs()); }
+    static void addBar(const QString& mark, qint16 qty, qint32 span) {
+        clsSVSection& bar = bars().Add();
+        bar.setMark(mark);
+        bar.setSecRef(QStringLiteral("L145/65/16"));
+        bar.setQty(qty);
+        bar.setDatum_1t2(span);
+        Project().setDirty(true);
+    }
+};
+
+} // namespace
+
+TEST_F(RoundTripTest, NewSaveReopenFromRecentFilesExportAndImport) {
+    mdiMain& w = load();
+    Project().setProjectName(QStringLiteral("ROUND TRIP"));
+    Project().setContractNo(QStringLiteral("C42"));
+    addBar(QStringLiteral("B1"), 2, 6000);
+    addBar(QStringLiteral("B2"), 1, 4500);
+    EXPECT_EQ(caption(), "Detailing Software - ROUND TRIP, C42 - Unsaved Project");
+
+    const QString project = m_files + "/RoundTrip.HQN";
+    m_prompts.answer(project);
+    w.mnuFile_Click(3); // Save on a project never saved asks for a name
+    ASSERT_TRUE(QFile::exists(project));
+    EXPECT_FALSE(store().Dirty());
+
+    // A new project, then the file again from the recent-file list.
+    w.mnuFile_Click(0);
+    EXPECT_EQ(bars().Count(), 0);
+    ASSERT_GE(w.mnuFile.size(), 21);
+    EXPECT_TRUE(w.mnuFile[19]->text().contains("RoundTrip.HQN"));
+    w.mnuFile_Click(19);
+    ASSERT_EQ(bars().Count(), 2);
+    EXPECT_EQ(bars().Item(1).mark(), "B1");
+    EXPECT_EQ(Project().ProjectName(), "ROUND TRIP");
+    EXPECT_EQ(caption(), "Detailing Software - ROUND TRIP, C42 - " + project);
+
+    // Export, which saves the project after it.
+    const QString transfer = m_files + "/RoundTrip.HQF";
+    m_prompts.clear();
+    m_prompts.answer(transfer);
+    w.mnuFile_Click(16);
+    ASSERT_TRUE(QFile::exists(transfer))
+        << (m_prompts.messages().isEmpty() ? "" : m_prompts.messages().last().text);
+    EXPECT_EQ(testsupport::readAll(transfer).size() % 1538, 0);
+    EXPECT_FALSE(store().Dirty()) << "the project is saved after the export";
+    EXPECT_EQ(store().FileName(), project);
+
+    // Import into a fresh project.
+    w.mnuFile_Click(0);
+    m_prompts.clear();
+    m_prompts.answer(transfer);
+    w.mnuFile_Click(17);
+    ASSERT_EQ(bars().Count(), 2);
+    EXPECT_EQ(bars().Item(2).mark(), "B2");
+    EXPECT_EQ(bars().Item(2).Qty(), 1);
+    EXPECT_EQ(Project().ProjectName(), "ROUND TRIP");
+    // The imported project belongs to no file yet.
+    EXPECT_TRUE(store().FileName().isEmpty());
+    EXPECT_TRUE(store().Dirty());
+    EXPECT_EQ(caption(), "Detailing Software - ROUND TRIP, C42 - Unsaved Project");
+    for (const auto& m : m_prompts.messages())
+        ADD_FAILURE() << m.title << ": " << m.text;
+}
+
+TEST_F(RoundTripTest, TheImportErrorLogShowsInTheTextViewer) {
+    mdiMain& w = load();
+    // A file that holds no transfer records; the import's log says so.
+    const QString file = m_files + "/Letter.HQF";
+    testsupport::writeAll(file, "Dear Sir,\r\nPlease find attached.\r\n");
+    m_prompts.answer(file);
+    w.mnuFile_Click(17);
+    EXPECT_TRUE(m_closer.closed().contains("OutputTextForm")) << m_closer.closed().join(",").toStdString();
+    EXPECT_TRUE(m_window) << "the window goes on";
+}
