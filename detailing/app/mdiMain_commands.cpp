@@ -190,7 +190,7 @@ void mdiMain::mnuView_Click(int Index) {
         }
         const QString name = entryWindowNames()[size_t(Index)];
         for (QMdiSubWindow* child : m_mdiArea->subWindowList()) {
-            if (child->widget() && child->widget()->objectName() == name && child->isVisible()) {
+            if (child->widget() && child->widget()->objectName() == name && !child->isHidden()) {
                 child->showNormal();
                 m_mdiArea->setActiveSubWindow(child);
                 child->raise();

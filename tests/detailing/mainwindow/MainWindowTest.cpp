@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 #include "platform/vb/VbDate.h"
 
+#include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QToolBar>
@@ -396,4 +397,101 @@ TEST_F(MainWindowTest, AFailingCommandIsReportedAndTheWindowGoesOn) {
     m_prompts.answer(vb::vbYes).answer(m_files + "/no such folder/X.HQN").answer(vb::vbOK);
     EXPECT_FALSE(w.close());
     EXPECT_TRUE(m_window);
+}
+
+namespace {
+// An entry window stand-in that counts itself in and out, as entry windows do.
+class FakeEntryWindow : public QWidget {
+public:
+    explicit FakeEntryWindow(const QString& name) {
+        setObjectName(name);
+        setWindowTitle(name);
+        setAttribute(Qt::WA_DeleteOnClose);
+        mdiMain::instance()->setChildCount(qint16(mdiMain::instance()->ChildCount() + 1));
+    }
+    ~FakeEntryWindow() override {
+        if (mdiMain* w = mdiMain::instance()) w->setChildCount(qint16(w->ChildCount() - 1));
+    }
+};
+
+struct ServicesGuard {
+    ~ServicesGuard() { mdiMain::services() = {}; }
+};
+} // namespace
+
+TEST_F(MainWindowTest, TheViewMenuOpensAnEntryWindowOnceThereIsAPhase) {
+    ServicesGuard guard;
+    int entries = 0;
+    mdiMain::services().Entry[0] = [&] {
+        ++entries;
+        QMdiSubWindow* child =
+            mdiMain::instance()->mdiArea()->addSubWindow(new FakeEntryWindow("frmSecEntry"));
+        child->show();
+    };
+    mdiMain& w = load();
+    EXPECT_TRUE(w.mnuView[0]->isEnabled());
+    EXPECT_FALSE(w.mnuView[1]->isEnabled());
+
+    // No phase: the project properties first (closed here without a phase), and no window.
+    w.mnuView_Click(0);
+    EXPECT_EQ(entries, 0);
+    EXPECT_TRUE(m_closer.closed().contains("frmProjProp"));
+
+    clsPhases::NewPhase phase;
+    phase.Ref = QStringLiteral("A");
+    Project().Phases().Add(phase);
+    QFile::remove(basDetailing::ErrorLog().PathToErrorLog());
+    w.mnuView_Click(0);
+    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(w.ChildCount(), 1);
+    EXPECT_FALSE(w.mnuFile[17]->isEnabled());
+    const QByteArray log = testsupport::readAll(basDetailing::ErrorLog().PathToErrorLog());
+    EXPECT_EQ(log, "mnuView_Click: a\r\nmnuView_Click: b\r\n");
+
+    // Open and minimised: brought back without a second Entry.
+    QMdiSubWindow* child = w.mdiArea()->subWindowList().first();
+    child->showMinimized();
+    w.mnuView_Click(0);
+    EXPECT_EQ(entries, 1);
+    EXPECT_FALSE(child->isMinimized());
+
+    // Closing the project closes the entry window and frees the transfer commands.
+    m_prompts.answer(vb::vbNo);
+    EXPECT_TRUE(w.close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(MainWindowTest, AnEntryWindowThatRefusesToCloseKeepsTheMainWindowOpen) {
+    class Stubborn : public QWidget {
+    protected:
+        void closeEvent(QCloseEvent* e) override { e->ignore(); }
+    };
+    mdiMain& w = load();
+    auto* stubborn = new Stubborn;
+    stubborn->setObjectName("frmSVEntry");
+    w.mdiArea()->addSubWindow(stubborn)->show();
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(m_prompts.messages().isEmpty()) << "nothing asked before the windows are closed";
+    // File New is refused the same way, and the project stays.
+    Project().setProjectName(QStringLiteral("Kept"));
+    w.mnuFile_Click(0);
+    EXPECT_EQ(Project().ProjectName(), "Kept");
+    delete stubborn->parentWidget();
+}
+
+TEST_F(MainWindowTest, ExportingAProjectNeverSavedAsksForAProjectNameAfterwards) {
+    mdiMain& w = load();
+    Project().setDirty(true);
+    m_prompts.cancel().cancel();
+    w.mnuFile_Click(16);
+    QList<ScriptedPrompts::Kind> kinds;
+    QStringList titles;
+    for (const auto& r : m_prompts.records()) {
+        kinds << r.kind;
+        titles << r.title;
+    }
+    // An empty project has nothing to export; the project file name is asked for all the same.
+    ASSERT_FALSE(titles.isEmpty());
+    EXPECT_EQ(titles.last(), "Save Project As");
+    EXPECT_EQ(kinds.last(), ScriptedPrompts::Kind::SaveFile);
 }
