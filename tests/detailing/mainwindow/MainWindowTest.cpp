@@ -495,3 +495,17 @@ TEST_F(MainWindowTest, ExportingAProjectNeverSavedAsksForAProjectNameAfterwards)
     EXPECT_EQ(titles.last(), "Save Project As");
     EXPECT_EQ(kinds.last(), ScriptedPrompts::Kind::SaveFile);
 }
+
+TEST_F(MainWindowTest, PrinterSetupRenamesThePrintButtonsPrinter) {
+    mdiMain& w = load();
+    PrintRequest chosen;
+    chosen.setupOnly = true;
+    chosen.printerName = QStringLiteral("Drawing Office Laser");
+    m_prompts.answerPrint(chosen);
+    w.tbrMain_ButtonClick(7);
+    EXPECT_EQ(w.tbrButton(5)->toolTip(), "Print (Ctrl+P) [Drawing Office Laser]");
+    // A cancelled setup changes nothing.
+    m_prompts.cancel();
+    w.mnuFile_Click(6);
+    EXPECT_EQ(w.tbrButton(5)->toolTip(), "Print (Ctrl+P) [Drawing Office Laser]");
+}
