@@ -5,6 +5,7 @@
 #include "detailing/app/clsDetailing.h"
 #include "detailing/app/clsProject.h"
 #include "detailing/app/frmProjProp.h"
+#include "detailing/app/frmQtyEntry.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsSaveFile.h"
@@ -426,4 +427,26 @@ void mdiMain::SetMenusAndToolbarEnabled(bool enabled) {
 
 bool mdiMain::ShowReportDetails() {
     return services().ShowReportDetails ? services().ShowReportDetails() : false;
+}
+
+PhaseFollower* mdiMain::BufferedMark(Family family) {
+    DetailingWindows* entry = services().EntryWindows;
+    return entry ? entry->BufferedMark(family) : nullptr;
+}
+
+clsPhaseQtys* mdiMain::BufferedPhaseQtys(Family family) {
+    DetailingWindows* entry = services().EntryWindows;
+    return entry ? entry->BufferedPhaseQtys(family) : nullptr;
+}
+
+void mdiMain::FollowPhases(Family family) {
+    if (DetailingWindows* entry = services().EntryWindows) entry->FollowPhases(family);
+}
+
+void mdiMain::SwitchPhased(Family family, bool isPhased) {
+    if (DetailingWindows* entry = services().EntryWindows) entry->SwitchPhased(family, isPhased);
+}
+
+clsPhaseQtys* mdiMain::QtyEntryRows() {
+    return frmQtyEntry::VisibleRows();
 }

@@ -40,6 +40,9 @@ public:
         // The entry windows' Entry operations, by View item (0 Torvane, 1 Selvac,
         // 2 eaves beam, 3 accessory).
         std::array<std::function<void()>, 4> Entry;
+        // What the entry windows answer the project about their marks in hand;
+        // the main window passes those questions on (not owned).
+        DetailingWindows* EntryWindows = nullptr;
     };
     static Services& services();
 
@@ -105,6 +108,11 @@ public:
     void SetMdiParentMenus(bool visible) override;
     void SetMenusAndToolbarEnabled(bool enabled) override;
     bool ShowReportDetails() override;
+    PhaseFollower* BufferedMark(Family family) override;
+    clsPhaseQtys* BufferedPhaseQtys(Family family) override;
+    void FollowPhases(Family family) override;
+    void SwitchPhased(Family family, bool isPhased) override;
+    clsPhaseQtys* QtyEntryRows() override;
 
     // The handlers of the design-file object's events.
     void SaveFile_BlankUpdated(bool Blank);
