@@ -359,6 +359,9 @@ void frmQtyEntry::cmdCancel_Click() {
 
 void frmQtyEntry::cmdProjectProperties_Click() {
     commitEditor();
+    // The grid is left as a click on the button leaves it: the phases may move
+    // under the editor, which must not write its quantity into another row.
+    if (m_grid) m_grid->setHasFocus(false);
     Detailing().ShowProjectProperties(false);
     if (Project().IsPhased()) {
         RefreshQtyGrid();

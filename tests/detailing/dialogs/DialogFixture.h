@@ -75,13 +75,17 @@ inline QStringList phaseRefs(const clsPhases& phases) {
     return out;
 }
 
-// Runs f as soon as the next modal loop is running (a dialog's exec()).
+// Runs f once a modal dialog is running (a dialog's exec()); gives up waiting after three seconds.
 inline void whenModal(std::function<void()> f) {
-    QTimer::singleShot(0, qApp, [f = std::move(f)] {
-        for (int i = 0; i < 100 && !QApplication::activeModalWidget(); ++i)
-            QTest::qWait(10);
+    auto* timer = new QTimer(qApp);
+    auto waited = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, qApp, [timer, waited, f = std::move(f)] {
+        if (!QApplication::activeModalWidget() && ++*waited < 300) return;
+        timer->stop();
+        timer->deleteLater();
         f();
     });
+    timer->start(10);
 }
 
 template <class Dialog> Dialog* openDialog() {
@@ -118,12 +122,20 @@ protected:
         p.setDirty(false);
     }
 
+public:
     QWidget* focus() const { return QApplication::focusWidget(); }
 
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWidget* target = focus();
         ASSERT_NE(target, nullptr);
         QTest::keyClick(target, key, modifiers);
+        settle();
+    }
+
+    // A button's access key; the button clicks a moment later, as it shows itself pressed.
+    void accessKey(Qt::Key key) {
+        press(key, Qt::AltModifier);
+        QTest::qWait(200);
         settle();
     }
 

@@ -167,6 +167,36 @@ TEST_F(ProjProp, TickingPhasesOpensTheLastReferenceAndPhasesAreAddedRenamedAndDe
     EXPECT_EQ(Project().Phases().Count(), 0);
 }
 
+TEST_F(ProjProp, DeletingFromTheEditorKeepsTheNextPhasesReference) {
+    phasedProject({"A", "B", "C"});
+    open();
+    clickCell(2, 0);
+    ASSERT_EQ(focus(), dlg->txtPhaseRef);
+    accessKey(Qt::Key_D);
+    EXPECT_EQ(phaseRefs(dlg->Buffer_Phases()), QStringList({"A", "C"}));
+    // Leaving the cell now stands on C must not write B's reference into it.
+    press(Qt::Key_Up);
+    press(Qt::Key_Down);
+    EXPECT_EQ(phaseRefs(dlg->Buffer_Phases()), QStringList({"A", "C"}));
+    click(dlg->cmdOK);
+    EXPECT_EQ(phaseRefs(Project().Phases()), QStringList({"A", "C"}));
+}
+
+TEST_F(ProjProp, PhasesClearedAndTickedAgainFromTheEditorStartsOneBlankPhase) {
+    phasedProject({"A", "B"});
+    open();
+    clickCell(1, 0);
+    ASSERT_EQ(focus(), dlg->txtPhaseRef);
+    accessKey(Qt::Key_P);
+    ASSERT_FALSE(dlg->IsPhased());
+    accessKey(Qt::Key_P);
+    ASSERT_TRUE(dlg->IsPhased());
+    EXPECT_EQ(focus(), dlg->txtPhaseRef);
+    EXPECT_EQ(dlg->txtPhaseRef->Text(), "");
+    press(Qt::Key_Up);
+    EXPECT_EQ(phaseRefs(dlg->Buffer_Phases()), QStringList({""}));
+}
+
 TEST_F(ProjProp, OkRefusesInvalidPhasesWithTheLinesInOrder) {
     const struct {
         QStringList refs;
