@@ -20,14 +20,8 @@ private:
     RQComboBox* m_box;
 };
 
-RQComboBox::RQComboBox(QWidget* parent)
-    : QComboBox(parent), m_look(this), m_validator(new RQInputValidator(this)) {
-    m_look.onValidate = [this] {
-        bool cancel = false;
-        Q_EMIT Validate(cancel);
-        return cancel;
-    };
-    setCausesValidation(true);
+RQComboBox::RQComboBox(QWidget* parent) : RQField(parent), m_validator(new RQInputValidator(this)) {
+    raiseValidate();
     m_look.onLost = [this] { Q_EMIT LostFocus(); };
     setInsertPolicy(QComboBox::NoInsert);
     setComboStyle(DropdownCombo);
@@ -234,27 +228,8 @@ void RQComboBox::noteText() {
     Q_EMIT Change();
 }
 
-bool RQComboBox::event(QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-            int code = rqkeys::vbKeyTab;
-            Q_EMIT KeyDown(code, rqkeys::shiftState(key->modifiers()));
-            if (code == 0) return true;
-        }
-    }
-    return QComboBox::event(event);
-}
-
 void RQComboBox::keyPressEvent(QKeyEvent* event) {
-    int code = rqkeys::keyCode(event->key());
-    if (code != 0) {
-        Q_EMIT KeyDown(code, rqkeys::shiftState(event->modifiers()));
-        if (code == 0) {
-            event->accept();
-            return;
-        }
-    }
+    if (keyDownSwallows(event)) return;
     QString typed = event->text();
     const bool isChar = typed.size() == 1 && (typed[0].isPrint() || typed[0] == '\b' || typed[0] == '\r');
     if (isChar && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
@@ -289,14 +264,4 @@ void RQComboBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QComboBox::keyPressEvent(event);
-}
-
-void RQComboBox::focusInEvent(QFocusEvent* event) {
-    QComboBox::focusInEvent(event);
-    if (m_look.enter()) Q_EMIT GotFocus();
-}
-
-void RQComboBox::focusOutEvent(QFocusEvent* event) {
-    QComboBox::focusOutEvent(event);
-    m_look.leave(event);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/controls/RQFieldLook.h"
+#include "platform/controls/RQField.h"
 #include "platform/controls/RQInputMask.h"
 
 #include <QComboBox>
@@ -11,7 +11,7 @@ class RQInputValidator;
 // by the user or by the program setting ListIndex or a listed Text; Change
 // whenever the text changes, however it happens. Adding to the list never
 // chooses an entry by itself: a new or cleared list has ListIndex -1.
-class RQComboBox : public QComboBox {
+class RQComboBox : public RQField<QComboBox, RQComboBox> {
     Q_OBJECT
 public:
     enum Styles { DropdownCombo = 0, DropdownList = 2 };
@@ -62,19 +62,9 @@ public:
     bool EnableReturn() const { return m_enableReturn; }
     void setEnableReturn(bool on) { m_enableReturn = on; }
 
-    QColor BackColor() const { return m_look.backColor(); }
-    void setBackColor(const QColor& colour) { m_look.setBackColor(colour); }
-    QColor ForeColor() const { return m_look.foreColor(); }
-    void setForeColor(const QColor& colour) { m_look.setForeColor(colour); }
-    bool HighlightOnFocus() const { return m_look.highlightOnFocus; }
-    void setHighlightOnFocus(bool on) { m_look.highlightOnFocus = on; }
     // Off: taking the focus does not make the field that had it validate.
-    bool CausesValidation() const { return property("CausesValidation").toBool(); }
-    void setCausesValidation(bool on) { setProperty("CausesValidation", on); }
-    QString HelpText() const { return m_look.helpText; }
-    void setHelpText(const QString& text) { m_look.helpText = text; }
-    RQHelpLine* HelpLine() const { return m_look.helpLine; }
-    void setHelpLine(RQHelpLine* line) { m_look.helpLine = line; }
+    using RQField::CausesValidation;
+    using RQField::setCausesValidation;
 
 Q_SIGNALS:
     void Click();
@@ -87,10 +77,7 @@ Q_SIGNALS:
     void KeyDown(int& keyCode, int shift);
 
 protected:
-    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     class Quiet;
@@ -98,7 +85,6 @@ private:
     void updateEditor();
     void keepNothingChosen(int indexBefore, const QString& textBefore);
 
-    RQFieldLook m_look;
     RQInputMask m_mask;
     RQInputValidator* m_validator;
     int m_style = DropdownCombo;

@@ -11,14 +11,8 @@ namespace {
 constexpr int kNoLimit = 32767;
 }
 
-RQTextBox::RQTextBox(QWidget* parent)
-    : QLineEdit(parent), m_look(this), m_validator(new RQInputValidator(this)) {
-    m_look.onValidate = [this] {
-        bool cancel = false;
-        Q_EMIT Validate(cancel);
-        return cancel;
-    };
-    setCausesValidation(true);
+RQTextBox::RQTextBox(QWidget* parent) : RQField(parent), m_validator(new RQInputValidator(this)) {
+    raiseValidate();
     m_look.onLost = [this] {
         applyFormat();
         Q_EMIT LostFocus();
@@ -124,28 +118,8 @@ void RQTextBox::onTextChanged(const QString&) {
     if (!m_quietReformat) Q_EMIT Change();
 }
 
-bool RQTextBox::event(QEvent* event) {
-    // Tab never reaches keyPressEvent; a grid floating this box still wants to see it.
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-            int code = rqkeys::vbKeyTab;
-            Q_EMIT KeyDown(code, rqkeys::shiftState(key->modifiers()));
-            if (code == 0) return true;
-        }
-    }
-    return QLineEdit::event(event);
-}
-
 void RQTextBox::keyPressEvent(QKeyEvent* event) {
-    int code = rqkeys::keyCode(event->key());
-    if (code != 0) {
-        Q_EMIT KeyDown(code, rqkeys::shiftState(event->modifiers()));
-        if (code == 0) {
-            event->accept();
-            return;
-        }
-    }
+    if (keyDownSwallows(event)) return;
     QString typed = event->text();
     const bool isChar = typed.size() == 1 && (typed[0].isPrint() || typed[0] == '\b' || typed[0] == '\r');
     if (isChar && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
@@ -191,14 +165,4 @@ void RQTextBox::keyReleaseEvent(QKeyEvent* event) {
         }
     }
     QLineEdit::keyReleaseEvent(event);
-}
-
-void RQTextBox::focusInEvent(QFocusEvent* event) {
-    QLineEdit::focusInEvent(event);
-    if (m_look.enter()) Q_EMIT GotFocus();
-}
-
-void RQTextBox::focusOutEvent(QFocusEvent* event) {
-    QLineEdit::focusOutEvent(event);
-    m_look.leave(event);
 }

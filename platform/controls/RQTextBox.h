@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/controls/RQFieldLook.h"
+#include "platform/controls/RQField.h"
 #include "platform/controls/RQInputMask.h"
 
 #include <QLineEdit>
@@ -10,7 +10,7 @@ class RQInputValidator;
 // an input mask, a length limit, refused characters, a help text for the help
 // line and the focus colour. Events are signals; Change is raised whenever the
 // text changes, by the user or by the program.
-class RQTextBox : public QLineEdit {
+class RQTextBox : public RQField<QLineEdit, RQTextBox> {
     Q_OBJECT
 public:
     explicit RQTextBox(QWidget* parent = nullptr);
@@ -54,22 +54,9 @@ public:
     // 0 no border, 1 single line.
     void setBorderStyle(int style) { setFrame(style != 0); }
 
-    QColor BackColor() const { return m_look.backColor(); }
-    void setBackColor(const QColor& colour) { m_look.setBackColor(colour); }
-    QColor ForeColor() const { return m_look.foreColor(); }
-    void setForeColor(const QColor& colour) { m_look.setForeColor(colour); }
-    // On (the standard): the box turns pale yellow while it has the focus and
-    // back to the window colour when it loses it.
-    bool HighlightOnFocus() const { return m_look.highlightOnFocus; }
-    void setHighlightOnFocus(bool on) { m_look.highlightOnFocus = on; }
-
     // Off: taking the focus does not make the field that had it validate.
-    bool CausesValidation() const { return property("CausesValidation").toBool(); }
-    void setCausesValidation(bool on) { setProperty("CausesValidation", on); }
-    QString HelpText() const { return m_look.helpText; }
-    void setHelpText(const QString& text) { m_look.helpText = text; }
-    RQHelpLine* HelpLine() const { return m_look.helpLine; }
-    void setHelpLine(RQHelpLine* line) { m_look.helpLine = line; }
+    using RQField::CausesValidation;
+    using RQField::setCausesValidation;
 
     // Shows the text through Format, as when the box loses the focus.
     void applyFormat();
@@ -88,17 +75,13 @@ Q_SIGNALS:
     void KeyUp(int& keyCode, int shift);
 
 protected:
-    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void updateValidator();
     void onTextChanged(const QString& text);
 
-    RQFieldLook m_look;
     RQInputMask m_mask;
     RQInputValidator* m_validator;
     QString m_format;

@@ -1,0 +1,23 @@
+#include "platform/controls/RQField.h"
+
+#include "platform/controls/RQKeys.h"
+
+namespace rqfield {
+
+bool tabKey(const QEvent* event, int& code, int& shift) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) return false;
+    code = rqkeys::vbKeyTab;
+    shift = rqkeys::shiftState(key->modifiers());
+    return true;
+}
+
+bool keyDownCode(const QKeyEvent* event, int& code, int& shift) {
+    code = rqkeys::keyCode(event->key());
+    if (code == 0) return false;
+    shift = rqkeys::shiftState(event->modifiers());
+    return true;
+}
+
+} // namespace rqfield

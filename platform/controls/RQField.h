@@ -1,0 +1,93 @@
+#pragma once
+#include "platform/controls/RQFieldLook.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QVariant>
+
+namespace rqfield {
+// Tab and Shift+Tab never reach keyPressEvent, yet a grid floating a field still
+// wants them as KeyDown: true with the key code and shift state when event is one.
+bool tabKey(const QEvent* event, int& code, int& shift);
+// True with the key code and shift state when the key has a KeyDown code.
+bool keyDownCode(const QKeyEvent* event, int& code, int& shift);
+} // namespace rqfield
+
+// What the entry controls share on top of their Qt widget: the colours, the help
+// text and help line, the focus events (GotFocus, LostFocus, Validate) and KeyDown.
+// Owner is the control itself and declares the signals.
+template <class Base, class Owner> class RQField : public Base {
+public:
+    explicit RQField(QWidget* parent) : Base(parent), m_look(this) {}
+    RQField(const QString& caption, QWidget* parent) : Base(caption, parent), m_look(this) {}
+
+    QColor BackColor() const { return m_look.backColor(); }
+    void setBackColor(const QColor& colour) { m_look.setBackColor(colour); }
+    QColor ForeColor() const { return m_look.foreColor(); }
+    void setForeColor(const QColor& colour) { m_look.setForeColor(colour); }
+    // On: the field turns pale yellow while it has the focus and back to the
+    // window colour when it loses it.
+    bool HighlightOnFocus() const { return m_look.highlightOnFocus; }
+    void setHighlightOnFocus(bool on) { m_look.highlightOnFocus = on; }
+    QString HelpText() const { return m_look.helpText; }
+    void setHelpText(const QString& text) { m_look.helpText = text; }
+    RQHelpLine* HelpLine() const { return m_look.helpLine; }
+    void setHelpLine(RQHelpLine* line) { m_look.helpLine = line; }
+
+protected:
+    // Off: taking the focus does not make the field that had it validate.
+    // Made public by the controls that raise Validate.
+    bool CausesValidation() const { return this->property("CausesValidation").toBool(); }
+    void setCausesValidation(bool on) { this->setProperty("CausesValidation", on); }
+
+    // Has the field raise Validate before it lets the focus go.
+    void raiseValidate() {
+        m_look.onValidate = [this] {
+            bool cancel = false;
+            Q_EMIT owner()->Validate(cancel);
+            return cancel;
+        };
+        setCausesValidation(true);
+    }
+
+    // Raises KeyDown for the key; true when the handler swallowed it (code set to 0).
+    bool keyDownSwallows(QKeyEvent* event) {
+        int code = 0;
+        int shift = 0;
+        if (!rqfield::keyDownCode(event, code, shift)) return false;
+        Q_EMIT owner()->KeyDown(code, shift);
+        if (code != 0) return false;
+        event->accept();
+        return true;
+    }
+
+    bool event(QEvent* event) override {
+        int code = 0;
+        int shift = 0;
+        if (rqfield::tabKey(event, code, shift)) {
+            Q_EMIT owner()->KeyDown(code, shift);
+            if (code == 0) return true;
+        }
+        return Base::event(event);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!keyDownSwallows(event)) Base::keyPressEvent(event);
+    }
+
+    void focusInEvent(QFocusEvent* event) override {
+        Base::focusInEvent(event);
+        if (m_look.enter()) Q_EMIT owner()->GotFocus();
+    }
+
+    void focusOutEvent(QFocusEvent* event) override {
+        Base::focusOutEvent(event);
+        m_look.leave(event);
+    }
+
+    RQFieldLook m_look;
+
+private:
+    Owner* owner() { return static_cast<Owner*>(this); }
+};
