@@ -27,6 +27,7 @@
 #include <QGroupBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 
 namespace {
 const QString kCr = QStringLiteral("\r");
@@ -356,6 +357,12 @@ void frmProjProp::SetupPhasesGrid() {
 
     const int pad = rqunits::toPixels(100);
     const int shortWidth = int(8 * Common().AverageFontWidth(font(), this));
+    // References longer than eight characters are shown whole, with the cell's text margins.
+    const int textMargins =
+        2 * (grdPhases->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grdPhases) + 1);
+    int refWidth = shortWidth;
+    for (const clsPhase& phase : m_Buffer_Phases)
+        refWidth = qMax(refWidth, fm.horizontalAdvance(phase.Ref()) + textMargins);
     const int dateWidth = fm.horizontalAdvance(vb::formatDate(QDateTime::currentDateTime(), kDateFormat));
     struct Column {
         QString header;
@@ -363,7 +370,7 @@ void frmProjProp::SetupPhasesGrid() {
         int width;
     };
     QList<Column> columns;
-    if (phased) columns.append({QStringLiteral("Phase"), 0, shortWidth});
+    if (phased) columns.append({QStringLiteral("Phase"), 0, refWidth});
     columns.append({QStringLiteral("Weight (kgs)"), 1, shortWidth});
     columns.append({QStringLiteral("Created"), 2, dateWidth});
     columns.append({QStringLiteral("Revised"), 2, dateWidth});

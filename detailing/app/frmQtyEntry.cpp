@@ -28,6 +28,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QStyle>
 
 namespace {
 const QString kDateFormat = QStringLiteral("dd/mm/yyyy hh:mm:ss");
@@ -197,7 +198,11 @@ void frmQtyEntry::SetupQtyGrid() {
     grid->setRowHeight(0, fm.height() + rqunits::toPixels(60));
 
     const int pad = rqunits::toPixels(100);
-    const int phaseWidth = int(8 * Common().AverageFontWidth(font(), this));
+    int phaseWidth = int(8 * Common().AverageFontWidth(font(), this));
+    // References longer than eight characters are shown whole, with the cell's text margins.
+    const int textMargins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    for (const clsPhaseQty& row : m_Buffer_PhaseQtys)
+        phaseWidth = qMax(phaseWidth, fm.horizontalAdvance(row.PhaseRef()) + textMargins);
     const int qtyWidth = fm.horizontalAdvance(QStringLiteral("9999"));
     const int codeWidth = fm.horizontalAdvance(QStringLiteral("WWW"));
     const int dateWidth = fm.horizontalAdvance(vb::formatDate(QDateTime::currentDateTime(), kDateFormat));
