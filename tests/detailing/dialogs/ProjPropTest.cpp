@@ -5,6 +5,8 @@
 #include "detailing/grid/clsRQGrid.h"
 #include "DialogFixture.h"
 #include "framework/clsHaldor.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/catalogue/Sections.h"
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQ2Label.h"
 #include "platform/controls/RQTextBox.h"
@@ -113,6 +115,27 @@ TEST_F(ProjProp, PhasedGridShowsReferencesAndDates) {
     EXPECT_TRUE(dlg->cmdPhaseNew->isEnabled());
     EXPECT_TRUE(dlg->cmdPhaseDelete->isEnabled());
     EXPECT_TRUE(grid().isEnabled());
+}
+
+TEST_F(ProjProp, WeightsComeFromTheProjectByPhase) {
+    Catalogues::setSections(std::make_shared<Sections>(testsupport::dataPath("selvac/TestSections.XML")));
+    phasedProject({"A", "B"});
+    clsSVSection& bar = addBar("B1", {"A:2", "B:1"});
+    bar.setDatum_1t2(4200); // 10.5 kg a bar
+    open();
+    EXPECT_EQ(cell(1, 1), "21.00");
+    EXPECT_EQ(cell(2, 1), "10.50");
+    EXPECT_EQ(dlg->lblWeight->text(), "31.50 kgs ");
+    // A phase added in the dialog has no weight until OK.
+    click(dlg->cmdPhaseNew);
+    EXPECT_EQ(cell(3, 1), "0.00");
+
+    // Unphased, every row shows the project's weight.
+    Project().setIsPhased(false);
+    open();
+    EXPECT_EQ(cell(1, 0), "31.50");
+    EXPECT_EQ(cell(2, 0), "31.50");
+    Catalogues::setSections(nullptr);
 }
 
 TEST_F(ProjProp, FieldsTakeTheirLengthsAndTrim) {
