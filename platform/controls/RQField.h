@@ -86,8 +86,7 @@ protected:
         m_look.leave(event);
     }
 
-    RQFieldLook m_look;
-
-private:
     Owner* owner() { return static_cast<Owner*>(this); }
+
+    RQFieldLook m_look;
 };
