@@ -2,7 +2,7 @@
 #include "detailing/app/clsDetailing.h"
 #include "framework/clsCommon.h"
 #include "platform/ini/IniFile.h"
-#include "QtPrinters.h"
+#include "QtPrinting.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

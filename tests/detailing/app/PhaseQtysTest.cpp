@@ -4,7 +4,7 @@
 #include "framework/clsSaveFile.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
-#include "QtPrinters.h"
+#include "QtPrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "framework/clsCommon.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbError.h"
-#include "QtPrinters.h"
+#include "QtPrinting.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

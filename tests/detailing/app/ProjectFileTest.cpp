@@ -7,7 +7,7 @@
 #include "framework/clsSaveFile.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbDate.h"
-#include "QtPrinters.h"
+#include "QtPrinting.h"
 #include "TestMarks.h"
 #include "TestSupport.h"
 

@@ -4,7 +4,7 @@
 #include "detailing/app/clsProject.h"
 #include "detailing/app/DetailingWindows.h"
 #include "framework/clsSaveFile.h"
-#include "QtPrinters.h"
+#include "QtPrinting.h"
 #include "TestMarks.h"
 
 #include <gtest/gtest.h>

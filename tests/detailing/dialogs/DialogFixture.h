@@ -7,6 +7,7 @@
 #include "detailing/model/clsSelvacs.h"
 #include "framework/Clock.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "QtPrinting.h"
 #include "TestSupport.h"
 
 #include <functional>
@@ -20,9 +21,6 @@
 #include <QTimer>
 #include <QWidget>
 
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace dialogtest {
 

@@ -15,14 +15,12 @@
 #include "platform/catalogue/Sections.h"
 #include "platform/catalogue/SelvacValidator.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "QtPrinting.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
 
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << QString(s).replace(QLatin1Char('\r'), QLatin1String("\\r")).toStdString() << '"';
-}
 
 class TransferFixture : public ::testing::Test {
 protected:

@@ -5,7 +5,7 @@
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/Sections.h"
 #include "platform/catalogue/SelvacValidator.h"
-#include "QStringPrinting.h"
+#include "QtPrinting.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

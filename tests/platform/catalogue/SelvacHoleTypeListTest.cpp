@@ -1,7 +1,7 @@
 // The hole-type list's filters, codes and clearances.
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/HoleTypes.h"
-#include "QStringPrinting.h"
+#include "QtPrinting.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

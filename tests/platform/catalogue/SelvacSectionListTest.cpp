@@ -2,7 +2,7 @@
 #include "FakeSelvacBar.h"
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/Sections.h"
-#include "QStringPrinting.h"
+#include "QtPrinting.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

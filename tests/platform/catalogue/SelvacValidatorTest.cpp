@@ -2,7 +2,7 @@
 #include "platform/catalogue/SelvacValidator.h"
 
 #include "platform/catalogue/CatalogueError.h"
-#include "QStringPrinting.h"
+#include "QtPrinting.h"
 
 #include <gtest/gtest.h>
 
