@@ -17,7 +17,7 @@ void Assemblies::SaveFile(clsSaveFile& store, const QString& section) {
     const clsSelvacs* bars = dynamic_cast<const clsSelvacs*>(&Project().Selvacs());
     qint32 n = 1;
     for (const assembly& a : m_items) {
-        if (!bars || bars->IndexByAssemblyMark(a.Reference()) == 0) continue;
+        if (!bars || !bars->CarriesAssemblyMark(a.Reference())) continue;
         a.SaveFile(store, section, QString::number(n) + QLatin1Char('_'));
         ++n;
     }

@@ -91,6 +91,7 @@ qint32 clsSelvacs::IndexByAssemblyMark(const QString& assemblyMark) const {
 std::unique_ptr<clsSelvacs> clsSelvacs::Clone() const {
     auto copy = std::make_unique<clsSelvacs>();
     copy->m_bars = m_bars.CloneItems();
+    copy->m_unread = m_unread;
     return copy;
 }
 
@@ -172,11 +173,57 @@ qint32 clsSelvacs::AssemblyConnectionCount(const QString& assemblyMark) const {
     return qint32(total);
 }
 
+bool clsSelvacs::CarriesAssemblyMark(const QString& assemblyMark) const {
+    if (IndexByAssemblyMark(assemblyMark) != 0) return true;
+    for (const StoredKeys& keys : m_unread)
+        for (const auto& [key, value] : keys)
+            if (key == QLatin1String("Assembly") && Assemblies::SameMark(value, assemblyMark)) return true;
+    return false;
+}
+
+clsSelvacs::StoredKeys clsSelvacs::storedKeys(const clsSaveFile& store, const QString& section,
+                                              const QString& prefix) {
+    // Every key a bar's reader knows, the read-only older ones included.
+    static const QStringList kBarKeys =
+        QStringLiteral("Mark Assembly AssemblyQty SecRef Qty RevCode Revised ExtCode Extracted Compound "
+                       "SecRange SpanType Overhang Datum_LOH Datum_1t2 Datum_2t3 Datum_3t4 Datum_ROH "
+                       "CleatHoles FireSlots SleeveHoles StayHoles Restraints RestraintPos CrimpendLeft "
+                       "CrimpendLeft_NS CrimpendLeft_Depth NotchLeft_Type Notch_Depth_1 Notch_Length_1 "
+                       "Notch_Depth_3 Notch_Length_3 CrimpendRight CrimpendRight_NS CrimpendRight_Depth "
+                       "NotchRight_Type Notch_Depth_2 Notch_Length_2 Notch_Depth_4 Notch_Length_4")
+            .split(QLatin1Char(' '));
+    static const char* const kPhaseKeys[] = {"PhaseRef", "Qty", "RevCode", "Revised", "ExtCode", "Extracted"};
+    static const char* const kHoleKeys[] = {"ID",       "Position", "Datum", "LeftOrRight", "Dimension",
+                                            "HoleType", "DimA",     "DimB",  "HQFCode",     "HoleDiam"};
+    StoredKeys out;
+    const auto take = [&](const QString& key) {
+        if (store.KeyExists(section, prefix + key)) out.append({key, store.Data(section, prefix + key)});
+    };
+    for (const QString& key : kBarKeys)
+        take(key);
+    const auto takeList = [&](const QString& list, const auto& itemKeys) {
+        take(list + QStringLiteral("Count"));
+        const qint32 n =
+            SelvacFileValues::count(store, section, prefix + list + QStringLiteral("Count"), prefix + list);
+        for (qint32 m = 1; m <= n; ++m)
+            for (const char* key : itemKeys)
+                take(list + QString::number(m) + QLatin1Char('_') + QLatin1String(key));
+    };
+    takeList(QStringLiteral("PhaseQtys"), kPhaseKeys);
+    takeList(QStringLiteral("Holes"), kHoleKeys);
+    return out;
+}
+
 void clsSelvacs::SaveFile(clsSaveFile& store, const QString& section) {
-    store.setData(section, QStringLiteral("Count"), QString::number(Count()));
+    store.setData(section, QStringLiteral("Count"), QString::number(qint64(Count()) + UnreadCount()));
     qint32 n = 1;
     for (const clsSVSection& b : m_bars)
         b.SaveFile(store, section, QString::number(n++) + QLatin1Char('_'));
+    for (const StoredKeys& keys : m_unread) {
+        const QString prefix = QString::number(n++) + QLatin1Char('_');
+        for (const auto& [key, value] : keys)
+            store.setData(section, prefix + key, value);
+    }
 }
 
 void clsSelvacs::OpenFile(clsSaveFile& store, const QString& section) {
@@ -192,6 +239,7 @@ void clsSelvacs::OpenFile(clsSaveFile& store, const QString& section) {
             QStringLiteral("- Mark: ") + mark.trimmed() + QStringLiteral(", Reference: ") + secRef.trimmed();
         if (!sections.Exists(secRef)) {
             error += line + QStringLiteral(" - Section Not Recognised\r");
+            m_unread.push_back(storedKeys(store, section, prefix));
             continue;
         }
         clsSVSection& bar = Add();

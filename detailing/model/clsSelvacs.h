@@ -9,7 +9,10 @@
 #include "platform/vb/VbVariant.h"
 
 #include <optional>
+#include <QList>
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 class clsSaveFile;
 class clsTransfer;
@@ -51,8 +54,11 @@ public:
     }
     void Remove(int position) { m_bars.Remove(position); }
     void Remove(const QString& key) { m_bars.Remove(foldKey(key)); }
-    // Empties the collection; the ID counter stays.
-    void Clear() { m_bars.Clear(); }
+    // Empties the collection, bars kept unread included; the ID counter stays.
+    void Clear() {
+        m_bars.Clear();
+        m_unread.clear();
+    }
     bool ItemAlreadyExists(int position) const { return m_bars.ItemAlreadyExists(position); }
     bool ItemAlreadyExists(const QString& key) const { return m_bars.ItemAlreadyExists(foldKey(key)); }
 
@@ -86,14 +92,20 @@ public:
     // Makes the assembly when the mark is new; sets its quantity and Updated when
     // the quantity differs. Nothing for a blank mark.
     void UpdateAssemblyQty(const QString& assemblyMark, qint32 AssemblyQty, bool& Updated);
+    // Whether a bar, or a bar kept unread, carries the assembly mark.
+    bool CarriesAssemblyMark(const QString& assemblyMark) const;
     // Connection counts of the assembly's bars added up.
     qint32 AssemblyConnectionCount(const QString& assemblyMark) const;
 
-    // "Count", then each bar under its place & "_".
+    // "Count", then each bar under its place & "_", then the bars kept unread.
     void SaveFile(clsSaveFile& store, const QString& section) override;
     // Adds the bars of the section. Bars whose section the catalogue lacks, or
     // whose values cannot be read, are left out and listed in one message.
+    // Those of an unknown section are kept as their stored keys and written
+    // back by SaveFile, so a catalogue without them does not cost the project.
     void OpenFile(clsSaveFile& store, const QString& section) override;
+    // How many bars of an unknown section are kept unread.
+    qint32 UnreadCount() const { return qint32(m_unread.size()); }
 
     // Every bar's records, and a bar from the record in the buffer (written
     // with the transfer files' code).
@@ -106,5 +118,10 @@ public:
     static QString foldKey(const QString& key) { return key.toUpper(); }
 
 private:
+    // One bar's stored keys (without its place prefix) and values, in file order.
+    using StoredKeys = QList<std::pair<QString, QString>>;
+    static StoredKeys storedKeys(const clsSaveFile& store, const QString& section, const QString& prefix);
+
     KeyedCollection<clsSVSection> m_bars;
+    std::vector<StoredKeys> m_unread;
 };

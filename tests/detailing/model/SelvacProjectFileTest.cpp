@@ -325,10 +325,73 @@ TEST_F(SelvacProjectFile, BarsAndHolesThatCannotBeReadAreLeftOutAndListed) {
               "- Mark: B2, Reference: X99 - Section Not Recognised\r"
               "- Mark: B3, Reference: T341 - Not Readable (Overflow)\r");
 
-    // The next save numbers the bars read from 1 again.
+    // The next save numbers the bars read from 1 again; the bar of an unknown
+    // section follows them as it was stored.
     const QStringList lines = sectionLines(saved(), {"Selvacs"});
-    EXPECT_TRUE(lines.contains("Count=2"));
+    EXPECT_TRUE(lines.contains("Count=3"));
     EXPECT_TRUE(lines.contains("2_Mark=B4"));
+    EXPECT_TRUE(lines.contains("3_Mark=B2"));
+    EXPECT_TRUE(lines.contains("3_SecRef=X99"));
+}
+
+TEST_F(SelvacProjectFile, BarsOfAnUnknownSectionSurviveTheNextSave) {
+    open(projectText("Count=3|"
+                     "1_Mark=U1|1_Assembly=A7|1_SecRef=X99|1_Qty=4|1_Revised=12/03/2004 10:15:00|"
+                     "1_CrimpendLeft=1|1_Notch_Depth_1=30|"
+                     "1_PhaseQtysCount=1|1_PhaseQtys1_PhaseRef=P1|1_PhaseQtys1_Qty=4|"
+                     "1_HolesCount=2|1_Holes1_ID=H0|1_Holes1_HQFCode=ZZ|1_Holes1_Dimension=300|"
+                     "1_Holes2_ID=H1|1_Holes2_HoleDiam=2|"
+                     "2_Mark=B2|2_SecRef=T145|2_Qty=1|"
+                     "3_Mark=U3|3_SecRef=|3_Qty=2",
+                     "Count=1|1_Reference=A7|1_Quantity=3|1_Connections=0"));
+    ASSERT_EQ(bars().Count(), 1);
+    EXPECT_EQ(bars().UnreadCount(), 2);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.messages()[0].text, "The following selvac details have been ignored: -\r\r"
+                                          "- Mark: U1, Reference: X99 - Section Not Recognised\r"
+                                          "- Mark: U3, Reference:  - Section Not Recognised\r");
+
+    const QByteArray first = saved();
+    const QStringList kept{"Count=3",
+                           "1_Mark=B2",
+                           "2_Mark=U1",
+                           "2_Assembly=A7",
+                           "2_SecRef=X99",
+                           "2_Qty=4",
+                           "2_Revised=12/03/2004 10:15:00",
+                           "2_CrimpendLeft=1",
+                           "2_Notch_Depth_1=30",
+                           "2_PhaseQtysCount=1",
+                           "2_PhaseQtys1_PhaseRef=P1",
+                           "2_PhaseQtys1_Qty=4",
+                           "2_HolesCount=2",
+                           "2_Holes1_ID=H0",
+                           "2_Holes1_HQFCode=ZZ",
+                           "2_Holes1_Dimension=300",
+                           "2_Holes2_ID=H1",
+                           "2_Holes2_HoleDiam=2",
+                           "3_Mark=U3",
+                           "3_SecRef=",
+                           "3_Qty=2"};
+    const QStringList lines = sectionLines(first, {"Selvacs"});
+    for (const QString& line : kept)
+        EXPECT_TRUE(lines.contains(line)) << line.toStdString();
+    // Only keys that were stored come back: nothing is made up for the kept bar.
+    EXPECT_FALSE(lines.contains("2_Overhang=0"));
+    // Its assembly is still written although no bar read carries it.
+    EXPECT_TRUE(sectionLines(first, {"Assemblies"}).contains("1_Reference=A7"));
+
+    // Opened and saved again, the kept bars come back the same.
+    prompts.clear();
+    open(first);
+    EXPECT_EQ(bars().UnreadCount(), 2);
+    EXPECT_EQ(sectionLines(saved(), {"Selvacs", "Assemblies"}),
+              sectionLines(first, {"Selvacs", "Assemblies"}));
+
+    // A project cloned for editing keeps them too; clearing the bars drops them.
+    EXPECT_EQ(bars().Clone()->UnreadCount(), 2);
+    bars().Clear();
+    EXPECT_EQ(bars().UnreadCount(), 0);
 }
 
 TEST_F(SelvacProjectFile, EmptyAndMissingSections) {
