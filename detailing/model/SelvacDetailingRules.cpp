@@ -26,7 +26,8 @@ void append(QString& messages, const QString& text) {
 }
 
 void appendOnce(QString& messages, const QString& text) {
-    if (!messages.contains(text)) append(messages, text);
+    // Whole messages are compared: one may begin another ("... to this section").
+    if (!messages.split(QStringLiteral("\r- ")).contains(text)) append(messages, text);
 }
 
 qint64 whole(double mm) {

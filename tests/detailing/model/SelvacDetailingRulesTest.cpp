@@ -219,6 +219,15 @@ TEST_F(SelvacRules, ATypeFaultSharedByManyHolesIsReportedOnce) {
     EXPECT_EQ(m, msg("The selected hole type isn't enabled"));
 }
 
+TEST_F(SelvacRules, AMessageThatBeginsAnotherIsStillReported) {
+    QString m;
+    EXPECT_FALSE(ValidateHoleType(0, "HV", "T145", m));
+    EXPECT_FALSE(ValidateHoleType(0, "KS", "T145", m));
+    EXPECT_FALSE(ValidateHoleType(0, "HV", "T145", m));
+    EXPECT_EQ(m, msg("The selected hole type isn't available to this sections line") +
+                     msg("The selected hole type isn't available to this section"));
+}
+
 TEST_F(SelvacRules, HolePlacementAlongTheBar) {
     struct Case {
         bool cleat, fire;
@@ -417,6 +426,11 @@ TEST_F(SelvacRules, HoleTypeCountByLine) {
          {"14", "E1", "E2", "8I"},
          "The selected hole types exceed the limit of 2 hole types in addition to the standard 14, 18 holes"},
         {"Q4", {"14"}, ""}, // a line of no name fails without a word
+        // Codes are whole: a part of a standard code is a code of its own.
+        {"T341", {"1", "4", "8", "I", "O", "18I"}, traditional},
+        {"H200",
+         {"1", "4", "8"},
+         "The selected hole types exceed the limit of 2 hole types in addition to the standard 14, 18 holes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.codes.join(",").toStdString());

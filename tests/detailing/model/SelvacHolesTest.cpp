@@ -94,3 +94,13 @@ TEST_F(SelvacHoles, ConnectionCountWeighsByPosition) {
     holes.Add(clsSVHoles::NewHole{.Position = 10, .HQFCode = QString("WB")});
     EXPECT_EQ(holes.ConnectionCount(), 7);
 }
+
+TEST_F(SelvacHoles, OlderHoleNumbersNameTheirCodes) {
+    const struct {
+        qint32 holeDiam;
+        const char* code;
+    } cases[] = {{0, "14"}, {1, "18"}, {2, "4I"}, {3, "4O"}, {4, "OB"}, {5, "S2"},
+                 {6, "14"}, {7, "S3"}, {8, "12"}, {-1, ""},  {9, ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(clsSVHole::CodeFromHoleDiam(c.holeDiam), QString::fromLatin1(c.code)) << c.holeDiam;
+}

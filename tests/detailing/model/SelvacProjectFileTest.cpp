@@ -334,6 +334,32 @@ TEST_F(SelvacProjectFile, BarsAndHolesThatCannotBeReadAreLeftOutAndListed) {
     EXPECT_TRUE(lines.contains("3_SecRef=X99"));
 }
 
+TEST_F(SelvacProjectFile, OlderHolesAreReadByTheirNumber) {
+    open(projectText("Count=1|1_Mark=B1|1_SecRef=T145|1_HolesCount=5|"
+                     "1_Holes1_ID=H0|1_Holes1_HoleDiam=1|"
+                     "1_Holes2_ID=H1|1_Holes2_HoleDiam=7|"
+                     "1_Holes3_ID=H2|1_Holes3_HoleDiam=0|1_Holes3_HQFCode=E1|"
+                     "1_Holes4_ID=H3|1_Holes4_HoleDiam=8|"
+                     "1_Holes5_ID=H4|1_Holes5_HoleDiam=9"));
+    ASSERT_EQ(bars().Count(), 1);
+    const clsSVHoles& holes = bars().Item(1).Holes();
+    ASSERT_EQ(holes.Count(), 3);
+    EXPECT_EQ(holes.Item("H0").HQFCode(), "18");
+    EXPECT_EQ(holes.Item("H1").HQFCode(), "S3");
+    EXPECT_EQ(holes.Item("H2").HQFCode(), "E1"); // a stored code wins over the number
+    // A number whose code the catalogue lacks, and one beyond the old list.
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.messages()[0].text,
+              "The following selvac details have been ignored: -\r\r"
+              "- Mark: B1, Position: 0, Datum: 2, Dimension: 1, Hole Type: 12 Hole Not Recognised\r"
+              "- Mark: B1, Position: 0, Datum: 2, Dimension: 1, Hole Type: NOT_FOUND_IN_INI_FILE Hole Not "
+              "Recognised\r");
+    // Saved, they carry their codes.
+    const QStringList lines = sectionLines(saved(), {"Selvacs"});
+    EXPECT_TRUE(lines.contains("1_Holes1_HQFCode=18"));
+    EXPECT_TRUE(lines.contains("1_Holes2_HQFCode=S3"));
+}
+
 TEST_F(SelvacProjectFile, BarsOfAnUnknownSectionSurviveTheNextSave) {
     open(projectText("Count=3|"
                      "1_Mark=U1|1_Assembly=A7|1_SecRef=X99|1_Qty=4|1_Revised=12/03/2004 10:15:00|"
