@@ -749,8 +749,17 @@ void clsRQGrid::Event_LostFocus_Grid() {
                     QPointer<MSGrid> target = grid;
                     QMetaObject::invokeMethod(
                         m_hub.get(),
-                        [target, forward] {
-                            if (target && target->hasFocus()) target->moveFocusOn(forward);
+                        [this, target, forward] {
+                            // The grid's own window, though another may have become active meanwhile.
+                            if (!target || target->window()->focusWidget() != target) return;
+                            target->moveFocusOn(forward);
+                            // An inactive window moves its focus without focus events: leave here.
+                            if (target == m_grid && !target->window()->isActiveWindow() &&
+                                target->window()->focusWidget() != target) {
+                                m_cause = forward ? Cause::Tab : Cause::Backtab;
+                                Event_LostFocus_Grid();
+                                m_cause = Cause::Program;
+                            }
                         },
                         Qt::QueuedConnection);
                 }
