@@ -68,21 +68,6 @@ bool notchDepth(const char* corner, int n, qint32 length, qint32 depth, const QS
     return false;
 }
 
-QString lineName(qint32 line) {
-    switch (line) {
-    case 0:
-        return QStringLiteral("Heavy");
-    case 1:
-        return QStringLiteral("Light");
-    case 2:
-        return QStringLiteral("Traditional");
-    case 3:
-        return QStringLiteral("Velmoor");
-    default:
-        return QString();
-    }
-}
-
 } // namespace
 
 bool ValidateCrimpendConfiguration(qint32 CrimpendLeft, qint32 CrimpendRight, const QString& SecRef,
@@ -227,7 +212,7 @@ bool ValidateHoleType(qint32 Position, const QString& HQFCode, const QString& Se
     const SelvacSectionRecord& rec = section(SecRef);
     const SelvacHoleTypeRecord& type = holeType(HQFCode);
     QString failure;
-    const QString line = lineName(rec.SectionLine());
+    const QString line = SelvacSectionRecord::LineName(rec.SectionLine());
     if (!type.Enabled())
         failure = QStringLiteral("The selected hole type isn't enabled");
     else if (!line.isEmpty() && !type.SectionLines().isEmpty() && !type.SectionLines().contains(line))

@@ -221,18 +221,7 @@ double clsSVSection::Thickness() const {
 }
 
 QString clsSVSection::SectionLineName(qint32 code) {
-    switch (code) {
-    case 0:
-        return QStringLiteral("Heavy");
-    case 1:
-        return QStringLiteral("Light");
-    case 2:
-        return QStringLiteral("Traditional");
-    case 3:
-        return QStringLiteral("Velmoor");
-    default:
-        return QString();
-    }
+    return SelvacSectionRecord::LineName(code);
 }
 
 QString clsSVSection::SectionLine() const {

@@ -1,4 +1,5 @@
 #include "platform/catalogue/SelvacHoleTypeList.h"
+#include "platform/catalogue/SelvacSectionRecord.h"
 
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/CatalogueXml.h"
@@ -21,8 +22,6 @@ QString widest(const QFontMetrics& metrics, const QStringList& texts) {
     return best;
 }
 
-const QStringList kLineNames{QStringLiteral("Heavy"), QStringLiteral("Light"), QStringLiteral("Traditional"),
-                             QStringLiteral("Velmoor")};
 } // namespace
 
 const SelvacHoleTypeRecord& SelvacHoleTypeList::ItemAt(qint32 index) const {
@@ -121,7 +120,7 @@ void SelvacHoleTypeList::load(const CatalogueXmlElement& element) {
         r.m_enabled = h->boolean(QStringLiteral("enabled"), true);
         r.m_lineNames = h->list(QStringLiteral("lines"));
         for (const QString& name : r.m_lineNames)
-            if (!kLineNames.contains(name)) h->fail(quoted(name) + " is not a section line");
+            if (!SelvacSectionRecord::LineNames().contains(name)) h->fail(quoted(name) + " is not a section line");
         r.m_sectionLines = r.m_lineNames.join(QStringLiteral(", "));
         r.m_isConnection = h->boolean(QStringLiteral("connection"), false);
         r.m_sectionKeys = h->list(QStringLiteral("sectionKeys"));

@@ -1,21 +1,6 @@
 #include "platform/catalogue/SelvacHoleTypeRecord.h"
 
-namespace {
-QString lineName(qint32 line) {
-    switch (line) {
-    case 0:
-        return QStringLiteral("Heavy");
-    case 1:
-        return QStringLiteral("Light");
-    case 2:
-        return QStringLiteral("Traditional");
-    case 3:
-        return QStringLiteral("Velmoor");
-    default:
-        return {};
-    }
-}
-} // namespace
+#include "platform/catalogue/SelvacSectionRecord.h"
 
 bool SelvacHoleTypeRecord::AvailableToSection(const QString& holeTypeKey) const {
     return m_sectionKeys.isEmpty() || m_sectionKeys.contains(holeTypeKey);
@@ -27,7 +12,7 @@ bool SelvacHoleTypeRecord::AvailableInPosition(qint32 position) const {
 
 bool SelvacHoleTypeRecord::AvailableOnLine(qint32 line) const {
     if (line == -1 || m_lineNames.isEmpty()) return true;
-    const QString name = lineName(line);
+    const QString name = SelvacSectionRecord::LineName(line);
     return !name.isEmpty() && m_lineNames.contains(name);
 }
 

@@ -60,3 +60,13 @@ bool SelvacSectionRecord::CheckHoleTypeCount(const SelvacBarInterface& bar, QStr
     if (!messages.contains(text)) messages += QStringLiteral("\r- ") + text;
     return false;
 }
+
+const QStringList& SelvacSectionRecord::LineNames() {
+    static const QStringList names{QStringLiteral("Heavy"), QStringLiteral("Light"),
+                                   QStringLiteral("Traditional"), QStringLiteral("Velmoor")};
+    return names;
+}
+
+QString SelvacSectionRecord::LineName(qint32 line) {
+    return LineNames().value(line);
+}

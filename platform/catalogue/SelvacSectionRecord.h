@@ -47,6 +47,9 @@ public:
     bool Enabled() const { return m_enabled; }
     // 0 Heavy, 1 Light, 2 Traditional, 3 Velmoor.
     qint32 SectionLine() const { return m_sectionLine; }
+    // The names of the section lines, by code; empty for an unknown code.
+    static const QStringList& LineNames();
+    static QString LineName(qint32 line);
     const QString& SecRange() const { return m_secRange; }
     bool Compound() const { return m_compound; }
     // The same section with the other compound setting; blank when none.
