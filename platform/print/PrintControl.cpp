@@ -169,12 +169,12 @@ void PrintControl::setHdrFontSize(double points) {
     m_hdrFont.size = points;
 }
 
-int PrintControl::fontIndex(const PrintFontSpec& spec) {
-    auto it = m_fontIndex.constFind(spec);
+int PrintControl::fontIndex(const PrintFontSpec& fontSpec) {
+    auto it = m_fontIndex.constFind(fontSpec);
     if (it != m_fontIndex.constEnd()) return *it;
     const int index = int(m_fonts.size());
-    m_fonts.append(spec);
-    m_fontIndex.insert(spec, index);
+    m_fonts.append(fontSpec);
+    m_fontIndex.insert(fontSpec, index);
     return index;
 }
 
@@ -524,9 +524,9 @@ void PrintControl::RenderPage(QPainter& painter, int pageNumber) const {
     QList<QFont> fonts;
     QList<double> fontHeights;
     fonts.reserve(m_fonts.size());
-    for (const PrintFontSpec& spec : m_fonts) {
-        fonts.append(PrintFonts::font(spec));
-        fontHeights.append(PrintFonts::metrics(spec).height());
+    for (const PrintFontSpec& fontSpec : m_fonts) {
+        fonts.append(PrintFonts::font(fontSpec));
+        fontHeights.append(PrintFonts::metrics(fontSpec).height());
     }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);

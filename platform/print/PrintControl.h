@@ -365,7 +365,7 @@ private:
     void beginPage();
     void finishPage(PrintPage& page);
     void notifyChanged();
-    int fontIndex(const PrintFontSpec& spec);
+    int fontIndex(const PrintFontSpec& fontSpec);
     void addText(const PrintFontSpec& font, int color, double x, double top, const QString& text,
                  double tabOrigin);
     void lineBreak();

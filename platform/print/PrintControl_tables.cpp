@@ -142,21 +142,21 @@ struct TableLayout {
         Row row;
         double contentHeight = PrintFonts::metrics(base).lineSpacing();
         for (qsizetype c = 0; c < table.cols.size(); ++c) {
-            PrintFontSpec spec = base;
+            PrintFontSpec fontSpec = base;
             QString text;
-            if (r == 0) spec.bold = true;
+            if (r == 0) fontSpec.bold = true;
             if (c < table.rows[r].size()) {
                 const auto& cell = table.rows[r][c];
                 text = cell.text;
-                if (cell.fontSize > 0) spec.size = cell.fontSize;
-                if (cell.bold >= 0) spec.bold = cell.bold != 0;
+                if (cell.fontSize > 0) fontSpec.size = cell.fontSize;
+                if (cell.bold >= 0) fontSpec.bold = cell.bold != 0;
             }
-            const QFontMetricsF& fm = PrintFonts::metrics(spec);
+            const QFontMetricsF& fm = PrintFonts::metrics(fontSpec);
             const QStringList lines =
-                text.isEmpty() ? QStringList() : wrapText(spec, text, table.cols[c].width - 2 * kPadH);
+                text.isEmpty() ? QStringList() : wrapText(fontSpec, text, table.cols[c].width - 2 * kPadH);
             contentHeight = qMax(contentHeight, qMax<qsizetype>(1, lines.size()) * fm.lineSpacing());
             row.lines.append(lines);
-            row.fonts.append(spec);
+            row.fonts.append(fontSpec);
         }
         Q_UNUSED(control);
         row.height = table.heights[r] > 0 ? table.heights[r] : contentHeight + 2 * kPadV;

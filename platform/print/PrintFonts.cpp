@@ -25,12 +25,12 @@ QHash<PrintFontSpec, std::shared_ptr<Measured>>& metricsCache() {
     return cache;
 }
 
-Measured& measured(const PrintFontSpec& spec) {
+Measured& measured(const PrintFontSpec& fontSpec) {
     auto& cache = metricsCache();
-    auto it = cache.constFind(spec);
+    auto it = cache.constFind(fontSpec);
     if (it != cache.constEnd()) return **it;
-    auto m = std::make_shared<Measured>(PrintFonts::font(spec));
-    cache.insert(spec, m);
+    auto m = std::make_shared<Measured>(PrintFonts::font(fontSpec));
+    cache.insert(fontSpec, m);
     return *m;
 }
 } // namespace
@@ -58,26 +58,26 @@ void PrintFonts::ensureLoaded() {
     }
 }
 
-QFont PrintFonts::font(const PrintFontSpec& spec) {
+QFont PrintFonts::font(const PrintFontSpec& fontSpec) {
     ensureLoaded();
-    QFont f(familyFor(spec.name));
-    f.setPixelSize(qMax(1, qRound(spec.size * 20)));
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
-    f.setUnderline(spec.underline);
-    f.setStrikeOut(spec.strikeout);
+    QFont f(familyFor(fontSpec.name));
+    f.setPixelSize(qMax(1, qRound(fontSpec.size * 20)));
+    f.setBold(fontSpec.bold);
+    f.setItalic(fontSpec.italic);
+    f.setUnderline(fontSpec.underline);
+    f.setStrikeOut(fontSpec.strikeout);
     f.setKerning(false);
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setStyleStrategy(QFont::StyleStrategy(QFont::ForceOutline | QFont::NoSubpixelAntialias));
     return f;
 }
 
-const QFontMetricsF& PrintFonts::metrics(const PrintFontSpec& spec) {
-    return measured(spec).metrics;
+const QFontMetricsF& PrintFonts::metrics(const PrintFontSpec& fontSpec) {
+    return measured(fontSpec).metrics;
 }
 
-double PrintFonts::width(const PrintFontSpec& spec, const QString& text) {
-    Measured& m = measured(spec);
+double PrintFonts::width(const PrintFontSpec& fontSpec, const QString& text) {
+    Measured& m = measured(fontSpec);
     auto it = m.widths.constFind(text);
     if (it != m.widths.constEnd()) return *it;
     const double w = m.metrics.horizontalAdvance(text);

@@ -27,9 +27,9 @@ public:
     // Makes sure the Liberation families are known to the font database.
     static void ensureLoaded();
 
-    static QFont font(const PrintFontSpec& spec);
+    static QFont font(const PrintFontSpec& fontSpec);
     // Shared metrics in twips; valid for the life of the program.
-    static const QFontMetricsF& metrics(const PrintFontSpec& spec);
+    static const QFontMetricsF& metrics(const PrintFontSpec& fontSpec);
     // The advance of text in twips, remembered: reports repeat most of their texts.
-    static double width(const PrintFontSpec& spec, const QString& text);
+    static double width(const PrintFontSpec& fontSpec, const QString& text);
 };
