@@ -62,7 +62,7 @@ def main():
     blocks, rows = read_source(SOURCE)
     cat = blocks["catalogue"]
     ranges = [r.strip() for r in cat["ranges"].split(",")]
-    lines = {name.split(" ", 1)[1]: spec for name, spec in blocks.items() if name.startswith("line ")}
+    lines = {name.split(" ", 1)[1]: line_def for name, line_def in blocks.items() if name.startswith("line ")}
 
     out = ['<?xml version="1.0" encoding="UTF-8"?>',
            "<!-- Made by tools/catalogue/make_sections_xml.py from tools/catalogue/selvac_sections.txt;",
@@ -71,10 +71,10 @@ def main():
            f'  <SelvacSections defaultRange={quoteattr(cat["default_range"])}>']
     for r in ranges:
         out.append(f"    <Range name={quoteattr(r)}/>")
-    for name, spec in lines.items():
-        if spec.get("hole_types"):
-            codes, limit = spec["hole_types"].split("/")
-            out.append("    <HoleTypeCount " + attrs(line=spec["code"], standardCodes=codes.strip(),
+    for name, line_def in lines.items():
+        if line_def.get("hole_types"):
+            codes, limit = line_def["hole_types"].split("/")
+            out.append("    <HoleTypeCount " + attrs(line=line_def["code"], standardCodes=codes.strip(),
                                                      maxOtherCodes=limit.strip()) + "/>")
 
     for number, cells in rows:
@@ -83,47 +83,47 @@ def main():
             sys.exit(f"{SOURCE}:{number}: unknown line {line}")
         if rng not in ranges:
             sys.exit(f"{SOURCE}:{number}: unknown range {rng}")
-        spec = lines[line]
+        line_def = lines[line]
         web, flange, lip, t10 = int(web), int(flange), int(lip), tenths(thick)
         t = t10 / 10.0
-        base = f"{spec['letter']}{web}/{flange}/{t10}"
-        legacy = spec.get("legacy_letter", "")
+        base = f"{line_def['letter']}{web}/{flange}/{t10}"
+        legacy = line_def.get("legacy_letter", "")
         for twin in ([False, True] if compound == "yes" else [False]):
             ref = base + ("x2" if twin else "")
             partner = (base if twin else base + "x2") if compound == "yes" else ""
-            letter = spec["compound_letter"] if twin else spec["letter"]
+            letter = line_def["compound_letter"] if twin else line_def["letter"]
             part = f"{letter}{web:03d}{flange:03d}{t10 * 10:03d}"
             weight = 7.85e-3 * t * (web + 2 * flange + 2 * lip - 4 * t) * (2 if twin else 1)
             depth_min = max(15, lip + 10)
             depth_max = max(depth_min + 5, web // 2 - 20)
             depth_std = min(depth_max, max(depth_min, up5(lip + 15)))
-            plain_min, plain_max = pair(spec["notch_plain"])
-            f_min, f_max, f_def = pair(spec["notch_formed"])
-            c_min, c_max = pair(spec["crimpend_range"])
-            options = {o.strip() for o in spec["options"].split(",")}
-            head = attrs(reference=ref, partReference=part, range=rng, line=spec["code"],
+            plain_min, plain_max = pair(line_def["notch_plain"])
+            f_min, f_max, f_def = pair(line_def["notch_formed"])
+            c_min, c_max = pair(line_def["crimpend_range"])
+            options = {o.strip() for o in line_def["options"].split(",")}
+            head = attrs(reference=ref, partReference=part, range=rng, line=line_def["code"],
                          enabled=yes(enabled), compound=str(twin).lower(), compoundPartner=partner,
-                         single=yes(single), assembly=yes(assembly), holeKey=f"{spec['letter']}{web}",
+                         single=yes(single), assembly=yes(assembly), holeKey=f"{line_def['letter']}{web}",
                          weightPerMetre=f"{weight:.2f}", webDepth=web, topFlangeDepth=flange,
                          bottomFlangeDepth=flange, lipDepth=lip, thickness=f"{t:.1f}")
             if legacy:
-                head += " " + attrs(legacyReferences=legacy + ref[len(spec["letter"]):])
+                head += " " + attrs(legacyReferences=legacy + ref[len(line_def["letter"]):])
             out.append(f"    <Section {head}>")
-            out.append("      <Lengths " + attrs(max=spec["max_length"], minLeftOverhang=spec["min_overhang"],
-                                                 minDatum1t2=spec["min_span"], minDatum2t3=spec["min_span"],
-                                                 minDatum3t4=spec["min_span"],
-                                                 minRightOverhang=spec["min_overhang"]) + "/>")
+            out.append("      <Lengths " + attrs(max=line_def["max_length"], minLeftOverhang=line_def["min_overhang"],
+                                                 minDatum1t2=line_def["min_span"], minDatum2t3=line_def["min_span"],
+                                                 minDatum3t4=line_def["min_span"],
+                                                 minRightOverhang=line_def["min_overhang"]) + "/>")
             out.append("      <Options " + attrs(cleatHoles=str("cleat" in options).lower(),
                                                  stayHoles=str("stay" in options).lower(),
                                                  fireSlots=str("fire" in options).lower(),
                                                  sleeveHoles=str("sleeve" in options).lower(),
                                                  tubeRestraints=str("tube" in options).lower(),
                                                  roofStruts=str("struts" in options).lower()) + "/>")
-            out.append("      <Crimpends " + attrs(endCounts=spec["crimpend_ends"],
-                                                   defaultLeftDepth=spec["crimpend_default"],
-                                                   defaultRightDepth=spec["crimpend_default"],
+            out.append("      <Crimpends " + attrs(endCounts=line_def["crimpend_ends"],
+                                                   defaultLeftDepth=line_def["crimpend_default"],
+                                                   defaultRightDepth=line_def["crimpend_default"],
                                                    minDepth=c_min, maxDepth=c_max) + "/>")
-            out.append("      <Notches " + attrs(endCounts=spec["notch_ends"]) + ">")
+            out.append("      <Notches " + attrs(endCounts=line_def["notch_ends"]) + ">")
             for corner in range(1, 5):
                 out.append("        <Corner " + attrs(n=corner, lengthMin=plain_min, lengthMax=plain_max,
                                                       crimpendLengthMin=f_min, crimpendLengthMax=f_max,
