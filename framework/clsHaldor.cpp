@@ -4,6 +4,7 @@
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
 #include "framework/clsWinAPI.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbError.h"
 #include "platform/vb/Win1252.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 QString g_applicationHelpFile;
@@ -131,14 +131,8 @@ void clsHaldor::SetDetailingDisclaimerTexts() {
 bool clsHaldor::SaveClient() {
     const QStringList lines{m_ClientName,   m_ClientAdd[0], m_ClientAdd[1], m_ClientAdd[2],
                             m_ClientAdd[3], m_ClientTel,    m_ClientFax,    m_ClientEmail};
-    QSaveFile file(m_PathToClient);
-    if (m_PathToClient.isEmpty() || !file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = vb::win1252Lines(lines);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    if (m_PathToClient.isEmpty()) return false;
+    return files::writeAtomically(m_PathToClient, vb::win1252Lines(lines)).isEmpty();
 }
 
 bool clsHaldor::LoadClient() {

@@ -2,6 +2,7 @@
 
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/ini/IniFile.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbDate.h"
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <vector>
 
 namespace {
@@ -303,12 +303,10 @@ QString clsSaveFile::UpdateLogStamp(const QDateTime& when) {
 
 void clsSaveFile::WriteData(const QString& path) {
     setData(QStringLiteral("UpdateLog"), Common().AppVersion(), UpdateLogStamp(Clock::now()));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw vb::Error(75, QStringLiteral("Path/File access error: %1 (%2)").arg(path, file.errorString()));
-    const QByteArray bytes = m_text->serialize();
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw vb::Error(57, QStringLiteral("Device I/O error: %1 (%2)").arg(path, file.errorString()));
+    files::AtomicFile file(path);
+    if (!file.write(m_text->serialize()) || !file.commit())
+        throw vb::Error(57, QStringLiteral("The file could not be written, because ") + file.reason() +
+                                QLatin1Char('.'));
 }
 
 // ---- commands ----

@@ -2,13 +2,14 @@
 // record in memory, and writes the files only when every value fitted.
 #include "detailing/transfer/clsTransfer.h"
 #include "framework/Clock.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/prompts/Prompts.h"
 
-#include <memory>
+#include <cerrno>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 using namespace transfer;
 
@@ -138,31 +139,29 @@ bool clsTransfer::saveFileCommand() {
     if (!m_usePDZ && !m_pdzOut.isEmpty())
         throw std::logic_error("Records were written for a PDZ file that is not open");
 
-    // Both files are written aside and replace the old ones only when both are complete.
-    struct Target {
-        bool use;
-        QString path;
-        const QByteArray* bytes;
-        std::unique_ptr<QSaveFile> file;
-    } targets[] = {{m_useHQF, m_hqfPath, &m_hqfOut, nullptr}, {m_usePDZ, m_pdzPath, &m_pdzOut, nullptr}};
-    for (Target& t : targets) {
-        if (!t.use) continue;
-        t.file = std::make_unique<QSaveFile>(t.path);
-        if (!t.file->open(QIODevice::WriteOnly) || t.file->write(*t.bytes) != t.bytes->size()) {
-            Prompts::current().msgBox(QStringLiteral("Unable to Write Transfer File: ") + t.path +
-                                          QLatin1Char('\r') + t.file->errorString(),
-                                      vb::vbOKOnly | vb::vbCritical, kCannotContinue);
-            return false; // the QSaveFiles are dropped uncommitted: the old files stay
-        }
+    // Both files are written aside in full first. Then the old PDZ is taken away before
+    // the new HQF is put in place, so that a failure or a kill in between never leaves a
+    // new HQF beside an old PDZ that an import would pair with it.
+    files::AtomicFile hqf(m_hqfPath), pdz(m_pdzPath);
+    const auto refuse = [](const files::AtomicFile& file) {
+        Prompts::current().msgBox(
+            QStringLiteral("Unable to Write Transfer File: ") + file.path() + QLatin1Char('\r') +
+                QStringLiteral("The file could not be written, because ") + file.reason() + QLatin1Char('.'),
+            vb::vbOKOnly | vb::vbCritical, kCannotContinue);
+        return false; // the files written aside are dropped: the old files stay
+    };
+    if (m_useHQF && !hqf.write(m_hqfOut)) return refuse(hqf);
+    if (m_usePDZ && !pdz.write(m_pdzOut)) return refuse(pdz);
+    if (m_useHQF && m_usePDZ && QFileInfo::exists(m_pdzPath) && !QFile::remove(m_pdzPath)) {
+        Prompts::current().msgBox(QStringLiteral("Unable to Write Transfer File: ") + m_pdzPath +
+                                      QLatin1Char('\r') +
+                                      QStringLiteral("The old file could not be replaced, because ") +
+                                      files::plainReason(EACCES) + QLatin1Char('.'),
+                                  vb::vbOKOnly | vb::vbCritical, kCannotContinue);
+        return false;
     }
-    for (Target& t : targets) {
-        if (t.file && !t.file->commit()) {
-            Prompts::current().msgBox(QStringLiteral("Unable to Write Transfer File: ") + t.path +
-                                          QLatin1Char('\r') + t.file->errorString(),
-                                      vb::vbOKOnly | vb::vbCritical, kCannotContinue);
-            return false;
-        }
-    }
+    if (m_useHQF && !hqf.commit()) return refuse(hqf);
+    if (m_usePDZ && !pdz.commit()) return refuse(pdz);
 
     for (auto& action : m_afterExport)
         action();

@@ -1,11 +1,11 @@
 #include "platform/ini/IniFile.h"
 
+#include "platform/files/AtomicFile.h"
 #include "platform/vb/Win1252.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -247,14 +247,7 @@ bool IniFile::save(const QString& path) const {
     if (path.isEmpty()) return false;
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath())) return false;
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = toBytes();
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return files::writeAtomically(path, toBytes()).isEmpty();
 }
 
 namespace ini {

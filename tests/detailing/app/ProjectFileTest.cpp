@@ -3,6 +3,7 @@
 #include "detailing/app/basProjectFile.h"
 #include "detailing/app/clsDetailing.h"
 #include "detailing/app/clsProject.h"
+#include "FileSizeLimit.h"
 #include "framework/Clock.h"
 #include "framework/clsSaveFile.h"
 #include "platform/prompts/ScriptedPrompts.h"
@@ -199,4 +200,27 @@ TEST_F(ProjectFileTest, AFailedSaveKeepsTheOldFileAndTheUnsavedState) {
     EXPECT_EQ(store.RecentFileCount(), 0);
 }
 
+} // namespace
+
+namespace {
+// On a full disk (here a file-size limit) the save fails part way: it says why and
+// keeps the old file, even for a file smaller than the write buffer.
+TEST_F(ProjectFileTest, ASaveCutShortByTheDiskKeepsTheOldFile) {
+    const QString path = folder + "/Depot.HQN";
+    testsupport::writeAll(path, "[Project]\r\nProjectName=Old\r\n");
+    Project().setProjectName("Depot");
+    Project().setDirty(true);
+    const auto child = testsupport::runWithFileSizeLimit(20, [&] {
+        ScriptedPrompts prompts;
+        const bool saved = store.SaveFile(path);
+        return QString(saved ? "saved" : "refused") + "|" +
+               (prompts.messages().isEmpty() ? QString() : prompts.messages().first().text) + "|" +
+               (store.Dirty() ? "dirty" : "clean");
+    });
+    ASSERT_TRUE(child.finished);
+    EXPECT_EQ(child.text, "refused|Unable to Save Project File: " + path +
+                              "\r\rThe file could not be written, because the file would be larger than "
+                              "the system allows.\r\rThe file has not been changed.|dirty");
+    EXPECT_EQ(testsupport::readAll(path), "[Project]\r\nProjectName=Old\r\n");
+}
 } // namespace

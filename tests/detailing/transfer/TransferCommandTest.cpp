@@ -1,5 +1,6 @@
 // The export and import commands: their questions, the files they pick, what
 // they refuse, and how they deal with damaged and foreign files.
+#include "FileSizeLimit.h"
 #include "TransferFixture.h"
 
 #include <QDir>
@@ -68,6 +69,34 @@ TEST_F(TransferExport, AFailedWriteLeavesNoStamps) {
                                                       "/missing/JOB.HQF"));
     EXPECT_NE(bars().Item(1).extracted(), Clock::now());
     EXPECT_FALSE(QFile::exists(folder + "/missing/JOB.PDZ"));
+}
+
+// On a full disk (here a file-size limit) either file may fail part way: the export
+// says why, keeps both old files and stamps nothing, whichever of the two was cut.
+TEST_F(TransferExport, AWriteCutShortByTheDiskKeepsBothOldFiles) {
+    buildJob();
+    struct Case {
+        long long limit;
+        QString failing;
+    } cases[] = {{1000, "JOB.HQF"}, {5 * transfer::RecordLength, "JOB.PDZ"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.limit);
+        writeAll(folder + "/JOB.HQF", "old hqf");
+        writeAll(folder + "/JOB.PDZ", "old pdz");
+        const auto child = testsupport::runWithFileSizeLimit(c.limit, [&] {
+            ScriptedPrompts prompts;
+            const bool exported = exportTo(prompts, folder + "/JOB.HQF");
+            return QString(exported ? "exported" : "refused") + "|" + prompts.messages().last().text + "|" +
+                   (bars().Item(1).extracted() == Clock::now() ? "stamped" : "not stamped");
+        });
+        ASSERT_TRUE(child.finished);
+        EXPECT_EQ(child.text, "refused|Unable to Write Transfer File: " + folder + "/" + c.failing +
+                                  "\rThe file could not be written, because the file would be larger "
+                                  "than the system allows.|not stamped");
+        EXPECT_EQ(readAll(folder + "/JOB.HQF"), "old hqf");
+        EXPECT_EQ(readAll(folder + "/JOB.PDZ"), "old pdz");
+        EXPECT_EQ(QDir(folder).entryList({"JOB*"}, QDir::Files), QStringList({"JOB.HQF", "JOB.PDZ"}));
+    }
 }
 
 TEST_F(TransferExport, FileSetFollowsTheProject) {

@@ -115,7 +115,8 @@ TEST_F(SaveFileCommands, FailedWriteLeavesTheOldFileAndSaysSo) {
         store.WriteData(path);
     } catch (const vb::Error& e) {
         thrown = true;
-        EXPECT_TRUE(e.description().contains(path));
+        EXPECT_EQ(e.description(), "The file could not be written, because the file would be larger than the "
+                                   "system allows.");
     }
     setrlimit(RLIMIT_FSIZE, &saved);
     signal(SIGXFSZ, previousHandler);

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsSaveFile.h"
@@ -143,6 +144,20 @@ TEST(clsHaldor, ClientFileThatCannotBeWrittenOrRead) {
     QDir(c.folder).mkpath("Client.DAT.dir");
     c.haldor.setPathToClient(c.folder + "/Client.DAT.dir");
     EXPECT_THROW(c.haldor.LoadClient(), vb::Error);
+}
+
+// A save cut short by the disk (here a file-size limit) is refused and keeps the old file.
+TEST(clsHaldor, AClientFileSaveCutShortKeepsTheOldFile) {
+    Company c;
+    c.haldor.setClientName("Old Client");
+    ASSERT_TRUE(c.haldor.SaveClient());
+    const QByteArray before = testsupport::readAll(c.client());
+    c.haldor.setClientName("A New Client With A Longer Name");
+    const auto child = testsupport::runWithFileSizeLimit(
+        8, [&] { return c.haldor.SaveClient() ? QStringLiteral("saved") : QStringLiteral("refused"); });
+    ASSERT_TRUE(child.finished);
+    EXPECT_EQ(child.text, "refused");
+    EXPECT_EQ(testsupport::readAll(c.client()), before);
 }
 
 TEST(clsHaldor, IniPropertiesReadAfreshEachTime) {

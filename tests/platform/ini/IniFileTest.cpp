@@ -1,5 +1,6 @@
 #include "platform/ini/IniFile.h"
 
+#include "FileSizeLimit.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -153,4 +154,15 @@ TEST(IniWrite, Windows1252RoundTrip) {
     EXPECT_EQ(ini::readString(path, "S", "A"), text);
     ASSERT_TRUE(ini::writeString(path, "S", "B", QString::fromUtf8("\u4e2d")));
     EXPECT_EQ(ini::readString(path, "S", "B"), "?");
+}
+
+// A write cut short by the disk (here a file-size limit) is refused and keeps the old file.
+TEST(IniWrite, AWriteCutShortKeepsTheOldFile) {
+    const QByteArray before = "[Detailing]\r\nJobNumber=J1\r\n";
+    const QString path = iniWith(before);
+    const auto child = testsupport::runWithFileSizeLimit(
+        10, [&] { return ini::writeString(path, "Detailing", "JobNumber", "J2") ? "written" : "refused"; });
+    ASSERT_TRUE(child.finished);
+    EXPECT_EQ(child.text, "refused");
+    EXPECT_EQ(readAll(path), before);
 }

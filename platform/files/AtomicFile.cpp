@@ -1,0 +1,123 @@
+#include "platform/files/AtomicFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <QDir>
+#include <QFileInfo>
+
+namespace files {
+
+QString plainReason(int error, const QString& fallback) {
+    switch (error) {
+    case ENOSPC:
+        return QStringLiteral("the disk is full");
+#ifdef EDQUOT
+    case EDQUOT:
+        return QStringLiteral("the disk space allowed to this user is used up");
+#endif
+    case EFBIG:
+        return QStringLiteral("the file would be larger than the system allows");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("permission to write there is refused");
+    case EROFS:
+        return QStringLiteral("the disk can only be read");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("the folder does not exist");
+    case EISDIR:
+        return QStringLiteral("a folder of that name is in the way");
+    case EIO:
+        return QStringLiteral("the disk reported a read or write error");
+    default:
+        break;
+    }
+    if (!fallback.isEmpty() && !fallback.contains(QLatin1String("Unknown error"), Qt::CaseInsensitive))
+        return fallback;
+    if (error != 0) return QString::fromLocal8Bit(std::strerror(error));
+    return QStringLiteral("the file could not be written");
+}
+
+AtomicFile::AtomicFile(const QString& path) : m_path(path), m_file(path) {}
+
+AtomicFile::~AtomicFile() {
+    discard();
+}
+
+void AtomicFile::fail(int error) {
+    m_state = State::Failed;
+    m_reason = plainReason(error, m_file.errorString());
+    if (m_file.isOpen()) m_file.cancelWriting();
+}
+
+bool AtomicFile::open() {
+    if (m_state == State::Open) return true;
+    if (m_state != State::Fresh) return false;
+    if (m_path.isEmpty()) {
+        m_state = State::Failed;
+        m_reason = QStringLiteral("no file name was given");
+        return false;
+    }
+    if (QFileInfo(m_path).isDir()) {
+        m_state = State::Failed;
+        m_reason = plainReason(EISDIR);
+        return false;
+    }
+    errno = 0;
+    // Unbuffered, so that every write reaches the system now and its failure is seen here.
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const int error = errno;
+        m_state = State::Failed;
+        m_reason = plainReason(QFileInfo(QFileInfo(m_path).absolutePath()).isDir() ? error : ENOENT,
+                               m_file.errorString());
+        return false;
+    }
+    m_state = State::Open;
+    return true;
+}
+
+bool AtomicFile::write(const QByteArray& bytes) {
+    if (!open()) return false;
+    const char* data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        errno = 0;
+        const qint64 written = m_file.write(data, left);
+        if (written <= 0) {
+            fail(errno);
+            return false;
+        }
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+bool AtomicFile::commit() {
+    if (!open()) return false;
+    errno = 0;
+    if (m_file.error() != QFileDevice::NoError || !m_file.flush()) {
+        fail(errno);
+        return false;
+    }
+    if (!m_file.commit()) {
+        m_state = State::Failed;
+        m_reason = plainReason(errno, m_file.errorString());
+        return false;
+    }
+    m_state = State::Committed;
+    return true;
+}
+
+void AtomicFile::discard() {
+    if (m_file.isOpen()) m_file.cancelWriting();
+    if (m_state == State::Open) m_state = State::Failed;
+}
+
+QString writeAtomically(const QString& path, const QByteArray& bytes) {
+    AtomicFile file(path);
+    if (file.write(bytes) && file.commit()) return {};
+    return file.reason();
+}
+
+} // namespace files

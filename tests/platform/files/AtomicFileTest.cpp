@@ -1,0 +1,54 @@
+// Atomic writes: a failed write never replaces the old file, and says why.
+#include "platform/files/AtomicFile.h"
+
+#include "FileSizeLimit.h"
+#include "TestSupport.h"
+
+#include <cerrno>
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+
+using testsupport::readAll;
+using testsupport::writeAll;
+
+TEST(AtomicFile, WritesTheWholeFile) {
+    const QString path = testsupport::freshFolder("atomic") + "/a.txt";
+    writeAll(path, "old");
+    const QByteArray bytes(100000, 'x');
+    EXPECT_EQ(files::writeAtomically(path, bytes), QString());
+    EXPECT_EQ(readAll(path), bytes);
+}
+
+// Under a file-size limit the write fails part way, as on a full disk; a file
+// smaller than the write buffer used to be put in place empty and reported saved.
+TEST(AtomicFile, AFailedWriteKeepsTheOldFileAndSaysWhy) {
+    const QString folder = testsupport::freshFolder("atomic");
+    for (const qsizetype size : {qsizetype(50), qsizetype(3000), qsizetype(100000)}) {
+        SCOPED_TRACE(size);
+        const QString path = folder + "/a.txt";
+        writeAll(path, "old contents");
+        const auto child = testsupport::runWithFileSizeLimit(
+            20, [&] { return files::writeAtomically(path, QByteArray(size, 'x')); });
+        ASSERT_TRUE(child.finished);
+        EXPECT_EQ(child.text, "the file would be larger than the system allows");
+        EXPECT_EQ(readAll(path), "old contents");
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"a.txt"}); // nothing left aside
+    }
+}
+
+TEST(AtomicFile, ReasonsInPlainWords) {
+    const QString folder = testsupport::freshFolder("atomic");
+    EXPECT_EQ(files::writeAtomically(folder + "/none/a.txt", "x"), "the folder does not exist");
+    EXPECT_EQ(files::writeAtomically(folder, "x"), "a folder of that name is in the way");
+    EXPECT_EQ(files::plainReason(ENOSPC), "the disk is full");
+    EXPECT_FALSE(files::plainReason(0, "Unknown error").contains("Unknown error"));
+
+    // A file dropped before it was committed leaves the old one alone.
+    writeAll(folder + "/b.txt", "old");
+    {
+        files::AtomicFile file(folder + "/b.txt");
+        EXPECT_TRUE(file.write("new"));
+    }
+    EXPECT_EQ(readAll(folder + "/b.txt"), "old");
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Runs a piece of work in a child process whose files may not grow beyond a limit,
+// the way a full disk stops a save part way. The work's text comes back to the test.
+#include <functional>
+#include <QString>
+
+namespace testsupport {
+
+struct ChildResult {
+    bool finished = false; // the child ran to its end (it did not crash)
+    QString text;          // what the work returned
+};
+
+ChildResult runWithFileSizeLimit(long long limitBytes, const std::function<QString()>& work);
+
+} // namespace testsupport
