@@ -1,0 +1,22 @@
+#include "detailing/forms/EntryRevision.h"
+
+#include "detailing/app/clsPhaseQtys.h"
+#include "detailing/app/clsProject.h"
+
+void EntryRevision::PhaseQtys_StampRevision(clsProject& project, clsPhaseQtys& PhaseQtys,
+                                            const QString& RevCode, const QDateTime& Revised) {
+    clsPhases& phases = project.Phases();
+    if (!project.IsPhased()) {
+        if (phases.Count() >= 1) phases.Item(1).setRevised(Revised);
+        return;
+    }
+    for (clsPhaseQty& row : PhaseQtys) {
+        if (row.QtyDirty()) {
+            row.setQtyDirty(false);
+            row.setRevCode(RevCode);
+            row.setRevised(Revised);
+        }
+        const qint32 i = phases.IndexByRef(row.PhaseRef());
+        if (i != 0 && Revised > phases.Item(i).revised()) phases.Item(i).setRevised(Revised);
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Dating a change of a mark's quantities, shared by the entry windows.
+#include <QDateTime>
+#include <QString>
+
+class clsPhaseQtys;
+class clsProject;
+
+class EntryRevision {
+public:
+    // Stamps a revision of a mark: in a phased project every changed quantity
+    // row takes the revision letters and date, and every phase the mark has a
+    // row for is dated Revised when that is later than its own date; in an
+    // unphased project the first phase is dated Revised, earlier or not.
+    static void PhaseQtys_StampRevision(clsProject& project, clsPhaseQtys& PhaseQtys, const QString& RevCode,
+                                        const QDateTime& Revised);
+};

@@ -1,0 +1,65 @@
+// Hole distances shown and typed absolute or chained.
+#include "detailing/model/SVHoleDistances.h"
+
+#include "detailing/model/clsSVHoles.h"
+#include "platform/vb/VbError.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Holes given as (datum, side, stored distance), in row order.
+struct Spot {
+    qint16 datum, side;
+    qint32 dist;
+};
+clsSVHoles holesAt(std::initializer_list<Spot> spots) {
+    clsSVHoles holes;
+    for (const Spot& s : spots)
+        holes.Add(clsSVHoles::NewHole{.Datum = s.datum, .LeftOrRight = s.side, .Dimension = s.dist});
+    return holes;
+}
+
+QList<qint32> shown(const clsSVHoles& holes, bool absolute) {
+    QList<qint32> out;
+    for (int i = 1; i <= holes.Count(); ++i)
+        out << SVHoleDistances::Dist_StoredToShown(holes, i, holes.Item(i).Dimension(), absolute);
+    return out;
+}
+
+constexpr bool chained = false;
+constexpr bool absolute = true;
+
+} // namespace
+
+TEST(SVHoleDistances, ChainedDistancesAreGapsFromThePreviousHoleOfTheDatumAndSide) {
+    const clsSVHoles holes = holesAt({{2, 1, 100}, {2, 1, 250}, {2, 0, 300}, {2, 1, 400}, {3, 1, 120}});
+    EXPECT_EQ(shown(holes, chained), (QList<qint32>{100, 150, 300, 150, 120}));
+    EXPECT_EQ(shown(holes, absolute), (QList<qint32>{100, 250, 300, 400, 120}));
+    // Typing 50 into the row of 400 puts the hole 50 past the one at 250.
+    EXPECT_EQ(SVHoleDistances::Dist_EnteredToStored(holes, 4, 50, chained), 300);
+    EXPECT_EQ(SVHoleDistances::Dist_EnteredToStored(holes, 4, 50, absolute), 50);
+    EXPECT_EQ(SVHoleDistances::Dist_EnteredToStored(holes, 1, 80, chained), 80);
+}
+
+TEST(SVHoleDistances, ShownAndTypedChainsFollowOneRuleWhateverTheOrder) {
+    // Rows out of order along the bar, and two at the same distance: the gap
+    // shown is the one typing stores back.
+    const clsSVHoles holes =
+        holesAt({{2, 1, 300}, {2, 1, 100}, {2, 1, 100}, {4, 0, 50}, {2, 1, 900}, {4, 0, 20}});
+    EXPECT_EQ(shown(holes, chained), (QList<qint32>{300, -200, 0, 50, 800, -30}));
+    for (int i = 1; i <= holes.Count(); ++i) {
+        SCOPED_TRACE(i);
+        const qint32 gap = SVHoleDistances::Dist_StoredToShown(holes, i, holes.Item(i).Dimension(), chained);
+        EXPECT_EQ(SVHoleDistances::Dist_EnteredToStored(holes, i, gap, chained), holes.Item(i).Dimension());
+    }
+    EXPECT_EQ(SVHoleDistances::Dist_EnteredToStored(holes, 1, 250, chained), 250);
+    EXPECT_EQ(SVHoleDistances::Dist_EnteredToStored(holes, 2, 150, chained), 450);
+}
+
+TEST(SVHoleDistances, AGapBeyondThirtyTwoBitsIsAnOverflow) {
+    const clsSVHoles holes = holesAt({{2, 1, -10}, {2, 1, 2147483647}, {2, 1, 5}});
+    EXPECT_THROW(SVHoleDistances::Dist_StoredToShown(holes, 2, 2147483647, chained), vb::Error);
+    EXPECT_THROW(SVHoleDistances::Dist_EnteredToStored(holes, 3, 1, chained), vb::Error);
+    EXPECT_EQ(SVHoleDistances::Dist_StoredToShown(holes, 2, 2147483647, absolute), 2147483647);
+}
