@@ -1,9 +1,9 @@
 // Saving and opening a large project through the design-file store: the time
 // per mark should stay flat as the project grows.
-#include "detailing/app/basGlobals.h"
-#include "detailing/app/clsPhaseQtys.h"
-#include "detailing/app/clsProject.h"
-#include "detailing/app/MarkFamily.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsPhaseQtys.h"
+#include "detailing/project/clsProject.h"
+#include "detailing/project/MarkFamily.h"
 #include "framework/clsSaveFile.h"
 #include "platform/vb/VbVariant.h"
 

@@ -2,10 +2,10 @@
 // wait: the log, the program's objects, the main window, the catalogues, the
 // disclaimer (closed at once) and the client check.
 #include "detailing/app/basDetailing.h"
-#include "detailing/app/basGlobals.h"
-#include "detailing/app/clsDetailing.h"
-#include "detailing/app/clsProject.h"
 #include "detailing/app/mdiMain.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsProject.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsSaveFile.h"

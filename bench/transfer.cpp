@@ -1,10 +1,10 @@
 // Transfer export and import of a large project: thousands of Selvac bars,
 // a third of them in assemblies, some with continuation records.
 //   build/bin/bench_transfer
-#include "detailing/app/basGlobals.h"
-#include "detailing/app/clsProject.h"
 #include "detailing/model/Assemblies.h"
 #include "detailing/model/clsSelvacs.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsProject.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/prompts/ScriptedPrompts.h"

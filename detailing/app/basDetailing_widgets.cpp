@@ -1,9 +1,9 @@
 // The detailing program's start-up procedure.
 #include "detailing/app/basDetailing.h"
-#include "detailing/app/basGlobals.h"
-#include "detailing/app/clsDetailing.h"
-#include "detailing/app/clsProject.h"
 #include "detailing/app/mdiMain.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsProject.h"
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
 #include "framework/clsErrorLog.h"

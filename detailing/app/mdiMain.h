@@ -5,7 +5,7 @@
 // the options and help; the help line every form writes to; the background
 // pictures that open the entry windows; and the shared controls other windows
 // borrow (help line, print control, file dialog, image lists, order timer).
-#include "detailing/app/DetailingWindows.h"
+#include "detailing/project/DetailingWindows.h"
 #include "platform/prompts/Prompts.h"
 
 #include <array>

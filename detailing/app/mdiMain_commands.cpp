@@ -1,10 +1,10 @@
 // The main window's menu and toolbar commands and its background clicks.
 #include "detailing/app/basDetailing.h"
-#include "detailing/app/basGlobals.h"
-#include "detailing/app/clsDetailing.h"
-#include "detailing/app/clsProject.h"
 #include "detailing/app/mdiMain.h"
 #include "detailing/app/OutputTextForm.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsProject.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "framework/clsCommon.h"
 #include "framework/clsErrorLog.h"

@@ -1,11 +1,11 @@
 // The main window's side of the project file: the design-file object's
 // events, the caption, and the checks made when the window closes.
 #include "detailing/app/basDetailing.h"
-#include "detailing/app/basGlobals.h"
-#include "detailing/app/basProjectFile.h"
-#include "detailing/app/clsDetailing.h"
-#include "detailing/app/clsProject.h"
 #include "detailing/app/mdiMain.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/basProjectFile.h"
+#include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsProject.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsMousePointer.h"

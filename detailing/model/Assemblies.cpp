@@ -1,9 +1,9 @@
 #include "detailing/model/Assemblies.h"
 
-#include "detailing/app/basGlobals.h"
-#include "detailing/app/clsProject.h"
 #include "detailing/model/clsSelvacs.h"
 #include "detailing/model/SelvacFileValues.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsProject.h"
 #include "framework/clsSaveFile.h"
 #include "platform/vb/VbError.h"
 

@@ -2,8 +2,8 @@
 // The project's Selvac assemblies in the order added, one per assembly mark.
 // Marks are trimmed and compared without regard to letter case; each assembly
 // keeps its mark as typed.
-#include "detailing/app/ProjectSection.h"
 #include "detailing/model/assembly.h"
+#include "detailing/project/ProjectSection.h"
 #include "framework/KeyedCollection.h"
 
 class clsSaveFile;

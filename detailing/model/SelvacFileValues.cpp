@@ -1,6 +1,6 @@
 #include "detailing/model/SelvacFileValues.h"
 
-#include "detailing/app/FileDate.h"
+#include "detailing/project/FileDate.h"
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
 #include "platform/vb/VbDate.h"

@@ -1,10 +1,10 @@
 #include "detailing/model/clsSVSection.h"
 
-#include "detailing/app/basGlobals.h"
-#include "detailing/app/clsProject.h"
 #include "detailing/model/Assemblies.h"
 #include "detailing/model/SelvacFileValues.h"
 #include "detailing/model/SelvacProject.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsProject.h"
 #include "framework/clsSaveFile.h"
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/Catalogues.h"

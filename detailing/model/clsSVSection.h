@@ -3,9 +3,9 @@
 // mark, with its supports and overhangs, the forming of its two ends, its hole
 // options, its quantities by phase and its holes. It is also a bar the
 // section and hole-type catalogues can judge.
-#include "detailing/app/clsPhaseQtys.h"
-#include "detailing/app/PhaseFollower.h"
 #include "detailing/model/clsSVHoles.h"
+#include "detailing/project/clsPhaseQtys.h"
+#include "detailing/project/PhaseFollower.h"
 #include "platform/catalogue/SelvacBarInterface.h"
 #include "platform/catalogue/SelvacValidator.h"
 

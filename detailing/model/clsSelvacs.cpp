@@ -1,9 +1,9 @@
 #include "detailing/model/clsSelvacs.h"
 
-#include "detailing/app/DetailingWindows.h"
 #include "detailing/model/Assemblies.h"
 #include "detailing/model/SelvacFileValues.h"
 #include "detailing/model/SelvacProject.h"
+#include "detailing/project/DetailingWindows.h"
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
 #include "platform/catalogue/Catalogues.h"

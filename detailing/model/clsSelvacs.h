@@ -3,8 +3,8 @@
 // number). It saves and opens the Selvac section of the project file, passes
 // phase changes to every bar, adds up weights and answers the assembly
 // questions of the entry window and the transfer export.
-#include "detailing/app/MarkFamily.h"
 #include "detailing/model/clsSVSection.h"
+#include "detailing/project/MarkFamily.h"
 #include "framework/KeyedCollection.h"
 #include "platform/vb/VbVariant.h"
 

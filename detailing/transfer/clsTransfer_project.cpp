@@ -1,10 +1,10 @@
 // What the transfer commands use of the open project, the design-file object
 // and the Selvac model; the import's new project is built here, aside from the
 // open one.
-#include "detailing/app/basGlobals.h"
-#include "detailing/app/clsProject.h"
 #include "detailing/model/Assemblies.h"
 #include "detailing/model/clsSelvacs.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsProject.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "framework/Clock.h"
 #include "framework/clsHaldor.h"

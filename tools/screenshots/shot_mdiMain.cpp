@@ -1,11 +1,11 @@
 // The detailing program's main window as a user finds it after start-up, and
 // its text viewer with an import error log.
 #include "detailing/app/basDetailing.h"
-#include "detailing/app/basGlobals.h"
-#include "detailing/app/clsDetailing.h"
-#include "detailing/app/clsProject.h"
 #include "detailing/app/mdiMain.h"
 #include "detailing/app/OutputTextForm.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsProject.h"
 #include "framework/clsHaldor.h"
 #include "platform/controls/RQHelpLine.h"
 #include "tools/screenshots/ScreenshotRegistry.h"

@@ -1,8 +1,8 @@
 // The copy-mark dialog: the new-mark field's characters, case and length, the
 // OK button's enabling, the opposite-hand box by entry window, and the calls
 // that leave filling, copying and closing to the window that opened it.
-#include "detailing/app/CopyMarkOwner.h"
-#include "detailing/app/frmCopyMark.h"
+#include "detailing/dialogs/frmCopyMark.h"
+#include "detailing/project/CopyMarkOwner.h"
 #include "DialogFixture.h"
 #include "framework/clsCommon.h"
 #include "platform/controls/RQ2CheckBox.h"

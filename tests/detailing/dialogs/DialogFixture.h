@@ -1,10 +1,10 @@
 #pragma once
 // A fresh project with Selvac bars, options in a private INI, scripted prompts
 // and helpers to drive the detailing program's dialogs offscreen.
-#include "detailing/app/basGlobals.h"
-#include "detailing/app/clsDetailing.h"
-#include "detailing/app/clsProject.h"
 #include "detailing/model/clsSelvacs.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsProject.h"
 #include "framework/Clock.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "QtPrinting.h"
@@ -20,7 +20,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
-
 
 namespace dialogtest {
 

@@ -1,7 +1,7 @@
 // The project properties dialog: variants, loading, phase editing in the grid,
 // validation messages, what OK writes into the project and the marks, Cancel,
 // the client-details button and Open Existing.
-#include "detailing/app/frmProjProp.h"
+#include "detailing/dialogs/frmProjProp.h"
 #include "detailing/grid/clsRQGrid.h"
 #include "DialogFixture.h"
 #include "framework/clsHaldor.h"

@@ -1,11 +1,11 @@
 // The quantity-by-phase dialog: its rows, editing quantities, the Accept
 // button's enabling, Return, the total limit, what Accept and Cancel hand back,
 // and phase changes made through its project properties button.
-#include "detailing/app/DetailingWindows.h"
-#include "detailing/app/frmProjProp.h"
-#include "detailing/app/frmQtyEntry.h"
-#include "detailing/app/QtyEntryOwner.h"
+#include "detailing/dialogs/frmProjProp.h"
+#include "detailing/dialogs/frmQtyEntry.h"
 #include "detailing/grid/clsRQGrid.h"
+#include "detailing/project/DetailingWindows.h"
+#include "detailing/project/QtyEntryOwner.h"
 #include "DialogFixture.h"
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQTextBox.h"

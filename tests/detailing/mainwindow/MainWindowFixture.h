@@ -2,10 +2,10 @@
 // A main window loaded as start-up loads it, in a fresh program folder and a
 // fresh user folder, answering its questions from a script.
 #include "detailing/app/basDetailing.h"
-#include "detailing/app/basGlobals.h"
-#include "detailing/app/clsDetailing.h"
-#include "detailing/app/clsProject.h"
 #include "detailing/app/mdiMain.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsProject.h"
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
 #include "framework/clsErrorLog.h"

@@ -1,9 +1,9 @@
 #pragma once
 // A fresh project with Selvac bars and assemblies, on the small test catalogues.
-#include "detailing/app/basGlobals.h"
-#include "detailing/app/clsProject.h"
 #include "detailing/model/Assemblies.h"
 #include "detailing/model/clsSelvacs.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsProject.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/Sections.h"

@@ -2,10 +2,10 @@
 // A project with the transfer tests' catalogues, a design-file object, a
 // fixed clock and scripted prompts; helpers to make Selvac bars and to compare
 // transfer files record by record.
-#include "detailing/app/basGlobals.h"
-#include "detailing/app/clsProject.h"
 #include "detailing/model/Assemblies.h"
 #include "detailing/model/clsSelvacs.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsProject.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "framework/Clock.h"
 #include "framework/clsHaldor.h"
@@ -20,7 +20,6 @@
 
 #include <gtest/gtest.h>
 #include <QFile>
-
 
 class TransferFixture : public ::testing::Test {
 protected:

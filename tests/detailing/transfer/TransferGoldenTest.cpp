@@ -1,6 +1,6 @@
 // The export writes the hand-built golden files byte for byte; importing them
 // gives back the same bars, which export to the same bytes again.
-#include "detailing/app/clsPhase.h"
+#include "detailing/project/clsPhase.h"
 #include "TransferFixture.h"
 
 using testsupport::readAll;

@@ -1,0 +1,39 @@
+#pragma once
+// One of the project's four mark collections, as the project sees it: it saves
+// and opens its section, keeps every mark's quantities by phase in line with the
+// phase list, and adds up weights.
+#include "detailing/project/PhaseFollower.h"
+#include "detailing/project/ProjectSection.h"
+
+#include <optional>
+
+class MarkFamily : public ProjectSection, public PhaseFollower {
+public:
+    // Empties the quantity rows of every mark that has any; the marks' own quantities stay.
+    virtual void ClearPhaseQtys() = 0;
+    // Sum of weight times QtyByPhase(ref, no extraction) over the marks, in kg.
+    virtual double WeightByPhase(const QString& ref) = 0;
+    // Sum of weight times the mark's own quantity, in kg.
+    virtual double Weight() = 0;
+
+    // Accessories answer with string field fieldNo (from 0) of the accessory of
+    // that mark and type; nullopt when there is none. Other families have none.
+    virtual std::optional<QString> AccessoryField_String(const QString& /*mark*/, const QString& /*accType*/,
+                                                         int /*fieldNo*/) const {
+        return std::nullopt;
+    }
+};
+
+// Stands in for a collection that has not joined the project: no marks, and a
+// section holding only its count.
+class EmptyMarkFamily : public MarkFamily {
+public:
+    void SaveFile(clsSaveFile& store, const QString& section) override;
+    void OpenFile(clsSaveFile&, const QString&) override {}
+    void PhaseDelete(const QString&) override {}
+    void PhaseAdd(const QString&) override {}
+    void PhaseUpdate(const QString&, const QString&) override {}
+    void ClearPhaseQtys() override {}
+    double WeightByPhase(const QString&) override { return 0; }
+    double Weight() override { return 0; }
+};

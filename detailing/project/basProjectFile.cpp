@@ -1,0 +1,66 @@
+#include "detailing/project/basProjectFile.h"
+
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsProject.h"
+#include "framework/clsCommon.h"
+#include "framework/clsSaveFile.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/vb/VbError.h"
+
+#include <exception>
+
+namespace {
+
+void freshObjects() {
+    const QString ini = Detailing().PathToApplicationINI();
+    const QString section = Detailing().ApplicationName();
+    SetDetailing(std::make_unique<clsDetailing>(ini, section));
+    SetProject(nullptr);
+    SetProject(std::make_unique<clsProject>());
+}
+
+QString reasonOf(const std::exception& e) {
+    if (const auto* error = dynamic_cast<const vb::Error*>(&e)) return error->description();
+    return QString::fromLocal8Bit(e.what());
+}
+
+} // namespace
+
+void ProjectFile_New() {
+    freshObjects();
+}
+
+bool ProjectFile_Open(clsSaveFile& store, const QString& fileName) {
+    freshObjects();
+    try {
+        store.ReadData(fileName);
+        Project().OpenFile(store);
+    } catch (const std::exception& e) {
+        // Never leave a half-read project under the file's name, where a later
+        // Save would overwrite the file with it.
+        SetProject(nullptr);
+        SetProject(std::make_unique<clsProject>());
+        store.ResetToNew();
+        Common().MsgBox("Unable to Read Project File: " + fileName.trimmed() + "\r\r" + reasonOf(e) +
+                            "\r\rA new project has been started in its place.",
+                        vb::vbCritical | vb::vbOKOnly, QStringLiteral("Cannot Continue"));
+        return false;
+    }
+    store.RecentFileAdd(fileName);
+    return true;
+}
+
+bool ProjectFile_Save(clsSaveFile& store, const QString& fileName) {
+    try {
+        Project().SaveFile(store);
+        store.WriteData(fileName);
+    } catch (const std::exception& e) {
+        Common().MsgBox("Unable to Save Project File: " + fileName.trimmed() + "\r\r" + reasonOf(e) +
+                            "\r\rThe file has not been changed.",
+                        vb::vbCritical | vb::vbOKOnly, QStringLiteral("Cannot Continue"));
+        return false;
+    }
+    store.RecentFileAdd(fileName);
+    return true;
+}

@@ -1,0 +1,134 @@
+#include "detailing/project/clsPhaseQtys.h"
+
+#include "detailing/project/FileDate.h"
+#include "framework/clsCommon.h"
+#include "framework/clsSaveFile.h"
+
+#include <algorithm>
+
+void clsPhaseQtys::SaveFile(clsSaveFile& store, const QString& section, const QString& listPrefix) const {
+    store.setData(section, listPrefix + "Count", QString::number(Count()));
+    int m = 0;
+    for (const clsPhaseQty& row : m_rows)
+        row.SaveFile(store, section, listPrefix + QString::number(++m) + "_");
+}
+
+void clsPhaseQtys::OpenFile(const clsSaveFile& store, const QString& section, const QString& listPrefix) {
+    const qint32 stated =
+        Common()
+            .MakeNumeric(store.Data(section, listPrefix + "Count", QStringLiteral("0")), qint32(0))
+            .toInt32();
+    const qint32 n = store.CountPresent(section, listPrefix, stated);
+    for (qint32 m = 1; m <= n; ++m) {
+        const QString prefix = listPrefix + QString::number(m) + "_";
+        clsPhaseQty* row = PhaseByRef(store.Data(section, prefix + "PhaseRef", QString()));
+        if (!row) row = &Add();
+        row->OpenFile(store, section, prefix);
+    }
+}
+
+void clsPhaseQtys::PhaseDelete(const QString& oldRef) {
+    const qint32 i = IndexByRef(oldRef);
+    if (i) m_rows.Remove(i);
+}
+
+void clsPhaseQtys::PhaseAdd(const QString& newRef) {
+    Add(newRef);
+}
+
+void clsPhaseQtys::PhaseUpdate(const QString& oldRef, const QString& newRef) {
+    clsPhaseQty* row = PhaseByRef(oldRef);
+    if (!row) {
+        Add(newRef);
+        return;
+    }
+    clsPhaseQty* target = oldRef == newRef ? nullptr : PhaseByRef(newRef);
+    if (target && qint32(target->Qty()) + row->Qty() <= MaxTotalQty) {
+        // Two rows of one phase would not survive saving and opening: merge them.
+        target->setQty(qint16(target->Qty() + row->Qty()));
+        if (row->revised() > target->revised()) {
+            target->setRevCode(row->RevCode());
+            target->setRevised(row->revised());
+        }
+        m_rows.Remove(m_rows.IndexByKey(row->ID()));
+        return;
+    }
+    row->setPhaseRef(newRef);
+}
+
+void clsPhaseQtys::MarkPhaseDelete(const QString& oldRef, qint16& markQty) {
+    PhaseDelete(oldRef);
+    markQty = qint16(std::min(Qty(), MaxTotalQty));
+}
+
+void clsPhaseQtys::MarkPhaseUpdate(const QString& oldRef, const QString& newRef, qint16 markQty,
+                                   const QString& markRevCode, const QDateTime& markRevised,
+                                   const QString& markExtCode, const QDateTime& markExtracted) {
+    PhaseUpdate(oldRef, newRef);
+    if (Qty() != markQty && Count() == 1) {
+        clsPhaseQty& row = Item(1);
+        row.setQty(markQty);
+        row.setRevCode(markRevCode);
+        row.setRevised(markRevised);
+        row.setExtCode(markExtCode);
+        row.setExtracted(markExtracted);
+    }
+}
+
+qint32 clsPhaseQtys::QtyByPhase(const QString& ref, bool extract) {
+    qint32 total = 0;
+    for (clsPhaseQty& row : m_rows) {
+        if (row.PhaseRef() != ref) continue;
+        total += row.Qty();
+        if (extract && row.extracted() <= row.revised()) {
+            row.setExtCode(row.RevCode());
+            row.setExtracted(nowToTheSecond());
+        }
+    }
+    return total;
+}
+
+qint32 clsPhaseQtys::Qty() const {
+    qint32 total = 0;
+    for (const clsPhaseQty& row : m_rows)
+        total += row.Qty();
+    return total;
+}
+
+QString clsPhaseQtys::TotalQtyMessage(qint64 total) {
+    if (total <= MaxTotalQty) return QString();
+    return QStringLiteral("The total quantity cannot be more than %1").arg(MaxTotalQty);
+}
+
+qint32 clsPhaseQtys::IndexByRef(const QString& ref) const {
+    return m_rows.IndexWhere([&](const clsPhaseQty& row) { return row.PhaseRef() == ref; });
+}
+
+clsPhaseQty* clsPhaseQtys::PhaseByRef(const QString& ref) const {
+    return m_rows.FirstWhere([&](const clsPhaseQty& row) { return row.PhaseRef() == ref; });
+}
+
+clsPhaseQty& clsPhaseQtys::Add(const NewRow& args) {
+    auto row = std::make_unique<clsPhaseQty>();
+    row->setID(args.ID ? *args.ID : m_rows.NextID(QStringLiteral("PQ")));
+    if (args.PhaseRef) row->setPhaseRef(*args.PhaseRef);
+    if (args.Qty) row->setQty(*args.Qty);
+    if (args.RevCode) row->setRevCode(*args.RevCode);
+    if (args.revised) row->setRevised(*args.revised);
+    if (args.ExtCode) row->setExtCode(*args.ExtCode);
+    if (args.extracted) row->setExtracted(*args.extracted);
+    const QString key = row->ID();
+    return m_rows.Add(key, std::move(row));
+}
+
+clsPhaseQty& clsPhaseQtys::Add(const QString& phaseRef) {
+    NewRow args;
+    args.PhaseRef = phaseRef;
+    return Add(args);
+}
+
+clsPhaseQtys clsPhaseQtys::Clone() const {
+    clsPhaseQtys copy;
+    copy.m_rows = m_rows.CloneItems();
+    return copy;
+}

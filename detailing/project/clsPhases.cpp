@@ -1,0 +1,40 @@
+#include "detailing/project/clsPhases.h"
+
+#include "framework/clsCommon.h"
+#include "framework/clsSaveFile.h"
+
+void clsPhases::SaveFile(clsSaveFile& store, const QString& section) const {
+    store.setData(section, QStringLiteral("Count"), QString::number(Count()));
+    int position = 0;
+    for (const clsPhase& phase : m_phases)
+        phase.SaveFile(store, section, QString::number(++position) + "_");
+}
+
+void clsPhases::OpenFile(const clsSaveFile& store, const QString& section) {
+    const qint32 stated =
+        vb::Variant(store.Data(section, QStringLiteral("Count"), QStringLiteral("0"))).toInt32();
+    const qint32 n = store.CountPresent(section, QString(), stated);
+    for (qint32 position = 1; position <= n; ++position)
+        Add().OpenFile(store, section, QString::number(position) + "_");
+}
+
+qint32 clsPhases::IndexByRef(const QString& ref) const {
+    return m_phases.IndexWhere([&](const clsPhase& phase) { return phase.Ref() == ref; });
+}
+
+clsPhase& clsPhases::Add(const NewPhase& args) {
+    auto phase = std::make_unique<clsPhase>();
+    phase->setID(args.ID ? *args.ID : m_phases.NextID(QStringLiteral("P")));
+    if (args.Ref) phase->setRef(*args.Ref);
+    if (args.Created) phase->setCreated(*args.Created);
+    if (args.revised) phase->setRevised(*args.revised);
+    if (args.extracted) phase->setExtracted(*args.extracted);
+    const QString key = phase->ID();
+    return m_phases.Add(key, std::move(phase));
+}
+
+clsPhases clsPhases::Clone() const {
+    clsPhases copy;
+    copy.m_phases = m_phases.CloneItems();
+    return copy;
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The unit prices of the costing report, read from "PRICE.DAT": fixed records of
+// 61 bytes (reference 12, description 40, price 6, unit 1, line end 2), the first
+// a header. PriceByRef turns an item's reference, accessory type and length into
+// a price key and prices it, or answers -1 when the item is not priced.
+#include "detailing/project/clsPrice.h"
+#include "framework/KeyedCollection.h"
+
+#include <functional>
+#include <optional>
+#include <QStringList>
+
+class clsPrices {
+public:
+    // String field fieldNo (from 0) of the project's accessory with that mark and
+    // type; nullopt when there is none.
+    using AccessoryLookup =
+        std::function<std::optional<QString>(const QString& mark, const QString& accType, int fieldNo)>;
+
+    static constexpr int RecordLength = 61;
+
+    // Reads the price list the program uses (PriceFilePath). Throws vb::Error when
+    // there is none or it cannot be read.
+    clsPrices();
+    // Reads the file at path; throws vb::Error when it cannot be read.
+    explicit clsPrices(const QString& path);
+    clsPrices(clsPrices&&) noexcept = default;
+    clsPrices& operator=(clsPrices&&) noexcept = default;
+
+    // "PRICE.DAT" in the user's folder, else beside the program; empty when neither exists.
+    static QString PriceFilePath();
+
+    // Price of one item, or -1 when it is not priced.
+    vb::Currency PriceByRef(const QString& strRef, const QString& strMark, const QString& strAccType,
+                            double dblLength_m) const;
+    // The key PriceByRef looks up for the item.
+    QString PriceKey(const QString& strRef, const QString& strMark, const QString& strAccType,
+                     double dblLength_m) const;
+
+    bool PriceAlreadyExists(const QString& strRef) const { return IndexByRef(strRef) != 0; }
+    KeyedCollection<clsPrice>& Prices() { return m_Prices; }
+    void setPrices(KeyedCollection<clsPrice> colNewValue) { m_Prices = std::move(colNewValue); }
+    bool Dirty() const;
+    qint32 IndexByRef(const QString& strRef) const;
+    bool ItemAlreadyExists(int position) const { return m_Prices.ItemAlreadyExists(position); }
+    bool ItemAlreadyExists(const QString& key) const { return m_Prices.ItemAlreadyExists(key); }
+    qint32 IndexByKey(const QString& strID) const { return m_Prices.IndexByKey(strID); }
+    qint32 Count() const { return m_Prices.Count(); }
+
+    struct NewPrice {
+        std::optional<QString> ID{};
+        std::optional<QString> Ref{};
+        std::optional<vb::Currency> Price{};
+        std::optional<QString> Unit{};
+        std::optional<bool> Dirty{};
+    };
+    clsPrice& Add(const NewPrice& entry);
+    clsPrice& Add() { return Add(NewPrice{}); }
+    QString NextID(const QString& strIDPrefix) { return m_Prices.NextID(strIDPrefix); }
+    void setNextID(const QString& strIDPrefix, const QString& strNewValue) {
+        m_Prices.SetNextID(strIDPrefix, strNewValue);
+    }
+    void Remove(int position) { m_Prices.Remove(position); }
+    void Remove(const QString& key) { m_Prices.Remove(key); }
+    void Clear() { m_Prices.Clear(); }
+    clsPrice& Item(int position) const { return const_cast<clsPrice&>(m_Prices.Item(position)); }
+    clsPrice& Item(const QString& key) const { return const_cast<clsPrice&>(m_Prices.Item(key)); }
+    // A copy of the entries, counter and header text; the file is not read again.
+    clsPrices Clone() const;
+
+    QString HeaderText() const { return m_HeaderText; }
+    void setHeaderText(const QString& value) { m_HeaderText = value; }
+
+    // Records that could not be read and were left out, one line each.
+    QStringList BadRecords() const { return m_BadRecords; }
+    // Shows the left-out records in one warning box; nothing when there are none.
+    void ReportBadRecords() const;
+
+    // Where the finish and end fields of accessories come from; the current
+    // project's accessories unless set.
+    void setAccessoryLookup(AccessoryLookup lookup) { m_lookup = std::move(lookup); }
+
+private:
+    struct Empty {};
+    explicit clsPrices(Empty) {}
+    void load(const QString& path);
+    std::optional<QString> accessoryField(const QString& mark, const QString& accType, int fieldNo) const;
+
+    KeyedCollection<clsPrice> m_Prices;
+    QString m_HeaderText;
+    QStringList m_BadRecords;
+    AccessoryLookup m_lookup;
+};

@@ -1,0 +1,90 @@
+#pragma once
+// The detailing project: its name, contract number and phased flag, its phases,
+// the four mark collections and the Selvac assemblies. It saves itself and every
+// collection into the design-file object and opens them back in a fixed order,
+// keeps every mark's quantity rows in line with the phase list, and adds up
+// weights.
+//
+// A collection joins the project by implementing MarkFamily (the assemblies:
+// ProjectSection), being made in the constructor in place of its stand-in, and
+// getting a typed accessor, e.g.
+//     clsSelvacs& Selvacs() { return static_cast<clsSelvacs&>(Family(fSelvacs)); }
+#include "detailing/project/clsPhases.h"
+#include "detailing/project/MarkFamily.h"
+#include "detailing/project/ProjectSection.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <QString>
+
+class clsSaveFile;
+
+class clsProject {
+public:
+    // The mark collections in the order the project saves and visits them.
+    enum FamilyIndex { fAccessories = 0, fEavesBeams = 1, fTorvanes = 2, fSelvacs = 3 };
+    static constexpr int FamilyCount = 4;
+
+    clsProject();
+    ~clsProject();
+    clsProject(const clsProject&) = delete;
+    clsProject& operator=(const clsProject&) = delete;
+
+    // Any change of content sets it; it marks the design-file object dirty.
+    bool Dirty() const { return m_Dirty; }
+    void setDirty(bool value);
+
+    // Writes "Project", "Phases", "Accessories", "EavesBeams", "Torvanes",
+    // "Selvacs" and "Assemblies", in that order.
+    void SaveFile(clsSaveFile& store);
+    // Reads them back in the same order. Throws vb::Error when a value makes the
+    // file unreadable; the project is then half read and is to be dropped.
+    void OpenFile(clsSaveFile& store);
+    // The same on the program's design-file object.
+    void SaveFile();
+    void OpenFile();
+
+    // Weight in kg of the marks in a phase (phased), or of all marks (unphased).
+    double WeightByPhase(const QString& ref);
+    double Weight();
+
+    clsPhases& Phases() { return m_Phases; }
+    const clsPhases& Phases() const { return m_Phases; }
+    // Brings every mark's quantity rows into line with the new list, then keeps it.
+    void setPhases(clsPhases newList);
+
+    MarkFamily& Family(FamilyIndex which) { return *m_families[size_t(which)]; }
+    void setFamily(FamilyIndex which, std::unique_ptr<MarkFamily> family);
+    MarkFamily& Accessories() { return Family(fAccessories); }
+    MarkFamily& EavesBeams() { return Family(fEavesBeams); }
+    MarkFamily& Torvanes() { return Family(fTorvanes); }
+    MarkFamily& Selvacs() { return Family(fSelvacs); }
+    ProjectSection& Assemblies() { return *m_Assemblies; }
+    void setAssemblies(std::unique_ptr<ProjectSection> assemblies);
+
+    QString ProjectName() const { return m_ProjectName; }
+    void setProjectName(const QString& value);
+    QString ContractNo() const { return m_ContractNo; }
+    void setContractNo(const QString& value);
+    bool IsPhased() const { return m_IsPhased; }
+    void setIsPhased(bool value);
+
+    // String field fieldNo (from 0) of the accessory with that mark and type;
+    // nullopt when there is none.
+    std::optional<QString> AccessoryField_String(const QString& mark, const QString& accType,
+                                                 int fieldNo) const;
+
+    static QString SectionName(FamilyIndex which);
+
+private:
+    void refreshCaption() const;
+
+    QString m_ProjectName;
+    QString m_ContractNo;
+    bool m_IsPhased = false;
+    bool m_Dirty = false;
+    std::array<std::unique_ptr<MarkFamily>, FamilyCount> m_families;
+    clsPhases m_Phases;
+    std::unique_ptr<ProjectSection> m_Assemblies;
+};

@@ -1,0 +1,197 @@
+// Quantity rows by phase.
+#include "detailing/project/clsPhaseQtys.h"
+#include "framework/Clock.h"
+#include "framework/clsSaveFile.h"
+#include "platform/vb/VbDate.h"
+#include "platform/vb/VbError.h"
+#include "QtPrinting.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList rows(const clsPhaseQtys& list) {
+    QStringList out;
+    for (const clsPhaseQty& row : list)
+        out << row.PhaseRef() + ":" + QString::number(row.Qty());
+    return out;
+}
+
+clsPhaseQtys listOf(std::initializer_list<std::pair<const char*, qint16>> contents) {
+    clsPhaseQtys list;
+    for (const auto& [ref, qty] : contents)
+        list.Add({.PhaseRef = QString(ref), .Qty = qty});
+    return list;
+}
+
+TEST(PhaseQtys, EmptyList) {
+    clsPhaseQtys list;
+    EXPECT_EQ(list.Qty(), 0);
+    EXPECT_EQ(list.QtyByPhase("A", true), 0);
+    EXPECT_EQ(list.IndexByRef("A"), 0);
+    EXPECT_EQ(list.IndexByKey("PQ0"), 1);
+    EXPECT_EQ(list.PhaseByRef("A"), nullptr);
+}
+
+TEST(PhaseQtys, QtyDirtyFollowsChanges) {
+    clsPhaseQty row;
+    row.setQty(0);
+    EXPECT_FALSE(row.QtyDirty());
+    row.setQty(5);
+    EXPECT_TRUE(row.QtyDirty());
+    row.setQtyDirty(false);
+    row.setQty(5);
+    EXPECT_FALSE(row.QtyDirty());
+    row.setQtyDirty(true);
+    EXPECT_TRUE(row.Clone()->QtyDirty());
+    row.setQtyDirty(false);
+    EXPECT_FALSE(row.Clone()->QtyDirty()); // the copy's flag is the source's, not set by copying the quantity
+}
+
+TEST(PhaseQtys, RowOperationsActOnTheFirstMatch) {
+    clsPhaseQtys list = listOf({{"A", 1}, {"B", 2}, {"A", 3}});
+    EXPECT_EQ(list.QtyByPhase("A", false), 4);
+    EXPECT_EQ(list.Qty(), 6);
+    EXPECT_EQ(list.IndexByRef("A"), 1);
+    EXPECT_EQ(list.PhaseByRef("A"), &list.Item(1));
+
+    list.PhaseDelete("A");
+    EXPECT_EQ(rows(list), QStringList({"B:2", "A:3"}));
+    list.PhaseAdd("B");
+    EXPECT_EQ(rows(list), QStringList({"B:2", "A:3", "B:0"}));
+    list.PhaseUpdate("C", "D"); // no row for C: a zero row for D
+    EXPECT_EQ(rows(list), QStringList({"B:2", "A:3", "B:0", "D:0"}));
+    list.PhaseDelete("X");
+    EXPECT_EQ(list.Count(), 4);
+    EXPECT_EQ(list.Item(4).ID(), "PQ4");
+}
+
+TEST(PhaseQtys, RenamingOntoAnExistingReferenceMergesTheRows) {
+    clsPhaseQtys list = listOf({{"A", 4}, {"B", 6}});
+    list.Item(1).setRevCode("C");
+    list.Item(1).setRevised(QDateTime(QDate(2024, 5, 1), QTime(8, 0)));
+    list.PhaseUpdate("A", "B");
+    EXPECT_EQ(rows(list), QStringList({"B:10"}));
+    EXPECT_EQ(list.Item(1).RevCode(), "C"); // the later revision's stamp
+    EXPECT_TRUE(list.Item(1).QtyDirty());
+
+    // A sum no row can hold is left as two rows.
+    clsPhaseQtys big = listOf({{"A", 20000}, {"B", 20000}});
+    big.PhaseUpdate("A", "B");
+    EXPECT_EQ(rows(big), QStringList({"B:20000", "B:20000"}));
+
+    EXPECT_EQ(clsPhaseQtys::TotalQtyMessage(32767), QString());
+    EXPECT_EQ(clsPhaseQtys::TotalQtyMessage(32768), "The total quantity cannot be more than 32767");
+}
+
+TEST(PhaseQtys, ExtractionStampsRowsRevisedSinceTheirLastExport) {
+    const QDateTime now(QDate(2024, 6, 1), QTime(12, 0, 0));
+    Clock::setFixed(now);
+    const QDateTime t1(QDate(2024, 5, 1), QTime(8, 0)), t2(QDate(2024, 5, 2), QTime(8, 0));
+    clsPhaseQtys list;
+    list.Add({.PhaseRef = QString("A"),
+              .Qty = qint16(1),
+              .RevCode = QString("B"),
+              .revised = t2,
+              .ExtCode = QString("A"),
+              .extracted = t1}); // revised after export
+    list.Add({.PhaseRef = QString("A"),
+              .Qty = qint16(2),
+              .RevCode = QString("C"),
+              .revised = t1,
+              .ExtCode = QString("B"),
+              .extracted = t2}); // exported after revision
+    list.Add({.PhaseRef = QString("A"),
+              .Qty = qint16(3),
+              .RevCode = QString("D"),
+              .revised = t1,
+              .ExtCode = QString(),
+              .extracted = t1});                            // equal times
+    list.Add({.PhaseRef = QString("A"), .Qty = qint16(4)}); // never revised nor exported
+    list.Add({.PhaseRef = QString("B"), .Qty = qint16(5), .RevCode = QString("E"), .revised = t2});
+
+    EXPECT_EQ(list.QtyByPhase("A", false), 10);
+    EXPECT_EQ(list.Item(1).ExtCode(), "A"); // no stamps without extraction
+
+    EXPECT_EQ(list.QtyByPhase("A", true), 10);
+    const struct {
+        int row;
+        const char* extCode;
+        QDateTime extracted;
+    } expected[] = {{1, "B", now}, {2, "B", t2}, {3, "D", now}, {4, "", now}, {5, "", vb::zeroDate()}};
+    for (const auto& e : expected) {
+        EXPECT_EQ(list.Item(e.row).ExtCode(), e.extCode) << e.row;
+        EXPECT_EQ(list.Item(e.row).extracted(), e.extracted) << e.row;
+    }
+    Clock::clearFixed();
+}
+
+TEST(PhaseQtys, MarkSideOfPhaseChanges) {
+    clsPhaseQtys list = listOf({{"A", 3}, {"B", 4}});
+    qint16 markQty = 7;
+    list.MarkPhaseDelete("A", markQty);
+    EXPECT_EQ(markQty, 4);
+
+    // An unphased mark's quantity moves into its single row when the phase is renamed.
+    const QDateTime rev(QDate(2024, 1, 2), QTime(3, 4, 5));
+    clsPhaseQtys single;
+    single.MarkPhaseUpdate("A", "A2", 12, "C", rev, "B", vb::zeroDate());
+    ASSERT_EQ(rows(single), QStringList({"A2:12"}));
+    EXPECT_EQ(single.Item(1).RevCode(), "C");
+    EXPECT_EQ(single.Item(1).revised(), rev);
+    EXPECT_EQ(single.Item(1).ExtCode(), "B");
+    EXPECT_TRUE(single.Item(1).QtyDirty());
+
+    clsPhaseQtys two = listOf({{"A", 1}, {"B", 1}});
+    two.MarkPhaseUpdate("A", "A2", 12, "C", rev, "",
+                        vb::zeroDate()); // two rows: the mark's quantity stays out
+    EXPECT_EQ(rows(two), QStringList({"A2:1", "B:1"}));
+}
+
+TEST(PhaseQtys, SaveAndOpenFillRowsByReference) {
+    const QDateTime rev(QDate(2024, 3, 6), QTime(10, 15, 0));
+    clsPhaseQtys list;
+    list.Add({.PhaseRef = QString("B"), .Qty = qint16(5), .RevCode = QString("C"), .revised = rev});
+    list.Add({.PhaseRef = QString("X"), .Qty = qint16(0)});
+    clsSaveFile store;
+    list.SaveFile(store, "Selvacs", "3_PhaseQtys");
+    EXPECT_EQ(store.FileText(), "[Selvacs]\r\n3_PhaseQtysCount=2\r\n"
+                                "3_PhaseQtys1_PhaseRef=B\r\n3_PhaseQtys1_Qty=5\r\n3_PhaseQtys1_RevCode=C\r\n"
+                                "3_PhaseQtys1_Revised=06/03/2024 10:15:00\r\n3_PhaseQtys1_ExtCode=\r\n"
+                                "3_PhaseQtys1_Extracted=00:00:00\r\n"
+                                "3_PhaseQtys2_PhaseRef=X\r\n3_PhaseQtys2_Qty=0\r\n3_PhaseQtys2_RevCode=\r\n"
+                                "3_PhaseQtys2_Revised=00:00:00\r\n3_PhaseQtys2_ExtCode=\r\n"
+                                "3_PhaseQtys2_Extracted=00:00:00\r\n");
+
+    // A mark of a project with phases A, B starts with their zero rows.
+    clsPhaseQtys mark = listOf({{"A", 0}, {"B", 0}});
+    mark.OpenFile(store, "Selvacs", "3_PhaseQtys");
+    EXPECT_EQ(rows(mark), QStringList({"A:0", "B:5", "X:0"}));
+    EXPECT_FALSE(mark.Item(1).QtyDirty());
+    EXPECT_TRUE(mark.Item(2).QtyDirty()); // read with a quantity other than 0
+    EXPECT_FALSE(mark.Item(3).QtyDirty());
+    EXPECT_EQ(mark.Item(2).revised(), rev);
+}
+
+TEST(PhaseQtys, ReadingTakesTheLaterOfTwoRowsAndRefusesWhatCannotBeHeld) {
+    clsSaveFile store;
+    store.setFileText("[S]\r\n1_PhaseQtysCount= 2 pcs\r\n1_PhaseQtys1_PhaseRef=A\r\n1_PhaseQtys1_Qty=3\r\n"
+                      "1_PhaseQtys2_PhaseRef=A\r\n1_PhaseQtys2_Qty= 4 \r\n");
+    clsPhaseQtys list;
+    list.OpenFile(store, "S", "1_PhaseQtys");
+    EXPECT_EQ(rows(list), QStringList({"A:4"}));
+
+    store.setFileText("[S]\r\n1_PhaseQtysCount=1\r\n1_PhaseQtys1_PhaseRef=A\r\n1_PhaseQtys1_Qty=many\r\n");
+    clsPhaseQtys lenient;
+    lenient.OpenFile(store, "S", "1_PhaseQtys");
+    EXPECT_EQ(rows(lenient), QStringList({"A:0"}));
+
+    for (const char* bad : {"[S]\r\n1_PhaseQtysCount=1\r\n1_PhaseQtys1_Qty=40000\r\n",
+                            "[S]\r\n1_PhaseQtysCount=1\r\n1_PhaseQtys1_Revised=yesterday\r\n"}) {
+        store.setFileText(bad);
+        clsPhaseQtys failing;
+        EXPECT_THROW(failing.OpenFile(store, "S", "1_PhaseQtys"), vb::Error) << bad;
+    }
+}
+
+} // namespace

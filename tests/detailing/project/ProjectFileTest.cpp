@@ -1,0 +1,226 @@
+// The project file: the bytes written, opening it back, and damaged files.
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/basProjectFile.h"
+#include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsProject.h"
+#include "FileSizeLimit.h"
+#include "framework/Clock.h"
+#include "framework/clsSaveFile.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbDate.h"
+#include "QtPrinting.h"
+#include "TestMarks.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+
+namespace {
+
+const QDateTime kSaved(QDate(2024, 3, 7), QTime(8, 0, 0));
+
+class ProjectFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QCoreApplication::setApplicationVersion("1.0.181");
+        folder = testsupport::freshFolder("project");
+        SetProject(std::make_unique<clsProject>());
+        store.setFileExtension("HQN");
+        store.setFileDescription("Project");
+        store.setPathToApplicationINI(folder + "/Detailing.INI");
+        store.setApplicationName("Detailing Software");
+        SetSaveFileObject(&store);
+        // The main window's handlers, as far as the project file goes.
+        QObject::connect(&store, &clsSaveFile::OpenFileEvent, [this](bool& cancel, const QString& name) {
+            cancel = !ProjectFile_Open(store, name);
+        });
+        QObject::connect(&store, &clsSaveFile::SaveFileEvent, [this](bool& cancel, const QString& name) {
+            cancel = !ProjectFile_Save(store, name);
+        });
+    }
+    void TearDown() override {
+        SetSaveFileObject(nullptr);
+        SetProject(nullptr);
+        Clock::clearFixed();
+    }
+
+    // The project of the golden file, built as a user would.
+    static void buildPhasedProject() {
+        Project().setProjectName("Depot Extension [North]");
+        Project().setContractNo("C-1042");
+        Project().setIsPhased(true);
+        clsPhases phases;
+        Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(9, 30, 0)));
+        clsPhase& one = phases.Add();
+        one.setRef("Phase 1");
+        one.setRevised(QDateTime(QDate(2024, 3, 6), QTime(10, 15, 0)));
+        one.setExtracted(QDateTime(QDate(2024, 3, 5), QTime(17, 0, 0)));
+        Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(0, 0, 0)));
+        phases.Add().setRef("Phase 2");
+        Project().setPhases(std::move(phases));
+
+        TestMarks& marks = installTestMarks(clsProject::fAccessories);
+        TestMark& a1 = marks.add("A1", 7, 2.5);
+        clsPhaseQty& r1 = a1.PhaseQtys.Item(1);
+        r1.setQty(5);
+        r1.setRevCode("B");
+        r1.setRevised(QDateTime(QDate(2024, 3, 6), QTime(10, 15, 0)));
+        r1.setExtCode("A");
+        r1.setExtracted(QDateTime(QDate(2024, 3, 5), QTime(17, 0, 0)));
+        clsPhaseQty& r2 = a1.PhaseQtys.Item(2);
+        r2.setQty(2);
+        r2.setRevCode("A");
+        r2.setRevised(QDateTime(QDate(2024, 3, 5), QTime(0, 0, 0)));
+        marks.add("A2", 0, 1.0);
+        Clock::setFixed(kSaved);
+    }
+
+    QString folder;
+    clsSaveFile store;
+};
+
+TEST_F(ProjectFileTest, APhasedProjectSavesToTheExpectedBytes) {
+    buildPhasedProject();
+    const QString path = folder + "/Depot.HQN";
+    ASSERT_TRUE(store.SaveFile(path));
+    EXPECT_EQ(testsupport::readAll(path), testsupport::readAll(testsupport::dataPath("project/phased.HQN")));
+    EXPECT_EQ(store.FileName(), path);
+    EXPECT_FALSE(store.Dirty());
+    EXPECT_EQ(store.RecentFile(1), path);
+}
+
+TEST_F(ProjectFileTest, ANewProjectSavesEverySectionInOrder) {
+    Clock::setFixed(kSaved);
+    const QString path = folder + "/New.HQN";
+    ASSERT_TRUE(store.SaveFile(path));
+    EXPECT_EQ(testsupport::readAll(path), testsupport::readAll(testsupport::dataPath("project/new.HQN")));
+}
+
+TEST_F(ProjectFileTest, OpensBackEqualAndSavesTheSameBytes) {
+    const QString golden = testsupport::dataPath("project/phased.HQN");
+    store.ReadData(golden);
+    TestMarks& marks = installTestMarks(clsProject::fAccessories);
+    Project().OpenFile(store);
+
+    EXPECT_EQ(Project().ProjectName(), "Depot Extension [North]");
+    EXPECT_EQ(Project().ContractNo(), "C-1042");
+    EXPECT_TRUE(Project().IsPhased());
+    ASSERT_EQ(Project().Phases().Count(), 2);
+    EXPECT_EQ(Project().Phases().Item("P1").Ref(), "Phase 2");
+    EXPECT_EQ(Project().Phases().Item(1).extracted(), QDateTime(QDate(2024, 3, 5), QTime(17, 0, 0)));
+    ASSERT_EQ(marks.marks.size(), 2u);
+    EXPECT_EQ(marks.marks[0]->rows(), QStringList({"Phase 1:5", "Phase 2:2"}));
+    EXPECT_EQ(marks.marks[0]->PhaseQtys.Item(1).RevCode(), "B");
+    EXPECT_EQ(marks.marks[1]->rows(), QStringList({"Phase 1:0", "Phase 2:0"}));
+    EXPECT_DOUBLE_EQ(Project().WeightByPhase("Phase 1"), 5 * 2.5);
+
+    Clock::setFixed(kSaved);
+    Project().SaveFile(store);
+    const QString copy = folder + "/copy.HQN";
+    store.WriteData(copy);
+    EXPECT_EQ(testsupport::readAll(copy), testsupport::readAll(golden));
+
+    // A fresh store gets the same bytes from the project read back.
+    clsSaveFile fresh;
+    Project().SaveFile(fresh);
+    fresh.WriteData(copy);
+    EXPECT_EQ(testsupport::readAll(copy), testsupport::readAll(golden));
+}
+
+TEST_F(ProjectFileTest, KeysNoLongerWrittenStayButAreNotReadBack) {
+    store.ReadData(testsupport::dataPath("project/phased.HQN"));
+    Project().OpenFile(store);
+    clsPhases fewer = Project().Phases().Clone();
+    fewer.Remove(2);
+    Project().setPhases(std::move(fewer));
+    Project().SaveFile(store);
+    EXPECT_EQ(store.Data("Phases", "Count", ""), "1");
+    EXPECT_EQ(store.Data("Phases", "2_Ref", ""), "Phase 2");
+
+    SetProject(std::make_unique<clsProject>());
+    Project().OpenFile(store);
+    EXPECT_EQ(Project().Phases().Count(), 1);
+}
+
+TEST_F(ProjectFileTest, ADamagedFileLeavesANewBlankUnnamedProject) {
+    const QByteArray good = testsupport::readAll(testsupport::dataPath("project/phased.HQN"));
+    const QString goodPath = folder + "/Good.HQN";
+    testsupport::writeAll(goodPath, good);
+    const struct {
+        const char* name;
+        QByteArray from;
+        QByteArray to;
+        QString reason;
+    } cases[] = {
+        {"count", "[Phases]\r\nCount=2", "[Phases]\r\nCount=two", "Type mismatch"},
+        {"date", "2_Created=05/03/2024", "2_Created=31/02/2024", "31/02/2024"},
+    };
+    for (const auto& c : cases) {
+        ScriptedPrompts prompts;
+        ASSERT_TRUE(store.OpenFile(goodPath)) << c.name;
+        ASSERT_EQ(Project().ProjectName(), "Depot Extension [North]");
+        Project().setDirty(true);
+
+        QByteArray damaged = good;
+        damaged.replace(c.from, c.to);
+        const QString path = folder + "/Damaged.HQN";
+        testsupport::writeAll(path, damaged);
+        EXPECT_FALSE(store.OpenFile(path)) << c.name;
+
+        ASSERT_EQ(prompts.messages().size(), 1) << c.name;
+        const auto box = prompts.messages().first();
+        EXPECT_EQ(box.title, "Cannot Continue");
+        EXPECT_TRUE(box.text.startsWith("Unable to Read Project File: " + path + "\r\r"))
+            << qPrintable(box.text);
+        EXPECT_TRUE(box.text.contains(c.reason)) << qPrintable(box.text);
+        EXPECT_TRUE(box.text.endsWith("\r\rA new project has been started in its place."))
+            << qPrintable(box.text);
+        // Neither the half-read project nor the old name survives.
+        EXPECT_EQ(store.FileName(), QString()) << c.name;
+        EXPECT_TRUE(store.Blank());
+        EXPECT_FALSE(store.Dirty());
+        EXPECT_TRUE(store.FileText().isEmpty());
+        EXPECT_EQ(Project().ProjectName(), QString());
+        EXPECT_EQ(Project().Phases().Count(), 0);
+        EXPECT_FALSE(Project().IsPhased());
+    }
+}
+
+TEST_F(ProjectFileTest, AFailedSaveKeepsTheOldFileAndTheUnsavedState) {
+    ScriptedPrompts prompts;
+    Project().setProjectName("Depot");
+    Project().setDirty(true);
+    const QString path = folder + "/missing-folder/Depot.HQN";
+    EXPECT_FALSE(store.SaveFile(path));
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().first().text.startsWith("Unable to Save Project File: " + path));
+    EXPECT_EQ(prompts.messages().first().title, "Cannot Continue");
+    EXPECT_TRUE(store.Dirty());
+    EXPECT_EQ(store.FileName(), QString());
+    EXPECT_EQ(store.RecentFileCount(), 0);
+}
+
+} // namespace
+
+namespace {
+// On a full disk (here a file-size limit) the save fails part way: it says why and
+// keeps the old file, even for a file smaller than the write buffer.
+TEST_F(ProjectFileTest, ASaveCutShortByTheDiskKeepsTheOldFile) {
+    const QString path = folder + "/Depot.HQN";
+    testsupport::writeAll(path, "[Project]\r\nProjectName=Old\r\n");
+    Project().setProjectName("Depot");
+    Project().setDirty(true);
+    const auto child = testsupport::runWithFileSizeLimit(20, [&] {
+        ScriptedPrompts prompts;
+        const bool saved = store.SaveFile(path);
+        return QString(saved ? "saved" : "refused") + "|" +
+               (prompts.messages().isEmpty() ? QString() : prompts.messages().first().text) + "|" +
+               (store.Dirty() ? "dirty" : "clean");
+    });
+    ASSERT_TRUE(child.finished);
+    EXPECT_EQ(child.text, "refused|Unable to Save Project File: " + path +
+                              "\r\rThe file could not be written, because the file would be larger than "
+                              "the system allows.\r\rThe file has not been changed.|dirty");
+    EXPECT_EQ(testsupport::readAll(path), "[Project]\r\nProjectName=Old\r\n");
+}
+} // namespace
