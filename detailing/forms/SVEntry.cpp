@@ -1,0 +1,475 @@
+#include "detailing/forms/SVEntry.h"
+
+#include "detailing/app/clsDetailing.h"
+#include "detailing/model/clsSelvacs.h"
+#include "detailing/model/clsSVSection.h"
+#include "detailing/model/SelvacProject.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/catalogue/Sections.h"
+#include "platform/vb/VbDate.h"
+
+namespace {
+bool sameText(const QString& shown, const QString& value) {
+    return shown.trimmed() == value.trimmed();
+}
+} // namespace
+
+SVEntry::SVEntry(clsDetailing& options, QObject* parent)
+    : EntryCore(parent), m_options(options), m_buffer(std::make_unique<clsSVSection>()) {}
+
+SVEntry::~SVEntry() = default;
+
+qint32 SVEntry::ChosenTab() const {
+    return m_options.Selvac_ChosenTab();
+}
+
+bool SVEntry::InHouse() const {
+    return m_options.InHouseDataServices();
+}
+
+// ---- the buffer
+
+clsSelvacs& SVEntry::Buffer_Selvacs() const {
+    return SelvacProject::selvacs();
+}
+
+clsSVHoles& SVEntry::Buffer_SVHoles() const {
+    return m_buffer->Holes();
+}
+
+clsPhaseQtys& SVEntry::Buffer_PhaseQtys() const {
+    return m_buffer->PhaseQtys();
+}
+
+void SVEntry::setBuffer_PhaseQtys(clsPhaseQtys rows) {
+    m_buffer->setPhaseQtys(std::move(rows));
+}
+
+clsSVSection* SVEntry::Current_SVSection() const {
+    switch (ChosenTab()) {
+    case tabDetails:
+        return m_buffer.get();
+    case tabSelected: {
+        clsSelvacs& list = Buffer_Selvacs();
+        if (m_selIndex < 1 || m_selIndex > list.Count()) return nullptr;
+        return &list.Item(m_selIndex);
+    }
+    default:
+        return nullptr;
+    }
+}
+
+void SVEntry::setBuffer_SVSection(std::unique_ptr<clsSVSection> mark) {
+    if (!mark) return;
+    {
+        ScopedFlag preview(SkipPreview);
+        ScopedFlag holes(SkipHoleRefresh);
+        ScopedFlag loading(m_LoadingMark);
+
+        // The end values are set again in the order that lets the stored ones
+        // win over what forming an end derives; only a standard notch's depth
+        // follows its length.
+        struct End {
+            qint16 forming, depth, type, notch[2][2];
+            bool ns;
+        };
+        const auto endOf = [&](bool left) {
+            const int top = left ? 1 : 2, bottom = left ? 3 : 4;
+            return End{left ? mark->CrimpendLeft() : mark->CrimpendRight(),
+                       left ? mark->CrimpendLeft_Depth() : mark->CrimpendRight_Depth(),
+                       left ? mark->NotchLeft_Type() : mark->NotchRight_Type(),
+                       {{mark->Notch_Depth(top), mark->Notch_Length(top)},
+                        {mark->Notch_Depth(bottom), mark->Notch_Length(bottom)}},
+                       left ? mark->CrimpendLeft_NS() : mark->CrimpendRight_NS()};
+        };
+        const End ends[2] = {endOf(true), endOf(false)};
+        const bool markChanged = !sameText(m_buffer->mark(), mark->mark());
+        m_AssemblyQty = mark->AssemblyQty();
+        m_buffer = std::move(mark);
+        if (m_holeIndex > m_buffer->Holes().Count()) m_holeIndex = 0;
+
+        for (bool left : {true, false}) {
+            const End& e = ends[left ? 0 : 1];
+            const int top = left ? 1 : 2, bottom = left ? 3 : 4;
+            setForming(left, e.forming);
+            setNS(left, e.ns);
+            storeEnd(left, e.depth);
+            setNotchType(left, e.type);
+            setBuffer_Notch_Depth(top, e.notch[0][0]);
+            setBuffer_Notch_Length(top, e.notch[0][1]);
+            setBuffer_Notch_Depth(bottom, e.notch[1][0]);
+            setBuffer_Notch_Length(bottom, e.notch[1][1]);
+        }
+        cboAssembly_Change();
+        if (markChanged) Caption_Update();
+        Q_EMIT bufferLoaded();
+    }
+    sDisplayPreview();
+    setBuffer_Dirty(false);
+}
+
+void SVEntry::changed(Field field) {
+    Q_EMIT fieldChanged(field);
+}
+
+void SVEntry::Caption_Update() {
+    Q_EMIT captionChanged();
+}
+
+void SVEntry::cboAssembly_Change() {
+    // The assembly field's handling (lists of ranges and sections, the assembly
+    // quantity) comes with the window's field events.
+}
+
+QString SVEntry::Buffer_Mark() const {
+    return m_buffer->mark().trimmed();
+}
+
+void SVEntry::setBuffer_Mark(const QString& value) {
+    if (sameText(m_buffer->mark(), value)) return;
+    m_buffer->setMark(value.trimmed());
+    changed(fMark);
+    Caption_Update();
+}
+
+QString SVEntry::Buffer_Assembly() const {
+    return m_buffer->assembly().trimmed();
+}
+
+void SVEntry::setBuffer_Assembly(const QString& value) {
+    if (!sameText(m_buffer->assembly(), value)) {
+        m_buffer->setAssembly(value.trimmed());
+        changed(fAssembly);
+    }
+    cboAssembly_Change();
+}
+
+void SVEntry::setBuffer_AssemblyQty(qint16 value) {
+    if (m_AssemblyQty == value) return;
+    m_AssemblyQty = value;
+    changed(fAssemblyQty);
+}
+
+qint16 SVEntry::Buffer_Qty() const {
+    return m_buffer->Qty();
+}
+
+void SVEntry::setBuffer_Qty(qint16 value) {
+    if (m_buffer->Qty() == value) return;
+    m_buffer->setQty(value);
+    changed(fQty);
+}
+
+QString SVEntry::Buffer_RevCode() const {
+    return m_buffer->RevCode().trimmed();
+}
+
+void SVEntry::setBuffer_RevCode(const QString& value) {
+    if (sameText(m_buffer->RevCode(), value)) return;
+    m_buffer->setRevCode(value.trimmed());
+    changed(fRevCode);
+}
+
+QDateTime SVEntry::Buffer_Revised() const {
+    return m_buffer->revised();
+}
+
+QString SVEntry::Buffer_RevisedText() const {
+    const QDateTime& when = m_buffer->revised();
+    if (!when.isValid() || vb::isZeroDay(when)) return QString();
+    return when.toString(QStringLiteral("dd/MM/yy HH:mm:ss"));
+}
+
+void SVEntry::setBuffer_Revised(const QDateTime& value) {
+    QDateTime when = value;
+    if (!when.isValid() || vb::isZeroDay(when)) {
+        when = vb::zeroDate();
+    } else {
+        // The date is kept to the second, as shown.
+        const QTime t = when.time();
+        when.setTime(QTime(t.hour(), t.minute(), t.second()));
+    }
+    if (when == m_buffer->revised()) return;
+    m_buffer->setRevised(when);
+    changed(fRevised);
+}
+
+bool SVEntry::Buffer_Compound() const {
+    return m_buffer->Compound();
+}
+
+void SVEntry::setBuffer_Compound(bool value) {
+    if (m_buffer->Compound() == value) return;
+    m_buffer->setCompound(value);
+    changed(fCompound);
+}
+
+QString SVEntry::Buffer_SecRange() const {
+    return m_buffer->SecRange();
+}
+
+void SVEntry::setBuffer_SecRange(const QString& value) {
+    if (m_buffer->SecRange() == value.trimmed()) return;
+    m_buffer->setSecRange(value);
+    changed(fSecRange);
+}
+
+QString SVEntry::Buffer_SecRef() const {
+    return InHouse() ? m_orderSecRef : m_buffer->SecRef();
+}
+
+void SVEntry::setBuffer_SecRef(const QString& value) {
+    if (InHouse()) {
+        // The order line's section is the buffered bar's.
+        if (m_buffer->SecRef() != m_orderSecRef) m_buffer->setSecRef(m_orderSecRef);
+        return;
+    }
+    if (m_buffer->SecRef() == value.trimmed()) return;
+    m_buffer->setSecRef(value);
+    changed(fSecRef);
+}
+
+qint16 SVEntry::Buffer_SpanType() const {
+    return m_buffer->SpanType();
+}
+
+void SVEntry::setBuffer_SpanType(qint16 value) {
+    if (m_buffer->SpanType() == value) return;
+    m_buffer->setSpanType(value);
+    changed(fSpanType);
+}
+
+qint16 SVEntry::Buffer_Overhang() const {
+    return m_buffer->Overhang();
+}
+
+void SVEntry::setBuffer_Overhang(qint16 value) {
+    if (m_buffer->Overhang() == value) return;
+    m_buffer->setOverhang(value);
+    changed(fOverhang);
+}
+
+#define ORLESK_SV_LENGTH(Name)                                                                               \
+    qint32 SVEntry::Buffer_##Name() const {                                                                  \
+        return m_buffer->Name();                                                                             \
+    }                                                                                                        \
+    void SVEntry::setBuffer_##Name(qint32 value) {                                                           \
+        if (m_buffer->Name() == value) return;                                                               \
+        m_buffer->set##Name(value);                                                                          \
+        changed(f##Name);                                                                                    \
+    }
+ORLESK_SV_LENGTH(Datum_LOH)
+ORLESK_SV_LENGTH(Datum_1t2)
+ORLESK_SV_LENGTH(Datum_2t3)
+ORLESK_SV_LENGTH(Datum_3t4)
+ORLESK_SV_LENGTH(Datum_ROH)
+#undef ORLESK_SV_LENGTH
+
+bool SVEntry::Buffer_CleatHoles() const {
+    return m_buffer->CleatHoles();
+}
+
+void SVEntry::setBuffer_CleatHoles(bool value) {
+    if (m_buffer->CleatHoles() == value) return;
+    m_buffer->setCleatHoles(value);
+    changed(fCleatHoles);
+}
+
+bool SVEntry::Buffer_StayHoles() const {
+    return m_buffer->StayHoles();
+}
+
+void SVEntry::setBuffer_StayHoles(bool value) {
+    if (m_buffer->StayHoles() == value) return;
+    m_buffer->setStayHoles(value);
+    changed(fStayHoles);
+}
+
+bool SVEntry::Buffer_FireSlots() const {
+    return m_buffer->FireSlots();
+}
+
+void SVEntry::setBuffer_FireSlots(bool value) {
+    if (m_buffer->FireSlots() == value) return;
+    m_buffer->setFireSlots(value);
+    changed(fFireSlots);
+}
+
+qint16 SVEntry::Buffer_SleeveHoles() const {
+    return m_buffer->SleeveHoles();
+}
+
+void SVEntry::setBuffer_SleeveHoles(qint16 value) {
+    if (m_buffer->SleeveHoles() == value) return;
+    m_buffer->setSleeveHoles(value);
+    changed(fSleeveHoles);
+}
+
+qint16 SVEntry::RestraintCode(const QString& text) {
+    if (text == QLatin1String("None")) return 0;
+    if (text == QLatin1String("Tube restraints")) return 1;
+    if (text == QLatin1String("Tiled roof struts")) return 2;
+    return -1;
+}
+
+QString SVEntry::RestraintText(qint16 code) {
+    switch (code) {
+    case 0:
+        return QStringLiteral("None");
+    case 1:
+        return QStringLiteral("Tube restraints");
+    case 2:
+        return QStringLiteral("Tiled roof struts");
+    default:
+        return QString();
+    }
+}
+
+qint16 SVEntry::Buffer_Restraints() const {
+    const qint16 code = m_buffer->Restraints();
+    return code >= 0 && code <= 2 ? code : qint16(-1);
+}
+
+void SVEntry::setBuffer_Restraints(qint16 value) {
+    if (value < -1 || value > 2 || value == Buffer_Restraints()) return;
+    m_buffer->setRestraints(value);
+    changed(fRestraints);
+}
+
+qint16 SVEntry::Buffer_RestraintPos() const {
+    return m_buffer->RestraintPos();
+}
+
+void SVEntry::setBuffer_RestraintPos(qint16 value) {
+    if (m_buffer->RestraintPos() == value) return;
+    m_buffer->setRestraintPos(value);
+    changed(fRestraintPos);
+}
+
+QString SVEntry::Buffer_Notes_2() const {
+    return m_buffer->Notes_2().trimmed();
+}
+
+void SVEntry::setBuffer_Notes_2(const QString& value) {
+    if (sameText(m_buffer->Notes_2(), value)) return;
+    m_buffer->setNotes_2(value.trimmed());
+    changed(fNotes_2);
+}
+
+QString SVEntry::Buffer_Notes_3() const {
+    return m_buffer->Notes_3().trimmed();
+}
+
+void SVEntry::setBuffer_Notes_3(const QString& value) {
+    if (sameText(m_buffer->Notes_3(), value)) return;
+    m_buffer->setNotes_3(value.trimmed());
+    changed(fNotes_3);
+}
+
+// ---- lengths and datum segments
+
+qint32 SVEntry::Buffer_Span() const {
+    return m_buffer->Span();
+}
+qint32 SVEntry::Buffer_Datum_LOH_0To1K() const {
+    return m_buffer->Datum_LOH_0To1K();
+}
+qint32 SVEntry::Buffer_Datum_1t2_0To1K() const {
+    return m_buffer->Datum_1t2_0To1K();
+}
+qint32 SVEntry::Buffer_Datum_2t3_0To1K() const {
+    return m_buffer->Datum_2t3_0To1K();
+}
+qint32 SVEntry::Buffer_Datum_3t4_0To1K() const {
+    return m_buffer->Datum_3t4_0To1K();
+}
+qint32 SVEntry::Buffer_Datum_ROH_0To1K() const {
+    return m_buffer->Datum_ROH_0To1K();
+}
+qint32 SVEntry::Buffer_Span_0To1K() const {
+    return m_buffer->Span_0To1K();
+}
+
+bool SVEntry::DatumLOH() const {
+    return m_buffer->DatumLOH();
+}
+bool SVEntry::Datum1() const {
+    return m_buffer->Datum1();
+}
+bool SVEntry::Datum2() const {
+    return m_buffer->Datum2();
+}
+bool SVEntry::Datum3() const {
+    return m_buffer->Datum3();
+}
+bool SVEntry::Datum4() const {
+    return m_buffer->Datum4();
+}
+bool SVEntry::DatumROH() const {
+    return m_buffer->DatumROH();
+}
+
+bool SVEntry::DatumUsed(qint16 n) const {
+    switch (n) {
+    case 0:
+        return true;
+    case 1:
+        return DatumLOH();
+    case 2:
+        return Datum1() && Datum2();
+    case 3:
+        return Datum2() && Datum3();
+    case 4:
+        return Datum3() && Datum4();
+    case 5:
+        return DatumROH();
+    default:
+        return false;
+    }
+}
+
+QString SVEntry::DatumTabPicture(qint16 tab, bool bold) {
+    static const char* const keys[] = {"Datum_L", "Datum_O", "Datum_1", "Datum_2", "Datum_3", "Datum_O"};
+    if (tab < 0 || tab > 5) return QString();
+    return QLatin1String(keys[tab]) + (bold ? QStringLiteral("B") : QString());
+}
+
+void SVEntry::setDisplayDatum(qint16 value) {
+    const qint16 previous = m_DisplayDatum;
+    m_DisplayDatum = value;
+    Q_EMIT displayDatumChanged(previous, value);
+    sDisplayPreview();
+}
+
+void SVEntry::sDisplayPreview() {
+    if (SkipPreview || SelectedTabChosen()) return;
+    ScopedFlag drawing(SkipPreview);
+    Q_EMIT previewRequested();
+}
+
+// ---- the hole grid's current hole
+
+void SVEntry::HoleGroups_GotoIndex(qint32 index) {
+    if (m_holeIndex == index) return;
+    m_holeIndex = index;
+    Q_EMIT currentHoleChanged();
+}
+
+clsSVHole* SVEntry::Current_SVHole() const {
+    const clsSVHoles& holes = m_buffer->Holes();
+    if (m_holeIndex < 1 || m_holeIndex > holes.Count()) return nullptr;
+    return &holes.Item(m_holeIndex);
+}
+
+// ---- sections
+
+const SelvacSectionRecord* SVEntry::sectionRecord() const {
+    const QString ref = Buffer_SecRef();
+    if (ref.isEmpty() || !Catalogues::hasSections()) return nullptr;
+    const SelvacSectionList& list = Catalogues::sections().SelvacSections();
+    return list.Exists(ref) ? &list.Item(ref) : nullptr;
+}
+
+const SelvacSectionRecord& SVEntry::requiredSection() const {
+    return Catalogues::sections().SelvacSections().Item(Buffer_SecRef());
+}

@@ -1,0 +1,355 @@
+#pragma once
+// The core of the Selvac entry window (frmSVEntry lays its controls over it):
+// the mark being edited, held as a clone of a project bar (the buffer), whose
+// values the Buffer_ members read and write; the edit state; the formed ends
+// and notches with the values each one derives; the members the catalogues
+// read back of the bar; the field checks and the whole-mark and hole
+// validation with the message boxes the user sees.
+//
+// A value written with the value it already has changes nothing and signals
+// nothing. The window mirrors the buffer on fieldChanged (one field) and
+// bufferLoaded (every field).
+#include "detailing/forms/EntryCore.h"
+#include "platform/catalogue/SelvacBarInterface.h"
+
+#include <memory>
+#include <QDateTime>
+#include <QString>
+
+class clsDetailing;
+class clsPhaseQtys;
+class clsSelvacs;
+class clsSVHole;
+class clsSVHoles;
+class clsSVSection;
+class SelvacSectionRecord;
+
+class SVEntry : public EntryCore, public SelvacBarInterface {
+    Q_OBJECT
+public:
+    // The fields of the Details tab, as fieldChanged names them; fEnds stands
+    // for any formed-end or notch value.
+    enum Field {
+        fMark,
+        fAssembly,
+        fAssemblyQty,
+        fQty,
+        fRevCode,
+        fRevised,
+        fCompound,
+        fSecRange,
+        fSecRef,
+        fSpanType,
+        fOverhang,
+        fDatum_LOH,
+        fDatum_1t2,
+        fDatum_2t3,
+        fDatum_3t4,
+        fDatum_ROH,
+        fCleatHoles,
+        fStayHoles,
+        fFireSlots,
+        fSleeveHoles,
+        fRestraints,
+        fRestraintPos,
+        fNotes_2,
+        fNotes_3,
+        fEnds
+    };
+    Q_ENUM(Field)
+
+    // The Details tab's controls that a failed check gives the focus to.
+    enum Control {
+        ctlNone,
+        cboAssembly,
+        cboArray_1,     // mark
+        txtAssemblyQty, //
+        txtArray_6,     // bar quantity
+        txtArray_0,     // left overhang
+        txtArray_2,     // span 1-2
+        txtArray_3,     // span 2-3
+        txtArray_4,     // span 3-4
+        txtArray_5,     // right overhang
+        cmdArray_3      // the Crimpends button
+    };
+    Q_ENUM(Control)
+
+    // A new, empty mark in the buffer; options gives the chosen tab and the in-house mode.
+    explicit SVEntry(clsDetailing& options, QObject* parent = nullptr);
+    ~SVEntry() override;
+
+    qint32 ChosenTab() const override;
+    bool InHouse() const;
+
+    // ---- the buffer
+
+    // The project's Selvac bars.
+    clsSelvacs& Buffer_Selvacs() const;
+    // The buffered bar. Its ID names the project's bar it was cloned from.
+    clsSVSection& Buffer_SVSection() const { return *m_buffer; }
+    // Loads a mark: it becomes the buffer, its end values are set again in the
+    // order that lets the stored ones win, and Buffer_Dirty ends False. No
+    // standard holes are made, no picture drawn and no button changed meanwhile.
+    void setBuffer_SVSection(std::unique_ptr<clsSVSection> mark);
+    clsSVHoles& Buffer_SVHoles() const;
+    clsPhaseQtys& Buffer_PhaseQtys() const;
+    void setBuffer_PhaseQtys(clsPhaseQtys rows);
+    // The mark in hand: the buffer on the Details tab, the project's bar of the
+    // Selected grid's current row on the Selected tab, else none.
+    clsSVSection* Current_SVSection() const;
+
+    // The assembly mark the buffered mark had when it entered the buffer.
+    const QString& LoadedAssembly() const { return m_LoadedAssembly; }
+    void setLoadedAssembly(const QString& value) { m_LoadedAssembly = value; }
+
+    // Field values. Texts are trimmed (the section range and reference are
+    // kept as given); a list index is -1 while nothing is chosen.
+    QString Buffer_Mark() const;
+    void setBuffer_Mark(const QString& value);
+    QString Buffer_Assembly() const;
+    void setBuffer_Assembly(const QString& value);
+    qint16 Buffer_AssemblyQty() const { return m_AssemblyQty; }
+    void setBuffer_AssemblyQty(qint16 value);
+    qint16 Buffer_Qty() const;
+    void setBuffer_Qty(qint16 value);
+    QString Buffer_RevCode() const;
+    void setBuffer_RevCode(const QString& value);
+    // The revision date and time, to the second; the zero date for a mark never revised.
+    QDateTime Buffer_Revised() const;
+    void setBuffer_Revised(const QDateTime& value);
+    // As the window shows it: "dd/mm/yy hh:mm:ss", blank for the zero date.
+    QString Buffer_RevisedText() const;
+    bool Buffer_Compound() const;
+    void setBuffer_Compound(bool value);
+    QString Buffer_SecRange() const;
+    void setBuffer_SecRange(const QString& value);
+    // In in-house mode the order line's section, which the let leaves alone.
+    QString Buffer_SecRef() const;
+    void setBuffer_SecRef(const QString& value);
+    qint16 Buffer_SpanType() const;
+    void setBuffer_SpanType(qint16 value);
+    qint16 Buffer_Overhang() const;
+    void setBuffer_Overhang(qint16 value);
+    qint32 Buffer_Datum_LOH() const;
+    void setBuffer_Datum_LOH(qint32 value);
+    qint32 Buffer_Datum_1t2() const;
+    void setBuffer_Datum_1t2(qint32 value);
+    qint32 Buffer_Datum_2t3() const;
+    void setBuffer_Datum_2t3(qint32 value);
+    qint32 Buffer_Datum_3t4() const;
+    void setBuffer_Datum_3t4(qint32 value);
+    qint32 Buffer_Datum_ROH() const;
+    void setBuffer_Datum_ROH(qint32 value);
+    bool Buffer_CleatHoles() const;
+    void setBuffer_CleatHoles(bool value);
+    bool Buffer_StayHoles() const;
+    void setBuffer_StayHoles(bool value);
+    bool Buffer_FireSlots() const;
+    void setBuffer_FireSlots(bool value);
+    qint16 Buffer_SleeveHoles() const;
+    void setBuffer_SleeveHoles(qint16 value);
+    // 0 "None", 1 "Tube restraints", 2 "Tiled roof struts", -1 blank; another
+    // code leaves the field as it is.
+    qint16 Buffer_Restraints() const;
+    void setBuffer_Restraints(qint16 value);
+    static qint16 RestraintCode(const QString& text);
+    static QString RestraintText(qint16 code);
+    qint16 Buffer_RestraintPos() const;
+    void setBuffer_RestraintPos(qint16 value);
+    QString Buffer_Notes_2() const;
+    void setBuffer_Notes_2(const QString& value);
+    QString Buffer_Notes_3() const;
+    void setBuffer_Notes_3(const QString& value);
+
+    // The section of the order line in in-house mode.
+    void setOrderSecRef(const QString& value) { m_orderSecRef = value; }
+
+    // ---- lengths and datum segments
+
+    // The five lengths as they stand, added up.
+    qint32 Buffer_Span() const;
+    // Each segment's length, or while no length at all is entered 1000 mm for
+    // each segment the span type and overhang use.
+    qint32 Buffer_Datum_LOH_0To1K() const;
+    qint32 Buffer_Datum_1t2_0To1K() const;
+    qint32 Buffer_Datum_2t3_0To1K() const;
+    qint32 Buffer_Datum_3t4_0To1K() const;
+    qint32 Buffer_Datum_ROH_0To1K() const;
+    qint32 Buffer_Span_0To1K() const;
+
+    // Segments: 0 whole bar, 1 left overhang, 2 span 1-2, 3 span 2-3, 4 span 3-4, 5 right overhang.
+    bool DatumUsed(qint16 n) const;
+    bool DatumLOH() const;
+    bool Datum1() const;
+    bool Datum2() const;
+    bool Datum3() const;
+    bool Datum4() const;
+    bool DatumROH() const;
+    // The datum tab shown; setting it (even to the tab shown) swaps the tab
+    // pictures and redraws.
+    qint16 DisplayDatum() const { return m_DisplayDatum; }
+    void setDisplayDatum(qint16 value);
+    // The picture key of a datum tab, plain or bold; empty outside 0-5.
+    static QString DatumTabPicture(qint16 tab, bool bold);
+
+    // ---- the hole template: the next hole a standard-hole generator adds
+
+    qint16 Buffer_SVHoles_Position() const { return m_template.Position; }
+    void setBuffer_SVHoles_Position(qint16 value) { m_template.Position = value; }
+    qint16 Buffer_SVHoles_Datum() const { return m_template.Datum; }
+    void setBuffer_SVHoles_Datum(qint16 value) { m_template.Datum = value; }
+    qint16 Buffer_SVHoles_LeftOrRight() const { return m_template.LeftOrRight; }
+    void setBuffer_SVHoles_LeftOrRight(qint16 value) { m_template.LeftOrRight = value; }
+    qint32 Buffer_SVHoles_Dimension() const { return m_template.Dimension; }
+    void setBuffer_SVHoles_Dimension(qint32 value) { m_template.Dimension = value; }
+    qint16 Buffer_SVHoles_HoleType() const { return m_template.HoleType; }
+    void setBuffer_SVHoles_HoleType(qint16 value) { m_template.HoleType = value; }
+    qint32 Buffer_SVHoles_DimA() const { return m_template.DimA; }
+    void setBuffer_SVHoles_DimA(qint32 value) { m_template.DimA = value; }
+    qint32 Buffer_SVHoles_DimB() const { return m_template.DimB; }
+    void setBuffer_SVHoles_DimB(qint32 value) { m_template.DimB = value; }
+    const QString& Buffer_SVHoles_HQFCode() const { return m_template.HQFCode; }
+    void setBuffer_SVHoles_HQFCode(const QString& value) { m_template.HQFCode = value; }
+    const QString& Buffer_SVHoles_ID() const { return m_template.ID; }
+    void setBuffer_SVHoles_ID(const QString& value) { m_template.ID = value; }
+
+    // ---- the hole grid's current hole
+
+    // 1-based index of the current hole in Buffer_SVHoles; 0 for none.
+    qint32 HoleGroups_CurrentIndex() const { return m_holeIndex; }
+    void HoleGroups_GotoIndex(qint32 index);
+    // The current hole, or none for an index outside the holes.
+    clsSVHole* Current_SVHole() const;
+    // 1-based index of the Selected grid's current row in Buffer_Selvacs; 0 for none.
+    qint32 SelSections_CurrentIndex() const { return m_selIndex; }
+    void setSelSections_CurrentIndex(qint32 index) { m_selIndex = index; }
+
+    // ---- formed ends and notches (1 top left, 2 top right, 3 bottom left, 4 bottom right)
+
+    // Forming: 0 none, 1 in, 2 out, -1 none chosen. A formed end takes the
+    // section's defaults for what it lacks; an unformed one loses its notches.
+    qint16 Buffer_CrimpendLeft() const;
+    void setBuffer_CrimpendLeft(qint16 value);
+    qint16 Buffer_CrimpendRight() const;
+    void setBuffer_CrimpendRight(qint16 value);
+    // Non-standard formed length: True makes the notches non-standard; False
+    // brings back the default formed length and standard notches.
+    bool Buffer_CrimpendLeft_NS() const;
+    void setBuffer_CrimpendLeft_NS(bool value);
+    bool Buffer_CrimpendRight_NS() const;
+    void setBuffer_CrimpendRight_NS(bool value);
+    qint16 Buffer_CrimpendLeft_Depth() const;
+    void setBuffer_CrimpendLeft_Depth(qint16 value);
+    qint16 Buffer_CrimpendRight_Depth() const;
+    void setBuffer_CrimpendRight_Depth(qint16 value);
+    // Notch type: 0 none, 1 standard, 2 non-standard, -1 none chosen. While it
+    // is standard, each notch's depth follows its length.
+    qint16 Buffer_NotchLeft_Type() const;
+    void setBuffer_NotchLeft_Type(qint16 value);
+    qint16 Buffer_NotchRight_Type() const;
+    void setBuffer_NotchRight_Type(qint16 value);
+    qint16 Buffer_Notch_Depth(int n) const;
+    void setBuffer_Notch_Depth(int n, qint16 value);
+    qint16 Buffer_Notch_Length(int n) const;
+    void setBuffer_Notch_Length(int n, qint16 value);
+    // The crimpend & notch dialog changed that end (the formed-end hole is then rebuilt).
+    bool Buffer_LeftDirty() const { return m_LeftDirty; }
+    void setBuffer_LeftDirty(bool value) { m_LeftDirty = value; }
+    bool Buffer_RightDirty() const { return m_RightDirty; }
+    void setBuffer_RightDirty(bool value) { m_RightDirty = value; }
+
+    // Forces the end values the section's allowed configurations leave no
+    // choice about, and enables the Crimpends button when any end may be
+    // formed or notched.
+    void ApplySectionEndOptions();
+    bool CrimpendsEnabled() const { return m_crimpendsEnabled; }
+
+    // ---- what the catalogues read back of the bar
+
+    qint32 OverallSpan() const override;
+    qint32 WebDepth() const override;
+    // With a current hole on a top (bottom) flange the top (bottom) flange
+    // depth; else the larger of the two.
+    qint32 FlangeDepth() const override;
+    qint32 CrimpendLeftDepth() const override;
+    qint32 CrimpendRightDepth() const override;
+    // The formed length at the current hole's end (0 elsewhere); without a
+    // current hole the larger of the two.
+    qint32 CrimpendDepth() const override;
+    double Thickness() const override;
+    bool LeftCrimpendNone() const override;
+    bool LeftCrimpendIn() const override;
+    bool LeftCrimpendOut() const override;
+    bool RightCrimpendNone() const override;
+    bool RightCrimpendIn() const override;
+    bool RightCrimpendOut() const override;
+    QString WizardReference() const override;
+    QString SectionLine() const override;
+    SelvacValidatorHoleList BarHoles() const override;
+    const SelvacHoleTypeList& SelvacHoleTypes() const override;
+    // An assembly quantity must be entered: the mark is in an assembly, or no
+    // section with its compound setting may be used outside one.
+    bool AssemblyQtyRequired() const;
+
+    // ---- guard flags of the window (see ScopedFlag)
+
+    bool SkipPreview = false;     // the section picture is not drawn
+    bool SkipHoleRefresh = false; // the standard-hole generators do nothing
+    bool SkipFieldClick = false;  // list and check-box clicks are not handled
+    bool SkipFieldChange = false; // list changes are not handled
+
+    // Redraws the section picture (previewRequested), unless SkipPreview is
+    // set or the Selected tab is chosen.
+    void sDisplayPreview();
+
+Q_SIGNALS:
+    void fieldChanged(SVEntry::Field field);
+    void bufferLoaded();
+    void captionChanged();
+    void displayDatumChanged(qint16 previous, qint16 shown);
+    void previewRequested();
+    void currentHoleChanged();
+
+private:
+    // The record of the buffered section; none for a blank reference or one
+    // the catalogue does not hold.
+    const SelvacSectionRecord* sectionRecord() const;
+    // The record; a reference the catalogue does not hold is its error.
+    const SelvacSectionRecord& requiredSection() const;
+    void changed(Field field);
+    void Caption_Update();
+    void cboAssembly_Change();
+
+    qint16 forming(bool left) const;
+    void setForming(bool left, qint16 value);
+    void setNS(bool left, bool value);
+    void setNotchType(bool left, qint16 value);
+    void storeEnd(bool left, qint16 formedLength);
+    void setNotchLength(int n, qint16 value);
+    void notchDepthFromLength(int n);
+    qint16 stdNotchDepth(int n) const;
+    qint16 formedNotchLength(int n) const;
+    qint16 defaultFormedLength(bool left) const;
+
+    clsDetailing& m_options;
+    std::unique_ptr<clsSVSection> m_buffer;
+    qint16 m_AssemblyQty = 0;
+    QString m_LoadedAssembly;
+    QString m_orderSecRef;
+    qint16 m_DisplayDatum = 0;
+    qint32 m_holeIndex = 0;
+    qint32 m_selIndex = 0;
+    bool m_LeftDirty = false;
+    bool m_RightDirty = false;
+    bool m_crimpendsEnabled = true;
+
+    struct HoleTemplate {
+        qint16 Position = 0, Datum = 0, LeftOrRight = 0, HoleType = 0;
+        qint32 Dimension = 0, DimA = 0, DimB = 0;
+        QString HQFCode, ID;
+    } m_template;
+
+    // The hole the checks are judging; the catalogue's answers about the
+    // current hole describe it while it is set.
+    const clsSVHole* m_holeUnderCheck = nullptr;
+};
