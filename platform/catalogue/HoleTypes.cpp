@@ -32,6 +32,10 @@ void HoleTypes::load(const QByteArray* bytes, const QString& source) {
         const CatalogueXmlElement* selvac = root.firstChild(QStringLiteral("SelvacHoleTypes"));
         if (!selvac) root.fail("it has no SelvacHoleTypes");
         m_selvac.load(*selvac);
+        if (const CatalogueXmlElement* torvane = root.firstChild(QStringLiteral("TorvaneHoleTypes")))
+            m_torvane.load(*torvane);
+        if (const CatalogueXmlElement* eaves = root.firstChild(QStringLiteral("EavesBeamHoleTypes")))
+            m_eavesBeam.load(*eaves);
     } catch (const CatalogueXmlFault& fault) {
         throw CatalogueError(CatalogueXml::damaged(kKind, source, fault));
     }

@@ -1,8 +1,11 @@
 #pragma once
 // The hole-type catalogue, loaded from "HoleTypes.XML". Each family of bars
-// has its own side of the file and of this object; the Selvac side is
-// SelvacHoleTypes.
+// has its own side of the file and of this object: SelvacHoleTypes,
+// TorvaneHoleTypes and EavesBeamHoleTypes. A file without the Torvane or the
+// eaves-beam side has no types of that family.
+#include "platform/catalogue/EavesBeamHoleTypeList.h"
 #include "platform/catalogue/SelvacHoleTypeList.h"
+#include "platform/catalogue/TorvaneHoleTypeList.h"
 
 #include <memory>
 #include <QByteArray>
@@ -25,6 +28,8 @@ public:
     static std::unique_ptr<HoleTypes> fromXml(const QByteArray& xml, const QString& source);
 
     const SelvacHoleTypeList& SelvacHoleTypes() const { return m_selvac; }
+    const TorvaneHoleTypeList& TorvaneHoleTypes() const { return m_torvane; }
+    const EavesBeamHoleTypeList& EavesBeamHoleTypes() const { return m_eavesBeam; }
 
     // The bar being judged; nullptr forgets it.
     void SelvacBar(const SelvacBarInterface* bar);
@@ -37,5 +42,7 @@ private:
 
     std::shared_ptr<SelvacBarSlot> m_bar;
     SelvacHoleTypeList m_selvac;
+    TorvaneHoleTypeList m_torvane;
+    EavesBeamHoleTypeList m_eavesBeam;
     QString m_source;
 };

@@ -32,6 +32,8 @@ void Sections::load(const QByteArray* bytes, const QString& source) {
         const CatalogueXmlElement* selvac = root.firstChild(QStringLiteral("SelvacSections"));
         if (!selvac) root.fail("it has no SelvacSections");
         m_selvac.load(*selvac, m_bar);
+        if (const CatalogueXmlElement* torvane = root.firstChild(QStringLiteral("TorvaneSections")))
+            m_torvane.load(*torvane);
     } catch (const CatalogueXmlFault& fault) {
         throw CatalogueError(CatalogueXml::damaged(kKind, source, fault));
     }

@@ -1,8 +1,10 @@
 #pragma once
 // The section catalogue, loaded from "Sections.XML". Each family of bars has
-// its own side of the file and of this object; the Selvac side is
-// SelvacSections.
+// its own side of the file and of this object: SelvacSections and
+// TorvaneSections (eaves beams know their four sections themselves). A file
+// without a Torvane side has no Torvane sections.
 #include "platform/catalogue/SelvacSectionList.h"
+#include "platform/catalogue/TorvaneSectionList.h"
 
 #include <memory>
 #include <QByteArray>
@@ -27,6 +29,7 @@ public:
     static std::unique_ptr<Sections> fromXml(const QByteArray& xml, const QString& source);
 
     const SelvacSectionList& SelvacSections() const { return m_selvac; }
+    const TorvaneSectionList& TorvaneSections() const { return m_torvane; }
 
     // The bar the records' judgements read (the entry window's, or a bar being
     // imported); nullptr forgets it.
@@ -40,5 +43,6 @@ private:
 
     std::shared_ptr<SelvacBarSlot> m_bar;
     SelvacSectionList m_selvac;
+    TorvaneSectionList m_torvane;
     QString m_source;
 };

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes detailing/resources/Sections.XML from tools/catalogue/selvac_sections.txt.
+"""Writes detailing/resources/Sections.XML from tools/catalogue/selvac_sections.txt
+and tools/catalogue/torvane_sections.txt.
 
 With --check it writes nothing and fails when the committed file differs from
 what the source gives."""
@@ -11,10 +12,11 @@ from xml.sax.saxutils import quoteattr
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 SOURCE = os.path.join(HERE, "selvac_sections.txt")
+TORVANE_SOURCE = os.path.join(HERE, "torvane_sections.txt")
 TARGET = os.path.join(ROOT, "detailing", "resources", "Sections.XML")
 
 
-def read_source(path):
+def read_source(path, columns=10):
     blocks, rows, current = {}, [], None
     with open(path, encoding="utf-8") as f:
         for number, raw in enumerate(f, 1):
@@ -27,8 +29,8 @@ def read_source(path):
                 continue
             if current == "sections":
                 cells = line.split()
-                if len(cells) != 10:
-                    sys.exit(f"{path}:{number}: a section row needs 10 columns")
+                if len(cells) != columns:
+                    sys.exit(f"{path}:{number}: a section row needs {columns} columns")
                 rows.append((number, cells))
             elif "=" in line:
                 key, value = line.split("=", 1)
@@ -58,6 +60,29 @@ def attrs(**kw):
     return " ".join(f"{k}={quoteattr(str(v))}" for k, v in kw.items())
 
 
+def torvane_lines():
+    blocks, rows = read_source(TORVANE_SOURCE, columns=6)
+    cat = blocks["torvane"]
+    ranges = [r.strip() for r in cat["ranges"].split(",")]
+    letters = {name.split(" ", 1)[1]: block["letter"] for name, block in blocks.items() if name.startswith("range ")}
+    out = [f'  <TorvaneSections defaultRange={quoteattr(cat["default_range"])}>']
+    for r in ranges:
+        out.append(f"    <Range name={quoteattr(r)}/>")
+    for number, cells in rows:
+        rng, depth, flange, lip, thick, enabled = cells
+        if rng not in ranges or rng not in letters:
+            sys.exit(f"{TORVANE_SOURCE}:{number}: unknown range {rng}")
+        depth, flange, lip, t10 = int(depth), int(flange), int(lip), tenths(thick)
+        t = t10 / 10.0
+        ref = f"{letters[rng]}{depth}/{t10}"
+        weight = 7.85e-3 * t * (depth + 2 * flange + 2 * lip - 4 * t)
+        out.append("    <Section " + attrs(reference=ref, partReference=ref.replace("/", ""), range=rng,
+                                           depth=depth, weightPerMetre=f"{weight:.2f}",
+                                           enabled=yes(enabled)) + "/>")
+    out.append("  </TorvaneSections>")
+    return out
+
+
 def main():
     blocks, rows = read_source(SOURCE)
     cat = blocks["catalogue"]
@@ -65,8 +90,9 @@ def main():
     lines = {name.split(" ", 1)[1]: line_def for name, line_def in blocks.items() if name.startswith("line ")}
 
     out = ['<?xml version="1.0" encoding="UTF-8"?>',
-           "<!-- Made by tools/catalogue/make_sections_xml.py from tools/catalogue/selvac_sections.txt;",
-           "     change the source and run the tool again rather than editing this file. -->",
+           "<!-- Made by tools/catalogue/make_sections_xml.py from tools/catalogue/selvac_sections.txt",
+           "     and tools/catalogue/torvane_sections.txt; change the sources and run the tool again",
+           "     rather than editing this file. -->",
            '<Sections format="1">',
            f'  <SelvacSections defaultRange={quoteattr(cat["default_range"])}>']
     for r in ranges:
@@ -131,12 +157,14 @@ def main():
                                                       depthMax=depth_max, depthDefault=depth_std) + "/>")
             out.append("      </Notches>")
             out.append("    </Section>")
-    out += ["  </SelvacSections>", "</Sections>", ""]
+    out.append("  </SelvacSections>")
+    out += torvane_lines()
+    out += ["</Sections>", ""]
     text = "\n".join(out)
     if "--check" in sys.argv[1:]:
         with open(TARGET, encoding="utf-8", newline="") as f:
             if f.read() != text:
-                sys.exit(f"{TARGET} is not what {SOURCE} gives: run {sys.argv[0]}")
+                sys.exit(f"{TARGET} is not what its sources give: run {sys.argv[0]}")
         return
     with open(TARGET, "w", encoding="utf-8", newline="\n") as f:
         f.write(text)
