@@ -66,4 +66,6 @@ void EavesBeamHoleTypeList::load(const CatalogueXmlElement& element) {
         types.push_back(std::move(t));
     }
     m_types = std::move(types);
+    const QStringList names = TypeList(QStringLiteral("Additional Hole"), true);
+    m_defaultIndex = names.isEmpty() ? -1 : FindType(names.first());
 }

@@ -24,6 +24,9 @@ public:
     qint32 FindType(const QString& typeName) const;
     qint32 FindGroup(const QString& group) const;
 
+    // A new hole's type: the first enabled "Additional Hole" type; -1 when none.
+    qint32 DefaultIndex() const { return m_defaultIndex; }
+
     // Width samples for the grid's columns.
     QString GroupNames(const QFontMetrics& metrics, bool enabledOnly) const;
     QString TypeNames(const QFontMetrics& metrics, bool enabledOnly) const;
@@ -36,4 +39,5 @@ private:
     void load(const CatalogueXmlElement& element);
 
     std::vector<EavesBeamHoleType> m_types;
+    qint32 m_defaultIndex = -1;
 };

@@ -107,4 +107,6 @@ void TorvaneHoleTypeList::load(const CatalogueXmlElement& element) {
     }
     m_types = std::move(types);
     m_byNumber = std::move(byNumber);
+    const QStringList groups = Names(QStringLiteral("*)"), true);
+    m_defaultTypeNumber = groups.isEmpty() ? -1 : FindGroupIndex(groups.first());
 }

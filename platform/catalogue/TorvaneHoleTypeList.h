@@ -41,6 +41,10 @@ public:
     qint32 FindTypeIndex(const QString& group, const QString& type,
                          const Family& family = std::nullopt) const;
 
+    // A new hole's type: the first type of the first enabled group a user may
+    // pick (Names("*)", true)); -1 when there is none.
+    qint32 DefaultTypeNumber() const { return m_defaultTypeNumber; }
+
     // Every type in catalogue order.
     qint32 Count() const { return qint32(m_types.size()); }
     auto begin() const { return m_types.begin(); }
@@ -54,4 +58,5 @@ private:
 
     std::vector<TorvaneHoleType> m_types;
     QHash<qint32, qint32> m_byNumber;
+    qint32 m_defaultTypeNumber = -1;
 };

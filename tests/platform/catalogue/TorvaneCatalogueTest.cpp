@@ -96,6 +96,7 @@ TEST(TorvaneHoleTypes, NamesAndCountsByPatternAndFamily) {
     EXPECT_EQ(list.Names("*)", true, TorvaneHoleTypeList::ParameterNotPassed), userGroups);
     EXPECT_EQ(list.Names("*)", true, QString("Zed")), userGroups);
     EXPECT_FALSE(list.Names("*)", true, QString("Rail")).contains("Zed only (F)"));
+    EXPECT_EQ(list.DefaultTypeNumber(), 2); // the first group a user may pick
     EXPECT_TRUE(list.Names("*)", false).contains("Withdrawn (G)"));
     EXPECT_EQ(list.Names("*", true).first(), "Cleat Holes");
     EXPECT_EQ(list.Names("*", true).count("Cleat Holes"), 1);
@@ -146,6 +147,7 @@ TEST(EavesBeamHoleTypes, ListGroupsAndIndices) {
     EXPECT_EQ(list.TypeList("Additional Hole", true),
               (QStringList{"14mm hole", "Pair of 14mm holes", "Three 18mm holes", "Blank hole"}));
     EXPECT_EQ(list.FindType("Pair of 14mm holes"), 1);
+    EXPECT_EQ(list.DefaultIndex(), 0);
     EXPECT_EQ(list.FindType("none"), -1);
     EXPECT_EQ(list.FindGroup("Strut Holes"), 4);
     EXPECT_EQ(list.FindGroup("Cleat Holes"), 3);
