@@ -1,7 +1,7 @@
 #include "detailing/forms/EntryRevision.h"
 
-#include "detailing/app/clsPhaseQtys.h"
-#include "detailing/app/clsProject.h"
+#include "detailing/project/clsPhaseQtys.h"
+#include "detailing/project/clsProject.h"
 
 void EntryRevision::PhaseQtys_StampRevision(clsProject& project, clsPhaseQtys& PhaseQtys,
                                             const QString& RevCode, const QDateTime& Revised) {

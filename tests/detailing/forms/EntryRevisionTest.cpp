@@ -1,8 +1,8 @@
 // Dating a revision of a mark's quantities.
 #include "detailing/forms/EntryRevision.h"
 
-#include "detailing/app/clsPhaseQtys.h"
-#include "detailing/app/clsProject.h"
+#include "detailing/project/clsPhaseQtys.h"
+#include "detailing/project/clsProject.h"
 
 #include <gtest/gtest.h>
 
