@@ -1,9 +1,9 @@
 #include "detailing/forms/SVEntry.h"
 
-#include "detailing/app/clsDetailing.h"
 #include "detailing/model/clsSelvacs.h"
 #include "detailing/model/clsSVSection.h"
 #include "detailing/model/SelvacProject.h"
+#include "detailing/project/clsDetailing.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/Sections.h"
 #include "platform/vb/VbDate.h"
