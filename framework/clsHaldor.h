@@ -15,6 +15,7 @@
 
 class QAction;
 class QWidget;
+class RQForm;
 class RQHelpLine;
 class clsSaveFile;
 
@@ -167,6 +168,22 @@ public:
     void setAllowSave(bool value);
 
     // ---- windows (widgets library)
+    // How a window wants its position memory set up. Sizes in twips; 0 takes
+    // the form's own. The last size and place are used only where asked for
+    // and while SaveWindowPositions is on.
+    struct FormPlace {
+        int width = 0;
+        int height = 0;
+        int windowState = 0; // 2 opens maximised
+        bool lastSize = false;
+        bool lastPosition = true;
+        bool moveCursorToDefault = true;
+        bool windowFlag = false;
+        bool helpLine = true; // the help line goes back to its default when it closes
+    };
+    // Sets up the window's position memory with the program's
+    // "WindowPositions.INI", help line and option, centred by default.
+    void SetUpForm(RQForm* rqfrm, const FormPlace& place) const;
     void ShowAboutBox(QWidget* Parent) const;
     void ShowDisclaimer();
     bool ShowClient();

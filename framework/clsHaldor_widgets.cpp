@@ -135,6 +135,22 @@ void clsHaldor::setAllowSave(bool value) {
 
 // ---- windows
 
+void clsHaldor::SetUpForm(RQForm* rqfrm, const FormPlace& place) const {
+    const bool remember = SaveWindowPositions();
+    RQForm::Setup setup;
+    setup.DefaultWidth = place.width;
+    setup.DefaultHeight = place.height;
+    setup.DefaultPosition = 5;
+    setup.DefaultWindowState = place.windowState;
+    setup.MoveCursorToDefault = place.moveCursorToDefault;
+    setup.HelpLine = place.helpLine ? HelpLine() : nullptr;
+    setup.WindowFlag = place.windowFlag;
+    setup.PathToWindowPositionsINI = m_PathToWindowPositionsINI;
+    setup.StartAtLastSize = place.lastSize && remember;
+    setup.StartAtLastPosition = place.lastPosition && remember;
+    rqfrm->setUp(setup);
+}
+
 void clsHaldor::ShowAboutBox(QWidget* Parent) const {
     // The program's legal notice is its "LegalCopyright" application property.
     QString legal = qApp->property("LegalCopyright").toString();

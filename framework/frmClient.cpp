@@ -98,16 +98,7 @@ void frmClient::Form_Load() {
     clsHaldor& haldor = Haldor();
     RQHelpLine* help = haldor.HelpLine();
 
-    rqfrm->setDefaultHeight(rqunits::heightTwips(this));
-    rqfrm->setDefaultPosition(5);
-    rqfrm->setDefaultWidth(rqunits::widthTwips(this));
-    rqfrm->setDefaultWindowState(0);
-    rqfrm->setMoveCursorToDefault(true);
-    rqfrm->setHelpLine(help);
-    rqfrm->setWindowFlag(false);
-    rqfrm->setPathToWindowPositionsINI(haldor.PathToWindowPositionsINI());
-    rqfrm->setStartAtLastSize(false);
-    rqfrm->setStartAtLastPosition(haldor.SaveWindowPositions());
+    haldor.SetUpForm(rqfrm, {});
 
     const std::pair<RQTextBox*, const char*> helpTexts[] = {
         {txtName, "Enter your company's name"},

@@ -86,16 +86,7 @@ void frmDisclaimer::Form_Load() {
         edge->setGeometry(rect());
 
     clsHaldor& haldor = Haldor();
-    rqfrm->setDefaultHeight(height);
-    rqfrm->setDefaultPosition(5);
-    rqfrm->setDefaultWidth(kDesignWidth);
-    rqfrm->setDefaultWindowState(0);
-    rqfrm->setMoveCursorToDefault(true);
-    rqfrm->setHelpLine(haldor.HelpLine());
-    rqfrm->setWindowFlag(false);
-    rqfrm->setPathToWindowPositionsINI(haldor.PathToWindowPositionsINI());
-    rqfrm->setStartAtLastSize(false);
-    rqfrm->setStartAtLastPosition(false);
+    haldor.SetUpForm(rqfrm, {.width = kDesignWidth, .height = height, .lastPosition = false});
 }
 
 void frmDisclaimer::keyPressEvent(QKeyEvent* event) {

@@ -55,16 +55,7 @@ void frmJobDetails::Form_Load() {
     clsHaldor& haldor = Haldor();
     RQHelpLine* help = haldor.HelpLine();
 
-    rqfrm->setDefaultHeight(rqunits::heightTwips(this));
-    rqfrm->setDefaultPosition(5);
-    rqfrm->setDefaultWidth(rqunits::widthTwips(this));
-    rqfrm->setDefaultWindowState(0);
-    rqfrm->setMoveCursorToDefault(true);
-    rqfrm->setHelpLine(help);
-    rqfrm->setWindowFlag(false);
-    rqfrm->setPathToWindowPositionsINI(haldor.PathToWindowPositionsINI());
-    rqfrm->setStartAtLastSize(false);
-    rqfrm->setStartAtLastPosition(haldor.SaveWindowPositions());
+    haldor.SetUpForm(rqfrm, {});
 
     txtNumber->setHelpLine(help);
     txtNumber->setHelpText(QStringLiteral("Enter the job number to appear on the report header"));

@@ -1,6 +1,7 @@
 #include "framework/frmPreview.h"
 
 #include "framework/clsCommon.h"
+#include "framework/clsHaldor.h"
 #include "framework/clsMousePointer.h"
 #include "framework/clsRQCommonDialog.h"
 #include "framework/ReportRegistry.h"
@@ -250,16 +251,7 @@ void frmPreview::Form_Load() {
     BusyPointer busy;
 
     rqfrm = new RQForm(this);
-    rqfrm->setDefaultHeight(rqunits::heightTwips(this));
-    rqfrm->setDefaultPosition(5);
-    rqfrm->setDefaultWidth(rqunits::widthTwips(this));
-    rqfrm->setDefaultWindowState(2);
-    rqfrm->setMoveCursorToDefault(true);
-    rqfrm->setHelpLine(m_helpLine);
-    rqfrm->setWindowFlag(false);
-    rqfrm->setPathToWindowPositionsINI(g_windowPositionsIni);
-    rqfrm->setStartAtLastSize(g_saveWindowPositions);
-    rqfrm->setStartAtLastPosition(g_saveWindowPositions);
+    Haldor().SetUpForm(rqfrm, {.windowState = 2, .lastSize = true});
 
     setTabOrder(cboZoomMode, cboZoomPercentage);
     setTabOrder(cboZoomPercentage, cboPage);

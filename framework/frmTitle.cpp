@@ -50,15 +50,8 @@ void frmTitle::setVisible(bool visible) {
 
 void frmTitle::Form_Load() {
     m_loaded = true;
-    rqfrm->setDefaultHeight(kDesignHeight);
-    rqfrm->setDefaultPosition(5);
-    rqfrm->setDefaultWidth(kDesignWidth);
-    rqfrm->setDefaultWindowState(0);
-    rqfrm->setMoveCursorToDefault(true);
-    rqfrm->setWindowFlag(false);
-    rqfrm->setPathToWindowPositionsINI(Haldor().PathToWindowPositionsINI());
-    rqfrm->setStartAtLastSize(false);
-    rqfrm->setStartAtLastPosition(false);
+    Haldor().SetUpForm(
+        rqfrm, {.width = kDesignWidth, .height = kDesignHeight, .lastPosition = false, .helpLine = false});
     rqfrm->applyAtLoad();
 
     const QPixmap picture(m_imageFileName);

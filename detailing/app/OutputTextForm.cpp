@@ -38,15 +38,10 @@ OutputTextForm::OutputTextForm(QWidget* parent)
     m_rqForm = new RQForm(this);
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize pixels = screen ? screen->size() : QSize(1024, 768);
-    m_rqForm->setDefaultHeight(qRound(rqunits::toTwips(pixels.height()) * 0.8));
-    m_rqForm->setDefaultPosition(5);
-    m_rqForm->setDefaultWidth(qRound(rqunits::toTwips(pixels.width()) * 0.8));
-    m_rqForm->setDefaultWindowState(0);
-    m_rqForm->setMoveCursorToDefault(true);
-    m_rqForm->setPathToWindowPositionsINI(Haldor().PathToWindowPositionsINI());
-    m_rqForm->setSectionName(objectName());
-    m_rqForm->setStartAtLastSize(Haldor().SaveWindowPositions());
-    m_rqForm->setStartAtLastPosition(Haldor().SaveWindowPositions());
+    Haldor().SetUpForm(m_rqForm, {.width = qRound(rqunits::toTwips(pixels.width()) * 0.8),
+                                  .height = qRound(rqunits::toTwips(pixels.height()) * 0.8),
+                                  .lastSize = true,
+                                  .helpLine = false});
 
     // The normal pointer while the window is open, even under a caller's hourglass.
     m_pointer = std::make_unique<clsMousePointer>();

@@ -308,16 +308,12 @@ void mdiMain::Form_Load() {
     m_rqForm = new RQForm(this);
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize desktop = screen ? screen->availableGeometry().size() : QSize(1024, 768);
-    m_rqForm->setDefaultHeight(qRound(rqunits::toTwips(desktop.height()) * 0.95));
-    m_rqForm->setDefaultPosition(5);
-    m_rqForm->setDefaultWidth(qRound(rqunits::toTwips(desktop.width()) * 0.95));
-    m_rqForm->setDefaultWindowState(2);
-    m_rqForm->setMoveCursorToDefault(false);
-    m_rqForm->setWindowFlag(false);
-    m_rqForm->setPathToWindowPositionsINI(Haldor().PathToWindowPositionsINI());
-    m_rqForm->setSectionName(objectName());
-    m_rqForm->setStartAtLastSize(Haldor().SaveWindowPositions());
-    m_rqForm->setStartAtLastPosition(Haldor().SaveWindowPositions());
+    Haldor().SetUpForm(m_rqForm, {.width = qRound(rqunits::toTwips(desktop.width()) * 0.95),
+                                  .height = qRound(rqunits::toTwips(desktop.height()) * 0.95),
+                                  .windowState = 2,
+                                  .lastSize = true,
+                                  .moveCursorToDefault = false,
+                                  .helpLine = false});
 
     // 4. The design-file object.
     m_SaveFile = new clsSaveFile();

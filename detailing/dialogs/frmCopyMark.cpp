@@ -104,17 +104,7 @@ void frmCopyMark::Form_Load() {
     clsHaldor& haldor = Haldor();
     RQHelpLine* help = haldor.HelpLine();
 
-    rqfrm->setDefaultHeight(rqunits::heightTwips(this));
-    rqfrm->setDefaultPosition(5);
-    rqfrm->setDefaultWidth(rqunits::widthTwips(this));
-    rqfrm->setDefaultWindowState(0);
-    rqfrm->setMoveCursorToDefault(true);
-    rqfrm->setHelpLine(help);
-    rqfrm->setWindowFlag(true);
-    rqfrm->setPathToWindowPositionsINI(haldor.PathToWindowPositionsINI());
-    rqfrm->setSectionName(objectName());
-    rqfrm->setStartAtLastSize(false);
-    rqfrm->setStartAtLastPosition(haldor.SaveWindowPositions());
+    haldor.SetUpForm(rqfrm, {.windowFlag = true});
 
     cboArray[0]->setHelpLine(help);
     cboArray[0]->setHelpText(QStringLiteral("Select the mark to copy from"));

@@ -263,17 +263,7 @@ void frmProjProp::Form_Load() {
     rqResize->AddControl(cmdOK, RQResize::KeepRightDistance, this, 45 + 1000 + 60);
     rqResize->setEnabled(true);
 
-    rqfrm->setDefaultHeight(4650);
-    rqfrm->setDefaultPosition(5);
-    rqfrm->setDefaultWidth(7140);
-    rqfrm->setDefaultWindowState(0);
-    rqfrm->setMoveCursorToDefault(true);
-    rqfrm->setHelpLine(help);
-    rqfrm->setWindowFlag(true);
-    rqfrm->setPathToWindowPositionsINI(haldor.PathToWindowPositionsINI());
-    rqfrm->setSectionName(objectName());
-    rqfrm->setStartAtLastSize(haldor.SaveWindowPositions());
-    rqfrm->setStartAtLastPosition(haldor.SaveWindowPositions());
+    haldor.SetUpForm(rqfrm, {.width = 7140, .height = 4650, .lastSize = true, .windowFlag = true});
 
     txtPhaseRef->setHelpLine(help);
     txtPhaseRef->setHelpText(QStringLiteral("Enter the phase reference"));

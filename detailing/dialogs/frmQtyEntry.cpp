@@ -138,15 +138,9 @@ void frmQtyEntry::Form_Load() {
     rqResize->AddControl(cmdArray[0], RQResize::KeepRightDistance, this, 45 + 1000 + 60);
     rqResize->setEnabled(true);
 
-    rqfrm->setDefaultWidth(6150);
-    rqfrm->setDefaultHeight(3135);
-    rqfrm->setDefaultPosition(5);
-    rqfrm->setHelpLine(help);
-    rqfrm->setWindowFlag(true);
-    rqfrm->setPathToWindowPositionsINI(haldor.PathToWindowPositionsINI());
-    rqfrm->setSectionName(objectName());
-    rqfrm->setStartAtLastSize(haldor.SaveWindowPositions());
-    rqfrm->setStartAtLastPosition(haldor.SaveWindowPositions());
+    haldor.SetUpForm(
+        rqfrm,
+        {.width = 6150, .height = 3135, .lastSize = true, .moveCursorToDefault = false, .windowFlag = true});
 
     editor->setHelpLine(help);
     editor->setHelpText(QStringLiteral("Enter the quantity allocated to this phase"));

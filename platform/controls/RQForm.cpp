@@ -23,6 +23,14 @@ bool hasKey(const QString& path, const QString& section, const QString& key) {
            !ini::readString(path, section, key).trimmed().isEmpty();
 }
 
+// Puts the window's inner area (a window) or the frame (an MDI child) at.
+void placeAt(QWidget* frame, QPoint at) {
+    if (frame->isWindow())
+        frame->setGeometry(QRect(at, frame->geometry().size()));
+    else
+        frame->move(at);
+}
+
 // Resizes the window so that the form's inner area gets this size.
 void resizeForm(QWidget* form, QSize inner) {
     inner = inner.expandedTo(form->minimumSize()).boundedTo(form->maximumSize());
@@ -40,6 +48,20 @@ void resizeForm(QWidget* form, QSize inner) {
 RQForm::RQForm(QWidget* form) : QObject(form), m_form(form) {
     setObjectName(QStringLiteral("rqfrm"));
     form->installEventFilter(this);
+}
+
+void RQForm::setUp(const Setup& setup) {
+    setDefaultHeight(setup.DefaultHeight > 0 ? setup.DefaultHeight : rqunits::toTwips(m_form->height()));
+    setDefaultPosition(setup.DefaultPosition);
+    setDefaultWidth(setup.DefaultWidth > 0 ? setup.DefaultWidth : rqunits::toTwips(m_form->width()));
+    setDefaultWindowState(setup.DefaultWindowState);
+    setMoveCursorToDefault(setup.MoveCursorToDefault);
+    setHelpLine(setup.HelpLine);
+    setWindowFlag(setup.WindowFlag);
+    setPathToWindowPositionsINI(setup.PathToWindowPositionsINI);
+    setSectionName(setup.SectionName);
+    setStartAtLastSize(setup.StartAtLastSize);
+    setStartAtLastPosition(setup.StartAtLastPosition);
 }
 
 QString RQForm::SectionName() const {
@@ -122,7 +144,7 @@ void RQForm::LoadPosition(QWidget* form) {
         } else {
             visible = areaOf(frame).intersects(wanted);
         }
-        if (visible) frame->move(at);
+        if (visible) placeAt(frame, at);
     }
     if (hasKey(m_path, section, kWindowState)) {
         const int state = ini::readInt(m_path, section, kWindowState, 0);
@@ -138,8 +160,12 @@ void RQForm::SavePosition(QWidget* form) {
     const Qt::WindowStates states = frame->windowState();
     const int state = (states & Qt::WindowMinimized) ? 1 : (states & Qt::WindowMaximized) ? 2 : 0;
     if (state == 0) {
-        ini::writeInt(m_path, section, kLeft, rqunits::toTwips(frame->x()));
-        ini::writeInt(m_path, section, kTop, rqunits::toTwips(frame->y()));
+        // The inner area's place: a window's frame is not known until the window
+        // system has shown it, so a frame position would move the window by its
+        // title bar at every opening.
+        const QPoint at = frame->isWindow() ? frame->geometry().topLeft() : frame->pos();
+        ini::writeInt(m_path, section, kLeft, rqunits::toTwips(at.x()));
+        ini::writeInt(m_path, section, kTop, rqunits::toTwips(at.y()));
         ini::writeInt(m_path, section, kWidth, rqunits::toTwips(form->width()));
         ini::writeInt(m_path, section, kHeight, rqunits::toTwips(form->height()));
     } else if (frame->isWindow()) {

@@ -11,8 +11,9 @@
 // the last position (with StartAtLastPosition) and its window state. Each time
 // the window closes its size, position and state are written to the section
 // SectionName of the file PathToWindowPositionsINI, keys "Left", "Top",
-// "Width", "Height" (twips; the size is the window's inner size) and
-// "WindowState" (0 normal, 1 minimised, 2 maximised).
+// "Width", "Height" (twips; position and size are those of the window's inner
+// area, so that what is written is what is placed again whatever the frame
+// around it) and "WindowState" (0 normal, 1 minimised, 2 maximised).
 //
 // DefaultPosition: 0 or 3 where the window system puts it, 1 the top-left
 // corner of the area the window lives in (the owner window, the MDI area or
@@ -21,8 +22,26 @@
 class RQForm : public QObject {
     Q_OBJECT
 public:
+    // Everything a window hands its position memory at load, in one call.
+    struct Setup {
+        int DefaultWidth = 0; // twips; 0 keeps the form's own
+        int DefaultHeight = 0;
+        int DefaultPosition = 5;
+        int DefaultWindowState = 0;
+        bool MoveCursorToDefault = true;
+        RQHelpLine* HelpLine = nullptr;
+        bool WindowFlag = false;
+        QString PathToWindowPositionsINI;
+        QString SectionName; // the form's object name when empty
+        bool StartAtLastSize = false;
+        bool StartAtLastPosition = false;
+    };
+
     // Named "rqfrm", a child of the form it keeps.
     explicit RQForm(QWidget* form);
+
+    // Sets every property, in the order the windows always set them.
+    void setUp(const Setup& setup);
 
     QWidget* form() const { return m_form; }
 

@@ -18,7 +18,9 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -266,6 +268,46 @@ TEST_F(Dialogs, ResetWindowPositionsAsksThenRestoresDefaults) {
     prompts.answer(vb::vbYes);
     Haldor().ResetWinPos(); // no file: nothing to delete, the windows are still reset
     EXPECT_EQ(prompts.messages().size(), 3);
+}
+
+namespace {
+// Opens a fresh dialog, optionally moves it, and closes it; its frame while it was open.
+template <class Dialog> QRect openAndClose(std::function<void(Dialog&)> whileOpen = {}) {
+    Dialog d;
+    d.show();
+    if (whileOpen) whileOpen(d);
+    const QRect frame = d.frameGeometry();
+    d.reject();
+    return frame;
+}
+
+template <class Dialog> void expectPositionKept(const char* name) {
+    SCOPED_TRACE(name);
+    const QRect moved = openAndClose<Dialog>([](Dialog& d) { d.move(150, 110); });
+    EXPECT_EQ(moved.topLeft(), QPoint(150, 110));
+    for (int opening = 1; opening <= 3; ++opening)
+        EXPECT_EQ(openAndClose<Dialog>(), moved) << "opening " << opening;
+
+    // Reset recentres the open dialog, and it reopens there.
+    QRect centred;
+    openAndClose<Dialog>([&](Dialog& d) {
+        ScriptedPrompts yes;
+        yes.answer(vb::vbYes);
+        Haldor().ResetWinPos();
+        centred = d.frameGeometry();
+    });
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_NEAR(centred.center().x(), screen.center().x(), 2);
+    EXPECT_NEAR(centred.center().y(), screen.center().y(), 2);
+    EXPECT_EQ(openAndClose<Dialog>(), centred);
+    EXPECT_EQ(openAndClose<Dialog>(), centred);
+}
+} // namespace
+
+TEST_F(Dialogs, ClientAndJobDialogsReopenWhereTheyClosedAndStayThereAfterAReset) {
+    ASSERT_TRUE(Haldor().SaveWindowPositions());
+    expectPositionKept<frmClient>("frmClient");
+    expectPositionKept<frmJobDetails>("frmJobDetails");
 }
 
 TEST_F(Dialogs, ResetFieldsClearsEntryControls) {

@@ -47,15 +47,20 @@ TEST(RQForm, DefaultSizeAndCentredPosition) {
 
 TEST(RQForm, PositionAndSizeKeptInTheFileBySection) {
     const QString ini = testsupport::freshFolder() + "/WindowPositions.INI";
+    QPoint dialogInner, dialogFrame;
     {
         std::unique_ptr<QDialog> dialog(makeDialog(ini, true, true));
         dialog->show();
         dialog->move(60, 45);
+        dialogInner = dialog->geometry().topLeft();
+        dialogFrame = dialog->frameGeometry().topLeft();
         dialog->resize(rqunits::toPixels(9000), rqunits::toPixels(3000));
         dialog->reject();
     }
-    EXPECT_EQ(ini::readInt(ini, "frmClient", "Left", -1), rqunits::toTwips(60));
-    EXPECT_EQ(ini::readInt(ini, "frmClient", "Top", -1), rqunits::toTwips(45));
+    // The inner area's place, inside the frame moved to 60, 45.
+    const QPoint inner = QPoint(60, 45) + (dialogInner - dialogFrame);
+    EXPECT_EQ(ini::readInt(ini, "frmClient", "Left", -1), rqunits::toTwips(inner.x()));
+    EXPECT_EQ(ini::readInt(ini, "frmClient", "Top", -1), rqunits::toTwips(inner.y()));
     EXPECT_EQ(ini::readInt(ini, "frmClient", "Width", -1), 9000);
     EXPECT_EQ(ini::readInt(ini, "frmClient", "Height", -1), 3000);
     EXPECT_EQ(ini::readString(ini, "frmClient", "WindowState"), "0");
@@ -83,6 +88,57 @@ TEST(RQForm, PositionAndSizeKeptInTheFileBySection) {
         dialog->show();
         EXPECT_EQ(dialog->size(), QSize(rqunits::toPixels(7815), rqunits::toPixels(2400)));
     }
+}
+
+// The file holds the inner area's place, so reopening puts the window back
+// exactly, however often, and whatever frame the window system draws.
+TEST(RQForm, ReopeningPutsTheWindowWhereItClosedWithoutCreeping) {
+    const QString ini = testsupport::freshFolder() + "/WindowPositions.INI";
+    QRect frame;
+    {
+        std::unique_ptr<QDialog> dialog(makeDialog(ini, false, true));
+        dialog->show();
+        dialog->move(120, 90);
+        frame = dialog->frameGeometry();
+        dialog->reject();
+        EXPECT_EQ(ini::readInt(ini, "frmClient", "Left", -1), rqunits::toTwips(dialog->geometry().x()));
+        EXPECT_EQ(ini::readInt(ini, "frmClient", "Top", -1), rqunits::toTwips(dialog->geometry().y()));
+    }
+    for (int opening = 1; opening <= 4; ++opening) {
+        std::unique_ptr<QDialog> dialog(makeDialog(ini, false, true));
+        dialog->show();
+        EXPECT_EQ(dialog->frameGeometry(), frame) << "opening " << opening;
+        dialog->reject();
+    }
+}
+
+TEST(RQForm, OneCallSetsEveryProperty) {
+    QDialog dialog;
+    dialog.resize(rqunits::toPixels(3000), rqunits::toPixels(1500));
+    RQForm rqfrm(&dialog);
+    RQHelpLine help;
+    RQForm::Setup setup;
+    setup.DefaultWindowState = 2;
+    setup.MoveCursorToDefault = false;
+    setup.HelpLine = &help;
+    setup.WindowFlag = true;
+    setup.PathToWindowPositionsINI = "/tmp/x/WindowPositions.INI";
+    setup.SectionName = "frmOther";
+    setup.StartAtLastSize = true;
+    setup.StartAtLastPosition = true;
+    rqfrm.setUp(setup);
+    // A size of 0 takes the form's own.
+    EXPECT_EQ(rqfrm.DefaultWidth(), 3000);
+    EXPECT_EQ(rqfrm.DefaultHeight(), 1500);
+    EXPECT_EQ(rqfrm.DefaultPosition(), 5);
+    EXPECT_EQ(rqfrm.DefaultWindowState(), 2);
+    EXPECT_FALSE(rqfrm.MoveCursorToDefault());
+    EXPECT_EQ(rqfrm.HelpLine(), &help);
+    EXPECT_TRUE(rqfrm.WindowFlag());
+    EXPECT_EQ(rqfrm.PathToWindowPositionsINI(), "/tmp/x/WindowPositions.INI");
+    EXPECT_EQ(rqfrm.SectionName(), "frmOther");
+    EXPECT_TRUE(rqfrm.StartAtLastSize());
+    EXPECT_TRUE(rqfrm.StartAtLastPosition());
 }
 
 TEST(RQForm, OffscreenPlaceIsNotTakenAndResetReturnsToDefaults) {
