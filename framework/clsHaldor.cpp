@@ -5,6 +5,7 @@
 #include "framework/clsSaveFile.h"
 #include "framework/clsWinAPI.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/ini/IniFile.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbError.h"
 #include "platform/vb/Win1252.h"
@@ -42,6 +43,20 @@ QString findWithoutCase(const QString& root, const QString& relative) {
         path += '/' + found;
     }
     return parts.isEmpty() ? QString() : path;
+}
+
+// CR LF, LF and CR each end one line.
+int lineEndCount(const QString& text) {
+    int count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++count;
+        } else if (text[i] == '\r') {
+            ++count;
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        }
+    }
+    return count;
 }
 
 struct Product {
@@ -154,7 +169,9 @@ bool clsHaldor::LoadClient() {
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         throw vb::Error(75, QStringLiteral("Path/File access error: ") + path);
     const QString text = vb::fromWin1252(file.readAll());
-    const int endings = Common().fintTally(text, QStringLiteral("\r\n"));
+    // Line ends of any kind count: a file edited elsewhere may end its lines
+    // with LF or CR alone.
+    const int endings = lineEndCount(text);
     const QStringList lines = vb::splitLines(text);
     int next = 0;
     // Reading past the end gives empty lines.
@@ -172,6 +189,22 @@ bool clsHaldor::LoadClient() {
     m_ClientFax = readLine();
     m_ClientEmail = readLine();
     return true;
+}
+
+bool clsHaldor::LoadClientOrReport() {
+    try {
+        return LoadClient();
+    } catch (const vb::Error& e) {
+        m_ClientName.clear();
+        for (QString& line : m_ClientAdd)
+            line.clear();
+        m_ClientTel.clear();
+        m_ClientFax.clear();
+        m_ClientEmail.clear();
+        Common().MsgBox(QStringLiteral("Unable to Read Client Details\r\r") + e.description(),
+                        vb::vbExclamation, QStringLiteral("Client Details"));
+        return true;
+    }
 }
 
 // ---- INI-backed properties
@@ -208,6 +241,12 @@ QString clsHaldor::JobDescription() const {
 bool clsHaldor::setJobDescription(const QString& value) {
     return setIniValue(kJobDescription, value);
 }
+bool clsHaldor::setJobDetails(const QString& number, const QString& description) {
+    if (m_PathToApplicationINI.isEmpty()) return false;
+    return ini::writeStrings(m_PathToApplicationINI, ApplicationTitle(),
+                             {{kJobNumber, number}, {kJobDescription, description}});
+}
+
 QString clsHaldor::Company() const {
     return iniValue(kCompany, QStringLiteral("Q"));
 }

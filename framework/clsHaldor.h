@@ -97,6 +97,10 @@ public:
     // the old programs read it. Throws vb::Error when the file is there but
     // cannot be read.
     bool LoadClient();
+    // LoadClient for the windows and the start-up: a file that is there but
+    // cannot be read is reported, the details are left blank and the answer
+    // is true (the file exists, so nobody is asked to enter them again).
+    bool LoadClientOrReport();
 
     // ---- INI-backed properties, read and written afresh each time
     bool SaveWindowPositions() const;
@@ -106,6 +110,8 @@ public:
     bool setJobNumber(const QString& value);
     QString JobDescription() const;
     bool setJobDescription(const QString& value);
+    // Both job details in one write: stored together or, false, not at all.
+    bool setJobDetails(const QString& number, const QString& description);
     // "Q" unless the INI says otherwise; never written by the programs.
     QString Company() const;
 

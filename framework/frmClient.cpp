@@ -115,7 +115,7 @@ void frmClient::Form_Load() {
         box->setHelpText(QString::fromUtf8(text));
     }
 
-    if (haldor.LoadClient()) {
+    if (haldor.LoadClientOrReport()) {
         txtName->setText(haldor.ClientName());
         txtAdd1->setText(haldor.ClientAdd1());
         txtAdd2->setText(haldor.ClientAdd2());

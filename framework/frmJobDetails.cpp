@@ -68,8 +68,7 @@ void frmJobDetails::Form_Load() {
 
 void frmJobDetails::cmdOK_Click() {
     clsHaldor& haldor = Haldor();
-    const bool stored = haldor.setJobNumber(txtNumber->Text());
-    if (!stored || !haldor.setJobDescription(txtDescription->Text())) {
+    if (!haldor.setJobDetails(txtNumber->Text(), txtDescription->Text())) {
         // The details would be lost: say so and keep the dialog open.
         Common().MsgBox(QStringLiteral("Unable to Save Job Details"), vb::vbCritical,
                         QStringLiteral("Cannot Proceed"));

@@ -149,7 +149,7 @@ void run(clsMousePointer& busy) {
     if (!main) return;
 
     // 16. The client's company details.
-    if (!haldor.LoadClient()) {
+    if (!haldor.LoadClientOrReport()) {
         if (Common().MsgBox(QStringLiteral("Include Your Company Name And Address On Each Report?"),
                             vb::vbQuestion | vb::vbYesNo, QStringLiteral("Client Details")) == vb::vbYes)
             haldor.ShowClient();

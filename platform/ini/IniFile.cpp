@@ -298,6 +298,14 @@ bool writeString(const QString& path, const QString& section, const QString& key
     return change(path, [&](IniFile& f, bool&) { return f.setValue(section, key, value); });
 }
 
+bool writeStrings(const QString& path, const QString& section, const QList<QPair<QString, QString>>& values) {
+    return change(path, [&](IniFile& f, bool&) {
+        for (const auto& [key, value] : values)
+            if (!f.setValue(section, key, value)) return false;
+        return true;
+    });
+}
+
 bool writeInt(const QString& path, const QString& section, const QString& key, int value) {
     return writeString(path, section, key, QString::number(value));
 }

@@ -83,6 +83,9 @@ bool hasKey(const QString& path, const QString& section, const QString& key);
 // cannot be read is left alone (false), never replaced by one holding this key only.
 bool writeString(const QString& path, const QString& section, const QString& key, const QString& value);
 bool writeInt(const QString& path, const QString& section, const QString& key, int value);
+// Writes several keys of one section in one save: all of them or, when the
+// file cannot be written, none.
+bool writeStrings(const QString& path, const QString& section, const QList<QPair<QString, QString>>& values);
 // Deleting what is not there succeeds and leaves the file untouched.
 bool deleteKey(const QString& path, const QString& section, const QString& key);
 bool deleteSection(const QString& path, const QString& section);

@@ -3,6 +3,7 @@
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QStringDecoder>
@@ -115,6 +116,25 @@ TEST_F(StartupTest, TheLogHoldsTheStartUpLinesInTheirOrder) {
     EXPECT_EQ(messages[1].title, "Client Details");
     EXPECT_EQ(messages[1].text, "Include Your Company Name And Address On Each Report?");
     EXPECT_EQ(messages[1].buttons, vb::vbQuestion | vb::vbYesNo);
+}
+
+TEST_F(StartupTest, AnUnreadableClientFileIsReportedAndTheProgramGoesOnWithBlankDetails) {
+    shipCatalogues();
+    shipLogo();
+    QDir().mkpath(Common().userFolderWithSlash() + "Client.DAT"); // there, but not a file
+    Haldor().setClientName("stale");
+    ModalCloser closer;
+    basDetailing::Main();
+
+    mdiMain* w = mdiMain::instance();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    const auto messages = m_prompts.messages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].text.startsWith("Unable to Read Client Details\r\r")) << messages[0].text;
+    EXPECT_TRUE(messages[0].text.contains("Client.DAT")) << messages[0].text;
+    EXPECT_EQ(messages[0].title, "Client Details");
+    EXPECT_EQ(Haldor().ClientName(), "");
 }
 
 TEST_F(StartupTest, ObjectsThatFailAreSkippedAndStartUpGoesOn) {

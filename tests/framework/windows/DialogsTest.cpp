@@ -17,6 +17,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -138,6 +139,19 @@ TEST_F(Dialogs, ClientDialogWithoutAFileStartsEmptyAndLeavesAnEmptyFile) {
     EXPECT_FALSE(d.Updated());
     EXPECT_EQ(testsupport::readAll(client()), QByteArray("\r\n").repeated(8));
     EXPECT_EQ(Haldor().ClientName(), "");
+}
+
+TEST_F(Dialogs, ClientDialogOverAnUnreadableFileSaysSoAndStartsBlank) {
+    QDir().mkpath(client()); // there, but not a file
+    Haldor().setClientName("stale");
+    frmClient d;
+    open(d);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.messages()[0].text,
+              "Unable to Read Client Details\r\rPath/File access error: " + client());
+    EXPECT_EQ(prompts.messages()[0].title, "Client Details");
+    EXPECT_EQ(d.txtName->Text(), "");
+    EXPECT_TRUE(d.isVisible());
 }
 
 TEST_F(Dialogs, ClientDialogOkSavesAndCancelLeavesAlone) {

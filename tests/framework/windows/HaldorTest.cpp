@@ -105,6 +105,19 @@ TEST(clsHaldor, ClientFilesOfOtherLengthsReadAsTheOldProgramsDid) {
          "N\r\nA1\r\nA2\r\nA3\r\nA4\r\nT\r\nF\r\nE\r\nX",
          {"N", "A1", "A2", "A3", "A4", "T", "F", "E"}},
         {"line feeds only", "N\nA1\nA2\nA3\nA4\nT\nF\nE\n", {"N", "A1", "A2", "A3", "A4", "T", "F", "E"}},
+        // Any line end counts for the lines beyond eight, not only CR LF.
+        {"ten lines ended by line feeds",
+         "N\nA1\nA2\nA3\nA4\nL6\nL7\nT\nF\nE\n",
+         {"N", "A1", "A2", "A3", "A4", "T", "F", "E"}},
+        {"ten lines ended by carriage returns",
+         "N\rA1\rA2\rA3\rA4\rL6\rL7\rT\rF\rE\r",
+         {"N", "A1", "A2", "A3", "A4", "T", "F", "E"}},
+        {"nine lines of mixed ends",
+         "N\r\nA1\nA2\rA3\r\nA4\nL6\rT\r\nF\nE\r",
+         {"N", "A1", "A2", "A3", "A4", "T", "F", "E"}},
+        {"six lines ended by line feeds",
+         "N\nA1\nA2\nA3\nA4\nT\n",
+         {"N", "A1", "A2", "A3", "A4", "T", "", ""}},
     };
     for (const auto& t : cases) {
         Company c;
@@ -158,6 +171,23 @@ TEST(clsHaldor, AClientFileSaveCutShortKeepsTheOldFile) {
     ASSERT_TRUE(child.finished);
     EXPECT_EQ(child.text, "refused");
     EXPECT_EQ(testsupport::readAll(c.client()), before);
+}
+
+// The job number and description go into the INI in one write, so a write cut
+// short leaves the old pair, never a new number beside an old description.
+TEST(clsHaldor, JobDetailsAreStoredTogetherOrNotAtAll) {
+    Company c;
+    ASSERT_TRUE(c.haldor.setJobDetails("J-1", "First job"));
+    const QByteArray before = testsupport::readAll(c.ini());
+    const auto child = testsupport::runWithFileSizeLimit(before.size() + 16, [&] {
+        return c.haldor.setJobDetails("J-2", QString(300, 'x')) ? QStringLiteral("saved")
+                                                                : QStringLiteral("refused");
+    });
+    ASSERT_TRUE(child.finished);
+    EXPECT_EQ(child.text, "refused");
+    EXPECT_EQ(testsupport::readAll(c.ini()), before);
+    EXPECT_EQ(c.haldor.JobNumber(), "J-1");
+    EXPECT_EQ(c.haldor.JobDescription(), "First job");
 }
 
 TEST(clsHaldor, IniPropertiesReadAfreshEachTime) {
