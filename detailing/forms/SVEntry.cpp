@@ -15,7 +15,8 @@ bool sameText(const QString& shown, const QString& value) {
 } // namespace
 
 SVEntry::SVEntry(clsDetailing& options, QObject* parent)
-    : EntryCore(parent), m_options(options), m_buffer(std::make_unique<clsSVSection>()) {}
+    : EntryCore(parent), m_options(options), m_buffer(std::make_unique<clsSVSection>()),
+      m_absoluteDimensionEntry(options.Selvac_AbsoluteDimensionEntry()) {}
 
 SVEntry::~SVEntry() = default;
 

@@ -10,6 +10,7 @@
 // nothing. The window mirrors the buffer on fieldChanged (one field) and
 // bufferLoaded (every field).
 #include "detailing/forms/EntryCore.h"
+#include "detailing/model/SVHoleGenerators.h"
 #include "platform/catalogue/SelvacBarInterface.h"
 
 #include <memory>
@@ -302,6 +303,62 @@ public:
     // set or the Selected tab is chosen.
     void sDisplayPreview();
 
+    // ---- standard hole groups
+
+    // Each rebuilds one group of the buffered mark from its options: the new
+    // group is worked out first, so a failed section look-up leaves the old
+    // one; then the old holes go and the new ones follow every other hole, the
+    // hole grid is filled again and the picture drawn. Nothing happens while a
+    // mark is loaded.
+    void sRefreshHoles_Cleat();
+    void sRefreshHoles_Stay();
+    void sRefreshHoles_Sleeve();
+    void sRefreshHoles_Restraints();
+    // Cleat, stay and sleeve holes, with one drawing: the fire-slot option changed.
+    void sRefreshHoles_FireSlots();
+    // All four groups, with one drawing: the span type, overhang or section changed.
+    void sRefreshHoles_Options();
+    // The formed-end hole of each end the crimpend & notch dialog changed
+    // (Buffer_LeftDirty, Buffer_RightDirty), whose flag it then clears; a new
+    // hole becomes the hole grid's current one.
+    void sRefreshHoles_Crimpend();
+    // The crimpend & notch dialog closed with OK: formed-end holes, then the picture.
+    void Crimpends_Accepted();
+    // The options the groups follow, as the buffer holds them (no web depth).
+    SVHoleOptions HoleOptions() const;
+
+    // ---- hole distances
+
+    // The hole grid shows and takes distances absolute (the "Absolute Dist"
+    // option) or chained; the window starts with the program's setting.
+    bool AbsoluteDimensionEntry() const { return m_absoluteDimensionEntry; }
+    // The options' clicks: the setting is kept and the hole grid filled again.
+    void AbsoluteDimensionOptionButton_Click();
+    void ChainedDimensionOptionButton_Click();
+    // Hole HoleIndex's stored distance as the grid shows it, and a distance
+    // typed into its row as it is stored.
+    qint32 Dist_StoredToShown(qint32 HoleIndex, qint32 Dist) const;
+    qint32 Dist_EnteredToStored(qint32 HoleIndex, qint32 Dist) const;
+
+    // ---- adding and deleting rows of the two grids
+
+    // A new mark at the end of the project's list: with the buffer's assembly,
+    // compound setting, range and section when a section is chosen, else all
+    // defaults. The buffer ends unchanged.
+    void SelSections_AddNew();
+    // A new hole at the end of the buffered mark: under the template's key
+    // when it has one (AllocateNewID blanks it first), else a default hole when
+    // there is no current hole or it is a generated one, else a copy of the
+    // current hole (distance 0 in chained entry).
+    void HoleGroups_AddNew(bool AllocateNewID);
+    // Deletes mark index (1-based) of the project's list, emptying the holes
+    // and quantities held for it; false (cancel) outside the list.
+    bool SelSections_Delete(qint32 index);
+    // Deletes hole index (1-based) of the buffered mark; nothing outside the holes.
+    void HoleGroups_Delete(qint32 index);
+    // Dates a revision of a mark's quantities (see EntryRevision).
+    void PhaseQtys_StampRevision(clsPhaseQtys& PhaseQtys, const QString& RevCode, const QDateTime& Revised);
+
 Q_SIGNALS:
     void fieldChanged(SVEntry::Field field);
     void bufferLoaded();
@@ -309,6 +366,13 @@ Q_SIGNALS:
     void displayDatumChanged(qint16 previous, qint16 shown);
     void previewRequested();
     void currentHoleChanged();
+    // The hole grid is to be filled again from Buffer_SVHoles.
+    void holeGridFill();
+    // The row of hole index (1-based) is to be written, the grid grown to hold it.
+    void holeGridFillRow(qint32 index);
+    // The Selected grid: the row of mark index (1-based) is to be written, or every row.
+    void selGridFillRow(qint32 index);
+    void selGridRefresh();
 
 private:
     // The record of the buffered section; none for a blank reference or one
@@ -319,6 +383,10 @@ private:
     void changed(Field field);
     void Caption_Update();
     void cboAssembly_Change();
+    // Puts a worked-out group in place of the old one; true when a hole went or came.
+    bool replaceHoleGroup(const SVHoleGroup& group);
+    // One option group: worked out, with the web depth looked up only when it has holes.
+    void refreshHoleGroup(SVHoleGroup (*make)(const SVHoleOptions&), bool usesWebDepth);
 
     qint16 forming(bool left) const;
     void setForming(bool left, qint16 value);
@@ -342,6 +410,7 @@ private:
     bool m_LeftDirty = false;
     bool m_RightDirty = false;
     bool m_crimpendsEnabled = true;
+    bool m_absoluteDimensionEntry = true;
 
     struct HoleTemplate {
         qint16 Position = 0, Datum = 0, LeftOrRight = 0, HoleType = 0;
