@@ -1,0 +1,163 @@
+#include "detailing/model/clsEavesBeams.h"
+
+#include "detailing/model/StrictFileValues.h"
+#include "detailing/project/DetailingWindows.h"
+#include "framework/clsCommon.h"
+#include "framework/clsSaveFile.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/vb/VbError.h"
+
+namespace {
+using vb::Variant;
+
+struct Section {
+    const char* reference;
+    double kgPerMetre;
+};
+constexpr Section kSections[] = {
+    {"E185/140", 4.46}, {"E215/170", 5.77}, {"E265/150", 5.68}, {"E265/200", 7.57}};
+
+qint16 number16(const Variant& v) {
+    return Common().MakeNumeric(v, qint32(0)).toInt16();
+}
+} // namespace
+
+bool clsEavesBeams::Valid_SecRef(const QString& secRef) {
+    for (const Section& s : kSections)
+        if (secRef == QLatin1String(s.reference)) return true;
+    return false;
+}
+
+double clsEavesBeams::KgPerMetre(const QString& secRef) {
+    for (const Section& s : kSections)
+        if (secRef == QLatin1String(s.reference)) return s.kgPerMetre;
+    return 0.0;
+}
+
+QStringList clsEavesBeams::SectionReferences() {
+    QStringList out;
+    for (const Section& s : kSections)
+        out.append(QString::fromLatin1(s.reference));
+    return out;
+}
+
+clsEBSection& clsEavesBeams::Add(NewBeam v) {
+    auto beam = std::make_unique<clsEBSection>();
+    beam->setID(v.ID.isEmpty() || v.ID.isNull() ? NextID(QStringLiteral("EB")) : v.ID.toString());
+    if (!v.Mark.isEmpty()) beam->setMark(v.Mark.toString());
+    if (!v.SecRef.isEmpty()) beam->setSecRef(v.SecRef.toString());
+    if (!v.Qty.isEmpty()) beam->setQty(number16(v.Qty));
+    if (!v.RevCode.isEmpty()) beam->setRevCode(v.RevCode.toString());
+    if (!v.Revised.isEmpty()) beam->setRevised(v.Revised.toDate());
+    if (!v.Span.isEmpty()) beam->setSpan(Common().MakeNumeric(v.Span, qint32(0)).toInt32());
+    if (!v.Notes_2.isEmpty()) beam->setNotes_2(v.Notes_2.toString());
+    if (!v.Notes_3.isEmpty()) beam->setNotes_3(v.Notes_3.toString());
+    if (!v.FlangeAngle.isEmpty()) beam->setFlangeAngle(number16(v.FlangeAngle));
+    if (!v.CleatHoles.isEmpty()) beam->setCleatHoles(v.CleatHoles.toBool());
+    if (!v.StrutHoles.isEmpty()) beam->setStrutHoles(v.StrutHoles.toBool());
+    if (!v.StrutPos.isEmpty()) beam->setStrutPos(number16(v.StrutPos));
+    if (v.Holes) beam->setHoles(std::move(*v.Holes));
+    if (v.PhaseQtys) beam->setPhaseQtys(std::move(*v.PhaseQtys));
+    const QString key = foldKey(beam->ID());
+    return m_beams.Add(key, std::move(beam));
+}
+
+void clsEavesBeams::setNextID(const QString& prefix, const QString& id) {
+    try {
+        m_beams.SetNextID(prefix, id);
+    } catch (const std::invalid_argument&) {
+        throw vb::Error::typeMismatch();
+    }
+}
+
+qint32 clsEavesBeams::IndexByMark(const QString& mark) const {
+    return m_beams.IndexWhere([&](const clsEBSection& b) { return b.mark() == mark; });
+}
+
+qint32 clsEavesBeams::IndexByID(const QString& id) const {
+    const qint32 n = m_beams.IndexByKey(foldKey(id));
+    return n > Count() ? 0 : n;
+}
+
+std::unique_ptr<clsEavesBeams> clsEavesBeams::Clone() const {
+    auto copy = std::make_unique<clsEavesBeams>();
+    copy->m_beams = m_beams.CloneItems();
+    copy->m_unread = m_unread;
+    return copy;
+}
+
+double clsEavesBeams::Weight() {
+    double total = 0;
+    for (const clsEBSection& b : m_beams)
+        total += b.Weight() * b.Qty();
+    return total;
+}
+
+double clsEavesBeams::WeightByPhase(const QString& ref) {
+    double total = 0;
+    for (clsEBSection& b : m_beams) {
+        const double weight = b.Weight();
+        total += weight * b.QtyByPhase(ref, false);
+    }
+    return total;
+}
+
+void clsEavesBeams::ClearPhaseQtys() {
+    for (clsEBSection& b : m_beams)
+        if (b.PhaseQtys().Count() > 0) b.PhaseQtys().Clear();
+}
+
+void clsEavesBeams::PhaseDelete(const QString& oldRef) {
+    for (clsEBSection& b : m_beams)
+        b.PhaseDelete(oldRef);
+}
+
+void clsEavesBeams::PhaseAdd(const QString& newRef) {
+    for (clsEBSection& b : m_beams)
+        b.PhaseAdd(newRef);
+}
+
+void clsEavesBeams::PhaseUpdate(const QString& oldRef, const QString& newRef) {
+    for (clsEBSection& b : m_beams)
+        b.PhaseUpdate(oldRef, newRef);
+}
+
+void clsEavesBeams::SaveFile(clsSaveFile& store, const QString& section) {
+    store.setData(section, QStringLiteral("Count"), QString::number(qint64(Count()) + UnreadCount()));
+    qint32 n = 1;
+    for (const clsEBSection& b : m_beams)
+        b.SaveFile(store, section, QString::number(n++) + QLatin1Char('_'));
+    for (const StoredKeys& keys : m_unread)
+        keys.write(store, section, QString::number(n++) + QLatin1Char('_'));
+}
+
+void clsEavesBeams::OpenFile(clsSaveFile& store, const QString& section) {
+    static const QStringList kBeamKeys =
+        QStringLiteral("Mark SecRef Qty RevCode Revised ExtCode Extracted Span "
+                       "FlangeAngle CleatHoles StrutHoles StrutPos")
+            .split(QLatin1Char(' '));
+    static const QStringList kPhaseKeys =
+        QStringLiteral("PhaseRef Qty RevCode Revised ExtCode Extracted").split(' ');
+    static const QStringList kHoleKeys = QStringLiteral("ID Datum LeftOrRight Dimension HoleDiam").split(' ');
+    const qint32 count = StrictFileValues::count(store, section, QStringLiteral("Count"), QString());
+    QString dropped;
+    for (qint32 n = 1; n <= count; ++n) {
+        const QString prefix = QString::number(n) + QLatin1Char('_');
+        const QString secRef = store.Data(section, prefix + QStringLiteral("SecRef"), QString());
+        if (!Valid_SecRef(secRef)) {
+            const QString line = QStringLiteral("- ") + secRef + QLatin1Char('\r');
+            if (!dropped.contains(line)) dropped += line;
+            m_unread.push_back(StoredKeys::read(
+                store, section, prefix, kBeamKeys,
+                {{QStringLiteral("PhaseQtys"), kPhaseKeys}, {QStringLiteral("Holes"), kHoleKeys}}));
+            continue;
+        }
+        Add().OpenFile(store, section, prefix);
+    }
+    if (!dropped.isEmpty())
+        Prompts::current().msgBox(
+            QStringLiteral("The following invalid/superseded Eaves Beam section reference\r"
+                           "contained within the selected project file have been ignored: -\r\r") +
+                dropped,
+            vb::vbOKOnly, DetailingWindows::current().AppTitle());
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The holes of one Torvane bar, in the order added, each under its ID. IDs are
+// compared without regard to letter case as keys; IndexByKey compares exactly.
+#include "detailing/model/clsTVHole.h"
+#include "detailing/model/StoredKeys.h"
+#include "framework/KeyedCollection.h"
+
+#include <optional>
+#include <vector>
+
+class clsSaveFile;
+class clsTransfer;
+
+class clsTVHoles {
+public:
+    clsTVHoles() = default;
+    clsTVHoles(clsTVHoles&&) noexcept = default;
+    clsTVHoles& operator=(clsTVHoles&&) noexcept = default;
+
+    // The values a new hole takes; those not given keep the new hole's.
+    struct NewHole {
+        std::optional<QString> ID{};
+        std::optional<qint16> Datum{};
+        std::optional<qint16> LeftOrRight{};
+        std::optional<qint32> Dimension{};
+        std::optional<qint16> HoleType{};
+    };
+    // A new hole at the end; without an ID it gets NextID("H"). An ID already
+    // held is a CollectionError and nothing is added.
+    clsTVHole& Add(const NewHole& hole);
+    clsTVHole& Add();
+
+    void Remove(int position) { m_holes.Remove(position); }
+    void Remove(const QString& key) { m_holes.Remove(foldKey(key)); }
+    clsTVHole& Item(int position) const { return const_cast<clsTVHole&>(m_holes.Item(position)); }
+    clsTVHole& Item(const QString& key) const { return const_cast<clsTVHole&>(m_holes.Item(foldKey(key))); }
+    qint32 Count() const { return m_holes.Count(); }
+    // Empties the list, holes kept unread included; the ID counter stays.
+    void Clear() {
+        m_holes.Clear();
+        m_unread.clear();
+    }
+    bool ItemAlreadyExists(int position) const { return m_holes.ItemAlreadyExists(position); }
+    bool ItemAlreadyExists(const QString& key) const { return m_holes.ItemAlreadyExists(foldKey(key)); }
+    // 1-based place of the first hole whose ID equals the text exactly; Count + 1 when none.
+    qint32 IndexByKey(const QString& id) const;
+
+    QString NextID(const QString& prefix) {
+        const QString folded = foldKey(prefix);
+        return prefix + m_holes.NextID(folded).mid(folded.size());
+    }
+    // Sets the counter to the number after the prefix in id (vb::Error when there is none).
+    void setNextID(const QString& prefix, const QString& id);
+
+    clsTVHoles Clone() const;
+
+    // The position of a datum from the left end of the bar's segments; 0 for
+    // an unknown datum code.
+    static qint64 DatumPosition(qint16 datum, qint32 LOH, qint32 span12, qint32 span23, qint32 span34,
+                                qint32 ROH);
+
+    // prefix & "Count", then each hole under prefix & n & "_", then the holes
+    // kept unread.
+    void SaveFile(clsSaveFile& store, const QString& section, const QString& prefix) const;
+    // Reads the holes back. A hole whose type the catalogue lacks is kept as
+    // its stored keys (written back by SaveFile) and reported in error; a
+    // blank ID is skipped. A count that is no number or an ID stored twice is
+    // a vb::Error.
+    void OpenFile(const clsSaveFile& store, const QString& section, const QString& prefix,
+                  const QString& mark, QString& error);
+    qint32 UnreadCount() const { return qint32(m_unread.size()); }
+
+    // The holes' punched-hole details in the bar's record, from the transfer
+    // cursor on; holes recognised from the record's details (the transfer
+    // library writes these).
+    void TransferFile_Export(clsTransfer& t, qint32 LOH, qint32 span12, qint32 span23, qint32 span34,
+                             qint32 ROH, qint32 leftAllowance) const;
+    void TransferFile_Import(clsTransfer& t, QString& error, const QString& mark, qint32 leftAllowance);
+
+    KeyedCollection<clsTVHole>& Holes() { return m_holes; }
+    const KeyedCollection<clsTVHole>& Holes() const { return m_holes; }
+    auto begin() const { return m_holes.begin(); }
+    auto end() const { return m_holes.end(); }
+
+    static QString foldKey(const QString& key) { return key.toUpper(); }
+
+private:
+    KeyedCollection<clsTVHole> m_holes;
+    std::vector<StoredKeys> m_unread;
+};
