@@ -159,6 +159,10 @@ QStringList matchingFiles(const QString& folder, const QString& pattern, bool fi
 
 } // namespace
 
+QGuiApplication* guiApplication() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+}
+
 clsCommon& Common() {
     static clsCommon common;
     keyTracker();
@@ -166,7 +170,7 @@ clsCommon& Common() {
 }
 
 bool clsCommon::IsKeyDown(qint32 vKey) const {
-    if (!qGuiApp) return false;
+    if (!guiApplication()) return false;
     switch (vKey) {
     case vbKeyLButton:
         return QGuiApplication::mouseButtons() & Qt::LeftButton;
@@ -519,7 +523,7 @@ QString clsCommon::NextLetters(const QString& strCurrentLetters) const {
 
 qint32 clsCommon::MsgBox(const QString& Prompt, qint32 Buttons, const QString& Title, const QString&,
                          qint32) const {
-    QPointer<QObject> focus = qGuiApp ? QGuiApplication::focusObject() : nullptr;
+    QPointer<QObject> focus = guiApplication() ? QGuiApplication::focusObject() : nullptr;
     qint32 result = 0;
     try {
         result = Prompts::current().msgBox(Prompt, Buttons, Title);

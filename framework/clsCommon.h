@@ -10,6 +10,7 @@
 #include <QStringList>
 
 class QFont;
+class QGuiApplication;
 class QObject;
 class QPaintDevice;
 class QWidget;
@@ -141,3 +142,8 @@ public:
 
 // The program's one helper object.
 clsCommon& Common();
+
+// The running application when it really is a GUI application; null under a plain
+// QCoreApplication (core programs and tests) or before one exists, where no GUI call
+// may be made. Never a cast of a core application to a GUI one.
+QGuiApplication* guiApplication();

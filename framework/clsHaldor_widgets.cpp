@@ -153,7 +153,7 @@ void clsHaldor::SetUpForm(RQForm* rqfrm, const FormPlace& place) const {
 
 void clsHaldor::ShowAboutBox(QWidget* Parent) const {
     // The program's legal notice is its "LegalCopyright" application property.
-    QString legal = qApp->property("LegalCopyright").toString();
+    QString legal = QCoreApplication::instance()->property("LegalCopyright").toString();
     if (legal.isEmpty()) legal = QStringLiteral("Copyright \u00A9 Orlesk. All rights reserved.");
     QDialog box(Parent);
     box.setObjectName(QStringLiteral("frmAbout"));
@@ -162,7 +162,7 @@ void clsHaldor::ShowAboutBox(QWidget* Parent) const {
                        Qt::WindowCloseButtonHint);
     auto* layout = new QGridLayout(&box);
     auto* icon = new QLabel(&box);
-    const QIcon windowIcon = Parent ? Parent->windowIcon() : qApp->windowIcon();
+    const QIcon windowIcon = Parent ? Parent->windowIcon() : QApplication::windowIcon();
     icon->setPixmap(windowIcon.pixmap(32, 32));
     auto* text = new QLabel(ApplicationTitle() + QStringLiteral(" ") + Common().AppVersion(), &box);
     auto* notice = new QLabel(legal, &box);

@@ -1,5 +1,7 @@
 #include "framework/clsMousePointer.h"
 
+#include "framework/clsCommon.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 
@@ -46,7 +48,7 @@ qint16 codeOf(Qt::CursorShape shape) {
 } // namespace
 
 qint16 clsMousePointer::screenPointer() {
-    if (!qGuiApp) return vbDefault;
+    if (!guiApplication()) return vbDefault;
     const QCursor* cursor = QGuiApplication::overrideCursor();
     return cursor ? codeOf(cursor->shape()) : vbDefault;
 }
@@ -55,12 +57,12 @@ clsMousePointer::clsMousePointer() : m_saved(screenPointer()) {}
 
 clsMousePointer::~clsMousePointer() {
     // The override cursors form a stack: taking ours off shows the one from before.
-    if (m_pushed && qGuiApp) QGuiApplication::restoreOverrideCursor();
+    if (m_pushed && guiApplication()) QGuiApplication::restoreOverrideCursor();
 }
 
 void clsMousePointer::setPointerType(qint16 code) {
     m_pointerType = code;
-    if (!qGuiApp) return;
+    if (!guiApplication()) return;
     const QCursor cursor(shapeOf(code));
     if (m_pushed) {
         QGuiApplication::changeOverrideCursor(cursor);

@@ -76,7 +76,8 @@ public:
 
 clsRQGrid::clsRQGrid() : m_hub(std::make_unique<Hub>(this)) {
     m_table.assign(1, std::vector<clsRQGridCell*>(1, nullptr));
-    if (qApp) QObject::connect(qApp, &QApplication::focusChanged, m_hub.get(), [this] { requestTick(); });
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QObject::connect(app, &QApplication::focusChanged, m_hub.get(), [this] { requestTick(); });
 }
 
 clsRQGrid::~clsRQGrid() {

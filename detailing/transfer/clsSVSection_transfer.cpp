@@ -9,6 +9,8 @@
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/Sections.h"
 
+#include <algorithm>
+
 using transfer::formatZeros;
 
 namespace {
@@ -77,7 +79,8 @@ void clsSVSection::TransferFile_Export(clsTransfer& t) {
     if (assembled) {
         t.setSW_SV_ASSEMBLY_REF(assembly().trimmed());
         t.setSW_SV_ASSEMBLY_KEY(QStringLiteral("0000"));
-        t.setSW_SV_BAR_CONNECTIONS(formatZeros(ConnectionCount(), 2));
+        // The machines never read this count; a larger one is written at the field's largest value.
+        t.setSW_SV_BAR_CONNECTIONS(formatZeros(std::min<qint32>(ConnectionCount(), 99), 2));
     }
 
     Holes().TransferFile_Export(t, Datum_LOH(), Datum_1t2(), Datum_2t3(), Datum_3t4(), Datum_ROH(),

@@ -120,6 +120,12 @@ bool clsTransfer::saveFileCommand() {
                                       vb::vbOKOnly | vb::vbExclamation, kExportTitle);
             return false;
         }
+        m_usePDZ = !assemblyHeaders().isEmpty();
+        if (!m_useHQF && !m_usePDZ) {
+            Prompts::current().msgBox(QStringLiteral("There is nothing in this project to export."),
+                                      vb::vbOKOnly | vb::vbInformation, kExportTitle);
+            return false;
+        }
     }
 
     BusyPointer busy;
@@ -203,9 +209,10 @@ void clsTransfer::Export() {
 
     m_givenMark.clear();
     m_givenAssembly.clear();
-    setSW_CUSTOMER_NAME(clientName());
-    setSW_CUSTOMER_PROJECT(projectName());
-    setSW_CUSTOMER_ORDER_NO(contractNo());
+    // These only name the job, so they are cut to their fields rather than stopping the export.
+    setSW_CUSTOMER_NAME(clientName().left(fields::SW_CUSTOMER_NAME.width));
+    setSW_CUSTOMER_PROJECT(projectName().left(fields::SW_CUSTOMER_PROJECT.width));
+    setSW_CUSTOMER_ORDER_NO(contractNo().left(fields::SW_CUSTOMER_ORDER_NO.width));
     setSW_HALDOR_CONTRACT_NO(projectIsPhased() ? m_phaseRef : QString());
     resolvePending(true); // these belong to the project, not to the first mark
 

@@ -47,10 +47,12 @@ bool clsTransfer::projectHasLooseItems() const {
 }
 
 bool clsTransfer::projectHasAssemblies() const {
-    if (Assemblies* list = assembliesOf(Project()); list && list->Count() > 0) return true;
+    // A PDZ goes to manufacturing only with bars in it. Before the phase is chosen any
+    // bar with an assembly mark may be among them; the choice is made again afterwards.
+    const bool phased = Project().IsPhased();
     if (clsSelvacs* bars = selvacsOf(Project()))
         for (const clsSVSection& bar : *bars)
-            if (!bar.assembly().trimmed().isEmpty()) return true;
+            if (!bar.assembly().trimmed().isEmpty() && (phased || bar.Qty() != 0)) return true;
     return false;
 }
 
@@ -86,33 +88,36 @@ QString clsTransfer::contractNo() const {
 QList<clsTransfer::AssemblyHeader> clsTransfer::assemblyHeaders() const {
     QList<AssemblyHeader> headers;
     clsSelvacs* bars = selvacsOf(Project());
-    Assemblies* list = assembliesOf(Project());
-    // Connection counts of the bars by assembly, in one pass over the bars.
+    if (!bars) return headers;
+    // Only assemblies that go to manufacturing get a header: those whose mark a bar
+    // of this export carries. Connection counts by assembly, in one pass over the bars.
+    const bool phased = Project().IsPhased();
     QHash<QString, qint64> connections;
-    if (bars)
-        for (const clsSVSection& bar : *bars)
-            if (!bar.assembly().trimmed().isEmpty())
-                connections[Assemblies::key(bar.assembly())] += bar.ConnectionCount();
+    QStringList carried; // marks in the order the bars carry them first
+    QSet<QString> carriedKeys;
+    for (clsSVSection& bar : *bars) {
+        const QString mark = bar.assembly();
+        if (mark.trimmed().isEmpty()) continue;
+        const QString key = Assemblies::key(mark);
+        connections[key] += bar.ConnectionCount();
+        const qint32 quantity = phased ? bar.QtyByPhase(m_phaseRef, false) : bar.Qty();
+        if (quantity != 0 && !carriedKeys.contains(key)) {
+            carriedKeys.insert(key);
+            carried.append(mark);
+        }
+    }
     QSet<QString> listed;
     const auto add = [&](const QString& reference, qint64 quantity) {
         const QString key = Assemblies::key(reference);
         listed.insert(key);
         headers.append({reference.trimmed(), quantity, connections.value(key)});
     };
-    if (list)
+    if (Assemblies* list = assembliesOf(Project()))
         for (const assembly& a : *list)
-            add(a.Reference(), a.Quantity());
-    // Every assembly mark an exported bar carries has its header, also when the
-    // project holds no assembly of that mark.
-    if (bars) {
-        const bool phased = Project().IsPhased();
-        for (clsSVSection& bar : *bars) {
-            const QString mark = bar.assembly();
-            if (mark.trimmed().isEmpty() || listed.contains(Assemblies::key(mark))) continue;
-            const qint32 quantity = phased ? bar.QtyByPhase(m_phaseRef, false) : bar.Qty();
-            if (quantity != 0) add(mark, 0);
-        }
-    }
+            if (carriedKeys.contains(Assemblies::key(a.Reference()))) add(a.Reference(), a.Quantity());
+    // A mark the project holds no assembly for still has its header.
+    for (const QString& mark : std::as_const(carried))
+        if (!listed.contains(Assemblies::key(mark))) add(mark, 0);
     return headers;
 }
 

@@ -37,7 +37,6 @@ TEST_F(TransferExport, ValuesThatDoNotFitStopTheExportBeforeAnythingIsWritten) {
     bars().Item(1).setMark(QStringLiteral("B1234567"));
     bars().Item(2).setDatum_1t2(100000);
     bars().Item(2).setNotch_Depth_1(-5);
-    Haldor().setClientName(QStringLiteral("HALDOR BUILDING COMPONENTS"));
     writeAll(folder + "/JOB.HQF", "old");
     ScriptedPrompts prompts;
     prompts.answer(folder + "/JOB.HQF");
@@ -51,12 +50,82 @@ TEST_F(TransferExport, ValuesThatDoNotFitStopTheExportBeforeAnythingIsWritten) {
     EXPECT_EQ(messages[0].title, "Export Transfer File");
     EXPECT_EQ(messages[0].text,
               "The transfer files have not been written, because these values do not fit their "
-              "fields:\r\r- Customer Name: HALDOR BUILDING COMPONENTS\r- Mark: B1234567, Drawing No: "
+              "fields:\r\r- Mark: B1234567, Drawing No: "
               "B1234567\r- Mark: B1234567, Mark: B1234567\r"
               "- Mark: B2, Finished Length: 100000\r- Mark: B2, Top Left Notch Depth: -005");
     // nothing was stamped as exported
     EXPECT_NE(bars().Item(1).extracted(), Clock::now());
     EXPECT_FALSE(Project().Dirty());
+}
+
+// The fields that only name the job are cut to their widths, and the bar's connection
+// count, which the machines never read, is written capped; neither stops the export.
+TEST_F(TransferExport, NamingFieldsAreCutAndTheBarConnectionCountCapped) {
+    buildJob();
+    Haldor().setClientName(QStringLiteral("HALDOR BUILDING COMPONENTS LTD.")); // 31 characters
+    Project().setProjectName(QStringLiteral("DEPOT EXTENSION (NORTH)"));       // 23 characters
+    Project().setContractNo(QStringLiteral("C-2025-00117"));                   // 12 characters
+    assemblies().Item(1).setQuantity(75); // C2: 2 connection holes x 2 bars x 75 = 300 connections
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(exportTo(prompts, folder + "/JOB.HQF"));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    const QByteArray hqf = readAll(folder + "/JOB.HQF");
+    const QByteArray pdz = readAll(folder + "/JOB.PDZ");
+    EXPECT_EQ(recordOf(hqf, 2).mid(12, 50), "HALDOR BUILDING COMPDEPOT EXTENSION (NORC-2025-001");
+    EXPECT_EQ(recordOf(pdz, 4).mid(12, 50), "HALDOR BUILDING COMPDEPOT EXTENSION (NORC-2025-001");
+    EXPECT_EQ(recordOf(pdz, 2).mid(95, 25), "A1             0007500375"); // the header keeps the sum
+    EXPECT_EQ(recordOf(pdz, 4).mid(76, 2), "C1");
+    EXPECT_EQ(recordOf(pdz, 4).mid(1471, 2), "75");
+    EXPECT_EQ(recordOf(pdz, 5).mid(76, 2), "C2");
+    EXPECT_EQ(recordOf(pdz, 5).mid(1471, 2), "99");
+}
+
+// Only the assemblies that bars of this export carry go to manufacturing, and a PDZ
+// only when such a bar is exported.
+TEST_F(TransferExport, AssemblyHeadersOnlyForMarksTheExportedBarsCarry) {
+    Project().setIsPhased(true);
+    for (const char* ref : {"P1", "P2"})
+        Project().Phases().Add({.Ref = QString::fromLatin1(ref)});
+    const auto inPhase = [](clsSVSection& bar, qint16 p1, qint16 p2) {
+        bar.PhaseQtys().Clear();
+        bar.PhaseQtys().Add({.PhaseRef = QStringLiteral("P1"), .Qty = p1});
+        bar.PhaseQtys().Add({.PhaseRef = QStringLiteral("P2"), .Qty = p2});
+        bar.setQty(qint16(p1 + p2));
+    };
+    for (const char* mark : {"A1", "A2", "A3"})
+        addAssembly(QString::fromLatin1(mark), 1);
+    inPhase(addBar("C1", "L145/65/16", 0, 2000, "A1"), 0, 1);
+    inPhase(addBar("C2", "L145/65/16", 0, 2000, "A2"), 2, 0);
+    inPhase(addBar("C3", "L145/65/16", 0, 2000, "A2"), 1, 1);
+    inPhase(addBar("L1", "L145/65/16", 0, 2000), 1, 1);
+
+    ScriptedPrompts prompts;
+    prompts.answer(folder + "/P1.HQF").answer(QStringLiteral("P1"));
+    clsTransfer t;
+    t.setInstance(&t);
+    ASSERT_TRUE(t.SaveFile());
+    const QByteArray pdz = readAll(folder + "/P1.PDZ");
+    ASSERT_EQ(pdz.size(), 4 * transfer::RecordLength); // AA, one AH, C2, C3
+    EXPECT_EQ(recordOf(pdz, 2).left(2), "AH");
+    EXPECT_EQ(recordOf(pdz, 2).mid(95, 15), "A2             ");
+    EXPECT_EQ(recordOf(pdz, 3).mid(76, 2), "C2");
+    EXPECT_EQ(recordOf(pdz, 4).mid(76, 2), "C3");
+
+    // A phase in which no assembled bar is exported writes no PDZ at all.
+    newProject();
+    Project().setIsPhased(true);
+    for (const char* ref : {"P1", "P2"})
+        Project().Phases().Add({.Ref = QString::fromLatin1(ref)});
+    addAssembly("A1", 1);
+    inPhase(addBar("C1", "L145/65/16", 0, 2000, "A1"), 0, 1);
+    inPhase(addBar("L1", "L145/65/16", 0, 2000), 1, 1);
+    prompts.clear();
+    prompts.answer(folder + "/Q1.HQF").answer(QStringLiteral("P1"));
+    clsTransfer second;
+    second.setInstance(&second);
+    ASSERT_TRUE(second.SaveFile());
+    EXPECT_EQ(readAll(folder + "/Q1.HQF").size(), 2 * transfer::RecordLength);
+    EXPECT_FALSE(QFile::exists(folder + "/Q1.PDZ"));
 }
 
 TEST_F(TransferExport, AFailedWriteLeavesNoStamps) {
