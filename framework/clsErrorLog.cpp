@@ -35,17 +35,26 @@ bool clsErrorLog::Output(const QString& text) {
     return append(vb::win1252Line(text));
 }
 
-bool clsErrorLog::LogError(const QString& strError) {
+QString clsErrorLog::stampedLine(const QString& text) {
     const QDateTime now = Clock::now();
     const qint64 nowMs = now.time().msecsSinceStartOfDay();
     const double elapsed = double(qAbs(nowMs - m_clockMs)) / 1000.0;
-    const QString line = vb::shortDateText(now.date()) + u' ' + vb::longTimeText(now.time()) +
-                         QStringLiteral(", Seconds Elapsed:") +
-                         Common().FormatAlignRight(vb::Variant(elapsed), QStringLiteral("##0.000"), 0) +
-                         QStringLiteral(" - ") + strError;
-    const bool written = append(vb::win1252Line(line));
     m_clockMs = nowMs;
-    return written;
+    return vb::shortDateText(now.date()) + u' ' + vb::longTimeText(now.time()) +
+           QStringLiteral(", Seconds Elapsed:") +
+           Common().FormatAlignRight(vb::Variant(elapsed), QStringLiteral("##0.000"), 0) +
+           QStringLiteral(" - ") + text;
+}
+
+bool clsErrorLog::LogError(const QString& strError) {
+    return append(vb::win1252Line(stampedLine(strError)));
+}
+
+bool clsErrorLog::LogErrors(const QStringList& texts) {
+    QByteArray bytes;
+    for (const QString& text : texts)
+        bytes += vb::win1252Line(stampedLine(text));
+    return bytes.isEmpty() || append(bytes);
 }
 
 bool clsErrorLog::append(const QByteArray& bytes) {

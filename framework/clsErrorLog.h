@@ -4,6 +4,7 @@
 // and closed line by line. A log that cannot be written never stops the
 // program: the calls answer false and the program goes on.
 #include <QString>
+#include <QStringList>
 
 class clsErrorLog {
 public:
@@ -20,12 +21,16 @@ public:
     // Appends "<short date> <long time>, Seconds Elapsed:<##0.000 in 7> - <text>"
     // and restarts the clock.
     bool LogError(const QString& strError);
+    // LogError for each text in turn, in one write: for the many progress
+    // lines of a long run.
+    bool LogErrors(const QStringList& texts);
 
     // Why the last call failed; empty after a success.
     QString lastFailure() const { return m_failure; }
 
 private:
     bool append(const QByteArray& bytes);
+    QString stampedLine(const QString& text); // restarts the clock
 
     QString m_path;
     qint64 m_clockMs = 0; // milliseconds since midnight

@@ -181,9 +181,11 @@ public:
     double CurrentY() const { return m_y; }
     void setCurrentY(const PrintLength& v);
     // Factors of the reports' pixel conversions: twips per pixel = PixelUnit() / 360 * TwipsPerPixelX().
+    // A report's pixel is a printer dot at 600 dpi, so bar drawings and hole
+    // symbols sized in pixels come out at a workshop drawing's scale.
     int PixelUnit() const { return 360; }
-    double TwipsPerPixelX() const { return 15.0; }
-    double TwipsPerPixelY() const { return 15.0; }
+    double TwipsPerPixelX() const { return 2.4; }
+    double TwipsPerPixelY() const { return 2.4; }
 
     // ---- Text
     QString FontName() const { return m_font.name; }

@@ -1,0 +1,93 @@
+#pragma once
+// What the listing reports share when they turn rows into table lines: the
+// report's mode, the totals, the date and star cells, the room left on a page.
+#include "detailing/app/basGlobals.h"
+#include "detailing/app/clsDetailing.h"
+#include "detailing/app/clsProject.h"
+#include "detailing/reports/sReportItem.h"
+#include "platform/print/PrintControl.h"
+#include "platform/vb/VbDate.h"
+
+#include <QString>
+
+namespace reportlines {
+
+struct ReportMode {
+    bool phased = false;
+    bool inHouse = false;
+
+    static ReportMode current() { return {Project().IsPhased(), Detailing().InHouseDataServices()}; }
+    // Revision and extraction values are printed outside in-house mode only.
+    bool showRevision() const { return !inHouse; }
+    // A phased report keeps its revision columns in in-house mode too (left
+    // empty), so every cell stays under its caption.
+    bool revisionColumns() const { return !inHouse || phased; }
+};
+
+// Totals of one level. Wider than the old accumulators, so a large project's
+// totals print instead of overflowing.
+struct Totals {
+    qint64 qty = 0;
+    qint64 linear = 0; // mm
+    double weight = 0; // kg
+    qint64 cost = 0;   // hundredths of the currency unit
+
+    void add(const sReportItem& row, qint64 multiplier) {
+        qty += row.Qty;
+        if (row.Length != -1 && row.FamilyCode != QLatin1String("AC")) linear += multiplier * row.Length;
+        if (row.UnitWeight != -1) weight += double(multiplier) * row.UnitWeight;
+    }
+};
+
+inline qint64 multiplierOf(const sReportItem& row) {
+    return row.AssemblyMark.trimmed().isEmpty() ? qint64(row.Qty) : qint64(row.Qty) * row.AssemblyQty;
+}
+
+inline bool isRevisedSinceExtraction(const sReportItem& row) {
+    return vb::toDateSerial(row.Revised) > vb::toDateSerial(row.Extracted);
+}
+
+// "dd/mm/yyyy", empty for a date never set.
+inline QString dayText(const QDateTime& when) {
+    return vb::isZeroDay(when) ? QString() : vb::formatDate(when, QStringLiteral("dd/mm/yyyy"));
+}
+
+// "hh:mm:ss", empty for a date never set.
+inline QString timeText(const QDateTime& when) {
+    return vb::isZeroDay(when) ? QString() : vb::formatDate(when, QStringLiteral("hh:mm:ss"));
+}
+
+// A star per character of the code, at least one.
+inline QString stars(const QString& code) {
+    return QString(qMax<qsizetype>(1, code.size()), u'*');
+}
+
+inline QString familyCaption(const QString& code) {
+    if (code == QLatin1String("TV")) return QStringLiteral("Torvane");
+    if (code == QLatin1String("EB")) return QStringLiteral("Eaves Beam");
+    if (code == QLatin1String("SV")) return QStringLiteral("Selvac");
+    if (code == QLatin1String("AC")) return QStringLiteral("Accessories");
+    return QString();
+}
+
+// The room left above the bottom margin, twips.
+inline double roomLeft(const PrintControl& control) {
+    return control.PageHeight() - control.CurrentY() - control.MarginBottom();
+}
+
+// A table line built cell by cell; it counts as empty until a cell has text.
+class SecondLine {
+public:
+    void cell(const QString& text) {
+        m_text += text + u'|';
+        if (!text.isEmpty()) m_empty = false;
+    }
+    bool isEmpty() const { return m_empty; }
+    const QString& text() const { return m_text; }
+
+private:
+    QString m_text;
+    bool m_empty = true;
+};
+
+} // namespace reportlines

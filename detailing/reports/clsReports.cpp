@@ -1,0 +1,307 @@
+// The report object: its program-wide hooks, the page frame of a report's
+// first page, the measuring members and the page numbers every report ends with.
+#include "detailing/reports/clsReports.h"
+
+#include "detailing/app/basDetailing.h"
+#include "detailing/app/basGlobals.h"
+#include "detailing/app/clsDetailing.h"
+#include "detailing/app/clsPrices.h"
+#include "detailing/app/clsProject.h"
+#include "framework/clsCommon.h"
+#include "framework/clsErrorLog.h"
+#include "framework/clsHaldor.h"
+#include "framework/ReportRegistry.h"
+#include "platform/print/PrintControl.h"
+#include "platform/vb/VbError.h"
+
+#include <cmath>
+#include <QImage>
+
+namespace {
+
+std::map<QString, clsReports::EntryWindow>& entryWindows() {
+    static std::map<QString, clsReports::EntryWindow> windows;
+    return windows;
+}
+
+std::shared_ptr<const clsPrices>& priceList() {
+    static std::shared_ptr<const clsPrices> prices;
+    return prices;
+}
+
+// The letterheads by company code: the group division's for "Q" and "Z", the
+// Dutch company's for "H".
+QStringList letterheadRows(const QString& company) {
+    if (company == QLatin1String("Q") || company == QLatin1String("Z"))
+        return {QStringLiteral("Orlesk Building Products"),
+                QStringLiteral("Corby Fen"),
+                QStringLiteral("Lincolnshire"),
+                QStringLiteral("PE12 9QX"),
+                QStringLiteral("United Kingdom"),
+                QStringLiteral("Tel:\t01632 960520"),
+                QStringLiteral("Fax:\t01632 960521")};
+    if (company == QLatin1String("H"))
+        return {QStringLiteral("Orlesk B.V."), QStringLiteral("Postbus 4120"),
+                QStringLiteral("6800 AA Velderhoek"), QStringLiteral("Tel:\t+31 26 555 0140"),
+                QStringLiteral("Fax:\t+31 26 555 0141")};
+    return {};
+}
+
+// The logo, or a null picture when the file is missing or unreadable: the
+// report then goes on without it.
+QImage logoPicture() {
+    const QString path = Haldor().PathToLogoBMP();
+    return path.isEmpty() ? QImage() : QImage(path);
+}
+} // namespace
+
+std::map<QString, clsReports::FamilyMarks>& clsReports::familyMarks() {
+    static std::map<QString, FamilyMarks> marks;
+    return marks;
+}
+
+void clsReports::setFamilyMarks(const QString& familyCode, FamilyMarks marks) {
+    familyMarks()[familyCode] = std::move(marks);
+}
+
+void clsReports::setEntryWindow(const QString& windowName, EntryWindow window) {
+    entryWindows()[windowName] = std::move(window);
+}
+
+std::optional<clsReports::EntryWindow> clsReports::entryWindow(const QString& windowName) {
+    const auto it = entryWindows().find(windowName);
+    if (it == entryWindows().end()) return std::nullopt;
+    return it->second;
+}
+
+std::function<clsSVSection*()>& clsReports::Current_SVSection() {
+    static std::function<clsSVSection*()> current;
+    return current;
+}
+
+std::function<clsReports::OrderTexts()>& clsReports::OrderSelection() {
+    static std::function<OrderTexts()> order;
+    return order;
+}
+
+std::shared_ptr<const clsPrices> clsReports::PriceList() {
+    return priceList();
+}
+
+void clsReports::setPriceList(std::shared_ptr<const clsPrices> prices) {
+    priceList() = std::move(prices);
+}
+
+void clsReports::registerReports() {
+    ReportRegistry& registry = ReportRegistry::instance();
+    registry.add(QStringLiteral("repSummary"),
+                 [](PrintControl& control) { clsReports().repSummary(control); });
+    registry.add(QStringLiteral("repCosting"),
+                 [](PrintControl& control) { clsReports().repCosting(control); });
+    setEntryWindow(QStringLiteral("frmSVEntry"), {QStringLiteral("repDetailing_SV"), [] {
+                                                      const auto& current = Current_SVSection();
+                                                      return current && current() != nullptr;
+                                                  }});
+}
+
+clsReports::clsReports() = default;
+
+clsReports::~clsReports() {
+    flushTrace();
+}
+
+// ---------------------------------------------------------------- trace lines
+
+void clsReports::trace(const QString& line) {
+    m_trace << line;
+}
+
+// The trace lines of a run go to the log in one write at its end (or when it
+// fails), so a report of thousands of rows is not slowed by the log.
+void clsReports::flushTrace() {
+    if (m_trace.isEmpty()) return;
+    basDetailing::ErrorLog().LogErrors(m_trace);
+    m_trace.clear();
+}
+
+// ---------------------------------------------------------------- page frame
+
+void clsReports::StartReportPage(PrintControl& control, const QString& title) {
+    control.setPageBorder(0);
+    control.setMarginTop("1.5cm");
+    control.setMarginBottom("1.5cm");
+    control.setMarginLeft("1.5cm");
+    control.setMarginRight("1.5cm");
+    control.setFontSize(10);
+
+    // Letterhead, its right edge against the logo.
+    control.setCurrentY("1.5cm");
+    control.StartTable();
+    control.setTableBorder(PrintControl::tbNone);
+    control.setTableFormat(QStringLiteral("<+4.5cm;"));
+    control.setPicture(logoPicture());
+    const double logoWidth = (control.PictureRight() - control.PictureLeft()) / 4;
+    const QStringList rows = letterheadRows(Haldor().Company());
+    if (!rows.isEmpty()) control.AddTable(QStringLiteral("<+4.5cm;"), QString(), rows.join(u';') + u';');
+    const double indent = control.PageWidth() -
+                          (control.MarginLeft() + control.MarginRight() + control.TableWidth() + logoWidth);
+    if (indent > 0) control.setTableCell(PrintControl::tcIndent, indent);
+    control.setTableCell(PrintControl::tcFontSize, 10);
+    control.setTableCell(PrintControl::tcRowHeight, "0.46cm");
+    control.EndTable();
+
+    // Logo, a quarter of its size, against the right margin.
+    const QImage logo = logoPicture();
+    if (!logo.isNull())
+        control.DrawPicture(logo, control.PageWidth() - control.MarginRight() - logoWidth, "1.6cm", "25%",
+                            "25%");
+
+    // Job table.
+    control.setCurrentY("1.5cm");
+    control.StartTable();
+    control.setTableBorder(PrintControl::tbNone);
+    control.setTableCell(PrintControl::tcCols, 2);
+    control.setTableCell(PrintControl::tcRows, 5);
+    control.setTableCell(PrintControl::tcIndent, "0cm");
+    control.setTableCell(PrintControl::tcFontSize, 10);
+    control.setTableCell(PrintControl::tcColWidth, PrintControl::All, 1, "1.9cm");
+    control.setTableCell(PrintControl::tcColWidth, PrintControl::All, 2, "7.25cm");
+    control.setTableCell(PrintControl::tcRowHeight, 1, PrintControl::All, 5, PrintControl::All, "0.65cm");
+    control.setTableCell(PrintControl::tcAlign, 1, 1, 5, 2, PrintControl::taLeftMiddle);
+    auto row = [&](int r, const QString& caption, const QString& value) {
+        control.setTableCell(PrintControl::tcText, r, 1, caption);
+        control.setTableCell(PrintControl::tcText, r, 2, value);
+    };
+    row(1, QStringLiteral("Version:"), Common().AppVersion());
+    row(2, QStringLiteral("Job No.:"), Haldor().JobNumber());
+    row(3, QStringLiteral("Job Title:"), Haldor().JobDescription());
+    if (Detailing().InHouseDataServices()) {
+        const OrderTexts order = OrderSelection() ? OrderSelection()() : OrderTexts{};
+        row(4, QStringLiteral("Order:"), order.orderNumber + QStringLiteral("  ") + order.orderLine);
+        row(5, QStringLiteral("P/O No.:"), order.customerPO);
+    } else {
+        const QString project = Project().ProjectName().trimmed();
+        const QString contract = Project().ContractNo().trimmed();
+        if (!contract.isEmpty() || !project.isEmpty()) {
+            row(4, QStringLiteral("Project:"), project);
+            row(5, QStringLiteral("Contract:"), contract);
+        }
+    }
+    control.EndTable();
+
+    // Title bar.
+    control.setCurrentY("5.0cm");
+    control.StartTable();
+    control.setTableBorder(PrintControl::tbNone);
+    control.setTableCell(PrintControl::tcCols, 1);
+    control.setTableCell(PrintControl::tcRows, 1);
+    control.setTableCell(PrintControl::tcBackColor, 1, PrintControl::All, 0xFF0000);
+    control.setTableCell(PrintControl::tcForeColor, 1, PrintControl::All, 0xFFFFFF);
+    control.setTableCell(PrintControl::tcFontBold, 1, 1, true);
+    control.setTableCell(PrintControl::tcFontSize, 10);
+    control.setTableCell(PrintControl::tcColWidth, PrintControl::All, 1,
+                         control.PageWidth() - control.MarginRight() - control.MarginLeft());
+    control.setTableCell(PrintControl::tcRowHeight, 1, PrintControl::All, "0.5cm");
+    control.setTableCell(PrintControl::tcAlign, 1, 1, PrintControl::taCenterMiddle);
+    control.setTableCell(PrintControl::tcText, 1, 1, QStringLiteral("Orlesk Detailing - ") + title);
+    control.EndTable();
+    control.Text(QStringLiteral("\r\n"));
+
+    // Client block.
+    bool wrote = false;
+    for (const QString& line : {Haldor().ClientName(), Haldor().ClientAdd1(), Haldor().ClientAdd2(),
+                                Haldor().ClientAdd3(), Haldor().ClientAdd4()}) {
+        if (line.trimmed().isEmpty()) continue;
+        control.Text(line + QStringLiteral("\r\n"));
+        wrote = true;
+    }
+    const QString tel = Haldor().ClientTel();
+    const QString fax = Haldor().ClientFax();
+    const QString email = Haldor().ClientEmail();
+    if (!tel.trimmed().isEmpty() || !fax.trimmed().isEmpty() || !email.trimmed().isEmpty()) {
+        control.Text(QStringLiteral("\r\n"));
+        QStringList items;
+        if (!tel.trimmed().isEmpty()) items << QStringLiteral("Telephone: ") + tel;
+        if (!fax.trimmed().isEmpty()) items << QStringLiteral("Fax: ") + fax;
+        if (!email.trimmed().isEmpty()) items << QStringLiteral("Email: ") + email;
+        const char* const stops[] = {nullptr, "8cm", "13cm"};
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            if (i > 0) control.setCurrentX(stops[i]);
+            control.Text(items[i]);
+        }
+        wrote = true;
+    }
+    if (wrote) DrawSeparatorRule(control);
+}
+
+void clsReports::DrawSeparatorRule(PrintControl& control) {
+    control.setPenColor(0xFF0000);
+    control.setPenStyle(0);
+    control.Text(QStringLiteral("\r\n"));
+    control.Text(QStringLiteral("\r\n"));
+    control.DrawLine(control.MarginLeft(), control.CurrentY(), control.PageWidth() - control.MarginRight(),
+                     control.CurrentY());
+    control.Text(QStringLiteral("\r\n"));
+}
+
+// ---------------------------------------------------------------- measuring
+
+namespace {
+PrintControl& active(PrintControl* control) {
+    if (!control) throw vb::Error(91, QStringLiteral("Object variable or With block variable not set"));
+    return *control;
+}
+} // namespace
+
+double clsReports::TextWidth(const QString& strText, const std::optional<QString>& vntFontName,
+                             const std::optional<double>& vntFontSize) const {
+    PrintControl& control = active(m_ActiveVSView);
+    const QString oldName = control.FontName();
+    const double oldSize = control.FontSize();
+    if (vntFontName) control.setFontName(*vntFontName);
+    if (vntFontSize) control.setFontSize(vb::CInt(*vntFontSize));
+    const double width = control.TextWidth(strText);
+    if (vntFontName) control.setFontName(oldName);
+    if (vntFontSize) control.setFontSize(oldSize);
+    return width;
+}
+
+double clsReports::SmusPerPixelX() const {
+    const PrintControl& control = active(m_ActiveVSView);
+    return double(qint16(control.PixelUnit())) / 360.0 * control.TwipsPerPixelX();
+}
+
+double clsReports::SmusPerPixelY() const {
+    const PrintControl& control = active(m_ActiveVSView);
+    return double(qint16(control.PixelUnit())) / 360.0 * control.TwipsPerPixelY();
+}
+
+double clsReports::PixelsPerSmuX() const {
+    return 1.0 / SmusPerPixelX();
+}
+
+double clsReports::PixelsPerSmuY() const {
+    return 1.0 / SmusPerPixelY();
+}
+
+// ---------------------------------------------------------------- page numbers
+
+void clsReports::pageNumbers(PrintControl& control) {
+    for (int p = 1; p <= control.PageCount(); ++p) {
+        control.StartOverlay(p);
+        control.setFontName(QStringLiteral("Arial"));
+        control.setFontSize(8);
+        control.setCurrentX(control.MarginLeft());
+        control.setCurrentY(control.MarginTop() - 425);
+        control.Text(QStringLiteral("Page ") + QString::number(p) + QStringLiteral(" of ") +
+                     QString::number(control.PageCount()));
+        control.EndOverlay();
+    }
+}
+
+// Indents the current table so that it stands centred between the margins.
+void clsReports::centreTable(PrintControl& control) {
+    const double indent =
+        (control.PageWidth() - control.MarginLeft() - control.MarginRight() - control.TableWidth()) / 2;
+    if (indent > 0) control.setTableCell(PrintControl::tcIndent, indent);
+}

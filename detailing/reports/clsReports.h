@@ -1,0 +1,161 @@
+#pragma once
+// The detailing program's report object. Every report is a member run by name
+// with the print control as its one argument (the summary, costing and Selvac
+// detailed reports), on the page frame of the first page, the column tables,
+// the report rows and the hole symbols kept here. A report draws its whole
+// document, page numbers included; printing, preview and PDF then use that
+// one recorded document.
+#include "detailing/reports/sReportItem.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class PrintControl;
+class clsPhaseQtys;
+class clsPrices;
+class clsSVSection;
+
+// The optional arguments of the hole symbols.
+struct ReportSymbolOptions {
+    std::optional<int> FillColor{};
+    std::optional<int> FillStyle{};
+    std::optional<bool> CrossCentres{};
+    std::optional<int> ScaleMode{}; // 3 pixels; another value the control's unit
+};
+
+class clsReports {
+public:
+    // One mark as a family hands it to the row builder.
+    struct ReportMark {
+        const clsPhaseQtys* PhaseQtys = nullptr;
+        QString FamilyCode;
+        QString SecRef;
+        QString Mark;
+        QString AssemblyMark;
+        qint32 AssemblyQty = -1;
+        QString AccType = QStringLiteral("0");
+        qint32 Length = -1;
+        qint32 Length2 = -1;
+        double UnitWeight = -1;
+        qint32 Qty = 0;
+        QString RevCode;
+        QDateTime Revised;
+        QString ExtCode;
+        QDateTime Extracted;
+    };
+    using MarkVisitor = std::function<void(ReportMark&)>;
+    // Visits the open project's marks of one family in collection order.
+    using FamilyMarks = std::function<void(const MarkVisitor&)>;
+    // The families the summary and costing reports gather, by family code
+    // ("AC", "EB", "TV", "SV"); the Selvac bars are known from the start, a
+    // family that joins the program later adds itself here.
+    static void setFamilyMarks(const QString& familyCode, FamilyMarks marks);
+
+    // What an entry window offers the detailed reports: the report's name and
+    // whether the window has a mark in hand.
+    struct EntryWindow {
+        QString report;
+        std::function<bool()> hasMarkInHand;
+    };
+    // By window name ("frmSVEntry", "frmSecEntry", "frmEBEntry").
+    static void setEntryWindow(const QString& windowName, EntryWindow window);
+    static std::optional<EntryWindow> entryWindow(const QString& windowName);
+    // The Selvac entry window's bar in hand (its Current_SVSection); null when none.
+    static std::function<clsSVSection*()>& Current_SVSection();
+
+    // In in-house mode the job table shows the order selection's order number,
+    // order line and customer purchase order number.
+    struct OrderTexts {
+        QString orderNumber, orderLine, customerPO;
+    };
+    static std::function<OrderTexts()>& OrderSelection();
+
+    // The program-wide price list: empty at start-up, replaced by every costing
+    // run; while it is set, every report's rows carry prices.
+    static std::shared_ptr<const clsPrices> PriceList();
+    static void setPriceList(std::shared_ptr<const clsPrices> prices);
+
+    // Registers "repSummary" and "repCosting" with the
+    // program's reports; each run uses a fresh reports object.
+    static void registerReports();
+
+    clsReports();
+    ~clsReports();
+    clsReports(const clsReports&) = delete;
+    clsReports& operator=(const clsReports&) = delete;
+
+    PrintControl* ActiveVSView() const { return m_ActiveVSView; }
+    void setActiveVSView(PrintControl* control) { m_ActiveVSView = control; }
+
+    // ---- the reports
+    void repSummary(PrintControl& control);
+    // Asks for the discount through the prompts; a missing price list fails
+    // before the question.
+    void repCosting(PrintControl& control);
+
+    // ---- page frame and measuring (twips unless said otherwise)
+    void StartReportPage(PrintControl& control, const QString& title);
+    void DrawSeparatorRule(PrintControl& control);
+    // Width of the text on ActiveVSView in that font; the control's font is put back.
+    double TextWidth(const QString& strText, const std::optional<QString>& vntFontName = std::nullopt,
+                     const std::optional<double>& vntFontSize = std::nullopt) const;
+    double PixelsPerSmuX() const;
+    double PixelsPerSmuY() const;
+    double SmusPerPixelX() const;
+    double SmusPerPixelY() const;
+
+    // ---- column tables, centred at the control's current position
+    void repSummaryHeader(PrintControl& control);
+    void repCostingHeader(PrintControl& control);
+    void repDetailing_EB_Header(PrintControl& control);
+    void repDetailing_SV1_Header(PrintControl& control);
+    void repDetailing_SV2_Header(PrintControl& control);
+    void repDetailing_TV1_Header(PrintControl& control);
+    void repDetailing_TV2_Header(PrintControl& control);
+
+    // ---- hole symbols on ActiveVSView; sizes in pixels
+    using SymbolOptions = ReportSymbolOptions;
+    void hole(double dblX, double dblY, const SymbolOptions& options = {});
+    void CounterformIn(double dblX, double dblY, const SymbolOptions& options = {});
+    void CounterformOut(double dblX, double dblY, const SymbolOptions& options = {});
+    void CompoundingBolt(double dblX, double dblY, const SymbolOptions& options = {});
+    void SlotHorizontal(double dblX, double dblY, const SymbolOptions& options = {});
+    void SlotVertical(double dblX, double dblY, const SymbolOptions& options = {});
+    // A line, or a box (filled or not), between two points in pixels.
+    void DrawLine(double dblX1, double dblY1, double dblX2, double dblY2, int lngColor, bool vntBox = false,
+                  bool vntFilled = false, std::optional<int> vntDrawStyle = std::nullopt);
+
+    // ---- report rows
+    // Adds the mark's rows: one, or in a phased project one per selected phase
+    // the mark has a quantity row for. The mark's revision values carry the
+    // latest revision over to its later phases.
+    void sReportItem_Add(std::vector<sReportItem>& rows, ReportMark& mark);
+    // Every mark of the project, family by family (AC, EB, TV, SV).
+    std::vector<sReportItem> gatherRows();
+    // Row positions in report order: an exchange sort on family, section
+    // reference, mark and phase (not stable, as people know the printed order).
+    static std::vector<int> sortIndex(const std::vector<sReportItem>& rows);
+    const QStringList& selectedPhases() const { return m_selectedPhases; }
+
+private:
+    static std::map<QString, FamilyMarks>& familyMarks();
+    void symbol(int kind, double x, double y, const SymbolOptions& options);
+    void centreTable(PrintControl& control);
+    void headerTable(PrintControl& control, const QString& format, const QString& captions,
+                     const QString& body, const QString& then);
+    void pageNumbers(PrintControl& control);
+    void trace(const QString& line);
+    void flushTrace();
+    struct TraceFlush;
+
+    PrintControl* m_ActiveVSView = nullptr;
+    QStringList m_selectedPhases;
+    QStringList m_trace;
+    // The drawing made for the latest bar of a detailed report.
+    std::shared_ptr<void> m_drawing;
+};

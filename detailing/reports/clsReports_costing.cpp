@@ -1,0 +1,240 @@
+// The costing report: every mark priced from the price list after the
+// discount the user gives, with unit rates, costs and cost totals.
+#include "detailing/app/clsPrices.h"
+#include "detailing/reports/clsReports.h"
+#include "detailing/reports/ReportLines.h"
+#include "framework/Clock.h"
+#include "framework/clsCommon.h"
+#include "platform/print/PrintControl.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/vb/VbDate.h"
+
+using namespace reportlines;
+
+namespace {
+struct CostingFormats {
+    QString mark, section, sectionThen, family, emptyRow;
+};
+
+CostingFormats costingFormats(const ReportMode& mode) {
+    if (mode.phased)
+        return {QStringLiteral(
+                    "<+2.2cm|<+1.65cm|^+1.35cm|^+1.0cm|^+2.3cm|>+1.65cm|>+1.8cm|>+1.8cm|>+1.65cm|>+1.75cm|"
+                    ">+1.5cm"),
+                QStringLiteral("^+2.2cm|<+6.3cm|>+1.65cm|>+1.6cm|>+2cm|>+1.65cm|>+1.25cm|>+2cm;"),
+                QStringLiteral("^+2.2cm|<+6.3cm|>+1.65cm|>+1.6cm|>+2cm|>+1.65cm|>+1.25cm|>+2cm;"),
+                QStringLiteral("^+2.2cm|<+6.3cm|>+1.65cm|>+1.6cm|>+2cm|>+1.65cm|>+1.25cm|>+2cm;"),
+                QStringLiteral("||||||||||||")};
+    if (mode.inHouse)
+        return {
+            QStringLiteral("<+2.2cm|<+1.65cm|>+1.65cm|>+1.8cm|>+1.8cm|>+1.65cm|>+1.75cm|>+1.5cm"),
+            QStringLiteral(
+                "0.1cm|<+3.9cm                 |>+1.65cm                           |>+1.8cm   |>+1.8cm    "
+                "                                           |>+1.75cm                                  "
+                "     |>+1.5cm   |>+1.75cm;"),
+            QStringLiteral("0.1cm|<+3.9cm|>+1.65cm|>+1.8cm|>+1.8cm|>+1.75cm|>+1.5cm|>+1.75cm;"),
+            QStringLiteral("^0.1cm|<+3.9cm|>+1.65cm|>+1.8cm|>+1.8cm|>+1.75cm|>+1.5cm|>+1.75cm;"),
+            QStringLiteral("||||||||")};
+    return {
+        QStringLiteral("<+2.2cm|<+1.65cm|^+1.0cm|^+2.3cm|>+1.65cm|>+1.8cm|>+1.8cm|>+1.65cm|>+1.75cm|>+1.5cm"),
+        QStringLiteral("2.2cm|<+4.95cm|>+1.65cm|>+1.8cm|>+1.8cm|>+1.65cm|>+1.25cm|>+2.0cm;"),
+        QStringLiteral("2.2cm|<+4.95cm|>+1.65cm|>+1.8cm|>+1.8cm|>+1.65cm|>+1.25cm|>+2.0cm;"),
+        QStringLiteral("2.2cm|<+4.95cm|>+1.65cm|>+1.8cm|>+1.8cm|>+1.65cm|>+1.25cm|>+2.0cm;"),
+        QStringLiteral("||||||||||")};
+}
+
+bool priced(const sReportItem& row) {
+    return row.Price.units() != -10000;
+}
+
+// Asks until the answer is empty (Cancel included) or a number.
+double askDiscount() {
+    for (;;) {
+        const QString answer =
+            Prompts::current()
+                .inputBox(QStringLiteral("Enter your discount %age or select cancel if not applicable"),
+                          QStringLiteral("Detailing Costing Report"), QString())
+                .value_or(QString());
+        if (answer.isEmpty() || vb::isNumeric(answer))
+            return Common().MakeNumeric(vb::Variant(answer), vb::Variant(0.0)).toDouble();
+        Common().MsgBox(QStringLiteral("Invalid Entry!\r\r- The discount %age you've entered is invalid!"),
+                        16, QStringLiteral("Cannot Proceed"));
+    }
+}
+} // namespace
+
+void clsReports::repCosting(PrintControl& control) {
+    // 1-2. A fresh price list, then the discount.
+    setPriceList(std::make_shared<const clsPrices>());
+    const double discount = askDiscount();
+
+    const ReportMode mode = ReportMode::current();
+    const CostingFormats formats = costingFormats(mode);
+
+    // 3-4. Rows in report order.
+    const std::vector<sReportItem> rows = gatherRows();
+    const std::vector<int> index = sortIndex(rows);
+    const int n = int(rows.size());
+
+    // 5. Document and page frame.
+    control.StartDoc();
+    control.setHdrFontName(QStringLiteral("Arial"));
+    control.setHdrFontSize(8);
+    control.setHeader(QStringLiteral("|Detailing Costing Report|") +
+                      vb::formatDate(Clock::now(), QStringLiteral("dd mmmm yyyy  hh:mm")));
+    control.Text(QStringLiteral("\r"));
+    StartReportPage(control, QStringLiteral("Detailing Costing Report"));
+
+    // 6. Price-list box.
+    control.StartTable();
+    control.setTableCell(PrintControl::tcFontSize, 10);
+    control.setTableBorder(PrintControl::tbNone);
+    control.setTableCell(PrintControl::tcRows, 2);
+    control.setTableCell(PrintControl::tcCols, 1);
+    control.setTableCell(PrintControl::tcColWidth, 1, 1,
+                         control.PageWidth() - control.MarginLeft() - control.MarginRight());
+    for (int r : {1, 2}) {
+        control.setTableCell(PrintControl::tcRowHeight, r, PrintControl::All, 4, PrintControl::All, "1cm");
+        control.setTableCell(PrintControl::tcAlign, r, 1, PrintControl::taCenterMiddle);
+        control.setTableCell(PrintControl::tcFontBold, r, 1, true);
+    }
+    control.setTableCell(PrintControl::tcText, 1, 1, PriceList()->HeaderText());
+    control.setTableCell(
+        PrintControl::tcText, 2, 1,
+        QStringLiteral("This costing report is for guidance only and does not constitute a firm "
+                       "offer or any liability on the behalf of Orlesk Dravik to supply materials "
+                       "at these prices."));
+    control.EndTable();
+    control.Text(QStringLiteral("\r"));
+    repCostingHeader(control);
+
+    Totals section, family, grand;
+    auto roomCheck = [&](double needed) {
+        if (roomLeft(control) < needed) {
+            control.NewPage();
+            control.Text(QStringLiteral("\r"));
+            repCostingHeader(control);
+        }
+    };
+    auto totalsTable = [&](const QString& caption, const Totals& t, const QString& layout,
+                           const QString& then, bool familyLevel) {
+        control.Text(QStringLiteral("\r"));
+        control.StartTable();
+        control.setTableCell(PrintControl::tcFontSize, 10);
+        if (familyLevel) control.setTableBorder(PrintControl::tbTop);
+        control.setTableBorder(PrintControl::tbTopBottom);
+        control.AddTable(layout, QString(),
+                         u'|' + caption + QStringLiteral(" Totals|") + vb::Format(double(t.qty), "####") +
+                             QStringLiteral("||") + vb::Format(double(t.linear) / 1000.0, "####0.000") +
+                             u'|' + vb::Format(t.weight, "######0.00") + QStringLiteral("||") +
+                             vb::Format(double(t.cost) / 100.0, "###0.00"));
+        control.setTableFormat(then);
+        for (int c = 2; c <= 8; ++c)
+            control.setTableCell(PrintControl::tcFontBold, 1, c, true);
+        centreTable(control);
+        control.EndTable();
+    };
+
+    // 7. Rows.
+    for (int i = 0; i < n; ++i) {
+        const sReportItem& row = rows[size_t(index[size_t(i)])];
+        const bool last = i == n - 1;
+        const qint64 multiplier = multiplierOf(row);
+        const double rateFactor = (100.0 - discount) / 100.0;
+        for (Totals* level : {&section, &family, &grand}) {
+            level->add(row, multiplier);
+            if (priced(row))
+                level->cost = qint64(vb::roundHalfEven(
+                    double(level->cost) + row.Price.toDouble() * (100.0 - discount) * double(multiplier)));
+        }
+
+        const bool revision = mode.showRevision() && isRevisedSinceExtraction(row);
+        QString line1 = row.SecRef + u'|' + row.Mark + u'|';
+        if (mode.phased) line1 += row.PhaseRef + u'|';
+        if (mode.revisionColumns())
+            line1 +=
+                mode.showRevision() ? row.RevCode + u'|' + dayText(row.Revised) + u'|' : QStringLiteral("||");
+        line1 += vb::Format(double(row.Qty), "###0") + u'|';
+        line1 += (row.Length == -1 ? QString() : vb::Format(double(row.Length) / 1000.0, "##0.000")) + u'|';
+        line1 += (row.Length == -1 || row.FamilyCode == QLatin1String("AC")
+                      ? QString()
+                      : vb::Format(double(multiplier * row.Length) / 1000.0, "####0.000")) +
+                 u'|';
+        line1 +=
+            vb::Format(row.UnitWeight == -1 ? 0.0 : double(multiplier) * row.UnitWeight, "######0.00") + u'|';
+        if (priced(row)) {
+            const double rate = row.Price.toDouble() * rateFactor;
+            line1 +=
+                vb::Format(rate, "##0.00") + u'|' + vb::Format(rate * double(multiplier), "###0.00") + u'|';
+        } else {
+            line1 += QStringLiteral("   N/A|    N/A|");
+        }
+
+        SecondLine line2;
+        line2.cell(QString());
+        line2.cell(row.AssemblyMark.trimmed());
+        if (mode.phased) line2.cell(QString());
+        if (mode.revisionColumns()) {
+            line2.cell(revision ? stars(row.RevCode) : QString());
+            line2.cell(mode.showRevision() ? timeText(row.Revised) : QString());
+        }
+        line2.cell(!mode.inHouse && row.AssemblyQty >= 1 ? vb::Format(double(row.AssemblyQty), "###0")
+                                                         : QString());
+        line2.cell(row.Length2 == -1 ? QString() : vb::Format(double(row.Length2) / 1000.0, "##0.000"));
+
+        if (!last) roomCheck(line2.isEmpty() ? 451.2 : 676.8);
+
+        control.StartTable();
+        control.setTableCell(PrintControl::tcFontSize, 10);
+        control.setTableBorder(PrintControl::tbNone);
+        control.AddTable(formats.mark, QString(),
+                         formats.emptyRow + u';' + line1 + u';' +
+                             (line2.isEmpty() ? QString() : line2.text()));
+        control.setTableFormat(formats.mark + u';');
+        if (revision) {
+            const int revColumn = mode.phased ? 4 : 3;
+            for (int r : {2, 3}) {
+                control.setTableCell(PrintControl::tcFontBold, r, revColumn, true);
+                control.setTableCell(PrintControl::tcForeColor, r, revColumn, 255);
+            }
+        }
+        centreTable(control);
+        control.EndTable();
+
+        const sReportItem* next = last ? nullptr : &rows[size_t(index[size_t(i + 1)])];
+        // A run of one section reference ends with its family too: two
+        // families never share a subtotal.
+        if (!next || next->SecRef != row.SecRef || next->FamilyCode != row.FamilyCode) {
+            roomCheck(451.2);
+            totalsTable(row.SecRef, section, formats.section, formats.sectionThen, false);
+            section = {};
+        }
+        if (!next || next->FamilyCode != row.FamilyCode) {
+            roomCheck(451.2);
+            totalsTable(familyCaption(row.FamilyCode), family, formats.family, formats.family, true);
+            family = {};
+        }
+    }
+
+    // 9. Grand total.
+    control.Text(QStringLiteral("\r"));
+    control.StartTable();
+    control.setTableCell(PrintControl::tcFontSize, 10);
+    control.setTableBorder(PrintControl::tbTop);
+    control.setTableBorder(PrintControl::tbTopBottom);
+    control.AddTable(formats.family, QString(),
+                     QStringLiteral("|Grand Totals|") + vb::Format(double(grand.qty), "####") +
+                         QStringLiteral("||") + vb::Format(double(grand.linear) / 1000.0, "####0.000") +
+                         u'|' + vb::Format(grand.weight, "######0.00") + QStringLiteral("||") +
+                         vb::Format(double(grand.cost) / 100.0, "###0.00"));
+    control.setTableFormat(formats.family);
+    for (int c = 2; c <= 8; ++c)
+        control.setTableCell(PrintControl::tcFontBold, 1, c, true);
+    centreTable(control);
+    control.EndTable();
+    control.EndDoc();
+
+    // 10. Page numbers.
+    pageNumbers(control);
+    flushTrace();
+}

@@ -1,0 +1,141 @@
+// Report rows: a mark's rows per selected phase, priced from the program-wide
+// price list, gathered family by family and put in report order.
+#include "detailing/app/basGlobals.h"
+#include "detailing/app/clsDetailing.h"
+#include "detailing/app/clsPhaseQtys.h"
+#include "detailing/app/clsPrices.h"
+#include "detailing/app/clsProject.h"
+#include "detailing/model/clsSelvacs.h"
+#include "detailing/reports/clsReports.h"
+#include "platform/vb/VbDate.h"
+
+namespace {
+void price(sReportItem& row) {
+    const auto prices = clsReports::PriceList();
+    row.Price = prices ? prices->PriceByRef(row.SecRef, row.Mark, row.AccType, double(row.Length) / 1000.0)
+                       : vb::Currency();
+}
+
+sReportItem rowOf(const clsReports::ReportMark& m, const QString& phaseRef) {
+    sReportItem row;
+    row.FamilyCode = m.FamilyCode;
+    row.PhaseRef = phaseRef;
+    row.SecRef = m.SecRef;
+    row.Mark = m.Mark;
+    row.AssemblyMark = m.AssemblyMark;
+    row.AssemblyQty = m.AssemblyQty;
+    row.AccType = m.AccType;
+    row.RevCode = m.RevCode;
+    row.Revised = m.Revised;
+    row.ExtCode = m.ExtCode;
+    row.Extracted = m.Extracted;
+    row.Qty = m.Qty;
+    row.Length = m.Length;
+    row.Length2 = m.Length2;
+    row.UnitWeight = m.UnitWeight;
+    return row;
+}
+
+// The project's Selvac bars, as the reports read them.
+void selvacMarks(const clsReports::MarkVisitor& visit) {
+    auto* bars = dynamic_cast<clsSelvacs*>(&Project().Selvacs());
+    if (!bars) return;
+    for (const clsSVSection& bar : *bars) {
+        clsReports::ReportMark m;
+        m.PhaseQtys = &bar.PhaseQtys();
+        m.FamilyCode = QStringLiteral("SV");
+        m.SecRef = bar.SecRef();
+        m.Mark = bar.mark();
+        m.AssemblyMark = bar.assembly();
+        m.AssemblyQty = bar.AssemblyQty();
+        m.AccType = QStringLiteral("0");
+        m.Length = bar.Length_mm();
+        m.Length2 = -1;
+        m.UnitWeight = bar.Weight();
+        m.Qty = bar.Qty();
+        m.RevCode = bar.RevCode();
+        m.Revised = bar.revised();
+        m.ExtCode = bar.ExtCode();
+        m.Extracted = bar.extracted();
+        visit(m);
+    }
+}
+} // namespace
+
+void clsReports::sReportItem_Add(std::vector<sReportItem>& rows, ReportMark& mark) {
+    trace(QStringLiteral("sReportItem_Add - A"));
+    if (!Project().IsPhased()) {
+        trace(QStringLiteral("sReportItem_Add - B"));
+        trace(QStringLiteral("sReportItem_Add - C"));
+        sReportItem row = rowOf(mark, QString());
+        for (QChar step = u'D'; step <= u'R'; step = QChar(step.unicode() + 1))
+            trace(QStringLiteral("sReportItem_Add - ") + step);
+        if (PriceList()) {
+            price(row);
+            trace(QStringLiteral("sReportItem_Add - S"));
+        }
+        trace(QStringLiteral("sReportItem_Add - T"));
+        rows.push_back(std::move(row));
+        return;
+    }
+    m_selectedPhases = Detailing().SelectedPhases();
+    for (qsizetype i = 0; i + 1 < m_selectedPhases.size(); ++i) {
+        const QString& phase = m_selectedPhases[i];
+        if (!mark.PhaseQtys) continue;
+        for (const clsPhaseQty& q : *mark.PhaseQtys) {
+            if (q.PhaseRef() != phase) continue;
+            mark.Qty = q.Qty();
+            if (vb::toDateSerial(q.revised()) > vb::toDateSerial(mark.Revised)) {
+                mark.RevCode = q.RevCode();
+                mark.Revised = q.revised();
+            }
+            mark.ExtCode = q.ExtCode();
+            mark.Extracted = q.extracted();
+            sReportItem row = rowOf(mark, phase);
+            price(row);
+            rows.push_back(std::move(row));
+        }
+    }
+}
+
+std::vector<sReportItem> clsReports::gatherRows() {
+    std::vector<sReportItem> rows;
+    for (const char* code : {"AC", "EB", "TV", "SV"}) {
+        const auto it = familyMarks().find(QString::fromLatin1(code));
+        FamilyMarks marks = it != familyMarks().end() ? it->second : FamilyMarks();
+        if (!marks && QLatin1String(code) == QLatin1String("SV")) marks = selvacMarks;
+        if (!marks) continue;
+        marks([&](ReportMark& m) { sReportItem_Add(rows, m); });
+    }
+    return rows;
+}
+
+namespace {
+int familyOrder(const QString& code) {
+    if (code == QLatin1String("AC")) return 0;
+    if (code == QLatin1String("EB")) return 1;
+    if (code == QLatin1String("TV")) return 2;
+    if (code == QLatin1String("SV")) return 3;
+    return 4;
+}
+
+bool ordersBefore(const sReportItem& a, const sReportItem& b) {
+    const int fa = familyOrder(a.FamilyCode), fb = familyOrder(b.FamilyCode);
+    if (fa != fb) return fa < fb;
+    if (const int c = a.SecRef.compare(b.SecRef); c != 0) return c < 0;
+    if (const int c = a.Mark.compare(b.Mark); c != 0) return c < 0;
+    return a.PhaseRef.compare(b.PhaseRef) < 0;
+}
+} // namespace
+
+std::vector<int> clsReports::sortIndex(const std::vector<sReportItem>& rows) {
+    const int n = int(rows.size());
+    std::vector<int> index(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        index[size_t(i)] = i;
+    for (int j = 0; j < n; ++j)
+        for (int k = j + 1; k < n; ++k)
+            if (ordersBefore(rows[size_t(index[size_t(k)])], rows[size_t(index[size_t(j)])]))
+                std::swap(index[size_t(j)], index[size_t(k)]);
+    return index;
+}

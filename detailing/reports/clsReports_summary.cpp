@@ -1,0 +1,271 @@
+// The summary report: every mark of the project as a small table, sorted by
+// family, section reference, mark and phase, with section, family and grand
+// totals of quantity, linear metres and weight.
+#include "detailing/app/basGlobals.h"
+#include "detailing/app/clsDetailing.h"
+#include "detailing/app/clsProject.h"
+#include "detailing/reports/clsReports.h"
+#include "detailing/reports/ReportLines.h"
+#include "framework/Clock.h"
+#include "platform/print/PrintControl.h"
+#include "platform/vb/VbDate.h"
+
+using namespace reportlines;
+
+namespace {
+struct SummaryFormats {
+    QString mark, section, sectionThen, family, familyThen, grand, grandThen, emptyRow;
+};
+
+SummaryFormats summaryFormats(const ReportMode& mode) {
+    if (mode.phased)
+        return {QStringLiteral(
+                    "<+2.3cm|<+1.75cm|^+1.5cm|^+1.0cm|^+2.3cm|^+1.0cm|^+2.5cm|>+1.65cm|>+1.75cm|>+1.75cm|"
+                    ">+1.75cm"),
+                QStringLiteral(
+                    "<+2.3cm|<+10.05cm               |>+1.65cm                           |>+1.75cm|>+1.75cm "
+                    "                                             |>+1.75cm"),
+                QStringLiteral(
+                    "^+2.3cm|<+10.05cm               |>+1.65cm                           |>+1.75cm|>+1.75cm "
+                    "                                             |>+1.75cm;"),
+                QStringLiteral(
+                    "<+2.3cm|<+10.05cm                     |>+1.65cm                               |>+1.75cm|"
+                    ">+1.75cm                                               |>+1.75cm"),
+                QStringLiteral(
+                    "^+2.3cm|<+10.05cm                     |>+1.65cm                               |>+1.75cm|"
+                    ">+1.75cm                                               |>+1.75cm;"),
+                QStringLiteral(
+                    "<+2.3cm|<+10.05cm   |>+1.65cm                                |>+1.75cm|>+1.75cm        "
+                    "                                        |>+1.75cm"),
+                QStringLiteral(
+                    "^+2.3cm|<+10.05cm   |>+1.65cm                                |>+1.75cm|>+1.75cm        "
+                    "                                        |>+1.75cm;"),
+                QStringLiteral("||||||||||||")};
+    if (mode.inHouse)
+        return {
+            QStringLiteral("<+2.3cm|<+1.75cm|>+1.65cm|>+1.75cm|>+1.75cm|>+1.75cm"),
+            QStringLiteral(
+                "<+2.3cm|<+1.75cm                |>+1.65cm                           |>+1.75cm  |>+1.75cm "
+                "                                             |>+1.75cm"),
+            QStringLiteral(
+                "<+2.3cm|<+1.75cm                |>+1.65cm                           |>+1.75cm  |>+1.75cm "
+                "                                             |>+1.75cm;"),
+            QStringLiteral(
+                "<+2.3cm|<+1.75cm                      |>+1.65cm                               |>+1.75cm  "
+                "|>+1.75cm                                               |>+1.75cm"),
+            QStringLiteral(
+                "<+2.3cm|<+1.75cm                      |>+1.65cm                               |>+1.75cm  "
+                "|>+1.75cm                                               |>+1.75cm;"),
+            QStringLiteral(
+                "<+2.3cm|<+1.75cm                |>+1.65cm                                |>+1.75cm|>+1.75cm "
+                "                                               |>+1.75cm"),
+            QStringLiteral(
+                "<+2.3cm|<+1.75cm                |>+1.65cm                                |>+1.75cm|>+1.75cm "
+                "                                               |>+1.75cm;"),
+            QStringLiteral("|||||||")};
+    return {
+        QStringLiteral(
+            "<+2.3cm|<+1.75cm|^+1.0cm|^+2.3cm|^+1.0cm|^+2.5cm|>+1.65cm|>+1.75cm|>+1.75cm|>+1.75cm"),
+        QStringLiteral(
+            "<+2.3cm|<+8.55cm                |>+1.65cm                           |>+1.75cm|>+1.75cm     "
+            "                                         |>+1.75cm;"),
+        QStringLiteral(
+            "+2.3cm |<+8.55cm                |>+1.65cm                           |>+1.75cm|>+1.75cm     "
+            "                                         |>+1.75cm;"),
+        QStringLiteral(
+            "<+2.3cm|<+8.55cm                      |>+1.65cm                               |>+1.75cm|"
+            ">+1.75cm                                               |>+1.75cm;"),
+        QStringLiteral(
+            "+2.3cm |<+8.55cm                      |>+1.65cm                               |>+1.75cm|"
+            ">+1.75cm                                               |>+1.75cm;"),
+        QStringLiteral(
+            "<+2.3cm|<+8.55cm                |>+1.65cm                                |>+1.75cm|>+1.75cm    "
+            "                                            |>+1.75cm;"),
+        QStringLiteral(
+            "+2.3cm |<+8.55cm                |>+1.65cm                                |>+1.75cm|>+1.75cm    "
+            "                                            |>+1.75cm;"),
+        QStringLiteral("|||||||||||")};
+}
+} // namespace
+
+void clsReports::repSummary(PrintControl& control) {
+    setActiveVSView(&control);
+    const ReportMode mode = ReportMode::current();
+    const SummaryFormats formats = summaryFormats(mode);
+
+    // 1-2. Rows in report order.
+    const std::vector<sReportItem> rows = gatherRows();
+    const std::vector<int> index = sortIndex(rows);
+    const int n = int(rows.size());
+
+    // 3. Document and page frame.
+    control.StartDoc();
+    control.setHdrFontName(QStringLiteral("Arial"));
+    control.setHdrFontSize(8);
+    control.setHeader(QStringLiteral("|Detailing Summary Report|") +
+                      vb::formatDate(Clock::now(), QStringLiteral("dd mmmm yyyy  hh:mm")));
+    control.Text(QStringLiteral("\r"));
+    StartReportPage(control, QStringLiteral("Summary Report"));
+    control.Text(QStringLiteral("\r"));
+    repSummaryHeader(control);
+
+    Totals section, family, grand;
+    auto roomCheck = [&](double needed) {
+        if (roomLeft(control) < needed) {
+            control.NewPage();
+            control.Text(QStringLiteral("\r"));
+            repSummaryHeader(control);
+        }
+    };
+    auto totalsLine = [&](const QString& caption, const Totals& t) {
+        return QStringLiteral("       |") + caption + QStringLiteral(" Totals|") +
+               vb::Format(double(t.qty), "####") +
+               (mode.inHouse && !mode.phased ? QStringLiteral("|          |")
+                                             : QStringLiteral("|        |")) +
+               vb::Format(double(t.linear) / 1000.0, "####0.000") + QStringLiteral("|") +
+               vb::Format(t.weight, "######0.00");
+    };
+    auto bold = [&](int lastColumn) {
+        for (int c = 2; c <= lastColumn; ++c)
+            control.setTableCell(PrintControl::tcFontBold, 1, c, true);
+    };
+
+    // 4. Rows.
+    for (int i = 0; i < n; ++i) {
+        const sReportItem& row = rows[size_t(index[size_t(i)])];
+        const bool last = i == n - 1;
+        trace(QStringLiteral("repSummary - J"));
+        const qint64 multiplier = multiplierOf(row);
+        section.add(row, multiplier);
+        family.add(row, multiplier);
+        grand.add(row, multiplier);
+
+        trace(QStringLiteral("repSummary - K"));
+        const bool revision = mode.showRevision() && isRevisedSinceExtraction(row);
+        QString line1 = row.SecRef + u'|' + row.Mark + u'|';
+        if (mode.phased) line1 += row.PhaseRef + u'|';
+        if (mode.revisionColumns()) {
+            if (mode.showRevision())
+                line1 += row.RevCode + u'|' + dayText(row.Revised) + u'|' + row.ExtCode + u'|' +
+                         dayText(row.Extracted) + u'|';
+            else
+                line1 += QStringLiteral("||||");
+        }
+        line1 += vb::Format(double(row.Qty), "###0") + u'|';
+        line1 += (row.Length == -1 ? QString() : vb::Format(double(row.Length) / 1000.0, "##0.000")) + u'|';
+        line1 += (row.Length == -1 || row.FamilyCode == QLatin1String("AC")
+                      ? QString()
+                      : vb::Format(double(multiplier * row.Length) / 1000.0, "####0.000")) +
+                 u'|';
+        trace(QStringLiteral("repSummary - L"));
+        line1 +=
+            vb::Format(row.UnitWeight == -1 ? 0.0 : double(multiplier) * row.UnitWeight, "######0.00") + u'|';
+
+        trace(QStringLiteral("repSummary - M"));
+        SecondLine line2;
+        line2.cell(QString());
+        line2.cell(row.AssemblyMark.trimmed());
+        if (mode.phased) line2.cell(QString());
+        if (mode.inHouse && !mode.phased) {
+            line2.cell(QString());
+        } else {
+            if (mode.showRevision()) {
+                line2.cell(revision ? stars(row.RevCode) : QString());
+                line2.cell(timeText(row.Revised));
+                line2.cell(revision ? stars(row.ExtCode) : QString());
+                line2.cell(timeText(row.Extracted));
+            } else {
+                for (int k = 0; k < 4; ++k)
+                    line2.cell(QString());
+            }
+            line2.cell(!mode.inHouse && row.AssemblyQty >= 1 ? vb::Format(double(row.AssemblyQty), "###0")
+                                                             : QString());
+        }
+        trace(QStringLiteral("repSummary - N"));
+        line2.cell(row.Length2 == -1 ? QString() : vb::Format(double(row.Length2) / 1000.0, "##0.000"));
+
+        if (!last) roomCheck(line2.isEmpty() ? 451.2 : 676.8);
+
+        trace(QStringLiteral("repSummary - O"));
+        control.StartTable();
+        control.setTableCell(PrintControl::tcFontSize, 10);
+        control.setTableBorder(PrintControl::tbNone);
+        control.AddTable(formats.mark, QString(),
+                         formats.emptyRow + u';' + line1 + u';' +
+                             (line2.isEmpty() ? QString() : line2.text()));
+        control.setTableFormat(formats.mark + u';');
+        trace(QStringLiteral("repSummary - P"));
+        if (revision) {
+            const int revColumn = mode.phased ? 4 : 3;
+            for (int r : {2, 3})
+                for (int c : {revColumn, revColumn + 2}) {
+                    control.setTableCell(PrintControl::tcFontBold, r, c, true);
+                    control.setTableCell(PrintControl::tcForeColor, r, c, 255);
+                }
+        }
+        trace(QStringLiteral("repSummary - Q"));
+        centreTable(control);
+        control.EndTable();
+
+        const sReportItem* next = last ? nullptr : &rows[size_t(index[size_t(i + 1)])];
+        // A run of one section reference ends with its family too: two
+        // families never share a subtotal.
+        trace(QStringLiteral("repSummary - R"));
+        if (!next || next->SecRef != row.SecRef || next->FamilyCode != row.FamilyCode) {
+            roomCheck(451.2);
+            control.Text(QStringLiteral("\r"));
+            control.StartTable();
+            control.setTableCell(PrintControl::tcFontSize, 10);
+            control.setTableBorder(PrintControl::tbTopBottom);
+            const QString text = totalsLine(row.SecRef, section);
+            if (mode.phased)
+                control.AddTable(formats.section, text, QString());
+            else
+                control.AddTable(formats.section, QString(), text);
+            control.setTableFormat(formats.sectionThen);
+            centreTable(control);
+            bold(8);
+            control.EndTable();
+            section = {};
+        }
+        trace(QStringLiteral("repSummary - S"));
+        if (!next || next->FamilyCode != row.FamilyCode) {
+            roomCheck(451.2);
+            control.Text(QStringLiteral("\r"));
+            control.StartTable();
+            control.setTableCell(PrintControl::tcFontSize, 10);
+            control.setTableBorder(PrintControl::tbTop);
+            control.setTableBorder(PrintControl::tbTopBottom);
+            control.AddTable(formats.family, QString(), totalsLine(familyCaption(row.FamilyCode), family));
+            control.setTableFormat(formats.familyThen);
+            bold(6);
+            centreTable(control);
+            control.EndTable();
+            family = {};
+        }
+    }
+
+    // 5. Grand total.
+    trace(QStringLiteral("repSummary - T"));
+    control.Text(QStringLiteral("\r"));
+    control.StartTable();
+    control.setTableCell(PrintControl::tcFontSize, 10);
+    control.setTableBorder(PrintControl::tbTop);
+    control.setTableBorder(PrintControl::tbTopBottom);
+    control.AddTable(formats.grand, QString(),
+                     (mode.phased ? QStringLiteral("       |Grand Totals|")
+                                  : QStringLiteral("       |Grand Totals            |")) +
+                         vb::Format(double(grand.qty), "####") + QStringLiteral("|        |") +
+                         vb::Format(double(grand.linear) / 1000.0, "####0.000") + u'|' +
+                         vb::Format(grand.weight, "######0.00"));
+    control.setTableFormat(formats.grandThen);
+    bold(6);
+    centreTable(control);
+    control.EndTable();
+    control.EndDoc();
+
+    // 6. Page numbers.
+    pageNumbers(control);
+    setActiveVSView(nullptr);
+    flushTrace();
+}

@@ -1,0 +1,147 @@
+#include "detailing/app/clsPrices.h"
+#include "ReportFixture.h"
+
+using namespace reporttest;
+
+namespace {
+class CostingReportTest : public ReportTest {
+public:
+    // L145/65/16 priced per metre, L175/65/16 per bar, the compound section unpriced.
+    void pricedProject() {
+        writePrices("Orlesk Price List - January 2027",
+                    {{"L145/65/16", "12.50", "M"}, {"L175/65/16", "80.00", " "}});
+        addAssembly("AS1", 3);
+        clsSVSection& a1 = addBar("A1", "L145/65/16", 4);
+        a1.setRevCode("B");
+        a1.setRevised(at("01/12/2026 10:15:00"));
+        clsSVSection& a2 = addBar("A2", "L145/65/16", 2);
+        a2.setAssembly("AS1");
+        addBar("C1", "L145/65/16x2", 1, {500, 5000, 0, 0, 0});
+        addBar("B7", "L175/65/16", 10);
+    }
+
+    // Runs the report answering the discount question with the answers given.
+    PrintControl& run(const QStringList& answers = {QString()}) {
+        for (const QString& a : answers)
+            m_prompts.answer(a);
+        clsReports().repCosting(m_control);
+        return m_control;
+    }
+
+    PrintControl m_control;
+};
+} // namespace
+
+TEST_F(CostingReportTest, RecordingsOfTheFixtureProjects) {
+    pricedProject();
+    expectRecording(run({"10"}), "costing-unphased");
+
+    newProject();
+    Project().setIsPhased(true);
+    addPhase("P1");
+    addPhase("P2");
+    clsSVSection& a1 = addBar("A1", "L145/65/16", 0);
+    a1.PhaseQtys().PhaseByRef("P1")->setQty(3);
+    a1.PhaseQtys().PhaseByRef("P2")->setQty(1);
+    Detailing().setSelectedPhases({"P2", ""});
+    PrintControl phased;
+    m_prompts.answer(QString());
+    clsReports().repCosting(phased);
+    expectRecording(phased, "costing-phased");
+}
+
+TEST_F(CostingReportTest, UnitRatesAndCostsFollowTheDiscount) {
+    pricedProject();
+    run({"12.5"});
+    // A1: 4 bars of 6 m at 12.50 a metre, less 12.5 %.
+    const double rate = 12.5 * 6.0 * 0.875;
+    EXPECT_EQ(lineOf(m_control, "A1").mid(8),
+              (QStringList{QString::number(rate, 'f', 2), QString::number(rate * 4, 'f', 2)}));
+    // A2 in an assembly of 3: six times the bar's cost.
+    EXPECT_EQ(lineOf(m_control, "A2").last(), QString::number(rate * 6, 'f', 2));
+    // Unpriced: "   N/A" and "    N/A"; the quantity still totals.
+    const QList<Shown> shown = shownTexts(m_control);
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const Shown& s) { return s.text == "   N/A"; }));
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const Shown& s) { return s.text == "    N/A"; }));
+    EXPECT_EQ(lineOf(m_control, "L145/65/16x2 Totals").value(1), "1");
+    EXPECT_EQ(lineOf(m_control, "L145/65/16x2 Totals").last(), "0.00");
+    // The grand cost is the sum of the priced rows.
+    const double expected = rate * 4 + rate * 6 + 80.0 * 0.875 * 10;
+    EXPECT_EQ(lineOf(m_control, "Grand Totals").last(), QString::number(expected, 'f', 2));
+    // The price list heads the report with the disclaimer below it.
+    EXPECT_TRUE(textsOf(m_control).contains("Orlesk Price List - January 2027"));
+}
+
+TEST_F(CostingReportTest, TheDiscountQuestionAsksAgainAfterAnInvalidAnswer) {
+    pricedProject();
+    m_prompts.answer("abc").answer(1);
+    run({"", "unused"});
+    ASSERT_EQ(m_prompts.records().size(), 3);
+    const auto& first = m_prompts.records()[0];
+    EXPECT_EQ(first.kind, ScriptedPrompts::Kind::InputBox);
+    EXPECT_EQ(first.text, "Enter your discount %age or select cancel if not applicable");
+    EXPECT_EQ(first.title, "Detailing Costing Report");
+    const auto& invalid = m_prompts.records()[1];
+    EXPECT_EQ(invalid.kind, ScriptedPrompts::Kind::MsgBox);
+    EXPECT_EQ(invalid.text, "Invalid Entry!\r\r- The discount %age you've entered is invalid!");
+    EXPECT_EQ(invalid.title, "Cannot Proceed");
+    EXPECT_EQ(invalid.buttons, 16);
+    EXPECT_EQ(m_prompts.records()[2].kind, ScriptedPrompts::Kind::InputBox);
+    EXPECT_EQ(m_prompts.pending(), 1);
+    // The empty answer means no discount: the rate is the price.
+    EXPECT_EQ(lineOf(m_control, "B7").value(6), "80.00");
+}
+
+TEST_F(CostingReportTest, CancelGivesNoDiscountAndANegativeOneRaisesTheRates) {
+    pricedProject();
+    m_prompts.cancel();
+    clsReports().repCosting(m_control);
+    EXPECT_EQ(lineOf(m_control, "B7").value(6), "80.00");
+    PrintControl raised;
+    m_prompts.answer("-10");
+    clsReports().repCosting(raised);
+    EXPECT_EQ(lineOf(raised, "B7").value(6), "88.00");
+}
+
+TEST_F(CostingReportTest, CostTotalsAreRoundedAtEveryAddition) {
+    writePrices("Prices", {{"L175/65/16", "0.125", " "}});
+    for (int i = 1; i <= 4; ++i)
+        addBar(QStringLiteral("R%1").arg(i), "L175/65/16", 1);
+    run();
+    // 12.5 hundredths a row, rounded halves to even after each: 12, 24, 36, 48.
+    EXPECT_EQ(lineOf(m_control, "L175/65/16 Totals").last(), "0.48");
+    EXPECT_EQ(lineOf(m_control, "Grand Totals").last(), "0.48");
+}
+
+TEST_F(CostingReportTest, LaterReportsOfTheRunCarryPricesAndAMissingListFailsBeforeTheQuestion) {
+    clsReports reports;
+    clsReports::ReportMark mark;
+    mark.FamilyCode = "SV";
+    mark.SecRef = "L175/65/16";
+    mark.Mark = "B7";
+    mark.Length = 6000;
+    mark.Qty = 1;
+    std::vector<sReportItem> rows;
+    reports.sReportItem_Add(rows, mark);
+    EXPECT_EQ(rows.at(0).Price.toDouble(), 0.0); // no costing run yet
+
+    EXPECT_ANY_THROW(run());
+    EXPECT_TRUE(m_prompts.records().isEmpty());
+
+    writePrices("Prices", {{"L175/65/16", "80.00", " "}});
+    run();
+    rows.clear();
+    reports.sReportItem_Add(rows, mark);
+    EXPECT_EQ(rows.at(0).Price.toDouble(), 80.0);
+    mark.SecRef = "NOSUCH";
+    reports.sReportItem_Add(rows, mark);
+    EXPECT_EQ(rows.at(1).Price.toDouble(), -1.0);
+}
+
+TEST_F(CostingReportTest, AProjectWithoutMarksShowsTheBoxHeaderAndGrandTotalsOnly) {
+    writePrices("Prices", {});
+    run();
+    EXPECT_EQ(lineOf(m_control, "Grand Totals"), (QStringList{"Grand Totals", "0.000", "0.00", "0.00"}));
+    EXPECT_TRUE(textsOf(m_control).contains("Cost Total") || textsOf(m_control).contains("Cost"));
+    EXPECT_FALSE(textsOf(m_control).contains("Selvac Totals"));
+}

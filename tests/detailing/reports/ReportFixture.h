@@ -1,0 +1,240 @@
+#pragma once
+// A detailing program set up for reports: the shipped catalogues and logo in a
+// fresh program folder, a fixed clock and version, scripted prompts, a user
+// company and client, and a fresh project to put marks into.
+#include "detailing/app/basDetailing.h"
+#include "detailing/app/basGlobals.h"
+#include "detailing/app/clsDetailing.h"
+#include "detailing/app/clsProject.h"
+#include "detailing/model/Assemblies.h"
+#include "detailing/model/clsSelvacs.h"
+#include "detailing/reports/clsReports.h"
+#include "framework/Clock.h"
+#include "framework/clsCommon.h"
+#include "framework/clsErrorLog.h"
+#include "framework/clsHaldor.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/catalogue/HoleTypes.h"
+#include "platform/catalogue/Sections.h"
+#include "platform/catalogue/SelvacValidator.h"
+#include "platform/ini/IniFile.h"
+#include "platform/print/PrintControl.h"
+#include "platform/print/PrintRecording.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbDate.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+inline std::ostream& operator<<(std::ostream& os, const QString& s) {
+    return os << s.toStdString();
+}
+
+namespace reporttest {
+
+inline QDateTime at(const QString& text) {
+    return *vb::parseDate(text);
+}
+
+// One text the document shows: its page, place and words.
+struct Shown {
+    int page = 0;
+    double x = 0, top = 0;
+    QString text;
+    PrintFontSpec font;
+    QRgb colour = 0;
+};
+
+inline QList<Shown> shownTexts(const PrintControl& c) {
+    QList<Shown> out;
+    for (int p = 1; p <= c.PageCount(); ++p)
+        for (const PrintOp& op : c.page(p).ops)
+            if (op.kind == PrintOp::Kind::Text)
+                out.append({p, op.x1, op.y2, op.text, c.fonts().at(op.font), op.pen & 0xffffff});
+    return out;
+}
+
+inline QStringList textsOf(const PrintControl& c) {
+    QStringList out;
+    for (const Shown& s : shownTexts(c))
+        out << s.text;
+    return out;
+}
+
+// The texts of one table line, blanks trimmed and blank cells left out: those
+// drawn at the same top as the occurrence of a text that trims to first.
+inline QStringList lineOf(const PrintControl& c, const QString& first, int occurrence = 0) {
+    const QList<Shown> all = shownTexts(c);
+    for (const Shown& s : all) {
+        if (s.text.trimmed() != first || occurrence-- > 0) continue;
+        QList<Shown> line;
+        for (const Shown& t : all)
+            if (t.page == s.page && qAbs(t.top - s.top) < 1) line << t;
+        std::sort(line.begin(), line.end(), [](const Shown& a, const Shown& b) { return a.x < b.x; });
+        QStringList texts;
+        for (const Shown& t : line)
+            if (!t.text.trimmed().isEmpty()) texts << t.text.trimmed();
+        return texts;
+    }
+    return {};
+}
+
+class ReportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Prompts::install(&m_prompts);
+        m_program = testsupport::freshFolder(QStringLiteral("program"));
+        Common().overrideAppPath(m_program);
+        clsCommon::setProgramVersion(1, 0, 181);
+        QFile::copy(QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/Logo.BMP"),
+                    m_program + "/Logo.BMP");
+        Haldor().setApplicationTitle(basDetailing::ApplicationTitle());
+        Haldor().SetProgramPaths(basDetailing::ProgramName());
+        Haldor().setPathToLogoBMP(m_program + "/Logo.BMP");
+        QFile::remove(Haldor().PathToApplicationINI());
+        setCompany(QStringLiteral("Q"));
+        Haldor().setJobNumber(QStringLiteral("J-4471"));
+        Haldor().setJobDescription(QStringLiteral("Grain store, bay 3"));
+        setClient({QStringLiteral("Fenwick Steel Ltd"), QStringLiteral("Unit 4, Mill Lane"),
+                   QStringLiteral("Stamford"), QString(), QString(), QStringLiteral("01632 960111"),
+                   QStringLiteral("01632 960112"), QStringLiteral("office@fenwick.example")});
+        m_log = m_program + "/test.LOG";
+        basDetailing::ErrorLog().setPathToErrorLog(m_log);
+        setInHouse(false);
+        Clock::setFixed(at(QStringLiteral("17/12/2026 09:30:00")));
+        Catalogues::setSections(std::make_shared<Sections>(
+            QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/Sections.XML")));
+        Catalogues::setHoleTypes(std::make_shared<HoleTypes>(
+            QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/HoleTypes.XML")));
+        Catalogues::setSelvacValidator(std::make_shared<SelvacValidator>());
+        newProject();
+        clsReports::setPriceList(nullptr);
+        Detailing().setSelectedPhases({});
+    }
+
+    void TearDown() override {
+        clsReports::setPriceList(nullptr);
+        Clock::clearFixed();
+        Prompts::install(nullptr);
+        SetProject(std::make_unique<clsProject>());
+    }
+
+    static void setCompany(const QString& code) {
+        ini::writeString(Haldor().PathToApplicationINI(), Haldor().ApplicationTitle(),
+                         QStringLiteral("Company"), code);
+    }
+
+    // Name, four address lines, telephone, fax, e-mail.
+    static void setClient(const QStringList& v) {
+        Haldor().setClientName(v.value(0));
+        Haldor().setClientAdd1(v.value(1));
+        Haldor().setClientAdd2(v.value(2));
+        Haldor().setClientAdd3(v.value(3));
+        Haldor().setClientAdd4(v.value(4));
+        Haldor().setClientTel(v.value(5));
+        Haldor().setClientFax(v.value(6));
+        Haldor().setClientEmail(v.value(7));
+    }
+
+    static void setInHouse(bool on) {
+        ini::writeString(Haldor().PathToApplicationINI(), basDetailing::ApplicationTitle(),
+                         QStringLiteral("InHouseDataServices"),
+                         on ? QStringLiteral("True") : QStringLiteral("False"));
+        SetDetailing(std::make_unique<clsDetailing>(Haldor().PathToApplicationINI(),
+                                                    basDetailing::ApplicationTitle()));
+    }
+
+    static clsProject& newProject() {
+        SetProject(std::make_unique<clsProject>());
+        clsProject& p = Project();
+        if (!dynamic_cast<clsSelvacs*>(&p.Selvacs()))
+            p.setFamily(clsProject::fSelvacs, std::make_unique<clsSelvacs>());
+        if (!dynamic_cast<Assemblies*>(&p.Assemblies())) p.setAssemblies(std::make_unique<Assemblies>());
+        p.setProjectName(QStringLiteral("Harlow Grain Store"));
+        p.setContractNo(QStringLiteral("C-2291"));
+        return p;
+    }
+
+    static clsSelvacs& bars() { return dynamic_cast<clsSelvacs&>(Project().Selvacs()); }
+
+    // A bar of the shipped catalogue's section, spans in mm (left overhang, spans, right overhang).
+    static clsSVSection& addBar(const QString& mark, const QString& secRef, qint16 qty,
+                                std::array<qint32, 5> segments = {0, 6000, 0, 0, 0}) {
+        clsSelvacs::NewBar v;
+        v.mark = mark;
+        v.SecRef = secRef;
+        v.Qty = qty;
+        v.SpanType = qint16(segments[3] ? 2 : segments[2] ? 1 : 0);
+        v.Overhang = qint16((segments[0] ? 1 : 0) + (segments[4] ? 2 : 0));
+        v.Datum_LOH = segments[0];
+        v.Datum_1t2 = segments[1];
+        v.Datum_2t3 = segments[2];
+        v.Datum_3t4 = segments[3];
+        v.Datum_ROH = segments[4];
+        return bars().Add(std::move(v));
+    }
+
+    static void addAssembly(const QString& reference, qint16 quantity) {
+        auto a = std::make_unique<assembly>();
+        a->setReference(reference);
+        a->setQuantity(quantity);
+        dynamic_cast<Assemblies&>(Project().Assemblies()).Add(std::move(a));
+    }
+
+    static void addPhase(const QString& ref) {
+        clsPhases phases = Project().Phases().Clone();
+        phases.Add(clsPhases::NewPhase{.Ref = ref});
+        Project().setPhases(std::move(phases));
+    }
+
+    // Writes "PRICE.DAT" beside the program: a header, then reference, price, unit.
+    void writePrices(const QString& header, const QList<std::tuple<QString, QString, QString>>& entries) {
+        QByteArray bytes;
+        auto record = [&](const QString& text) {
+            bytes += text.leftJustified(59, u' ', true).toLatin1() + "\r\n";
+        };
+        record(header);
+        for (const auto& [ref, price, unit] : entries)
+            record(ref.leftJustified(12, u' ', true) + QString(40, u' ') +
+                   price.rightJustified(6, u' ', true) + unit.leftJustified(1, u' ', true));
+        testsupport::writeAll(m_program + "/PRICE.DAT", bytes);
+    }
+
+    // Compares the recording with the kept one (tests/data/reports/<name>.txt);
+    // ORLESK_UPDATE_GOLDEN=1 writes it instead.
+    void expectRecording(const PrintControl& control, const QString& name) {
+        const QString path =
+            testsupport::dataPath(QStringLiteral("reports/") + name + QStringLiteral(".txt"));
+        const QString actual = PrintRecording::lines(control).join(u'\n') + u'\n';
+        // ORLESK_REPORT_PNG=<folder> keeps the pages as pictures to look at.
+        if (const QString folder = qEnvironmentVariable("ORLESK_REPORT_PNG"); !folder.isEmpty()) {
+            QDir().mkpath(folder);
+            for (int p = 1; p <= control.PageCount(); ++p)
+                control.PageImage(p, 110).save(QStringLiteral("%1/%2-p%3.png").arg(folder, name).arg(p));
+        }
+        if (qEnvironmentVariableIsSet("ORLESK_UPDATE_GOLDEN")) {
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            testsupport::writeAll(path, actual.toUtf8());
+            return;
+        }
+        const QString expected = QString::fromUtf8(testsupport::readAll(path));
+        if (expected == actual) return;
+        const QStringList e = expected.split(u'\n'), a = actual.split(u'\n');
+        qsizetype i = 0;
+        while (i < e.size() && i < a.size() && e[i] == a[i])
+            ++i;
+        ADD_FAILURE() << name << ": recording differs from line " << i + 1 << "\n  kept:     " << e.value(i)
+                      << "\n  recorded: " << a.value(i);
+    }
+
+    QString logText() const { return QString::fromLatin1(testsupport::readAll(m_log)); }
+
+    ScriptedPrompts m_prompts;
+    QString m_program;
+    QString m_log;
+};
+
+} // namespace reporttest

@@ -1,0 +1,218 @@
+#include "ReportFixture.h"
+
+using namespace reporttest;
+
+namespace {
+class SummaryReportTest : public ReportTest {
+public:
+    // Bars with and without holes, an assembly, a compound bar, a revision
+    // after the last export and one never exported.
+    void standardProject() {
+        clsSVSection& a1 = addBar("A1", "L145/65/16", 4);
+        a1.setRevCode("B");
+        a1.setRevised(at("01/12/2026 10:15:00"));
+        a1.setExtCode("A");
+        a1.setExtracted(at("20/11/2026 08:00:00"));
+        a1.Holes().Add(clsSVHoles::NewHole{.Position = 0,
+                                           .Datum = 2,
+                                           .LeftOrRight = 1,
+                                           .Dimension = 50,
+                                           .HoleType = 0,
+                                           .HQFCode = QStringLiteral("14")});
+        addAssembly("AS1", 3);
+        clsSVSection& a2 = addBar("A2", "L145/65/16", 2);
+        a2.setAssembly("AS1");
+        addBar("C1", "L145/65/16x2", 1, {500, 5000, 0, 0, 0});
+        clsSVSection& b7 = addBar("B7", "L175/65/16", 10);
+        b7.setRevCode("A");
+        b7.setRevised(at("03/12/2026 14:00:00"));
+        b7.setExtCode("A");
+        b7.setExtracted(at("03/12/2026 14:00:00"));
+    }
+
+    void phasedProject() {
+        Project().setIsPhased(true);
+        addPhase("P1");
+        addPhase("P2");
+        clsSVSection& a1 = addBar("A1", "L145/65/16", 0);
+        a1.PhaseQtys().PhaseByRef("P1")->setQty(3);
+        a1.PhaseQtys().PhaseByRef("P2")->setQty(5);
+        a1.PhaseQtys().PhaseByRef("P2")->setRevCode("C");
+        a1.PhaseQtys().PhaseByRef("P2")->setRevised(at("05/12/2026 11:00:00"));
+        clsSVSection& b2 = addBar("B2", "L175/65/16", 0);
+        b2.PhaseQtys().PhaseByRef("P2")->setQty(7);
+        b2.PhaseQtys().Remove(b2.PhaseQtys().IndexByRef("P1"));
+        Detailing().setSelectedPhases({"P1", "P2", ""});
+    }
+};
+} // namespace
+
+TEST_F(SummaryReportTest, RecordingsOfTheFixtureProjects) {
+    struct Case {
+        const char* name;
+        std::function<void(SummaryReportTest&)> build;
+    };
+    const Case cases[] = {
+        {"summary-unphased", [](SummaryReportTest& t) { t.standardProject(); }},
+        {"summary-phased", [](SummaryReportTest& t) { t.phasedProject(); }},
+        {"summary-empty", [](SummaryReportTest&) {}},
+        {"summary-inhouse",
+         [](SummaryReportTest& t) {
+             setInHouse(true);
+             t.standardProject();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        newProject();
+        setInHouse(false);
+        c.build(*this);
+        PrintControl control;
+        clsReports().repSummary(control);
+        expectRecording(control, QString::fromLatin1(c.name));
+    }
+}
+
+TEST_F(SummaryReportTest, MarkLinesCarryTheValuesTheirColumnsName) {
+    standardProject();
+    PrintControl control;
+    clsReports reports;
+    reports.repSummary(control);
+
+    // A bar in an assembly of 3: linear and weight three times its own.
+    const double weightPerBar = bars().Item(2).Weight();
+    EXPECT_EQ(
+        lineOf(control, "A2"),
+        (QStringList{"L145/65/16", "A2", "2", QString::number(bars().Item(2).Length_mm() / 1000.0, 'f', 3),
+                     QString::number(2 * 3 * bars().Item(2).Length_mm() / 1000.0, 'f', 3),
+                     QString::number(2 * 3 * weightPerBar, 'f', 2)}));
+    EXPECT_EQ(lineOf(control, "AS1"), (QStringList{"AS1", "3"}));
+    // Revised after the last export: dates, stars under both codes, both emphasised in red.
+    EXPECT_EQ(lineOf(control, "A1").mid(2, 4), (QStringList{"B", "01/12/2026", "A", "20/11/2026"}));
+    EXPECT_EQ(lineOf(control, "10:15:00"), (QStringList{"*", "10:15:00", "*", "08:00:00"}));
+    QStringList red;
+    for (const Shown& s : shownTexts(control))
+        if (s.colour == 0xff0000u) {
+            red << s.text;
+            EXPECT_TRUE(s.font.bold) << s.text;
+        }
+    EXPECT_EQ(red, (QStringList{"B", "A", "*", "*"}));
+    // Revised equal to extracted marks nothing.
+    EXPECT_EQ(lineOf(control, "14:00:00"), (QStringList{"14:00:00", "14:00:00"}));
+}
+
+TEST_F(SummaryReportTest, TotalsFollowTheSectionFamilyAndGrandLevels) {
+    standardProject();
+    PrintControl control;
+    clsReports().repSummary(control);
+    const QStringList texts = textsOf(control);
+    // Sections in order, each with its subtotal; quantity totals never use the assembly quantity.
+    EXPECT_LT(texts.indexOf("L145/65/16 Totals"), texts.indexOf("L145/65/16x2 Totals"));
+    EXPECT_LT(texts.indexOf("L145/65/16x2 Totals"), texts.indexOf("L175/65/16 Totals"));
+    EXPECT_EQ(lineOf(control, "L145/65/16 Totals").value(1), "6");
+    EXPECT_EQ(lineOf(control, "Selvac Totals").value(1), "17");
+    const QStringList grand = lineOf(control, "Grand Totals");
+    ASSERT_EQ(grand.size(), 4);
+    EXPECT_EQ(grand[1], "17");
+    double linear = 0, weight = 0;
+    for (const clsSVSection& bar : bars()) {
+        const qint64 n = bar.assembly().isEmpty() ? bar.Qty() : bar.Qty() * bar.AssemblyQty();
+        linear += n * bar.Length_mm();
+        weight += n * bar.Weight();
+    }
+    EXPECT_EQ(grand[2], QString::number(linear / 1000.0, 'f', 3));
+    EXPECT_EQ(grand[3], QString::number(weight, 'f', 2));
+    EXPECT_EQ(lineOf(control, "Selvac Totals"), (QStringList{"Selvac Totals", grand[1], grand[2], grand[3]}));
+}
+
+TEST_F(SummaryReportTest, AProjectWithoutMarksPrintsTheFrameTheHeaderAndZeroGrandTotals) {
+    PrintControl control;
+    clsReports().repSummary(control);
+    EXPECT_EQ(control.PageCount(), 1);
+    // The quantity cell of "####" shows nothing for 0.
+    EXPECT_EQ(lineOf(control, "Grand Totals"), (QStringList{"Grand Totals", "0.000", "0.00"}));
+    EXPECT_FALSE(textsOf(control).contains("Selvac Totals"));
+    EXPECT_TRUE(textsOf(control).contains("Orlesk Detailing - Summary Report"));
+}
+
+TEST_F(SummaryReportTest, EveryPageIsNumberedAboveTheTopMarginAndTheHeaderRepeats) {
+    for (int i = 0; i < 60; ++i)
+        addBar(QStringLiteral("M%1").arg(i, 3, 10, QLatin1Char('0')), "L145/65/16", 1);
+    PrintControl control;
+    clsReports().repSummary(control);
+    const int pages = control.PageCount();
+    ASSERT_GT(pages, 2);
+    for (int p = 1; p <= pages; ++p) {
+        const QString number = QStringLiteral("Page %1 of %2").arg(p).arg(pages);
+        const auto shown = shownTexts(control);
+        const auto it =
+            std::find_if(shown.begin(), shown.end(), [&](const Shown& s) { return s.text == number; });
+        ASSERT_NE(it, shown.end()) << number;
+        EXPECT_EQ(it->page, p);
+        EXPECT_NEAR(it->x, control.MarginLeft(), 0.5);
+        EXPECT_NEAR(it->top, control.MarginTop() - 425, 0.5);
+        EXPECT_EQ(it->font.size, 8);
+        EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
+                                [&](const Shown& s) { return s.page == p && s.text == "Section"; }),
+                  1)
+            << p;
+        EXPECT_EQ(std::count_if(
+                      shown.begin(), shown.end(),
+                      [&](const Shown& s) { return s.page == p && s.text == "Detailing Summary Report"; }),
+                  1);
+    }
+    // Nothing is drawn below the bottom margin.
+    for (const Shown& s : shownTexts(control))
+        EXPECT_LT(s.top, control.PageHeight() - control.MarginBottom()) << s.text.toStdString();
+}
+
+TEST_F(SummaryReportTest, PhasedRowsComeInPhaseOrderUnderTheirMark) {
+    phasedProject();
+    PrintControl control;
+    clsReports().repSummary(control);
+    const QStringList p1 = lineOf(control, "P1");
+    const QStringList p2 = lineOf(control, "P2");
+    ASSERT_FALSE(p1.isEmpty());
+    EXPECT_EQ(p1.mid(0, 3), (QStringList{"L145/65/16", "A1", "P1"}));
+    EXPECT_EQ(p1.value(3), "3");
+    // The second phase row shows that phase's later revision.
+    EXPECT_EQ(p2.mid(0, 5), (QStringList{"L145/65/16", "A1", "P2", "C", "05/12/2026"}));
+    // In a phased project the section subtotal is the table's header row.
+    EXPECT_EQ(lineOf(control, "L145/65/16 Totals").value(1), "8");
+    // B2 has no quantity row in P1: one row only.
+    EXPECT_EQ(textsOf(control).count("B2"), 1);
+}
+
+TEST_F(SummaryReportTest, TwoFamiliesSharingASectionReferenceGetASubtotalEach) {
+    // A family that joins later; here two accessory rows under the Selvac bars' section.
+    clsReports::setFamilyMarks("AC", [](const clsReports::MarkVisitor& visit) {
+        clsReports::ReportMark m;
+        m.FamilyCode = "AC";
+        m.SecRef = "L175/65/16";
+        m.Mark = "X1";
+        m.AccType = "Eaves Strut";
+        m.Length = 400;
+        m.UnitWeight = 1.5;
+        m.Qty = 2;
+        visit(m);
+    });
+    addBar("B7", "L175/65/16", 10);
+    PrintControl control;
+    clsReports().repSummary(control);
+    clsReports::setFamilyMarks("AC", nullptr);
+    const QStringList texts = textsOf(control);
+    EXPECT_EQ(texts.count("L175/65/16 Totals"), 2);
+    EXPECT_EQ(lineOf(control, "L175/65/16 Totals", 0).value(1), "2");
+    EXPECT_EQ(lineOf(control, "L175/65/16 Totals", 1).value(1), "10");
+    EXPECT_LT(texts.indexOf("Accessories Totals"), texts.lastIndexOf("L175/65/16 Totals"));
+    // An accessory shows its length but never a linear length.
+    EXPECT_EQ(lineOf(control, "X1"), (QStringList{"L175/65/16", "X1", "2", "0.400", "3.00"}));
+}
+
+TEST_F(SummaryReportTest, QuantityTotalsBeyondSixteenBitsArePrinted) {
+    for (int i = 0; i < 3; ++i)
+        addBar(QStringLiteral("Q%1").arg(i), "L145/65/16", 30000);
+    PrintControl control;
+    clsReports().repSummary(control);
+    EXPECT_EQ(lineOf(control, "Grand Totals").value(1), "90000");
+}
