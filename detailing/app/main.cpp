@@ -1,6 +1,7 @@
 // The detailing program.
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
+#include "detailing/reports/clsReports.h"
 #include "framework/clsCommon.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/prompts/QtPrompts.h"
@@ -20,6 +21,11 @@ int main(int argc, char** argv) {
 
     QtPrompts prompts;
     Prompts::install(&prompts);
+
+    basDetailing::Startup().Reports = [] {
+        clsReports::TraceLog() = &basDetailing::ErrorLog();
+        clsReports::registerReports();
+    };
 
     try {
         basDetailing::Main();

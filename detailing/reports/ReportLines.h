@@ -1,9 +1,9 @@
 #pragma once
 // What the listing reports share when they turn rows into table lines: the
 // report's mode, the totals, the date and star cells, the room left on a page.
-#include "detailing/app/basGlobals.h"
-#include "detailing/app/clsDetailing.h"
-#include "detailing/app/clsProject.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsProject.h"
 #include "detailing/reports/sReportItem.h"
 #include "platform/print/PrintControl.h"
 #include "platform/vb/VbDate.h"

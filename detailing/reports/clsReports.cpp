@@ -2,11 +2,10 @@
 // first page, the measuring members and the page numbers every report ends with.
 #include "detailing/reports/clsReports.h"
 
-#include "detailing/app/basDetailing.h"
-#include "detailing/app/basGlobals.h"
-#include "detailing/app/clsDetailing.h"
-#include "detailing/app/clsPrices.h"
-#include "detailing/app/clsProject.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsPrices.h"
+#include "detailing/project/clsProject.h"
 #include "framework/clsCommon.h"
 #include "framework/clsErrorLog.h"
 #include "framework/clsHaldor.h"
@@ -79,6 +78,11 @@ std::function<clsSVSection*()>& clsReports::Current_SVSection() {
     return current;
 }
 
+clsErrorLog*& clsReports::TraceLog() {
+    static clsErrorLog* log = nullptr;
+    return log;
+}
+
 std::function<clsReports::OrderTexts()>& clsReports::OrderSelection() {
     static std::function<OrderTexts()> order;
     return order;
@@ -120,7 +124,7 @@ void clsReports::trace(const QString& line) {
 // fails), so a report of thousands of rows is not slowed by the log.
 void clsReports::flushTrace() {
     if (m_trace.isEmpty()) return;
-    basDetailing::ErrorLog().LogErrors(m_trace);
+    if (TraceLog()) TraceLog()->LogErrors(m_trace);
     m_trace.clear();
 }
 

@@ -17,6 +17,7 @@
 
 class PrintControl;
 class clsPhaseQtys;
+class clsErrorLog;
 class clsPrices;
 class clsSVSection;
 
@@ -74,6 +75,9 @@ public:
         QString orderNumber, orderLine, customerPO;
     };
     static std::function<OrderTexts()>& OrderSelection();
+
+    // The program's log, which the reports' progress lines go to; none when null.
+    static clsErrorLog*& TraceLog();
 
     // The program-wide price list: empty at start-up, replaced by every costing
     // run; while it is set, every report's rows carry prices.

@@ -1,6 +1,6 @@
 // The costing report: every mark priced from the price list after the
 // discount the user gives, with unit rates, costs and cost totals.
-#include "detailing/app/clsPrices.h"
+#include "detailing/project/clsPrices.h"
 #include "detailing/reports/clsReports.h"
 #include "detailing/reports/ReportLines.h"
 #include "framework/Clock.h"

@@ -1,11 +1,11 @@
 // Report rows: a mark's rows per selected phase, priced from the program-wide
 // price list, gathered family by family and put in report order.
-#include "detailing/app/basGlobals.h"
-#include "detailing/app/clsDetailing.h"
-#include "detailing/app/clsPhaseQtys.h"
-#include "detailing/app/clsPrices.h"
-#include "detailing/app/clsProject.h"
 #include "detailing/model/clsSelvacs.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsPhaseQtys.h"
+#include "detailing/project/clsPrices.h"
+#include "detailing/project/clsProject.h"
 #include "detailing/reports/clsReports.h"
 #include "platform/vb/VbDate.h"
 

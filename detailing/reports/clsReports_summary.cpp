@@ -1,9 +1,9 @@
 // The summary report: every mark of the project as a small table, sorted by
 // family, section reference, mark and phase, with section, family and grand
 // totals of quantity, linear metres and weight.
-#include "detailing/app/basGlobals.h"
-#include "detailing/app/clsDetailing.h"
-#include "detailing/app/clsProject.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsProject.h"
 #include "detailing/reports/clsReports.h"
 #include "detailing/reports/ReportLines.h"
 #include "framework/Clock.h"

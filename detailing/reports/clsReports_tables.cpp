@@ -1,8 +1,8 @@
 // The caption tables of the reports: each prints its captions as a centred
 // table of its own, in the phased, in-house or standard variant.
-#include "detailing/app/basGlobals.h"
-#include "detailing/app/clsDetailing.h"
-#include "detailing/app/clsProject.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsProject.h"
 #include "detailing/reports/clsReports.h"
 #include "platform/print/PrintControl.h"
 

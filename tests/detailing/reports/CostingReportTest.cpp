@@ -1,4 +1,4 @@
-#include "detailing/app/clsPrices.h"
+#include "detailing/project/clsPrices.h"
 #include "ReportFixture.h"
 
 using namespace reporttest;

@@ -3,11 +3,11 @@
 // fresh program folder, a fixed clock and version, scripted prompts, a user
 // company and client, and a fresh project to put marks into.
 #include "detailing/app/basDetailing.h"
-#include "detailing/app/basGlobals.h"
-#include "detailing/app/clsDetailing.h"
-#include "detailing/app/clsProject.h"
 #include "detailing/model/Assemblies.h"
 #include "detailing/model/clsSelvacs.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsProject.h"
 #include "detailing/reports/clsReports.h"
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
@@ -103,6 +103,7 @@ protected:
                    QStringLiteral("01632 960112"), QStringLiteral("office@fenwick.example")});
         m_log = m_program + "/test.LOG";
         basDetailing::ErrorLog().setPathToErrorLog(m_log);
+        clsReports::TraceLog() = &basDetailing::ErrorLog();
         setInHouse(false);
         Clock::setFixed(at(QStringLiteral("17/12/2026 09:30:00")));
         Catalogues::setSections(std::make_shared<Sections>(
