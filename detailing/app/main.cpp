@@ -2,6 +2,7 @@
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
 #include "detailing/reports/clsReports.h"
+#include "detailing/reports/frmReport.h"
 #include "framework/clsCommon.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/prompts/QtPrompts.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
         clsReports::TraceLog() = &basDetailing::ErrorLog();
         clsReports::registerReports();
     };
+    mdiMain::services().ShowReportDetails = [] { return frmReport::ShowDialog(mdiMain::instance()); };
 
     try {
         basDetailing::Main();

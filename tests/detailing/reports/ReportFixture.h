@@ -13,6 +13,7 @@
 #include "framework/clsCommon.h"
 #include "framework/clsErrorLog.h"
 #include "framework/clsHaldor.h"
+#include "framework/ReportRegistry.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/Sections.h"

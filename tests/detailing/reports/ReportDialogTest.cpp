@@ -1,0 +1,215 @@
+#include "detailing/reports/frmReport.h"
+#include "platform/controls/RQ2CheckBox.h"
+#include "platform/controls/RQ2OptionButton.h"
+#include "platform/controls/RQTextBox.h"
+#include "ReportFixture.h"
+
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace reporttest;
+
+namespace {
+class ReportDialogTest : public ReportTest {
+public:
+    void SetUp() override {
+        ReportTest::SetUp();
+        clsReports::registerReports();
+        clsReports::Current_SVSection() = [this] { return m_barInHand; };
+        Detailing().setReportingScreen("mdiMain");
+        Detailing().setChosenReport("previous");
+        Detailing().setAllDetailedMarks(false);
+    }
+    void TearDown() override {
+        clsReports::Current_SVSection() = nullptr;
+        ReportTest::TearDown();
+    }
+
+    // A fresh dialog, loaded as showing it loads it.
+    frmReport& open() {
+        m_dialog = std::make_unique<frmReport>();
+        m_dialog->show();
+        return *m_dialog;
+    }
+
+    QStringList selectedPhases() const {
+        QStringList refs;
+        for (int r = 0; r < m_dialog->grdPhases->rowCount(); ++r)
+            if (m_dialog->grdPhases->selectionModel()->isRowSelected(r, QModelIndex()))
+                refs << m_dialog->grdPhases->item(r, 0)->text();
+        return refs;
+    }
+
+    void threePhases() {
+        Project().setIsPhased(true);
+        addPhase(" P1 ");
+        addPhase("P2");
+        addPhase("P3");
+        addBar("A1", "L145/65/16", 0).PhaseQtys().PhaseByRef("P2")->setQty(2);
+    }
+
+    std::unique_ptr<frmReport> m_dialog;
+    clsSVSection* m_barInHand = nullptr;
+};
+} // namespace
+
+TEST_F(ReportDialogTest, LoadStateByTheWindowTheReportWasAskedFrom) {
+    clsSVSection& bar = addBar("A1", "L145/65/16", 1);
+    struct Case {
+        const char* screen;
+        bool barInHand;
+        bool detailed;
+    };
+    const Case cases[] = {
+        {"mdiMain", true, false},     {"frmSVEntry", true, true},   {"frmSVEntry", false, false},
+        {"frmAccEntry", true, false}, {"frmSecEntry", true, false}, // no Torvane window joined yet
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + (c.barInHand ? " with a bar" : " without"));
+        Detailing().setReportingScreen(c.screen);
+        m_barInHand = c.barInHand ? &bar : nullptr;
+        frmReport& d = open();
+        EXPECT_EQ(d.optDetailed->isEnabled(), c.detailed);
+        EXPECT_EQ(d.optDetailed->Value(), c.detailed);
+        EXPECT_EQ(d.optSummary->Value(), !c.detailed);
+        EXPECT_EQ(d.chkAllMarks->isEnabled(), c.detailed);
+        EXPECT_FALSE(d.chkAllMarks->Value());
+        EXPECT_EQ(d.windowTitle(), "Report Details");
+        EXPECT_EQ(d.txtNumber->Text(), "J-4471");
+        EXPECT_EQ(d.txtDescription->Text(), "Grain store, bay 3");
+        // Unphased: no phases to choose, OK always on.
+        EXPECT_FALSE(d.grdPhases->isEnabled());
+        EXPECT_FALSE(d.cmdSelect->isEnabled());
+        EXPECT_TRUE(d.cmdOK->isEnabled());
+    }
+}
+
+TEST_F(ReportDialogTest, CostingIsOfferedOnlyWithAPriceList) {
+    EXPECT_FALSE(open().optCosting->isEnabled());
+    writePrices("Prices", {});
+    EXPECT_TRUE(open().optCosting->isEnabled());
+}
+
+TEST_F(ReportDialogTest, OkStoresTheReportTheJobAndTheChoices) {
+    clsSVSection& bar = addBar("A1", "L145/65/16", 1);
+    m_barInHand = &bar;
+    Detailing().setReportingScreen("frmSVEntry");
+    writePrices("Prices", {});
+    struct Case {
+        const char* option;
+        const char* report;
+    };
+    for (const Case& c : {Case{"optDetailed", "repDetailing_SV"}, Case{"optSummary", "repSummary"},
+                          Case{"optCosting", "repCosting"}}) {
+        SCOPED_TRACE(c.option);
+        frmReport& d = open();
+        d.findChild<RQ2OptionButton*>(c.option)->click();
+        d.txtNumber->setText("J-9");
+        d.txtDescription->setText("Canopy");
+        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+        EXPECT_TRUE(d.Updated());
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(Detailing().ChosenReport(), c.report);
+        EXPECT_EQ(Haldor().JobNumber(), "J-9");
+        EXPECT_EQ(Haldor().JobDescription(), "Canopy");
+        if (QLatin1String(c.option) != QLatin1String("optDetailed")) {
+            EXPECT_TRUE(ReportRegistry::instance().contains(Detailing().ChosenReport()));
+        }
+    }
+}
+
+TEST_F(ReportDialogTest, AllMarksStaysTickedWhenAnotherReportIsChosen) {
+    clsSVSection& bar = addBar("A1", "L145/65/16", 1);
+    m_barInHand = &bar;
+    Detailing().setReportingScreen("frmSVEntry");
+    frmReport& d = open();
+    d.chkAllMarks->click();
+    d.optSummary->click();
+    EXPECT_FALSE(d.chkAllMarks->isEnabled());
+    EXPECT_TRUE(d.chkAllMarks->Value());
+    d.cmdOK->click();
+    EXPECT_TRUE(Detailing().AllDetailedMarks());
+    EXPECT_EQ(Detailing().ChosenReport(), "repSummary");
+}
+
+TEST_F(ReportDialogTest, PhasesAreListedSelectedAndOkNeedsOne) {
+    threePhases();
+    frmReport& d = open();
+    ASSERT_EQ(d.grdPhases->rowCount(), 3);
+    EXPECT_EQ(d.grdPhases->item(0, 0)->text(), "P1"); // trimmed
+    EXPECT_EQ(d.grdPhases->item(1, 1)->text(), vb::Format(Project().WeightByPhase("P2"), "0.00"));
+    EXPECT_EQ(selectedPhases(), (QStringList{"P1", "P2", "P3"}));
+    EXPECT_TRUE(d.grdPhases->isEnabled());
+    EXPECT_TRUE(d.cmdOK->isEnabled());
+
+    d.cmdDeselect->click();
+    EXPECT_FALSE(d.cmdOK->isEnabled());
+    d.grdPhases->selectionModel()->select(d.grdPhases->model()->index(1, 0),
+                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_TRUE(d.cmdOK->isEnabled());
+    d.cmdOK->click();
+    EXPECT_EQ(Detailing().SelectedPhases(), (QStringList{"P2", ""}));
+
+    frmReport& again = open();
+    again.cmdDeselect->click();
+    again.cmdSelect->click();
+    EXPECT_TRUE(again.cmdOK->isEnabled());
+    EXPECT_EQ(selectedPhases().size(), 3);
+}
+
+TEST_F(ReportDialogTest, DetailedTakesThePhasesAwayAndSummaryGivesThemBack) {
+    threePhases();
+    m_barInHand = &bars().Item(1);
+    Detailing().setReportingScreen("frmSVEntry");
+    frmReport& d = open();
+    EXPECT_TRUE(d.optDetailed->Value());
+    EXPECT_FALSE(d.grdPhases->isEnabled());
+    EXPECT_FALSE(d.cmdSelect->isEnabled());
+    d.optSummary->click();
+    EXPECT_TRUE(d.grdPhases->isEnabled());
+    EXPECT_TRUE(d.cmdDeselect->isEnabled());
+}
+
+TEST_F(ReportDialogTest, PhasedWithoutPhasesAndUnphasedKeepTheirRules) {
+    Project().setIsPhased(true);
+    frmReport& d = open();
+    EXPECT_EQ(d.grdPhases->rowCount(), 0);
+    EXPECT_TRUE(d.cmdOK->isEnabled());
+    d.cmdDeselect->click();
+    EXPECT_FALSE(d.cmdOK->isEnabled());
+
+    Project().setIsPhased(false);
+    Detailing().setSelectedPhases({"OLD", ""});
+    open().cmdOK->click();
+    EXPECT_EQ(Detailing().SelectedPhases(), (QStringList{"OLD", ""}));
+}
+
+TEST_F(ReportDialogTest, CancelStoresNothing) {
+    frmReport& d = open();
+    d.txtNumber->setText("changed");
+    d.optSummary->click();
+    d.cmdCancel->click();
+    EXPECT_FALSE(d.Updated());
+    EXPECT_EQ(Haldor().JobNumber(), "J-4471");
+    EXPECT_EQ(Detailing().ChosenReport(), "previous");
+
+    frmReport& esc = open();
+    QTest::keyClick(&esc, Qt::Key_Escape);
+    EXPECT_FALSE(esc.Updated());
+    EXPECT_FALSE(esc.isVisible());
+}
+
+TEST_F(ReportDialogTest, ShowReportDetailsRunsTheDialogModally) {
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<frmReport*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->cmdOK->click();
+    });
+    EXPECT_TRUE(frmReport::ShowDialog());
+    EXPECT_EQ(Detailing().ChosenReport(), "repSummary");
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    EXPECT_FALSE(frmReport::ShowDialog());
+}

@@ -1,0 +1,84 @@
+// The report details dialog and report pages in the preview window, over a
+// phased project with Selvac bars on the shipped catalogues.
+#include "detailing/model/Assemblies.h"
+#include "detailing/model/clsSelvacs.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsProject.h"
+#include "detailing/reports/clsReports.h"
+#include "detailing/reports/frmReport.h"
+#include "framework/clsCommon.h"
+#include "framework/clsHaldor.h"
+#include "framework/frmPreview.h"
+#include "platform/catalogue/Catalogues.h"
+#include "tools/screenshots/ScreenshotRegistry.h"
+
+namespace {
+QDateTime at(int day, int hour) {
+    return QDateTime(QDate(2026, 11, day), QTime(hour, 15, 40));
+}
+
+void reportProject(bool phased) {
+    clsHaldor& haldor = Haldor();
+    haldor.setApplicationTitle(QStringLiteral("Detailing Software"));
+    haldor.SetProgramPaths(QStringLiteral("Detailing"));
+    haldor.setPathToLogoBMP(Common().AppPathWithSlash() + QStringLiteral("Logo.BMP"));
+    haldor.setClientName(QStringLiteral("Northfield Steel Frames Ltd"));
+    haldor.setClientAdd1(QStringLiteral("Unit 7, Canal Wharf"));
+    haldor.setClientTel(QStringLiteral("01632 960123"));
+    haldor.setClientFax(QStringLiteral("01632 960124"));
+    SetDetailing(std::make_unique<clsDetailing>(haldor.PathToApplicationINI()));
+    Catalogues::loadSections(Common().AppPathWithSlash());
+    Catalogues::loadHoleTypes(Common().AppPathWithSlash());
+    auto project = std::make_unique<clsProject>();
+    project->setProjectName(QStringLiteral("Warehouse Extension"));
+    project->setContractNo(QStringLiteral("C-24-0117"));
+    project->setFamily(clsProject::fSelvacs, std::make_unique<clsSelvacs>());
+    project->setAssemblies(std::make_unique<Assemblies>());
+    SetProject(std::move(project));
+    clsProject& p = Project();
+    p.setIsPhased(phased);
+    if (phased) {
+        clsPhases phases;
+        for (const char* ref : {"Phase 1", "Phase 2", "Mezzanine"}) {
+            clsPhase& phase = phases.Add();
+            phase.setRef(QString::fromLatin1(ref));
+            phase.setCreated(at(4, 9));
+        }
+        p.setPhases(std::move(phases));
+    }
+    auto& bars = dynamic_cast<clsSelvacs&>(p.Selvacs());
+    const char* sections[] = {"L145/65/16", "L175/65/16", "L145/65/16x2", "L205/65/18"};
+    for (int i = 0; i < 24; ++i) {
+        clsSelvacs::NewBar v;
+        v.mark = QStringLiteral("R%1").arg(101 + i);
+        v.SecRef = QString::fromLatin1(sections[i % 4]);
+        v.Qty = qint16(2 + i % 5);
+        v.SpanType = qint16(i % 3);
+        v.Datum_1t2 = 6000 - 100 * (i % 7);
+        v.Datum_2t3 = i % 3 >= 1 ? 5500 : 0;
+        v.Datum_3t4 = i % 3 == 2 ? 5000 : 0;
+        v.RevCode = i % 4 == 0 ? QStringLiteral("B") : QString();
+        v.revised = i % 4 == 0 ? vb::Variant(at(12, 10)) : vb::Variant();
+        v.ExtCode = i % 4 == 0 ? QStringLiteral("A") : QString();
+        v.extracted = i % 4 == 0 ? vb::Variant(at(10, 16)) : vb::Variant();
+        clsSVSection& bar = bars.Add(std::move(v));
+        for (clsPhaseQty& q : bar.PhaseQtys())
+            q.setQty(qint16(1 + i % 3));
+    }
+    Detailing().setSelectedPhases({QStringLiteral("Phase 1"), QStringLiteral("Phase 2"), QString()});
+}
+} // namespace
+
+static const ScreenshotRegistry::Entry dialog(QStringLiteral("frmReport"), QSize(), [] {
+    reportProject(true);
+    return new frmReport;
+});
+
+static const ScreenshotRegistry::Entry summary(QStringLiteral("frmPreview_repSummary"), QSize(1000, 900), [] {
+    reportProject(false);
+    clsReports::registerReports();
+    auto* preview = new frmPreview;
+    preview->setReport(QStringLiteral("repSummary"));
+    return preview;
+});
