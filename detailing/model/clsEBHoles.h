@@ -7,7 +7,6 @@
 #include <optional>
 
 class clsSaveFile;
-class clsTransfer;
 
 class clsEBHoles {
 public:
@@ -52,11 +51,6 @@ public:
     // or an ID stored twice is a vb::Error.
     void OpenFile(const clsSaveFile& store, const QString& section, const QString& prefix,
                   const QString& mark);
-
-    // The holes' details in the beam's record; holes recognised from the
-    // record's details (the transfer library writes these).
-    void TransferFile_Export(clsTransfer& t, qint32 span, qint32 leftAllowance) const;
-    void TransferFile_Import(clsTransfer& t, QString& error, const QString& mark, qint32 leftAllowance);
 
     KeyedCollection<clsEBHole>& Holes() { return m_holes; }
     const KeyedCollection<clsEBHole>& Holes() const { return m_holes; }

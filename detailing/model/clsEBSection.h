@@ -11,7 +11,6 @@
 #include <QString>
 
 class clsSaveFile;
-class clsTransfer;
 
 class clsEBSection : public PhaseFollower {
 public:
@@ -78,11 +77,6 @@ public:
     // The beam's 12 keys under prefix, then its quantity rows and holes.
     void SaveFile(clsSaveFile& store, const QString& section, const QString& prefix) const;
     bool OpenFile(const clsSaveFile& store, const QString& section, const QString& prefix);
-
-    // The beam's EB record, and the beam from the record in the buffer (the
-    // transfer library writes these).
-    void TransferFile_Export(clsTransfer& t);
-    bool TransferFile_Import(clsTransfer& t, QString& error);
 
     void PhaseDelete(const QString& oldRef) override;
     void PhaseAdd(const QString& newRef) override;

@@ -13,7 +13,6 @@
 #include <vector>
 
 class clsSaveFile;
-class clsTransfer;
 
 class clsEavesBeams : public MarkFamily {
 public:
@@ -83,9 +82,6 @@ public:
     // makes the section unreadable is a vb::Error.
     void OpenFile(clsSaveFile& store, const QString& section) override;
     qint32 UnreadCount() const { return qint32(m_unread.size()); }
-
-    void TransferFile_Export(clsTransfer& t);
-    bool TransferFile_Import(clsTransfer& t, QString& error);
 
     auto begin() const { return m_beams.begin(); }
     auto end() const { return m_beams.end(); }

@@ -9,7 +9,6 @@
 #include <vector>
 
 class clsSaveFile;
-class clsTransfer;
 
 class clsTVHoles {
 public:
@@ -69,13 +68,6 @@ public:
     void OpenFile(const clsSaveFile& store, const QString& section, const QString& prefix,
                   const QString& mark, QString& error);
     qint32 UnreadCount() const { return qint32(m_unread.size()); }
-
-    // The holes' punched-hole details in the bar's record, from the transfer
-    // cursor on; holes recognised from the record's details (the transfer
-    // library writes these).
-    void TransferFile_Export(clsTransfer& t, qint32 LOH, qint32 span12, qint32 span23, qint32 span34,
-                             qint32 ROH, qint32 leftAllowance) const;
-    void TransferFile_Import(clsTransfer& t, QString& error, const QString& mark, qint32 leftAllowance);
 
     KeyedCollection<clsTVHole>& Holes() { return m_holes; }
     const KeyedCollection<clsTVHole>& Holes() const { return m_holes; }

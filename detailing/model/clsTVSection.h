@@ -11,7 +11,6 @@
 #include <QString>
 
 class clsSaveFile;
-class clsTransfer;
 class TorvaneSectionRecord;
 
 class clsTVSection : public PhaseFollower {
@@ -118,11 +117,6 @@ public:
     // Reads them back; holes left out add their lines to error. A value that
     // cannot be read is a vb::Error.
     bool OpenFile(const clsSaveFile& store, const QString& section, const QString& prefix, QString& error);
-
-    // The bar's TV record, and the bar from the record in the buffer (the
-    // transfer library writes these).
-    void TransferFile_Export(clsTransfer& t);
-    bool TransferFile_Import(clsTransfer& t, QString& error);
 
     void PhaseDelete(const QString& oldRef) override;
     void PhaseAdd(const QString& newRef) override;

@@ -13,7 +13,6 @@
 #include <vector>
 
 class clsSaveFile;
-class clsTransfer;
 
 class clsTorvanes : public MarkFamily {
 public:
@@ -84,11 +83,6 @@ public:
     // makes the section unreadable is a vb::Error.
     void OpenFile(clsSaveFile& store, const QString& section) override;
     qint32 UnreadCount() const { return qint32(m_unread.size()); }
-
-    // Every bar's TV record, and a bar from the record in the buffer (the
-    // transfer library writes these).
-    void TransferFile_Export(clsTransfer& t);
-    bool TransferFile_Import(clsTransfer& t, QString& error);
 
     auto begin() const { return m_bars.begin(); }
     auto end() const { return m_bars.end(); }

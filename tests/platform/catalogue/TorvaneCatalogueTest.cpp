@@ -87,11 +87,11 @@ TEST(TorvaneSections, RangesReferencesAndRecords) {
 
 TEST(TorvaneHoleTypes, NamesAndCountsByPatternAndFamily) {
     const TorvaneHoleTypeList& list = testHoleTypes().TorvaneHoleTypes();
-    EXPECT_EQ(list.Count(), 10);
+    EXPECT_EQ(list.Count(), 11);
     // Groups a user picks, each once, in catalogue order; a family-only group
     // shows for its family and when no family is given.
-    const QStringList userGroups{"User hole (A)", "Pair (B)", "Triple (C)",
-                                 "Offset (D)",    "Web (E)",  "Zed only (F)"};
+    const QStringList userGroups{"User hole (A)", "Pair (B)",     "Triple (C)", "Offset (D)",
+                                 "Web (E)",       "Zed only (F)", "Quad (H)"};
     EXPECT_EQ(list.Names("*)", true), userGroups);
     EXPECT_EQ(list.Names("*)", true, TorvaneHoleTypeList::ParameterNotPassed), userGroups);
     EXPECT_EQ(list.Names("*)", true, QString("Zed")), userGroups);
@@ -100,10 +100,10 @@ TEST(TorvaneHoleTypes, NamesAndCountsByPatternAndFamily) {
     EXPECT_TRUE(list.Names("*)", false).contains("Withdrawn (G)"));
     EXPECT_EQ(list.Names("*", true).first(), "Cleat Holes");
     EXPECT_EQ(list.Names("*", true).count("Cleat Holes"), 1);
-    EXPECT_EQ(list.Count("*", false), 10);
-    EXPECT_EQ(list.Count("*", true), 9);
+    EXPECT_EQ(list.Count("*", false), 11);
+    EXPECT_EQ(list.Count("*", true), 10);
     EXPECT_EQ(list.Count("Cleat Holes", true), 2);
-    EXPECT_EQ(list.Count("*)", true, QString("Rail")), 5);
+    EXPECT_EQ(list.Count("*)", true, QString("Rail")), 6);
 }
 
 TEST(TorvaneHoleTypes, LookupsByNumberGroupAndType) {
@@ -116,7 +116,7 @@ TEST(TorvaneHoleTypes, LookupsByNumberGroupAndType) {
     EXPECT_EQ(list.FindGroupIndex("Zed only (F)", QString("Zed")), 9);
 
     EXPECT_TRUE(list.Exists(QString("4")));
-    for (const char* text : {"0", "", "04", " 4", "4.0", "x", "11"})
+    for (const char* text : {"0", "", "04", " 4", "4.0", "x", "12"})
         EXPECT_FALSE(list.Exists(QString(text))) << text;
     EXPECT_THROW(list.Item(0), CatalogueError);
 

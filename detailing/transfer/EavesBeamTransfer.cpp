@@ -1,0 +1,170 @@
+#include "detailing/transfer/EavesBeamTransfer.h"
+
+#include "detailing/model/clsEavesBeams.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsProject.h"
+#include "detailing/transfer/clsTransfer.h"
+#include "detailing/transfer/HoleRecognition.h"
+#include "detailing/transfer/SelvacTransferValues.h"
+#include "detailing/transfer/TransferValues.h"
+#include "framework/Clock.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/catalogue/HoleTypes.h"
+
+#include <stdexcept>
+
+using transfer::formatZeros;
+
+namespace EavesBeamTransfer {
+
+void TransferFile_Export(clsEavesBeams& beams, clsTransfer& t) {
+    t.setSW_RECORD_TYPE(QStringLiteral("EB"));
+    for (clsEBSection& beam : beams)
+        TransferFile_Export(beam, t);
+}
+
+void TransferFile_Export(clsEBSection& beam, clsTransfer& t) {
+    // The quantity exported; the rows (phased) or the beam are stamped as
+    // extracted once the files are written, also for a quantity of 0.
+    qint32 quantity = 0;
+    if (Project().IsPhased()) {
+        const QString ref = t.PhaseRef();
+        quantity = beam.QtyByPhase(ref, false);
+        t.afterExport([&beam, ref] { beam.QtyByPhase(ref, true); });
+    } else {
+        quantity = beam.Qty();
+        t.afterExport([&beam] {
+            if (!(beam.extracted() > beam.revised())) {
+                beam.setExtCode(beam.RevCode());
+                beam.setExtracted(Clock::now());
+            }
+        });
+    }
+    if (quantity == 0) return;
+    QString partReference = beam.SecRef();
+    partReference.remove(QLatin1Char('/'));
+    t.setSW_PART_REFERENCE(partReference + TransferValues::signedTwoDigits(beam.FlangeAngle()));
+    t.setSW_DRAWING_NO(beam.mark());
+    t.setSW_ITEM_MARK(beam.mark());
+    t.setSW_QUANTITY_NO(formatZeros(quantity, 5));
+    t.setSW_FINISHED_LENGTH(formatZeros(beam.Length_mm(), 5));
+    t.setSW_ANGLE(transfer::formatAngle(beam.FlangeAngle()));
+    t.setFILLER(QString());
+    TransferFile_Export(beam.Holes(), t, beam.Span(), 5);
+    t.RecordExport();
+}
+
+void TransferFile_Export(const clsEBHoles& holes, clsTransfer& t, qint32 span, qint32 leftAllowance) {
+    const EavesBeamHoleTypeList& types = Catalogues::holeTypes().EavesBeamHoleTypes();
+    t.setIndexDetail(1);
+    for (const clsEBHole& hole : holes) {
+        if (!types.Exists(hole.HoleDiam())) {
+            t.addMisfit(QStringLiteral("Hole Type"), QString::number(hole.HoleDiam()));
+            continue;
+        }
+        const qint64 base = hole.Position(span) - leftAllowance;
+        for (const EavesBeamSubHole& punched : types.Item(hole.HoleDiam()).Holes()) {
+            if (!punched.Punches()) continue;
+            const qint64 x = base + punched.XOffset();
+            try {
+                t.Add_EBHole(punched.YCode(), qint32(std::clamp<qint64>(x, -99999, 999999)), punched.Shape());
+            } catch (const std::out_of_range&) {
+                t.addMisfit(QStringLiteral("Hole Details"), QStringLiteral("more than 150"));
+                return;
+            }
+        }
+    }
+}
+
+bool TransferFile_Import(clsEavesBeams& beams, clsTransfer& t, QString& error) {
+    clsEBSection& beam = beams.Add();
+    const QString id = beam.ID();
+    // The project being imported has no phases yet.
+    beam.setPhaseQtys(clsPhaseQtys());
+    bool kept = false;
+    try {
+        kept = TransferFile_Import(beam, t, error);
+    } catch (...) {
+        beams.Remove(id);
+        throw;
+    }
+    if (!kept) beams.Remove(id);
+    return kept;
+}
+
+bool TransferFile_Import(clsEBSection& beam, clsTransfer& t, QString& error) {
+    using namespace SelvacTransferValues;
+    error.clear();
+    const QString mark = t.SW_ITEM_MARK().trimmed();
+    const QString line = QStringLiteral("- Mark: ") + mark;
+    if (TransferValues::hasControlCharacters(t.SW_ITEM_MARK())) {
+        error = QStringLiteral("- Record: ") + QString::number(t.RecordNumber()) +
+                QStringLiteral(" Mark Not Recognised (it holds control characters)\r");
+        return false;
+    }
+    beam.setMark(mark);
+    const QString part = t.SW_PART_REFERENCE();
+    beam.setSecRef(part.left(4) + QLatin1Char('/') + part.mid(4, 3));
+    if (!clsEavesBeams::Valid_SecRef(beam.SecRef())) {
+        error = line + QStringLiteral(", Reference: ") + part.trimmed() +
+                QStringLiteral(" Section Not Recognised\r");
+        return false;
+    }
+    const std::optional<qint16> quantity = quantityOf(t.SW_QUANTITY_NO());
+    if (!quantity) {
+        error = line + QStringLiteral(", Quantity: ") + t.SW_QUANTITY_NO().trimmed() +
+                QStringLiteral(" Quantity Not Recognised\r");
+        return false;
+    }
+    const std::optional<qint32> length = lengthOf(t.SW_FINISHED_LENGTH());
+    if (!length || *length > 2147483637) {
+        error = line + QStringLiteral(", Length: ") + t.SW_FINISHED_LENGTH().trimmed() +
+                QStringLiteral(" Length Not Recognised\r");
+        return false;
+    }
+    const std::optional<qint16> angle = TransferValues::angleOf(t.SW_ANGLE());
+    if (!angle) {
+        error = line + QStringLiteral(", Angle: ") + t.SW_ANGLE().trimmed() +
+                QStringLiteral(" Angle Not Recognised\r");
+        return false;
+    }
+    beam.setQty(*quantity);
+    beam.setSpan(*length + 10);
+    beam.setFlangeAngle(*angle);
+    QString holeErrors;
+    TransferFile_Import(beam.Holes(), t, holeErrors, mark, 5);
+    if (!holeErrors.isEmpty() && !error.contains(holeErrors)) error += holeErrors;
+    return true;
+}
+
+void TransferFile_Import(clsEBHoles& holes, clsTransfer& t, QString& error, const QString& mark,
+                         qint32 leftAllowance) {
+    std::vector<HoleRecognition::Detail> details;
+    details.reserve(transfer::DetailSlots);
+    for (int i = 1; i <= transfer::DetailSlots; ++i) {
+        t.setIndexDetail(qint16(i));
+        details.push_back({t.SW_EB_DIMENSION_Y_CODE(), t.SW_EB_DIMENSION_X_LENGTH(), t.SW_EB_HOLE_SHAPE()});
+    }
+    HoleRecognition recognition(std::move(details));
+
+    const EavesBeamHoleTypeList& types = Catalogues::holeTypes().EavesBeamHoleTypes();
+    std::vector<qint32> counts;
+    for (const EavesBeamHoleType& type : types)
+        counts.push_back(type.Holes().Count());
+    std::vector<HoleRecognition::Pattern> order;
+    for (int i : HoleRecognition::ExchangeOrder(counts))
+        if (types.Item(i).Group() == QLatin1String("Additional Hole"))
+            order.push_back({types.Item(i).Index(), &types.Item(i).Holes()});
+
+    std::vector<HoleRecognition::Found> found;
+    recognition.MatchHoleTypes(order, leftAllowance, found);
+    for (const HoleRecognition::Found& f : found) {
+        clsEBHole& hole = holes.Add();
+        hole.setDimension(f.dimension);
+        hole.setHoleDiam(qint16(f.number));
+    }
+    for (int i : recognition.Leftovers())
+        error += HoleRecognition::LeftoverLine(mark, recognition.detail(i));
+}
+
+} // namespace EavesBeamTransfer

@@ -1,0 +1,35 @@
+#include "detailing/transfer/TransferValues.h"
+
+#include "detailing/transfer/TransferRecord.h"
+#include "platform/vb/VbNumbers.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace TransferValues {
+
+bool hasControlCharacters(const QString& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+}
+
+std::optional<qint16> angleOf(const QString& field) {
+    QString text = field.trimmed();
+    bool negative = false;
+    if (text.endsWith(QLatin1Char('-'))) {
+        negative = true;
+        text.chop(1);
+    }
+    if (text.isEmpty() || !std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
+        return std::nullopt;
+    const std::optional<double> value = vb::parseNumber(text);
+    if (!value) return std::nullopt;
+    return vb::toInt16(negative ? -*value : *value);
+}
+
+QString signedTwoDigits(qint64 value) {
+    return (value < 0 ? QStringLiteral("-") : QStringLiteral("+")) +
+           transfer::formatZeros(std::llabs(value), 2);
+}
+
+} // namespace TransferValues
