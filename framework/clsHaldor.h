@@ -152,6 +152,8 @@ public:
     void setMainWindow(QWidget* mainWindow, const QMap<int, QAction*>& fileMenu,
                        const QMap<int, QAction*>& toolbarButtons, QWidget* toolbar = nullptr);
     QWidget* MainWindow() const;
+    // A main toolbar button by its index; null when the main window has none.
+    QAction* ToolbarButton(int index) const { return toolButton(index); }
     RQHelpLine* HelpLine() const;
     void setHelpLine(RQHelpLine* line);
     void setHelpMenuHandler(std::function<void(int)> handler) { m_helpMenu = std::move(handler); }

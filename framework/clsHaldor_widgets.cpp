@@ -9,9 +9,11 @@
 #include "platform/controls/RQTextBox.h"
 #include "platform/prompts/Prompts.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QGridLayout>
@@ -243,6 +245,9 @@ void clsHaldor::ResetFields(QWidget* frm) {
         } else if (auto* check = qobject_cast<RQ2CheckBox*>(control)) {
             check->setValue(false);
         } else if (QString::fromLatin1(control->metaObject()->className()) == QLatin1String("QLineEdit")) {
+            // The edit part of a combo box or spin box is no control of the form.
+            QWidget* owner = control->parentWidget();
+            if (qobject_cast<QComboBox*>(owner) || qobject_cast<QAbstractSpinBox*>(owner)) continue;
             static_cast<QLineEdit*>(control)->clear();
         } else if (QString::fromLatin1(control->metaObject()->className()) == QLatin1String("QCheckBox")) {
             static_cast<QCheckBox*>(control)->setChecked(false);

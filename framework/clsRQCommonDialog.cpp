@@ -1,5 +1,6 @@
 #include "framework/clsRQCommonDialog.h"
 
+#include "framework/clsCommon.h"
 #include "platform/print/ApplicationPrinter.h"
 #include "platform/print/PrintControl.h"
 #include "platform/prompts/Prompts.h"
@@ -8,6 +9,7 @@
 
 #include <cmath>
 #include <functional>
+#include <QFileInfo>
 #include <QObject>
 
 namespace {
@@ -73,11 +75,16 @@ void clsRQCommonDialog::setToPage(qint16 value) {
 
 void clsRQCommonDialog::setFlags(qint32 value) {
     m_flags = value;
-    if (m_control) m_control->setCollate((value & PD_COLLATE) ? 1 : 0);
+    if (VSPrinter()) VSPrinter()->setCollate((value & PD_COLLATE) ? 1 : 0);
+}
+
+PrintControl* clsRQCommonDialog::VSPrinter() const {
+    return m_controlLifetime.expired() ? nullptr : m_control;
 }
 
 void clsRQCommonDialog::setVSPrinter(PrintControl* control) {
     m_control = control;
+    m_controlLifetime = control ? control->lifetime() : std::weak_ptr<const void>();
     if (!control) return;
     setPrinterDeviceName(control->Device());
     setPrinterWidth(std::round(control->PaperWidth()));
@@ -108,8 +115,8 @@ QString clsRQCommonDialog::PrinterDeviceName() const {
 
 void clsRQCommonDialog::setPrinterDeviceName(const QString& name) {
     if (printer().DeviceName() != name) printer().selectPrinter(name);
-    if (m_control && m_control->Device() != printer().DeviceName())
-        m_control->setDevice(printer().DeviceName());
+    if (VSPrinter() && VSPrinter()->Device() != printer().DeviceName())
+        VSPrinter()->setDevice(printer().DeviceName());
 }
 
 qint32 clsRQCommonDialog::PrinterWidth() const {
@@ -118,7 +125,7 @@ qint32 clsRQCommonDialog::PrinterWidth() const {
 
 void clsRQCommonDialog::setPrinterWidth(double twips) {
     printer().setWidth(int(std::lround(twips)));
-    if (m_control) m_control->setPaperWidth(printer().Width());
+    if (VSPrinter()) VSPrinter()->setPaperWidth(printer().Width());
 }
 
 qint16 clsRQCommonDialog::Orientation() const {
@@ -127,11 +134,11 @@ qint16 clsRQCommonDialog::Orientation() const {
 
 void clsRQCommonDialog::setOrientation(qint16 value) {
     printer().setOrientation(value);
-    if (!m_control) return;
+    if (!VSPrinter()) return;
     if (printer().Orientation() == 1)
-        m_control->setOrientation(PrintControl::orPortrait);
+        VSPrinter()->setOrientation(PrintControl::orPortrait);
     else if (printer().Orientation() == 2)
-        m_control->setOrientation(PrintControl::orLandscape);
+        VSPrinter()->setOrientation(PrintControl::orLandscape);
 }
 
 qint16 clsRQCommonDialog::Copies() const {
@@ -140,7 +147,7 @@ qint16 clsRQCommonDialog::Copies() const {
 
 void clsRQCommonDialog::setCopies(qint16 value) {
     printer().setCopies(value);
-    if (m_control) m_control->setCopies(printer().Copies());
+    if (VSPrinter()) VSPrinter()->setCopies(printer().Copies());
 }
 
 void clsRQCommonDialog::setPrinterCollate(bool value) {
@@ -148,7 +155,7 @@ void clsRQCommonDialog::setPrinterCollate(bool value) {
         m_flags |= PD_COLLATE;
     else
         m_flags &= ~PD_COLLATE;
-    if (m_control) m_control->setCollate(value ? 1 : 0);
+    if (VSPrinter()) VSPrinter()->setCollate(value ? 1 : 0);
 }
 
 qint16 clsRQCommonDialog::PrinterDuplex() const {
@@ -157,16 +164,16 @@ qint16 clsRQCommonDialog::PrinterDuplex() const {
 
 void clsRQCommonDialog::setPrinterDuplex(qint16 value) {
     printer().setDuplex(value);
-    if (!m_control) return;
+    if (!VSPrinter()) return;
     switch (printer().Duplex()) {
     case 1:
-        m_control->setDuplex(PrintControl::dupSimplex);
+        VSPrinter()->setDuplex(PrintControl::dupSimplex);
         break;
     case 2:
-        m_control->setDuplex(PrintControl::dupHorizontal);
+        VSPrinter()->setDuplex(PrintControl::dupHorizontal);
         break;
     case 3:
-        m_control->setDuplex(PrintControl::dupVertical);
+        VSPrinter()->setDuplex(PrintControl::dupVertical);
         break;
     default:
         break;
@@ -191,9 +198,9 @@ bool clsRQCommonDialog::ShowPrinter() {
     request.orientation = printer().Orientation();
     // The dialog's duplex uses the print dialog's numbering: 2 vertical, 3 horizontal.
     request.duplex = printer().Duplex() == 2 ? 3 : printer().Duplex() == 3 ? 2 : 1;
-    if (m_control) {
-        request.paperSize = m_control->PaperSize();
-        request.outputFile = m_control->OutputFile();
+    if (VSPrinter()) {
+        request.paperSize = VSPrinter()->PaperSize();
+        request.outputFile = VSPrinter()->OutputFile();
     }
     if (!Prompts::current().printDialog(request)) return false;
 
@@ -210,9 +217,9 @@ bool clsRQCommonDialog::ShowPrinter() {
         setFromPage(qint16(qBound(-32768, request.fromPage, 32767)));
         setToPage(qint16(qBound(-32768, request.toPage, 32767)));
     }
-    if (m_control) {
+    if (VSPrinter()) {
         const bool toFile = device == ApplicationPrinter::PdfDeviceName;
-        m_control->setOutputFile(toFile ? request.outputFile : QString());
+        VSPrinter()->setOutputFile(toFile ? request.outputFile : QString());
     }
     const qint16 copies = qint16(qBound(1, request.copies, 32767));
     ignoringFailure([&] { setPrinterCollate((flags & PD_COLLATE) != 0); });
@@ -238,8 +245,15 @@ bool clsRQCommonDialog::ShowPrinter() {
 
 void clsRQCommonDialog::ShowHelp() {
     if (m_helpCommand != HELP_CONTENTS && m_helpCommand != HELP_PARTIALKEY) return;
-    if (m_helpFile.isEmpty()) return;
-    helpOpener()(m_helpFile, m_helpCommand, m_helpCommand == HELP_PARTIALKEY ? m_helpKey : QString());
+    // Help that cannot be shown says so and names the file, rather than doing nothing.
+    if (m_helpFile.trimmed().isEmpty() || !QFileInfo(m_helpFile).isFile()) {
+        Common().MsgBox(QStringLiteral("The help file cannot be found:\r\r") + m_helpFile, vb::vbExclamation,
+                        QStringLiteral("Help"));
+        return;
+    }
+    if (!helpOpener()(m_helpFile, m_helpCommand, m_helpCommand == HELP_PARTIALKEY ? m_helpKey : QString()))
+        Common().MsgBox(QStringLiteral("The help file cannot be opened:\r\r") + m_helpFile, vb::vbExclamation,
+                        QStringLiteral("Help"));
 }
 
 QString clsRQCommonDialog::GetStrFromPtrA(const char* address) {

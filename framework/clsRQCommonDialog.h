@@ -5,6 +5,7 @@
 // that control prints with the chosen printer, orientation, copies, collation,
 // duplex and page range. Also opens the program's help file.
 #include <functional>
+#include <memory>
 #include <QPointer>
 #include <QString>
 
@@ -41,7 +42,8 @@ public:
     QObject* Parent() const { return m_parent; }
     void setParent(QObject* window) { m_parent = window; }
     // The print control kept in step; setting it takes its setup into the application printer.
-    PrintControl* VSPrinter() const { return m_control; }
+    // Null once the control has been destroyed.
+    PrintControl* VSPrinter() const;
     void setVSPrinter(PrintControl* control);
 
     // The application printer; every setter hands what the printer took on to the control.
@@ -71,7 +73,8 @@ public:
 
     // The print dialog; true when the user confirmed it.
     bool ShowPrinter();
-    // Opens the help file for HELP_CONTENTS and HELP_PARTIALKEY; other commands do nothing.
+    // Opens the help file for HELP_CONTENTS and HELP_PARTIALKEY; other commands do
+    // nothing. A help file that is not there, or that no program can show, is reported.
     void ShowHelp();
     // The zero-terminated 8-bit text at address.
     static QString GetStrFromPtrA(const char* address);
@@ -88,6 +91,7 @@ private:
     qint32 m_flags = 0;
     QPointer<QObject> m_parent;
     PrintControl* m_control = nullptr;
+    std::weak_ptr<const void> m_controlLifetime;
     qint16 m_helpCommand = 0;
     qint32 m_helpContext = 0;
     qint32 m_hwndOwner = 0;

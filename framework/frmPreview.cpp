@@ -31,8 +31,6 @@ const QList<int> kPercentages = {25, 50, 100, 150, 200, 400};
 
 bool g_wordOffered = false;
 frmPreview::WordOutput* g_wordOutput = nullptr;
-QString g_windowPositionsIni;
-bool g_saveWindowPositions = false;
 
 enum class Glyph { ZoomIn, ZoomOut, First, Previous, Next, Last, Print, Setup, Word, WordFile, Close };
 
@@ -132,11 +130,6 @@ struct BusyPointer {
 void frmPreview::setWordOutput(bool offered, WordOutput* output) {
     g_wordOffered = offered;
     g_wordOutput = output;
-}
-
-void frmPreview::setWindowPositions(const QString& pathToWindowPositionsINI, bool saveWindowPositions) {
-    g_windowPositionsIni = pathToWindowPositionsINI;
-    g_saveWindowPositions = saveWindowPositions;
 }
 
 frmPreview::frmPreview(QWidget* parent) : QDialog(parent) {
@@ -314,7 +307,7 @@ void frmPreview::RenderReport() {
     setWindowTitle(QStringLiteral("Print Preview [") + device + "]");
     const QString tip = QStringLiteral("Print (Ctrl+P) [") + device + "]";
     Button(12)->setToolTip(tip);
-    if (m_mainPrintTooltip) m_mainPrintTooltip(tip);
+    if (QAction* mainPrint = Haldor().ToolbarButton(5)) mainPrint->setToolTip(tip);
 
     control.setPreview(true);
     try {
@@ -617,7 +610,7 @@ bool frmPreview::eventFilter(QObject* watched, QEvent* event) {
             if (list->view()->isVisible()) return QDialog::eventFilter(watched, event);
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F1) {
-            if (m_helpContents) m_helpContents();
+            Haldor().runHelpMenu(0);
             return true;
         }
         if (HandleKey(key->key(), key->modifiers())) return true;
@@ -627,7 +620,7 @@ bool frmPreview::eventFilter(QObject* watched, QEvent* event) {
 
 void frmPreview::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 || HandleKey(event->key(), event->modifiers())) {
-        if (event->key() == Qt::Key_F1 && m_helpContents) m_helpContents();
+        if (event->key() == Qt::Key_F1) Haldor().runHelpMenu(0);
         event->accept();
         return;
     }

@@ -3,7 +3,9 @@
 // its own print control, shows the pages, zooms, pages through the document,
 // prints it through the printer-setup object, changes the printer and closes.
 // It takes the main window's print setup when it opens and hands it back when
-// it closes, so preview and print use one setup.
+// it closes, so preview and print use one setup. Like the other windows it
+// takes its window positions, help line, help and the main window's Print
+// button from the company object.
 #include <functional>
 #include <QDialog>
 #include <QList>
@@ -34,8 +36,6 @@ public:
     // offered: the program offers Word output (the channel design program);
     // output: its Word-output component, when it made one.
     static void setWordOutput(bool offered, WordOutput* output);
-    // Where window positions are kept and whether the last ones are used.
-    static void setWindowPositions(const QString& pathToWindowPositionsINI, bool saveWindowPositions);
 
     explicit frmPreview(QWidget* parent = nullptr);
     ~frmPreview() override;
@@ -45,13 +45,6 @@ public:
     void setReport(const QString& name) { m_report = name; }
     void setMainPrintControl(PrintControl* vspMain) { m_mainControl = vspMain; }
     void setCommonDialog(clsRQCommonDialog* dialog) { m_commonDialog = dialog; }
-    void setHelpLine(RQHelpLine* line) { m_helpLine = line; }
-    // The main window's Help > Contents (F1).
-    void setHelpContents(std::function<void()> command) { m_helpContents = std::move(command); }
-    // The main window's Print button takes the tooltip with the device name.
-    void setMainPrintTooltip(std::function<void(const QString&)> setter) {
-        m_mainPrintTooltip = std::move(setter);
-    }
 
     double PreviewZoom() const;
     void setPreviewZoom(double zoom);
@@ -107,9 +100,6 @@ private:
     QString m_report;
     PrintControl* m_mainControl = nullptr;
     clsRQCommonDialog* m_commonDialog = nullptr;
-    RQHelpLine* m_helpLine = nullptr;
-    std::function<void()> m_helpContents;
-    std::function<void(const QString&)> m_mainPrintTooltip;
     QList<QAction*> m_buttons;
     bool m_loaded = false;
     bool m_closed = false;

@@ -4,6 +4,7 @@
 #include "framework/clsErrorLog.h"
 #include "framework/clsRQCommonDialog.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QVariant>
 
@@ -26,6 +27,13 @@ QString ApplicationTitle() {
 
 QString ProgramName() {
     return QStringLiteral("Detailing");
+}
+
+void SetApplicationNames() {
+    QCoreApplication::setApplicationName(ProgramName());
+    QCoreApplication::setOrganizationName(QStringLiteral("Orlesk"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.181"));
+    clsCommon::setProgramVersion(1, 0, 181);
 }
 
 clsErrorLog& ErrorLog() {

@@ -15,6 +15,10 @@ namespace basDetailing {
 QString ApplicationTitle();
 // The program's file name without extension: names its INI and log files.
 QString ProgramName();
+// Names the running program after ProgramName (its folder of own files), its
+// maker and its version. No display name is set: the window system would add
+// it to every caption, and the captions are the program's own texts.
+void SetApplicationNames();
 
 // The program's text log ("ERROR.LOG" until start-up names its own file).
 clsErrorLog& ErrorLog();

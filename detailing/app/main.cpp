@@ -13,12 +13,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    // The program's name names its folder of own files; the title is what users see.
-    QApplication::setApplicationName(basDetailing::ProgramName());
-    QApplication::setApplicationDisplayName(basDetailing::ApplicationTitle());
-    QApplication::setOrganizationName(QStringLiteral("Orlesk"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.181"));
-    clsCommon::setProgramVersion(1, 0, 181);
+    basDetailing::SetApplicationNames();
 
     QtPrompts prompts;
     Prompts::install(&prompts);

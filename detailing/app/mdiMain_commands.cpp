@@ -249,8 +249,9 @@ void mdiMain::mnuHelp_Click(int Index) {
         switch (Index) {
         case 0:
         case 1: {
-            clsRQCommonDialog* dialog = basDetailing::CommonDialog();
-            if (!dialog) return;
+            // Without the program's printer-setup object a fresh one still shows help.
+            clsRQCommonDialog spare;
+            clsRQCommonDialog* dialog = basDetailing::CommonDialog() ? basDetailing::CommonDialog() : &spare;
             dialog->setHelpFile(Haldor().PathToHelp());
             dialog->setHelpCommand(Index == 0 ? clsRQCommonDialog::HELP_CONTENTS
                                               : clsRQCommonDialog::HELP_PARTIALKEY);
@@ -259,7 +260,11 @@ void mdiMain::mnuHelp_Click(int Index) {
         }
         case 2: {
             const QString handbook = TechnicalHandbookPath();
-            if (!handbook.isEmpty())
+            if (handbook.isEmpty())
+                Common().MsgBox(QStringLiteral("The technical handbook cannot be found:\r\r") +
+                                    Haldor().PathToTechnicalHandbook(),
+                                vb::vbExclamation, QStringLiteral("Technical Handbook"));
+            else
                 clsWinAPI().API_ShellExecute(handbook, nullptr, QString(), QString(), QString(),
                                              clsWinAPI::SW_SHOWNORMAL);
             break;

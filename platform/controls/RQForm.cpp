@@ -3,9 +3,11 @@
 #include "platform/controls/RQUnits.h"
 #include "platform/ini/IniFile.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -211,6 +213,19 @@ void RQForm::moveCursorToDefaultButton() {
 
 bool RQForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_form) {
+        if (event->type() == QEvent::KeyPress) {
+            // Return presses the button that has the focus, as on the desktop the
+            // programs were made for; a button that is not a dialog's default
+            // passes the key on to its window, which lands here.
+            const auto* key = static_cast<QKeyEvent*>(event);
+            auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && button && button->isEnabled() &&
+                button->isVisible() && m_form->isAncestorOf(button)) {
+                button->click();
+                return true;
+            }
+        }
         if (event->type() == QEvent::Show && !m_applied) {
             applyAtLoad();
         } else if (event->type() == QEvent::Hide && !static_cast<QHideEvent*>(event)->spontaneous() &&

@@ -5,8 +5,9 @@
 #include <QStringList>
 #include <QValidator>
 
-// Checks every edit of a text box or combo box: the input mask, refused
-// characters and, for a combo limited to its list, the list's texts.
+// Checks every edit of a text box or combo box: characters the Windows-1252
+// files cannot hold, the input mask, refused characters and, for a combo
+// limited to its list, the list's texts.
 class RQInputValidator : public QValidator {
     Q_OBJECT
 public:

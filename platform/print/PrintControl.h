@@ -96,6 +96,9 @@ public:
     PrintControl(const PrintControl&) = delete;
     PrintControl& operator=(const PrintControl&) = delete;
 
+    // Expires when the control is destroyed, for those that keep a plain pointer to it.
+    std::weak_ptr<const void> lifetime() const { return m_lifetime; }
+
     // ---- Document and pages
     void StartDoc(); // a fresh, empty document with its first page
     void EndDoc();   // completes the last page; pages can be shown and printed
@@ -323,6 +326,8 @@ public:
     static int colorOf(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
 
 private:
+    std::shared_ptr<const void> m_lifetime = std::make_shared<char>(0);
+
     struct Table {
         struct Column {
             double width = 1440;

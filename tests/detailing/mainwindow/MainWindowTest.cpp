@@ -509,3 +509,23 @@ TEST_F(MainWindowTest, PrinterSetupRenamesThePrintButtonsPrinter) {
     w.mnuFile_Click(6);
     EXPECT_EQ(w.tbrButton(5)->toolTip(), "Print (Ctrl+P) [Drawing Office Laser]");
 }
+
+// Help that is not installed says so, naming the file, from the menu and from F1 in a dialog.
+TEST_F(MainWindowTest, MissingHelpAndHandbookAreReportedByName) {
+    mdiMain& w = load();
+    const QString help = Haldor().PathToHelp();
+    const QString handbook = Haldor().PathToTechnicalHandbook();
+    ASSERT_FALSE(QFile::exists(help));
+    w.mnuHelp[0]->trigger();
+    w.mnuHelp[1]->trigger();
+    w.mnuHelp[2]->trigger();
+    Haldor().runHelpMenu(0); // F1 in the framework's dialogs
+    const auto messages = m_prompts.messages();
+    ASSERT_EQ(messages.size(), 4);
+    for (int i : {0, 1, 3}) {
+        EXPECT_EQ(messages[i].text, "The help file cannot be found:\r\r" + help) << i;
+        EXPECT_EQ(messages[i].title, "Help") << i;
+    }
+    EXPECT_EQ(messages[2].text, "The technical handbook cannot be found:\r\r" + handbook);
+    EXPECT_EQ(messages[2].title, "Technical Handbook");
+}

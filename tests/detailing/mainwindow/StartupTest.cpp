@@ -269,3 +269,16 @@ TEST_F(StartupTest, OtherErrorsOutsideTheOptionalObjectsPassOut) {
     ModalCloser closer;
     EXPECT_THROW(basDetailing::Main(), vb::Error);
 }
+
+// The window system adds the application's display name to every caption when
+// one is set; the program's captions are its own texts, so it sets none.
+TEST(ProgramNames, NoDisplayNameIsAddedToTheCaptions) {
+    const QString name = QCoreApplication::applicationName();
+    const QString organisation = QCoreApplication::organizationName();
+    basDetailing::SetApplicationNames();
+    EXPECT_EQ(QCoreApplication::applicationName(), "Detailing");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Detailing");
+    EXPECT_EQ(Common().AppVersion(), "v1.0.181");
+    QCoreApplication::setApplicationName(name);
+    QCoreApplication::setOrganizationName(organisation);
+}

@@ -5,6 +5,7 @@
 #include "platform/print/PrintBackend.h"
 #include "platform/print/PrintControl.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -279,8 +280,10 @@ TEST_F(PrinterSetupTest, HelpOpensTheFileForContentsAndSearchOnly) {
         opened.append({file, command, key});
         return true;
     });
+    const QString help = testsupport::freshFolder("help") + "/Detailing.HLP";
+    testsupport::writeAll(help, "help");
     clsRQCommonDialog d;
-    d.setHelpFile("/opt/detailing/Detailing.HLP");
+    d.setHelpFile(help);
     d.ShowHelp(); // command 0, never set
     d.setHelpCommand(5);
     d.ShowHelp();
@@ -291,10 +294,52 @@ TEST_F(PrinterSetupTest, HelpOpensTheFileForContentsAndSearchOnly) {
     d.ShowHelp();
     clsRQCommonDialog::setHelpOpener({});
     ASSERT_EQ(opened.size(), 2);
-    EXPECT_EQ(opened[0],
-              std::make_tuple(QStringLiteral("/opt/detailing/Detailing.HLP"), qint16(3), QString()));
+    EXPECT_EQ(opened[0], std::make_tuple(help, qint16(3), QString()));
     EXPECT_EQ(std::get<1>(opened[1]), 261);
     EXPECT_EQ(clsRQCommonDialog::GetStrFromPtrA("HP LaserJet\0ignored"), QStringLiteral("HP LaserJet"));
     EXPECT_EQ(clsRQCommonDialog::GetStrFromPtrA("Caf\xe9"), QString::fromUtf8("Café"));
     EXPECT_EQ(clsRQCommonDialog::GetStrFromPtrA(nullptr), QString());
+}
+
+TEST_F(PrinterSetupTest, HelpThatCannotBeShownSaysSoAndNamesTheFile) {
+    ScriptedPrompts prompts;
+    int opened = 0;
+    bool viewer = false;
+    clsRQCommonDialog::setHelpOpener([&](const QString&, qint16, const QString&) {
+        ++opened;
+        return viewer;
+    });
+    const QString folder = testsupport::freshFolder("help");
+    clsRQCommonDialog d;
+    d.setHelpCommand(clsRQCommonDialog::HELP_CONTENTS);
+    d.setHelpFile(folder + "/Detailing.HLP"); // not there
+    d.ShowHelp();
+    testsupport::writeAll(folder + "/Detailing.HLP", "help");
+    d.ShowHelp(); // there, but nothing can show it
+    viewer = true;
+    d.ShowHelp();
+    clsRQCommonDialog::setHelpOpener({});
+    EXPECT_EQ(opened, 2);
+    const auto messages = prompts.messages();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0].text, "The help file cannot be found:\r\r" + folder + "/Detailing.HLP");
+    EXPECT_EQ(messages[0].title, "Help");
+    EXPECT_EQ(messages[0].buttons, vb::vbExclamation);
+    EXPECT_EQ(messages[1].text, "The help file cannot be opened:\r\r" + folder + "/Detailing.HLP");
+}
+
+// The object never keeps a print control that is gone.
+TEST_F(PrinterSetupTest, AControlDestroyedAfterBeingHandedOverIsForgotten) {
+    clsRQCommonDialog d;
+    {
+        PrintControl control;
+        d.setVSPrinter(&control);
+        EXPECT_EQ(d.VSPrinter(), &control);
+    }
+    EXPECT_EQ(d.VSPrinter(), nullptr);
+    d.setCopies(2); // reaches only the application printer
+    d.setFlags(clsRQCommonDialog::PrintFlags);
+    d.setOrientation(2);
+    EXPECT_EQ(d.Copies(), 2);
+    EXPECT_EQ(d.Orientation(), 2);
 }

@@ -1,8 +1,12 @@
 #include "framework/frmPreview.h"
 
+#include "framework/clsHaldor.h"
 #include "framework/clsRQCommonDialog.h"
 #include "framework/ReportRegistry.h"
 #include "platform/controls/RQComboBox.h"
+#include "platform/controls/RQForm.h"
+#include "platform/controls/RQHelpLine.h"
+#include "platform/ini/IniFile.h"
 #include "platform/print/ApplicationPrinter.h"
 #include "platform/print/PrintControl.h"
 #include "platform/print/PrintPreview.h"
@@ -68,16 +72,18 @@ protected:
 } // namespace
 
 TEST_F(PreviewTest, LoadingRendersTheReportAndSetsUpTheWindow) {
-    QStringList mainTips;
+    // The main window's Print button, as the main window hands it to the company object.
+    QAction mainPrint;
+    Haldor().setMainWindow(nullptr, {}, {{5, &mainPrint}});
     frmPreview preview;
     preview.setMainPrintControl(&main);
     preview.setReport("repFourPages");
-    preview.setMainPrintTooltip([&](const QString& tip) { mainTips << tip; });
     EXPECT_EQ(preview.windowTitle(), QStringLiteral("Print Preview"));
     preview.show();
     EXPECT_EQ(preview.windowTitle(), QStringLiteral("Print Preview [Office Laser]"));
     EXPECT_EQ(preview.Button(12)->toolTip(), QStringLiteral("Print (Ctrl+P) [Office Laser]"));
-    EXPECT_EQ(mainTips, QStringList{QStringLiteral("Print (Ctrl+P) [Office Laser]")});
+    EXPECT_EQ(mainPrint.toolTip(), QStringLiteral("Print (Ctrl+P) [Office Laser]"));
+    Haldor().setMainWindow(nullptr, {}, {});
     EXPECT_EQ(preview.Button(1)->toolTip(), QStringLiteral("Zoom In (Ctrl+Plus)"));
     EXPECT_EQ(preview.Button(7)->toolTip(), QStringLiteral("Previous Page (Ctrl+LeftArrow)"));
     EXPECT_EQ(preview.Button(18)->toolTip(), QStringLiteral("Close Preview (Escape)"));
@@ -259,13 +265,14 @@ TEST_F(PreviewTest, ScrollKeysMoveByTheControlsSteps) {
 }
 
 TEST_F(PreviewTest, F1OpensHelpAndWordKeysDoNothingWhileTheWordButtonsAreHidden) {
-    int help = 0;
+    QList<int> help;
+    Haldor().setHelpMenuHandler([&](int item) { help << item; });
     frmPreview preview;
     preview.setReport("repOnePage");
-    preview.setHelpContents([&] { ++help; });
     preview.show();
     QTest::keyClick(preview.vspPreview, Qt::Key_F1);
-    EXPECT_EQ(help, 1);
+    Haldor().setHelpMenuHandler({});
+    EXPECT_EQ(help, QList<int>{0}); // the main window's Help > Contents
     QTest::keyClick(preview.vspPreview, Qt::Key_W, Qt::ControlModifier);
     QTest::keyClick(preview.vspPreview, Qt::Key_D, Qt::ControlModifier);
     EXPECT_TRUE(preview.isVisible());
@@ -408,4 +415,28 @@ TEST_F(PreviewTest, ThePreviewShowsThePageAsPrintingDrawsIt) {
         }
     ASSERT_GT(compared, 10000);
     EXPECT_LT(differ, compared / 200);
+}
+
+// The preview keeps its place and uses the help line as the program's other windows do.
+TEST_F(PreviewTest, WindowPositionsAndHelpLineComeFromTheCompanyObject) {
+    const QString folder = testsupport::freshFolder("preview");
+    clsHaldor& haldor = Haldor();
+    haldor.setPathToApplicationINI(folder + "/Detailing.INI");
+    haldor.setPathToWindowPositionsINI(folder + "/WindowPositions.INI");
+    RQHelpLine help;
+    haldor.setHelpLine(&help);
+    {
+        auto preview = open("repOnePage");
+        ASSERT_NE(preview->rqfrm, nullptr);
+        EXPECT_EQ(preview->rqfrm->PathToWindowPositionsINI(), folder + "/WindowPositions.INI");
+        EXPECT_EQ(preview->rqfrm->HelpLine(), &help);
+        EXPECT_TRUE(preview->rqfrm->StartAtLastSize());
+        EXPECT_TRUE(preview->rqfrm->StartAtLastPosition());
+        EXPECT_EQ(preview->rqfrm->DefaultWindowState(), 2);
+        preview->close();
+    }
+    EXPECT_EQ(ini::readString(folder + "/WindowPositions.INI", "frmPreview", "WindowState"), "2");
+    haldor.setHelpLine(nullptr);
+    haldor.setPathToWindowPositionsINI({});
+    haldor.setPathToApplicationINI({});
 }

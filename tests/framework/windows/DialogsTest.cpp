@@ -17,11 +17,14 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 
@@ -324,6 +327,33 @@ TEST_F(Dialogs, ClientAndJobDialogsReopenWhereTheyClosedAndStayThereAfterAReset)
     expectPositionKept<frmJobDetails>("frmJobDetails");
 }
 
+TEST_F(Dialogs, ReturnPressesTheFocusedButtonAndOnlyThat) {
+    {
+        frmJobDetails d;
+        open(d);
+        d.txtNumber->setText("J-7");
+        // In a field Return keeps its own meaning: no button is pressed.
+        d.txtNumber->setFocus();
+        QTest::keyClick(d.txtNumber, Qt::Key_Return);
+        EXPECT_TRUE(d.isVisible());
+        d.cmdOK->setFocus();
+        QTest::keyClick(d.cmdOK, Qt::Key_Return);
+        EXPECT_TRUE(d.Updated());
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(Haldor().JobNumber(), "J-7");
+    }
+    {
+        frmClient d;
+        open(d);
+        d.txtName->setText("Not kept");
+        d.cmdCancel->setFocus();
+        QTest::keyClick(d.cmdCancel, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_FALSE(d.Updated());
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(Haldor().ClientName(), "");
+    }
+}
+
 TEST_F(Dialogs, ResetFieldsClearsEntryControls) {
     QWidget form;
     auto* text = new RQTextBox(&form);
@@ -335,11 +365,22 @@ TEST_F(Dialogs, ResetFieldsClearsEntryControls) {
     number->setFormat("0.00");
     number->setNumericValue(3.5);
     check->setValue(true);
+    auto* plain = new QLineEdit("typed", &form);
+    auto* freeText = new QComboBox(&form);
+    freeText->setEditable(true);
+    freeText->setEditText("free text");
+    auto* spin = new QSpinBox(&form);
+    spin->setValue(7);
     Haldor().ResetFields(&form);
     EXPECT_EQ(text->Text(), "");
     EXPECT_EQ(number->Text(), "0.00");
     EXPECT_FALSE(check->Value());
+    EXPECT_EQ(plain->text(), "");
+    // Only the controls named are cleared, not the edit parts of others.
     EXPECT_EQ(label->Caption(), "Kept");
+    EXPECT_EQ(freeText->currentText(), "free text");
+    EXPECT_EQ(spin->value(), 7);
+    EXPECT_EQ(spin->text(), "7");
 }
 
 TEST_F(Dialogs, ShowDisclaimerShowsTheFiveTextsModally) {

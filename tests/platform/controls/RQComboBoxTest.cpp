@@ -7,9 +7,24 @@
 #include "QtPrinting.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+
+namespace {
+// Types each character as a key press carrying its text (QTest types ASCII only).
+void typeText(QWidget* w, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &release);
+    }
+}
+} // namespace
 
 TEST(RQComboBox, ListNeverChoosesByItself) {
     for (int style : {int(RQComboBox::DropdownCombo), int(RQComboBox::DropdownList)}) {
@@ -98,6 +113,9 @@ TEST(RQComboBox, TypedTextFollowsMaskListAndCompletion) {
     EXPECT_EQ(mark->Text(), "ABCDEF");
     EXPECT_EQ(change.count(), 6);
     EXPECT_EQ(mark->ListIndex(), -1);
+    mark->setText("");
+    typeText(mark->lineEdit(), QString::fromUtf8("xΩ€y")); // outside Windows-1252: refused as typed
+    EXPECT_EQ(mark->Text(), QString::fromUtf8("X€Y"));
 
     list->AddItems({"Single", "Double"});
     list->setLimitToList(true);

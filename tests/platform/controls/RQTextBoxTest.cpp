@@ -6,7 +6,9 @@
 #include "QtPrinting.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -35,6 +37,18 @@ struct Window {
         button->setFocus(); // the first field took the focus as the window opened
     }
 };
+} // namespace
+
+namespace {
+// Types each character as a key press carrying its text (QTest types ASCII only).
+void typeText(QWidget* w, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &release);
+    }
+}
 } // namespace
 
 TEST(RQTextBox, NumericValueThroughFormat) {
@@ -271,4 +285,18 @@ TEST(RQTextBox, ValidateCanKeepTheFocus) {
     EXPECT_TRUE(win.b->hasFocus());
     EXPECT_EQ(lostA.count(), 2);
     EXPECT_EQ(gotB.count(), 1);
+}
+
+// What the Windows-1252 files cannot hold is refused as it is typed or pasted,
+// so nothing turns into "?" on saving; the code page's own letters and signs pass.
+TEST(RQTextBox, RefusesCharactersTheFilesCannotHold) {
+    Window win;
+    win.a->setFocus();
+    typeText(win.a, QString::fromUtf8("Café €5 Ω ł 中 ok"));
+    EXPECT_EQ(win.a->Text(), QString::fromUtf8("Café €5    ok"));
+    win.b->setFocus();
+    win.b->insert(QString::fromUtf8("Łódź")); // a paste: refused whole
+    EXPECT_EQ(win.b->Text(), "");
+    win.b->insert(QString::fromUtf8("Zürich"));
+    EXPECT_EQ(win.b->Text(), QString::fromUtf8("Zürich"));
 }
