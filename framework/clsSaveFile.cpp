@@ -269,6 +269,21 @@ bool clsSaveFile::KeyExists(const QString& section, const QString& keyName) cons
     return m_text->value(fileBytes(section), fileBytes(keyName)) != nullptr;
 }
 
+QList<std::pair<QString, QString>> clsSaveFile::SectionData(const QString& section) const {
+    QList<std::pair<QString, QString>> out;
+    const Text::Section* s = m_text->find(fileBytes(section));
+    if (!s) return out;
+    for (size_t i = 0; i < s->lines.size(); ++i) {
+        const QByteArray& line = s->lines[i];
+        const int eq = line.indexOf('=');
+        if (eq < 0) continue;
+        const QByteArray key = line.left(eq);
+        if (s->keys.value(key, -1) != int(i)) continue; // a later line of a key is never read
+        out.append({vb::fromWin1252(key), vb::fromWin1252(line.mid(eq + 1))});
+    }
+    return out;
+}
+
 qint32 clsSaveFile::CountPresent(const QString& section, const QString& listPrefix, qint64 count) const {
     if (count <= 0) return 0;
     const qint32 present = m_text->listMax(fileBytes(section), fileBytes(listPrefix));

@@ -12,8 +12,10 @@
 #include <memory>
 #include <optional>
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <utility>
 
 class QDateTime;
 class QMenu;
@@ -61,6 +63,9 @@ public:
         setData(section, keyName, value);
     }
     bool KeyExists(const QString& section, const QString& keyName) const;
+    // Every key of a section with its value, in file order (the first of a key
+    // written twice); empty when the section is missing.
+    QList<std::pair<QString, QString>> SectionData(const QString& section) const;
 
     // How many items of a list to read: the count given, but no more than the
     // highest item number that has a key in the section. Items are numbered from 1

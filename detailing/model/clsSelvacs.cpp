@@ -252,7 +252,12 @@ void clsSelvacs::OpenFile(clsSaveFile& store, const QString& section) {
             barError = line + QStringLiteral(" - Not Readable (") + e.description() + QStringLiteral(")\r");
         }
         error += barError;
-        if (!kept) Remove(id);
+        if (!kept) {
+            // A bar with a value the reader refuses is kept as read, as one of an
+            // unknown section is, so that the next save does not lose it.
+            Remove(id);
+            m_unread.push_back(storedKeys(store, section, prefix));
+        }
     }
     if (!error.isEmpty())
         Prompts::current().msgBox(QStringLiteral("The following selvac details have been ignored: -\r\r") +

@@ -101,10 +101,10 @@ public:
     void SaveFile(clsSaveFile& store, const QString& section) override;
     // Adds the bars of the section. Bars whose section the catalogue lacks, or
     // whose values cannot be read, are left out and listed in one message.
-    // Those of an unknown section are kept as their stored keys and written
-    // back by SaveFile, so a catalogue without them does not cost the project.
+    // Both are kept as their stored keys and written back by SaveFile, so a
+    // catalogue without them or a damaged value does not cost the project.
     void OpenFile(clsSaveFile& store, const QString& section) override;
-    // How many bars of an unknown section are kept unread.
+    // How many bars are kept unread.
     qint32 UnreadCount() const { return qint32(m_unread.size()); }
 
     // Every bar's records, and a bar from the record in the buffer (written

@@ -6,6 +6,9 @@
 #include "detailing/project/ProjectSection.h"
 
 #include <optional>
+#include <QList>
+#include <QString>
+#include <utility>
 
 class MarkFamily : public ProjectSection, public PhaseFollower {
 public:
@@ -24,16 +27,21 @@ public:
     }
 };
 
-// Stands in for a collection that has not joined the project: no marks, and a
-// section holding only its count.
-class EmptyMarkFamily : public MarkFamily {
+// Stands in for a collection that has not joined the project: it has no marks the
+// program can see, and keeps the keys of its section as read, so that saving writes
+// them back unchanged and a project made elsewhere loses nothing. A new project's
+// section holds only its count.
+class VerbatimMarkFamily : public MarkFamily {
 public:
     void SaveFile(clsSaveFile& store, const QString& section) override;
-    void OpenFile(clsSaveFile&, const QString&) override {}
+    void OpenFile(clsSaveFile& store, const QString& section) override;
     void PhaseDelete(const QString&) override {}
     void PhaseAdd(const QString&) override {}
     void PhaseUpdate(const QString&, const QString&) override {}
     void ClearPhaseQtys() override {}
     double WeightByPhase(const QString&) override { return 0; }
     double Weight() override { return 0; }
+
+private:
+    QList<std::pair<QString, QString>> m_keys;
 };

@@ -20,7 +20,7 @@ clsProject::clsProject() {
     setProjectName(QString());
     setContractNo(QString());
     for (auto& family : m_families)
-        family = std::make_unique<EmptyMarkFamily>();
+        family = std::make_unique<VerbatimMarkFamily>();
     m_families[fSelvacs] = std::make_unique<clsSelvacs>();
     m_Assemblies = std::make_unique<::Assemblies>();
 }

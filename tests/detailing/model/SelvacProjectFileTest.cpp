@@ -325,13 +325,51 @@ TEST_F(SelvacProjectFile, BarsAndHolesThatCannotBeReadAreLeftOutAndListed) {
               "- Mark: B2, Reference: X99 - Section Not Recognised\r"
               "- Mark: B3, Reference: T341 - Not Readable (Overflow)\r");
 
-    // The next save numbers the bars read from 1 again; the bar of an unknown
-    // section follows them as it was stored.
+    // The next save numbers the bars read from 1 again; the bars of an unknown
+    // section and with a value that cannot be read follow them as they were stored.
     const QStringList lines = sectionLines(saved(), {"Selvacs"});
-    EXPECT_TRUE(lines.contains("Count=3"));
+    EXPECT_TRUE(lines.contains("Count=4"));
     EXPECT_TRUE(lines.contains("2_Mark=B4"));
     EXPECT_TRUE(lines.contains("3_Mark=B2"));
     EXPECT_TRUE(lines.contains("3_SecRef=X99"));
+    EXPECT_TRUE(lines.contains("4_Mark=B3"));
+    EXPECT_TRUE(lines.contains("4_Qty=99999"));
+}
+
+// A bar with a value the reader refuses (a phase row's date, a quantity beyond its
+// field) is listed when the project opens and kept as read, so saving loses nothing.
+TEST_F(SelvacProjectFile, BarsWithAValueThatCannotBeReadSurviveTheNextSave) {
+    open(projectText("Count=3|"
+                     "1_Mark=D1|1_Assembly=A5|1_SecRef=T145|1_Qty=2|"
+                     "1_PhaseQtysCount=1|1_PhaseQtys1_PhaseRef=P1|1_PhaseQtys1_Qty=2|"
+                     "1_PhaseQtys1_Revised=31/13/2024 10:00:00|"
+                     "2_Mark=B2|2_SecRef=T145|2_Qty=1|"
+                     "3_Mark=Q3|3_SecRef=T145|3_Qty=40000",
+                     "Count=1|1_Reference=A5|1_Quantity=2|1_Connections=0"));
+    ASSERT_EQ(bars().Count(), 1);
+    EXPECT_EQ(bars().Item(1).mark(), "B2");
+    EXPECT_EQ(bars().UnreadCount(), 2);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.messages()[0].text,
+              "The following selvac details have been ignored: -\r\r"
+              "- Mark: D1, Reference: T145 - Not Readable (Type mismatch: \"31/13/2024 10:00:00\" is not a "
+              "date)\r"
+              "- Mark: Q3, Reference: T145 - Not Readable (Overflow)\r");
+
+    const QByteArray first = saved();
+    const QStringList lines = sectionLines(first, {"Selvacs"});
+    for (const char* line : {"Count=3", "1_Mark=B2", "2_Mark=D1", "2_Assembly=A5", "2_Qty=2",
+                             "2_PhaseQtysCount=1", "2_PhaseQtys1_PhaseRef=P1", "2_PhaseQtys1_Qty=2",
+                             "2_PhaseQtys1_Revised=31/13/2024 10:00:00", "3_Mark=Q3", "3_Qty=40000"})
+        EXPECT_TRUE(lines.contains(line)) << line;
+    EXPECT_TRUE(sectionLines(first, {"Assemblies"}).contains("1_Reference=A5"));
+
+    // Opened and saved again, nothing changes.
+    prompts.clear();
+    open(first);
+    EXPECT_EQ(bars().UnreadCount(), 2);
+    EXPECT_EQ(sectionLines(saved(), {"Selvacs", "Assemblies"}),
+              sectionLines(first, {"Selvacs", "Assemblies"}));
 }
 
 TEST_F(SelvacProjectFile, OlderHolesAreReadByTheirNumber) {

@@ -127,6 +127,40 @@ TEST_F(ProjectFileTest, OpensBackEqualAndSavesTheSameBytes) {
     EXPECT_EQ(testsupport::readAll(copy), testsupport::readAll(golden));
 }
 
+// The text of one section, header to the line before the next header.
+QByteArray sectionText(const QByteArray& file, const QByteArray& name) {
+    const qsizetype from = file.indexOf("[" + name + "]\r\n");
+    if (from < 0) return {};
+    const qsizetype to = file.indexOf("\r\n[", from + 1);
+    return file.mid(from, to < 0 ? -1 : to + 2 - from);
+}
+
+// Families the program does not read yet keep their sections as read: opened and
+// saved, byte for byte, also into a store that did not read the file.
+TEST_F(ProjectFileTest, SectionsOfFamiliesNotReadAreSavedBackUnchanged) {
+    const QString golden = testsupport::dataPath("project/families.HQN");
+    const QByteArray original = testsupport::readAll(golden);
+    const QString path = folder + "/Families.HQN";
+    testsupport::writeAll(path, original);
+    ASSERT_TRUE(store.OpenFile(path));
+    Project().setDirty(true);
+    Clock::setFixed(kSaved);
+    const QString copy = folder + "/Copy.HQN";
+    ASSERT_TRUE(store.SaveFile(copy));
+    const QByteArray saved = testsupport::readAll(copy);
+    clsSaveFile fresh;
+    Project().SaveFile(fresh);
+    for (const QByteArray& name :
+         {QByteArray("Accessories"), QByteArray("EavesBeams"), QByteArray("Torvanes")}) {
+        SCOPED_TRACE(name.constData());
+        ASSERT_FALSE(sectionText(original, name).isEmpty());
+        EXPECT_EQ(sectionText(saved, name), sectionText(original, name));
+        EXPECT_EQ(sectionText(fresh.FileText(), name), sectionText(original, name));
+    }
+    // Apart from the new save's stamp the file is the one read.
+    EXPECT_EQ(saved.left(saved.indexOf("[UpdateLog]")), original.left(original.indexOf("[UpdateLog]")));
+}
+
 TEST_F(ProjectFileTest, KeysNoLongerWrittenStayButAreNotReadBack) {
     store.ReadData(testsupport::dataPath("project/phased.HQN"));
     Project().OpenFile(store);
