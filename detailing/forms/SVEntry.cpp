@@ -87,6 +87,8 @@ void SVEntry::setBuffer_SVSection(std::unique_ptr<clsSVSection> mark) {
         const bool markChanged = !sameText(m_buffer->mark(), mark->mark());
         m_AssemblyQty = mark->AssemblyQty();
         m_buffer = std::move(mark);
+        // An order line's marks are all of its section.
+        if (InHouse()) m_buffer->setSecRef(m_orderSecRef);
         if (m_holeIndex > m_buffer->Holes().Count()) m_holeIndex = 0;
 
         for (bool left : {true, false}) {
@@ -219,12 +221,13 @@ QString SVEntry::Buffer_SecRef() const {
     return InHouse() ? m_orderSecRef : m_buffer->SecRef();
 }
 
+void SVEntry::setOrderSecRef(const QString& value) {
+    m_orderSecRef = value;
+    if (InHouse()) m_buffer->setSecRef(value);
+}
+
 void SVEntry::setBuffer_SecRef(const QString& value) {
-    if (InHouse()) {
-        // The order line's section is the buffered bar's.
-        if (m_buffer->SecRef() != m_orderSecRef) m_buffer->setSecRef(m_orderSecRef);
-        return;
-    }
+    if (InHouse()) return;
     if (m_buffer->SecRef() == value.trimmed()) return;
     m_buffer->setSecRef(value);
     changed(fSecRef);

@@ -10,6 +10,8 @@
 // nothing. The window mirrors the buffer on fieldChanged (one field) and
 // bufferLoaded (every field).
 #include "detailing/forms/EntryCore.h"
+#include "detailing/forms/EntryMessage.h"
+#include "detailing/forms/SVEndCandidate.h"
 #include "detailing/model/SVHoleGenerators.h"
 #include "platform/catalogue/SelvacBarInterface.h"
 
@@ -162,8 +164,8 @@ public:
     QString Buffer_Notes_3() const;
     void setBuffer_Notes_3(const QString& value);
 
-    // The section of the order line in in-house mode.
-    void setOrderSecRef(const QString& value) { m_orderSecRef = value; }
+    // The section of the order line in in-house mode; the buffered bar takes it.
+    void setOrderSecRef(const QString& value);
 
     // ---- lengths and datum segments
 
@@ -292,6 +294,89 @@ public:
     // section with its compound setting may be used outside one.
     bool AssemblyQtyRequired() const;
 
+    // ---- the edited mark in the project
+
+    // 1-based place in Buffer_Selvacs of the bar the buffer was cloned from,
+    // found by its ID (several bars may share an assembly mark and mark); 0
+    // when it is not there: a new mark, or a bar removed meanwhile.
+    qint32 Buffer_ListIndex() const;
+
+    // ---- field checks: true when the value may be accepted; a failed check
+    // adds a CR, "- " and its text to the running message
+
+    bool ValOK_Buffer_Mark(QString& message) const;
+    bool ValOK_Buffer_Assembly(QString& message) const;
+    bool ValOK_Buffer_AssemblyQty(QString& message) const;
+    bool ValOK_Buffer_Qty(QString& message) const;
+    // The lengths against the section's limits; whole-mark validation writes their lines.
+    bool ValOK_Buffer_Datum_LOH() const;
+    bool ValOK_Buffer_Datum_1t2() const;
+    bool ValOK_Buffer_Datum_2t3() const;
+    bool ValOK_Buffer_Datum_3t4() const;
+    bool ValOK_Buffer_Datum_ROH() const;
+    bool ValOK_Buffer_Span() const;
+    // Fields without a rule of their own.
+    static bool ValOK_Buffer_RevCode() { return true; }
+    static bool ValOK_Buffer_Revised() { return true; }
+    static bool ValOK_Buffer_Compound() { return true; }
+    static bool ValOK_Buffer_SecRange() { return true; }
+    static bool ValOK_Buffer_SecRef() { return true; }
+    static bool ValOK_Buffer_SpanType() { return true; }
+    static bool ValOK_Buffer_Overhang() { return true; }
+    static bool ValOK_Buffer_CleatHoles() { return true; }
+    static bool ValOK_Buffer_StayHoles() { return true; }
+    static bool ValOK_Buffer_FireSlots() { return true; }
+    static bool ValOK_Buffer_SleeveHoles() { return true; }
+    static bool ValOK_Buffer_Restraints() { return true; }
+    static bool ValOK_Buffer_RestraintPos() { return true; }
+    static bool ValOK_Buffer_Notes_2() { return true; }
+    static bool ValOK_Buffer_Notes_3() { return true; }
+
+    // ---- end checks
+
+    bool ValOK_CrimpendConfiguration(QString& message) const;
+    bool ValOK_NotchConfiguration(QString& message) const;
+    // Notch n: 1 top left, 2 top right, 3 bottom left, 4 bottom right.
+    bool ValOK_Buffer_Notch_Length(int n, QString& message) const;
+    bool ValOK_Buffer_Notch_Depth(int n, QString& message) const;
+    bool ValOK_Buffer_CrimpendLeft_Depth(QString& message) const;
+    bool ValOK_Buffer_CrimpendRight_Depth(QString& message) const;
+    // Whether the section allows a non-standard formed length at that end for
+    // candidate forming and formed lengths of both ends; the buffer is not touched.
+    bool LeftCrimpendLengthValid(const SVEndCandidate::Ends& candidate) const;
+    bool RightCrimpendLengthValid(const SVEndCandidate::Ends& candidate) const;
+
+    // ---- whole-mark validation
+
+    // Runs every check of the mark in order and gives the focus (Details tab)
+    // to the field of the first failure. True when all passed, or only
+    // warnings failed and the user chose to go on; otherwise the error box.
+    bool Valid_Section();
+    // The warnings among the checks' lines, in the order their phrases are joined.
+    static const QList<EntryMessage::Warning>& Warnings();
+    // Whether the assembly-mark field takes the focus (else the mark field).
+    bool AssemblyFieldEnabled() const { return m_assemblyFieldEnabled; }
+    void setAssemblyFieldEnabled(bool value) { m_assemblyFieldEnabled = value; }
+
+    // ---- hole validation
+
+    // Checks every hole of the buffer and the bar's hole count; a failure
+    // clears ok. Returns ok.
+    bool ValOK_HoleGroups(bool& ok, QString& message);
+    // Checks hole number index (1-based) and shows its own box; true when it may be kept.
+    bool Valid_Hole(qint32 index);
+    // The checks of one hole, in the order they run.
+    bool ValOK_HoleAvailability(QString& message, const clsSVHole& hole) const;
+    bool ValOK_Dimension(QString& message, const clsSVHole& hole) const;
+    bool ValOK_DimB(QString& message, const clsSVHole& hole) const;
+    bool ValOK_DimAB(QString& message, const clsSVHole& hole) const;
+    bool ValOK_HoleCombinations(QString& message, const clsSVHole& hole) const;
+    bool ValOK_HQFCode(QString& message, const clsSVHole& hole) const;
+    bool ValOK_Duplicate(QString& message, const clsSVHole& hole) const;
+    // The most holes a bar may carry, counted as the transfer files count them.
+    static constexpr qint32 HoleCountLimit = 220;
+    static qint32 HoleCount(const clsSVHole& hole);
+
     // ---- guard flags of the window (see ScopedFlag)
 
     bool SkipPreview = false;     // the section picture is not drawn
@@ -373,6 +458,8 @@ Q_SIGNALS:
     // The Selected grid: the row of mark index (1-based) is to be written, or every row.
     void selGridFillRow(qint32 index);
     void selGridRefresh();
+    // A failed check names the control to take the focus.
+    void focusRequested(SVEntry::Control control);
 
 private:
     // The record of the buffered section; none for a blank reference or one
@@ -382,6 +469,7 @@ private:
     const SelvacSectionRecord& requiredSection() const;
     void changed(Field field);
     void Caption_Update();
+    bool validateWithValidator(QString& message, const SelvacValidatorHoleList& holes, qint32 n) const;
     void cboAssembly_Change();
     // Puts a worked-out group in place of the old one; true when a hole went or came.
     bool replaceHoleGroup(const SVHoleGroup& group);
@@ -411,6 +499,7 @@ private:
     bool m_RightDirty = false;
     bool m_crimpendsEnabled = true;
     bool m_absoluteDimensionEntry = true;
+    bool m_assemblyFieldEnabled = true;
 
     struct HoleTemplate {
         qint16 Position = 0, Datum = 0, LeftOrRight = 0, HoleType = 0;

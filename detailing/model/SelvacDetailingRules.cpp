@@ -142,16 +142,31 @@ bool ValidateBottomRightNotchDepth(qint32 Notch_Length_4, qint32 Notch_Depth_4, 
     return ok;
 }
 
-bool ValidateLeftCrimpendLength(bool CrimpendLeft_NS, const QString& SecRef, QString& messages) {
-    if (!CrimpendLeft_NS || section(SecRef).LeftCrimpendLengthValid()) return true;
-    append(messages, QStringLiteral("The length of the left crimpend is invalid"));
+namespace {
+bool crimpendLength(bool valid, const char* end, QString& messages) {
+    if (valid) return true;
+    append(messages, QStringLiteral("The length of the %1 crimpend is invalid").arg(QLatin1String(end)));
     return false;
+}
+} // namespace
+
+bool ValidateLeftCrimpendLength(bool CrimpendLeft_NS, const QString& SecRef, QString& messages) {
+    return crimpendLength(!CrimpendLeft_NS || section(SecRef).LeftCrimpendLengthValid(), "left", messages);
 }
 
 bool ValidateRightCrimpendLength(bool CrimpendRight_NS, const QString& SecRef, QString& messages) {
-    if (!CrimpendRight_NS || section(SecRef).RightCrimpendLengthValid()) return true;
-    append(messages, QStringLiteral("The length of the right crimpend is invalid"));
-    return false;
+    return crimpendLength(!CrimpendRight_NS || section(SecRef).RightCrimpendLengthValid(), "right", messages);
+}
+
+bool ValidateLeftCrimpendLength(bool CrimpendLeft_NS, const QString& SecRef, const SelvacBarInterface& bar,
+                                QString& messages) {
+    return crimpendLength(!CrimpendLeft_NS || section(SecRef).LeftCrimpendLengthValid(bar), "left", messages);
+}
+
+bool ValidateRightCrimpendLength(bool CrimpendRight_NS, const QString& SecRef, const SelvacBarInterface& bar,
+                                 QString& messages) {
+    return crimpendLength(!CrimpendRight_NS || section(SecRef).RightCrimpendLengthValid(bar), "right",
+                          messages);
 }
 
 bool ValidateBar(const clsSVSection& b, QString& messages) {
@@ -402,14 +417,20 @@ bool ValidateHoleTypeCount(QString& messages, const clsSVSection& bar, const cls
 }
 
 bool ValidateHoleTypeLimit(QString& messages, const clsSVSection& bar) {
+    return ValidateHoleTypeLimit(messages, {&bar.Holes()});
+}
+
+bool ValidateHoleTypeLimit(QString& messages, const QList<const clsSVHoles*>& holes) {
     // Whole codes are compared: a code that is part of another is still a code of its own.
     static const QStringList kStandard{QStringLiteral("14"), QStringLiteral("18"), QStringLiteral("8I"),
                                        QStringLiteral("8O")};
     QSet<QString> extra;
-    for (const clsSVHole& hole : bar.Holes()) {
-        QString code = hole.HQFCode();
-        if (code == QLatin1String("4I") || code == QLatin1String("4O")) code = QStringLiteral("09");
-        if (!kStandard.contains(code)) extra.insert(code);
+    for (const clsSVHoles* list : holes) {
+        for (const clsSVHole& hole : *list) {
+            QString code = hole.HQFCode();
+            if (code == QLatin1String("4I") || code == QLatin1String("4O")) code = QStringLiteral("09");
+            if (!kStandard.contains(code)) extra.insert(code);
+        }
     }
     if (extra.size() <= 5) return true;
     appendOnce(messages,

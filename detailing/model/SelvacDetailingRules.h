@@ -6,10 +6,13 @@
 // Bar rules append every failure; hole rules append a message only when the
 // text does not hold it yet. Catalogue errors (an unknown section or hole
 // code) pass to the caller.
+#include <QList>
 #include <QString>
 
 class clsSVHole;
+class clsSVHoles;
 class clsSVSection;
+class SelvacBarInterface;
 
 namespace basDetailing {
 
@@ -37,6 +40,11 @@ bool ValidateBottomRightNotchDepth(qint32 Notch_Length_4, qint32 Notch_Depth_4, 
 // These judge the bar handed to the section catalogue (Sections::SelvacBar).
 bool ValidateLeftCrimpendLength(bool CrimpendLeft_NS, const QString& SecRef, QString& messages);
 bool ValidateRightCrimpendLength(bool CrimpendRight_NS, const QString& SecRef, QString& messages);
+// The same for the bar given.
+bool ValidateLeftCrimpendLength(bool CrimpendLeft_NS, const QString& SecRef, const SelvacBarInterface& bar,
+                                QString& messages);
+bool ValidateRightCrimpendLength(bool CrimpendRight_NS, const QString& SecRef, const SelvacBarInterface& bar,
+                                 QString& messages);
 
 // Runs the twelve bar rules above in order with the bar's values, after handing
 // the bar to both catalogues; true when none failed.
@@ -67,6 +75,8 @@ bool ValidateHoleEdgeDistances(QString& messages, const clsSVSection& bar, const
 bool ValidateHoleTypeCount(QString& messages, const clsSVSection& bar, const clsSVHole& hole);
 // The Traditional line's limit of five hole types besides the standard ones.
 bool ValidateHoleTypeLimit(QString& messages, const clsSVSection& bar);
+// The same over the holes of several bars together.
+bool ValidateHoleTypeLimit(QString& messages, const QList<const clsSVHoles*>& holes);
 
 // Runs the five hole rules in order for one hole of the bar; true when none failed.
 bool ValidateHole(const clsSVSection& bar, const clsSVHole& hole, QString& messages);

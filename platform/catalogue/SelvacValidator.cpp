@@ -10,22 +10,20 @@
 namespace {
 const QString kKind = QStringLiteral("hole-type catalogue");
 
-// Faces of the section a position code puts holes on; 9 and 10 cover several.
-QList<qint32> facesOf(qint32 position) {
+// Faces of the section a position code puts holes on, one bit each; 9 and 10 cover several.
+quint32 facesOf(qint32 position) {
     switch (position) {
     case 9:
-        return {3, 4};
+        return (1u << 3) | (1u << 4);
     case 10:
-        return {5, 6, 7, 8};
+        return (1u << 5) | (1u << 6) | (1u << 7) | (1u << 8);
     default:
-        return {position};
+        return position >= 0 && position < 32 ? 1u << position : 0u;
     }
 }
 
 bool shareFace(qint32 a, qint32 b) {
-    for (qint32 f : facesOf(a))
-        if (facesOf(b).contains(f)) return true;
-    return false;
+    return (facesOf(a) & facesOf(b)) != 0;
 }
 
 // Distance from the bar's left end (or, in a formed end, from that end).
@@ -87,14 +85,8 @@ bool SelvacValidator::ValidateHole(const SelvacValidatorBar& bar, const SelvacVa
                                    qint32 holeIndex, QString& message) const {
     const SelvacValidatorHole& hole = holes.Item(holeIndex);
     const qint64 x = alongBar(bar, hole);
-    for (qint32 n = 1; n <= holes.Count(); ++n) {
-        if (n == holeIndex) continue;
-        const SelvacValidatorHole& other = holes.Item(n);
-        if (other == hole) {
-            message = QStringLiteral("The hole is the same as hole %1 of the bar").arg(n);
-            return false;
-        }
-    }
+    // A hole repeated exactly is not refused here: the entry window asks the
+    // user whether to keep it.
     for (qint32 n = 1; n <= holes.Count(); ++n) {
         if (n == holeIndex) continue;
         const SelvacValidatorHole& other = holes.Item(n);

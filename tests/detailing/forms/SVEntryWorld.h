@@ -14,17 +14,13 @@
 #include "platform/catalogue/Sections.h"
 #include "platform/catalogue/SelvacValidator.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "QtPrinting.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <memory>
-#include <ostream>
 #include <QDir>
 #include <QString>
-
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace sventry {
 

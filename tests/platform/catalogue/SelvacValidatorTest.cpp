@@ -1,4 +1,4 @@
-// The whole-bar hole check: repeated holes and holes too close on one face.
+// The whole-bar hole check: holes too close on one face.
 #include "platform/catalogue/SelvacValidator.h"
 
 #include "platform/catalogue/CatalogueError.h"
@@ -31,7 +31,7 @@ TEST(SelvacValidator, JudgesTheHoleAgainstTheOthersOfItsFace) {
     };
     const SelvacValidatorHole under = hole(0, 2, 1, 100); // 600 mm from the left end
     const Case cases[] = {
-        {hole(0, 2, 1, 100), false, "The hole is the same as hole 1 of the bar"},
+        {hole(0, 2, 1, 100), true, ""},       // repeated exactly: the entry window asks about it
         {hole(0, 2, 1, 100, "18"), true, ""}, // same place, another group
         {hole(0, 2, 1, 129), false,
          "Holes on one face must be at least 30 mm apart along the bar (hole 1 is 29 mm away)"},
