@@ -8,22 +8,28 @@
 #include "platform/catalogue/Sections.h"
 #include "platform/catalogue/SelvacValidator.h"
 
+#include <algorithm>
 #include <QHash>
 
 namespace {
 const QString kDuplicate = QStringLiteral("You may wish to delete any duplicate holes");
 
 // The values that make two holes the same hole.
-QString sameHoleKey(const clsSVHole& h) {
-    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
-        .arg(h.HQFCode())
-        .arg(h.DimB())
-        .arg(h.DimA())
-        .arg(h.Dimension())
-        .arg(h.Position())
-        .arg(h.HoleType())
-        .arg(h.LeftOrRight())
-        .arg(h.Datum());
+struct SameHoleKey {
+    QString code;
+    qint32 values[7];
+    bool operator==(const SameHoleKey& o) const {
+        return code == o.code && std::equal(std::begin(values), std::end(values), std::begin(o.values));
+    }
+};
+
+size_t qHash(const SameHoleKey& k, size_t seed = 0) {
+    return qHashRange(std::begin(k.values), std::end(k.values), qHash(k.code, seed));
+}
+
+SameHoleKey sameHoleKey(const clsSVHole& h) {
+    return {h.HQFCode(),
+            {h.DimB(), h.DimA(), h.Dimension(), h.Position(), h.HoleType(), h.LeftOrRight(), h.Datum()}};
 }
 
 bool sameHole(const clsSVHole& a, const clsSVHole& b) {
@@ -129,7 +135,7 @@ bool SVEntry::ValOK_HoleGroups(bool& ok, QString& message) {
 
     // What does not depend on the hole under check is worked out once, so the
     // checks stay linear in the bar's holes.
-    QHash<QString, qint32> sameHoles;
+    QHash<SameHoleKey, qint32> sameHoles;
     sameHoles.reserve(holes.Count());
     for (const clsSVHole& hole : holes)
         ++sameHoles[sameHoleKey(hole)];
