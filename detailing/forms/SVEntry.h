@@ -65,15 +65,15 @@ public:
     enum Control {
         ctlNone,
         cboAssembly,
-        cboArray_1,     // mark
-        txtAssemblyQty, //
-        txtArray_6,     // bar quantity
-        txtArray_0,     // left overhang
-        txtArray_2,     // span 1-2
-        txtArray_3,     // span 2-3
-        txtArray_4,     // span 3-4
-        txtArray_5,     // right overhang
-        cmdArray_3      // the Crimpends button
+        cboArray_1, // mark
+        txtAssemblyQty,
+        txtArray_6, // bar quantity
+        txtArray_0, // left overhang
+        txtArray_2, // span 1-2
+        txtArray_3, // span 2-3
+        txtArray_4, // span 3-4
+        txtArray_5, // right overhang
+        cmdArray_3  // the Crimpends button
     };
     Q_ENUM(Control)
 

@@ -54,6 +54,18 @@ TEST_F(SVEntryBuffer, InHouseSectionIsTheOrderLines) {
     EXPECT_EQ(e.Buffer_SVSection().SecRef(), QStringLiteral("T340"));
 }
 
+TEST_F(SVEntryBuffer, InHouseMarksTakeTheOrderLinesSectionWhenLoaded) {
+    clsSVSection& stored = addBar(QStringLiteral("B12"));
+    stored.setNotes_2(QStringLiteral(" first note "));
+    SVEntry& e = makeEntry(true);
+    e.setOrderSecRef(QStringLiteral("T340"));
+    load(1);
+    EXPECT_EQ(e.Buffer_SecRef(), QStringLiteral("T340"));
+    EXPECT_EQ(e.Buffer_SVSection().SecRef(), QStringLiteral("T340")) << "the checks judge the order's section";
+    EXPECT_EQ(e.Buffer_Notes_2(), QStringLiteral("first note"));
+    EXPECT_EQ(bars().Item(1).SecRef(), QStringLiteral("S100"));
+}
+
 TEST_F(SVEntryBuffer, RevisedDateIsHeldAsADateAndShownToTheSecond) {
     SVEntry& e = *entry;
     EXPECT_EQ(e.Buffer_RevisedText(), QString());
