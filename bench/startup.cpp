@@ -65,6 +65,7 @@ void BM_MainWindowLoad(benchmark::State& state) {
     Haldor().SetProgramPaths(basDetailing::ProgramName());
     SetDetailing(
         std::make_unique<clsDetailing>(Haldor().PathToApplicationINI(), basDetailing::ApplicationTitle()));
+    basDetailing::RegisterFamilies();
     for (auto _ : state) {
         auto* w = new mdiMain;
         SetProject(std::make_unique<clsProject>());

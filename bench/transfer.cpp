@@ -3,6 +3,7 @@
 //   build/bin/bench_transfer
 #include "detailing/model/Assemblies.h"
 #include "detailing/model/clsSelvacs.h"
+#include "detailing/model/SelvacProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/transfer/clsTransfer.h"
@@ -21,9 +22,10 @@ QString resources() {
 }
 
 void makeProject(int barCount) {
+    SelvacProject::RegisterFamily();
     auto project = std::make_unique<clsProject>();
     auto assemblies = std::make_unique<Assemblies>();
-    auto& bars = dynamic_cast<clsSelvacs&>(project->Selvacs());
+    auto& bars = SelvacProject::selvacs(*project);
     for (int a = 0; a < barCount / 30; ++a) {
         auto made = std::make_unique<assembly>();
         made->setReference(QStringLiteral("A%1").arg(a));
@@ -100,7 +102,7 @@ void BM_Import(benchmark::State& state) {
         t.setInstance(&t);
         if (!t.OpenFile() || !t.importLog().isEmpty()) state.SkipWithError("import failed");
     }
-    state.counters["bars"] = double(dynamic_cast<clsSelvacs&>(Project().Selvacs()).Count());
+    state.counters["bars"] = double(SelvacProject::selvacs().Count());
 }
 } // namespace
 

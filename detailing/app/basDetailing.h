@@ -42,6 +42,11 @@ struct StartupObjects {
 };
 StartupObjects& Startup();
 
+// Registers the bar families the program holds with the project core
+// (ProjectFamilies); start-up calls it before it makes the first project. A
+// new family adds its one registration call here.
+void RegisterFamilies();
+
 // The start-up procedure: makes the program's objects, shows the main window
 // with the title picture, the disclaimer and the client question, and leaves
 // the user in the main window (or in the order-line loop in in-house mode).

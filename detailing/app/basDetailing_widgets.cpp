@@ -1,6 +1,7 @@
 // The detailing program's start-up procedure.
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
+#include "detailing/model/SelvacProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsProject.h"
@@ -88,6 +89,7 @@ void run(clsMousePointer& busy) {
     SetDetailing(std::make_unique<clsDetailing>(haldor.PathToApplicationINI(), ApplicationTitle()));
     log.Output(QStringLiteral("Instantiated: Detailing"));
     log.Output(QStringLiteral("Instantiating: Project"));
+    RegisterFamilies();
     QPointer<mdiMain> main = mdiMain::instance() ? mdiMain::instance() : new mdiMain();
     SetProject(std::make_unique<clsProject>());
     log.Output(QStringLiteral("Instantiated: Project"));
@@ -178,6 +180,10 @@ void run(clsMousePointer& busy) {
 }
 
 } // namespace
+
+void RegisterFamilies() {
+    SelvacProject::RegisterFamily();
+}
 
 void Main() {
     clsMousePointer busy;

@@ -2,8 +2,8 @@
 
 #include "detailing/model/clsSelvacs.h"
 #include "detailing/model/SelvacFileValues.h"
+#include "detailing/model/SelvacProject.h"
 #include "detailing/project/basGlobals.h"
-#include "detailing/project/clsProject.h"
 #include "framework/clsSaveFile.h"
 #include "platform/vb/VbError.h"
 
@@ -14,7 +14,7 @@ assembly& Assemblies::Add(std::unique_ptr<assembly> item) {
 
 void Assemblies::SaveFile(clsSaveFile& store, const QString& section) {
     // A project whose bars are kept elsewhere carries no assembly.
-    const clsSelvacs* bars = dynamic_cast<const clsSelvacs*>(&Project().Selvacs());
+    const clsSelvacs* bars = SelvacProject::selvacsOf(OwnerProject() ? OwnerProject() : &Project());
     qint32 n = 1;
     for (const assembly& a : m_items) {
         if (!bars || !bars->CarriesAssemblyMark(a.Reference())) continue;

@@ -7,7 +7,6 @@
 #include "framework/KeyedCollection.h"
 
 class clsSaveFile;
-class clsTransfer;
 
 class Assemblies : public ProjectSection {
 public:
@@ -37,10 +36,12 @@ public:
     // only; others are added. Unreadable entries are left out.
     void OpenFile(clsSaveFile& store, const QString& section) override;
 
-    // AH records (written with the transfer files' code): one per assembly, and
-    // one new assembly per record unless its mark is held already.
-    void TransferFile_Export(clsTransfer& t) const;
-    bool TransferFile_Import(clsTransfer& t, QString& error);
+    // The typed accessors' tag (sectionAs).
+    static const void* Type() {
+        static const char tag = 0;
+        return &tag;
+    }
+    const void* SectionType() const override { return Type(); }
 
     auto begin() const { return m_items.begin(); }
     auto end() const { return m_items.end(); }

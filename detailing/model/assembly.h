@@ -5,7 +5,6 @@
 #include <QString>
 
 class clsSaveFile;
-class clsTransfer;
 
 class assembly {
 public:
@@ -22,10 +21,6 @@ public:
     // Reads the same keys; Reference as stored, numbers through MakeNumeric (0 for
     // no number), halves to even. A number beyond 16 bits is a vb::Error.
     void OpenFile(const clsSaveFile& store, const QString& section, const QString& prefix);
-
-    // The AH record of the transfer files (written with the transfer files' code).
-    void TransferFile_Export(clsTransfer& t) const;
-    bool TransferFile_Import(clsTransfer& t, QString& error);
 
 private:
     QString m_Reference;

@@ -8,7 +8,6 @@
 
 class clsSVSection;
 class clsSaveFile;
-class clsTransfer;
 
 class clsSVHole {
 public:
@@ -72,14 +71,6 @@ public:
     // The code an older project file gives through its "HoleDiam" number; empty
     // for a number without one.
     static QString CodeFromHoleDiam(qint32 holeDiam);
-
-    // The hole's details in a Selvac transfer record, and a hole from the
-    // detail at the record's cursor (written with the transfer files' code).
-    void TransferFile_Export(clsTransfer& t, qint32 LOH, qint32 span12, qint32 span23, qint32 span34,
-                             qint32 ROH, qint32 G, qint32 D) const;
-    bool TransferFile_Import(clsTransfer& t, qint32 G, qint16 crimpendLeft, qint16 crimpendRight,
-                             const QString& assemblyMark, const QString& mark, clsSVSection& bar,
-                             QString& error);
 
 private:
     QString m_ID;

@@ -9,7 +9,6 @@
 
 class clsSVSection;
 class clsSaveFile;
-class clsTransfer;
 
 class clsSVHoles {
 public:
@@ -83,13 +82,6 @@ public:
     // whose values cannot be read) is left out with a line in error.
     void OpenFile(const clsSaveFile& store, const QString& section, const QString& prefix,
                   const QString& mark, QString& error);
-
-    // The holes' details in the bar's transfer record(s), and holes from a
-    // record's details (written with the transfer files' code).
-    void TransferFile_Export(clsTransfer& t, qint32 LOH, qint32 span12, qint32 span23, qint32 span34,
-                             qint32 ROH, qint32 G, qint32 D);
-    void TransferFile_Import(clsTransfer& t, QString& error, const QString& assemblyMark, const QString& mark,
-                             qint32 G, qint16 crimpendLeft, qint16 crimpendRight, clsSVSection& bar);
 
     auto begin() const { return m_holes.begin(); }
     auto end() const { return m_holes.end(); }

@@ -3,8 +3,6 @@
 #include "detailing/model/Assemblies.h"
 #include "detailing/model/SelvacFileValues.h"
 #include "detailing/model/SelvacProject.h"
-#include "detailing/project/basGlobals.h"
-#include "detailing/project/clsProject.h"
 #include "framework/clsSaveFile.h"
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/Catalogues.h"
@@ -25,8 +23,6 @@ clsSVSection::clsSVSection() : m_revised(vb::zeroDate()), m_extracted(vb::zeroDa
         const QStringList refs = list.SectionReferences(true, assembled, false, m_SecRange);
         if (!refs.isEmpty()) m_SecRef = refs.first();
     }
-    for (const clsPhase& phase : Project().Phases())
-        m_PhaseQtys.Add(phase.Ref());
 }
 
 clsSVSection::~clsSVSection() = default;

@@ -14,13 +14,13 @@
 #include <QString>
 
 class clsSaveFile;
-class clsTransfer;
 class SelvacSectionRecord;
 
 class clsSVSection : public SelvacBarInterface, public PhaseFollower {
 public:
     // A new bar: the catalogue's default range and its first section, no
-    // restraint position, no holes, a zero quantity row per project phase.
+    // restraint position, no holes, no quantity rows (a bar added to a
+    // project gets a zero row per phase from it: clsSelvacs::Add).
     clsSVSection();
     ~clsSVSection() override;
     clsSVSection(const clsSVSection&) = delete;
@@ -177,13 +177,6 @@ public:
     // Reads them back; holes left out add their lines to error. Always true. A
     // value that cannot be held is a vb::Error (the collection drops the bar).
     bool OpenFile(const clsSaveFile& store, const QString& section, const QString& prefix, QString& error);
-
-    // The bar's SV or SQ record(s), and a new bar from the record in the
-    // buffer (written with the transfer files' code).
-    void TransferFile_Export(clsTransfer& t);
-    bool TransferFile_Import(clsTransfer& t, QString& error);
-    // A part reference in a looser form ("L145/65/16") in the catalogue's ten characters.
-    static QString MakeTransferReference(const QString& reference);
 
     // Phase upkeep of the quantity rows and the bar's own quantity.
     void PhaseDelete(const QString& oldRef) override;

@@ -3,6 +3,7 @@
 #include "detailing/model/Assemblies.h"
 #include "detailing/model/SelvacFileValues.h"
 #include "detailing/model/SelvacProject.h"
+#include "detailing/project/clsProject.h"
 #include "detailing/project/DetailingWindows.h"
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
@@ -22,8 +23,16 @@ qint32 number32(const Variant& v) {
 }
 } // namespace
 
+Assemblies& clsSelvacs::projectAssemblies() const {
+    return OwnerProject() ? SelvacProject::assemblies(*OwnerProject()) : SelvacProject::assemblies();
+}
+
 clsSVSection& clsSelvacs::Add(NewBar v) {
     auto bar = std::make_unique<clsSVSection>();
+    // A zero row for each phase of the project the bar joins.
+    if (const clsProject* project = OwnerProject())
+        for (const clsPhase& phase : project->Phases())
+            bar->PhaseQtys().Add(phase.Ref());
     bar->setID(v.ID.isEmpty() || v.ID.isNull() ? NextID(QStringLiteral("SV")) : v.ID.toString());
     if (!v.mark.isEmpty()) bar->setMark(v.mark.toString());
     if (!v.assembly.isEmpty()) bar->setAssembly(v.assembly.toString());
@@ -131,7 +140,7 @@ void clsSelvacs::PhaseUpdate(const QString& oldRef, const QString& newRef) {
 
 QStringList clsSelvacs::AssemblyMarks() const {
     QStringList marks;
-    for (const assembly& a : SelvacProject::assemblies())
+    for (const assembly& a : projectAssemblies())
         marks.append(a.Reference());
     return marks;
 }
@@ -144,7 +153,7 @@ qint32 clsSelvacs::AssemblyMarkCount(const QString& assemblyMark) const {
 }
 
 qint32 clsSelvacs::AssemblyQty(const QString& assemblyMark, bool& AssemblyMarkFound) const {
-    const Assemblies& list = SelvacProject::assemblies();
+    const Assemblies& list = projectAssemblies();
     if (!list.KeyExists(assemblyMark)) return 0;
     AssemblyMarkFound = true;
     return list.Item(assemblyMark).Quantity();
@@ -152,7 +161,7 @@ qint32 clsSelvacs::AssemblyQty(const QString& assemblyMark, bool& AssemblyMarkFo
 
 void clsSelvacs::UpdateAssemblyQty(const QString& assemblyMark, qint32 AssemblyQty, bool& Updated) {
     if (assemblyMark.trimmed().isEmpty()) return;
-    Assemblies& list = SelvacProject::assemblies();
+    Assemblies& list = projectAssemblies();
     if (!list.KeyExists(assemblyMark)) {
         auto made = std::make_unique<assembly>();
         made->setReference(assemblyMark);

@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
+class Assemblies;
 class clsSaveFile;
-class clsTransfer;
 
 class clsSelvacs : public MarkFamily {
 public:
@@ -75,6 +75,13 @@ public:
 
     std::unique_ptr<clsSelvacs> Clone() const;
 
+    // The typed accessors' tag (sectionAs).
+    static const void* Type() {
+        static const char tag = 0;
+        return &tag;
+    }
+    const void* SectionType() const override { return Type(); }
+
     // MarkFamily
     double Weight() override;
     double WeightByPhase(const QString& ref) override;
@@ -107,17 +114,15 @@ public:
     // How many bars are kept unread.
     qint32 UnreadCount() const { return qint32(m_unread.size()); }
 
-    // Every bar's records, and a bar from the record in the buffer (written
-    // with the transfer files' code).
-    void TransferFile_Export(clsTransfer& t);
-    bool TransferFile_Import(clsTransfer& t, QString& error);
-
     auto begin() const { return m_bars.begin(); }
     auto end() const { return m_bars.end(); }
 
     static QString foldKey(const QString& key) { return key.toUpper(); }
 
 private:
+    // The assemblies of the project holding the bars; the open project's while none does.
+    Assemblies& projectAssemblies() const;
+
     // One bar's stored keys (without its place prefix) and values, in file order.
     using StoredKeys = QList<std::pair<QString, QString>>;
     static StoredKeys storedKeys(const clsSaveFile& store, const QString& section, const QString& prefix);

@@ -3,6 +3,8 @@
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsProject.h"
 
+#include <stdexcept>
+
 namespace {
 std::unique_ptr<clsProject> g_project;
 std::unique_ptr<clsDetailing> g_detailing;
@@ -10,8 +12,12 @@ clsSaveFile* g_store = nullptr;
 } // namespace
 
 clsProject& Project() {
-    if (!g_project) g_project = std::make_unique<clsProject>();
+    if (!g_project) throw std::logic_error("No project is open");
     return *g_project;
+}
+
+bool HasProject() {
+    return bool(g_project);
 }
 
 void SetProject(std::unique_ptr<clsProject> project) {

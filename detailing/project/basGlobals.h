@@ -7,10 +7,11 @@ class clsDetailing;
 class clsProject;
 class clsSaveFile;
 
-// The project; a new, empty one is made when none is set yet. Marks made while
-// a project is read take its phases from here, so a project is made the current
-// one before it is read.
+// The open project. Reading it never makes one: start-up and the project file
+// commands set it, and asking while none is open is a std::logic_error.
 clsProject& Project();
+// Whether a project is open.
+bool HasProject();
 // Makes the project the current one, releasing the old one.
 void SetProject(std::unique_ptr<clsProject> project);
 

@@ -1,10 +1,9 @@
 #include "detailing/project/clsProject.h"
 
-#include "detailing/model/Assemblies.h"
-#include "detailing/model/clsSelvacs.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/DetailingWindows.h"
+#include "detailing/project/ProjectFamilies.h"
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
 
@@ -19,10 +18,9 @@ const QString kAssemblies = QStringLiteral("Assemblies");
 clsProject::clsProject() {
     setProjectName(QString());
     setContractNo(QString());
-    for (auto& family : m_families)
-        family = std::make_unique<VerbatimMarkFamily>();
-    m_families[fSelvacs] = std::make_unique<clsSelvacs>();
-    m_Assemblies = std::make_unique<::Assemblies>();
+    for (int f = 0; f < FamilyCount; ++f)
+        setFamily(FamilyIndex(f), ProjectFamilies::makeFamily(FamilyIndex(f)));
+    setAssemblies(ProjectFamilies::makeAssemblies());
 }
 
 clsProject::~clsProject() = default;
@@ -138,11 +136,15 @@ void clsProject::setPhases(clsPhases newList) {
 }
 
 void clsProject::setFamily(FamilyIndex which, std::unique_ptr<MarkFamily> family) {
-    if (family) m_families[size_t(which)] = std::move(family);
+    if (!family) return;
+    family->setOwnerProject(this);
+    m_families[size_t(which)] = std::move(family);
 }
 
 void clsProject::setAssemblies(std::unique_ptr<ProjectSection> assemblies) {
-    if (assemblies) m_Assemblies = std::move(assemblies);
+    if (!assemblies) return;
+    assemblies->setOwnerProject(this);
+    m_Assemblies = std::move(assemblies);
 }
 
 void clsProject::setProjectName(const QString& value) {

@@ -5,10 +5,10 @@
 // keeps every mark's quantity rows in line with the phase list, and adds up
 // weights.
 //
-// A collection joins the project by implementing MarkFamily (the assemblies:
-// ProjectSection), being made in the constructor in place of its stand-in, and
-// getting a typed accessor, e.g.
-//     clsSelvacs& Selvacs() { return static_cast<clsSelvacs&>(Family(fSelvacs)); }
+// The project names no family: a collection joins it by implementing
+// MarkFamily (the assemblies: ProjectSection) and registering its slot with
+// ProjectFamilies at start-up; its own library gives the typed accessor
+// (SelvacProject::selvacs(project)).
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/MarkFamily.h"
 #include "detailing/project/ProjectSection.h"

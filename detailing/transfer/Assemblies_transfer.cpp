@@ -1,42 +1,47 @@
 // Selvac assemblies as the AH records of the PDZ transfer file.
 #include "detailing/model/Assemblies.h"
 #include "detailing/transfer/clsTransfer.h"
+#include "detailing/transfer/SelvacTransfer.h"
 #include "detailing/transfer/SelvacTransferValues.h"
 
-void assembly::TransferFile_Export(clsTransfer& t) const {
+namespace SelvacTransfer {
+
+void TransferFile_Export(const assembly& item, clsTransfer& t) {
     t.setFILLER(QString());
-    t.setSW_AH_ASSEMBLY_REF(Reference().trimmed());
-    t.setSW_AH_ASSEMBLY_QTY(transfer::formatZeros(Quantity(), 5));
-    t.setSW_AH_CONNECTIONS(transfer::formatZeros(Connections(), 5));
+    t.setSW_AH_ASSEMBLY_REF(item.Reference().trimmed());
+    t.setSW_AH_ASSEMBLY_QTY(transfer::formatZeros(item.Quantity(), 5));
+    t.setSW_AH_CONNECTIONS(transfer::formatZeros(item.Connections(), 5));
     t.RecordExport();
 }
 
-bool assembly::TransferFile_Import(clsTransfer& t, QString& error) {
-    setReference(t.SW_AH_ASSEMBLY_REF().trimmed());
+bool TransferFile_Import(assembly& item, clsTransfer& t, QString& error) {
+    item.setReference(t.SW_AH_ASSEMBLY_REF().trimmed());
     const std::optional<qint16> quantity = SelvacTransferValues::quantityOf(t.SW_AH_ASSEMBLY_QTY());
     const std::optional<qint16> connections = SelvacTransferValues::quantityOf(t.SW_AH_CONNECTIONS());
     if (!quantity || !connections) {
         error = QStringLiteral("- Record: ") + QString::number(t.RecordNumber()) +
-                QStringLiteral(", Assembly: ") + Reference() + QStringLiteral(", Quantity: ") +
+                QStringLiteral(", Assembly: ") + item.Reference() + QStringLiteral(", Quantity: ") +
                 t.SW_AH_ASSEMBLY_QTY().trimmed() + QStringLiteral(", Connections: ") +
                 t.SW_AH_CONNECTIONS().trimmed() + QStringLiteral(" - Assembly Not Recognised\r");
         return false;
     }
-    setQuantity(*quantity);
-    setConnections(*connections);
+    item.setQuantity(*quantity);
+    item.setConnections(*connections);
     return true;
 }
 
-void Assemblies::TransferFile_Export(clsTransfer& t) const {
+void TransferFile_Export(const Assemblies& list, clsTransfer& t) {
     t.setSW_RECORD_TYPE(QStringLiteral("AH"));
-    for (const assembly& a : m_items)
-        a.TransferFile_Export(t);
+    for (const assembly& a : list)
+        TransferFile_Export(a, t);
 }
 
-bool Assemblies::TransferFile_Import(clsTransfer& t, QString& error) {
+bool TransferFile_Import(Assemblies& list, clsTransfer& t, QString& error) {
     auto made = std::make_unique<assembly>();
-    if (!made->TransferFile_Import(t, error)) return false;
+    if (!TransferFile_Import(*made, t, error)) return false;
     // The first record of a mark wins.
-    if (!made->Reference().isEmpty() && !KeyExists(made->Reference())) Add(std::move(made));
+    if (!made->Reference().isEmpty() && !list.KeyExists(made->Reference())) list.Add(std::move(made));
     return true;
 }
+
+} // namespace SelvacTransfer

@@ -3,6 +3,7 @@
 #include "detailing/model/clsSVSection.h"
 #include "detailing/model/SelvacDetailingRules.h"
 #include "detailing/transfer/clsTransfer.h"
+#include "detailing/transfer/SelvacTransfer.h"
 #include "detailing/transfer/SelvacTransferValues.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
@@ -81,12 +82,14 @@ qint32 plainNumber(const QString& field) {
 }
 } // namespace
 
-void clsSVHoles::TransferFile_Export(clsTransfer& t, qint32 LOH, qint32 span12, qint32 span23, qint32 span34,
-                                     qint32 ROH, qint32 G, qint32 D) {
+namespace SelvacTransfer {
+
+void TransferFile_Export(clsSVHoles& barHoles, clsTransfer& t, qint32 LOH, qint32 span12, qint32 span23,
+                         qint32 span34, qint32 ROH, qint32 G, qint32 D) {
     t.setIndexDetail(1);
-    for (clsSVHole& hole : m_holes) {
+    for (clsSVHole& hole : barHoles) {
         try {
-            hole.TransferFile_Export(t, LOH, span12, span23, span34, ROH, G, D);
+            TransferFile_Export(hole, t, LOH, span12, span23, span34, ROH, G, D);
         } catch (const std::out_of_range&) {
             // The record and its continuation hold 220 details; the export
             // refuses to write a bar that needs more.
@@ -114,12 +117,12 @@ void clsSVHoles::TransferFile_Export(clsTransfer& t, qint32 LOH, qint32 span12, 
     t.TransferOverflow_SV_HOLE_DETAILS();
 }
 
-void clsSVHole::TransferFile_Export(clsTransfer& t, qint32 LOH, qint32 span12, qint32 span23, qint32 span34,
-                                    qint32 ROH, qint32 G, qint32 D) const {
-    qint32 x = Dimension();
-    if (Position() != posLeftCrimpend && Position() != posRightCrimpend) {
+void TransferFile_Export(const clsSVHole& hole, clsTransfer& t, qint32 LOH, qint32 span12, qint32 span23,
+                         qint32 span34, qint32 ROH, qint32 G, qint32 D) {
+    qint32 x = hole.Dimension();
+    if (hole.Position() != clsSVHole::posLeftCrimpend && hole.Position() != clsSVHole::posRightCrimpend) {
         qint32 datum = 0;
-        switch (Datum()) {
+        switch (hole.Datum()) {
         case 2:
             datum = LOH;
             break;
@@ -139,28 +142,28 @@ void clsSVHole::TransferFile_Export(clsTransfer& t, qint32 LOH, qint32 span12, q
             datum = 0;
             break;
         }
-        x = datum + DimShift() - G;
+        x = datum + hole.DimShift() - G;
     }
 
     QList<Detail> details;
-    switch (HoleType()) {
+    switch (hole.HoleType()) {
     case 0:
-        details = {{DimA(), x}};
+        details = {{hole.DimA(), x}};
         break;
     case 1:
     case 7:
         details = {{half(D / 2.0), x}};
         break;
     case 2:
-        details = {{DimA(), x}, {DimA() + DimB(), x}};
+        details = {{hole.DimA(), x}, {hole.DimA() + hole.DimB(), x}};
         break;
     case 3:
     case 4:
     case 5:
     case 6:
     case 9: {
-        const double edge = (D - DimB()) / 2.0;
-        details = {{half(edge), x}, {half(edge + DimB()), x}};
+        const double edge = (D - hole.DimB()) / 2.0;
+        details = {{half(edge), x}, {half(edge + hole.DimB()), x}};
         break;
     }
     case 8: {
@@ -173,15 +176,15 @@ void clsSVHole::TransferFile_Export(clsTransfer& t, qint32 LOH, qint32 span12, q
     }
 
     // Both-flange and all-flange holes repeat every detail on each flange.
-    const QStringList codes = yCodes(Position());
+    const QStringList codes = yCodes(hole.Position());
     for (const Detail& d : std::as_const(details))
         for (const QString& code : codes)
-            t.Add_SVHole(code, d.y, d.x, HQFCode());
+            t.Add_SVHole(code, d.y, d.x, hole.HQFCode());
 }
 
-void clsSVHoles::TransferFile_Import(clsTransfer& t, QString& error, const QString& assemblyMark,
-                                     const QString& mark, qint32 G, qint16 crimpendLeft, qint16 crimpendRight,
-                                     clsSVSection& bar) {
+void TransferFile_Import(clsSVHoles& barHoles, clsTransfer& t, QString& error, const QString& assemblyMark,
+                         const QString& mark, qint32 G, qint16 crimpendLeft, qint16 crimpendRight,
+                         clsSVSection& bar) {
     const SelvacHoleTypeList& holeTypes = Catalogues::holeTypes().SelvacHoleTypes();
     t.setIndexDetail(1);
     while (t.IndexDetail() <= transfer::SVDetailsInRecord) {
@@ -198,19 +201,19 @@ void clsSVHoles::TransferFile_Import(clsTransfer& t, QString& error, const QStri
             t.setIndexDetail(qint16(t.IndexDetail() + 1));
             continue;
         }
-        clsSVHole& hole = Add();
+        clsSVHole& hole = barHoles.Add();
         const QString id = hole.ID();
-        if (!hole.TransferFile_Import(t, G, crimpendLeft, crimpendRight, assemblyMark, mark, bar, error))
-            Remove(id);
+        if (!TransferFile_Import(hole, t, G, crimpendLeft, crimpendRight, assemblyMark, mark, bar, error))
+            barHoles.Remove(id);
     }
 }
 
-bool clsSVHole::TransferFile_Import(clsTransfer& t, qint32 G, qint16 crimpendLeft, qint16 crimpendRight,
-                                    const QString& assemblyMark, const QString& mark, clsSVSection& bar,
-                                    QString& error) {
+bool TransferFile_Import(clsSVHole& hole, clsTransfer& t, qint32 G, qint16 crimpendLeft, qint16 crimpendRight,
+                         const QString& assemblyMark, const QString& mark, clsSVSection& bar,
+                         QString& error) {
     const QString yCode = t.SW_SV_DIMENSION_Y_CODE();
     const QString shape = t.SW_SV_HOLE_SHAPE();
-    setHQFCode(shape);
+    hole.setHQFCode(shape);
     const qint32 xField = plainNumber(t.SW_SV_DIMENSION_X_LENGTH());
     const qint32 yField = plainNumber(t.SW_SV_DIMENSION_Y_LENGTH());
     const QString where =
@@ -226,21 +229,21 @@ bool clsSVHole::TransferFile_Import(clsTransfer& t, qint32 G, qint16 crimpendLef
         t.setIndexDetail(qint16(t.IndexDetail() + 1));
         return false;
     }
-    setPosition(place->position);
-    setDatum(place->datum);
-    setLeftOrRight(place->leftOrRight);
-    setHoleType(0);
-    setDimension(xField + G);
-    setDimA(yField);
-    setDimB(0);
+    hole.setPosition(place->position);
+    hole.setDatum(place->datum);
+    hole.setLeftOrRight(place->leftOrRight);
+    hole.setHoleType(0);
+    hole.setDimension(xField + G);
+    hole.setDimA(yField);
+    hole.setDimB(0);
 
     QString messages;
-    basDetailing::ValidateHole(bar, *this, messages);
+    basDetailing::ValidateHole(bar, hole, messages);
 
     // The outside validator judges the new hole among the bar's holes.
     const SelvacValidatorHoleList holes = bar.Holes().ValidatorHoles();
     QString message;
-    const qint32 place1 = bar.Holes().IndexByItem(this);
+    const qint32 place1 = bar.Holes().IndexByItem(&hole);
     if (!Catalogues::selvacValidator().ValidateHole(bar.ValidatorBar(), holes, place1, message) &&
         !message.isEmpty() && !messages.contains(message))
         messages += QLatin1Char('\r') + message;
@@ -253,3 +256,5 @@ bool clsSVHole::TransferFile_Import(clsTransfer& t, qint32 G, qint16 crimpendLef
     t.setIndexDetail(qint16(t.IndexDetail() + 1));
     return kept;
 }
+
+} // namespace SelvacTransfer

@@ -4,6 +4,7 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/transfer/clsTransfer.h"
+#include "detailing/transfer/SelvacTransfer.h"
 #include "detailing/transfer/SelvacTransferValues.h"
 #include "framework/Clock.h"
 #include "platform/catalogue/Catalogues.h"
@@ -35,56 +36,60 @@ qint16 crimpendFrom(const QString& field) {
 }
 } // namespace
 
-void clsSVSection::TransferFile_Export(clsTransfer& t) {
+namespace SelvacTransfer {
+
+void TransferFile_Export(clsSVSection& bar, clsTransfer& t) {
     // The quantity exported; the export stamps the rows (or the bar) only once
     // the files are written.
     qint32 quantity = 0;
     if (Project().IsPhased()) {
         const QString ref = t.PhaseRef();
-        quantity = QtyByPhase(ref, false);
-        t.afterExport([this, ref] { QtyByPhase(ref, true); });
+        quantity = bar.QtyByPhase(ref, false);
+        t.afterExport([&bar, ref] { bar.QtyByPhase(ref, true); });
     } else {
-        quantity = Qty();
-        t.afterExport([this] {
-            if (!(extracted() > revised())) {
-                setExtCode(RevCode());
-                setExtracted(Clock::now());
+        quantity = bar.Qty();
+        t.afterExport([&bar] {
+            if (!(bar.extracted() > bar.revised())) {
+                bar.setExtCode(bar.RevCode());
+                bar.setExtracted(Clock::now());
             }
         });
     }
     if (quantity == 0) return;
 
-    const SelvacSectionRecord& section = Catalogues::sections().SelvacSections().Item(SecRef());
-    t.setSW_RECORD_TYPE(Compound() ? QStringLiteral("SQ") : QStringLiteral("SV"));
+    const SelvacSectionRecord& section = Catalogues::sections().SelvacSections().Item(bar.SecRef());
+    t.setSW_RECORD_TYPE(bar.Compound() ? QStringLiteral("SQ") : QStringLiteral("SV"));
     t.setSW_PART_REFERENCE(section.PartReference());
-    t.setSW_DRAWING_NO(mark());
-    t.setSW_ITEM_MARK(mark());
+    t.setSW_DRAWING_NO(bar.mark());
+    t.setSW_ITEM_MARK(bar.mark());
     t.setSW_QUANTITY_NO(formatZeros(quantity, 5));
     t.setFILLER(QString());
-    t.setSW_FINISHED_LENGTH(formatZeros(Length_mm(), 5));
-    t.setSW_SV_CRIMPEND_1_DEPTH(formatZeros(CrimpendLeft_Depth(), 3));
-    if (CrimpendLeft() >= 0 && CrimpendLeft() <= 2) t.setSW_SV_CRIMPEND_1_IN_OUT(endCode(CrimpendLeft()));
-    t.setSW_SV_CRIMPEND_2_DEPTH(formatZeros(CrimpendRight_Depth(), 3));
-    if (CrimpendRight() >= 0 && CrimpendRight() <= 2) t.setSW_SV_CRIMPEND_2_IN_OUT(endCode(CrimpendRight()));
-    t.setSW_SV_NOTCH_1_DEPTH(formatZeros(Notch_Depth_1(), 3));
-    t.setSW_SV_NOTCH_1_LENGTH(formatZeros(Notch_Length_1(), 4));
-    t.setSW_SV_NOTCH_2_DEPTH(formatZeros(Notch_Depth_2(), 3));
-    t.setSW_SV_NOTCH_2_LENGTH(formatZeros(Notch_Length_2(), 4));
-    t.setSW_SV_NOTCH_3_DEPTH(formatZeros(Notch_Depth_3(), 3));
-    t.setSW_SV_NOTCH_3_LENGTH(formatZeros(Notch_Length_3(), 4));
-    t.setSW_SV_NOTCH_4_DEPTH(formatZeros(Notch_Depth_4(), 3));
-    t.setSW_SV_NOTCH_4_LENGTH(formatZeros(Notch_Length_4(), 4));
+    t.setSW_FINISHED_LENGTH(formatZeros(bar.Length_mm(), 5));
+    t.setSW_SV_CRIMPEND_1_DEPTH(formatZeros(bar.CrimpendLeft_Depth(), 3));
+    if (bar.CrimpendLeft() >= 0 && bar.CrimpendLeft() <= 2)
+        t.setSW_SV_CRIMPEND_1_IN_OUT(endCode(bar.CrimpendLeft()));
+    t.setSW_SV_CRIMPEND_2_DEPTH(formatZeros(bar.CrimpendRight_Depth(), 3));
+    if (bar.CrimpendRight() >= 0 && bar.CrimpendRight() <= 2)
+        t.setSW_SV_CRIMPEND_2_IN_OUT(endCode(bar.CrimpendRight()));
+    t.setSW_SV_NOTCH_1_DEPTH(formatZeros(bar.Notch_Depth_1(), 3));
+    t.setSW_SV_NOTCH_1_LENGTH(formatZeros(bar.Notch_Length_1(), 4));
+    t.setSW_SV_NOTCH_2_DEPTH(formatZeros(bar.Notch_Depth_2(), 3));
+    t.setSW_SV_NOTCH_2_LENGTH(formatZeros(bar.Notch_Length_2(), 4));
+    t.setSW_SV_NOTCH_3_DEPTH(formatZeros(bar.Notch_Depth_3(), 3));
+    t.setSW_SV_NOTCH_3_LENGTH(formatZeros(bar.Notch_Length_3(), 4));
+    t.setSW_SV_NOTCH_4_DEPTH(formatZeros(bar.Notch_Depth_4(), 3));
+    t.setSW_SV_NOTCH_4_LENGTH(formatZeros(bar.Notch_Length_4(), 4));
 
-    const bool assembled = !assembly().trimmed().isEmpty();
+    const bool assembled = !bar.assembly().trimmed().isEmpty();
     if (assembled) {
-        t.setSW_SV_ASSEMBLY_REF(assembly().trimmed());
+        t.setSW_SV_ASSEMBLY_REF(bar.assembly().trimmed());
         t.setSW_SV_ASSEMBLY_KEY(QStringLiteral("0000"));
         // The machines never read this count; a larger one is written at the field's largest value.
-        t.setSW_SV_BAR_CONNECTIONS(formatZeros(std::min<qint32>(ConnectionCount(), 99), 2));
+        t.setSW_SV_BAR_CONNECTIONS(formatZeros(std::min<qint32>(bar.ConnectionCount(), 99), 2));
     }
 
-    Holes().TransferFile_Export(t, Datum_LOH(), Datum_1t2(), Datum_2t3(), Datum_3t4(), Datum_ROH(),
-                                LeftAllowance(), section.WebDepth());
+    TransferFile_Export(bar.Holes(), t, bar.Datum_LOH(), bar.Datum_1t2(), bar.Datum_2t3(), bar.Datum_3t4(),
+                        bar.Datum_ROH(), bar.LeftAllowance(), section.WebDepth());
 
     if (assembled)
         t.RecordExport_PDZ();
@@ -92,7 +97,7 @@ void clsSVSection::TransferFile_Export(clsTransfer& t) {
         t.RecordExport();
 }
 
-QString clsSVSection::MakeTransferReference(const QString& reference) {
+QString MakeTransferReference(const QString& reference) {
     QString prefix;
     qint32 numbers[3] = {0, 0, 0};
     const qsizetype n = reference.size();
@@ -120,13 +125,13 @@ QString clsSVSection::MakeTransferReference(const QString& reference) {
            formatZeros(qint64(numbers[2]) * 10, 3);
 }
 
-bool clsSVSection::TransferFile_Import(clsTransfer& t, QString& error) {
+bool TransferFile_Import(clsSVSection& bar, clsTransfer& t, QString& error) {
     using namespace SelvacTransferValues;
     error.clear();
-    setMark(t.SW_ITEM_MARK().trimmed());
-    setCompound(t.SW_RECORD_TYPE().trimmed() == QLatin1String("SQ"));
+    bar.setMark(t.SW_ITEM_MARK().trimmed());
+    bar.setCompound(t.SW_RECORD_TYPE().trimmed() == QLatin1String("SQ"));
     const SelvacSectionList& sections = Catalogues::sections().SelvacSections();
-    setSecRange(sections.DefaultRange());
+    bar.setSecRange(sections.DefaultRange());
 
     const QString recordLine = QStringLiteral("- Record: ") + QString::number(t.RecordNumber()) +
                                QStringLiteral(", Assembly: ") + t.SW_SV_ASSEMBLY_REF().trimmed() +
@@ -135,7 +140,7 @@ bool clsSVSection::TransferFile_Import(clsTransfer& t, QString& error) {
     QString reference = sections.ReferenceFromPartReference(t.SW_PART_REFERENCE());
     if (!sections.Exists(reference))
         reference = sections.ReferenceFromPartReference(MakeTransferReference(t.SW_PART_REFERENCE()));
-    setSecRef(reference);
+    bar.setSecRef(reference);
     QString reason;
     if (reference.trimmed().isEmpty() || !sections.Exists(reference))
         reason = QStringLiteral(" Section Not Recognised");
@@ -148,7 +153,7 @@ bool clsSVSection::TransferFile_Import(clsTransfer& t, QString& error) {
     }
     const SelvacSectionRecord& section = sections.Item(reference);
 
-    setAssembly(t.SW_SV_ASSEMBLY_REF().trimmed());
+    bar.setAssembly(t.SW_SV_ASSEMBLY_REF().trimmed());
     // Numbers that another program wrote badly reject the record rather than the import.
     const std::optional<qint16> quantity = quantityOf(t.SW_QUANTITY_NO());
     if (!quantity) {
@@ -156,20 +161,20 @@ bool clsSVSection::TransferFile_Import(clsTransfer& t, QString& error) {
                 QStringLiteral(" - Quantity Not Recognised\r");
         return false;
     }
-    setQty(*quantity);
+    bar.setQty(*quantity);
 
-    setCrimpendLeft_Depth(numeric16(t.SW_SV_CRIMPEND_1_DEPTH()));
-    setCrimpendLeft(crimpendFrom(t.SW_SV_CRIMPEND_1_IN_OUT()));
-    setCrimpendRight_Depth(numeric16(t.SW_SV_CRIMPEND_2_DEPTH()));
-    setCrimpendRight(crimpendFrom(t.SW_SV_CRIMPEND_2_IN_OUT()));
-    setNotch_Depth_1(numeric16(t.SW_SV_NOTCH_1_DEPTH()));
-    setNotch_Length_1(numeric16(t.SW_SV_NOTCH_1_LENGTH()));
-    setNotch_Depth_2(numeric16(t.SW_SV_NOTCH_2_DEPTH()));
-    setNotch_Length_2(numeric16(t.SW_SV_NOTCH_2_LENGTH()));
-    setNotch_Depth_3(numeric16(t.SW_SV_NOTCH_3_DEPTH()));
-    setNotch_Length_3(numeric16(t.SW_SV_NOTCH_3_LENGTH()));
-    setNotch_Depth_4(numeric16(t.SW_SV_NOTCH_4_DEPTH()));
-    setNotch_Length_4(numeric16(t.SW_SV_NOTCH_4_LENGTH()));
+    bar.setCrimpendLeft_Depth(numeric16(t.SW_SV_CRIMPEND_1_DEPTH()));
+    bar.setCrimpendLeft(crimpendFrom(t.SW_SV_CRIMPEND_1_IN_OUT()));
+    bar.setCrimpendRight_Depth(numeric16(t.SW_SV_CRIMPEND_2_DEPTH()));
+    bar.setCrimpendRight(crimpendFrom(t.SW_SV_CRIMPEND_2_IN_OUT()));
+    bar.setNotch_Depth_1(numeric16(t.SW_SV_NOTCH_1_DEPTH()));
+    bar.setNotch_Length_1(numeric16(t.SW_SV_NOTCH_1_LENGTH()));
+    bar.setNotch_Depth_2(numeric16(t.SW_SV_NOTCH_2_DEPTH()));
+    bar.setNotch_Length_2(numeric16(t.SW_SV_NOTCH_2_LENGTH()));
+    bar.setNotch_Depth_3(numeric16(t.SW_SV_NOTCH_3_DEPTH()));
+    bar.setNotch_Length_3(numeric16(t.SW_SV_NOTCH_3_LENGTH()));
+    bar.setNotch_Depth_4(numeric16(t.SW_SV_NOTCH_4_DEPTH()));
+    bar.setNotch_Length_4(numeric16(t.SW_SV_NOTCH_4_LENGTH()));
 
     const auto notchType = [](qint16 topDepth, qint16 topLength, qint16 bottomDepth, qint16 bottomLength,
                               qint32 topStandard, qint32 bottomStandard) -> qint16 {
@@ -178,38 +183,41 @@ bool clsSVSection::TransferFile_Import(clsTransfer& t, QString& error) {
         if (bottomDepth == bottomStandard && (topDepth == 0 || topDepth == topStandard)) return 1;
         return 2;
     };
-    setNotchLeft_Type(notchType(Notch_Depth_1(), Notch_Length_1(), Notch_Depth_3(), Notch_Length_3(),
-                                section.TopLeftNotchDepthDefault(), section.BottomLeftNotchDepthDefault()));
-    setNotchRight_Type(notchType(Notch_Depth_2(), Notch_Length_2(), Notch_Depth_4(), Notch_Length_4(),
-                                 section.TopRightNotchDepthDefault(),
-                                 section.BottomRightNotchDepthDefault()));
+    bar.setNotchLeft_Type(notchType(bar.Notch_Depth_1(), bar.Notch_Length_1(), bar.Notch_Depth_3(),
+                                    bar.Notch_Length_3(), section.TopLeftNotchDepthDefault(),
+                                    section.BottomLeftNotchDepthDefault()));
+    bar.setNotchRight_Type(notchType(bar.Notch_Depth_2(), bar.Notch_Length_2(), bar.Notch_Depth_4(),
+                                     bar.Notch_Length_4(), section.TopRightNotchDepthDefault(),
+                                     section.BottomRightNotchDepthDefault()));
 
-    const qint32 allowance = importAllowance(*this);
+    const qint32 allowance = importAllowance(bar);
     const std::optional<qint32> length = lengthOf(t.SW_FINISHED_LENGTH());
     if (!length) {
         error = recordLine + QStringLiteral(", Length: ") + t.SW_FINISHED_LENGTH().trimmed() +
                 QStringLiteral(" - Length Not Recognised\r");
         return false;
     }
-    setDatum_1t2(*length + 2 * allowance);
-    setSpanType(0);
-    setOverhang(0);
+    bar.setDatum_1t2(*length + 2 * allowance);
+    bar.setSpanType(0);
+    bar.setOverhang(0);
 
     // The rules hand the bar to both catalogues before they judge it.
     QString messages;
-    basDetailing::ValidateBar(*this, messages);
+    basDetailing::ValidateBar(bar, messages);
     bool kept = true;
     if (!messages.isEmpty()) {
         error = QStringLiteral("- Record: ") + QString::number(t.RecordNumber()) +
-                QStringLiteral(", Assembly: ") + assembly() + QStringLiteral(", Mark: ") +
+                QStringLiteral(", Assembly: ") + bar.assembly() + QStringLiteral(", Mark: ") +
                 t.SW_ITEM_MARK().trimmed() + QStringLiteral(" Validation Errors -") + messages +
                 QLatin1Char('\r');
         kept = false;
     }
 
     QString holeMessages;
-    Holes().TransferFile_Import(t, holeMessages, assembly(), mark(), allowance, CrimpendLeft(),
-                                CrimpendRight(), *this);
+    TransferFile_Import(bar.Holes(), t, holeMessages, bar.assembly(), bar.mark(), allowance,
+                        bar.CrimpendLeft(), bar.CrimpendRight(), bar);
     if (!holeMessages.isEmpty() && !error.contains(holeMessages)) error += holeMessages;
     return kept;
 }
+
+} // namespace SelvacTransfer

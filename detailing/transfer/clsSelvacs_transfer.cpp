@@ -2,6 +2,7 @@
 #include "detailing/model/Assemblies.h"
 #include "detailing/model/clsSelvacs.h"
 #include "detailing/transfer/clsTransfer.h"
+#include "detailing/transfer/SelvacTransfer.h"
 #include "detailing/transfer/SelvacTransferValues.h"
 
 namespace {
@@ -10,14 +11,16 @@ QString importKey(const QString& assemblyMark, const QString& mark) {
 }
 } // namespace
 
-void clsSelvacs::TransferFile_Export(clsTransfer& t) {
-    for (clsSVSection& bar : m_bars) {
+namespace SelvacTransfer {
+
+void TransferFile_Export(clsSelvacs& bars, clsTransfer& t) {
+    for (clsSVSection& bar : bars) {
         t.setSW_ANGLE(transfer::formatAngle(0));
-        bar.TransferFile_Export(t);
+        TransferFile_Export(bar, t);
     }
 }
 
-bool clsSelvacs::TransferFile_Import(clsTransfer& t, QString& error) {
+bool TransferFile_Import(clsSelvacs& bars, clsTransfer& t, QString& error) {
     const QString mark = t.SW_ITEM_MARK().trimmed();
     const QString assemblyMark = t.SW_SV_ASSEMBLY_REF().trimmed();
     const bool continuation = t.SW_QUANTITY_NO() == QLatin1String("99999");
@@ -26,7 +29,7 @@ bool clsSelvacs::TransferFile_Import(clsTransfer& t, QString& error) {
     // collection that already held bars.
     QHash<QString, clsSVSection*>& index = t.selvacImportIndex();
     if (index.isEmpty())
-        for (clsSVSection& bar : m_bars)
+        for (clsSVSection& bar : bars)
             index.insert(importKey(bar.assembly(), bar.mark()), &bar);
 
     if (clsSVSection* found = index.value(importKey(assemblyMark, mark), nullptr)) {
@@ -45,29 +48,31 @@ bool clsSelvacs::TransferFile_Import(clsTransfer& t, QString& error) {
             return false;
         }
         QString messages;
-        found->Holes().TransferFile_Import(t, messages, assemblyMark, mark,
-                                           SelvacTransferValues::importAllowance(*found),
-                                           found->CrimpendLeft(), found->CrimpendRight(), *found);
+        TransferFile_Import(found->Holes(), t, messages, assemblyMark, mark,
+                            SelvacTransferValues::importAllowance(*found), found->CrimpendLeft(),
+                            found->CrimpendRight(), *found);
         if (!messages.isEmpty() && !error.contains(messages)) error += messages;
         return false;
     }
     if (continuation) return false;
 
-    clsSVSection& bar = Add();
+    clsSVSection& bar = bars.Add();
     const QString id = bar.ID();
     // An imported project has no phases; the new bar has no quantity rows.
     bar.setPhaseQtys(clsPhaseQtys());
     bool kept = false;
     try {
-        kept = bar.TransferFile_Import(t, error);
+        kept = TransferFile_Import(bar, t, error);
     } catch (...) {
-        Remove(id);
+        bars.Remove(id);
         throw;
     }
     if (!kept) {
-        Remove(id);
+        bars.Remove(id);
         return false;
     }
     index.insert(importKey(bar.assembly(), bar.mark()), &bar);
     return true;
 }
+
+} // namespace SelvacTransfer

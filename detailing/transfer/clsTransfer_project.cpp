@@ -3,9 +3,11 @@
 // open one.
 #include "detailing/model/Assemblies.h"
 #include "detailing/model/clsSelvacs.h"
+#include "detailing/model/SelvacProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/transfer/clsTransfer.h"
+#include "detailing/transfer/SelvacTransfer.h"
 #include "framework/Clock.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsSaveFile.h"
@@ -15,10 +17,10 @@
 
 namespace {
 clsSelvacs* selvacsOf(clsProject& project) {
-    return dynamic_cast<clsSelvacs*>(&project.Selvacs());
+    return SelvacProject::selvacsOf(&project);
 }
 Assemblies* assembliesOf(clsProject& project) {
-    return dynamic_cast<Assemblies*>(&project.Assemblies());
+    return SelvacProject::assembliesOf(&project);
 }
 
 qint32 familyCount(const TransferFamily& family) {
@@ -125,7 +127,7 @@ void clsTransfer::exportFamilies() {
     const TransferFamilies& f = Families();
     for (const TransferFamily* family : {&f.Accessories, &f.EavesBeams, &f.Torvanes})
         if (family->TransferFile_Export) family->TransferFile_Export(*this);
-    if (clsSelvacs* bars = selvacsOf(Project())) bars->TransferFile_Export(*this);
+    if (clsSelvacs* bars = selvacsOf(Project())) SelvacTransfer::TransferFile_Export(*bars, *this);
 }
 
 void clsTransfer::stampPhaseExtracted(const QString& ref) {
@@ -191,9 +193,11 @@ void clsTransfer::abandonImportProject() {
 }
 
 void clsTransfer::importAssembly(QString& error) {
-    if (Assemblies* list = assembliesOf(ImportProject())) list->TransferFile_Import(*this, error);
+    if (Assemblies* list = assembliesOf(ImportProject()))
+        SelvacTransfer::TransferFile_Import(*list, *this, error);
 }
 
 void clsTransfer::importSelvac(QString& error) {
-    if (clsSelvacs* bars = selvacsOf(ImportProject())) bars->TransferFile_Import(*this, error);
+    if (clsSelvacs* bars = selvacsOf(ImportProject()))
+        SelvacTransfer::TransferFile_Import(*bars, *this, error);
 }

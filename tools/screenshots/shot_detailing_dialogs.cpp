@@ -3,6 +3,7 @@
 #include "detailing/dialogs/frmCopyMark.h"
 #include "detailing/dialogs/frmProjProp.h"
 #include "detailing/dialogs/frmQtyEntry.h"
+#include "detailing/model/SelvacProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsProject.h"
@@ -29,6 +30,7 @@ void phasedProject() {
     haldor.setClientTel(QStringLiteral("01632 960123"));
     haldor.setClientFax(QStringLiteral("01632 960124"));
     SetDetailing(std::make_unique<clsDetailing>(haldor.PathToApplicationINI()));
+    SelvacProject::RegisterFamily();
     auto project = std::make_unique<clsProject>();
     project->setProjectName(QStringLiteral("Warehouse Extension"));
     project->setContractNo(QStringLiteral("C-24-0117"));

@@ -17,6 +17,7 @@ mdiMain* startedMainWindow() {
     haldor.SetProgramPaths(basDetailing::ProgramName());
     SetDetailing(
         std::make_unique<clsDetailing>(haldor.PathToApplicationINI(), basDetailing::ApplicationTitle()));
+    basDetailing::RegisterFamilies();
     auto* window = new mdiMain;
     SetProject(std::make_unique<clsProject>());
     window->setAutoRefreshMDIBackground(true);

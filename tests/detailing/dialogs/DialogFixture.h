@@ -2,6 +2,7 @@
 // A fresh project with Selvac bars, options in a private INI, scripted prompts
 // and helpers to drive the detailing program's dialogs offscreen.
 #include "detailing/model/clsSelvacs.h"
+#include "detailing/model/SelvacProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsProject.h"
@@ -38,7 +39,7 @@ inline void showActive(QWidget* w) {
 }
 
 inline clsSelvacs& bars() {
-    return dynamic_cast<clsSelvacs&>(Project().Selvacs());
+    return SelvacProject::selvacs();
 }
 
 // A bar with one quantity row per "ref:qty".
@@ -100,6 +101,7 @@ protected:
         Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(14, 30, 15)));
         const QString folder = testsupport::freshFolder(QStringLiteral("dialogs"));
         SetDetailing(std::make_unique<clsDetailing>(folder + QStringLiteral("/Detailing.INI")));
+        SelvacProject::RegisterFamily();
         SetProject(std::make_unique<clsProject>());
     }
 

@@ -5,6 +5,7 @@
 #include "detailing/forms/SVEntry.h"
 #include "detailing/model/Assemblies.h"
 #include "detailing/model/clsSelvacs.h"
+#include "detailing/model/SelvacProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsProject.h"
@@ -47,11 +48,9 @@ protected:
     // A fresh project, unphased or with the phases "P1" and "P2".
     clsProject& newProject(bool phased) {
         entry.reset();
+        SelvacProject::RegisterFamily();
         SetProject(std::make_unique<clsProject>());
         clsProject& p = Project();
-        if (!dynamic_cast<clsSelvacs*>(&p.Selvacs()))
-            p.setFamily(clsProject::fSelvacs, std::make_unique<clsSelvacs>());
-        if (!dynamic_cast<Assemblies*>(&p.Assemblies())) p.setAssemblies(std::make_unique<Assemblies>());
         if (phased) {
             clsPhases phases;
             phases.Add({.Ref = QStringLiteral("P1")});
@@ -76,8 +75,8 @@ protected:
 
     void chooseTab(qint32 tab) { options->setSelvac_ChosenTab(tab); }
 
-    clsSelvacs& bars() { return dynamic_cast<clsSelvacs&>(Project().Selvacs()); }
-    Assemblies& assemblies() { return dynamic_cast<Assemblies&>(Project().Assemblies()); }
+    clsSelvacs& bars() { return SelvacProject::selvacs(); }
+    Assemblies& assemblies() { return SelvacProject::assemblies(); }
 
     // A project bar on S100, a single span of 4000 with holes as given later.
     clsSVSection& addBar(const QString& mark, const QString& assembly = QString()) {

@@ -87,6 +87,7 @@ protected:
 
     // Loads the window and makes the first project, as start-up does.
     mdiMain& load() {
+        basDetailing::RegisterFamilies();
         m_window = new mdiMain();
         SetProject(std::make_unique<clsProject>());
         return *m_window;

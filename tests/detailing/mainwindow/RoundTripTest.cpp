@@ -1,5 +1,6 @@
 #include "detailing/model/clsSelvacs.h"
 #include "detailing/model/clsSVSection.h"
+#include "detailing/model/SelvacProject.h"
 #include "MainWindowFixture.h"
 #include "platform/catalogue/Catalogues.h"
 
@@ -21,7 +22,7 @@ protected:
         Catalogues::clear();
     }
 
-    static clsSelvacs& bars() { return dynamic_cast<clsSelvacs&>(Project().Selvacs()); }
+    static clsSelvacs& bars() { return SelvacProject::selvacs(); }
     static void addBar(const QString& mark, qint16 qty, qint32 span) {
         clsSVSection& bar = bars().Add();
         bar.setMark(mark);

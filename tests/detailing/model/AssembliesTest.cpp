@@ -2,6 +2,7 @@
 // regard to case, kept as typed; a new project comes with them and its bars.
 #include "detailing/model/Assemblies.h"
 
+#include "detailing/model/SelvacProject.h"
 #include "framework/clsSaveFile.h"
 #include "framework/KeyedCollection.h"
 #include "platform/prompts/ScriptedPrompts.h"
@@ -12,9 +13,10 @@
 using namespace selvactest;
 
 TEST(Assemblies, ANewProjectHoldsSelvacBarsAndAssemblies) {
-    const clsProject project;
-    EXPECT_NE(dynamic_cast<const clsSelvacs*>(&const_cast<clsProject&>(project).Selvacs()), nullptr);
-    EXPECT_NE(dynamic_cast<const Assemblies*>(&const_cast<clsProject&>(project).Assemblies()), nullptr);
+    SelvacProject::RegisterFamily();
+    clsProject project;
+    EXPECT_NE(SelvacProject::selvacsOf(&project), nullptr);
+    EXPECT_NE(SelvacProject::assembliesOf(&project), nullptr);
 }
 
 TEST(Assemblies, MarksAreTrimmedAndCaseBlindButKeptAsTyped) {

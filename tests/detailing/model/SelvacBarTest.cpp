@@ -16,18 +16,29 @@ protected:
     }
 };
 
-TEST_F(SelvacBar, NewBarTakesTheCataloguesDefaultsAndARowPerPhase) {
+TEST_F(SelvacBar, NewBarTakesTheCataloguesDefaultsAndARowPerPhaseOfItsProject) {
     Project().Phases().Add(clsPhases::NewPhase{std::nullopt, QString("P1")});
     Project().Phases().Add(clsPhases::NewPhase{std::nullopt, QString("P2")});
-    const clsSVSection bar;
-    EXPECT_EQ(bar.SecRange(), "Main");
-    EXPECT_EQ(bar.SecRef(), "T145");
-    EXPECT_EQ(bar.RestraintPos(), -1);
-    EXPECT_EQ(bar.Holes().Count(), 0);
+    const clsSVSection loose;
+    EXPECT_EQ(loose.SecRange(), "Main");
+    EXPECT_EQ(loose.SecRef(), "T145");
+    EXPECT_EQ(loose.RestraintPos(), -1);
+    EXPECT_EQ(loose.Holes().Count(), 0);
+    EXPECT_EQ(loose.ID(), "");
+    // A bar that belongs to no project has no phase to follow.
+    EXPECT_EQ(loose.PhaseQtys().Count(), 0);
+
+    const clsSVSection& bar = bars().Add();
     ASSERT_EQ(bar.PhaseQtys().Count(), 2);
     EXPECT_EQ(bar.PhaseQtys().Item(2).PhaseRef(), "P2");
     EXPECT_EQ(bar.PhaseQtys().Item(2).Qty(), 0);
-    EXPECT_EQ(bar.ID(), "");
+
+    // A project other than the open one (an import built aside) gives its own phases.
+    clsProject aside;
+    aside.Phases().Add(clsPhases::NewPhase{std::nullopt, QString("Q1")});
+    const clsSVSection& asideBar = SelvacProject::selvacs(aside).Add();
+    ASSERT_EQ(asideBar.PhaseQtys().Count(), 1);
+    EXPECT_EQ(asideBar.PhaseQtys().Item(1).PhaseRef(), "Q1");
 }
 
 TEST_F(SelvacBar, NewBarInARangeForAssembliesOnlyTakesTheAssembledList) {

@@ -2,6 +2,7 @@
 // A fresh project with Selvac bars and assemblies, on the small test catalogues.
 #include "detailing/model/Assemblies.h"
 #include "detailing/model/clsSelvacs.h"
+#include "detailing/model/SelvacProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
 #include "platform/catalogue/Catalogues.h"
@@ -27,19 +28,16 @@ inline void useTestCatalogues() {
 
 // Makes a new project the current one and returns it.
 inline clsProject& newProject() {
+    SelvacProject::RegisterFamily();
     SetProject(std::make_unique<clsProject>());
-    clsProject& p = Project();
-    if (!dynamic_cast<clsSelvacs*>(&p.Selvacs()))
-        p.setFamily(clsProject::fSelvacs, std::make_unique<clsSelvacs>());
-    if (!dynamic_cast<Assemblies*>(&p.Assemblies())) p.setAssemblies(std::make_unique<Assemblies>());
-    return p;
+    return Project();
 }
 
 inline clsSelvacs& bars() {
-    return dynamic_cast<clsSelvacs&>(Project().Selvacs());
+    return SelvacProject::selvacs();
 }
 inline Assemblies& assemblies() {
-    return dynamic_cast<Assemblies&>(Project().Assemblies());
+    return SelvacProject::assemblies();
 }
 
 inline void addAssembly(const QString& reference, qint16 quantity) {

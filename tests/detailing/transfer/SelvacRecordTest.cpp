@@ -1,5 +1,6 @@
 // The Selvac bar, hole and assembly records: what a bar writes, and what a
 // record gives back.
+#include "detailing/transfer/SelvacTransfer.h"
 #include "TransferFixture.h"
 
 using transfer::RecordLength;
@@ -18,7 +19,7 @@ protected:
         t.setUseHQF(true);
         t.setUsePDZ(true);
         t.setSW_ANGLE(transfer::formatAngle(0));
-        bar.TransferFile_Export(t);
+        SelvacTransfer::TransferFile_Export(bar, t);
         misfits = t.misfits();
         return t.hqfBytes() + t.pdzBytes();
     }
@@ -180,7 +181,7 @@ TEST_F(SelvacRecord, PartReferencesInALooserForm) {
         {"L145065160", "L145065160"}, {"145/65/16", "000000000"},  {"xL145", "L145000000"},
     };
     for (const auto& [in, out] : cases)
-        EXPECT_EQ(clsSVSection::MakeTransferReference(in), out) << in;
+        EXPECT_EQ(SelvacTransfer::MakeTransferReference(in), out) << in;
 }
 
 TEST_F(SelvacRecord, ImportedNotchTypes) {
@@ -204,7 +205,7 @@ TEST_F(SelvacRecord, ImportedNotchTypes) {
         newProject();
         clsSVSection& bar = bars().Add();
         QString error;
-        bar.TransferFile_Import(t, error);
+        SelvacTransfer::TransferFile_Import(bar, t, error);
         EXPECT_EQ(bar.SecRef(), "L145/65/16");
         EXPECT_EQ(bar.NotchLeft_Type(), c.type) << c.top << " " << c.bottom;
         EXPECT_EQ(bar.Datum_1t2(), 5990);
@@ -220,7 +221,7 @@ TEST_F(SelvacRecord, AssemblyRecords) {
         t.setSW_AH_ASSEMBLY_QTY(qty);
         t.setSW_AH_CONNECTIONS("00014");
         QString error;
-        EXPECT_TRUE(assemblies().TransferFile_Import(t, error));
+        EXPECT_TRUE(SelvacTransfer::TransferFile_Import(assemblies(), t, error));
         EXPECT_TRUE(error.isEmpty());
     };
     ah("A1", "00002");
@@ -234,7 +235,7 @@ TEST_F(SelvacRecord, AssemblyRecords) {
     t.setSW_AH_ASSEMBLY_REF("A3");
     t.setSW_AH_ASSEMBLY_QTY("ABCDE");
     QString error;
-    EXPECT_FALSE(assemblies().TransferFile_Import(t, error));
+    EXPECT_FALSE(SelvacTransfer::TransferFile_Import(assemblies(), t, error));
     EXPECT_EQ(error,
               "- Record: 0, Assembly: A3, Quantity: ABCDE, Connections: 00014 - Assembly Not Recognised\r");
     EXPECT_EQ(assemblies().Count(), 2);
@@ -242,7 +243,7 @@ TEST_F(SelvacRecord, AssemblyRecords) {
     // written back, one AH record each
     clsTransfer out;
     out.setUsePDZ(true);
-    assemblies().TransferFile_Export(out);
+    SelvacTransfer::TransferFile_Export(assemblies(), out);
     ASSERT_EQ(out.pdzBytes().size(), 2 * RecordLength);
     EXPECT_EQ(cols(out.pdzBytes(), 1, 2), "AH");
     EXPECT_EQ(cols(out.pdzBytes(), 96, 120), "A1             0000200014");

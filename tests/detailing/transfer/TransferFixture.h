@@ -4,6 +4,7 @@
 // transfer files record by record.
 #include "detailing/model/Assemblies.h"
 #include "detailing/model/clsSelvacs.h"
+#include "detailing/model/SelvacProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/transfer/clsTransfer.h"
@@ -45,10 +46,13 @@ protected:
         Catalogues::clear();
     }
 
-    static void newProject() { SetProject(std::make_unique<clsProject>()); }
+    static void newProject() {
+        SelvacProject::RegisterFamily();
+        SetProject(std::make_unique<clsProject>());
+    }
 
-    static clsSelvacs& bars() { return dynamic_cast<clsSelvacs&>(Project().Selvacs()); }
-    static Assemblies& assemblies() { return dynamic_cast<Assemblies&>(Project().Assemblies()); }
+    static clsSelvacs& bars() { return SelvacProject::selvacs(); }
+    static Assemblies& assemblies() { return SelvacProject::assemblies(); }
 
     static clsSVSection& addBar(const QString& mark, const QString& secRef, qint16 qty, qint32 span,
                                 const QString& assemblyMark = QString()) {
