@@ -1,6 +1,7 @@
 // Report rows: a mark's rows per selected phase, priced from the program-wide
 // price list, gathered family by family and put in report order.
 #include "detailing/model/clsSelvacs.h"
+#include "detailing/model/SelvacProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhaseQtys.h"
@@ -38,7 +39,7 @@ sReportItem rowOf(const clsReports::ReportMark& m, const QString& phaseRef) {
 
 // The project's Selvac bars, as the reports read them.
 void selvacMarks(const clsReports::MarkVisitor& visit) {
-    auto* bars = dynamic_cast<clsSelvacs*>(&Project().Selvacs());
+    clsSelvacs* bars = SelvacProject::selvacsOf(&Project());
     if (!bars) return;
     for (const clsSVSection& bar : *bars) {
         clsReports::ReportMark m;

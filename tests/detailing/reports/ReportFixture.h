@@ -5,6 +5,7 @@
 #include "detailing/app/basDetailing.h"
 #include "detailing/model/Assemblies.h"
 #include "detailing/model/clsSelvacs.h"
+#include "detailing/model/SelvacProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsProject.h"
@@ -150,17 +151,15 @@ protected:
     }
 
     static clsProject& newProject() {
+        SelvacProject::RegisterFamily();
         SetProject(std::make_unique<clsProject>());
         clsProject& p = Project();
-        if (!dynamic_cast<clsSelvacs*>(&p.Selvacs()))
-            p.setFamily(clsProject::fSelvacs, std::make_unique<clsSelvacs>());
-        if (!dynamic_cast<Assemblies*>(&p.Assemblies())) p.setAssemblies(std::make_unique<Assemblies>());
         p.setProjectName(QStringLiteral("Harlow Grain Store"));
         p.setContractNo(QStringLiteral("C-2291"));
         return p;
     }
 
-    static clsSelvacs& bars() { return dynamic_cast<clsSelvacs&>(Project().Selvacs()); }
+    static clsSelvacs& bars() { return SelvacProject::selvacs(); }
 
     // A bar of the shipped catalogue's section, spans in mm (left overhang, spans, right overhang).
     static clsSVSection& addBar(const QString& mark, const QString& secRef, qint16 qty,
@@ -183,7 +182,7 @@ protected:
         auto a = std::make_unique<assembly>();
         a->setReference(reference);
         a->setQuantity(quantity);
-        dynamic_cast<Assemblies&>(Project().Assemblies()).Add(std::move(a));
+        SelvacProject::assemblies().Add(std::move(a));
     }
 
     static void addPhase(const QString& ref) {
