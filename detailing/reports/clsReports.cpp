@@ -102,6 +102,8 @@ void clsReports::registerReports() {
                  [](PrintControl& control) { clsReports().repSummary(control); });
     registry.add(QStringLiteral("repCosting"),
                  [](PrintControl& control) { clsReports().repCosting(control); });
+    registry.add(QStringLiteral("repDetailing_SV"),
+                 [](PrintControl& control) { clsReports().repDetailing_SV(control); });
     setEntryWindow(QStringLiteral("frmSVEntry"), {QStringLiteral("repDetailing_SV"), [] {
                                                       const auto& current = Current_SVSection();
                                                       return current && current() != nullptr;

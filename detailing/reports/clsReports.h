@@ -84,7 +84,7 @@ public:
     static std::shared_ptr<const clsPrices> PriceList();
     static void setPriceList(std::shared_ptr<const clsPrices> prices);
 
-    // Registers "repSummary" and "repCosting" with the
+    // Registers "repSummary", "repCosting" and "repDetailing_SV" with the
     // program's reports; each run uses a fresh reports object.
     static void registerReports();
 
@@ -101,6 +101,9 @@ public:
     // Asks for the discount through the prompts; a missing price list fails
     // before the question.
     void repCosting(PrintControl& control);
+    // The bar in hand of the Selvac entry window, or with All Detailed Marks
+    // every Selvac bar of the project; landscape pages.
+    void repDetailing_SV(PrintControl& control);
 
     // ---- page frame and measuring (twips unless said otherwise)
     void StartReportPage(PrintControl& control, const QString& title);

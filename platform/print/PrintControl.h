@@ -184,11 +184,11 @@ public:
     double CurrentY() const { return m_y; }
     void setCurrentY(const PrintLength& v);
     // Factors of the reports' pixel conversions: twips per pixel = PixelUnit() / 360 * TwipsPerPixelX().
-    // A report's pixel is a printer dot at 600 dpi, so bar drawings and hole
-    // symbols sized in pixels come out at a workshop drawing's scale.
+    // A report's pixel is a dot at 360 dpi, so bar drawings and hole symbols
+    // sized in pixels come out at a workshop drawing's scale.
     int PixelUnit() const { return 360; }
-    double TwipsPerPixelX() const { return 2.4; }
-    double TwipsPerPixelY() const { return 2.4; }
+    double TwipsPerPixelX() const { return 4.0; }
+    double TwipsPerPixelY() const { return 4.0; }
 
     // ---- Text
     QString FontName() const { return m_font.name; }
@@ -210,6 +210,9 @@ public:
     void Text(const QString& text);
     // Writes text (one trailing line break dropped) aligned by TextAlign, then ends the line.
     void Paragraph(const QString& text);
+    // Writes one line of text with its top left corner at (x, y), in the current
+    // font and colour; the current position and the page stay as they are.
+    void TextAt(const PrintLength& x, const PrintLength& y, const QString& text);
     double TextWidth(const QString& text) const; // in the current font
     double TextHeight(const QString& text) const;
     double LineHeight() const;

@@ -192,3 +192,9 @@ void PrintControl::Paragraph(const QString& text) {
     writeSegments(body, align);
     lineBreak();
 }
+
+void PrintControl::TextAt(const PrintLength& x, const PrintLength& y, const QString& text) {
+    requireDrawing();
+    const double left = x.twips(PageWidth());
+    addText(m_font, m_textColor, left, y.twips(PageHeight()), text, left);
+}

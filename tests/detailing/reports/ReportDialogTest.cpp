@@ -115,9 +115,7 @@ TEST_F(ReportDialogTest, OkStoresTheReportTheJobAndTheChoices) {
         EXPECT_EQ(Detailing().ChosenReport(), c.report);
         EXPECT_EQ(Haldor().JobNumber(), "J-9");
         EXPECT_EQ(Haldor().JobDescription(), "Canopy");
-        if (QLatin1String(c.option) != QLatin1String("optDetailed")) {
-            EXPECT_TRUE(ReportRegistry::instance().contains(Detailing().ChosenReport()));
-        }
+        EXPECT_TRUE(ReportRegistry::instance().contains(Detailing().ChosenReport()));
     }
 }
 

@@ -24,6 +24,7 @@
 #include "platform/print/PrintRecording.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbDate.h"
+#include "platform/vb/VbError.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

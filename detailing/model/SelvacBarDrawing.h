@@ -1,0 +1,9 @@
+#pragma once
+// The bar-drawing object set up with a Selvac bar: section, options, segment
+// lengths, formed ends, notches and holes, and the program's catalogues when
+// they are loaded. The caller gives the rectangle and draws.
+#include "platform/drawing/SectionDrawing.h"
+
+class clsSVSection;
+
+SectionDrawing SelvacBarDrawing(const clsSVSection& bar);

@@ -1,0 +1,332 @@
+#include "platform/drawing/SectionDrawing.h"
+
+#include "platform/catalogue/HoleTypes.h"
+#include "platform/catalogue/Sections.h"
+#include "platform/drawing/PainterCanvas.h"
+#include "platform/drawing/PrintCanvas.h"
+#include "platform/print/PrintControl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <QPainter>
+
+namespace {
+constexpr QRgb kInk = 0xff000000;
+constexpr QRgb kDimension = 0xff404040;
+constexpr QRgb kDatum = 0xff808080;
+constexpr QRgb kPaper = 0xffffffff;
+constexpr QRgb kFormed = 0xff0050a0;
+
+// The section's proportions: from the catalogue, or a plain channel.
+struct Proportions {
+    double web = 145, lip = 16;
+};
+
+Proportions proportionsOf(const SectionDrawing& d) {
+    Proportions p;
+    if (d.sections && d.sections->SelvacSections().Exists(d.SecRef)) {
+        const SelvacSectionRecord& r = d.sections->SelvacSections().Item(d.SecRef);
+        if (r.WebDepth() > 0) p.web = r.WebDepth();
+        if (r.LipDepth() > 0) p.lip = r.LipDepth();
+    }
+    return p;
+}
+
+enum class Symbol { Round, CounterformIn, CounterformOut, Slot, Bolt };
+
+Symbol symbolOf(const SectionDrawing& d, const SectionDrawingHole& h) {
+    if (h.HoleType == 9) return Symbol::Bolt;
+    if (!d.holeTypes || !d.holeTypes->SelvacHoleTypes().Exists(h.Code)) return Symbol::Round;
+    const QString shape = d.holeTypes->SelvacHoleTypes().Item(h.Code).Shape().toLower();
+    if (shape.contains(QLatin1String("counterform in"))) return Symbol::CounterformIn;
+    if (shape.contains(QLatin1String("counterform out"))) return Symbol::CounterformOut;
+    if (shape.contains(QLatin1String("slot")) || shape.contains(QLatin1String("oblong"))) return Symbol::Slot;
+    return Symbol::Round;
+}
+
+QString number(qint64 mm) {
+    return QString::number(mm);
+}
+} // namespace
+
+qint64 SectionDrawing::totalLength() const {
+    qint64 total = 0;
+    for (qint32 s : SegmentLength)
+        total += qMax(0, s);
+    return total;
+}
+
+double SectionDrawing::holeOffset(const SectionDrawingHole& hole) const {
+    const double total = double(totalLength());
+    double base = 0;
+    double sign = hole.LeftOrRight == 0 ? -1 : 1;
+    switch (hole.Datum) {
+    case 0: // inside a formed end: from that end
+        if (hole.Position == 2) {
+            base = total;
+            sign = -1;
+        } else {
+            sign = 1;
+        }
+        break;
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+        for (int i = 0; i <= hole.Datum - 2; ++i)
+            base += qMax(0, SegmentLength[size_t(i)]);
+        break;
+    case 6:
+        base = total;
+        break;
+    default:
+        break;
+    }
+    return std::clamp(base + sign * double(hole.Dimension), 0.0, total);
+}
+
+void SectionDrawing::draw(QPainter& painter) const {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    PainterCanvas canvas(painter);
+    draw(canvas);
+    painter.restore();
+}
+
+void SectionDrawing::draw(PrintControl& control) const {
+    PrintCanvas canvas(control);
+    draw(canvas);
+    control.setCurrentY(Bottom * canvas.twipsPerPixelY());
+    control.setCurrentX(control.MarginLeft());
+}
+
+void SectionDrawing::draw(DrawingCanvas& canvas) const {
+    const double W = Right - Left, H = Bottom - Top;
+    if (W < 20 || H < 20) return;
+    const qint64 total = totalLength();
+
+    // Bands from the top: title, segment lengths, datum names, the bar,
+    // supports and end notes, the overall length.
+    const double th = std::clamp(H * 0.085, 6.0, 60.0);
+    const double pad = std::max(2.0, th * 0.3);
+    const double x0 = Left + pad, x1 = Right - pad;
+    const double titleY = Top + pad * 0.5;
+    const double dimTextY = titleY + th * 1.25;
+    const double dimLineY = dimTextY + th * 1.15;
+    const double barTop = dimLineY + th * 1.1;
+    const double barBottom = Bottom - pad - th * 3.0;
+    if (barBottom - barTop < 4) return;
+    const double band = barBottom - barTop;
+    const double sx = total > 0 ? (x1 - x0) / double(total) : 0;
+    const Proportions p = proportionsOf(*this);
+    const double sy = band / p.web;
+    const double lipBand = std::clamp(p.lip * sy, 2.0, band * 0.18);
+    auto xAt = [&](double mm) { return x0 + mm * sx; };
+    auto clampText = [&](double centre, const QString& text) {
+        const double w = canvas.textWidth(text, th);
+        return std::clamp(centre, x0 + w / 2, x1 - w / 2);
+    };
+    const DrawingCanvas::Pen outline{kInk, std::max(1.0, th * 0.12), 0};
+    const DrawingCanvas::Pen thin{kInk, std::max(0.5, th * 0.06), 0};
+    const DrawingCanvas::Pen dimPen{kDimension, std::max(0.5, th * 0.06), 0};
+    const DrawingCanvas::Pen datumPen{kDatum, std::max(0.5, th * 0.06), 1};
+
+    // Title.
+    QString title = SecRef.isEmpty() ? QStringLiteral("Bar") : SecRef;
+    if (Compound) title += QStringLiteral("  compound");
+    if (ExtendedRange) title += QStringLiteral("  extended range");
+    if (FireSlots) title += QStringLiteral("  fire slots");
+    canvas.text({x0, titleY}, title, th, DrawingCanvas::AlignLeft, kInk);
+
+    // Datum points in use and the segment lengths between them.
+    std::array<double, 6> at{};
+    for (size_t i = 1; i < 6; ++i)
+        at[i] = at[i - 1] + qMax(0, SegmentLength[i - 1]);
+    const bool leftOverhang = Overhang == 1 || Overhang == 3 || SegmentLength[0] > 0;
+    const bool rightOverhang = Overhang == 2 || Overhang == 3 || SegmentLength[4] > 0;
+    const int points = 2 + std::clamp(SpanType, 0, 2);
+    QList<std::pair<double, QString>> datums;
+    if (leftOverhang) datums.append({0, QStringLiteral("LOH")});
+    for (int i = 0; i < points; ++i)
+        datums.append({at[size_t(i) + 1], QString::number(i + 1)});
+    if (rightOverhang) datums.append({double(total), QStringLiteral("ROH")});
+    for (size_t i = 0; i < 5; ++i) {
+        if (SegmentLength[i] <= 0) continue;
+        const double a = xAt(at[i]), b = xAt(at[i + 1]);
+        canvas.line({a, dimLineY}, {b, dimLineY}, dimPen);
+        canvas.line({a, dimLineY - th * 0.3}, {a, dimLineY + th * 0.3}, dimPen);
+        canvas.line({b, dimLineY - th * 0.3}, {b, dimLineY + th * 0.3}, dimPen);
+        const QString text = number(SegmentLength[i]);
+        if (canvas.textWidth(text, th) < (b - a) * 1.6 || i == 1)
+            canvas.text({clampText((a + b) / 2, text), dimTextY}, text, th, DrawingCanvas::AlignCentre,
+                        kDimension);
+    }
+    // Datum names beside their lines; an end's name gives way to a datum
+    // point's where they would run into each other.
+    const double labelH = th * 0.8;
+    QList<QRectF> labels;
+    for (const auto& [mm, name] : datums) {
+        const double x = xAt(mm);
+        canvas.line({x, dimLineY}, {x, barBottom + th * 0.2}, datumPen);
+        const double w = canvas.textWidth(name, labelH);
+        labels.append(QRectF(std::clamp(x + th * 0.15, x0, x1 - w), dimLineY + th * 0.1, w, labelH));
+    }
+    for (qsizetype i = 0; i < datums.size(); ++i) {
+        const bool end = datums[i].second == QLatin1String("LOH") || datums[i].second == QLatin1String("ROH");
+        bool clear = true;
+        for (qsizetype j = 0; j < labels.size() && end; ++j)
+            if (j != i && labels[j].adjusted(-th * 0.2, 0, th * 0.2, 0).intersects(labels[i])) clear = false;
+        if (clear)
+            canvas.text(labels[i].topLeft(), datums[i].second, labelH, DrawingCanvas::AlignLeft, kDatum);
+    }
+
+    // The bar: its outline with formed ends, its flanges' lips, a compound seam.
+    const double kIn = band * 0.12;
+    auto inset = [&](int crimpend) { return crimpend == 1 ? kIn : crimpend == 2 ? -kIn : 0.0; };
+    const double leftZone = CrimpendLeft ? xAt(std::min<double>(CrimpendLeftLength, double(total) / 2)) : x0;
+    const double rightZone =
+        CrimpendRight ? xAt(double(total) - std::min<double>(CrimpendRightLength, double(total) / 2)) : x1;
+    const double li = inset(CrimpendLeft), ri = inset(CrimpendRight);
+    canvas.line({x0, barTop + li}, {leftZone, barTop}, outline);
+    canvas.line({leftZone, barTop}, {rightZone, barTop}, outline);
+    canvas.line({rightZone, barTop}, {x1, barTop + ri}, outline);
+    canvas.line({x0, barBottom - li}, {leftZone, barBottom}, outline);
+    canvas.line({leftZone, barBottom}, {rightZone, barBottom}, outline);
+    canvas.line({rightZone, barBottom}, {x1, barBottom - ri}, outline);
+    canvas.line({x0, barTop + li}, {x0, barBottom - li}, outline);
+    canvas.line({x1, barTop + ri}, {x1, barBottom - ri}, outline);
+    canvas.line({leftZone, barTop + lipBand}, {rightZone, barTop + lipBand}, thin);
+    canvas.line({leftZone, barBottom - lipBand}, {rightZone, barBottom - lipBand}, thin);
+    if (Compound)
+        canvas.line({leftZone, barTop + band / 2}, {rightZone, barTop + band / 2},
+                    DrawingCanvas::Pen{kInk, thin.width, 1});
+    const DrawingCanvas::Pen formedPen{kFormed, thin.width, 1};
+    if (CrimpendLeft) canvas.line({leftZone, barTop}, {leftZone, barBottom}, formedPen);
+    if (CrimpendRight) canvas.line({rightZone, barTop}, {rightZone, barBottom}, formedPen);
+
+    // Notches: the corner cut away, its two edges drawn.
+    const bool notchOn[4] = {NotchLeftType != 0, NotchRightType != 0, NotchLeftType != 0,
+                             NotchRightType != 0};
+    QStringList notchNotes[2];
+    for (int n = 0; n < 4; ++n) {
+        const double depth = std::min<double>(NotchDepth[size_t(n)], p.web * 0.45) * sy;
+        const double length = std::min<double>(NotchLength[size_t(n)], double(total) / 2) * sx;
+        if (!notchOn[n] || depth <= 0 || length <= 0) continue;
+        const bool left = n == 0 || n == 2, top = n < 2;
+        const double ex = left ? x0 : x1, ix = left ? x0 + length : x1 - length;
+        const double ey = top ? barTop : barBottom, iy = top ? barTop + depth : barBottom - depth;
+        const double inner = outline.width;
+        canvas.rectangle(
+            QRectF(QPointF(std::min(ex, ix), std::min(ey, iy)), QPointF(std::max(ex, ix), std::max(ey, iy)))
+                .adjusted(left ? -inner : 0, top ? -inner : 0, left ? 0 : inner, top ? 0 : inner),
+            DrawingCanvas::Pen{kPaper, 0.1, 0}, kPaper);
+        canvas.line({ex, iy}, {ix, iy}, outline);
+        canvas.line({ix, iy}, {ix, ey}, outline);
+        notchNotes[left ? 0 : 1]
+            << QStringLiteral("notch %1 x %2").arg(NotchDepth[size_t(n)]).arg(NotchLength[size_t(n)]);
+    }
+
+    // Supports under the datum points.
+    const double tri = th * 0.45;
+    for (int i = 0; i < points; ++i) {
+        const double x = std::clamp(xAt(at[size_t(i) + 1]), x0 + tri, x1 - tri);
+        const double y = barBottom + th * 0.15;
+        canvas.line({x, y}, {x - tri, y + tri * 1.3}, thin);
+        canvas.line({x, y}, {x + tri, y + tri * 1.3}, thin);
+        canvas.line({x - tri, y + tri * 1.3}, {x + tri, y + tri * 1.3}, thin);
+    }
+
+    // Fire slots near each end.
+    if (FireSlots && total > 0) {
+        const double w = std::max(3.0, 40 * sx), h = std::max(2.0, band * 0.08);
+        for (double mm : {30.0, double(total) - 30.0}) {
+            const double x = std::clamp(xAt(mm), x0 + w / 2, x1 - w / 2);
+            canvas.rectangle(QRectF(x - w / 2, barTop + band / 2 - h / 2, w, h), thin);
+        }
+    }
+
+    // Holes by type at their places.
+    const double r = std::clamp(band * 0.055, 1.5, th * 0.6);
+    auto drawSymbol = [&](Symbol symbol, double x, double y) {
+        x = std::clamp(x, x0 + r, x1 - r);
+        y = std::clamp(y, barTop + r, barBottom - r);
+        const QRectF box(x - r, y - r, 2 * r, 2 * r);
+        switch (symbol) {
+        case Symbol::Round:
+            canvas.ellipse(box, thin);
+            break;
+        case Symbol::CounterformIn:
+            canvas.ellipse(box, thin);
+            canvas.line(box.topLeft(), box.bottomRight(), thin);
+            canvas.line(box.topRight(), box.bottomLeft(), thin);
+            break;
+        case Symbol::CounterformOut:
+            canvas.ellipse(box, thin);
+            canvas.line(box.topLeft(), box.bottomRight(), thin);
+            break;
+        case Symbol::Slot:
+            canvas.rectangle(QRectF(x - r * 1.6, y - r * 0.8, r * 3.2, r * 1.6), thin);
+            break;
+        case Symbol::Bolt:
+            canvas.ellipse(box, thin, kInk);
+            canvas.line(box.topLeft(), box.bottomRight(), DrawingCanvas::Pen{kPaper, thin.width, 0});
+            canvas.line(box.topRight(), box.bottomLeft(), DrawingCanvas::Pen{kPaper, thin.width, 0});
+            break;
+        }
+    };
+    for (const SectionDrawingHole& h : Holes) {
+        const double x = xAt(holeOffset(h));
+        const Symbol symbol = symbolOf(*this, h);
+        QList<double> ys;
+        switch (h.Position) {
+        case 3:
+        case 5:
+        case 7:
+            ys << barTop + lipBand / 2;
+            break;
+        case 4:
+        case 6:
+        case 8:
+            ys << barBottom - lipBand / 2;
+            break;
+        case 9:
+        case 10:
+            ys << barTop + lipBand / 2 << barBottom - lipBand / 2;
+            break;
+        default: {
+            const double first = h.DimA > 0 ? barTop + h.DimA * sy : barTop + band / 2;
+            ys << first;
+            if (h.DimB > 0) ys << first + h.DimB * sy;
+            break;
+        }
+        }
+        for (double y : ys)
+            drawSymbol(symbol, x, y);
+    }
+
+    // End notes and the overall length.
+    const double noteY = barBottom + th * 0.85;
+    const double noteH = th * 0.75;
+    auto endNotes = [&](int crimpend, int length, const QStringList& notches) {
+        QStringList notes;
+        if (crimpend == 1) notes << QStringLiteral("crimpend in %1").arg(length);
+        if (crimpend == 2) notes << QStringLiteral("crimpend out %1").arg(length);
+        return (notes + notches).join(QStringLiteral(", "));
+    };
+    const QString leftNote = endNotes(CrimpendLeft, CrimpendLeftLength, notchNotes[0]);
+    const QString rightNote = endNotes(CrimpendRight, CrimpendRightLength, notchNotes[1]);
+    if (!leftNote.isEmpty())
+        canvas.text({x0 + tri * 2, noteY}, leftNote, noteH, DrawingCanvas::AlignLeft, kFormed);
+    if (!rightNote.isEmpty())
+        canvas.text({x1 - tri * 2, noteY}, rightNote, noteH, DrawingCanvas::AlignRight, kFormed);
+    const double overallY = Bottom - pad - th * 0.55;
+    canvas.line({x0, overallY}, {x1, overallY}, dimPen);
+    canvas.line({x0, overallY - th * 0.35}, {x0, overallY + th * 0.35}, dimPen);
+    canvas.line({x1, overallY - th * 0.35}, {x1, overallY + th * 0.35}, dimPen);
+    const QString overall = QStringLiteral("%1 overall").arg(total);
+    const double ow = canvas.textWidth(overall, th);
+    const double ox = (x0 + x1) / 2;
+    canvas.rectangle(QRectF(ox - ow / 2 - th * 0.3, overallY - th * 0.6, ow + th * 0.6, th * 1.2),
+                     DrawingCanvas::Pen{kPaper, 0.1, 0}, kPaper);
+    canvas.text({ox, overallY - th * 0.55}, overall, th, DrawingCanvas::AlignCentre, kDimension);
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The bar-drawing object: a scaled workshop elevation of one bar, looking
+// into the open side of the section, drawn inside a given rectangle. The
+// entry windows draw it on their picture (PainterCanvas), the detailed
+// reports on their page (PrintCanvas or the print control itself), so the
+// two always show the same bar.
+//
+// What is drawn: the section reference and finished length; the bar's web
+// with its flanges (a compound bar's seam along the middle); the datum
+// points over the bar with the segment lengths between them; the supports;
+// formed ends and notches at the ends; every hole at its place by type
+// (round, counterformed in or out, slot, compounding bolt); fire slots; the
+// overall length below.
+//
+// A family sets Kind and the inputs it has; the rest keep their defaults. So
+// far the Selvac bar (Kind 3) is drawn; Torvane bars and eaves beams join by
+// Kind with their own end details.
+#include <array>
+#include <QList>
+#include <QRect>
+#include <QString>
+
+class DrawingCanvas;
+class HoleTypes;
+class PrintControl;
+class QPainter;
+class Sections;
+
+// One hole group of a bar as the drawing reads it.
+struct SectionDrawingHole {
+    qint32 Position =
+        0; // 0 web, 1/2 left/right formed end, 3/4 top/bottom flange, 5-8 compound flanges, 9 both, 10 all
+    qint32 Datum = 1;       // 1 left end, 2-5 datum points 1-4, 6 right end; 0 inside a formed end, 7 none
+    qint32 LeftOrRight = 1; // 0 towards the left, otherwise to the right
+    qint32 Dimension = 0;   // mm from the datum
+    qint32 HoleType = 0;    // hole group 0-9
+    qint32 DimA = 0;        // mm across: first hole from the top edge (0: the middle)
+    qint32 DimB = 0;        // mm across: a second hole this far beyond the first (0: none)
+    QString Code;           // the hole-type catalogue's code: shape and size
+};
+
+class SectionDrawing {
+public:
+    enum Kind { EavesBeam = 1, TorvaneBar = 2, SelvacBar = 3 };
+
+    // ---- inputs
+    int Kind = SelvacBar;
+    // Where to draw, in the target's pixels (report pixels on a print control).
+    int Left = 0, Right = 0, Top = 0, Bottom = 0;
+    QString SecRef;
+    bool Compound = false;
+    bool ExtendedRange = false;
+    bool FireSlots = false;
+    int SpanType = 0; // 0 single, 1 double, 2 triple
+    int Overhang = 0; // 0 none, 1 left, 2 right, 3 both
+    // Left overhang, spans 1-2, 2-3, 3-4, right overhang, mm.
+    std::array<qint32, 5> SegmentLength{};
+    QList<SectionDrawingHole> Holes;
+    int CrimpendLeft = 0, CrimpendRight = 0; // 0 none, 1 formed in, 2 formed out
+    int CrimpendLeftLength = 0, CrimpendRightLength = 0;
+    int NotchLeftType = 0, NotchRightType = 0; // 0 none, 1 standard, 2 non-standard
+    // Notches 1 top left, 2 top right, 3 bottom left, 4 bottom right, mm.
+    std::array<qint32, 4> NotchDepth{}, NotchLength{};
+    // Catalogues for the section's depths and the holes' shapes; either may be
+    // null, when plain proportions and round holes stand in.
+    const HoleTypes* holeTypes = nullptr;
+    const Sections* sections = nullptr;
+
+    void setRect(const QRect& r) {
+        Left = r.left();
+        Top = r.top();
+        Right = r.right() + 1;
+        Bottom = r.bottom() + 1;
+    }
+    QRect rect() const { return QRect(Left, Top, Right - Left, Bottom - Top); }
+
+    // ---- drawing
+    void draw(DrawingCanvas& canvas) const;
+    void draw(QPainter& painter) const;
+    // On the control's current page; afterwards the control's current
+    // position is at the left margin below the drawing.
+    void draw(PrintControl& control) const;
+
+    // The bar's length, mm: the segments added up.
+    qint64 totalLength() const;
+    // Where a hole group's first hole lies along the bar, mm from the left end.
+    double holeOffset(const SectionDrawingHole& hole) const;
+};

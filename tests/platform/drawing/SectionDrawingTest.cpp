@@ -1,0 +1,193 @@
+#include "platform/drawing/SectionDrawing.h"
+
+#include "platform/catalogue/HoleTypes.h"
+#include "platform/catalogue/Sections.h"
+#include "platform/drawing/DrawingCanvas.h"
+#include "platform/print/PrintControl.h"
+
+#include <gtest/gtest.h>
+#include <QImage>
+#include <QPainter>
+
+namespace {
+const HoleTypes& holeTypes() {
+    static const HoleTypes h(QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/HoleTypes.XML"));
+    return h;
+}
+const Sections& sections() {
+    static const Sections s(QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/Sections.XML"));
+    return s;
+}
+
+// A triple-span bar with both overhangs, formed ends, a notch at every
+// corner and 220 holes of every kind along it.
+SectionDrawing busyBar() {
+    SectionDrawing d;
+    d.SecRef = QStringLiteral("L145/65/16x2");
+    d.Compound = true;
+    d.FireSlots = true;
+    d.SpanType = 2;
+    d.Overhang = 3;
+    d.SegmentLength = {600, 6000, 5500, 5000, 400};
+    d.CrimpendLeft = 1;
+    d.CrimpendLeftLength = 150;
+    d.CrimpendRight = 2;
+    d.CrimpendRightLength = 200;
+    d.NotchLeftType = 1;
+    d.NotchRightType = 2;
+    d.NotchDepth = {40, 40, 35, 30};
+    d.NotchLength = {120, 100, 120, 90};
+    const char* codes[] = {"14", "18", "4I", "4O", "OB", "S3"};
+    for (int i = 0; i < 220; ++i) {
+        SectionDrawingHole h;
+        h.Position = i % 11;
+        h.Datum = qint32(1 + i % 6);
+        h.LeftOrRight = h.Datum == 6 ? 0 : 1;
+        h.Dimension = 40 + 23 * (i % 97);
+        h.HoleType = i % 10;
+        h.DimA = i % 3 == 0 ? 40 : 0;
+        h.DimB = i % 5 == 0 ? 65 : 0;
+        h.Code = QString::fromLatin1(codes[i % 6]);
+        d.Holes.append(h);
+    }
+    d.holeTypes = &holeTypes();
+    d.sections = &sections();
+    return d;
+}
+
+// Counts what a drawing asks of its canvas and where.
+struct CountingCanvas : DrawingCanvas {
+    int lines = 0, boxes = 0, ellipses = 0, texts = 0;
+    QRectF bounds;
+    QStringList words;
+    void grow(const QRectF& r) { bounds = bounds.isNull() ? r : bounds.united(r); }
+    void line(QPointF a, QPointF b, const Pen&) override {
+        ++lines;
+        grow(QRectF(a, b).normalized());
+    }
+    void rectangle(const QRectF& box, const Pen&, std::optional<QRgb>) override {
+        ++boxes;
+        grow(box);
+    }
+    void ellipse(const QRectF& box, const Pen&, std::optional<QRgb>) override {
+        ++ellipses;
+        grow(box);
+    }
+    void text(QPointF at, const QString& text, double h, Align align, QRgb) override {
+        ++texts;
+        words << text;
+        const double w = textWidth(text, h);
+        const double x = align == AlignLeft ? at.x() : align == AlignCentre ? at.x() - w / 2 : at.x() - w;
+        grow(QRectF(x, at.y(), w, h));
+    }
+    double textWidth(const QString& text, double h) const override { return text.size() * h * 0.5; }
+};
+} // namespace
+
+TEST(SectionDrawing, ABusyBarIsDrawnInsideItsLimits) {
+    SectionDrawing d = busyBar();
+    const QRect limits(50, 30, 1600, 200);
+    d.setRect(limits);
+    QImage image(1700, 260, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        d.draw(painter);
+    }
+    // ORLESK_DRAWING_PNG=<file> keeps the picture to look at.
+    if (const QString keep = qEnvironmentVariable("ORLESK_DRAWING_PNG"); !keep.isEmpty()) image.save(keep);
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == qRgb(255, 255, 255)) continue;
+            ASSERT_TRUE(limits.contains(x, y)) << "ink at " << x << "," << y;
+            ++inked;
+        }
+    EXPECT_GT(inked, 5000); // a real picture, not a blank
+}
+
+TEST(SectionDrawing, EveryHoleAndEveryPartIsDrawn) {
+    SectionDrawing d = busyBar();
+    d.setRect(QRect(0, 0, 1600, 200));
+    CountingCanvas canvas;
+    d.draw(canvas);
+    EXPECT_TRUE(QRectF(0, 0, 1600, 200).contains(canvas.bounds))
+        << canvas.bounds.x() << " " << canvas.bounds.width();
+    // Holes on both flanges (positions 9, 10) and second holes (DimB) draw twice.
+    int symbols = 0;
+    for (const SectionDrawingHole& h : d.Holes) {
+        const bool both = h.Position == 9 || h.Position == 10;
+        const bool second = !both && h.Position != 3 && h.Position != 4 && h.Position < 5 && h.DimB > 0;
+        symbols += both || second ? 2 : 1;
+    }
+    int slots = 0;
+    for (const SectionDrawingHole& h : d.Holes) {
+        const bool both = h.Position == 9 || h.Position == 10;
+        const bool second = !both && h.Position <= 2 && h.DimB > 0;
+        if (h.HoleType != 9 && (h.Code == "OB" || h.Code == "S3")) slots += both || second ? 2 : 1;
+    }
+    EXPECT_EQ(canvas.ellipses + slots, symbols);
+    EXPECT_TRUE(canvas.words.contains("6000"));
+    EXPECT_TRUE(canvas.words.contains("LOH"));
+    EXPECT_TRUE(canvas.words.contains("ROH"));
+    EXPECT_TRUE(canvas.words.contains("4"));
+    EXPECT_TRUE(canvas.words.contains("17500 overall"));
+    EXPECT_TRUE(canvas.words.join("|").contains("crimpend in 150"));
+    EXPECT_TRUE(canvas.words.join("|").contains("crimpend out 200"));
+    EXPECT_TRUE(canvas.words.join("|").contains("notch 40 x 120"));
+}
+
+TEST(SectionDrawing, HolesAreMeasuredFromTheirDatum) {
+    SectionDrawing d;
+    d.SegmentLength = {500, 6000, 5000, 0, 300};
+    const struct {
+        qint32 position, datum, side, dimension;
+        double expected;
+    } cases[] = {
+        {0, 1, 1, 100, 100},   // from the left end
+        {0, 2, 0, 50, 450},    // datum 1 lies at the left overhang
+        {0, 3, 1, 10, 6510},   // datum 2
+        {0, 4, 0, 100, 11400}, // datum 3
+        {0, 6, 0, 75, 11725},  // the right end
+        {1, 0, 1, 60, 60},     // in the left formed end
+        {2, 0, 1, 60, 11740},  // in the right formed end, from that end
+        {0, 1, 0, 100, 0},     // beyond the end: kept on the bar
+        {0, 7, 1, 80, 80},     // no datum: from the left end
+    };
+    for (const auto& c : cases) {
+        SectionDrawingHole h;
+        h.Position = c.position;
+        h.Datum = c.datum;
+        h.LeftOrRight = c.side;
+        h.Dimension = c.dimension;
+        EXPECT_DOUBLE_EQ(d.holeOffset(h), c.expected) << c.datum << "/" << c.dimension;
+    }
+}
+
+TEST(SectionDrawing, OnThePrintControlItStaysInsideAndMovesTheCursorBelow) {
+    PrintControl control;
+    control.setOrientation(PrintControl::orLandscape);
+    control.StartDoc();
+    control.setPenColor(0x00FF00);
+    control.setFontSize(10);
+    SectionDrawing d = busyBar();
+    const double twips = control.PixelUnit() / 360.0 * control.TwipsPerPixelX();
+    const QRect px(int(control.MarginLeft() / twips), int(3000 / twips),
+                   int((control.PageWidth() - 2 * control.MarginLeft()) / twips), 430);
+    d.setRect(px);
+    d.draw(control);
+    const QRectF limits(px.left() * twips, px.top() * twips, px.width() * twips, px.height() * twips);
+    int shapes = 0;
+    for (const PrintOp& op : control.page(1).ops) {
+        const QRectF inside = limits.adjusted(-1, -1, 1, 1);
+        const QPointF a(op.x1, op.kind == PrintOp::Kind::Text ? op.y2 : op.y1);
+        const QPointF b =
+            op.kind == PrintOp::Kind::Text ? QPointF(op.x1 + op.x2, op.y1) : QPointF(op.x2, op.y2);
+        EXPECT_TRUE(inside.contains(a) && inside.contains(b)) << int(op.kind) << " " << op.text.toStdString();
+        ++shapes;
+    }
+    EXPECT_GT(shapes, 220);
+    EXPECT_NEAR(control.CurrentY(), limits.bottom(), 0.5);
+    EXPECT_EQ(control.PenColor(), 0x00FF00);
+    EXPECT_EQ(control.FontSize(), 10);
+}
