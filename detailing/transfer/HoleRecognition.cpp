@@ -24,7 +24,7 @@ void HoleRecognition::append(Entry entry) {
     if (e.detail.shape.trimmed().isEmpty()) return; // an empty detail matches no punched hole
     const QString k = key(e.detail.yCode, e.detail.shape);
     m_byCode[k].push_back(number);
-    m_byPosition[k][e.x].push_back(number);
+    m_byPosition[k].add(e.x, number);
 }
 
 std::vector<int> HoleRecognition::ExchangeOrder(const std::vector<qint32>& counts) {
@@ -37,14 +37,17 @@ std::vector<int> HoleRecognition::ExchangeOrder(const std::vector<qint32>& count
     return order;
 }
 
-int HoleRecognition::search(const PunchedHole& hole, qint64 x, const std::vector<int>& slots) const {
-    if (x < -2147483647LL - 1 || x > 2147483647LL) return 0;
-    const auto byCode = m_byPosition.constFind(key(hole.YCode(), hole.Shape()));
-    if (byCode == m_byPosition.constEnd()) return 0;
-    const auto atX = byCode->constFind(qint32(x));
-    if (atX == byCode->constEnd()) return 0;
+void HoleRecognition::PositionIndex::add(qint32 x, int number) {
+    byX[x].push_back(number);
+    if (x >= 0 && x <= MaxBit) bits[size_t(x) / 64] |= quint64(1) << (x % 64);
+}
+
+int HoleRecognition::search(const PositionIndex& index, qint64 x, const std::vector<int>& slots) const {
+    if (x < -2147483647LL - 1 || x > 2147483647LL || !index.mayHold(x)) return 0;
+    const auto atX = index.byX.constFind(qint32(x));
+    if (atX == index.byX.constEnd()) return 0;
     for (int number : *atX) {
-        if (m_entries[size_t(number - 1)].detail.shape != hole.Shape()) continue; // used up
+        if (m_entries[size_t(number - 1)].used) continue;
         if (std::find(slots.begin(), slots.end(), number) != slots.end()) continue;
         // A detail and its copy on the other line are one punched hole: never two of one pattern.
         const int self = identity(number);
@@ -59,35 +62,53 @@ void HoleRecognition::useUp(int number) {
     const int self = identity(number);
     Entry& original = m_entries[size_t(self - 1)];
     original.detail.shape.clear();
+    original.used = true;
     if (self != number) original.copyUsed = true;
-    for (int copy : original.copies)
+    for (int copy : original.copies) {
         m_entries[size_t(copy - 1)].detail.shape.clear();
+        m_entries[size_t(copy - 1)].used = true;
+    }
 }
 
 void HoleRecognition::MatchHoleTypes(const std::vector<Pattern>& order, qint32 leftAllowance,
                                      std::vector<Found>& found) {
     std::vector<int> slots;
+    std::vector<const PositionIndex*> indexes;
     for (const Pattern& pattern : order) {
         const PunchedHoleList& holes = *pattern.holes;
         const int n = holes.Count();
         slots.assign(size_t(n), 0);
         int anchorAt = -1;
         for (int j = 0; j < n && anchorAt < 0; ++j)
-            if (holes.Item(j + 1).Punches()) anchorAt = j;
+            if (holes.at(j + 1).Punches()) anchorAt = j;
         if (anchorAt < 0) continue;
-        const PunchedHole& anchor = holes.Item(anchorAt + 1);
+        const PunchedHole& anchor = holes.at(anchorAt + 1);
         const auto candidates = m_byCode.constFind(key(anchor.YCode(), anchor.Shape()));
         if (candidates == m_byCode.constEnd()) continue;
+        // A type one of whose punched holes no detail has cannot be found: its
+        // candidates would only fill the slot list, which its turn's end clears.
+        indexes.assign(size_t(n), nullptr);
+        bool possible = true;
+        for (int j = anchorAt + 1; j < n && possible; ++j) {
+            const PunchedHole& hole = holes.at(j + 1);
+            if (!hole.Punches()) continue;
+            const auto found = m_byPosition.constFind(key(hole.YCode(), hole.Shape()));
+            if (found == m_byPosition.constEnd())
+                possible = false;
+            else
+                indexes[size_t(j)] = &*found;
+        }
+        if (!possible) continue;
         // Copies appended by an earlier pass are in the list; none is appended during one.
         for (int i : *candidates) {
-            if (m_entries[size_t(i - 1)].detail.shape != anchor.Shape()) continue;
+            if (m_entries[size_t(i - 1)].used) continue;
             slots[size_t(anchorAt)] = i;
             const qint64 h = m_entries[size_t(i - 1)].x;
             bool matched = true;
             for (int j = anchorAt + 1; j < n; ++j) {
-                const PunchedHole& hole = holes.Item(j + 1);
+                const PunchedHole& hole = holes.at(j + 1);
                 if (!hole.Punches()) continue;
-                const int m = search(hole, h + hole.XOffset() - anchor.XOffset(), slots);
+                const int m = search(*indexes[size_t(j)], h + hole.XOffset() - anchor.XOffset(), slots);
                 if (m == 0) {
                     matched = false;
                     break;

@@ -61,14 +61,27 @@ public:
 private:
     struct Entry {
         Detail detail;
-        qint32 x = 0;   // the position as a number (0 when the field holds none)
-        int copyOf = 0; // for a copy, the detail it was made from
+        qint32 x = 0;      // the position as a number (0 when the field holds none)
+        int copyOf = 0;    // for a copy, the detail it was made from
+        bool used = false; // its punched hole belongs to a recognised hole
         bool copyUsed = false;
         std::vector<int> copies; // of a detail, the copies made of it
     };
     void append(Entry entry);
-    // The first entry, from 1, of that code, shape and position that stands in no slot.
-    int search(const PunchedHole& hole, qint64 x, const std::vector<int>& slots) const;
+    // The entries of one code and shape by position, with a bit per position
+    // the fields can hold so that most misses cost one test.
+    struct PositionIndex {
+        static constexpr qint32 MaxBit = 99999;
+        QHash<qint32, std::vector<int>> byX;
+        std::vector<quint64> bits = std::vector<quint64>(MaxBit / 64 + 1, 0);
+        void add(qint32 x, int number);
+        bool mayHold(qint64 x) const {
+            return x < 0 || x > MaxBit || (bits[size_t(x) / 64] >> (x % 64) & 1u);
+        }
+    };
+    // The first entry, from 1, at that position of a code and shape's index
+    // that is unused and stands in no slot.
+    int search(const PositionIndex& index, qint64 x, const std::vector<int>& slots) const;
     void useUp(int number);
     int identity(int number) const {
         const int original = m_entries[size_t(number - 1)].copyOf;
@@ -78,6 +91,6 @@ private:
 
     std::vector<Entry> m_entries;
     int m_originals = 0;
-    QHash<QString, std::vector<int>> m_byCode;                    // code and shape -> entries, ascending
-    QHash<QString, QHash<qint32, std::vector<int>>> m_byPosition; // the same by position
+    QHash<QString, std::vector<int>> m_byCode;  // code and shape -> entries, ascending
+    QHash<QString, PositionIndex> m_byPosition; // the same by position
 };

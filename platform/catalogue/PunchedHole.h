@@ -11,17 +11,19 @@ class PunchedHole {
 public:
     PunchedHole() = default;
     PunchedHole(QString yCode, QString shape, qint32 xOffset)
-        : m_YCode(std::move(yCode)), m_Shape(std::move(shape)), m_XOffset(xOffset) {}
+        : m_YCode(std::move(yCode)), m_Shape(std::move(shape)), m_XOffset(xOffset),
+          m_punches(!m_Shape.trimmed().isEmpty()) {}
 
     const QString& YCode() const { return m_YCode; }
     const QString& Shape() const { return m_Shape; }
     qint32 XOffset() const { return m_XOffset; }
-    bool Punches() const { return !m_Shape.trimmed().isEmpty(); }
+    bool Punches() const { return m_punches; }
 
 private:
     QString m_YCode;
     QString m_Shape;
     qint32 m_XOffset = 0;
+    bool m_punches = false;
 };
 
 // The punched holes of one type in their fixed order; Item counts from 1.
@@ -32,6 +34,8 @@ public:
 
     qint32 Count() const { return qint32(m_holes.size()); }
     const PunchedHole& Item(qint32 index) const; // 1-based; CatalogueError outside
+    // The same without the check, for loops over 1..Count.
+    const PunchedHole& at(qint32 index) const { return m_holes[size_t(index - 1)]; }
     auto begin() const { return m_holes.begin(); }
     auto end() const { return m_holes.end(); }
 
