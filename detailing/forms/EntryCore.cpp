@@ -1,5 +1,13 @@
 #include "detailing/forms/EntryCore.h"
 
+#include "framework/clsCommon.h"
+#include "platform/prompts/Prompts.h"
+
+EntryWindow& EntryWindow::none() {
+    static EntryWindow window;
+    return window;
+}
+
 EntryCore::EntryCore(QObject* parent) : QObject(parent) {}
 
 EntryCore::~EntryCore() = default;
@@ -31,4 +39,69 @@ void EntryCore::setNewEnabled(bool value) {
     if (m_newEnabled == value) return;
     m_newEnabled = value;
     Q_EMIT buttonsChanged();
+}
+
+void EntryCore::setEnabled(int control, bool value) {
+    if (Enabled(control) == value) return;
+    m_enabled.insert(control, value);
+    Q_EMIT enabledChanged(control);
+}
+
+QString EntryCore::AcceptQuestion(bool isNew) {
+    return isNew ? QStringLiteral("Do you want to accept this mark?")
+                 : QStringLiteral("Do you want to accept the changes you've made to this mark?");
+}
+
+qint32 EntryCore::AskToAccept(const QString& title) const {
+    return Common().MsgBox(AcceptQuestion(Buffer_New()), vb::vbYesNoCancel + vb::vbExclamation, title);
+}
+
+bool EntryCore::LeaveMark(const QString& title) {
+    if (!DetailsTabChosen() || !Buffer_Dirty()) return true;
+    switch (AskToAccept(title)) {
+    case vb::vbYes:
+        return AcceptEdited();
+    case vb::vbNo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString EntryCore::TabCaption(qint32 tab, qint32 chosenTab) {
+    const QString name = tab == tabDetails ? QStringLiteral("Details") : QStringLiteral("Selected");
+    return tab == chosenTab ? name : name + QStringLiteral(" (F3)");
+}
+
+EntryCore::KeyAction EntryCore::FunctionKeyAction(int key) {
+    switch (key) {
+    case Qt::Key_F3:
+        return keyOtherTab;
+    case Qt::Key_F5:
+        return keyMarkOrList;
+    case Qt::Key_F6:
+        return keyHoles;
+    case Qt::Key_F7:
+        return keyNew;
+    case Qt::Key_F8:
+        return keyAccept;
+    case Qt::Key_F9:
+        return keyDelete;
+    case Qt::Key_F11:
+        return keyAddHole;
+    case Qt::Key_F12:
+        return keyDeleteHole;
+    default:
+        return keyNone;
+    }
+}
+
+void EntryCore::Form_KeyDown(int& KeyCode, Qt::KeyboardModifiers Shift) {
+    const KeyAction action = FunctionKeyAction(KeyCode);
+    if (action != keyNone) {
+        KeyCode = 0;
+        RunKeyAction(action);
+        return;
+    }
+    if ((Shift & Qt::AltModifier) && AltKeyDown(KeyCode)) KeyCode = 0;
 }

@@ -4,8 +4,10 @@
 // enables, the guard that holds those buttons while a mark is loaded, and the
 // tab the window shows. The windows mirror the button states and report the
 // focus target a failed check names.
+#include "detailing/forms/EntryWindow.h"
 #include "detailing/forms/ScopedFlag.h"
 
+#include <QHash>
 #include <QObject>
 
 class EntryCore : public QObject {
@@ -39,11 +41,72 @@ public:
     bool DetailsTabChosen() const { return ChosenTab() == tabDetails; }
     bool SelectedTabChosen() const { return ChosenTab() == tabSelected; }
 
+    // ---- the window over the core
+
+    // The window laid over the core; without one, EntryWindow::none().
+    EntryWindow& Window() const { return m_window ? *m_window : EntryWindow::none(); }
+    void setWindow(EntryWindow* window) { m_window = window; }
+
+    // ---- the accept question, asked whenever the user leaves an edited mark
+
+    // "Do you want to accept this mark?" for a new mark, else "Do you want to
+    // accept the changes you've made to this mark?".
+    static QString AcceptQuestion(bool isNew);
+    // Asks it (Yes, No, Cancel) under the title; answers vbYes, vbNo or vbCancel.
+    qint32 AskToAccept(const QString& title) const;
+    // Before the buffered mark is left on the Details tab: when it was
+    // changed, the question under the title; Yes accepts it (AcceptEdited).
+    // True when the caller may go on: the mark was clean, accepted, or its
+    // edits are to be dropped (No).
+    bool LeaveMark(const QString& title);
+
+    // ---- controls whose enabled state follows the mark (numbered by each window)
+
+    // True until set otherwise.
+    bool Enabled(int control) const { return m_enabled.value(control, true); }
+    void setEnabled(int control, bool value);
+
+    // ---- tabs and keys
+
+    // A tab's caption: the F3 hint on the tab F3 would switch to.
+    static QString TabCaption(qint32 tab, qint32 chosenTab);
+
+    // What a window's function keys do: F3 the other tab, F5 the mark field
+    // (Details) or the Selected grid, F6 the hole grid, F7 New, F8 Accept, F9
+    // Delete, F11 Add Hole, F12 Delete Hole.
+    enum KeyAction {
+        keyNone,
+        keyOtherTab,
+        keyMarkOrList,
+        keyHoles,
+        keyNew,
+        keyAccept,
+        keyDelete,
+        keyAddHole,
+        keyDeleteHole
+    };
+    static KeyAction FunctionKeyAction(int key);
+    // The window sees every key first. A function key of the map runs its
+    // action and is swallowed (KeyCode 0); another key with Alt goes to
+    // AltKeyDown, which tells whether it is swallowed. Other keys pass on.
+    void Form_KeyDown(int& KeyCode, Qt::KeyboardModifiers Shift);
+
 Q_SIGNALS:
     // Accept or New changed state.
     void buttonsChanged();
+    // A control's enabled state changed (Enabled).
+    void enabledChanged(int control);
 
 protected:
+    // Validates the edited mark and accepts it into the project; false when
+    // refused (the checks have shown why).
+    virtual bool AcceptEdited() = 0;
+    virtual void RunKeyAction(KeyAction action) = 0;
+    virtual bool AltKeyDown(int key) {
+        (void)key;
+        return false;
+    }
+
     void setAcceptEnabled(bool value);
     void setNewEnabled(bool value);
 
@@ -54,4 +117,6 @@ private:
     bool m_Buffer_New = false;
     bool m_acceptEnabled = false;
     bool m_newEnabled = true;
+    EntryWindow* m_window = nullptr;
+    QHash<int, bool> m_enabled;
 };

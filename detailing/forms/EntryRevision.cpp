@@ -2,6 +2,11 @@
 
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/clsProject.h"
+#include "framework/clsCommon.h"
+
+QString EntryRevision::AcceptedRevCode(const QString& shown, const QString& stored) {
+    return shown.trimmed() == stored.trimmed() ? Common().NextLetters(shown.trimmed()) : shown.trimmed();
+}
 
 void EntryRevision::PhaseQtys_StampRevision(clsProject& project, clsPhaseQtys& PhaseQtys,
                                             const QString& RevCode, const QDateTime& Revised) {

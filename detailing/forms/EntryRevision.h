@@ -8,6 +8,11 @@ class clsProject;
 
 class EntryRevision {
 public:
+    // The revision letters a changed mark is accepted with on a Details tab:
+    // the next letters when the user left them as stored (blank gives "A"),
+    // else the letters typed.
+    static QString AcceptedRevCode(const QString& shown, const QString& stored);
+
     // Stamps a revision of a mark: in a phased project every changed quantity
     // row takes the revision letters and date, and every phase the mark has a
     // row for is dated Revised when that is later than its own date; in an

@@ -103,7 +103,7 @@ void SVEntry::setBuffer_SVSection(std::unique_ptr<clsSVSection> mark) {
             setBuffer_Notch_Depth(bottom, e.notch[1][0]);
             setBuffer_Notch_Length(bottom, e.notch[1][1]);
         }
-        cboAssembly_Change();
+        fieldStatesAfterLoad();
         if (markChanged) Caption_Update();
         Q_EMIT bufferLoaded();
     }
@@ -117,11 +117,6 @@ void SVEntry::changed(Field field) {
 
 void SVEntry::Caption_Update() {
     Q_EMIT captionChanged();
-}
-
-void SVEntry::cboAssembly_Change() {
-    // The assembly field's handling (lists of ranges and sections, the assembly
-    // quantity) comes with the window's field events.
 }
 
 QString SVEntry::Buffer_Mark() const {

@@ -18,6 +18,7 @@
 #include <memory>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 class clsDetailing;
 class clsPhaseQtys;
@@ -355,8 +356,8 @@ public:
     // The warnings among the checks' lines, in the order their phrases are joined.
     static const QList<EntryMessage::Warning>& Warnings();
     // Whether the assembly-mark field takes the focus (else the mark field).
-    bool AssemblyFieldEnabled() const { return m_assemblyFieldEnabled; }
-    void setAssemblyFieldEnabled(bool value) { m_assemblyFieldEnabled = value; }
+    bool AssemblyFieldEnabled() const { return Enabled(enAssembly); }
+    void setAssemblyFieldEnabled(bool value) { setEnabled(enAssembly, value); }
 
     // ---- hole validation
 
@@ -376,6 +377,102 @@ public:
     // The most holes a bar may carry, counted as the transfer files count them.
     static constexpr qint32 HoleCountLimit = 220;
     static qint32 HoleCount(const clsSVHole& hole);
+
+    // ==== loading and accepting marks, commands, field events, tabs, keys,
+    // closing and copying. Every handler below is what the window calls when
+    // the user acts; a value that code writes into a list or check box runs
+    // that control's handler here explicitly, in the order the window's
+    // controls would raise it.
+
+    // Controls whose enabled state follows the mark (EntryCore::Enabled).
+    enum Part {
+        enAssembly = 1, // cboAssembly with its label
+        enAssemblyQty,  // txtAssemblyQty with its label
+        enCompound,     // chkArray(3)
+        enCleatHoles,   // chkArray(0)
+        enStayHoles,    // chkArray(1)
+        enFireSlots,    // chkArray(2)
+        enSleeveHoles,  // cboArray(6) with its label
+        enRestraints,   // cboArray(7) with "Restraint:"
+        enRestraintPos, // cboArray(5)
+        enDatum_LOH,    // the length boxes with their labels
+        enDatum_2t3,
+        enDatum_3t4,
+        enDatum_ROH,
+        enCrimpends, // cmdArray(3)
+        enDelete,    // cmdArray(2)
+        enAddHole    // cmdArray(6)
+    };
+    Q_ENUM(Part)
+
+    // The drop-down lists the core fills (the fixed ones are the window's).
+    enum List { lstAssembly, lstMark, lstSecRange, lstSecRef, lstRestraints };
+    Q_ENUM(List)
+    const QStringList& ListItems(List list) const { return m_lists[list]; }
+
+    // ---- loading and accepting
+
+    // Writes the buffer into the project: a new mark is added and loaded
+    // again; a changed mark replaces the values of the project's bar it was
+    // cloned from, with the revision letter stepped when the user left it
+    // unchanged. Every value is worked out before the bar is written. False,
+    // with the project untouched, when that bar is no longer in the project.
+    bool AcceptMark();
+
+    // ---- commands: 0 New, 1 Accept, 2 Delete, 3 Crimpends, 4 Copy, 5 phase
+    // quantities, 6 Add Hole, 7 Delete Hole. Nothing happens unless the click
+    // left the focus on the button (EntryWindow::CommandHasFocus).
+    void cmdArray_Click(qint16 Index);
+
+    // ---- field events
+
+    // Focus on the mark list: it is filled with the marks of the assembly in
+    // the assembly field; on the assembly list: with every assembly.
+    void cboArray_GotFocus(qint16 Index);
+    void cboAssembly_GotFocus();
+    // The quantity field of a phased project opens the phase quantities.
+    void txtArray_GotFocus(qint16 Index);
+    // A choice in a list, after the window wrote the value.
+    void cboArray_Click(qint16 Index);
+    // A mark or an assembly chosen from its list, before the field takes it:
+    // a stored mark of that pair is loaded, asking first whether the edited
+    // mark is to be accepted.
+    void cboMark_Click(const QString& chosen);
+    void cboAssembly_Click(const QString& chosen);
+    // Typing in a list, a box or a notes field.
+    void cboArray_Change(qint16 Index);
+    void cboAssembly_Change();
+    void txtArray_Change(qint16 Index);
+    void txtAssemblyQty_Change();
+    void txtNotes_Change();
+    // A tick changed.
+    void chkArray_Click(qint16 Index);
+    // A datum tab or its picture clicked.
+    void picDatumTab_Click(qint16 Index);
+
+    // ---- tabs, keys and closing
+
+    // A tab clicked (or selected by F3). A refused switch puts the tab strip
+    // back on the chosen tab (tabChanged).
+    void tabArray_Click(qint32 tab);
+    // True when the window may close: the grids gave up the focus and the
+    // edited mark was accepted or left.
+    bool QueryUnload();
+
+    // ---- copying a mark (the copy dialog's owner)
+
+    // The copy dialog's list: every mark of the project in order; and the mark in hand.
+    QStringList CopyMark_Marks() const;
+    // The copy dialog's OK: copies mark from (of the buffered mark's assembly)
+    // to the new mark to, plain or opposite hand, when to passes the mark
+    // rules and the copy passes the end and hole checks; the copy is then a
+    // mark of the project and in the buffer. False when refused: the message
+    // was shown and focusTo names the dialog field to correct (0 the copy-from
+    // list, 1 the new mark, -1 none).
+    bool CopyMark_OK(const QString& from, const QString& to, bool oppositeHand, qint16& focusTo);
+
+    // The window's grids a function key or the tab switch moves to.
+    enum GridFocus { focusSelSections, focusHoleGroups };
 
     // ---- guard flags of the window (see ScopedFlag)
 
@@ -460,8 +557,46 @@ Q_SIGNALS:
     void selGridRefresh();
     // A failed check names the control to take the focus.
     void focusRequested(SVEntry::Control control);
+    // The window shows that tab (also to put the strip back after a refused switch).
+    void tabChanged(qint32 tab);
+    void listChanged(SVEntry::List list);
+    // F5 on the Selected tab and F6 move the focus to a grid.
+    void gridFocusRequested(SVEntry::GridFocus grid);
+    // The Selected grid is to move to the row of mark index (1-based) and load it.
+    void selGridGotoIndex(qint32 index);
+
+protected:
+    bool AcceptEdited() override;
+    void RunKeyAction(KeyAction action) override;
+    bool AltKeyDown(int key) override;
 
 private:
+    // ---- field events
+    void setList(List list, QStringList items);
+    void remember(List list);
+    // Range and reference lists, section options: the assembly field changed.
+    void rebuildRanges();
+    void rebuildSecRefs();
+    // The reference's options: lists and enabled states; with apply, the
+    // values the section does not allow are cleared and the holes rebuilt.
+    void sectionOptions(bool apply);
+    // After a mark is loaded: the lists and enabled states follow it; its values stay.
+    void fieldStatesAfterLoad();
+    void spanOrOverhangEnabling(qint16 Index);
+    void markOrAssemblyChosen(List list, const QString& chosen);
+    // Loads the project's bar at index as the edited mark.
+    void loadStored(qint32 index);
+    void Details_New();
+    void Details_Delete();
+    void Selected_Delete();
+    void holeButtonsTail();
+    void deleteAssemblyIfUnused(const QString& assembly);
+    bool switchToDetails(qint32 old);
+    bool switchToSelected(qint32 old);
+    std::unique_ptr<clsSVSection> copyOf(const clsSVSection& src, const QString& to, bool oppositeHand) const;
+
+    QStringList m_lists[5];
+    QString m_remembered[5];
     // The record of the buffered section; none for a blank reference or one
     // the catalogue does not hold.
     const SelvacSectionRecord* sectionRecord() const;
@@ -470,7 +605,6 @@ private:
     void changed(Field field);
     void Caption_Update();
     bool validateWithValidator(QString& message, const SelvacValidatorHoleList& holes, qint32 n) const;
-    void cboAssembly_Change();
     // Puts a worked-out group in place of the old one; true when a hole went or came.
     bool replaceHoleGroup(const SVHoleGroup& group);
     // One option group: worked out, with the web depth looked up only when it has holes.
@@ -499,7 +633,6 @@ private:
     bool m_RightDirty = false;
     bool m_crimpendsEnabled = true;
     bool m_absoluteDimensionEntry = true;
-    bool m_assemblyFieldEnabled = true;
 
     struct HoleTemplate {
         qint16 Position = 0, Datum = 0, LeftOrRight = 0, HoleType = 0;

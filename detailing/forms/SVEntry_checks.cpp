@@ -207,7 +207,7 @@ bool SVEntry::Valid_Section() {
         EntryMessage::Append(message, QLatin1String(text) + QString::number(limit) + QStringLiteral(" mm"));
         failed(control);
     };
-    const Control markField = m_assemblyFieldEnabled ? cboAssembly : cboArray_1;
+    const Control markField = AssemblyFieldEnabled() ? cboAssembly : cboArray_1;
 
     if (!ValOK_Buffer_Mark(message)) failed(markField);
     if (!ValOK_Buffer_Assembly(message)) failed(markField);

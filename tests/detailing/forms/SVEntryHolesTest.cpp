@@ -307,8 +307,9 @@ TEST_F(SVEntryHoles, NewMarkOnTheSelectedGrid) {
     EXPECT_EQ(rows.at(0).at(0).toInt(), 2);
 
     // Without a section: a bar of defaults only, the accepted assembly kept.
-    e().setBuffer_SecRef("");
+    // (the assembly's handling picks a section of its list, so the section goes after it)
     e().setBuffer_Assembly("B9");
+    e().setBuffer_SecRef("");
     e().SelSections_AddNew();
     ASSERT_EQ(bars().Count(), 3);
     EXPECT_EQ(bars().Item(3).assembly(), "");

@@ -1,0 +1,300 @@
+// The Selvac entry core's accepting of the edited mark and its command buttons.
+#include "detailing/forms/EntryRevision.h"
+#include "detailing/forms/ScopedFlag.h"
+#include "detailing/forms/SVEntry.h"
+#include "detailing/model/Assemblies.h"
+#include "detailing/model/clsSelvacs.h"
+#include "detailing/model/clsSVSection.h"
+#include "detailing/model/SelvacProject.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsPhaseQtys.h"
+#include "detailing/project/clsProject.h"
+#include "framework/Clock.h"
+#include "framework/clsCommon.h"
+#include "platform/prompts/Prompts.h"
+
+namespace {
+// The values a changed mark writes into its project bar, in the order they are
+// written; the notes only in in-house mode.
+void writeValues(clsSVSection& to, const clsSVSection& from, bool notes) {
+    to.setCompound(from.Compound());
+    to.setSecRange(from.SecRange());
+    to.setSecRef(from.SecRef());
+    to.setSpanType(from.SpanType());
+    to.setOverhang(from.Overhang());
+    to.setDatum_LOH(from.Datum_LOH());
+    to.setDatum_1t2(from.Datum_1t2());
+    to.setDatum_2t3(from.Datum_2t3());
+    to.setDatum_3t4(from.Datum_3t4());
+    to.setDatum_ROH(from.Datum_ROH());
+    to.setCleatHoles(from.CleatHoles());
+    to.setStayHoles(from.StayHoles());
+    to.setFireSlots(from.FireSlots());
+    to.setSleeveHoles(from.SleeveHoles());
+    to.setRestraints(from.Restraints());
+    to.setRestraintPos(from.RestraintPos());
+    to.setCrimpendLeft(from.CrimpendLeft());
+    to.setCrimpendLeft_NS(from.CrimpendLeft_NS());
+    to.setCrimpendLeft_Depth(from.CrimpendLeft_Depth());
+    to.setNotchLeft_Type(from.NotchLeft_Type());
+    to.setCrimpendRight(from.CrimpendRight());
+    to.setCrimpendRight_NS(from.CrimpendRight_NS());
+    to.setCrimpendRight_Depth(from.CrimpendRight_Depth());
+    to.setNotchRight_Type(from.NotchRight_Type());
+    for (int n = 1; n <= 4; ++n) {
+        to.setNotch_Depth(n, from.Notch_Depth(n));
+        to.setNotch_Length(n, from.Notch_Length(n));
+    }
+    if (notes) {
+        to.setNotes_2(from.Notes_2());
+        to.setNotes_3(from.Notes_3());
+    }
+}
+
+QString titled(const QString& mark, const QString& title) {
+    return mark.trimmed().isEmpty()
+               ? title
+               : QStringLiteral("Mark: ") + mark.trimmed() + QStringLiteral(" - ") + title;
+}
+} // namespace
+
+// ---- accepting
+
+bool SVEntry::AcceptMark() {
+    clsSelvacs& list = Buffer_Selvacs();
+    const bool isNew = Buffer_New();
+    // A changed mark is written into the very bar it was cloned from.
+    const qint32 index = isNew ? 0 : Buffer_ListIndex();
+    if (!isNew && index < 1) {
+        Common().MsgBox(
+            QStringLiteral("Invalid Entry!\r- The mark you've changed is no longer in the project, so "
+                           "the changes cannot be accepted"),
+            vb::vbOKOnly + vb::vbCritical, titled(Buffer_Mark(), QStringLiteral("Cannot Proceed")));
+        return false;
+    }
+
+    setBuffer_Revised(Clock::now());
+    bool updated = false;
+    list.UpdateAssemblyQty(Buffer_Assembly(), Buffer_AssemblyQty(), updated);
+
+    if (isNew) {
+        clsSVHoles holes = Buffer_SVHoles().Clone();
+        std::optional<clsPhaseQtys> rows;
+        if (!InHouse()) {
+            PhaseQtys_StampRevision(Buffer_PhaseQtys(), Buffer_RevCode(), Buffer_Revised());
+            rows = Buffer_PhaseQtys().Clone();
+        }
+        clsSelvacs::NewBar v;
+        v.mark = Buffer_Mark();
+        v.assembly = Buffer_Assembly();
+        v.Qty = Buffer_Qty();
+        v.RevCode = Buffer_RevCode();
+        v.revised = Buffer_Revised();
+        v.Holes = std::move(holes);
+        v.PhaseQtys = std::move(rows);
+        std::unique_ptr<clsSVSection> values = m_buffer->Clone();
+        clsSVSection& added = list.Add(std::move(v));
+        writeValues(added, *values, InHouse());
+        setBuffer_SVSection(added.Clone());
+        setLoadedAssembly(added.assembly());
+        setBuffer_New(false);
+    } else {
+        clsSVSection& item = list.Item(index);
+        // Every new value first; the bar is written only once all are at hand.
+        QString revCode = Buffer_RevCode();
+        if (!InHouse()) revCode = EntryRevision::AcceptedRevCode(revCode, item.RevCode());
+        clsSVHoles holes = Buffer_SVHoles().Clone();
+        std::optional<clsPhaseQtys> rows;
+        if (!InHouse()) {
+            PhaseQtys_StampRevision(Buffer_PhaseQtys(), revCode, Buffer_Revised());
+            rows = Buffer_PhaseQtys().Clone();
+        }
+
+        item.setMark(Buffer_Mark());
+        item.setAssembly(Buffer_Assembly());
+        item.setAssemblyQty(Buffer_AssemblyQty());
+        item.setQty(Buffer_Qty());
+        if (!InHouse()) {
+            setBuffer_RevCode(revCode);
+            item.setRevCode(revCode);
+            item.setRevised(Buffer_Revised());
+        }
+        writeValues(item, *m_buffer, InHouse());
+        item.setHoles(std::move(holes));
+        if (rows) item.setPhaseQtys(std::move(*rows));
+
+        {
+            ScopedFlag click(SkipFieldClick);
+            setBuffer_Mark(item.mark());
+        }
+        // The buffer becomes a clone of the stored bar; the fields already show it.
+        m_buffer = item.Clone();
+        setLoadedAssembly(item.assembly());
+        if (!InHouse()) Q_EMIT fieldChanged(fRevised);
+    }
+    Project().setDirty(true);
+    return true;
+}
+
+bool SVEntry::AcceptEdited() {
+    if (Window().GridHasFocus(EntryWindow::grdHoles) && !Window().Grid_LostFocus(EntryWindow::grdHoles))
+        return false;
+    if (!Valid_Section() || !AcceptMark()) return false;
+    setEnabled(enDelete, true);
+    setBuffer_Dirty(false);
+    return true;
+}
+
+// ---- command buttons
+
+void SVEntry::cmdArray_Click(qint16 Index) {
+    if (Index < 0 || Index > 7 || !Window().CommandHasFocus()) return;
+    switch (Index) {
+    case 0: // New
+        if (DetailsTabChosen()) {
+            Details_New();
+        } else if (SelectedTabChosen()) {
+            if (!Window().CommitRow(EntryWindow::grdSelected)) return;
+            SelSections_AddNew();
+            setSelSections_CurrentIndex(Buffer_Selvacs().Count());
+            Q_EMIT selGridGotoIndex(Buffer_Selvacs().Count());
+            setBuffer_New(false);
+            setEnabled(enDelete, true);
+            setEnabled(enAddHole, true);
+        }
+        break;
+    case 1: // Accept
+        if (!Valid_Section()) return;
+        if (DetailsTabChosen() && !AcceptMark()) return;
+        setEnabled(enDelete, true);
+        setBuffer_Dirty(false);
+        break;
+    case 2: // Delete
+        if (DetailsTabChosen())
+            Details_Delete();
+        else if (SelectedTabChosen())
+            Selected_Delete();
+        Q_EMIT holeGridFill();
+        break;
+    case 3: // Crimpends
+        if (Window().ShowCEEntry()) Crimpends_Accepted();
+        break;
+    case 4: // Copy
+        if (!LeaveMark(QStringLiteral("Moving from mark ") + Buffer_Mark() +
+                       QStringLiteral(" to a new mark")))
+            return;
+        Window().ShowCopyMark();
+        break;
+    case 5: // quantities by phase
+        if (Window().ShowQtyEntry()) {
+            const qint16 qty = qint16(Buffer_PhaseQtys().Qty());
+            if (qty != Buffer_Qty()) {
+                setBuffer_Qty(qty);
+                txtArray_Change(6);
+            }
+        }
+        break;
+    case 6: // Add Hole
+        if (!Window().CommitRow(EntryWindow::grdHoles)) return;
+        HoleGroups_AddNew(true);
+        HoleGroups_GotoIndex(Buffer_SVHoles().Count());
+        holeButtonsTail();
+        break;
+    case 7: // Delete Hole
+        // The row is deleted with whatever was typed into it: its edit is
+        // dropped, never written unchecked.
+        Window().DropRowEdit(EntryWindow::grdHoles);
+        HoleGroups_Delete(HoleGroups_CurrentIndex());
+        sDisplayPreview();
+        holeButtonsTail();
+        break;
+    default:
+        break;
+    }
+}
+
+void SVEntry::holeButtonsTail() {
+    // On the Selected tab the hole grid edits the row's own mark.
+    if (!SelectedTabChosen()) return;
+    if (clsSVSection* mark = Current_SVSection()) mark->setHoles(Buffer_SVHoles().Clone());
+}
+
+void SVEntry::Details_New() {
+    if (!LeaveMark(QStringLiteral("Moving from mark ") + Buffer_Mark() + QStringLiteral(" to a new mark")))
+        return;
+    const QString assembly = Buffer_Assembly(), range = Buffer_SecRange(), ref = Buffer_SecRef();
+    const qint16 assemblyQty = Buffer_AssemblyQty();
+    const bool compound = Buffer_Compound();
+
+    setBuffer_SVSection(std::make_unique<clsSVSection>());
+    if (!ref.trimmed().isEmpty()) {
+        // The new mark carries the section context over, each value through
+        // its field's own handling.
+        setBuffer_Assembly(assembly);
+        if (assemblyQty != Buffer_AssemblyQty()) {
+            setBuffer_AssemblyQty(assemblyQty);
+            txtAssemblyQty_Change();
+        }
+        if (compound != Buffer_Compound()) {
+            setBuffer_Compound(compound);
+            chkArray_Click(3);
+        }
+        if (range != Buffer_SecRange()) {
+            setBuffer_SecRange(range);
+            cboArray_Click(0);
+        }
+        if (ref != Buffer_SecRef()) {
+            setBuffer_SecRef(ref);
+            cboArray_Click(4);
+        }
+    }
+    setLoadedAssembly(Buffer_Assembly());
+    setBuffer_New(true);
+    Q_EMIT focusRequested(Enabled(enAssembly) ? cboAssembly : cboArray_1);
+}
+
+void SVEntry::deleteAssemblyIfUnused(const QString& assembly) {
+    if (Buffer_Selvacs().AssemblyMarkCount(assembly) != 0) return;
+    Assemblies& assemblies = SelvacProject::assemblies();
+    if (assemblies.KeyExists(assembly)) assemblies.Remove(assembly);
+    QStringList items = m_lists[lstAssembly];
+    if (items.removeAll(assembly) > 0) setList(lstAssembly, items);
+}
+
+void SVEntry::Details_Delete() {
+    const QString assembly = Buffer_Assembly();
+    clsSelvacs& list = Buffer_Selvacs();
+    // The bar the buffer was loaded from, whatever its mark field now says.
+    const qint32 i = Buffer_ListIndex();
+    if (i >= 1 && i <= list.Count()) {
+        list.Remove(i);
+        QStringList marks = m_lists[lstMark];
+        if (marks.removeOne(Buffer_Mark())) setList(lstMark, marks);
+    }
+    // The next mark is the first left of the same assembly.
+    cboArray_GotFocus(1);
+    if (!m_lists[lstMark].isEmpty()) {
+        setBuffer_Dirty(false);
+        cboMark_Click(m_lists[lstMark].first());
+    } else {
+        setEnabled(enDelete, false);
+        setBuffer_SVSection(std::make_unique<clsSVSection>());
+        setLoadedAssembly(QString());
+        setBuffer_New(true);
+    }
+    deleteAssemblyIfUnused(assembly);
+    Q_EMIT focusRequested(Enabled(enAssembly) ? cboAssembly : cboArray_1);
+    Project().setDirty(true);
+}
+
+void SVEntry::Selected_Delete() {
+    const QString assembly = Buffer_Assembly();
+    // The row goes with whatever was typed into it: its edit is dropped,
+    // never written unchecked.
+    Window().DropRowEdit(EntryWindow::grdSelected);
+    const qint32 row = SelSections_CurrentIndex();
+    if (SelSections_Delete(row)) return;
+    const qint32 count = Buffer_Selvacs().Count();
+    setSelSections_CurrentIndex(row <= count ? row : count);
+    deleteAssemblyIfUnused(assembly);
+}

@@ -1,0 +1,192 @@
+// The Selvac entry core as the copy dialog's owner: a mark copied to a new
+// mark, plain or opposite hand (turned end for end).
+#include "detailing/forms/SVEntry.h"
+#include "detailing/model/clsSelvacs.h"
+#include "detailing/model/clsSVHole.h"
+#include "detailing/model/clsSVSection.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsPhaseQtys.h"
+#include "detailing/project/clsProject.h"
+#include "framework/clsCommon.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/vb/VbDate.h"
+
+#include <algorithm>
+#include <QSignalBlocker>
+
+namespace {
+// The characters a mark may not hold, and its greatest length.
+const QString& refusedCharacters() {
+    static const QString refused =
+        QString::fromUtf8("`\u00AC!\"\u00A3$\u20AC%^&*()_=\u00E9\u00FA\u00ED\u00F3[{]}"
+                          "\u00E1;:'@#~\\|,<.>?");
+    return refused;
+}
+constexpr int markLength = 6;
+
+void refuse(const QString& text) {
+    Common().MsgBox(QStringLiteral("Invalid Entry!\r\r- ") + text, vb::vbOKOnly + vb::vbCritical,
+                    QStringLiteral("Cannot Proceed"));
+}
+
+// A hole's support seen from the other end, by span type.
+qint16 mirroredDatum(qint16 datum, qint16 spanType) {
+    switch (datum) {
+    case 1:
+        return 6;
+    case 6:
+        return 1;
+    case 2:
+        return spanType == 2 ? 5 : spanType == 1 ? 4 : 3;
+    case 3:
+        return spanType == 2 ? 4 : spanType == 1 ? 3 : 2;
+    case 4:
+        return spanType == 2 ? 3 : spanType == 1 ? 2 : 4;
+    case 5:
+        return spanType == 2 ? 2 : 5;
+    default:
+        return datum;
+    }
+}
+} // namespace
+
+QStringList SVEntry::CopyMark_Marks() const {
+    QStringList marks;
+    for (const clsSVSection& bar : Buffer_Selvacs())
+        marks << bar.mark();
+    return marks;
+}
+
+std::unique_ptr<clsSVSection> SVEntry::copyOf(const clsSVSection& src, const QString& to,
+                                              bool oppositeHand) const {
+    std::unique_ptr<clsSVSection> bar = src.Clone();
+    bar->setMark(to);
+    // What a copy does not take keeps the values of a new bar.
+    const clsSVSection blank;
+    bar->setRevCode(blank.RevCode());
+    bar->setRevised(blank.revised());
+    bar->setExtCode(blank.ExtCode());
+    bar->setExtracted(blank.extracted());
+    bar->setNotes_2(blank.Notes_2());
+    bar->setNotes_3(blank.Notes_3());
+    for (clsPhaseQty& row : bar->PhaseQtys()) {
+        row.setRevCode(QString());
+        row.setRevised(vb::zeroDate());
+        row.setExtCode(QString());
+        row.setExtracted(vb::zeroDate());
+    }
+    if (!oppositeHand) return bar;
+
+    const qint16 overhang = src.Overhang();
+    bar->setOverhang(overhang == 1 ? qint16(2) : overhang == 2 ? qint16(1) : overhang);
+    bar->setDatum_LOH(src.Datum_ROH());
+    bar->setDatum_ROH(src.Datum_LOH());
+    if (src.SpanType() == 2) {
+        bar->setDatum_1t2(src.Datum_3t4());
+        bar->setDatum_3t4(src.Datum_1t2());
+    } else if (src.SpanType() == 1) {
+        bar->setDatum_1t2(src.Datum_2t3());
+        bar->setDatum_2t3(src.Datum_1t2());
+    }
+    // The sleeve end turns with the sleeve holes, so rebuilding them keeps them there.
+    const qint16 sleeves = src.SleeveHoles();
+    bar->setSleeveHoles(sleeves == 1 ? qint16(2) : sleeves == 2 ? qint16(1) : sleeves);
+
+    bar->setCrimpendLeft(src.CrimpendRight());
+    bar->setCrimpendLeft_NS(src.CrimpendRight_NS());
+    bar->setCrimpendLeft_Depth(src.CrimpendRight_Depth());
+    bar->setNotchLeft_Type(src.NotchRight_Type());
+    bar->setCrimpendRight(src.CrimpendLeft());
+    bar->setCrimpendRight_NS(src.CrimpendLeft_NS());
+    bar->setCrimpendRight_Depth(src.CrimpendLeft_Depth());
+    bar->setNotchRight_Type(src.NotchLeft_Type());
+    for (const auto& [left, right] : {std::pair{1, 2}, std::pair{3, 4}}) {
+        bar->setNotch_Depth(left, src.Notch_Depth(right));
+        bar->setNotch_Length(left, src.Notch_Length(right));
+        bar->setNotch_Depth(right, src.Notch_Depth(left));
+        bar->setNotch_Length(right, src.Notch_Length(left));
+    }
+
+    for (clsSVHole& hole : bar->Holes()) {
+        if (hole.Position() == clsSVHole::posLeftCrimpend)
+            hole.setPosition(clsSVHole::posRightCrimpend);
+        else if (hole.Position() == clsSVHole::posRightCrimpend)
+            hole.setPosition(clsSVHole::posLeftCrimpend);
+        hole.setDatum(mirroredDatum(hole.Datum(), src.SpanType()));
+        if (hole.LeftOrRight() == 0)
+            hole.setLeftOrRight(1);
+        else if (hole.LeftOrRight() == 1)
+            hole.setLeftOrRight(0);
+    }
+    return bar;
+}
+
+bool SVEntry::CopyMark_OK(const QString& from, const QString& to, bool oppositeHand, qint16& focusTo) {
+    focusTo = -1;
+    if (!Window().CommandHasFocus()) return false;
+    clsSelvacs& list = Buffer_Selvacs();
+    const QString assembly = Buffer_Assembly();
+    const QString mark = to.trimmed();
+
+    // The new mark follows the rules of a typed mark.
+    QString fault;
+    if (mark.isEmpty())
+        fault = QStringLiteral("The mark you've entered is blank");
+    else if (std::any_of(mark.begin(), mark.end(), [](QChar c) { return refusedCharacters().contains(c); }))
+        fault = QStringLiteral("The mark you've entered contains a character that is not allowed");
+    else if (mark.size() > markLength)
+        fault = QStringLiteral("The mark you've entered is longer than 6 characters");
+    else if (list.IndexByBothMarks(assembly, mark) != 0)
+        fault = QStringLiteral("The mark you've entered already exists");
+    if (!fault.isEmpty()) {
+        refuse(fault);
+        focusTo = 1;
+        return false;
+    }
+    const qint32 src = list.IndexByBothMarks(assembly, from);
+    if (src == 0) {
+        refuse(QStringLiteral("You must select an existing mark to copy from"));
+        focusTo = 0;
+        return false;
+    }
+
+    std::unique_ptr<clsSVSection> copy = copyOf(list.Item(src), mark, oppositeHand);
+
+    // The copy passes the checks of an accepted mark before it joins the
+    // project. It is judged in the buffer, unseen by the window, and the
+    // edited mark comes back when it is refused.
+    std::unique_ptr<clsSVSection> edited = std::move(m_buffer);
+    const bool wasNew = Buffer_New(), wasDirty = Buffer_Dirty();
+    const QString wasLoadedAssembly = LoadedAssembly();
+    const qint16 wasAssemblyQty = m_AssemblyQty;
+    bool passed = false;
+    {
+        const QSignalBlocker quiet(this);
+        m_buffer = copy->Clone();
+        m_AssemblyQty = copy->AssemblyQty();
+        setBuffer_New(true);
+        setLoadedAssembly(copy->assembly());
+        const qint32 tab = ChosenTab();
+        // The checks judge it as a mark of the Details tab.
+        m_options.setSelvac_ChosenTab(tabDetails);
+        passed = Valid_Section();
+        m_options.setSelvac_ChosenTab(tab);
+        m_buffer = std::move(edited);
+        m_AssemblyQty = wasAssemblyQty;
+        setLoadedAssembly(wasLoadedAssembly);
+        setBuffer_New(wasNew);
+        setBuffer_Dirty(wasDirty);
+    }
+    if (!passed) return false;
+
+    const QString id = list.NextID(QStringLiteral("SV"));
+    copy->setID(id);
+    clsSVSection& added = list.Selvacs().Add(clsSelvacs::foldKey(id), std::move(copy));
+    setBuffer_SVSection(added.Clone());
+    setLoadedAssembly(added.assembly());
+    setBuffer_New(false);
+    if (SelectedTabChosen()) Q_EMIT selGridRefresh();
+    Project().setDirty(true);
+    return true;
+}

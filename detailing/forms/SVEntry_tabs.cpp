@@ -1,0 +1,203 @@
+// The Selvac entry core's two tabs, its keys and the check before it closes.
+#include "detailing/forms/SVEntry.h"
+#include "detailing/model/clsSelvacs.h"
+#include "detailing/model/clsSVSection.h"
+#include "detailing/project/clsDetailing.h"
+#include "platform/prompts/Prompts.h"
+
+// ---- tabs
+
+void SVEntry::tabArray_Click(qint32 tab) {
+    const qint32 old = ChosenTab();
+    if (tab == old || (tab != tabDetails && tab != tabSelected)) return;
+    Caption_Update();
+    const bool ok = tab == tabDetails ? switchToDetails(old) : switchToSelected(old);
+    if (!ok) {
+        // The tab strip goes back to the tab still chosen.
+        Q_EMIT tabChanged(old);
+        return;
+    }
+    m_options.setSelvac_ChosenTab(tab);
+    Q_EMIT tabChanged(tab);
+
+    clsSelvacs& list = Buffer_Selvacs();
+    if (tab == tabDetails) {
+        sDisplayPreview();
+        if (list.Count()) {
+            setEnabled(enDelete, true);
+        } else {
+            setBuffer_New(true);
+            setEnabled(enDelete, false);
+            setEnabled(enAddHole, true);
+        }
+        if (Enabled(enAssembly)) Q_EMIT focusRequested(cboAssembly);
+        return;
+    }
+
+    setAcceptEnabled(false);
+    setNewEnabled(true);
+    qint32 i = 0;
+    if (list.Count()) {
+        i = Buffer_ListIndex();
+        if (const clsSVSection* row = Current_SVSection()) setBuffer_SVSection(row->Clone());
+    }
+    Q_EMIT selGridRefresh();
+    if (i > 0) {
+        // The grid's row of the mark that was in hand, whose mark is loaded.
+        setSelSections_CurrentIndex(i);
+        Q_EMIT selGridGotoIndex(i);
+        const clsSVSection& bar = list.Item(i);
+        setBuffer_SVSection(bar.Clone());
+        setLoadedAssembly(bar.assembly());
+    }
+}
+
+bool SVEntry::switchToDetails(qint32 old) {
+    clsSelvacs& list = Buffer_Selvacs();
+    const auto loadStoredBar = [&](const clsSVSection& bar) {
+        setBuffer_SVSection(bar.Clone());
+        setLoadedAssembly(bar.assembly());
+        setBuffer_New(false);
+    };
+    if (!list.Count()) {
+        setBuffer_SVSection(std::make_unique<clsSVSection>());
+        setLoadedAssembly(QString());
+        return true;
+    }
+    if (old == tabNone) {
+        loadStoredBar(list.Item(1));
+        return true;
+    }
+    EntryWindow& w = Window();
+    bool ok = true;
+    if (w.GridHasFocus(EntryWindow::grdHoles)) ok = w.Grid_LostFocus(EntryWindow::grdHoles);
+    if (ok) {
+        if (w.GridHasFocus(EntryWindow::grdSelected))
+            ok = w.Grid_LostFocus(EntryWindow::grdSelected);
+        else if (w.Row_Dirty(EntryWindow::grdSelected))
+            ok = Valid_Section();
+    }
+    if (!ok) return false;
+    if (clsSVSection* row = Current_SVSection()) {
+        // The holes edited in the hole grid belong to the row's mark.
+        row->setHoles(Buffer_SVHoles().Clone());
+        loadStoredBar(*row);
+    } else {
+        loadStoredBar(list.Item(1));
+    }
+    return true;
+}
+
+bool SVEntry::switchToSelected(qint32 old) {
+    clsSelvacs& list = Buffer_Selvacs();
+    if (Buffer_Dirty()) {
+        switch (AskToAccept(QStringLiteral("Moving to display all selected marks"))) {
+        case vb::vbYes:
+            return AcceptEdited();
+        case vb::vbNo:
+            // The edits are dropped.
+            setBuffer_SVSection(std::make_unique<clsSVSection>());
+            setBuffer_New(false);
+            return true;
+        default:
+            return false;
+        }
+    }
+    if (!list.Count()) {
+        setBuffer_SVSection(std::make_unique<clsSVSection>());
+    } else if (old == tabNone) {
+        setBuffer_SVSection(list.Item(1).Clone());
+        setLoadedAssembly(list.Item(1).assembly());
+    }
+    return true;
+}
+
+// ---- keys
+
+void SVEntry::RunKeyAction(KeyAction action) {
+    switch (action) {
+    case keyOtherTab:
+        if (DetailsTabChosen())
+            tabArray_Click(tabSelected);
+        else if (SelectedTabChosen())
+            tabArray_Click(tabDetails);
+        break;
+    case keyMarkOrList:
+        if (DetailsTabChosen())
+            Q_EMIT focusRequested(cboArray_1);
+        else if (SelectedTabChosen())
+            Q_EMIT gridFocusRequested(focusSelSections);
+        break;
+    case keyHoles:
+        Q_EMIT gridFocusRequested(focusHoleGroups);
+        break;
+    case keyNew:
+        cmdArray_Click(0);
+        break;
+    case keyAccept:
+        cmdArray_Click(1);
+        break;
+    case keyDelete:
+        cmdArray_Click(2);
+        break;
+    case keyAddHole:
+        cmdArray_Click(6);
+        break;
+    case keyDeleteHole:
+        cmdArray_Click(7);
+        break;
+    case keyNone:
+        break;
+    }
+}
+
+bool SVEntry::AltKeyDown(int key) {
+    // Alt keys show a datum tab; one not shown lets the key pass on.
+    const auto show = [&](qint16 tab) {
+        if (!DetailsTabChosen() || !DatumUsed(tab)) return false;
+        picDatumTab_Click(tab);
+        return true;
+    };
+    switch (key) {
+    case Qt::Key_L:
+        return show(0);
+    case Qt::Key_O:
+        switch (Buffer_Overhang()) {
+        case 1:
+            return show(1);
+        case 2:
+            return show(5);
+        case 3:
+            return show(DisplayDatum() >= 1 && DisplayDatum() <= 4 ? 5 : 1);
+        default:
+            return false;
+        }
+    case Qt::Key_1:
+        return show(2);
+    case Qt::Key_2:
+        return show(3);
+    case Qt::Key_3:
+        return show(4);
+    default:
+        return false;
+    }
+}
+
+// ---- closing
+
+bool SVEntry::QueryUnload() {
+    EntryWindow& w = Window();
+    const bool selectedGave = w.Grid_LostFocus(EntryWindow::grdSelected);
+    const bool holesGave = w.Grid_LostFocus(EntryWindow::grdHoles);
+    if (!selectedGave || !holesGave) return false;
+    if (!DetailsTabChosen() || !Buffer_Dirty()) return true;
+    w.Activate();
+    switch (AskToAccept(QStringLiteral("Exit Selvac Entry"))) {
+    case vb::vbYes:
+        return AcceptEdited();
+    case vb::vbNo:
+        return true;
+    default:
+        return false;
+    }
+}
