@@ -593,6 +593,7 @@ private:
     void deleteAssemblyIfUnused(const QString& assembly);
     bool switchToDetails(qint32 old);
     bool switchToSelected(qint32 old);
+    static void writeBarValues(clsSVSection& to, const clsSVSection& from, bool notes);
     std::unique_ptr<clsSVSection> copyOf(const clsSVSection& src, const QString& to, bool oppositeHand) const;
 
     QStringList m_lists[5];

@@ -13,10 +13,9 @@
 #include "framework/clsCommon.h"
 #include "platform/prompts/Prompts.h"
 
-namespace {
 // The values a changed mark writes into its project bar, in the order they are
 // written; the notes only in in-house mode.
-void writeValues(clsSVSection& to, const clsSVSection& from, bool notes) {
+void SVEntry::writeBarValues(clsSVSection& to, const clsSVSection& from, bool notes) {
     to.setCompound(from.Compound());
     to.setSecRange(from.SecRange());
     to.setSecRef(from.SecRef());
@@ -51,6 +50,7 @@ void writeValues(clsSVSection& to, const clsSVSection& from, bool notes) {
     }
 }
 
+namespace {
 QString titled(const QString& mark, const QString& title) {
     return mark.trimmed().isEmpty()
                ? title
@@ -94,7 +94,7 @@ bool SVEntry::AcceptMark() {
         v.PhaseQtys = std::move(rows);
         std::unique_ptr<clsSVSection> values = m_buffer->Clone();
         clsSVSection& added = list.Add(std::move(v));
-        writeValues(added, *values, InHouse());
+        writeBarValues(added, *values, InHouse());
         setBuffer_SVSection(added.Clone());
         setLoadedAssembly(added.assembly());
         setBuffer_New(false);
@@ -119,7 +119,7 @@ bool SVEntry::AcceptMark() {
             item.setRevCode(revCode);
             item.setRevised(Buffer_Revised());
         }
-        writeValues(item, *m_buffer, InHouse());
+        writeBarValues(item, *m_buffer, InHouse());
         item.setHoles(std::move(holes));
         if (rows) item.setPhaseQtys(std::move(*rows));
 

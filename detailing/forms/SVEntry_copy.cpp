@@ -60,16 +60,15 @@ QStringList SVEntry::CopyMark_Marks() const {
 
 std::unique_ptr<clsSVSection> SVEntry::copyOf(const clsSVSection& src, const QString& to,
                                               bool oppositeHand) const {
-    std::unique_ptr<clsSVSection> bar = src.Clone();
+    // A new bar (its ID given when it joins the project) with the source's
+    // values; its revision, extraction and notes stay those of a new bar.
+    auto bar = std::make_unique<clsSVSection>();
     bar->setMark(to);
-    // What a copy does not take keeps the values of a new bar.
-    const clsSVSection blank;
-    bar->setRevCode(blank.RevCode());
-    bar->setRevised(blank.revised());
-    bar->setExtCode(blank.ExtCode());
-    bar->setExtracted(blank.extracted());
-    bar->setNotes_2(blank.Notes_2());
-    bar->setNotes_3(blank.Notes_3());
+    bar->setAssembly(src.assembly());
+    bar->setQty(src.Qty());
+    writeBarValues(*bar, src, false);
+    bar->setHoles(src.Holes().Clone());
+    bar->setPhaseQtys(src.PhaseQtys().Clone());
     for (clsPhaseQty& row : bar->PhaseQtys()) {
         row.setRevCode(QString());
         row.setRevised(vb::zeroDate());
