@@ -50,14 +50,6 @@ void SVEntry::writeBarValues(clsSVSection& to, const clsSVSection& from, bool no
     }
 }
 
-namespace {
-QString titled(const QString& mark, const QString& title) {
-    return mark.trimmed().isEmpty()
-               ? title
-               : QStringLiteral("Mark: ") + mark.trimmed() + QStringLiteral(" - ") + title;
-}
-} // namespace
-
 // ---- accepting
 
 bool SVEntry::AcceptMark() {
@@ -66,10 +58,12 @@ bool SVEntry::AcceptMark() {
     // A changed mark is written into the very bar it was cloned from.
     const qint32 index = isNew ? 0 : Buffer_ListIndex();
     if (!isNew && index < 1) {
-        Common().MsgBox(
-            QStringLiteral("Invalid Entry!\r- The mark you've changed is no longer in the project, so "
-                           "the changes cannot be accepted"),
-            vb::vbOKOnly + vb::vbCritical, titled(Buffer_Mark(), QStringLiteral("Cannot Proceed")));
+        QString message = EntryMessage::Start();
+        EntryMessage::Append(message,
+                             QStringLiteral("The mark you've changed is no longer in the project, so the "
+                                            "changes cannot be accepted"));
+        Common().MsgBox(message, vb::vbOKOnly + vb::vbCritical,
+                        EntryMessage::TitlePrefix(Buffer_Mark()) + QStringLiteral("Cannot Proceed"));
         return false;
     }
 

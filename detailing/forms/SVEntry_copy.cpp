@@ -26,8 +26,9 @@ const QString& refusedCharacters() {
 constexpr int markLength = 6;
 
 void refuse(const QString& text) {
-    Common().MsgBox(QStringLiteral("Invalid Entry!\r\r- ") + text, vb::vbOKOnly + vb::vbCritical,
-                    QStringLiteral("Cannot Proceed"));
+    QString message = EntryMessage::Start();
+    EntryMessage::Append(message, text);
+    Common().MsgBox(message, vb::vbOKOnly + vb::vbCritical, QStringLiteral("Cannot Proceed"));
 }
 
 // A hole's support seen from the other end, by span type.

@@ -105,6 +105,7 @@ TEST_F(SVEntryAccept, AChangedMarkIsWrittenIntoTheBarItWasLoadedFromEvenWhenRena
     // Two bars under one pair of marks: the second is the one loaded.
     addBar("B1", "A1").setQty(1);
     addBar("B1", "A1").setQty(2);
+    assemble("A1");
     open();
     load(2);
     e().setBuffer_Mark("B2");
@@ -128,7 +129,7 @@ TEST_F(SVEntryAccept, AChangedMarkWhoseBarIsGoneIsRefusedAndNothingChanges) {
 
     e().cmdArray_Click(1);
     EXPECT_EQ(shown(),
-              QStringList{"Mark: B1 - Cannot Proceed | Invalid Entry!\r- The mark you've changed is no "
+              QStringList{"Mark: B1 - Cannot Proceed | Invalid Entry!\r\r- The mark you've changed is no "
                           "longer in the project, so the changes cannot be accepted"});
     EXPECT_EQ(bars().Count(), 1);
     EXPECT_EQ(bars().Item(1).mark(), "B2");

@@ -138,9 +138,10 @@ TEST_F(SVEntryChecks, Quantities) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.qty << " " << c.assemblyQty << " " << c.assembly);
         SVEntry& e = validMark();
+        // The assembly first: its own handling sets the assembly quantity.
+        e.setBuffer_Assembly(QString::fromLatin1(c.assembly));
         e.setBuffer_Qty(c.qty);
         e.setBuffer_AssemblyQty(c.assemblyQty);
-        e.setBuffer_Assembly(QString::fromLatin1(c.assembly));
         QString q, a;
         EXPECT_EQ(e.ValOK_Buffer_Qty(q), c.qtyLine == nullptr);
         EXPECT_EQ(q, c.qtyLine ? line(c.qtyLine) : QString());

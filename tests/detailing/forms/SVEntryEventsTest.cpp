@@ -70,7 +70,7 @@ TEST_F(SVEntryEvents, LoadingAMarkFillsTheListsAndEnablingWithoutChangingIt) {
     EXPECT_TRUE(e().Enabled(SVEntry::enCompound));
     EXPECT_EQ(e().Buffer_Restraints(), 2);
     EXPECT_EQ(e().Buffer_RestraintPos(), 1);
-    EXPECT_EQ(e().Buffer_Datum_3t4(), 6000);
+    EXPECT_EQ(e().Buffer_Datum_3t4(), 4000);
     EXPECT_TRUE(e().Buffer_SVHoles().Count() == 0); // no holes are made while loading
     EXPECT_FALSE(e().Buffer_Dirty());
     EXPECT_FALSE(e().AcceptEnabled());
@@ -85,7 +85,7 @@ TEST_F(SVEntryEvents, SpanTypeAndOverhangClearAndDisableTheLengthsTheyDoNotUse) 
     pickSpan(0);
     EXPECT_EQ(e().Buffer_Datum_2t3(), 0);
     EXPECT_EQ(e().Buffer_Datum_3t4(), 0);
-    EXPECT_EQ(e().Buffer_Datum_1t2(), 4000);
+    EXPECT_EQ(e().Buffer_Datum_1t2(), 3000);
     EXPECT_FALSE(e().Enabled(SVEntry::enDatum_2t3));
     EXPECT_FALSE(e().Enabled(SVEntry::enDatum_3t4));
     EXPECT_TRUE(e().Buffer_Dirty());
@@ -172,7 +172,7 @@ TEST_F(SVEntryEvents, TheCompoundTickMakesASingleSpanOfThePartnerSectionAndBack)
     EXPECT_EQ(e().Buffer_SpanType(), 0);
     EXPECT_EQ(e().Buffer_Overhang(), 0);
     EXPECT_EQ(e().Buffer_Datum_LOH(), 0);
-    EXPECT_EQ(e().Buffer_Datum_1t2(), 4000);
+    EXPECT_EQ(e().Buffer_Datum_1t2(), 3000);
     EXPECT_EQ(e().Buffer_Datum_2t3(), 0);
     EXPECT_EQ(e().Buffer_Datum_3t4(), 0);
     EXPECT_EQ(e().Buffer_Datum_ROH(), 0);
@@ -186,7 +186,7 @@ TEST_F(SVEntryEvents, TheCompoundTickMakesASingleSpanOfThePartnerSectionAndBack)
     tick(3, false);
     EXPECT_EQ(e().Buffer_SecRef(), "S100");
     EXPECT_TRUE(e().ListItems(SVEntry::lstSecRef).contains("S100"));
-    EXPECT_EQ(e().Buffer_Datum_1t2(), 4000);
+    EXPECT_EQ(e().Buffer_Datum_1t2(), 3000);
 }
 
 TEST_F(SVEntryEvents, TheAssemblyBringsItsQuantityAndItsSections) {

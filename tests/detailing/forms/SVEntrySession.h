@@ -70,11 +70,17 @@ protected:
         bar.setSpanType(2);
         bar.setOverhang(3);
         bar.setDatum_LOH(300);
-        bar.setDatum_1t2(4000);
-        bar.setDatum_2t3(5000);
-        bar.setDatum_3t4(6000);
+        bar.setDatum_1t2(3000);
+        bar.setDatum_2t3(3500);
+        bar.setDatum_3t4(4000);
         bar.setDatum_ROH(500);
         return bar;
+    }
+
+    // Gives the assembly its quantity (a mark in an assembly needs one).
+    void assemble(const QString& assembly, qint32 qty = 1) {
+        bool updated = false;
+        bars().UpdateAssemblyQty(assembly, qty, updated);
     }
 
     // "title | text" of each message box shown.

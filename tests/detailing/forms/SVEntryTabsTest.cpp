@@ -116,7 +116,8 @@ TEST_F(SVEntryTabs, NoDropsTheEditsAndTakesTheGridsCurrentRow) {
 TEST_F(SVEntryTabs, LeavingTheSelectedTabCommitsTheGridsOrStays) {
     open(2);
     e().setSelSections_CurrentIndex(2);
-    e().Buffer_SVHoles().Add(QStringLiteral("S100"));
+    e().Buffer_SVHoles().Add(clsSVHoles::NewHole{
+        .Datum = 1, .LeftOrRight = 1, .Dimension = 500, .DimA = 50, .HQFCode = QStringLiteral("14")});
 
     // A hole row the grid refuses keeps the Selected tab.
     window.gridFocus[EntryWindow::grdHoles] = true;
@@ -211,6 +212,7 @@ TEST_F(SVEntryTabs, FunctionKeysRunTheirCommandsOnThisWindow) {
     e().setBuffer_Mark("B9");
     e().cboArray_Change(1);
     e().setBuffer_Qty(1);
+    e().setBuffer_Datum_1t2(4000);
     EXPECT_EQ(key(Qt::Key_F8), 0);
     EXPECT_EQ(bars().Count(), 3);
     EXPECT_EQ(key(Qt::Key_F11), 0);
