@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QStandardPaths>
 #include <vector>
 
 namespace {
@@ -430,8 +431,10 @@ bool clsSaveFile::writeIni(const QString& key, const QString& value) const {
 }
 
 QString clsSaveFile::PathToSaveFiles() const {
-    QString folder = Common().AppPathWithSlash();
-    if (folder.endsWith('/')) folder.chop(1);
+    // Until a file is opened or saved the dialogs start in the user's own
+    // documents, not in the program's folder, which the user cannot write.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
     return iniValue(QStringLiteral("PathToSaveFiles"), folder);
 }
 

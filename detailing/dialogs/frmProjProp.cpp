@@ -25,6 +25,7 @@
 #include <QDateTime>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
@@ -156,7 +157,8 @@ frmProjProp::frmProjProp(QWidget* parent)
     setTabOrder(chkPhases, cmdPhaseNew);
     setTabOrder(cmdPhaseNew, cmdPhaseDelete);
     setTabOrder(cmdPhaseDelete, grdPhases);
-    setTabOrder(grdPhases, cmdOpenExisting);
+    setTabOrder(grdPhases, txtPhaseRef); // the grid's editor stands for the grid
+    setTabOrder(txtPhaseRef, cmdOpenExisting);
     setTabOrder(cmdOpenExisting, chkShowAtStart);
     setTabOrder(chkShowAtStart, cmdOK);
     setTabOrder(cmdOK, cmdCancel);
@@ -324,6 +326,25 @@ void frmProjProp::placeGridLines() {
 
 // ---------------------------------------------------------------- the phases grid
 
+// Tab in the reference editor moves down the phases; past the last one (Shift+Tab
+// before the first) it leaves the grid for the window's next (previous) control,
+// so the buttons below stay reachable from the keyboard.
+bool frmProjProp::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtPhaseRef && event->type() == QEvent::KeyPress && m_grid && m_grid->DataRows() > 0) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+        const bool backtab = key->key() == Qt::Key_Backtab ||
+                             (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+        const int row = grdPhases->Row();
+        if ((tab && row >= m_grid->GridRowFromIndex(m_grid->DataRows())) ||
+            (backtab && row <= m_grid->GridRowFromIndex(1))) {
+            focusNextPrevChild(tab);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void frmProjProp::SetupPhasesGrid() {
     m_grid.reset();
     m_grid = std::make_unique<clsRQGrid>();
@@ -374,6 +395,8 @@ void frmProjProp::SetupPhasesGrid() {
     }
 
     rq.setSkip_RowColChange(skip);
+    // Ahead of the grid controller's own filter, which each new controller puts first.
+    txtPhaseRef->installEventFilter(this);
 }
 
 void frmProjProp::RefreshPhasesGrid() {

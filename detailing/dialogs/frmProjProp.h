@@ -102,6 +102,9 @@ public:
     RQForm* rqfrm;
     RQResize* rqResize;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Form_Load();
     void Form_Activate();

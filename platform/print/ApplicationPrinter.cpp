@@ -1,6 +1,8 @@
 #include "platform/print/ApplicationPrinter.h"
 
-const QString ApplicationPrinter::PdfDeviceName = QStringLiteral("Print to File (PDF)");
+#include "platform/prompts/Prompts.h"
+
+const QString ApplicationPrinter::PdfDeviceName = PrintRequest::pdfPrinterName();
 
 namespace {
 PrinterInfo pdfPrinter() {

@@ -324,10 +324,11 @@ bool PrintControl::PrintDialog(int dialog) {
     request.orientation = m_orientation == orLandscape ? 2 : 1;
     request.paperSize = m_paperSize;
     request.outputFile = m_outputFile;
+    for (const PrinterInfo& printer : ApplicationPrinter::installedPrinters())
+        request.printers << printer.name;
     if (!Prompts::current().printDialog(request)) return false;
-    setDevice(request.printerName.isEmpty() && !request.outputFile.isEmpty()
-                  ? ApplicationPrinter::PdfDeviceName
-                  : request.printerName);
+    // The PDF printer may come back by no name.
+    setDevice(request.printerName.isEmpty() ? ApplicationPrinter::PdfDeviceName : request.printerName);
     if (request.copies >= 1) m_copies = request.copies;
     m_collate = request.collate ? 1 : 0;
     if (request.duplex >= 1 && request.duplex <= 3) m_duplex = request.duplex;

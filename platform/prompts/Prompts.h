@@ -2,9 +2,9 @@
 // The one seam for every modal question the programs ask: message boxes,
 // input boxes, file, folder and print dialogs. Programs install the Qt
 // implementation; tests install ScriptedPrompts and answer from a queue.
+#include <optional>
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 namespace vb {
 // Message-box buttons, icons and defaults, with the old platform's values so
@@ -45,14 +45,18 @@ struct FileDialogRequest {
     QString filter;      // "Project Files (*.HQN)|*.HQN|All Files (*.*)|*.*"
     int filterIndex = 1; // 1-based
     QString initDir;
-    QString fileName;    // proposed name (may include a folder)
+    QString fileName; // proposed name (may include a folder)
     QString defaultExt;
     int flags = 0;
 };
 
 // The system print dialog or printer setup: what is shown and what comes back.
 struct PrintRequest {
+    // The printer that writes PDF files, there where the system has no printer.
+    static QString pdfPrinterName() { return QStringLiteral("Print to File (PDF)"); }
+
     bool setupOnly = false; // printer setup instead of the print dialog
+    QStringList printers;   // offered by the printer setup; the system's when empty
     int flags = 0;
     QString printerName;
     int fromPage = 0;

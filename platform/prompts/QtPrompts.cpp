@@ -1,30 +1,43 @@
 #include "platform/prompts/QtPrompts.h"
 
+#include "platform/prompts/PrintSetupDialog.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStandardPaths>
 
 namespace {
-QWidget* parentWindow() { return QApplication::activeWindow(); }
+QWidget* parentWindow() {
+    return QApplication::activeWindow();
+}
 
 QMessageBox::StandardButton standardOf(int answer) {
     switch (answer) {
-    case vb::vbOK: return QMessageBox::Ok;
-    case vb::vbCancel: return QMessageBox::Cancel;
-    case vb::vbAbort: return QMessageBox::Abort;
-    case vb::vbRetry: return QMessageBox::Retry;
-    case vb::vbIgnore: return QMessageBox::Ignore;
-    case vb::vbYes: return QMessageBox::Yes;
-    default: return QMessageBox::No;
+    case vb::vbOK:
+        return QMessageBox::Ok;
+    case vb::vbCancel:
+        return QMessageBox::Cancel;
+    case vb::vbAbort:
+        return QMessageBox::Abort;
+    case vb::vbRetry:
+        return QMessageBox::Retry;
+    case vb::vbIgnore:
+        return QMessageBox::Ignore;
+    case vb::vbYes:
+        return QMessageBox::Yes;
+    default:
+        return QMessageBox::No;
     }
 }
 
-QString selectedFilterOf(const QStringList& filters, int index) { return filters.value(index - 1); }
+QString selectedFilterOf(const QStringList& filters, int index) {
+    return filters.value(index - 1);
+}
 
 void updateFilterIndex(FileDialogRequest& r, const QStringList& filters, const QString& chosen) {
     const int i = filters.indexOf(chosen);
@@ -37,14 +50,24 @@ int QtPrompts::msgBox(const QString& prompt, int buttons, const QString& title) 
     box.setWindowTitle(title);
     box.setText(prompt);
     switch (buttons & 0x70) {
-    case vb::vbCritical: box.setIcon(QMessageBox::Critical); break;
-    case vb::vbQuestion: box.setIcon(QMessageBox::Question); break;
-    case vb::vbExclamation: box.setIcon(QMessageBox::Warning); break;
-    case vb::vbInformation: box.setIcon(QMessageBox::Information); break;
-    default: break;
+    case vb::vbCritical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case vb::vbQuestion:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case vb::vbExclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case vb::vbInformation:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        break;
     }
     const QList<int> set = vb::buttonsOf(buttons);
-    for (int a : set) box.addButton(standardOf(a));
+    for (int a : set)
+        box.addButton(standardOf(a));
     box.setDefaultButton(standardOf(vb::defaultAnswer(buttons)));
     if (set.contains(vb::vbCancel)) box.setEscapeButton(standardOf(vb::vbCancel));
     box.exec();
@@ -63,27 +86,39 @@ std::optional<QString> QtPrompts::inputBox(const QString& prompt, const QString&
     return text;
 }
 
-std::optional<QString> QtPrompts::openFile(FileDialogRequest& r) {
+namespace {
+std::optional<QString> fileDialog(FileDialogRequest& r, QFileDialog::AcceptMode mode) {
     const QStringList filters = qtFilters(r.filter);
-    QString chosenFilter = selectedFilterOf(filters, r.filterIndex);
-    QString start = r.fileName.isEmpty() ? r.initDir : (r.initDir.isEmpty() ? r.fileName : r.initDir + "/" + r.fileName);
-    const QString path = QFileDialog::getOpenFileName(parentWindow(), r.title, start, filters.join(";;"), &chosenFilter);
-    if (path.isEmpty()) return std::nullopt;
-    updateFilterIndex(r, filters, chosenFilter);
-    return path;
-}
-
-std::optional<QString> QtPrompts::saveFile(FileDialogRequest& r) {
-    const QStringList filters = qtFilters(r.filter);
-    QString chosenFilter = selectedFilterOf(filters, r.filterIndex);
-    QString start = r.fileName.isEmpty() ? r.initDir : (r.initDir.isEmpty() ? r.fileName : r.initDir + "/" + r.fileName);
+    const QString chosenFilter = selectedFilterOf(filters, r.filterIndex);
+    // No folder given: the user's documents, never the folder the program runs in.
+    QString folder = r.initDir;
+    if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString start = r.fileName.isEmpty() ? folder : folder + "/" + r.fileName;
     QFileDialog dialog(parentWindow(), r.title, start, filters.join(";;"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setObjectName(QStringLiteral("dlgFile"));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setViewMode(QFileDialog::Detail);
     if (!chosenFilter.isEmpty()) dialog.selectNameFilter(chosenFilter);
     if (!r.defaultExt.isEmpty()) dialog.setDefaultSuffix(r.defaultExt);
+    // Wide and tall enough that names, sizes and dates can be read.
+    dialog.resize(dialog.size().expandedTo(QtPrompts::fileDialogSize()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     updateFilterIndex(r, filters, dialog.selectedNameFilter());
     return dialog.selectedFiles().first();
+}
+} // namespace
+
+QSize QtPrompts::fileDialogSize() {
+    return QSize(860, 520);
+}
+
+std::optional<QString> QtPrompts::openFile(FileDialogRequest& r) {
+    return fileDialog(r, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> QtPrompts::saveFile(FileDialogRequest& r) {
+    return fileDialog(r, QFileDialog::AcceptSave);
 }
 
 std::optional<QString> QtPrompts::browseForFolder(const QString& title, const QString& startFolder) {
@@ -97,13 +132,17 @@ bool QtPrompts::printDialog(PrintRequest& r) {
     if (!r.printerName.isEmpty()) printer.setPrinterName(r.printerName);
     printer.setCopyCount(r.copies);
     printer.setCollateCopies(r.collate);
-    printer.setDuplex(r.duplex == 2 ? QPrinter::DuplexLongSide
-                                    : r.duplex == 3 ? QPrinter::DuplexShortSide : QPrinter::DuplexNone);
+    printer.setDuplex(r.duplex == 2   ? QPrinter::DuplexLongSide
+                      : r.duplex == 3 ? QPrinter::DuplexShortSide
+                                      : QPrinter::DuplexNone);
     printer.setPageOrientation(r.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
     if (!r.outputFile.isEmpty()) printer.setOutputFileName(r.outputFile);
     if (r.setupOnly) {
-        QPageSetupDialog dialog(&printer, parentWindow());
+        // Our own setup dialog: the system's page setup cannot choose the printer.
+        PrintSetupDialog dialog(r, parentWindow());
         if (dialog.exec() != QDialog::Accepted) return false;
+        dialog.apply(r);
+        return true;
     } else {
         QPrintDialog dialog(&printer, parentWindow());
         dialog.setMinMax(r.minPage, r.maxPage);
@@ -119,7 +158,9 @@ bool QtPrompts::printDialog(PrintRequest& r) {
     r.printerName = printer.printerName();
     r.copies = printer.copyCount();
     r.collate = printer.collateCopies();
-    r.duplex = printer.duplex() == QPrinter::DuplexLongSide ? 2 : printer.duplex() == QPrinter::DuplexShortSide ? 3 : 1;
+    r.duplex = printer.duplex() == QPrinter::DuplexLongSide    ? 2
+               : printer.duplex() == QPrinter::DuplexShortSide ? 3
+                                                               : 1;
     r.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
     r.outputFile = printer.outputFileName();
     return true;

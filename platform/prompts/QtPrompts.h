@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/prompts/Prompts.h"
 
+#include <QSize>
+
 class QWidget;
 
 // The programs' prompts: Qt's standard dialogs, parented to the active window.
@@ -13,4 +15,7 @@ public:
     std::optional<QString> saveFile(FileDialogRequest& request) override;
     std::optional<QString> browseForFolder(const QString& title, const QString& startFolder) override;
     bool printDialog(PrintRequest& request) override;
+
+    // The least size of the open and save dialogs.
+    static QSize fileDialogSize();
 };

@@ -473,3 +473,61 @@ TEST_F(ProjProp, AnAbandonedOpenBringsTheDialogBackAsItWas) {
     EXPECT_EQ(nameWhenBack, "Typed");
     EXPECT_EQ(Project().ProjectName(), "");
 }
+
+// Tab goes through every control in order; in the grid it moves down the
+// phases and past the last one leaves for the buttons, Shift+Tab the other way.
+TEST_F(ProjProp, TabReachesEveryControlAndLeavesThePhaseGrid) {
+    for (bool newProject : {false, true}) {
+        SCOPED_TRACE(newProject ? "New Project" : "Project Properties");
+        open(newProject);
+        tickPhases();
+        newPhase("B");
+        newPhase("C");
+        dlg->txtProjectName->setFocus();
+        settle();
+        QStringList seen;
+        for (int i = 0; i < (newProject ? 12 : 10); ++i) {
+            QWidget* f = focus();
+            seen << (f == dlg->txtPhaseRef ? "txtPhaseRef:" + QString::number(grid().Row())
+                                           : (f ? f->objectName() : QString("none")));
+            press(Qt::Key_Tab);
+            settle();
+        }
+        QStringList expected{"txtProjectName", "txtContractNo",  "chkPhases",
+                             "cmdPhaseNew",    "cmdPhaseDelete", "txtPhaseRef:3"};
+        if (newProject)
+            expected << "cmdOpenExisting"
+                     << "chkShowAtStart";
+        expected << "cmdOK"
+                 << "cmdCancel"
+                 << "cmdClientDetails"
+                 << "txtProjectName";
+        EXPECT_EQ(seen, expected);
+
+        // Inside the grid Tab moves down; Shift+Tab from the first phase leaves backwards.
+        clickCell(1, 0);
+        ASSERT_EQ(focus(), dlg->txtPhaseRef);
+        press(Qt::Key_Tab);
+        settle();
+        EXPECT_EQ(focus(), dlg->txtPhaseRef);
+        EXPECT_EQ(grid().Row(), 2);
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        settle();
+        EXPECT_EQ(grid().Row(), 1);
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        settle();
+        EXPECT_EQ(focus(), dlg->cmdPhaseDelete);
+    }
+}
+
+TEST_F(ProjProp, ReturnOnTheFocusedOkButtonAcceptsTheDialog) {
+    open(false);
+    dlg->txtProjectName->setText("Depot");
+    dlg->cmdOK->setFocus();
+    settle();
+    press(Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(Project().ProjectName(), "Depot");
+}

@@ -1,5 +1,6 @@
 // Reading and writing files, the New, Open and Save commands, and the recent files.
 #include "framework/Clock.h"
+#include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
 #include "platform/ini/IniFile.h"
 #include "platform/prompts/ScriptedPrompts.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QStandardPaths>
 #include <sys/resource.h>
 
 namespace {
@@ -173,6 +175,20 @@ TEST_F(SaveFileCommands, OpenAsksForAFileAndRaisesItsEvent) {
     EXPECT_EQ(s.initDir, folder + "/docs/");
     EXPECT_EQ(s.fileName, "Depot");
     EXPECT_EQ(store.FileName(), path);
+}
+
+// The program's folder is read only: until a file was opened or saved the
+// dialogs start in the user's documents.
+TEST_F(SaveFileCommands, TheFirstDialogStartsInTheUsersDocuments) {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_FALSE(documents.isEmpty());
+    QDir().mkpath(documents);
+    DialogSpy prompts;
+    prompts.cancel();
+    EXPECT_FALSE(store.OpenFile(""));
+    ASSERT_EQ(prompts.requests.size(), 1);
+    EXPECT_EQ(prompts.requests.first().initDir, documents);
+    EXPECT_NE(QDir(prompts.requests.first().initDir), QDir(Common().AppPathWithSlash()));
 }
 
 TEST_F(SaveFileCommands, OpenOfAMissingFileChangesNothing) {

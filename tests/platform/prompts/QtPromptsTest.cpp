@@ -1,0 +1,38 @@
+// The programs' own file dialogs: where they start and how big they open.
+#include "platform/prompts/QtPrompts.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QStandardPaths>
+#include <QTimer>
+
+TEST(QtPrompts, FileDialogsStartInTheDocumentsFolderAtAReadableSize) {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir().mkpath(documents);
+    QtPrompts prompts;
+    for (bool save : {false, true}) {
+        SCOPED_TRACE(save ? "Save As" : "Open");
+        QString folder;
+        QSize size;
+        QFileDialog::ViewMode view = QFileDialog::List;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            folder = dialog->directory().absolutePath();
+            size = dialog->size();
+            view = dialog->viewMode();
+            dialog->reject();
+        });
+        FileDialogRequest request;
+        request.title = save ? "Save Project As" : "Open Project";
+        request.filter = "Project Files (*.HQN)|*.HQN;*.hqn|All Files (*.*)|*.*";
+        const auto chosen = save ? prompts.saveFile(request) : prompts.openFile(request);
+        EXPECT_FALSE(chosen.has_value());
+        EXPECT_EQ(folder, QDir(documents).absolutePath());
+        EXPECT_GE(size.width(), QtPrompts::fileDialogSize().width());
+        EXPECT_GE(size.height(), QtPrompts::fileDialogSize().height());
+        EXPECT_EQ(view, QFileDialog::Detail);
+    }
+}
