@@ -35,8 +35,7 @@ bool clsErrorLog::Output(const QString& text) {
     return append(vb::win1252Line(text));
 }
 
-QString clsErrorLog::stampedLine(const QString& text) {
-    const QDateTime now = Clock::now();
+QString clsErrorLog::stampedLine(const QString& text, const QDateTime& now) {
     const qint64 nowMs = now.time().msecsSinceStartOfDay();
     const double elapsed = double(qAbs(nowMs - m_clockMs)) / 1000.0;
     m_clockMs = nowMs;
@@ -47,14 +46,19 @@ QString clsErrorLog::stampedLine(const QString& text) {
 }
 
 bool clsErrorLog::LogError(const QString& strError) {
-    return append(vb::win1252Line(stampedLine(strError)));
+    return append(vb::win1252Line(stampedLine(strError, Clock::now())));
 }
 
 bool clsErrorLog::LogErrors(const QStringList& texts) {
-    QByteArray bytes;
-    for (const QString& text : texts)
-        bytes += vb::win1252Line(stampedLine(text));
-    return bytes.isEmpty() || append(bytes);
+    if (texts.isEmpty()) return true;
+    // Written at one moment: the lines share its time, and after the first
+    // no time has passed, so they share one stamp.
+    const QDateTime now = Clock::now();
+    QByteArray bytes = vb::win1252Line(stampedLine(texts.first(), now));
+    const QString stamp = stampedLine(QString(), now);
+    for (qsizetype i = 1; i < texts.size(); ++i)
+        bytes += vb::win1252Line(stamp + texts[i]);
+    return append(bytes);
 }
 
 bool clsErrorLog::append(const QByteArray& bytes) {

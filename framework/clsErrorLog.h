@@ -3,6 +3,7 @@
 // the seconds since the previous stamped line. Windows-1252, CR LF, appended
 // and closed line by line. A log that cannot be written never stops the
 // program: the calls answer false and the program goes on.
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -30,7 +31,7 @@ public:
 
 private:
     bool append(const QByteArray& bytes);
-    QString stampedLine(const QString& text); // restarts the clock
+    QString stampedLine(const QString& text, const QDateTime& now); // restarts the clock
 
     QString m_path;
     qint64 m_clockMs = 0; // milliseconds since midnight

@@ -10,6 +10,8 @@
 #include "detailing/reports/clsReports.h"
 #include "platform/vb/VbDate.h"
 
+#include <algorithm>
+
 namespace {
 void price(sReportItem& row) {
     const auto prices = clsReports::PriceList();
@@ -131,12 +133,26 @@ bool ordersBefore(const sReportItem& a, const sReportItem& b) {
 
 std::vector<int> clsReports::sortIndex(const std::vector<sReportItem>& rows) {
     const int n = int(rows.size());
+    // Each row's place among the distinct keys first, so the exchange sort
+    // below compares whole numbers: the same decisions, without comparing
+    // texts n x n times.
+    std::vector<int> byKey(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        byKey[size_t(i)] = i;
+    std::sort(byKey.begin(), byKey.end(),
+              [&](int a, int b) { return ordersBefore(rows[size_t(a)], rows[size_t(b)]); });
+    std::vector<int> rank(static_cast<size_t>(n));
+    for (int i = 0, r = 0; i < n; ++i) {
+        if (i > 0 && ordersBefore(rows[size_t(byKey[size_t(i - 1)])], rows[size_t(byKey[size_t(i)])])) ++r;
+        rank[size_t(byKey[size_t(i)])] = r;
+    }
+
     std::vector<int> index(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
         index[size_t(i)] = i;
     for (int j = 0; j < n; ++j)
         for (int k = j + 1; k < n; ++k)
-            if (ordersBefore(rows[size_t(index[size_t(k)])], rows[size_t(index[size_t(j)])]))
+            if (rank[size_t(index[size_t(k)])] < rank[size_t(index[size_t(j)])])
                 std::swap(index[size_t(j)], index[size_t(k)]);
     return index;
 }

@@ -317,10 +317,18 @@ QString longDateText(const QDate& date) {
 }
 
 QString longTimeText(const QTime& time) {
-    QString format = QLocale().timeFormat(QLocale::LongFormat);
-    // The platform's long time carries a time-zone name, which the old long time did not.
-    format.remove(QRegularExpression(QStringLiteral("\\s*\\(?t+\\)?")));
-    return time.toString(format.trimmed());
+    // Worked out once per locale: logs write thousands of these.
+    thread_local QString localeName;
+    thread_local QString format;
+    const QLocale locale;
+    if (format.isEmpty() || locale.name() != localeName) {
+        localeName = locale.name();
+        format = locale.timeFormat(QLocale::LongFormat);
+        // The platform's long time carries a time-zone name, which the old long time did not.
+        format.remove(QRegularExpression(QStringLiteral("\\s*\\(?t+\\)?")));
+        format = format.trimmed();
+    }
+    return time.toString(format);
 }
 
 } // namespace vb

@@ -1,0 +1,136 @@
+// The summary report of a large project: a few thousand Selvac bars over
+// eight sections, about 200 pages, recorded through the report (rows
+// gathered, sorted, tables laid out, page numbers) and every page drawn once
+// at screen resolution as the preview shows it at 100 %. Target: well under 2 s.
+#include "detailing/model/Assemblies.h"
+#include "detailing/model/clsSelvacs.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsProject.h"
+#include "detailing/reports/clsReports.h"
+#include "framework/clsErrorLog.h"
+#include "framework/clsHaldor.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/catalogue/HoleTypes.h"
+#include "platform/catalogue/Sections.h"
+#include "platform/print/PrintControl.h"
+
+#include <benchmark/benchmark.h>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+
+namespace {
+constexpr int kBars = 5100;
+
+double screenDpi() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInchX() : 96.0;
+}
+
+void largeProject() {
+    Catalogues::setSections(
+        std::make_shared<Sections>(QStringLiteral(ORLESK_BENCH_RESOURCES "/Sections.XML")));
+    Catalogues::setHoleTypes(
+        std::make_shared<HoleTypes>(QStringLiteral(ORLESK_BENCH_RESOURCES "/HoleTypes.XML")));
+    Haldor().setPathToLogoBMP(QStringLiteral(ORLESK_BENCH_RESOURCES "/Logo.BMP"));
+    Haldor().setClientName(QStringLiteral("Northfield Steel Frames Ltd"));
+    Haldor().setClientTel(QStringLiteral("01632 960123"));
+    auto project = std::make_unique<clsProject>();
+    project->setProjectName(QStringLiteral("Distribution Centre"));
+    project->setFamily(clsProject::fSelvacs, std::make_unique<clsSelvacs>());
+    project->setAssemblies(std::make_unique<Assemblies>());
+    SetProject(std::move(project));
+    auto& bars = dynamic_cast<clsSelvacs&>(Project().Selvacs());
+    const char* sections[] = {"L145/65/14",   "L145/65/16", "L175/65/16", "L145/65/16x2",
+                              "L175/65/16x2", "L205/65/18", "L145/65/16", "L175/65/16"};
+    for (int i = 0; i < kBars; ++i) {
+        clsSelvacs::NewBar v;
+        v.mark = QStringLiteral("R%1").arg(i + 1);
+        v.SecRef = QString::fromLatin1(sections[i % 8]);
+        v.Qty = qint16(1 + i % 9);
+        v.SpanType = qint16(i % 3);
+        v.Datum_1t2 = 4000 + 10 * (i % 200);
+        v.Datum_2t3 = i % 3 >= 1 ? 5000 : 0;
+        v.Datum_3t4 = i % 3 == 2 ? 4500 : 0;
+        if (i % 7 == 0) {
+            v.RevCode = QStringLiteral("B");
+            v.revised = QDateTime(QDate(2026, 11, 12), QTime(10, 15));
+            v.ExtCode = QStringLiteral("A");
+            v.extracted = QDateTime(QDate(2026, 11, 2), QTime(8, 0));
+        }
+        bars.Add(std::move(v));
+    }
+}
+
+qint64 renderAll(const PrintControl& c, double dpi) {
+    qint64 checksum = 0;
+    for (int p = 1; p <= c.PageCount(); ++p) {
+        const QImage image = c.PageImage(p, dpi);
+        checksum += image.width() + image.pixel(image.width() / 2, image.height() / 2);
+    }
+    return checksum;
+}
+
+void BM_SummaryRecord(benchmark::State& state) {
+    int pages = 0;
+    for (auto _ : state) {
+        PrintControl c;
+        clsReports().repSummary(c);
+        pages = c.PageCount();
+    }
+    state.counters["pages"] = pages;
+    state.counters["bars"] = kBars;
+}
+BENCHMARK(BM_SummaryRecord)->Unit(benchmark::kMillisecond);
+
+void BM_SummaryRenderEveryPage(benchmark::State& state) {
+    PrintControl c;
+    clsReports().repSummary(c);
+    const double dpi = screenDpi();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(renderAll(c, dpi));
+    state.counters["pages"] = c.PageCount();
+}
+BENCHMARK(BM_SummaryRenderEveryPage)->Unit(benchmark::kMillisecond);
+
+// The target: the report recorded and every page drawn once.
+void BM_SummaryRecordAndRenderAll(benchmark::State& state) {
+    const double dpi = screenDpi();
+    int pages = 0;
+    for (auto _ : state) {
+        PrintControl c;
+        clsReports().repSummary(c);
+        benchmark::DoNotOptimize(renderAll(c, dpi));
+        pages = c.PageCount();
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_SummaryRecordAndRenderAll)->Unit(benchmark::kMillisecond);
+
+// One preview page change: a page drawn at the preview's 100 %.
+void BM_PreviewPageChange(benchmark::State& state) {
+    PrintControl c;
+    clsReports().repSummary(c);
+    const double dpi = screenDpi();
+    int p = 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(c.PageImage(p, dpi).width());
+        p = p % c.PageCount() + 1;
+    }
+}
+BENCHMARK(BM_PreviewPageChange)->Unit(benchmark::kMillisecond);
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTemporaryDir folder;
+    clsErrorLog log;
+    log.setPathToErrorLog(folder.filePath(QStringLiteral("bench.LOG")));
+    clsReports::TraceLog() = &log; // the report's progress lines are part of its run
+    largeProject();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
