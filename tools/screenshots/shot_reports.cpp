@@ -11,6 +11,7 @@
 #include "framework/clsHaldor.h"
 #include "framework/frmPreview.h"
 #include "platform/catalogue/Catalogues.h"
+#include "platform/print/PrintControl.h"
 #include "tools/screenshots/ScreenshotRegistry.h"
 
 namespace {
@@ -82,3 +83,36 @@ static const ScreenshotRegistry::Entry summary(QStringLiteral("frmPreview_repSum
     preview->setReport(QStringLiteral("repSummary"));
     return preview;
 });
+
+// The Selvac detailed report of the first bar, on landscape pages as the main window asks for it.
+static const ScreenshotRegistry::Entry
+    selvac(QStringLiteral("frmPreview_repDetailing_SV"), QSize(1200, 900), [] {
+        reportProject(false);
+        auto& bars = dynamic_cast<clsSelvacs&>(Project().Selvacs());
+        clsSVSection& bar = bars.Item(3);
+        bar.setCrimpendLeft(1);
+        bar.setCrimpendLeft_Depth(150);
+        bar.setNotchRight_Type(1);
+        bar.setNotch_Depth(2, 40);
+        bar.setNotch_Length(2, 120);
+        using H = clsSVHoles::NewHole;
+        for (int i = 0; i < 12; ++i)
+            bar.Holes().Add(H{.Position = i % 3 == 2 ? 9 : 0,
+                              .Datum = qint16(2 + i % 3),
+                              .LeftOrRight = 1,
+                              .Dimension = 50 + 400 * (i / 3),
+                              .HoleType = qint16(i % 3 == 2 ? 5 : 4),
+                              .DimA = i % 3 == 2 ? 0 : 40,
+                              .DimB = i % 3 == 0 ? 65 : 0,
+                              .HQFCode = QString::fromLatin1(i % 3 == 2 ? "OB" : "14")});
+        clsReports::registerReports();
+        clsReports::Current_SVSection() = [] {
+            return &dynamic_cast<clsSelvacs&>(Project().Selvacs()).Item(3);
+        };
+        static PrintControl main;
+        main.setOrientation(PrintControl::orLandscape);
+        auto* preview = new frmPreview;
+        preview->setMainPrintControl(&main);
+        preview->setReport(QStringLiteral("repDetailing_SV"));
+        return preview;
+    });

@@ -1,0 +1,135 @@
+// The reports as a user reaches them: File Print and Print Preview of the main
+// window, the report details dialog, the report run by name, a PDF.
+#include "../mainwindow/MainWindowFixture.h"
+#include "detailing/model/clsSelvacs.h"
+#include "detailing/reports/clsReports.h"
+#include "detailing/reports/frmReport.h"
+#include "framework/clsRQCommonDialog.h"
+#include "framework/ReportRegistry.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/catalogue/HoleTypes.h"
+#include "platform/catalogue/Sections.h"
+#include "platform/controls/RQ2OptionButton.h"
+#include "platform/print/PrintControl.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+using namespace mainwindow;
+
+namespace {
+class MainWindowReportsTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        Catalogues::setSections(std::make_shared<Sections>(
+            QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/Sections.XML")));
+        Catalogues::setHoleTypes(std::make_shared<HoleTypes>(
+            QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/HoleTypes.XML")));
+        clsReports::registerReports();
+        basDetailing::SetCommonDialog(std::make_unique<clsRQCommonDialog>());
+        // The user picks a report in the dialog and presses OK.
+        mdiMain::services().ShowReportDetails = [this] {
+            frmReport dialog;
+            dialog.show();
+            dialog.findChild<RQ2OptionButton*>(m_choice)->click();
+            dialog.cmdOK->click();
+            return dialog.Updated();
+        };
+        clsReports::Current_SVSection() = [] {
+            auto& bars = dynamic_cast<clsSelvacs&>(Project().Selvacs());
+            return bars.Count() ? &bars.Item(1) : nullptr;
+        };
+    }
+    void TearDown() override {
+        mdiMain::services().ShowReportDetails = nullptr;
+        clsReports::Current_SVSection() = nullptr;
+        clsReports::setPriceList(nullptr);
+        basDetailing::SetCommonDialog(nullptr);
+        MainWindowTest::TearDown();
+    }
+
+    mdiMain& loadWithBars() {
+        mdiMain& w = load();
+        auto& bars = dynamic_cast<clsSelvacs&>(Project().Selvacs());
+        for (int i = 1; i <= 3; ++i) {
+            clsSelvacs::NewBar v;
+            v.mark = QStringLiteral("R%1").arg(i);
+            v.SecRef = QStringLiteral("L175/65/16");
+            v.Qty = qint16(i);
+            v.Datum_1t2 = 6000;
+            bars.Add(std::move(v));
+        }
+        return w;
+    }
+
+    // File Print, the printer dialog answered with a PDF file, then the report's own questions.
+    QString printToPdf(mdiMain& w, const QString& name, const QStringList& answers = {}) {
+        const QString pdf = m_files + "/" + name + ".pdf";
+        PrintRequest answer;
+        answer.outputFile = pdf;
+        m_prompts.answerPrint(answer);
+        for (const QString& a : answers)
+            m_prompts.answer(a);
+        w.mnuFile_Click(7);
+        return pdf;
+    }
+
+    const char* m_choice = "optSummary";
+};
+} // namespace
+
+TEST_F(MainWindowReportsTest, PrintAndPreviewAreOnForAProjectWithContent) {
+    mdiMain::services().ShowReportDetails = nullptr;
+    // As the program sets it up at start; a project with content can be printed.
+    mdiMain::services().ShowReportDetails = [] { return frmReport::ShowDialog(mdiMain::instance()); };
+    mdiMain& w = load();
+    store().setBlank(false);
+    EXPECT_TRUE(w.mnuFile[7]->isEnabled());
+    EXPECT_TRUE(w.mnuFile[8]->isEnabled());
+    EXPECT_TRUE(w.tbrButton(5)->isEnabled());
+    EXPECT_TRUE(w.tbrButton(6)->isEnabled());
+}
+
+TEST_F(MainWindowReportsTest, SummaryAndCostingPrintAsPreviewedToAPdf) {
+    mdiMain& w = loadWithBars();
+    const QString pdf = printToPdf(w, "summary");
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_TRUE(testsupport::readAll(pdf).startsWith("%PDF"));
+    EXPECT_EQ(w.vspMain().Orientation(), PrintControl::orPortrait);
+    EXPECT_EQ(Detailing().ChosenReport(), "repSummary");
+    // The document printed is the recorded report.
+    bool titled = false;
+    for (const PrintOp& op : w.vspMain().page(1).ops)
+        titled |= op.text == "Orlesk Detailing - Summary Report";
+    EXPECT_TRUE(titled);
+
+    testsupport::writeAll(Common().AppPathWithSlash() + "PRICE.DAT",
+                          QByteArray("Prices").leftJustified(59, ' ') + "\r\n" +
+                              QByteArray("L175/65/16").leftJustified(52, ' ') + " 80.00 \r\n");
+    m_choice = "optCosting";
+    EXPECT_TRUE(QFile::exists(printToPdf(w, "costing", {"5"})));
+    EXPECT_EQ(Detailing().ChosenReport(), "repCosting");
+    EXPECT_TRUE(m_prompts.messages().isEmpty());
+}
+
+TEST_F(MainWindowReportsTest, TheSelvacDetailedReportIsOfferedFromTheSelvacWindow) {
+    mdiMain& w = loadWithBars();
+    auto* entry = new QWidget;
+    entry->setObjectName("frmSVEntry");
+    w.mdiArea()->addSubWindow(entry)->show();
+    w.mdiArea()->setActiveSubWindow(w.mdiArea()->subWindowList().first());
+    m_choice = "optDetailed";
+    const QString pdf = printToPdf(w, "selvac");
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(Detailing().ChosenReport(), "repDetailing_SV");
+    bool titled = false;
+    for (const PrintOp& op : w.vspMain().page(1).ops)
+        titled |= op.text == "Orlesk Detailing - Selvac Report";
+    EXPECT_TRUE(titled);
+
+    w.mnuFile_Click(8);
+    EXPECT_TRUE(m_closer.closed().contains("frmPreview"));
+    EXPECT_TRUE(m_prompts.messages().isEmpty());
+}
