@@ -216,3 +216,19 @@ TEST_F(SummaryReportTest, QuantityTotalsBeyondSixteenBitsArePrinted) {
     clsReports().repSummary(control);
     EXPECT_EQ(lineOf(control, "Grand Totals").value(1), "90000");
 }
+
+TEST_F(SummaryReportTest, PhasedInHouseLinesKeepEveryCellUnderItsCaption) {
+    setInHouse(true);
+    phasedProject();
+    PrintControl control;
+    clsReports().repSummary(control);
+    // The quantity of A1 in P1 stands right-aligned under "Qty (bar/asb)", as in
+    // the phased report outside in-house mode; no revision values are shown.
+    auto rightEdge = [&](const QString& text, int occurrence) {
+        for (const Shown& s : shownTexts(control))
+            if (s.text == text && occurrence-- == 0) return s.x + PrintFonts::width(s.font, s.text);
+        return -1.0;
+    };
+    EXPECT_NEAR(rightEdge("3", 0), rightEdge("(bar/asb)", 1), 1.0);
+    EXPECT_EQ(lineOf(control, "P2").mid(0, 4), (QStringList{"L145/65/16", "A1", "P2", "5"}));
+}
