@@ -2,9 +2,12 @@
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
 #include "detailing/model/SelvacProject.h"
+#include "detailing/model/TorvaneProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsProject.h"
+#include "detailing/transfer/EavesBeamTransfer.h"
+#include "detailing/transfer/TorvaneTransfer.h"
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
 #include "framework/clsErrorLog.h"
@@ -183,6 +186,9 @@ void run(clsMousePointer& busy) {
 
 void RegisterFamilies() {
     SelvacProject::RegisterFamily();
+    TorvaneProject::RegisterFamilies();
+    TorvaneTransfer::RegisterFamily();
+    EavesBeamTransfer::RegisterFamily();
 }
 
 void Main() {

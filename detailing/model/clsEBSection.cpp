@@ -3,17 +3,12 @@
 #include "detailing/model/clsEavesBeams.h"
 #include "detailing/model/SelvacFileValues.h"
 #include "detailing/model/StrictFileValues.h"
-#include "detailing/project/basGlobals.h"
-#include "detailing/project/clsProject.h"
 #include "framework/clsSaveFile.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbNumbers.h"
 
 clsEBSection::clsEBSection()
-    : m_SecRef(QStringLiteral("E185/140")), m_revised(vb::zeroDate()), m_extracted(vb::zeroDate()) {
-    for (const clsPhase& phase : Project().Phases())
-        m_PhaseQtys.Add(phase.Ref());
-}
+    : m_SecRef(QStringLiteral("E185/140")), m_revised(vb::zeroDate()), m_extracted(vb::zeroDate()) {}
 
 clsEBSection::~clsEBSection() = default;
 

@@ -15,7 +15,7 @@ class clsSaveFile;
 class clsEBSection : public PhaseFollower {
 public:
     // A new beam: section "E185/140", no strut position, no holes, a zero
-    // quantity row per project phase.
+    // quantity row per project phase when added to a project's collection.
     clsEBSection();
     ~clsEBSection() override;
     clsEBSection(const clsEBSection&) = delete;

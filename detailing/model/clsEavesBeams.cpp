@@ -1,6 +1,7 @@
 #include "detailing/model/clsEavesBeams.h"
 
 #include "detailing/model/StrictFileValues.h"
+#include "detailing/project/clsProject.h"
 #include "detailing/project/DetailingWindows.h"
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
@@ -43,6 +44,10 @@ QStringList clsEavesBeams::SectionReferences() {
 
 clsEBSection& clsEavesBeams::Add(NewBeam v) {
     auto beam = std::make_unique<clsEBSection>();
+    // A zero row for each phase of the project the mark joins.
+    if (const clsProject* project = OwnerProject())
+        for (const clsPhase& phase : project->Phases())
+            beam->PhaseQtys().Add(phase.Ref());
     beam->setID(v.ID.isEmpty() || v.ID.isNull() ? NextID(QStringLiteral("EB")) : v.ID.toString());
     if (!v.Mark.isEmpty()) beam->setMark(v.Mark.toString());
     if (!v.SecRef.isEmpty()) beam->setSecRef(v.SecRef.toString());

@@ -66,6 +66,13 @@ public:
 
     std::unique_ptr<clsEavesBeams> Clone() const;
 
+    // The typed accessors' tag (sectionAs).
+    static const void* Type() {
+        static const char tag = 0;
+        return &tag;
+    }
+    const void* SectionType() const override { return Type(); }
+
     // MarkFamily
     double Weight() override;
     double WeightByPhase(const QString& ref) override;

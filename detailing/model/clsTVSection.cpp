@@ -2,8 +2,6 @@
 
 #include "detailing/model/SelvacFileValues.h"
 #include "detailing/model/StrictFileValues.h"
-#include "detailing/project/basGlobals.h"
-#include "detailing/project/clsProject.h"
 #include "framework/clsSaveFile.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/Sections.h"
@@ -17,8 +15,6 @@ clsTVSection::clsTVSection() : m_revised(vb::zeroDate()), m_extracted(vb::zeroDa
         const QStringList refs = list.RefsInRange(true, m_SecRange);
         if (!refs.isEmpty()) m_SecRef = refs.first();
     }
-    for (const clsPhase& phase : Project().Phases())
-        m_PhaseQtys.Add(phase.Ref());
 }
 
 clsTVSection::~clsTVSection() = default;

@@ -17,7 +17,7 @@ class clsTVSection : public PhaseFollower {
 public:
     // A new bar: the catalogue's default range and its first section, single
     // span, no overhang, no restraint position, no holes, a zero quantity row
-    // per project phase.
+    // per project phase when added to a project's collection.
     clsTVSection();
     ~clsTVSection() override;
     clsTVSection(const clsTVSection&) = delete;

@@ -1,6 +1,7 @@
 #include "detailing/model/clsTorvanes.h"
 
 #include "detailing/model/StrictFileValues.h"
+#include "detailing/project/clsProject.h"
 #include "detailing/project/DetailingWindows.h"
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
@@ -32,6 +33,10 @@ const QStringList& barKeys() {
 
 clsTVSection& clsTorvanes::Add(NewBar v) {
     auto bar = std::make_unique<clsTVSection>();
+    // A zero row for each phase of the project the mark joins.
+    if (const clsProject* project = OwnerProject())
+        for (const clsPhase& phase : project->Phases())
+            bar->PhaseQtys().Add(phase.Ref());
     bar->setID(v.ID.isEmpty() || v.ID.isNull() ? NextID(QStringLiteral("TV")) : v.ID.toString());
     if (!v.mark.isEmpty()) bar->setMark(v.mark.toString());
     if (!v.SecRange.isEmpty()) bar->setSecRange(v.SecRange.toString());

@@ -1,6 +1,7 @@
 #include "detailing/transfer/EavesBeamTransfer.h"
 
 #include "detailing/model/clsEavesBeams.h"
+#include "detailing/model/TorvaneProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/transfer/clsTransfer.h"
@@ -16,6 +17,21 @@
 using transfer::formatZeros;
 
 namespace EavesBeamTransfer {
+
+void RegisterFamily() {
+    TransferFamily& family = clsTransfer::Families().EavesBeams;
+    family.Count = [] {
+        clsEavesBeams* beams = HasProject() ? TorvaneProject::eavesBeamsOf(&Project()) : nullptr;
+        return beams ? beams->Count() : 0;
+    };
+    family.TransferFile_Export = [](clsTransfer& t) {
+        if (clsEavesBeams* beams = TorvaneProject::eavesBeamsOf(&Project())) TransferFile_Export(*beams, t);
+    };
+    family.TransferFile_Import = [](clsTransfer& t, QString& error) {
+        clsEavesBeams* beams = TorvaneProject::eavesBeamsOf(&t.ImportProject());
+        return beams && TransferFile_Import(*beams, t, error);
+    };
+}
 
 void TransferFile_Export(clsEavesBeams& beams, clsTransfer& t) {
     t.setSW_RECORD_TYPE(QStringLiteral("EB"));
@@ -79,8 +95,6 @@ void TransferFile_Export(const clsEBHoles& holes, clsTransfer& t, qint32 span, q
 bool TransferFile_Import(clsEavesBeams& beams, clsTransfer& t, QString& error) {
     clsEBSection& beam = beams.Add();
     const QString id = beam.ID();
-    // The project being imported has no phases yet.
-    beam.setPhaseQtys(clsPhaseQtys());
     bool kept = false;
     try {
         kept = TransferFile_Import(beam, t, error);

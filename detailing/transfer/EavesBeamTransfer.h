@@ -11,6 +11,10 @@ class clsEBHoles;
 class clsTransfer;
 
 namespace EavesBeamTransfer {
+// Joins the family to the transfer commands: the export writes the open
+// project's marks, the import reads its records into the project being built.
+void RegisterFamily();
+
 void TransferFile_Export(clsEavesBeams& beams, clsTransfer& t);
 void TransferFile_Export(clsEBSection& beam, clsTransfer& t);
 void TransferFile_Export(const clsEBHoles& holes, clsTransfer& t, qint32 span, qint32 leftAllowance);

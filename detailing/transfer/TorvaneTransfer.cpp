@@ -1,6 +1,7 @@
 #include "detailing/transfer/TorvaneTransfer.h"
 
 #include "detailing/model/clsTorvanes.h"
+#include "detailing/model/TorvaneProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/transfer/clsTransfer.h"
@@ -18,6 +19,21 @@
 using transfer::formatZeros;
 
 namespace TorvaneTransfer {
+
+void RegisterFamily() {
+    TransferFamily& family = clsTransfer::Families().Torvanes;
+    family.Count = [] {
+        clsTorvanes* bars = HasProject() ? TorvaneProject::torvanesOf(&Project()) : nullptr;
+        return bars ? bars->Count() : 0;
+    };
+    family.TransferFile_Export = [](clsTransfer& t) {
+        if (clsTorvanes* bars = TorvaneProject::torvanesOf(&Project())) TransferFile_Export(*bars, t);
+    };
+    family.TransferFile_Import = [](clsTransfer& t, QString& error) {
+        clsTorvanes* bars = TorvaneProject::torvanesOf(&t.ImportProject());
+        return bars && TransferFile_Import(*bars, t, error);
+    };
+}
 
 namespace {
 // The quantity exported; the rows (phased) or the mark are stamped as
@@ -90,8 +106,6 @@ void TransferFile_Export(const clsTVHoles& holes, clsTransfer& t, qint32 LOH, qi
 bool TransferFile_Import(clsTorvanes& bars, clsTransfer& t, QString& error) {
     clsTVSection& bar = bars.Add();
     const QString id = bar.ID();
-    // The project being imported has no phases yet.
-    bar.setPhaseQtys(clsPhaseQtys());
     bool kept = false;
     try {
         kept = TransferFile_Import(bar, t, error);

@@ -16,6 +16,10 @@ class clsTVHoles;
 class clsTransfer;
 
 namespace TorvaneTransfer {
+// Joins the family to the transfer commands: the export writes the open
+// project's marks, the import reads its records into the project being built.
+void RegisterFamily();
+
 // Every bar with a quantity in the export (its phase, when phased); the
 // extraction stamps are made once the files are written.
 void TransferFile_Export(clsTorvanes& bars, clsTransfer& t);
