@@ -1,6 +1,7 @@
 // The detailing program.
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
+#include "detailing/forms/EntryWindows.h"
 #include "detailing/reports/clsReports.h"
 #include "detailing/reports/frmReport.h"
 #include "framework/clsCommon.h"
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
         clsReports::registerReports();
     };
     mdiMain::services().ShowReportDetails = [] { return frmReport::ShowDialog(mdiMain::instance()); };
+    // The open entry windows answer the project about their marks in hand.
+    mdiMain::services().EntryWindows = &EntryWindows::instance();
 
     try {
         basDetailing::Main();

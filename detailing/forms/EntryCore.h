@@ -10,6 +10,9 @@
 #include <QHash>
 #include <QObject>
 
+class PhaseFollower;
+class clsPhaseQtys;
+
 class EntryCore : public QObject {
     Q_OBJECT
 public:
@@ -90,6 +93,16 @@ public:
     // action and is swallowed (KeyCode 0); another key with Alt goes to
     // AltKeyDown, which tells whether it is swallowed. Other keys pass on.
     void Form_KeyDown(int& KeyCode, Qt::KeyboardModifiers Shift);
+
+    // ---- what the project asks of the mark in hand while the window is open (EntryWindows)
+
+    // The working copy of the mark in hand, and its quantity rows; null when none.
+    virtual PhaseFollower* BufferedMark() { return nullptr; }
+    virtual clsPhaseQtys* BufferedPhaseQtys() { return nullptr; }
+    // The phase list changed: the mark in hand shows its new total.
+    virtual void FollowPhases() {}
+    // The project became phased or unphased.
+    virtual void SwitchPhased(bool isPhased) { (void)isPhased; }
 
 Q_SIGNALS:
     // Accept or New changed state.

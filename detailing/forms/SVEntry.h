@@ -401,7 +401,8 @@ public:
         enDatum_ROH,
         enCrimpends, // cmdArray(3)
         enDelete,    // cmdArray(2)
-        enAddHole    // cmdArray(6)
+        enAddHole,   // cmdArray(6)
+        enPhaseQtys  // picGadget(0) with cmdArray(5), shown for a phased project
     };
     Q_ENUM(Part)
 
@@ -470,6 +471,13 @@ public:
     // was shown and focusTo names the dialog field to correct (0 the copy-from
     // list, 1 the new mark, -1 none).
     bool CopyMark_OK(const QString& from, const QString& to, bool oppositeHand, qint16& focusTo);
+
+    // ---- the project's questions about the mark in hand
+
+    PhaseFollower* BufferedMark() override;
+    clsPhaseQtys* BufferedPhaseQtys() override;
+    void FollowPhases() override;
+    void SwitchPhased(bool isPhased) override;
 
     // The window's grids a function key or the tab switch moves to.
     enum GridFocus { focusSelSections, focusHoleGroups };
@@ -598,6 +606,7 @@ private:
 
     QStringList m_lists[5];
     QString m_remembered[5];
+    qint16 m_qtyShown = 0;
     // The record of the buffered section; none for a blank reference or one
     // the catalogue does not hold.
     const SelvacSectionRecord* sectionRecord() const;

@@ -2,7 +2,10 @@
 #include "detailing/forms/SVEntry.h"
 #include "detailing/model/clsSelvacs.h"
 #include "detailing/model/clsSVSection.h"
+#include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsPhaseQtys.h"
+#include "detailing/project/clsProject.h"
 #include "platform/prompts/Prompts.h"
 
 // ---- tabs
@@ -11,6 +14,8 @@ void SVEntry::tabArray_Click(qint32 tab) {
     const qint32 old = ChosenTab();
     if (tab == old || (tab != tabDetails && tab != tabSelected)) return;
     Caption_Update();
+    // The window's load selects the first tab.
+    if (old == tabNone) SwitchPhased(Project().IsPhased());
     const bool ok = tab == tabDetails ? switchToDetails(old) : switchToSelected(old);
     if (!ok) {
         // The tab strip goes back to the tab still chosen.
@@ -200,4 +205,31 @@ bool SVEntry::QueryUnload() {
     default:
         return false;
     }
+}
+
+// ---- the project's questions about the mark in hand
+
+PhaseFollower* SVEntry::BufferedMark() {
+    // The mark's rows (and so its total) change behind the quantity field.
+    m_qtyShown = Buffer_Qty();
+    return m_buffer.get();
+}
+
+clsPhaseQtys* SVEntry::BufferedPhaseQtys() {
+    return &Buffer_PhaseQtys();
+}
+
+void SVEntry::FollowPhases() {
+    const qint16 qty = qint16(Buffer_PhaseQtys().Qty());
+    setBuffer_Qty(qty);
+    if (qty != m_qtyShown) {
+        m_qtyShown = qty;
+        Q_EMIT fieldChanged(fQty);
+        txtArray_Change(6);
+    }
+    if (SelectedTabChosen()) Q_EMIT selGridRefresh();
+}
+
+void SVEntry::SwitchPhased(bool isPhased) {
+    setEnabled(enPhaseQtys, isPhased);
 }

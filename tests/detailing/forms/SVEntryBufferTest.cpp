@@ -61,7 +61,8 @@ TEST_F(SVEntryBuffer, InHouseMarksTakeTheOrderLinesSectionWhenLoaded) {
     e.setOrderSecRef(QStringLiteral("T340"));
     load(1);
     EXPECT_EQ(e.Buffer_SecRef(), QStringLiteral("T340"));
-    EXPECT_EQ(e.Buffer_SVSection().SecRef(), QStringLiteral("T340")) << "the checks judge the order's section";
+    EXPECT_EQ(e.Buffer_SVSection().SecRef(), QStringLiteral("T340"))
+        << "the checks judge the order's section";
     EXPECT_EQ(e.Buffer_Notes_2(), QStringLiteral("first note"));
     EXPECT_EQ(bars().Item(1).SecRef(), QStringLiteral("S100"));
 }

@@ -39,7 +39,9 @@ protected:
     qint16 copy(const QString& from, const QString& to, bool oppositeHand = false) {
         qint16 focus = -1;
         copied = e().CopyMark_OK(from, to, oppositeHand, focus);
-        if (copied) EXPECT_EQ(focus, -1);
+        if (copied) {
+            EXPECT_EQ(focus, -1);
+        }
         return focus;
     }
     bool copied = false;

@@ -1,4 +1,6 @@
 // The Selvac entry core's tab switch, its keys and the check before it closes.
+#include "detailing/forms/EntryWindows.h"
+#include "detailing/project/clsPhase.h"
 #include "SVEntrySession.h"
 
 #include <QSignalSpy>
@@ -264,4 +266,35 @@ TEST_F(SVEntryTabs, AltKeysShowTheDatumTabsInUse) {
     EXPECT_EQ(key(Qt::Key_1, Qt::AltModifier), 0);
     EXPECT_EQ(e().DisplayDatum(), 2);
     EXPECT_EQ(key(Qt::Key_O), int(Qt::Key_O));
+}
+
+TEST_F(SVEntryTabs, TheProjectReachesTheMarkInHandWhileTheWindowShows) {
+    newProject(true);
+    makeEntry(false);
+    entry->setWindow(&window);
+    open(1);
+    EXPECT_TRUE(e().Enabled(SVEntry::enPhaseQtys));
+    clsPhaseQtys rows;
+    rows.Add({.PhaseRef = QStringLiteral("P1"), .Qty = 3});
+    rows.Add({.PhaseRef = QStringLiteral("P2"), .Qty = 4});
+    e().setBuffer_PhaseQtys(std::move(rows));
+
+    DetailingWindows* before = DetailingWindows::install(&EntryWindows::instance());
+    EntryWindows::instance().setShown(DetailingWindows::Selvac, entry.get());
+    // P2 deleted: the buffered mark loses its row and shows the new total.
+    clsPhases phases;
+    phases.Add({.ID = Project().Phases().Item(1).ID(), .Ref = QStringLiteral("P1")});
+    Project().setPhases(std::move(phases));
+    EXPECT_EQ(e().Buffer_PhaseQtys().Count(), 1);
+    EXPECT_EQ(e().Buffer_Qty(), 3);
+    EXPECT_TRUE(e().Buffer_Dirty());
+
+    Project().setIsPhased(false);
+    EXPECT_FALSE(e().Enabled(SVEntry::enPhaseQtys));
+
+    // A hidden window is asked nothing.
+    EntryWindows::instance().setShown(DetailingWindows::Selvac, nullptr);
+    Project().setIsPhased(true);
+    EXPECT_FALSE(e().Enabled(SVEntry::enPhaseQtys));
+    DetailingWindows::install(before);
 }
