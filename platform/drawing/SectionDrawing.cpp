@@ -24,6 +24,19 @@ struct Proportions {
 
 Proportions proportionsOf(const SectionDrawing& d) {
     Proportions p;
+    if (d.Kind == SectionDrawing::TorvaneBar) {
+        p.lip = 20;
+        if (d.sections && d.sections->TorvaneSections().Exists(d.SecRef))
+            p.web = std::max(1, d.sections->TorvaneSections().Record(d.SecRef).Depth());
+        return p;
+    }
+    if (d.Kind == SectionDrawing::EavesBeam) {
+        // "E265/200": 265 mm deep.
+        p.lip = 20;
+        const qint32 depth = d.SecRef.mid(1, d.SecRef.indexOf(QLatin1Char('/')) - 1).toInt();
+        if (depth > 0) p.web = depth;
+        return p;
+    }
     if (d.sections && d.sections->SelvacSections().Exists(d.SecRef)) {
         const SelvacSectionRecord& r = d.sections->SelvacSections().Item(d.SecRef);
         if (r.WebDepth() > 0) p.web = r.WebDepth();
@@ -42,6 +55,24 @@ Symbol symbolOf(const SectionDrawing& d, const SectionDrawingHole& h) {
     if (shape.contains(QLatin1String("counterform out"))) return Symbol::CounterformOut;
     if (shape.contains(QLatin1String("slot")) || shape.contains(QLatin1String("oblong"))) return Symbol::Slot;
     return Symbol::Round;
+}
+
+// The punched holes of a Torvane or eaves-beam hole group; none when the
+// catalogue lacks its type (a plain round hole stands in).
+const PunchedHoleList* punchedHolesOf(const SectionDrawing& d, const SectionDrawingHole& h) {
+    if (!d.holeTypes) return nullptr;
+    if (d.Kind == SectionDrawing::TorvaneBar) {
+        const TorvaneHoleTypeList& list = d.holeTypes->TorvaneHoleTypes();
+        return list.Exists(h.HoleType) ? &list.Item(h.HoleType).Holes() : nullptr;
+    }
+    const EavesBeamHoleTypeList& list = d.holeTypes->EavesBeamHoleTypes();
+    return list.Exists(h.HoleType) ? &list.Item(h.HoleType).Holes() : nullptr;
+}
+
+// Slots by their punch codes ("S5" a 54 x 14 slot, "V2" upright); round otherwise.
+Symbol symbolOfPunch(const QString& shape) {
+    return shape.startsWith(QLatin1Char('S')) || shape.startsWith(QLatin1Char('V')) ? Symbol::Slot
+                                                                                    : Symbol::Round;
 }
 
 QString number(qint64 mm) {
@@ -136,6 +167,9 @@ void SectionDrawing::draw(DrawingCanvas& canvas) const {
     if (Compound) title += QStringLiteral("  compound");
     if (ExtendedRange) title += QStringLiteral("  extended range");
     if (FireSlots) title += QStringLiteral("  fire slots");
+    if (Kind == EavesBeam)
+        title +=
+            QStringLiteral("  flange %1%2").arg(FlangeAngle > 0 ? "+" : "").arg(FlangeAngle) + QChar(0xB0);
     canvas.text({x0, titleY}, title, th, DrawingCanvas::AlignLeft, kInk);
 
     // Datum points in use and the segment lengths between them.
@@ -275,6 +309,27 @@ void SectionDrawing::draw(DrawingCanvas& canvas) const {
         }
     };
     for (const SectionDrawingHole& h : Holes) {
+        if (Kind != SelvacBar) {
+            // Each punched hole on its line: top or bottom flange, upper or lower web, the web's middle.
+            const PunchedHoleList* punched = punchedHolesOf(*this, h);
+            if (!punched) {
+                drawSymbol(Symbol::Round, xAt(holeOffset(h)), barTop + band / 2);
+                continue;
+            }
+            for (const PunchedHole& hole : *punched) {
+                if (!hole.Punches()) continue;
+                const QString y = hole.YCode();
+                const double at = y == QLatin1String("HT")   ? barTop + lipBand / 2
+                                  : y == QLatin1String("HB") ? barBottom - lipBand / 2
+                                  : y == QLatin1String("WT") ? barTop + band / 4
+                                  : y == QLatin1String("WB") ? barBottom - band / 4
+                                  : y == QLatin1String("FL") ? barTop + lipBand / 2
+                                                             : barTop + band / 2;
+                const double mm = std::clamp(holeOffset(h) + hole.XOffset(), 0.0, double(total));
+                drawSymbol(symbolOfPunch(hole.Shape()), xAt(mm), at);
+            }
+            continue;
+        }
         const double x = xAt(holeOffset(h));
         const Symbol symbol = symbolOf(*this, h);
         QList<double> ys;

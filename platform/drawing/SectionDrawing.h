@@ -12,9 +12,11 @@
 // (round, counterformed in or out, slot, compounding bolt); fire slots; the
 // overall length below.
 //
-// A family sets Kind and the inputs it has; the rest keep their defaults. So
-// far the Selvac bar (Kind 3) is drawn; Torvane bars and eaves beams join by
-// Kind with their own end details.
+// A family sets Kind and the inputs it has; the rest keep their defaults.
+// Selvac bars (Kind 3) place their holes by position, DimA and DimB; Torvane
+// bars (Kind 2) and eaves beams (Kind 1) by their hole type's punched holes,
+// each on its line (top or bottom flange, the web) at its offset. An eaves
+// beam is one span between its two ends, drawn at its flange angle.
 #include <array>
 #include <QList>
 #include <QRect>
@@ -33,7 +35,7 @@ struct SectionDrawingHole {
     qint32 Datum = 1;       // 1 left end, 2-5 datum points 1-4, 6 right end; 0 inside a formed end, 7 none
     qint32 LeftOrRight = 1; // 0 towards the left, otherwise to the right
     qint32 Dimension = 0;   // mm from the datum
-    qint32 HoleType = 0;    // hole group 0-9
+    qint32 HoleType = 0;    // Selvac: hole group 0-9; Torvane: type number; eaves beam: type index
     qint32 DimA = 0;        // mm across: first hole from the top edge (0: the middle)
     qint32 DimB = 0;        // mm across: a second hole this far beyond the first (0: none)
     QString Code;           // the hole-type catalogue's code: shape and size
@@ -51,8 +53,9 @@ public:
     bool Compound = false;
     bool ExtendedRange = false;
     bool FireSlots = false;
-    int SpanType = 0; // 0 single, 1 double, 2 triple
-    int Overhang = 0; // 0 none, 1 left, 2 right, 3 both
+    int SpanType = 0;    // 0 single, 1 double, 2 triple
+    int Overhang = 0;    // 0 none, 1 left, 2 right, 3 both
+    int FlangeAngle = 0; // eaves beams, degrees
     // Left overhang, spans 1-2, 2-3, 3-4, right overhang, mm.
     std::array<qint32, 5> SegmentLength{};
     QList<SectionDrawingHole> Holes;
