@@ -6,11 +6,13 @@
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPrices.h"
 #include "detailing/project/clsProject.h"
+#include "framework/Clock.h"
 #include "framework/clsCommon.h"
 #include "framework/clsErrorLog.h"
 #include "framework/clsHaldor.h"
 #include "framework/ReportRegistry.h"
 #include "platform/print/PrintControl.h"
+#include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
 
 #include <cmath>
@@ -290,7 +292,17 @@ double clsReports::PixelsPerSmuY() const {
     return 1.0 / SmusPerPixelY();
 }
 
-// ---------------------------------------------------------------- page numbers
+// ---------------------------------------------------------------- document
+
+void clsReports::beginDocument(PrintControl& control, const QString& headerTitle, const QString& frameTitle) {
+    control.StartDoc();
+    control.setHdrFontName(QStringLiteral("Arial"));
+    control.setHdrFontSize(8);
+    control.setHeader(u'|' + headerTitle + u'|' +
+                      vb::formatDate(Clock::now(), QStringLiteral("dd mmmm yyyy  hh:mm")));
+    control.Text(QStringLiteral("\r"));
+    StartReportPage(control, frameTitle);
+}
 
 void clsReports::pageNumbers(PrintControl& control) {
     for (int p = 1; p <= control.PageCount(); ++p) {

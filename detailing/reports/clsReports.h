@@ -155,6 +155,9 @@ private:
     void centreTable(PrintControl& control);
     void headerTable(PrintControl& control, const QString& format, const QString& captions,
                      const QString& body, const QString& then);
+    // A new document: its running header (the title and the date and time),
+    // a line, then the frame of the first page.
+    void beginDocument(PrintControl& control, const QString& headerTitle, const QString& frameTitle);
     void pageNumbers(PrintControl& control);
     void trace(const QString& line);
     void flushTrace();

@@ -3,7 +3,6 @@
 #include "detailing/project/clsPrices.h"
 #include "detailing/reports/clsReports.h"
 #include "detailing/reports/ReportLines.h"
-#include "framework/Clock.h"
 #include "framework/clsCommon.h"
 #include "platform/print/PrintControl.h"
 #include "platform/prompts/Prompts.h"
@@ -77,13 +76,8 @@ void clsReports::repCosting(PrintControl& control) {
     const int n = int(rows.size());
 
     // 5. Document and page frame.
-    control.StartDoc();
-    control.setHdrFontName(QStringLiteral("Arial"));
-    control.setHdrFontSize(8);
-    control.setHeader(QStringLiteral("|Detailing Costing Report|") +
-                      vb::formatDate(Clock::now(), QStringLiteral("dd mmmm yyyy  hh:mm")));
-    control.Text(QStringLiteral("\r"));
-    StartReportPage(control, QStringLiteral("Detailing Costing Report"));
+    beginDocument(control, QStringLiteral("Detailing Costing Report"),
+                  QStringLiteral("Detailing Costing Report"));
 
     // 6. Price-list box.
     control.StartTable();

@@ -5,7 +5,6 @@
 #include "detailing/model/SelvacBarDrawing.h"
 #include "detailing/reports/clsReports.h"
 #include "detailing/reports/ReportLines.h"
-#include "framework/Clock.h"
 #include "framework/clsCommon.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
@@ -67,13 +66,7 @@ void clsReports::repDetailing_SV(PrintControl& control) {
     const ReportMode mode = ReportMode::current();
     const int marks = Detailing().AllDetailedMarks() ? projectBars().Count() : 1;
 
-    control.StartDoc();
-    control.setHdrFontName(QStringLiteral("Arial"));
-    control.setHdrFontSize(8);
-    control.setHeader(QStringLiteral("|Selvac Report|") +
-                      vb::formatDate(Clock::now(), QStringLiteral("dd mmmm yyyy  hh:mm")));
-    control.Text(QStringLiteral("\r"));
-    StartReportPage(control, QStringLiteral("Selvac Report"));
+    beginDocument(control, QStringLiteral("Selvac Report"), QStringLiteral("Selvac Report"));
 
     auto centred = [&](const QString& format, const QString& body, const std::function<void()>& cells) {
         control.StartTable();

@@ -6,7 +6,6 @@
 #include "detailing/project/clsProject.h"
 #include "detailing/reports/clsReports.h"
 #include "detailing/reports/ReportLines.h"
-#include "framework/Clock.h"
 #include "platform/print/PrintControl.h"
 #include "platform/vb/VbDate.h"
 
@@ -99,13 +98,7 @@ void clsReports::repSummary(PrintControl& control) {
     const int n = int(rows.size());
 
     // 3. Document and page frame.
-    control.StartDoc();
-    control.setHdrFontName(QStringLiteral("Arial"));
-    control.setHdrFontSize(8);
-    control.setHeader(QStringLiteral("|Detailing Summary Report|") +
-                      vb::formatDate(Clock::now(), QStringLiteral("dd mmmm yyyy  hh:mm")));
-    control.Text(QStringLiteral("\r"));
-    StartReportPage(control, QStringLiteral("Summary Report"));
+    beginDocument(control, QStringLiteral("Detailing Summary Report"), QStringLiteral("Summary Report"));
     control.Text(QStringLiteral("\r"));
     repSummaryHeader(control);
 
