@@ -3,7 +3,9 @@
 #include "detailing/model/clsSelvacs.h"
 #include "detailing/model/clsSVSection.h"
 #include "detailing/model/SelvacProject.h"
+#include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsProject.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/Sections.h"
 #include "platform/vb/VbDate.h"
@@ -15,10 +17,18 @@ bool sameText(const QString& shown, const QString& value) {
 } // namespace
 
 SVEntry::SVEntry(clsDetailing& options, QObject* parent)
-    : EntryCore(parent), m_options(options), m_buffer(std::make_unique<clsSVSection>()),
+    : EntryCore(parent), m_options(options), m_buffer(NewMark()),
       m_absoluteDimensionEntry(options.Selvac_AbsoluteDimensionEntry()) {}
 
 SVEntry::~SVEntry() = default;
+
+std::unique_ptr<clsSVSection> SVEntry::NewMark() {
+    auto mark = std::make_unique<clsSVSection>();
+    if (HasProject())
+        for (const clsPhase& phase : Project().Phases())
+            mark->PhaseQtys().Add(phase.Ref());
+    return mark;
+}
 
 qint32 SVEntry::ChosenTab() const {
     return m_options.Selvac_ChosenTab();

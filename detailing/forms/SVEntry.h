@@ -87,6 +87,9 @@ public:
 
     // ---- the buffer
 
+    // A new, empty mark: the catalogue's first section of its default range
+    // and a zero quantity row for each phase of the open project.
+    static std::unique_ptr<clsSVSection> NewMark();
     // The project's Selvac bars.
     clsSelvacs& Buffer_Selvacs() const;
     // The buffered bar. Its ID names the project's bar it was cloned from.

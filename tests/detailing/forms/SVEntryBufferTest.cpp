@@ -12,6 +12,17 @@ using namespace sventry;
 
 class SVEntryBuffer : public World {};
 
+TEST_F(SVEntryBuffer, ANewMarkHasARowForEachPhase) {
+    EXPECT_EQ(entry->Buffer_PhaseQtys().Count(), 0);
+    EXPECT_EQ(entry->Buffer_SecRef(), QStringLiteral("S100")) << "the default range's first section";
+    newProject(true);
+    SVEntry& e = makeEntry(false);
+    ASSERT_EQ(e.Buffer_PhaseQtys().Count(), 2);
+    EXPECT_EQ(e.Buffer_PhaseQtys().Item(2).PhaseRef(), QStringLiteral("P2"));
+    EXPECT_EQ(e.Buffer_PhaseQtys().Qty(), 0);
+    EXPECT_TRUE(e.Buffer_SVSection().ID().isEmpty()) << "not a bar of the project yet";
+}
+
 TEST_F(SVEntryBuffer, AFieldWrittenWithItsValueSignalsNothing) {
     SVEntry& e = *entry;
     e.setBuffer_Mark(QStringLiteral("B12"));
