@@ -1,7 +1,10 @@
 // Report rows: a mark's rows per selected phase, priced from the program-wide
 // price list, gathered family by family and put in report order.
+#include "detailing/model/clsEavesBeams.h"
 #include "detailing/model/clsSelvacs.h"
+#include "detailing/model/clsTorvanes.h"
 #include "detailing/model/SelvacProject.h"
+#include "detailing/model/TorvaneProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhaseQtys.h"
@@ -37,6 +40,40 @@ sReportItem rowOf(const clsReports::ReportMark& m, const QString& phaseRef) {
     row.Length2 = m.Length2;
     row.UnitWeight = m.UnitWeight;
     return row;
+}
+
+// A mark of a family without assemblies or a second length.
+template <class Mark> clsReports::ReportMark barMark(const Mark& m, const char* family) {
+    clsReports::ReportMark r;
+    r.PhaseQtys = &m.PhaseQtys();
+    r.FamilyCode = QString::fromLatin1(family);
+    r.SecRef = m.SecRef();
+    r.Mark = m.mark();
+    r.Length = m.Length_mm();
+    r.UnitWeight = m.Weight();
+    r.Qty = m.Qty();
+    r.RevCode = m.RevCode();
+    r.Revised = m.revised();
+    r.ExtCode = m.ExtCode();
+    r.Extracted = m.extracted();
+    return r;
+}
+
+// The project's eaves beams and Torvane bars, as the reports read them.
+void eavesBeamMarks(const clsReports::MarkVisitor& visit) {
+    if (const clsEavesBeams* beams = TorvaneProject::eavesBeamsOf(&Project()))
+        for (const clsEBSection& beam : *beams) {
+            clsReports::ReportMark m = barMark(beam, "EB");
+            visit(m);
+        }
+}
+
+void torvaneMarks(const clsReports::MarkVisitor& visit) {
+    if (const clsTorvanes* bars = TorvaneProject::torvanesOf(&Project()))
+        for (const clsTVSection& bar : *bars) {
+            clsReports::ReportMark m = barMark(bar, "TV");
+            visit(m);
+        }
 }
 
 // The project's Selvac bars, as the reports read them.
@@ -106,6 +143,9 @@ std::vector<sReportItem> clsReports::gatherRows() {
     for (const char* code : {"AC", "EB", "TV", "SV"}) {
         const auto it = familyMarks().find(QString::fromLatin1(code));
         FamilyMarks marks = it != familyMarks().end() ? it->second : FamilyMarks();
+        // The bar families the program has from the start; accessories join when they come.
+        if (!marks && QLatin1String(code) == QLatin1String("EB")) marks = eavesBeamMarks;
+        if (!marks && QLatin1String(code) == QLatin1String("TV")) marks = torvaneMarks;
         if (!marks && QLatin1String(code) == QLatin1String("SV")) marks = selvacMarks;
         if (!marks) continue;
         marks([&](ReportMark& m) { sReportItem_Add(rows, m); });

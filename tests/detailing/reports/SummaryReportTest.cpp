@@ -1,3 +1,6 @@
+#include "detailing/model/clsEavesBeams.h"
+#include "detailing/model/clsTorvanes.h"
+#include "detailing/model/TorvaneProject.h"
 #include "ReportFixture.h"
 
 using namespace reporttest;
@@ -231,4 +234,34 @@ TEST_F(SummaryReportTest, PhasedInHouseLinesKeepEveryCellUnderItsCaption) {
     };
     EXPECT_NEAR(rightEdge("3", 0), rightEdge("(bar/asb)", 1), 1.0);
     EXPECT_EQ(lineOf(control, "P2").mid(0, 4), (QStringList{"L145/65/16", "A1", "P2", "5"}));
+}
+
+TEST_F(SummaryReportTest, EavesBeamsTorvaneBarsAndSelvacBarsInThatOrder) {
+    TorvaneProject::RegisterFamilies();
+    newProject();
+    addBar("S1", "L145/65/16", 2);
+    clsTorvanes& torvanes = TorvaneProject::torvanes(Project());
+    clsTorvanes::NewBar t;
+    t.mark = QStringLiteral("T1");
+    t.Qty = qint16(3);
+    t.Datum_1t2 = 6000;
+    clsTVSection& bar = torvanes.Add(std::move(t));
+    clsEavesBeams::NewBeam e;
+    e.Mark = QStringLiteral("E1");
+    e.Qty = qint16(4);
+    e.Span = 6010;
+    clsEBSection& beam = TorvaneProject::eavesBeams(Project()).Add(std::move(e));
+    PrintControl control;
+    clsReports().repSummary(control);
+    const QStringList texts = textsOf(control);
+    const qsizetype eb = texts.indexOf("Eaves Beam Totals"), tv = texts.indexOf("Torvane Totals"),
+                    sv = texts.indexOf("Selvac Totals");
+    ASSERT_GE(eb, 0);
+    EXPECT_LT(eb, tv);
+    EXPECT_LT(tv, sv);
+    EXPECT_EQ(lineOf(control, "E1"), (QStringList{beam.SecRef(), "E1", "4", "6.000", "24.000",
+                                                  QString::number(4 * beam.Weight(), 'f', 2)}));
+    EXPECT_EQ(lineOf(control, "T1").mid(0, 4),
+              (QStringList{bar.SecRef(), "T1", "3", QString::number(bar.Length_mm() / 1000.0, 'f', 3)}));
+    EXPECT_EQ(lineOf(control, "Grand Totals").value(1), "9");
 }
