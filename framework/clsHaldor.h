@@ -193,6 +193,8 @@ public:
     // "WindowPositions.INI", help line and option, centred by default.
     void SetUpForm(RQForm* rqfrm, const FormPlace& place) const;
     void ShowAboutBox(QWidget* Parent) const;
+    // The notice the About box carries.
+    static QString LegalNotice();
     void ShowDisclaimer();
     bool ShowClient();
     bool ShowJobDetails();

@@ -1,5 +1,6 @@
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
+#include "framework/frmAbout.h"
 #include "framework/frmClient.h"
 #include "framework/frmDisclaimer.h"
 #include "framework/frmJobDetails.h"
@@ -16,9 +17,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
-#include <QGridLayout>
 #include <QIcon>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -154,29 +153,15 @@ void clsHaldor::SetUpForm(RQForm* rqfrm, const FormPlace& place) const {
 }
 
 void clsHaldor::ShowAboutBox(QWidget* Parent) const {
-    // The program's legal notice is its "LegalCopyright" application property.
-    QString legal = QCoreApplication::instance()->property("LegalCopyright").toString();
-    if (legal.isEmpty()) legal = QStringLiteral("Copyright \u00A9 Orlesk. All rights reserved.");
-    QDialog box(Parent);
-    box.setObjectName(QStringLiteral("frmAbout"));
-    box.setWindowTitle(QStringLiteral("About ") + ApplicationTitle());
-    box.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                       Qt::WindowCloseButtonHint);
-    auto* layout = new QGridLayout(&box);
-    auto* icon = new QLabel(&box);
-    const QIcon windowIcon = Parent ? Parent->windowIcon() : QApplication::windowIcon();
-    icon->setPixmap(windowIcon.pixmap(32, 32));
-    auto* text = new QLabel(ApplicationTitle() + QStringLiteral(" ") + Common().AppVersion(), &box);
-    auto* notice = new QLabel(legal, &box);
-    notice->setWordWrap(true);
-    auto* ok = new QPushButton(QStringLiteral("OK"), &box);
-    ok->setDefault(true);
-    QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
-    layout->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
-    layout->addWidget(text, 0, 1);
-    layout->addWidget(notice, 1, 1);
-    layout->addWidget(ok, 2, 1, Qt::AlignRight);
+    frmAbout box(ApplicationTitle(), Common().AppVersion(), LegalNotice(),
+                 Parent ? Parent->windowIcon() : qApp->windowIcon(), Parent);
     box.exec();
+}
+
+QString clsHaldor::LegalNotice() {
+    // The program's legal notice is its "LegalCopyright" application property.
+    const QString legal = qApp->property("LegalCopyright").toString();
+    return legal.isEmpty() ? QStringLiteral("Copyright \u00A9 Orlesk. All rights reserved.") : legal;
 }
 
 void clsHaldor::ShowDisclaimer() {

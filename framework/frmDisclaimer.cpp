@@ -15,6 +15,7 @@
 namespace {
 constexpr int kDesignWidth = 7410;
 constexpr int kDesignHeight = 3585;
+constexpr int kTextLeft = 240;
 } // namespace
 
 frmDisclaimer::frmDisclaimer(QWidget* parent)
@@ -73,7 +74,8 @@ void frmDisclaimer::Form_Load() {
         label->setAutoSize(true);
         label->setWordWrapOn(true);
         const double top = i == 0 ? 90 : bottom + 120;
-        rqunits::place(label, 60, top, 7380, 195);
+        // A margin on either side, so that no text runs to the window's edge.
+        rqunits::place(label, kTextLeft, top, kDesignWidth - 2 * kTextLeft, 195);
         label->setCaption(m_texts[i]);
         if (!m_texts[i].trimmed().isEmpty())
             bottom = std::round(top + label->height() * rqunits::twipsPerPixel());

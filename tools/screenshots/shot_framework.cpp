@@ -1,6 +1,8 @@
 // The framework's own windows: client and job details, disclaimer, title
 // picture and the main-window background.
+#include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
+#include "framework/frmAbout.h"
 #include "framework/frmClient.h"
 #include "framework/frmDisclaimer.h"
 #include "framework/frmJobDetails.h"
@@ -8,8 +10,10 @@
 #include "framework/RQMdiBackground.h"
 #include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQTextBox.h"
+#include "platform/prompts/PrintSetupDialog.h"
 #include "tools/screenshots/ScreenshotRegistry.h"
 
+#include <QIcon>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QStatusBar>
@@ -85,4 +89,20 @@ static const ScreenshotRegistry::Entry background(QStringLiteral("RQMdiBackgroun
     painter->setForeImagePosition(4);
     painter->setAutoRefresh(true);
     return main;
+});
+
+static const ScreenshotRegistry::Entry about(QStringLiteral("frmAbout"), QSize(), [] {
+    clsHaldor& haldor = company();
+    clsCommon::setProgramVersion(1, 0, 181);
+    return new frmAbout(haldor.ApplicationTitle(), Common().AppVersion(), clsHaldor::LegalNotice(),
+                        QIcon(QPixmap::fromImage(RQMdiBackground::ProgramIcon())));
+});
+
+static const ScreenshotRegistry::Entry printSetup(QStringLiteral("dlgPrintSetup"), QSize(), [] {
+    // What the Print Setup command offers on a machine whose print service has no printer.
+    PrintRequest request;
+    request.setupOnly = true;
+    request.printers = PrintSetupDialog::offeredPrinters({}, PrintSetupDialog::systemPrinters());
+    request.printerName = request.printers.first();
+    return new PrintSetupDialog(request);
 });

@@ -5,6 +5,7 @@
 #include "detailing/grid/clsRQGrid.h"
 #include "DialogFixture.h"
 #include "framework/clsHaldor.h"
+#include "LayoutChecks.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/Sections.h"
 #include "platform/controls/RQ2CheckBox.h"
@@ -530,4 +531,12 @@ TEST_F(ProjProp, ReturnOnTheFocusedOkButtonAcceptsTheDialog) {
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
     EXPECT_EQ(Project().ProjectName(), "Depot");
+}
+
+TEST_F(ProjProp, LabelsKeepClearOfTheirControls) {
+    for (bool newProject : {false, true}) {
+        open(newProject);
+        tickPhases();
+        EXPECT_EQ(testsupport::labelsTouchingOrClipped(dlg.get()), QStringList()) << newProject;
+    }
 }

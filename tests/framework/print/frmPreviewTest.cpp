@@ -3,6 +3,7 @@
 #include "framework/clsHaldor.h"
 #include "framework/clsRQCommonDialog.h"
 #include "framework/ReportRegistry.h"
+#include "LayoutChecks.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQForm.h"
 #include "platform/controls/RQHelpLine.h"
@@ -439,4 +440,9 @@ TEST_F(PreviewTest, WindowPositionsAndHelpLineComeFromTheCompanyObject) {
     haldor.setHelpLine(nullptr);
     haldor.setPathToWindowPositionsINI({});
     haldor.setPathToApplicationINI({});
+}
+
+TEST_F(PreviewTest, ToolbarLabelsKeepClearOfTheirLists) {
+    auto preview = open("repFourPages");
+    EXPECT_EQ(testsupport::labelsTouchingOrClipped(preview.get()), QStringList());
 }

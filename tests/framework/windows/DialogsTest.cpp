@@ -1,7 +1,10 @@
+#include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
+#include "framework/frmAbout.h"
 #include "framework/frmClient.h"
 #include "framework/frmDisclaimer.h"
 #include "framework/frmJobDetails.h"
+#include "LayoutChecks.h"
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQ2Label.h"
 #include "platform/controls/RQColors.h"
@@ -352,6 +355,44 @@ TEST_F(Dialogs, ReturnPressesTheFocusedButtonAndOnlyThat) {
         EXPECT_FALSE(d.isVisible());
         EXPECT_EQ(Haldor().ClientName(), "");
     }
+}
+
+TEST_F(Dialogs, LabelsKeepClearOfTheirFieldsAtTheShippedFonts) {
+    frmClient client;
+    open(client);
+    EXPECT_EQ(testsupport::labelsTouchingOrClipped(&client), QStringList());
+    frmJobDetails job;
+    open(job);
+    EXPECT_EQ(testsupport::labelsTouchingOrClipped(&job), QStringList());
+    // Small fixed dialogs have no minimise or maximise button.
+    for (QDialog* d : {static_cast<QDialog*>(&client), static_cast<QDialog*>(&job)})
+        EXPECT_FALSE(d->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint))
+            << d->objectName().toStdString();
+}
+
+TEST_F(Dialogs, TheAboutBoxShowsTitleVersionAndLegalNoticeWhole) {
+    QString title, heading, notice;
+    QStringList problems;
+    bool fits = false;
+    whenModal([&](QWidget* w) {
+        auto* box = qobject_cast<frmAbout*>(w);
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        heading = box->lblTitle->text();
+        notice = box->lblNotice->text();
+        problems = testsupport::labelsTouchingOrClipped(box);
+        fits = box->size().width() >= box->sizeHint().width() &&
+               box->size().height() >= box->sizeHint().height() &&
+               box->lblNotice->height() >= box->lblNotice->heightForWidth(box->lblNotice->width());
+        QTest::keyClick(box->cmdOK, Qt::Key_Return);
+    });
+    Haldor().ShowAboutBox(&main);
+    EXPECT_EQ(title, "About Detailing Software");
+    EXPECT_EQ(heading, "Detailing Software " + Common().AppVersion());
+    EXPECT_EQ(notice, clsHaldor::LegalNotice());
+    EXPECT_TRUE(notice.startsWith(QString::fromUtf8("Copyright ©")));
+    EXPECT_EQ(problems, QStringList());
+    EXPECT_TRUE(fits);
 }
 
 TEST_F(Dialogs, ResetFieldsClearsEntryControls) {

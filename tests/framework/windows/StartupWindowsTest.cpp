@@ -34,8 +34,9 @@ TEST(frmDisclaimer, SizesItselfToTheFilledParagraphs) {
     EXPECT_EQ(d.windowTitle(), "");
     EXPECT_EQ(d.lblArray[0]->Caption(), "First paragraph.");
     EXPECT_EQ(topOf(d.lblArray[0]), 90);
-    EXPECT_EQ(rqunits::leftTwips(d.lblArray[1]), 60);
-    EXPECT_EQ(rqunits::widthTwips(d.lblArray[1]), 7380);
+    // The text keeps a margin from both edges of the window.
+    EXPECT_EQ(rqunits::leftTwips(d.lblArray[1]), 240);
+    EXPECT_EQ(rqunits::widthTwips(d.lblArray[1]), 7410 - 2 * 240);
     EXPECT_EQ(topOf(d.lblArray[1]), bottomOf(d.lblArray[0]) + 120);
     EXPECT_GT(d.lblArray[1]->height(), 2 * d.lblArray[0]->height()); // wrapped, pushing the rest down
     EXPECT_EQ(topOf(d.lblArray[2]), bottomOf(d.lblArray[1]) + 120);
