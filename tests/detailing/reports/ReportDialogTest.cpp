@@ -2,6 +2,7 @@
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQ2OptionButton.h"
 #include "platform/controls/RQTextBox.h"
+#include "platform/controls/RQUnits.h"
 #include "ReportFixture.h"
 
 #include <QItemSelectionModel>
@@ -210,4 +211,20 @@ TEST_F(ReportDialogTest, ShowReportDetailsRunsTheDialogModally) {
     EXPECT_EQ(Detailing().ChosenReport(), "repSummary");
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
     EXPECT_FALSE(frmReport::ShowDialog());
+}
+
+TEST_F(ReportDialogTest, ReopensWhereItWasLeftAtItsOwnSize) {
+    frmReport& first = open();
+    const QSize own = first.size();
+    first.move(first.pos() + QPoint(40, 30));
+    const QPoint leftAt = first.pos();
+    first.resize(own + QSize(80, 60));
+    // The phases grid takes the larger room; the buttons keep to the bottom edge.
+    EXPECT_EQ(first.grdPhases->width(), first.width() - first.grdPhases->x() - rqunits::toPixels(60));
+    EXPECT_EQ(first.cmdCancel->geometry().bottom() + 1, first.height() - rqunits::toPixels(45));
+    EXPECT_LT(first.grdPhases->geometry().bottom(), first.cmdSelect->y());
+    first.cmdCancel->click();
+    frmReport& again = open();
+    EXPECT_EQ(again.pos(), leftAt);
+    EXPECT_EQ(again.size(), own); // the size is not kept
 }
