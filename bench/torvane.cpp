@@ -1,7 +1,7 @@
 // Torvane bars and eaves beams: importing records whose details no hole type
 // explains (every candidate pattern fails late, and the top/bottom retry runs
 // the whole search again for each of the 150 details), and saving and opening
-// a project of 1,000 bars with 20 holes and 3 phases each.
+// a project file of 1,000 bars with 20 holes and 3 phases each.
 #include "detailing/model/clsEavesBeams.h"
 #include "detailing/model/clsTorvanes.h"
 #include "detailing/project/basGlobals.h"
@@ -16,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -131,12 +133,14 @@ void buildProject() {
 void BM_TorvaneProjectSaveAndOpen(benchmark::State& state) {
     loadCatalogues();
     buildProject();
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/bench.HQN";
     for (auto _ : state) {
         clsSaveFile store;
         Project().SaveFile(store);
-        const QByteArray text = store.FileText();
+        store.WriteData(path);
         clsSaveFile read;
-        read.setFileText(text);
+        read.ReadData(path);
         SetProject(std::make_unique<clsProject>());
         Project().setFamily(clsProject::fTorvanes, std::make_unique<clsTorvanes>());
         Project().OpenFile(read);
@@ -145,6 +149,7 @@ void BM_TorvaneProjectSaveAndOpen(benchmark::State& state) {
         buildProject();
         state.ResumeTiming();
     }
+    state.counters["bytes"] = double(QFileInfo(path).size());
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 // Torvane bars and eaves beams in memory: IDs and lookups, lengths, end
 // allowances and weights, phase upkeep, copies, and the holes' datums.
+#include "framework/clsErrorLog.h"
 #include "framework/KeyedCollection.h"
 #include "platform/vb/VbError.h"
 #include "TorvaneTestProject.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
 
 using namespace torvanetest;
 
@@ -276,4 +278,19 @@ TEST_F(TorvaneModel, HolesNumberLookUpAndShift) {
     EXPECT_EQ(e.Position(6000), 5950);
     e.setLeftOrRight(2);
     EXPECT_EQ(e.DimShift(), 0);
+}
+
+TEST_F(TorvaneModel, ReadingWeightsWritesNothingToTheLog) {
+    // Reports read every bar's weight; the log stays as it was.
+    const QString path = clsErrorLog().PathToErrorLog();
+    QFile::remove(path);
+    for (int i = 0; i < 3; ++i) {
+        clsTVSection& bar = torvanes().Add();
+        bar.setDatum_1t2(3000);
+        bar.setQty(2);
+        eavesBeams().Add().setSpan(4000);
+    }
+    EXPECT_GT(Project().Weight(), 0.0);
+    EXPECT_GT(torvanes().Item(1).Weight(), 0.0);
+    EXPECT_FALSE(QFile::exists(path));
 }
