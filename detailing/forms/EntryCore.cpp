@@ -1,5 +1,7 @@
 #include "detailing/forms/EntryCore.h"
 
+#include "detailing/forms/EntryWindows.h"
+#include "detailing/project/clsPhaseQtys.h"
 #include "framework/clsCommon.h"
 #include "platform/prompts/Prompts.h"
 
@@ -10,7 +12,17 @@ EntryWindow& EntryWindow::none() {
 
 EntryCore::EntryCore(QObject* parent) : QObject(parent) {}
 
-EntryCore::~EntryCore() = default;
+EntryCore::~EntryCore() {
+    // A window's core that goes is no longer asked about its mark.
+    EntryWindows& windows = EntryWindows::instance();
+    for (int f = 0; f < DetailingWindows::FamilyCount; ++f)
+        if (windows.Shown(DetailingWindows::Family(f)) == this)
+            windows.setShown(DetailingWindows::Family(f), nullptr);
+}
+
+void EntryCore::setBufferedPhaseQtys(clsPhaseQtys rows) {
+    (void)rows;
+}
 
 void EntryCore::setBuffer_Dirty(bool value) {
     m_Buffer_Dirty = value;

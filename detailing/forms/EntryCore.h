@@ -99,6 +99,8 @@ public:
     // The working copy of the mark in hand, and its quantity rows; null when none.
     virtual PhaseFollower* BufferedMark() { return nullptr; }
     virtual clsPhaseQtys* BufferedPhaseQtys() { return nullptr; }
+    // The quantity-by-phase dialog accepted: the mark in hand takes these rows.
+    virtual void setBufferedPhaseQtys(clsPhaseQtys rows);
     // The phase list changed: the mark in hand shows its new total.
     virtual void FollowPhases() {}
     // The project became phased or unphased.

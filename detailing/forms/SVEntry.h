@@ -479,6 +479,7 @@ public:
 
     PhaseFollower* BufferedMark() override;
     clsPhaseQtys* BufferedPhaseQtys() override;
+    void setBufferedPhaseQtys(clsPhaseQtys rows) override;
     void FollowPhases() override;
     void SwitchPhased(bool isPhased) override;
 

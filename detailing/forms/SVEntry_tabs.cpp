@@ -219,6 +219,11 @@ clsPhaseQtys* SVEntry::BufferedPhaseQtys() {
     return &Buffer_PhaseQtys();
 }
 
+void SVEntry::setBufferedPhaseQtys(clsPhaseQtys rows) {
+    Buffer_PhaseQtys().Clear();
+    setBuffer_PhaseQtys(std::move(rows));
+}
+
 void SVEntry::FollowPhases() {
     const qint16 qty = qint16(Buffer_PhaseQtys().Qty());
     setBuffer_Qty(qty);

@@ -1,5 +1,6 @@
 // Accepting new and changed marks, and the New, Accept and Delete commands of
 // the Selvac entry core.
+#include "detailing/forms/EntryQtyOwner.h"
 #include "detailing/project/clsPhase.h"
 #include "SVEntrySession.h"
 
@@ -368,17 +369,28 @@ TEST_F(SVEntryAccept, PhaseQuantitiesSetTheTotalOnlyAfterAccept) {
     makeEntry(false);
     entry->setWindow(&window);
     open();
+    // The dialog as it works with its owner: a copy of the rows, edited, given
+    // back on Accept only.
+    EntryQtyOwner owner(e());
+    bool accept = false;
     window.qtyEntry = [&] {
-        clsPhaseQtys rows;
+        owner.setQtyEntry_Accept(false);
+        clsPhaseQtys rows = owner.QtyEntry_Buffer_PhaseQtys()->Clone();
         rows.Add({.PhaseRef = QStringLiteral("P1"), .Qty = 3});
         rows.Add({.PhaseRef = QStringLiteral("P2"), .Qty = 4});
-        e().setBuffer_PhaseQtys(std::move(rows));
-        return false;
+        if (accept) {
+            owner.QtyEntry_setBuffer_PhaseQtys(std::move(rows));
+            owner.setQtyEntry_Accept(true);
+        }
+        return owner.QtyEntry_Accept();
     };
     e().cmdArray_Click(5);
     EXPECT_EQ(e().Buffer_Qty(), 0);
-    window.qtyEntry = [] { return true; };
+    EXPECT_EQ(e().Buffer_PhaseQtys().Count(), 0);
+    EXPECT_FALSE(e().Buffer_Dirty());
+    accept = true;
     e().cmdArray_Click(5);
+    EXPECT_EQ(e().Buffer_PhaseQtys().Count(), 2);
     EXPECT_EQ(e().Buffer_Qty(), 7);
     EXPECT_TRUE(e().Buffer_Dirty());
 
@@ -386,6 +398,7 @@ TEST_F(SVEntryAccept, PhaseQuantitiesSetTheTotalOnlyAfterAccept) {
     QSignalSpy focus(&e(), &SVEntry::focusRequested);
     e().txtArray_GotFocus(6);
     ASSERT_EQ(focus.count(), 1);
+    EXPECT_EQ(focus.at(0).at(0).value<SVEntry::Control>(), SVEntry::cboAssembly);
 }
 
 TEST_F(SVEntryAccept, CrimpendsRebuildTheFormedEndHolesOnlyAfterOK) {

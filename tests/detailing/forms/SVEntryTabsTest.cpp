@@ -296,5 +296,11 @@ TEST_F(SVEntryTabs, TheProjectReachesTheMarkInHandWhileTheWindowShows) {
     EntryWindows::instance().setShown(DetailingWindows::Selvac, nullptr);
     Project().setIsPhased(true);
     EXPECT_FALSE(e().Enabled(SVEntry::enPhaseQtys));
+
+    // A core that goes is forgotten.
+    EntryWindows::instance().setShown(DetailingWindows::Selvac, entry.get());
+    entry.reset();
+    EXPECT_EQ(EntryWindows::instance().Shown(DetailingWindows::Selvac), nullptr);
+    EXPECT_EQ(EntryWindows::instance().BufferedMark(DetailingWindows::Selvac), nullptr);
     DetailingWindows::install(before);
 }
