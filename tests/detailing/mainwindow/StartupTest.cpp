@@ -234,10 +234,19 @@ TEST_F(StartupTest, ClosingTheMainWindowDuringTheTitleWaitEndsStartUp) {
     shipLogo();
     basDetailing::SetTitleWaitLimit(20000);
     ModalCloser closer;
-    QTimer::singleShot(150, [] {
-        if (mdiMain* w = mdiMain::instance()) w->close();
+    // Polled rather than timed once: on a loaded machine a single shot can fire
+    // before the title picture is up, and then nothing is closed during the wait.
+    QTimer closeMain;
+    QObject::connect(&closeMain, &QTimer::timeout, [&closeMain] {
+        mdiMain* w = mdiMain::instance();
+        const auto titles = w ? w->findChildren<QWidget*>("frmTitle") : QList<QWidget*>();
+        if (titles.isEmpty() || !titles.first()->isVisible()) return;
+        closeMain.stop();
+        w->close();
     });
+    closeMain.start(20);
     basDetailing::Main();
+    closeMain.stop();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(mdiMain::instance(), nullptr);
     EXPECT_FALSE(closer.closed().contains("frmDisclaimer"));
