@@ -2,17 +2,12 @@
 
 #include "detailing/model/clsEavesBeams.h"
 #include "detailing/model/TorvaneProject.h"
-#include "detailing/project/basGlobals.h"
-#include "detailing/project/clsProject.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "detailing/transfer/HoleRecognition.h"
-#include "detailing/transfer/SelvacTransferValues.h"
+#include "detailing/transfer/MarkTransfer.h"
 #include "detailing/transfer/TransferValues.h"
-#include "framework/Clock.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
-
-#include <stdexcept>
 
 using transfer::formatZeros;
 
@@ -40,22 +35,7 @@ void TransferFile_Export(clsEavesBeams& beams, clsTransfer& t) {
 }
 
 void TransferFile_Export(clsEBSection& beam, clsTransfer& t) {
-    // The quantity exported; the rows (phased) or the beam are stamped as
-    // extracted once the files are written, also for a quantity of 0.
-    qint32 quantity = 0;
-    if (Project().IsPhased()) {
-        const QString ref = t.PhaseRef();
-        quantity = beam.QtyByPhase(ref, false);
-        t.afterExport([&beam, ref] { beam.QtyByPhase(ref, true); });
-    } else {
-        quantity = beam.Qty();
-        t.afterExport([&beam] {
-            if (!(beam.extracted() > beam.revised())) {
-                beam.setExtCode(beam.RevCode());
-                beam.setExtracted(Clock::now());
-            }
-        });
-    }
+    const qint32 quantity = MarkTransfer::exportedQuantity(beam, t);
     if (quantity == 0) return;
     QString partReference = beam.SecRef();
     partReference.remove(QLatin1Char('/'));
@@ -79,44 +59,23 @@ void TransferFile_Export(const clsEBHoles& holes, clsTransfer& t, qint32 span, q
             continue;
         }
         const qint64 base = hole.Position(span) - leftAllowance;
-        for (const EavesBeamSubHole& punched : types.Item(hole.HoleDiam()).Holes()) {
-            if (!punched.Punches()) continue;
-            const qint64 x = base + punched.XOffset();
-            try {
-                t.Add_EBHole(punched.YCode(), qint32(std::clamp<qint64>(x, -99999, 999999)), punched.Shape());
-            } catch (const std::out_of_range&) {
-                t.addMisfit(QStringLiteral("Hole Details"), QStringLiteral("more than 150"));
-                return;
-            }
-        }
+        if (!MarkTransfer::addPunchedHoles(t, &clsTransfer::Add_EBHole, types.Item(hole.HoleDiam()).Holes(),
+                                           base))
+            return;
     }
 }
 
 bool TransferFile_Import(clsEavesBeams& beams, clsTransfer& t, QString& error) {
-    clsEBSection& beam = beams.Add();
-    const QString id = beam.ID();
-    bool kept = false;
-    try {
-        kept = TransferFile_Import(beam, t, error);
-    } catch (...) {
-        beams.Remove(id);
-        throw;
-    }
-    if (!kept) beams.Remove(id);
-    return kept;
+    return MarkTransfer::importNew(beams,
+                                   [&](clsEBSection& beam) { return TransferFile_Import(beam, t, error); });
 }
 
 bool TransferFile_Import(clsEBSection& beam, clsTransfer& t, QString& error) {
-    using namespace SelvacTransferValues;
     error.clear();
-    const QString mark = t.SW_ITEM_MARK().trimmed();
-    const QString line = QStringLiteral("- Mark: ") + mark;
-    if (TransferValues::hasControlCharacters(t.SW_ITEM_MARK())) {
-        error = QStringLiteral("- Record: ") + QString::number(t.RecordNumber()) +
-                QStringLiteral(" Mark Not Recognised (it holds control characters)\r");
-        return false;
-    }
-    beam.setMark(mark);
+    const std::optional<QString> mark = MarkTransfer::markOf(t, error);
+    if (!mark) return false;
+    const QString line = QStringLiteral("- Mark: ") + *mark;
+    beam.setMark(*mark);
     const QString part = t.SW_PART_REFERENCE();
     beam.setSecRef(part.left(4) + QLatin1Char('/') + part.mid(4, 3));
     if (!clsEavesBeams::Valid_SecRef(beam.SecRef())) {
@@ -124,29 +83,20 @@ bool TransferFile_Import(clsEBSection& beam, clsTransfer& t, QString& error) {
                 QStringLiteral(" Section Not Recognised\r");
         return false;
     }
-    const std::optional<qint16> quantity = quantityOf(t.SW_QUANTITY_NO());
-    if (!quantity) {
-        error = line + QStringLiteral(", Quantity: ") + t.SW_QUANTITY_NO().trimmed() +
-                QStringLiteral(" Quantity Not Recognised\r");
-        return false;
-    }
-    const std::optional<qint32> length = lengthOf(t.SW_FINISHED_LENGTH());
-    if (!length || *length > 2147483637) {
-        error = line + QStringLiteral(", Length: ") + t.SW_FINISHED_LENGTH().trimmed() +
-                QStringLiteral(" Length Not Recognised\r");
-        return false;
-    }
+    const std::optional<MarkTransfer::QuantityAndLength> numbers =
+        MarkTransfer::quantityAndLengthOf(t, line, error);
+    if (!numbers) return false;
     const std::optional<qint16> angle = TransferValues::angleOf(t.SW_ANGLE());
     if (!angle) {
         error = line + QStringLiteral(", Angle: ") + t.SW_ANGLE().trimmed() +
                 QStringLiteral(" Angle Not Recognised\r");
         return false;
     }
-    beam.setQty(*quantity);
-    beam.setSpan(*length + 10);
+    beam.setQty(numbers->quantity);
+    beam.setSpan(numbers->length + 10);
     beam.setFlangeAngle(*angle);
     QString holeErrors;
-    TransferFile_Import(beam.Holes(), t, holeErrors, mark, 5);
+    TransferFile_Import(beam.Holes(), t, holeErrors, *mark, 5);
     if (!holeErrors.isEmpty() && !error.contains(holeErrors)) error += holeErrors;
     return true;
 }

@@ -2,19 +2,13 @@
 
 #include "detailing/model/clsTorvanes.h"
 #include "detailing/model/TorvaneProject.h"
-#include "detailing/project/basGlobals.h"
-#include "detailing/project/clsProject.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "detailing/transfer/HoleRecognition.h"
-#include "detailing/transfer/SelvacTransferValues.h"
-#include "detailing/transfer/TransferValues.h"
-#include "framework/Clock.h"
+#include "detailing/transfer/MarkTransfer.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/LikePattern.h"
 #include "platform/catalogue/Sections.h"
-
-#include <stdexcept>
 
 using transfer::formatZeros;
 
@@ -35,26 +29,6 @@ void RegisterFamily() {
     };
 }
 
-namespace {
-// The quantity exported; the rows (phased) or the mark are stamped as
-// extracted once the files are written, also for a quantity of 0.
-template <class Mark> qint32 exportedQuantity(Mark& mark, clsTransfer& t) {
-    if (Project().IsPhased()) {
-        const QString ref = t.PhaseRef();
-        const qint32 quantity = mark.QtyByPhase(ref, false);
-        t.afterExport([&mark, ref] { mark.QtyByPhase(ref, true); });
-        return quantity;
-    }
-    t.afterExport([&mark] {
-        if (!(mark.extracted() > mark.revised())) {
-            mark.setExtCode(mark.RevCode());
-            mark.setExtracted(Clock::now());
-        }
-    });
-    return mark.Qty();
-}
-} // namespace
-
 void TransferFile_Export(clsTorvanes& bars, clsTransfer& t) {
     t.setSW_RECORD_TYPE(QStringLiteral("TV"));
     t.setSW_ANGLE(transfer::formatAngle(0));
@@ -63,7 +37,7 @@ void TransferFile_Export(clsTorvanes& bars, clsTransfer& t) {
 }
 
 void TransferFile_Export(clsTVSection& bar, clsTransfer& t) {
-    const qint32 quantity = exportedQuantity(bar, t);
+    const qint32 quantity = MarkTransfer::exportedQuantity(bar, t);
     if (quantity == 0) return;
     QString partReference = bar.SecRef();
     partReference.remove(QLatin1Char('/'));
@@ -89,45 +63,23 @@ void TransferFile_Export(const clsTVHoles& holes, clsTransfer& t, qint32 LOH, qi
         }
         const qint64 base = clsTVHoles::DatumPosition(hole.Datum(), LOH, span12, span23, span34, ROH) +
                             hole.DimShift() - leftAllowance;
-        for (const TorvaneSubHole& punched : types.Item(hole.HoleType()).Holes()) {
-            if (!punched.Punches()) continue;
-            const qint64 x = base + punched.XOffset();
-            try {
-                // A position that does not fit five digits is named by the field's misfit.
-                t.Add_TVHole(punched.YCode(), qint32(std::clamp<qint64>(x, -99999, 999999)), punched.Shape());
-            } catch (const std::out_of_range&) {
-                t.addMisfit(QStringLiteral("Hole Details"), QStringLiteral("more than 150"));
-                return;
-            }
-        }
+        if (!MarkTransfer::addPunchedHoles(t, &clsTransfer::Add_TVHole, types.Item(hole.HoleType()).Holes(),
+                                           base))
+            return;
     }
 }
 
 bool TransferFile_Import(clsTorvanes& bars, clsTransfer& t, QString& error) {
-    clsTVSection& bar = bars.Add();
-    const QString id = bar.ID();
-    bool kept = false;
-    try {
-        kept = TransferFile_Import(bar, t, error);
-    } catch (...) {
-        bars.Remove(id);
-        throw;
-    }
-    if (!kept) bars.Remove(id);
-    return kept;
+    return MarkTransfer::importNew(bars,
+                                   [&](clsTVSection& bar) { return TransferFile_Import(bar, t, error); });
 }
 
 bool TransferFile_Import(clsTVSection& bar, clsTransfer& t, QString& error) {
-    using namespace SelvacTransferValues;
     error.clear();
-    const QString mark = t.SW_ITEM_MARK().trimmed();
-    const QString line = QStringLiteral("- Mark: ") + mark;
-    if (TransferValues::hasControlCharacters(t.SW_ITEM_MARK())) {
-        error = QStringLiteral("- Record: ") + QString::number(t.RecordNumber()) +
-                QStringLiteral(" Mark Not Recognised (it holds control characters)\r");
-        return false;
-    }
-    bar.setMark(mark);
+    const std::optional<QString> mark = MarkTransfer::markOf(t, error);
+    if (!mark) return false;
+    const QString line = QStringLiteral("- Mark: ") + *mark;
+    bar.setMark(*mark);
     const TorvaneSectionList& sections = Catalogues::sections().TorvaneSections();
     bar.setSecRange(sections.DefaultRange());
     bar.setSecRef(sections.RefFromPartRef(t.SW_PART_REFERENCE()));
@@ -136,23 +88,14 @@ bool TransferFile_Import(clsTVSection& bar, clsTransfer& t, QString& error) {
                 QStringLiteral(" Section Not Recognised\r");
         return false;
     }
-    const std::optional<qint16> quantity = quantityOf(t.SW_QUANTITY_NO());
-    if (!quantity) {
-        error = line + QStringLiteral(", Quantity: ") + t.SW_QUANTITY_NO().trimmed() +
-                QStringLiteral(" Quantity Not Recognised\r");
-        return false;
-    }
-    const std::optional<qint32> length = lengthOf(t.SW_FINISHED_LENGTH());
-    if (!length || *length > 2147483637) {
-        error = line + QStringLiteral(", Length: ") + t.SW_FINISHED_LENGTH().trimmed() +
-                QStringLiteral(" Length Not Recognised\r");
-        return false;
-    }
-    bar.setQty(*quantity);
+    const std::optional<MarkTransfer::QuantityAndLength> numbers =
+        MarkTransfer::quantityAndLengthOf(t, line, error);
+    if (!numbers) return false;
+    bar.setQty(numbers->quantity);
     QString holeErrors;
-    TransferFile_Import(bar.Holes(), t, holeErrors, mark, 5);
+    TransferFile_Import(bar.Holes(), t, holeErrors, *mark, 5);
     if (!holeErrors.isEmpty() && !error.contains(holeErrors)) error += holeErrors;
-    bar.setDatum_1t2(*length + 10);
+    bar.setDatum_1t2(numbers->length + 10);
     return true;
 }
 

@@ -1,0 +1,52 @@
+#include "detailing/transfer/MarkTransfer.h"
+
+#include "detailing/transfer/SelvacTransferValues.h"
+#include "detailing/transfer/TransferValues.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace MarkTransfer {
+
+std::optional<QString> markOf(const clsTransfer& t, QString& error) {
+    if (TransferValues::hasControlCharacters(t.SW_ITEM_MARK())) {
+        error = QStringLiteral("- Record: ") + QString::number(t.RecordNumber()) +
+                QStringLiteral(" Mark Not Recognised (it holds control characters)\r");
+        return std::nullopt;
+    }
+    return t.SW_ITEM_MARK().trimmed();
+}
+
+std::optional<QuantityAndLength> quantityAndLengthOf(const clsTransfer& t, const QString& line,
+                                                     QString& error) {
+    const std::optional<qint16> quantity = SelvacTransferValues::quantityOf(t.SW_QUANTITY_NO());
+    if (!quantity) {
+        error = line + QStringLiteral(", Quantity: ") + t.SW_QUANTITY_NO().trimmed() +
+                QStringLiteral(" Quantity Not Recognised\r");
+        return std::nullopt;
+    }
+    // The length read back is the finished length and the two 5 mm allowances.
+    const std::optional<qint32> length = SelvacTransferValues::lengthOf(t.SW_FINISHED_LENGTH());
+    if (!length || *length > 2147483637) {
+        error = line + QStringLiteral(", Length: ") + t.SW_FINISHED_LENGTH().trimmed() +
+                QStringLiteral(" Length Not Recognised\r");
+        return std::nullopt;
+    }
+    return QuantityAndLength{*quantity, *length};
+}
+
+bool addPunchedHoles(clsTransfer& t, AddHole add, const PunchedHoleList& holes, qint64 base) {
+    for (const PunchedHole& punched : holes) {
+        if (!punched.Punches()) continue;
+        const qint64 x = std::clamp<qint64>(base + punched.XOffset(), -99999, 999999);
+        try {
+            (t.*add)(punched.YCode(), qint32(x), punched.Shape());
+        } catch (const std::out_of_range&) {
+            t.addMisfit(QStringLiteral("Hole Details"), QStringLiteral("more than 150"));
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace MarkTransfer

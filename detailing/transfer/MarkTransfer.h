@@ -1,0 +1,70 @@
+#pragma once
+// What the Torvane and eaves-beam records share: the exported quantity with
+// its extraction stamp, a new mark from a record that is dropped again when
+// the record is refused, and the header fields every such record must hold.
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsProject.h"
+#include "detailing/transfer/clsTransfer.h"
+#include "framework/Clock.h"
+#include "platform/catalogue/PunchedHole.h"
+
+#include <optional>
+#include <QString>
+
+namespace MarkTransfer {
+
+// The mark's quantity in the export (of its phase, when phased). The rows, or
+// the mark, revised since their last export are stamped as exported once the
+// files are written, also for a quantity of 0.
+template <class Mark> qint32 exportedQuantity(Mark& mark, clsTransfer& t) {
+    if (Project().IsPhased()) {
+        const QString ref = t.PhaseRef();
+        const qint32 quantity = mark.QtyByPhase(ref, false);
+        t.afterExport([&mark, ref] { mark.QtyByPhase(ref, true); });
+        return quantity;
+    }
+    t.afterExport([&mark] {
+        if (!(mark.extracted() > mark.revised())) {
+            mark.setExtCode(mark.RevCode());
+            mark.setExtracted(Clock::now());
+        }
+    });
+    return mark.Qty();
+}
+
+// Adds a mark, fills it from the record (read returns false to refuse it) and
+// removes it again when it is refused or the reader fails.
+template <class Collection, class Read> bool importNew(Collection& marks, Read read) {
+    auto& mark = marks.Add();
+    const QString id = mark.ID();
+    bool kept = false;
+    try {
+        kept = read(mark);
+    } catch (...) {
+        marks.Remove(id);
+        throw;
+    }
+    if (!kept) marks.Remove(id);
+    return kept;
+}
+
+// The record's mark, trimmed; nullopt (error saying why) when it holds
+// control characters, which would break the project file's lines.
+std::optional<QString> markOf(const clsTransfer& t, QString& error);
+struct QuantityAndLength {
+    qint16 quantity;
+    qint32 length;
+};
+// The quantity and finished length; nullopt (error naming the field after
+// line) when either holds no number that fits.
+std::optional<QuantityAndLength> quantityAndLengthOf(const clsTransfer& t, const QString& line,
+                                                     QString& error);
+
+// Writes a hole group's punched holes, base mm along the finished bar, with
+// add (clsTransfer::Add_TVHole or Add_EBHole). False, and the misfit named,
+// when the record has no room left; a position that does not fit its field is
+// named by the field.
+using AddHole = void (clsTransfer::*)(const QString& yCode, qint32 xLength, const QString& shape);
+bool addPunchedHoles(clsTransfer& t, AddHole add, const PunchedHoleList& holes, qint64 base);
+
+} // namespace MarkTransfer
