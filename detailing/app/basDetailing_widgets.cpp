@@ -16,6 +16,7 @@
 #include "framework/clsRQCommonDialog.h"
 #include "framework/clsWinAPI.h"
 #include "framework/frmTitle.h"
+#include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/controls/RQForm.h"
 #include "platform/controls/RQHelpLine.h"
@@ -128,12 +129,24 @@ void run(clsMousePointer& busy) {
     // 12. Objects that may fail without stopping the program.
     const QString folder = Common().AppPathWithSlash();
     const StartupObjects& later = Startup();
-    makeOptional(QStringLiteral("HoleTypes"), [&] { Catalogues::loadHoleTypes(folder); });
+    // A catalogue that cannot be loaded is told to the user once the title has gone.
+    QStringList catalogueProblems;
+    const auto catalogue = [&](void (*load)(const QString&)) {
+        return [&, load] {
+            try {
+                load(folder);
+            } catch (const CatalogueError& e) {
+                if (!catalogueProblems.contains(e.message())) catalogueProblems << e.message();
+                throw;
+            }
+        };
+    };
+    makeOptional(QStringLiteral("HoleTypes"), catalogue(&Catalogues::loadHoleTypes));
     if (inHouse) makeOptional(QStringLiteral("OrderSelection"), later.OrderSelection);
     makeOptional(QStringLiteral("WordReports"), later.WordReports);
     makeOptional(QStringLiteral("Reports"), later.Reports);
-    makeOptional(QStringLiteral("Sections"), [&] { Catalogues::loadSections(folder); });
-    makeOptional(QStringLiteral("SelvacValidator"), [&] { Catalogues::loadSelvacValidator(folder); });
+    makeOptional(QStringLiteral("Sections"), catalogue(&Catalogues::loadSections));
+    makeOptional(QStringLiteral("SelvacValidator"), catalogue(&Catalogues::loadSelvacValidator));
     makeOptional(QStringLiteral("CommonDialog"),
                  [] { SetCommonDialog(std::make_unique<clsRQCommonDialog>()); });
 
@@ -147,6 +160,13 @@ void run(clsMousePointer& busy) {
         if (!mdiMain::instance()) return;
     }
     if (!main) return;
+
+    if (!catalogueProblems.isEmpty())
+        Common().MsgBox(
+            QStringLiteral("The catalogues cannot be used:\r\r") +
+                catalogueProblems.join(QStringLiteral("\r\r")) +
+                QStringLiteral("\r\rCommands that need them will not work until the files are mended."),
+            vb::vbExclamation | vb::vbOKOnly, ApplicationTitle());
 
     // 15. The disclaimer.
     haldor.SetDetailingDisclaimerTexts();

@@ -129,14 +129,16 @@ void mdiMain::mnuFile_Click(int Index) {
 
 void mdiMain::exportTransferFile() {
     guarded(QStringLiteral("Export Project Transfer File"), [this] {
+        bool exported = false;
         {
             clsTransfer transfer;
             transfer.setInstance(&transfer);
             transfer.setCommonDialog(&m_dlgMain);
-            transfer.SaveFile();
+            exported = transfer.SaveFile();
         }
-        // The project is saved after every export, whatever came of it.
-        m_SaveFile->SaveFile(m_SaveFile->FileName());
+        // The project, now stamped as exported, is saved after an export that was
+        // written; a refused or failed one leaves the project file as it was.
+        if (exported) m_SaveFile->SaveFile(m_SaveFile->FileName());
     });
 }
 

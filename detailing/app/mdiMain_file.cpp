@@ -105,6 +105,13 @@ void mdiMain::SaveFile_NewFile(bool& Cancel) {
 void mdiMain::SaveFile_OpenFile(bool& Cancel, const QString& FileName) {
     const QString D = description();
     try {
+        // Refused before anything is asked or closed: the open project stays as it is.
+        if (!ProjectFile_IsProjectFile(FileName)) {
+            Common().MsgBox(ProjectFile_NotAProjectFile(FileName), vb::vbCritical | vb::vbOKOnly,
+                            QStringLiteral("Cannot Continue"));
+            Cancel = true;
+            return;
+        }
         if (m_SaveFile->Dirty() && Common().MsgBox("Current " + D + " Information Will Be Lost - Proceed?",
                                                    vb::vbQuestion | vb::vbYesNo, "Open " + D) == vb::vbNo) {
             Cancel = true;

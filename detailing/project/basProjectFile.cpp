@@ -9,6 +9,7 @@
 #include "platform/vb/VbError.h"
 
 #include <exception>
+#include <QFile>
 
 namespace {
 
@@ -27,6 +28,21 @@ QString reasonOf(const std::exception& e) {
 
 } // namespace
 
+bool ProjectFile_IsProjectFile(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) return true; // the open itself reports what is wrong
+    const QByteArray bytes = file.readAll();
+    static const QByteArray header("[Project]");
+    for (qsizetype at = bytes.indexOf(header); at >= 0; at = bytes.indexOf(header, at + 1))
+        if (at == 0 || bytes[at - 1] == '\r' || bytes[at - 1] == '\n') return true;
+    return false;
+}
+
+QString ProjectFile_NotAProjectFile(const QString& fileName) {
+    return "Unable to Open Project File: " + fileName.trimmed() +
+           "\r\rIt is not a project file: it holds no project details.";
+}
+
 void ProjectFile_New() {
     freshObjects();
 }
@@ -35,6 +51,9 @@ bool ProjectFile_Open(clsSaveFile& store, const QString& fileName) {
     freshObjects();
     try {
         store.ReadData(fileName);
+        if (store.SectionData(QStringLiteral("Project")).isEmpty())
+            throw vb::Error(vb::errInvalidCall,
+                            QStringLiteral("It is not a project file: it holds no project details."));
         Project().OpenFile(store);
     } catch (const std::exception& e) {
         // Never leave a half-read project under the file's name, where a later

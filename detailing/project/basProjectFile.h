@@ -9,6 +9,14 @@ class clsSaveFile;
 // A new options object and a new, empty project become the current ones.
 void ProjectFile_New();
 
+// Whether the file holds a project ("[Project]" section). A file that does not (a
+// transfer file, a picture) is refused before anything changes: the user is told,
+// and a later Save cannot write project text into someone else's file.
+bool ProjectFile_IsProjectFile(const QString& fileName);
+// The words of that refusal.
+QString ProjectFile_NotAProjectFile(const QString& fileName);
+// (ProjectFile_Open finds such a file unreadable, as it finds a damaged one.)
+
 // A new options object and project become current and the file is read into
 // them; the name goes to the recent files. When the file cannot be read the
 // user is told why, and a new, blank, unnamed project is left in place of the

@@ -3,6 +3,7 @@
 #include "detailing/transfer/clsTransfer.h"
 #include "detailing/transfer/SelvacTransfer.h"
 #include "detailing/transfer/SelvacTransferValues.h"
+#include "detailing/transfer/TransferValues.h"
 
 namespace SelvacTransfer {
 
@@ -15,6 +16,11 @@ void TransferFile_Export(const assembly& item, clsTransfer& t) {
 }
 
 bool TransferFile_Import(assembly& item, clsTransfer& t, QString& error) {
+    if (TransferValues::hasControlCharacters(t.SW_AH_ASSEMBLY_REF())) {
+        error = QStringLiteral("- Record: ") + QString::number(t.RecordNumber()) +
+                QStringLiteral(" Assembly Not Recognised (it holds control characters)\r");
+        return false;
+    }
     item.setReference(t.SW_AH_ASSEMBLY_REF().trimmed());
     const std::optional<qint16> quantity = SelvacTransferValues::quantityOf(t.SW_AH_ASSEMBLY_QTY());
     const std::optional<qint16> connections = SelvacTransferValues::quantityOf(t.SW_AH_CONNECTIONS());

@@ -6,6 +6,7 @@
 #include "detailing/transfer/clsTransfer.h"
 #include "detailing/transfer/SelvacTransfer.h"
 #include "detailing/transfer/SelvacTransferValues.h"
+#include "detailing/transfer/TransferValues.h"
 #include "framework/Clock.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/Sections.h"
@@ -128,6 +129,17 @@ QString MakeTransferReference(const QString& reference) {
 bool TransferFile_Import(clsSVSection& bar, clsTransfer& t, QString& error) {
     using namespace SelvacTransferValues;
     error.clear();
+    // A NUL or other control character in a text would be kept invisibly and later
+    // block every export; the record is refused instead.
+    const std::pair<QString, QString> texts[] = {{QStringLiteral("Mark"), t.SW_ITEM_MARK()},
+                                                 {QStringLiteral("Assembly"), t.SW_SV_ASSEMBLY_REF()},
+                                                 {QStringLiteral("Reference"), t.SW_PART_REFERENCE()}};
+    for (const auto& [caption, text] : texts)
+        if (TransferValues::hasControlCharacters(text)) {
+            error = QStringLiteral("- Record: ") + QString::number(t.RecordNumber()) + QLatin1Char(' ') +
+                    caption + QStringLiteral(" Not Recognised (it holds control characters)\r");
+            return false;
+        }
     bar.setMark(t.SW_ITEM_MARK().trimmed());
     bar.setCompound(t.SW_RECORD_TYPE().trimmed() == QLatin1String("SQ"));
     const SelvacSectionList& sections = Catalogues::sections().SelvacSections();

@@ -119,7 +119,11 @@ public:
     // lines cut short by an editor, are repaired in memory; BadLengths when
     // no repair can give whole records (records is then empty).
     enum class Records { Whole, Repaired, BadLengths };
-    static Records wholeRecords(const QByteArray& bytes, QByteArray& records);
+    // cutShort, when given, receives the numbers (from 1) of repaired records whose
+    // line ends where no record of their type can end: cut short, not merely
+    // stripped of trailing blanks.
+    static Records wholeRecords(const QByteArray& bytes, QByteArray& records,
+                                QList<qint32>* cutShort = nullptr);
 
     // A value that did not fit its field while the record was filled. The
     // export refuses to write anything while any is outstanding.
@@ -191,7 +195,8 @@ private:
     bool saveFileCommand();
     bool openFileCommand();
     void writeFileHeader();
-    void recordImport(ErrorList& accessories, ErrorList& eavesBeams, ErrorList& torvanes, ErrorList& selvacs);
+    // True when the record was read without complaint.
+    bool recordImport(ErrorList& accessories, ErrorList& eavesBeams, ErrorList& torvanes, ErrorList& selvacs);
 
     // The open project, the file store and the Selvac model, as the commands
     // use them.
@@ -242,6 +247,7 @@ private:
     QByteArray m_hqfIn;
     QByteArray m_pdzIn;
     int m_filesRead = 0;
+    int m_validRecords = 0; // records of the import read without complaint
     QString m_importLog;
     std::shared_ptr<ImportSwap> m_swap;
     QHash<QString, clsSVSection*> m_selvacIndex;

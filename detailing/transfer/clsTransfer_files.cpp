@@ -4,6 +4,26 @@
 using namespace transfer;
 
 namespace {
+// Whether a line, as an editor may have left a record without its trailing
+// blanks, ends where no record of its type ends: inside the header, or inside a
+// field that a record of that type always fills.
+bool endsInsideAField(const char* line, qsizetype length) {
+    if (length < 2) return false;
+    const QByteArray type(line, 2);
+    if (type == "AH") return length < 120; // the assembly's reference, quantity and connections
+    if (type == "SV" || type == "SQ") {
+        if (length >= 1453) return false; // into the assembly fields, which may end anywhere
+        if (length < 131) return true;    // the forming and notch fields are always written
+        // Each hole detail is 12 characters; its shape may be one character and a blank.
+        const qsizetype into = (length - 131) % 12;
+        return into != 0 && into != 11;
+    }
+    static const QByteArray kOthers[] = {"AN", "CR", "CT", "VB", "EB", "TV"};
+    for (const QByteArray& known : kOthers)
+        if (type == known) return length < 87; // up to the quantity
+    return false;
+}
+
 bool wellFormed(const QByteArray& bytes) {
     if (bytes.size() % RecordLength != 0) return false;
     for (qsizetype end = RecordLength; end <= bytes.size(); end += RecordLength)
@@ -12,7 +32,8 @@ bool wellFormed(const QByteArray& bytes) {
 }
 } // namespace
 
-clsTransfer::Records clsTransfer::wholeRecords(const QByteArray& bytes, QByteArray& records) {
+clsTransfer::Records clsTransfer::wholeRecords(const QByteArray& bytes, QByteArray& records,
+                                               QList<qint32>* cutShort) {
     if (wellFormed(bytes)) {
         records = bytes;
         return Records::Whole;
@@ -24,6 +45,7 @@ clsTransfer::Records clsTransfer::wholeRecords(const QByteArray& bytes, QByteArr
     qsizetype start = 0;
     const qsizetype n = bytes.size();
     bool tooLong = false;
+    bool allWhole = true; // every line so far holds a whole record: the file was not trimmed
     while (start < n) {
         qsizetype end = start;
         while (end < n && bytes[end] != '\r' && bytes[end] != '\n')
@@ -33,6 +55,11 @@ clsTransfer::Records clsTransfer::wholeRecords(const QByteArray& bytes, QByteArr
             tooLong = true;
             break;
         }
+        // A file of whole records that ends inside its last one was cut off there.
+        const bool cutOff = end == n && start > 0 && allWhole && length < DataLength;
+        allWhole = allWhole && length == DataLength;
+        if (cutShort && (cutOff || endsInsideAField(bytes.constData() + start, length)))
+            cutShort->append(qint32(out.size() / RecordLength) + 1);
         out.append(bytes.constData() + start, length);
         out.append(DataLength - length, ' ');
         out.append("\r\n", 2);
@@ -43,6 +70,7 @@ clsTransfer::Records clsTransfer::wholeRecords(const QByteArray& bytes, QByteArr
         records = out;
         return Records::Repaired;
     }
+    if (cutShort) cutShort->clear();
     // Lines that no record could hold: read fixed-length records when the
     // length allows it, as the files always were.
     if (bytes.size() % RecordLength == 0) {

@@ -2,6 +2,9 @@
 // and HQC) into a new project built aside, which replaces the open one only
 // when the files were read.
 #include "detailing/transfer/clsTransfer.h"
+#include "detailing/transfer/TransferValues.h"
+#include "platform/catalogue/CatalogueError.h"
+#include "platform/catalogue/Catalogues.h"
 #include "platform/prompts/Prompts.h"
 
 #include <QCoreApplication>
@@ -104,6 +107,15 @@ bool clsTransfer::openFileCommand() {
         (pdzChosen ? m_useHQF : m_usePDZ) = both;
     }
 
+    // Every reader looks its bars up in the catalogues: without them nothing could be read.
+    try {
+        Catalogues::sections();
+        Catalogues::holeTypes();
+    } catch (const CatalogueError& e) {
+        Prompts::current().msgBox(e.message(), vb::vbOKOnly | vb::vbCritical, kCannotContinue);
+        return false;
+    }
+
     BusyPointer busy;
     for (auto [use, path, bytes] :
          {std::tuple{m_useHQF, &m_hqfPath, &m_hqfIn}, std::tuple{m_usePDZ, &m_pdzPath, &m_pdzIn}}) {
@@ -129,7 +141,7 @@ bool clsTransfer::openFileCommand() {
         abandonImportProject();
         throw;
     }
-    if (m_filesRead == 0) {
+    if (m_validRecords == 0) {
         abandonImportProject();
         return false;
     }
@@ -143,9 +155,11 @@ void clsTransfer::Import() {
     m_filesRead = 0;
     QString lastProject, lastContract;
 
+    m_validRecords = 0;
     const auto readFile = [&](const QByteArray& bytes, const QString& kind) {
         QByteArray records;
-        if (wholeRecords(bytes, records) == Records::BadLengths) {
+        QList<qint32> cutShort;
+        if (wholeRecords(bytes, records, &cutShort) == Records::BadLengths) {
             // The machines' operators know this message by its old wording, "PDY" and all.
             const QString named = kind == QLatin1String("PDZ") ? QStringLiteral("PDY") : kind;
             log += QStringLiteral("Cannot import this ") + named +
@@ -161,8 +175,16 @@ void clsTransfer::Import() {
         const qint32 count = qint32(records.size() / RecordLength);
         for (qint32 i = 1; i <= count; ++i) {
             m_recordNumber = i;
+            if (cutShort.contains(i)) {
+                // Padded out it would pass for a record whose details are missing.
+                log += QStringLiteral("Cannot import record ") + QString::number(i) +
+                       QStringLiteral(" of this ") + kind + QStringLiteral(" file as it is cut short\r\r\r");
+                continue;
+            }
             setRecord(records.mid(qsizetype(i - 1) * RecordLength, RecordLength));
-            recordImport(accessories, eavesBeams, torvanes, selvacs);
+            if (!recordImport(accessories, eavesBeams, torvanes, selvacs)) continue;
+            ++m_validRecords;
+            // The job's name comes from the records read; blank lines or junk leave it alone.
             const QString type = SW_RECORD_TYPE();
             if (type != QLatin1String("AA") && type != QLatin1String("AH")) {
                 lastProject = SW_CUSTOMER_PROJECT();
@@ -185,6 +207,9 @@ void clsTransfer::Import() {
         if (!list->text.isEmpty())
             log += QString::fromLatin1(heading) + QStringLiteral("\r\r") + list->text + QLatin1Char('\r');
 
+    if (m_validRecords == 0)
+        log += QStringLiteral("Nothing could be imported, so the open project has not been changed.\r");
+
     if (!log.isEmpty() && OutputTextViewer) OutputTextViewer(QStringLiteral("Import Error Log"), log);
     m_importLog = log;
 }
@@ -202,7 +227,7 @@ void clsTransfer::RecordImport(QString& accessoryErrors, QString& eavesBeamError
         *texts[i] = lists[i].text;
 }
 
-void clsTransfer::recordImport(ErrorList& accessories, ErrorList& eavesBeams, ErrorList& torvanes,
+bool clsTransfer::recordImport(ErrorList& accessories, ErrorList& eavesBeams, ErrorList& torvanes,
                                ErrorList& selvacs) {
     const QString type = SW_RECORD_TYPE();
     const bool accessoryAsSelvac = type == QLatin1String("SV") && isAccessoryPart(SW_PART_REFERENCE());
@@ -220,36 +245,45 @@ void clsTransfer::recordImport(ErrorList& accessories, ErrorList& eavesBeams, Er
     const auto family = [&](const TransferFamily& f, bool onlyWhenRejected) {
         if (!f.TransferFile_Import) {
             list.add(recordLine(QStringLiteral("Record Not Read")));
-            return;
+            return false;
         }
         QString error;
         const bool kept = f.TransferFile_Import(*this, error);
         if (!onlyWhenRejected || !kept) list.add(error);
+        return kept || (!onlyWhenRejected && error.isEmpty());
     };
 
     try {
+        if (type == QLatin1String("AA")) {
+            // The file's header: read by no one, but a sign of a transfer file when whole.
+            return !TransferValues::hasControlCharacters(QString::fromLatin1(
+                record().constData(), fields::SW_ANGLE.column + fields::SW_ANGLE.width - 1));
+        }
         if (type == QLatin1String("AH")) {
             QString error;
             importAssembly(error);
             list.add(error);
-        } else if (type == QLatin1String("EB")) {
-            family(Families().EavesBeams, false);
-        } else if (type == QLatin1String("TV")) {
-            family(Families().Torvanes, false);
-        } else if (&list == &accessories) {
+            return error.isEmpty();
+        }
+        if (type == QLatin1String("EB")) return family(Families().EavesBeams, false);
+        if (type == QLatin1String("TV")) return family(Families().Torvanes, false);
+        if (&list == &accessories) {
             if (accessoryAsSelvac) {
                 const auto& indexByMark = Families().AccessoryIndexByMark;
                 if (indexByMark && indexByMark(SW_ITEM_MARK().trimmed(), QStringLiteral("G140/150")) != 0)
-                    return;
+                    return true;
             }
-            family(Families().Accessories, true);
-        } else if (type == QLatin1String("SV") || type == QLatin1String("SQ")) {
+            return family(Families().Accessories, true);
+        }
+        if (type == QLatin1String("SV") || type == QLatin1String("SQ")) {
             QString error;
             importSelvac(error);
             list.add(error);
+            return error.isEmpty();
         }
     } catch (const std::exception& e) {
         // A reader that fails on unexpected data loses that record only.
         list.add(recordLine(QStringLiteral("Record Not Read: ") + QString::fromLocal8Bit(e.what())));
     }
+    return false;
 }

@@ -2,7 +2,8 @@
 // The program's catalogue objects: made once at start-up (the hole types,
 // the sections, the Selvac validator) and reached from here by the models and
 // windows. Asking for one that was never made, or failed to load, is a
-// CatalogueError that says so.
+// CatalogueError that says so; for one that failed to load, in the words of
+// that failure (the file and what is wrong with it).
 #include <memory>
 #include <QString>
 

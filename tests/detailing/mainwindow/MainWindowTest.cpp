@@ -479,21 +479,74 @@ TEST_F(MainWindowTest, AnEntryWindowThatRefusesToCloseKeepsTheMainWindowOpen) {
     delete stubborn->parentWidget();
 }
 
-TEST_F(MainWindowTest, ExportingAProjectNeverSavedAsksForAProjectNameAfterwards) {
+// A refused export (here: nothing to export) saves nothing: the project file, the
+// unsaved state and the caption stay as they were, and no file name is asked for.
+TEST_F(MainWindowTest, ARefusedExportLeavesTheProjectFileAndCaptionAsTheyWere) {
     mdiMain& w = load();
+    Project().setProjectName(QStringLiteral("DEPOT"));
+    const QString path = m_files + "/Depot.HQN";
+    ASSERT_TRUE(store().SaveFile(path));
+    const QByteArray saved = testsupport::readAll(path);
+    Project().setContractNo(QStringLiteral("C9"));
     Project().setDirty(true);
-    m_prompts.cancel().cancel();
+    const QString before = caption();
+    m_prompts.clear();
     w.mnuFile_Click(16);
-    QList<ScriptedPrompts::Kind> kinds;
-    QStringList titles;
-    for (const auto& r : m_prompts.records()) {
-        kinds << r.kind;
-        titles << r.title;
+    ASSERT_EQ(m_prompts.records().size(), 1);
+    EXPECT_EQ(m_prompts.records()[0].text, "There is nothing in this project to export.");
+    EXPECT_EQ(testsupport::readAll(path), saved);
+    EXPECT_TRUE(store().Dirty());
+    EXPECT_EQ(caption(), before);
+}
+
+// File Open and Import of files that are no project or transfer file (a transfer
+// file, a picture) refuse them: nothing is asked or closed, the open project, its
+// file and the caption stay, and a later Save writes the project's own file.
+TEST_F(MainWindowTest, FilesOfAnotherKindAreRefusedByOpenAndImport) {
+    mdiMain& w = load();
+    Project().setProjectName(QStringLiteral("DEPOT"));
+    const QString path = m_files + "/Depot.HQN";
+    ASSERT_TRUE(store().SaveFile(path));
+    Project().setContractNo(QStringLiteral("C9"));
+    Project().setDirty(true);
+    const QString before = caption();
+
+    QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    png += QByteArray(200, '\x7f');
+    const QString picture = m_files + "/Plan.png";
+    testsupport::writeAll(picture, png);
+    const QString transfer = m_files + "/Job.HQF";
+    testsupport::writeAll(transfer, QByteArray(1536, ' ').replace(0, 9, "AAHALDOR2") + "\r\n");
+    for (const QString& file : {picture, transfer}) {
+        SCOPED_TRACE(file.toStdString());
+        m_prompts.clear();
+        m_prompts.answer(file);
+        w.mnuFile_Click(1);
+        ASSERT_EQ(m_prompts.messages().size(), 1);
+        EXPECT_EQ(m_prompts.messages()[0].text,
+                  "Unable to Open Project File: " + file +
+                      "\r\rIt is not a project file: it holds no project details.");
+        EXPECT_EQ(m_prompts.messages()[0].title, "Cannot Continue");
+        EXPECT_EQ(Project().ContractNo(), "C9");
+        EXPECT_EQ(store().FileName(), path);
+        EXPECT_TRUE(store().Dirty());
+        EXPECT_EQ(caption(), before);
     }
-    // An empty project has nothing to export; the project file name is asked for all the same.
-    ASSERT_FALSE(titles.isEmpty());
-    EXPECT_EQ(titles.last(), "Save Project As");
-    EXPECT_EQ(kinds.last(), ScriptedPrompts::Kind::SaveFile);
+
+    // A picture given to Import: nothing read, nothing replaced, the caption kept.
+    m_prompts.clear();
+    m_prompts.answer(picture).answer(vb::vbYes);
+    w.mnuFile_Click(17);
+    EXPECT_EQ(Project().ProjectName(), "DEPOT");
+    EXPECT_EQ(Project().ContractNo(), "C9");
+    EXPECT_EQ(store().FileName(), path);
+    EXPECT_TRUE(store().Dirty());
+    EXPECT_EQ(caption(), before);
+
+    m_prompts.clear();
+    w.mnuFile_Click(3);
+    EXPECT_TRUE(testsupport::readAll(path).contains("ContractNo=C9"));
+    EXPECT_EQ(testsupport::readAll(picture), png);
 }
 
 TEST_F(MainWindowTest, PrinterSetupRenamesThePrintButtonsPrinter) {

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "platform/catalogue/Catalogues.h"
 #include "platform/controls/RQHelpLine.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
@@ -153,6 +154,36 @@ TEST_F(StartupTest, ObjectsThatFailAreSkippedAndStartUpGoesOn) {
     EXPECT_TRUE(closer.closed().contains("frmDisclaimer")) << "the disclaimer still shows";
     ASSERT_NE(mdiMain::instance(), nullptr);
     EXPECT_TRUE(mdiMain::instance()->tbrMain()->isEnabled());
+}
+
+// A catalogue that is missing or damaged is reported at start-up, naming the file and
+// what is wrong; a command that needs it later says so in the same words.
+TEST_F(StartupTest, AMissingOrDamagedCatalogueIsReportedAtStartUp) {
+    shipCatalogues();
+    testsupport::writeAll(m_programFolder + "/Sections.XML", "<Sections><Selvac>");
+    m_prompts.answer(vb::vbOK).answer(vb::vbOK).answer(vb::vbNo);
+    ModalCloser closer;
+    basDetailing::Main();
+    ASSERT_NE(mdiMain::instance(), nullptr);
+
+    const auto messages = m_prompts.messages();
+    ASSERT_GE(messages.size(), 2);
+    const auto& box = messages[1];
+    EXPECT_EQ(box.title, "Detailing Software");
+    EXPECT_EQ(box.buttons, vb::vbExclamation | vb::vbOKOnly);
+    EXPECT_TRUE(box.text.startsWith("The catalogues cannot be used:\r\r")) << box.text;
+    EXPECT_TRUE(box.text.contains(m_programFolder + "/Sections.XML")) << box.text;
+    EXPECT_TRUE(box.text.endsWith("\r\rCommands that need them will not work until the files are mended."));
+    const QString problem = box.text.section(QStringLiteral("\r\r"), 1, 1);
+
+    // The import needs the catalogue: it says the same, and the project stays.
+    testsupport::writeAll(m_programFolder + "/JOB.HQF", QByteArray(1536, ' ') + "\r\n");
+    m_prompts.clear();
+    m_prompts.answer(m_programFolder + "/JOB.HQF");
+    mdiMain::instance()->mnuFile_Click(17);
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_EQ(m_prompts.messages()[0].text, problem);
+    Catalogues::clear();
 }
 
 TEST_F(StartupTest, InHouseModeMakesTheOrderSelectionAndEndsInTheOrderLoop) {

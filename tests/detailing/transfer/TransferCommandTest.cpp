@@ -374,35 +374,149 @@ TEST_F(TransferImport, BadRecordsAreListedOneByOne) {
 
 TEST_F(TransferImport, DamagedAndForeignFilesNeverCrash) {
     addBar("OLD", "L145/65/16", 1, 3000);
+    const QString nothing = "Nothing could be imported, so the open project has not been changed.\r";
     // a foreign file alone: reported, the open project stays
     writeAll(folder + "/NOTES.HQF", "Dear Sir,\r\nplease find attached\r\n");
     EXPECT_FALSE(importFile(folder + "/NOTES.HQF"));
-    EXPECT_EQ(log, "Cannot import this HQF file as it is not a transfer file\r\r\r");
+    EXPECT_EQ(log, "Cannot import this HQF file as it is not a transfer file\r\r\r" + nothing);
     EXPECT_EQ(bars().Item(1).mark(), "OLD");
 
     // lines no record can hold
     writeAll(folder + "/LONG.HQF", QByteArray(4000, 'S'));
     EXPECT_FALSE(importFile(folder + "/LONG.HQF"));
-    EXPECT_EQ(log, "Cannot import this HQF file as it contains incorrect record lengths\r\r\r");
+    EXPECT_EQ(log, "Cannot import this HQF file as it contains incorrect record lengths\r\r\r" + nothing);
     // the PDZ's message keeps its old wording
     writeAll(folder + "/CUT.PDZ", QByteArray(4000, 'S'));
     EXPECT_FALSE(importFile(folder + "/CUT.PDZ"));
-    EXPECT_EQ(log, "Cannot import this PDY file as it contains incorrect record lengths\r\r\r");
+    EXPECT_EQ(log, "Cannot import this PDY file as it contains incorrect record lengths\r\r\r" + nothing);
+    EXPECT_EQ(bars().Item(1).mark(), "OLD");
 
-    // random bytes, a cut-off file, records of garbage: whatever happens, no crash
-    QByteArray noise;
+    // A PDZ that ends 700 characters into its last record (D1's continuation): the
+    // rest is taken, the cut record is named and not padded out into the bar.
+    const QByteArray job = golden("JOB.PDZ");
+    writeAll(folder + "/ENDS.PDZ", job.left(job.size() - 700));
+    ASSERT_TRUE(importFile(folder + "/ENDS.PDZ"));
+    EXPECT_EQ(log, "Cannot import record 7 of this PDZ file as it is cut short\r\r\r");
+    ASSERT_EQ(bars().Count(), 3);
+    EXPECT_EQ(bars().Item(3).mark(), "D1");
+    EXPECT_EQ(bars().Item(3).Holes().Count(), 110);
+}
+
+// An HQF cut 100 characters into its first bar record: that bar is named in the
+// log, not taken without its holes; the file's header alone makes an empty project.
+TEST_F(TransferImport, ARecordCutShortIsNamedAndNotTaken) {
+    const QByteArray hqf = golden("JOB.HQF");
+    writeAll(folder + "/CUT.HQF", hqf.left(transfer::RecordLength + 100));
+    ASSERT_TRUE(importFile(folder + "/CUT.HQF", vb::vbNo));
+    EXPECT_EQ(log, "Cannot import record 2 of this HQF file as it is cut short\r\r\r");
+    EXPECT_EQ(bars().Count(), 0);
+
+    // Lines an editor stripped of their trailing blanks are whole records and are taken.
+    QByteArray trimmed;
+    for (int n = 1; n <= 4; ++n) {
+        QByteArray line = recordOf(hqf, n).left(transfer::DataLength);
+        while (line.endsWith(' '))
+            line.chop(1);
+        trimmed += line + "\n";
+    }
+    writeAll(folder + "/TRIM.HQF", trimmed);
+    ASSERT_TRUE(importFile(folder + "/TRIM.HQF", vb::vbNo));
+    EXPECT_EQ(log, QString());
+    EXPECT_EQ(bars().Count(), 3);
+
+    // Blank lines and junk after the last record leave the job's name as read.
+    writeAll(folder + "/TAIL.HQF", hqf + "\r\n   \r\nxyz\r\n");
+    ASSERT_TRUE(importFile(folder + "/TAIL.HQF", vb::vbNo));
+    EXPECT_EQ(Project().ProjectName(), "PROJ 1");
+    EXPECT_EQ(Project().ContractNo(), "C-100");
+    EXPECT_EQ(bars().Count(), 3);
+}
+
+// Marks and texts with NUL or other control characters are refused with their
+// record; a NUL-padded mark kept would later block every export invisibly.
+TEST_F(TransferImport, ControlCharactersInMarksRefuseTheRecord) {
+    const QByteArray hqf = golden("JOB.HQF");
+    QByteArray damaged = hqf;
+    damaged.replace(transfer::RecordLength + 78, 4, QByteArray(4, '\0')); // B1's mark "B1" + NULs
+    damaged.replace(2 * transfer::RecordLength + 2, 1, "\x01");           // B2's part reference
+    writeAll(folder + "/NUL.HQF", damaged);
+    ASSERT_TRUE(importFile(folder + "/NUL.HQF", vb::vbNo));
+    EXPECT_EQ(log, "The following selvac details have been ignored: -\r\r"
+                   "- Record: 2 Mark Not Recognised (it holds control characters)\r\r"
+                   "- Record: 3 Reference Not Recognised (it holds control characters)\r\r\r");
+    ASSERT_EQ(bars().Count(), 1);
+    EXPECT_EQ(bars().Item(1).mark(), "B3");
+
+    QByteArray pdz = golden("JOB.PDZ");
+    pdz.replace(transfer::RecordLength + 97, 1, "\t"); // AH record of A1: "A1\t"
+    writeAll(folder + "/TAB.PDZ", pdz);
+    ASSERT_TRUE(importFile(folder + "/TAB.PDZ", vb::vbNo));
+    EXPECT_TRUE(log.contains("- Record: 2 Assembly Not Recognised (it holds control characters)\r"))
+        << log.toStdString();
+    EXPECT_FALSE(assemblies().KeyExists("A1\t"));
+}
+
+// An import that reads nothing leaves the open project, its name, its file and its
+// unsaved state exactly as they were, and says what it could not read.
+TEST_F(TransferImport, AnImportThatReadsNothingLeavesTheOpenProject) {
     quint32 seed = 12345;
+    QByteArray noise;
     for (int i = 0; i < 3 * transfer::RecordLength; ++i) {
         seed = seed * 1103515245u + 12345u;
         noise.append(char(seed >> 16));
     }
-    const QByteArray job = golden("JOB.PDZ");
-    for (const QByteArray& bytes : {noise, job.left(job.size() - 700), QByteArray("SV") + noise,
-                                    QByteArray(job).replace(1538 * 3 + 150, 400, noise.left(400))}) {
-        writeAll(folder + "/DAMAGED.PDZ", bytes);
-        importFile(folder + "/DAMAGED.PDZ");
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    png += QByteArray(3000, '\x7f');
+    // the only known record type, in a record the readers refuse
+    QByteArray refused(transfer::DataLength, ' ');
+    refused.replace(0, 12, "SVNOSUCHPART");
+    refused += "\r\n";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool catalogues;
+        QString logEnds;
+    } cases[] = {
+        {"binary", noise, true, "Nothing could be imported, so the open project has not been changed.\r"},
+        {"picture", png, true, "Nothing could be imported, so the open project has not been changed.\r"},
+        {"refused record", refused, true,
+         "Nothing could be imported, so the open project has not been changed.\r"},
+        {"no catalogues", golden("JOB.HQF"), false, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        newProject();
+        Project().setProjectName("KEEP");
+        Project().setContractNo("K-1");
+        addBar("OLD", "L145/65/16", 2, 3000);
+        store.setFileName(folder + "/Keep.HQN");
+        Project().SaveFile(store);
+        const QByteArray before = store.FileText();
+        writeAll(folder + "/BAD.HQF", c.bytes);
+        if (!c.catalogues) Catalogues::setSections(nullptr);
+        store.setDirty(true);
+        prompts.clear();
+        prompts.answer(folder + "/BAD.HQF").answer(vb::vbYes).answer(vb::vbYes);
+        clsTransfer t;
+        t.setInstance(&t);
+        t.OutputTextViewer = [&](const QString&, const QString& text) { log = text; };
+        log.clear();
+        EXPECT_FALSE(t.OpenFile());
+        if (c.catalogues) {
+            EXPECT_TRUE(log.endsWith(c.logEnds)) << log.toStdString();
+        } else {
+            ASSERT_GE(prompts.messages().size(), 2);
+            EXPECT_EQ(prompts.messages().last().text, "The section catalogue is not loaded.");
+            EXPECT_EQ(prompts.messages().last().title, "Cannot Continue");
+            Catalogues::setSections(std::make_shared<Sections>(
+                testsupport::dataPath(QStringLiteral("transfer")) + "/Sections.XML"));
+        }
+        EXPECT_EQ(Project().ProjectName(), "KEEP");
+        EXPECT_TRUE(store.Dirty());
+        EXPECT_EQ(store.FileName(), folder + "/Keep.HQN");
+        Project().SaveFile(store);
+        EXPECT_EQ(store.FileText(), before);
     }
-    SUCCEED();
 }
 
 TEST_F(TransferImport, ContinuationRecordsJoinTheirBar) {
