@@ -43,11 +43,7 @@ QStringList clsEavesBeams::SectionReferences() {
 }
 
 clsEBSection& clsEavesBeams::Add(NewBeam v) {
-    auto beam = std::make_unique<clsEBSection>();
-    // A zero row for each phase of the project the mark joins.
-    if (const clsProject* project = OwnerProject())
-        for (const clsPhase& phase : project->Phases())
-            beam->PhaseQtys().Add(phase.Ref());
+    std::unique_ptr<clsEBSection> beam = newMark();
     beam->setID(v.ID.isEmpty() || v.ID.isNull() ? NextID(QStringLiteral("EB")) : v.ID.toString());
     if (!v.Mark.isEmpty()) beam->setMark(v.Mark.toString());
     if (!v.SecRef.isEmpty()) beam->setSecRef(v.SecRef.toString());
@@ -63,77 +59,13 @@ clsEBSection& clsEavesBeams::Add(NewBeam v) {
     if (!v.StrutPos.isEmpty()) beam->setStrutPos(number16(v.StrutPos));
     if (v.Holes) beam->setHoles(std::move(*v.Holes));
     if (v.PhaseQtys) beam->setPhaseQtys(std::move(*v.PhaseQtys));
-    const QString key = foldKey(beam->ID());
-    return m_beams.Add(key, std::move(beam));
-}
-
-void clsEavesBeams::setNextID(const QString& prefix, const QString& id) {
-    try {
-        m_beams.SetNextID(prefix, id);
-    } catch (const std::invalid_argument&) {
-        throw vb::Error::typeMismatch();
-    }
-}
-
-qint32 clsEavesBeams::IndexByMark(const QString& mark) const {
-    return m_beams.IndexWhere([&](const clsEBSection& b) { return b.mark() == mark; });
-}
-
-qint32 clsEavesBeams::IndexByID(const QString& id) const {
-    const qint32 n = m_beams.IndexByKey(foldKey(id));
-    return n > Count() ? 0 : n;
+    return append(std::move(beam));
 }
 
 std::unique_ptr<clsEavesBeams> clsEavesBeams::Clone() const {
     auto copy = std::make_unique<clsEavesBeams>();
-    copy->m_beams = m_beams.CloneItems();
-    copy->m_unread = m_unread;
+    copyInto(*copy);
     return copy;
-}
-
-double clsEavesBeams::Weight() {
-    double total = 0;
-    for (const clsEBSection& b : m_beams)
-        total += b.Weight() * b.Qty();
-    return total;
-}
-
-double clsEavesBeams::WeightByPhase(const QString& ref) {
-    double total = 0;
-    for (clsEBSection& b : m_beams) {
-        const double weight = b.Weight();
-        total += weight * b.QtyByPhase(ref, false);
-    }
-    return total;
-}
-
-void clsEavesBeams::ClearPhaseQtys() {
-    for (clsEBSection& b : m_beams)
-        if (b.PhaseQtys().Count() > 0) b.PhaseQtys().Clear();
-}
-
-void clsEavesBeams::PhaseDelete(const QString& oldRef) {
-    for (clsEBSection& b : m_beams)
-        b.PhaseDelete(oldRef);
-}
-
-void clsEavesBeams::PhaseAdd(const QString& newRef) {
-    for (clsEBSection& b : m_beams)
-        b.PhaseAdd(newRef);
-}
-
-void clsEavesBeams::PhaseUpdate(const QString& oldRef, const QString& newRef) {
-    for (clsEBSection& b : m_beams)
-        b.PhaseUpdate(oldRef, newRef);
-}
-
-void clsEavesBeams::SaveFile(clsSaveFile& store, const QString& section) {
-    store.setData(section, QStringLiteral("Count"), QString::number(qint64(Count()) + UnreadCount()));
-    qint32 n = 1;
-    for (const clsEBSection& b : m_beams)
-        b.SaveFile(store, section, QString::number(n++) + QLatin1Char('_'));
-    for (const StoredKeys& keys : m_unread)
-        keys.write(store, section, QString::number(n++) + QLatin1Char('_'));
 }
 
 void clsEavesBeams::OpenFile(clsSaveFile& store, const QString& section) {

@@ -32,11 +32,7 @@ const QStringList& barKeys() {
 } // namespace
 
 clsTVSection& clsTorvanes::Add(NewBar v) {
-    auto bar = std::make_unique<clsTVSection>();
-    // A zero row for each phase of the project the mark joins.
-    if (const clsProject* project = OwnerProject())
-        for (const clsPhase& phase : project->Phases())
-            bar->PhaseQtys().Add(phase.Ref());
+    std::unique_ptr<clsTVSection> bar = newMark();
     bar->setID(v.ID.isEmpty() || v.ID.isNull() ? NextID(QStringLiteral("TV")) : v.ID.toString());
     if (!v.mark.isEmpty()) bar->setMark(v.mark.toString());
     if (!v.SecRange.isEmpty()) bar->setSecRange(v.SecRange.toString());
@@ -61,77 +57,13 @@ clsTVSection& clsTorvanes::Add(NewBar v) {
     if (!v.RestraintPos.isEmpty()) bar->setRestraintPos(number16(v.RestraintPos));
     if (v.Holes) bar->setHoles(std::move(*v.Holes));
     if (v.PhaseQtys) bar->setPhaseQtys(std::move(*v.PhaseQtys));
-    const QString key = foldKey(bar->ID());
-    return m_bars.Add(key, std::move(bar));
-}
-
-void clsTorvanes::setNextID(const QString& prefix, const QString& id) {
-    try {
-        m_bars.SetNextID(prefix, id);
-    } catch (const std::invalid_argument&) {
-        throw vb::Error::typeMismatch();
-    }
-}
-
-qint32 clsTorvanes::IndexByMark(const QString& mark) const {
-    return m_bars.IndexWhere([&](const clsTVSection& b) { return b.mark() == mark; });
-}
-
-qint32 clsTorvanes::IndexByID(const QString& id) const {
-    const qint32 n = m_bars.IndexByKey(foldKey(id));
-    return n > Count() ? 0 : n;
+    return append(std::move(bar));
 }
 
 std::unique_ptr<clsTorvanes> clsTorvanes::Clone() const {
     auto copy = std::make_unique<clsTorvanes>();
-    copy->m_bars = m_bars.CloneItems();
-    copy->m_unread = m_unread;
+    copyInto(*copy);
     return copy;
-}
-
-double clsTorvanes::Weight() {
-    double total = 0;
-    for (const clsTVSection& b : m_bars)
-        total += b.Weight() * b.Qty();
-    return total;
-}
-
-double clsTorvanes::WeightByPhase(const QString& ref) {
-    double total = 0;
-    for (clsTVSection& b : m_bars) {
-        const double weight = b.Weight();
-        total += weight * b.QtyByPhase(ref, false);
-    }
-    return total;
-}
-
-void clsTorvanes::ClearPhaseQtys() {
-    for (clsTVSection& b : m_bars)
-        if (b.PhaseQtys().Count() > 0) b.PhaseQtys().Clear();
-}
-
-void clsTorvanes::PhaseDelete(const QString& oldRef) {
-    for (clsTVSection& b : m_bars)
-        b.PhaseDelete(oldRef);
-}
-
-void clsTorvanes::PhaseAdd(const QString& newRef) {
-    for (clsTVSection& b : m_bars)
-        b.PhaseAdd(newRef);
-}
-
-void clsTorvanes::PhaseUpdate(const QString& oldRef, const QString& newRef) {
-    for (clsTVSection& b : m_bars)
-        b.PhaseUpdate(oldRef, newRef);
-}
-
-void clsTorvanes::SaveFile(clsSaveFile& store, const QString& section) {
-    store.setData(section, QStringLiteral("Count"), QString::number(qint64(Count()) + UnreadCount()));
-    qint32 n = 1;
-    for (const clsTVSection& b : m_bars)
-        b.SaveFile(store, section, QString::number(n++) + QLatin1Char('_'));
-    for (const StoredKeys& keys : m_unread)
-        keys.write(store, section, QString::number(n++) + QLatin1Char('_'));
 }
 
 void clsTorvanes::OpenFile(clsSaveFile& store, const QString& section) {

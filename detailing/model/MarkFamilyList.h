@@ -1,0 +1,128 @@
+#pragma once
+// What the Torvane and eaves-beam collections share: marks in the order added,
+// each under its ID (keys compared without regard to case), lookups by
+// position, ID and mark, the phase upkeep and weights of every mark, and the
+// marks kept as their stored keys because the catalogues lacked something,
+// which saving writes back after the others.
+//
+// Mark provides ID(), mark(), Qty(), Weight(), QtyByPhase(ref, extract),
+// PhaseQtys(), the three phase members and SaveFile(store, section, prefix).
+#include "detailing/model/StoredKeys.h"
+#include "detailing/project/clsProject.h"
+#include "detailing/project/MarkFamily.h"
+#include "framework/clsSaveFile.h"
+#include "framework/KeyedCollection.h"
+#include "platform/vb/VbError.h"
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+template <class Mark> class MarkFamilyList : public MarkFamily {
+public:
+    qint32 Count() const { return m_marks.Count(); }
+    Mark& Item(int position) const { return const_cast<Mark&>(m_marks.Item(position)); }
+    Mark& Item(const QString& key) const { return const_cast<Mark&>(m_marks.Item(foldKey(key))); }
+    void Remove(int position) { m_marks.Remove(position); }
+    void Remove(const QString& key) { m_marks.Remove(foldKey(key)); }
+    // Empties the collection, marks kept unread included; the ID counter stays.
+    void Clear() {
+        m_marks.Clear();
+        m_unread.clear();
+    }
+    bool ItemAlreadyExists(int position) const { return m_marks.ItemAlreadyExists(position); }
+    bool ItemAlreadyExists(const QString& key) const { return m_marks.ItemAlreadyExists(foldKey(key)); }
+
+    // A free ID: prefix and the counter, stepping over keys in use.
+    QString NextID(const QString& prefix) {
+        const QString folded = foldKey(prefix);
+        return prefix + m_marks.NextID(folded).mid(folded.size());
+    }
+    // Sets the counter to the number after the prefix in id (vb::Error when there is none).
+    void setNextID(const QString& prefix, const QString& id) {
+        try {
+            m_marks.SetNextID(prefix, id);
+        } catch (const std::invalid_argument&) {
+            throw vb::Error::typeMismatch();
+        }
+    }
+
+    // 1-based place of the first mark whose mark text equals the text exactly; 0 when none.
+    qint32 IndexByMark(const QString& mark) const {
+        return m_marks.IndexWhere([&](const Mark& m) { return m.mark() == mark; });
+    }
+    // 1-based place of the mark with that ID; 0 when none. Marks may repeat,
+    // IDs never: this is how an edited copy finds its mark again.
+    qint32 IndexByID(const QString& id) const {
+        const qint32 n = m_marks.IndexByKey(foldKey(id));
+        return n > Count() ? 0 : n;
+    }
+    qint32 UnreadCount() const { return qint32(m_unread.size()); }
+
+    // MarkFamily
+    double Weight() override {
+        double total = 0;
+        for (const Mark& m : m_marks)
+            total += m.Weight() * m.Qty();
+        return total;
+    }
+    double WeightByPhase(const QString& ref) override {
+        double total = 0;
+        for (Mark& m : m_marks) {
+            const double weight = m.Weight();
+            total += weight * m.QtyByPhase(ref, false);
+        }
+        return total;
+    }
+    void ClearPhaseQtys() override {
+        for (Mark& m : m_marks)
+            if (m.PhaseQtys().Count() > 0) m.PhaseQtys().Clear();
+    }
+    void PhaseDelete(const QString& oldRef) override {
+        for (Mark& m : m_marks)
+            m.PhaseDelete(oldRef);
+    }
+    void PhaseAdd(const QString& newRef) override {
+        for (Mark& m : m_marks)
+            m.PhaseAdd(newRef);
+    }
+    void PhaseUpdate(const QString& oldRef, const QString& newRef) override {
+        for (Mark& m : m_marks)
+            m.PhaseUpdate(oldRef, newRef);
+    }
+    // "Count", then each mark under its place & "_", then the marks kept unread.
+    void SaveFile(clsSaveFile& store, const QString& section) override {
+        store.setData(section, QStringLiteral("Count"), QString::number(qint64(Count()) + UnreadCount()));
+        qint32 n = 1;
+        for (const Mark& m : m_marks)
+            m.SaveFile(store, section, QString::number(n++) + QLatin1Char('_'));
+        for (const StoredKeys& keys : m_unread)
+            keys.write(store, section, QString::number(n++) + QLatin1Char('_'));
+    }
+
+    auto begin() const { return m_marks.begin(); }
+    auto end() const { return m_marks.end(); }
+
+    static QString foldKey(const QString& key) { return key.toUpper(); }
+
+protected:
+    // A new mark with a zero row for each phase of the project it joins.
+    std::unique_ptr<Mark> newMark() const {
+        auto mark = std::make_unique<Mark>();
+        if (const clsProject* project = OwnerProject())
+            for (const clsPhase& phase : project->Phases())
+                mark->PhaseQtys().Add(phase.Ref());
+        return mark;
+    }
+    Mark& append(std::unique_ptr<Mark> mark) {
+        const QString key = foldKey(mark->ID());
+        return m_marks.Add(key, std::move(mark));
+    }
+    void copyInto(MarkFamilyList& copy) const {
+        copy.m_marks = m_marks.CloneItems();
+        copy.m_unread = m_unread;
+    }
+
+    KeyedCollection<Mark> m_marks;
+    std::vector<StoredKeys> m_unread;
+};
