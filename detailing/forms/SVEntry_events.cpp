@@ -103,6 +103,11 @@ void SVEntry::txtArray_Change(qint16 Index) {
     if (Index >= 0 && Index <= 6) setBuffer_Dirty(true);
 }
 
+void SVEntry::txtArray_KeyPress(qint16 Index, qint16& KeyAscii) const {
+    if (Index != 7) return;
+    if (KeyAscii != 8 && (KeyAscii < 'A' || KeyAscii > 'Z')) KeyAscii = 0;
+}
+
 void SVEntry::txtAssemblyQty_Change() {
     setBuffer_Dirty(true);
 }
@@ -349,7 +354,7 @@ void SVEntry::chkArray_Click(qint16 Index) {
         }
         QStringList refs;
         const bool assembled = AssemblyQtyRequired();
-        if (sectionList().HasSections(true, assembled, c, Buffer_SecRange()))
+        if (Catalogues::hasSections() && sectionList().HasSections(true, assembled, c, Buffer_SecRange()))
             refs = sectionList().SectionReferences(true, assembled, c, Buffer_SecRange());
         setList(lstSecRef, refs);
         // The section becomes its compound (or single) partner.

@@ -284,6 +284,16 @@ TEST_F(SVEntryEvents, ChoosingAnAssemblyAsksTooAndATypedNewPairLoadsNothing) {
 TEST_F(SVEntryEvents, TheRevisionLetterIsNotAChangeAndDatumTabsFollowClicks) {
     addTriple("B1");
     open();
+    // Capitals and backspace only, in the revision letter alone.
+    for (const auto& [typed, kept] : {std::pair{'A', 'A'}, std::pair{'Z', 'Z'}, std::pair{'a', '\0'},
+                                      std::pair{'1', '\0'}, std::pair{'\b', '\b'}, std::pair{'-', '\0'}}) {
+        qint16 key = typed;
+        e().txtArray_KeyPress(7, key);
+        EXPECT_EQ(key, qint16(kept)) << typed;
+        key = typed;
+        e().txtArray_KeyPress(6, key);
+        EXPECT_EQ(key, qint16(typed));
+    }
     e().txtArray_Change(7);
     EXPECT_FALSE(e().Buffer_Dirty());
     e().picDatumTab_Click(3);
