@@ -400,9 +400,10 @@ void SVEntry::markOrAssemblyChosen(List list, const QString& chosen) {
     clsSelvacs& bars = Buffer_Selvacs();
     if (DetailsTabChosen()) {
         const qint32 target = bars.Count() ? bars.IndexByBothMarks(assembly, mark) : 0;
-        if (target > 0 && Buffer_Dirty() && bars.Item(target).ID() != m_buffer->ID()) {
-            // Leaving an edited mark asks first; the field keeps the edited
-            // mark's text until the user has answered.
+        if (target > 0 && Buffer_Dirty()) {
+            // Loading a stored mark leaves the edited one (even when it is the
+            // same mark loaded again), so that asks first; the field keeps the
+            // edited mark's text until the user has answered.
             const QString targetID = bars.Item(target).ID();
             const QString title = QStringLiteral("Moving from mark ") + Buffer_Mark() +
                                   QStringLiteral(" to mark ") + bars.Item(target).mark();

@@ -250,9 +250,16 @@ TEST_F(SVEntryEvents, ChoosingAStoredMarkAsksFirstWhenTheEditedMarkChanged) {
     EXPECT_EQ(e().Buffer_SVSection().ID(), bars().Item(1).ID());
     EXPECT_FALSE(e().Buffer_Dirty());
 
-    // No drops the edits.
+    // Choosing the edited mark itself would load it again: that asks too.
+    prompts.clear();
     e().setBuffer_Qty(9);
     e().txtArray_Change(6);
+    prompts.answer(vb::vbCancel);
+    e().cboMark_Click("B1");
+    EXPECT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(e().Buffer_Qty(), 9);
+
+    // No drops the edits.
     prompts.answer(vb::vbNo);
     e().cboMark_Click("B2");
     EXPECT_EQ(bars().Item(1).Qty(), 2);
