@@ -5,35 +5,16 @@
 #include "platform/vb/VbError.h"
 
 clsEBHole& clsEBHoles::Add(const NewHole& values) {
-    auto hole = std::make_unique<clsEBHole>();
-    hole->setID(values.ID ? *values.ID : NextID(QStringLiteral("H")));
+    std::unique_ptr<clsEBHole> hole = newHole(values.ID);
     if (values.Datum) hole->setDatum(*values.Datum);
     if (values.LeftOrRight) hole->setLeftOrRight(*values.LeftOrRight);
     if (values.Dimension) hole->setDimension(*values.Dimension);
     if (values.HoleDiam) hole->setHoleDiam(*values.HoleDiam);
-    const QString key = foldKey(hole->ID());
-    return m_holes.Add(key, std::move(hole));
+    return append(std::move(hole));
 }
 
 clsEBHole& clsEBHoles::Add() {
     return Add(NewHole{});
-}
-
-qint32 clsEBHoles::IndexByKey(const QString& id) const {
-    qint32 n = 1;
-    for (const clsEBHole& h : m_holes) {
-        if (h.ID() == id) return n;
-        ++n;
-    }
-    return Count() + 1;
-}
-
-void clsEBHoles::setNextID(const QString& prefix, const QString& id) {
-    try {
-        m_holes.SetNextID(prefix, id);
-    } catch (const std::invalid_argument&) {
-        throw vb::Error::typeMismatch();
-    }
 }
 
 clsEBHoles clsEBHoles::Clone() const {

@@ -2,13 +2,13 @@
 // The holes of one eaves beam, in the order added, each under its ID. IDs are
 // compared without regard to letter case as keys; IndexByKey compares exactly.
 #include "detailing/model/clsEBHole.h"
-#include "framework/KeyedCollection.h"
+#include "detailing/model/HoleList.h"
 
 #include <optional>
 
 class clsSaveFile;
 
-class clsEBHoles {
+class clsEBHoles : public HoleList<clsEBHole> {
 public:
     clsEBHoles() = default;
     clsEBHoles(clsEBHoles&&) noexcept = default;
@@ -26,22 +26,8 @@ public:
     clsEBHole& Add(const NewHole& hole);
     clsEBHole& Add();
 
-    void Remove(int position) { m_holes.Remove(position); }
-    void Remove(const QString& key) { m_holes.Remove(foldKey(key)); }
-    clsEBHole& Item(int position) const { return const_cast<clsEBHole&>(m_holes.Item(position)); }
-    clsEBHole& Item(const QString& key) const { return const_cast<clsEBHole&>(m_holes.Item(foldKey(key))); }
-    qint32 Count() const { return m_holes.Count(); }
+    // Empties the list; the ID counter stays.
     void Clear() { m_holes.Clear(); }
-    bool ItemAlreadyExists(int position) const { return m_holes.ItemAlreadyExists(position); }
-    bool ItemAlreadyExists(const QString& key) const { return m_holes.ItemAlreadyExists(foldKey(key)); }
-    // 1-based place of the first hole whose ID equals the text exactly; Count + 1 when none.
-    qint32 IndexByKey(const QString& id) const;
-
-    QString NextID(const QString& prefix) {
-        const QString folded = foldKey(prefix);
-        return prefix + m_holes.NextID(folded).mid(folded.size());
-    }
-    void setNextID(const QString& prefix, const QString& id);
 
     clsEBHoles Clone() const;
 
@@ -51,14 +37,4 @@ public:
     // or an ID stored twice is a vb::Error.
     void OpenFile(const clsSaveFile& store, const QString& section, const QString& prefix,
                   const QString& mark);
-
-    KeyedCollection<clsEBHole>& Holes() { return m_holes; }
-    const KeyedCollection<clsEBHole>& Holes() const { return m_holes; }
-    auto begin() const { return m_holes.begin(); }
-    auto end() const { return m_holes.end(); }
-
-    static QString foldKey(const QString& key) { return key.toUpper(); }
-
-private:
-    KeyedCollection<clsEBHole> m_holes;
 };

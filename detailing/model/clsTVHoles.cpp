@@ -8,35 +8,16 @@
 #include "platform/vb/VbError.h"
 
 clsTVHole& clsTVHoles::Add(const NewHole& values) {
-    auto hole = std::make_unique<clsTVHole>();
-    hole->setID(values.ID ? *values.ID : NextID(QStringLiteral("H")));
+    std::unique_ptr<clsTVHole> hole = newHole(values.ID);
     if (values.Datum) hole->setDatum(*values.Datum);
     if (values.LeftOrRight) hole->setLeftOrRight(*values.LeftOrRight);
     if (values.Dimension) hole->setDimension(*values.Dimension);
     if (values.HoleType) hole->setHoleType(*values.HoleType);
-    const QString key = foldKey(hole->ID());
-    return m_holes.Add(key, std::move(hole));
+    return append(std::move(hole));
 }
 
 clsTVHole& clsTVHoles::Add() {
     return Add(NewHole{});
-}
-
-qint32 clsTVHoles::IndexByKey(const QString& id) const {
-    qint32 n = 1;
-    for (const clsTVHole& h : m_holes) {
-        if (h.ID() == id) return n;
-        ++n;
-    }
-    return Count() + 1;
-}
-
-void clsTVHoles::setNextID(const QString& prefix, const QString& id) {
-    try {
-        m_holes.SetNextID(prefix, id);
-    } catch (const std::invalid_argument&) {
-        throw vb::Error::typeMismatch();
-    }
 }
 
 clsTVHoles clsTVHoles::Clone() const {

@@ -2,15 +2,15 @@
 // The holes of one Torvane bar, in the order added, each under its ID. IDs are
 // compared without regard to letter case as keys; IndexByKey compares exactly.
 #include "detailing/model/clsTVHole.h"
+#include "detailing/model/HoleList.h"
 #include "detailing/model/StoredKeys.h"
-#include "framework/KeyedCollection.h"
 
 #include <optional>
 #include <vector>
 
 class clsSaveFile;
 
-class clsTVHoles {
+class clsTVHoles : public HoleList<clsTVHole> {
 public:
     clsTVHoles() = default;
     clsTVHoles(clsTVHoles&&) noexcept = default;
@@ -29,27 +29,11 @@ public:
     clsTVHole& Add(const NewHole& hole);
     clsTVHole& Add();
 
-    void Remove(int position) { m_holes.Remove(position); }
-    void Remove(const QString& key) { m_holes.Remove(foldKey(key)); }
-    clsTVHole& Item(int position) const { return const_cast<clsTVHole&>(m_holes.Item(position)); }
-    clsTVHole& Item(const QString& key) const { return const_cast<clsTVHole&>(m_holes.Item(foldKey(key))); }
-    qint32 Count() const { return m_holes.Count(); }
     // Empties the list, holes kept unread included; the ID counter stays.
     void Clear() {
         m_holes.Clear();
         m_unread.clear();
     }
-    bool ItemAlreadyExists(int position) const { return m_holes.ItemAlreadyExists(position); }
-    bool ItemAlreadyExists(const QString& key) const { return m_holes.ItemAlreadyExists(foldKey(key)); }
-    // 1-based place of the first hole whose ID equals the text exactly; Count + 1 when none.
-    qint32 IndexByKey(const QString& id) const;
-
-    QString NextID(const QString& prefix) {
-        const QString folded = foldKey(prefix);
-        return prefix + m_holes.NextID(folded).mid(folded.size());
-    }
-    // Sets the counter to the number after the prefix in id (vb::Error when there is none).
-    void setNextID(const QString& prefix, const QString& id);
 
     clsTVHoles Clone() const;
 
@@ -69,14 +53,6 @@ public:
                   const QString& mark, QString& error);
     qint32 UnreadCount() const { return qint32(m_unread.size()); }
 
-    KeyedCollection<clsTVHole>& Holes() { return m_holes; }
-    const KeyedCollection<clsTVHole>& Holes() const { return m_holes; }
-    auto begin() const { return m_holes.begin(); }
-    auto end() const { return m_holes.end(); }
-
-    static QString foldKey(const QString& key) { return key.toUpper(); }
-
 private:
-    KeyedCollection<clsTVHole> m_holes;
     std::vector<StoredKeys> m_unread;
 };

@@ -1,0 +1,64 @@
+#pragma once
+// What the Torvane and eaves-beam hole collections share: holes in the order
+// added, each under its ID (keys compared without regard to case, IndexByKey
+// exactly), the ID counter and the lookups.
+#include "framework/KeyedCollection.h"
+#include "platform/vb/VbError.h"
+
+#include <memory>
+#include <stdexcept>
+
+template <class Hole> class HoleList {
+public:
+    void Remove(int position) { m_holes.Remove(position); }
+    void Remove(const QString& key) { m_holes.Remove(foldKey(key)); }
+    Hole& Item(int position) const { return const_cast<Hole&>(m_holes.Item(position)); }
+    Hole& Item(const QString& key) const { return const_cast<Hole&>(m_holes.Item(foldKey(key))); }
+    qint32 Count() const { return m_holes.Count(); }
+    bool ItemAlreadyExists(int position) const { return m_holes.ItemAlreadyExists(position); }
+    bool ItemAlreadyExists(const QString& key) const { return m_holes.ItemAlreadyExists(foldKey(key)); }
+    // 1-based place of the first hole whose ID equals the text exactly; Count + 1 when none.
+    qint32 IndexByKey(const QString& id) const {
+        qint32 n = 1;
+        for (const Hole& h : m_holes) {
+            if (h.ID() == id) return n;
+            ++n;
+        }
+        return Count() + 1;
+    }
+
+    // A free ID: prefix and the counter, stepping over keys in use.
+    QString NextID(const QString& prefix) {
+        const QString folded = foldKey(prefix);
+        return prefix + m_holes.NextID(folded).mid(folded.size());
+    }
+    // Sets the counter to the number after the prefix in id (vb::Error when there is none).
+    void setNextID(const QString& prefix, const QString& id) {
+        try {
+            m_holes.SetNextID(prefix, id);
+        } catch (const std::invalid_argument&) {
+            throw vb::Error::typeMismatch();
+        }
+    }
+
+    KeyedCollection<Hole>& Holes() { return m_holes; }
+    const KeyedCollection<Hole>& Holes() const { return m_holes; }
+    auto begin() const { return m_holes.begin(); }
+    auto end() const { return m_holes.end(); }
+
+    static QString foldKey(const QString& key) { return key.toUpper(); }
+
+protected:
+    // A new hole under the given ID, or NextID("H") without one.
+    std::unique_ptr<Hole> newHole(const std::optional<QString>& id) {
+        auto hole = std::make_unique<Hole>();
+        hole->setID(id ? *id : NextID(QStringLiteral("H")));
+        return hole;
+    }
+    Hole& append(std::unique_ptr<Hole> hole) {
+        const QString key = foldKey(hole->ID());
+        return m_holes.Add(key, std::move(hole));
+    }
+
+    KeyedCollection<Hole> m_holes;
+};
