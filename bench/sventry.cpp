@@ -4,8 +4,8 @@
 //   build-release/bin/bench_sventry
 #include "detailing/forms/SVEntry.h"
 
-#include "detailing/model/Assemblies.h"
 #include "detailing/model/clsSelvacs.h"
+#include "detailing/model/SelvacProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsProject.h"
@@ -27,15 +27,14 @@ struct Setup {
         Catalogues::loadSections(resources());
         Catalogues::loadHoleTypes(resources());
         Catalogues::loadSelvacValidator(resources());
+        SelvacProject::RegisterFamily();
     }
 };
 
 // A new mark on L145/65/16, 12 m long, with single web holes 40 mm apart.
 std::unique_ptr<SVEntry> makeEntry(clsDetailing& options, int holes) {
     static Setup setup;
-    auto project = std::make_unique<clsProject>();
-    project->setAssemblies(std::make_unique<Assemblies>());
-    SetProject(std::move(project));
+    SetProject(std::make_unique<clsProject>());
     auto e = std::make_unique<SVEntry>(options);
     e->setBuffer_New(true);
     e->setBuffer_SecRef(QStringLiteral("L145/65/16"));
