@@ -11,14 +11,18 @@
 // bufferLoaded (every field).
 #include "detailing/forms/EntryCore.h"
 #include "detailing/forms/EntryMessage.h"
+#include "detailing/forms/GridCells.h"
 #include "detailing/forms/SVEndCandidate.h"
 #include "detailing/model/SVHoleGenerators.h"
 #include "platform/catalogue/SelvacBarInterface.h"
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class clsDetailing;
 class clsPhaseQtys;
@@ -555,6 +559,124 @@ public:
     void HoleGroups_Delete(qint32 index);
     // Dates a revision of a mark's quantities (see EntryRevision).
     void PhaseQtys_StampRevision(clsPhaseQtys& PhaseQtys, const QString& RevCode, const QDateTime& Revised);
+
+    // ==== the hole grid and the Selected grid (the list of the project's marks)
+
+    // The Selected grid's fields: the field number of each column of the
+    // normal layout; the in-house layout shows Notes 2 and Notes 3 instead of
+    // fields 3 to 8 (GridColumn_FromField, Field_FromGridColumn).
+    enum GridField : qint16 {
+        gfAssembly,
+        gfAssemblyQty,
+        gfMark,
+        gfQty,
+        gfCompound,
+        gfSecRange,
+        gfSecRef,
+        gfRevCode,
+        gfRevised,
+        gfSpanType,
+        gfOverhang,
+        gfDatum_LOH,
+        gfDatum_1t2,
+        gfDatum_2t3,
+        gfDatum_3t4,
+        gfDatum_ROH,
+        gfCleatHoles,
+        gfStayHoles,
+        gfFireSlots,
+        gfSleeveHoles,
+        gfRestraints,
+        gfRestraintPos,
+        gfCrimpendLeft,
+        gfCrimpendLeft_NS,
+        gfCrimpendLeft_Depth,
+        gfNotchLeft_Type,
+        gfNotch_Depth_1,
+        gfNotch_Length_1,
+        gfNotch_Depth_3,
+        gfNotch_Length_3,
+        gfCrimpendRight,
+        gfCrimpendRight_NS,
+        gfCrimpendRight_Depth,
+        gfNotchRight_Type,
+        gfNotch_Depth_2,
+        gfNotch_Length_2,
+        gfNotch_Depth_4,
+        gfNotch_Length_4,
+        gfColumnCount, // stands for the number of columns
+        gfNotes_2 = 101,
+        gfNotes_3 = 102
+    };
+    // The hole grid's columns.
+    enum HoleColumn : qint16 {
+        hcPosition,
+        hcDatum,
+        hcLeftOrRight,
+        hcDist,
+        hcHoleType,
+        hcDimA,
+        hcDimB,
+        hcShape,
+        hcSize,
+        hcColumnCount
+    };
+
+    // The grids' vocabularies (code to text and back).
+    static const GridCells::Vocabulary& HolePositionTexts();
+    static const GridCells::Vocabulary& HoleDatumTexts(); // 7: no datum (blank)
+    static const GridCells::Vocabulary& HoleSideTexts();
+    static const GridCells::Vocabulary& HoleGroupTexts();
+    static const GridCells::Vocabulary& SpanTypeTexts();
+    static const GridCells::Vocabulary& OverhangTexts(); // also the sleeve holes'
+    static const GridCells::Vocabulary& RestraintTypeTexts();
+    static const GridCells::Vocabulary& RestraintPosTexts(); // -1 blank
+    static const GridCells::Vocabulary& CrimpendTexts();
+    static const GridCells::Vocabulary& NotchTypeTexts();
+
+    // Normal layout: the number itself. In-house layout: -1 for fields 3 to 8,
+    // 34 for the column count, 0 for a number outside 0 to 38.
+    qint16 GridColumn_FromField(qint16 field) const;
+    // In-house layout: 3 gives Notes 2 (101), 4 Notes 3 (102), 5 to 34 the column plus 4.
+    qint16 Field_FromGridColumn(qint16 column) const;
+    qint16 SelSections_ColumnCount() const { return GridColumn_FromField(gfColumnCount); }
+
+    // Captions, editors, alignment and width samples, column by column.
+    static const std::vector<GridCells::Column>& HoleGroups_Columns();
+    std::vector<GridCells::Column> SelSections_Columns() const;
+
+    // The texts of a row, column by column: hole index (1-based) of the
+    // buffer, and a mark of the project. A code without a text shows blank.
+    QStringList HoleGroups_RowTexts(qint32 index) const;
+    QStringList SelSections_RowTexts(const clsSVSection& mark) const;
+    // The text of one field of a mark; an empty text for a field the layout does not show.
+    QString SelSections_FieldText(const clsSVSection& mark, qint16 field) const;
+    // A revision date as the grid shows it: "dd/mm/yy hh:mm:ss", blank for the zero date.
+    static QString RevisedText(const QDateTime& when);
+
+    // The editor of a cell: hole index (1-based) and column; mark index and
+    // column. Outside the rows the editor is of kind None (nothing to set up).
+    GridCells::Editor HoleGroups_Editor(qint32 index, qint16 column, const QString& shapeText) const;
+    GridCells::Editor SelSections_Editor(qint32 index, qint16 column) const;
+    // The 37 characters the Mark cell refuses.
+    static const QString& MarkDisabledKeys();
+
+    // Which columns of a row may be edited: per column enabled, disabled, or
+    // kept as it was (none). Hole rows: from hole index; deleteHole tells
+    // whether "Dele&te Hole (F12)" may be used.
+    struct HoleRowEnables {
+        bool deleteHole = false;
+        std::array<std::optional<bool>, hcColumnCount> columns{};
+    };
+    HoleRowEnables HoleGroups_RowEnables(qint32 index) const;
+    // What the hole's group enables (Dim A, Dim B, shape, size), and its
+    // position (Position to Hole/Slot Group); none: kept.
+    static std::array<std::optional<bool>, 4> HoleGroupEnables(qint16 holeType);
+    std::array<std::optional<bool>, 5> HolePositionEnables(qint32 position) const;
+    // Selected rows, from the buffered mark (which holds the row's mark) by
+    // column of the layout. rowEntry: every rule, as when the row takes the
+    // focus; else only those a changed cell updates (ends, options, assembly).
+    std::vector<std::optional<bool>> SelSections_Enables(bool rowEntry) const;
 
 Q_SIGNALS:
     void fieldChanged(SVEntry::Field field);

@@ -1,0 +1,70 @@
+#pragma once
+// What the entry windows' editable grids share: the vocabularies that turn a
+// stored code into the text a cell shows and back, the description of each
+// column, and the description of the in-cell editor for one cell.
+#include <initializer_list>
+#include <optional>
+#include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+namespace GridCells {
+
+// Codes and their texts, in list order. Text comparisons are exact.
+class Vocabulary {
+public:
+    Vocabulary(std::initializer_list<std::pair<int, const char*>> entries);
+    // The code's text; none for a code the vocabulary does not hold.
+    std::optional<QString> text(int code) const;
+    // The text's code; none for a text it does not hold.
+    std::optional<int> code(const QString& text) const;
+    // The code's text, or an empty text for a code it does not hold.
+    QString textOrBlank(int code) const { return text(code).value_or(QString()); }
+    int codeOr(const QString& text, int fallback) const { return code(text).value_or(fallback); }
+    QStringList texts() const;
+
+private:
+    std::vector<std::pair<int, QString>> m_entries;
+};
+
+// A number with the display format "#": digits only, 0 shown as an empty text.
+QString blankZero(qint64 value);
+// "Yes" or "No".
+QString yesNo(bool value);
+// A cell text read as a whole number: MakeNumeric with 0 for anything that is
+// no number, rounded to the nearest whole number with halves to even. A number
+// beyond the width is a vb::Error (overflow).
+qint32 number32(const QString& text);
+qint16 number16(const QString& text);
+
+enum class Align { Left, Right, Centre };
+enum class EditorKind { None, Text, List };
+// Where the text that sets a column's width comes from: the sample itself, or
+// the widest entry of a catalogue list (with "[tttt]" after it), or the time now.
+enum class Sample { Text, WidestShape, WidestSize, WidestRange, WidestRef, Now };
+
+struct Column {
+    QString caption;
+    EditorKind editor = EditorKind::None;
+    Align align = Align::Left;
+    QString sample;
+    Sample sampleFrom = Sample::Text;
+};
+
+// The editor of one cell. Every property is given for every cell, so nothing
+// that one cell's set-up wrote stays on the shared editor for the next cell.
+struct Editor {
+    EditorKind kind = EditorKind::None;
+    QString helpText;
+    QStringList items; // list cells, in order
+    bool limitToList = true;
+    QString format;
+    bool formatZeroAsBlank = true;
+    QString inputMask;
+    int maxLength = 0; // 0: no limit
+    QString disabledKeys;
+    bool operator==(const Editor&) const = default;
+};
+
+} // namespace GridCells
