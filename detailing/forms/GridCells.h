@@ -52,6 +52,16 @@ struct Column {
     Sample sampleFrom = Sample::Text;
 };
 
+// The cells of the grid row being committed, as the window's grid holds them:
+// a commit reads and writes their texts and enables or locks their columns.
+class Row {
+public:
+    virtual ~Row() = default;
+    virtual QString text(int column) const = 0;
+    virtual void setText(int column, const QString& text) = 0;
+    virtual void setEnabled(int column, bool enabled) = 0;
+};
+
 // The editor of one cell. Every property is given for every cell, so nothing
 // that one cell's set-up wrote stays on the shared editor for the next cell.
 struct Editor {

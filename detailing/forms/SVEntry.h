@@ -678,6 +678,33 @@ public:
     // focus; else only those a changed cell updates (ends, options, assembly).
     std::vector<std::optional<bool>> SelSections_Enables(bool rowEntry) const;
 
+    // ---- grid commits. A cell commit takes the editor's text for the cell
+    // of index (1-based) and column; it returns true when the text differed
+    // and was taken, when the window flags both grids' rows as changed. It
+    // never refuses an entry.
+    bool HoleGroups_CellCommit(qint32 index, qint16 column, const QString& text, GridCells::Row& row);
+    bool SelSections_CellCommit(qint32 index, qint16 column, const QString& text, GridCells::Row& row);
+    // The Selected row's cells that follow its ends, options and section.
+    void SelSections_RefreshDependentCells(GridCells::Row& row);
+    // A Selected row took the focus: its mark is loaded into the buffer.
+    void SelSections_RowEntered(qint32 index);
+
+    // A row is left. Nothing: no such row or no change. Refused: the checks
+    // failed (their box was shown); the row stays. Skipped: left for a
+    // Delete, so not checked, and it stays changed. Written: committed.
+    enum class RowCommit { Nothing, Refused, Skipped, Written };
+    // The hole is written (also on a skip) into the buffered hole.
+    RowCommit HoleGroups_RowCommit(qint32 index, bool dirty, bool skip, const GridCells::Row& row);
+    // The mark of the row is validated and written into the project's mark:
+    // every value is read first, so a failure leaves the mark as it was; a
+    // skip writes nothing. refill: the assembly's quantity changed, which
+    // other rows show.
+    RowCommit SelSections_RowCommit(qint32 index, bool dirty, bool skip, GridCells::Row& row, bool& refill);
+    // A grid is left on the Selected tab: the mark in hand takes the buffered
+    // phase quantities (Selected grid) or holes (hole grid).
+    void SelSections_GridLeft();
+    void HoleGroups_GridLeft();
+
 Q_SIGNALS:
     void fieldChanged(SVEntry::Field field);
     void bufferLoaded();
@@ -759,6 +786,8 @@ private:
     qint16 stdNotchDepth(int n) const;
     qint16 formedNotchLength(int n) const;
     qint16 defaultFormedLength(bool left) const;
+    // The hole grid's group rule for a group text.
+    void HoleGroups_ApplyGroup(qint32 index, const QString& group, GridCells::Row& row);
 
     clsDetailing& m_options;
     std::unique_ptr<clsSVSection> m_buffer;
