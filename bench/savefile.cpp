@@ -1,18 +1,21 @@
 // The design-file store on large projects: filling, writing, reading and
-// reading back every key must stay linear in the number of keys. The same
-// work on the text searched from its start for every key runs beside it on
-// the smaller sizes, for comparison.
+// reading back every key must stay linear in the number of keys, and the
+// whole round within 30 times reading and line-splitting the same file
+// (BM_Store_AgainstReadSplit, counter x_base, CPU time). The same work on the
+// text searched from its start for every key runs beside it on the smaller
+// sizes, for comparison.
 //
 //   bench_savefile --benchmark_min_time=0.2
+#include "bench/Baseline.h"
 #include "framework/clsSaveFile.h"
 #include "tests/framework/savefile/LiteralText.h"
 
 #include <benchmark/benchmark.h>
+#include <map>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <map>
 #include <vector>
 
 namespace {
@@ -183,6 +186,30 @@ void BM_Store_All(benchmark::State& state) {
     finish(state, int(p.keys.size()), ok);
 }
 
+// The whole round beside reading the file it wrote and splitting it into lines.
+void BM_Store_AgainstReadSplit(benchmark::State& state) {
+    const Project& p = project(int(state.range(0)));
+    const QString path = scratchFile();
+    baseline::Ratio ratio;
+    bool ok = true;
+    for (auto _ : state) {
+        ratio.work([&] {
+            {
+                clsSaveFile store;
+                fill(store, p);
+                store.WriteData(path);
+            }
+            clsSaveFile store;
+            store.ReadData(path);
+            ok &= readBack(store, p);
+        });
+        ratio.base([&] { benchmark::DoNotOptimize(baseline::readAndSplit(path)); });
+    }
+    finish(state, int(p.keys.size()), ok);
+    ratio.report(state);
+    state.counters["bytes"] = double(QFileInfo(path).size());
+}
+
 // ---- the literal search ----
 
 void BM_Literal_Fill(benchmark::State& state) {
@@ -264,6 +291,7 @@ BENCHMARK(BM_Store_Write)->Apply(storeSizes);
 BENCHMARK(BM_Store_Read)->Apply(storeSizes);
 BENCHMARK(BM_Store_ReadBack)->Apply(storeSizes);
 BENCHMARK(BM_Store_All)->Apply(storeSizes);
+BENCHMARK(BM_Store_AgainstReadSplit)->Apply(storeSizes);
 BENCHMARK(BM_Literal_Fill)->Apply(literalSizes);
 BENCHMARK(BM_Literal_Write)->Apply(literalSizes);
 BENCHMARK(BM_Literal_Read)->Apply(literalSizes);

@@ -9,6 +9,9 @@
 #include "platform/vb/VbError.h"
 #include "platform/vb/Win1252.h"
 
+#include <algorithm>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <QCoreApplication>
 #include <QDir>
@@ -16,13 +19,14 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QStandardPaths>
+#include <QVarLengthArray>
 #include <vector>
 
 namespace {
 
-const QByteArray kCrLf("\r\n");
+constexpr char kCrLf[] = "\r\n";
 
-bool isBlankLine(const QByteArray& line) {
+bool isBlankLine(QByteArrayView line) {
     for (char c : line)
         if (c != ' ') return false;
     return true;
@@ -36,34 +40,91 @@ QByteArray fileBytes(const QString& text) {
     return bytes;
 }
 
+// The same, into a caller's buffer: names are encoded for every call, and
+// most of them fit on the stack.
+using NameBytes = QVarLengthArray<char, 256>;
+
+QByteArrayView fileBytes(QStringView text, NameBytes& out) {
+    out.resize(text.size());
+    const qsizetype n = vb::toWin1252(text, out.data());
+    for (qsizetype i = 0; i < n; ++i)
+        if (out[i] == '\r' || out[i] == '\n') out[i] = ' ';
+    return QByteArrayView(out.data(), n);
+}
+
+// FNV-1a: keys are short, and a fixed hash keeps the key table the same from
+// run to run.
+size_t hashOf(QByteArrayView key, quint32 section) {
+    quint64 h = 14695981039346656037ull ^ section;
+    for (char c : key)
+        h = (h ^ uchar(c)) * 1099511628211ull;
+    return size_t(h ^ (h >> 32));
+}
+
 } // namespace
 
 // The file text as lines grouped by section. Lines before the first header
-// form a section without a name. Each named section indexes the first line of
-// every key; the text indexes the first section of every name.
+// form a section without a name. The text indexes the first section of every
+// name and, across all named sections, the first line of every key.
+//
+// Lines read from a file stay in the bytes read; lines written here are kept
+// in large blocks. Lines are views, so neither reading nor writing a key costs
+// an allocation of its own, and dropping the text frees a few blocks.
 struct clsSaveFile::Text {
-    struct Section {
-        bool hasHeader = false;
-        QByteArray headerLine;
-        std::vector<QByteArray> lines;
-        QHash<QByteArray, int> keys;
-        // Highest item number under each list prefix, built when first asked for.
-        mutable std::optional<QHash<QByteArray, qint32>> listMax;
+    struct Line {
+        const char* data = nullptr;
+        quint32 size = 0;
+        // Room at data for a longer value written in place; 0 for lines read.
+        quint32 capacity = 0;
+        QByteArrayView view() const { return QByteArrayView(data, size); }
     };
 
+    struct Section {
+        bool hasHeader = false;
+        Line header;
+        std::vector<Line> lines;
+        // Highest item number under each list prefix, built when first asked
+        // for; the prefixes are views of key lines, which never move.
+        mutable std::optional<QHash<QByteArrayView, qint32>> listMax;
+    };
+
+    // Key lines by section and key; open addressing, section 0 (no header,
+    // never indexed) marks a free slot.
+    struct Slot {
+        quint32 hash = 0;
+        quint32 section = 0;
+        quint32 line = 0;
+    };
+
+    QByteArray source;
+    std::vector<std::unique_ptr<char[]>> blocks;
+    char* blockFree = nullptr;
+    size_t blockLeft = 0;
+
     std::vector<Section> sections{Section{}};
-    QHash<QByteArray, int> index;
+    QHash<QByteArrayView, quint32> index;
+    std::vector<Slot> slots;
+    size_t slotsUsed = 0;
     bool finalNewline = false;
-    // Callers write and read a section key after key: its name is encoded once.
+
+    // Callers write and read a section key after key: its name is encoded and
+    // looked up once. lastSection is 0 for a missing section, -1 when not
+    // looked up since the sections last changed.
     QString lastSectionName;
     QByteArray lastSectionBytes;
+    qint64 lastSection = -1;
 
-    const QByteArray& sectionBytes(const QString& name) {
+    quint32 sectionOf(const QString& name) {
         if (name != lastSectionName || lastSectionBytes.isNull()) {
             lastSectionName = name;
             lastSectionBytes = fileBytes(name);
+            lastSection = -1;
         }
-        return lastSectionBytes;
+        if (lastSection < 0) {
+            const auto it = index.constFind(lastSectionBytes);
+            lastSection = it == index.constEnd() ? 0 : *it;
+        }
+        return quint32(lastSection);
     }
 
     bool isEmpty() const { return sections.size() == 1 && sections.front().lines.empty(); }
@@ -72,67 +133,159 @@ struct clsSaveFile::Text {
         sections.clear();
         sections.push_back(Section{});
         index.clear();
+        slots.clear();
+        slotsUsed = 0;
+        blocks.clear();
+        blockFree = nullptr;
+        blockLeft = 0;
+        source.clear();
         finalNewline = false;
+        lastSection = -1;
     }
 
-    static QByteArray headerName(const QByteArray& line, bool* ok) {
-        const int close = line.indexOf(']', 1);
-        *ok = close > 0;
-        return *ok ? line.mid(1, close - 1) : QByteArray();
+    // ---- storage of written lines ----
+
+    // Room for n bytes at the end of the current block; give back what is
+    // not used with release().
+    char* reserve(size_t n) {
+        if (n > blockLeft) {
+            const size_t size = std::max<size_t>(n, 64 * 1024);
+            blocks.push_back(std::make_unique<char[]>(size));
+            blockFree = blocks.back().get();
+            blockLeft = size;
+        }
+        return blockFree;
+    }
+    void commit(size_t n) {
+        blockFree += n;
+        blockLeft -= n;
     }
 
-    static void noteListItem(QHash<QByteArray, qint32>& max, const QByteArray& key) {
-        for (int i = 0; i < key.size(); ++i) {
-            if (key[i] != '_') continue;
-            int j = i;
-            while (j > 0 && key[j - 1] >= '0' && key[j - 1] <= '9')
-                --j;
-            if (j == i || i - j > 9) continue;
-            const qint32 number = key.mid(j, i - j).toInt();
-            auto it = max.find(key.left(j));
-            if (it == max.end())
-                max.insert(key.left(j), number);
-            else if (*it < number)
-                *it = number;
+    Line store(QByteArrayView bytes) {
+        char* at = reserve(size_t(bytes.size()));
+        if (!bytes.isEmpty()) memcpy(at, bytes.data(), size_t(bytes.size()));
+        commit(size_t(bytes.size()));
+        return Line{at, quint32(bytes.size()), quint32(bytes.size())};
+    }
+
+    // ---- the key index ----
+
+    static bool holdsKey(const Line& line, QByteArrayView key) {
+        return line.size > quint32(key.size()) && line.data[key.size()] == '=' &&
+               memcmp(line.data, key.data(), size_t(key.size())) == 0;
+    }
+
+    const Slot* findSlot(quint32 section, QByteArrayView key, size_t hash) const {
+        if (slots.empty()) return nullptr;
+        const size_t mask = slots.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            const Slot& slot = slots[i];
+            if (slot.section == 0) return nullptr;
+            if (slot.hash == quint32(hash) && slot.section == section &&
+                holdsKey(sections[slot.section].lines[slot.line], key))
+                return &slot;
         }
     }
 
-    void appendLine(const QByteArray& line) {
-        if (line.startsWith('[')) {
+    void grow() {
+        std::vector<Slot> old = std::move(slots);
+        slots.assign(std::max<size_t>(1024, old.size() * 2), Slot{});
+        const size_t mask = slots.size() - 1;
+        for (const Slot& slot : old) {
+            if (slot.section == 0) continue;
+            size_t i = slot.hash & mask;
+            while (slots[i].section != 0)
+                i = (i + 1) & mask;
+            slots[i] = slot;
+        }
+    }
+
+    // Indexes a key line unless the section has the key on an earlier line.
+    void indexKey(quint32 section, QByteArrayView key, size_t hash, quint32 line) {
+        if ((slotsUsed + 1) * 2 > slots.size()) grow();
+        const size_t mask = slots.size() - 1;
+        size_t i = hash & mask;
+        for (;; i = (i + 1) & mask) {
+            const Slot& slot = slots[i];
+            if (slot.section == 0) break;
+            if (slot.hash == quint32(hash) && slot.section == section &&
+                holdsKey(sections[slot.section].lines[slot.line], key))
+                return;
+        }
+        slots[i] = Slot{quint32(hash), section, line};
+        ++slotsUsed;
+    }
+
+    // ---- reading ----
+
+    static QByteArrayView headerName(QByteArrayView line, bool* ok) {
+        const qsizetype close = line.indexOf(']', 1);
+        *ok = close > 0;
+        return *ok ? line.sliced(1, close - 1) : QByteArrayView();
+    }
+
+    static void noteListItem(QHash<QByteArrayView, qint32>& max, QByteArrayView key) {
+        for (qsizetype i = 0; i < key.size(); ++i) {
+            if (key[i] != '_') continue;
+            qsizetype j = i;
+            while (j > 0 && key[j - 1] >= '0' && key[j - 1] <= '9')
+                --j;
+            if (j == i || i - j > 9) continue;
+            qint32 number = 0;
+            for (qsizetype d = j; d < i; ++d)
+                number = number * 10 + (key[d] - '0');
+            qint32& known = max[key.first(j)];
+            if (known < number) known = number;
+        }
+    }
+
+    void appendLine(const Line& line) {
+        const QByteArrayView bytes = line.view();
+        if (bytes.startsWith('[')) {
             Section s;
             s.hasHeader = true;
-            s.headerLine = line;
+            s.header = line;
             bool ok = false;
-            const QByteArray name = headerName(line, &ok);
+            const QByteArrayView name = headerName(bytes, &ok);
             sections.push_back(std::move(s));
-            if (ok && !index.contains(name)) index.insert(name, int(sections.size()) - 1);
+            if (ok && !index.contains(name)) index.insert(name, quint32(sections.size() - 1));
+            lastSection = -1;
             return;
         }
         Section& s = sections.back();
         s.lines.push_back(line);
         if (!s.hasHeader) return;
-        const int eq = line.indexOf('=');
+        const qsizetype eq = bytes.indexOf('=');
         if (eq < 0) return;
-        const QByteArray key = line.left(eq);
-        if (!s.keys.contains(key)) s.keys.insert(key, int(s.lines.size()) - 1);
+        const QByteArrayView key = bytes.first(eq);
+        const quint32 section = quint32(sections.size() - 1);
+        indexKey(section, key, hashOf(key, section), quint32(s.lines.size() - 1));
     }
 
     void parse(const QByteArray& bytes) {
         clear();
-        const qsizetype n = bytes.size();
-        qsizetype start = 0;
-        qsizetype i = 0;
-        while (i < n) {
-            const char c = bytes[i];
-            if (c == '\r' || c == '\n') {
-                appendLine(bytes.mid(start, i - start));
-                if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n') ++i;
-                start = i + 1;
+        source = bytes;
+        const char* const begin = source.constData();
+        const char* const end = begin + source.size();
+        // Line ends are found with memchr, CR and LF each.
+        const char* cr = nullptr;
+        const char* lf = nullptr;
+        const char* p = begin;
+        while (p < end) {
+            if (cr < p) cr = static_cast<const char*>(memchr(p, '\r', size_t(end - p)));
+            if (!cr) cr = end;
+            if (lf < p) lf = static_cast<const char*>(memchr(p, '\n', size_t(end - p)));
+            if (!lf) lf = end;
+            const char* e = std::min(cr, lf);
+            appendLine(Line{p, quint32(e - p), 0});
+            if (e == end) {
+                p = end;
+                break;
             }
-            ++i;
+            p = e + 1;
+            if (*e == '\r' && p < end && *p == '\n') ++p;
         }
-        if (start < n) appendLine(bytes.mid(start));
-        finalNewline = n > 0 && (bytes[n - 1] == '\r' || bytes[n - 1] == '\n');
+        finalNewline = !source.isEmpty() && (end[-1] == '\r' || end[-1] == '\n');
     }
 
     QByteArray serialize() const {
@@ -140,89 +293,118 @@ struct clsSaveFile::Text {
         qsizetype lineCount = 0;
         for (const Section& s : sections) {
             if (s.hasHeader) {
-                total += s.headerLine.size() + 2;
+                total += s.header.size + 2;
                 ++lineCount;
             }
-            for (const QByteArray& l : s.lines)
-                total += l.size() + 2;
+            for (const Line& l : s.lines)
+                total += l.size + 2;
             lineCount += qsizetype(s.lines.size());
         }
-        QByteArray out;
-        if (lineCount == 0) return out;
-        out.reserve(total);
+        if (lineCount == 0) return QByteArray();
+        QByteArray out(total, Qt::Uninitialized);
+        char* o = out.data();
+        const auto put = [&o](const Line& l) {
+            if (l.size) memcpy(o, l.data, l.size);
+            o += l.size;
+            *o++ = '\r';
+            *o++ = '\n';
+        };
         for (const Section& s : sections) {
-            if (s.hasHeader) out.append(s.headerLine).append(kCrLf);
-            for (const QByteArray& l : s.lines)
-                out.append(l).append(kCrLf);
+            if (s.hasHeader) put(s.header);
+            for (const Line& l : s.lines)
+                put(l);
         }
         if (!finalNewline) out.chop(2);
         return out;
     }
 
-    const Section* find(const QByteArray& name) const {
+    const Section* find(QByteArrayView name) const {
         const auto it = index.constFind(name);
-        return it == index.constEnd() ? nullptr : &sections[size_t(*it)];
+        return it == index.constEnd() ? nullptr : &sections[*it];
     }
 
-    const QByteArray* value(const QByteArray& section, const QByteArray& key) const {
-        const Section* s = find(section);
-        if (!s) return nullptr;
-        const auto it = s->keys.constFind(key);
-        return it == s->keys.constEnd() ? nullptr : &s->lines[size_t(*it)];
+    // The line holding the key, or null.
+    const Line* line(quint32 section, QByteArrayView key) const {
+        if (section == 0) return nullptr;
+        const Slot* slot = findSlot(section, key, hashOf(key, section));
+        return slot ? &sections[slot->section].lines[slot->line] : nullptr;
+    }
+    const Line* line(QByteArrayView sectionName, QByteArrayView key) const {
+        const auto it = index.constFind(sectionName);
+        return it == index.constEnd() ? nullptr : line(*it, key);
     }
 
-    static QByteArray keyLine(const QByteArray& key, const QByteArray& value) {
-        QByteArray line;
-        line.reserve(key.size() + 1 + value.size());
-        line.append(key).append('=').append(value);
-        return line;
-    }
+    // ---- writing ----
 
-    void set(const QByteArray& section, const QByteArray& key, const QByteArray& value) {
-        const auto found = index.constFind(section);
-        if (found == index.constEnd()) {
-            if (!isEmpty() && finalNewline) sections.back().lines.push_back(QByteArray());
+    // Writes into the section numbered, or makes it when the number is 0.
+    void set(quint32 section, QByteArrayView sectionName, QByteArrayView key, QStringView value) {
+        // The new line is built in place first; given back when not needed.
+        const size_t room = size_t(key.size()) + 1 + size_t(value.size());
+        char* at = reserve(room);
+        if (!key.isEmpty()) memcpy(at, key.data(), size_t(key.size()));
+        at[key.size()] = '=';
+        char* v = at + key.size() + 1;
+        const qsizetype valueSize = vb::toWin1252(value, v);
+        for (qsizetype i = 0; i < valueSize; ++i)
+            if (v[i] == '\r' || v[i] == '\n') v[i] = ' ';
+        const Line made{at, quint32(key.size() + 1 + valueSize), quint32(room)};
+
+        if (section == 0) {
+            commit(room);
+            if (!isEmpty() && finalNewline) sections.back().lines.push_back(Line{});
             Section s;
             s.hasHeader = true;
-            s.headerLine = "[" + section + "]";
-            s.lines.push_back(keyLine(key, value));
-            s.keys.insert(key, 0);
+            QByteArray header;
+            header.reserve(sectionName.size() + 2);
+            header.append('[').append(sectionName).append(']');
+            s.header = store(header);
+            s.lines.push_back(made);
             sections.push_back(std::move(s));
-            index.insert(section, int(sections.size()) - 1);
+            section = quint32(sections.size() - 1);
+            bool ok = false;
+            index.insert(headerName(sections.back().header.view(), &ok), section);
+            lastSection = -1;
+            indexKey(section, key, hashOf(key, section), 0);
             finalNewline = true;
             return;
         }
-        const bool lastSection = size_t(*found) == sections.size() - 1;
-        Section& s = sections[size_t(*found)];
-        const auto k = s.keys.constFind(key);
-        if (k != s.keys.constEnd()) {
+        const size_t hash = hashOf(key, section);
+        const bool lastSection = section == sections.size() - 1;
+        Section& s = sections[section];
+        if (const Slot* slot = findSlot(section, key, hash)) {
             // Saving a project again mostly writes the values already there.
-            QByteArray& line = s.lines[size_t(*k)];
-            if (line.size() == key.size() + 1 + value.size() &&
-                QByteArrayView(line).sliced(key.size() + 1) == value)
+            Line& old = s.lines[slot->line];
+            if (old.view() == made.view()) return;
+            if (old.capacity >= made.size) {
+                memcpy(const_cast<char*>(old.data), made.data, made.size);
+                old.size = made.size;
                 return;
-            line.truncate(key.size() + 1);
-            line.append(value);
+            }
+            commit(room);
+            old = made;
             return;
         }
+        commit(room);
         // A new key goes after the section's last non-blank line; only blank
         // lines follow that place, so no key's line number moves.
-        size_t at = s.lines.size();
-        while (at > 0 && isBlankLine(s.lines[at - 1]))
-            --at;
-        s.lines.insert(s.lines.begin() + std::ptrdiff_t(at), keyLine(key, value));
-        s.keys.insert(key, int(at));
-        if (s.listMax) noteListItem(*s.listMax, key);
-        if (lastSection && at == s.lines.size() - 1) finalNewline = true;
+        size_t pos = s.lines.size();
+        while (pos > 0 && isBlankLine(s.lines[pos - 1].view()))
+            --pos;
+        s.lines.insert(s.lines.begin() + std::ptrdiff_t(pos), made);
+        indexKey(section, key, hash, quint32(pos));
+        if (s.listMax) noteListItem(*s.listMax, made.view().first(key.size()));
+        if (lastSection && pos == s.lines.size() - 1) finalNewline = true;
     }
 
-    qint32 listMax(const QByteArray& section, const QByteArray& listPrefix) const {
-        const Section* s = find(section);
+    qint32 listMax(QByteArrayView sectionName, QByteArrayView listPrefix) const {
+        const Section* s = find(sectionName);
         if (!s) return 0;
         if (!s->listMax) {
             s->listMax.emplace();
-            for (auto it = s->keys.constBegin(); it != s->keys.constEnd(); ++it)
-                noteListItem(*s->listMax, it.key());
+            for (const Line& l : s->lines) {
+                const qsizetype eq = l.view().indexOf('=');
+                if (eq >= 0) noteListItem(*s->listMax, l.view().first(eq));
+            }
         }
         return s->listMax->value(listPrefix, 0);
     }
@@ -256,18 +438,22 @@ void clsSaveFile::setFileName(const QString& value) {
 // ---- file text ----
 
 QString clsSaveFile::Data(const QString& section, const QString& keyName, const QString& defaultValue) const {
-    const QByteArray key = fileBytes(keyName);
-    const QByteArray* line = m_text->value(m_text->sectionBytes(section), key);
+    NameBytes keyBytes;
+    const QByteArrayView key = fileBytes(keyName, keyBytes);
+    const Text::Line* line = m_text->line(m_text->sectionOf(section), key);
     if (!line) return defaultValue;
-    return vb::fromWin1252(line->mid(key.size() + 1));
+    return vb::fromWin1252(line->view().sliced(key.size() + 1));
 }
 
 void clsSaveFile::setData(const QString& section, const QString& keyName, const QString& value) {
-    m_text->set(m_text->sectionBytes(section), fileBytes(keyName), fileBytes(value));
+    NameBytes keyBytes;
+    const quint32 at = m_text->sectionOf(section);
+    m_text->set(at, m_text->lastSectionBytes, fileBytes(keyName, keyBytes), value);
 }
 
 bool clsSaveFile::KeyExists(const QString& section, const QString& keyName) const {
-    return m_text->value(fileBytes(section), fileBytes(keyName)) != nullptr;
+    NameBytes sectionBytes, keyBytes;
+    return m_text->line(fileBytes(section, sectionBytes), fileBytes(keyName, keyBytes)) != nullptr;
 }
 
 QList<std::pair<QString, QString>> clsSaveFile::SectionData(const QString& section) const {
@@ -287,7 +473,9 @@ QList<std::pair<QString, QString>> clsSaveFile::SectionData(const QString& secti
 
 qint32 clsSaveFile::CountPresent(const QString& section, const QString& listPrefix, qint64 count) const {
     if (count <= 0) return 0;
-    const qint32 present = m_text->listMax(fileBytes(section), fileBytes(listPrefix));
+    NameBytes sectionBytes, prefixBytes;
+    const qint32 present =
+        m_text->listMax(fileBytes(section, sectionBytes), fileBytes(listPrefix, prefixBytes));
     return qint32(qMin<qint64>(count, present));
 }
 

@@ -2,14 +2,18 @@
 // The system's files are Windows-1252 bytes with CR LF line ends. Readers
 // accept CR LF, LF alone and CR alone; writers end every line with CR LF.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace vb {
 
 // Characters Windows-1252 cannot hold become "?".
 QByteArray toWin1252(const QString& text);
-QString fromWin1252(const QByteArray& bytes);
+QString fromWin1252(QByteArrayView bytes);
+// Encodes into out, which has room for text.size() bytes; returns the bytes written.
+qsizetype toWin1252(QStringView text, char* out);
 // True when every character of the text has a Windows-1252 byte.
 bool isWin1252(const QString& text);
 

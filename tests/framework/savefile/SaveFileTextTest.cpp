@@ -3,6 +3,7 @@
 #include "tests/framework/savefile/LiteralText.h"
 
 #include <gtest/gtest.h>
+#include <QMap>
 #include <QRandomGenerator>
 
 namespace {
@@ -112,6 +113,35 @@ TEST(SaveFileText, CountsAreBoundByTheItemsPresent) {
     EXPECT_EQ(store.CountPresent("L", "", -1), 0);
     store.setData("L", "12_Ref", "l"); // keys written later count as well
     EXPECT_EQ(store.CountPresent("L", "", 100), 12);
+}
+
+// Many keys, values longer than a page and values rewritten shorter and longer:
+// every value reads back as last written and the text is the one expected.
+TEST(SaveFileText, ManyAndLongValuesReadBackAsWritten) {
+    clsSaveFile store;
+    store.setFileText("[S]\r\nRead=from the file\r\n");
+    const QString huge(100000, QLatin1Char('h'));
+    QMap<int, QString> written;
+    for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < 5000; ++i) {
+            const QString v = i == 77 ? huge : QString(((i * 7 + round * 13) % 40), QLatin1Char('a' + round));
+            store.setData("S", "K" + QString::number(i), v);
+            written[i] = v;
+        }
+    store.setData("S", "Read", "rewritten");
+    QByteArray expected = "[S]\r\nRead=rewritten\r\n";
+    for (auto it = written.cbegin(); it != written.cend(); ++it) {
+        ASSERT_EQ(store.Data("S", "K" + QString::number(it.key()), "<none>"), it.value()) << it.key();
+        expected += "K" + QByteArray::number(it.key()) + "=" + it.value().toLatin1() + "\r\n";
+    }
+    EXPECT_EQ(store.FileText(), expected);
+    clsSaveFile reread;
+    reread.setFileText(store.FileText());
+    EXPECT_EQ(reread.Data("S", "K77", ""), huge);
+    EXPECT_EQ(reread.CountPresent("S", "K", 10), 0); // "K123" is no list item: no "_" follows
+    store.ClearFileText();
+    EXPECT_EQ(store.Data("S", "K1", "<none>"), "<none>");
+    EXPECT_TRUE(store.FileText().isEmpty());
 }
 
 TEST(SaveFileText, AgreesWithTheLiteralSearchRules) {

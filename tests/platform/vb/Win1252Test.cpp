@@ -58,3 +58,39 @@ TEST(Win1252, WritersEndEveryLineWithCrLf) {
     EXPECT_EQ(win1252Line(""), QByteArray("\r\n"));
     EXPECT_EQ(joinLines({"x"}), "x\r\n");
 }
+
+// Every UTF-16 unit alone: exactly the 256 characters the code page holds have
+// a byte, each its own, and each reads back as itself; any other becomes "?".
+// Lone surrogates are no characters either.
+TEST(Win1252, ExactlyTheCodePageCharactersHaveBytes) {
+    QByteArray seen(256, '\0');
+    int mapped = 0;
+    for (int u = 0; u <= 0xFFFF; ++u) {
+        const QString one{QChar(char16_t(u))};
+        const QByteArray bytes = toWin1252(one);
+        ASSERT_EQ(bytes.size(), 1) << u;
+        const bool has = isWin1252(one);
+        if (!has) {
+            ASSERT_EQ(bytes, "?") << u;
+            continue;
+        }
+        ++mapped;
+        const uchar b = uchar(bytes[0]);
+        ASSERT_FALSE(seen[b]) << u;
+        seen[b] = 1;
+        ASSERT_EQ(fromWin1252(bytes), one) << u;
+    }
+    EXPECT_EQ(mapped, 256);
+    EXPECT_EQ(toWin1252(QString(QChar(0xD800)) + "a" + QChar(0xDC00)), "?a?");
+    EXPECT_EQ(toWin1252(QString(QChar(0xD83D))), "?");
+    EXPECT_FALSE(isWin1252(QString(QChar(0xD83D)) + QChar(0xDE00)));
+}
+
+TEST(Win1252, EncodesIntoACallersBuffer) {
+    const QString text = QStringLiteral("k\u20AC\U0001F600=\u00E9");
+    char out[16];
+    const qsizetype n = toWin1252(QStringView(text), out);
+    EXPECT_EQ(QByteArray(out, n), QByteArray("k\x80?=\xE9"));
+    EXPECT_EQ(win1252Lines({text, ""}), QByteArray("k\x80?=\xE9\r\n\r\n"));
+    EXPECT_EQ(win1252Line(text), QByteArray("k\x80?=\xE9\r\n"));
+}
