@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr char kCrLf[] = "\r\n";
-
 bool isBlankLine(QByteArrayView line) {
     for (char c : line)
         if (c != ' ') return false;
