@@ -34,9 +34,9 @@ bool cls2000Registry::enumValues(QList<ValueColumn>& lpValues, qint32& lpSize, q
     lpValues.clear();
     const Target t = target(hKEY, lpSubKey);
     if (!m_store.keyExists(t.root, t.subKey)) return false;
-    for (const QString& name : m_store.valueNames(t.root, t.subKey)) {
-        const auto value = m_store.value(t.root, t.subKey, name);
-        if (!value) continue; // a line the store cannot read is no value
+    // One reading of the file for the whole key; a line the store cannot read is no value.
+    for (const auto& [name, v] : m_store.values(t.root, t.subKey)) {
+        const RegistryValue* value = &v;
         ValueColumn column{name, {}};
         switch (value->type) {
         case registry::REG_SZ:

@@ -110,11 +110,28 @@ IniFile::Line IniFile::parseLine(const QByteArray& raw) const {
     return line;
 }
 
+const IniFile::Index& IniFile::index() const {
+    if (m_index) return *m_index;
+    Index& index = m_index.emplace();
+    index.sections.reserve(64);
+    index.keys.reserve(m_lines.size());
+    int header = -1;
+    for (int i = 0; i < m_lines.size(); ++i) {
+        const Line& line = m_lines[i];
+        if (line.kind == Line::Section) {
+            header = i;
+            const QString name = line.name.toCaseFolded();
+            if (!index.sections.contains(name)) index.sections.insert(name, i);
+        } else if (line.kind == Line::Key && header >= 0) {
+            std::pair<int, QString> key(header, line.name.toCaseFolded());
+            if (!index.keys.contains(key)) index.keys.insert(std::move(key), i);
+        }
+    }
+    return index;
+}
+
 int IniFile::sectionIndex(const QString& section) const {
-    for (int i = 0; i < m_lines.size(); ++i)
-        if (m_lines[i].kind == Line::Section && m_lines[i].name.compare(section, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    return index().sections.value(section.toCaseFolded(), -1);
 }
 
 int IniFile::sectionEnd(int headerIndex) const {
@@ -125,10 +142,7 @@ int IniFile::sectionEnd(int headerIndex) const {
 }
 
 int IniFile::keyIndex(int headerIndex, const QString& key) const {
-    const int end = sectionEnd(headerIndex);
-    for (int i = headerIndex + 1; i < end; ++i)
-        if (m_lines[i].kind == Line::Key && m_lines[i].name.compare(key, Qt::CaseInsensitive) == 0) return i;
-    return -1;
+    return index().keys.value(std::pair(headerIndex, key.toCaseFolded()), -1);
 }
 
 std::optional<QString> IniFile::find(const QString& section, const QString& key) const {
@@ -150,28 +164,27 @@ bool IniFile::hasSection(const QString& section) const {
 QStringList IniFile::sectionNames() const {
     QStringList names;
     for (const Line& line : m_lines)
-        if (line.kind == Line::Section) {
-            bool seen = false;
-            for (const QString& n : names)
-                if (n.compare(line.name, Qt::CaseInsensitive) == 0) seen = true;
-            if (!seen) names.append(line.name);
-        }
+        if (line.kind == Line::Section && sectionIndex(line.name) == &line - m_lines.constData())
+            names.append(line.name);
     return names;
 }
 
 QStringList IniFile::keyNames(const QString& section) const {
     QStringList names;
-    const int s = sectionIndex(trimBlanks(section));
-    if (s < 0) return names;
-    const int end = sectionEnd(s);
-    for (int i = s + 1; i < end; ++i) {
-        if (m_lines[i].kind != Line::Key) continue;
-        bool seen = false;
-        for (const QString& n : names)
-            if (n.compare(m_lines[i].name, Qt::CaseInsensitive) == 0) seen = true;
-        if (!seen) names.append(m_lines[i].name);
-    }
+    for (const auto& [name, value] : entries(section))
+        names.append(name);
     return names;
+}
+
+QList<std::pair<QString, QString>> IniFile::entries(const QString& section) const {
+    QList<std::pair<QString, QString>> found;
+    const int s = sectionIndex(trimBlanks(section));
+    if (s < 0) return found;
+    const int end = sectionEnd(s);
+    for (int i = s + 1; i < end; ++i)
+        if (m_lines[i].kind == Line::Key && keyIndex(s, m_lines[i].name) == i)
+            found.append({m_lines[i].name, m_lines[i].value});
+    return found;
 }
 
 bool IniFile::validSectionName(const QString& section) {
@@ -190,6 +203,7 @@ bool IniFile::addSection(const QString& section) {
     const QString s = trimBlanks(section);
     if (sectionIndex(s) >= 0) return true;
     m_lines.append(parseLine(encode(u'[' + s + u']')));
+    changed();
     return true;
 }
 
@@ -202,6 +216,7 @@ bool IniFile::setValue(const QString& section, const QString& key, const QString
     if (header < 0) {
         m_lines.append(parseLine(encode(u'[' + s + u']')));
         m_lines.append(parseLine(encode(k + u'=' + v)));
+        changed();
         return true;
     }
     const int at = keyIndex(header, k);
@@ -215,6 +230,7 @@ bool IniFile::setValue(const QString& section, const QString& key, const QString
     for (int i = header + 1; i < end; ++i)
         if (!trimBlanks(decode(m_lines[i].raw)).isEmpty()) last = i;
     m_lines.insert(last + 1, parseLine(encode(k + u'=' + v)));
+    changed();
     return true;
 }
 
@@ -224,6 +240,7 @@ bool IniFile::removeKey(const QString& section, const QString& key) {
     const int at = keyIndex(header, trimBlanks(key));
     if (at < 0) return false;
     m_lines.removeAt(at);
+    changed();
     return true;
 }
 
@@ -231,6 +248,7 @@ bool IniFile::removeSection(const QString& section) {
     const int header = sectionIndex(trimBlanks(section));
     if (header < 0) return false;
     m_lines.remove(header, sectionEnd(header) - header);
+    changed();
     return true;
 }
 

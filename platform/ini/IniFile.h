@@ -1,9 +1,11 @@
 #pragma once
 #include <optional>
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 // Private-profile INI files as the Windows INI functions handled them, so that files
 // written by the old programs and by people keep working:
@@ -34,6 +36,8 @@ public:
     bool hasSection(const QString& section) const;
     QStringList sectionNames() const;
     QStringList keyNames(const QString& section) const;
+    // Every key of the section with its value, in file order, as keyNames and find give them.
+    QList<std::pair<QString, QString>> entries(const QString& section) const;
 
     // Writes value under key; CR and LF in the value become blanks. False (and nothing
     // changed) for a name that the file format cannot hold.
@@ -63,9 +67,20 @@ private:
     int sectionEnd(int headerIndex) const;                   // index of the next header or size
     int keyIndex(int headerIndex, const QString& key) const; // -1 when missing
 
+    // Where the first section of each name and the first key of each name in a
+    // section are, by case-folded name; built on the first lookup after a change,
+    // so reading a whole file is linear in its size.
+    struct Index {
+        QHash<QString, int> sections;
+        QHash<std::pair<int, QString>, int> keys;
+    };
+    const Index& index() const;
+    void changed() { m_index.reset(); }
+
     Encoding m_encoding;
     Status m_status = Status::Missing;
     QList<Line> m_lines;
+    mutable std::optional<Index> m_index;
 };
 
 // The private-profile calls, each reading the file afresh.

@@ -4,7 +4,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <QDateTime>
+#include <QFile>
+#include <QHash>
+#include <QMutex>
+#include <QSet>
 #include <QStandardPaths>
+#include <sys/stat.h>
 
 namespace registry {
 
@@ -150,8 +156,74 @@ std::optional<RegistryValue> decodeValue(const QString& text) {
     return RegistryValue::string(text);
 }
 
+// What stat tells of a file; equal for two looks at an unchanged file.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    qint64 modified = 0; // ns
+    qint64 changed = 0;  // ns
+    bool operator==(const FileStamp&) const = default;
+};
+
+std::optional<FileStamp> stampOf(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
+    return FileStamp{st.st_dev, st.st_ino, st.st_size,
+                     qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+                     qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+}
+
+// Root files last read, so that reading a key after key costs one reading of
+// the file. A file is taken from here only while stat shows it unchanged, and
+// only when it was last changed well before it was read: file times move in
+// steps of a few milliseconds, so a file changed again within the step it was
+// read in would otherwise look unchanged.
+struct RootCache {
+    struct Entry {
+        FileStamp stamp;
+        IniFile file;
+    };
+    QMutex mutex;
+    QHash<QString, Entry> entries;
+};
+
+RootCache& rootCache() {
+    static RootCache cache;
+    return cache;
+}
+
+constexpr qint64 kSettledNs = 2'000'000'000;
+
 IniFile loadRoot(const QString& path) {
-    return IniFile::load(path, IniFile::Encoding::Utf8);
+    RootCache& cache = rootCache();
+    const std::optional<FileStamp> before = stampOf(path);
+    if (before) {
+        QMutexLocker lock(&cache.mutex);
+        const auto it = cache.entries.constFind(path);
+        if (it != cache.entries.constEnd() && it->stamp == *before) return it->file;
+    }
+    IniFile file = IniFile::load(path, IniFile::Encoding::Utf8);
+    const std::optional<FileStamp> after = stampOf(path);
+    const qint64 now = QDateTime::currentMSecsSinceEpoch() * 1000000;
+    QMutexLocker lock(&cache.mutex);
+    if (before && after && *before == *after && file.status() == IniFile::Status::Read &&
+        now - std::max(after->modified, after->changed) > kSettledNs) {
+        if (cache.entries.size() >= 16) cache.entries.clear();
+        cache.entries.insert(path, RootCache::Entry{*after, file});
+    } else {
+        cache.entries.remove(path);
+    }
+    return file;
+}
+
+// A root file written here is read afresh next time.
+bool saveRoot(const IniFile& file, const QString& path) {
+    {
+        QMutexLocker lock(&rootCache().mutex);
+        rootCache().entries.remove(path);
+    }
+    return file.save(path);
 }
 
 } // namespace
@@ -283,7 +355,7 @@ bool RegistryStore::createKey(quint32 root, const QString& subKey) {
         if (!ini.addSection(section)) return false;
         changed = true;
     }
-    return !changed || ini.save(file);
+    return !changed || saveRoot(ini, file);
 }
 
 bool RegistryStore::deleteKey(quint32 root, const QString& subKey) {
@@ -297,7 +369,7 @@ bool RegistryStore::deleteKey(quint32 root, const QString& subKey) {
     if (!ini.removeSection(section)) return false;
     while (ini.removeSection(section)) {
     }
-    return ini.save(file);
+    return saveRoot(ini, file);
 }
 
 QStringList RegistryStore::subKeys(quint32 root, const QString& subKey) const {
@@ -306,14 +378,15 @@ QStringList RegistryStore::subKeys(quint32 root, const QString& subKey) const {
     if (file.isEmpty()) return names;
     const QString path = normalisedPath(subKey);
     const QString below = path.isEmpty() ? QString() : path + u'\\';
+    QSet<QString> seen;
     for (const QString& section : loadRoot(file).sectionNames()) {
         const QString p = pathOf(section);
         if (p.isEmpty() || !p.startsWith(below, Qt::CaseInsensitive) || p.size() == below.size()) continue;
         const QString child = p.mid(below.size()).section(u'\\', 0, 0);
-        bool seen = false;
-        for (const QString& n : names)
-            if (n.compare(child, Qt::CaseInsensitive) == 0) seen = true;
-        if (!seen) names.append(child);
+        if (!seen.contains(child.toCaseFolded())) {
+            seen.insert(child.toCaseFolded());
+            names.append(child);
+        }
     }
     std::sort(names.begin(), names.end(),
               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
@@ -327,6 +400,16 @@ QStringList RegistryStore::valueNames(quint32 root, const QString& subKey) const
     for (const QString& key : loadRoot(file).keyNames(sectionOf(normalisedPath(subKey))))
         names.append(valueNameOf(key));
     return names;
+}
+
+QList<std::pair<QString, RegistryValue>> RegistryStore::values(quint32 root, const QString& subKey) const {
+    QList<std::pair<QString, RegistryValue>> found;
+    const QString file = filePath(root);
+    const QString path = normalisedPath(subKey);
+    if (file.isEmpty() || path.isEmpty()) return found;
+    for (const auto& [line, text] : loadRoot(file).entries(sectionOf(path)))
+        if (const auto v = decodeValue(text)) found.append({valueNameOf(line), *v});
+    return found;
 }
 
 bool RegistryStore::valueExists(quint32 root, const QString& subKey, const QString& name) const {
@@ -351,7 +434,7 @@ bool RegistryStore::setValue(quint32 root, const QString& subKey, const QString&
     IniFile ini = loadRoot(file);
     if (ini.status() == IniFile::Status::Unreadable) return false;
     if (!ini.setValue(sectionOf(path), lineNameOf(name), encodeValue(value))) return false;
-    return ini.save(file);
+    return saveRoot(ini, file);
 }
 
 bool RegistryStore::deleteValue(quint32 root, const QString& subKey, const QString& name) {
@@ -361,7 +444,7 @@ bool RegistryStore::deleteValue(quint32 root, const QString& subKey, const QStri
     IniFile ini = loadRoot(file);
     if (ini.status() == IniFile::Status::Unreadable) return false;
     if (!ini.removeKey(sectionOf(path), lineNameOf(name))) return false;
-    return ini.save(file);
+    return saveRoot(ini, file);
 }
 
 } // namespace registry

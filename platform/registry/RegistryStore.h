@@ -1,8 +1,10 @@
 #pragma once
 #include <optional>
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 // Keys and named, typed values as the registry held them, kept in one INI-format file
 // per root key ("HKEY_LOCAL_MACHINE.ini" ...) under $XDG_CONFIG_HOME/Orlesk/registry/.
@@ -77,6 +79,10 @@ public:
     QStringList subKeys(quint32 root, const QString& subKey) const;
     // Names of the key's values, in the order they were made ("" for the default value).
     QStringList valueNames(quint32 root, const QString& subKey) const;
+
+    // Every value of the key with its name, in the order of valueNames, from one
+    // reading of the file; lines the store cannot read are left out.
+    QList<std::pair<QString, RegistryValue>> values(quint32 root, const QString& subKey) const;
 
     bool valueExists(quint32 root, const QString& subKey, const QString& name) const;
     std::optional<RegistryValue> value(quint32 root, const QString& subKey, const QString& name) const;

@@ -166,3 +166,33 @@ TEST(IniWrite, AWriteCutShortKeepsTheOldFile) {
     EXPECT_EQ(child.text, "refused");
     EXPECT_EQ(readAll(path), before);
 }
+
+// One file object read, edited and read again: every lookup sees the edits
+// before it, also where lines moved under a later section.
+TEST(IniFileObject, LookupsFollowEveryEdit) {
+    IniFile f = IniFile::fromBytes("[A]\r\nk=1\r\n[B]\r\nk=2\r\n");
+    EXPECT_EQ(f.value("a", "K"), "1");
+    ASSERT_TRUE(f.setValue("C", "n", "3"));
+    EXPECT_EQ(f.value("c", "N"), "3");
+    ASSERT_TRUE(f.setValue("A", "new", "4"));
+    EXPECT_EQ(f.value("A", "NEW"), "4");
+    EXPECT_EQ(f.value("B", "k"), "2");
+    ASSERT_TRUE(f.removeSection("a"));
+    EXPECT_FALSE(f.find("A", "k").has_value());
+    EXPECT_EQ(f.value("b", "K"), "2");
+    EXPECT_EQ(f.value("C", "n"), "3");
+    ASSERT_TRUE(f.removeKey("B", "K"));
+    EXPECT_FALSE(f.find("B", "k").has_value());
+    ASSERT_TRUE(f.addSection("A"));
+    EXPECT_TRUE(f.hasSection("a"));
+    EXPECT_EQ(f.sectionNames(), (QStringList{"B", "C", "A"}));
+}
+
+TEST(IniFileObject, EntriesAreTheKeysWithTheirValues) {
+    const IniFile f =
+        IniFile::fromBytes("[S]\r\nx=1\r\nX=2\r\n;c=3\r\n y = 'q' \r\n[s]\r\nz=4\r\n[T]\r\nt=5\r\n");
+    const QList<std::pair<QString, QString>> expected{{"x", "1"}, {"y", "q"}};
+    EXPECT_EQ(f.entries("s"), expected);
+    EXPECT_EQ(f.keyNames("S"), (QStringList{"x", "y"}));
+    EXPECT_TRUE(f.entries("Missing").isEmpty());
+}

@@ -3,6 +3,8 @@
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <QDateTime>
+#include <QFile>
 
 using namespace registry;
 using testsupport::freshFolder;
@@ -67,6 +69,12 @@ TEST(RegistryStore, HandWrittenFileReads) {
     EXPECT_EQ(store.value(HKEY_LOCAL_MACHINE, key, "Version")->number, 5u);
     EXPECT_FALSE(store.value(HKEY_LOCAL_MACHINE, key, "Bad").has_value());
     EXPECT_EQ(store.value(HKEY_LOCAL_MACHINE, key, "Blob")->bytes, QByteArray("\x0A\xFF"));
+    // The whole key at once: the unreadable value is left out, the order kept.
+    QStringList names;
+    for (const auto& [name, value] : store.values(HKEY_LOCAL_MACHINE, key))
+        names << name + "=" + value.toText();
+    EXPECT_EQ(names,
+              (QStringList{"Path=/opt/orlesk/detailing", "Version=5", QString("Blob=\n") + QChar(0xFF)}));
     // Parents of a listed key exist without a section of their own.
     EXPECT_TRUE(store.keyExists(HKEY_LOCAL_MACHINE, "SOFTWARE"));
     EXPECT_EQ(store.subKeys(HKEY_LOCAL_MACHINE, "Software"), (QStringList{"Haldor Building Components"}));
@@ -115,4 +123,28 @@ TEST(RegistryStore, BracketsAndBlanksInKeyNamesStayInTheirKey) {
     EXPECT_EQ(store.subKeys(HKEY_CURRENT_USER, "SOFTWARE"), (QStringList{"A]b[ "}));
     EXPECT_EQ(store.subKeys(HKEY_CURRENT_USER, "SOFTWARE\\A]b[ "), (QStringList{" c "}));
     EXPECT_EQ(store.value(HKEY_CURRENT_USER, odd, "n")->number, 1u);
+}
+
+// A root file read once is read again whenever it changed, even when another
+// program kept its size and put its old modification time back.
+TEST(RegistryStore, AFileChangedBehindTheStoreReadsAnew) {
+    const QString folder = freshFolder("reg");
+    const QString path = folder + "/HKEY_LOCAL_MACHINE.ini";
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+    const auto writeOld = [&](const QByteArray& text) {
+        writeAll(path, text);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+    };
+    RegistryStore store(folder);
+    writeOld("[Key]\r\nPath=sz:aaaa\r\n");
+    EXPECT_EQ(store.value(HKEY_LOCAL_MACHINE, "Key", "Path")->text, "aaaa");
+    EXPECT_EQ(store.value(HKEY_LOCAL_MACHINE, "Key", "Path")->text, "aaaa");
+    writeOld("[Key]\r\nPath=sz:bbbb\r\n");
+    EXPECT_EQ(store.value(HKEY_LOCAL_MACHINE, "Key", "Path")->text, "bbbb");
+    ASSERT_TRUE(store.setValue(HKEY_LOCAL_MACHINE, "Key", "Path", RegistryValue::string("cccc")));
+    EXPECT_EQ(store.value(HKEY_LOCAL_MACHINE, "Key", "Path")->text, "cccc");
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_FALSE(store.value(HKEY_LOCAL_MACHINE, "Key", "Path").has_value());
 }
