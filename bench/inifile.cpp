@@ -10,9 +10,9 @@
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QThread>
 
 namespace {
 
@@ -71,11 +71,9 @@ QString registryFolder(int values) {
     QDir().mkpath(folder);
     const QString path = folder + "/" + registry::RegistryStore::rootFileName(registry::HKEY_LOCAL_MACHINE);
     baseline::writeFile(path, text);
-    // An installed file, not one written a moment ago.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite) ||
-        !file.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime))
-        qFatal("cannot date %s", qPrintable(path));
+    // An installed file, not one written a moment ago: the store reads a file
+    // changed in the last two seconds afresh every time.
+    QThread::sleep(3);
     return folder;
 }
 

@@ -210,6 +210,8 @@ IniFile loadRoot(const QString& path) {
     if (before && after && *before == *after && file.status() == IniFile::Status::Read &&
         now - std::max(after->modified, after->changed) > kSettledNs) {
         if (cache.entries.size() >= 16) cache.entries.clear();
+        // The lookup index is built once here and shared by every copy handed out.
+        file.hasSection(QString());
         cache.entries.insert(path, RootCache::Entry{*after, file});
     } else {
         cache.entries.remove(path);
