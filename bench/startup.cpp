@@ -1,6 +1,14 @@
 // Start-up of the detailing program to its main window, without the title
 // wait: the log, the program's objects, the main window, the catalogues, the
 // disclaimer (closed at once) and the client check.
+//
+// BM_ProcessStartup starts this program as a new process that runs the
+// detailing start-up to its main window's first paint and quits, and beside
+// it as a bare Qt program that shows a QMainWindow and quits; counter x_base
+// is the ratio of their CPU times (x_wall of their wall times); the target is
+// 2. The idle main window must not wake up at all (counter idle_wakeups, in
+// two idle seconds).
+#include "bench/Baseline.h"
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
 #include "detailing/project/basGlobals.h"
@@ -9,14 +17,22 @@
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsSaveFile.h"
+#include "framework/RQMdiBackground.h"
 #include "platform/prompts/ScriptedPrompts.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QMainWindow>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <sys/resource.h>
 
 namespace {
 
@@ -48,13 +64,67 @@ void BM_StartupToMainWindow(benchmark::State& state) {
         if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
     });
     closer.start(0);
+    baseline::Ratio ratio;
     for (auto _ : state) {
-        basDetailing::Main();
+        ratio.work([] {
+            basDetailing::Main();
+            QApplication::processEvents();
+        });
         state.PauseTiming();
         closeMainWindow();
         QApplication::processEvents();
         state.ResumeTiming();
+        ratio.base([] {
+            auto* bare = new QMainWindow;
+            bare->show();
+            QApplication::processEvents();
+            delete bare;
+        });
     }
+    ratio.report(state);
+}
+
+// Events the idle main window receives in two seconds, and the wake-ups of
+// the event loop.
+struct WakeCounter : QObject {
+    int events = 0;
+    int wakes = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Timer || e->type() == QEvent::MetaCall || e->type() == QEvent::UpdateRequest)
+            ++events;
+        return false;
+    }
+};
+
+void BM_IdleMainWindow(benchmark::State& state) {
+    returningUser();
+    basDetailing::SetTitleWaitLimit(0);
+    ScriptedPrompts prompts;
+    {
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        });
+        closer.start(0);
+        basDetailing::Main();
+        for (int i = 0; i < 20; ++i)
+            QApplication::processEvents();
+    }
+    WakeCounter counter;
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake,
+                     [&counter] { ++counter.wakes; });
+    qApp->installEventFilter(&counter);
+    for (auto _ : state) {
+        counter.events = counter.wakes = 0;
+        QEventLoop loop;
+        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    qApp->removeEventFilter(&counter);
+    // The two-second timer itself wakes the loop once.
+    state.counters["idle_events"] = counter.events - 1;
+    state.counters["idle_wakeups"] = std::max(0, counter.wakes - 1);
+    closeMainWindow();
 }
 BENCHMARK(BM_StartupToMainWindow)->Unit(benchmark::kMillisecond);
 
@@ -77,16 +147,96 @@ void BM_MainWindowLoad(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MainWindowLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleMainWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The main window's pictures decoded.
+void BM_DecodePictures(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(RQMdiBackground::StandardBackImage().constBits());
+        benchmark::DoNotOptimize(RQMdiBackground::StandardForeImage(1).constBits());
+        benchmark::DoNotOptimize(RQMdiBackground::StandardForeImage(2).constBits());
+    }
+}
+BENCHMARK(BM_DecodePictures)->Unit(benchmark::kMillisecond);
+
+// ---- whole processes ----
+
+QString g_self;
+
+double childCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
+// Wall and CPU seconds of one run of this program in the given mode.
+std::pair<double, double> runChild(const QString& mode) {
+    QProcess child;
+    QElapsedTimer wall;
+    const double cpu0 = childCpuSeconds();
+    wall.start();
+    child.start(g_self, {"--child=" + mode});
+    if (!child.waitForFinished(60000) || child.exitCode() != 0)
+        qFatal("child %s failed: %s", qPrintable(mode), child.readAllStandardError().constData());
+    return {double(wall.nsecsElapsed()) * 1e-9, childCpuSeconds() - cpu0};
+}
+
+void BM_ProcessStartup(benchmark::State& state) {
+    returningUser();
+    double wall[2] = {0, 0}, cpu[2] = {0, 0};
+    for (auto _ : state) {
+        const auto [w0, c0] = runChild(QStringLiteral("detailing"));
+        const auto [w1, c1] = runChild(QStringLiteral("bare"));
+        wall[0] += w0, cpu[0] += c0, wall[1] += w1, cpu[1] += c1;
+    }
+    const double n = double(state.iterations());
+    state.counters["ms"] = cpu[0] / n * 1e3;
+    state.counters["base_ms"] = cpu[1] / n * 1e3;
+    state.counters["x_base"] = cpu[0] / cpu[1];
+    state.counters["x_wall"] = wall[0] / wall[1];
+}
+BENCHMARK(BM_ProcessStartup)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The two children.
+int bareChild(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.show();
+    QApplication::processEvents();
+    // Start-up only: both children leave at once once their window is painted.
+    std::_Exit(0);
+}
+
+int detailingChild(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(basDetailing::ProgramName());
+    clsCommon::setProgramVersion(1, 0, 181);
+    basDetailing::SetTitleWaitLimit(0);
+    ScriptedPrompts prompts;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    closer.start(0);
+    basDetailing::Main();
+    QApplication::processEvents();
+    std::_Exit(mdiMain::instance() ? 0 : 1);
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 2 && qstrcmp(argv[1], "--child=bare") == 0) return bareChild(argc, argv);
+    if (argc == 2 && qstrcmp(argv[1], "--child=detailing") == 0) return detailingChild(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
     if (!home.isValid()) return 2;
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
     QApplication app(argc, argv);
+    g_self = QCoreApplication::applicationFilePath();
     QApplication::setApplicationName(basDetailing::ProgramName());
     clsCommon::setProgramVersion(1, 0, 181);
     benchmark::Initialize(&argc, argv);

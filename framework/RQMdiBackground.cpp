@@ -46,6 +46,7 @@ RQMdiBackground::RQMdiBackground(QObject* parent) : QObject(parent) {
 RQMdiBackground::~RQMdiBackground() {
     m_back = QImage();
     m_fore[0] = m_fore[1] = QImage();
+    m_keyed[0] = m_keyed[1] = m_scaled = QImage();
     DetachPicture();
 }
 
@@ -61,6 +62,7 @@ void RQMdiBackground::setAutoRefresh(bool on) {
 }
 
 void RQMdiBackground::changed() {
+    ++m_generation;
     if (m_autoRefresh) Paint();
 }
 
@@ -74,7 +76,11 @@ QImage RQMdiBackground::ForeImage(int index) const {
 }
 
 void RQMdiBackground::setForeImage(int index, const QImage& image) {
-    if (index == 1 || index == 2) m_fore[index - 1] = image;
+    if (index == 1 || index == 2) {
+        m_fore[index - 1] = image;
+        m_keyed[index - 1] = QImage();
+        m_scaled = QImage();
+    }
     changed();
 }
 
@@ -146,6 +152,7 @@ void RQMdiBackground::DetachPicture() {
     }
     if (m_client) m_client->removeEventFilter(this);
     m_canvas = QPixmap();
+    m_paintedGeneration = 0;
     m_area = nullptr;
     m_client = nullptr;
 }
@@ -162,34 +169,54 @@ QSize RQMdiBackground::areaSize() const {
 void RQMdiBackground::SizePicture() {
     if (!m_client) return;
     QSize size = areaSize().expandedTo(QSize(0, 0));
-    if (m_canvas.size() != size) m_canvas = QPixmap(size);
+    if (m_canvas.size() != size) {
+        m_canvas = QPixmap(size);
+        m_paintedGeneration = 0;
+    }
     if (m_autoRefresh) Paint();
+}
+
+const QImage& RQMdiBackground::keyedForeImage(int index) {
+    QImage& keyed = m_keyed[index - 1];
+    if (keyed.isNull() && !m_fore[index - 1].isNull()) {
+        keyed = m_fore[index - 1].convertToFormat(QImage::Format_ARGB32);
+        const QRgb red = qRgb(255, 0, 0);
+        const qsizetype width = keyed.width();
+        for (int y = 0; y < keyed.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+            for (qsizetype x = 0; x < width; ++x)
+                if ((line[x] | 0xFF000000u) == red) line[x] = 0;
+        }
+        keyed.convertTo(QImage::Format_ARGB32_Premultiplied);
+    }
+    return keyed;
 }
 
 void RQMdiBackground::Paint() {
     if (!m_client || !m_client->isVisible()) return;
     const QSize area = areaSize();
     if (area.isEmpty() || m_back.isNull()) return;
+    // The canvas already shows these pictures at this size.
+    if (m_canvas.size() == area && m_paintedGeneration == m_generation) return;
     if (m_canvas.size() != area) m_canvas = QPixmap(area);
     QPainter painter(&m_canvas);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QRect(QPoint(0, 0), area), m_back);
     const Placement place = placeForeImage(area.width(), area.height(), m_fore[0].size(), m_fore[1].size());
-    const QImage& fore = m_fore[place.index - 1];
+    const QImage& fore = keyedForeImage(place.index);
     if (!fore.isNull() && !place.rect.isEmpty()) {
-        // Pixels are dropped or repeated, never blended, so pure red stays pure red.
-        QImage scaled = fore.convertToFormat(QImage::Format_ARGB32)
-                            .scaled(place.rect.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        const QRgb red = qRgb(255, 0, 0);
-        for (int y = 0; y < scaled.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(scaled.scanLine(y));
-            for (int x = 0; x < scaled.width(); ++x)
-                if ((line[x] | 0xFF000000u) == red) line[x] = 0;
+        // Pixels are dropped or repeated, never blended, so the see-through red
+        // stays see-through and nothing else becomes so; scaling the keyed image
+        // picks the same pixels as keying the scaled one.
+        if (m_scaledIndex != place.index || m_scaled.size() != place.rect.size()) {
+            m_scaled = fore.scaled(place.rect.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            m_scaledIndex = place.index;
         }
-        painter.drawImage(place.rect.topLeft(), scaled);
+        painter.drawImage(place.rect.topLeft(), m_scaled);
     }
     painter.end();
     ++m_paints;
+    m_paintedGeneration = m_generation;
     if (m_area)
         m_area->setBackground(QBrush(m_canvas));
     else

@@ -159,6 +159,12 @@ void RQForm::SavePosition(QWidget* form) {
     if (m_path.isEmpty()) return;
     const QString section = SectionName();
     QWidget* frame = frameOf(form);
+    // One reading and one save of the file for the whole position.
+    IniFile ini = IniFile::load(m_path);
+    if (ini.status() == IniFile::Status::Unreadable) return;
+    const auto put = [&](const QString& key, int value) {
+        ini.setValue(section, key, QString::number(value));
+    };
     const Qt::WindowStates states = frame->windowState();
     const int state = (states & Qt::WindowMinimized) ? 1 : (states & Qt::WindowMaximized) ? 2 : 0;
     if (state == 0) {
@@ -166,21 +172,22 @@ void RQForm::SavePosition(QWidget* form) {
         // system has shown it, so a frame position would move the window by its
         // title bar at every opening.
         const QPoint at = frame->isWindow() ? frame->geometry().topLeft() : frame->pos();
-        ini::writeInt(m_path, section, kLeft, rqunits::toTwips(at.x()));
-        ini::writeInt(m_path, section, kTop, rqunits::toTwips(at.y()));
-        ini::writeInt(m_path, section, kWidth, rqunits::toTwips(form->width()));
-        ini::writeInt(m_path, section, kHeight, rqunits::toTwips(form->height()));
+        put(kLeft, rqunits::toTwips(at.x()));
+        put(kTop, rqunits::toTwips(at.y()));
+        put(kWidth, rqunits::toTwips(form->width()));
+        put(kHeight, rqunits::toTwips(form->height()));
     } else if (frame->isWindow()) {
         // The place it goes back to when restored.
         const QRect normal = frame->normalGeometry();
         if (normal.isValid()) {
-            ini::writeInt(m_path, section, kLeft, rqunits::toTwips(normal.x()));
-            ini::writeInt(m_path, section, kTop, rqunits::toTwips(normal.y()));
-            ini::writeInt(m_path, section, kWidth, rqunits::toTwips(normal.width()));
-            ini::writeInt(m_path, section, kHeight, rqunits::toTwips(normal.height()));
+            put(kLeft, rqunits::toTwips(normal.x()));
+            put(kTop, rqunits::toTwips(normal.y()));
+            put(kWidth, rqunits::toTwips(normal.width()));
+            put(kHeight, rqunits::toTwips(normal.height()));
         }
     }
-    ini::writeInt(m_path, section, kWindowState, state);
+    put(kWindowState, state);
+    ini.save(m_path);
 }
 
 void RQForm::applyAtLoad() {

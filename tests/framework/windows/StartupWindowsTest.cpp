@@ -174,6 +174,51 @@ TEST(RQMdiBackground, PaintsWithPureRedTransparent) {
     EXPECT_EQ(painter.Color(2), 0);
 }
 
+// A repaint with nothing changed leaves the canvas as it is; a new picture or
+// size is painted, never an earlier one kept from before.
+TEST(RQMdiBackground, RepaintsWhatChangedOnly) {
+    QMdiArea area;
+    area.resize(400, 300);
+    const auto filled = [](QSize size, QColor colour) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        return image;
+    };
+    QImage fore = filled(QSize(400, 300), QColor(255, 0, 0));
+    fore.setPixelColor(200, 150, QColor(0, 200, 0));
+    RQMdiBackground painter;
+    painter.setClient(&area);
+    painter.setBackImage(filled(QSize(4, 4), QColor(0, 0, 128)));
+    painter.setForeImage(1, fore);
+    painter.setForeImage(2, filled(QSize(1000, 750), Qt::white));
+    painter.setAutoRefresh(true);
+    area.show();
+    painter.Refresh();
+    const int painted = painter.paintCount();
+    ASSERT_GE(painted, 1);
+    const QPoint middle(painter.canvas().width() / 2, painter.canvas().height() / 2);
+    EXPECT_EQ(painter.canvas().toImage().pixelColor(middle), QColor(0, 200, 0));
+    EXPECT_EQ(painter.canvas().toImage().pixelColor(2, 2), QColor(0, 0, 128));
+
+    painter.Refresh();
+    EXPECT_EQ(painter.paintCount(), painted);
+
+    QImage blue = filled(QSize(400, 300), QColor(255, 0, 0));
+    for (int y = 140; y < 160; ++y)
+        for (int x = 190; x < 210; ++x)
+            blue.setPixelColor(x, y, QColor(0, 0, 255));
+    painter.setForeImage(1, blue);
+    EXPECT_EQ(painter.paintCount(), painted + 1);
+    EXPECT_EQ(painter.canvas().toImage().pixelColor(middle), QColor(0, 0, 255));
+    painter.setBackImage(filled(QSize(4, 4), QColor(9, 9, 9)));
+    EXPECT_EQ(painter.canvas().toImage().pixelColor(2, 2), QColor(9, 9, 9));
+
+    area.resize(401, 300);
+    EXPECT_EQ(painter.canvas().size().width(), 401);
+    EXPECT_EQ(painter.canvas().toImage().pixelColor(2, 2), QColor(9, 9, 9));
+    EXPECT_EQ(painter.canvas().toImage().pixelColor(middle), QColor(0, 0, 255));
+}
+
 TEST(RQMdiBackground, StandardPicturesAreBuiltIn) {
     EXPECT_EQ(RQMdiBackground::StandardBackImage().size(), QSize(800, 600));
     const QImage small = RQMdiBackground::StandardForeImage(1);
