@@ -1,6 +1,11 @@
-// Transfer export and import of a large project: thousands of Selvac bars,
-// a third of them in assemblies, some with continuation records.
-//   build/bin/bench_transfer
+// Transfer export and import of a large project: Selvac bars of many holes,
+// a third of them in assemblies, each needing a continuation record, beside
+// copying the same files (counter x_base, CPU time; targets: import within
+// 100 times the copy, export within 20 times at 2,000 bars of 200 holes).
+// Both must stay linear: the Bars runs double and quadruple the bars at 200
+// holes, the Holes runs the holes at 2,000 bars (counter ms, CPU time).
+//   build-release/bin/bench_transfer
+#include "bench/Baseline.h"
 #include "detailing/model/Assemblies.h"
 #include "detailing/model/clsSelvacs.h"
 #include "detailing/model/SelvacProject.h"
@@ -21,7 +26,9 @@ QString resources() {
     return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../detailing/resources"));
 }
 
-void makeProject(int barCount) {
+// Bars of the given number of web holes, 40 mm apart: every hole passes the
+// import's checks, so each is judged against all the bar's holes before it.
+void makeProject(int barCount, int holesPerBar) {
     SelvacProject::RegisterFamily();
     auto project = std::make_unique<clsProject>();
     auto assemblies = std::make_unique<Assemblies>();
@@ -41,17 +48,15 @@ void makeProject(int barCount) {
         bar.setQty(qint16(1 + i % 5));
         bar.setDatum_1t2(9000);
         if (i % 3 == 0) bar.setAssembly(QStringLiteral("A%1").arg(i / 30));
-        // every tenth bar needs a continuation record
-        const int holes = i % 10 == 0 ? 140 : 20;
-        for (int h = 0; h < holes; ++h) {
+        for (int h = 0; h < holesPerBar; ++h) {
             clsSVHoles::NewHole hole;
             hole.Position = 0;
             hole.Datum = 2;
             hole.LeftOrRight = 1;
-            hole.Dimension = 100 + 60 * h;
+            hole.Dimension = 100 + 40 * h;
             hole.HoleType = 0;
             hole.DimA = 72;
-            hole.HQFCode = QStringLiteral("12");
+            hole.HQFCode = QStringLiteral("14");
             bar.Holes().Add(hole);
         }
     }
@@ -79,35 +84,75 @@ bool exportTo(const QString& path) {
     return t.SaveFile();
 }
 
+// The files an export to path wrote, and names to copy them to.
+struct Files {
+    std::vector<QString> from, to;
+    qint64 bytes = 0;
+    explicit Files(const QString& path) {
+        for (const QString& ext : {QStringLiteral("HQF"), QStringLiteral("PDZ")}) {
+            const QString file =
+                QFileInfo(path).dir().filePath(QFileInfo(path).completeBaseName() + "." + ext);
+            if (!QFileInfo::exists(file)) continue;
+            from.push_back(file);
+            to.push_back(file + ".copy");
+            bytes += QFileInfo(file).size();
+        }
+    }
+};
+
 void BM_Export(benchmark::State& state) {
     setup();
-    makeProject(int(state.range(0)));
+    makeProject(int(state.range(0)), int(state.range(1)));
     const QString path = setup().dir.filePath(QStringLiteral("BENCH.HQF"));
-    for (auto _ : state)
-        if (!exportTo(path)) state.SkipWithError("export failed");
-    state.counters["records"] = double(
-        (QFileInfo(path).size() + QFileInfo(setup().dir.filePath(QStringLiteral("BENCH.PDZ"))).size()) /
-        1538);
+    if (!exportTo(path)) state.SkipWithError("export failed");
+    const Files files(path);
+    baseline::Ratio ratio;
+    bool ok = true;
+    for (auto _ : state) {
+        ratio.work([&] { ok &= exportTo(path); });
+        ratio.base([&] { baseline::copyFiles(files.from, files.to); });
+    }
+    if (!ok) state.SkipWithError("export failed");
+    ratio.report(state);
+    state.counters["records"] = double(files.bytes / 1538);
 }
 
 void BM_Import(benchmark::State& state) {
     setup();
-    makeProject(int(state.range(0)));
+    const int bars = int(state.range(0));
+    makeProject(bars, int(state.range(1)));
     const QString path = setup().dir.filePath(QStringLiteral("IMPORT.HQF"));
     if (!exportTo(path)) state.SkipWithError("export failed");
+    const Files files(path);
+    baseline::Ratio ratio;
+    bool ok = true;
     for (auto _ : state) {
-        ScriptedPrompts prompts;
-        prompts.answer(path).answer(vb::vbYes);
-        clsTransfer t;
-        t.setInstance(&t);
-        if (!t.OpenFile() || !t.importLog().isEmpty()) state.SkipWithError("import failed");
+        ratio.work([&] {
+            ScriptedPrompts prompts;
+            prompts.answer(path).answer(vb::vbYes);
+            clsTransfer t;
+            t.setInstance(&t);
+            ok &= t.OpenFile() && t.importLog().isEmpty();
+        });
+        ratio.base([&] { baseline::copyFiles(files.from, files.to); });
     }
-    state.counters["bars"] = double(SelvacProject::selvacs().Count());
+    if (!ok || SelvacProject::selvacs().Count() != bars) state.SkipWithError("import failed");
+    ratio.report(state);
+    state.counters["records"] = double(files.bytes / 1538);
+}
+
+void sizes(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"bars", "holes"});
+    for (int bars : {500, 1000, 2000})
+        b->Args({bars, 200});
+    for (int holes : {50, 100})
+        b->Args({2000, holes});
+    b->Unit(benchmark::kMillisecond);
 }
 } // namespace
 
-BENCHMARK(BM_Export)->Arg(3000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Import)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Export)->Apply(sizes);
+BENCHMARK(BM_Import)->Apply(sizes);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

@@ -7,6 +7,7 @@
 #include "platform/vb/VbNumbers.h"
 
 #include <algorithm>
+#include <optional>
 #include <QSet>
 
 namespace basDetailing {
@@ -416,22 +417,20 @@ bool ValidateHoleTypeCount(QString& messages, const clsSVSection& bar, const cls
     }
 }
 
-bool ValidateHoleTypeLimit(QString& messages, const clsSVSection& bar) {
-    return ValidateHoleTypeLimit(messages, {&bar.Holes()});
-}
+namespace {
 
-bool ValidateHoleTypeLimit(QString& messages, const QList<const clsSVHoles*>& holes) {
-    // Whole codes are compared: a code that is part of another is still a code of its own.
+// A hole code that counts against the Traditional line's limit, or none.
+// Whole codes are compared: a code that is part of another is still a code of its own.
+std::optional<QString> extraCode(const QString& holeCode) {
     static const QStringList kStandard{QStringLiteral("14"), QStringLiteral("18"), QStringLiteral("8I"),
                                        QStringLiteral("8O")};
-    QSet<QString> extra;
-    for (const clsSVHoles* list : holes) {
-        for (const clsSVHole& hole : *list) {
-            QString code = hole.HQFCode();
-            if (code == QLatin1String("4I") || code == QLatin1String("4O")) code = QStringLiteral("09");
-            if (!kStandard.contains(code)) extra.insert(code);
-        }
-    }
+    QString code = holeCode;
+    if (code == QLatin1String("4I") || code == QLatin1String("4O")) code = QStringLiteral("09");
+    if (kStandard.contains(code)) return std::nullopt;
+    return code;
+}
+
+bool holeTypeLimit(const QSet<QString>& extra, QString& messages) {
     if (extra.size() <= 5) return true;
     appendOnce(messages,
                QStringLiteral("The selected hole types exceeds the limit of five hole types in addition "
@@ -440,13 +439,68 @@ bool ValidateHoleTypeLimit(QString& messages, const QList<const clsSVHoles*>& ho
     return false;
 }
 
-bool ValidateHole(const clsSVSection& bar, const clsSVHole& hole, QString& messages) {
+bool holeTypesAndPlace(const clsSVSection& bar, const clsSVHole& hole, QString& messages) {
     bool ok = true;
     ok &= ValidateHoleType(hole.Position(), hole.HQFCode(), bar.SecRef(), messages);
     ok &= ValidateHolePosition(bar, hole, messages);
     ok &= ValidateHoleDimB(messages, hole);
     ok &= ValidateHoleEdgeDistances(messages, bar, hole);
+    return ok;
+}
+
+} // namespace
+
+bool ValidateHoleTypeLimit(QString& messages, const clsSVSection& bar) {
+    return ValidateHoleTypeLimit(messages, {&bar.Holes()});
+}
+
+bool ValidateHoleTypeLimit(QString& messages, const QList<const clsSVHoles*>& holes) {
+    QSet<QString> extra;
+    for (const clsSVHoles* list : holes)
+        for (const clsSVHole& hole : *list)
+            if (const auto code = extraCode(hole.HQFCode())) extra.insert(*code);
+    return holeTypeLimit(extra, messages);
+}
+
+bool ValidateHole(const clsSVSection& bar, const clsSVHole& hole, QString& messages) {
+    bool ok = holeTypesAndPlace(bar, hole, messages);
     ok &= ValidateHoleTypeCount(messages, bar, hole);
+    return ok;
+}
+
+HoleSequence::HoleSequence(const clsSVSection& bar) : m_bar(bar) {
+    for (const clsSVHole& hole : bar.Holes())
+        Accept(hole);
+}
+
+void HoleSequence::Accept(const clsSVHole& hole) {
+    m_codes.insert(hole.HQFCode().trimmed());
+    if (const auto code = extraCode(hole.HQFCode())) m_extraCodes.insert(*code);
+}
+
+bool HoleSequence::ValidateHole(const clsSVHole& hole, QString& messages) const {
+    bool ok = holeTypesAndPlace(m_bar, hole, messages);
+    // The count rule as ValidateHoleTypeCount runs it on the bar with this hole added.
+    const SelvacSectionRecord& rec = section(m_bar.SecRef());
+    switch (rec.SectionLine()) {
+    case 2: {
+        QSet<QString> extra = m_extraCodes;
+        if (const auto code = extraCode(hole.HQFCode())) extra.insert(*code);
+        ok &= holeTypeLimit(extra, messages);
+        break;
+    }
+    case 0:
+    case 1:
+    case 3: {
+        QSet<QString> codes = m_codes;
+        codes.insert(hole.HQFCode().trimmed());
+        ok &= rec.CheckHoleTypeCount(codes, messages);
+        break;
+    }
+    default:
+        ok = false;
+        break;
+    }
     return ok;
 }
 

@@ -7,6 +7,7 @@
 // text does not hold it yet. Catalogue errors (an unknown section or hole
 // code) pass to the caller.
 #include <QList>
+#include <QSet>
 #include <QString>
 
 class clsSVHole;
@@ -80,5 +81,23 @@ bool ValidateHoleTypeLimit(QString& messages, const QList<const clsSVHoles*>& ho
 
 // Runs the five hole rules in order for one hole of the bar; true when none failed.
 bool ValidateHole(const clsSVSection& bar, const clsSVHole& hole, QString& messages);
+
+// The holes of a bar checked one after another as an import adds them: each
+// hole is judged as ValidateHole judges it when the bar holds the holes
+// accepted so far and this one, with the same messages. The hole-type count
+// keeps the codes met so far instead of going over the bar's holes again.
+class HoleSequence {
+public:
+    // Starts from the holes the bar holds.
+    explicit HoleSequence(const clsSVSection& bar);
+    bool ValidateHole(const clsSVHole& hole, QString& messages) const;
+    // The hole stays on the bar.
+    void Accept(const clsSVHole& hole);
+
+private:
+    const clsSVSection& m_bar;
+    QSet<QString> m_codes;      // trimmed, for the catalogue's count rules
+    QSet<QString> m_extraCodes; // the Traditional line's limit
+};
 
 } // namespace basDetailing

@@ -3,6 +3,9 @@
 // their hole details, and its assemblies as AH records. These are the
 // collections' transfer members, kept with the transfer files' code so that
 // the model knows nothing of them.
+#include "detailing/model/SelvacDetailingRules.h"
+#include "platform/catalogue/SelvacValidator.h"
+
 #include <QString>
 
 class Assemblies;
@@ -34,8 +37,14 @@ void TransferFile_Export(const clsSVHole& hole, clsTransfer& t, qint32 LOH, qint
 void TransferFile_Import(clsSVHoles& holes, clsTransfer& t, QString& error, const QString& assemblyMark,
                          const QString& mark, qint32 G, qint16 crimpendLeft, qint16 crimpendRight,
                          clsSVSection& bar);
+// The checks of a bar's holes so far, for each hole an import adds to it.
+struct HoleChecks {
+    basDetailing::HoleSequence rules;
+    SelvacValidator::Sequence validator;
+};
 bool TransferFile_Import(clsSVHole& hole, clsTransfer& t, qint32 G, qint16 crimpendLeft, qint16 crimpendRight,
-                         const QString& assemblyMark, const QString& mark, clsSVSection& bar, QString& error);
+                         const QString& assemblyMark, const QString& mark, clsSVSection& bar,
+                         const HoleChecks& checks, QString& error);
 
 // AH records: one per assembly, and one new assembly per record unless its mark is held already.
 void TransferFile_Export(const Assemblies& list, clsTransfer& t);

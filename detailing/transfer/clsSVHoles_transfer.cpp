@@ -186,6 +186,12 @@ void TransferFile_Import(clsSVHoles& barHoles, clsTransfer& t, QString& error, c
                          const QString& mark, qint32 G, qint16 crimpendLeft, qint16 crimpendRight,
                          clsSVSection& bar) {
     const SelvacHoleTypeList& holeTypes = Catalogues::holeTypes().SelvacHoleTypes();
+    // Each new hole is judged among the bar's holes so far; both checks keep
+    // what they need of those holes rather than going over them again.
+    HoleChecks checks{basDetailing::HoleSequence(bar),
+                      SelvacValidator::Sequence(Catalogues::selvacValidator(), bar.ValidatorBar())};
+    for (const clsSVHole& hole : bar.Holes())
+        checks.validator.Accept(hole.ValidatorHole());
     t.setIndexDetail(1);
     while (t.IndexDetail() <= transfer::SVDetailsInRecord) {
         const QString yCode = t.SW_SV_DIMENSION_Y_CODE();
@@ -202,15 +208,19 @@ void TransferFile_Import(clsSVHoles& barHoles, clsTransfer& t, QString& error, c
             continue;
         }
         clsSVHole& hole = barHoles.Add();
-        const QString id = hole.ID();
-        if (!TransferFile_Import(hole, t, G, crimpendLeft, crimpendRight, assemblyMark, mark, bar, error))
-            barHoles.Remove(id);
+        if (TransferFile_Import(hole, t, G, crimpendLeft, crimpendRight, assemblyMark, mark, bar, checks,
+                                error)) {
+            checks.rules.Accept(hole);
+            checks.validator.Accept(hole.ValidatorHole());
+        } else {
+            barHoles.Remove(barHoles.Count()); // the hole just added
+        }
     }
 }
 
 bool TransferFile_Import(clsSVHole& hole, clsTransfer& t, qint32 G, qint16 crimpendLeft, qint16 crimpendRight,
                          const QString& assemblyMark, const QString& mark, clsSVSection& bar,
-                         QString& error) {
+                         const HoleChecks& checks, QString& error) {
     const QString yCode = t.SW_SV_DIMENSION_Y_CODE();
     const QString shape = t.SW_SV_HOLE_SHAPE();
     hole.setHQFCode(shape);
@@ -238,14 +248,12 @@ bool TransferFile_Import(clsSVHole& hole, clsTransfer& t, qint32 G, qint16 crimp
     hole.setDimB(0);
 
     QString messages;
-    basDetailing::ValidateHole(bar, hole, messages);
+    checks.rules.ValidateHole(hole, messages);
 
     // The outside validator judges the new hole among the bar's holes.
-    const SelvacValidatorHoleList holes = bar.Holes().ValidatorHoles();
     QString message;
-    const qint32 place1 = bar.Holes().IndexByItem(&hole);
-    if (!Catalogues::selvacValidator().ValidateHole(bar.ValidatorBar(), holes, place1, message) &&
-        !message.isEmpty() && !messages.contains(message))
+    if (!checks.validator.ValidateNext(hole.ValidatorHole(), message) && !message.isEmpty() &&
+        !messages.contains(message))
         messages += QLatin1Char('\r') + message;
 
     bool kept = true;

@@ -43,15 +43,20 @@ bool SelvacSectionRecord::CheckHoleTypeCount(QString& messages) const {
 }
 
 bool SelvacSectionRecord::CheckHoleTypeCount(const SelvacBarInterface& bar, QString& messages) const {
+    QSet<QString> codes;
+    const SelvacValidatorHoleList holes = bar.BarHoles();
+    for (const SelvacValidatorHole& hole : holes.holes())
+        codes.insert(hole.HQFCode.trimmed());
+    return CheckHoleTypeCount(codes, messages);
+}
+
+bool SelvacSectionRecord::CheckHoleTypeCount(const QSet<QString>& codes, QString& messages) const {
     auto rule = m_context->holeTypeCountRules.constFind(m_sectionLine);
     if (rule == m_context->holeTypeCountRules.constEnd()) return true;
-    QSet<QString> others;
-    const SelvacValidatorHoleList holes = bar.BarHoles();
-    for (const SelvacValidatorHole& hole : holes.holes()) {
-        const QString code = hole.HQFCode.trimmed();
-        if (!code.isEmpty() && !rule->standardCodes.contains(code)) others.insert(code);
-    }
-    if (others.size() <= rule->maxOtherCodes) return true;
+    qint32 others = 0;
+    for (const QString& code : codes)
+        if (!code.isEmpty() && !rule->standardCodes.contains(code)) ++others;
+    if (others <= rule->maxOtherCodes) return true;
     const QString text =
         QStringLiteral("The selected hole types exceed the limit of %1 hole types in addition "
                        "to the standard %2 holes")

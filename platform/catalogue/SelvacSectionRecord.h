@@ -7,6 +7,7 @@
 #include <memory>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -136,6 +137,8 @@ public:
     // "- " and the text) unless it is already there.
     bool CheckHoleTypeCount(QString& messages) const;
     bool CheckHoleTypeCount(const SelvacBarInterface& bar, QString& messages) const;
+    // The same for a bar whose holes have these codes (each trimmed).
+    bool CheckHoleTypeCount(const QSet<QString>& codes, QString& messages) const;
 
 private:
     friend class SelvacSectionList;

@@ -22,6 +22,14 @@ quint32 facesOf(qint32 position) {
     }
 }
 
+QString pitchMessage(qint32 pitch, qint32 n, qint64 gap) {
+    return QStringLiteral("Holes on one face must be at least %1 mm apart along the bar "
+                          "(hole %2 is %3 mm away)")
+        .arg(pitch)
+        .arg(n)
+        .arg(gap);
+}
+
 bool shareFace(qint32 a, qint32 b) {
     return (facesOf(a) & facesOf(b)) != 0;
 }
@@ -97,14 +105,51 @@ bool SelvacValidator::ValidateHole(const SelvacValidatorBar& bar, const SelvacVa
         if (hereFormed != thereFormed) continue;
         const qint64 gap = std::llabs(x - alongBar(bar, other));
         if (gap > 0 && gap < m_minimumPitch) {
-            message = QStringLiteral("Holes on one face must be at least %1 mm apart along the bar "
-                                     "(hole %2 is %3 mm away)")
-                          .arg(m_minimumPitch)
-                          .arg(n)
-                          .arg(gap);
+            message = pitchMessage(m_minimumPitch, n, gap);
             return false;
         }
     }
     message.clear();
     return true;
+}
+
+SelvacValidator::Sequence::Sequence(const SelvacValidator& validator, const SelvacValidatorBar& bar)
+    : m_minimumPitch(validator.m_minimumPitch), m_bar(bar) {}
+
+bool SelvacValidator::Sequence::ValidateNext(const SelvacValidatorHole& hole, QString& message) const {
+    if (const auto same = m_first.constFind(hole); same != m_first.constEnd()) {
+        message = QStringLiteral("The hole is the same as hole %1 of the bar").arg(*same);
+        return false;
+    }
+    // Holes of a face lie in the formed end or outside both, never in both, so
+    // a face only ever holds holes measured from the same end.
+    const qint64 x = alongBar(m_bar, hole);
+    int first = 0;
+    qint64 firstGap = 0;
+    for (qint32 face : facesOf(hole.Position)) {
+        const auto f = m_faces.constFind(face);
+        if (f == m_faces.constEnd()) continue;
+        for (auto it = f->upper_bound(x - m_minimumPitch); it != f->end() && it->first < x + m_minimumPitch;
+             ++it) {
+            if (it->first == x) continue;
+            if (first == 0 || it->second < first) {
+                first = it->second;
+                firstGap = std::llabs(x - it->first);
+            }
+        }
+    }
+    if (first != 0) {
+        message = pitchMessage(m_minimumPitch, first, firstGap);
+        return false;
+    }
+    message.clear();
+    return true;
+}
+
+void SelvacValidator::Sequence::Accept(const SelvacValidatorHole& hole) {
+    const int n = ++m_count;
+    if (!m_first.contains(hole)) m_first.insert(hole, n);
+    const qint64 x = alongBar(m_bar, hole);
+    for (qint32 face : facesOf(hole.Position))
+        m_faces[face].emplace(x, n);
 }

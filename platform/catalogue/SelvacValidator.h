@@ -4,7 +4,9 @@
 // ("HoleTypes.XML" in the program folder).
 #include "platform/catalogue/SelvacValidatorHoleList.h"
 
+#include <map>
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 // The bar values the validator needs, with the bar's codes; segment lengths
@@ -44,6 +46,28 @@ public:
 
     // Least distance along the bar between two holes of one face, mm.
     qint32 MinimumPitch() const { return m_minimumPitch; }
+
+    // Holes added to one bar one after another, as an import adds them: each is
+    // judged as ValidateHole judges the last hole of the list made of the holes
+    // accepted so far and this one, with the same message, without going over
+    // the accepted holes again.
+    class Sequence {
+    public:
+        Sequence(const SelvacValidator& validator, const SelvacValidatorBar& bar);
+        bool ValidateNext(const SelvacValidatorHole& hole, QString& message) const;
+        // The hole joins the list as its next item.
+        void Accept(const SelvacValidatorHole& hole);
+        int Count() const { return m_count; }
+
+    private:
+        qint32 m_minimumPitch;
+        SelvacValidatorBar m_bar;
+        int m_count = 0;
+        // The first item equal to a hole.
+        QHash<SelvacValidatorHole, int> m_first;
+        // Per face: each distance along the bar held, with the first item there.
+        QHash<qint32, std::map<qint64, int>> m_faces;
+    };
 
 private:
     void load(const QByteArray* bytes, const QString& source);

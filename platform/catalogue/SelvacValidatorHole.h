@@ -1,6 +1,7 @@
 #pragma once
 // One hole as the catalogue objects and the validator see it: the values of a
 // Selvac hole row, without its key.
+#include <QHashFunctions>
 #include <QString>
 
 struct SelvacValidatorHole {
@@ -17,3 +18,5 @@ struct SelvacValidatorHole {
     qint32 DimShift() const { return LeftOrRight == 0 ? -Dimension : LeftOrRight == 1 ? Dimension : 0; }
     bool operator==(const SelvacValidatorHole&) const = default;
 };
+
+size_t qHash(const SelvacValidatorHole& hole, size_t seed = 0);

@@ -6,6 +6,7 @@
 #include "SelvacTestProject.h"
 
 #include <gtest/gtest.h>
+#include <QRandomGenerator>
 
 using namespace selvactest;
 using namespace basDetailing;
@@ -442,4 +443,106 @@ TEST_F(SelvacRules, HoleTypeCountByLine) {
         EXPECT_EQ(ValidateHoleTypeCount(m, bar, bar.Holes().Item(1)), c.message == nullptr);
         EXPECT_EQ(m, c.message && *c.message ? msg(c.message) : QString());
     }
+}
+
+// An import judges each new hole with checks that keep what they need of the
+// bar's earlier holes. On random bars they must say exactly what the whole-bar
+// checks say: ValidateHole on the bar, and the validator on the whole list with
+// the new hole last; a refused hole leaves the bar, as in an import.
+TEST_F(SelvacRules, HoleSequenceSaysWhatTheWholeBarChecksSay) {
+    QRandomGenerator random(20261217);
+    const auto pick = [&](int n) { return int(random.bounded(n)); };
+    const QStringList sections{"T145", "L145", "T341", "T340", "H200", "Q4", "V150", "T145x2"};
+    const QStringList codes{"14", "18", "HV", "KS", "WB", "8I", "8O", "4I", "4O",
+                            "E1", "E2", "E3", "E4", "E5", "E6", "S3", "XX"};
+    Catalogues::setSelvacValidator(std::make_shared<SelvacValidator>());
+    const SelvacValidator& validator = Catalogues::selvacValidator();
+    int refused = 0, kept = 0, pitchRefusals = 0, sameRefusals = 0, countRefusals = 0;
+    for (int round = 0; round < 300; ++round) {
+        clsSVSection& bar = bars().Add();
+        bar.setMark("B" + QString::number(round));
+        bar.setSecRef(sections[pick(int(sections.size()))]);
+        bar.setCompound(bar.SecRef() == "T145x2");
+        bar.setDatum_LOH(pick(3) * 100);
+        bar.setDatum_1t2(2000 + pick(8000));
+        bar.setDatum_2t3(pick(2) * 3000);
+        bar.setCrimpendLeft(qint16(pick(4) == 0 ? 1 : 0));
+        bar.setCrimpendLeft_Depth(qint16(bar.CrimpendLeft() ? 100 : 0));
+        bar.setCleatHoles(pick(2));
+        bar.setFireSlots(pick(2));
+        bar.setOverhang(qint16(pick(4)));
+        QString barMessages;
+        basDetailing::ValidateBar(bar, barMessages);
+
+        // Half the bars take plain holes the placement rules pass, close
+        // enough together to crowd their faces.
+        const bool plain = pick(2) == 0;
+        basDetailing::HoleSequence rules(bar);
+        SelvacValidator::Sequence sequence(validator, bar.ValidatorBar());
+        const int holes = 1 + pick(60);
+        for (int h = 0; h < holes; ++h) {
+            clsSVHole& hole = bar.Holes().Add();
+            // Few places, so that holes meet, repeat one another and crowd a face.
+            hole.setPosition(pick(11));
+            hole.setDatum(qint16(1 + pick(3)));
+            hole.setLeftOrRight(qint16(pick(3)));
+            hole.setDimension(30 + 20 * pick(12) + pick(3));
+            hole.setHoleType(qint16(pick(4)));
+            hole.setDimA(20 + 5 * pick(6));
+            hole.setDimB(pick(3) * 10);
+            hole.setHQFCode(codes[pick(int(codes.size()))]);
+            if (plain) {
+                static const int kPlainPositions[] = {0, 0, 3, 4, 9};
+                hole.setPosition(kPlainPositions[pick(5)]);
+                hole.setDatum(2);
+                hole.setLeftOrRight(1);
+                hole.setDimension(300 + 13 * pick(60));
+                hole.setHoleType(0);
+                hole.setDimA(hole.Position() == 0 ? 60 : 30);
+                hole.setDimB(0);
+                hole.setHQFCode(pick(3) ? "14" : "18");
+            }
+            if (bar.Holes().Count() > 1 && pick(5) == 0) { // a repeat of an earlier hole
+                const clsSVHole& earlier = bar.Holes().Item(1 + pick(bar.Holes().Count() - 1));
+                hole.setPosition(earlier.Position());
+                hole.setDatum(earlier.Datum());
+                hole.setLeftOrRight(earlier.LeftOrRight());
+                hole.setDimension(earlier.Dimension());
+                hole.setHoleType(earlier.HoleType());
+                hole.setDimA(earlier.DimA());
+                hole.setDimB(earlier.DimB());
+                hole.setHQFCode(earlier.HQFCode());
+            }
+
+            QString whole;
+            basDetailing::ValidateHole(bar, hole, whole);
+            QString wholeValidator;
+            validator.ValidateHole(bar.ValidatorBar(), bar.Holes().ValidatorHoles(), bar.Holes().Count(),
+                                   wholeValidator);
+            QString step;
+            rules.ValidateHole(hole, step);
+            QString stepValidator;
+            sequence.ValidateNext(hole.ValidatorHole(), stepValidator);
+            ASSERT_EQ(step, whole) << "bar " << round << " hole " << h;
+            ASSERT_EQ(stepValidator, wholeValidator) << "bar " << round << " hole " << h;
+
+            pitchRefusals += wholeValidator.startsWith("Holes on one face");
+            sameRefusals += wholeValidator.startsWith("The hole is the same");
+            countRefusals += whole.contains("hole types exceed");
+            if (whole.isEmpty() && wholeValidator.isEmpty()) {
+                rules.Accept(hole);
+                sequence.Accept(hole.ValidatorHole());
+                ++kept;
+            } else {
+                bar.Holes().Remove(bar.Holes().Count());
+                ++refused;
+            }
+        }
+    }
+    // The cases met every kind of refusal, and passes too.
+    EXPECT_GT(kept, 100);
+    EXPECT_GT(refused, 100);
+    EXPECT_GT(pitchRefusals, 200);
+    EXPECT_GT(sameRefusals, 5);
+    EXPECT_GT(countRefusals, 5);
 }
