@@ -456,15 +456,20 @@ bool clsSaveFile::KeyExists(const QString& section, const QString& keyName) cons
 
 QList<std::pair<QString, QString>> clsSaveFile::SectionData(const QString& section) const {
     QList<std::pair<QString, QString>> out;
-    const Text::Section* s = m_text->find(fileBytes(section));
-    if (!s) return out;
-    for (size_t i = 0; i < s->lines.size(); ++i) {
-        const QByteArray& line = s->lines[i];
-        const int eq = line.indexOf('=');
+    NameBytes sectionBytes;
+    const auto found = m_text->index.constFind(fileBytes(section, sectionBytes));
+    if (found == m_text->index.constEnd()) return out;
+    const quint32 at = *found;
+    const Text::Section& s = m_text->sections[at];
+    for (size_t i = 0; i < s.lines.size(); ++i) {
+        const QByteArrayView line = s.lines[i].view();
+        const qsizetype eq = line.indexOf('=');
         if (eq < 0) continue;
-        const QByteArray key = line.left(eq);
-        if (s->keys.value(key, -1) != int(i)) continue; // a later line of a key is never read
-        out.append({vb::fromWin1252(key), vb::fromWin1252(line.mid(eq + 1))});
+        const QByteArrayView key = line.first(eq);
+        // A later line of a key is never read.
+        const Text::Slot* slot = m_text->findSlot(at, key, hashOf(key, at));
+        if (!slot || slot->line != i) continue;
+        out.append({vb::fromWin1252(key), vb::fromWin1252(line.sliced(eq + 1))});
     }
     return out;
 }

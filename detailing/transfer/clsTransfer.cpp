@@ -3,6 +3,7 @@
 #include "platform/prompts/Prompts.h"
 
 #include <algorithm>
+#include <cstring>
 #include <QCursor>
 #include <QGuiApplication>
 #include <stdexcept>
@@ -137,15 +138,65 @@ bool candidate(QByteArray& out, std::initializer_list<std::pair<const QString*, 
 }
 } // namespace
 
+namespace {
+// A detail's bytes (at most 16) as two numbers, zero-padded.
+std::pair<quint64, quint64> detailKey(const char* bytes, int size) {
+    char padded[16] = {};
+    std::copy(bytes, bytes + std::min(size, 16), padded);
+    quint64 head = 0, tail = 0;
+    std::memcpy(&head, padded, 8);
+    std::memcpy(&tail, padded + 8, 8);
+    return {head, tail};
+}
+
+size_t detailHash(std::pair<quint64, quint64> key) {
+    return size_t((key.first * 0x9E3779B97F4A7C15ull) ^ (key.second * 0xC2B2AE3D27D4EB4Full) ^
+                  (key.first >> 29));
+}
+} // namespace
+
 bool clsTransfer::detailStored(const QByteArray& wanted, int firstColumn, int stride, int slots) const {
     const bool selvac = slots == SVDetailsMax;
     const int earlier = m_indexDetail - 1;
     if (!wanted.isEmpty()) {
-        for (int j = 1; j <= std::min(earlier, slots); ++j) {
-            const char* item = !selvac || j <= SVDetailsInRecord
-                                   ? m_record.constData() + firstColumn - 1 + stride * (j - 1)
-                                   : m_overflow.data() + (j - SVDetailsInRecord - 1) * SVDetailWidth;
-            if (std::equal(wanted.begin(), wanted.end(), item)) return true;
+        const auto slotBytes = [&](int j) {
+            return !selvac || j <= SVDetailsInRecord
+                       ? m_record.constData() + firstColumn - 1 + stride * (j - 1)
+                       : m_overflow.constData() + (j - SVDetailsInRecord - 1) * SVDetailWidth;
+        };
+        // Details longer than a key, or a cursor that moved back, are compared
+        // one by one as before; otherwise the earlier details are kept in a
+        // table, each entered once.
+        const int upTo = std::min(earlier, slots);
+        if (wanted.size() > 16 || stride > 16) {
+            for (int j = 1; j <= upTo; ++j)
+                if (std::equal(wanted.begin(), wanted.end(), slotBytes(j))) return true;
+        } else {
+            if (m_seen.empty()) m_seen.resize(1024);
+            if (upTo < m_seenUpTo || m_seenGeneration == 0 || m_seenSize != wanted.size()) {
+                m_seenSize = wanted.size();
+                ++m_seenGeneration;
+                m_seenUpTo = 0;
+            }
+            const size_t mask = m_seen.size() - 1;
+            const auto find = [&](std::pair<quint64, quint64> key, bool insert) {
+                for (size_t i = detailHash(key) & mask;; i = (i + 1) & mask) {
+                    SeenDetail& e = m_seen[i];
+                    if (e.generation != m_seenGeneration) {
+                        if (insert) e = SeenDetail{key.first, key.second, m_seenGeneration};
+                        return false;
+                    }
+                    if (e.head == key.first && e.tail == key.second) return true;
+                }
+            };
+            for (int j = m_seenUpTo + 1; j <= upTo; ++j)
+                find(detailKey(slotBytes(j), int(wanted.size())), true);
+            m_seenUpTo = upTo;
+            if (find(detailKey(wanted.constData(), int(wanted.size())), false)) {
+                // A detail written since was looked at in its old state; check it as it is now.
+                for (int j = 1; j <= upTo; ++j)
+                    if (std::equal(wanted.begin(), wanted.end(), slotBytes(j))) return true;
+            }
         }
     }
     // Reading a detail past the last one fails, as the field access does.

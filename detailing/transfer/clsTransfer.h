@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <vector>
 
 struct FileDialogRequest;
 class clsProject;
@@ -229,6 +230,19 @@ private:
     void appendRecord(QByteArray& out);
     // Whether a detail before IndexDetail holds these bytes; throws past the last slot.
     bool detailStored(const QByteArray& wanted, int firstColumn, int stride, int slots) const;
+
+    // The details of the record being built, for detailStored: each slot's
+    // bytes as it was when looked at, so a detail is looked up once rather than
+    // compared with every earlier one. Entries of an older generation are free;
+    // a new generation starts whenever the detail cursor moved back.
+    struct SeenDetail {
+        quint64 head = 0, tail = 0;
+        quint32 generation = 0;
+    };
+    mutable std::vector<SeenDetail> m_seen;
+    mutable quint32 m_seenGeneration = 0;
+    mutable int m_seenUpTo = 0;
+    mutable qsizetype m_seenSize = 0;
 
     QByteArray m_record;
     std::array<char, transfer::SVDetailsInRecord * transfer::SVDetailWidth> m_overflow{};

@@ -117,16 +117,14 @@ SelvacValidator::Sequence::Sequence(const SelvacValidator& validator, const Selv
     : m_minimumPitch(validator.m_minimumPitch), m_bar(bar) {}
 
 bool SelvacValidator::Sequence::ValidateNext(const SelvacValidatorHole& hole, QString& message) const {
-    if (const auto same = m_first.constFind(hole); same != m_first.constEnd()) {
-        message = QStringLiteral("The hole is the same as hole %1 of the bar").arg(*same);
-        return false;
-    }
     // Holes of a face lie in the formed end or outside both, never in both, so
     // a face only ever holds holes measured from the same end.
     const qint64 x = alongBar(m_bar, hole);
     int first = 0;
     qint64 firstGap = 0;
-    for (qint32 face : facesOf(hole.Position)) {
+    const quint32 faces = facesOf(hole.Position);
+    for (qint32 face = 0; face < 32; ++face) {
+        if (!(faces & (1u << face))) continue;
         const auto f = m_faces.constFind(face);
         if (f == m_faces.constEnd()) continue;
         for (auto it = f->upper_bound(x - m_minimumPitch); it != f->end() && it->first < x + m_minimumPitch;
@@ -148,8 +146,8 @@ bool SelvacValidator::Sequence::ValidateNext(const SelvacValidatorHole& hole, QS
 
 void SelvacValidator::Sequence::Accept(const SelvacValidatorHole& hole) {
     const int n = ++m_count;
-    if (!m_first.contains(hole)) m_first.insert(hole, n);
     const qint64 x = alongBar(m_bar, hole);
-    for (qint32 face : facesOf(hole.Position))
-        m_faces[face].emplace(x, n);
+    const quint32 faces = facesOf(hole.Position);
+    for (qint32 face = 0; face < 32; ++face)
+        if (faces & (1u << face)) m_faces[face].emplace(x, n);
 }

@@ -63,8 +63,6 @@ public:
         qint32 m_minimumPitch;
         SelvacValidatorBar m_bar;
         int m_count = 0;
-        // The first item equal to a hole.
-        QHash<SelvacValidatorHole, int> m_first;
         // Per face: each distance along the bar held, with the first item there.
         QHash<qint32, std::map<qint64, int>> m_faces;
     };

@@ -1,7 +1,6 @@
 #pragma once
 // One hole as the catalogue objects and the validator see it: the values of a
 // Selvac hole row, without its key.
-#include <QHashFunctions>
 #include <QString>
 
 struct SelvacValidatorHole {
@@ -18,5 +17,3 @@ struct SelvacValidatorHole {
     qint32 DimShift() const { return LeftOrRight == 0 ? -Dimension : LeftOrRight == 1 ? Dimension : 0; }
     bool operator==(const SelvacValidatorHole&) const = default;
 };
-
-size_t qHash(const SelvacValidatorHole& hole, size_t seed = 0);

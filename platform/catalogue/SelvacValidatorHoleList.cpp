@@ -7,8 +7,3 @@ const SelvacValidatorHole& SelvacValidatorHoleList::Item(int n) const {
         throw CatalogueError(QStringLiteral("There is no hole %1 in the validator's hole list.").arg(n));
     return m_holes[n - 1];
 }
-
-size_t qHash(const SelvacValidatorHole& hole, size_t seed) {
-    return qHashMulti(seed, hole.Position, hole.Datum, hole.LeftOrRight, hole.Dimension, hole.HoleType,
-                      hole.DimA, hole.DimB, hole.HQFCode);
-}

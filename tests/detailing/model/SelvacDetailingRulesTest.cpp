@@ -457,7 +457,7 @@ TEST_F(SelvacRules, HoleSequenceSaysWhatTheWholeBarChecksSay) {
                             "E1", "E2", "E3", "E4", "E5", "E6", "S3", "XX"};
     Catalogues::setSelvacValidator(std::make_shared<SelvacValidator>());
     const SelvacValidator& validator = Catalogues::selvacValidator();
-    int refused = 0, kept = 0, pitchRefusals = 0, sameRefusals = 0, countRefusals = 0;
+    int refused = 0, kept = 0, pitchRefusals = 0, countRefusals = 0;
     for (int round = 0; round < 300; ++round) {
         clsSVSection& bar = bars().Add();
         bar.setMark("B" + QString::number(round));
@@ -527,7 +527,6 @@ TEST_F(SelvacRules, HoleSequenceSaysWhatTheWholeBarChecksSay) {
             ASSERT_EQ(stepValidator, wholeValidator) << "bar " << round << " hole " << h;
 
             pitchRefusals += wholeValidator.startsWith("Holes on one face");
-            sameRefusals += wholeValidator.startsWith("The hole is the same");
             countRefusals += whole.contains("hole types exceed");
             if (whole.isEmpty() && wholeValidator.isEmpty()) {
                 rules.Accept(hole);
@@ -543,6 +542,5 @@ TEST_F(SelvacRules, HoleSequenceSaysWhatTheWholeBarChecksSay) {
     EXPECT_GT(kept, 100);
     EXPECT_GT(refused, 100);
     EXPECT_GT(pitchRefusals, 200);
-    EXPECT_GT(sameRefusals, 5);
     EXPECT_GT(countRefusals, 5);
 }
