@@ -484,17 +484,27 @@ bool HoleSequence::ValidateHole(const clsSVHole& hole, QString& messages) const 
     const SelvacSectionRecord& rec = section(m_bar.SecRef());
     switch (rec.SectionLine()) {
     case 2: {
-        QSet<QString> extra = m_extraCodes;
-        if (const auto code = extraCode(hole.HQFCode())) extra.insert(*code);
-        ok &= holeTypeLimit(extra, messages);
+        const auto code = extraCode(hole.HQFCode());
+        if (!code || m_extraCodes.contains(*code)) {
+            ok &= holeTypeLimit(m_extraCodes, messages);
+        } else {
+            QSet<QString> extra = m_extraCodes;
+            extra.insert(*code);
+            ok &= holeTypeLimit(extra, messages);
+        }
         break;
     }
     case 0:
     case 1:
     case 3: {
-        QSet<QString> codes = m_codes;
-        codes.insert(hole.HQFCode().trimmed());
-        ok &= rec.CheckHoleTypeCount(codes, messages);
+        const QString code = hole.HQFCode().trimmed();
+        if (m_codes.contains(code)) {
+            ok &= rec.CheckHoleTypeCount(m_codes, messages);
+        } else {
+            QSet<QString> codes = m_codes;
+            codes.insert(code);
+            ok &= rec.CheckHoleTypeCount(codes, messages);
+        }
         break;
     }
     default:

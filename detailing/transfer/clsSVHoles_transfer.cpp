@@ -10,6 +10,7 @@
 #include "platform/catalogue/SelvacValidator.h"
 #include "platform/vb/VbNumbers.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -76,6 +77,15 @@ bool blankOrNul(const QString& code) {
 }
 
 qint32 plainNumber(const QString& field) {
+    // Most fields are plain digits, which read the same in every locale.
+    const QStringView digits = QStringView(field).trimmed();
+    if (!digits.isEmpty() && digits.size() <= 9 &&
+        std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        qint32 n = 0;
+        for (QChar c : digits)
+            n = n * 10 + (c.unicode() - u'0');
+        return n;
+    }
     const std::optional<double> value = vb::parseNumber(field.trimmed());
     if (!value) return 0;
     return vb::toInt32(*value).value_or(0);
@@ -226,16 +236,19 @@ bool TransferFile_Import(clsSVHole& hole, clsTransfer& t, qint32 G, qint16 crimp
     hole.setHQFCode(shape);
     const qint32 xField = plainNumber(t.SW_SV_DIMENSION_X_LENGTH());
     const qint32 yField = plainNumber(t.SW_SV_DIMENSION_Y_LENGTH());
-    const QString where =
-        QStringLiteral("- Record: ") + QString::number(t.RecordNumber()) + QStringLiteral(", Assembly: ") +
-        assemblyMark + QStringLiteral(", Mark: ") + mark + QStringLiteral(", Section: ") + bar.SecRef() +
-        QStringLiteral(", Hole Index: ") + QString::number(t.IndexDetail()) + QStringLiteral(", Position: ") +
-        yCode.trimmed() + QStringLiteral(", Dimension X: ") + QString::number(xField) +
-        QStringLiteral(", Y:") + QString::number(yField) + QStringLiteral(", Shape: ") + shape.trimmed();
+    // Only a refused hole needs its line of the log.
+    const auto where = [&] {
+        return QStringLiteral("- Record: ") + QString::number(t.RecordNumber()) +
+               QStringLiteral(", Assembly: ") + assemblyMark + QStringLiteral(", Mark: ") + mark +
+               QStringLiteral(", Section: ") + bar.SecRef() + QStringLiteral(", Hole Index: ") +
+               QString::number(t.IndexDetail()) + QStringLiteral(", Position: ") + yCode.trimmed() +
+               QStringLiteral(", Dimension X: ") + QString::number(xField) + QStringLiteral(", Y:") +
+               QString::number(yField) + QStringLiteral(", Shape: ") + shape.trimmed();
+    };
 
     const std::optional<Placement> place = placementOf(yCode, crimpendLeft, crimpendRight);
     if (!place) {
-        error += where + QStringLiteral(" - Hole Position Not Recognised\r");
+        error += where() + QStringLiteral(" - Hole Position Not Recognised\r");
         t.setIndexDetail(qint16(t.IndexDetail() + 1));
         return false;
     }
@@ -258,7 +271,7 @@ bool TransferFile_Import(clsSVHole& hole, clsTransfer& t, qint32 G, qint16 crimp
 
     bool kept = true;
     if (!messages.isEmpty()) {
-        error += where + QStringLiteral(" Validation Errors -") + messages + QLatin1Char('\r');
+        error += where() + QStringLiteral(" Validation Errors -") + messages + QLatin1Char('\r');
         kept = false;
     }
     t.setIndexDetail(qint16(t.IndexDetail() + 1));

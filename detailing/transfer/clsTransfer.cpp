@@ -162,7 +162,7 @@ bool clsTransfer::detailStored(const QByteArray& wanted, int firstColumn, int st
         const auto slotBytes = [&](int j) {
             return !selvac || j <= SVDetailsInRecord
                        ? m_record.constData() + firstColumn - 1 + stride * (j - 1)
-                       : m_overflow.constData() + (j - SVDetailsInRecord - 1) * SVDetailWidth;
+                       : m_overflow.data() + (j - SVDetailsInRecord - 1) * SVDetailWidth;
         };
         // Details longer than a key, or a cursor that moved back, are compared
         // one by one as before; otherwise the earlier details are kept in a

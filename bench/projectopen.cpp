@@ -1,0 +1,140 @@
+// Opening a large project: 16,000 Selvac bars in 4 phases, written by the
+// model into a project file, then read back whole. Targets: under 1.5 s, and
+// peak memory above the start of the open at most 3 times the file's size
+// (counters peak_mb and x_file; time is CPU time).
+//   build-release/bin/bench_projectopen
+#include "detailing/model/clsSelvacs.h"
+#include "detailing/model/SelvacProject.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsPhases.h"
+#include "detailing/project/clsProject.h"
+#include "framework/clsSaveFile.h"
+#include "platform/catalogue/Catalogues.h"
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int kPhases = 4;
+
+QString resources() {
+    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../detailing/resources"));
+}
+
+// Kilobytes of a line of /proc/self/status ("VmRSS", "VmHWM").
+qint64 statusKb(const char* name) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(name))
+            return line.mid(line.indexOf(':') + 1).trimmed().split(' ').first().toLongLong();
+    return 0;
+}
+
+// Starts a new peak: the high-water mark drops to what is resident now.
+void resetPeak() {
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly)) clear.write("5");
+}
+
+void newProject() {
+    SetProject(std::make_unique<clsProject>());
+    Project().setIsPhased(true);
+    clsPhases phases;
+    for (int p = 1; p <= kPhases; ++p)
+        phases.Add().setRef("Phase " + QString::number(p));
+    Project().setPhases(std::move(phases));
+}
+
+// Bars as the entry window makes them: a mark, a section, a length, a
+// quantity in each phase and a few holes.
+void buildProject(int barCount) {
+    newProject();
+    clsSelvacs& bars = SelvacProject::selvacs();
+    for (int i = 0; i < barCount; ++i) {
+        clsSVSection& bar = bars.Add();
+        bar.setMark("M" + QString::number(i));
+        bar.setSecRef(QStringLiteral("L145/65/16"));
+        bar.setDatum_1t2(6000 + i % 3000);
+        int p = 0;
+        for (clsPhaseQty& row : bar.PhaseQtys())
+            row.setQty(qint16(1 + (i + p++) % 7));
+        for (int h = 0; h < 4; ++h) {
+            clsSVHoles::NewHole hole;
+            hole.Position = 0;
+            hole.Datum = 2;
+            hole.LeftOrRight = 1;
+            hole.Dimension = 100 + 500 * h;
+            hole.HoleType = 0;
+            hole.DimA = 72;
+            hole.HQFCode = QStringLiteral("14");
+            bar.Holes().Add(hole);
+        }
+    }
+}
+
+QString scratchFile() {
+    static QTemporaryDir dir;
+    return dir.path() + "/bench.HQN";
+}
+
+void BM_OpenProject(benchmark::State& state) {
+    const int barCount = int(state.range(0));
+    const QString path = scratchFile();
+    buildProject(barCount);
+    {
+        clsSaveFile store;
+        Project().SaveFile(store);
+        store.WriteData(path);
+    }
+    const qint64 fileBytes = QFileInfo(path).size();
+    double peak = 0;
+    int opened = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        SetProject(nullptr);
+        malloc_trim(0);
+        resetPeak();
+        const qint64 start = statusKb("VmRSS:");
+        state.ResumeTiming();
+        {
+            clsSaveFile store;
+            store.ReadData(path);
+            newProject();
+            Project().OpenFile(store);
+        }
+        state.PauseTiming();
+        peak = std::max(peak, double(statusKb("VmHWM:") - start) * 1024);
+        opened = SelvacProject::selvacs().Count();
+        state.ResumeTiming();
+    }
+    if (opened != barCount) state.SkipWithError("bars missing after opening");
+    state.counters["file_mb"] = double(fileBytes) / 1e6;
+    state.counters["peak_mb"] = peak / 1e6;
+    state.counters["x_file"] = peak / double(fileBytes);
+}
+
+} // namespace
+
+BENCHMARK(BM_OpenProject)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion("1.0.0");
+    SelvacProject::RegisterFamily();
+    Catalogues::loadSections(resources());
+    Catalogues::loadHoleTypes(resources());
+    Catalogues::loadSelvacValidator(resources());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    SetProject(nullptr);
+    Catalogues::clear();
+    return 0;
+}
