@@ -14,7 +14,7 @@ using Enables = std::vector<std::optional<bool>>;
 constexpr std::nullopt_t kept = std::nullopt;
 } // namespace
 
-class SVEntryGrids : public World {
+class SVEntryGridTables : public World {
 protected:
     SVEntry& e() { return *entry; }
     clsSVHoles& holes() { return entry->Buffer_SVHoles(); }
@@ -26,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(SVEntryGrids, ColumnMapsInBothLayouts) {
+TEST_F(SVEntryGridTables, ColumnMapsInBothLayouts) {
     struct Case {
         bool inHouse;
         qint16 field, column;
@@ -72,7 +72,7 @@ TEST_F(SVEntryGrids, ColumnMapsInBothLayouts) {
     EXPECT_EQ(cols[33].caption, "Bottom Notch Length");
 }
 
-TEST_F(SVEntryGrids, HoleRowTextsBlankZerosAndCodesWithoutText) {
+TEST_F(SVEntryGridTables, HoleRowTextsBlankZerosAndCodesWithoutText) {
     addBar("B1");
     load(1);
     addHole({.Position = 0,
@@ -97,7 +97,7 @@ TEST_F(SVEntryGrids, HoleRowTextsBlankZerosAndCodesWithoutText) {
     EXPECT_EQ(e().HoleGroups_RowTexts(3), QStringList(9, QString())); // no such hole
 }
 
-TEST_F(SVEntryGrids, ChainedDistancesShowTheGapToTheNearerHole) {
+TEST_F(SVEntryGridTables, ChainedDistancesShowTheGapToTheNearerHole) {
     addBar("B1");
     load(1);
     addHole({.Datum = 2, .LeftOrRight = 1, .Dimension = 500});
@@ -108,7 +108,7 @@ TEST_F(SVEntryGrids, ChainedDistancesShowTheGapToTheNearerHole) {
     EXPECT_EQ(e().HoleGroups_RowTexts(2).at(SVEntry::hcDist), "800");
 }
 
-TEST_F(SVEntryGrids, SelectedRowTexts) {
+TEST_F(SVEntryGridTables, SelectedRowTexts) {
     clsSVSection& plain = addBar("B1", "A1");
     plain.setQty(0);
     plain.setRestraintPos(-1);
@@ -160,7 +160,7 @@ TEST_F(SVEntryGrids, SelectedRowTexts) {
     EXPECT_EQ(SVEntry::RevisedText(QDateTime(QDate(1899, 12, 30), QTime(0, 0, 1))), "");
 }
 
-TEST_F(SVEntryGrids, InHouseRowsShowTheNotesInsteadOfQuantityAndRevision) {
+TEST_F(SVEntryGridTables, InHouseRowsShowTheNotesInsteadOfQuantityAndRevision) {
     makeEntry(true);
     clsSVSection& m = addBar("B1");
     m.setNotes_2("first note");
@@ -173,7 +173,7 @@ TEST_F(SVEntryGrids, InHouseRowsShowTheNotesInsteadOfQuantityAndRevision) {
     EXPECT_EQ(t[8], "4000");
 }
 
-TEST_F(SVEntryGrids, HoleEditorsFollowTheMarkAndTheHole) {
+TEST_F(SVEntryGridTables, HoleEditorsFollowTheMarkAndTheHole) {
     addBar("B1");
     load(1);
     e().setBuffer_CrimpendLeft(1);
@@ -229,7 +229,7 @@ TEST_F(SVEntryGrids, HoleEditorsFollowTheMarkAndTheHole) {
     EXPECT_EQ(e().HoleGroups_Editor(3, SVEntry::hcHoleType, {}).items.last(), "Compounding bolts");
 }
 
-TEST_F(SVEntryGrids, EverySelectedCellDescribesItsWholeEditor) {
+TEST_F(SVEntryGridTables, EverySelectedCellDescribesItsWholeEditor) {
     addBar("B1", "A1");
     bool updated = false;
     bars().UpdateAssemblyQty("A1", 6, updated);
@@ -283,7 +283,7 @@ TEST_F(SVEntryGrids, EverySelectedCellDescribesItsWholeEditor) {
     EXPECT_EQ(e().SelSections_Editor(1, SVEntry::gfRestraints).items, QStringList{"None"});
 }
 
-TEST_F(SVEntryGrids, HoleRowEnables) {
+TEST_F(SVEntryGridTables, HoleRowEnables) {
     addBar("B1");
     load(1);
     addHole({.ID = QString("CH_1"), .Position = 0, .HoleType = 4});
@@ -315,7 +315,7 @@ TEST_F(SVEntryGrids, HoleRowEnables) {
     EXPECT_EQ(SVEntry::HoleGroupEnables(6), (std::array<std::optional<bool>, 4>{}));
 }
 
-TEST_F(SVEntryGrids, SelectedRowEnablesFollowTheMarkAndItsSection) {
+TEST_F(SVEntryGridTables, SelectedRowEnablesFollowTheMarkAndItsSection) {
     addBar("B1");
     load(1);
     EXPECT_EQ(enabledOnEntry(SVEntry::gfQty), true);
@@ -343,7 +343,7 @@ TEST_F(SVEntryGrids, SelectedRowEnablesFollowTheMarkAndItsSection) {
         EXPECT_EQ(enabledOnEntry(f), false) << f;
 }
 
-TEST_F(SVEntryGrids, OneRuleForTheEndColumnsOnRowEntryAndAfterAChange) {
+TEST_F(SVEntryGridTables, OneRuleForTheEndColumnsOnRowEntryAndAfterAChange) {
     addBar("B1");
     load(1);
     // forming, non-standard, notch type -> non-standard?, depth, notch type, top depth, top length, bottom
@@ -372,7 +372,7 @@ TEST_F(SVEntryGrids, OneRuleForTheEndColumnsOnRowEntryAndAfterAChange) {
     }
 }
 
-TEST_F(SVEntryGrids, InHouseEnablesUseTheInHouseColumnsAndPassOverQtyAndCompound) {
+TEST_F(SVEntryGridTables, InHouseEnablesUseTheInHouseColumnsAndPassOverQtyAndCompound) {
     makeEntry(true);
     e().setOrderSecRef("S100");
     addBar("B1");

@@ -1,0 +1,79 @@
+#pragma once
+// The Selvac entry window's two editable grids, driven by their controllers
+// from the entry core: the Selected grid (every mark of the project) and the
+// hole grid (the buffered mark's holes). This object is the grids' owner: it
+// lays them out, fills them, sets each cell's editor up, enables the cells of
+// a row and commits cells and rows through the core's rules.
+#include "detailing/forms/GridCells.h"
+#include "detailing/grid/IGridOwner.h"
+
+#include <functional>
+#include <memory>
+#include <QObject>
+#include <QPointer>
+
+class MSGrid;
+class RQComboBox;
+class RQTextBox;
+class SVEntry;
+class clsRQGrid;
+
+class SVEntryGrids : public QObject, public IGridOwner {
+    Q_OBJECT
+public:
+    // The grids and their editors belong to the window; the controllers to this object.
+    struct Controls {
+        MSGrid* selGrid = nullptr;
+        RQTextBox* txtSel = nullptr;
+        RQComboBox* cboSel = nullptr;
+        MSGrid* holeGrid = nullptr;
+        RQTextBox* txtHole = nullptr;
+        RQComboBox* cboHole = nullptr;
+    };
+    SVEntryGrids(SVEntry& core, const Controls& controls, QObject* parent = nullptr);
+    ~SVEntryGrids() override;
+
+    clsRQGrid& RQGrid_SelSections() const { return *m_sel; }
+    clsRQGrid& RQGrid_HoleGroups() const { return *m_holes; }
+
+    // Every row of the Selected grid from the project's marks; one mark's row.
+    void sGrid_SelSections_Refresh();
+    void SelSectionsGrid_FillRow(qint32 index);
+    // Every row of the hole grid from the buffered holes; one hole's row.
+    void HoleGroupsGrid_Fill();
+    void HoleGroupsGrid_FillRow(qint32 index);
+
+    // "Dele&te Hole (F12)" may be used on the hole grid's current row.
+    bool DeleteHoleEnabled() const { return m_deleteHole; }
+
+    // ---- the controllers' callbacks
+    void GridCell_GotFocus(MSGrid* grdGrid, clsRQGridCell* iclsCell, int& lngRow, int& lngCol) override;
+    void GridCell_LostFocus(MSGrid* grdGrid, clsRQGridCell* iclsCell, int& lngRow, int& lngCol,
+                            bool& blnCancel) override;
+    void GridRow_GotFocus(MSGrid* grdGrid, clsRQGridCell* iclsCell, int& lngRow, int& lngCol) override;
+    void GridRow_LostFocus(MSGrid* grdGrid, clsRQGridCell* iclsCell, int& lngRow, int& lngCol,
+                           bool& blnCancel) override;
+    void Grid_LostFocus(MSGrid* grdGrid, clsRQGridCell* iclsCell, int& lngRow, int& lngCol,
+                        bool& blnCancel) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class ControllerRow;
+    void setupGrid(MSGrid& grid, clsRQGrid& rq, const std::vector<GridCells::Column>& columns);
+    void writeRow(MSGrid& grid, clsRQGrid& rq, int gridRow, const QStringList& texts);
+    void fill(MSGrid& grid, clsRQGrid& rq, int count, const std::function<QStringList(int)>& texts);
+    int dataRowHeight(const clsRQGrid& rq) const;
+    void applyEditor(const GridCells::Editor& editor, const QString& text, bool hole);
+    bool skipCommit(const clsRQGrid& rq, bool holeGrid) const;
+    QString editorText(bool hole, int col) const;
+
+    SVEntry& m_core;
+    Controls m_c;
+    std::unique_ptr<clsRQGrid> m_sel;
+    std::unique_ptr<clsRQGrid> m_holes;
+    bool m_deleteHole = false;
+    // The hole-grid editor's text when it took its cell.
+    QString m_holeMemo;
+};
