@@ -1,0 +1,67 @@
+#pragma once
+// The order selection of the in-house mode: the order lines the detailing
+// program works through, one at a time, and the marks of each line, read and
+// handed back as record sets. The lines and marks live in a local SQLite
+// database (its layout: tools/orderdb/FORMAT.md). A missing database, or one
+// without order lines, has no lines; a damaged or locked one is a
+// CatalogueError that says so, and a failed save leaves the stored marks as
+// they were.
+#include "platform/recordset/RecordSet.h"
+
+#include <memory>
+#include <optional>
+#include <QString>
+
+class OrderSelection {
+public:
+    explicit OrderSelection(const QString& databasePath);
+    ~OrderSelection();
+    OrderSelection(const OrderSelection&) = delete;
+    OrderSelection& operator=(const OrderSelection&) = delete;
+
+    // Makes the next line not yet worked through current, the current one
+    // counting as worked through; false when none is left. The four values are
+    // the order system's own and are left as they are.
+    bool NextLine(QString& first, QString& second, qint32& third, qint32& fourth);
+
+    // The current line's texts ("" before the first line).
+    QString OrderNumber() const;
+    QString OrderLine() const;
+    QString CustomerPONumber() const;
+    QString SecRef() const;
+    QString SectionName() const;
+    // The current line's type into the value (-1 before the first line).
+    void LineType(qint32& lineType) const;
+
+    // The current line's marks of one family, or nothing when there is no
+    // current line. A line never saved gives the order's marks as entered.
+    std::optional<RecordSet> SelvacMarks();
+    std::optional<RecordSet> TorvaneMarks();
+    std::optional<RecordSet> EavesBeamMarks();
+    // Replaces the current line's marks of the family by the set's rows
+    // (all or nothing); 0 when stored.
+    qint16 SaveSelvacMarks(RecordSet& marks);
+    qint16 SaveTorvaneMarks(RecordSet& marks);
+    qint16 SaveEavesBeamMarks(RecordSet& marks);
+
+    // The database layout; an empty database made with it has no lines.
+    static QString Schema();
+
+    // The program's one order selection (in-house mode only; null otherwise).
+    static OrderSelection* current();
+    static void setCurrent(std::unique_ptr<OrderSelection> selection);
+
+private:
+    std::optional<RecordSet> marks(const QString& family);
+    qint16 saveMarks(const QString& family, const RecordSet& marks);
+
+    struct Line {
+        qint64 id = -1;
+        QString orderNumber, orderLine, purchaseOrder, secRef, sectionName;
+        qint32 type = -1;
+    };
+    QString m_path;
+    QString m_connection;
+    bool m_hasLines = false;
+    Line m_line;
+};

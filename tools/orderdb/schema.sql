@@ -1,0 +1,4 @@
+-- The order database's empty layout (see FORMAT.md).
+CREATE TABLE IF NOT EXISTS order_lines (id INTEGER PRIMARY KEY, order_number TEXT NOT NULL, order_line TEXT NOT NULL, purchase_order TEXT NOT NULL DEFAULT '', line_type INTEGER NOT NULL, sec_ref TEXT NOT NULL DEFAULT '', section_name TEXT NOT NULL DEFAULT '', done INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS mark_fields (line_id INTEGER NOT NULL REFERENCES order_lines(id), family TEXT NOT NULL, position INTEGER NOT NULL, name TEXT NOT NULL, type INTEGER NOT NULL, size INTEGER NOT NULL, attributes INTEGER NOT NULL, PRIMARY KEY (line_id, family, position));
+CREATE TABLE IF NOT EXISTS mark_values (line_id INTEGER NOT NULL REFERENCES order_lines(id), family TEXT NOT NULL, row_no INTEGER NOT NULL, position INTEGER NOT NULL, value, PRIMARY KEY (line_id, family, row_no, position));
