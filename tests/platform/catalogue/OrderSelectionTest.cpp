@@ -18,7 +18,8 @@ public:
         db.setDatabaseName(path);
         EXPECT_TRUE(db.open());
         for (const QString& statement : OrderSelection::Schema().split(';', Qt::SkipEmptyParts)) {
-            if (!statement.trimmed().isEmpty()) EXPECT_TRUE(QSqlQuery(db).exec(statement));
+            if (statement.trimmed().isEmpty()) continue;
+            EXPECT_TRUE(QSqlQuery(db).exec(statement));
         }
     }
     ~OrderDatabase() {
