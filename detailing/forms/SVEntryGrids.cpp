@@ -88,6 +88,11 @@ SVEntryGrids::SVEntryGrids(SVEntry& core, const Controls& controls, QObject* par
     setupGrid(*m_c.holeGrid, *m_holes, holeColumns);
     m_c.holeGrid->setRows(99);
 
+    // Return in an editor is the controller's (it moves on), never a character.
+    for (RQTextBox* t : {m_c.txtSel, m_c.txtHole})
+        t->setEnableReturn(false);
+    for (RQComboBox* b : {m_c.cboSel, m_c.cboHole})
+        b->setEnableReturn(false);
     m_c.txtSel->installEventFilter(this);
     // A changed hole-grid editor marks the buffered mark as changed.
     auto edited = [this](const QString& text) {
@@ -319,6 +324,8 @@ void SVEntryGrids::GridRow_GotFocus(MSGrid* grdGrid, clsRQGridCell*, int& lngRow
         const SVEntry::HoleRowEnables e = m_core.HoleGroups_RowEnables(index);
         m_deleteHole = e.deleteHole;
         if (index < 1 || index > m_core.Buffer_SVHoles().Count()) return;
+        // The current hole follows the grid (a new row copies it).
+        m_core.HoleGroups_GotoIndex(index);
         for (size_t c = 0; c < e.columns.size(); ++c)
             if (e.columns[c])
                 if (clsRQGridCell* cell = m_holes->Cell_ByPosition(std::nullopt, int(c)))
@@ -367,4 +374,18 @@ void SVEntryGrids::Grid_LostFocus(MSGrid* grdGrid, clsRQGridCell*, int&, int&, b
         m_core.SelSections_GridLeft();
     else if (grdGrid == m_c.holeGrid)
         m_core.HoleGroups_GridLeft();
+}
+
+void SVEntryGrids::GridRow_AddNew(MSGrid* grdGrid, bool AllocateNewID, bool&) {
+    if (grdGrid == m_c.selGrid)
+        m_core.SelSections_AddNew();
+    else if (grdGrid == m_c.holeGrid)
+        m_core.HoleGroups_AddNew(AllocateNewID);
+}
+
+void SVEntryGrids::GridRow_Delete(MSGrid* grdGrid, int& lngRow, bool& blnCancel) {
+    if (grdGrid == m_c.selGrid)
+        blnCancel = m_core.SelSections_Delete(m_sel->IndexFromGridRow(lngRow));
+    else if (grdGrid == m_c.holeGrid)
+        m_core.HoleGroups_Delete(m_holes->IndexFromGridRow(lngRow));
 }

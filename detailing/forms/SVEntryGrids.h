@@ -55,6 +55,9 @@ public:
                            bool& blnCancel) override;
     void Grid_LostFocus(MSGrid* grdGrid, clsRQGridCell* iclsCell, int& lngRow, int& lngCol,
                         bool& blnCancel) override;
+    // A new mark or hole at the end; the mark or hole of a grid row deleted.
+    void GridRow_AddNew(MSGrid* grdGrid, bool AllocateNewID, bool& blnCancel) override;
+    void GridRow_Delete(MSGrid* grdGrid, int& lngRow, bool& blnCancel) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

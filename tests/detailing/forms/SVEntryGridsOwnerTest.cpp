@@ -186,3 +186,43 @@ TEST_F(SVEntryGridsOwner, GeneratedHoleRowsAreLocked) {
     EXPECT_FALSE(rq.Cell_ByPosition(std::nullopt, SVEntry::hcDist)->Enabled());
     EXPECT_FALSE(c.txtHole->isVisible());
 }
+
+TEST_F(SVEntryGridsOwner, RowsAddedAndDeletedThroughTheController) {
+    chooseTab(1);
+    load(1);
+    grids->HoleGroupsGrid_Fill();
+    clsRQGrid& holes = grids->RQGrid_HoleGroups();
+    go(holes, 1, SVEntry::hcDist);
+    holes.Row_AddNew();
+    settle();
+    ASSERT_EQ(entry->Buffer_SVHoles().Count(), 2);
+    EXPECT_EQ(c.holeGrid->Rows(), 3);
+    EXPECT_EQ(c.holeGrid->TextMatrix(2, SVEntry::hcDist), "700"); // a copy of the current hole
+    EXPECT_EQ(holes.CurrentRow(), 2);
+
+    chooseTab(2);
+    grids->sGrid_SelSections_Refresh();
+    clsRQGrid& sel = grids->RQGrid_SelSections();
+    go(sel, 2, SVEntry::gfMark);
+    sel.Row_Delete();
+    settle();
+    ASSERT_EQ(bars().Count(), 2);
+    EXPECT_EQ(bars().Item(2).mark(), "B3");
+    EXPECT_EQ(c.selGrid->Rows(), 3);
+    EXPECT_EQ(c.selGrid->TextMatrix(2, SVEntry::gfMark), "B3");
+    EXPECT_EQ(sel.DataRows(), 2);
+}
+
+TEST_F(SVEntryGridsOwner, TheRevisionColumnTakesCapitalsOnly) {
+    grids->sGrid_SelSections_Refresh();
+    clsRQGrid& rq = grids->RQGrid_SelSections();
+    go(rq, 1, SVEntry::gfRevCode);
+    ASSERT_TRUE(c.txtSel->hasFocus());
+    c.txtSel->clear();
+    QTest::keyClicks(c.txtSel, "a1B");
+    EXPECT_EQ(c.txtSel->Text(), "B");
+    go(rq, 1, SVEntry::gfMark);
+    c.txtSel->clear();
+    QTest::keyClicks(c.txtSel, "b1");
+    EXPECT_EQ(c.txtSel->Text(), "B1"); // the mark's mask makes capitals; digits pass
+}
