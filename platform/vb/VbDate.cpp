@@ -14,7 +14,10 @@ const QDate kZeroDay(1899, 12, 30);
 } // namespace
 
 QDateTime zeroDate() {
-    return QDateTime(kZeroDay, QTime(0, 0));
+    // Every new record starts at this date: it is made once, not through the
+    // C library's time-zone look-up each time.
+    static const QDateTime zero(kZeroDay, QTime(0, 0));
+    return zero;
 }
 
 double toDateSerial(const QDateTime& when) {

@@ -60,6 +60,24 @@ bool isBlank(QChar c) {
 } // namespace
 
 std::optional<double> parseNumber(const QString& text) {
+    // Whole numbers of plain digits, with or without a minus, read the same in
+    // every locale: stored values mostly are such, and need no locale.
+    {
+        qsizetype b = 0, e = text.size();
+        while (b < e && isBlank(text[b]))
+            ++b;
+        while (e > b && isBlank(text[e - 1]))
+            --e;
+        const bool negative = b < e && text[b] == u'-';
+        const qsizetype first = negative ? b + 1 : b;
+        if (e > first && e - first <= 15) {
+            qint64 n = 0;
+            qsizetype i = first;
+            for (; i < e && text[i] >= u'0' && text[i] <= u'9'; ++i)
+                n = n * 10 + (text[i].unicode() - u'0');
+            if (i == e) return negative ? -double(n) : double(n);
+        }
+    }
     const QLocale locale;
     const QString decimal = locale.decimalPoint();
     const QString group = locale.groupSeparator();

@@ -2,6 +2,7 @@
 
 #include "platform/vb/VbError.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace vb;
@@ -37,10 +38,31 @@ TEST(VbNumbers, NumericTextsFollowTheLocale) {
     struct Case {
         const char* text;
         std::optional<double> value;
-    } cases[] = {{"12", 12},          {" 7 ", 7},      {"-5", -5},  {"+5", 5},
-                 {"1,234.5", 1234.5}, {"1.5e3", 1500}, {".5", 0.5}, {"5.", 5},
-                 {"12 mm", {}},       {"1.2.3", {}},   {"", {}},    {"-", {}},
-                 {"abc", {}},         {"1e", {}},      {",5", {}},  {"12,", {}}};
+    } cases[] = {{"12", 12},
+                 {" 7 ", 7},
+                 {"-5", -5},
+                 {"+5", 5},
+                 {"1,234.5", 1234.5},
+                 {"1.5e3", 1500},
+                 {".5", 0.5},
+                 {"5.", 5},
+                 {"12 mm", {}},
+                 {"1.2.3", {}},
+                 {"", {}},
+                 {"-", {}},
+                 {"abc", {}},
+                 {"1e", {}},
+                 {",5", {}},
+                 {"12,", {}},
+                 // plain digits, read without the locale
+                 {"007", 7},
+                 {"\t-0012\t", -12},
+                 {"123456789012345", 123456789012345.0},
+                 {"1234567890123456789", 1234567890123456789.0},
+                 {"- 5", {}},
+                 {"5-", {}},
+                 {"1 000", {}},
+                 {"--5", {}}};
     for (const Case& c : cases) {
         const auto v = parseNumber(QString::fromUtf8(c.text));
         EXPECT_EQ(v.has_value(), c.value.has_value()) << c.text;
@@ -49,6 +71,7 @@ TEST(VbNumbers, NumericTextsFollowTheLocale) {
         }
     }
     EXPECT_THROW(CDbl("x"), Error);
+    EXPECT_TRUE(std::signbit(*parseNumber("-0")));
 }
 
 TEST(VbNumbers, ValReadsTheLeadingNumber) {
