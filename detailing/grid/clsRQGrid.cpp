@@ -102,6 +102,7 @@ void clsRQGrid::detachGrid() {
 void clsRQGrid::setGrid(MSGrid* grid) {
     detachGrid();
     m_grid = grid;
+    m_gridObject = grid;
     m_cells.clear();
     m_table.assign(1, std::vector<clsRQGridCell*>(1, nullptr));
     m_previousRow = -1;
@@ -516,7 +517,7 @@ void clsRQGrid::requestTick() {
 
 bool clsRQGrid::filterEvent(QObject* watched, QEvent* event) {
     // A grid part way through its destruction no longer casts to MSGrid.
-    MSGrid* grid = qobject_cast<MSGrid*>(m_grid.data());
+    MSGrid* grid = qobject_cast<MSGrid*>(m_gridObject.data());
     if (!grid) return false;
     const bool onGrid = watched == grid;
     const bool onViewport = watched == grid->viewport();

@@ -219,6 +219,9 @@ private:
     QStringList m_rowKeys;
 
     QPointer<MSGrid> m_grid;
+    // The same grid as a plain object: the event filter sees it while it is being
+    // destroyed, when it is no longer an MSGrid and m_grid must not be read.
+    QPointer<QObject> m_gridObject;
     IGridOwner* m_parent = nullptr;
     QPointer<QWidget> m_caption;
     QPointer<QObject> m_timer;

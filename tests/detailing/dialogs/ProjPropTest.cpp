@@ -248,7 +248,7 @@ TEST_F(ProjProp, OkRefusesInvalidPhasesWithTheLinesInOrder) {
             EXPECT_TRUE(Project().Dirty());
         } else {
             ASSERT_EQ(prompts->messages().size(), 1);
-            const auto& box = prompts->messages().first();
+            const auto box = prompts->messages().first(); // a copy: the list is returned by value
             EXPECT_EQ(box.text, kInvalid + c.lines);
             EXPECT_EQ(box.title, "Cannot Proceed");
             EXPECT_EQ(box.buttons, 16);

@@ -211,7 +211,7 @@ TEST_F(QtyEntry, ATotalAboveTheLimitIsRefused) {
     typeOver("2771"); // 32768 in all
     click(accept());
     ASSERT_EQ(prompts->messages().size(), 1);
-    const auto& box = prompts->messages().first();
+    const auto box = prompts->messages().first(); // a copy: the list is returned by value
     EXPECT_EQ(box.text, "Invalid Entry!\r- The total quantity cannot be more than 32767");
     EXPECT_EQ(box.title, "Cannot Proceed");
     EXPECT_EQ(box.buttons, 16);
