@@ -3,6 +3,11 @@
 // insertion order, each under a text key (its ID), reached by key or by
 // 1-based position, with IDs handed out from a prefix and a counter that only
 // grows.
+//
+// Keys are compared without regard to letter case, as mark and item keys are
+// everywhere in the programs; a collection of assembly marks also ignores
+// leading and trailing blanks (KeyRule::TrimmedIgnoreCase). Each key is kept
+// as it was given.
 #include <memory>
 #include <QHash>
 #include <QString>
@@ -16,7 +21,10 @@ public:
     using std::out_of_range::out_of_range;
 };
 
-template <class T> class KeyedCollection {
+// How a collection compares keys.
+enum class KeyRule { IgnoreCase, TrimmedIgnoreCase };
+
+template <class T, KeyRule Rule = KeyRule::IgnoreCase> class KeyedCollection {
     struct Entry {
         QString key;
         std::unique_ptr<T> item;
@@ -29,16 +37,22 @@ public:
     KeyedCollection(const KeyedCollection&) = delete;
     KeyedCollection& operator=(const KeyedCollection&) = delete;
 
+    // The form keys are compared in: two keys name the same item when these are equal.
+    static QString keyOf(const QString& key) {
+        return Rule == KeyRule::TrimmedIgnoreCase ? key.trimmed().toCaseFolded() : key.toCaseFolded();
+    }
+
     int Count() const { return int(m_items.size()); }
     bool isEmpty() const { return m_items.empty(); }
 
     // Appends the item under its key; a key already in use is the collection's error.
     T& Add(const QString& key, std::unique_ptr<T> item) {
-        if (m_index.contains(key))
+        const QString k = keyOf(key);
+        if (m_index.contains(k))
             throw CollectionError("Key is already associated with an element of this collection");
         T* raw = item.get();
         m_items.push_back(Entry{key, std::move(item)});
-        m_index.insert(key, raw);
+        m_index.insert(k, raw);
         return *raw;
     }
 
@@ -48,17 +62,17 @@ public:
     const T& Item(const QString& key) const { return *checkedKey(key); }
 
     // The item under the key, or null.
-    T* Find(const QString& key) const { return m_index.value(key, nullptr); }
+    T* Find(const QString& key) const { return m_index.value(keyOf(key), nullptr); }
 
     bool ItemAlreadyExists(int position) const { return position >= 1 && position <= Count(); }
-    bool ItemAlreadyExists(const QString& key) const { return m_index.contains(key); }
+    bool ItemAlreadyExists(const QString& key) const { return m_index.contains(keyOf(key)); }
 
-    // The key the item at a 1-based position is held under.
+    // The key the item at a 1-based position is held under, as it was given.
     const QString& KeyAt(int position) const { return m_items.at(checked(position)).key; }
 
     // The 1-based position of the item under the key; Count + 1 when there is none.
     int IndexByKey(const QString& key) const {
-        const T* wanted = m_index.value(key, nullptr);
+        const T* wanted = m_index.value(keyOf(key), nullptr);
         if (wanted) {
             for (int i = 0; i < Count(); ++i)
                 if (m_items[size_t(i)].item.get() == wanted) return i + 1;
@@ -79,7 +93,7 @@ public:
 
     void Remove(int position) {
         const size_t i = checked(position);
-        m_index.remove(m_items[i].key);
+        m_index.remove(keyOf(m_items[i].key));
         m_items.erase(m_items.begin() + std::ptrdiff_t(i));
     }
     void Remove(const QString& key) { Remove(positionOfKey(key)); }
@@ -93,7 +107,7 @@ public:
     // The first free ID from the counter on: prefix and the counter as a plain
     // number. The counter is left one past the ID handed out.
     QString NextID(const QString& prefix) {
-        while (m_index.contains(prefix + QString::number(m_nextId)))
+        while (m_index.contains(keyOf(prefix + QString::number(m_nextId))))
             ++m_nextId;
         return prefix + QString::number(m_nextId++);
     }
@@ -142,7 +156,7 @@ private:
         return size_t(position - 1);
     }
     T* checkedKey(const QString& key) const {
-        T* item = m_index.value(key, nullptr);
+        T* item = m_index.value(keyOf(key), nullptr);
         if (!item) throw CollectionError("Invalid procedure call or argument");
         return item;
     }
@@ -153,6 +167,6 @@ private:
     }
 
     std::vector<Entry> m_items;
-    QHash<QString, T*> m_index;
+    QHash<QString, T*> m_index; // by keyOf
     qint32 m_nextId = 0;
 };

@@ -8,8 +8,8 @@
 #include "platform/vb/VbError.h"
 
 assembly& Assemblies::Add(std::unique_ptr<assembly> item) {
-    const QString k = key(item->Reference());
-    return m_items.Add(k, std::move(item));
+    const QString mark = item->Reference();
+    return m_items.Add(mark, std::move(item));
 }
 
 void Assemblies::SaveFile(clsSaveFile& store, const QString& section) {

@@ -14,20 +14,18 @@ public:
 
     qint32 Count() const { return m_items.Count(); }
     // By mark or 1-based position; one it does not hold is a CollectionError.
-    assembly& Item(const QString& reference) const {
-        return const_cast<assembly&>(m_items.Item(key(reference)));
-    }
+    assembly& Item(const QString& reference) const { return const_cast<assembly&>(m_items.Item(reference)); }
     assembly& Item(int position) const { return const_cast<assembly&>(m_items.Item(position)); }
     // Appends it under its mark; a mark already held is a CollectionError.
     assembly& Add(std::unique_ptr<assembly> item);
-    void Remove(const QString& reference) { m_items.Remove(key(reference)); }
+    void Remove(const QString& reference) { m_items.Remove(reference); }
     void Remove(int position) { m_items.Remove(position); }
-    bool KeyExists(const QString& reference) const { return m_items.ItemAlreadyExists(key(reference)); }
+    bool KeyExists(const QString& reference) const { return m_items.ItemAlreadyExists(reference); }
     bool KeyExists(int position) const { return m_items.ItemAlreadyExists(position); }
 
     // Whether two marks name the same assembly.
     static bool SameMark(const QString& a, const QString& b) { return key(a) == key(b); }
-    static QString key(const QString& reference) { return reference.trimmed().toCaseFolded(); }
+    static QString key(const QString& reference) { return List::keyOf(reference); }
 
     // Writes the assemblies some bar of the project carries, numbered from 1,
     // then "Count".
@@ -47,5 +45,6 @@ public:
     auto end() const { return m_items.end(); }
 
 private:
-    KeyedCollection<assembly> m_items;
+    using List = KeyedCollection<assembly, KeyRule::TrimmedIgnoreCase>;
+    List m_items;
 };

@@ -11,12 +11,12 @@
 template <class Hole> class HoleList {
 public:
     void Remove(int position) { m_holes.Remove(position); }
-    void Remove(const QString& key) { m_holes.Remove(foldKey(key)); }
+    void Remove(const QString& key) { m_holes.Remove(key); }
     Hole& Item(int position) const { return const_cast<Hole&>(m_holes.Item(position)); }
-    Hole& Item(const QString& key) const { return const_cast<Hole&>(m_holes.Item(foldKey(key))); }
+    Hole& Item(const QString& key) const { return const_cast<Hole&>(m_holes.Item(key)); }
     qint32 Count() const { return m_holes.Count(); }
     bool ItemAlreadyExists(int position) const { return m_holes.ItemAlreadyExists(position); }
-    bool ItemAlreadyExists(const QString& key) const { return m_holes.ItemAlreadyExists(foldKey(key)); }
+    bool ItemAlreadyExists(const QString& key) const { return m_holes.ItemAlreadyExists(key); }
     // 1-based place of the first hole whose ID equals the text exactly; Count + 1 when none.
     qint32 IndexByKey(const QString& id) const {
         qint32 n = 1;
@@ -28,10 +28,7 @@ public:
     }
 
     // A free ID: prefix and the counter, stepping over keys in use.
-    QString NextID(const QString& prefix) {
-        const QString folded = foldKey(prefix);
-        return prefix + m_holes.NextID(folded).mid(folded.size());
-    }
+    QString NextID(const QString& prefix) { return m_holes.NextID(prefix); }
     // Sets the counter to the number after the prefix in id (vb::Error when there is none).
     void setNextID(const QString& prefix, const QString& id) {
         try {
@@ -46,8 +43,6 @@ public:
     auto begin() const { return m_holes.begin(); }
     auto end() const { return m_holes.end(); }
 
-    static QString foldKey(const QString& key) { return key.toUpper(); }
-
 protected:
     // A new hole under the given ID, or NextID("H") without one.
     std::unique_ptr<Hole> newHole(const std::optional<QString>& id) {
@@ -56,7 +51,7 @@ protected:
         return hole;
     }
     Hole& append(std::unique_ptr<Hole> hole) {
-        const QString key = foldKey(hole->ID());
+        const QString key = hole->ID();
         return m_holes.Add(key, std::move(hole));
     }
 

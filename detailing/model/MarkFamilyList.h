@@ -22,22 +22,19 @@ template <class Mark> class MarkFamilyList : public MarkFamily {
 public:
     qint32 Count() const { return m_marks.Count(); }
     Mark& Item(int position) const { return const_cast<Mark&>(m_marks.Item(position)); }
-    Mark& Item(const QString& key) const { return const_cast<Mark&>(m_marks.Item(foldKey(key))); }
+    Mark& Item(const QString& key) const { return const_cast<Mark&>(m_marks.Item(key)); }
     void Remove(int position) { m_marks.Remove(position); }
-    void Remove(const QString& key) { m_marks.Remove(foldKey(key)); }
+    void Remove(const QString& key) { m_marks.Remove(key); }
     // Empties the collection, marks kept unread included; the ID counter stays.
     void Clear() {
         m_marks.Clear();
         m_unread.clear();
     }
     bool ItemAlreadyExists(int position) const { return m_marks.ItemAlreadyExists(position); }
-    bool ItemAlreadyExists(const QString& key) const { return m_marks.ItemAlreadyExists(foldKey(key)); }
+    bool ItemAlreadyExists(const QString& key) const { return m_marks.ItemAlreadyExists(key); }
 
     // A free ID: prefix and the counter, stepping over keys in use.
-    QString NextID(const QString& prefix) {
-        const QString folded = foldKey(prefix);
-        return prefix + m_marks.NextID(folded).mid(folded.size());
-    }
+    QString NextID(const QString& prefix) { return m_marks.NextID(prefix); }
     // Sets the counter to the number after the prefix in id (vb::Error when there is none).
     void setNextID(const QString& prefix, const QString& id) {
         try {
@@ -54,7 +51,7 @@ public:
     // 1-based place of the mark with that ID; 0 when none. Marks may repeat,
     // IDs never: this is how an edited copy finds its mark again.
     qint32 IndexByID(const QString& id) const {
-        const qint32 n = m_marks.IndexByKey(foldKey(id));
+        const qint32 n = m_marks.IndexByKey(id);
         return n > Count() ? 0 : n;
     }
     qint32 UnreadCount() const { return qint32(m_unread.size()); }
@@ -103,8 +100,6 @@ public:
     auto begin() const { return m_marks.begin(); }
     auto end() const { return m_marks.end(); }
 
-    static QString foldKey(const QString& key) { return key.toUpper(); }
-
 protected:
     // A new mark with a zero row for each phase of the project it joins.
     std::unique_ptr<Mark> newMark() const {
@@ -115,7 +110,7 @@ protected:
         return mark;
     }
     Mark& append(std::unique_ptr<Mark> mark) {
-        const QString key = foldKey(mark->ID());
+        const QString key = mark->ID();
         return m_marks.Add(key, std::move(mark));
     }
     void copyInto(MarkFamilyList& copy) const {

@@ -227,10 +227,10 @@ QList<SVHoleGroup> SVHoleGenerators::OptionGroups(const SVHoleOptions& options) 
 bool SVHoleGenerators::ReplaceGroup(clsSVHoles& holes, const SVHoleGroup& group) {
     QSet<QString> cleared;
     for (const QString& key : group.clearedKeys)
-        cleared.insert(clsSVHoles::foldKey(key));
+        cleared.insert(KeyedCollection<clsSVHole>::keyOf(key));
     QSet<QString> added;
     for (const SVGeneratedHole& hole : group.holes) {
-        const QString key = clsSVHoles::foldKey(hole.ID);
+        const QString key = KeyedCollection<clsSVHole>::keyOf(hole.ID);
         if (added.contains(key) || (holes.ItemAlreadyExists(hole.ID) && !cleared.contains(key)))
             throw CollectionError("Key is already associated with an element of this collection");
         added.insert(key);

@@ -19,7 +19,7 @@ clsSVHole& clsSVHoles::Add(const QString& SecRef, const NewHole& values) {
     if (values.DimA) hole->setDimA(*values.DimA);
     if (values.DimB) hole->setDimB(*values.DimB);
     if (values.HQFCode) hole->setHQFCode(*values.HQFCode);
-    const QString key = foldKey(hole->ID());
+    const QString key = hole->ID();
     return m_holes.Add(key, std::move(hole));
 }
 

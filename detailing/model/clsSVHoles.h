@@ -41,14 +41,14 @@ public:
     clsSVHole& Add();
 
     void Remove(int position) { m_holes.Remove(position); }
-    void Remove(const QString& key) { m_holes.Remove(foldKey(key)); }
+    void Remove(const QString& key) { m_holes.Remove(key); }
     clsSVHole& Item(int position) const { return const_cast<clsSVHole&>(m_holes.Item(position)); }
-    clsSVHole& Item(const QString& key) const { return const_cast<clsSVHole&>(m_holes.Item(foldKey(key))); }
+    clsSVHole& Item(const QString& key) const { return const_cast<clsSVHole&>(m_holes.Item(key)); }
     qint32 Count() const { return m_holes.Count(); }
     // Empties the list; the ID counter stays.
     void Clear() { m_holes.Clear(); }
     bool ItemAlreadyExists(int position) const { return m_holes.ItemAlreadyExists(position); }
-    bool ItemAlreadyExists(const QString& key) const { return m_holes.ItemAlreadyExists(foldKey(key)); }
+    bool ItemAlreadyExists(const QString& key) const { return m_holes.ItemAlreadyExists(key); }
     // 1-based place of that very hole; Count + 1 when it is not in this list.
     qint32 IndexByItem(const clsSVHole* hole) const;
     // 1-based place of the first hole whose ID equals the text exactly; Count + 1 when none.
@@ -56,10 +56,7 @@ public:
 
     // A new ID: prefix and the counter, stepping over keys in use; the counter
     // then stands one past it.
-    QString NextID(const QString& prefix) {
-        const QString folded = foldKey(prefix);
-        return prefix + m_holes.NextID(folded).mid(folded.size());
-    }
+    QString NextID(const QString& prefix) { return m_holes.NextID(prefix); }
     // Sets the counter to the number after the prefix in id.
     void setNextID(const QString& prefix, const QString& id) { m_holes.SetNextID(prefix, id); }
 
@@ -85,9 +82,6 @@ public:
 
     auto begin() const { return m_holes.begin(); }
     auto end() const { return m_holes.end(); }
-
-    // How keys are held: without regard to letter case.
-    static QString foldKey(const QString& key) { return key.toUpper(); }
 
 private:
     KeyedCollection<clsSVHole> m_holes;

@@ -78,7 +78,7 @@ clsSVSection& clsSelvacs::Add(NewBar v) {
     if (!v.Notch_Length_4.isEmpty()) bar->setNotch_Length_4(number16(v.Notch_Length_4));
     if (v.Holes) bar->setHoles(std::move(*v.Holes));
     if (v.PhaseQtys) bar->setPhaseQtys(std::move(*v.PhaseQtys));
-    const QString key = foldKey(bar->ID());
+    const QString key = bar->ID();
     return m_bars.Add(key, std::move(bar));
 }
 

@@ -41,26 +41,21 @@ public:
     // the assembly quantity changes the project's assembly of that mark, if any.
     clsSVSection& Add(NewBar values = {});
 
-    QString NextID(const QString& prefix) {
-        const QString folded = foldKey(prefix);
-        return prefix + m_bars.NextID(folded).mid(folded.size());
-    }
+    QString NextID(const QString& prefix) { return m_bars.NextID(prefix); }
     void setNextID(const QString& prefix, const QString& id) { m_bars.SetNextID(prefix, id); }
 
     qint32 Count() const { return m_bars.Count(); }
     clsSVSection& Item(int position) const { return const_cast<clsSVSection&>(m_bars.Item(position)); }
-    clsSVSection& Item(const QString& key) const {
-        return const_cast<clsSVSection&>(m_bars.Item(foldKey(key)));
-    }
+    clsSVSection& Item(const QString& key) const { return const_cast<clsSVSection&>(m_bars.Item(key)); }
     void Remove(int position) { m_bars.Remove(position); }
-    void Remove(const QString& key) { m_bars.Remove(foldKey(key)); }
+    void Remove(const QString& key) { m_bars.Remove(key); }
     // Empties the collection, bars kept unread included; the ID counter stays.
     void Clear() {
         m_bars.Clear();
         m_unread.clear();
     }
     bool ItemAlreadyExists(int position) const { return m_bars.ItemAlreadyExists(position); }
-    bool ItemAlreadyExists(const QString& key) const { return m_bars.ItemAlreadyExists(foldKey(key)); }
+    bool ItemAlreadyExists(const QString& key) const { return m_bars.ItemAlreadyExists(key); }
 
     KeyedCollection<clsSVSection>& Selvacs() { return m_bars; }
     const KeyedCollection<clsSVSection>& Selvacs() const { return m_bars; }
@@ -116,8 +111,6 @@ public:
 
     auto begin() const { return m_bars.begin(); }
     auto end() const { return m_bars.end(); }
-
-    static QString foldKey(const QString& key) { return key.toUpper(); }
 
 private:
     // The assemblies of the project holding the bars; the open project's while none does.

@@ -1,0 +1,79 @@
+// The one key rule of the keyed collections: keys are compared without regard
+// to letter case (and, for assembly marks, without leading and trailing
+// blanks), and each is kept as it was given.
+#include "framework/KeyedCollection.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+struct Item {
+    int value = 0;
+    std::unique_ptr<Item> Clone() const { return std::make_unique<Item>(Item{value}); }
+};
+
+template <KeyRule Rule> KeyedCollection<Item, Rule> listOf(std::initializer_list<const char*> keys) {
+    KeyedCollection<Item, Rule> list;
+    int n = 0;
+    for (const char* key : keys)
+        list.Add(QString::fromLatin1(key), std::make_unique<Item>(Item{++n}));
+    return list;
+}
+
+TEST(KeyedCollection, EveryLookupIgnoresCase) {
+    auto list = listOf<KeyRule::IgnoreCase>({"SV1", "h2", "Ab3"});
+    struct Case {
+        const char* asked;
+        int value; // 0: none
+    };
+    const Case cases[] = {{"SV1", 1}, {"sv1", 1}, {"H2", 2}, {"aB3", 3}, {"SV1 ", 0}, {"SV", 0}};
+    for (const Case& c : cases) {
+        const QString key = QString::fromLatin1(c.asked);
+        EXPECT_EQ(list.ItemAlreadyExists(key), c.value != 0) << c.asked;
+        const Item* found = list.Find(key);
+        EXPECT_EQ(found ? found->value : 0, c.value) << c.asked;
+        if (c.value) {
+            EXPECT_EQ(list.Item(key).value, c.value) << c.asked;
+            EXPECT_EQ(list.IndexByKey(key), c.value) << c.asked;
+        } else {
+            EXPECT_THROW(list.Item(key), CollectionError) << c.asked;
+            EXPECT_EQ(list.IndexByKey(key), list.Count() + 1) << c.asked;
+        }
+    }
+    // Keys stay as given.
+    EXPECT_EQ(list.KeyAt(2), "h2");
+}
+
+TEST(KeyedCollection, AKeyDifferingOnlyInCaseIsTaken) {
+    auto list = listOf<KeyRule::IgnoreCase>({"SV1"});
+    EXPECT_THROW(list.Add("sv1", std::make_unique<Item>()), CollectionError);
+    EXPECT_EQ(list.Count(), 1);
+    list.Remove("sV1");
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_FALSE(list.ItemAlreadyExists("SV1"));
+    list.Add("sv1", std::make_unique<Item>(Item{7}));
+    EXPECT_EQ(list.Item("SV1").value, 7);
+}
+
+TEST(KeyedCollection, NewIdsSkipKeysTakenInAnyCase) {
+    auto list = listOf<KeyRule::IgnoreCase>({"sv0", "SV1"});
+    EXPECT_EQ(list.NextID("SV"), "SV2");
+    EXPECT_EQ(list.NextID("sv"), "sv3");
+}
+
+TEST(KeyedCollection, TrimmedKeysIgnoreOuterBlanksButNotInnerOnes) {
+    auto marks = listOf<KeyRule::TrimmedIgnoreCase>({" Ab1", "C 2"});
+    EXPECT_TRUE(marks.ItemAlreadyExists("AB1"));
+    EXPECT_TRUE(marks.ItemAlreadyExists("ab1  "));
+    EXPECT_TRUE(marks.ItemAlreadyExists(" c 2 "));
+    EXPECT_FALSE(marks.ItemAlreadyExists("C2"));
+    EXPECT_THROW(marks.Add("ab1 ", std::make_unique<Item>()), CollectionError);
+    EXPECT_EQ(marks.KeyAt(1), " Ab1");
+
+    // Plain keys keep their blanks.
+    auto ids = listOf<KeyRule::IgnoreCase>({"H1"});
+    EXPECT_FALSE(ids.ItemAlreadyExists("H1 "));
+}
+
+} // namespace
