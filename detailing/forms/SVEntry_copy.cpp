@@ -182,7 +182,7 @@ bool SVEntry::CopyMark_OK(const QString& from, const QString& to, bool oppositeH
 
     const QString id = list.NextID(QStringLiteral("SV"));
     copy->setID(id);
-    clsSVSection& added = list.Selvacs().Add(clsSelvacs::foldKey(id), std::move(copy));
+    clsSVSection& added = list.Selvacs().Add(id, std::move(copy));
     setBuffer_SVSection(added.Clone());
     setLoadedAssembly(added.assembly());
     setBuffer_New(false);
