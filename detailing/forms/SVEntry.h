@@ -382,7 +382,7 @@ public:
     bool ValOK_HQFCode(QString& message, const clsSVHole& hole) const;
     bool ValOK_Duplicate(QString& message, const clsSVHole& hole) const;
     // The most holes a bar may carry, counted as the transfer files count them.
-    static constexpr qint32 HoleCountLimit = 220;
+    static constexpr qint32 HoleCountLimit = clsSVHoles::DetailLimit;
     static qint32 HoleCount(const clsSVHole& hole);
 
     // ==== loading and accepting marks, commands, field events, tabs, keys,

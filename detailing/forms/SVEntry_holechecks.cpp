@@ -55,23 +55,8 @@ private:
 } // namespace
 
 qint32 SVEntry::HoleCount(const clsSVHole& hole) {
-    switch (hole.HoleType()) {
-    case 0:
-    case 1:
-    case 7:
-        return hole.Position() == 10 ? 4 : hole.Position() == 9 ? 2 : 1;
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 9:
-        return 2;
-    case 8:
-        return 5;
-    default:
-        return 0;
-    }
+    // The details the hole exports: a bar accepted here never fails the export for its count.
+    return hole.DetailCount();
 }
 
 bool SVEntry::ValOK_HoleAvailability(QString& message, const clsSVHole& hole) const {

@@ -1,5 +1,6 @@
 #include "detailing/model/SelvacDetailingRules.h"
 
+#include "detailing/model/BarDatum.h"
 #include "detailing/model/clsSVSection.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
@@ -260,54 +261,13 @@ bool ValidateHolePosition(const HolePlacement& p, QString& messages) {
         return false;
     }
 
-    qint64 leftAllowance = 5, rightAllowance = 5;
-    if (p.Compound || p.CrimpendLeft != 0 || p.CrimpendRight != 0 || p.NotchLeft_Type != 0 ||
-        p.NotchRight_Type != 0 || (!p.CleatHoles && !p.SleeveHoles)) {
-        leftAllowance = rightAllowance = 0;
-    } else if (p.FireSlots) {
-        switch (p.Overhang) {
-        case 0:
-            leftAllowance = 20, rightAllowance = 20;
-            break;
-        case 1:
-            leftAllowance = 5, rightAllowance = 20;
-            break;
-        case 2:
-            leftAllowance = 20, rightAllowance = 5;
-            break;
-        case 3:
-            leftAllowance = 5, rightAllowance = 5;
-            break;
-        default:
-            break; // another code keeps the plain allowances
-        }
-    }
+    const clsSVSection::EndAllowances allowance =
+        clsSVSection::AllowancesFor(p.Compound, p.CrimpendLeft, p.CrimpendRight, p.NotchLeft_Type,
+                                    p.NotchRight_Type, p.CleatHoles, p.SleeveHoles, p.FireSlots, p.Overhang);
+    const qint64 leftAllowance = allowance.left, rightAllowance = allowance.right;
     const qint64 x = p.HoleType == 8 ? 80 : 0;
-    qint64 datum = 0;
-    switch (p.Datum) {
-    case 1:
-        datum = 0;
-        break;
-    case 2:
-        datum = p.Datum_LOH_0To1K;
-        break;
-    case 3:
-        datum = qint64(p.Datum_LOH_0To1K) + p.Datum_1t2_0To1K;
-        break;
-    case 4:
-        datum = qint64(p.Datum_LOH_0To1K) + p.Datum_1t2_0To1K + p.Datum_2t3_0To1K;
-        break;
-    case 5:
-        datum = qint64(p.Datum_LOH_0To1K) + p.Datum_1t2_0To1K + p.Datum_2t3_0To1K + p.Datum_3t4_0To1K;
-        break;
-    case 6:
-        datum = qint64(p.Datum_LOH_0To1K) + p.Datum_1t2_0To1K + p.Datum_2t3_0To1K + p.Datum_3t4_0To1K +
-                p.Datum_ROH_0To1K;
-        break;
-    default:
-        datum = 0;
-        break;
-    }
+    const qint64 datum = BarDatum::Position(p.Datum, p.Datum_LOH_0To1K, p.Datum_1t2_0To1K, p.Datum_2t3_0To1K,
+                                            p.Datum_3t4_0To1K, p.Datum_ROH_0To1K);
     const qint64 position = datum + p.DimShift;
     const qint64 lower = s + leftAllowance + x;
     const qint64 upper = qint64(p.Span_0To1K) - (e + rightAllowance + x);

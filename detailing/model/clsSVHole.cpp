@@ -110,3 +110,30 @@ void clsSVHole::OpenFile(const clsSaveFile& store, const QString& section, const
         if (!legacy.isEmpty()) m_HQFCode = legacy;
     }
 }
+
+qint32 clsSVHole::DetailCount() const {
+    qint32 lines = 0;
+    if (m_Position >= posWeb && m_Position <= 8)
+        lines = 1;
+    else if (m_Position == posBothFlanges)
+        lines = 2;
+    else if (m_Position == posAllFlanges)
+        lines = 4;
+    switch (m_HoleType) {
+    case 0:
+    case 1:
+    case 7:
+        return lines;
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 9:
+        return 2 * lines;
+    case 8:
+        return 5 * lines;
+    default:
+        return 0;
+    }
+}

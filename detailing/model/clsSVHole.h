@@ -56,6 +56,12 @@ public:
     void Class_New(const QString& SecRef);
     // Whether the catalogue counts the hole's type as a connection.
     bool Connection() const;
+    // How many hole details the hole puts in the bar's transfer records: the
+    // details of its group (1 for groups 0, 1 and 7, 2 for 2-6 and 9, 5 for
+    // 8, none for another code) once on each line of its position (2 on both
+    // flanges, 4 on all flanges, none for an unknown position). The entry
+    // window's weighted hole count is this number.
+    qint32 DetailCount() const;
 
     std::unique_ptr<clsSVHole> Clone() const;
     // The hole's values as the catalogue objects take them.

@@ -66,6 +66,13 @@ qint32 clsSVHoles::ConnectionCount() const {
     return count;
 }
 
+qint32 clsSVHoles::DetailCount() const {
+    qint32 count = 0;
+    for (const clsSVHole& h : m_holes)
+        count += h.DetailCount();
+    return count;
+}
+
 SelvacValidatorHoleList clsSVHoles::ValidatorHoles() const {
     SelvacValidatorHoleList list;
     for (const clsSVHole& h : m_holes)

@@ -70,6 +70,12 @@ public:
     // both flanges, 1 elsewhere.
     qint32 ConnectionCount() const;
 
+    // The hole details of the whole bar (clsSVHole::DetailCount added up): the
+    // transfer export refuses a bar with more than DetailLimit, and the entry
+    // window refuses to accept one, by this same count.
+    qint32 DetailCount() const;
+    static constexpr qint32 DetailLimit = 220;
+
     // Every hole in the catalogue objects' form, in order.
     SelvacValidatorHoleList ValidatorHoles() const;
 

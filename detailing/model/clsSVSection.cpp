@@ -67,15 +67,15 @@ qint32 clsSVSection::Span_0To1K() const {
     return Datum_LOH_0To1K() + Datum_1t2_0To1K() + Datum_2t3_0To1K() + Datum_3t4_0To1K() + Datum_ROH_0To1K();
 }
 
-namespace {
-// Allowances at the two ends: none for a compound, formed or notched bar, or one
-// without cleat or sleeve holes; with fire slots 20 at an end without overhang.
-std::pair<qint32, qint32> allowances(const clsSVSection& b) {
-    if (b.Compound() || b.CrimpendLeft() != 0 || b.CrimpendRight() != 0 || b.NotchLeft_Type() != 0 ||
-        b.NotchRight_Type() != 0 || (!b.CleatHoles() && b.SleeveHoles() == 0))
+clsSVSection::EndAllowances clsSVSection::AllowancesFor(bool compound, qint32 crimpendLeft,
+                                                        qint32 crimpendRight, qint32 notchLeftType,
+                                                        qint32 notchRightType, bool cleatHoles,
+                                                        bool sleeveHoles, bool fireSlots, qint32 overhang) {
+    if (compound || crimpendLeft != 0 || crimpendRight != 0 || notchLeftType != 0 || notchRightType != 0 ||
+        (!cleatHoles && !sleeveHoles))
         return {0, 0};
-    if (!b.FireSlots()) return {5, 5};
-    switch (b.Overhang()) {
+    if (!fireSlots) return {5, 5};
+    switch (overhang) {
     case 0:
         return {20, 20};
     case 1:
@@ -87,6 +87,14 @@ std::pair<qint32, qint32> allowances(const clsSVSection& b) {
     default:
         return {0, 0};
     }
+}
+
+namespace {
+std::pair<qint32, qint32> allowances(const clsSVSection& b) {
+    const clsSVSection::EndAllowances a = clsSVSection::AllowancesFor(
+        b.Compound(), b.CrimpendLeft(), b.CrimpendRight(), b.NotchLeft_Type(), b.NotchRight_Type(),
+        b.CleatHoles(), b.SleeveHoles() != 0, b.FireSlots(), b.Overhang());
+    return {a.left, a.right};
 }
 } // namespace
 

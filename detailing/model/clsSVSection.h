@@ -151,6 +151,18 @@ public:
     // What is cut off each end of the nominal length: 0, 5 or 20 mm.
     qint32 LeftAllowance() const;
     qint32 RightAllowance() const;
+    // The end allowance rule itself, from the values it reads; the bar, the
+    // hole placement rule and the transfer import all use it. None for a
+    // compound, formed or notched bar, or one without cleat or sleeve holes;
+    // else 5 at each end, or with fire slots 20 at an end without overhang and
+    // 5 at an overhanging one (0 and 0 for an overhang code outside 0-3).
+    struct EndAllowances {
+        qint32 left = 0;
+        qint32 right = 0;
+    };
+    static EndAllowances AllowancesFor(bool compound, qint32 crimpendLeft, qint32 crimpendRight,
+                                       qint32 notchLeftType, qint32 notchRightType, bool cleatHoles,
+                                       bool sleeveHoles, bool fireSlots, qint32 overhang);
     // Finished length: Span less both allowances.
     qint32 Length_mm() const;
     // Weight of one bar in kg; 0 for a section the catalogue does not hold.

@@ -1,5 +1,6 @@
 #include "detailing/model/clsTVHoles.h"
 
+#include "detailing/model/BarDatum.h"
 #include "detailing/model/SelvacFileValues.h"
 #include "detailing/model/StrictFileValues.h"
 #include "framework/clsSaveFile.h"
@@ -29,22 +30,7 @@ clsTVHoles clsTVHoles::Clone() const {
 
 qint64 clsTVHoles::DatumPosition(qint16 datum, qint32 LOH, qint32 span12, qint32 span23, qint32 span34,
                                  qint32 ROH) {
-    switch (datum) {
-    case clsTVHole::datumLeftEnd:
-        return 0;
-    case clsTVHole::datumPoint1:
-        return LOH;
-    case clsTVHole::datumPoint2:
-        return qint64(LOH) + span12;
-    case clsTVHole::datumPoint3:
-        return qint64(LOH) + span12 + span23;
-    case clsTVHole::datumPoint4:
-        return qint64(LOH) + span12 + span23 + span34;
-    case clsTVHole::datumRightEnd:
-        return qint64(LOH) + span12 + span23 + span34 + ROH;
-    default:
-        return 0;
-    }
+    return BarDatum::Position(datum, LOH, span12, span23, span34, ROH);
 }
 
 void clsTVHoles::SaveFile(clsSaveFile& store, const QString& section, const QString& prefix) const {

@@ -36,10 +36,11 @@ qint32 digitsValue(const QString& text) {
 }
 
 qint32 importAllowance(const clsSVSection& bar) {
-    if (bar.Compound() || bar.CrimpendLeft() != 0 || bar.CrimpendRight() != 0 || bar.NotchLeft_Type() != 0 ||
-        bar.NotchRight_Type() != 0 || (!bar.CleatHoles() && bar.SleeveHoles() == 0))
-        return 0;
-    return bar.FireSlots() ? 20 : 5;
+    // An imported bar is one span without overhangs: the bar's own rule for overhang 0.
+    return clsSVSection::AllowancesFor(bar.Compound(), bar.CrimpendLeft(), bar.CrimpendRight(),
+                                       bar.NotchLeft_Type(), bar.NotchRight_Type(), bar.CleatHoles(),
+                                       bar.SleeveHoles() != 0, bar.FireSlots(), 0)
+        .left;
 }
 
 } // namespace SelvacTransferValues

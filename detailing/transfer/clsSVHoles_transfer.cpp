@@ -1,4 +1,5 @@
 // A Selvac bar's holes as the hole details of its transfer records.
+#include "detailing/model/BarDatum.h"
 #include "detailing/model/clsSVHoles.h"
 #include "detailing/model/clsSVSection.h"
 #include "detailing/model/SelvacDetailingRules.h"
@@ -97,6 +98,13 @@ namespace SelvacTransfer {
 void TransferFile_Export(clsSVHoles& barHoles, clsTransfer& t, qint32 LOH, qint32 span12, qint32 span23,
                          qint32 span34, qint32 ROH, qint32 G, qint32 D) {
     t.setIndexDetail(1);
+    // The record and its continuation hold DetailLimit details; the export
+    // refuses a bar that needs more, by the count the entry window uses.
+    if (barHoles.DetailCount() > clsSVHoles::DetailLimit) {
+        t.addMisfit(QStringLiteral("Hole Details"), QStringLiteral("more than 220"));
+        t.setIndexDetail(0);
+        return;
+    }
     for (clsSVHole& hole : barHoles) {
         try {
             TransferFile_Export(hole, t, LOH, span12, span23, span34, ROH, G, D);
@@ -130,30 +138,8 @@ void TransferFile_Export(clsSVHoles& barHoles, clsTransfer& t, qint32 LOH, qint3
 void TransferFile_Export(const clsSVHole& hole, clsTransfer& t, qint32 LOH, qint32 span12, qint32 span23,
                          qint32 span34, qint32 ROH, qint32 G, qint32 D) {
     qint32 x = hole.Dimension();
-    if (hole.Position() != clsSVHole::posLeftCrimpend && hole.Position() != clsSVHole::posRightCrimpend) {
-        qint32 datum = 0;
-        switch (hole.Datum()) {
-        case 2:
-            datum = LOH;
-            break;
-        case 3:
-            datum = LOH + span12;
-            break;
-        case 4:
-            datum = LOH + span12 + span23;
-            break;
-        case 5:
-            datum = LOH + span12 + span23 + span34;
-            break;
-        case 6:
-            datum = LOH + span12 + span23 + span34 + ROH;
-            break;
-        default:
-            datum = 0;
-            break;
-        }
-        x = datum + hole.DimShift() - G;
-    }
+    if (hole.Position() != clsSVHole::posLeftCrimpend && hole.Position() != clsSVHole::posRightCrimpend)
+        x = qint32(BarDatum::Position(hole.Datum(), LOH, span12, span23, span34, ROH) + hole.DimShift() - G);
 
     QList<Detail> details;
     switch (hole.HoleType()) {

@@ -70,7 +70,8 @@ TEST_F(SVEntryHoleChecks, WhatAHoleCounts) {
         qint32 position;
         qint32 count;
     };
-    const Case cases[] = {{0, 0, 1}, {1, 3, 1}, {7, 0, 1}, {0, 9, 2}, {1, 10, 4}, {2, 0, 2}, {3, 9, 2},
+    // A pair on both flanges exports its two details on each flange: 4, as the export counts them.
+    const Case cases[] = {{0, 0, 1}, {1, 3, 1}, {7, 0, 1}, {0, 9, 2}, {1, 10, 4}, {2, 0, 2}, {3, 9, 4},
                           {4, 0, 2}, {5, 0, 2}, {6, 0, 2}, {9, 0, 2}, {8, 0, 5},  {10, 0, 0}};
     for (const Case& c : cases) {
         clsSVHole hole;

@@ -544,3 +544,39 @@ TEST_F(SelvacRules, HoleSequenceSaysWhatTheWholeBarChecksSay) {
     EXPECT_GT(pitchRefusals, 200);
     EXPECT_GT(countRefusals, 5);
 }
+
+// The bar's length and the hole placement rule take their end allowances from
+// one rule; an overhang code outside 0-3 with fire slots gives none at either end.
+TEST_F(SelvacRules, HolePlacementAndLengthShareTheEndAllowances) {
+    struct Case {
+        bool fire;
+        qint16 overhang;
+        qint32 left, right;
+    };
+    const Case cases[] = {{false, 0, 5, 5}, {false, 7, 5, 5}, {true, 0, 20, 20}, {true, 1, 5, 20},
+                          {true, 2, 20, 5}, {true, 3, 5, 5},  {true, 7, 0, 0},   {true, -1, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "fire " << c.fire << ", overhang " << c.overhang);
+        clsSVSection bar;
+        bar.setSecRef("T145");
+        bar.setDatum_1t2(6000);
+        bar.setCleatHoles(true);
+        bar.setFireSlots(c.fire);
+        bar.setOverhang(c.overhang);
+        EXPECT_EQ(bar.LeftAllowance(), c.left);
+        EXPECT_EQ(bar.RightAllowance(), c.right);
+        EXPECT_EQ(bar.Length_mm(), 6000 - c.left - c.right);
+
+        // A web hole far outside the bar: the message gives the bounds the
+        // allowances make ("14" clears 25 from either end).
+        clsSVHole& hole = bar.Holes().Add(
+            clsSVHoles::NewHole{.Datum = 1, .LeftOrRight = 0, .Dimension = 100, .HQFCode = QString("14")});
+        QString m;
+        EXPECT_FALSE(ValidateHolePosition(bar, hole, m));
+        const QString bounds =
+            QString("Holes must be placed within the bar (i.e. Dist must be between %1 - %2 mm)")
+                .arg(25 + c.left)
+                .arg(6000 - (25 + c.right));
+        EXPECT_EQ(m, QStringLiteral("\r- ") + bounds);
+    }
+}

@@ -248,3 +248,28 @@ TEST_F(SelvacRecord, AssemblyRecords) {
     EXPECT_EQ(cols(out.pdzBytes(), 1, 2), "AH");
     EXPECT_EQ(cols(out.pdzBytes(), 96, 120), "A1             0000200014");
 }
+
+// The export's limit counts hole details as the entry window counts holes
+// (clsSVHoles::DetailCount): pairs on both flanges weigh four details each.
+TEST_F(SelvacRecord, TheDetailLimitCountsWhatTheExportWrites) {
+    for (int pairs : {55, 56}) {
+        SCOPED_TRACE(pairs);
+        newProject();
+        misfits.clear();
+        clsSVSection& bar = addBar("B1", "L145/65/16", 1, 20000);
+        for (int i = 0; i < pairs; ++i)
+            addHole(bar, 9, 2, 1, 100 + 60 * i, 3, 0, 30, "12");
+        EXPECT_EQ(bar.Holes().DetailCount(), 4 * pairs);
+        const QByteArray r = recordsOf(bar);
+        if (pairs == 55) {
+            EXPECT_TRUE(misfits.isEmpty());
+            ASSERT_EQ(r.size(), 2 * RecordLength);
+            // 110 details in the record, 110 in the continuation: all 220 written.
+            EXPECT_NE(cols(r.mid(RecordLength), 132 + 12 * 109, 143 + 12 * 109).trimmed(), QByteArray());
+        } else {
+            ASSERT_EQ(misfits.size(), 1);
+            EXPECT_EQ(misfits[0].caption, "Hole Details");
+            EXPECT_EQ(misfits[0].value, "more than 220");
+        }
+    }
+}
