@@ -4,6 +4,7 @@
 // at screen resolution as the preview shows it at 100 %. Target: well under 2 s.
 #include "detailing/model/Assemblies.h"
 #include "detailing/model/clsSelvacs.h"
+#include "detailing/model/SelvacProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsProject.h"
@@ -41,7 +42,7 @@ void largeProject() {
     project->setFamily(clsProject::fSelvacs, std::make_unique<clsSelvacs>());
     project->setAssemblies(std::make_unique<Assemblies>());
     SetProject(std::move(project));
-    auto& bars = dynamic_cast<clsSelvacs&>(Project().Selvacs());
+    auto& bars = SelvacProject::selvacs();
     const char* sections[] = {"L145/65/14",   "L145/65/16", "L175/65/16", "L145/65/16x2",
                               "L175/65/16x2", "L205/65/18", "L145/65/16", "L175/65/16"};
     for (int i = 0; i < kBars; ++i) {

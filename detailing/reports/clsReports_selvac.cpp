@@ -3,6 +3,7 @@
 // lengths and weights by phase.
 #include "detailing/model/clsSelvacs.h"
 #include "detailing/model/SelvacBarDrawing.h"
+#include "detailing/model/SelvacProject.h"
 #include "detailing/reports/clsReports.h"
 #include "detailing/reports/ReportLines.h"
 #include "framework/clsCommon.h"
@@ -55,7 +56,7 @@ QString alignRight(double value, const QString& format) {
 }
 
 clsSelvacs& projectBars() {
-    auto* bars = dynamic_cast<clsSelvacs*>(&Project().Selvacs());
+    clsSelvacs* bars = SelvacProject::selvacsOf(&Project());
     if (!bars) throw vb::Error(91, QStringLiteral("The project holds no Selvac bars."));
     return *bars;
 }

@@ -2,6 +2,7 @@
 // phased project with Selvac bars on the shipped catalogues.
 #include "detailing/model/Assemblies.h"
 #include "detailing/model/clsSelvacs.h"
+#include "detailing/model/SelvacProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsProject.h"
@@ -48,7 +49,7 @@ void reportProject(bool phased) {
         }
         p.setPhases(std::move(phases));
     }
-    auto& bars = dynamic_cast<clsSelvacs&>(p.Selvacs());
+    auto& bars = SelvacProject::selvacs(p);
     const char* sections[] = {"L145/65/16", "L175/65/16", "L145/65/16x2", "L205/65/18"};
     for (int i = 0; i < 24; ++i) {
         clsSelvacs::NewBar v;
@@ -88,7 +89,7 @@ static const ScreenshotRegistry::Entry summary(QStringLiteral("frmPreview_repSum
 static const ScreenshotRegistry::Entry
     selvac(QStringLiteral("frmPreview_repDetailing_SV"), QSize(1200, 900), [] {
         reportProject(false);
-        auto& bars = dynamic_cast<clsSelvacs&>(Project().Selvacs());
+        auto& bars = SelvacProject::selvacs();
         clsSVSection& bar = bars.Item(3);
         bar.setCrimpendLeft(1);
         bar.setCrimpendLeft_Depth(150);
@@ -106,9 +107,7 @@ static const ScreenshotRegistry::Entry
                               .DimB = i % 3 == 0 ? 65 : 0,
                               .HQFCode = QString::fromLatin1(i % 3 == 2 ? "OB" : "14")});
         clsReports::registerReports();
-        clsReports::Current_SVSection() = [] {
-            return &dynamic_cast<clsSelvacs&>(Project().Selvacs()).Item(3);
-        };
+        clsReports::Current_SVSection() = [] { return &SelvacProject::selvacs().Item(3); };
         static PrintControl main;
         main.setOrientation(PrintControl::orLandscape);
         auto* preview = new frmPreview;

@@ -2,6 +2,7 @@
 // A fresh project with Torvane bars and eaves beams, on the small test catalogues.
 #include "detailing/model/clsEavesBeams.h"
 #include "detailing/model/clsTorvanes.h"
+#include "detailing/model/TorvaneProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
 #include "platform/catalogue/Catalogues.h"
@@ -19,20 +20,16 @@ inline void useTestCatalogues() {
 
 // Makes a new project the current one and returns it.
 inline clsProject& newProject() {
+    TorvaneProject::RegisterFamilies();
     SetProject(std::make_unique<clsProject>());
-    clsProject& p = Project();
-    if (!dynamic_cast<clsTorvanes*>(&p.Torvanes()))
-        p.setFamily(clsProject::fTorvanes, std::make_unique<clsTorvanes>());
-    if (!dynamic_cast<clsEavesBeams*>(&p.EavesBeams()))
-        p.setFamily(clsProject::fEavesBeams, std::make_unique<clsEavesBeams>());
-    return p;
+    return Project();
 }
 
 inline clsTorvanes& torvanes() {
-    return dynamic_cast<clsTorvanes&>(Project().Torvanes());
+    return TorvaneProject::torvanes(Project());
 }
 inline clsEavesBeams& eavesBeams() {
-    return dynamic_cast<clsEavesBeams&>(Project().EavesBeams());
+    return TorvaneProject::eavesBeams(Project());
 }
 
 inline void addPhases(std::initializer_list<const char*> refs) {

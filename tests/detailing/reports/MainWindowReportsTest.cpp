@@ -2,6 +2,7 @@
 // window, the report details dialog, the report run by name, a PDF.
 #include "../mainwindow/MainWindowFixture.h"
 #include "detailing/model/clsSelvacs.h"
+#include "detailing/model/SelvacProject.h"
 #include "detailing/reports/clsReports.h"
 #include "detailing/reports/frmReport.h"
 #include "framework/clsRQCommonDialog.h"
@@ -38,7 +39,7 @@ protected:
             return dialog.Updated();
         };
         clsReports::Current_SVSection() = [] {
-            auto& bars = dynamic_cast<clsSelvacs&>(Project().Selvacs());
+            auto& bars = SelvacProject::selvacs();
             return bars.Count() ? &bars.Item(1) : nullptr;
         };
     }
@@ -52,7 +53,7 @@ protected:
 
     mdiMain& loadWithBars() {
         mdiMain& w = load();
-        auto& bars = dynamic_cast<clsSelvacs&>(Project().Selvacs());
+        auto& bars = SelvacProject::selvacs();
         for (int i = 1; i <= 3; ++i) {
             clsSelvacs::NewBar v;
             v.mark = QStringLiteral("R%1").arg(i);
