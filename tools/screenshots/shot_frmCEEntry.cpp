@@ -1,0 +1,33 @@
+// The crimpend & notch dialog over a bar on a lipped section of the shipped
+// catalogue, formed in at the left end with standard notches.
+#include "detailing/forms/frmCEEntry.h"
+#include "detailing/forms/SVEntry.h"
+#include "detailing/model/SelvacProject.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsProject.h"
+#include "framework/clsHaldor.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/catalogue/HoleTypes.h"
+#include "platform/catalogue/Sections.h"
+#include "tools/screenshots/ScreenshotRegistry.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+static const ScreenshotRegistry::Entry ceEntry(QStringLiteral("frmCEEntry"), QSize(), [] {
+    const QDir programs(QCoreApplication::applicationDirPath());
+    Catalogues::setSections(std::make_shared<Sections>(programs.filePath(QStringLiteral("Sections.XML"))));
+    Catalogues::setHoleTypes(std::make_shared<HoleTypes>(programs.filePath(QStringLiteral("HoleTypes.XML"))));
+    clsHaldor& haldor = Haldor();
+    haldor.SetProgramPaths(QStringLiteral("Detailing"));
+    static std::unique_ptr<clsDetailing> options =
+        std::make_unique<clsDetailing>(haldor.PathToApplicationINI());
+    SelvacProject::RegisterFamily();
+    SetProject(std::make_unique<clsProject>());
+    static std::unique_ptr<SVEntry> entry;
+    entry = std::make_unique<SVEntry>(*options);
+    entry->setBuffer_SecRef(QStringLiteral("L145/65/16"));
+    entry->setBuffer_CrimpendLeft(1);
+    return new frmCEEntry(*entry);
+});
