@@ -59,7 +59,7 @@ QImage drawButton(const Parts& parts) {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QPolygonF far = channel(parts, 36, 8, 48, 0.9);
-    const double endScale = parts.forming == 'I' ? 0.78 : parts.forming == 'O' ? 1.18 : 1.0;
+    const double endScale = parts.forming == 'I' ? 0.62 : parts.forming == 'O' ? 1.28 : 1.0;
     QPolygonF near;
     const QPointF centre(22 + 8, 27 + 20);
     for (const QPointF& pt : far) {
