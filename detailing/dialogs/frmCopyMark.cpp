@@ -45,13 +45,6 @@ template <typename F> void callOwner(const char* member, F&& call) {
 }
 } // namespace
 
-const QString& frmCopyMark::RefusedCharacters() {
-    static const QString refused =
-        QString::fromUtf8("`\u00AC!\"\u00A3$\u20AC%^&*()_=\u00E9\u00FA\u00ED\u00F3[{]}"
-                          "\u00E1;:'@#~\\|,<.>?");
-    return refused;
-}
-
 frmCopyMark::frmCopyMark(QWidget* parentForm)
     : QDialog(parentForm, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint),
@@ -116,7 +109,7 @@ void frmCopyMark::Form_Load() {
     // Letters typed become capitals.
     txtArray[0]->setInputMask(QStringLiteral(">"));
     txtArray[0]->setMaxLength(6);
-    txtArray[0]->setDisabledKeys(RefusedCharacters());
+    txtArray[0]->setDisabledKeys(CopyMarkRefusedCharacters());
 
     cmdArray[0]->setEnabled(false);
 

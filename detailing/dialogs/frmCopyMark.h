@@ -21,9 +21,6 @@ class RQTextBox;
 class frmCopyMark : public QDialog {
     Q_OBJECT
 public:
-    // The characters a new mark may not hold.
-    static const QString& RefusedCharacters();
-
     // parentForm: the entry window; left out, the active form.
     explicit frmCopyMark(QWidget* parentForm = nullptr);
 

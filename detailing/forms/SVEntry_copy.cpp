@@ -8,6 +8,7 @@
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/clsProject.h"
+#include "detailing/project/CopyMarkOwner.h"
 #include "framework/clsCommon.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbDate.h"
@@ -16,13 +17,7 @@
 #include <QSignalBlocker>
 
 namespace {
-// The characters a mark may not hold, and its greatest length.
-const QString& refusedCharacters() {
-    static const QString refused =
-        QString::fromUtf8("`\u00AC!\"\u00A3$\u20AC%^&*()_=\u00E9\u00FA\u00ED\u00F3[{]}"
-                          "\u00E1;:'@#~\\|,<.>?");
-    return refused;
-}
+// A mark's greatest length.
 constexpr int markLength = 6;
 
 void refuse(const QString& text) {
@@ -133,7 +128,8 @@ bool SVEntry::CopyMark_OK(const QString& from, const QString& to, bool oppositeH
     QString fault;
     if (mark.isEmpty())
         fault = QStringLiteral("The mark you've entered is blank");
-    else if (std::any_of(mark.begin(), mark.end(), [](QChar c) { return refusedCharacters().contains(c); }))
+    else if (std::any_of(mark.begin(), mark.end(),
+                         [](QChar c) { return CopyMarkRefusedCharacters().contains(c); }))
         fault = QStringLiteral("The mark you've entered contains a character that is not allowed");
     else if (mark.size() > markLength)
         fault = QStringLiteral("The mark you've entered is longer than 6 characters");

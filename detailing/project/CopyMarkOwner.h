@@ -3,9 +3,19 @@
 // window fills the dialog, answers its buttons, makes the copy and closes the
 // dialog (frmCopyMark::Unload); the dialog never closes itself through its
 // buttons. Every member does nothing unless the window overrides it.
+#include <QString>
 #include <QtGlobal>
 
 class frmCopyMark;
+
+// The characters a new mark may not hold: the dialog refuses them as they are
+// typed, and the window checks a copy's mark against them again on OK.
+inline const QString& CopyMarkRefusedCharacters() {
+    static const QString refused =
+        QString::fromUtf8("`\u00AC!\"\u00A3$\u20AC%^&*()_=\u00E9\u00FA\u00ED\u00F3[{]}"
+                          "\u00E1;:'@#~\\|,<.>?");
+    return refused;
+}
 
 class CopyMarkOwner {
 public:
