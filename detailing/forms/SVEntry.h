@@ -688,6 +688,12 @@ public:
     void SelSections_RefreshDependentCells(GridCells::Row& row);
     // A Selected row took the focus: its mark is loaded into the buffer.
     void SelSections_RowEntered(qint32 index);
+    // In a phased project the Qty cell is locked and the phase quantities are
+    // entered instead, when the current cell passes between the Assembly Mark
+    // and Mark cells (over Assembly Qty). True when the dialog was accepted:
+    // the mark, the buffer and the Qty cell hold the new total, and the window
+    // flags the row as changed.
+    bool SelSections_PhaseQtyEntry(qint32 index, qint16 column, qint16 previousColumn, GridCells::Row& row);
 
     // A row is left. Nothing: no such row or no change. Refused: the checks
     // failed (their box was shown); the row stays. Skipped: left for a

@@ -273,6 +273,10 @@ bool SVEntryGrids::eventFilter(QObject* watched, QEvent* event) {
 
 void SVEntryGrids::GridCell_GotFocus(MSGrid* grdGrid, clsRQGridCell*, int& lngRow, int& lngCol) {
     if (grdGrid == m_c.selGrid) {
+        ControllerRow row(*m_sel, lngRow);
+        if (m_core.SelSections_PhaseQtyEntry(m_sel->IndexFromGridRow(lngRow), qint16(lngCol),
+                                             qint16(m_sel->PreviousCol()), row))
+            m_sel->setRow_Dirty(true);
         const GridCells::Editor e =
             m_core.SelSections_Editor(m_sel->IndexFromGridRow(lngRow), qint16(lngCol));
         applyEditor(e, m_sel->Current_CellText(), false);

@@ -17,6 +17,8 @@
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbDate.h"
 
+#include <algorithm>
+
 using GridCells::blankZero;
 using GridCells::number16;
 using GridCells::number32;
@@ -187,6 +189,27 @@ void SVEntry::SelSections_RowEntered(qint32 index) {
     const clsSVSection& mark = list.Item(index);
     setBuffer_SVSection(mark.Clone());
     setLoadedAssembly(mark.assembly());
+}
+
+bool SVEntry::SelSections_PhaseQtyEntry(qint32 index, qint16 column, qint16 previousColumn,
+                                        GridCells::Row& row) {
+    clsSelvacs& list = Buffer_Selvacs();
+    if (index < 1 || index > list.Count() || !Project().IsPhased()) return false;
+    const qint16 field = Field_FromGridColumn(column);
+    const qint16 previous = previousColumn < 0 ? qint16(-1) : Field_FromGridColumn(previousColumn);
+    const bool passing =
+        (field == gfAssembly && previous == gfMark) || (field == gfMark && previous == gfAssembly);
+    if (!passing || !Window().ShowQtyEntry()) return false;
+    const qint32 total = Buffer_PhaseQtys().Qty();
+    const qint16 qty = qint16(std::clamp<qint32>(total, -32768, 32767));
+    clsSVSection& mark = list.Item(index);
+    mark.setPhaseQtys(Buffer_PhaseQtys().Clone());
+    mark.setQty(qty);
+    setBuffer_Qty(qty);
+    const qint16 qtyColumn = GridColumn_FromField(gfQty);
+    if (qtyColumn >= 0) row.setText(qtyColumn, blankZero(qty));
+    Project().setDirty(true);
+    return true;
 }
 
 void SVEntry::SelSections_RefreshDependentCells(GridCells::Row& row) {

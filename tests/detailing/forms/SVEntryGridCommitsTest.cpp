@@ -5,7 +5,7 @@
 #include "detailing/model/clsSVSection.h"
 #include "detailing/project/clsPhaseQtys.h"
 #include "platform/vb/VbDate.h"
-#include "SVEntryWorld.h"
+#include "SVEntrySession.h"
 
 #include <map>
 
@@ -376,4 +376,42 @@ TEST_F(SVEntryRowCommit, HoleRows) {
     EXPECT_EQ(e().HoleGroups_RowCommit(1, true, false, holeRow), SVEntry::RowCommit::Written);
     EXPECT_EQ(e().Buffer_SVHoles().Item(1).Dimension(), 650);
     EXPECT_FALSE(Project().Dirty()); // the Details tab's holes are the buffer's
+}
+
+TEST_F(SVEntryRowCommit, PhaseQuantitiesAreEnteredBetweenTheAssemblyAndMarkCells) {
+    newProject(true);
+    makeEntry(false);
+    addBar("B1");
+    chooseTab(2);
+    ScriptedWindow window;
+    e().setWindow(&window);
+    enter();
+    bool accept = false;
+    int shown = 0;
+    window.qtyEntry = [&] {
+        ++shown;
+        if (!accept) return false;
+        clsPhaseQtys rows;
+        rows.Add({.PhaseRef = QStringLiteral("P1"), .Qty = 3});
+        rows.Add({.PhaseRef = QStringLiteral("P2"), .Qty = 4});
+        e().setBuffer_PhaseQtys(std::move(rows));
+        return true;
+    };
+    EXPECT_EQ(e().SelSections_Enables(true).at(SVEntry::gfQty), false);
+    // Only a move between those two cells opens the dialog.
+    EXPECT_FALSE(e().SelSections_PhaseQtyEntry(1, SVEntry::gfMark, SVEntry::gfQty, *row));
+    EXPECT_EQ(shown, 0);
+    EXPECT_FALSE(e().SelSections_PhaseQtyEntry(1, SVEntry::gfMark, SVEntry::gfAssembly, *row));
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(mark().Qty(), 2);
+    EXPECT_FALSE(Project().Dirty());
+
+    accept = true;
+    EXPECT_TRUE(e().SelSections_PhaseQtyEntry(1, SVEntry::gfAssembly, SVEntry::gfMark, *row));
+    EXPECT_EQ(mark().Qty(), 7);
+    EXPECT_EQ(mark().PhaseQtys().Count(), 2);
+    EXPECT_EQ(e().Buffer_Qty(), 7);
+    EXPECT_EQ(row->texts[SVEntry::gfQty], "7");
+    EXPECT_TRUE(Project().Dirty());
+    e().setWindow(nullptr);
 }
