@@ -2,6 +2,7 @@
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
 #include "detailing/forms/EntryWindows.h"
+#include "detailing/forms/frmSVEntry.h"
 #include "detailing/reports/clsReports.h"
 #include "detailing/reports/frmReport.h"
 #include "framework/clsCommon.h"
@@ -26,6 +27,12 @@ int main(int argc, char** argv) {
     mdiMain::services().ShowReportDetails = [] { return frmReport::ShowDialog(mdiMain::instance()); };
     // The open entry windows answer the project about their marks in hand.
     mdiMain::services().EntryWindows = &EntryWindows::instance();
+    mdiMain::services().Entry[1] = [] { frmSVEntry::Entry(); };
+    // The detailed report's bar in hand: the Selvac entry window's, while it is open.
+    clsReports::Current_SVSection() = []() -> clsSVSection* {
+        frmSVEntry* w = frmSVEntry::instance();
+        return w ? w->core().Current_SVSection() : nullptr;
+    };
 
     try {
         basDetailing::Main();

@@ -113,6 +113,7 @@ public:
     void FollowPhases(Family family) override;
     void SwitchPhased(Family family, bool isPhased) override;
     clsPhaseQtys* QtyEntryRows() override;
+    void ChildCountBy(int delta) override { setChildCount(qint16(m_ChildCount + delta)); }
 
     // The handlers of the design-file object's events.
     void SaveFile_BlankUpdated(bool Blank);

@@ -453,6 +453,7 @@ void SVEntry::setDisplayDatum(qint16 value) {
 void SVEntry::sDisplayPreview() {
     if (SkipPreview || SelectedTabChosen()) return;
     ScopedFlag drawing(SkipPreview);
+    DatumTabs_Refresh();
     Q_EMIT previewRequested();
 }
 

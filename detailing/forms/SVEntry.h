@@ -203,6 +203,22 @@ public:
     // The picture key of a datum tab, plain or bold; empty outside 0-5.
     static QString DatumTabPicture(qint16 tab, bool bold);
 
+    // The datum tabs under the section picture: which show and the border
+    // picture (a key of the main window's datum images) that joins each to its
+    // neighbours. A compound bar shows none and changes no border (empty keys).
+    struct DatumTabLook {
+        std::array<bool, 6> visible{};
+        std::array<QString, 6> border;
+    };
+    DatumTabLook DatumTabs() const;
+    // Shows the whole bar when the shown datum's segment is no longer in use;
+    // not for a compound bar, whose tabs are all hidden.
+    void DatumTabs_Refresh();
+    // The lefts of the visible tabs, edge to edge in index order, the last
+    // ending at rightEdge; a hidden tab keeps its left (-1 given back).
+    static std::array<int, 6> DatumTabLefts(const DatumTabLook& look, int rightEdge,
+                                            const std::array<int, 6>& widths);
+
     // ---- the hole template: the next hole a standard-hole generator adds
 
     qint16 Buffer_SVHoles_Position() const { return m_template.Position; }

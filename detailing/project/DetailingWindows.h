@@ -36,6 +36,8 @@ public:
     virtual void SwitchPhased(Family, bool /*isPhased*/) {}
     // The quantity-by-phase dialog's working rows while it is visible, or null.
     virtual clsPhaseQtys* QtyEntryRows() { return nullptr; }
+    // An entry window was loaded (+1) or unloaded (-1); the main window counts them.
+    virtual void ChildCountBy(int delta) { (void)delta; }
 
     // The installed implementation; never null.
     static DetailingWindows& current();

@@ -1,0 +1,972 @@
+#include "detailing/forms/frmSVEntry.h"
+
+#include "detailing/dialogs/frmCopyMark.h"
+#include "detailing/forms/EntryWindows.h"
+#include "detailing/model/clsSVSection.h"
+#include "detailing/model/SelvacBarDrawing.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsProject.h"
+#include "framework/clsHaldor.h"
+#include "framework/clsMousePointer.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/controls/RQ2CheckBox.h"
+#include "platform/controls/RQ2Label.h"
+#include "platform/controls/RQ2OptionButton.h"
+#include "platform/controls/RQComboBox.h"
+#include "platform/controls/RQFonts.h"
+#include "platform/controls/RQForm.h"
+#include "platform/controls/RQHelpLine.h"
+#include "platform/controls/RQResize.h"
+#include "platform/controls/RQTextBox.h"
+#include "platform/controls/RQUnits.h"
+#include "platform/grid/MSGrid.h"
+
+#include <cmath>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabBar>
+
+namespace {
+QPointer<frmSVEntry> g_window;
+
+// The main window's services the entry window uses; absent in a bare test.
+QMdiArea* mainArea();
+RQHelpLine* helpLine() {
+    return Haldor().HelpLine();
+}
+
+constexpr int kRowTop[] = {60, 360, 660, 960, 1260};
+constexpr int kFieldHeight = 285;
+constexpr int kPictureTop = 1596;
+constexpr int kPicturePixels = 192;
+constexpr int kPanelTop = 370;
+constexpr int kStripHeight = 480;
+
+RQ2Label* label(QWidget* parent, const QString& caption, int left, int top, int width) {
+    auto* l = new RQ2Label(caption, parent);
+    l->setBackStyle(0);
+    rqunits::place(l, left, top + 30, width, 225);
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const QString& text, int left, int top, int width) {
+    auto* b = new QPushButton(text, parent);
+    b->setAutoDefault(false);
+    rqunits::place(b, left, top, width, 360);
+    return b;
+}
+
+RQComboBox* combo(QWidget* parent, const char* name, int style, int left, int top, int width) {
+    auto* c = new RQComboBox(parent);
+    c->setObjectName(QLatin1String(name));
+    c->setComboStyle(style);
+    rqunits::place(c, left, top, width, kFieldHeight + 30);
+    return c;
+}
+
+RQTextBox* box(QWidget* parent, const char* name, int left, int top, int width) {
+    auto* t = new RQTextBox(parent);
+    t->setObjectName(QLatin1String(name));
+    rqunits::place(t, left, top, width, kFieldHeight);
+    return t;
+}
+
+QMdiArea* mainArea() {
+    QWidget* main = Haldor().MainWindow();
+    return main ? main->findChild<QMdiArea*>() : nullptr;
+}
+} // namespace
+
+// ---- opening
+
+frmSVEntry* frmSVEntry::instance() {
+    return g_window.data();
+}
+
+frmSVEntry* frmSVEntry::Entry() {
+    if (frmSVEntry* open = g_window.data()) {
+        if (QMdiSubWindow* child = qobject_cast<QMdiSubWindow*>(open->m_mdiChild)) {
+            child->showMaximized();
+            if (QMdiArea* area = child->mdiArea()) area->setActiveSubWindow(child);
+        } else {
+            open->show();
+        }
+        open->activateWindow();
+        return open;
+    }
+    auto* w = new frmSVEntry;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    if (QMdiArea* area = mainArea()) {
+        QMdiSubWindow* child = area->addSubWindow(w);
+        child->setAttribute(Qt::WA_DeleteOnClose);
+        w->m_mdiChild = child;
+        child->showMaximized();
+        area->setActiveSubWindow(child);
+    } else {
+        w->show();
+    }
+    return w;
+}
+
+frmSVEntry::frmSVEntry(QWidget* parent)
+    : QWidget(parent), CoreHolder(std::make_unique<SVEntry>(Detailing())),
+      SVEntryCopyOwner(*CoreHolder::core) {
+    setObjectName(QStringLiteral("frmSVEntry"));
+    setWindowTitle(QStringLiteral("Selvac Entry"));
+    setFont(rqfonts::msSansSerif());
+    resize(rqunits::twipsRect(0, 0, 12810, 10575).size());
+    g_window = this;
+    core().setWindow(this);
+    buildControls();
+    followWindowSize();
+    connectCore();
+    connectControls();
+}
+
+frmSVEntry::~frmSVEntry() {
+    EntryWindows& open = EntryWindows::instance();
+    if (open.Shown(DetailingWindows::Selvac) == &core()) open.setShown(DetailingWindows::Selvac, nullptr);
+    core().disconnect(this);
+    core().setWindow(nullptr);
+}
+
+// ---- the controls
+
+void frmSVEntry::buildControls() {
+    tabArray0 = new QTabBar(this);
+    tabArray0->setObjectName(QStringLiteral("tabArray_0"));
+    tabArray0->addTab(SVEntry::TabCaption(1, 0));
+    tabArray0->addTab(SVEntry::TabCaption(2, 0));
+    tabArray0->setTabToolTip(0, QStringLiteral("Details of the current mark"));
+    tabArray0->setTabToolTip(1, QStringLiteral("Details of all previously selected marks"));
+    tabArray0->setFocusPolicy(Qt::NoFocus);
+    rqunits::place(tabArray0, 0, 0, 12700, kPanelTop);
+
+    for (int i = 0; i < 6; ++i) {
+        auto* p = new QWidget(this);
+        p->setObjectName(QStringLiteral("picArray_%1").arg(i));
+        picArray << p;
+    }
+    // Details panel with the picture inside.
+    picArray[4]->setParent(picArray[0]);
+    const int B = kPictureTop + int(std::lround(kPicturePixels * rqunits::twipsPerPixel()));
+    rqunits::place(picArray[0], 60, kPanelTop, 12600, B);
+    rqunits::place(picArray[4], 0, kPictureTop, 12600, B - kPictureTop);
+    picArray[4]->setAutoFillBackground(true);
+    QPalette white = picArray[4]->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    picArray[4]->setPalette(white);
+    picArray[4]->installEventFilter(this);
+    buildDetails(picArray[0]);
+
+    // Selected panel: caption and grid frame.
+    rqunits::place(picArray[1], 60, kPanelTop, 12600, B);
+    picArray[5]->setParent(picArray[1]);
+    rqunits::place(picArray[5], 0, 0, 3000, 135);
+    auto* selCaption = new RQ2Label(QStringLiteral("&Selected Sections (F5):"), picArray[5]);
+    selCaption->setBackStyle(0);
+    rqunits::place(selCaption, 0, 0, 3000, 135);
+    fraArray << new QFrame(this) << new QFrame(picArray[1]);
+    fraArray[1]->setObjectName(QStringLiteral("fraArray_1"));
+    fraArray[1]->setFrameShape(QFrame::StyledPanel);
+    rqunits::place(fraArray[1], 0, 135, 12600, B - 135 - 60);
+    grdArray << new MSGrid(fraArray[1]) << nullptr;
+    grdArray[0]->setObjectName(QStringLiteral("grdArray_0"));
+    rqunits::place(grdArray[0], 30, 120, 12540, B - 135 - 60 - 150);
+    selCaption->setBuddy(grdArray[0]);
+    picArray[1]->hide();
+
+    // Datum tabs under the picture, on the window itself.
+    const int tabTop = kPanelTop + B - int(std::lround(2 * rqunits::twipsPerPixel()));
+    for (int i = 0; i < 6; ++i) {
+        auto* tab = new QLabel(this);
+        tab->setObjectName(QStringLiteral("picDatumTab_%1").arg(i));
+        rqunits::place(tab, 0, tabTop, 1095, 300);
+        tab->installEventFilter(this);
+        auto* caption = new QLabel(tab);
+        caption->setObjectName(QStringLiteral("imgDatumTab_%1").arg(i));
+        caption->setGeometry(i == 0 ? 10 : 4, 4, 65, 12);
+        caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+        picDatumTab << tab;
+        imgDatumTab << caption;
+    }
+
+    // The hole grid with its caption, buttons and distance options.
+    const int T = kPanelTop + B + int(std::lround(5 * rqunits::twipsPerPixel()));
+    picArray[3]->setParent(this);
+    rqunits::place(picArray[3], 60, T + 50, 3000, 135 + 60);
+    auto* holeCaption = new RQ2Label(QStringLiteral("Hole &Groups (F6):"), picArray[3]);
+    holeCaption->setBackStyle(0);
+    rqunits::place(holeCaption, 0, 0, 3000, 195);
+    fraArray[0]->setObjectName(QStringLiteral("fraArray_0"));
+    fraArray[0]->setFrameShape(QFrame::StyledPanel);
+    rqunits::place(fraArray[0], 0, T + 185, 12810 - 1570, 10575 - T - 185 - kStripHeight);
+    grdArray[1] = new MSGrid(fraArray[0]);
+    grdArray[1]->setObjectName(QStringLiteral("grdArray_1"));
+    rqunits::place(grdArray[1], rqunits::toTwips(2), 120, 12810 - 1570 - 60,
+                   10575 - T - 185 - kStripHeight - 150);
+    holeCaption->setBuddy(grdArray[1]);
+
+    cmdArray.resize(8);
+    cmdArray[6] = button(this, QStringLiteral("&Add Hole (F11)"), 12810 - 1500, T + 270, 1440);
+    cmdArray[7] = button(this, QStringLiteral("Dele&te Hole (F12)"), 12810 - 1500, T + 270 + 360 + 15, 1440);
+    HoleEntryFrame = new QFrame(this);
+    HoleEntryFrame->setObjectName(QStringLiteral("HoleEntryFrame"));
+    HoleEntryFrame->setFrameShape(QFrame::StyledPanel);
+    rqunits::place(HoleEntryFrame, 12810 - 1500, T + 270 + 2 * 375 + 60, 1440, 690);
+    AbsoluteDimensionOptionButton = new RQ2OptionButton(QStringLiteral("Absolute Dist"), HoleEntryFrame);
+    AbsoluteDimensionOptionButton->setObjectName(QStringLiteral("AbsoluteDimensionOptionButton"));
+    rqunits::place(AbsoluteDimensionOptionButton, 90, 90, 1300, 240);
+    ChainedDimensionOptionButton = new RQ2OptionButton(QStringLiteral("Chained Dist"), HoleEntryFrame);
+    ChainedDimensionOptionButton->setObjectName(QStringLiteral("ChainedDimensionOptionButton"));
+    rqunits::place(ChainedDimensionOptionButton, 90, 375, 1300, 240);
+
+    // The command strip along the bottom, with the clearance note.
+    picArray[2]->setParent(this);
+    rqunits::place(picArray[2], 0, 10575 - kStripHeight, 12810, kStripHeight);
+    cmdArray[0] = button(picArray[2], QStringLiteral("&New (F7)"), 60, 60, 1200);
+    cmdArray[1] = button(picArray[2], QStringLiteral("Acc&ept (F8)"), 1320, 60, 1200);
+    cmdArray[2] = button(picArray[2], QStringLiteral("&Delete (F9)"), 2580, 60, 1200);
+    cmdArray[4] = button(picArray[2], QStringLiteral("&Copy"), 3840, 60, 1200);
+    lblMemberMessage = new QLabel(
+        QStringLiteral(
+            "When standard cleat or sleeve holes are used member is shortened each end by standard 5mm "
+            "for clearance.  When firewall option is used members are shortened by 20mm each end for "
+            "clearance / expansion"),
+        picArray[2]);
+    lblMemberMessage->setObjectName(QStringLiteral("lblMemberMessage"));
+    lblMemberMessage->setWordWrap(true);
+    QPalette red = lblMemberMessage->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    lblMemberMessage->setPalette(red);
+    rqunits::place(lblMemberMessage, 5160, 15, 12810 - 5160 - 60, kStripHeight - 30);
+    for (int i = 0; i < 8; ++i)
+        if (cmdArray[i]) cmdArray[i]->setObjectName(QStringLiteral("cmdArray_%1").arg(i));
+
+    rqfrm = new RQForm(this);
+    rqResize = new RQResize(this);
+}
+
+void frmSVEntry::buildDetails(QWidget* p) {
+    const auto r = [](int row) { return kRowTop[row]; };
+    // Column 1: assembly, mark, quantities, revision.
+    lblArray << label(p, QStringLiteral("Assembly Mark:"), 60, r(0), 1150);
+    cboAssembly = combo(p, "cboAssembly", RQComboBox::DropdownCombo, 1230, r(0), 1650);
+    lblArray << label(p, QStringLiteral("&Mark:"), 60, r(2), 1150);
+    lblArray << label(p, QStringLiteral("Assembly Qty:"), 60, r(1), 1150);
+    txtAssemblyQty = box(p, "txtAssemblyQty", 1230, r(1), 700);
+    lblArray << label(p, QStringLiteral("Quantity:"), 60, r(3), 1150);
+    lblArray << label(p, QStringLiteral("Revision:"), 60, r(4), 1150);
+
+    cboArray.resize(8);
+    txtArray.resize(8);
+    cboArray[1] = combo(p, "cboArray_1", RQComboBox::DropdownCombo, 1230, r(2), 1100);
+    lblArray[1]->setBuddy(cboArray[1]);
+    txtArray[6] = box(p, "txtArray_6", 1230, r(3), 700);
+    txtArray[7] = box(p, "txtArray_7", 1230, r(4), 500);
+    txtArray[1] = box(p, "txtArray_1", 1780, r(4), 1100);
+    txtArray[1]->setEnabled(false);
+
+    // Column 2: compound, section, span type and overhang.
+    chkArray.resize(4);
+    chkArray[3] = new RQ2CheckBox(QStringLiteral("Compound"), p);
+    chkArray[3]->setObjectName(QStringLiteral("chkArray_3"));
+    rqunits::place(chkArray[3], 4150, r(0), 1450, kFieldHeight);
+    lblArray << label(p, QStringLiteral("Section Range:"), 2980, r(1), 1150);
+    cboArray[0] = combo(p, "cboArray_0", RQComboBox::DropdownList, 4150, r(1), 1450);
+    lblArray << label(p, QStringLiteral("Section:"), 2980, r(2), 1150);
+    cboArray[4] = combo(p, "cboArray_4", RQComboBox::DropdownList, 4150, r(2), 1450);
+    lblArray << label(p, QStringLiteral("Span Type:"), 2980, r(3), 1150);
+    cboArray[2] = combo(p, "cboArray_2", RQComboBox::DropdownList, 4150, r(3), 1450);
+    lblArray << label(p, QStringLiteral("Overhang:"), 2980, r(4), 1150);
+    cboArray[3] = combo(p, "cboArray_3", RQComboBox::DropdownList, 4150, r(4), 1450);
+
+    // Column 3: the lengths.
+    static const char* const lengths[] = {
+        "Left Overhang:", "Datum 1-2:", "Datum 2-3:", "Datum 3-4:", "Right Overhang:"};
+    static const int boxes[] = {0, 2, 3, 4, 5};
+    for (int i = 0; i < 5; ++i) {
+        lblArray << label(p, QLatin1String(lengths[i]), 5720, r(i), 1250);
+        txtArray[boxes[i]] =
+            box(p, QStringLiteral("txtArray_%1").arg(boxes[i]).toLatin1().constData(), 7000, r(i), 800);
+    }
+
+    // Column 4: hole options and restraints.
+    static const char* const ticks[] = {"Cleat Holes", "Stay Holes", "Fire Slots"};
+    for (int i = 0; i < 3; ++i) {
+        chkArray[i] = new RQ2CheckBox(QLatin1String(ticks[i]), p);
+        chkArray[i]->setObjectName(QStringLiteral("chkArray_%1").arg(i));
+        rqunits::place(chkArray[i], 7950, r(i), 1400, kFieldHeight);
+    }
+    lblArray << label(p, QStringLiteral("Sleeve Holes:"), 7950, r(3), 1100);
+    cboArray[6] = combo(p, "cboArray_6", RQComboBox::DropdownList, 9080, r(3), 1100);
+    lblArray << label(p, QStringLiteral("Restraint:"), 7950, r(4), 1100);
+    cboArray[7] = combo(p, "cboArray_7", RQComboBox::DropdownList, 9080, r(4), 1400);
+    cboArray[5] = combo(p, "cboArray_5", RQComboBox::DropdownList, 10540, r(4), 1000);
+
+    // Column 5: the end and quantity dialogs, the in-house notes.
+    cmdArray.resize(8);
+    cmdArray[3] = button(p, QStringLiteral("Crimpends..."), 10540, r(0) - 30, 1500);
+    picGadget0 = new QWidget(p);
+    picGadget0->setObjectName(QStringLiteral("picGadget_0"));
+    rqunits::place(picGadget0, 10540, r(1) + 30, 1500, 360);
+    cmdArray[5] = button(picGadget0, QStringLiteral("Phase Qtys..."), 0, 0, 1500);
+    lblArray << label(p, QStringLiteral("Notes 2:"), 9450, r(2) + 30, 1000);
+    txtNotes_2 = box(p, "txtNotes_2", 10540, r(2) + 30, 2000);
+    lblArray << label(p, QStringLiteral("Notes 3:"), 9450, r(3) - 15, 1000);
+    txtNotes_3 = box(p, "txtNotes_3", 10540, r(3) - 15, 2000);
+}
+
+// Registered while the window has its design size, so that distances to its
+// edges are the designed ones.
+void frmSVEntry::followWindowSize() {
+    // Widths follow the window.
+    rqResize->setWidth(11685);
+    rqResize->setHeight(7245);
+    rqResize->setEnabled(true);
+    rqResize->AddControl(tabArray0, RQResize::FollowWidth, this, 0);
+    rqResize->AddControl(picArray[0], RQResize::FollowWidth, this, 60);
+    rqResize->AddControl(picArray[4], RQResize::FollowWidth, picArray[0], 0);
+    rqResize->AddControl(cmdArray[6], RQResize::KeepRightDistance, this);
+    rqResize->AddControl(cmdArray[7], RQResize::KeepRightDistance, this);
+    rqResize->AddControl(HoleEntryFrame, RQResize::KeepRightDistance, this);
+    rqResize->AddControl(fraArray[0], RQResize::FollowWidth, this, 1570);
+    rqResize->AddControl(fraArray[0], RQResize::FollowHeight, this, kStripHeight);
+    rqResize->AddControl(grdArray[1], RQResize::FollowWidth, fraArray[0], rqunits::toTwips(2) + 30);
+    rqResize->AddControl(grdArray[1], RQResize::FollowHeight, fraArray[0], rqunits::toTwips(2) + 30);
+    rqResize->AddControl(picArray[1], RQResize::FollowWidth, this, 60);
+    rqResize->AddControl(fraArray[1], RQResize::FollowWidth, picArray[1], 0);
+    rqResize->AddControl(grdArray[0], RQResize::FollowWidth, fraArray[1], rqunits::toTwips(2) + 30);
+    rqResize->AddControl(picArray[2], RQResize::FollowWidth, this, 0);
+    rqResize->AddControl(picArray[2], RQResize::KeepBottomDistance, this);
+    rqResize->AddControl(lblMemberMessage, RQResize::FollowWidth, picArray[2], 60);
+    connect(rqResize, &RQResize::Resize, this, &frmSVEntry::Form_Resize);
+}
+
+// ---- the load
+
+void frmSVEntry::showEvent(QShowEvent* event) {
+    if (!m_loaded) Form_Load();
+    QWidget::showEvent(event);
+    EntryWindows::instance().setShown(DetailingWindows::Selvac, &core());
+}
+
+void frmSVEntry::Form_Load() {
+    m_loaded = true;
+    clsMousePointer busy;
+    busy.setPointerType(clsMousePointer::vbHourglass);
+    DetailingWindows::current().ChildCountBy(1);
+    m_counted = true;
+    SVEntry& e = core();
+    const bool inHouse = e.InHouse();
+
+    Haldor().SetUpForm(rqfrm, {.width = 11700, .height = 6615, .windowState = 2, .lastSize = true});
+
+    // Help texts.
+    RQHelpLine* help = helpLine();
+    const auto helpFor = [help](auto* field, const char* text) {
+        field->setHelpLine(help);
+        if (text) field->setHelpText(QLatin1String(text));
+    };
+    helpFor(cboArray[1], "Enter the bar mark or select a previously entered mark");
+    helpFor(cboAssembly, "Enter or select an assembly mark or leave blank if not applicable");
+    helpFor(txtAssemblyQty, "Enter the quantity for this assembly mark");
+    helpFor(txtArray[6], "Enter the total number of bars");
+    if (!inHouse) {
+        helpFor(txtArray[7], "Enter the revision reference (A-Z)");
+        helpFor(chkArray[3],
+                "Click or press the space bar to select whether this section is a compound section");
+        helpFor(cboArray[0], "Select which range of sections to choose from");
+        helpFor(cboArray[4], "Select the section reference");
+    }
+    helpFor(cboArray[2], "Select the type of span");
+    helpFor(cboArray[3], "Select the type of overhang");
+    helpFor(txtArray[0], "Enter the left overhang dimension in mm");
+    helpFor(txtArray[2], nullptr);
+    helpFor(txtArray[3], "Enter the datum dimension 2-3 in mm");
+    helpFor(txtArray[4], "Enter the datum dimension 3-4 in mm");
+    helpFor(txtArray[5], "Enter the right overhang dimension in mm");
+    helpFor(chkArray[0], "Click or press the space bar to select cleat holes");
+    helpFor(chkArray[1], "Click or press the space bar to select stay holes");
+    helpFor(chkArray[2], "Click or press the space bar to select fire wall slots");
+    helpFor(cboArray[6], "Select the type of sleeve holes");
+    helpFor(cboArray[7], "Select the type of restraint");
+    helpFor(cboArray[5], "Select the restraint position");
+    if (inHouse) {
+        helpFor(txtNotes_2, "Enter any notes 2");
+        helpFor(txtNotes_3, "Enter any notes 3");
+    }
+
+    // Input settings.
+    cboArray[1]->setInputMask(QStringLiteral(">"));
+    cboArray[1]->setMaxLength(6);
+    cboArray[1]->setDisabledKeys(frmCopyMark::RefusedCharacters());
+    cboAssembly->setInputMask(QStringLiteral(">"));
+    cboAssembly->setMaxLength(15);
+    const auto number = [](RQTextBox* t, const char* mask, const char* format, bool on) {
+        t->setInputMask(QLatin1String(mask));
+        t->setFormat(QLatin1String(format));
+        t->setNumericFormat(on);
+    };
+    number(txtAssemblyQty, "####", "#", true);
+    number(txtArray[6], "###0", "0", false);
+    for (int i : {0, 2, 3, 4, 5})
+        number(txtArray[i], "#####", "#", true);
+    txtNotes_2->setVisible(inHouse);
+    txtNotes_3->setVisible(inHouse);
+    lblArray[lblArray.size() - 1]->setVisible(inHouse);
+    lblArray[lblArray.size() - 2]->setVisible(inHouse);
+    if (inHouse) {
+        txtNotes_2->setMaxLength(60);
+        txtNotes_3->setMaxLength(60);
+    } else {
+        txtArray[7]->setInputMask(QStringLiteral(">"));
+        txtArray[7]->setMaxLength(3);
+    }
+
+    ScopedFlag quiet(e.SkipPreview);
+    // The Compound check box is a push button that stays down.
+    chkArray[3]->setStyleSheet(
+        QStringLiteral("QCheckBox::indicator { width: 0; height: 0; } QCheckBox { border: 2px outset "
+                       "#c0c0c0; padding-left: 6px; }"
+                       " QCheckBox:checked { border-style: inset; background: #e0e0e0; }"));
+
+    // Tool tips.
+    cmdArray[4]->setToolTip(QStringLiteral("Select this button to copy this marks details to another mark"));
+    cmdArray[2]->setToolTip(QStringLiteral("Select this button to delete this marks details"));
+    cmdArray[0]->setToolTip(QStringLiteral("Select this button to enter details of a new mark"));
+    cmdArray[5]->setToolTip(QStringLiteral("Select this button to analyse quantity by phase"));
+    cmdArray[1]->setToolTip(QStringLiteral("Select this button to save this marks details"));
+    cmdArray[7]->setToolTip(QStringLiteral("Select this button to delete the selected hole"));
+    cmdArray[6]->setToolTip(QStringLiteral("Select this button to add a new hole"));
+    cmdArray[3]->setToolTip(
+        QStringLiteral("Select this button to enter crimpend or notch details for this section"));
+
+    picGadget0->setVisible(Project().IsPhased());
+
+    // Fixed lists.
+    cboArray[2]->AddItems(
+        {QStringLiteral("Single span"), QStringLiteral("Double span"), QStringLiteral("Triple span")});
+    const QStringList sides{QStringLiteral("None"), QStringLiteral("Left"), QStringLiteral("Right"),
+                            QStringLiteral("Both")};
+    cboArray[3]->AddItems(sides);
+    cboArray[6]->AddItems(sides);
+    cboArray[5]->AddItems({QStringLiteral("Mid span"), QStringLiteral("1/3 pts"), QStringLiteral("1/4 pts")});
+
+    // The first tab: the stored one, else by the mode.
+    qint32 t = Detailing().Selvac_ChosenTab();
+    if (t != 1 && t != 2) t = inHouse ? 2 : 1;
+    Detailing().setSelvac_ChosenTab(0);
+    e.tabArray_Click(t);
+    e.setDisplayDatum(0);
+
+    {
+        const QSignalBlocker a(AbsoluteDimensionOptionButton);
+        const QSignalBlocker c(ChainedDimensionOptionButton);
+        if (e.AbsoluteDimensionEntry())
+            AbsoluteDimensionOptionButton->setValue(true);
+        else
+            ChainedDimensionOptionButton->setValue(true);
+    }
+
+    // Every key reaches the window before the control that has the focus.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+    setFieldTabOrder();
+}
+
+void frmSVEntry::setFieldTabOrder() {
+    const QList<QWidget*> order{cboAssembly,
+                                txtAssemblyQty,
+                                cboArray[1],
+                                txtArray[6],
+                                txtArray[7],
+                                chkArray[3],
+                                cboArray[0],
+                                cboArray[4],
+                                cboArray[2],
+                                cboArray[3],
+                                txtArray[0],
+                                txtArray[2],
+                                txtArray[3],
+                                txtArray[4],
+                                txtArray[5],
+                                chkArray[0],
+                                chkArray[1],
+                                chkArray[2],
+                                cboArray[6],
+                                cboArray[7],
+                                cboArray[5],
+                                txtNotes_2,
+                                txtNotes_3,
+                                cmdArray[3],
+                                cmdArray[5],
+                                grdArray[0],
+                                grdArray[1],
+                                cmdArray[6],
+                                cmdArray[7],
+                                AbsoluteDimensionOptionButton,
+                                ChainedDimensionOptionButton,
+                                cmdArray[0],
+                                cmdArray[1],
+                                cmdArray[2],
+                                cmdArray[4]};
+    for (int i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+// ---- the core's changes shown
+
+void frmSVEntry::connectCore() {
+    SVEntry& e = core();
+    connect(&e, &SVEntry::fieldChanged, this, &frmSVEntry::showField);
+    connect(&e, &SVEntry::bufferLoaded, this, &frmSVEntry::showAll);
+    connect(&e, &SVEntry::captionChanged, this, &frmSVEntry::Caption_Update);
+    connect(&e, &SVEntry::listChanged, this, &frmSVEntry::showList);
+    connect(&e, &EntryCore::buttonsChanged, this, &frmSVEntry::showEnabled);
+    connect(&e, &EntryCore::enabledChanged, this, &frmSVEntry::showEnabled);
+    connect(&e, &SVEntry::previewRequested, this, &frmSVEntry::drawPreview);
+    connect(&e, &SVEntry::displayDatumChanged, this, &frmSVEntry::showDatumTabs);
+    connect(&e, &SVEntry::tabChanged, this, &frmSVEntry::showTab);
+    connect(&e, &SVEntry::focusRequested, this, &frmSVEntry::focusControl);
+    connect(&e, &SVEntry::gridFocusRequested, this, [this](SVEntry::GridFocus grid) {
+        MSGrid* g = grid == SVEntry::focusSelSections ? grdArray[0] : grdArray[1];
+        if (g && g->isVisible()) g->setFocus(Qt::ShortcutFocusReason);
+    });
+}
+
+void frmSVEntry::showField(SVEntry::Field field) {
+    const SVEntry& e = core();
+    const auto text = [](RQTextBox* t, const QString& v) {
+        const QSignalBlocker b(t);
+        if (t->text() != v) t->setText(v);
+    };
+    const auto number = [](RQTextBox* t, qint32 v) {
+        const QSignalBlocker b(t);
+        if (t->hasFocus() && t->NumericValue() == float(v)) return;
+        t->setNumericValue(v);
+    };
+    const auto comboText = [](RQComboBox* c, const QString& v) {
+        const QSignalBlocker b(c);
+        if (c->Text() != v) c->setText(v);
+    };
+    const auto index = [](RQComboBox* c, int i) {
+        const QSignalBlocker b(c);
+        c->setListIndex(i < c->ListCount() ? i : -1);
+    };
+    const auto tick = [](RQ2CheckBox* c, bool v) {
+        const QSignalBlocker b(c);
+        c->setValue(v);
+    };
+    switch (field) {
+    case SVEntry::fMark:
+        comboText(cboArray[1], e.Buffer_Mark());
+        break;
+    case SVEntry::fAssembly:
+        comboText(cboAssembly, e.Buffer_Assembly());
+        break;
+    case SVEntry::fAssemblyQty:
+        number(txtAssemblyQty, e.Buffer_AssemblyQty());
+        break;
+    case SVEntry::fQty:
+        number(txtArray[6], e.Buffer_Qty());
+        break;
+    case SVEntry::fRevCode:
+        text(txtArray[7], e.Buffer_RevCode());
+        break;
+    case SVEntry::fRevised:
+        text(txtArray[1], e.Buffer_RevisedText());
+        break;
+    case SVEntry::fCompound:
+        tick(chkArray[3], e.Buffer_Compound());
+        break;
+    case SVEntry::fSecRange:
+        comboText(cboArray[0], e.Buffer_SecRange());
+        break;
+    case SVEntry::fSecRef:
+        comboText(cboArray[4], e.Buffer_SecRef());
+        break;
+    case SVEntry::fSpanType:
+        index(cboArray[2], e.Buffer_SpanType());
+        break;
+    case SVEntry::fOverhang:
+        index(cboArray[3], e.Buffer_Overhang());
+        break;
+    case SVEntry::fDatum_LOH:
+        number(txtArray[0], e.Buffer_Datum_LOH());
+        break;
+    case SVEntry::fDatum_1t2:
+        number(txtArray[2], e.Buffer_Datum_1t2());
+        break;
+    case SVEntry::fDatum_2t3:
+        number(txtArray[3], e.Buffer_Datum_2t3());
+        break;
+    case SVEntry::fDatum_3t4:
+        number(txtArray[4], e.Buffer_Datum_3t4());
+        break;
+    case SVEntry::fDatum_ROH:
+        number(txtArray[5], e.Buffer_Datum_ROH());
+        break;
+    case SVEntry::fCleatHoles:
+        tick(chkArray[0], e.Buffer_CleatHoles());
+        break;
+    case SVEntry::fStayHoles:
+        tick(chkArray[1], e.Buffer_StayHoles());
+        break;
+    case SVEntry::fFireSlots:
+        tick(chkArray[2], e.Buffer_FireSlots());
+        break;
+    case SVEntry::fSleeveHoles:
+        index(cboArray[6], e.Buffer_SleeveHoles());
+        break;
+    case SVEntry::fRestraints:
+        comboText(cboArray[7], SVEntry::RestraintText(e.Buffer_Restraints()));
+        break;
+    case SVEntry::fRestraintPos:
+        index(cboArray[5], e.Buffer_RestraintPos());
+        break;
+    case SVEntry::fNotes_2:
+        text(txtNotes_2, e.Buffer_Notes_2());
+        break;
+    case SVEntry::fNotes_3:
+        text(txtNotes_3, e.Buffer_Notes_3());
+        break;
+    case SVEntry::fEnds:
+        break;
+    }
+}
+
+void frmSVEntry::showAll() {
+    for (SVEntry::List l : {SVEntry::lstAssembly, SVEntry::lstMark, SVEntry::lstSecRange, SVEntry::lstSecRef,
+                            SVEntry::lstRestraints})
+        showList(l);
+    for (int f = SVEntry::fMark; f < SVEntry::fEnds; ++f)
+        showField(SVEntry::Field(f));
+    showEnabled();
+}
+
+void frmSVEntry::showList(SVEntry::List list) {
+    RQComboBox* c = nullptr;
+    SVEntry::Field field = SVEntry::fEnds;
+    switch (list) {
+    case SVEntry::lstAssembly:
+        c = cboAssembly, field = SVEntry::fAssembly;
+        break;
+    case SVEntry::lstMark:
+        c = cboArray[1], field = SVEntry::fMark;
+        break;
+    case SVEntry::lstSecRange:
+        c = cboArray[0], field = SVEntry::fSecRange;
+        break;
+    case SVEntry::lstSecRef:
+        c = cboArray[4], field = SVEntry::fSecRef;
+        break;
+    case SVEntry::lstRestraints:
+        c = cboArray[7], field = SVEntry::fRestraints;
+        break;
+    }
+    if (!c) return;
+    {
+        const QSignalBlocker b(c);
+        const QString typed = c->Text();
+        c->Clear();
+        c->AddItems(core().ListItems(list));
+        if (c->ComboStyle() == RQComboBox::DropdownCombo) c->setText(typed);
+    }
+    showField(field);
+}
+
+void frmSVEntry::showEnabled() {
+    const SVEntry& e = core();
+    cmdArray[0]->setEnabled(e.NewEnabled());
+    cmdArray[1]->setEnabled(e.AcceptEnabled());
+    const auto on = [&](QWidget* w, SVEntry::Part part) { w->setEnabled(e.Enabled(part)); };
+    on(cboAssembly, SVEntry::enAssembly);
+    on(lblArray[0], SVEntry::enAssembly);
+    on(txtAssemblyQty, SVEntry::enAssemblyQty);
+    on(lblArray[2], SVEntry::enAssemblyQty);
+    on(chkArray[3], SVEntry::enCompound);
+    on(chkArray[0], SVEntry::enCleatHoles);
+    on(chkArray[1], SVEntry::enStayHoles);
+    on(chkArray[2], SVEntry::enFireSlots);
+    on(cboArray[6], SVEntry::enSleeveHoles);
+    on(cboArray[7], SVEntry::enRestraints);
+    on(cboArray[5], SVEntry::enRestraintPos);
+    on(txtArray[0], SVEntry::enDatum_LOH);
+    on(txtArray[3], SVEntry::enDatum_2t3);
+    on(txtArray[4], SVEntry::enDatum_3t4);
+    on(txtArray[5], SVEntry::enDatum_ROH);
+    on(cmdArray[3], SVEntry::enCrimpends);
+    on(cmdArray[2], SVEntry::enDelete);
+    on(cmdArray[6], SVEntry::enAddHole);
+    picGadget0->setVisible(e.Enabled(SVEntry::enPhaseQtys) && Project().IsPhased());
+}
+
+void frmSVEntry::showTab(qint32 tab) {
+    {
+        const QSignalBlocker b(tabArray0);
+        tabArray0->setCurrentIndex(tab == SVEntry::tabSelected ? 1 : 0);
+    }
+    const qint32 chosen = core().ChosenTab();
+    tabArray0->setTabText(0, SVEntry::TabCaption(1, chosen));
+    tabArray0->setTabText(1, SVEntry::TabCaption(2, chosen));
+    const bool details = tab != SVEntry::tabSelected;
+    picArray[0]->setVisible(details);
+    picArray[1]->setVisible(!details);
+    for (QLabel* t : std::as_const(picDatumTab))
+        if (!details) t->hide();
+    if (details) showDatumTabs();
+    Caption_Update();
+}
+
+void frmSVEntry::focusControl(SVEntry::Control control) {
+    QWidget* w = nullptr;
+    switch (control) {
+    case SVEntry::cboAssembly:
+        w = cboAssembly;
+        break;
+    case SVEntry::cboArray_1:
+        w = cboArray[1];
+        break;
+    case SVEntry::txtAssemblyQty:
+        w = txtAssemblyQty;
+        break;
+    case SVEntry::txtArray_6:
+        w = txtArray[6];
+        break;
+    case SVEntry::txtArray_0:
+        w = txtArray[0];
+        break;
+    case SVEntry::txtArray_2:
+        w = txtArray[2];
+        break;
+    case SVEntry::txtArray_3:
+        w = txtArray[3];
+        break;
+    case SVEntry::txtArray_4:
+        w = txtArray[4];
+        break;
+    case SVEntry::txtArray_5:
+        w = txtArray[5];
+        break;
+    case SVEntry::cmdArray_3:
+        w = cmdArray[3];
+        break;
+    case SVEntry::ctlNone:
+        break;
+    }
+    if (w && w->isEnabled() && w->isVisible()) w->setFocus(Qt::OtherFocusReason);
+}
+
+void frmSVEntry::Caption_Update() {
+    QString caption = QStringLiteral("Selvac Entry");
+    const SVEntry& e = core();
+    if (e.InHouse()) caption += QStringLiteral(" - Section [") + e.Buffer_SecRef() + QStringLiteral("]");
+    if (Detailing().Selvac_ChosenTab() == SVEntry::tabSelected && !e.Buffer_Mark().isEmpty())
+        caption += (e.InHouse() ? QStringLiteral(", ") : QStringLiteral(" - ")) + QStringLiteral("Mark [") +
+                   e.Buffer_Mark() + QStringLiteral("]");
+    setWindowTitle(caption);
+}
+
+// ---- what the user does, forwarded
+
+void frmSVEntry::connectControls() {
+    SVEntry& e = core();
+    connect(tabArray0, &QTabBar::currentChanged, this, [this](int index) {
+        core().tabArray_Click(index == 1 ? SVEntry::tabSelected : SVEntry::tabDetails);
+    });
+    for (int i = 0; i < cmdArray.size(); ++i) {
+        if (!cmdArray[i]) continue;
+        connect(cmdArray[i], &QPushButton::clicked, this, [this, i] {
+            // A click leaves the focus on the button, as the command expects.
+            if (QApplication::focusWidget() != cmdArray[i]) cmdArray[i]->setFocus(Qt::MouseFocusReason);
+            core().cmdArray_Click(qint16(i));
+        });
+    }
+    // Typed values go into the buffer, then to the field's change handling.
+    connect(cboArray[1], &RQComboBox::Change, this, [this] {
+        core().setBuffer_Mark(cboArray[1]->Text());
+        core().cboArray_Change(1);
+    });
+    connect(cboArray[1], &RQComboBox::Click, this, [this] {
+        const QString chosen = cboArray[1]->Text();
+        core().cboMark_Click(chosen);
+        showField(SVEntry::fMark);
+    });
+    connect(cboAssembly, &RQComboBox::Change, this,
+            [this] { core().setBuffer_Assembly(cboAssembly->Text()); });
+    connect(cboAssembly, &RQComboBox::Click, this, [this] {
+        core().cboAssembly_Click(cboAssembly->Text());
+        showField(SVEntry::fAssembly);
+    });
+    connect(cboArray[1], &RQComboBox::GotFocus, this, [this] { core().cboArray_GotFocus(1); });
+    connect(cboAssembly, &RQComboBox::GotFocus, this, [this] { core().cboAssembly_GotFocus(); });
+    connect(txtAssemblyQty, &RQTextBox::Change, this, [this] {
+        core().setBuffer_AssemblyQty(qint16(txtAssemblyQty->NumericValue()));
+        core().txtAssemblyQty_Change();
+    });
+    const auto length = [this](int i, void (SVEntry::*set)(qint32)) {
+        connect(txtArray[i], &RQTextBox::Change, this, [this, i, set] {
+            (core().*set)(qint32(txtArray[i]->NumericValue()));
+            core().txtArray_Change(qint16(i));
+        });
+    };
+    length(0, &SVEntry::setBuffer_Datum_LOH);
+    length(2, &SVEntry::setBuffer_Datum_1t2);
+    length(3, &SVEntry::setBuffer_Datum_2t3);
+    length(4, &SVEntry::setBuffer_Datum_3t4);
+    length(5, &SVEntry::setBuffer_Datum_ROH);
+    connect(txtArray[6], &RQTextBox::Change, this, [this] {
+        core().setBuffer_Qty(qint16(txtArray[6]->NumericValue()));
+        core().txtArray_Change(6);
+    });
+    connect(txtArray[6], &RQTextBox::GotFocus, this, [this] { core().txtArray_GotFocus(6); });
+    connect(txtArray[7], &RQTextBox::Change, this, [this] {
+        core().setBuffer_RevCode(txtArray[7]->Text());
+        core().txtArray_Change(7);
+    });
+    // A length box that lost the focus redraws the bar with what it holds.
+    for (int i : {0, 2, 3, 4, 5})
+        connect(txtArray[i], &RQTextBox::LostFocus, this, [this] { core().sDisplayPreview(); });
+    connect(txtNotes_2, &RQTextBox::Change, this, [this] {
+        core().setBuffer_Notes_2(txtNotes_2->Text());
+        core().txtNotes_Change();
+    });
+    connect(txtNotes_3, &RQTextBox::Change, this, [this] {
+        core().setBuffer_Notes_3(txtNotes_3->Text());
+        core().txtNotes_Change();
+    });
+    // Lists: the value, then the click.
+    connect(cboArray[0], &RQComboBox::Click, this, [this] {
+        core().setBuffer_SecRange(cboArray[0]->Text());
+        core().cboArray_Click(0);
+    });
+    connect(cboArray[4], &RQComboBox::Click, this, [this] {
+        core().setBuffer_SecRef(cboArray[4]->Text());
+        core().cboArray_Click(4);
+    });
+    const auto indexList = [this](int i, void (SVEntry::*set)(qint16)) {
+        connect(cboArray[i], &RQComboBox::Click, this, [this, i, set] {
+            (core().*set)(qint16(cboArray[i]->ListIndex()));
+            core().cboArray_Click(qint16(i));
+        });
+    };
+    indexList(2, &SVEntry::setBuffer_SpanType);
+    indexList(3, &SVEntry::setBuffer_Overhang);
+    indexList(5, &SVEntry::setBuffer_RestraintPos);
+    indexList(6, &SVEntry::setBuffer_SleeveHoles);
+    connect(cboArray[7], &RQComboBox::Click, this, [this] {
+        core().setBuffer_Restraints(SVEntry::RestraintCode(cboArray[7]->Text()));
+        core().cboArray_Click(7);
+    });
+    const auto ticks = [this](int i, void (SVEntry::*set)(bool)) {
+        connect(chkArray[i], &RQ2CheckBox::Click, this, [this, i, set] {
+            (core().*set)(chkArray[i]->isChecked());
+            core().chkArray_Click(qint16(i));
+        });
+    };
+    ticks(0, &SVEntry::setBuffer_CleatHoles);
+    ticks(1, &SVEntry::setBuffer_StayHoles);
+    ticks(2, &SVEntry::setBuffer_FireSlots);
+    ticks(3, &SVEntry::setBuffer_Compound);
+    connect(AbsoluteDimensionOptionButton, &RQ2OptionButton::Click, &e,
+            &SVEntry::AbsoluteDimensionOptionButton_Click);
+    connect(ChainedDimensionOptionButton, &RQ2OptionButton::Click, &e,
+            &SVEntry::ChainedDimensionOptionButton_Click);
+}
+
+void frmSVEntry::SaveFields() {
+    // Values go into the buffer as they are typed; nothing waits in a field.
+}
+
+// ---- keys
+
+void frmSVEntry::keyPressEvent(QKeyEvent* event) {
+    int code = event->key();
+    core().Form_KeyDown(code, event->modifiers());
+    if (code == 0) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool frmSVEntry::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched != this) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // A command key puts the focus on its button first, so that the field
+        // being left is checked as a click would check it.
+        static const QHash<int, int> buttons{
+            {Qt::Key_F7, 0}, {Qt::Key_F8, 1}, {Qt::Key_F9, 2}, {Qt::Key_F11, 6}, {Qt::Key_F12, 7}};
+        const auto b = buttons.constFind(key->key());
+        if (b != buttons.constEnd() && cmdArray[*b]->isEnabled() && cmdArray[*b]->isVisible())
+            cmdArray[*b]->setFocus(Qt::ShortcutFocusReason);
+        int code = key->key();
+        core().Form_KeyDown(code, key->modifiers());
+        if (code == 0) return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        const int tab = picDatumTab.indexOf(qobject_cast<QLabel*>(watched));
+        if (tab >= 0) {
+            core().picDatumTab_Click(qint16(tab));
+            return true;
+        }
+    }
+    if (watched == picArray.value(4) && event->type() == QEvent::Resize && m_loaded) Form_Resize();
+    if (watched == picArray.value(4) && event->type() == QEvent::Paint) {
+        QPainter painter(picArray[4]);
+        painter.drawImage(0, 0, m_picture);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- closing
+
+void frmSVEntry::closeEvent(QCloseEvent* event) {
+    if (!core().QueryUnload()) {
+        event->ignore();
+        return;
+    }
+    EntryWindows::instance().setShown(DetailingWindows::Selvac, nullptr);
+    if (m_counted) DetailingWindows::current().ChildCountBy(-1);
+    m_counted = false;
+    event->accept();
+}
+
+// ---- what the core asks of the window
+
+bool frmSVEntry::CommandHasFocus() {
+    QWidget* f = QApplication::focusWidget();
+    // Without a focus of its own (an inactive window) the click stands.
+    return !f || !isAncestorOf(f) || cmdArray.contains(qobject_cast<QPushButton*>(f));
+}
+
+bool frmSVEntry::ShowQtyEntry() {
+    return false;
+}
+
+bool frmSVEntry::ShowCEEntry() {
+    return false;
+}
+
+void frmSVEntry::ShowCopyMark() {
+    frmCopyMark dialog(this);
+    dialog.exec();
+}
+
+void frmSVEntry::Activate() {
+    if (QMdiSubWindow* child = qobject_cast<QMdiSubWindow*>(m_mdiChild)) {
+        if (QMdiArea* area = child->mdiArea()) area->setActiveSubWindow(child);
+    }
+    activateWindow();
+}
