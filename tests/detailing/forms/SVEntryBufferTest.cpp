@@ -176,6 +176,8 @@ TEST_F(SVEntryBuffer, DatumSegmentsInUse) {
 
 TEST_F(SVEntryBuffer, ShowingADatumTabSwapsItsPicturesAndRedraws) {
     SVEntry& e = *entry;
+    // A triple span, so that every span's tab is in use and stays shown.
+    e.setBuffer_SpanType(2);
     QSignalSpy tabs(&e, &SVEntry::displayDatumChanged);
     QSignalSpy previews(&e, &SVEntry::previewRequested);
     e.setDisplayDatum(3);
