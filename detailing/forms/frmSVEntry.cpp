@@ -409,7 +409,7 @@ void frmSVEntry::Form_Load() {
     // Input settings.
     cboArray[1]->setInputMask(QStringLiteral(">"));
     cboArray[1]->setMaxLength(6);
-    cboArray[1]->setDisabledKeys(frmCopyMark::RefusedCharacters());
+    cboArray[1]->setDisabledKeys(CopyMarkRefusedCharacters());
     cboAssembly->setInputMask(QStringLiteral(">"));
     cboAssembly->setMaxLength(15);
     const auto number = [](RQTextBox* t, const char* mask, const char* format, bool on) {
