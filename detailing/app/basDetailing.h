@@ -42,6 +42,21 @@ struct StartupObjects {
 };
 StartupObjects& Startup();
 
+// The entry windows the order-line dispatcher opens, by family; one not given
+// opens nothing for its lines, which ends the loop there.
+struct OrderLineWindows {
+    std::function<void()> Torvane;
+    std::function<void()> Selvac;
+    std::function<void()> EavesBeam;
+    std::function<void()> Accessory;
+};
+OrderLineWindows& OrderWindows();
+
+// In in-house mode: makes the order selection's next line current, shows it
+// in the main window's caption and opens its family's entry window; with no
+// line left, closes the main window and so ends the program.
+void OrderLine_Entry();
+
 // Registers the bar families the program holds with the project core
 // (ProjectFamilies); start-up calls it before it makes the first project. A
 // new family adds its one registration call here.

@@ -3,9 +3,13 @@
 #include "detailing/app/mdiMain.h"
 #include "detailing/forms/EntryWindows.h"
 #include "detailing/forms/frmSVEntry.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsDetailing.h"
 #include "detailing/reports/clsReports.h"
 #include "detailing/reports/frmReport.h"
 #include "framework/clsCommon.h"
+#include "platform/catalogue/CatalogueError.h"
+#include "platform/catalogue/OrderSelection.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/prompts/QtPrompts.h"
 #include "platform/vb/VbError.h"
@@ -24,10 +28,22 @@ int main(int argc, char** argv) {
         clsReports::TraceLog() = &basDetailing::ErrorLog();
         clsReports::registerReports();
     };
+    // In-house mode: the order lines come from the order database.
+    basDetailing::Startup().OrderSelection = [] {
+        try {
+            OrderSelection::setCurrent(std::make_unique<OrderSelection>(Detailing().PathToOrderDatabase()));
+        } catch (const CatalogueError& e) {
+            Common().MsgBox(e.message() + "\r\rThere are no order lines to work through.",
+                            vb::vbExclamation | vb::vbOKOnly, basDetailing::ApplicationTitle());
+            throw;
+        }
+    };
+    basDetailing::Startup().OrderLine_Entry = &basDetailing::OrderLine_Entry;
     mdiMain::services().ShowReportDetails = [] { return frmReport::ShowDialog(mdiMain::instance()); };
     // The open entry windows answer the project about their marks in hand.
     mdiMain::services().EntryWindows = &EntryWindows::instance();
     mdiMain::services().Entry[1] = [] { frmSVEntry::Entry(); };
+    basDetailing::OrderWindows().Selvac = [] { frmSVEntry::Entry(); };
     // The detailed report's bar in hand: the Selvac entry window's, while it is open.
     clsReports::Current_SVSection() = []() -> clsSVSection* {
         frmSVEntry* w = frmSVEntry::instance();

@@ -174,6 +174,13 @@ public:
 
     // The section of the order line in in-house mode; the buffered bar takes it.
     void setOrderSecRef(const QString& value);
+    // In-house mode: the project's Selvac list becomes the current order
+    // line's marks, each with the line's section reference.
+    void InHouse_Get();
+    // In-house mode: hands every mark back to the order selection. Empty when
+    // handed back; else why not (a value too long for the order's field, the
+    // order database failing), nothing being handed back or lost.
+    QString InHouse_Put();
 
     // ---- lengths and datum segments
 

@@ -51,6 +51,12 @@ void clsDetailing::setNewProjectDialogAtStart(bool value) {
     writeBoolean(QStringLiteral("NewProjectDialogAtStart"), value);
 }
 
+QString clsDetailing::PathToOrderDatabase() const {
+    const QString absent = Common().AppPathWithSlash() + QStringLiteral("Orders.db");
+    return m_ini.isEmpty() ? absent
+                           : ini::readString(m_ini, m_section, QStringLiteral("OrderDatabase"), absent);
+}
+
 // ShowProjectProperties opens a window: clsDetailing_widgets.cpp.
 
 QString clsDetailing::PathToAccessoryImages() const {

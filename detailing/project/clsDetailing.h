@@ -22,6 +22,8 @@ public:
     void ShowProjectProperties(bool newProjectDialog);
     QString PathToAccessoryImages() const;
     void setPathToAccessoryImages(const QString& value);
+    // In in-house mode: the order database ("Orders.db" in the program folder unless set).
+    QString PathToOrderDatabase() const;
     bool ShowReportDetails();
     QString ReportingScreen() const { return m_ReportingScreen; }
     void setReportingScreen(const QString& value) { m_ReportingScreen = value; }

@@ -1,0 +1,151 @@
+#include "MainWindowFixture.h"
+#include "platform/catalogue/OrderSelection.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+using namespace mainwindow;
+
+namespace {
+
+bool waitUntil(const std::function<bool()>& done) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < 3000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+// The main window in in-house mode over an order database of the given line types.
+class OrderLinesTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        testsupport::writeAll(Haldor().PathToApplicationINI(),
+                              "[Detailing Software]\r\nInHouseDataServices=True\r\n");
+        SetDetailing(std::make_unique<clsDetailing>(Haldor().PathToApplicationINI(),
+                                                    basDetailing::ApplicationTitle()));
+        basDetailing::Startup().OrderLine_Entry = &basDetailing::OrderLine_Entry;
+        auto& w = basDetailing::OrderWindows();
+        w.Torvane = [this] { opened << "Torvane"; };
+        w.Selvac = [this] { opened << "Selvac"; };
+        w.EavesBeam = [this] {
+            opened << "EavesBeam";
+            basDetailing::ErrorLog().Output("inside");
+        };
+        w.Accessory = [this] { opened << "Accessory"; };
+    }
+    void TearDown() override {
+        basDetailing::OrderWindows() = {};
+        basDetailing::Startup() = {};
+        OrderSelection::setCurrent(nullptr);
+        MainWindowTest::TearDown();
+    }
+
+    void order(std::initializer_list<int> types) {
+        const QString path = m_files + "/Orders.db";
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "orders");
+            db.setDatabaseName(path);
+            ASSERT_TRUE(db.open());
+            for (const QString& statement : OrderSelection::Schema().split(';', Qt::SkipEmptyParts)) {
+                if (statement.trimmed().isEmpty()) continue;
+                ASSERT_TRUE(QSqlQuery(db).exec(statement));
+            }
+            int n = 0;
+            for (int type : types) {
+                QSqlQuery q(db);
+                q.prepare("INSERT INTO order_lines (order_number, order_line, purchase_order, line_type) "
+                          "VALUES ('A1', ?, 'PO9', ?)");
+                q.addBindValue(QString::number(++n));
+                q.addBindValue(type);
+                ASSERT_TRUE(q.exec());
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("orders");
+        OrderSelection::setCurrent(std::make_unique<OrderSelection>(path));
+    }
+
+    QStringList logLines() const {
+        return QString::fromLatin1(testsupport::readAll(m_files + "/test.LOG"))
+            .split("\r\n", Qt::SkipEmptyParts);
+    }
+
+    QStringList opened;
+};
+
+} // namespace
+
+TEST_F(OrderLinesTest, EachLineTypeOpensItsWindowOrSaysWhatIsMissing) {
+    const struct {
+        int type;
+        const char* window;
+        const char* box;
+    } cases[] = {{0, "Torvane", ""},     {1, "Selvac", ""},         {2, "EavesBeam", ""},
+                 {3, "Accessory", ""},   {4, "Accessory", ""},      {5, "Accessory", ""},
+                 {-1, "", "TODO: None"}, {6, "", "TODO: lptOther"}, {7, "", ""}};
+    for (const auto& c : cases) {
+        opened.clear();
+        m_prompts.clear();
+        order({c.type});
+        load();
+        m_prompts.answer(vb::vbOK);
+        basDetailing::OrderLine_Entry();
+        EXPECT_EQ(opened, c.window[0] ? QStringList{c.window} : QStringList{}) << c.type;
+        const auto boxes = m_prompts.messages();
+        if (c.box[0]) {
+            ASSERT_EQ(boxes.size(), 1) << c.type;
+            EXPECT_EQ(boxes[0].text, c.box);
+            EXPECT_EQ(boxes[0].title, basDetailing::ApplicationTitle());
+        } else {
+            EXPECT_TRUE(boxes.isEmpty()) << c.type;
+        }
+        EXPECT_EQ(caption(),
+                  "Detailing Software - Order Number [A1], Order Line [1], Customer Purchase Order "
+                  "Number [PO9]");
+        EXPECT_TRUE(m_window);
+        m_window->close();
+        delete m_window.data();
+        QApplication::processEvents();
+        OrderSelection::setCurrent(nullptr);
+        QFile::remove(m_files + "/Orders.db");
+    }
+}
+
+TEST_F(OrderLinesTest, TheTimerDispatchesTheNextLineUntilNoneIsLeft) {
+    order({0, 1, 2});
+    load();
+    basDetailing::OrderLine_Entry();
+    EXPECT_EQ(opened, QStringList{"Torvane"});
+    for (int i = 0; i < 2; ++i) {
+        // The window's closing switches the order timer on.
+        m_window->tmrOrderSelection()->start();
+        ASSERT_TRUE(waitUntil([&] { return opened.size() == i + 2; }));
+        EXPECT_FALSE(m_window->tmrOrderSelection()->isActive());
+    }
+    EXPECT_EQ(opened, (QStringList{"Torvane", "Selvac", "EavesBeam"}));
+    EXPECT_TRUE(caption().contains("Order Line [3]"));
+    const QStringList lines = logLines();
+    const int inside = int(lines.indexOf(QRegularExpression(".*inside$")));
+    ASSERT_GT(inside, 0);
+    EXPECT_TRUE(lines[inside - 1].endsWith("Before: frmEBEntry.Entry"));
+    EXPECT_TRUE(lines[inside + 1].endsWith("After: frmEBEntry.Entry"));
+
+    // No line left: the main window goes, asking nothing.
+    m_window->tmrOrderSelection()->start();
+    EXPECT_TRUE(waitUntil([&] { return !m_window || !m_window->isVisible(); }));
+    EXPECT_TRUE(m_prompts.messages().isEmpty());
+    EXPECT_EQ(opened.size(), 3);
+}
+
+TEST_F(OrderLinesTest, NoOrderDatabaseEndsTheProgramAtOnce) {
+    OrderSelection::setCurrent(std::make_unique<OrderSelection>(m_files + "/none.db"));
+    load();
+    m_window->show();
+    basDetailing::OrderLine_Entry();
+    EXPECT_TRUE(waitUntil([&] { return !m_window; }));
+    EXPECT_TRUE(opened.isEmpty());
+}
