@@ -16,33 +16,21 @@
 
 namespace {
 // The lines of the section a hole position puts its details on.
-QStringList yCodes(qint32 position) {
-    switch (position) {
-    case 0:
-        return {QStringLiteral("WB")};
-    case 1:
-        return {QStringLiteral("A1")};
-    case 2:
-        return {QStringLiteral("A2")};
-    case 3:
-        return {QStringLiteral("FT")};
-    case 4:
-        return {QStringLiteral("FB")};
-    case 5:
-        return {QStringLiteral("F1")};
-    case 6:
-        return {QStringLiteral("F2")};
-    case 7:
-        return {QStringLiteral("F3")};
-    case 8:
-        return {QStringLiteral("F4")};
-    case 9:
-        return {QStringLiteral("FT"), QStringLiteral("FB")};
-    case 10:
-        return {QStringLiteral("F1"), QStringLiteral("F2"), QStringLiteral("F3"), QStringLiteral("F4")};
-    default:
-        return {};
-    }
+const QStringList& yCodes(qint32 position) {
+    static const QStringList lines[] = {
+        {QStringLiteral("WB")},
+        {QStringLiteral("A1")},
+        {QStringLiteral("A2")},
+        {QStringLiteral("FT")},
+        {QStringLiteral("FB")},
+        {QStringLiteral("F1")},
+        {QStringLiteral("F2")},
+        {QStringLiteral("F3")},
+        {QStringLiteral("F4")},
+        {QStringLiteral("FT"), QStringLiteral("FB")},
+        {QStringLiteral("F1"), QStringLiteral("F2"), QStringLiteral("F3"), QStringLiteral("F4")}};
+    static const QStringList none;
+    return position >= 0 && position <= 10 ? lines[position] : none;
 }
 
 qint32 half(double value) {
@@ -141,17 +129,21 @@ void TransferFile_Export(const clsSVHole& hole, clsTransfer& t, qint32 LOH, qint
     if (hole.Position() != clsSVHole::posLeftCrimpend && hole.Position() != clsSVHole::posRightCrimpend)
         x = qint32(BarDatum::Position(hole.Datum(), LOH, span12, span23, span34, ROH) + hole.DimShift() - G);
 
-    QList<Detail> details;
+    // At most five details; kept on the stack, as a bar has many holes.
+    Detail details[5];
+    int count = 0;
+    const auto add = [&](qint32 y, qint32 atX) { details[count++] = Detail{y, atX}; };
     switch (hole.HoleType()) {
     case 0:
-        details = {{hole.DimA(), x}};
+        add(hole.DimA(), x);
         break;
     case 1:
     case 7:
-        details = {{half(D / 2.0), x}};
+        add(half(D / 2.0), x);
         break;
     case 2:
-        details = {{hole.DimA(), x}, {hole.DimA() + hole.DimB(), x}};
+        add(hole.DimA(), x);
+        add(hole.DimA() + hole.DimB(), x);
         break;
     case 3:
     case 4:
@@ -159,12 +151,17 @@ void TransferFile_Export(const clsSVHole& hole, clsTransfer& t, qint32 LOH, qint
     case 6:
     case 9: {
         const double edge = (D - hole.DimB()) / 2.0;
-        details = {{half(edge), x}, {half(edge + hole.DimB()), x}};
+        add(half(edge), x);
+        add(half(edge + hole.DimB()), x);
         break;
     }
     case 8: {
         const qint32 centre = half(D / 2.0);
-        details = {{20, x}, {centre, x}, {centre, x - 80}, {centre, x + 80}, {D - 20, x}};
+        add(20, x);
+        add(centre, x);
+        add(centre, x - 80);
+        add(centre, x + 80);
+        add(D - 20, x);
         break;
     }
     default:
@@ -172,10 +169,11 @@ void TransferFile_Export(const clsSVHole& hole, clsTransfer& t, qint32 LOH, qint
     }
 
     // Both-flange and all-flange holes repeat every detail on each flange.
-    const QStringList codes = yCodes(hole.Position());
-    for (const Detail& d : std::as_const(details))
+    const QStringList& codes = yCodes(hole.Position());
+    const QString shape = hole.HQFCode();
+    for (int i = 0; i < count; ++i)
         for (const QString& code : codes)
-            t.Add_SVHole(code, d.y, d.x, hole.HQFCode());
+            t.Add_SVHole(code, details[i].y, details[i].x, shape);
 }
 
 void TransferFile_Import(clsSVHoles& barHoles, clsTransfer& t, QString& error, const QString& assemblyMark,

@@ -150,15 +150,20 @@ std::pair<quint64, quint64> detailKey(const char* bytes, int size) {
 }
 
 size_t detailHash(std::pair<quint64, quint64> key) {
-    return size_t((key.first * 0x9E3779B97F4A7C15ull) ^ (key.second * 0xC2B2AE3D27D4EB4Full) ^
-                  (key.first >> 29));
+    // Details differ mostly in a few digits in the middle of the bytes: mix
+    // every bit into the low ones the table uses.
+    quint64 h = key.first * 0x9E3779B97F4A7C15ull + key.second;
+    h ^= h >> 32;
+    h *= 0xC2B2AE3D27D4EB4Full;
+    h ^= h >> 29;
+    return size_t(h);
 }
 } // namespace
 
-bool clsTransfer::detailStored(const QByteArray& wanted, int firstColumn, int stride, int slots) const {
+bool clsTransfer::detailStored(const char* wanted, int size, int firstColumn, int stride, int slots) const {
     const bool selvac = slots == SVDetailsMax;
     const int earlier = m_indexDetail - 1;
-    if (!wanted.isEmpty()) {
+    if (size > 0) {
         const auto slotBytes = [&](int j) {
             return !selvac || j <= SVDetailsInRecord
                        ? m_record.constData() + firstColumn - 1 + stride * (j - 1)
@@ -168,13 +173,13 @@ bool clsTransfer::detailStored(const QByteArray& wanted, int firstColumn, int st
         // one by one as before; otherwise the earlier details are kept in a
         // table, each entered once.
         const int upTo = std::min(earlier, slots);
-        if (wanted.size() > 16 || stride > 16) {
+        if (size > 16 || stride > 16) {
             for (int j = 1; j <= upTo; ++j)
-                if (std::equal(wanted.begin(), wanted.end(), slotBytes(j))) return true;
+                if (std::equal(wanted, wanted + size, slotBytes(j))) return true;
         } else {
             if (m_seen.empty()) m_seen.resize(1024);
-            if (upTo < m_seenUpTo || m_seenGeneration == 0 || m_seenSize != wanted.size()) {
-                m_seenSize = wanted.size();
+            if (upTo < m_seenUpTo || m_seenGeneration == 0 || m_seenSize != size) {
+                m_seenSize = size;
                 ++m_seenGeneration;
                 m_seenUpTo = 0;
             }
@@ -190,12 +195,12 @@ bool clsTransfer::detailStored(const QByteArray& wanted, int firstColumn, int st
                 }
             };
             for (int j = m_seenUpTo + 1; j <= upTo; ++j)
-                find(detailKey(slotBytes(j), int(wanted.size())), true);
+                find(detailKey(slotBytes(j), size), true);
             m_seenUpTo = upTo;
-            if (find(detailKey(wanted.constData(), int(wanted.size())), false)) {
+            if (find(detailKey(wanted, size), false)) {
                 // A detail written since was looked at in its old state; check it as it is now.
                 for (int j = 1; j <= upTo; ++j)
-                    if (std::equal(wanted.begin(), wanted.end(), slotBytes(j))) return true;
+                    if (std::equal(wanted, wanted + size, slotBytes(j))) return true;
             }
         }
     }
@@ -208,7 +213,9 @@ void clsTransfer::Add_TVHole(const QString& yCode, qint32 xLength, const QString
     const QString x = formatZeros(xLength, 5);
     QByteArray wanted;
     if (!candidate(wanted, {{&yCode, 2}, {&x, 5}, {&shape, 2}})) wanted.clear();
-    if (detailStored(wanted, fields::SW_TV_DIMENSION_Y_CODE.column, 9, DetailSlots)) return;
+    if (detailStored(wanted.constData(), int(wanted.size()), fields::SW_TV_DIMENSION_Y_CODE.column, 9,
+                     DetailSlots))
+        return;
     setSW_TV_DIMENSION_Y_CODE(yCode);
     setSW_TV_DIMENSION_X_LENGTH(x);
     setSW_TV_HOLE_SHAPE(shape);
@@ -219,19 +226,64 @@ void clsTransfer::Add_EBHole(const QString& yCode, qint32 xLength, const QString
     const QString x = formatZeros(xLength, 5);
     QByteArray wanted;
     if (!candidate(wanted, {{&yCode, 2}, {&x, 5}, {&shape, 2}})) wanted.clear();
-    if (detailStored(wanted, fields::SW_EB_DIMENSION_Y_CODE.column, 9, DetailSlots)) return;
+    if (detailStored(wanted.constData(), int(wanted.size()), fields::SW_EB_DIMENSION_Y_CODE.column, 9,
+                     DetailSlots))
+        return;
     setSW_EB_DIMENSION_Y_CODE(yCode);
     setSW_EB_DIMENSION_X_LENGTH(x);
     setSW_EB_HOLE_SHAPE(shape);
     ++m_indexDetail;
 }
 
+namespace {
+// Writes value as exactly width digits; false when it needs more or is negative.
+bool putDigits(char* at, qint32 value, int width) {
+    if (value < 0) return false;
+    for (int i = width - 1; i >= 0; --i) {
+        at[i] = char('0' + value % 10);
+        value /= 10;
+    }
+    return value == 0;
+}
+
+// Two printable ASCII characters, which are their own bytes in the code page.
+bool putCode(char* at, const QString& code) {
+    if (code.size() != 2) return false;
+    for (int i = 0; i < 2; ++i) {
+        const char16_t c = code[i].unicode();
+        if (c < 0x20 || c >= 0x7F) return false;
+        at[i] = char(c);
+    }
+    return true;
+}
+} // namespace
+
 void clsTransfer::Add_SVHole(const QString& yCode, qint32 yLength, qint32 xLength, const QString& shape) {
+    // Nearly every detail is two codes and two numbers that fill their fields
+    // exactly: its bytes are made in place, without texts between.
+    char bytes[SVDetailWidth];
+    if (putCode(bytes, yCode) && putDigits(bytes + 2, yLength, 3) && putDigits(bytes + 5, xLength, 5) &&
+        putCode(bytes + 10, shape)) {
+        if (detailStored(bytes, SVDetailWidth, fields::SW_SV_DIMENSION_Y_CODE.column, SVDetailWidth,
+                         SVDetailsMax))
+            return;
+        if (m_indexDetail >= 1 && m_indexDetail <= SVDetailsMax) {
+            char* at = m_indexDetail <= SVDetailsInRecord
+                           ? m_record.data() + fields::SW_SV_DIMENSION_Y_CODE.column - 1 +
+                                 SVDetailWidth * (m_indexDetail - 1)
+                           : m_overflow.data() + (m_indexDetail - SVDetailsInRecord - 1) * SVDetailWidth;
+            std::copy(bytes, bytes + SVDetailWidth, at);
+            ++m_indexDetail;
+            return;
+        }
+    }
     const QString y = formatZeros(yLength, 3);
     const QString x = formatZeros(xLength, 5);
     QByteArray wanted;
     if (!candidate(wanted, {{&yCode, 2}, {&y, 3}, {&x, 5}, {&shape, 2}})) wanted.clear();
-    if (detailStored(wanted, fields::SW_SV_DIMENSION_Y_CODE.column, SVDetailWidth, SVDetailsMax)) return;
+    if (detailStored(wanted.constData(), int(wanted.size()), fields::SW_SV_DIMENSION_Y_CODE.column,
+                     SVDetailWidth, SVDetailsMax))
+        return;
     if (fits(wanted, SVDetailWidth, true) && m_indexDetail >= 1 && m_indexDetail <= SVDetailsMax &&
         !wanted.isEmpty()) {
         // A detail whose every field fits goes in as one piece.

@@ -229,7 +229,7 @@ private:
     void resolvePending(bool projectLevel = false);
     void appendRecord(QByteArray& out);
     // Whether a detail before IndexDetail holds these bytes; throws past the last slot.
-    bool detailStored(const QByteArray& wanted, int firstColumn, int stride, int slots) const;
+    bool detailStored(const char* wanted, int size, int firstColumn, int stride, int slots) const;
 
     // The details of the record being built, for detailStored: each slot's
     // bytes as it was when looked at, so a detail is looked up once rather than

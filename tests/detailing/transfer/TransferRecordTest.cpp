@@ -274,6 +274,53 @@ TEST(TransferRecord, AddSVHoleAndOverflow) {
     EXPECT_EQ(cols(u, 96, 1536), blanks(BodyLength));
 }
 
+TEST(TransferRecord, SVHoleDetailsThatDoNotFitAreMisfits) {
+    // Details made in place and details that go through the fields must give
+    // the same bytes, the same duplicates and the same misfits.
+    struct {
+        const char* yCode;
+        qint32 y, x;
+        QString shape;
+        QByteArray bytes;    // columns 132..143 after the detail
+        const char* caption; // the misfit, if any
+        const char* value;
+        bool repeatSkipped; // every text fills its field exactly, so an equal detail is found
+    } cases[] = {
+        {"WB", 0, 0, "14", "WB0000000014", nullptr, nullptr, true},
+        {"FT", 999, 99999, "9Z", "FT999999999Z", nullptr, nullptr, true},
+        {"WB", 1000, 5, "14", "WB1000000514", "Hole Position Y", "1000", false},
+        {"WB", 42, -5, "14", "WB042-000014", "Hole Position X", "-00005", false},
+        {"WB", 42, 100000, "14", "WB0421000014", "Hole Position X", "100000", false},
+        {"W", 42, 5, "14", "W 0420000514", nullptr, nullptr, false},
+        {"WB", 42, 5, "1\x01", QByteArray("WB04200005") + "1\x01", "Hole Shape", "1\x01", true},
+        {"WB", 42, 5, QString::fromUtf8("\u00c94"),
+         QByteArray("WB04200005\xc9"
+                    "4"),
+         nullptr, nullptr, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes.toStdString());
+        clsTransfer t;
+        t.setFILLER("");
+        t.setSW_ITEM_MARK("B1");
+        t.setIndexDetail(1);
+        t.Add_SVHole(c.yCode, c.y, c.x, c.shape);
+        EXPECT_EQ(t.IndexDetail(), 2);
+        EXPECT_EQ(cols(t, 132, 143), c.bytes);
+        t.Add_SVHole(c.yCode, c.y, c.x, c.shape);
+        EXPECT_EQ(t.IndexDetail(), c.repeatSkipped ? 2 : 3);
+        t.RecordExport_HQF();
+        if (c.caption) {
+            ASSERT_EQ(t.misfits().size(), 1);
+            EXPECT_EQ(t.misfits()[0].mark, "B1");
+            EXPECT_EQ(t.misfits()[0].caption, c.caption);
+            EXPECT_EQ(t.misfits()[0].value, c.value);
+        } else {
+            EXPECT_TRUE(t.misfits().isEmpty());
+        }
+    }
+}
+
 TEST(TransferRecord, RecordsGoToTheirFiles) {
     clsTransfer t;
     t.setUsePDZ(true);
