@@ -5,7 +5,7 @@
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 
-clsEBHole::clsEBHole() : m_HoleDiam(DefaultHoleDiam()) {}
+clsEBHole::clsEBHole() : HolePlacement(datumLeftEnd), m_HoleDiam(DefaultHoleDiam()) {}
 
 qint16 clsEBHole::DefaultHoleDiam() {
     if (!Catalogues::hasHoleTypes()) return 0;
@@ -13,29 +13,9 @@ qint16 clsEBHole::DefaultHoleDiam() {
     return index < 0 ? qint16(0) : qint16(index);
 }
 
-void clsEBHole::setID(const QString& value) {
-    if (m_IDSet) return;
-    m_ID = value;
-    m_IDSet = true;
-}
-
-qint32 clsEBHole::DimShift() const {
-    switch (m_LeftOrRight) {
-    case 0:
-        return -m_Dimension;
-    case 1:
-        return m_Dimension;
-    default:
-        return 0;
-    }
-}
-
 std::unique_ptr<clsEBHole> clsEBHole::Clone() const {
     auto copy = std::make_unique<clsEBHole>();
-    copy->setID(m_ID);
-    copy->m_Datum = m_Datum;
-    copy->m_LeftOrRight = m_LeftOrRight;
-    copy->m_Dimension = m_Dimension;
+    copyPlacementTo(*copy);
     copy->m_HoleDiam = m_HoleDiam;
     return copy;
 }

@@ -7,23 +7,6 @@
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/Sections.h"
 
-void clsSVHole::setID(const QString& value) {
-    if (m_IDSet) return;
-    m_ID = value;
-    m_IDSet = true;
-}
-
-qint32 clsSVHole::DimShift() const {
-    switch (m_LeftOrRight) {
-    case 0:
-        return -m_Dimension;
-    case 1:
-        return m_Dimension;
-    default:
-        return 0;
-    }
-}
-
 void clsSVHole::Class_New(const QString& SecRef) {
     const SelvacSectionRecord& section = Catalogues::sections().SelvacSections().Item(SecRef);
     const qint32 line = section.SectionLine();
@@ -48,11 +31,8 @@ bool clsSVHole::Connection() const {
 
 std::unique_ptr<clsSVHole> clsSVHole::Clone() const {
     auto copy = std::make_unique<clsSVHole>();
-    copy->setID(m_ID);
+    copyPlacementTo(*copy);
     copy->m_Position = m_Position;
-    copy->m_Datum = m_Datum;
-    copy->m_LeftOrRight = m_LeftOrRight;
-    copy->m_Dimension = m_Dimension;
     copy->m_HoleType = m_HoleType;
     copy->m_DimA = m_DimA;
     copy->m_DimB = m_DimB;

@@ -1,6 +1,7 @@
 #pragma once
 // One hole group of a Selvac bar: a row of the entry window's hole grid, at one
 // position of the section, measured from one datum of the bar.
+#include "detailing/model/HolePlacement.h"
 #include "platform/catalogue/SelvacValidatorHole.h"
 
 #include <memory>
@@ -9,7 +10,7 @@
 class clsSVSection;
 class clsSaveFile;
 
-class clsSVHole {
+class clsSVHole : public HolePlacement {
 public:
     // Position codes.
     enum {
@@ -26,17 +27,11 @@ public:
         posAllFlanges = 10
     };
 
-    // The key of the hole in its collection; only the first ID given sticks.
-    const QString& ID() const { return m_ID; }
-    void setID(const QString& value);
+    // A new hole: on the web, 0 mm to the right of datum 2.
+    clsSVHole() : HolePlacement(2) {}
+
     qint32 Position() const { return m_Position; }
     void setPosition(qint32 value) { m_Position = value; }
-    qint16 Datum() const { return m_Datum; }
-    void setDatum(qint16 value) { m_Datum = value; }
-    qint16 LeftOrRight() const { return m_LeftOrRight; }
-    void setLeftOrRight(qint16 value) { m_LeftOrRight = value; }
-    qint32 Dimension() const { return m_Dimension; }
-    void setDimension(qint32 value) { m_Dimension = value; }
     qint16 HoleType() const { return m_HoleType; }
     void setHoleType(qint16 value) { m_HoleType = value; }
     qint32 DimA() const { return m_DimA; }
@@ -45,10 +40,6 @@ public:
     void setDimB(qint32 value) { m_DimB = value; }
     const QString& HQFCode() const { return m_HQFCode; }
     void setHQFCode(const QString& value) { m_HQFCode = value; }
-
-    // Signed distance from the datum: -Dimension to the left (0), +Dimension to
-    // the right (1), 0 for any other side code.
-    qint32 DimShift() const;
 
     // The hole-type catalogue's default code for the section and the current
     // Position: the first size of the first shape offered there. Catalogue
@@ -79,12 +70,7 @@ public:
     static QString CodeFromHoleDiam(qint32 holeDiam);
 
 private:
-    QString m_ID;
-    bool m_IDSet = false;
     qint32 m_Position = 0;
-    qint16 m_Datum = 2;
-    qint16 m_LeftOrRight = 1;
-    qint32 m_Dimension = 0;
     qint16 m_HoleType = 0;
     qint32 m_DimA = 0;
     qint32 m_DimB = 0;

@@ -5,7 +5,7 @@
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 
-clsTVHole::clsTVHole() : m_HoleType(DefaultHoleType()) {}
+clsTVHole::clsTVHole() : HolePlacement(datumPoint1), m_HoleType(DefaultHoleType()) {}
 
 qint16 clsTVHole::DefaultHoleType() {
     if (!Catalogues::hasHoleTypes()) return 0;
@@ -13,29 +13,9 @@ qint16 clsTVHole::DefaultHoleType() {
     return number < 0 ? qint16(0) : qint16(number);
 }
 
-void clsTVHole::setID(const QString& value) {
-    if (m_IDSet) return;
-    m_ID = value;
-    m_IDSet = true;
-}
-
-qint32 clsTVHole::DimShift() const {
-    switch (m_LeftOrRight) {
-    case 0:
-        return -m_Dimension;
-    case 1:
-        return m_Dimension;
-    default:
-        return 0;
-    }
-}
-
 std::unique_ptr<clsTVHole> clsTVHole::Clone() const {
     auto copy = std::make_unique<clsTVHole>();
-    copy->setID(m_ID);
-    copy->m_Datum = m_Datum;
-    copy->m_LeftOrRight = m_LeftOrRight;
-    copy->m_Dimension = m_Dimension;
+    copyPlacementTo(*copy);
     copy->m_HoleType = m_HoleType;
     return copy;
 }
