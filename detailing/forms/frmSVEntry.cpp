@@ -1,7 +1,11 @@
 #include "detailing/forms/frmSVEntry.h"
 
 #include "detailing/dialogs/frmCopyMark.h"
+#include "detailing/dialogs/frmQtyEntry.h"
 #include "detailing/forms/EntryWindows.h"
+#include "detailing/forms/frmCEEntry.h"
+#include "detailing/forms/SVEntryGrids.h"
+#include "detailing/grid/clsRQGrid.h"
 #include "detailing/model/clsSVSection.h"
 #include "detailing/model/SelvacBarDrawing.h"
 #include "detailing/project/basGlobals.h"
@@ -22,6 +26,7 @@
 #include "platform/controls/RQUnits.h"
 #include "platform/grid/MSGrid.h"
 
+#include <algorithm>
 #include <cmath>
 #include <QApplication>
 #include <QCloseEvent>
@@ -119,7 +124,7 @@ frmSVEntry* frmSVEntry::Entry() {
 
 frmSVEntry::frmSVEntry(QWidget* parent)
     : QWidget(parent), CoreHolder(std::make_unique<SVEntry>(Detailing())),
-      SVEntryCopyOwner(*CoreHolder::core) {
+      SVEntryCopyOwner(*CoreHolder::core), EntryQtyOwner(*CoreHolder::core) {
     setObjectName(QStringLiteral("frmSVEntry"));
     setWindowTitle(QStringLiteral("Selvac Entry"));
     setFont(rqfonts::msSansSerif());
@@ -128,6 +133,22 @@ frmSVEntry::frmSVEntry(QWidget* parent)
     core().setWindow(this);
     buildControls();
     followWindowSize();
+    // Each grid's editors live beside it, in its frame.
+    SVEntryGrids::Controls grids;
+    grids.selGrid = grdArray[0];
+    grids.txtSel = new RQTextBox(fraArray[1]);
+    grids.txtSel->setObjectName(QStringLiteral("txtSel"));
+    grids.cboSel = new RQComboBox(fraArray[1]);
+    grids.cboSel->setObjectName(QStringLiteral("cboSel"));
+    grids.holeGrid = grdArray[1];
+    grids.txtHole = new RQTextBox(fraArray[0]);
+    grids.txtHole->setObjectName(QStringLiteral("txtHole"));
+    grids.cboHole = new RQComboBox(fraArray[0]);
+    grids.cboHole->setObjectName(QStringLiteral("cboHole"));
+    for (QWidget* editor : {static_cast<QWidget*>(grids.txtSel), static_cast<QWidget*>(grids.cboSel),
+                            static_cast<QWidget*>(grids.txtHole), static_cast<QWidget*>(grids.cboHole)})
+        editor->hide();
+    m_grids = std::make_unique<SVEntryGrids>(core(), grids);
     connectCore();
     connectControls();
 }
@@ -137,6 +158,7 @@ frmSVEntry::~frmSVEntry() {
     if (open.Shown(DetailingWindows::Selvac) == &core()) open.setShown(DetailingWindows::Selvac, nullptr);
     core().disconnect(this);
     core().setWindow(nullptr);
+    m_grids.reset();
 }
 
 // ---- the controls
@@ -529,6 +551,8 @@ void frmSVEntry::setFieldTabOrder() {
 void frmSVEntry::connectCore() {
     SVEntry& e = core();
     connect(&e, &SVEntry::fieldChanged, this, &frmSVEntry::showField);
+    // A mark loaded brings its holes into the hole grid.
+    connect(&e, &SVEntry::bufferLoaded, m_grids.get(), &SVEntryGrids::HoleGroupsGrid_Fill);
     connect(&e, &SVEntry::bufferLoaded, this, &frmSVEntry::showAll);
     connect(&e, &SVEntry::captionChanged, this, &frmSVEntry::Caption_Update);
     connect(&e, &SVEntry::listChanged, this, &frmSVEntry::showList);
@@ -541,6 +565,10 @@ void frmSVEntry::connectCore() {
     connect(&e, &SVEntry::gridFocusRequested, this, [this](SVEntry::GridFocus grid) {
         MSGrid* g = grid == SVEntry::focusSelSections ? grdArray[0] : grdArray[1];
         if (g && g->isVisible()) g->setFocus(Qt::ShortcutFocusReason);
+    });
+    connect(&e, &SVEntry::selGridGotoIndex, this, [this](qint32 index) {
+        clsRQGrid& rq = m_grids->RQGrid_SelSections();
+        rq.SetRowCol(index, std::max(rq.CurrentCol(), 0), true);
     });
 }
 
@@ -952,16 +980,43 @@ bool frmSVEntry::CommandHasFocus() {
 }
 
 bool frmSVEntry::ShowQtyEntry() {
-    return false;
+    // The dialog finds this window as its owner and sets QtyEntry_Accept.
+    setQtyEntry_Accept(false);
+    frmQtyEntry dialog(this);
+    dialog.exec();
+    return QtyEntry_Accept();
 }
 
 bool frmSVEntry::ShowCEEntry() {
-    return false;
+    return frmCEEntry::AskAndApply(core(), this);
 }
 
 void frmSVEntry::ShowCopyMark() {
     frmCopyMark dialog(this);
     dialog.exec();
+}
+
+clsRQGrid& frmSVEntry::rqGrid(Grid grid) const {
+    return grid == grdSelected ? m_grids->RQGrid_SelSections() : m_grids->RQGrid_HoleGroups();
+}
+
+bool frmSVEntry::GridHasFocus(Grid grid) {
+    return rqGrid(grid).HasFocus();
+}
+
+bool frmSVEntry::Grid_LostFocus(Grid grid) {
+    return rqGrid(grid).Grid_LostFocus();
+}
+
+bool frmSVEntry::Row_Dirty(Grid grid) {
+    return rqGrid(grid).Row_Dirty();
+}
+
+void frmSVEntry::DropRowEdit(Grid grid) {
+    // The editor goes without its text being checked or written.
+    clsRQGrid& rq = rqGrid(grid);
+    rq.setRow_Dirty(false);
+    if (rq.HasFocus()) rq.setHasFocus(false);
 }
 
 void frmSVEntry::Activate() {

@@ -5,6 +5,7 @@
 // and every rule; what the user does is forwarded to the core, and what the
 // core changes comes back through its signals, written with the controls'
 // signals blocked. Only one window exists at a time (Entry opens or shows it).
+#include "detailing/forms/EntryQtyOwner.h"
 #include "detailing/forms/EntryWindow.h"
 #include "detailing/forms/SVEntry.h"
 #include "detailing/forms/SVEntryCopyOwner.h"
@@ -21,12 +22,14 @@ class QLabel;
 class QPushButton;
 class QTabBar;
 class RQ2CheckBox;
+class clsRQGrid;
 class RQ2Label;
 class RQ2OptionButton;
 class RQComboBox;
 class RQForm;
 class RQResize;
 class RQTextBox;
+class SVEntryGrids;
 
 namespace svform {
 // Holds the core so that it is made before the copy owner that answers through it.
@@ -36,7 +39,11 @@ struct CoreHolder {
 };
 } // namespace svform
 
-class frmSVEntry : public QWidget, private svform::CoreHolder, public EntryWindow, public SVEntryCopyOwner {
+class frmSVEntry : public QWidget,
+                   private svform::CoreHolder,
+                   public EntryWindow,
+                   public SVEntryCopyOwner,
+                   public EntryQtyOwner {
     Q_OBJECT
 public:
     // Opens the window inside the main window (or brings the open one to the
@@ -49,12 +56,6 @@ public:
     ~frmSVEntry() override;
 
     SVEntry& core() const { return *CoreHolder::core; }
-
-    // Results of the phase-quantity and crimpend & notch dialogs.
-    bool QtyEntry_Accept() const { return m_QtyEntry_Accept; }
-    void setQtyEntry_Accept(bool value) { m_QtyEntry_Accept = value; }
-    bool CEEntry_OK() const { return m_CEEntry_OK; }
-    void setCEEntry_OK(bool value) { m_CEEntry_OK = value; }
 
     // The caption as the window shows it now.
     void Caption_Update();
@@ -94,6 +95,13 @@ public:
     bool ShowCEEntry() override;
     void ShowCopyMark() override;
     void Activate() override;
+    bool GridHasFocus(Grid grid) override;
+    bool Grid_LostFocus(Grid grid) override;
+    bool Row_Dirty(Grid grid) override;
+    void DropRowEdit(Grid grid) override;
+
+    // The owner that fills and commits the Selected and hole grids.
+    SVEntryGrids& grids() const { return *m_grids; }
 
 public Q_SLOTS:
     // The main window's Save asks the window to store what is being typed.
@@ -126,12 +134,13 @@ private:
     void placeDatumTabs();
     void Form_Resize();
 
+    clsRQGrid& rqGrid(Grid grid) const;
+
+    std::unique_ptr<SVEntryGrids> m_grids;
     QWidget* m_mdiChild = nullptr;
     QImage m_picture;
     bool m_loaded = false;
     bool m_counted = false;
-    bool m_QtyEntry_Accept = false;
-    bool m_CEEntry_OK = false;
     // The widget that last held the focus before a command click.
     QPointer<QWidget> m_focusBeforeClick;
 };

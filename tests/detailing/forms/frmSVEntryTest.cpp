@@ -5,7 +5,12 @@
 
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
+#include "detailing/dialogs/frmQtyEntry.h"
+#include "detailing/forms/frmCEEntry.h"
+#include "detailing/forms/SVEntryGrids.h"
+#include "detailing/grid/clsRQGrid.h"
 #include "detailing/model/clsSelvacs.h"
+#include "detailing/model/clsSVHoles.h"
 #include "detailing/model/clsSVSection.h"
 #include "detailing/model/SelvacProject.h"
 #include "detailing/project/basGlobals.h"
@@ -19,11 +24,14 @@
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/Sections.h"
 #include "platform/catalogue/SelvacValidator.h"
+#include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
+#include "platform/grid/MSGrid.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "TestSupport.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QMdiArea>
@@ -31,8 +39,22 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
+
+// Runs script on the modal dialog of type D once it shows.
+template <typename D> void onDialog(std::function<void(D&)> script) {
+    QTimer::singleShot(0, [script] {
+        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
+        if (!d) {
+            ADD_FAILURE() << "the dialog did not open";
+            if (QWidget* other = QApplication::activeModalWidget()) other->close();
+            return;
+        }
+        script(*d);
+    });
+}
 
 void settle() {
     for (int i = 0; i < 5; ++i)
@@ -98,6 +120,24 @@ protected:
     }
 
     clsSelvacs& bars() { return SelvacProject::selvacs(); }
+
+    // The first bar with two holes, then the window opened on it.
+    frmSVEntry& openWithHoles() {
+        bars().Item(1).Holes().Add(
+            {.ID = QString("H1"), .Datum = 2, .Dimension = 700, .DimA = 50, .HQFCode = QString("14")});
+        bars().Item(1).Holes().Add(
+            {.ID = QString("H2"), .Datum = 2, .Dimension = 900, .DimA = 50, .HQFCode = QString("14")});
+        return open();
+    }
+    // The grid takes the focus and its controller moves to the cell.
+    static void go(clsRQGrid& rq, int row, int col) {
+        if (!rq.HasFocus()) {
+            rq.Grid()->setFocus(Qt::OtherFocusReason);
+            settle();
+        }
+        rq.SetRowCol(row, col);
+        settle();
+    }
 
     ScriptedPrompts m_prompts;
     QPointer<mdiMain> m_main;
@@ -191,6 +231,137 @@ TEST_F(frmSVEntryTest, ClosingWithUnacceptedChangesAsksAndCancelKeepsTheWindow) 
     EXPECT_EQ(frmSVEntry::instance(), nullptr);
     EXPECT_EQ(m_main->ChildCount(), 0);
     EXPECT_EQ(bars().Item(1).Qty(), 2);
+}
+
+TEST_F(frmSVEntryTest, TheGridsAreFilledAndTabMovesAcrossTheHoleGridsEditors) {
+    frmSVEntry& w = openWithHoles();
+    MSGrid& holes = *w.grdArray[1];
+    EXPECT_EQ(holes.TextMatrix(1, SVEntry::hcDist), "700");
+    EXPECT_EQ(holes.TextMatrix(2, SVEntry::hcDist), "900");
+
+    clsRQGrid& rq = w.grids().RQGrid_HoleGroups();
+    go(rq, 1, SVEntry::hcDist);
+    QWidget* first = QApplication::focusWidget();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->objectName(), "txtHole");
+    QTest::keyClick(first, Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(rq.CurrentRow(), 1);
+    EXPECT_GT(rq.CurrentCol(), SVEntry::hcDist);
+    QWidget* next = QApplication::focusWidget();
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->objectName() == "txtHole" || next->objectName() == "cboHole")
+        << next->objectName().toStdString();
+    const int col = rq.CurrentCol();
+    QTest::keyClick(next, Qt::Key_Tab);
+    settle();
+    EXPECT_GT(rq.CurrentCol(), col);
+
+    // The Selected tab's grid holds every mark of the project.
+    w.tabArray0->setCurrentIndex(1);
+    settle();
+    EXPECT_EQ(w.grdArray[0]->TextMatrix(1, SVEntry::gfMark), "B1");
+}
+
+TEST_F(frmSVEntryTest, TheRevisionColumnRefusesASmallLetter) {
+    frmSVEntry& w = open();
+    w.tabArray0->setCurrentIndex(1);
+    settle();
+    ASSERT_EQ(w.core().ChosenTab(), SVEntry::tabSelected);
+    clsRQGrid& rq = w.grids().RQGrid_SelSections();
+    go(rq, 1, SVEntry::gfRevCode);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->objectName(), "txtSel");
+    auto* text = static_cast<RQTextBox*>(editor);
+    text->clear();
+    QTest::keyClicks(text, "a");
+    EXPECT_EQ(text->Text(), "");
+    QTest::keyClicks(text, "C");
+    EXPECT_EQ(text->Text(), "C");
+}
+
+TEST_F(frmSVEntryTest, LeavingAnInvalidHoleRowKeepsTheRow) {
+    frmSVEntry& w = openWithHoles();
+    clsRQGrid& rq = w.grids().RQGrid_HoleGroups();
+    go(rq, 1, SVEntry::hcDimA);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->objectName(), "txtHole");
+    auto* text = static_cast<RQTextBox*>(editor);
+    text->selectAll();
+    QTest::keyClicks(text, "5"); // too close to the web's edge
+    m_prompts.answer(vb::vbOK);
+    go(rq, 2, SVEntry::hcDimA);
+    EXPECT_EQ(rq.CurrentRow(), 1);
+    EXPECT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_TRUE(w.core().Buffer_Dirty());
+
+    // Accepting is refused too while the row is wrong; the project keeps its hole.
+    m_prompts.answer(vb::vbOK);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+    settle();
+    EXPECT_EQ(bars().Item(1).Holes().Item(1).DimA(), 50);
+}
+
+TEST_F(frmSVEntryTest, CrimpendsOpensTheDialogAndOkGivesTheBarItsFormedEnd) {
+    frmSVEntry& w = open();
+    // Cancel: nothing changes.
+    onDialog<frmCEEntry>([](frmCEEntry& d) {
+        QTest::mouseClick(d.FormingButton(true, 1), Qt::LeftButton);
+        QTest::mouseClick(d.cmdArray[1], Qt::LeftButton);
+    });
+    w.cmdArray[3]->click();
+    settle();
+    EXPECT_EQ(w.core().Buffer_CrimpendLeft(), 0);
+    EXPECT_FALSE(w.core().Buffer_SVHoles().ItemAlreadyExists("AU_1"));
+    EXPECT_FALSE(w.core().Buffer_Dirty());
+
+    // Formed in on the left with notches that leave room for its hole.
+    onDialog<frmCEEntry>([](frmCEEntry& d) {
+        QTest::mouseClick(d.FormingButton(true, 1), Qt::LeftButton);
+        d.chkArray[0]->click();
+        d.txtArray[CEEntry::txtDepth1]->setText("25");
+        d.txtArray[CEEntry::txtDepth3]->setText("27");
+        QTest::mouseClick(d.cmdArray[0], Qt::LeftButton);
+    });
+    w.cmdArray[3]->click();
+    settle();
+    EXPECT_EQ(w.core().Buffer_CrimpendLeft(), 1);
+    EXPECT_TRUE(w.core().Buffer_SVHoles().ItemAlreadyExists("AU_1"));
+    EXPECT_TRUE(w.core().Buffer_Dirty());
+    EXPECT_FALSE(bars().Item(1).Holes().ItemAlreadyExists("AU_1"));
+
+    // The project's mark is untouched until the bar is accepted.
+    EXPECT_EQ(bars().Item(1).CrimpendLeft(), 0);
+}
+
+TEST_F(frmSVEntryTest, PhaseQtysOpensTheSplitAndAcceptSetsTheQuantity) {
+    frmSVEntry& w = open();
+    ASSERT_TRUE(w.cmdArray[5]->isEnabled());
+    // Cancel keeps the quantity.
+    onDialog<frmQtyEntry>([](frmQtyEntry& d) {
+        d.txtArray[0]->selectAll();
+        QTest::keyClicks(d.txtArray[0], "7");
+        QTest::mouseClick(d.cmdArray[1], Qt::LeftButton);
+    });
+    w.cmdArray[5]->click();
+    settle();
+    EXPECT_FALSE(w.QtyEntry_Accept());
+    EXPECT_EQ(w.core().Buffer_Qty(), 2);
+
+    onDialog<frmQtyEntry>([&w](frmQtyEntry& d) {
+        EXPECT_EQ(d.Parent(), &w);
+        d.txtArray[0]->selectAll();
+        QTest::keyClicks(d.txtArray[0], "7");
+        QTest::mouseClick(d.cmdArray[0], Qt::LeftButton);
+    });
+    w.cmdArray[5]->click();
+    settle();
+    EXPECT_TRUE(w.QtyEntry_Accept());
+    EXPECT_EQ(w.core().Buffer_Qty(), 7);
+    EXPECT_EQ(w.txtArray[6]->Text(), "7");
+    EXPECT_EQ(bars().Item(1).Qty(), 2); // until accepted
 }
 
 } // namespace
