@@ -168,6 +168,27 @@ TEST_F(TransferExport, AWriteCutShortByTheDiskKeepsBothOldFiles) {
     }
 }
 
+// A PDZ that cannot be put in place (here a folder stands where it goes) leaves the
+// old HQF on disk: no new HQF is ever left beside a PDZ an import would pair with it.
+TEST_F(TransferExport, APdzThatCannotBePutInPlaceKeepsTheOldHqf) {
+    buildJob();
+    writeAll(folder + "/JOB.HQF", "old hqf");
+    ASSERT_TRUE(QDir(folder).mkpath("JOB.PDZ/inside"));
+    ScriptedPrompts prompts;
+    EXPECT_FALSE(exportTo(prompts, folder + "/JOB.HQF"));
+    ASSERT_FALSE(prompts.messages().isEmpty());
+    EXPECT_EQ(prompts.messages().last().title, "Cannot Continue");
+    EXPECT_TRUE(
+        prompts.messages().last().text.startsWith("Unable to Write Transfer File: " + folder +
+                                                  "/JOB.PDZ\rThe file could not be written, because a "
+                                                  "folder of that name is in the way."))
+        << prompts.messages().last().text.toStdString();
+    EXPECT_EQ(readAll(folder + "/JOB.HQF"), "old hqf");
+    EXPECT_TRUE(QFileInfo(folder + "/JOB.PDZ").isDir());
+    EXPECT_EQ(QDir(folder).entryList({"JOB*"}, QDir::Files), QStringList({"JOB.HQF"}));
+    EXPECT_NE(bars().Item(1).extracted(), Clock::now());
+}
+
 TEST_F(TransferExport, FileSetFollowsTheProject) {
     // loose bars only: the HQF alone, with its own filter and default extension
     addBar("B1", "L145/65/16", 1, 3000);
