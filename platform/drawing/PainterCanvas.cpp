@@ -6,9 +6,9 @@
 
 namespace {
 QFont fontOf(double heightPx) {
-    PrintFontSpec spec;
-    spec.name = QStringLiteral("Arial");
-    QFont font = PrintFonts::font(spec);
+    PrintFontSpec fontSpec;
+    fontSpec.name = QStringLiteral("Arial");
+    QFont font = PrintFonts::font(fontSpec);
     font.setPixelSize(qMax(1, int(heightPx + 0.5)));
     return font;
 }
