@@ -437,12 +437,6 @@ bool SVEntry::DatumUsed(qint16 n) const {
     }
 }
 
-QString SVEntry::DatumTabPicture(qint16 tab, bool bold) {
-    static const char* const keys[] = {"Datum_L", "Datum_O", "Datum_1", "Datum_2", "Datum_3", "Datum_O"};
-    if (tab < 0 || tab > 5) return QString();
-    return QLatin1String(keys[tab]) + (bold ? QStringLiteral("B") : QString());
-}
-
 void SVEntry::setDisplayDatum(qint16 value) {
     const qint16 previous = m_DisplayDatum;
     m_DisplayDatum = value;

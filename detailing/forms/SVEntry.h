@@ -10,6 +10,7 @@
 // nothing. The window mirrors the buffer on fieldChanged (one field) and
 // bufferLoaded (every field).
 #include "detailing/forms/EntryCore.h"
+#include "detailing/forms/EntryDatumTabs.h"
 #include "detailing/forms/EntryMessage.h"
 #include "detailing/forms/GridCells.h"
 #include "detailing/forms/SVEndCandidate.h"
@@ -207,24 +208,14 @@ public:
     // pictures and redraws.
     qint16 DisplayDatum() const { return m_DisplayDatum; }
     void setDisplayDatum(qint16 value);
-    // The picture key of a datum tab, plain or bold; empty outside 0-5.
-    static QString DatumTabPicture(qint16 tab, bool bold);
-
     // The datum tabs under the section picture: which show and the border
-    // picture (a key of the main window's datum images) that joins each to its
-    // neighbours. A compound bar shows none and changes no border (empty keys).
-    struct DatumTabLook {
-        std::array<bool, 6> visible{};
-        std::array<QString, 6> border;
-    };
+    // picture that joins each to its neighbours. A compound bar shows none and
+    // changes no border (empty keys).
+    using DatumTabLook = EntryDatumTabs::Look;
     DatumTabLook DatumTabs() const;
     // Shows the whole bar when the shown datum's segment is no longer in use;
     // not for a compound bar, whose tabs are all hidden.
     void DatumTabs_Refresh();
-    // The lefts of the visible tabs, edge to edge in index order, the last
-    // ending at rightEdge; a hidden tab keeps its left (-1 given back).
-    static std::array<int, 6> DatumTabLefts(const DatumTabLook& look, int rightEdge,
-                                            const std::array<int, 6>& widths);
 
     // ---- the hole template: the next hole a standard-hole generator adds
 

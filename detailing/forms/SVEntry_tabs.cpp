@@ -158,34 +158,14 @@ void SVEntry::RunKeyAction(KeyAction action) {
 
 bool SVEntry::AltKeyDown(int key) {
     // Alt keys show a datum tab; one not shown lets the key pass on.
-    const auto show = [&](qint16 tab) {
-        if (!DetailsTabChosen() || !DatumUsed(tab)) return false;
-        picDatumTab_Click(tab);
-        return true;
-    };
-    switch (key) {
-    case Qt::Key_L:
-        return show(0);
-    case Qt::Key_O:
-        switch (Buffer_Overhang()) {
-        case 1:
-            return show(1);
-        case 2:
-            return show(5);
-        case 3:
-            return show(DisplayDatum() >= 1 && DisplayDatum() <= 4 ? 5 : 1);
-        default:
-            return false;
-        }
-    case Qt::Key_1:
-        return show(2);
-    case Qt::Key_2:
-        return show(3);
-    case Qt::Key_3:
-        return show(4);
-    default:
-        return false;
-    }
+    if (!DetailsTabChosen()) return false;
+    std::array<bool, 6> used{};
+    for (qint16 n = 0; n < 6; ++n)
+        used[size_t(n)] = DatumUsed(n);
+    const qint16 tab = EntryDatumTabs::AltKeyTab(key, Buffer_Overhang(), DisplayDatum(), used);
+    if (tab < 0) return false;
+    picDatumTab_Click(tab);
+    return true;
 }
 
 // ---- closing

@@ -2,6 +2,7 @@
 
 #include "detailing/dialogs/frmCopyMark.h"
 #include "detailing/dialogs/frmQtyEntry.h"
+#include "detailing/forms/DatumTabStrip.h"
 #include "detailing/forms/EntryWindows.h"
 #include "detailing/forms/frmCEEntry.h"
 #include "detailing/forms/SVEntryGrids.h"
@@ -208,19 +209,8 @@ void frmSVEntry::buildControls() {
     picArray[1]->hide();
 
     // Datum tabs under the picture, on the window itself.
-    const int tabTop = kPanelTop + B - int(std::lround(2 * rqunits::twipsPerPixel()));
-    for (int i = 0; i < 6; ++i) {
-        auto* tab = new QLabel(this);
-        tab->setObjectName(QStringLiteral("picDatumTab_%1").arg(i));
-        rqunits::place(tab, 0, tabTop, 1095, 300);
-        tab->installEventFilter(this);
-        auto* caption = new QLabel(tab);
-        caption->setObjectName(QStringLiteral("imgDatumTab_%1").arg(i));
-        caption->setGeometry(i == 0 ? 10 : 4, 4, 65, 12);
-        caption->setAttribute(Qt::WA_TransparentForMouseEvents);
-        picDatumTab << tab;
-        imgDatumTab << caption;
-    }
+    datumTabs =
+        new DatumTabStrip(this, kPanelTop + B - int(std::lround(2 * rqunits::twipsPerPixel())), 1095, 300);
 
     // The hole grid with its caption, buttons and distance options.
     const int T = kPanelTop + B + int(std::lround(5 * rqunits::twipsPerPixel()));
@@ -750,8 +740,7 @@ void frmSVEntry::showTab(qint32 tab) {
     const bool details = tab != SVEntry::tabSelected;
     picArray[0]->setVisible(details);
     picArray[1]->setVisible(!details);
-    for (QLabel* t : std::as_const(picDatumTab))
-        if (!details) t->hide();
+    if (!details) datumTabs->hideAll();
     if (details) showDatumTabs();
     Caption_Update();
 }
@@ -809,6 +798,7 @@ void frmSVEntry::Caption_Update() {
 
 void frmSVEntry::connectControls() {
     SVEntry& e = core();
+    connect(datumTabs, &DatumTabStrip::clicked, &e, &SVEntry::picDatumTab_Click);
     connect(tabArray0, &QTabBar::currentChanged, this, [this](int index) {
         core().tabArray_Click(index == 1 ? SVEntry::tabSelected : SVEntry::tabDetails);
     });
@@ -941,13 +931,6 @@ bool frmSVEntry::eventFilter(QObject* watched, QEvent* event) {
         int code = key->key();
         core().Form_KeyDown(code, key->modifiers());
         if (code == 0) return true;
-    }
-    if (event->type() == QEvent::MouseButtonPress) {
-        const int tab = picDatumTab.indexOf(qobject_cast<QLabel*>(watched));
-        if (tab >= 0) {
-            core().picDatumTab_Click(qint16(tab));
-            return true;
-        }
     }
     if (watched == picArray.value(4) && event->type() == QEvent::Resize && m_loaded) Form_Resize();
     if (watched == picArray.value(4) && event->type() == QEvent::Paint) {

@@ -23,6 +23,7 @@ class QPushButton;
 class QTabBar;
 class RQ2CheckBox;
 class clsRQGrid;
+class DatumTabStrip;
 class RQ2Label;
 class RQ2OptionButton;
 class RQComboBox;
@@ -75,8 +76,7 @@ public:
     QList<RQTextBox*> txtArray; // 0 left overhang, 1 revised, 2-4 datums, 5 right overhang, 6 qty, 7 revision
     QList<RQ2CheckBox*> chkArray; // 0 cleat, 1 stay, 2 fire slots, 3 compound
     QList<RQ2Label*> lblArray;
-    QList<QLabel*> picDatumTab;
-    QList<QLabel*> imgDatumTab;
+    DatumTabStrip* datumTabs = nullptr; // picDatumTab(0-5) with imgDatumTab(0-5)
     RQComboBox* cboAssembly = nullptr;
     RQTextBox* txtAssemblyQty = nullptr;
     RQTextBox* txtNotes_2 = nullptr;

@@ -186,12 +186,12 @@ TEST_F(SVEntryBuffer, ShowingADatumTabSwapsItsPicturesAndRedraws) {
     EXPECT_EQ(tabs[1][0].value<qint16>(), 3);
     EXPECT_EQ(previews.count(), 2);
 
-    EXPECT_EQ(SVEntry::DatumTabPicture(0, false), QStringLiteral("Datum_L"));
-    EXPECT_EQ(SVEntry::DatumTabPicture(0, true), QStringLiteral("Datum_LB"));
-    EXPECT_EQ(SVEntry::DatumTabPicture(1, true), QStringLiteral("Datum_OB"));
-    EXPECT_EQ(SVEntry::DatumTabPicture(5, false), QStringLiteral("Datum_O"));
-    EXPECT_EQ(SVEntry::DatumTabPicture(4, true), QStringLiteral("Datum_3B"));
-    EXPECT_EQ(SVEntry::DatumTabPicture(6, true), QString());
+    EXPECT_EQ(EntryDatumTabs::Picture(0, false), QStringLiteral("Datum_L"));
+    EXPECT_EQ(EntryDatumTabs::Picture(0, true), QStringLiteral("Datum_LB"));
+    EXPECT_EQ(EntryDatumTabs::Picture(1, true), QStringLiteral("Datum_OB"));
+    EXPECT_EQ(EntryDatumTabs::Picture(5, false), QStringLiteral("Datum_O"));
+    EXPECT_EQ(EntryDatumTabs::Picture(4, true), QStringLiteral("Datum_3B"));
+    EXPECT_EQ(EntryDatumTabs::Picture(6, true), QString());
 
     // No drawing on the Selected tab or while the picture is held.
     chooseTab(2);

@@ -95,7 +95,7 @@ TEST_F(SVEntryDatumTabs, VisibleTabsStandEdgeToEdgeEndingAtThePicturesRightEdge)
     SVEntry::DatumTabLook look;
     look.visible = {true, false, true, true, false, true};
     const std::array<int, 6> widths{73, 50, 61, 58, 40, 66};
-    const std::array<int, 6> lefts = SVEntry::DatumTabLefts(look, 1000, widths);
+    const std::array<int, 6> lefts = EntryDatumTabs::Lefts(look, 1000, widths);
     EXPECT_EQ(lefts[5], 1000 - 66);
     EXPECT_EQ(lefts[3], lefts[5] - 58);
     EXPECT_EQ(lefts[2], lefts[3] - 61);
