@@ -2,8 +2,15 @@
 
 #include "detailing/forms/EntryWindows.h"
 #include "detailing/project/clsPhaseQtys.h"
+#include "detailing/project/CopyMarkOwner.h"
 #include "framework/clsCommon.h"
 #include "platform/prompts/Prompts.h"
+
+#include <QLoggingCategory>
+
+namespace {
+Q_LOGGING_CATEGORY(lcEntry, "orlesk.entry")
+}
 
 EntryWindow& EntryWindow::none() {
     static EntryWindow window;
@@ -116,4 +123,30 @@ void EntryCore::Form_KeyDown(int& KeyCode, Qt::KeyboardModifiers Shift) {
         return;
     }
     if ((Shift & Qt::AltModifier) && AltKeyDown(KeyCode)) KeyCode = 0;
+}
+
+bool EntryCore::Guarded(const QString& procedure, const std::function<void()>& action) const {
+    QString reason;
+    try {
+        action();
+        return true;
+    } catch (const std::exception& e) {
+        reason = QString::fromUtf8(e.what());
+    } catch (...) {
+        reason = QStringLiteral("An unexpected error occurred.");
+    }
+    qCWarning(lcEntry).noquote() << procedure + QStringLiteral(": ") + reason;
+    Common().MsgBox(QStringLiteral("The command could not be completed.\r\r") + reason,
+                    vb::vbExclamation | vb::vbOKOnly, FormTitle());
+    return false;
+}
+
+QString EntryCore::CopyMarkFault(const QString& mark) {
+    if (mark.trimmed().isEmpty()) return QStringLiteral("The mark you've entered is blank");
+    for (const QChar c : mark)
+        if (CopyMarkRefusedCharacters().contains(c))
+            return QStringLiteral("The mark you've entered contains a character that is not allowed");
+    if (mark.trimmed().size() > 6)
+        return QStringLiteral("The mark you've entered is longer than 6 characters");
+    return QString();
 }

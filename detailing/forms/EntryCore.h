@@ -7,6 +7,7 @@
 #include "detailing/forms/EntryWindow.h"
 #include "detailing/forms/ScopedFlag.h"
 
+#include <functional>
 #include <QHash>
 #include <QObject>
 
@@ -62,6 +63,21 @@ public:
     // True when the caller may go on: the mark was clean, accepted, or its
     // edits are to be dropped (No).
     bool LeaveMark(const QString& title);
+
+    // ---- unexpected errors
+
+    // Runs what the user started; an error it raises is logged and told in a
+    // box titled with the window's caption, and never leaves the window.
+    // False when it failed.
+    bool Guarded(const QString& procedure, const std::function<void()>& action) const;
+    // The window's caption, which heads those boxes.
+    virtual QString FormTitle() const { return QString(); }
+
+    // ---- what the windows share of a mark's rules
+
+    // What keeps a mark typed into the copy dialog from being taken: blank, a
+    // refused character, longer than 6 characters; empty when it may be taken.
+    static QString CopyMarkFault(const QString& mark);
 
     // ---- controls whose enabled state follows the mark (numbered by each window)
 

@@ -37,8 +37,10 @@ QString EntryMessage::WarningPhrase(const QString& message, const QList<Warning>
         const QString wanted = QStringLiteral("\r- ") + w.line;
         const qsizetype at = rest.indexOf(wanted);
         if (at < 0) continue;
-        if (!phrase.isEmpty()) phrase += QStringLiteral(" and ");
-        phrase += w.phrase;
+        if (phrase.isEmpty())
+            phrase = w.phrase;
+        else
+            phrase += QStringLiteral(" and ") + (w.joined.isEmpty() ? w.phrase : w.joined);
         rest.replace(at, wanted.size(), QString(wanted.size(), QLatin1Char(' ')));
     }
     errorsLeft = !rest.trimmed().isEmpty();
@@ -60,4 +62,19 @@ bool EntryMessage::Report(const QString& message, const QList<Warning>& warnings
     }
     return Common().MsgBox(phrase + QStringLiteral(" - Proceed?"), vb::vbYesNo | vb::vbQuestion,
                            prefix + QStringLiteral("Warning")) == vb::vbYes;
+}
+
+void EntryMessage::Refuse(const QString& text) {
+    QString message = Start();
+    Append(message, text);
+    Common().MsgBox(message, vb::vbOKOnly | vb::vbCritical, QStringLiteral("Cannot Proceed"));
+}
+
+void EntryMessage::ReportMarkGone(const QString& mark) {
+    QString message = Start();
+    Append(message,
+           QStringLiteral("The mark you've changed is no longer in the project, so the changes cannot "
+                          "be accepted"));
+    Common().MsgBox(message, vb::vbOKOnly | vb::vbCritical,
+                    TitlePrefix(mark) + QStringLiteral("Cannot Proceed"));
 }

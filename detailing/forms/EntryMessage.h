@@ -9,10 +9,12 @@
 
 class EntryMessage {
 public:
-    // A warning's line as the message holds it (without "- ") and its phrase in the question.
+    // A warning's line as the message holds it (without "- ") and its phrase
+    // in the question; joined, when given, is the phrase after " and ".
     struct Warning {
         QString line;
         QString phrase;
+        QString joined = {};
     };
 
     // "Invalid Entry!" and a CR.
@@ -35,4 +37,9 @@ public:
     // titled "Cannot Proceed" (false); with warnings only the question
     // phrase + " - Proceed?" titled "Warning" (true on Yes).
     static bool Report(const QString& message, const QList<Warning>& warnings, const QString& mark);
+    // One failure, in an error box titled "Cannot Proceed".
+    static void Refuse(const QString& text);
+    // The mark a changed buffer was cloned from is gone, so its changes cannot
+    // be accepted: an error box titled with the mark.
+    static void ReportMarkGone(const QString& mark);
 };

@@ -58,12 +58,7 @@ bool SVEntry::AcceptMark() {
     // A changed mark is written into the very bar it was cloned from.
     const qint32 index = isNew ? 0 : Buffer_ListIndex();
     if (!isNew && index < 1) {
-        QString message = EntryMessage::Start();
-        EntryMessage::Append(message,
-                             QStringLiteral("The mark you've changed is no longer in the project, so the "
-                                            "changes cannot be accepted"));
-        Common().MsgBox(message, vb::vbOKOnly + vb::vbCritical,
-                        EntryMessage::TitlePrefix(Buffer_Mark()) + QStringLiteral("Cannot Proceed"));
+        EntryMessage::ReportMarkGone(Buffer_Mark());
         return false;
     }
 

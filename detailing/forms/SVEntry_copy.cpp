@@ -17,15 +17,6 @@
 #include <QSignalBlocker>
 
 namespace {
-// A mark's greatest length.
-constexpr int markLength = 6;
-
-void refuse(const QString& text) {
-    QString message = EntryMessage::Start();
-    EntryMessage::Append(message, text);
-    Common().MsgBox(message, vb::vbOKOnly + vb::vbCritical, QStringLiteral("Cannot Proceed"));
-}
-
 // A hole's support seen from the other end, by span type.
 qint16 mirroredDatum(qint16 datum, qint16 spanType) {
     switch (datum) {
@@ -125,24 +116,17 @@ bool SVEntry::CopyMark_OK(const QString& from, const QString& to, bool oppositeH
     const QString mark = to.trimmed();
 
     // The new mark follows the rules of a typed mark.
-    QString fault;
-    if (mark.isEmpty())
-        fault = QStringLiteral("The mark you've entered is blank");
-    else if (std::any_of(mark.begin(), mark.end(),
-                         [](QChar c) { return CopyMarkRefusedCharacters().contains(c); }))
-        fault = QStringLiteral("The mark you've entered contains a character that is not allowed");
-    else if (mark.size() > markLength)
-        fault = QStringLiteral("The mark you've entered is longer than 6 characters");
-    else if (list.IndexByBothMarks(assembly, mark) != 0)
+    QString fault = CopyMarkFault(mark);
+    if (fault.isEmpty() && list.IndexByBothMarks(assembly, mark) != 0)
         fault = QStringLiteral("The mark you've entered already exists");
     if (!fault.isEmpty()) {
-        refuse(fault);
+        EntryMessage::Refuse(fault);
         focusTo = 1;
         return false;
     }
     const qint32 src = list.IndexByBothMarks(assembly, from);
     if (src == 0) {
-        refuse(QStringLiteral("You must select an existing mark to copy from"));
+        EntryMessage::Refuse(QStringLiteral("You must select an existing mark to copy from"));
         focusTo = 0;
         return false;
     }

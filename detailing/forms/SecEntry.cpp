@@ -1,0 +1,383 @@
+#include "detailing/forms/SecEntry.h"
+
+#include "detailing/forms/ScopedFlag.h"
+#include "detailing/model/clsTorvanes.h"
+#include "detailing/model/clsTVSection.h"
+#include "detailing/model/TorvaneProject.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsProject.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/catalogue/Sections.h"
+#include "platform/vb/VbDate.h"
+
+namespace {
+bool sameText(const QString& shown, const QString& value) {
+    return shown.trimmed() == value.trimmed();
+}
+} // namespace
+
+SecEntry::SecEntry(clsDetailing& options, QObject* parent)
+    : EntryCore(parent), m_options(options), m_buffer(NewMark()), m_chosenTab(options.Torvane_ChosenTab()) {}
+
+SecEntry::~SecEntry() = default;
+
+std::unique_ptr<clsTVSection> SecEntry::NewMark() {
+    auto mark = std::make_unique<clsTVSection>();
+    if (HasProject())
+        for (const clsPhase& phase : Project().Phases())
+            mark->PhaseQtys().Add(phase.Ref());
+    return mark;
+}
+
+bool SecEntry::InHouse() const {
+    return m_options.InHouseDataServices();
+}
+
+void SecEntry::setChosenTab(qint32 tab) {
+    // Kept here and written through: the option outlives the window.
+    m_chosenTab = tab;
+    m_options.setTorvane_ChosenTab(tab);
+}
+
+// ---- the buffer
+
+clsTorvanes& SecEntry::Buffer_Torvanes() const {
+    return TorvaneProject::torvanes(Project());
+}
+
+clsTVHoles& SecEntry::Buffer_TVHoles() const {
+    return m_buffer->Holes();
+}
+
+clsPhaseQtys& SecEntry::Buffer_PhaseQtys() const {
+    return m_buffer->PhaseQtys();
+}
+
+void SecEntry::setBuffer_PhaseQtys(clsPhaseQtys rows) {
+    m_buffer->setPhaseQtys(std::move(rows));
+}
+
+clsTVSection* SecEntry::Current_TVSection() const {
+    switch (ChosenTab()) {
+    case tabDetails:
+        return m_buffer.get();
+    case tabSelected: {
+        clsTorvanes& list = Buffer_Torvanes();
+        if (m_selIndex < 1 || m_selIndex > list.Count()) return nullptr;
+        return &list.Item(m_selIndex);
+    }
+    default:
+        return nullptr;
+    }
+}
+
+qint32 SecEntry::Buffer_ListIndex() const {
+    if (Buffer_New() || m_buffer->ID().isEmpty()) return 0;
+    return Buffer_Torvanes().IndexByID(m_buffer->ID());
+}
+
+void SecEntry::setBuffer_TVSection(std::unique_ptr<clsTVSection> mark) {
+    if (!mark) return;
+    {
+        ScopedFlag preview(Skip_Preview);
+        ScopedFlag holes(Skip_HoleRefresh);
+        ScopedFlag loading(m_LoadingMark);
+        const bool markChanged = !sameText(m_buffer->mark(), mark->mark());
+        m_buffer = std::move(mark);
+        // An order line's bars are all of its section.
+        if (InHouse()) m_buffer->setSecRef(m_orderSecRef);
+        if (m_holeIndex > m_buffer->Holes().Count()) m_holeIndex = 0;
+        m_rememberedMark = Buffer_Mark();
+        // The boxes follow the span type and overhang; the stored lengths stay.
+        spanOrOverhangEnabling(2);
+        spanOrOverhangEnabling(3);
+        setEnabled(enRestraintPos, Buffer_Restraints() > 0);
+        if (markChanged) Caption_Update();
+        Q_EMIT bufferLoaded();
+        Q_EMIT holeGridFill();
+    }
+    sDisplayPreview();
+    setBuffer_Dirty(false);
+}
+
+void SecEntry::changed(Field field) {
+    Q_EMIT fieldChanged(field);
+}
+
+void SecEntry::Caption_Update() {
+    Q_EMIT captionChanged();
+}
+
+void SecEntry::setList(List list, QStringList items) {
+    if (m_lists[list] == items) return;
+    m_lists[list] = std::move(items);
+    Q_EMIT listChanged(list);
+}
+
+QString SecEntry::Buffer_Mark() const {
+    return m_buffer->mark().trimmed();
+}
+
+void SecEntry::setBuffer_Mark(const QString& value) {
+    if (!sameText(m_buffer->mark(), value)) {
+        m_buffer->setMark(value.trimmed());
+        changed(fMark);
+    }
+    // The caption follows even when nothing was written.
+    Caption_Update();
+}
+
+qint16 SecEntry::Buffer_Qty() const {
+    return m_buffer->Qty();
+}
+
+void SecEntry::setBuffer_Qty(qint16 value) {
+    if (m_buffer->Qty() == value) return;
+    m_buffer->setQty(value);
+    changed(fQty);
+}
+
+QString SecEntry::Buffer_RevCode() const {
+    return m_buffer->RevCode().trimmed();
+}
+
+void SecEntry::setBuffer_RevCode(const QString& value) {
+    if (sameText(m_buffer->RevCode(), value)) return;
+    m_buffer->setRevCode(value.trimmed());
+    changed(fRevCode);
+}
+
+QDateTime SecEntry::Buffer_Revised() const {
+    return m_buffer->revised();
+}
+
+QString SecEntry::Buffer_RevisedText() const {
+    const QDateTime& when = m_buffer->revised();
+    if (!when.isValid() || vb::isZeroDay(when)) return QString();
+    return when.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+}
+
+void SecEntry::setBuffer_Revised(const QDateTime& value) {
+    QDateTime when = value;
+    if (!when.isValid() || vb::isZeroDay(when)) {
+        when = vb::zeroDate();
+    } else {
+        // Kept to the second, as the box shows it.
+        const QTime t = when.time();
+        when.setTime(QTime(t.hour(), t.minute(), t.second()));
+    }
+    if (when == m_buffer->revised()) return;
+    m_buffer->setRevised(when);
+    changed(fRevised);
+}
+
+QString SecEntry::Buffer_SecRange() const {
+    return m_buffer->SecRange();
+}
+
+void SecEntry::setBuffer_SecRange(const QString& value) {
+    if (m_buffer->SecRange().trimmed() == value.trimmed()) return;
+    m_buffer->setSecRange(value);
+    changed(fSecRange);
+}
+
+QString SecEntry::Buffer_SecRef() const {
+    return InHouse() ? m_orderSecRef : m_buffer->SecRef();
+}
+
+void SecEntry::setOrderSecRef(const QString& value) {
+    m_orderSecRef = value;
+    if (InHouse()) m_buffer->setSecRef(value);
+}
+
+void SecEntry::setBuffer_SecRef(const QString& value) {
+    if (InHouse()) return;
+    if (m_buffer->SecRef().trimmed() == value.trimmed()) return;
+    m_buffer->setSecRef(value);
+    changed(fSecRef);
+}
+
+const TorvaneSectionRecord* SecEntry::sectionRecord() const {
+    const QString ref = Buffer_SecRef();
+    if (ref.trimmed().isEmpty() || !Catalogues::hasSections()) return nullptr;
+    const TorvaneSectionList& list = Catalogues::sections().TorvaneSections();
+    return list.Exists(ref) ? &list.Record(ref) : nullptr;
+}
+
+qint16 SecEntry::Buffer_SecDepth() const {
+    const TorvaneSectionRecord* record = sectionRecord();
+    return record ? qint16(record->Depth()) : qint16(0);
+}
+
+#define ORLESK_TV_FIELD(Type, Name)                                                                          \
+    Type SecEntry::Buffer_##Name() const {                                                                   \
+        return m_buffer->Name();                                                                             \
+    }                                                                                                        \
+    void SecEntry::setBuffer_##Name(Type value) {                                                            \
+        if (m_buffer->Name() == value) return;                                                               \
+        m_buffer->set##Name(value);                                                                          \
+        changed(f##Name);                                                                                    \
+    }
+ORLESK_TV_FIELD(qint16, SpanType)
+ORLESK_TV_FIELD(qint16, Overhang)
+ORLESK_TV_FIELD(qint32, Datum_LOH)
+ORLESK_TV_FIELD(qint32, Datum_1t2)
+ORLESK_TV_FIELD(qint32, Datum_2t3)
+ORLESK_TV_FIELD(qint32, Datum_3t4)
+ORLESK_TV_FIELD(qint32, Datum_ROH)
+ORLESK_TV_FIELD(bool, CleatHoles)
+ORLESK_TV_FIELD(bool, StayHoles)
+ORLESK_TV_FIELD(bool, FireSlots)
+ORLESK_TV_FIELD(qint16, SleeveHoles)
+ORLESK_TV_FIELD(qint16, Restraints)
+ORLESK_TV_FIELD(qint16, RestraintPos)
+#undef ORLESK_TV_FIELD
+
+qint32 SecEntry::Buffer_Span() const {
+    return m_buffer->Span();
+}
+
+QString SecEntry::Buffer_Notes_2() const {
+    return m_buffer->Notes_2().trimmed();
+}
+
+void SecEntry::setBuffer_Notes_2(const QString& value) {
+    if (sameText(m_buffer->Notes_2(), value)) return;
+    m_buffer->setNotes_2(value.trimmed());
+    changed(fNotes_2);
+}
+
+QString SecEntry::Buffer_Notes_3() const {
+    return m_buffer->Notes_3().trimmed();
+}
+
+void SecEntry::setBuffer_Notes_3(const QString& value) {
+    if (sameText(m_buffer->Notes_3(), value)) return;
+    m_buffer->setNotes_3(value.trimmed());
+    changed(fNotes_3);
+}
+
+const QStringList& SecEntry::SpanTypeTexts() {
+    static const QStringList texts{QStringLiteral("Single span"), QStringLiteral("Double span"),
+                                   QStringLiteral("Triple span")};
+    return texts;
+}
+
+const QStringList& SecEntry::OverhangTexts() {
+    static const QStringList texts{QStringLiteral("None"), QStringLiteral("Left"), QStringLiteral("Right"),
+                                   QStringLiteral("Both")};
+    return texts;
+}
+
+const QStringList& SecEntry::RestraintTexts() {
+    static const QStringList texts{QStringLiteral("None"), QStringLiteral("Rail tube restraint"),
+                                   QStringLiteral("Purlin tube restraint"),
+                                   QStringLiteral("Tiled roof struts"), QStringLiteral("Grapnel tie")};
+    return texts;
+}
+
+const QStringList& SecEntry::RestraintPosTexts() {
+    static const QStringList texts{QStringLiteral("Mid span"), QStringLiteral("1/3 pts"),
+                                   QStringLiteral("1/4 pts")};
+    return texts;
+}
+
+// ---- datums
+
+bool SecEntry::DatumLOH() const {
+    return m_buffer->DatumLOH();
+}
+bool SecEntry::Datum1() const {
+    return m_buffer->Datum1();
+}
+bool SecEntry::Datum2() const {
+    return m_buffer->Datum2();
+}
+bool SecEntry::Datum3() const {
+    return m_buffer->Datum3();
+}
+bool SecEntry::Datum4() const {
+    return m_buffer->Datum4();
+}
+bool SecEntry::DatumROH() const {
+    return m_buffer->DatumROH();
+}
+
+bool SecEntry::DatumUsed(qint16 n) const {
+    switch (n) {
+    case 0:
+        return true;
+    case 1:
+        return DatumLOH();
+    case 2:
+        return Datum1() && Datum2();
+    case 3:
+        return Datum2() && Datum3();
+    case 4:
+        return Datum3() && Datum4();
+    case 5:
+        return DatumROH();
+    default:
+        return false;
+    }
+}
+
+void SecEntry::setDisplayDatum(qint16 value) {
+    const qint16 previous = m_DisplayDatum;
+    m_DisplayDatum = value;
+    Q_EMIT displayDatumChanged(previous, value);
+    sDisplayPreview();
+}
+
+void SecEntry::sDisplayPreview() {
+    if (Skip_Preview || SelectedTabChosen()) return;
+    ScopedFlag drawing(Skip_Preview);
+    Q_EMIT previewRequested();
+}
+
+// ---- the grids' current rows
+
+void SecEntry::HoleGroups_GotoIndex(qint32 index) {
+    if (m_holeIndex == index) return;
+    m_holeIndex = index;
+    Q_EMIT currentHoleChanged();
+}
+
+clsTVHole* SecEntry::Current_TVHole() const {
+    const clsTVHoles& holes = m_buffer->Holes();
+    if (m_holeIndex < 1 || m_holeIndex > holes.Count()) return nullptr;
+    return &holes.Item(m_holeIndex);
+}
+
+// ---- the project's questions about the mark in hand
+
+PhaseFollower* SecEntry::BufferedMark() {
+    // The bar's rows (and so its total) change behind the quantity field.
+    m_qtyShown = Buffer_Qty();
+    return m_buffer.get();
+}
+
+clsPhaseQtys* SecEntry::BufferedPhaseQtys() {
+    return &Buffer_PhaseQtys();
+}
+
+void SecEntry::setBufferedPhaseQtys(clsPhaseQtys rows) {
+    Buffer_PhaseQtys().Clear();
+    setBuffer_PhaseQtys(std::move(rows));
+}
+
+void SecEntry::FollowPhases() {
+    const qint16 qty = qint16(Buffer_PhaseQtys().Qty());
+    setBuffer_Qty(qty);
+    if (qty != m_qtyShown) {
+        m_qtyShown = qty;
+        Q_EMIT fieldChanged(fQty);
+        txtArray_Change(6);
+    }
+    if (SelectedTabChosen()) Q_EMIT selGridRefresh();
+}
+
+void SecEntry::SwitchPhased(bool isPhased) {
+    setEnabled(enPhaseQtys, isPhased);
+}

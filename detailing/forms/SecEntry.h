@@ -1,0 +1,426 @@
+#pragma once
+// The core of the Torvane entry window (frmSecEntry lays its controls over
+// it): the mark being edited, held as a clone of a project bar (the buffer),
+// whose values the Buffer_ members read and write; the edit state; the field
+// checks and the whole-mark and hole validation with the boxes the user sees;
+// loading and accepting marks, the commands, the field events with their
+// standard-hole regeneration, the two tabs and the copy to a new mark.
+//
+// A value written with the value it already has changes nothing and signals
+// nothing. The window mirrors the buffer on fieldChanged (one field) and
+// bufferLoaded (every field). A value that code writes into a list or check
+// box runs that control's handler here explicitly, in the order the window's
+// controls would raise it.
+#include "detailing/forms/EntryCore.h"
+#include "detailing/forms/EntryMessage.h"
+
+#include <memory>
+#include <optional>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+class clsDetailing;
+class clsPhaseQtys;
+class clsTorvanes;
+class clsTVHole;
+class clsTVHoles;
+class clsTVSection;
+class TorvaneSectionRecord;
+struct TVHoleOptions;
+
+class SecEntry : public EntryCore {
+    Q_OBJECT
+public:
+    // The fields of the Details tab, as fieldChanged names them.
+    enum Field {
+        fMark,
+        fQty,
+        fRevCode,
+        fRevised,
+        fSecRange,
+        fSecRef,
+        fSpanType,
+        fOverhang,
+        fDatum_LOH,
+        fDatum_1t2,
+        fDatum_2t3,
+        fDatum_3t4,
+        fDatum_ROH,
+        fCleatHoles,
+        fStayHoles,
+        fFireSlots,
+        fSleeveHoles,
+        fRestraints,
+        fRestraintPos,
+        fNotes_2,
+        fNotes_3
+    };
+    Q_ENUM(Field)
+
+    // The Details tab's controls the core gives the focus to.
+    enum Control {
+        ctlNone,
+        cboArray_1, // mark
+        txtArray_6, // quantity
+        txtArray_7, // revision letter
+        txtArray_0, // left overhang
+        txtArray_2, // span 1-2
+        txtArray_3, // span 2-3
+        txtArray_4, // span 3-4
+        txtArray_5  // right overhang
+    };
+    Q_ENUM(Control)
+
+    // Controls whose enabled state follows the mark (EntryCore::Enabled).
+    enum Part {
+        enDatum_LOH = 1, // txtArray(0) with "Left overhang:"
+        enDatum_2t3,     // txtArray(3) with "2-3:"
+        enDatum_3t4,     // txtArray(4) with "3-4:"
+        enDatum_ROH,     // txtArray(5) with "Right overhang:"
+        enRestraintPos,  // cboArray(5) with "Position:"
+        enDelete,        // cmdArray(2)
+        enAddHole,       // cmdArray(6)
+        enDeleteHole,    // cmdArray(7)
+        enPhaseQtys      // the phase-quantity button, shown for a phased project
+    };
+    Q_ENUM(Part)
+
+    // The lists the core fills (the fixed ones are the window's).
+    enum List { lstMark, lstSecRange, lstSecRef };
+    Q_ENUM(List)
+    const QStringList& ListItems(List list) const { return m_lists[list]; }
+
+    // The window's grids a function key moves to.
+    enum GridFocus { focusSelSections, focusHoleGroups };
+
+    // A new, empty mark in the buffer; options gives the chosen tab (read
+    // once, then kept here and written through) and the in-house mode.
+    explicit SecEntry(clsDetailing& options, QObject* parent = nullptr);
+    ~SecEntry() override;
+
+    qint32 ChosenTab() const override { return m_chosenTab; }
+    bool InHouse() const;
+
+    // The window's caption, which heads the boxes of unexpected errors.
+    QString FormTitle() const override { return QStringLiteral("Torvane Entry"); }
+
+    // ---- the buffer
+
+    // A new, empty bar with a zero quantity row for each phase of the open project.
+    static std::unique_ptr<clsTVSection> NewMark();
+    // The project's Torvane bars.
+    clsTorvanes& Buffer_Torvanes() const;
+    // The buffered bar. Its ID names the project's bar it was cloned from.
+    clsTVSection& Buffer_TVSection() const { return *m_buffer; }
+    // Loads a bar into every field: no standard holes are made, no picture
+    // drawn and no button changed meanwhile; Buffer_Dirty ends False.
+    void setBuffer_TVSection(std::unique_ptr<clsTVSection> mark);
+    clsTVHoles& Buffer_TVHoles() const;
+    clsPhaseQtys& Buffer_PhaseQtys() const;
+    void setBuffer_PhaseQtys(clsPhaseQtys rows);
+    // The bar the window shows: the buffer on the Details tab, the project's bar
+    // of the Selected grid's current row on the Selected tab, else none.
+    clsTVSection* Current_TVSection() const;
+    // 1-based place in Buffer_Torvanes of the bar the buffer was cloned from,
+    // found by its ID; 0 when it is not there (a new mark, or a bar removed).
+    qint32 Buffer_ListIndex() const;
+
+    // Field values. Texts are trimmed (the range and reference are kept as
+    // given); a list index is -1 while nothing is chosen.
+    QString Buffer_Mark() const;
+    void setBuffer_Mark(const QString& value);
+    qint16 Buffer_Qty() const;
+    void setBuffer_Qty(qint16 value);
+    QString Buffer_RevCode() const;
+    void setBuffer_RevCode(const QString& value);
+    // The revision date, to the second; the zero date for a bar never revised.
+    QDateTime Buffer_Revised() const;
+    void setBuffer_Revised(const QDateTime& value);
+    // As the revised box shows it: "dd/mm/yyyy hh:mm:ss", blank for the zero date.
+    QString Buffer_RevisedText() const;
+    QString Buffer_SecRange() const;
+    void setBuffer_SecRange(const QString& value);
+    // In in-house mode the order line's section, which the let leaves alone.
+    QString Buffer_SecRef() const;
+    void setBuffer_SecRef(const QString& value);
+    void setOrderSecRef(const QString& value);
+    // Depth of the buffered section in mm; 0 for a reference the catalogue lacks.
+    qint16 Buffer_SecDepth() const;
+    qint16 Buffer_SpanType() const;
+    void setBuffer_SpanType(qint16 value);
+    qint16 Buffer_Overhang() const;
+    void setBuffer_Overhang(qint16 value);
+    qint32 Buffer_Datum_LOH() const;
+    void setBuffer_Datum_LOH(qint32 value);
+    qint32 Buffer_Datum_1t2() const;
+    void setBuffer_Datum_1t2(qint32 value);
+    qint32 Buffer_Datum_2t3() const;
+    void setBuffer_Datum_2t3(qint32 value);
+    qint32 Buffer_Datum_3t4() const;
+    void setBuffer_Datum_3t4(qint32 value);
+    qint32 Buffer_Datum_ROH() const;
+    void setBuffer_Datum_ROH(qint32 value);
+    // The five lengths added up.
+    qint32 Buffer_Span() const;
+    bool Buffer_CleatHoles() const;
+    void setBuffer_CleatHoles(bool value);
+    bool Buffer_StayHoles() const;
+    void setBuffer_StayHoles(bool value);
+    bool Buffer_FireSlots() const;
+    void setBuffer_FireSlots(bool value);
+    qint16 Buffer_SleeveHoles() const;
+    void setBuffer_SleeveHoles(qint16 value);
+    qint16 Buffer_Restraints() const;
+    void setBuffer_Restraints(qint16 value);
+    qint16 Buffer_RestraintPos() const;
+    void setBuffer_RestraintPos(qint16 value);
+    QString Buffer_Notes_2() const;
+    void setBuffer_Notes_2(const QString& value);
+    QString Buffer_Notes_3() const;
+    void setBuffer_Notes_3(const QString& value);
+
+    // The fixed lists of the Details tab, in list order.
+    static const QStringList& SpanTypeTexts();
+    static const QStringList& OverhangTexts(); // also the sleeve holes'
+    static const QStringList& RestraintTexts();
+    static const QStringList& RestraintPosTexts();
+
+    // ---- datums
+
+    // Segments: 0 whole bar, 1 left overhang, 2 span 1-2, 3 span 2-3, 4 span 3-4, 5 right overhang.
+    bool DatumUsed(qint16 n) const;
+    bool DatumLOH() const;
+    bool Datum1() const;
+    bool Datum2() const;
+    bool Datum3() const;
+    bool Datum4() const;
+    bool DatumROH() const;
+    // The datum tab shown; setting it swaps the tab pictures and redraws.
+    qint16 DisplayDatum() const { return m_DisplayDatum; }
+    void setDisplayDatum(qint16 value);
+
+    // ---- the hole template: the next hole a generator adds
+
+    const QString& Buffer_TVHoles_ID() const { return m_template.ID; }
+    void setBuffer_TVHoles_ID(const QString& value) { m_template.ID = value; }
+    qint16 Buffer_TVHoles_Datum() const { return m_template.Datum; }
+    void setBuffer_TVHoles_Datum(qint16 value) { m_template.Datum = value; }
+    qint16 Buffer_TVHoles_LeftOrRight() const { return m_template.LeftOrRight; }
+    void setBuffer_TVHoles_LeftOrRight(qint16 value) { m_template.LeftOrRight = value; }
+    qint32 Buffer_TVHoles_Dimension() const { return m_template.Dimension; }
+    void setBuffer_TVHoles_Dimension(qint32 value) { m_template.Dimension = value; }
+    qint16 Buffer_TVHoles_HoleType() const { return m_template.HoleType; }
+    void setBuffer_TVHoles_HoleType(qint16 value) { m_template.HoleType = value; }
+
+    // ---- the grids' current rows
+
+    // 1-based index of the hole grid's current hole in Buffer_TVHoles; 0 for none.
+    qint32 HoleGroups_CurrentIndex() const { return m_holeIndex; }
+    void HoleGroups_GotoIndex(qint32 index);
+    clsTVHole* Current_TVHole() const;
+    // 1-based index of the Selected grid's current row in Buffer_Torvanes; 0 for none.
+    qint32 SelSections_CurrentIndex() const { return m_selIndex; }
+    void setSelSections_CurrentIndex(qint32 index) { m_selIndex = index; }
+
+    // ---- field checks: true when the value may be accepted; a failed check
+    // adds a CR, "- " and its text to the running message
+
+    bool ValOK_Buffer_Mark(QString& message) const;
+    bool ValOK_Buffer_Qty(QString& message) const;
+    // Lengths, tested whether or not the segment is in use; Valid_Section words them.
+    bool ValOK_Buffer_Datum_LOH() const;
+    bool ValOK_Buffer_Datum_1t2() const;
+    bool ValOK_Buffer_Datum_2t3() const;
+    bool ValOK_Buffer_Datum_3t4() const;
+    bool ValOK_Buffer_Datum_ROH() const;
+    bool ValOK_Buffer_Span() const;
+
+    // ---- whole-mark and hole validation
+
+    // Runs every check in order and gives the focus (Details tab) to the field
+    // of the first failure. True when all passed, or only warnings failed and
+    // the user chose to go on; otherwise the error box.
+    bool Valid_Section();
+    // The warnings among the checks' lines, in the order their phrases are joined.
+    static const QList<EntryMessage::Warning>& Warnings();
+    // Every hole of the buffer and the bar's punched-hole total; a failure clears ok.
+    bool ValOK_HoleGroups(bool& ok, QString& message);
+    // Hole index (1-based) with its own box; true when it may be kept.
+    bool Valid_Hole(qint32 index);
+    bool ValOK_Dimension(QString& message, const clsTVHole& hole) const;
+    bool ValOK_ExcludeFromSectionDepths(QString& message, const clsTVHole& hole) const;
+    bool ValOK_Duplicate(QString& message, const clsTVHole& hole) const;
+    static constexpr qint32 HoleCountLimit = 150;
+
+    // ---- loading and accepting
+
+    // Writes the buffer into the project: a new bar is added and loaded again;
+    // a changed bar replaces the values of the project's bar it was cloned
+    // from (found by ID), with the revision letter stepped when the user left
+    // it unchanged. False, with the project untouched and a box shown, when
+    // that bar is no longer in the project.
+    bool AcceptMark();
+    // Dates a revision of a bar's quantities (EntryRevision).
+    void PhaseQtys_StampRevision(clsPhaseQtys& PhaseQtys, const QString& RevCode, const QDateTime& Revised);
+
+    // ---- commands: 0 New, 1 Accept, 2 Delete, 4 Copy, 5 phase quantities,
+    // 6 Add Hole, 7 Delete Hole. Nothing happens unless the click left the
+    // focus on the button (EntryWindow::CommandHasFocus).
+    void cmdArray_Click(qint16 Index);
+
+    // ---- field events
+
+    // The quantity box of a phased project passes the focus on (to the mark
+    // with shift, else to the revision) and opens the phase quantities.
+    void txtArray_GotFocus(qint16 Index, bool shift = false);
+    // A choice in a list (2 span type, 3 overhang, 4 section, 5 restraint
+    // position, 6 sleeve holes, 7 restraint), after the window wrote the value.
+    void cboArray_Click(qint16 Index);
+    // A mark chosen from the mark list, before the field takes it: loads that
+    // mark, asking first whether the edited one is to be accepted.
+    void cboMark_Click(const QString& chosen);
+    // A range chosen: the section list is refilled.
+    void cboSecRange_Click();
+    // Typing in a list (1 the mark makes the mark changed).
+    void cboArray_Change(qint16 Index);
+    // Typing in a box: lengths regenerate the restraint holes.
+    void txtArray_Change(qint16 Index);
+    // A character typed into a box; KeyAscii 0 swallows it.
+    void txtArray_KeyPress(qint16 Index, qint16& KeyAscii) const;
+    void txtNotes_Change();
+    // A tick changed: 0 cleat, 1 stay holes, 2 fire slots.
+    void chkArray_Click(qint16 Index);
+    void picDatumTab_Click(qint16 Index);
+
+    // ---- tabs and closing
+
+    // The mark list: every bar's mark in list order (the window's load and the first tab).
+    void MarkList_Fill();
+
+    // A tab clicked (or F3). A refused switch puts the strip back (tabChanged).
+    void tabArray_Click(qint32 tab);
+    // True when the window may close.
+    bool QueryUnload();
+
+    // ---- copying a mark (the copy dialog's owner)
+
+    QStringList CopyMark_Marks() const;
+    // Copies mark from to the new mark to; the copy is then a project bar and
+    // in the buffer. False when refused: the box was shown and focusTo names
+    // the dialog field to correct (0 copy-from, 1 new mark, -1 none).
+    bool CopyMark_OK(const QString& from, const QString& to, qint16& focusTo);
+
+    // ---- standard hole groups
+
+    // Each rebuilds one group of the buffered bar from its options, editing
+    // the hole list directly, then asks for the hole grid to be filled again
+    // (holeGridFill) and the picture drawn. Nothing happens while a mark is
+    // loaded or when the hole type is not in the catalogue.
+    void sRefreshHoles_Cleat();
+    void sRefreshHoles_Stay();
+    void sRefreshHoles_Sleeve();
+    void sRefreshHoles_Restraints();
+    // Cleat, stay and sleeve holes with one drawing.
+    void sRefreshHoles_FireSlots();
+    // The options the groups follow, as the buffer holds them.
+    TVHoleOptions HoleOptions() const;
+    // Redraws the bar picture (previewRequested), unless Skip_Preview is set or
+    // the Selected tab is chosen.
+    void sDisplayPreview();
+
+    // ---- adding and deleting rows of the two grids
+
+    // A new hole at the end: under the template's key when it has one
+    // (AllocateNewID blanks it first), else a default hole, or a copy of the
+    // current hole when that is a user's hole.
+    void HoleGroups_AddNew(bool AllocateNewID);
+    // Deletes hole index (1-based); nothing outside the holes.
+    void HoleGroups_Delete(qint32 index);
+    // A new bar at the end of the project's list with the buffer's range and section.
+    void SelSections_AddNew();
+    // Deletes bar index (1-based) of the project's list; false outside the list.
+    bool SelSections_Delete(qint32 index);
+
+    // ---- the project's questions about the mark in hand
+
+    PhaseFollower* BufferedMark() override;
+    clsPhaseQtys* BufferedPhaseQtys() override;
+    void setBufferedPhaseQtys(clsPhaseQtys rows) override;
+    void FollowPhases() override;
+    void SwitchPhased(bool isPhased) override;
+
+    // ---- guard flags of the window (see ScopedFlag)
+
+    bool Skip_ControlEvents = false; // list and check-box choices are not handled
+    bool Skip_MarkChange = false;    // typing in a list is not handled
+    bool Skip_Preview = false;       // the bar picture is not drawn
+    bool Skip_HoleRefresh = false;   // the standard-hole generators do nothing
+
+Q_SIGNALS:
+    void fieldChanged(SecEntry::Field field);
+    void bufferLoaded();
+    void captionChanged();
+    void displayDatumChanged(qint16 previous, qint16 shown);
+    void previewRequested();
+    void currentHoleChanged();
+    // The hole grid is to be filled again from Buffer_TVHoles.
+    void holeGridFill();
+    // The Selected grid: every row is to be written again.
+    void selGridRefresh();
+    // The Selected grid is to move to the row of bar index (1-based).
+    void selGridGotoIndex(qint32 index);
+    // A check or command names the control to take the focus.
+    void focusRequested(SecEntry::Control control);
+    // The window shows that tab (also to put the strip back after a refused switch).
+    void tabChanged(qint32 tab);
+    void listChanged(SecEntry::List list);
+    void gridFocusRequested(SecEntry::GridFocus grid);
+
+protected:
+    bool AcceptEdited() override;
+    void RunKeyAction(KeyAction action) override;
+    bool AltKeyDown(int key) override;
+
+private:
+    void changed(Field field);
+    void Caption_Update();
+    void setList(List list, QStringList items);
+    const TorvaneSectionRecord* sectionRecord() const;
+    void spanOrOverhangEnabling(qint16 Index);
+    bool tieRefused();
+    void refreshOptionGroups();
+    void loadStored(qint32 index);
+    void Details_New();
+    void Details_Delete();
+    void Selected_Delete();
+    void holeButtonsTail();
+    static bool isGeneratedKey(const QString& key);
+    bool LeaveForSelected();
+    void DropEdits();
+    bool SelectedGridsGiveUp();
+    void FocusMarkField();
+    void FocusSelectedGrid();
+    void FocusHoleGrid();
+    bool switchToDetails(qint32 old);
+    bool switchToSelected(qint32 old);
+    void setChosenTab(qint32 tab);
+    static void writeBarValues(clsTVSection& to, const clsTVSection& from);
+
+    clsDetailing& m_options;
+    std::unique_ptr<clsTVSection> m_buffer;
+    qint32 m_chosenTab = tabNone;
+    QString m_orderSecRef;
+    qint16 m_DisplayDatum = 0;
+    qint32 m_holeIndex = 0;
+    qint32 m_selIndex = 0;
+    qint16 m_qtyShown = 0;
+    QStringList m_lists[3];
+    QString m_rememberedMark;
+
+    struct HoleTemplate {
+        QString ID;
+        qint16 Datum = 0, LeftOrRight = 0, HoleType = 0;
+        qint32 Dimension = 0;
+    } m_template;
+};

@@ -1,0 +1,346 @@
+// The Torvane entry core's accepting of the edited bar, its command buttons
+// and the rows its commands add and delete.
+#include "detailing/forms/EntryRevision.h"
+#include "detailing/forms/ScopedFlag.h"
+#include "detailing/forms/SecEntry.h"
+#include "detailing/model/clsTorvanes.h"
+#include "detailing/model/clsTVSection.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsPhaseQtys.h"
+#include "detailing/project/clsProject.h"
+#include "framework/Clock.h"
+#include "framework/clsCommon.h"
+#include "platform/prompts/Prompts.h"
+
+// The values a changed bar writes into its project bar, in the order they are written.
+void SecEntry::writeBarValues(clsTVSection& to, const clsTVSection& from) {
+    to.setSecRange(from.SecRange());
+    to.setSecRef(from.SecRef());
+    to.setSpanType(from.SpanType());
+    to.setOverhang(from.Overhang());
+    to.setDatum_LOH(from.Datum_LOH());
+    to.setDatum_1t2(from.Datum_1t2());
+    to.setDatum_2t3(from.Datum_2t3());
+    to.setDatum_3t4(from.Datum_3t4());
+    to.setDatum_ROH(from.Datum_ROH());
+    to.setCleatHoles(from.CleatHoles());
+    to.setStayHoles(from.StayHoles());
+    to.setFireSlots(from.FireSlots());
+    to.setSleeveHoles(from.SleeveHoles());
+    to.setRestraints(from.Restraints());
+    to.setRestraintPos(from.RestraintPos());
+}
+
+void SecEntry::PhaseQtys_StampRevision(clsPhaseQtys& PhaseQtys, const QString& RevCode,
+                                       const QDateTime& Revised) {
+    EntryRevision::PhaseQtys_StampRevision(Project(), PhaseQtys, RevCode, Revised);
+}
+
+// ---- accepting
+
+bool SecEntry::AcceptMark() {
+    clsTorvanes& list = Buffer_Torvanes();
+    const bool isNew = Buffer_New();
+    // A changed bar is written into the very bar it was cloned from.
+    const qint32 index = isNew ? 0 : Buffer_ListIndex();
+    if (!isNew && index < 1) {
+        EntryMessage::ReportMarkGone(Buffer_Mark());
+        return false;
+    }
+
+    setBuffer_Revised(Clock::now());
+    if (isNew) {
+        std::optional<clsPhaseQtys> rows;
+        if (!InHouse()) {
+            PhaseQtys_StampRevision(Buffer_PhaseQtys(), Buffer_RevCode(), Buffer_Revised());
+            rows = Buffer_PhaseQtys().Clone();
+        }
+        clsTorvanes::NewBar v;
+        v.mark = Buffer_Mark();
+        v.SecRange = Buffer_SecRange();
+        v.SecRef = Buffer_SecRef();
+        v.Qty = Buffer_Qty();
+        v.RevCode = Buffer_RevCode();
+        v.revised = Buffer_Revised();
+        v.SpanType = Buffer_SpanType();
+        // The notes typed for a new bar are kept, as for a changed one.
+        if (InHouse()) {
+            v.Notes_2 = Buffer_Notes_2();
+            v.Notes_3 = Buffer_Notes_3();
+        }
+        v.Overhang = Buffer_Overhang();
+        v.Datum_LOH = Buffer_Datum_LOH();
+        v.Datum_1t2 = Buffer_Datum_1t2();
+        v.Datum_2t3 = Buffer_Datum_2t3();
+        v.Datum_3t4 = Buffer_Datum_3t4();
+        v.Datum_ROH = Buffer_Datum_ROH();
+        v.CleatHoles = Buffer_CleatHoles();
+        v.StayHoles = Buffer_StayHoles();
+        v.FireSlots = Buffer_FireSlots();
+        v.SleeveHoles = Buffer_SleeveHoles();
+        v.Restraints = Buffer_Restraints();
+        v.RestraintPos = Buffer_RestraintPos();
+        v.Holes = Buffer_TVHoles().Clone();
+        v.PhaseQtys = std::move(rows);
+        clsTVSection& added = list.Add(std::move(v));
+        setBuffer_TVSection(added.Clone());
+        setBuffer_New(false);
+        QStringList marks = m_lists[lstMark];
+        marks << Buffer_Mark();
+        setList(lstMark, marks);
+    } else {
+        clsTVSection& item = list.Item(index);
+        // Every new value first; the bar is written only once all are at hand.
+        QString revCode = Buffer_RevCode();
+        if (!InHouse()) revCode = EntryRevision::AcceptedRevCode(revCode, item.RevCode());
+        clsTVHoles holes = Buffer_TVHoles().Clone();
+        std::optional<clsPhaseQtys> rows;
+        if (!InHouse()) {
+            PhaseQtys_StampRevision(Buffer_PhaseQtys(), revCode, Buffer_Revised());
+            rows = Buffer_PhaseQtys().Clone();
+        }
+
+        item.setMark(Buffer_Mark());
+        item.setQty(Buffer_Qty());
+        if (!InHouse()) {
+            setBuffer_RevCode(revCode);
+            item.setRevCode(revCode);
+            item.setRevised(Buffer_Revised());
+        }
+        writeBarValues(item, *m_buffer);
+        if (InHouse()) {
+            item.setNotes_2(Buffer_Notes_2());
+            item.setNotes_3(Buffer_Notes_3());
+        }
+        item.setHoles(std::move(holes));
+        if (rows) item.setPhaseQtys(std::move(*rows));
+
+        QStringList marks = m_lists[lstMark];
+        if (index - 1 < marks.size()) {
+            marks[index - 1] = Buffer_Mark();
+            setList(lstMark, marks);
+        }
+        {
+            ScopedFlag events(Skip_ControlEvents);
+            setBuffer_Mark(item.mark());
+        }
+        // The buffer becomes a clone of the stored bar; the fields already show it.
+        m_buffer = item.Clone();
+        m_rememberedMark = Buffer_Mark();
+    }
+    Project().setDirty(true);
+    return true;
+}
+
+bool SecEntry::AcceptEdited() {
+    if (Window().GridHasFocus(EntryWindow::grdHoles) && !Window().Grid_LostFocus(EntryWindow::grdHoles))
+        return false;
+    if (!Valid_Section() || !AcceptMark()) return false;
+    setEnabled(enDelete, true);
+    setBuffer_Dirty(false);
+    return true;
+}
+
+// ---- command buttons
+
+void SecEntry::cmdArray_Click(qint16 Index) {
+    if (Index < 0 || Index > 7 || Index == 3 || !Window().CommandHasFocus()) return;
+    Guarded(QStringLiteral("cmdArray_Click"), [&] {
+        switch (Index) {
+        case 0: // New
+            if (DetailsTabChosen()) {
+                Details_New();
+            } else if (SelectedTabChosen()) {
+                if (!Window().CommitRow(EntryWindow::grdSelected)) return;
+                SelSections_AddNew();
+                setSelSections_CurrentIndex(Buffer_Torvanes().Count());
+                Q_EMIT selGridGotoIndex(Buffer_Torvanes().Count());
+                setBuffer_New(false);
+                setEnabled(enDelete, true);
+                setEnabled(enAddHole, true);
+            }
+            break;
+        case 1: // Accept
+            if (!Valid_Section()) return;
+            if (DetailsTabChosen()) {
+                if (!AcceptMark()) return;
+                setEnabled(enDelete, true);
+            }
+            setBuffer_Dirty(false);
+            break;
+        case 2: // Delete
+            if (DetailsTabChosen())
+                Details_Delete();
+            else if (SelectedTabChosen())
+                Selected_Delete();
+            Q_EMIT holeGridFill();
+            break;
+        case 4: // Copy
+            if (!LeaveMark(QStringLiteral("Moving from mark ") + Buffer_Mark() +
+                           QStringLiteral(" to a new mark")))
+                return;
+            Window().ShowCopyMark();
+            break;
+        case 5: // quantities by phase
+            // The dialog's answer is what it returns; nothing is left over from an earlier showing.
+            if (Window().ShowQtyEntry()) {
+                const qint16 qty = qint16(Buffer_PhaseQtys().Qty());
+                if (qty != Buffer_Qty()) {
+                    setBuffer_Qty(qty);
+                    txtArray_Change(6);
+                }
+            }
+            break;
+        case 6: // Add Hole
+            if (!Window().CommitRow(EntryWindow::grdHoles)) return;
+            HoleGroups_AddNew(true);
+            HoleGroups_GotoIndex(Buffer_TVHoles().Count());
+            holeButtonsTail();
+            break;
+        case 7: // Delete Hole
+            // The row goes with whatever was typed into it: its edit is dropped, never written unchecked.
+            Window().DropRowEdit(EntryWindow::grdHoles);
+            HoleGroups_Delete(HoleGroups_CurrentIndex());
+            sDisplayPreview();
+            holeButtonsTail();
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void SecEntry::holeButtonsTail() {
+    // On the Selected tab the hole grid edits the row's own bar.
+    if (!SelectedTabChosen()) return;
+    if (clsTVSection* bar = Current_TVSection()) bar->setHoles(Buffer_TVHoles().Clone());
+}
+
+void SecEntry::Details_New() {
+    if (!LeaveMark(QStringLiteral("Moving from mark ") + Buffer_Mark() + QStringLiteral(" to a new mark")))
+        return;
+    const QString range = Buffer_SecRange(), ref = Buffer_SecRef();
+    setBuffer_TVSection(NewMark());
+    if (!ref.trimmed().isEmpty()) {
+        // The new bar keeps the section in hand, each value through its list's own handling.
+        if (range != Buffer_SecRange()) {
+            setBuffer_SecRange(range);
+            cboSecRange_Click();
+        }
+        if (ref != Buffer_SecRef()) {
+            setBuffer_SecRef(ref);
+            cboArray_Click(4);
+        }
+    }
+    setBuffer_New(true);
+    Q_EMIT focusRequested(cboArray_1);
+}
+
+void SecEntry::Details_Delete() {
+    clsTorvanes& list = Buffer_Torvanes();
+    // The bar the buffer was loaded from, whatever its mark field now says.
+    const qint32 i = Buffer_ListIndex();
+    if (i >= 1 && i <= list.Count()) {
+        list.Remove(i);
+        QStringList marks = m_lists[lstMark];
+        if (i - 1 < marks.size()) {
+            marks.removeAt(i - 1);
+            setList(lstMark, marks);
+        }
+    }
+    if (list.Count() > 0) {
+        setBuffer_Dirty(false);
+        // The list's last mark is shown.
+        loadStored(list.Count());
+        {
+            ScopedFlag events(Skip_ControlEvents);
+            setBuffer_Mark(Buffer_TVSection().mark());
+        }
+    } else {
+        setEnabled(enDelete, false);
+        setBuffer_TVSection(NewMark());
+        setBuffer_New(true);
+    }
+    Q_EMIT focusRequested(cboArray_1);
+    Project().setDirty(true);
+}
+
+void SecEntry::Selected_Delete() {
+    Window().DropRowEdit(EntryWindow::grdSelected);
+    const qint32 row = SelSections_CurrentIndex();
+    QStringList marks = m_lists[lstMark];
+    if (row >= 1 && row <= marks.size()) {
+        marks.removeAt(row - 1);
+        setList(lstMark, marks);
+    }
+    if (!SelSections_Delete(row)) return;
+    const qint32 count = Buffer_Torvanes().Count();
+    setSelSections_CurrentIndex(row <= count ? row : count);
+}
+
+// ---- rows added and deleted
+
+void SecEntry::HoleGroups_AddNew(bool AllocateNewID) {
+    if (AllocateNewID) m_template.ID.clear();
+    clsTVHoles& holes = Buffer_TVHoles();
+    if (!m_template.ID.trimmed().isEmpty()) {
+        clsTVHoles::NewHole h;
+        h.ID = m_template.ID;
+        h.Datum = m_template.Datum;
+        h.LeftOrRight = m_template.LeftOrRight;
+        h.Dimension = m_template.Dimension;
+        h.HoleType = m_template.HoleType;
+        holes.Add(h);
+    } else if (const clsTVHole* current = Current_TVHole(); current && !isGeneratedKey(current->ID())) {
+        // A user's hole is copied; generated ones belong to their group.
+        clsTVHoles::NewHole h;
+        h.Datum = current->Datum();
+        h.LeftOrRight = current->LeftOrRight();
+        h.Dimension = current->Dimension();
+        h.HoleType = current->HoleType();
+        holes.Add(h);
+    } else {
+        holes.Add();
+    }
+    setBuffer_Dirty(true);
+    if (SelectedTabChosen()) Project().setDirty(true);
+    Q_EMIT holeGridFill();
+}
+
+void SecEntry::HoleGroups_Delete(qint32 index) {
+    clsTVHoles& holes = Buffer_TVHoles();
+    if (index < 1 || index > holes.Count()) return;
+    holes.Remove(index);
+    if (m_holeIndex > holes.Count()) HoleGroups_GotoIndex(holes.Count());
+    setBuffer_Dirty(true);
+    if (SelectedTabChosen()) Project().setDirty(true);
+    Q_EMIT holeGridFill();
+}
+
+bool SecEntry::isGeneratedKey(const QString& key) {
+    for (const char* prefix : {"CH", "ST", "SL", "RS"})
+        if (key.startsWith(QLatin1String(prefix))) return true;
+    return false;
+}
+
+void SecEntry::SelSections_AddNew() {
+    clsTorvanes::NewBar v;
+    const QString ref = Buffer_SecRef();
+    if (!ref.trimmed().isEmpty()) {
+        v.SecRange = Buffer_SecRange();
+        v.SecRef = ref;
+    }
+    const clsTVSection& added = Buffer_Torvanes().Add(std::move(v));
+    QStringList marks = m_lists[lstMark];
+    marks << added.mark();
+    setList(lstMark, marks);
+    Project().setDirty(true);
+}
+
+bool SecEntry::SelSections_Delete(qint32 index) {
+    clsTorvanes& list = Buffer_Torvanes();
+    if (index < 1 || index > list.Count()) return false;
+    list.Remove(index);
+    Project().setDirty(true);
+    return true;
+}

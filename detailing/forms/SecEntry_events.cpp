@@ -1,0 +1,243 @@
+// The Torvane entry core's field events: the span, overhang and restraint
+// rules, the range and section lists, the tie rule, and choosing a stored mark.
+#include "detailing/forms/ScopedFlag.h"
+#include "detailing/forms/SecEntry.h"
+#include "detailing/model/clsTorvanes.h"
+#include "detailing/model/clsTVSection.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsPhaseQtys.h"
+#include "detailing/project/clsProject.h"
+#include "framework/clsCommon.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/catalogue/Sections.h"
+#include "platform/prompts/Prompts.h"
+
+// ---- focus and typing
+
+void SecEntry::txtArray_GotFocus(qint16 Index, bool shift) {
+    if (Index != 6 || !Project().IsPhased()) return;
+    // The quantity of a phased project is the phases' total, entered by phase.
+    Q_EMIT focusRequested(shift ? cboArray_1 : txtArray_7);
+    if (!Window().ShowQtyEntry()) return;
+    const qint16 qty = qint16(Buffer_PhaseQtys().Qty());
+    if (qty == Buffer_Qty()) return;
+    setBuffer_Qty(qty);
+    txtArray_Change(6);
+}
+
+void SecEntry::cboArray_Change(qint16 Index) {
+    if (Skip_MarkChange) return;
+    if (Index == 1) {
+        setBuffer_Dirty(true);
+        m_rememberedMark = Buffer_Mark();
+    }
+}
+
+void SecEntry::txtArray_Change(qint16 Index) {
+    switch (Index) {
+    case 0:
+    case 2:
+    case 3:
+    case 4:
+    case 5: {
+        setBuffer_Dirty(true);
+        {
+            ScopedFlag preview(Skip_Preview);
+            sRefreshHoles_Restraints();
+        }
+        sDisplayPreview();
+        break;
+    }
+    case 1:
+    case 6:
+        setBuffer_Dirty(true);
+        break;
+    default:
+        // The revision letter is not a change of the mark: accepting steps it.
+        break;
+    }
+}
+
+void SecEntry::txtArray_KeyPress(qint16 Index, qint16& KeyAscii) const {
+    if (Index != 7) return;
+    if (KeyAscii != 8 && (KeyAscii < 'A' || KeyAscii > 'Z')) KeyAscii = 0;
+}
+
+void SecEntry::txtNotes_Change() {
+    setBuffer_Dirty(true);
+}
+
+// ---- list choices
+
+bool SecEntry::tieRefused() {
+    if (Buffer_Restraints() != 4) return false;
+    switch (Buffer_SecDepth()) {
+    case 235:
+    case 265:
+    case 300:
+    case 350:
+        break;
+    default:
+        return false;
+    }
+    Common().MsgBox(
+        QStringLiteral("Grapnel ties are not available for sections depths of 235, 265, 300 or 350"),
+        vb::vbOKOnly + vb::vbCritical, QStringLiteral("Warning"));
+    setBuffer_Restraints(0);
+    return true;
+}
+
+void SecEntry::cboArray_Click(qint16 Index) {
+    if (Skip_ControlEvents) return;
+    switch (Index) {
+    case 1:
+        cboMark_Click(Buffer_Mark());
+        break;
+    case 2:
+    case 3:
+        setBuffer_Dirty(true);
+        spanOrOverhangEnabling(Index);
+        refreshOptionGroups();
+        break;
+    case 4:
+        setBuffer_Dirty(true);
+        if (tieRefused()) {
+            // The restraint list falls back to "None", with that choice's own handling.
+            setBuffer_RestraintPos(-1);
+            setEnabled(enRestraintPos, false);
+        }
+        {
+            ScopedFlag preview(Skip_Preview);
+            sRefreshHoles_Restraints();
+        }
+        sDisplayPreview();
+        break;
+    case 5:
+        setBuffer_Dirty(true);
+        sRefreshHoles_Restraints();
+        break;
+    case 6:
+        setBuffer_Dirty(true);
+        sRefreshHoles_Sleeve();
+        break;
+    case 7:
+        setBuffer_Dirty(true);
+        if (Buffer_Restraints() > 0 && tieRefused()) {
+            setBuffer_RestraintPos(-1);
+            setEnabled(enRestraintPos, false);
+            sRefreshHoles_Restraints();
+            break;
+        }
+        if (Buffer_Restraints() > 0) {
+            if (Buffer_RestraintPos() == -1) setBuffer_RestraintPos(0);
+            setEnabled(enRestraintPos, true);
+        } else if (Buffer_Restraints() == 0) {
+            setBuffer_RestraintPos(-1);
+            setEnabled(enRestraintPos, false);
+        }
+        sRefreshHoles_Restraints();
+        break;
+    default:
+        break;
+    }
+}
+
+void SecEntry::spanOrOverhangEnabling(qint16 Index) {
+    // While a mark loads only the boxes follow: its stored lengths stay.
+    const bool apply = !LoadingMark();
+    if (Index == 2) {
+        const qint16 span = Buffer_SpanType();
+        if (span < 0 || span > 2) return;
+        if (apply && span < 1) setBuffer_Datum_2t3(0);
+        if (apply && span < 2) setBuffer_Datum_3t4(0);
+        setEnabled(enDatum_2t3, span >= 1);
+        setEnabled(enDatum_3t4, span == 2);
+    } else {
+        const qint16 overhang = Buffer_Overhang();
+        if (overhang < 0 || overhang > 3) return;
+        const bool left = overhang == 1 || overhang == 3, right = overhang == 2 || overhang == 3;
+        if (apply && !left) setBuffer_Datum_LOH(0);
+        if (apply && !right) setBuffer_Datum_ROH(0);
+        setEnabled(enDatum_LOH, left);
+        setEnabled(enDatum_ROH, right);
+    }
+}
+
+void SecEntry::cboSecRange_Click() {
+    setBuffer_Dirty(true);
+    const QString previous = Buffer_SecRef();
+    const QString range = Buffer_SecRange();
+    QStringList refs;
+    const bool known =
+        Catalogues::hasSections() && Catalogues::sections().TorvaneSections().RangeExists(true, range);
+    if (known) refs = Catalogues::sections().TorvaneSections().RefsInRange(true, range);
+    setList(lstSecRef, refs);
+    // The section list keeps its reference when the range has it, else takes
+    // its first; writing the list's choice runs the section's own handling.
+    const QString chosen = refs.contains(previous) ? previous : refs.isEmpty() ? QString() : refs.first();
+    if (chosen != previous) {
+        setBuffer_SecRef(chosen);
+        if (!chosen.isEmpty()) cboArray_Click(4);
+    }
+}
+
+void SecEntry::chkArray_Click(qint16 Index) {
+    if (Skip_ControlEvents) return;
+    switch (Index) {
+    case 0:
+        setBuffer_Dirty(true);
+        sRefreshHoles_Cleat();
+        break;
+    case 1:
+        setBuffer_Dirty(true);
+        sRefreshHoles_Stay();
+        break;
+    case 2:
+        setBuffer_Dirty(true);
+        sRefreshHoles_FireSlots();
+        break;
+    default:
+        break;
+    }
+}
+
+void SecEntry::picDatumTab_Click(qint16 Index) {
+    if (SelectedTabChosen() || Index == DisplayDatum()) return;
+    setDisplayDatum(Index);
+}
+
+// ---- choosing a stored mark
+
+void SecEntry::cboMark_Click(const QString& chosen) {
+    if (Skip_ControlEvents) return;
+    const QString mark = chosen.trimmed();
+    clsTorvanes& bars = Buffer_Torvanes();
+    if (DetailsTabChosen() && Buffer_Dirty()) {
+        // The field keeps the edited mark until the user has answered.
+        const QString title = QStringLiteral("Moving from mark ") + m_rememberedMark.trimmed() +
+                              QStringLiteral(" to mark ") + mark;
+        const qint32 target = bars.IndexByMark(mark);
+        const QString targetID = target > 0 ? bars.Item(target).ID() : QString();
+        if (!LeaveMark(title)) return;
+        if (!targetID.isEmpty()) {
+            const qint32 i = bars.IndexByID(targetID);
+            if (i > 0) loadStored(i);
+        }
+        return;
+    }
+    if (DetailsTabChosen()) {
+        ScopedFlag click(Skip_ControlEvents);
+        ScopedFlag change(Skip_MarkChange);
+        setBuffer_Mark(mark);
+    }
+    if (bars.Count()) {
+        const qint32 i = bars.IndexByMark(mark);
+        if (i >= 1 && i <= bars.Count()) loadStored(i);
+    }
+}
+
+void SecEntry::loadStored(qint32 index) {
+    setBuffer_TVSection(Buffer_Torvanes().Item(index).Clone());
+    setBuffer_Dirty(false);
+    setBuffer_New(false);
+}

@@ -1,0 +1,205 @@
+// The Torvane entry core's two tabs, its keys and the check before it closes.
+#include "detailing/forms/EntryDatumTabs.h"
+#include "detailing/forms/SecEntry.h"
+#include "detailing/model/clsTorvanes.h"
+#include "detailing/model/clsTVSection.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsProject.h"
+#include "platform/prompts/Prompts.h"
+
+// ---- tabs
+
+void SecEntry::MarkList_Fill() {
+    QStringList marks;
+    for (const clsTVSection& bar : Buffer_Torvanes())
+        marks << bar.mark();
+    setList(lstMark, marks);
+}
+
+void SecEntry::tabArray_Click(qint32 tab) {
+    const qint32 old = ChosenTab();
+    if (tab == old || (tab != tabDetails && tab != tabSelected)) return;
+    Guarded(QStringLiteral("tabArray_Click"), [&] {
+        Caption_Update();
+        // The window's load selects the first tab.
+        if (old == tabNone) {
+            SwitchPhased(Project().IsPhased());
+            MarkList_Fill();
+        }
+        const bool ok = tab == tabDetails ? switchToDetails(old) : switchToSelected(old);
+        if (!ok) {
+            // The tab strip goes back to the tab still chosen.
+            Q_EMIT tabChanged(old);
+            return;
+        }
+        setChosenTab(tab);
+        Q_EMIT tabChanged(tab);
+
+        clsTorvanes& list = Buffer_Torvanes();
+        if (tab == tabDetails) {
+            sDisplayPreview();
+            if (list.Count()) {
+                setEnabled(enDelete, true);
+            } else {
+                setBuffer_New(true);
+                setEnabled(enDelete, false);
+                setEnabled(enAddHole, true);
+            }
+            Q_EMIT focusRequested(cboArray_1);
+            return;
+        }
+
+        setAcceptEnabled(false);
+        setNewEnabled(true);
+        qint32 i = 0;
+        if (list.Count()) {
+            i = Buffer_ListIndex();
+            if (const clsTVSection* row = Current_TVSection()) setBuffer_TVSection(row->Clone());
+        }
+        Q_EMIT selGridRefresh();
+        if (i > 0) {
+            setSelSections_CurrentIndex(i);
+            Q_EMIT selGridGotoIndex(i);
+            setBuffer_TVSection(list.Item(i).Clone());
+        }
+    });
+}
+
+bool SecEntry::switchToDetails(qint32 old) {
+    clsTorvanes& list = Buffer_Torvanes();
+    if (!list.Count()) {
+        setBuffer_TVSection(NewMark());
+        return true;
+    }
+    if (old == tabNone) {
+        setBuffer_TVSection(list.Item(1).Clone());
+        setBuffer_New(false);
+        return true;
+    }
+    if (!SelectedGridsGiveUp()) return false;
+    if (clsTVSection* row = Current_TVSection()) {
+        // The holes edited in the hole grid belong to the row's bar.
+        row->setHoles(Buffer_TVHoles().Clone());
+        setBuffer_TVSection(row->Clone());
+    } else {
+        setBuffer_TVSection(list.Item(1).Clone());
+    }
+    setBuffer_New(false);
+    return true;
+}
+
+bool SecEntry::switchToSelected(qint32 old) {
+    clsTorvanes& list = Buffer_Torvanes();
+    if (Buffer_Dirty()) return LeaveForSelected();
+    if (!list.Count())
+        setBuffer_TVSection(NewMark());
+    else if (old == tabNone)
+        setBuffer_TVSection(list.Item(1).Clone());
+    return true;
+}
+
+bool SecEntry::LeaveForSelected() {
+    switch (AskToAccept(QStringLiteral("Moving to display all selected marks"))) {
+    case vb::vbYes:
+        return AcceptEdited();
+    case vb::vbNo:
+        DropEdits();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void SecEntry::DropEdits() {
+    setBuffer_TVSection(NewMark());
+    setBuffer_New(false);
+}
+
+bool SecEntry::SelectedGridsGiveUp() {
+    EntryWindow& w = Window();
+    if (w.GridHasFocus(EntryWindow::grdHoles) && !w.Grid_LostFocus(EntryWindow::grdHoles)) return false;
+    if (w.GridHasFocus(EntryWindow::grdSelected)) return w.Grid_LostFocus(EntryWindow::grdSelected);
+    if (w.Row_Dirty(EntryWindow::grdSelected)) return Valid_Section();
+    return true;
+}
+
+// ---- keys
+
+void SecEntry::FocusMarkField() {
+    Q_EMIT focusRequested(cboArray_1);
+}
+
+void SecEntry::FocusSelectedGrid() {
+    Q_EMIT gridFocusRequested(focusSelSections);
+}
+
+void SecEntry::FocusHoleGrid() {
+    Q_EMIT gridFocusRequested(focusHoleGroups);
+}
+
+void SecEntry::RunKeyAction(KeyAction action) {
+    switch (action) {
+    case keyOtherTab:
+        if (DetailsTabChosen())
+            tabArray_Click(tabSelected);
+        else if (SelectedTabChosen())
+            tabArray_Click(tabDetails);
+        break;
+    case keyMarkOrList:
+        if (DetailsTabChosen())
+            FocusMarkField();
+        else if (SelectedTabChosen())
+            FocusSelectedGrid();
+        break;
+    case keyHoles:
+        FocusHoleGrid();
+        break;
+    case keyNew:
+        cmdArray_Click(0);
+        break;
+    case keyAccept:
+        cmdArray_Click(1);
+        break;
+    case keyDelete:
+        cmdArray_Click(2);
+        break;
+    case keyAddHole:
+        cmdArray_Click(6);
+        break;
+    case keyDeleteHole:
+        cmdArray_Click(7);
+        break;
+    case keyNone:
+        break;
+    }
+}
+
+bool SecEntry::AltKeyDown(int key) {
+    if (!DetailsTabChosen()) return false;
+    std::array<bool, 6> used{};
+    for (qint16 n = 0; n < 6; ++n)
+        used[size_t(n)] = DatumUsed(n);
+    const qint16 tab = EntryDatumTabs::AltKeyTab(key, Buffer_Overhang(), DisplayDatum(), used);
+    if (tab < 0) return false;
+    picDatumTab_Click(tab);
+    return true;
+}
+
+// ---- closing
+
+bool SecEntry::QueryUnload() {
+    EntryWindow& w = Window();
+    const bool selectedGave = w.Grid_LostFocus(EntryWindow::grdSelected);
+    const bool holesGave = w.Grid_LostFocus(EntryWindow::grdHoles);
+    if (!selectedGave || !holesGave) return false;
+    if (!DetailsTabChosen() || !Buffer_Dirty()) return true;
+    w.Activate();
+    switch (AskToAccept(QStringLiteral("Exit Torvane Entry"))) {
+    case vb::vbYes:
+        return AcceptEdited();
+    case vb::vbNo:
+        return true;
+    default:
+        return false;
+    }
+}
