@@ -3,6 +3,7 @@
 #include "detailing/dialogs/frmCopyMark.h"
 #include "detailing/dialogs/frmQtyEntry.h"
 #include "detailing/forms/DatumTabStrip.h"
+#include "detailing/forms/EntryFormParts.h"
 #include "detailing/forms/EntryWindows.h"
 #include "detailing/forms/frmCEEntry.h"
 #include "detailing/forms/SVEntryGrids.h"
@@ -41,11 +42,12 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 
+using namespace entryform;
+
 namespace {
 QPointer<frmSVEntry> g_window;
 
-// The main window's services the entry window uses; absent in a bare test.
-QMdiArea* mainArea();
+// The main window's help line; absent in a bare test.
 RQHelpLine* helpLine() {
     return Haldor().HelpLine();
 }
@@ -57,39 +59,6 @@ constexpr int kPicturePixels = 192;
 constexpr int kPanelTop = 370;
 constexpr int kStripHeight = 480;
 
-RQ2Label* label(QWidget* parent, const QString& caption, int left, int top, int width) {
-    auto* l = new RQ2Label(caption, parent);
-    l->setBackStyle(0);
-    rqunits::place(l, left, top + 30, width, 225);
-    return l;
-}
-
-QPushButton* button(QWidget* parent, const QString& text, int left, int top, int width) {
-    auto* b = new QPushButton(text, parent);
-    b->setAutoDefault(false);
-    rqunits::place(b, left, top, width, 360);
-    return b;
-}
-
-RQComboBox* combo(QWidget* parent, const char* name, int style, int left, int top, int width) {
-    auto* c = new RQComboBox(parent);
-    c->setObjectName(QLatin1String(name));
-    c->setComboStyle(style);
-    rqunits::place(c, left, top, width, kFieldHeight + 30);
-    return c;
-}
-
-RQTextBox* box(QWidget* parent, const char* name, int left, int top, int width) {
-    auto* t = new RQTextBox(parent);
-    t->setObjectName(QLatin1String(name));
-    rqunits::place(t, left, top, width, kFieldHeight);
-    return t;
-}
-
-QMdiArea* mainArea() {
-    QWidget* main = Haldor().MainWindow();
-    return main ? main->findChild<QMdiArea*>() : nullptr;
-}
 } // namespace
 
 // ---- opening
@@ -100,26 +69,11 @@ frmSVEntry* frmSVEntry::instance() {
 
 frmSVEntry* frmSVEntry::Entry() {
     if (frmSVEntry* open = g_window.data()) {
-        if (QMdiSubWindow* child = qobject_cast<QMdiSubWindow*>(open->m_mdiChild)) {
-            child->showMaximized();
-            if (QMdiArea* area = child->mdiArea()) area->setActiveSubWindow(child);
-        } else {
-            open->show();
-        }
-        open->activateWindow();
+        bringForward(open, open->m_mdiChild);
         return open;
     }
     auto* w = new frmSVEntry;
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    if (QMdiArea* area = mainArea()) {
-        QMdiSubWindow* child = area->addSubWindow(w);
-        child->setAttribute(Qt::WA_DeleteOnClose);
-        w->m_mdiChild = child;
-        child->showMaximized();
-        area->setActiveSubWindow(child);
-    } else {
-        w->show();
-    }
+    w->m_mdiChild = showInMain(w);
     return w;
 }
 
@@ -923,11 +877,7 @@ bool frmSVEntry::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         // A command key puts the focus on its button first, so that the field
         // being left is checked as a click would check it.
-        static const QHash<int, int> buttons{
-            {Qt::Key_F7, 0}, {Qt::Key_F8, 1}, {Qt::Key_F9, 2}, {Qt::Key_F11, 6}, {Qt::Key_F12, 7}};
-        const auto b = buttons.constFind(key->key());
-        if (b != buttons.constEnd() && cmdArray[*b]->isEnabled() && cmdArray[*b]->isVisible())
-            cmdArray[*b]->setFocus(Qt::ShortcutFocusReason);
+        focusCommandForKey(key->key(), cmdArray);
         int code = key->key();
         core().Form_KeyDown(code, key->modifiers());
         if (code == 0) return true;
@@ -957,9 +907,7 @@ void frmSVEntry::closeEvent(QCloseEvent* event) {
 // ---- what the core asks of the window
 
 bool frmSVEntry::CommandHasFocus() {
-    QWidget* f = QApplication::focusWidget();
-    // Without a focus of its own (an inactive window) the click stands.
-    return !f || !isAncestorOf(f) || cmdArray.contains(qobject_cast<QPushButton*>(f));
+    return commandHasFocus(this, cmdArray);
 }
 
 bool frmSVEntry::ShowQtyEntry() {
@@ -996,15 +944,9 @@ bool frmSVEntry::Row_Dirty(Grid grid) {
 }
 
 void frmSVEntry::DropRowEdit(Grid grid) {
-    // The editor goes without its text being checked or written.
-    clsRQGrid& rq = rqGrid(grid);
-    rq.setRow_Dirty(false);
-    if (rq.HasFocus()) rq.setHasFocus(false);
+    dropRowEdit(rqGrid(grid));
 }
 
 void frmSVEntry::Activate() {
-    if (QMdiSubWindow* child = qobject_cast<QMdiSubWindow*>(m_mdiChild)) {
-        if (QMdiArea* area = child->mdiArea()) area->setActiveSubWindow(child);
-    }
-    activateWindow();
+    activate(this, m_mdiChild);
 }

@@ -1,5 +1,6 @@
 // The bar's picture and the datum tabs under it.
 #include "detailing/forms/DatumTabStrip.h"
+#include "detailing/forms/EntryFormParts.h"
 #include "detailing/forms/frmSVEntry.h"
 #include "detailing/model/clsSVSection.h"
 #include "detailing/model/SelvacBarDrawing.h"
@@ -11,21 +12,10 @@
 
 void frmSVEntry::drawPreview() {
     QWidget* pic = picArray[4];
-    const QSize size = pic->size();
-    if (size.width() < 140 || size.height() < 40) return;
-    if (m_picture.size() != size) m_picture = QImage(size, QImage::Format_RGB32);
-    m_picture.fill(Qt::white);
-    SectionDrawing drawing = SelvacBarDrawing(core().Buffer_SVSection());
-    // Inside the limits the window always gave: 66 from the left, 67 short of
-    // the right edge, 16 from the top.
-    drawing.Left = 66;
-    drawing.Right = size.width() - 67;
-    drawing.Top = 16;
-    drawing.Bottom = size.height() - 8;
-    QPainter painter(&m_picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    drawing.draw(painter);
-    painter.end();
+    if (!entryform::paintBarPicture(m_picture, pic->size(), [this](SectionDrawing& drawing) {
+            drawing = SelvacBarDrawing(core().Buffer_SVSection());
+        }))
+        return;
     showDatumTabs();
     pic->update();
 }

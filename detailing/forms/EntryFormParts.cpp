@@ -1,0 +1,130 @@
+#include "detailing/forms/EntryFormParts.h"
+
+#include "detailing/grid/clsRQGrid.h"
+#include "framework/clsHaldor.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/controls/RQ2Label.h"
+#include "platform/controls/RQComboBox.h"
+#include "platform/controls/RQTextBox.h"
+#include "platform/controls/RQUnits.h"
+#include "platform/drawing/SectionDrawing.h"
+#include "platform/grid/MSGrid.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPushButton>
+
+namespace entryform {
+
+namespace {
+constexpr int kFieldHeight = 285;
+}
+
+RQ2Label* label(QWidget* parent, const QString& caption, int left, int top, int width) {
+    auto* l = new RQ2Label(caption, parent);
+    l->setBackStyle(0);
+    rqunits::place(l, left, top + 30, width, 225);
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const QString& text, int left, int top, int width) {
+    auto* b = new QPushButton(text, parent);
+    b->setAutoDefault(false);
+    rqunits::place(b, left, top, width, 360);
+    return b;
+}
+
+RQComboBox* combo(QWidget* parent, const char* name, int style, int left, int top, int width) {
+    auto* c = new RQComboBox(parent);
+    c->setObjectName(QLatin1String(name));
+    c->setComboStyle(style);
+    rqunits::place(c, left, top, width, kFieldHeight + 30);
+    return c;
+}
+
+RQTextBox* box(QWidget* parent, const char* name, int left, int top, int width) {
+    auto* t = new RQTextBox(parent);
+    t->setObjectName(QLatin1String(name));
+    rqunits::place(t, left, top, width, kFieldHeight);
+    return t;
+}
+
+bool paintBarPicture(QImage& picture, const QSize& size, const std::function<void(SectionDrawing&)>& fill) {
+    if (size.width() < 140 || size.height() < 40) return false;
+    if (picture.size() != size) picture = QImage(size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    SectionDrawing drawing;
+    fill(drawing);
+    if (!drawing.holeTypes && Catalogues::hasHoleTypes()) drawing.holeTypes = &Catalogues::holeTypes();
+    if (!drawing.sections && Catalogues::hasSections()) drawing.sections = &Catalogues::sections();
+    // Inside the limits the windows always gave: 66 from the left, 67 short
+    // of the right edge, 16 from the top.
+    drawing.Left = 66;
+    drawing.Right = size.width() - 67;
+    drawing.Top = 16;
+    drawing.Bottom = size.height() - 8;
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawing.draw(painter);
+    return true;
+}
+
+QMdiArea* mainArea() {
+    QWidget* main = Haldor().MainWindow();
+    return main ? main->findChild<QMdiArea*>() : nullptr;
+}
+
+QWidget* showInMain(QWidget* window) {
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (QMdiArea* area = mainArea()) {
+        QMdiSubWindow* child = area->addSubWindow(window);
+        child->setAttribute(Qt::WA_DeleteOnClose);
+        child->showMaximized();
+        area->setActiveSubWindow(child);
+        return child;
+    }
+    window->show();
+    return nullptr;
+}
+
+void bringForward(QWidget* window, QWidget* mdiChild) {
+    if (auto* child = qobject_cast<QMdiSubWindow*>(mdiChild)) {
+        child->showMaximized();
+        if (QMdiArea* area = child->mdiArea()) area->setActiveSubWindow(child);
+    } else {
+        window->show();
+    }
+    window->activateWindow();
+}
+
+void activate(QWidget* window, QWidget* mdiChild) {
+    if (auto* child = qobject_cast<QMdiSubWindow*>(mdiChild)) {
+        if (QMdiArea* area = child->mdiArea()) area->setActiveSubWindow(child);
+    }
+    window->activateWindow();
+}
+
+void focusCommandForKey(int key, const QList<QPushButton*>& cmdArray) {
+    static const QHash<int, int> buttons{
+        {Qt::Key_F7, 0}, {Qt::Key_F8, 1}, {Qt::Key_F9, 2}, {Qt::Key_F11, 6}, {Qt::Key_F12, 7}};
+    const auto b = buttons.constFind(key);
+    if (b == buttons.constEnd()) return;
+    QPushButton* button = cmdArray.value(*b);
+    if (button && button->isEnabled() && button->isVisible()) button->setFocus(Qt::ShortcutFocusReason);
+}
+
+bool commandHasFocus(const QWidget* window, const QList<QPushButton*>& cmdArray) {
+    QWidget* f = QApplication::focusWidget();
+    return !f || !window->isAncestorOf(f) || cmdArray.contains(qobject_cast<QPushButton*>(f));
+}
+
+void dropRowEdit(clsRQGrid& rq) {
+    rq.setRow_Dirty(false);
+    if (rq.HasFocus()) rq.setHasFocus(false);
+}
+
+} // namespace entryform
