@@ -80,6 +80,16 @@ std::function<clsSVSection*()>& clsReports::Current_SVSection() {
     return current;
 }
 
+std::function<clsTVSection*()>& clsReports::Current_TVSection() {
+    static std::function<clsTVSection*()> current;
+    return current;
+}
+
+std::function<clsEBSection*()>& clsReports::Current_EBSection() {
+    static std::function<clsEBSection*()> current;
+    return current;
+}
+
 clsErrorLog*& clsReports::TraceLog() {
     static clsErrorLog* log = nullptr;
     return log;
@@ -104,12 +114,20 @@ void clsReports::registerReports() {
                  [](PrintControl& control) { clsReports().repSummary(control); });
     registry.add(QStringLiteral("repCosting"),
                  [](PrintControl& control) { clsReports().repCosting(control); });
+    registry.add(QStringLiteral("repDetailing_TV"),
+                 [](PrintControl& control) { clsReports().repDetailing_TV(control); });
+    registry.add(QStringLiteral("repDetailing_EB"),
+                 [](PrintControl& control) { clsReports().repDetailing_EB(control); });
     registry.add(QStringLiteral("repDetailing_SV"),
                  [](PrintControl& control) { clsReports().repDetailing_SV(control); });
-    setEntryWindow(QStringLiteral("frmSVEntry"), {QStringLiteral("repDetailing_SV"), [] {
-                                                      const auto& current = Current_SVSection();
-                                                      return current && current() != nullptr;
-                                                  }});
+    // Each window offers its detailed report while it has a mark in hand.
+    auto inHand = [](const auto& current) { return [&current] { return current && current() != nullptr; }; };
+    setEntryWindow(QStringLiteral("frmSecEntry"),
+                   {QStringLiteral("repDetailing_TV"), inHand(Current_TVSection())});
+    setEntryWindow(QStringLiteral("frmEBEntry"),
+                   {QStringLiteral("repDetailing_EB"), inHand(Current_EBSection())});
+    setEntryWindow(QStringLiteral("frmSVEntry"),
+                   {QStringLiteral("repDetailing_SV"), inHand(Current_SVSection())});
 }
 
 clsReports::clsReports() = default;

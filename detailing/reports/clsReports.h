@@ -1,10 +1,9 @@
 #pragma once
 // The detailing program's report object. Every report is a member run by name
-// with the print control as its one argument (the summary, costing and Selvac
-// detailed reports), on the page frame of the first page, the column tables,
-// the report rows and the hole symbols kept here. A report draws its whole
-// document, page numbers included; printing, preview and PDF then use that
-// one recorded document.
+// with the print control as its one argument (the summary and costing reports,
+// the Torvane, eaves-beam and Selvac detailed reports), on the page frame of the first page, the column
+// tables, the report rows and the hole symbols kept here. A report draws its whole document, page numbers
+// included; printing, preview and PDF then use that one recorded document.
 #include "detailing/reports/sReportItem.h"
 
 #include <functional>
@@ -20,6 +19,11 @@ class clsPhaseQtys;
 class clsErrorLog;
 class clsPrices;
 class clsSVSection;
+class clsTVSection;
+class clsEBSection;
+namespace detailedreport {
+struct Family;
+}
 
 // The optional arguments of the hole symbols.
 struct ReportSymbolOptions {
@@ -66,8 +70,13 @@ public:
     // By window name ("frmSVEntry", "frmSecEntry", "frmEBEntry").
     static void setEntryWindow(const QString& windowName, EntryWindow window);
     static std::optional<EntryWindow> entryWindow(const QString& windowName);
-    // The Selvac entry window's bar in hand (its Current_SVSection); null when none.
+    // The entry windows' marks in hand (their Current_SVSection,
+    // Current_TVSection and Current_EBSection): what a detailed report prints
+    // without All Detailed Marks. Each window sets its own while it is open;
+    // null, or a null answer, when none.
     static std::function<clsSVSection*()>& Current_SVSection();
+    static std::function<clsTVSection*()>& Current_TVSection();
+    static std::function<clsEBSection*()>& Current_EBSection();
 
     // In in-house mode the job table shows the order selection's order number,
     // order line and customer purchase order number.
@@ -84,8 +93,10 @@ public:
     static std::shared_ptr<const clsPrices> PriceList();
     static void setPriceList(std::shared_ptr<const clsPrices> prices);
 
-    // Registers "repSummary", "repCosting" and "repDetailing_SV" with the
-    // program's reports; each run uses a fresh reports object.
+    // Registers "repSummary", "repCosting", "repDetailing_TV", "repDetailing_EB"
+    // and "repDetailing_SV" with the program's reports, and the three entry
+    // windows' detailed reports with the report details dialog; each run uses a
+    // fresh reports object.
     static void registerReports();
 
     clsReports();
@@ -101,8 +112,11 @@ public:
     // Asks for the discount through the prompts; a missing price list fails
     // before the question.
     void repCosting(PrintControl& control);
-    // The bar in hand of the Selvac entry window, or with All Detailed Marks
-    // every Selvac bar of the project; landscape pages.
+    // The detailed reports: the mark in hand of the family's entry window, or
+    // with All Detailed Marks every mark of the family in the project; landscape
+    // pages. A run that fails still ends and numbers the pages it drew.
+    void repDetailing_TV(PrintControl& control);
+    void repDetailing_EB(PrintControl& control);
     void repDetailing_SV(PrintControl& control);
 
     // ---- page frame and measuring (twips unless said otherwise)
@@ -142,6 +156,10 @@ public:
     // the mark has a quantity row for. The mark's revision values carry the
     // latest revision over to its later phases.
     void sReportItem_Add(std::vector<sReportItem>& rows, ReportMark& mark);
+    // A bar or beam as the row builder takes it.
+    static ReportMark reportMark(const clsSVSection& bar);
+    static ReportMark reportMark(const clsTVSection& bar);
+    static ReportMark reportMark(const clsEBSection& beam);
     // Every mark of the project, family by family (AC, EB, TV, SV).
     std::vector<sReportItem> gatherRows();
     // Row positions in report order: an exchange sort on family, section
@@ -158,6 +176,9 @@ private:
     // A new document: its running header (the title and the date and time),
     // a line, then the frame of the first page.
     void beginDocument(PrintControl& control, const QString& headerTitle, const QString& frameTitle);
+    // A detailed report: the layout the three families share, with what each
+    // family prints of a mark.
+    void repDetailing(PrintControl& control, const detailedreport::Family& family);
     void pageNumbers(PrintControl& control);
     void trace(const QString& line);
     void flushTrace();

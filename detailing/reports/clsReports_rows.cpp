@@ -59,48 +59,42 @@ template <class Mark> clsReports::ReportMark barMark(const Mark& m, const char* 
     return r;
 }
 
-// The project's eaves beams and Torvane bars, as the reports read them.
-void eavesBeamMarks(const clsReports::MarkVisitor& visit) {
-    if (const clsEavesBeams* beams = TorvaneProject::eavesBeamsOf(&Project()))
-        for (const clsEBSection& beam : *beams) {
-            clsReports::ReportMark m = barMark(beam, "EB");
-            visit(m);
-        }
-}
-
-void torvaneMarks(const clsReports::MarkVisitor& visit) {
-    if (const clsTorvanes* bars = TorvaneProject::torvanesOf(&Project()))
-        for (const clsTVSection& bar : *bars) {
-            clsReports::ReportMark m = barMark(bar, "TV");
-            visit(m);
-        }
-}
-
-// The project's Selvac bars, as the reports read them.
-void selvacMarks(const clsReports::MarkVisitor& visit) {
-    clsSelvacs* bars = SelvacProject::selvacsOf(&Project());
-    if (!bars) return;
-    for (const clsSVSection& bar : *bars) {
-        clsReports::ReportMark m;
-        m.PhaseQtys = &bar.PhaseQtys();
-        m.FamilyCode = QStringLiteral("SV");
-        m.SecRef = bar.SecRef();
-        m.Mark = bar.mark();
-        m.AssemblyMark = bar.assembly();
-        m.AssemblyQty = bar.AssemblyQty();
-        m.AccType = QStringLiteral("0");
-        m.Length = bar.Length_mm();
-        m.Length2 = -1;
-        m.UnitWeight = bar.Weight();
-        m.Qty = bar.Qty();
-        m.RevCode = bar.RevCode();
-        m.Revised = bar.revised();
-        m.ExtCode = bar.ExtCode();
-        m.Extracted = bar.extracted();
+// The project's marks of one family, as the reports read them.
+template <class List> void visitMarks(const List* marks, const clsReports::MarkVisitor& visit) {
+    if (!marks) return;
+    for (const auto& bar : *marks) {
+        clsReports::ReportMark m = clsReports::reportMark(bar);
         visit(m);
     }
 }
+
+void eavesBeamMarks(const clsReports::MarkVisitor& visit) {
+    visitMarks(TorvaneProject::eavesBeamsOf(&Project()), visit);
+}
+
+void torvaneMarks(const clsReports::MarkVisitor& visit) {
+    visitMarks(TorvaneProject::torvanesOf(&Project()), visit);
+}
+
+void selvacMarks(const clsReports::MarkVisitor& visit) {
+    visitMarks(SelvacProject::selvacsOf(&Project()), visit);
+}
 } // namespace
+
+clsReports::ReportMark clsReports::reportMark(const clsTVSection& bar) {
+    return barMark(bar, "TV");
+}
+
+clsReports::ReportMark clsReports::reportMark(const clsEBSection& beam) {
+    return barMark(beam, "EB");
+}
+
+clsReports::ReportMark clsReports::reportMark(const clsSVSection& bar) {
+    ReportMark m = barMark(bar, "SV");
+    m.AssemblyMark = bar.assembly();
+    m.AssemblyQty = bar.AssemblyQty();
+    return m;
+}
 
 void clsReports::sReportItem_Add(std::vector<sReportItem>& rows, ReportMark& mark) {
     trace(QStringLiteral("sReportItem_Add - A"));

@@ -1,0 +1,102 @@
+#pragma once
+// What the detailed reports of the three bar families share: per mark a
+// header table, the shortening note, the drawing of the bar, the hole table
+// and the quantities by phase, one mark after another on landscape pages. A
+// family says where its pages differ (Layout) and what it prints of a mark
+// (Mark); clsReports::repDetailing lays the pages out.
+#include "detailing/reports/clsReports.h"
+#include "platform/drawing/SectionDrawing.h"
+#include "platform/vb/VbError.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <QString>
+#include <QStringList>
+
+namespace detailedreport {
+
+// Where a family's pages differ from the others'. Thresholds are twips of
+// room left above the bottom margin.
+struct Layout {
+    QString title; // the running header's and the first page's
+    // The drawing's rectangle, report pixels below the current position.
+    int drawingTop = 440;
+    int drawingBottom = 870;
+    // Whether the note on the view follows the drawing.
+    bool viewNote = true;
+
+    // Hole table; a family without one leaves the format empty.
+    QString holeRowFormat;
+    void (clsReports::*holeHeader)(PrintControl&) = nullptr;
+
+    // Phase table: the text before it, the room it needs to start on the
+    // page and the text after a new page made for it.
+    QString phaseLead;
+    double phaseRoom = 0;
+    QString phaseNewPageText;
+    void (clsReports::*phaseHeader)(PrintControl&) = nullptr;
+    QString phaseRowPhased, phaseRowUnphased;
+    // Whether the last row too starts a new page when it does not fit, and the
+    // text before the header repeated there.
+    bool lastRowBreaks = false;
+    QString rowNewPageText;
+    // Whether a revised time alone gives a row its second line.
+    bool revisedTimeMakesSecondRow = true;
+    // Whether the data row's extraction code is highlighted with the stars.
+    bool highlightExtractionCode = true;
+};
+
+// One mark as its family's report prints it.
+class Mark {
+public:
+    virtual ~Mark() = default;
+    virtual clsReports::ReportMark reportMark() const = 0;
+    // Two line breaks before the header table.
+    virtual bool blankLinesBeforeHeader() const { return true; }
+    // The header table's format and rows, each row its own add-table call.
+    virtual QString headerFormat(bool inHouse) const = 0;
+    virtual QStringList headerRows(bool inHouse) const = 0;
+    virtual QString shorteningNote() const = 0;
+    // Set up with the mark; the rectangle is the report's.
+    virtual SectionDrawing drawing() const = 0;
+    virtual QStringList holeRows() const { return {}; }
+    // How many pieces a report row of the mark stands for.
+    virtual qint64 pieces(const sReportItem& row) const { return row.Qty; }
+    // A further cell of a row's second line, when the family has one.
+    virtual std::optional<QString> secondRowCell() const { return std::nullopt; }
+};
+
+struct Family {
+    Layout layout;
+    // The number of the family's marks in the project.
+    std::function<int()> count;
+    // Mark n (from 1) of the project, or with 0 the mark in hand; a
+    // vb::Error when there is none.
+    std::function<std::unique_ptr<Mark>(int)> mark;
+};
+
+// The family's marks: those of list(), or the one current() gives (none is a
+// vb::Error saying noMark), each printed as a MarkClass.
+template <class MarkClass, class List, class Bar>
+void setMarks(Family& family, List& (*list)(), const std::function<Bar*()>& current, const QString& noMark) {
+    family.count = [list] { return list().Count(); };
+    family.mark = [list, &current, noMark](int n) -> std::unique_ptr<Mark> {
+        const Bar* bar = n > 0 ? &list().Item(n) : current ? current() : nullptr;
+        if (!bar) throw vb::Error(91, noMark);
+        return std::make_unique<MarkClass>(*bar);
+    };
+}
+
+// ---- texts the families' header and hole rows share
+
+// The revision code and the revised date and time, when set.
+QString revisionText(const QString& code, const QDateTime& revised);
+// "LOH", "1" to "4", "ROH" for the datum codes 1-6; empty otherwise.
+QString datumText(qint32 code);
+// "-" towards the left (0), "+" otherwise.
+QString signText(qint32 leftOrRight);
+// The number right-aligned in the width of its format.
+QString alignRight(double value, const QString& format);
+
+} // namespace detailedreport

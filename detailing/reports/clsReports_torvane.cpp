@@ -1,0 +1,193 @@
+// The Torvane and eaves-beam detailed reports: per bar or beam a header
+// table, the shortening note, its drawing, for a Torvane bar its holes, and
+// outside in-house mode its quantities, lengths and weights by phase.
+#include "detailing/model/clsEavesBeams.h"
+#include "detailing/model/clsTorvanes.h"
+#include "detailing/model/TorvaneDrawing.h"
+#include "detailing/model/TorvaneProject.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/reports/DetailedReport.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/catalogue/HoleTypes.h"
+#include "platform/vb/VbError.h"
+#include "platform/vb/VbNumbers.h"
+
+using namespace detailedreport;
+
+namespace {
+const QString kPhaseRowPhased =
+    QStringLiteral(">+2cm|^+2cm|^+2.5cm|^+1cm|^+2.5cm|>+1.02cm|>+2.5cm|>+2.5cm|>+2.5cm");
+const QString kPhaseRowUnphased =
+    QStringLiteral("^+2cm|^+2.5cm|^+1cm|^+2.5cm|>+1.02cm|>+2.5cm|>+2.5cm|>+2.5cm");
+
+// The program's catalogues, for the section and the holes' punched patterns.
+void withCatalogues(SectionDrawing& d) {
+    if (Catalogues::hasHoleTypes()) d.holeTypes = &Catalogues::holeTypes();
+    if (Catalogues::hasSections()) d.sections = &Catalogues::sections();
+}
+
+// The layout both families share: the drawing lower on the page than a
+// Selvac bar's, the note on the view after it, the narrower Qty column.
+Layout beamLayout(const QString& title) {
+    Layout layout;
+    layout.title = title;
+    layout.drawingTop = 440;
+    layout.drawingBottom = 870;
+    layout.viewNote = true;
+    layout.phaseLead = QStringLiteral("\r");
+    layout.phaseRowPhased = kPhaseRowPhased;
+    layout.phaseRowUnphased = kPhaseRowUnphased;
+    layout.lastRowBreaks = false;
+    layout.revisedTimeMakesSecondRow = true;
+    return layout;
+}
+
+// ---------------------------------------------------------------- Torvane bars
+
+clsTorvanes& projectTorvanes() {
+    clsTorvanes* bars = TorvaneProject::torvanesOf(&Project());
+    if (!bars) throw vb::Error(91, QStringLiteral("The project holds no Torvane bars."));
+    return *bars;
+}
+
+class TorvaneMark : public Mark {
+public:
+    explicit TorvaneMark(const clsTVSection& bar) : m_bar(bar) {}
+
+    clsReports::ReportMark reportMark() const override { return clsReports::reportMark(m_bar); }
+
+    QString headerFormat(bool) const override {
+        return QStringLiteral("<+3.5cm|<+2.75cm|<+2.5cm|<+1.0cm|>+1.5cm|>+4.0cm|<+5cm;");
+    }
+
+    QStringList headerRows(bool inHouse) const override {
+        const QString mark = QStringLiteral("Mark: ") + m_bar.mark() + QStringLiteral("|Section Ref.:|") +
+                             m_bar.SecRef() + QStringLiteral("|Qty:|") + vb::Format(double(m_bar.Qty()), "0");
+        if (inHouse) return {mark + QStringLiteral("|Notes: ") + m_bar.Notes_2() + u' ' + m_bar.Notes_3()};
+        return {mark + QStringLiteral("|Revision:|") + revisionText(m_bar.RevCode(), m_bar.revised())};
+    }
+
+    QString shorteningNote() const override {
+        return QStringLiteral(
+            " Note: Members are shortened each end by standard 5mm for clearance.  When "
+            "firewall option is used members are shortened by 20mm each end for clearance / "
+            "expansion");
+    }
+
+    // A bar whose segments are all 0 is drawn with 1000 mm for each segment
+    // its span type and overhang use. Codes out of range are not handed over,
+    // and such a bar keeps its own segments.
+    SectionDrawing drawing() const override {
+        SectionDrawing d;
+        TorvaneDrawing::Fill(d, m_bar);
+        withCatalogues(d);
+        const bool spanKnown = m_bar.SpanType() >= 0 && m_bar.SpanType() <= 2;
+        const bool overhangKnown = m_bar.Overhang() >= 0 && m_bar.Overhang() <= 3;
+        if (!spanKnown) d.SpanType = 0;
+        if (!overhangKnown) d.Overhang = 0;
+        qint64 sum = 0;
+        for (qint32 s : d.SegmentLength)
+            sum += s;
+        if (sum == 0 && spanKnown && overhangKnown) {
+            const int span = m_bar.SpanType();
+            d.SegmentLength = {m_bar.DatumLOH() ? 1000 : 0, 1000, span >= 1 ? 1000 : 0, span == 2 ? 1000 : 0,
+                               m_bar.DatumROH() ? 1000 : 0};
+        }
+        return d;
+    }
+
+    QStringList holeRows() const override {
+        const TorvaneHoleTypeList* types =
+            Catalogues::hasHoleTypes() ? &Catalogues::holeTypes().TorvaneHoleTypes() : nullptr;
+        QStringList rows;
+        for (const clsTVHole& hole : m_bar.Holes()) {
+            // A type the catalogue lacks is shown by its number.
+            QString group = QString::number(hole.HoleType()), type;
+            if (types && types->Exists(hole.HoleType())) {
+                group = types->Item(hole.HoleType()).GroupName();
+                type = types->Item(hole.HoleType()).TypeName();
+            }
+            rows << datumText(hole.Datum()) + u'|' + signText(hole.LeftOrRight()) + u'|' +
+                        alignRight(hole.Dimension(), QStringLiteral(" #####")) + u'|' + group + u'|' + type +
+                        u'|';
+        }
+        return rows;
+    }
+
+private:
+    const clsTVSection& m_bar;
+};
+
+// ---------------------------------------------------------------- eaves beams
+
+clsEavesBeams& projectEavesBeams() {
+    clsEavesBeams* beams = TorvaneProject::eavesBeamsOf(&Project());
+    if (!beams) throw vb::Error(91, QStringLiteral("The project holds no eaves beams."));
+    return *beams;
+}
+
+class EavesBeamMark : public Mark {
+public:
+    explicit EavesBeamMark(const clsEBSection& beam) : m_beam(beam) {}
+
+    clsReports::ReportMark reportMark() const override { return clsReports::reportMark(m_beam); }
+
+    QString headerFormat(bool) const override { return QStringLiteral("<+3.5cm|<+6cm|<+3cm|<+6.1cm;"); }
+
+    // The flange angle after the section, signed.
+    QStringList headerRows(bool inHouse) const override {
+        const QString angle = vb::Format(double(m_beam.FlangeAngle()), "0");
+        const QString row = QStringLiteral("Mark: ") + m_beam.mark() + QStringLiteral("|Section Ref.: ") +
+                            m_beam.SecRef() + QStringLiteral("   ") +
+                            (angle.startsWith(u'-') ? QString() : QStringLiteral("+ ")) + angle +
+                            QStringLiteral("|Qty: ") + vb::Format(double(m_beam.Qty()), "0");
+        if (inHouse) return {row + QStringLiteral("|Notes: ") + m_beam.Notes_2() + u' ' + m_beam.Notes_3()};
+        return {row + QStringLiteral("|Revision: ") + revisionText(m_beam.RevCode(), m_beam.revised())};
+    }
+
+    QString shorteningNote() const override {
+        return QStringLiteral(" Note: Members are shortened each end by standard 5mm for clearance");
+    }
+
+    SectionDrawing drawing() const override {
+        SectionDrawing d;
+        TorvaneDrawing::Fill(d, m_beam);
+        withCatalogues(d);
+        return d;
+    }
+
+private:
+    const clsEBSection& m_beam;
+};
+} // namespace
+
+void clsReports::repDetailing_TV(PrintControl& control) {
+    Family family;
+    family.layout = beamLayout(QStringLiteral("Torvane Report"));
+    Layout& layout = family.layout;
+    layout.holeRowFormat = QStringLiteral("<+1.5cm|^+1cm|>+3.5cm|<+6.5cm|<+3.5cm");
+    layout.holeHeader = &clsReports::repDetailing_TV1_Header;
+    layout.phaseRoom = 1128;
+    layout.phaseNewPageText = QStringLiteral("\r\r");
+    layout.phaseHeader = &clsReports::repDetailing_TV2_Header;
+    layout.rowNewPageText = QStringLiteral("\r\r");
+    // Red and bold: the revision code and the stars under both codes.
+    layout.highlightExtractionCode = false;
+    setMarks<TorvaneMark>(family, &projectTorvanes, Current_TVSection(),
+                          QStringLiteral("There is no Torvane bar in hand to report."));
+    repDetailing(control, family);
+}
+
+void clsReports::repDetailing_EB(PrintControl& control) {
+    Family family;
+    family.layout = beamLayout(QStringLiteral("Eaves Beam Report"));
+    Layout& layout = family.layout;
+    // No hole table: the holes show in the drawing.
+    layout.phaseRoom = 676.8;
+    layout.phaseHeader = &clsReports::repDetailing_EB_Header;
+    layout.rowNewPageText = QStringLiteral("\r");
+    layout.highlightExtractionCode = true;
+    setMarks<EavesBeamMark>(family, &projectEavesBeams, Current_EBSection(),
+                            QStringLiteral("There is no eaves beam in hand to report."));
+    repDetailing(control, family);
+}
