@@ -1,18 +1,24 @@
 // The reports as a user reaches them: File Print and Print Preview of the main
 // window, the report details dialog, the report run by name, a PDF.
 #include "../mainwindow/MainWindowFixture.h"
+#include "detailing/model/clsEavesBeams.h"
 #include "detailing/model/clsSelvacs.h"
+#include "detailing/model/clsTorvanes.h"
 #include "detailing/model/SelvacProject.h"
+#include "detailing/model/TorvaneProject.h"
 #include "detailing/reports/clsReports.h"
 #include "detailing/reports/frmReport.h"
 #include "framework/clsRQCommonDialog.h"
+#include "framework/frmPreview.h"
 #include "framework/ReportRegistry.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/Sections.h"
 #include "platform/controls/RQ2OptionButton.h"
 #include "platform/print/PrintControl.h"
+#include "platform/print/PrintPreview.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -133,4 +139,97 @@ TEST_F(MainWindowReportsTest, TheSelvacDetailedReportIsOfferedFromTheSelvacWindo
     w.mnuFile_Click(8);
     EXPECT_TRUE(m_closer.closed().contains("frmPreview"));
     EXPECT_TRUE(m_prompts.messages().isEmpty());
+}
+
+namespace {
+// Keeps the texts of the preview's pages as the preview closes (and, with
+// ORLESK_REPORT_PNG=<folder>, its pages as pictures).
+class PreviewPages : public QObject {
+public:
+    explicit PreviewPages(QString name) : m_name(std::move(name)) { qApp->installEventFilter(this); }
+    ~PreviewPages() override { qApp->removeEventFilter(this); }
+    QStringList texts;
+    int pages = 0;
+    bool landscape = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* preview = qobject_cast<frmPreview*>(watched);
+        if (event->type() != QEvent::Close || !preview || pages > 0) return false;
+        const PrintControl& control = preview->vspPreview->control();
+        pages = control.PageCount();
+        landscape = control.PageWidth() > control.PageHeight();
+        const QString folder = qEnvironmentVariable("ORLESK_REPORT_PNG");
+        for (int p = 1; p <= pages; ++p) {
+            for (const PrintOp& op : control.page(p).ops)
+                if (op.kind == PrintOp::Kind::Text) texts << op.text;
+            if (!folder.isEmpty())
+                control.PageImage(p, 110).save(
+                    QStringLiteral("%1/preview-%2-p%3.png").arg(folder, m_name).arg(p));
+        }
+        return false;
+    }
+
+private:
+    QString m_name;
+};
+} // namespace
+
+TEST_F(MainWindowReportsTest, TheTorvaneAndEavesBeamReportsAreOfferedFromTheirWindowsPrintedAndPreviewed) {
+    mdiMain& w = load();
+    clsTorvanes::NewBar bar;
+    bar.mark = QStringLiteral("T7");
+    bar.SecRef = QStringLiteral("Z175/16");
+    bar.Qty = 2;
+    bar.Datum_1t2 = 6000;
+    clsTVSection& torvane = TorvaneProject::torvanes(Project()).Add(std::move(bar));
+    torvane.Holes().Add(clsTVHoles::NewHole{.Datum = 2, .LeftOrRight = 1, .Dimension = 75, .HoleType = 1});
+    clsEavesBeams::NewBeam beam;
+    beam.Mark = QStringLiteral("E7");
+    beam.Qty = 1;
+    beam.Span = 7200;
+    beam.FlangeAngle = 6;
+    clsEBSection& eaves = TorvaneProject::eavesBeams(Project()).Add(std::move(beam));
+    store().setBlank(false);
+    clsReports::Current_TVSection() = [&] { return &torvane; };
+    clsReports::Current_EBSection() = [&] { return &eaves; };
+    m_choice = "optDetailed";
+
+    struct Case {
+        const char* window;
+        const char* report;
+        const char* title;
+        const char* mark;
+    };
+    for (const Case& c : {Case{"frmSecEntry", "repDetailing_TV", "Torvane Report", "Mark: T7"},
+                          Case{"frmEBEntry", "repDetailing_EB", "Eaves Beam Report", "Mark: E7"}}) {
+        SCOPED_TRACE(c.window);
+        auto* entry = new QWidget;
+        entry->setObjectName(c.window);
+        QMdiSubWindow* child = w.mdiArea()->addSubWindow(entry);
+        child->show();
+        w.mdiArea()->setActiveSubWindow(child);
+
+        const QString pdf = printToPdf(w, c.window);
+        ASSERT_TRUE(QFile::exists(pdf));
+        EXPECT_TRUE(testsupport::readAll(pdf).startsWith("%PDF"));
+        EXPECT_EQ(Detailing().ChosenReport(), c.report);
+        QStringList printed;
+        for (const PrintOp& op : w.vspMain().page(1).ops)
+            printed << op.text;
+        EXPECT_TRUE(printed.contains(QStringLiteral("Orlesk Detailing - ") + c.title));
+        EXPECT_TRUE(printed.contains(c.mark));
+
+        PreviewPages preview(c.report);
+        w.mnuFile_Click(8);
+        EXPECT_GE(preview.pages, 1);
+        EXPECT_TRUE(preview.landscape);
+        EXPECT_TRUE(preview.texts.contains(QStringLiteral("Orlesk Detailing - ") + c.title));
+        EXPECT_TRUE(preview.texts.contains(c.mark));
+        EXPECT_TRUE(preview.texts.contains(QStringLiteral("Page 1 of %1").arg(preview.pages)));
+        delete child;
+    }
+    EXPECT_TRUE(m_prompts.messages().isEmpty());
+    clsReports::Current_TVSection() = nullptr;
+    clsReports::Current_EBSection() = nullptr;
 }
