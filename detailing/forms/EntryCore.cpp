@@ -126,8 +126,19 @@ void EntryCore::Form_KeyDown(int& KeyCode, Qt::KeyboardModifiers Shift) {
 }
 
 bool EntryCore::Guarded(const QString& procedure, const std::function<void()>& action) const {
+    // Inside another guarded handler the outer one reports, once.
+    if (m_guardDepth > 0) {
+        action();
+        return true;
+    }
+    struct Depth {
+        int& d;
+        explicit Depth(int& depth) : d(depth) { ++d; }
+        ~Depth() { --d; }
+    };
     QString reason;
     try {
+        const Depth depth(m_guardDepth);
         action();
         return true;
     } catch (const std::exception& e) {

@@ -68,7 +68,8 @@ public:
 
     // Runs what the user started; an error it raises is logged and told in a
     // box titled with the window's caption, and never leaves the window.
-    // False when it failed.
+    // False when it failed. Nested in another guarded call it only runs, and
+    // the outermost call reports.
     bool Guarded(const QString& procedure, const std::function<void()>& action) const;
     // The window's caption, which heads those boxes.
     virtual QString FormTitle() const { return QString(); }
@@ -149,5 +150,6 @@ private:
     bool m_acceptEnabled = false;
     bool m_newEnabled = true;
     EntryWindow* m_window = nullptr;
+    mutable int m_guardDepth = 0;
     QHash<int, bool> m_enabled;
 };

@@ -333,6 +333,12 @@ void SecEntry::setDisplayDatum(qint16 value) {
 void SecEntry::sDisplayPreview() {
     if (Skip_Preview || SelectedTabChosen()) return;
     ScopedFlag drawing(Skip_Preview);
+    // A segment no longer in use gives way to the whole bar.
+    if (!DatumUsed(m_DisplayDatum)) {
+        const qint16 previous = m_DisplayDatum;
+        m_DisplayDatum = 0;
+        Q_EMIT displayDatumChanged(previous, 0);
+    }
     Q_EMIT previewRequested();
 }
 

@@ -15,47 +15,53 @@
 // ---- focus and typing
 
 void SecEntry::txtArray_GotFocus(qint16 Index, bool shift) {
-    if (Index != 6 || !Project().IsPhased()) return;
-    // The quantity of a phased project is the phases' total, entered by phase.
-    Q_EMIT focusRequested(shift ? cboArray_1 : txtArray_7);
-    if (!Window().ShowQtyEntry()) return;
-    const qint16 qty = qint16(Buffer_PhaseQtys().Qty());
-    if (qty == Buffer_Qty()) return;
-    setBuffer_Qty(qty);
-    txtArray_Change(6);
+    Guarded(QStringLiteral("txtArray_GotFocus"), [&] {
+        if (Index != 6 || !Project().IsPhased()) return;
+        // The quantity of a phased project is the phases' total, entered by phase.
+        Q_EMIT focusRequested(shift ? cboArray_1 : txtArray_7);
+        if (!Window().ShowQtyEntry()) return;
+        const qint16 qty = qint16(Buffer_PhaseQtys().Qty());
+        if (qty == Buffer_Qty()) return;
+        setBuffer_Qty(qty);
+        txtArray_Change(6);
+    });
 }
 
 void SecEntry::cboArray_Change(qint16 Index) {
-    if (Skip_MarkChange) return;
-    if (Index == 1) {
-        setBuffer_Dirty(true);
-        m_rememberedMark = Buffer_Mark();
-    }
+    Guarded(QStringLiteral("cboArray_Change"), [&] {
+        if (Skip_MarkChange) return;
+        if (Index == 1) {
+            setBuffer_Dirty(true);
+            m_rememberedMark = Buffer_Mark();
+        }
+    });
 }
 
 void SecEntry::txtArray_Change(qint16 Index) {
-    switch (Index) {
-    case 0:
-    case 2:
-    case 3:
-    case 4:
-    case 5: {
-        setBuffer_Dirty(true);
-        {
-            ScopedFlag preview(Skip_Preview);
-            sRefreshHoles_Restraints();
+    Guarded(QStringLiteral("txtArray_Change"), [&] {
+        switch (Index) {
+        case 0:
+        case 2:
+        case 3:
+        case 4:
+        case 5: {
+            setBuffer_Dirty(true);
+            {
+                ScopedFlag preview(Skip_Preview);
+                sRefreshHoles_Restraints();
+            }
+            sDisplayPreview();
+            break;
         }
-        sDisplayPreview();
-        break;
-    }
-    case 1:
-    case 6:
-        setBuffer_Dirty(true);
-        break;
-    default:
-        // The revision letter is not a change of the mark: accepting steps it.
-        break;
-    }
+        case 1:
+        case 6:
+            setBuffer_Dirty(true);
+            break;
+        default:
+            // The revision letter is not a change of the mark: accepting steps it.
+            break;
+        }
+    });
 }
 
 void SecEntry::txtArray_KeyPress(qint16 Index, qint16& KeyAscii) const {
@@ -88,58 +94,60 @@ bool SecEntry::tieRefused() {
 }
 
 void SecEntry::cboArray_Click(qint16 Index) {
-    if (Skip_ControlEvents) return;
-    switch (Index) {
-    case 1:
-        cboMark_Click(Buffer_Mark());
-        break;
-    case 2:
-    case 3:
-        setBuffer_Dirty(true);
-        spanOrOverhangEnabling(Index);
-        refreshOptionGroups();
-        break;
-    case 4:
-        setBuffer_Dirty(true);
-        if (tieRefused()) {
-            // The restraint list falls back to "None", with that choice's own handling.
-            setBuffer_RestraintPos(-1);
-            setEnabled(enRestraintPos, false);
-        }
-        {
-            ScopedFlag preview(Skip_Preview);
-            sRefreshHoles_Restraints();
-        }
-        sDisplayPreview();
-        break;
-    case 5:
-        setBuffer_Dirty(true);
-        sRefreshHoles_Restraints();
-        break;
-    case 6:
-        setBuffer_Dirty(true);
-        sRefreshHoles_Sleeve();
-        break;
-    case 7:
-        setBuffer_Dirty(true);
-        if (Buffer_Restraints() > 0 && tieRefused()) {
-            setBuffer_RestraintPos(-1);
-            setEnabled(enRestraintPos, false);
+    Guarded(QStringLiteral("cboArray_Click"), [&] {
+        if (Skip_ControlEvents) return;
+        switch (Index) {
+        case 1:
+            cboMark_Click(Buffer_Mark());
+            break;
+        case 2:
+        case 3:
+            setBuffer_Dirty(true);
+            spanOrOverhangEnabling(Index);
+            refreshOptionGroups();
+            break;
+        case 4:
+            setBuffer_Dirty(true);
+            if (tieRefused()) {
+                // The restraint list falls back to "None", with that choice's own handling.
+                setBuffer_RestraintPos(-1);
+                setEnabled(enRestraintPos, false);
+            }
+            {
+                ScopedFlag preview(Skip_Preview);
+                sRefreshHoles_Restraints();
+            }
+            sDisplayPreview();
+            break;
+        case 5:
+            setBuffer_Dirty(true);
             sRefreshHoles_Restraints();
             break;
+        case 6:
+            setBuffer_Dirty(true);
+            sRefreshHoles_Sleeve();
+            break;
+        case 7:
+            setBuffer_Dirty(true);
+            if (Buffer_Restraints() > 0 && tieRefused()) {
+                setBuffer_RestraintPos(-1);
+                setEnabled(enRestraintPos, false);
+                sRefreshHoles_Restraints();
+                break;
+            }
+            if (Buffer_Restraints() > 0) {
+                if (Buffer_RestraintPos() == -1) setBuffer_RestraintPos(0);
+                setEnabled(enRestraintPos, true);
+            } else if (Buffer_Restraints() == 0) {
+                setBuffer_RestraintPos(-1);
+                setEnabled(enRestraintPos, false);
+            }
+            sRefreshHoles_Restraints();
+            break;
+        default:
+            break;
         }
-        if (Buffer_Restraints() > 0) {
-            if (Buffer_RestraintPos() == -1) setBuffer_RestraintPos(0);
-            setEnabled(enRestraintPos, true);
-        } else if (Buffer_Restraints() == 0) {
-            setBuffer_RestraintPos(-1);
-            setEnabled(enRestraintPos, false);
-        }
-        sRefreshHoles_Restraints();
-        break;
-    default:
-        break;
-    }
+    });
 }
 
 void SecEntry::spanOrOverhangEnabling(qint16 Index) {
@@ -164,76 +172,84 @@ void SecEntry::spanOrOverhangEnabling(qint16 Index) {
 }
 
 void SecEntry::cboSecRange_Click() {
-    setBuffer_Dirty(true);
-    const QString previous = Buffer_SecRef();
-    const QString range = Buffer_SecRange();
-    QStringList refs;
-    const bool known =
-        Catalogues::hasSections() && Catalogues::sections().TorvaneSections().RangeExists(true, range);
-    if (known) refs = Catalogues::sections().TorvaneSections().RefsInRange(true, range);
-    setList(lstSecRef, refs);
-    // The section list keeps its reference when the range has it, else takes
-    // its first; writing the list's choice runs the section's own handling.
-    const QString chosen = refs.contains(previous) ? previous : refs.isEmpty() ? QString() : refs.first();
-    if (chosen != previous) {
-        setBuffer_SecRef(chosen);
-        if (!chosen.isEmpty()) cboArray_Click(4);
-    }
+    Guarded(QStringLiteral("cboSecRange_Click"), [&] {
+        setBuffer_Dirty(true);
+        const QString previous = Buffer_SecRef();
+        const QString range = Buffer_SecRange();
+        QStringList refs;
+        const bool known =
+            Catalogues::hasSections() && Catalogues::sections().TorvaneSections().RangeExists(true, range);
+        if (known) refs = Catalogues::sections().TorvaneSections().RefsInRange(true, range);
+        setList(lstSecRef, refs);
+        // The section list keeps its reference when the range has it, else takes
+        // its first; writing the list's choice runs the section's own handling.
+        const QString chosen = refs.contains(previous) ? previous : refs.isEmpty() ? QString() : refs.first();
+        if (chosen != previous) {
+            setBuffer_SecRef(chosen);
+            if (!chosen.isEmpty()) cboArray_Click(4);
+        }
+    });
 }
 
 void SecEntry::chkArray_Click(qint16 Index) {
-    if (Skip_ControlEvents) return;
-    switch (Index) {
-    case 0:
-        setBuffer_Dirty(true);
-        sRefreshHoles_Cleat();
-        break;
-    case 1:
-        setBuffer_Dirty(true);
-        sRefreshHoles_Stay();
-        break;
-    case 2:
-        setBuffer_Dirty(true);
-        sRefreshHoles_FireSlots();
-        break;
-    default:
-        break;
-    }
+    Guarded(QStringLiteral("chkArray_Click"), [&] {
+        if (Skip_ControlEvents) return;
+        switch (Index) {
+        case 0:
+            setBuffer_Dirty(true);
+            sRefreshHoles_Cleat();
+            break;
+        case 1:
+            setBuffer_Dirty(true);
+            sRefreshHoles_Stay();
+            break;
+        case 2:
+            setBuffer_Dirty(true);
+            sRefreshHoles_FireSlots();
+            break;
+        default:
+            break;
+        }
+    });
 }
 
 void SecEntry::picDatumTab_Click(qint16 Index) {
-    if (SelectedTabChosen() || Index == DisplayDatum()) return;
-    setDisplayDatum(Index);
+    Guarded(QStringLiteral("picDatumTab_Click"), [&] {
+        if (SelectedTabChosen() || Index == DisplayDatum()) return;
+        setDisplayDatum(Index);
+    });
 }
 
 // ---- choosing a stored mark
 
 void SecEntry::cboMark_Click(const QString& chosen) {
-    if (Skip_ControlEvents) return;
-    const QString mark = chosen.trimmed();
-    clsTorvanes& bars = Buffer_Torvanes();
-    if (DetailsTabChosen() && Buffer_Dirty()) {
-        // The field keeps the edited mark until the user has answered.
-        const QString title = QStringLiteral("Moving from mark ") + m_rememberedMark.trimmed() +
-                              QStringLiteral(" to mark ") + mark;
-        const qint32 target = bars.IndexByMark(mark);
-        const QString targetID = target > 0 ? bars.Item(target).ID() : QString();
-        if (!LeaveMark(title)) return;
-        if (!targetID.isEmpty()) {
-            const qint32 i = bars.IndexByID(targetID);
-            if (i > 0) loadStored(i);
+    Guarded(QStringLiteral("cboMark_Click"), [&] {
+        if (Skip_ControlEvents) return;
+        const QString mark = chosen.trimmed();
+        clsTorvanes& bars = Buffer_Torvanes();
+        if (DetailsTabChosen() && Buffer_Dirty()) {
+            // The field keeps the edited mark until the user has answered.
+            const QString title = QStringLiteral("Moving from mark ") + m_rememberedMark.trimmed() +
+                                  QStringLiteral(" to mark ") + mark;
+            const qint32 target = bars.IndexByMark(mark);
+            const QString targetID = target > 0 ? bars.Item(target).ID() : QString();
+            if (!LeaveMark(title)) return;
+            if (!targetID.isEmpty()) {
+                const qint32 i = bars.IndexByID(targetID);
+                if (i > 0) loadStored(i);
+            }
+            return;
         }
-        return;
-    }
-    if (DetailsTabChosen()) {
-        ScopedFlag click(Skip_ControlEvents);
-        ScopedFlag change(Skip_MarkChange);
-        setBuffer_Mark(mark);
-    }
-    if (bars.Count()) {
-        const qint32 i = bars.IndexByMark(mark);
-        if (i >= 1 && i <= bars.Count()) loadStored(i);
-    }
+        if (DetailsTabChosen()) {
+            ScopedFlag click(Skip_ControlEvents);
+            ScopedFlag change(Skip_MarkChange);
+            setBuffer_Mark(mark);
+        }
+        if (bars.Count()) {
+            const qint32 i = bars.IndexByMark(mark);
+            if (i >= 1 && i <= bars.Count()) loadStored(i);
+        }
+    });
 }
 
 void SecEntry::loadStored(qint32 index) {

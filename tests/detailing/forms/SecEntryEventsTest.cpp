@@ -326,3 +326,23 @@ TEST_F(SecEntryTabs, ClosingAsksAboutAnEditedMark) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SecEntryEvents, TheShownSegmentGivesWayToTheWholeBarWhenItIsNoLongerInUse) {
+    entry->picDatumTab_Click(4);
+    EXPECT_EQ(entry->DisplayDatum(), 4);
+    choose(2, 1); // no span 3-4 any more
+    EXPECT_EQ(entry->DisplayDatum(), 0);
+    // Alt+O with both overhangs: the left one, then from a span the right one.
+    int key = Qt::Key_O;
+    entry->Form_KeyDown(key, Qt::AltModifier);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(entry->DisplayDatum(), 1);
+    entry->picDatumTab_Click(2);
+    key = Qt::Key_O;
+    entry->Form_KeyDown(key, Qt::AltModifier);
+    EXPECT_EQ(entry->DisplayDatum(), 5);
+}
+
+} // namespace
