@@ -2,6 +2,7 @@
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
 #include "detailing/forms/EntryWindows.h"
+#include "detailing/forms/frmSecEntry.h"
 #include "detailing/forms/frmSVEntry.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     mdiMain::services().ShowReportDetails = [] { return frmReport::ShowDialog(mdiMain::instance()); };
     // The open entry windows answer the project about their marks in hand.
     mdiMain::services().EntryWindows = &EntryWindows::instance();
+    mdiMain::services().Entry[0] = [] { frmSecEntry::Entry(); };
     mdiMain::services().Entry[1] = [] { frmSVEntry::Entry(); };
     basDetailing::OrderWindows().Selvac = [] { frmSVEntry::Entry(); };
     // The detailed report's bar in hand: the Selvac entry window's, while it is open.

@@ -1,8 +1,12 @@
 #include "detailing/forms/EntryFormParts.h"
 
+#include "detailing/dialogs/frmQtyEntry.h"
+#include "detailing/forms/EntryCore.h"
 #include "detailing/grid/clsRQGrid.h"
+#include "detailing/project/QtyEntryOwner.h"
 #include "framework/clsHaldor.h"
 #include "platform/catalogue/Catalogues.h"
+#include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQ2Label.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
@@ -11,12 +15,16 @@
 #include "platform/grid/MSGrid.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QHash>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabBar>
 
 namespace entryform {
 
@@ -127,4 +135,96 @@ void dropRowEdit(clsRQGrid& rq) {
     if (rq.HasFocus()) rq.setHasFocus(false);
 }
 
+void mirrorText(RQTextBox* box, const QString& value) {
+    const QSignalBlocker b(box);
+    if (box->text() != value) box->setText(value);
+}
+
+void mirrorNumber(RQTextBox* box, qint32 value) {
+    const QSignalBlocker b(box);
+    if (box->hasFocus() && box->NumericValue() == float(value)) return;
+    box->setNumericValue(value);
+}
+
+void mirrorComboText(RQComboBox* combo, const QString& value) {
+    const QSignalBlocker b(combo);
+    if (combo->Text() != value) combo->setText(value);
+}
+
+void mirrorIndex(RQComboBox* combo, int index) {
+    const QSignalBlocker b(combo);
+    combo->setListIndex(index < combo->ListCount() ? index : -1);
+}
+
+void mirrorTick(RQ2CheckBox* box, bool value) {
+    const QSignalBlocker b(box);
+    box->setValue(value);
+}
+
+void mirrorList(RQComboBox* combo, const QStringList& items) {
+    const QSignalBlocker b(combo);
+    const QString typed = combo->Text();
+    combo->Clear();
+    combo->AddItems(items);
+    if (combo->ComboStyle() == RQComboBox::DropdownCombo) combo->setText(typed);
+}
+
+void mirrorTab(QTabBar* strip, qint32 tab, qint32 chosenTab, QWidget* details, QWidget* selected) {
+    {
+        const QSignalBlocker b(strip);
+        strip->setCurrentIndex(tab == EntryCore::tabSelected ? 1 : 0);
+    }
+    strip->setTabText(0, EntryCore::TabCaption(1, chosenTab));
+    strip->setTabText(1, EntryCore::TabCaption(2, chosenTab));
+    details->setVisible(tab != EntryCore::tabSelected);
+    selected->setVisible(tab == EntryCore::tabSelected);
+}
+
+GridEditors makeGridEditors(QFrame* selFrame, QFrame* holeFrame, const QStringList& names) {
+    GridEditors e;
+    e.txtSel = new RQTextBox(selFrame);
+    e.cboSel = new RQComboBox(selFrame);
+    e.txtHole = new RQTextBox(holeFrame);
+    e.cboHole = new RQComboBox(holeFrame);
+    const QList<QWidget*> editors{e.txtSel, e.cboSel, e.txtHole, e.cboHole};
+    for (int i = 0; i < editors.size(); ++i) {
+        editors[i]->setObjectName(names.value(i));
+        editors[i]->hide();
+    }
+    return e;
+}
+
+bool windowKeyDown(EntryCore& core, QKeyEvent* key, const QList<QPushButton*>& cmdArray, bool fromControl) {
+    if (fromControl) focusCommandForKey(key->key(), cmdArray);
+    int code = key->key();
+    core.Form_KeyDown(code, key->modifiers());
+    if (code != 0) return false;
+    key->accept();
+    return true;
+}
+
+bool showQtyEntry(QWidget* window, QtyEntryOwner& owner) {
+    // The dialog finds the window as its owner and sets QtyEntry_Accept.
+    owner.setQtyEntry_Accept(false);
+    frmQtyEntry dialog(window);
+    dialog.exec();
+    return owner.QtyEntry_Accept();
+}
+
 } // namespace entryform
+
+bool EntryGridWindow::GridHasFocus(Grid grid) {
+    return rqGrid(grid).HasFocus();
+}
+
+bool EntryGridWindow::Grid_LostFocus(Grid grid) {
+    return rqGrid(grid).Grid_LostFocus();
+}
+
+bool EntryGridWindow::Row_Dirty(Grid grid) {
+    return rqGrid(grid).Row_Dirty();
+}
+
+void EntryGridWindow::DropRowEdit(Grid grid) {
+    entryform::dropRowEdit(rqGrid(grid));
+}

@@ -4,10 +4,19 @@
 // bringing the open one forward), the command buttons the function keys put
 // the focus on, and the answers every window gives its core about command
 // focus and its grids.
+#include "detailing/forms/EntryWindow.h"
+
 #include <functional>
 #include <QList>
+#include <QStringList>
 
+class EntryCore;
+class QFrame;
 class QImage;
+class QKeyEvent;
+class QTabBar;
+class QtyEntryOwner;
+class RQ2CheckBox;
 class QMdiArea;
 class QSize;
 class SectionDrawing;
@@ -53,4 +62,50 @@ bool commandHasFocus(const QWidget* window, const QList<QPushButton*>& cmdArray)
 // The grid's row edit is dropped: its editor goes without being checked or written.
 void dropRowEdit(clsRQGrid& grid);
 
+// ---- mirroring the core: each writes the control with its signals
+// blocked, and only what differs (a number being typed is left alone).
+void mirrorText(RQTextBox* box, const QString& value);
+void mirrorNumber(RQTextBox* box, qint32 value);
+void mirrorComboText(RQComboBox* combo, const QString& value);
+// A list position; -1 (nothing chosen) for one the list does not have.
+void mirrorIndex(RQComboBox* combo, int index);
+void mirrorTick(RQ2CheckBox* box, bool value);
+// The list's entries; an editable combo keeps what was typed.
+void mirrorList(RQComboBox* combo, const QStringList& items);
+// The tab strip on the tab shown, its captions with the F3 hint, and the
+// panel of that tab the only one visible.
+void mirrorTab(QTabBar* strip, qint32 tab, qint32 chosenTab, QWidget* details, QWidget* selected);
+
+// ---- the grids' editors: a text box and a list for each grid, made hidden
+// in the grid's frame under the given names.
+struct GridEditors {
+    RQTextBox* txtSel = nullptr;
+    RQComboBox* cboSel = nullptr;
+    RQTextBox* txtHole = nullptr;
+    RQComboBox* cboHole = nullptr;
+};
+GridEditors makeGridEditors(QFrame* selFrame, QFrame* holeFrame, const QStringList& names);
+
+// A key pressed anywhere in the window: a command key first puts the focus
+// on its button (when it came from a control), then the core's key map runs.
+// True when the key was swallowed.
+bool windowKeyDown(EntryCore& core, QKeyEvent* key, const QList<QPushButton*>& cmdArray, bool fromControl);
+
+// The quantity-by-phase dialog over the window that owns the quantities;
+// true when it was accepted.
+bool showQtyEntry(QWidget* window, QtyEntryOwner& owner);
+
 } // namespace entryform
+
+// What a window with the two controlled grids answers its core: the grids'
+// focus, commits and dropped edits go to the grid's controller.
+class EntryGridWindow : public EntryWindow {
+public:
+    bool GridHasFocus(Grid grid) override;
+    bool Grid_LostFocus(Grid grid) override;
+    bool Row_Dirty(Grid grid) override;
+    void DropRowEdit(Grid grid) override;
+
+protected:
+    virtual clsRQGrid& rqGrid(Grid grid) const = 0;
+};

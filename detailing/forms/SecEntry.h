@@ -297,7 +297,13 @@ public:
 
     // The mark list: every bar's mark in list order (the window's load and the first tab).
     void MarkList_Fill();
+    // The range list: the catalogue's default range, then every enabled range.
+    void RangeList_Fill();
 
+    // The window's load chooses its first tab: the stored one, or Details
+    // (Selected in in-house mode) when the stored one is neither; the switch
+    // runs as from no tab, and the whole bar's datum tab is shown.
+    void SelectFirstTab();
     // A tab clicked (or F3). A refused switch puts the strip back (tabChanged).
     void tabArray_Click(qint32 tab);
     // True when the window may close.

@@ -5,6 +5,9 @@
 #include "detailing/model/clsTVSection.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/catalogue/Sections.h"
+#include "platform/catalogue/TorvaneSectionList.h"
 #include "platform/prompts/Prompts.h"
 
 // ---- tabs
@@ -14,6 +17,23 @@ void SecEntry::MarkList_Fill() {
     for (const clsTVSection& bar : Buffer_Torvanes())
         marks << bar.mark();
     setList(lstMark, marks);
+}
+
+void SecEntry::RangeList_Fill() {
+    QStringList ranges;
+    if (Catalogues::hasSections()) {
+        const TorvaneSectionList& list = Catalogues::sections().TorvaneSections();
+        ranges << list.DefaultRange() << list.Ranges(true);
+    }
+    setList(lstSecRange, ranges);
+}
+
+void SecEntry::SelectFirstTab() {
+    qint32 tab = ChosenTab();
+    if (tab != tabDetails && tab != tabSelected) tab = InHouse() ? tabSelected : tabDetails;
+    setChosenTab(tabNone);
+    tabArray_Click(tab);
+    setDisplayDatum(0);
 }
 
 void SecEntry::tabArray_Click(qint32 tab) {

@@ -89,20 +89,16 @@ frmSVEntry::frmSVEntry(QWidget* parent)
     buildControls();
     followWindowSize();
     // Each grid's editors live beside it, in its frame.
+    const GridEditors editors = makeGridEditors(fraArray[1], fraArray[0],
+                                                {QStringLiteral("txtSel"), QStringLiteral("cboSel"),
+                                                 QStringLiteral("txtHole"), QStringLiteral("cboHole")});
     SVEntryGrids::Controls grids;
     grids.selGrid = grdArray[0];
-    grids.txtSel = new RQTextBox(fraArray[1]);
-    grids.txtSel->setObjectName(QStringLiteral("txtSel"));
-    grids.cboSel = new RQComboBox(fraArray[1]);
-    grids.cboSel->setObjectName(QStringLiteral("cboSel"));
+    grids.txtSel = editors.txtSel;
+    grids.cboSel = editors.cboSel;
     grids.holeGrid = grdArray[1];
-    grids.txtHole = new RQTextBox(fraArray[0]);
-    grids.txtHole->setObjectName(QStringLiteral("txtHole"));
-    grids.cboHole = new RQComboBox(fraArray[0]);
-    grids.cboHole->setObjectName(QStringLiteral("cboHole"));
-    for (QWidget* editor : {static_cast<QWidget*>(grids.txtSel), static_cast<QWidget*>(grids.cboSel),
-                            static_cast<QWidget*>(grids.txtHole), static_cast<QWidget*>(grids.cboHole)})
-        editor->hide();
+    grids.txtHole = editors.txtHole;
+    grids.cboHole = editors.cboHole;
     m_grids = std::make_unique<SVEntryGrids>(core(), grids);
     connectCore();
     connectControls();
@@ -518,99 +514,78 @@ void frmSVEntry::connectCore() {
 
 void frmSVEntry::showField(SVEntry::Field field) {
     const SVEntry& e = core();
-    const auto text = [](RQTextBox* t, const QString& v) {
-        const QSignalBlocker b(t);
-        if (t->text() != v) t->setText(v);
-    };
-    const auto number = [](RQTextBox* t, qint32 v) {
-        const QSignalBlocker b(t);
-        if (t->hasFocus() && t->NumericValue() == float(v)) return;
-        t->setNumericValue(v);
-    };
-    const auto comboText = [](RQComboBox* c, const QString& v) {
-        const QSignalBlocker b(c);
-        if (c->Text() != v) c->setText(v);
-    };
-    const auto index = [](RQComboBox* c, int i) {
-        const QSignalBlocker b(c);
-        c->setListIndex(i < c->ListCount() ? i : -1);
-    };
-    const auto tick = [](RQ2CheckBox* c, bool v) {
-        const QSignalBlocker b(c);
-        c->setValue(v);
-    };
     switch (field) {
     case SVEntry::fMark:
-        comboText(cboArray[1], e.Buffer_Mark());
+        mirrorComboText(cboArray[1], e.Buffer_Mark());
         break;
     case SVEntry::fAssembly:
-        comboText(cboAssembly, e.Buffer_Assembly());
+        mirrorComboText(cboAssembly, e.Buffer_Assembly());
         break;
     case SVEntry::fAssemblyQty:
-        number(txtAssemblyQty, e.Buffer_AssemblyQty());
+        mirrorNumber(txtAssemblyQty, e.Buffer_AssemblyQty());
         break;
     case SVEntry::fQty:
-        number(txtArray[6], e.Buffer_Qty());
+        mirrorNumber(txtArray[6], e.Buffer_Qty());
         break;
     case SVEntry::fRevCode:
-        text(txtArray[7], e.Buffer_RevCode());
+        mirrorText(txtArray[7], e.Buffer_RevCode());
         break;
     case SVEntry::fRevised:
-        text(txtArray[1], e.Buffer_RevisedText());
+        mirrorText(txtArray[1], e.Buffer_RevisedText());
         break;
     case SVEntry::fCompound:
-        tick(chkArray[3], e.Buffer_Compound());
+        mirrorTick(chkArray[3], e.Buffer_Compound());
         break;
     case SVEntry::fSecRange:
-        comboText(cboArray[0], e.Buffer_SecRange());
+        mirrorComboText(cboArray[0], e.Buffer_SecRange());
         break;
     case SVEntry::fSecRef:
-        comboText(cboArray[4], e.Buffer_SecRef());
+        mirrorComboText(cboArray[4], e.Buffer_SecRef());
         break;
     case SVEntry::fSpanType:
-        index(cboArray[2], e.Buffer_SpanType());
+        mirrorIndex(cboArray[2], e.Buffer_SpanType());
         break;
     case SVEntry::fOverhang:
-        index(cboArray[3], e.Buffer_Overhang());
+        mirrorIndex(cboArray[3], e.Buffer_Overhang());
         break;
     case SVEntry::fDatum_LOH:
-        number(txtArray[0], e.Buffer_Datum_LOH());
+        mirrorNumber(txtArray[0], e.Buffer_Datum_LOH());
         break;
     case SVEntry::fDatum_1t2:
-        number(txtArray[2], e.Buffer_Datum_1t2());
+        mirrorNumber(txtArray[2], e.Buffer_Datum_1t2());
         break;
     case SVEntry::fDatum_2t3:
-        number(txtArray[3], e.Buffer_Datum_2t3());
+        mirrorNumber(txtArray[3], e.Buffer_Datum_2t3());
         break;
     case SVEntry::fDatum_3t4:
-        number(txtArray[4], e.Buffer_Datum_3t4());
+        mirrorNumber(txtArray[4], e.Buffer_Datum_3t4());
         break;
     case SVEntry::fDatum_ROH:
-        number(txtArray[5], e.Buffer_Datum_ROH());
+        mirrorNumber(txtArray[5], e.Buffer_Datum_ROH());
         break;
     case SVEntry::fCleatHoles:
-        tick(chkArray[0], e.Buffer_CleatHoles());
+        mirrorTick(chkArray[0], e.Buffer_CleatHoles());
         break;
     case SVEntry::fStayHoles:
-        tick(chkArray[1], e.Buffer_StayHoles());
+        mirrorTick(chkArray[1], e.Buffer_StayHoles());
         break;
     case SVEntry::fFireSlots:
-        tick(chkArray[2], e.Buffer_FireSlots());
+        mirrorTick(chkArray[2], e.Buffer_FireSlots());
         break;
     case SVEntry::fSleeveHoles:
-        index(cboArray[6], e.Buffer_SleeveHoles());
+        mirrorIndex(cboArray[6], e.Buffer_SleeveHoles());
         break;
     case SVEntry::fRestraints:
-        comboText(cboArray[7], SVEntry::RestraintText(e.Buffer_Restraints()));
+        mirrorComboText(cboArray[7], SVEntry::RestraintText(e.Buffer_Restraints()));
         break;
     case SVEntry::fRestraintPos:
-        index(cboArray[5], e.Buffer_RestraintPos());
+        mirrorIndex(cboArray[5], e.Buffer_RestraintPos());
         break;
     case SVEntry::fNotes_2:
-        text(txtNotes_2, e.Buffer_Notes_2());
+        mirrorText(txtNotes_2, e.Buffer_Notes_2());
         break;
     case SVEntry::fNotes_3:
-        text(txtNotes_3, e.Buffer_Notes_3());
+        mirrorText(txtNotes_3, e.Buffer_Notes_3());
         break;
     case SVEntry::fEnds:
         break;
@@ -647,13 +622,7 @@ void frmSVEntry::showList(SVEntry::List list) {
         break;
     }
     if (!c) return;
-    {
-        const QSignalBlocker b(c);
-        const QString typed = c->Text();
-        c->Clear();
-        c->AddItems(core().ListItems(list));
-        if (c->ComboStyle() == RQComboBox::DropdownCombo) c->setText(typed);
-    }
+    mirrorList(c, core().ListItems(list));
     showField(field);
 }
 
@@ -684,16 +653,8 @@ void frmSVEntry::showEnabled() {
 }
 
 void frmSVEntry::showTab(qint32 tab) {
-    {
-        const QSignalBlocker b(tabArray0);
-        tabArray0->setCurrentIndex(tab == SVEntry::tabSelected ? 1 : 0);
-    }
-    const qint32 chosen = core().ChosenTab();
-    tabArray0->setTabText(0, SVEntry::TabCaption(1, chosen));
-    tabArray0->setTabText(1, SVEntry::TabCaption(2, chosen));
+    mirrorTab(tabArray0, tab, core().ChosenTab(), picArray[0], picArray[1]);
     const bool details = tab != SVEntry::tabSelected;
-    picArray[0]->setVisible(details);
-    picArray[1]->setVisible(!details);
     if (!details) datumTabs->hideAll();
     if (details) showDatumTabs();
     Caption_Update();
@@ -863,25 +824,13 @@ void frmSVEntry::SaveFields() {
 // ---- keys
 
 void frmSVEntry::keyPressEvent(QKeyEvent* event) {
-    int code = event->key();
-    core().Form_KeyDown(code, event->modifiers());
-    if (code == 0) {
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!windowKeyDown(core(), event, cmdArray, false)) QWidget::keyPressEvent(event);
 }
 
 bool frmSVEntry::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched != this) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        // A command key puts the focus on its button first, so that the field
-        // being left is checked as a click would check it.
-        focusCommandForKey(key->key(), cmdArray);
-        int code = key->key();
-        core().Form_KeyDown(code, key->modifiers());
-        if (code == 0) return true;
-    }
+    if (event->type() == QEvent::KeyPress && watched != this &&
+        windowKeyDown(core(), static_cast<QKeyEvent*>(event), cmdArray, true))
+        return true;
     if (watched == picArray.value(4) && event->type() == QEvent::Resize && m_loaded) Form_Resize();
     if (watched == picArray.value(4) && event->type() == QEvent::Paint) {
         QPainter painter(picArray[4]);
@@ -911,11 +860,7 @@ bool frmSVEntry::CommandHasFocus() {
 }
 
 bool frmSVEntry::ShowQtyEntry() {
-    // The dialog finds this window as its owner and sets QtyEntry_Accept.
-    setQtyEntry_Accept(false);
-    frmQtyEntry dialog(this);
-    dialog.exec();
-    return QtyEntry_Accept();
+    return showQtyEntry(this, *this);
 }
 
 bool frmSVEntry::ShowCEEntry() {
@@ -929,22 +874,6 @@ void frmSVEntry::ShowCopyMark() {
 
 clsRQGrid& frmSVEntry::rqGrid(Grid grid) const {
     return grid == grdSelected ? m_grids->RQGrid_SelSections() : m_grids->RQGrid_HoleGroups();
-}
-
-bool frmSVEntry::GridHasFocus(Grid grid) {
-    return rqGrid(grid).HasFocus();
-}
-
-bool frmSVEntry::Grid_LostFocus(Grid grid) {
-    return rqGrid(grid).Grid_LostFocus();
-}
-
-bool frmSVEntry::Row_Dirty(Grid grid) {
-    return rqGrid(grid).Row_Dirty();
-}
-
-void frmSVEntry::DropRowEdit(Grid grid) {
-    dropRowEdit(rqGrid(grid));
 }
 
 void frmSVEntry::Activate() {

@@ -5,8 +5,8 @@
 // and every rule; what the user does is forwarded to the core, and what the
 // core changes comes back through its signals, written with the controls'
 // signals blocked. Only one window exists at a time (Entry opens or shows it).
+#include "detailing/forms/EntryFormParts.h"
 #include "detailing/forms/EntryQtyOwner.h"
-#include "detailing/forms/EntryWindow.h"
 #include "detailing/forms/SVEntry.h"
 #include "detailing/forms/SVEntryCopyOwner.h"
 
@@ -42,7 +42,7 @@ struct CoreHolder {
 
 class frmSVEntry : public QWidget,
                    private svform::CoreHolder,
-                   public EntryWindow,
+                   public EntryGridWindow,
                    public SVEntryCopyOwner,
                    public EntryQtyOwner {
     Q_OBJECT
@@ -95,10 +95,6 @@ public:
     bool ShowCEEntry() override;
     void ShowCopyMark() override;
     void Activate() override;
-    bool GridHasFocus(Grid grid) override;
-    bool Grid_LostFocus(Grid grid) override;
-    bool Row_Dirty(Grid grid) override;
-    void DropRowEdit(Grid grid) override;
 
     // The owner that fills and commits the Selected and hole grids.
     SVEntryGrids& grids() const { return *m_grids; }
@@ -134,7 +130,7 @@ private:
     void placeDatumTabs();
     void Form_Resize();
 
-    clsRQGrid& rqGrid(Grid grid) const;
+    clsRQGrid& rqGrid(Grid grid) const override;
 
     std::unique_ptr<SVEntryGrids> m_grids;
     QWidget* m_mdiChild = nullptr;

@@ -14,28 +14,15 @@
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "platform/catalogue/Catalogues.h"
+#include "tools/screenshots/DetailingShots.h"
 #include "tools/screenshots/ScreenshotRegistry.h"
 
 #include <QTabBar>
 
 namespace {
 mdiMain* mainWithBars() {
-    clsHaldor& haldor = Haldor();
-    haldor.setApplicationTitle(basDetailing::ApplicationTitle());
-    haldor.SetProgramPaths(basDetailing::ProgramName());
-    SetDetailing(
-        std::make_unique<clsDetailing>(haldor.PathToApplicationINI(), basDetailing::ApplicationTitle()));
+    auto* window = shots::detailingMain(QStringLiteral("Warehouse Extension"), QStringLiteral("Phase 1"));
     Detailing().setSelvac_ChosenTab(1);
-    Catalogues::loadSections(Common().AppPathWithSlash());
-    Catalogues::loadHoleTypes(Common().AppPathWithSlash());
-    basDetailing::RegisterFamilies();
-    auto* window = new mdiMain;
-    SetProject(std::make_unique<clsProject>());
-    clsProject& p = Project();
-    p.setProjectName(QStringLiteral("Warehouse Extension"));
-    clsPhases phases;
-    phases.Add().setRef(QStringLiteral("Phase 1"));
-    p.setPhases(std::move(phases));
     clsSelvacs& bars = SelvacProject::selvacs();
     const auto add = [&](const char* mark, const char* section, qint16 span, qint32 d1, qint32 d2,
                          qint32 d3) {

@@ -1,0 +1,325 @@
+// The Torvane entry window opened from the main window on a project with one
+// bar: what it shows and counts, typing and accepting a new mark, the fields'
+// input rules, span and overhang greying their lengths, the tabs, the datum
+// tabs, and the question on closing with unaccepted changes.
+#include "detailing/forms/frmSecEntry.h"
+
+#include "detailing/app/basDetailing.h"
+#include "detailing/app/mdiMain.h"
+#include "detailing/forms/DatumTabStrip.h"
+#include "detailing/model/clsTorvanes.h"
+#include "detailing/model/clsTVSection.h"
+#include "detailing/model/TorvaneProject.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsProject.h"
+#include "framework/Clock.h"
+#include "framework/clsCommon.h"
+#include "framework/clsHaldor.h"
+#include "framework/clsSaveFile.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/catalogue/HoleTypes.h"
+#include "platform/catalogue/Sections.h"
+#include "platform/controls/RQ2CheckBox.h"
+#include "platform/controls/RQComboBox.h"
+#include "platform/controls/RQTextBox.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+
+namespace {
+
+void settle() {
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+class frmSecEntryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Common().overrideAppPath(testsupport::freshFolder(QStringLiteral("program")));
+        Haldor().setApplicationTitle(basDetailing::ApplicationTitle());
+        Haldor().SetProgramPaths(basDetailing::ProgramName());
+        SetDetailing(std::make_unique<clsDetailing>(Haldor().PathToApplicationINI(),
+                                                    basDetailing::ApplicationTitle()));
+        Detailing().setTorvane_ChosenTab(1);
+        Catalogues::setSections(
+            std::make_shared<Sections>(testsupport::dataPath("torvane/TestSections.XML")));
+        Catalogues::setHoleTypes(
+            std::make_shared<HoleTypes>(testsupport::dataPath("torvane/TestHoleTypes.XML")));
+        Clock::setFixed(QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
+        basDetailing::RegisterFamilies();
+        m_main = new mdiMain;
+        SetProject(std::make_unique<clsProject>());
+        clsPhases phases;
+        phases.Add().setRef(QStringLiteral("P1"));
+        Project().setPhases(std::move(phases));
+        clsTorvanes::NewBar v;
+        v.mark = QStringLiteral("T1");
+        v.Qty = 2;
+        v.SecRange = QStringLiteral("Zed");
+        v.SecRef = QStringLiteral("Z145/16");
+        v.SpanType = 1;
+        v.Overhang = 3;
+        v.Datum_LOH = 300;
+        v.Datum_1t2 = 4000;
+        v.Datum_2t3 = 4500;
+        v.Datum_ROH = 300;
+        v.RestraintPos = -1;
+        bars().Add(std::move(v));
+        mdiMain::services().Entry[0] = [] { frmSecEntry::Entry(); };
+        m_main->resize(1100, 760);
+        m_main->show();
+        QApplication::setActiveWindow(m_main);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_main));
+    }
+
+    void TearDown() override {
+        if (frmSecEntry* w = frmSecEntry::instance()) {
+            w->core().setBuffer_Dirty(false);
+            if (QWidget* child = w->parentWidget()) child->close();
+        }
+        settle();
+        if (m_main && m_main->SaveFile()) m_main->SaveFile()->setDirty(false);
+        m_prompts.clear();
+        delete m_main.data();
+        mdiMain::services().Entry[0] = nullptr;
+        settle();
+        Clock::clearFixed();
+        Common().overrideAppPath(QString());
+    }
+
+    frmSecEntry& open() {
+        m_main->mnuView_Click(0);
+        settle();
+        frmSecEntry* w = frmSecEntry::instance();
+        EXPECT_NE(w, nullptr);
+        return *w;
+    }
+
+    static clsTorvanes& bars() { return TorvaneProject::torvanes(Project()); }
+
+    void failOnMessages() {
+        for (const auto& r : m_prompts.messages())
+            ADD_FAILURE() << "unexpected message: " << r.title.toStdString() << ": " << r.text.toStdString();
+    }
+
+    ScriptedPrompts m_prompts;
+    QPointer<mdiMain> m_main;
+};
+
+TEST_F(frmSecEntryTest, OpensFromTheViewItemOnACloneOfTheFirstBarAndCountsAsAChild) {
+    frmSecEntry& w = open();
+    EXPECT_EQ(m_main->mdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(m_main->ChildCount(), 1);
+    EXPECT_EQ(w.windowTitle(), "Torvane Entry");
+    EXPECT_EQ(w.cboArray[1]->Text(), "T1");
+    EXPECT_EQ(w.txtArray[6]->Text(), "2");
+    EXPECT_EQ(w.cboArray[2]->Text(), "Double span");
+    EXPECT_EQ(w.cboArray[3]->Text(), "Both");
+    EXPECT_EQ(w.txtArray[2]->Text(), "4000");
+    EXPECT_EQ(w.cboSecRange->Text(), "Zed");
+    EXPECT_EQ(w.cboSecRange->ListCount(), 3) << "the default range, then every range";
+    EXPECT_EQ(w.cboArray[4]->Text(), "Z145/16");
+    EXPECT_EQ(w.cboArray[7]->ListCount(), 5);
+    EXPECT_NE(&w.core().Buffer_TVSection(), &bars().Item(1));
+    EXPECT_EQ(w.tabArray0->tabText(0), "Details");
+    EXPECT_EQ(w.tabArray0->tabText(1), "Selected (F3)");
+    EXPECT_FALSE(w.picGadget0->isVisible()) << "an unphased project";
+    // Export and import wait while an entry window is open.
+    EXPECT_FALSE(m_main->mnuFile[16]->isEnabled());
+
+    // The View item again brings the same window forward.
+    m_main->mnuView_Click(0);
+    settle();
+    EXPECT_EQ(frmSecEntry::instance(), &w);
+    EXPECT_EQ(m_main->mdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(m_main->ChildCount(), 1);
+
+    // The bar was drawn, with a tab per segment in use: the bar, both overhangs, two spans.
+    const QImage& picture = w.SectionPicture();
+    ASSERT_FALSE(picture.isNull());
+    bool drawn = false;
+    for (int y = 0; y < picture.height() && !drawn; y += 2)
+        for (int x = 0; x < picture.width() && !drawn; x += 2)
+            drawn = picture.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_TRUE(drawn);
+    const std::array<bool, 6> shown{true, true, true, true, false, true};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(w.datumTabs->picDatumTab[i]->isVisible(), shown[size_t(i)]) << "tab " << i;
+}
+
+TEST_F(frmSecEntryTest, ANewMarkTypedAndAcceptedWithF8IsInTheProject) {
+    frmSecEntry& w = open();
+    w.cboArray[1]->setFocus();
+    QTest::keyClick(w.cboArray[1], Qt::Key_F7); // New
+    settle();
+    EXPECT_EQ(w.cboArray[1]->Text(), "");
+    w.cboArray[1]->setFocus();
+    QTest::keyClicks(w.cboArray[1], "p7");
+    EXPECT_EQ(w.cboArray[1]->Text(), "P7");
+    w.txtArray[6]->setFocus();
+    QTest::keyClicks(w.txtArray[6], "3");
+    w.txtArray[2]->setFocus();
+    QTest::keyClicks(w.txtArray[2], "5000");
+    EXPECT_TRUE(w.cmdArray[1]->isEnabled());
+    QTest::keyClick(w.txtArray[2], Qt::Key_F8);
+    settle();
+    failOnMessages();
+    ASSERT_EQ(bars().Count(), 2);
+    const qint32 i = bars().IndexByMark(QStringLiteral("P7"));
+    ASSERT_GT(i, 0);
+    EXPECT_EQ(bars().Item(i).Qty(), 3);
+    EXPECT_EQ(bars().Item(i).Datum_1t2(), 5000);
+    EXPECT_FALSE(w.cmdArray[1]->isEnabled());
+    EXPECT_TRUE(Project().Dirty());
+    EXPECT_EQ(w.cboArray[1]->ListCount(), 2) << "the mark list holds the new mark";
+}
+
+TEST_F(frmSecEntryTest, FieldsTakeWhatTheirMasksAllow) {
+    frmSecEntry& w = open();
+    struct Case {
+        const char* name;
+        QWidget* field;
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"mark: six capitals, refused characters dropped", w.cboArray[1], "a.b,c?d!e#fg", "ABCDEF"},
+        {"quantity: four digits", w.txtArray[6], "12x345", "1234"},
+        {"span: five digits", w.txtArray[2], "123456", "12345"},
+        {"revision: three capitals", w.txtArray[7], "b1-cde", "BCD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.field->setFocus();
+        if (auto* box = qobject_cast<RQTextBox*>(c.field))
+            box->setText(QString());
+        else
+            static_cast<RQComboBox*>(c.field)->setText(QString());
+        QTest::keyClicks(c.field, c.typed);
+        const QString text = qobject_cast<RQTextBox*>(c.field) ? static_cast<RQTextBox*>(c.field)->Text()
+                                                               : static_cast<RQComboBox*>(c.field)->Text();
+        EXPECT_EQ(text, c.shown);
+    }
+    EXPECT_EQ(w.core().Buffer_Mark(), "ABCDEF");
+    EXPECT_EQ(w.core().Buffer_Qty(), 1234);
+    EXPECT_EQ(w.core().Buffer_RevCode(), "BCD");
+}
+
+TEST_F(frmSecEntryTest, SpanTypeAndOverhangGreyTheLengthsTheyDoNotUse) {
+    frmSecEntry& w = open();
+    EXPECT_TRUE(w.txtArray[3]->isEnabled());
+    EXPECT_FALSE(w.txtArray[4]->isEnabled());
+    w.cboArray[2]->setFocus();
+    w.cboArray[2]->setListIndex(0); // Single span
+    settle();
+    EXPECT_FALSE(w.txtArray[3]->isEnabled());
+    EXPECT_EQ(w.txtArray[3]->Text(), "");
+    EXPECT_EQ(w.core().Buffer_Datum_2t3(), 0);
+    w.cboArray[3]->setListIndex(1); // Left
+    settle();
+    EXPECT_TRUE(w.txtArray[0]->isEnabled());
+    EXPECT_FALSE(w.txtArray[5]->isEnabled());
+    EXPECT_EQ(w.core().Buffer_Datum_ROH(), 0);
+    EXPECT_TRUE(w.core().Buffer_Dirty());
+    EXPECT_TRUE(w.cmdArray[1]->isEnabled());
+    // The tabs follow: the right overhang's tab has gone.
+    EXPECT_FALSE(w.datumTabs->picDatumTab[5]->isVisible());
+    EXPECT_FALSE(w.datumTabs->picDatumTab[3]->isVisible());
+}
+
+TEST_F(frmSecEntryTest, DatumTabsAndTheSelectedTabFollowClicksAndF3) {
+    frmSecEntry& w = open();
+    QTest::mouseClick(w.datumTabs->picDatumTab[3], Qt::LeftButton);
+    settle();
+    EXPECT_EQ(w.core().DisplayDatum(), 3);
+    EXPECT_TRUE(w.datumTabs->imgDatumTab[3]->font().bold());
+    EXPECT_FALSE(w.datumTabs->imgDatumTab[0]->font().bold());
+
+    w.cboArray[1]->setFocus();
+    QTest::keyClick(w.cboArray[1], Qt::Key_F3);
+    settle();
+    failOnMessages();
+    EXPECT_EQ(Detailing().Torvane_ChosenTab(), 2);
+    EXPECT_TRUE(w.picArray[1]->isVisible());
+    EXPECT_FALSE(w.picArray[0]->isVisible());
+    EXPECT_EQ(w.tabArray0->tabText(0), "Details (F3)");
+    EXPECT_EQ(w.tabArray0->tabText(1), "Selected");
+    EXPECT_EQ(w.windowTitle(), "Torvane Entry - Mark [T1]");
+    EXPECT_FALSE(w.cmdArray[1]->isEnabled());
+    for (int i = 0; i < 6; ++i)
+        EXPECT_FALSE(w.datumTabs->picDatumTab[i]->isVisible()) << "tab " << i;
+    // A datum tab cannot be clicked from the Selected tab.
+    w.core().picDatumTab_Click(0);
+    EXPECT_EQ(w.core().DisplayDatum(), 3);
+
+    w.tabArray0->setCurrentIndex(0);
+    settle();
+    EXPECT_EQ(Detailing().Torvane_ChosenTab(), 1);
+    EXPECT_EQ(w.windowTitle(), "Torvane Entry");
+    EXPECT_TRUE(w.datumTabs->picDatumTab[3]->isVisible());
+}
+
+TEST_F(frmSecEntryTest, ClosingWithUnacceptedChangesAsksAndCancelKeepsTheWindow) {
+    frmSecEntry& w = open();
+    w.txtArray[6]->setFocus();
+    w.txtArray[6]->selectAll();
+    QTest::keyClicks(w.txtArray[6], "9");
+    ASSERT_TRUE(w.core().Buffer_Dirty());
+    m_prompts.answer(vb::vbCancel);
+    QWidget* child = w.parentWidget();
+    ASSERT_NE(child, nullptr);
+    EXPECT_FALSE(child->close());
+    settle();
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_EQ(m_prompts.messages()[0].title, "Exit Torvane Entry");
+    EXPECT_EQ(m_prompts.messages()[0].text, "Do you want to accept the changes you've made to this mark?");
+    EXPECT_EQ(frmSecEntry::instance(), &w);
+    EXPECT_EQ(bars().Item(1).Qty(), 2);
+
+    // The main window's New asks the same and goes no further on Cancel.
+    m_prompts.clear();
+    m_prompts.answer(vb::vbCancel);
+    EXPECT_FALSE(m_main->QueryUnload());
+    EXPECT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_NE(frmSecEntry::instance(), nullptr);
+
+    // Yes accepts the change and closes.
+    m_prompts.clear();
+    m_prompts.answer(vb::vbYes);
+    EXPECT_TRUE(child->close());
+    settle();
+    EXPECT_EQ(frmSecEntry::instance(), nullptr);
+    EXPECT_EQ(m_main->ChildCount(), 0);
+    EXPECT_TRUE(m_main->mnuFile[16]->isEnabled());
+    EXPECT_EQ(bars().Item(1).Qty(), 9);
+}
+
+TEST_F(frmSecEntryTest, ClosingAfterNoLeavesTheProjectsBarAsItWas) {
+    frmSecEntry& w = open();
+    w.txtArray[2]->setFocus();
+    w.txtArray[2]->selectAll();
+    QTest::keyClicks(w.txtArray[2], "6100");
+    m_prompts.answer(vb::vbNo);
+    EXPECT_TRUE(w.parentWidget()->close());
+    settle();
+    EXPECT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_EQ(frmSecEntry::instance(), nullptr);
+    EXPECT_EQ(bars().Item(1).Datum_1t2(), 4000);
+    // Opened again, on the tab last shown.
+    Detailing().setTorvane_ChosenTab(7);
+    frmSecEntry& again = open();
+    EXPECT_EQ(Detailing().Torvane_ChosenTab(), 1) << "a stored tab other than 1 or 2 opens on Details";
+    EXPECT_EQ(again.txtArray[2]->Text(), "4000");
+}
+
+} // namespace
