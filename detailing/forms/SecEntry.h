@@ -13,6 +13,7 @@
 // controls would raise it.
 #include "detailing/forms/EntryCore.h"
 #include "detailing/forms/EntryMessage.h"
+#include "detailing/forms/TVHoleRefresh.h"
 
 #include <memory>
 #include <optional>
@@ -27,9 +28,8 @@ class clsTVHole;
 class clsTVHoles;
 class clsTVSection;
 class TorvaneSectionRecord;
-struct TVHoleOptions;
 
-class SecEntry : public EntryCore {
+class SecEntry : public EntryCore, public TVHoleRefreshOwner {
     Q_OBJECT
 public:
     // The fields of the Details tab, as fieldChanged names them.
@@ -117,6 +117,7 @@ public:
     // drawn and no button changed meanwhile; Buffer_Dirty ends False.
     void setBuffer_TVSection(std::unique_ptr<clsTVSection> mark);
     clsTVHoles& Buffer_TVHoles() const;
+    clsTVHoles& Buffer_TVHoles() override;
     clsPhaseQtys& Buffer_PhaseQtys() const;
     void setBuffer_PhaseQtys(clsPhaseQtys rows);
     // The bar the window shows: the buffer on the Details tab, the project's bar
@@ -330,10 +331,15 @@ public:
     // Cleat, stay and sleeve holes with one drawing.
     void sRefreshHoles_FireSlots();
     // The options the groups follow, as the buffer holds them.
-    TVHoleOptions HoleOptions() const;
+    TVHoleOptions HoleOptions() const override;
+    // A group changed the holes: the template keeps its last hole, and the
+    // mark (on the Selected tab the project too) is changed.
+    void HoleGroupChanged(const TVGeneratedHole* last) override;
+    // The hole grid is filled again (holeGridFill).
+    void HoleGroupsGrid_Fill() override;
     // Redraws the bar picture (previewRequested), unless Skip_Preview is set or
     // the Selected tab is chosen.
-    void sDisplayPreview();
+    void sDisplayPreview() override;
 
     // ---- adding and deleting rows of the two grids
 
@@ -401,7 +407,6 @@ private:
     void Details_Delete();
     void Selected_Delete();
     void holeButtonsTail();
-    static bool isGeneratedKey(const QString& key);
     bool LeaveForSelected();
     void DropEdits();
     bool SelectedGridsGiveUp();
@@ -429,4 +434,6 @@ private:
         qint16 Datum = 0, LeftOrRight = 0, HoleType = 0;
         qint32 Dimension = 0;
     } m_template;
+
+    TVHoleRefresh m_holeRefresh{*this, Skip_HoleRefresh, Skip_Preview};
 };

@@ -291,7 +291,8 @@ void SecEntry::HoleGroups_AddNew(bool AllocateNewID) {
         h.Dimension = m_template.Dimension;
         h.HoleType = m_template.HoleType;
         holes.Add(h);
-    } else if (const clsTVHole* current = Current_TVHole(); current && !isGeneratedKey(current->ID())) {
+    } else if (const clsTVHole* current = Current_TVHole();
+               current && !TVHoleGenerators::IsGeneratedKey(current->ID())) {
         // A user's hole is copied; generated ones belong to their group.
         clsTVHoles::NewHole h;
         h.Datum = current->Datum();
@@ -315,12 +316,6 @@ void SecEntry::HoleGroups_Delete(qint32 index) {
     setBuffer_Dirty(true);
     if (SelectedTabChosen()) Project().setDirty(true);
     Q_EMIT holeGridFill();
-}
-
-bool SecEntry::isGeneratedKey(const QString& key) {
-    for (const char* prefix : {"CH", "ST", "SL", "RS"})
-        if (key.startsWith(QLatin1String(prefix))) return true;
-    return false;
 }
 
 void SecEntry::SelSections_AddNew() {

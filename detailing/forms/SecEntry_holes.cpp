@@ -1,32 +1,71 @@
-// The Torvane entry core's standard hole groups.
-#include "detailing/forms/ScopedFlag.h"
+// The Torvane entry core's standard hole groups, rebuilt through the shared
+// refresh chain straight into the buffered bar's holes.
 #include "detailing/forms/SecEntry.h"
+#include "detailing/model/clsTVSection.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsProject.h"
 
-void SecEntry::sRefreshHoles_Cleat() {}
+TVHoleOptions SecEntry::HoleOptions() const {
+    TVHoleOptions o;
+    o.SecRef = Buffer_SecRef();
+    o.SpanType = Buffer_SpanType();
+    o.Overhang = Buffer_Overhang();
+    o.CleatHoles = Buffer_CleatHoles();
+    o.StayHoles = Buffer_StayHoles();
+    o.FireSlots = Buffer_FireSlots();
+    o.SleeveHoles = Buffer_SleeveHoles();
+    o.Restraints = Buffer_Restraints();
+    o.RestraintPos = Buffer_RestraintPos();
+    o.Datum_LOH = Buffer_Datum_LOH();
+    o.Datum_1t2 = Buffer_Datum_1t2();
+    o.Datum_2t3 = Buffer_Datum_2t3();
+    o.Datum_3t4 = Buffer_Datum_3t4();
+    o.Datum_ROH = Buffer_Datum_ROH();
+    return o;
+}
 
-void SecEntry::sRefreshHoles_Stay() {}
+clsTVHoles& SecEntry::Buffer_TVHoles() {
+    return m_buffer->Holes();
+}
 
-void SecEntry::sRefreshHoles_Sleeve() {}
+void SecEntry::HoleGroupChanged(const TVGeneratedHole* last) {
+    if (last) {
+        // The template keeps the last hole made, as if it had been added through it.
+        m_template.ID = last->ID;
+        m_template.Datum = last->Datum;
+        m_template.LeftOrRight = last->LeftOrRight;
+        m_template.Dimension = last->Dimension;
+        m_template.HoleType = last->HoleType;
+    }
+    if (m_holeIndex > m_buffer->Holes().Count()) m_holeIndex = 0;
+    setBuffer_Dirty(true);
+    if (SelectedTabChosen()) Project().setDirty(true);
+}
 
-void SecEntry::sRefreshHoles_Restraints() {}
+void SecEntry::HoleGroupsGrid_Fill() {
+    Q_EMIT holeGridFill();
+}
+
+void SecEntry::sRefreshHoles_Cleat() {
+    m_holeRefresh.sRefreshHoles_Cleat();
+}
+
+void SecEntry::sRefreshHoles_Stay() {
+    m_holeRefresh.sRefreshHoles_Stay();
+}
+
+void SecEntry::sRefreshHoles_Sleeve() {
+    m_holeRefresh.sRefreshHoles_Sleeve();
+}
+
+void SecEntry::sRefreshHoles_Restraints() {
+    m_holeRefresh.sRefreshHoles_Restraints();
+}
 
 void SecEntry::sRefreshHoles_FireSlots() {
-    {
-        ScopedFlag preview(Skip_Preview);
-        sRefreshHoles_Cleat();
-        sRefreshHoles_Stay();
-        sRefreshHoles_Sleeve();
-    }
-    sDisplayPreview();
+    m_holeRefresh.sRefreshHoles_FireSlots();
 }
 
 void SecEntry::refreshOptionGroups() {
-    {
-        ScopedFlag preview(Skip_Preview);
-        sRefreshHoles_Cleat();
-        sRefreshHoles_Stay();
-        sRefreshHoles_Sleeve();
-        sRefreshHoles_Restraints();
-    }
-    sDisplayPreview();
+    m_holeRefresh.sRefreshHoles_Options();
 }
