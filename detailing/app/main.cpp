@@ -46,10 +46,14 @@ int main(int argc, char** argv) {
     mdiMain::services().Entry[0] = [] { frmSecEntry::Entry(); };
     mdiMain::services().Entry[1] = [] { frmSVEntry::Entry(); };
     basDetailing::OrderWindows().Selvac = [] { frmSVEntry::Entry(); };
-    // The detailed report's bar in hand: the Selvac entry window's, while it is open.
+    // The detailed reports' bars in hand: the entry windows', while they are open.
     clsReports::Current_SVSection() = []() -> clsSVSection* {
         frmSVEntry* w = frmSVEntry::instance();
         return w ? w->core().Current_SVSection() : nullptr;
+    };
+    clsReports::Current_TVSection() = []() -> clsTVSection* {
+        frmSecEntry* w = frmSecEntry::instance();
+        return w ? w->core().Current_TVSection() : nullptr;
     };
 
     try {
