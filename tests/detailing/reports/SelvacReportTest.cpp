@@ -173,6 +173,7 @@ TEST_F(SelvacReportTest, InHouseModeShowsNotesAndNoPhaseTable) {
               (QStringList{"Mark: A1", "Section Ref.:", "L145/65/16", "Qty:", "2", "Notes: ORD 17 line 2"}));
     EXPECT_FALSE(textsOf(m_control).contains("Assembly Mark:"));
     EXPECT_FALSE(textsOf(m_control).contains("Qty (bar/asb)"));
+    expectRecording(m_control, "selvac-inhouse");
 }
 
 TEST_F(SelvacReportTest, AllMarksOfAProjectWithoutBarsIsOneFramedPage) {
@@ -199,4 +200,20 @@ TEST_F(SelvacReportTest, ABarPerPageRunWithEveryPageNumbered) {
 
 TEST_F(SelvacReportTest, WithoutABarInHandTheReportSaysSo) {
     EXPECT_THROW(run(), vb::Error);
+}
+
+// Bars x assemblies x length in mm passes 32 bits: worked in 64 bits, where
+// the product used to overflow and end the report.
+TEST_F(SelvacReportTest, LinearMetresBeyondThirtyTwoBitsArePrinted) {
+    addAssembly("BIG", 30000);
+    clsSVSection& bar = addBar("A9", "L145/65/16", 30000, {0, 6000, 0, 0, 0});
+    bar.setAssembly("BIG");
+    m_inHand = &bar;
+    run();
+    const qint64 pieces = qint64(30000) * 30000;
+    QStringList cells;
+    for (const QString& text : textsOf(m_control))
+        cells << text.trimmed();
+    EXPECT_TRUE(cells.contains(QString::number(double(pieces * bar.Length_mm()) / 1000.0, 'f', 3)));
+    EXPECT_TRUE(cells.contains(QString::number(double(pieces) * bar.Weight(), 'f', 2)));
 }
