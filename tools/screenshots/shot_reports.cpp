@@ -1,8 +1,11 @@
 // The report details dialog and report pages in the preview window, over a
 // phased project with Selvac bars on the shipped catalogues.
 #include "detailing/model/Assemblies.h"
+#include "detailing/model/clsEavesBeams.h"
 #include "detailing/model/clsSelvacs.h"
+#include "detailing/model/clsTorvanes.h"
 #include "detailing/model/SelvacProject.h"
+#include "detailing/model/TorvaneProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsProject.h"
@@ -70,6 +73,60 @@ void reportProject(bool phased) {
     }
     Detailing().setSelectedPhases({QStringLiteral("Phase 1"), QStringLiteral("Phase 2"), QString()});
 }
+
+// The preview of a detailed report of the mark in hand, on landscape pages.
+frmPreview* detailedPreview(const QString& report) {
+    clsReports::registerReports();
+    static PrintControl main;
+    main.setOrientation(PrintControl::orLandscape);
+    auto* preview = new frmPreview;
+    preview->setMainPrintControl(&main);
+    preview->setReport(report);
+    return preview;
+}
+
+// A Torvane bar with holes at its datums and an eaves beam, both revised
+// after their export.
+void beamProject() {
+    reportProject(false);
+    Project().setFamily(clsProject::fTorvanes, std::make_unique<clsTorvanes>());
+    Project().setFamily(clsProject::fEavesBeams, std::make_unique<clsEavesBeams>());
+    clsTorvanes::NewBar t;
+    t.mark = QStringLiteral("P12");
+    t.SecRef = QStringLiteral("Z175/16");
+    t.Qty = 4;
+    t.SpanType = 1;
+    t.Overhang = 1;
+    t.Datum_LOH = 450;
+    t.Datum_1t2 = 6000;
+    t.Datum_2t3 = 5500;
+    t.FireSlots = true;
+    t.RevCode = QStringLiteral("B");
+    t.revised = at(12, 10);
+    clsTVSection& bar = TorvaneProject::torvanes(Project()).Add(std::move(t));
+    bar.setExtCode(QStringLiteral("A"));
+    bar.setExtracted(at(10, 16));
+    using TH = clsTVHoles::NewHole;
+    for (int i = 0; i < 6; ++i)
+        bar.Holes().Add(TH{.Datum = qint16(1 + i % 3),
+                           .LeftOrRight = qint16(i % 3 == 0 ? 1 : i % 2),
+                           .Dimension = 60 + 300 * (i / 3),
+                           .HoleType = qint16(1 + i % 5)});
+    clsEavesBeams::NewBeam e;
+    e.Mark = QStringLiteral("EB3");
+    e.Qty = 2;
+    e.Span = 7200;
+    e.FlangeAngle = 6;
+    e.RevCode = QStringLiteral("C");
+    e.Revised = at(12, 10);
+    clsEBSection& beam = TorvaneProject::eavesBeams(Project()).Add(std::move(e));
+    using EH = clsEBHoles::NewHole;
+    beam.Holes().Add(EH{.Datum = clsEBHole::datumLeftEnd, .LeftOrRight = 1, .Dimension = 100, .HoleDiam = 5});
+    beam.Holes().Add(
+        EH{.Datum = clsEBHole::datumRightEnd, .LeftOrRight = 0, .Dimension = 100, .HoleDiam = 5});
+    beam.Holes().Add(
+        EH{.Datum = clsEBHole::datumLeftEnd, .LeftOrRight = 1, .Dimension = 2400, .HoleDiam = 6});
+}
 } // namespace
 
 static const ScreenshotRegistry::Entry dialog(QStringLiteral("frmReport"), QSize(), [] {
@@ -106,12 +163,20 @@ static const ScreenshotRegistry::Entry
                               .DimA = i % 3 == 2 ? 0 : 40,
                               .DimB = i % 3 == 0 ? 65 : 0,
                               .HQFCode = QString::fromLatin1(i % 3 == 2 ? "OB" : "14")});
-        clsReports::registerReports();
         clsReports::Current_SVSection() = [] { return &SelvacProject::selvacs().Item(3); };
-        static PrintControl main;
-        main.setOrientation(PrintControl::orLandscape);
-        auto* preview = new frmPreview;
-        preview->setMainPrintControl(&main);
-        preview->setReport(QStringLiteral("repDetailing_SV"));
-        return preview;
+        return detailedPreview(QStringLiteral("repDetailing_SV"));
+    });
+
+static const ScreenshotRegistry::Entry
+    torvane(QStringLiteral("frmPreview_repDetailing_TV"), QSize(1200, 900), [] {
+        beamProject();
+        clsReports::Current_TVSection() = [] { return &TorvaneProject::torvanes(Project()).Item(1); };
+        return detailedPreview(QStringLiteral("repDetailing_TV"));
+    });
+
+static const ScreenshotRegistry::Entry
+    eavesBeam(QStringLiteral("frmPreview_repDetailing_EB"), QSize(1200, 900), [] {
+        beamProject();
+        clsReports::Current_EBSection() = [] { return &TorvaneProject::eavesBeams(Project()).Item(1); };
+        return detailedPreview(QStringLiteral("repDetailing_EB"));
     });
