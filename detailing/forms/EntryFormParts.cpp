@@ -89,9 +89,16 @@ QMdiArea* mainArea() {
 QWidget* showInMain(QWidget* window) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (QMdiArea* area = mainArea()) {
+        // Held disabled while it joins the area maximised: maximising hides
+        // the child frame's controls, which would pass the focus from the
+        // field that took it to the next (in a phased project the quantity,
+        // which opens its dialog). The load gives the focus once it shows.
+        window->setEnabled(false);
         QMdiSubWindow* child = area->addSubWindow(window);
         child->setAttribute(Qt::WA_DeleteOnClose);
-        child->showMaximized();
+        child->setWindowState(Qt::WindowMaximized);
+        window->setEnabled(true);
+        child->show();
         area->setActiveSubWindow(child);
         return child;
     }

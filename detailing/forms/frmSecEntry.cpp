@@ -292,11 +292,11 @@ void frmSecEntry::buildDetails(QWidget* p) {
         rqunits::place(chkArray[i], tickLeft[i], r(3), 1100, kFieldHeight);
     }
     lblArray[5] = label(p, QStringLiteral("Sleeve holes:"), 5960, r(3), 920);
-    cboArray[6] = combo(p, "cboArray_6", RQComboBox::DropdownList, 6880, r(3), 1000);
+    cboArray[6] = combo(p, "cboArray_6", RQComboBox::DropdownList, 6960, r(3), 1000);
     lblArray[6] = label(p, QStringLiteral("Restraint:"), 2600, r(4), 700);
     cboArray[7] = combo(p, "cboArray_7", RQComboBox::DropdownList, 3300, r(4), 2200);
-    lblArray[2] = label(p, QStringLiteral("Position:"), 5880, r(4), 1000);
-    cboArray[5] = combo(p, "cboArray_5", RQComboBox::DropdownList, 6880, r(4), 1000);
+    lblArray[2] = label(p, QStringLiteral("Position:"), 5960, r(4), 920);
+    cboArray[5] = combo(p, "cboArray_5", RQComboBox::DropdownList, 6960, r(4), 1000);
 }
 
 // Registered while the window has its design size, so that distances to its

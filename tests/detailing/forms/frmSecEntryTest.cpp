@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -320,6 +321,31 @@ TEST_F(frmSecEntryTest, ClosingAfterNoLeavesTheProjectsBarAsItWas) {
     frmSecEntry& again = open();
     EXPECT_EQ(Detailing().Torvane_ChosenTab(), 1) << "a stored tab other than 1 or 2 opens on Details";
     EXPECT_EQ(again.txtArray[2]->Text(), "4000");
+}
+
+TEST_F(frmSecEntryTest, InAPhasedProjectTheQuantityComesFromThePhaseDialogOnly) {
+    Project().setIsPhased(true);
+    // Any dialog that opens is recorded and closed.
+    QStringList opened;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* d = QApplication::activeModalWidget()) {
+            opened << d->windowTitle();
+            d->close();
+        }
+    });
+    closer.start(10);
+    frmSecEntry& w = open();
+    settle();
+    EXPECT_TRUE(opened.isEmpty()) << "opening asks nothing: " << opened.join(", ").toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), w.cboArray[1]);
+    EXPECT_TRUE(w.picGadget0->isVisible());
+
+    // Tabbing into the quantity opens the dialog and passes the focus on.
+    QTest::keyClick(w.cboArray[1], Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(opened, QStringList{"Analyse Quantity by Phase"});
+    closer.stop();
 }
 
 } // namespace
