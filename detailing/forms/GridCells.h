@@ -42,7 +42,8 @@ enum class Align { Left, Right, Centre };
 enum class EditorKind { None, Text, List };
 // Where the text that sets a column's width comes from: the sample itself, or
 // the widest entry of a catalogue list (with "[tttt]" after it), or the time now.
-enum class Sample { Text, WidestShape, WidestSize, WidestRange, WidestRef, Now };
+// WidestTVGroup and WidestTVType: the Torvane hole-type list's group and type names.
+enum class Sample { Text, WidestShape, WidestSize, WidestRange, WidestRef, Now, WidestTVGroup, WidestTVType };
 
 struct Column {
     QString caption;
@@ -61,6 +62,11 @@ public:
     virtual void setText(int column, const QString& text) = 0;
     virtual void setEnabled(int column, bool enabled) = 0;
 };
+
+// A grid row is left. Nothing: no such row or no change. Refused: the checks
+// failed (their box was shown); the row stays. Skipped: left for a Delete, so
+// not checked, and it stays changed. Written: committed.
+enum class RowCommit { Nothing, Refused, Skipped, Written };
 
 // The editor of one cell. Every property is given for every cell, so nothing
 // that one cell's set-up wrote stays on the shared editor for the next cell.

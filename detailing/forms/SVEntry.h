@@ -709,10 +709,8 @@ public:
     // flags the row as changed.
     bool SelSections_PhaseQtyEntry(qint32 index, qint16 column, qint16 previousColumn, GridCells::Row& row);
 
-    // A row is left. Nothing: no such row or no change. Refused: the checks
-    // failed (their box was shown); the row stays. Skipped: left for a
-    // Delete, so not checked, and it stays changed. Written: committed.
-    enum class RowCommit { Nothing, Refused, Skipped, Written };
+    // A row is left (GridCells::RowCommit).
+    using RowCommit = GridCells::RowCommit;
     // The hole is written (also on a skip) into the buffered hole.
     RowCommit HoleGroups_RowCommit(qint32 index, bool dirty, bool skip, const GridCells::Row& row);
     // The mark of the row is validated and written into the project's mark:

@@ -153,6 +153,16 @@ void SVEntryGrids::setupGrid(MSGrid& grid, clsRQGrid& rq, const std::vector<Grid
         case GridCells::Sample::Now:
             sample = SVEntry::RevisedText(Clock::now());
             break;
+        case GridCells::Sample::WidestTVGroup:
+            sample = Catalogues::holeTypes().TorvaneHoleTypes().WidestGroupName(
+                         fm, QStringLiteral("*"), true, TorvaneHoleTypeList::ParameterNotPassed) +
+                     sample;
+            break;
+        case GridCells::Sample::WidestTVType:
+            sample = Catalogues::holeTypes().TorvaneHoleTypes().WidestTypeName(
+                         fm, QStringLiteral("*"), true, TorvaneHoleTypeList::ParameterNotPassed) +
+                     sample;
+            break;
         }
         grid.setFixedAlignment(c, 2);
         grid.setColAlignment(c, alignmentOf(col.align));

@@ -13,13 +13,16 @@
 // controls would raise it.
 #include "detailing/forms/EntryCore.h"
 #include "detailing/forms/EntryMessage.h"
+#include "detailing/forms/GridCells.h"
 #include "detailing/forms/TVHoleRefresh.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class clsDetailing;
 class clsPhaseQtys;
@@ -305,6 +308,42 @@ public:
     // (Selected in in-house mode) when the stored one is neither; the switch
     // runs as from no tab, and the whole bar's datum tab is shown.
     void SelectFirstTab();
+
+    // ---- the hole grid: one row a hole of the buffer, generated rows locked
+
+    enum HoleColumn : qint16 { hcDatum, hcLeftOrRight, hcDimension, hcHoleGroup, hcHoleType, hcColumnCount };
+    // Datum codes 1 "LOH", 2-5 supports "1"-"4", 6 "ROH"; sides 0 "-", 1 "+".
+    static const GridCells::Vocabulary& HoleDatumTexts();
+    static const GridCells::Vocabulary& HoleSideTexts();
+    // Captions, editors, alignment and width samples, column by column.
+    static const std::vector<GridCells::Column>& HoleGroups_Columns();
+    // The texts of hole index's row (1-based): a code without a text, a zero
+    // distance and a type the catalogue lacks show blank.
+    QStringList HoleGroups_RowTexts(qint32 index) const;
+    // The editor of a cell of hole index's row; of kind None outside the holes.
+    // The datum list offers the bar's datums as the span type and overhang give them.
+    GridCells::Editor HoleGroups_Editor(qint32 index, qint16 column) const;
+    // Which columns of hole index's row may be edited (none: kept as they
+    // were) and whether "Delete Hole" may be used: a generated hole is locked.
+    struct HoleRowEnables {
+        bool deleteHole = false;
+        std::array<std::optional<bool>, hcColumnCount> columns{};
+    };
+    HoleRowEnables HoleGroups_RowEnables(qint32 index) const;
+    // A cell is left with the editor's text: when it differs from the cell the
+    // cell and the hole take it (a group its first type for the section's
+    // family, shown in the type column) and the picture is drawn. True when
+    // taken: the window then flags both grids' rows as changed.
+    bool HoleGroups_CellCommit(qint32 index, qint16 column, const QString& text, GridCells::Row& row);
+    // A group picked in the list of the group column: the hole takes its type at once.
+    void HoleGroups_GroupPicked(qint32 index, const QString& text, GridCells::Row& row);
+    // An editor's text differs from the one it had when it took its cell.
+    void HoleGroups_EditorChanged();
+    // A hole row is left: checked (Valid_Hole, unless skip: left for Delete or
+    // Delete Hole) and its cells written into the hole, each value only when it
+    // differs; on the Selected tab a change makes the project changed.
+    GridCells::RowCommit HoleGroups_RowCommit(qint32 index, bool dirty, bool skip, const GridCells::Row& row);
+
     // A tab clicked (or F3). A refused switch puts the strip back (tabChanged).
     void tabArray_Click(qint32 tab);
     // True when the window may close.
@@ -407,6 +446,9 @@ private:
     void Details_Delete();
     void Selected_Delete();
     void holeButtonsTail();
+    // The family the section's hole types are looked up for; empty (types of
+    // every family only) for a section the catalogue lacks.
+    QString holeTypeFamily() const;
     bool LeaveForSelected();
     void DropEdits();
     bool SelectedGridsGiveUp();

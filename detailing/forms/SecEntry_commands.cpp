@@ -5,6 +5,7 @@
 #include "detailing/forms/SecEntry.h"
 #include "detailing/model/clsTorvanes.h"
 #include "detailing/model/clsTVSection.h"
+#include "detailing/model/TVHoleGenerators.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/clsProject.h"
@@ -293,11 +294,11 @@ void SecEntry::HoleGroups_AddNew(bool AllocateNewID) {
         holes.Add(h);
     } else if (const clsTVHole* current = Current_TVHole();
                current && !TVHoleGenerators::IsGeneratedKey(current->ID())) {
-        // A user's hole is copied; generated ones belong to their group.
+        // A user's hole lends its datum, side and type; its distance is typed
+        // anew. Generated ones belong to their group.
         clsTVHoles::NewHole h;
         h.Datum = current->Datum();
         h.LeftOrRight = current->LeftOrRight();
-        h.Dimension = current->Dimension();
         h.HoleType = current->HoleType();
         holes.Add(h);
     } else {

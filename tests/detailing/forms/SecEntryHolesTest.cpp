@@ -110,7 +110,8 @@ TEST_F(SecEntryHoles, AddHoleCopiesAUsersHoleAndDeleteHoleRemovesTheCurrentOne) 
     addHole(2, 1, 700);
     entry->HoleGroups_GotoIndex(1);
     entry->cmdArray_Click(6);
-    EXPECT_EQ(holeKeys(), (QStringList{"H0 2+700", "H1 2+700"}));
+    // The copy takes the datum and side (and type); its distance is typed anew.
+    EXPECT_EQ(holeKeys(), (QStringList{"H0 2+700", "H1 2+0"}));
     EXPECT_EQ(entry->HoleGroups_CurrentIndex(), 2);
     // A generated hole is not copied: a new hole takes the defaults.
     entry->setBuffer_CleatHoles(true);
