@@ -393,6 +393,13 @@ public:
     // Deletes bar index (1-based) of the project's list; false outside the list.
     bool SelSections_Delete(qint32 index);
 
+    // A mouse-down on the Selected grid at the row of bar index (1-based) and
+    // column: in a phased project the quantity column opens the phase
+    // quantities. True when they were accepted: the bar and the buffer hold
+    // the new rows and total, the project is changed, and the window shows the
+    // total in the cell and flags the row as changed.
+    bool SelSections_MouseDown(qint32 index, qint16 column);
+
     // ---- the project's questions about the mark in hand
 
     PhaseFollower* BufferedMark() override;

@@ -340,3 +340,21 @@ bool SecEntry::SelSections_Delete(qint32 index) {
     Project().setDirty(true);
     return true;
 }
+
+bool SecEntry::SelSections_MouseDown(qint32 index, qint16 column) {
+    if (column != 1 || !Project().IsPhased()) return false;
+    bool accepted = false;
+    Guarded(QStringLiteral("grdArray_MouseDown"), [&] {
+        if (!Window().ShowQtyEntry()) return;
+        clsTorvanes& list = Buffer_Torvanes();
+        if (index < 1 || index > list.Count()) return;
+        clsTVSection& bar = list.Item(index);
+        bar.setPhaseQtys(Buffer_PhaseQtys().Clone());
+        const qint16 qty = qint16(Buffer_PhaseQtys().Qty());
+        bar.setQty(qty);
+        setBuffer_Qty(qty);
+        Project().setDirty(true);
+        accepted = true;
+    });
+    return accepted;
+}

@@ -361,3 +361,31 @@ TEST_F(SecEntryCopy, ACopyToAMarkThatExistsOrFromNoneIsRefused) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SecEntryAccept, TheSelectedGridsQuantityColumnTakesThePhaseQuantitiesOfItsRow) {
+    torvanetest::addPhases({"P1"});
+    addBar(QStringLiteral("B1"));
+    clsTVSection& b2 = addBar(QStringLiteral("B2"));
+    b2.PhaseQtys().Add(QStringLiteral("P1"));
+    open(2);
+    entry->setSelSections_CurrentIndex(2);
+    entry->setBuffer_TVSection(b2.Clone());
+    Project().setDirty(false);
+    window.qtyEntry = [&] {
+        entry->Buffer_PhaseQtys().Item(1).setQty(11);
+        return true;
+    };
+    EXPECT_FALSE(entry->SelSections_MouseDown(2, 0));
+    EXPECT_TRUE(entry->SelSections_MouseDown(2, 1));
+    EXPECT_EQ(bars().Item(2).Qty(), 11);
+    EXPECT_EQ(bars().Item(2).PhaseQtys().Item(1).Qty(), 11);
+    EXPECT_EQ(bars().Item(1).Qty(), 2);
+    EXPECT_TRUE(Project().Dirty());
+    // Closed without Accept: the row keeps its quantities.
+    window.qtyEntry = [] { return false; };
+    EXPECT_FALSE(entry->SelSections_MouseDown(2, 1));
+}
+
+} // namespace
