@@ -79,8 +79,13 @@ mdiMain::mdiMain(QWidget* parent) : QMainWindow(parent), m_vspMain(std::make_uni
     m_tmrOrderSelection = new QTimer(this);
     m_tmrOrderSelection->setObjectName(QStringLiteral("tmrOrderSelection"));
     m_tmrOrderSelection->setInterval(1);
+    // One tick per closed window: the next line is dispatched once, nothing polls.
+    m_tmrOrderSelection->setSingleShot(true);
     connect(m_tmrOrderSelection, &QTimer::timeout, this, [this] {
         m_tmrOrderSelection->stop();
+        // A window closed while the program closes hands its marks back; no
+        // further line is taken then.
+        if (m_closeApproved) return;
         if (basDetailing::Startup().OrderLine_Entry)
             guarded(basDetailing::ApplicationTitle(), basDetailing::Startup().OrderLine_Entry);
     });
@@ -101,6 +106,10 @@ mdiMain::~mdiMain() {
     Haldor().setHelpMenuHandler({});
     frmProjProp::setOpenExistingCommand({});
     if (&DetailingWindows::current() == this) DetailingWindows::install(m_previousWindows);
+}
+
+void mdiMain::StartOrderTimer() {
+    m_tmrOrderSelection->start();
 }
 
 bool mdiMain::inHouse() const {

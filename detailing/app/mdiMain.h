@@ -114,6 +114,7 @@ public:
     void SwitchPhased(Family family, bool isPhased) override;
     clsPhaseQtys* QtyEntryRows() override;
     void ChildCountBy(int delta) override { setChildCount(qint16(m_ChildCount + delta)); }
+    void StartOrderTimer() override;
 
     // The handlers of the design-file object's events.
     void SaveFile_BlankUpdated(bool Blank);

@@ -175,8 +175,11 @@ public:
 
     // The section of the order line in in-house mode; the buffered bar takes it.
     void setOrderSecRef(const QString& value);
+    // The order line's section name, which the in-house caption shows.
+    QString OrderSectionName() const { return m_orderSectionName; }
     // In-house mode: the project's Selvac list becomes the current order
-    // line's marks, each with the line's section reference.
+    // line's marks, each with the line's section reference. Marks that cannot
+    // be read (RecordSetError, CatalogueError) leave the list empty.
     void InHouse_Get();
     // In-house mode: hands every mark back to the order selection. Empty when
     // handed back; else why not (a value too long for the order's field, the
@@ -812,6 +815,7 @@ private:
     qint16 m_AssemblyQty = 0;
     QString m_LoadedAssembly;
     QString m_orderSecRef;
+    QString m_orderSectionName;
     qint16 m_DisplayDatum = 0;
     qint32 m_holeIndex = 0;
     qint32 m_selIndex = 0;

@@ -10,8 +10,15 @@ void SVEntry::InHouse_Get() {
     OrderSelection* order = OrderSelection::current();
     if (!order) return;
     setOrderSecRef(order->SecRef());
-    std::optional<RecordSet> marks = order->SelvacMarks();
-    if (marks) SVInHouse::Get(Buffer_Selvacs(), *marks, order->SecRef());
+    m_orderSectionName = order->SectionName();
+    try {
+        std::optional<RecordSet> marks = order->SelvacMarks();
+        if (marks) SVInHouse::Get(Buffer_Selvacs(), *marks, order->SecRef());
+    } catch (...) {
+        // Half a line's marks would be handed back as the whole line.
+        Buffer_Selvacs().Clear();
+        throw;
+    }
 }
 
 QString SVEntry::InHouse_Put() {

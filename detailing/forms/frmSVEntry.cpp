@@ -13,8 +13,10 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsProject.h"
+#include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsMousePointer.h"
+#include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQ2Label.h"
@@ -27,6 +29,8 @@
 #include "platform/controls/RQTextBox.h"
 #include "platform/controls/RQUnits.h"
 #include "platform/grid/MSGrid.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/recordset/RecordSet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,8 +77,60 @@ frmSVEntry* frmSVEntry::Entry() {
         return open;
     }
     auto* w = new frmSVEntry;
+    if (w->core().InHouse()) {
+        // The window opens on the order line's marks or not at all: opened on
+        // none, its closing would hand an empty line back.
+        QString why;
+        try {
+            w->core().InHouse_Get();
+        } catch (const RecordSetError& e) {
+            why = e.message();
+        } catch (const CatalogueError& e) {
+            why = e.message();
+        }
+        if (!why.isEmpty()) {
+            delete w;
+            Common().MsgBox(why + QStringLiteral("\r\rThe marks of this order line cannot be read, so they "
+                                                 "cannot be detailed."),
+                            vb::vbExclamation | vb::vbOKOnly, QStringLiteral("Selvac Entry"));
+            return nullptr;
+        }
+        w->InHouse_Layout();
+    }
     w->m_mdiChild = showInMain(w);
+    w->focusOnEntry();
     return w;
+}
+
+void frmSVEntry::focusOnEntry() {
+    switch (Detailing().Selvac_ChosenTab()) {
+    case SVEntry::tabDetails:
+        (cboAssembly->isEnabled() ? static_cast<QWidget*>(cboAssembly) : cboArray[1])
+            ->setFocus(Qt::OtherFocusReason);
+        break;
+    case SVEntry::tabSelected:
+        Q_EMIT core().selGridGotoIndex(1);
+        break;
+    default:
+        break;
+    }
+}
+
+// The order line's layout: no revision, compound, range or section (the line
+// gives the section), and the two notes in the place of the compound switch
+// and the range list.
+void frmSVEntry::InHouse_Layout() {
+    for (QWidget* hidden : {static_cast<QWidget*>(lblRevision), static_cast<QWidget*>(txtArray[7]),
+                            static_cast<QWidget*>(txtArray[1]), static_cast<QWidget*>(chkArray[3]),
+                            static_cast<QWidget*>(lblSecRange), static_cast<QWidget*>(cboArray[0]),
+                            static_cast<QWidget*>(lblSecRef), static_cast<QWidget*>(cboArray[4])})
+        hidden->hide();
+    rqunits::place(lblNotes, 2980, kRowTop[0] + 30, 550, 225);
+    rqunits::place(txtNotes_2, 3600, kRowTop[0], 2000, kFieldHeight);
+    rqunits::place(txtNotes_3, 3600, kRowTop[1], 2000, kFieldHeight);
+    for (QWidget* shown : {static_cast<QWidget*>(lblNotes), static_cast<QWidget*>(txtNotes_2),
+                           static_cast<QWidget*>(txtNotes_3)})
+        shown->show();
 }
 
 frmSVEntry::frmSVEntry(QWidget* parent)
@@ -227,7 +283,8 @@ void frmSVEntry::buildDetails(QWidget* p) {
     lblArray << label(p, QStringLiteral("Assembly Qty:"), 60, r(1), 1150);
     txtAssemblyQty = box(p, "txtAssemblyQty", 1230, r(1), 700);
     lblArray << label(p, QStringLiteral("Quantity:"), 60, r(3), 1150);
-    lblArray << label(p, QStringLiteral("Revision:"), 60, r(4), 1150);
+    lblRevision = label(p, QStringLiteral("Revision:"), 60, r(4), 1150);
+    lblArray << lblRevision;
 
     cboArray.resize(8);
     txtArray.resize(8);
@@ -243,9 +300,11 @@ void frmSVEntry::buildDetails(QWidget* p) {
     chkArray[3] = new RQ2CheckBox(QStringLiteral("Compound"), p);
     chkArray[3]->setObjectName(QStringLiteral("chkArray_3"));
     rqunits::place(chkArray[3], 4150, r(0), 1450, kFieldHeight);
-    lblArray << label(p, QStringLiteral("Section Range:"), 2980, r(1), 1150);
+    lblSecRange = label(p, QStringLiteral("Section Range:"), 2980, r(1), 1150);
+    lblArray << lblSecRange;
     cboArray[0] = combo(p, "cboArray_0", RQComboBox::DropdownList, 4150, r(1), 1450);
-    lblArray << label(p, QStringLiteral("Section:"), 2980, r(2), 1150);
+    lblSecRef = label(p, QStringLiteral("Section:"), 2980, r(2), 1150);
+    lblArray << lblSecRef;
     cboArray[4] = combo(p, "cboArray_4", RQComboBox::DropdownList, 4150, r(2), 1450);
     lblArray << label(p, QStringLiteral("Span Type:"), 2980, r(3), 1150);
     cboArray[2] = combo(p, "cboArray_2", RQComboBox::DropdownList, 4150, r(3), 1450);
@@ -275,17 +334,21 @@ void frmSVEntry::buildDetails(QWidget* p) {
     cboArray[7] = combo(p, "cboArray_7", RQComboBox::DropdownList, 9080, r(4), 1400);
     cboArray[5] = combo(p, "cboArray_5", RQComboBox::DropdownList, 10540, r(4), 1000);
 
-    // Column 5: the end and quantity dialogs, the in-house notes.
+    // Column 5: the end and quantity dialogs.
     cmdArray.resize(8);
     cmdArray[3] = button(p, QStringLiteral("Crimpends..."), 10540, r(0) - 30, 1500);
     picGadget0 = new QWidget(p);
     picGadget0->setObjectName(QStringLiteral("picGadget_0"));
     rqunits::place(picGadget0, 10540, r(1) + 30, 1500, 360);
     cmdArray[5] = button(picGadget0, QStringLiteral("Phase Qtys..."), 0, 0, 1500);
-    lblArray << label(p, QStringLiteral("Notes 2:"), 9450, r(2) + 30, 1000);
-    txtNotes_2 = box(p, "txtNotes_2", 10540, r(2) + 30, 2000);
-    lblArray << label(p, QStringLiteral("Notes 3:"), 9450, r(3) - 15, 1000);
-    txtNotes_3 = box(p, "txtNotes_3", 10540, r(3) - 15, 2000);
+    // The order line's notes, placed and shown in in-house mode only.
+    lblNotes = label(p, QStringLiteral("Notes:"), 0, 0, 550);
+    lblNotes->setObjectName(QStringLiteral("lblNotes"));
+    txtNotes_2 = box(p, "txtNotes_2", 0, 0, 2000);
+    txtNotes_3 = box(p, "txtNotes_3", 0, 0, 2000);
+    for (QWidget* notes : {static_cast<QWidget*>(lblNotes), static_cast<QWidget*>(txtNotes_2),
+                           static_cast<QWidget*>(txtNotes_3)})
+        notes->hide();
 }
 
 // Registered while the window has its design size, so that distances to its
@@ -383,10 +446,6 @@ void frmSVEntry::Form_Load() {
     number(txtArray[6], "###0", "0", false);
     for (int i : {0, 2, 3, 4, 5})
         number(txtArray[i], "#####", "#", true);
-    txtNotes_2->setVisible(inHouse);
-    txtNotes_3->setVisible(inHouse);
-    lblArray[lblArray.size() - 1]->setVisible(inHouse);
-    lblArray[lblArray.size() - 2]->setVisible(inHouse);
     if (inHouse) {
         txtNotes_2->setMaxLength(60);
         txtNotes_3->setMaxLength(60);
@@ -451,6 +510,8 @@ void frmSVEntry::setFieldTabOrder() {
                                 txtAssemblyQty,
                                 cboArray[1],
                                 txtArray[6],
+                                txtNotes_2,
+                                txtNotes_3,
                                 txtArray[7],
                                 chkArray[3],
                                 cboArray[0],
@@ -468,8 +529,6 @@ void frmSVEntry::setFieldTabOrder() {
                                 cboArray[6],
                                 cboArray[7],
                                 cboArray[5],
-                                txtNotes_2,
-                                txtNotes_3,
                                 cmdArray[3],
                                 cmdArray[5],
                                 grdArray[0],
@@ -702,7 +761,7 @@ void frmSVEntry::focusControl(SVEntry::Control control) {
 void frmSVEntry::Caption_Update() {
     QString caption = QStringLiteral("Selvac Entry");
     const SVEntry& e = core();
-    if (e.InHouse()) caption += QStringLiteral(" - Section [") + e.Buffer_SecRef() + QStringLiteral("]");
+    if (e.InHouse()) caption += QStringLiteral(" - Section [") + e.OrderSectionName() + QStringLiteral("]");
     if (Detailing().Selvac_ChosenTab() == SVEntry::tabSelected && !e.Buffer_Mark().isEmpty())
         caption += (e.InHouse() ? QStringLiteral(", ") : QStringLiteral(" - ")) + QStringLiteral("Mark [") +
                    e.Buffer_Mark() + QStringLiteral("]");
@@ -847,10 +906,20 @@ void frmSVEntry::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    if (core().InHouse()) {
+        // Marks that cannot be handed back keep the window open, so nothing is lost.
+        const QString why = core().InHouse_Put();
+        if (!why.isEmpty()) {
+            Common().MsgBox(why, vb::vbExclamation | vb::vbOKOnly, QStringLiteral("Exit Selvac Entry"));
+            event->ignore();
+            return;
+        }
+    }
     EntryWindows::instance().setShown(DetailingWindows::Selvac, nullptr);
     if (m_counted) DetailingWindows::current().ChildCountBy(-1);
     m_counted = false;
     event->accept();
+    if (core().InHouse()) DetailingWindows::current().StartOrderTimer();
 }
 
 // ---- what the core asks of the window

@@ -79,6 +79,10 @@ public:
     DatumTabStrip* datumTabs = nullptr; // picDatumTab(0-5) with imgDatumTab(0-5)
     RQComboBox* cboAssembly = nullptr;
     RQTextBox* txtAssemblyQty = nullptr;
+    RQ2Label* lblRevision = nullptr;
+    RQ2Label* lblSecRange = nullptr;
+    RQ2Label* lblSecRef = nullptr;
+    RQ2Label* lblNotes = nullptr;
     RQTextBox* txtNotes_2 = nullptr;
     RQTextBox* txtNotes_3 = nullptr;
     QWidget* picGadget0 = nullptr;
@@ -114,6 +118,10 @@ private:
     void buildDetails(QWidget* panel);
     void followWindowSize();
     void Form_Load();
+    // In-house mode: the order line's layout of the Details tab.
+    void InHouse_Layout();
+    // Where the focus goes once the window is open, by the chosen tab.
+    void focusOnEntry();
     void setFieldTabOrder();
     void connectCore();
     void connectControls();

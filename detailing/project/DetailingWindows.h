@@ -38,6 +38,9 @@ public:
     virtual clsPhaseQtys* QtyEntryRows() { return nullptr; }
     // An entry window was loaded (+1) or unloaded (-1); the main window counts them.
     virtual void ChildCountBy(int delta) { (void)delta; }
+    // In-house mode: an entry window closed on its order line, having handed
+    // its marks back; the main window goes on with the next line.
+    virtual void StartOrderTimer() {}
 
     // The installed implementation; never null.
     static DetailingWindows& current();

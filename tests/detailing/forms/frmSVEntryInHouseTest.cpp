@@ -1,0 +1,302 @@
+// The in-house order loop end to end over the sample order database: the
+// Selvac window opens on each line's marks in the order layout, closing it
+// hands the marks back and the next line follows, until the program ends.
+#include "detailing/app/basDetailing.h"
+#include "detailing/app/mdiMain.h"
+#include "detailing/forms/frmSVEntry.h"
+#include "detailing/model/clsSelvacs.h"
+#include "detailing/model/clsSVHoles.h"
+#include "detailing/model/clsSVSection.h"
+#include "detailing/model/SelvacProject.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsProject.h"
+#include "framework/clsCommon.h"
+#include "framework/clsHaldor.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/catalogue/OrderSelection.h"
+#include "platform/controls/RQ2CheckBox.h"
+#include "platform/controls/RQ2Label.h"
+#include "platform/controls/RQComboBox.h"
+#include "platform/controls/RQTextBox.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "TestSupport.h"
+#include "tools/orderdb/SampleOrders.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPointer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+void settle() {
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+bool waitUntil(const std::function<bool()>& done) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+// What a line's handed-back marks hold, read straight from the database.
+struct Stored {
+    QStringList fields;
+    QList<QVariantMap> rows;
+    bool done = false;
+};
+
+class frmSVEntryInHouseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Common().overrideAppPath(testsupport::freshFolder(QStringLiteral("program")));
+        Haldor().setApplicationTitle(basDetailing::ApplicationTitle());
+        Haldor().SetProgramPaths(basDetailing::ProgramName());
+        m_files = testsupport::freshFolder(QStringLiteral("orders"));
+        m_database = m_files + "/Orders.db";
+        // Opened on the Details tab, so the notes can be typed.
+        testsupport::writeAll(Haldor().PathToApplicationINI(),
+                              "[Detailing Software]\r\nInHouseDataServices=True\r\nSelvac_ChosenTab=1\r\n");
+        SetDetailing(std::make_unique<clsDetailing>(Haldor().PathToApplicationINI(),
+                                                    basDetailing::ApplicationTitle()));
+        ASSERT_TRUE(Detailing().InHouseDataServices());
+        const QString shipped = QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/");
+        Catalogues::loadSections(shipped);
+        Catalogues::loadHoleTypes(shipped);
+        Catalogues::loadSelvacValidator(shipped);
+        basDetailing::RegisterFamilies();
+        m_main = new mdiMain;
+        SetProject(std::make_unique<clsProject>());
+        basDetailing::Startup().OrderLine_Entry = &basDetailing::OrderLine_Entry;
+        basDetailing::OrderWindows().Selvac = [] { frmSVEntry::Entry(); };
+        ASSERT_EQ(SampleOrders::write(m_database), "");
+        OrderSelection::setCurrent(std::make_unique<OrderSelection>(m_database));
+        m_main->resize(1100, 760);
+        m_main->show();
+        QApplication::setActiveWindow(m_main);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_main));
+    }
+
+    void TearDown() override {
+        if (frmSVEntry* w = frmSVEntry::instance()) {
+            w->core().setBuffer_Dirty(false);
+            OrderSelection::setCurrent(nullptr);
+            if (QWidget* child = w->parentWidget()) child->close();
+        }
+        settle();
+        delete m_main.data();
+        settle();
+        OrderSelection::setCurrent(nullptr);
+        basDetailing::OrderWindows() = {};
+        basDetailing::Startup() = {};
+        m_prompts.clear();
+        // The next window opened outside in-house mode.
+        QFile::remove(Haldor().PathToApplicationINI());
+        Common().overrideAppPath(QString());
+    }
+
+    clsSelvacs& bars() { return SelvacProject::selvacs(); }
+
+    QString mainCaption() const { return m_main ? m_main->windowTitle() : QString(); }
+
+    // Closes the window as the user would, through its frame.
+    static bool closeWindow(frmSVEntry& w) {
+        QWidget* child = w.parentWidget();
+        return child ? child->close() : w.close();
+    }
+
+    Stored stored(int line) {
+        Stored s;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "check");
+            db.setDatabaseName(m_database);
+            EXPECT_TRUE(db.open());
+            QSqlQuery q(db);
+            q.prepare(
+                "SELECT name FROM mark_fields WHERE line_id = ? AND family = 'Selvac' ORDER BY position");
+            q.addBindValue(line);
+            EXPECT_TRUE(q.exec());
+            while (q.next())
+                s.fields << q.value(0).toString();
+            q.prepare("SELECT row_no, position, value FROM mark_values WHERE line_id = ? AND family = "
+                      "'Selvac' ORDER BY row_no, position");
+            q.addBindValue(line);
+            EXPECT_TRUE(q.exec());
+            while (q.next()) {
+                const int row = q.value(0).toInt();
+                while (s.rows.size() <= row)
+                    s.rows << QVariantMap{};
+                s.rows[row][s.fields.value(q.value(1).toInt())] = q.value(2);
+            }
+            q.prepare("SELECT done FROM order_lines WHERE id = ?");
+            q.addBindValue(line);
+            EXPECT_TRUE(q.exec() && q.next());
+            s.done = q.value(0).toInt() == 1;
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("check");
+        return s;
+    }
+
+    void runSql(const QString& statement) {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "change");
+            db.setDatabaseName(m_database);
+            ASSERT_TRUE(db.open());
+            ASSERT_TRUE(QSqlQuery(db).exec(statement)) << statement.toStdString();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("change");
+    }
+
+    ScriptedPrompts m_prompts;
+    QPointer<mdiMain> m_main;
+    QString m_files;
+    QString m_database;
+};
+
+} // namespace
+
+TEST_F(frmSVEntryInHouseTest, TheLoopWorksThroughBothSelvacLinesAndHandsTheirMarksBack) {
+    basDetailing::OrderLine_Entry();
+    settle();
+    QPointer<frmSVEntry> first = frmSVEntry::instance();
+    ASSERT_TRUE(first);
+    // The maximised child adds its own caption in brackets, as any MDI window does.
+    EXPECT_EQ(mainCaption(),
+              "Detailing Software - Order Number [ORD-1042], Order Line [1], Customer Purchase "
+              "Order Number [PO-7731] - [Selvac Entry - Section [Selvac L175/65 1.6 mm]]");
+    EXPECT_EQ(first->windowTitle(), "Selvac Entry - Section [Selvac L175/65 1.6 mm]");
+
+    // The line's marks, in the order layout.
+    ASSERT_EQ(bars().Count(), 2);
+    EXPECT_EQ(bars().Item(1).mark(), "R1");
+    EXPECT_EQ(bars().Item(1).Holes().Count(), 2);
+    EXPECT_EQ(bars().Item(1).AssemblyQty(), 2);
+    EXPECT_EQ(bars().Item(2).SecRef(), "L175/65/16");
+    for (QWidget* hidden :
+         {static_cast<QWidget*>(first->txtArray[7]), static_cast<QWidget*>(first->txtArray[1]),
+          static_cast<QWidget*>(first->chkArray[3]), static_cast<QWidget*>(first->cboArray[0]),
+          static_cast<QWidget*>(first->cboArray[4]), static_cast<QWidget*>(first->lblRevision)})
+        EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
+    EXPECT_TRUE(first->lblNotes->isVisible());
+    EXPECT_TRUE(first->txtNotes_2->isVisible());
+    EXPECT_EQ(first->txtNotes_2->Text(), "Gridline A");
+    EXPECT_EQ(first->txtNotes_2->HelpText(), "Enter any notes 2");
+    EXPECT_EQ(first->cboAssembly->hasFocus() || first->cboArray[1]->hasFocus(), true);
+
+    // A note typed for R1 and accepted.
+    first->txtNotes_3->setFocus();
+    QTest::keyClicks(first->txtNotes_3, "Lift with care");
+    QTest::keyClick(first->txtNotes_3, Qt::Key_F8);
+    settle();
+    EXPECT_EQ(bars().Item(1).Notes_3(), "Lift with care");
+
+    // Closing hands line 1 back and the next line opens on its own marks.
+    ASSERT_TRUE(closeWindow(*first));
+    ASSERT_TRUE(waitUntil([&] {
+        frmSVEntry* w = frmSVEntry::instance();
+        return !first && w && w->core().OrderSectionName() == "Selvac H200/75 2.0 mm";
+    }));
+    EXPECT_TRUE(mainCaption().contains("Order Line [2], Customer Purchase Order Number [PO-7731]"));
+    ASSERT_EQ(bars().Count(), 1);
+    EXPECT_EQ(bars().Item(1).mark(), "P1");
+    EXPECT_EQ(m_main->ChildCount(), 1);
+
+    const Stored one = stored(1);
+    EXPECT_TRUE(one.done);
+    ASSERT_EQ(one.fields.size(), 39);
+    EXPECT_EQ(one.fields.first(), "Mark");
+    EXPECT_EQ(one.fields.last(), "Has_Holes");
+    ASSERT_EQ(one.rows.size(), 3);
+    const struct {
+        const char* mark;
+        int dimension;
+        int hasHoles;
+        const char* notes3;
+    } want[] = {{"R1", 500, 1, "Lift with care"}, {"R1", 5500, 1, "Lift with care"}, {"R2", 0, 0, ""}};
+    for (int i = 0; i < 3; ++i) {
+        const QVariantMap& row = one.rows[i];
+        EXPECT_EQ(row["Mark"].toString(), want[i].mark) << i;
+        EXPECT_EQ(row["Dimension"].toInt(), want[i].dimension) << i;
+        EXPECT_EQ(row["Has_Holes"].toInt(), want[i].hasHoles) << i;
+        EXPECT_EQ(row["Notes_3"].toString(), want[i].notes3) << i;
+    }
+    EXPECT_EQ(one.rows[0]["Assembly"].toString(), "RF1");
+    EXPECT_EQ(one.rows[0]["AssemblyQty"].toInt(), 2);
+    EXPECT_EQ(one.rows[0]["Datum_1t2"].toInt(), 6000);
+    EXPECT_EQ(one.rows[0]["Notes_2"].toString(), "Gridline A");
+    EXPECT_EQ(one.rows[0]["HQFCode"].toString(), "14");
+    EXPECT_EQ(one.rows[2]["Datum_1t2"].toInt(), 4500);
+
+    // The last line closed: no line is left and the program ends.
+    frmSVEntry* second = frmSVEntry::instance();
+    ASSERT_TRUE(closeWindow(*second));
+    EXPECT_TRUE(waitUntil([&] { return !m_main || !m_main->isVisible(); }));
+    EXPECT_EQ(frmSVEntry::instance(), nullptr);
+    const Stored two = stored(2);
+    EXPECT_TRUE(two.done);
+    ASSERT_EQ(two.rows.size(), 1);
+    EXPECT_EQ(two.rows[0]["Mark"].toString(), "P1");
+    EXPECT_EQ(two.rows[0]["Dimension"].toInt(), 3600);
+    EXPECT_EQ(two.rows[0]["Qty"].toInt(), 6);
+    for (const auto& r : m_prompts.messages())
+        ADD_FAILURE() << "unexpected message: " << r.title.toStdString() << ": " << r.text.toStdString();
+}
+
+TEST_F(frmSVEntryInHouseTest, MarksTheOrderRefusesKeepTheWindowOpenUntilTheyAreTaken) {
+    basDetailing::OrderLine_Entry();
+    settle();
+    QPointer<frmSVEntry> w = frmSVEntry::instance();
+    ASSERT_TRUE(w);
+    runSql("CREATE TRIGGER refuse BEFORE INSERT ON mark_values BEGIN SELECT RAISE(ABORT, 'refused'); END");
+
+    m_prompts.answer(vb::vbOK);
+    EXPECT_FALSE(closeWindow(*w));
+    settle();
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_EQ(m_prompts.messages()[0].title, "Exit Selvac Entry");
+    EXPECT_TRUE(m_prompts.messages()[0].text.contains("refused"));
+    EXPECT_EQ(frmSVEntry::instance(), w.data());
+    EXPECT_EQ(m_main->ChildCount(), 1);
+    EXPECT_FALSE(m_main->tmrOrderSelection()->isActive());
+    EXPECT_TRUE(mainCaption().contains("Order Line [1]"));
+    // The order's marks as entered are still there.
+    EXPECT_EQ(stored(1).fields.size(), 33);
+
+    // Once the order takes them, the window closes and the next line follows.
+    runSql("DROP TRIGGER refuse");
+    m_prompts.clear();
+    EXPECT_TRUE(closeWindow(*w));
+    EXPECT_TRUE(waitUntil([&] { return mainCaption().contains("Order Line [2]"); }));
+    EXPECT_EQ(stored(1).fields.size(), 39);
+    EXPECT_TRUE(m_prompts.messages().isEmpty());
+}
+
+TEST_F(frmSVEntryInHouseTest, ALineWhoseMarksCannotBeReadOpensNoWindowAndStopsTheLoop) {
+    // A quantity no bar can hold.
+    runSql("UPDATE mark_values SET value = 99999 WHERE line_id = 1 AND position = "
+           "(SELECT position FROM mark_fields WHERE line_id = 1 AND name = 'Qty')");
+    m_prompts.answer(vb::vbOK);
+    basDetailing::OrderLine_Entry();
+    settle();
+    EXPECT_EQ(frmSVEntry::instance(), nullptr);
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_TRUE(m_prompts.messages()[0].text.contains("Qty of mark \"R1\""));
+    EXPECT_EQ(bars().Count(), 0);
+    EXPECT_FALSE(m_main->tmrOrderSelection()->isActive());
+    EXPECT_TRUE(m_main->isVisible());
+    // Nothing was handed back: the line keeps the order's marks.
+    EXPECT_EQ(stored(1).fields.size(), 33);
+    EXPECT_FALSE(stored(1).done);
+}
