@@ -215,7 +215,7 @@ void SVEntry::Details_New() {
     const qint16 assemblyQty = Buffer_AssemblyQty();
     const bool compound = Buffer_Compound();
 
-    setBuffer_SVSection(std::make_unique<clsSVSection>());
+    setBuffer_SVSection(NewMark());
     if (!ref.trimmed().isEmpty()) {
         // The new mark carries the section context over, each value through
         // its field's own handling.
@@ -267,7 +267,7 @@ void SVEntry::Details_Delete() {
         cboMark_Click(m_lists[lstMark].first());
     } else {
         setEnabled(enDelete, false);
-        setBuffer_SVSection(std::make_unique<clsSVSection>());
+        setBuffer_SVSection(NewMark());
         setLoadedAssembly(QString());
         setBuffer_New(true);
     }

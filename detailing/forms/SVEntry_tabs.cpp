@@ -65,7 +65,7 @@ bool SVEntry::switchToDetails(qint32 old) {
         setBuffer_New(false);
     };
     if (!list.Count()) {
-        setBuffer_SVSection(std::make_unique<clsSVSection>());
+        setBuffer_SVSection(NewMark());
         setLoadedAssembly(QString());
         return true;
     }
@@ -101,7 +101,7 @@ bool SVEntry::switchToSelected(qint32 old) {
             return AcceptEdited();
         case vb::vbNo:
             // The edits are dropped.
-            setBuffer_SVSection(std::make_unique<clsSVSection>());
+            setBuffer_SVSection(NewMark());
             setBuffer_New(false);
             return true;
         default:
@@ -109,7 +109,7 @@ bool SVEntry::switchToSelected(qint32 old) {
         }
     }
     if (!list.Count()) {
-        setBuffer_SVSection(std::make_unique<clsSVSection>());
+        setBuffer_SVSection(NewMark());
     } else if (old == tabNone) {
         setBuffer_SVSection(list.Item(1).Clone());
         setLoadedAssembly(list.Item(1).assembly());

@@ -375,9 +375,10 @@ TEST_F(SVEntryAccept, PhaseQuantitiesSetTheTotalOnlyAfterAccept) {
     bool accept = false;
     window.qtyEntry = [&] {
         owner.setQtyEntry_Accept(false);
+        // The new mark comes with a zero row for each phase.
         clsPhaseQtys rows = owner.QtyEntry_Buffer_PhaseQtys()->Clone();
-        rows.Add({.PhaseRef = QStringLiteral("P1"), .Qty = 3});
-        rows.Add({.PhaseRef = QStringLiteral("P2"), .Qty = 4});
+        rows.Item(1).setQty(3);
+        rows.Item(2).setQty(4);
         if (accept) {
             owner.QtyEntry_setBuffer_PhaseQtys(std::move(rows));
             owner.setQtyEntry_Accept(true);
@@ -386,11 +387,12 @@ TEST_F(SVEntryAccept, PhaseQuantitiesSetTheTotalOnlyAfterAccept) {
     };
     e().cmdArray_Click(5);
     EXPECT_EQ(e().Buffer_Qty(), 0);
-    EXPECT_EQ(e().Buffer_PhaseQtys().Count(), 0);
+    EXPECT_EQ(e().Buffer_PhaseQtys().Qty(), 0);
     EXPECT_FALSE(e().Buffer_Dirty());
     accept = true;
     e().cmdArray_Click(5);
     EXPECT_EQ(e().Buffer_PhaseQtys().Count(), 2);
+    EXPECT_EQ(e().Buffer_PhaseQtys().Qty(), 7);
     EXPECT_EQ(e().Buffer_Qty(), 7);
     EXPECT_TRUE(e().Buffer_Dirty());
 

@@ -304,3 +304,27 @@ TEST_F(SVEntryTabs, TheProjectReachesTheMarkInHandWhileTheWindowShows) {
     EXPECT_EQ(EntryWindows::instance().BufferedMark(DetailingWindows::Selvac), nullptr);
     DetailingWindows::install(before);
 }
+
+TEST_F(SVEntryTabs, EveryNewMarkHasAZeroRowForEachPhase) {
+    // Without the rows the quantity dialog of a phased project lists nothing,
+    // and the new mark's quantity cannot be entered.
+    const auto rows = [this] {
+        QStringList refs;
+        for (const clsPhaseQty& row : e().Buffer_PhaseQtys())
+            refs << row.PhaseRef() + "=" + QString::number(row.Qty());
+        return refs;
+    };
+    const QStringList zeroRows{"P1=0", "P2=0"};
+    newProject(true);
+    makeEntry(false);
+    entry->setWindow(&window);
+    open(1);
+    EXPECT_EQ(rows(), zeroRows) << "opened on no marks";
+
+    addBar("B1");
+    e().setBuffer_SVSection(bars().Item(1).Clone());
+    e().setBuffer_New(false);
+    e().cmdArray_Click(0);
+    EXPECT_TRUE(e().Buffer_New());
+    EXPECT_EQ(rows(), zeroRows) << "New";
+}
