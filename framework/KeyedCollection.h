@@ -8,9 +8,11 @@
 // everywhere in the programs; a collection of assembly marks also ignores
 // leading and trailing blanks (KeyRule::TrimmedIgnoreCase). Each key is kept
 // as it was given.
+#include <charconv>
 #include <memory>
 #include <QHash>
 #include <QString>
+#include <QVarLengthArray>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -23,6 +25,43 @@ public:
 
 // How a collection compares keys.
 enum class KeyRule { IgnoreCase, TrimmedIgnoreCase };
+
+namespace keyed {
+// A key as the index compares it: two keys are the same when their case-folded
+// forms are. Plain ASCII keys, nearly all of them, are compared and hashed
+// letter by letter without building the folded text, so adding or finding an
+// item allocates nothing for its key.
+struct FoldedKey {
+    QString text;
+
+    static bool ascii(QStringView s) {
+        for (QChar c : s)
+            if (c.unicode() >= 0x80) return false;
+        return true;
+    }
+    static char16_t lower(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; }
+
+    friend bool operator==(const FoldedKey& a, const FoldedKey& b) {
+        const bool plain = ascii(a.text) && ascii(b.text);
+        if (!plain) return a.text.toCaseFolded() == b.text.toCaseFolded();
+        if (a.text.size() != b.text.size()) return false;
+        const QChar* x = a.text.constData();
+        const QChar* y = b.text.constData();
+        for (qsizetype i = 0; i < a.text.size(); ++i)
+            if (lower(x[i].unicode()) != lower(y[i].unicode())) return false;
+        return true;
+    }
+    // The hash of the folded text, whichever way it is reached.
+    friend size_t qHash(const FoldedKey& k, size_t seed) noexcept {
+        if (!ascii(k.text)) return qHash(k.text.toCaseFolded(), seed);
+        QVarLengthArray<char16_t, 64> folded(k.text.size());
+        const QChar* c = k.text.constData();
+        for (qsizetype i = 0; i < k.text.size(); ++i)
+            folded[i] = lower(c[i].unicode());
+        return qHash(QStringView(folded.constData(), folded.size()), seed);
+    }
+};
+} // namespace keyed
 
 template <class T, KeyRule Rule = KeyRule::IgnoreCase> class KeyedCollection {
     struct Entry {
@@ -47,7 +86,7 @@ public:
 
     // Appends the item under its key; a key already in use is the collection's error.
     T& Add(const QString& key, std::unique_ptr<T> item) {
-        const QString k = keyOf(key);
+        const keyed::FoldedKey k = indexKey(key);
         if (m_index.contains(k))
             throw CollectionError("Key is already associated with an element of this collection");
         T* raw = item.get();
@@ -62,17 +101,17 @@ public:
     const T& Item(const QString& key) const { return *checkedKey(key); }
 
     // The item under the key, or null.
-    T* Find(const QString& key) const { return m_index.value(keyOf(key), nullptr); }
+    T* Find(const QString& key) const { return m_index.value(indexKey(key), nullptr); }
 
     bool ItemAlreadyExists(int position) const { return position >= 1 && position <= Count(); }
-    bool ItemAlreadyExists(const QString& key) const { return m_index.contains(keyOf(key)); }
+    bool ItemAlreadyExists(const QString& key) const { return m_index.contains(indexKey(key)); }
 
     // The key the item at a 1-based position is held under, as it was given.
     const QString& KeyAt(int position) const { return m_items.at(checked(position)).key; }
 
     // The 1-based position of the item under the key; Count + 1 when there is none.
     int IndexByKey(const QString& key) const {
-        const T* wanted = m_index.value(keyOf(key), nullptr);
+        const T* wanted = m_index.value(indexKey(key), nullptr);
         if (wanted) {
             for (int i = 0; i < Count(); ++i)
                 if (m_items[size_t(i)].item.get() == wanted) return i + 1;
@@ -93,7 +132,7 @@ public:
 
     void Remove(int position) {
         const size_t i = checked(position);
-        m_index.remove(keyOf(m_items[i].key));
+        m_index.remove(indexKey(m_items[i].key));
         m_items.erase(m_items.begin() + std::ptrdiff_t(i));
     }
     void Remove(const QString& key) { Remove(positionOfKey(key)); }
@@ -107,9 +146,17 @@ public:
     // The first free ID from the counter on: prefix and the counter as a plain
     // number. The counter is left one past the ID handed out.
     QString NextID(const QString& prefix) {
-        while (m_index.contains(keyOf(prefix + QString::number(m_nextId))))
-            ++m_nextId;
-        return prefix + QString::number(m_nextId++);
+        for (;; ++m_nextId) {
+            char digits[16];
+            const auto written = std::to_chars(digits, digits + sizeof digits, m_nextId);
+            QString id;
+            id.reserve(prefix.size() + (written.ptr - digits));
+            id.append(prefix).append(QLatin1StringView(digits, written.ptr));
+            if (!m_index.contains(keyed::FoldedKey{id})) {
+                ++m_nextId;
+                return id;
+            }
+        }
     }
     // Sets the counter to the number that follows the prefix in the ID.
     void SetNextID(const QString& prefix, const QString& id) {
@@ -155,8 +202,11 @@ private:
         if (position < 1 || position > Count()) throw CollectionError("Invalid procedure call or argument");
         return size_t(position - 1);
     }
+    static keyed::FoldedKey indexKey(const QString& key) {
+        return keyed::FoldedKey{Rule == KeyRule::TrimmedIgnoreCase ? key.trimmed() : key};
+    }
     T* checkedKey(const QString& key) const {
-        T* item = m_index.value(keyOf(key), nullptr);
+        T* item = m_index.value(indexKey(key), nullptr);
         if (!item) throw CollectionError("Invalid procedure call or argument");
         return item;
     }
@@ -167,6 +217,6 @@ private:
     }
 
     std::vector<Entry> m_items;
-    QHash<QString, T*> m_index; // by keyOf
+    QHash<keyed::FoldedKey, T*> m_index;
     qint32 m_nextId = 0;
 };

@@ -216,36 +216,48 @@ HolePlacement HolePlacement::of(const clsSVSection& bar, const clsSVHole& hole) 
     p.SleeveHoles = bar.SleeveHoles() != 0;
     p.FireSlots = bar.FireSlots();
     p.Overhang = bar.Overhang();
-    p.HQFCode = hole.HQFCode();
-    p.Position = hole.Position();
-    p.Dimension = hole.Dimension();
-    p.Datum = hole.Datum();
-    p.DimShift = hole.DimShift();
-    p.HoleType = hole.HoleType();
+    p.setHole(hole);
     return p;
 }
 
-bool ValidateHoleType(qint32 Position, const QString& HQFCode, const QString& SecRef, QString& messages) {
-    const SelvacSectionRecord& rec = section(SecRef);
-    const SelvacHoleTypeRecord& type = holeType(HQFCode);
-    QString failure;
-    const QString line = SelvacSectionRecord::LineName(rec.SectionLine());
-    if (!type.Enabled())
-        failure = QStringLiteral("The selected hole type isn't enabled");
-    else if (!line.isEmpty() && !type.SectionLines().isEmpty() && !type.SectionLines().contains(line))
-        failure = QStringLiteral("The selected hole type isn't available to this sections line");
-    else if (!type.AvailableToSection(rec.HoleTypeKey()))
-        failure = QStringLiteral("The selected hole type isn't available to this section");
-    else if (!type.AvailableInPosition(Position))
-        failure = QStringLiteral("The selected hole type isn't available in this position");
-    if (failure.isEmpty()) return true;
-    appendOnce(messages, failure);
-    return false;
+void HolePlacement::setHole(const clsSVHole& hole) {
+    HQFCode = hole.HQFCode();
+    Position = hole.Position();
+    Dimension = hole.Dimension();
+    Datum = hole.Datum();
+    DimShift = hole.DimShift();
+    HoleType = hole.HoleType();
 }
 
-bool ValidateHolePosition(const HolePlacement& p, QString& messages) {
-    const qint32 line = section(p.SecRef).SectionLine();
-    const SelvacHoleTypeRecord& type = holeType(p.HQFCode);
+namespace {
+// The hole rules on records already looked up.
+bool holeTypeRule(qint32 Position, const SelvacSectionRecord& rec, const SelvacHoleTypeRecord& type,
+                  QString& messages) {
+    const char* failure = nullptr;
+    const QString& line = SelvacSectionRecord::LineNames().value(rec.SectionLine());
+    if (!type.Enabled())
+        failure = "The selected hole type isn't enabled";
+    else if (!line.isEmpty() && !type.SectionLines().isEmpty() && !type.SectionLines().contains(line))
+        failure = "The selected hole type isn't available to this sections line";
+    else if (!type.AvailableToSection(rec.HoleTypeKey()))
+        failure = "The selected hole type isn't available to this section";
+    else if (!type.AvailableInPosition(Position))
+        failure = "The selected hole type isn't available in this position";
+    if (!failure) return true;
+    appendOnce(messages, QString::fromLatin1(failure));
+    return false;
+}
+} // namespace
+
+bool ValidateHoleType(qint32 Position, const QString& HQFCode, const QString& SecRef, QString& messages) {
+    const SelvacSectionRecord& rec = section(SecRef);
+    return holeTypeRule(Position, rec, holeType(HQFCode), messages);
+}
+
+namespace {
+bool holePositionRule(const HolePlacement& p, const SelvacSectionRecord& rec,
+                      const SelvacHoleTypeRecord& type, QString& messages) {
+    const qint32 line = rec.SectionLine();
     const qint64 s = whole(type.StartClearance(line, p.Position));
     const qint64 e = whole(type.EndClearance(line, p.Position));
 
@@ -278,6 +290,12 @@ bool ValidateHolePosition(const HolePlacement& p, QString& messages) {
                    .arg(upper));
     return false;
 }
+} // namespace
+
+bool ValidateHolePosition(const HolePlacement& p, QString& messages) {
+    const SelvacSectionRecord& rec = section(p.SecRef);
+    return holePositionRule(p, rec, holeType(p.HQFCode), messages);
+}
 
 bool ValidateHolePosition(const clsSVSection& bar, const clsSVHole& hole, QString& messages) {
     return ValidateHolePosition(HolePlacement::of(bar, hole), messages);
@@ -289,12 +307,11 @@ bool ValidateHoleDimB(QString& messages, const clsSVHole& hole) {
     return false;
 }
 
-bool ValidateHoleEdgeDistances(QString& messages, const clsSVSection& bar, const clsSVHole& hole) {
+namespace {
+bool edgeDistanceRule(QString& messages, const clsSVSection& bar, const clsSVHole& hole,
+                      const SelvacSectionRecord& rec, const SelvacHoleTypeRecord& type) {
     const qint16 group = hole.HoleType();
-    if (group < 0 || group > 3) return true;
-    const SelvacSectionRecord& rec = section(bar.SecRef());
     const qint32 line = rec.SectionLine();
-    const SelvacHoleTypeRecord& type = holeType(hole.HQFCode());
     const qint64 a = whole(type.EdgeClearanceStart(line, hole.Position()));
     const qint64 b = whole(type.EdgeClearanceEnd(line, hole.Position()));
     const qint64 d = rec.WebDepth();
@@ -361,6 +378,14 @@ bool ValidateHoleEdgeDistances(QString& messages, const clsSVSection& bar, const
         ok = false;
     }
     return ok;
+}
+} // namespace
+
+bool ValidateHoleEdgeDistances(QString& messages, const clsSVSection& bar, const clsSVHole& hole) {
+    const qint16 group = hole.HoleType();
+    if (group < 0 || group > 3) return true;
+    const SelvacSectionRecord& rec = section(bar.SecRef());
+    return edgeDistanceRule(messages, bar, hole, rec, holeType(hole.HQFCode()));
 }
 
 bool ValidateHoleTypeCount(QString& messages, const clsSVSection& bar, const clsSVHole& /*hole*/) {
@@ -434,16 +459,52 @@ HoleSequence::HoleSequence(const clsSVSection& bar) : m_bar(bar) {
 }
 
 void HoleSequence::Accept(const clsSVHole& hole) {
+    // A bar's holes mostly share one code.
+    if (m_anyAccepted && hole.HQFCode() == m_lastCode) return;
+    m_anyAccepted = true;
+    m_lastCode = hole.HQFCode();
+    const qsizetype before = m_codes.size();
     m_codes.insert(hole.HQFCode().trimmed());
+    if (m_codes.size() != before) m_codesPass.reset();
     if (const auto code = extraCode(hole.HQFCode())) m_extraCodes.insert(*code);
 }
 
+const SelvacSectionRecord& HoleSequence::sectionRecord() const {
+    if (!m_section) m_section = &section(m_bar.SecRef());
+    return *m_section;
+}
+
+const SelvacHoleTypeRecord& HoleSequence::typeRecord(const QString& code) const {
+    if (!m_type || code != m_typeCode) {
+        m_type = &holeType(code);
+        m_typeCode = code;
+    }
+    return *m_type;
+}
+
+const HolePlacement& HoleSequence::placement(const clsSVHole& hole) const {
+    if (!m_placement) m_placement = HolePlacement::of(m_bar, hole);
+    m_placement->setHole(hole);
+    return *m_placement;
+}
+
 bool HoleSequence::ValidateHole(const clsSVHole& hole, QString& messages) const {
-    bool ok = holeTypesAndPlace(m_bar, hole, messages);
+    // The rules of holeTypesAndPlace, in the same order, on the records looked up once.
+    const SelvacSectionRecord& rec = sectionRecord();
+    const SelvacHoleTypeRecord& type = typeRecord(hole.HQFCode());
+    bool ok = holeTypeRule(hole.Position(), rec, type, messages);
+    ok &= holePositionRule(placement(hole), rec, type, messages);
+    ok &= ValidateHoleDimB(messages, hole);
+    if (hole.HoleType() >= 0 && hole.HoleType() <= 3)
+        ok &= edgeDistanceRule(messages, m_bar, hole, rec, type);
     // The count rule as ValidateHoleTypeCount runs it on the bar with this hole added.
-    const SelvacSectionRecord& rec = section(m_bar.SecRef());
+    const bool known = m_anyAccepted && hole.HQFCode() == m_lastCode;
     switch (rec.SectionLine()) {
     case 2: {
+        if (known) {
+            ok &= holeTypeLimit(m_extraCodes, messages);
+            break;
+        }
         const auto code = extraCode(hole.HQFCode());
         if (!code || m_extraCodes.contains(*code)) {
             ok &= holeTypeLimit(m_extraCodes, messages);
@@ -457,12 +518,14 @@ bool HoleSequence::ValidateHole(const clsSVHole& hole, QString& messages) const 
     case 0:
     case 1:
     case 3: {
-        const QString code = hole.HQFCode().trimmed();
-        if (m_codes.contains(code)) {
-            ok &= rec.CheckHoleTypeCount(m_codes, messages);
+        if (known || m_codes.contains(hole.HQFCode().trimmed())) {
+            // A passing set passes again without a message; a failing one is asked
+            // each time, as it adds its message to this hole's.
+            if (!m_codesPass || !*m_codesPass) m_codesPass = rec.CheckHoleTypeCount(m_codes, messages);
+            ok &= *m_codesPass;
         } else {
             QSet<QString> codes = m_codes;
-            codes.insert(code);
+            codes.insert(hole.HQFCode().trimmed());
             ok &= rec.CheckHoleTypeCount(codes, messages);
         }
         break;

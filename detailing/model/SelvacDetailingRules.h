@@ -6,11 +6,14 @@
 // Bar rules append every failure; hole rules append a message only when the
 // text does not hold it yet. Catalogue errors (an unknown section or hole
 // code) pass to the caller.
+#include <optional>
 #include <QList>
 #include <QSet>
 #include <QString>
 
 class clsSVHole;
+class SelvacHoleTypeRecord;
+class SelvacSectionRecord;
 class clsSVHoles;
 class clsSVSection;
 class SelvacBarInterface;
@@ -65,6 +68,8 @@ struct HolePlacement {
     qint32 Position = 0, Dimension = 0, Datum = 0, DimShift = 0, HoleType = 0;
 
     static HolePlacement of(const clsSVSection& bar, const clsSVHole& hole);
+    // The hole's values, the bar's kept.
+    void setHole(const clsSVHole& hole);
 };
 
 // Hole rules, in the order a hole is checked.
@@ -85,7 +90,9 @@ bool ValidateHole(const clsSVSection& bar, const clsSVHole& hole, QString& messa
 // The holes of a bar checked one after another as an import adds them: each
 // hole is judged as ValidateHole judges it when the bar holds the holes
 // accepted so far and this one, with the same messages. The hole-type count
-// keeps the codes met so far instead of going over the bar's holes again.
+// keeps the codes met so far instead of going over the bar's holes again, and
+// the bar's section, its values and the last hole type are looked up once:
+// the bar itself does not change while its holes are checked.
 class HoleSequence {
 public:
     // Starts from the holes the bar holds.
@@ -95,9 +102,23 @@ public:
     void Accept(const clsSVHole& hole);
 
 private:
+    const SelvacSectionRecord& sectionRecord() const;
+    const SelvacHoleTypeRecord& typeRecord(const QString& code) const;
+    const HolePlacement& placement(const clsSVHole& hole) const;
+
     const clsSVSection& m_bar;
     QSet<QString> m_codes;      // trimmed, for the catalogue's count rules
     QSet<QString> m_extraCodes; // the Traditional line's limit
+    QString m_lastCode;         // the last code accepted, in both sets already
+    bool m_anyAccepted = false;
+    // Looked up on first use, so an unknown section or code fails where the
+    // whole-bar rules would.
+    mutable const SelvacSectionRecord* m_section = nullptr;
+    mutable QString m_typeCode;
+    mutable const SelvacHoleTypeRecord* m_type = nullptr;
+    mutable std::optional<HolePlacement> m_placement;
+    // Whether m_codes passes the catalogue's count rule, once asked.
+    mutable std::optional<bool> m_codesPass;
 };
 
 } // namespace basDetailing

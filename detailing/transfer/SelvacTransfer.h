@@ -42,9 +42,10 @@ struct HoleChecks {
     basDetailing::HoleSequence rules;
     SelvacValidator::Sequence validator;
 };
-bool TransferFile_Import(clsSVHole& hole, clsTransfer& t, qint32 G, qint16 crimpendLeft, qint16 crimpendRight,
-                         const QString& assemblyMark, const QString& mark, clsSVSection& bar,
-                         const HoleChecks& checks, QString& error);
+// The detail at the buffer's detail index, its Y code and shape read already.
+bool TransferFile_Import(clsSVHole& hole, clsTransfer& t, const QString& yCode, const QString& shape,
+                         qint32 G, qint16 crimpendLeft, qint16 crimpendRight, const QString& assemblyMark,
+                         const QString& mark, clsSVSection& bar, const HoleChecks& checks, QString& error);
 
 // AH records: one per assembly, and one new assembly per record unless its mark is held already.
 void TransferFile_Export(const Assemblies& list, clsTransfer& t);

@@ -79,6 +79,25 @@ qint32 plainNumber(const QString& field) {
     if (!value) return 0;
     return vb::toInt32(*value).value_or(0);
 }
+
+// The same straight from the record's bytes: digits between ASCII blanks need
+// no text; anything else is read as text.
+qint32 plainNumber(clsTransfer& t, const transfer::Field& f) {
+    const QByteArrayView bytes = t.fieldBytes(f);
+    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    qsizetype from = 0, to = bytes.size();
+    while (from < to && blank(bytes[from]))
+        ++from;
+    while (to > from && blank(bytes[to - 1]))
+        --to;
+    if (from == to || to - from > 9) return plainNumber(t.field(f));
+    qint32 n = 0;
+    for (qsizetype i = from; i < to; ++i) {
+        if (bytes[i] < '0' || bytes[i] > '9') return plainNumber(t.field(f));
+        n = n * 10 + (bytes[i] - '0');
+    }
+    return n;
+}
 } // namespace
 
 namespace SelvacTransfer {
@@ -190,20 +209,22 @@ void TransferFile_Import(clsSVHoles& barHoles, clsTransfer& t, QString& error, c
     while (t.IndexDetail() <= transfer::SVDetailsInRecord) {
         const QString yCode = t.SW_SV_DIMENSION_Y_CODE();
         if (blankOrNul(yCode)) break;
-        if (!holeTypes.Exists(t.SW_SV_HOLE_SHAPE())) {
+        const QString shape = t.SW_SV_HOLE_SHAPE();
+        if (!holeTypes.Exists(shape)) {
             error += QStringLiteral("- Record: ") + QString::number(t.RecordNumber()) +
                      QStringLiteral(", Assembly: ") + assemblyMark + QStringLiteral(", Mark: ") + mark +
                      QStringLiteral(", Position: ") + yCode.trimmed() + QStringLiteral(", Dimension X: ") +
-                     QString::number(plainNumber(t.SW_SV_DIMENSION_X_LENGTH())) + QStringLiteral(", Y:") +
-                     QString::number(plainNumber(t.SW_SV_DIMENSION_Y_LENGTH())) +
-                     QStringLiteral(", Shape: ") + t.SW_SV_HOLE_SHAPE().trimmed() +
+                     QString::number(plainNumber(t, transfer::fields::SW_SV_DIMENSION_X_LENGTH)) +
+                     QStringLiteral(", Y:") +
+                     QString::number(plainNumber(t, transfer::fields::SW_SV_DIMENSION_Y_LENGTH)) +
+                     QStringLiteral(", Shape: ") + shape.trimmed() +
                      QStringLiteral(" - Hole Not Recognised\r");
             t.setIndexDetail(qint16(t.IndexDetail() + 1));
             continue;
         }
         clsSVHole& hole = barHoles.Add();
-        if (TransferFile_Import(hole, t, G, crimpendLeft, crimpendRight, assemblyMark, mark, bar, checks,
-                                error)) {
+        if (TransferFile_Import(hole, t, yCode, shape, G, crimpendLeft, crimpendRight, assemblyMark, mark,
+                                bar, checks, error)) {
             checks.rules.Accept(hole);
             checks.validator.Accept(hole.ValidatorHole());
         } else {
@@ -212,14 +233,12 @@ void TransferFile_Import(clsSVHoles& barHoles, clsTransfer& t, QString& error, c
     }
 }
 
-bool TransferFile_Import(clsSVHole& hole, clsTransfer& t, qint32 G, qint16 crimpendLeft, qint16 crimpendRight,
-                         const QString& assemblyMark, const QString& mark, clsSVSection& bar,
-                         const HoleChecks& checks, QString& error) {
-    const QString yCode = t.SW_SV_DIMENSION_Y_CODE();
-    const QString shape = t.SW_SV_HOLE_SHAPE();
+bool TransferFile_Import(clsSVHole& hole, clsTransfer& t, const QString& yCode, const QString& shape,
+                         qint32 G, qint16 crimpendLeft, qint16 crimpendRight, const QString& assemblyMark,
+                         const QString& mark, clsSVSection& bar, const HoleChecks& checks, QString& error) {
     hole.setHQFCode(shape);
-    const qint32 xField = plainNumber(t.SW_SV_DIMENSION_X_LENGTH());
-    const qint32 yField = plainNumber(t.SW_SV_DIMENSION_Y_LENGTH());
+    const qint32 xField = plainNumber(t, transfer::fields::SW_SV_DIMENSION_X_LENGTH);
+    const qint32 yField = plainNumber(t, transfer::fields::SW_SV_DIMENSION_Y_LENGTH);
     // Only a refused hole needs its line of the log.
     const auto where = [&] {
         return QStringLiteral("- Record: ") + QString::number(t.RecordNumber()) +

@@ -53,14 +53,19 @@ int clsTransfer::itemOffset(const Field& f) const {
     throw std::out_of_range("Subscript out of range");
 }
 
-QString clsTransfer::field(const Field& f) const {
-    if (f.stride == 0) return fromCp1252(m_record.constData() + f.column - 1, f.width);
+QByteArrayView clsTransfer::fieldBytes(const Field& f) const {
+    if (f.stride == 0) return QByteArrayView(m_record.constData() + f.column - 1, f.width);
     const int offset = itemOffset(f);
-    if (offset >= 0) return fromCp1252(m_record.constData() + offset, f.width);
+    if (offset >= 0) return QByteArrayView(m_record.constData() + offset, f.width);
     const int entry = m_indexDetail - SVDetailsInRecord - 1;
-    return fromCp1252(m_overflow.data() + entry * SVDetailWidth +
-                          (f.column - fields::SW_SV_DIMENSION_Y_CODE.column),
-                      f.width);
+    return QByteArrayView(m_overflow.data() + entry * SVDetailWidth +
+                              (f.column - fields::SW_SV_DIMENSION_Y_CODE.column),
+                          f.width);
+}
+
+QString clsTransfer::field(const Field& f) const {
+    const QByteArrayView bytes = fieldBytes(f);
+    return fromCp1252(bytes.data(), int(bytes.size()));
 }
 
 void clsTransfer::blankBodyFrom(int column) {

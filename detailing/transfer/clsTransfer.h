@@ -108,6 +108,8 @@ public:
 
     // The same access by descriptor, for code that walks a list of fields.
     QString field(const transfer::Field& f) const;
+    // The field's bytes as the file holds them, for readers that parse them.
+    QByteArrayView fieldBytes(const transfer::Field& f) const;
     void setField(const transfer::Field& f, const QString& value);
 
     // The raw record: 1538 bytes.

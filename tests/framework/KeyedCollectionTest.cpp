@@ -45,6 +45,28 @@ TEST(KeyedCollection, EveryLookupIgnoresCase) {
     EXPECT_EQ(list.KeyAt(2), "h2");
 }
 
+TEST(KeyedCollection, KeysBeyondAsciiMatchAsTheirFoldedFormsDo) {
+    // Pairs of keys, the first held: found exactly when the folded forms agree,
+    // including an ASCII key reached through a non-ASCII letter (Kelvin sign).
+    const std::pair<QString, QString> pairs[] = {{QStringLiteral("Ä1"), QStringLiteral("ä1")},
+                                                 {QStringLiteral("Ä1"), QStringLiteral("A1")},
+                                                 {QStringLiteral("K9"), QStringLiteral("\u212A9")},
+                                                 {QStringLiteral("\u212A9"), QStringLiteral("k9")},
+                                                 {QStringLiteral("Σ2"), QStringLiteral("ς2")},
+                                                 {QStringLiteral("Straße"), QStringLiteral("STRASSE")},
+                                                 {QStringLiteral("ab"), QStringLiteral("a\u00C9")}};
+    for (const auto& [held, asked] : pairs) {
+        KeyedCollection<Item> list;
+        list.Add(held, std::make_unique<Item>(Item{1}));
+        const bool same = KeyedCollection<Item>::keyOf(held) == KeyedCollection<Item>::keyOf(asked);
+        EXPECT_EQ(list.ItemAlreadyExists(asked), same) << qPrintable(held) << " / " << qPrintable(asked);
+        EXPECT_EQ(list.Find(asked) != nullptr, same) << qPrintable(held) << " / " << qPrintable(asked);
+    }
+    KeyedCollection<Item> kelvin;
+    kelvin.Add(QStringLiteral("\u212A9"), std::make_unique<Item>());
+    EXPECT_THROW(kelvin.Add(QStringLiteral("K9"), std::make_unique<Item>()), CollectionError);
+}
+
 TEST(KeyedCollection, AKeyDifferingOnlyInCaseIsTaken) {
     auto list = listOf<KeyRule::IgnoreCase>({"SV1"});
     EXPECT_THROW(list.Add("sv1", std::make_unique<Item>()), CollectionError);
