@@ -87,11 +87,14 @@ public:
     // Appends the item under its key; a key already in use is the collection's error.
     T& Add(const QString& key, std::unique_ptr<T> item) {
         const keyed::FoldedKey k = indexKey(key);
-        if (m_index.contains(k))
-            throw CollectionError("Key is already associated with an element of this collection");
+        if (lookup(k)) throw CollectionError("Key is already associated with an element of this collection");
         T* raw = item.get();
         m_items.push_back(Entry{key, std::move(item)});
-        m_index.insert(k, raw);
+        if (!m_index.isEmpty())
+            m_index.insert(k, raw);
+        else if (m_items.size() >= kIndexFrom)
+            for (const Entry& e : m_items)
+                m_index.insert(indexKey(e.key), e.item.get());
         return *raw;
     }
 
@@ -101,17 +104,17 @@ public:
     const T& Item(const QString& key) const { return *checkedKey(key); }
 
     // The item under the key, or null.
-    T* Find(const QString& key) const { return m_index.value(indexKey(key), nullptr); }
+    T* Find(const QString& key) const { return lookup(indexKey(key)); }
 
     bool ItemAlreadyExists(int position) const { return position >= 1 && position <= Count(); }
-    bool ItemAlreadyExists(const QString& key) const { return m_index.contains(indexKey(key)); }
+    bool ItemAlreadyExists(const QString& key) const { return lookup(indexKey(key)) != nullptr; }
 
     // The key the item at a 1-based position is held under, as it was given.
     const QString& KeyAt(int position) const { return m_items.at(checked(position)).key; }
 
     // The 1-based position of the item under the key; Count + 1 when there is none.
     int IndexByKey(const QString& key) const {
-        const T* wanted = m_index.value(indexKey(key), nullptr);
+        const T* wanted = lookup(indexKey(key));
         if (wanted) {
             for (int i = 0; i < Count(); ++i)
                 if (m_items[size_t(i)].item.get() == wanted) return i + 1;
@@ -132,7 +135,7 @@ public:
 
     void Remove(int position) {
         const size_t i = checked(position);
-        m_index.remove(indexKey(m_items[i].key));
+        if (!m_index.isEmpty()) m_index.remove(indexKey(m_items[i].key));
         m_items.erase(m_items.begin() + std::ptrdiff_t(i));
     }
     void Remove(const QString& key) { Remove(positionOfKey(key)); }
@@ -152,7 +155,7 @@ public:
             QString id;
             id.reserve(prefix.size() + (written.ptr - digits));
             id.append(prefix).append(QLatin1StringView(digits, written.ptr));
-            if (!m_index.contains(keyed::FoldedKey{id})) {
+            if (!lookup(keyed::FoldedKey{id})) {
                 ++m_nextId;
                 return id;
             }
@@ -205,8 +208,17 @@ private:
     static keyed::FoldedKey indexKey(const QString& key) {
         return keyed::FoldedKey{Rule == KeyRule::TrimmedIgnoreCase ? key.trimmed() : key};
     }
+    // Most collections hold a few items (a bar's holes, its phase rows): they
+    // are searched in order, and only a longer one builds the index.
+    static constexpr size_t kIndexFrom = 16;
+    T* lookup(const keyed::FoldedKey& k) const {
+        if (!m_index.isEmpty()) return m_index.value(k, nullptr);
+        for (const Entry& e : m_items)
+            if (indexKey(e.key) == k) return e.item.get();
+        return nullptr;
+    }
     T* checkedKey(const QString& key) const {
-        T* item = m_index.value(indexKey(key), nullptr);
+        T* item = lookup(indexKey(key));
         if (!item) throw CollectionError("Invalid procedure call or argument");
         return item;
     }
@@ -217,6 +229,6 @@ private:
     }
 
     std::vector<Entry> m_items;
-    QHash<keyed::FoldedKey, T*> m_index;
+    QHash<keyed::FoldedKey, T*> m_index; // empty while the list is short
     qint32 m_nextId = 0;
 };

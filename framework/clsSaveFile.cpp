@@ -112,6 +112,29 @@ struct clsSaveFile::Text {
     QByteArray lastSectionBytes;
     qint64 lastSection = -1;
 
+    // Values many lines share ("0", "False", a phase, a section, a hole code):
+    // the text made for one is handed out again while it stays in its slot, so
+    // a large project holds each such text once and reading it allocates
+    // nothing. Slots are chosen by the value's bytes; only short values are kept.
+    struct SharedValue {
+        char bytes[24];
+        qsizetype size = -1;
+        QString text;
+    };
+    std::vector<SharedValue> sharedValues;
+
+    QString valueText(QByteArrayView bytes) {
+        if (bytes.size() > qsizetype(sizeof(SharedValue::bytes))) return vb::fromWin1252(bytes);
+        if (sharedValues.empty()) sharedValues.resize(1024);
+        SharedValue& v = sharedValues[hashOf(bytes, 0) & (sharedValues.size() - 1)];
+        if (v.size != bytes.size() || memcmp(v.bytes, bytes.data(), size_t(bytes.size())) != 0) {
+            if (!bytes.isEmpty()) memcpy(v.bytes, bytes.data(), size_t(bytes.size()));
+            v.size = bytes.size();
+            v.text = vb::fromWin1252(bytes);
+        }
+        return v.text;
+    }
+
     quint32 sectionOf(const QString& name) {
         if (name != lastSectionName || lastSectionBytes.isNull()) {
             lastSectionName = name;
@@ -185,9 +208,15 @@ struct clsSaveFile::Text {
         }
     }
 
-    void grow() {
+    // The table is kept at most three quarters full.
+    static bool tooFull(size_t used, size_t size) { return used * 4 > size * 3; }
+
+    void grow(size_t atLeast = 0) {
         std::vector<Slot> old = std::move(slots);
-        slots.assign(std::max<size_t>(1024, old.size() * 2), Slot{});
+        size_t size = std::max<size_t>(1024, old.size() * 2);
+        while (tooFull(atLeast, size))
+            size *= 2;
+        slots.assign(size, Slot{});
         const size_t mask = slots.size() - 1;
         for (const Slot& slot : old) {
             if (slot.section == 0) continue;
@@ -200,7 +229,7 @@ struct clsSaveFile::Text {
 
     // Indexes a key line unless the section has the key on an earlier line.
     void indexKey(quint32 section, QByteArrayView key, size_t hash, quint32 line) {
-        if ((slotsUsed + 1) * 2 > slots.size()) grow();
+        if (tooFull(slotsUsed + 1, slots.size())) grow();
         const size_t mask = slots.size() - 1;
         size_t i = hash & mask;
         for (;; i = (i + 1) & mask) {
@@ -260,11 +289,10 @@ struct clsSaveFile::Text {
         indexKey(section, key, hashOf(key, section), quint32(s.lines.size() - 1));
     }
 
-    void parse(const QByteArray& bytes) {
-        clear();
-        source = bytes;
-        const char* const begin = source.constData();
-        const char* const end = begin + source.size();
+    // Calls f for each line of the bytes, ended by CR LF, LF or CR.
+    template <class F> static void forEachLine(const QByteArray& bytes, F&& f) {
+        const char* const begin = bytes.constData();
+        const char* const end = begin + bytes.size();
         // Line ends are found with memchr, CR and LF each.
         const char* cr = nullptr;
         const char* lf = nullptr;
@@ -275,14 +303,38 @@ struct clsSaveFile::Text {
             if (lf < p) lf = static_cast<const char*>(memchr(p, '\n', size_t(end - p)));
             if (!lf) lf = end;
             const char* e = std::min(cr, lf);
-            appendLine(Line{p, quint32(e - p), 0});
-            if (e == end) {
-                p = end;
-                break;
-            }
+            f(Line{p, quint32(e - p), 0});
+            if (e == end) break;
             p = e + 1;
             if (*e == '\r' && p < end && *p == '\n') ++p;
         }
+    }
+
+    void parse(const QByteArray& bytes) {
+        clear();
+        source = bytes;
+        // The lines of each section and the key table are sized first, so a
+        // large file is not held twice while they grow.
+        std::vector<size_t> counts{0};
+        size_t keyLines = 0;
+        forEachLine(source, [&](const Line& line) {
+            if (line.size && line.data[0] == '[') {
+                counts.push_back(0);
+            } else {
+                ++counts.back();
+                if (counts.size() > 1) ++keyLines;
+            }
+        });
+        sections.reserve(counts.size());
+        sections.front().lines.reserve(counts.front());
+        grow(keyLines);
+        size_t next = 1;
+        forEachLine(source, [&](const Line& line) {
+            appendLine(line);
+            if (line.size && line.data[0] == '[' && next < counts.size())
+                sections.back().lines.reserve(counts[next++]);
+        });
+        const char* const end = source.constData() + source.size();
         finalNewline = !source.isEmpty() && (end[-1] == '\r' || end[-1] == '\n');
     }
 
@@ -440,7 +492,7 @@ QString clsSaveFile::Data(const QString& section, const QString& keyName, const 
     const QByteArrayView key = fileBytes(keyName, keyBytes);
     const Text::Line* line = m_text->line(m_text->sectionOf(section), key);
     if (!line) return defaultValue;
-    return vb::fromWin1252(line->view().sliced(key.size() + 1));
+    return m_text->valueText(line->view().sliced(key.size() + 1));
 }
 
 void clsSaveFile::setData(const QString& section, const QString& keyName, const QString& value) {
@@ -498,8 +550,14 @@ void clsSaveFile::ReadData(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw vb::Error(75, QStringLiteral("Path/File access error: %1 (%2)").arg(path, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    // Read at the size the file has, not into a buffer grown by doubling.
+    QByteArray bytes(qMax<qint64>(file.size(), 0), Qt::Uninitialized);
+    const qint64 got = file.read(bytes.data(), bytes.size());
+    if (got >= 0) {
+        bytes.resize(got);
+        if (got == file.size()) bytes += file.readAll(); // a file still growing
+    }
+    if (got < 0 || file.error() != QFileDevice::NoError)
         throw vb::Error(57, QStringLiteral("Device I/O error: %1 (%2)").arg(path, file.errorString()));
     m_text->parse(bytes);
 }

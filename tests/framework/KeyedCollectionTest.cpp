@@ -67,6 +67,36 @@ TEST(KeyedCollection, KeysBeyondAsciiMatchAsTheirFoldedFormsDo) {
     EXPECT_THROW(kelvin.Add(QStringLiteral("K9"), std::make_unique<Item>()), CollectionError);
 }
 
+TEST(KeyedCollection, LookupsHoldWhileAListGrowsAndShrinks) {
+    // Short lists are searched in order, longer ones through an index: every
+    // size on the way up and down must find exactly the keys held.
+    KeyedCollection<Item> list;
+    const auto check = [&](int top) {
+        for (int n = 1; n <= 41; ++n) {
+            const QString key = QStringLiteral("k%1").arg(n);
+            const bool held = n <= top && n % 4 != 0;
+            EXPECT_EQ(list.ItemAlreadyExists(key), held) << n << " of " << top;
+            if (held) {
+                EXPECT_EQ(list.Item(key.toUpper()).value, n) << n << " of " << top;
+            }
+        }
+    };
+    for (int n = 1; n <= 40; ++n) {
+        list.Add(QStringLiteral("K%1").arg(n), std::make_unique<Item>(Item{n}));
+        if (n % 4 == 0) list.Remove(QStringLiteral("k%1").arg(n));
+        check(n);
+        EXPECT_THROW(list.Add(QStringLiteral("k1"), std::make_unique<Item>()), CollectionError);
+    }
+    list.SetNextID("K", "K1");
+    EXPECT_EQ(list.NextID("K"), "K4");
+    for (int n = 40; n >= 1; --n) {
+        if (n % 4 == 0) continue;
+        list.Remove(QStringLiteral("k%1").arg(n));
+        check(n - 1);
+    }
+    EXPECT_EQ(list.Count(), 0);
+}
+
 TEST(KeyedCollection, AKeyDifferingOnlyInCaseIsTaken) {
     auto list = listOf<KeyRule::IgnoreCase>({"SV1"});
     EXPECT_THROW(list.Add("sv1", std::make_unique<Item>()), CollectionError);

@@ -144,6 +144,29 @@ TEST(SaveFileText, ManyAndLongValuesReadBackAsWritten) {
     EXPECT_TRUE(store.FileText().isEmpty());
 }
 
+TEST(SaveFileText, ShortValuesReadRightWhenManyAreAlikeOrChanged) {
+    // Short values read often are handed out shared; each read must still give
+    // the value the line holds now, among thousands of different ones.
+    clsSaveFile store;
+    QByteArray text = "[S]\r\n";
+    for (int i = 0; i < 3000; ++i)
+        text += "K" + QByteArray::number(i) + "=" + QByteArray::number(i % 7 == 0 ? 5 : i * 31) +
+                (i % 5 == 0 ? "\x80" : "") + "\r\n";
+    store.setFileText(text);
+    const auto expected = [](int i) {
+        return QString::number(i % 7 == 0 ? 5 : i * 31) + (i % 5 == 0 ? QStringLiteral("\u20AC") : QString());
+    };
+    for (int pass = 0; pass < 2; ++pass)
+        for (int n = 0; n < 3000; ++n) {
+            const int i = pass == 0 ? n : (n * 1777) % 3000;
+            ASSERT_EQ(store.Data("S", "K" + QString::number(i)), expected(i)) << i;
+        }
+    EXPECT_EQ(store.Data("S", "K1"), "31");
+    store.setData("S", "K1", "32"); // written over the old bytes
+    EXPECT_EQ(store.Data("S", "K1"), "32");
+    EXPECT_EQ(store.Data("S", "K2"), "62");
+}
+
 TEST(SaveFileText, AgreesWithTheLiteralSearchRules) {
     QRandomGenerator random(20240305);
     const QList<QByteArray> sections = {"A", "B", "AB", "a"};
