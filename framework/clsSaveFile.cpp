@@ -73,7 +73,9 @@ struct clsSaveFile::Text {
         const char* data = nullptr;
         quint32 size = 0;
         // Room at data for a longer value written in place; 0 for lines read.
-        quint32 capacity = 0;
+        quint32 capacity : 31 = 0;
+        // A key line after the section's first line of the key, never read.
+        quint32 repeated : 1 = 0;
         QByteArrayView view() const { return QByteArrayView(data, size); }
     };
 
@@ -162,6 +164,7 @@ struct clsSaveFile::Text {
         source.clear();
         finalNewline = false;
         lastSection = -1;
+        cursorSection = 0;
     }
 
     // ---- storage of written lines ----
@@ -196,10 +199,15 @@ struct clsSaveFile::Text {
                memcmp(line.data, key.data(), size_t(key.size())) == 0;
     }
 
+    // The table's size is not a power of two, so that a large file's table
+    // need not be up to twice the size its keys ask for: a hash picks its
+    // first slot by its place in the range of 32-bit hashes.
+    size_t firstSlot(size_t hash) const { return size_t((quint64(quint32(hash)) * slots.size()) >> 32); }
+    size_t nextSlot(size_t i) const { return i + 1 == slots.size() ? 0 : i + 1; }
+
     const Slot* findSlot(quint32 section, QByteArrayView key, size_t hash) const {
         if (slots.empty()) return nullptr;
-        const size_t mask = slots.size() - 1;
-        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        for (size_t i = firstSlot(hash);; i = nextSlot(i)) {
             const Slot& slot = slots[i];
             if (slot.section == 0) return nullptr;
             if (slot.hash == quint32(hash) && slot.section == section &&
@@ -211,36 +219,34 @@ struct clsSaveFile::Text {
     // The table is kept at most three quarters full.
     static bool tooFull(size_t used, size_t size) { return used * 4 > size * 3; }
 
+    // Grows to twice the size, or to room for atLeast keys at two thirds full.
     void grow(size_t atLeast = 0) {
         std::vector<Slot> old = std::move(slots);
-        size_t size = std::max<size_t>(1024, old.size() * 2);
-        while (tooFull(atLeast, size))
-            size *= 2;
-        slots.assign(size, Slot{});
-        const size_t mask = slots.size() - 1;
+        slots.assign(std::max({size_t(1024), old.size() * 2, atLeast / 2 * 3 + 1}), Slot{});
         for (const Slot& slot : old) {
             if (slot.section == 0) continue;
-            size_t i = slot.hash & mask;
+            size_t i = firstSlot(slot.hash);
             while (slots[i].section != 0)
-                i = (i + 1) & mask;
+                i = nextSlot(i);
             slots[i] = slot;
         }
     }
 
-    // Indexes a key line unless the section has the key on an earlier line.
-    void indexKey(quint32 section, QByteArrayView key, size_t hash, quint32 line) {
+    // Indexes a key line unless the section has the key on an earlier line;
+    // false then.
+    bool indexKey(quint32 section, QByteArrayView key, size_t hash, quint32 line) {
         if (tooFull(slotsUsed + 1, slots.size())) grow();
-        const size_t mask = slots.size() - 1;
-        size_t i = hash & mask;
-        for (;; i = (i + 1) & mask) {
+        size_t i = firstSlot(hash);
+        for (;; i = nextSlot(i)) {
             const Slot& slot = slots[i];
             if (slot.section == 0) break;
             if (slot.hash == quint32(hash) && slot.section == section &&
                 holdsKey(sections[slot.section].lines[slot.line], key))
-                return;
+                return false;
         }
         slots[i] = Slot{quint32(hash), section, line};
         ++slotsUsed;
+        return true;
     }
 
     // ---- reading ----
@@ -286,7 +292,8 @@ struct clsSaveFile::Text {
         if (eq < 0) return;
         const QByteArrayView key = bytes.first(eq);
         const quint32 section = quint32(sections.size() - 1);
-        indexKey(section, key, hashOf(key, section), quint32(s.lines.size() - 1));
+        if (!indexKey(section, key, hashOf(key, section), quint32(s.lines.size() - 1)))
+            s.lines.back().repeated = 1;
     }
 
     // Calls f for each line of the bytes, ended by CR LF, LF or CR.
@@ -374,10 +381,29 @@ struct clsSaveFile::Text {
     }
 
     // The line holding the key, or null.
+    // Readers mostly ask for a section's keys in the order they were written:
+    // the lines just after the last one found are tried before the key table,
+    // so reading a file runs through it in order.
+    mutable quint32 cursorSection = 0;
+    mutable size_t cursorLine = 0;
+    static constexpr size_t kCursorReach = 4;
+
     const Line* line(quint32 section, QByteArrayView key) const {
         if (section == 0) return nullptr;
+        const std::vector<Line>& lines = sections[section].lines;
+        if (section == cursorSection) {
+            const size_t end = std::min(lines.size(), cursorLine + 1 + kCursorReach);
+            for (size_t i = cursorLine + 1; i < end; ++i)
+                if (!lines[i].repeated && holdsKey(lines[i], key)) {
+                    cursorLine = i;
+                    return &lines[i];
+                }
+        }
         const Slot* slot = findSlot(section, key, hashOf(key, section));
-        return slot ? &sections[slot->section].lines[slot->line] : nullptr;
+        if (!slot) return nullptr;
+        cursorSection = section;
+        cursorLine = slot->line;
+        return &lines[slot->line];
     }
     const Line* line(QByteArrayView sectionName, QByteArrayView key) const {
         const auto it = index.constFind(sectionName);

@@ -167,6 +167,26 @@ TEST(SaveFileText, ShortValuesReadRightWhenManyAreAlikeOrChanged) {
     EXPECT_EQ(store.Data("S", "K2"), "62");
 }
 
+TEST(SaveFileText, KeysReadInFileOrderGiveTheFirstLineOfEachKey) {
+    // Reading on from the line last found must not give a later line of a key
+    // written twice, nor lose a key added meanwhile.
+    clsSaveFile store;
+    store.setFileText("[S]\r\nA=1\r\nB=2\r\nA=3\r\nC=4\r\nB=5\r\nD=6\r\n[T]\r\nA=7\r\n");
+    const char* order[][2] = {{"A", "1"}, {"B", "2"}, {"A", "1"}, {"C", "4"}, {"B", "2"},
+                              {"D", "6"}, {"A", "1"}, {"E", ""},  {"C", "4"}};
+    for (const auto& [key, value] : order)
+        EXPECT_EQ(store.Data("S", key), value) << key;
+    EXPECT_EQ(store.Data("T", "A"), "7");
+    EXPECT_EQ(store.Data("S", "B"), "2");
+    store.setData("S", "E", "8");
+    EXPECT_EQ(store.Data("S", "D"), "6");
+    EXPECT_EQ(store.Data("S", "E"), "8");
+    store.setData("S", "A", "9");
+    EXPECT_EQ(store.Data("S", "A"), "9");
+    EXPECT_EQ(store.Data("S", "B"), "2");
+    EXPECT_EQ(store.Data("S", "A"), "9");
+}
+
 TEST(SaveFileText, AgreesWithTheLiteralSearchRules) {
     QRandomGenerator random(20240305);
     const QList<QByteArray> sections = {"A", "B", "AB", "a"};
