@@ -5,6 +5,7 @@
 
 #include <QBrush>
 #include <QEvent>
+#include <QImageReader>
 #include <QMdiArea>
 #include <QPainter>
 #include <QScrollBar>
@@ -17,13 +18,17 @@ static void registerPictures() {
 }
 
 namespace {
-QImage picture(const QString& name) {
+QString pictureFile(const QString& name) {
     static const bool registered = [] {
         registerPictures();
         return true;
     }();
     Q_UNUSED(registered);
-    return QImage(QStringLiteral(":/framework/") + name);
+    return QStringLiteral(":/framework/") + name;
+}
+
+QImage picture(const QString& name) {
+    return QImage(pictureFile(name));
 }
 } // namespace
 
@@ -32,7 +37,11 @@ QImage RQMdiBackground::StandardBackImage() {
 }
 
 QImage RQMdiBackground::StandardForeImage(int index) {
-    return picture(index == 1 ? QStringLiteral("mdiSmall.png") : QStringLiteral("mdiLarge.png"));
+    return QImage(StandardForeImageFile(index));
+}
+
+QString RQMdiBackground::StandardForeImageFile(int index) {
+    return pictureFile(index == 1 ? QStringLiteral("mdiSmall.png") : QStringLiteral("mdiLarge.png"));
 }
 
 QImage RQMdiBackground::ProgramIcon() {
@@ -46,6 +55,8 @@ RQMdiBackground::RQMdiBackground(QObject* parent) : QObject(parent) {
 RQMdiBackground::~RQMdiBackground() {
     m_back = QImage();
     m_fore[0] = m_fore[1] = QImage();
+    m_foreFile[0].clear();
+    m_foreFile[1].clear();
     m_keyed[0] = m_keyed[1] = m_scaled = QImage();
     DetachPicture();
 }
@@ -72,16 +83,41 @@ void RQMdiBackground::setBackImage(const QImage& image) {
 }
 
 QImage RQMdiBackground::ForeImage(int index) const {
-    return index == 1 || index == 2 ? m_fore[index - 1] : QImage();
+    return index == 1 || index == 2 ? foreImage(index) : QImage();
 }
 
 void RQMdiBackground::setForeImage(int index, const QImage& image) {
     if (index == 1 || index == 2) {
         m_fore[index - 1] = image;
+        m_foreFile[index - 1].clear();
         m_keyed[index - 1] = QImage();
         m_scaled = QImage();
     }
     changed();
+}
+
+void RQMdiBackground::setForeImageFile(int index, const QString& fileName) {
+    if (index == 1 || index == 2) {
+        m_fore[index - 1] = QImage();
+        m_foreFile[index - 1] = fileName;
+        m_foreSize[index - 1] = QImageReader(fileName).size();
+        m_keyed[index - 1] = QImage();
+        m_scaled = QImage();
+    }
+    changed();
+}
+
+const QImage& RQMdiBackground::foreImage(int index) const {
+    QString& file = m_foreFile[index - 1];
+    if (!file.isEmpty()) {
+        m_fore[index - 1] = QImage(file);
+        file.clear();
+    }
+    return m_fore[index - 1];
+}
+
+QSize RQMdiBackground::foreSize(int index) const {
+    return m_foreFile[index - 1].isEmpty() ? m_fore[index - 1].size() : m_foreSize[index - 1];
 }
 
 void RQMdiBackground::setBackStyle(qint32 value) {
@@ -178,8 +214,8 @@ void RQMdiBackground::SizePicture() {
 
 const QImage& RQMdiBackground::keyedForeImage(int index) {
     QImage& keyed = m_keyed[index - 1];
-    if (keyed.isNull() && !m_fore[index - 1].isNull()) {
-        keyed = m_fore[index - 1].convertToFormat(QImage::Format_ARGB32);
+    if (keyed.isNull() && !foreImage(index).isNull()) {
+        keyed = foreImage(index).convertToFormat(QImage::Format_ARGB32);
         const QRgb red = qRgb(255, 0, 0);
         const qsizetype width = keyed.width();
         for (int y = 0; y < keyed.height(); ++y) {
@@ -202,7 +238,7 @@ void RQMdiBackground::Paint() {
     QPainter painter(&m_canvas);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QRect(QPoint(0, 0), area), m_back);
-    const Placement place = placeForeImage(area.width(), area.height(), m_fore[0].size(), m_fore[1].size());
+    const Placement place = placeForeImage(area.width(), area.height(), foreSize(1), foreSize(2));
     const QImage& fore = keyedForeImage(place.index);
     if (!fore.isNull() && !place.rect.isEmpty()) {
         // Pixels are dropped or repeated, never blended, so the see-through red

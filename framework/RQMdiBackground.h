@@ -30,6 +30,10 @@ public:
     // index 1 (the smaller) or 2.
     QImage ForeImage(int index) const;
     void setForeImage(int index, const QImage& image);
+    // The same from a picture file (or built-in picture): only its size is read
+    // now, the picture itself when it is first painted or asked for, so of the
+    // two fore images only the one shown is ever decoded.
+    void setForeImageFile(int index, const QString& fileName);
     // Stored only.
     qint32 BackStyle() const { return m_backStyle; }
     void setBackStyle(qint32 value);
@@ -55,6 +59,7 @@ public:
     // in their two sizes (1 small, 2 large), and the programs' window icon.
     static QImage StandardBackImage();
     static QImage StandardForeImage(int index);
+    static QString StandardForeImageFile(int index);
     static QImage ProgramIcon();
 
     // The background last composed (the canvas picture).
@@ -76,7 +81,12 @@ private:
     QPointer<QMdiArea> m_area;
     bool m_autoRefresh = false;
     QImage m_back;
-    QImage m_fore[2];
+    mutable QImage m_fore[2];
+    // A fore image still to be read from its file, and its size.
+    mutable QString m_foreFile[2];
+    QSize m_foreSize[2];
+    const QImage& foreImage(int index) const;
+    QSize foreSize(int index) const;
     qint32 m_backStyle = 0;
     qint32 m_backImagePosition = 0;
     qint32 m_foreImagePosition = 0;

@@ -304,8 +304,8 @@ void mdiMain::Form_Load() {
         m_background->setBackStyle(0);
         m_background->setBackImage(RQMdiBackground::StandardBackImage());
         m_background->setBackImagePosition(3);
-        m_background->setForeImage(1, RQMdiBackground::StandardForeImage(1));
-        m_background->setForeImage(2, RQMdiBackground::StandardForeImage(2));
+        m_background->setForeImageFile(1, RQMdiBackground::StandardForeImageFile(1));
+        m_background->setForeImageFile(2, RQMdiBackground::StandardForeImageFile(2));
         m_background->setForeImagePosition(4);
     }
 

@@ -219,6 +219,41 @@ TEST(RQMdiBackground, RepaintsWhatChangedOnly) {
     EXPECT_EQ(painter.canvas().toImage().pixelColor(middle), QColor(0, 0, 255));
 }
 
+// Fore images given as files are read only when painted or asked for: the
+// canvas is the one the decoded pictures give, at sizes that choose each.
+TEST(RQMdiBackground, ForeImagesFromFilesPaintAsTheDecodedOnes) {
+    for (const QSize size : {QSize(700, 450), QSize(1200, 800)}) {
+        QImage canvases[2];
+        for (int fromFiles = 0; fromFiles < 2; ++fromFiles) {
+            QMdiArea area;
+            area.resize(size);
+            RQMdiBackground painter;
+            painter.setClient(&area);
+            painter.setBackImage(RQMdiBackground::StandardBackImage());
+            for (int i = 1; i <= 2; ++i) {
+                if (fromFiles)
+                    painter.setForeImageFile(i, RQMdiBackground::StandardForeImageFile(i));
+                else
+                    painter.setForeImage(i, RQMdiBackground::StandardForeImage(i));
+            }
+            painter.setAutoRefresh(true);
+            area.show();
+            painter.Refresh();
+            canvases[fromFiles] = painter.canvas().toImage();
+            if (fromFiles) {
+                EXPECT_EQ(painter.ForeImage(1), RQMdiBackground::StandardForeImage(1));
+                EXPECT_EQ(painter.ForeImage(2), RQMdiBackground::StandardForeImage(2));
+            }
+        }
+        ASSERT_FALSE(canvases[0].isNull());
+        EXPECT_TRUE(canvases[0] == canvases[1]) << size.width();
+    }
+    // A file that cannot be read leaves no fore image.
+    RQMdiBackground painter;
+    painter.setForeImageFile(1, QStringLiteral(":/framework/none.png"));
+    EXPECT_TRUE(painter.ForeImage(1).isNull());
+}
+
 TEST(RQMdiBackground, StandardPicturesAreBuiltIn) {
     EXPECT_EQ(RQMdiBackground::StandardBackImage().size(), QSize(800, 600));
     const QImage small = RQMdiBackground::StandardForeImage(1);
