@@ -3,9 +3,26 @@
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/clsProject.h"
 #include "framework/clsCommon.h"
+#include "platform/vb/VbDate.h"
 
 QString EntryRevision::AcceptedRevCode(const QString& shown, const QString& stored) {
     return shown.trimmed() == stored.trimmed() ? Common().NextLetters(shown.trimmed()) : shown.trimmed();
+}
+
+EntryRevision::RowRevision EntryRevision::SelectedRowRevision(const QString& typed, const QString& storedCode,
+                                                              const QDateTime& storedRevised,
+                                                              const QDateTime& now) {
+    RowRevision r;
+    r.letters = typed;
+    if (typed == storedCode && storedRevised.isValid() && !vb::isZeroDay(storedRevised)) {
+        r.letters = Common().NextLetters(typed);
+        r.stepped = true;
+    }
+    r.lettersChanged = r.letters != storedCode;
+    r.now = now;
+    r.now.setTime(QTime(now.time().hour(), now.time().minute(), now.time().second()));
+    r.dateChanged = storedRevised != r.now;
+    return r;
 }
 
 void EntryRevision::PhaseQtys_StampRevision(clsProject& project, clsPhaseQtys& PhaseQtys,

@@ -13,6 +13,21 @@ public:
     // else the letters typed.
     static QString AcceptedRevCode(const QString& shown, const QString& stored);
 
+    // What a Selected-grid row commit does to a mark's revision: the letters
+    // step only for a mark revised before whose letters the user left alone
+    // (stepped tells that the row's cell must show them); the date becomes now,
+    // to the second. A change of either is a revision to stamp.
+    struct RowRevision {
+        QString letters;
+        bool stepped = false;
+        bool lettersChanged = false;
+        bool dateChanged = false;
+        QDateTime now;
+        bool revised() const { return lettersChanged || dateChanged; }
+    };
+    static RowRevision SelectedRowRevision(const QString& typed, const QString& storedCode,
+                                           const QDateTime& storedRevised, const QDateTime& now);
+
     // Stamps a revision of a mark: in a phased project every changed quantity
     // row takes the revision letters and date, and every phase the mark has a
     // row for is dated Revised when that is later than its own date; in an

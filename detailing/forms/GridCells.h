@@ -83,4 +83,17 @@ struct Editor {
     bool operator==(const Editor&) const = default;
 };
 
+// Editors of the kinds every window's grids use: a list, and a text box with
+// its number format, mask and length.
+Editor listEditor(const char* help, QStringList items, bool limitToList = true);
+Editor textEditor(const char* help, const QString& format, bool zeroAsBlank, const QString& mask,
+                  int maxLength);
+// "Yes", "No".
+const QStringList& yesNoItems();
+
+// The bar vocabularies the Selvac and Torvane grids share.
+const Vocabulary& SpanTypes();          // 0 "Single span" .. 2 "Triple span"
+const Vocabulary& Sides();              // 0 "None", 1 "Left", 2 "Right", 3 "Both"
+const Vocabulary& RestraintPositions(); // -1 "", 0 "Mid span", 1 "1/3 pts", 2 "1/4 pts"
+
 } // namespace GridCells

@@ -1,6 +1,7 @@
 // Commits of the Selvac entry window's grids: one cell into the buffer (with
 // the cells of the row that depend on it), and a changed row into the
 // project's mark or the buffered hole.
+#include "detailing/forms/EntryRevision.h"
 #include "detailing/forms/SVEntry.h"
 #include "detailing/model/clsSelvacs.h"
 #include "detailing/model/clsSVHole.h"
@@ -543,25 +544,22 @@ SVEntry::RowCommit SVEntry::SelSections_RowCommit(qint32 index, bool dirty, bool
     QDateTime now;
     if (!inHouse) {
         // The revision: a mark revised before steps its letter when the user left it.
-        QString letters = v.revCode;
-        if (letters == m.RevCode() && !vb::isZeroDay(m.revised()) && m.revised().isValid()) {
-            letters = Common().NextLetters(letters);
-            row.setText(GridColumn_FromField(gfRevCode), letters);
-        }
-        bool revised = false;
-        if (m.RevCode() != letters) {
+        const EntryRevision::RowRevision rev =
+            EntryRevision::SelectedRowRevision(v.revCode, m.RevCode(), m.revised(), Clock::now());
+        const QString& letters = rev.letters;
+        now = rev.now;
+        if (rev.stepped) row.setText(GridColumn_FromField(gfRevCode), letters);
+        if (rev.lettersChanged) {
             m.setRevCode(letters);
             setBuffer_RevCode(letters);
-            dirtyProject = revised = true;
+            dirtyProject = true;
         }
-        now = Clock::now();
-        now.setTime(QTime(now.time().hour(), now.time().minute(), now.time().second()));
-        if (m.revised() != now) {
+        if (rev.dateChanged) {
             m.setRevised(now);
             setBuffer_Revised(now);
             row.setText(GridColumn_FromField(gfRevised), RevisedText(now));
-            revised = true;
         }
+        const bool revised = rev.revised();
         if (revised) PhaseQtys_StampRevision(m.PhaseQtys(), letters, now);
         put(
             m.Compound(), v.compound, [&](bool x) { m.setCompound(x); }, true);

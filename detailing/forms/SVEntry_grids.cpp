@@ -21,9 +21,12 @@ using GridCells::blankZero;
 using GridCells::Column;
 using GridCells::Editor;
 using GridCells::EditorKind;
+using GridCells::listEditor;
 using GridCells::Sample;
+using GridCells::textEditor;
 using GridCells::Vocabulary;
 using GridCells::yesNo;
+using GridCells::yesNoItems;
 
 // ---- vocabularies
 
@@ -57,20 +60,17 @@ const Vocabulary& SVEntry::HoleGroupTexts() {
     return v;
 }
 const Vocabulary& SVEntry::SpanTypeTexts() {
-    static const Vocabulary v{{0, "Single span"}, {1, "Double span"}, {2, "Triple span"}};
-    return v;
+    return GridCells::SpanTypes();
 }
 const Vocabulary& SVEntry::OverhangTexts() {
-    static const Vocabulary v{{0, "None"}, {1, "Left"}, {2, "Right"}, {3, "Both"}};
-    return v;
+    return GridCells::Sides();
 }
 const Vocabulary& SVEntry::RestraintTypeTexts() {
     static const Vocabulary v{{0, "None"}, {1, "Tube restraints"}, {2, "Tiled roof struts"}};
     return v;
 }
 const Vocabulary& SVEntry::RestraintPosTexts() {
-    static const Vocabulary v{{-1, ""}, {0, "Mid span"}, {1, "1/3 pts"}, {2, "1/4 pts"}};
-    return v;
+    return GridCells::RestraintPositions();
 }
 const Vocabulary& SVEntry::CrimpendTexts() {
     static const Vocabulary v{{0, "None"}, {1, "In"}, {2, "Out"}};
@@ -310,31 +310,8 @@ QStringList SVEntry::SelSections_RowTexts(const clsSVSection& mark) const {
 // ---- cell editors
 
 namespace {
-Editor listEditor(const char* help, QStringList items, bool limitToList = true) {
-    Editor e;
-    e.kind = EditorKind::List;
-    e.helpText = QString::fromUtf8(help);
-    e.items = std::move(items);
-    e.limitToList = limitToList;
-    return e;
-}
-Editor textEditor(const char* help, const QString& format, bool zeroAsBlank, const QString& mask,
-                  int maxLength) {
-    Editor e;
-    e.kind = EditorKind::Text;
-    e.helpText = QString::fromUtf8(help);
-    e.format = format;
-    e.formatZeroAsBlank = zeroAsBlank;
-    e.inputMask = mask;
-    e.maxLength = maxLength;
-    return e;
-}
 Editor holeNumber(const char* help) {
     return textEditor(help, QStringLiteral("#"), true, QStringLiteral("#####"), 0);
-}
-const QStringList& yesNoItems() {
-    static const QStringList items{QStringLiteral("Yes"), QStringLiteral("No")};
-    return items;
 }
 } // namespace
 

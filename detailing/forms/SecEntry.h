@@ -400,6 +400,67 @@ public:
     // total in the cell and flags the row as changed.
     bool SelSections_MouseDown(qint32 index, qint16 column);
 
+    // ==== the Selected grid: every bar of the project, one row each
+
+    // Field numbers of the columns; the normal layout shows field n in column
+    // n, the in-house layout drops the revision and section columns and puts
+    // the notes in columns 2 and 3.
+    enum GridField : qint16 {
+        gfMark = 0,
+        gfQty,
+        gfRevCode,
+        gfRevised,
+        gfSecRange,
+        gfSecRef,
+        gfSpanType,
+        gfOverhang,
+        gfDatum_LOH,
+        gfDatum_1t2,
+        gfDatum_2t3,
+        gfDatum_3t4,
+        gfDatum_ROH,
+        gfCleatHoles,
+        gfStayHoles,
+        gfFireSlots,
+        gfSleeveHoles,
+        gfRestraints,
+        gfRestraintPos,
+        gfColumnCount, // not a field: the number of columns
+        gfNotes_2 = 101,
+        gfNotes_3 = 102
+    };
+    // The column of a field in the current layout (-1: not shown; 0 for a
+    // number the in-house layout does not know) and the field of a column.
+    qint16 GridColumn_FromField(qint16 field) const;
+    qint16 Field_FromGridColumn(qint16 column) const;
+    qint16 SelSections_ColumnCount() const { return GridColumn_FromField(gfColumnCount); }
+    std::vector<GridCells::Column> SelSections_Columns() const;
+    static const GridCells::Vocabulary& RestraintTypeTexts(); // 0-4
+    // What a bar's row shows, column by column, and one field of it.
+    QStringList SelSections_RowTexts(const clsTVSection& bar) const;
+    QString SelSections_FieldText(const clsTVSection& bar, qint16 field) const;
+    // The editor of a cell of row index (1-based): none outside the list or for Revised.
+    GridCells::Editor SelSections_Editor(qint32 index, qint16 column) const;
+    // The columns a row's bar (the buffer) enables or locks; none for those it leaves.
+    std::vector<std::optional<bool>> SelSections_Enables() const;
+    // A row took the focus: its bar is buffered as a clone.
+    void SelSections_RowEntered(qint32 index);
+    // The focus crossed between the mark and the column after the quantity in
+    // a phased project: the quantities dialog opens on the row's bar, and on
+    // Accept the bar and its Qty cell take the total. True when the row changed.
+    bool SelSections_PhaseQtyEntry(qint32 index, qint16 column, qint16 previousColumn, GridCells::Row& row);
+    // A cell's editor is left with text: the cell and the Details field take
+    // it (its events follow, so the standard holes follow), and the cells the
+    // field governs are cleared or locked. False when nothing changed.
+    bool SelSections_CellCommit(qint32 index, qint16 column, const QString& text, GridCells::Row& row);
+    // A changed row is left: checked, then written into the project's bar with
+    // its revision, and the buffered holes copied when a field that shapes
+    // them changed. A row left for Delete is neither checked nor written.
+    GridCells::RowCommit SelSections_RowCommit(qint32 index, bool dirty, bool skip, GridCells::Row& row);
+    // The Selected grid lost the focus on the Selected tab: the bar in hand
+    // takes the buffered quantities (in-house mode keeps its own).
+    void SelSections_GridLeft();
+
     // ---- the project's questions about the mark in hand
 
     PhaseFollower* BufferedMark() override;
@@ -428,6 +489,8 @@ Q_SIGNALS:
     void selGridRefresh();
     // The Selected grid is to move to the row of bar index (1-based).
     void selGridGotoIndex(qint32 index);
+    // The Selected grid's row of bar index (1-based) is to be written again.
+    void selGridFillRow(qint32 index);
     // A check or command names the control to take the focus.
     void focusRequested(SecEntry::Control control);
     // The window shows that tab (also to put the strip back after a refused switch).

@@ -326,18 +326,25 @@ void SecEntry::SelSections_AddNew() {
         v.SecRange = Buffer_SecRange();
         v.SecRef = ref;
     }
-    const clsTVSection& added = Buffer_Torvanes().Add(std::move(v));
+    clsTorvanes& list = Buffer_Torvanes();
+    const clsTVSection& added = list.Add(std::move(v));
     QStringList marks = m_lists[lstMark];
     marks << added.mark();
     setList(lstMark, marks);
+    setBuffer_Dirty(false);
+    Q_EMIT selGridFillRow(list.Count());
     Project().setDirty(true);
 }
 
 bool SecEntry::SelSections_Delete(qint32 index) {
     clsTorvanes& list = Buffer_Torvanes();
-    if (index < 1 || index > list.Count()) return false;
-    list.Remove(index);
     Project().setDirty(true);
+    if (index < 1 || index > list.Count()) return false;
+    // The buffer held a clone of the row's bar; it goes with the bar.
+    Buffer_TVHoles().Clear();
+    if (!InHouse()) Buffer_PhaseQtys().Clear();
+    list.Remove(index);
+    Q_EMIT selGridRefresh();
     return true;
 }
 
