@@ -1,5 +1,6 @@
 #include "detailing/forms/GridCells.h"
 
+#include "detailing/project/CopyMarkOwner.h"
 #include "framework/clsCommon.h"
 
 namespace GridCells {
@@ -70,6 +71,58 @@ Editor textEditor(const char* help, const QString& format, bool zeroAsBlank, con
 const QStringList& yesNoItems() {
     static const QStringList items{QStringLiteral("Yes"), QStringLiteral("No")};
     return items;
+}
+
+Editor barFieldEditor(BarField field) {
+    const auto length = [](const char* help) {
+        return textEditor(help, QStringLiteral("#"), true, QStringLiteral("#####"), 0);
+    };
+    const auto yesNoList = [](const char* help) { return listEditor(help, yesNoItems()); };
+    switch (field) {
+    case BarField::Mark: {
+        Editor e = textEditor("Enter the bar mark", QString(), true, QStringLiteral(">"), 6);
+        e.disabledKeys = CopyMarkRefusedCharacters();
+        return e;
+    }
+    case BarField::Qty:
+        return textEditor("Enter the total number of bars", QStringLiteral("0"), false,
+                          QStringLiteral("###0"), 0);
+    case BarField::RevCode:
+        return textEditor("Enter the revision reference (A-Z)", QString(), true, QStringLiteral(">"), 3);
+    case BarField::SpanType:
+        return listEditor("Select the type of span (press F4 to view the options)", SpanTypes().texts());
+    case BarField::Overhang:
+        return listEditor("Select the type of overhang (press F4 to view the options)", Sides().texts());
+    case BarField::Datum_LOH:
+        return length("Enter the left overhang dimension in mm");
+    case BarField::Datum_1t2:
+        return length("Enter the datum dimension 1-2 in mm");
+    case BarField::Datum_2t3:
+        return length("Enter the datum dimension 2-3 in mm");
+    case BarField::Datum_3t4:
+        return length("Enter the datum dimension 3-4 in mm");
+    case BarField::Datum_ROH:
+        return length("Enter the right overhang dimension in mm");
+    case BarField::CleatHoles:
+        return yesNoList(
+            "Select whether to detail cleat holes on this section (press F4 to view the options)");
+    case BarField::StayHoles:
+        return yesNoList(
+            "Select whether to detail stay holes on this section (press F4 to view the options)");
+    case BarField::FireSlots:
+        return yesNoList(
+            "Select whether to detail fire slots on this section (press F4 to view the options)");
+    case BarField::SleeveHoles:
+        return listEditor("Select the type of sleeve holes (press F4 to view the options)", Sides().texts());
+    case BarField::RestraintPos:
+        return listEditor("Select the restraint position (press F4 to view the options)",
+                          {QStringLiteral("Mid span"), QStringLiteral("1/3 pts"), QStringLiteral("1/4 pts")});
+    case BarField::Notes_2:
+        return textEditor("Enter any notes 2", QString(), true, QString(), 60);
+    case BarField::Notes_3:
+        return textEditor("Enter any notes 3", QString(), true, QString(), 60);
+    }
+    return {};
 }
 
 const Vocabulary& SpanTypes() {

@@ -91,6 +91,29 @@ Editor textEditor(const char* help, const QString& format, bool zeroAsBlank, con
 // "Yes", "No".
 const QStringList& yesNoItems();
 
+// The bar fields whose Selected-grid editors the Selvac and Torvane windows
+// share, and their editors.
+enum class BarField {
+    Mark,
+    Qty,
+    RevCode,
+    SpanType,
+    Overhang,
+    Datum_LOH,
+    Datum_1t2,
+    Datum_2t3,
+    Datum_3t4,
+    Datum_ROH,
+    CleatHoles,
+    StayHoles,
+    FireSlots,
+    SleeveHoles,
+    RestraintPos,
+    Notes_2,
+    Notes_3
+};
+Editor barFieldEditor(BarField field);
+
 // The bar vocabularies the Selvac and Torvane grids share.
 const Vocabulary& SpanTypes();          // 0 "Single span" .. 2 "Triple span"
 const Vocabulary& Sides();              // 0 "None", 1 "Left", 2 "Right", 3 "Both"

@@ -675,8 +675,6 @@ public:
     // column. Outside the rows the editor is of kind None (nothing to set up).
     GridCells::Editor HoleGroups_Editor(qint32 index, qint16 column, const QString& shapeText) const;
     GridCells::Editor SelSections_Editor(qint32 index, qint16 column) const;
-    // The 37 characters the Mark cell refuses.
-    static const QString& MarkDisabledKeys();
 
     // Which columns of a row may be edited: per column enabled, disabled, or
     // kept as it was (none). Hole rows: from hole index; deleteHole tells

@@ -1,6 +1,7 @@
 // Commits of the Selvac entry window's grids: one cell into the buffer (with
 // the cells of the row that depend on it), and a changed row into the
 // project's mark or the buffered hole.
+#include "detailing/forms/EntryBarRow.h"
 #include "detailing/forms/EntryRevision.h"
 #include "detailing/forms/SVEntry.h"
 #include "detailing/model/clsSelvacs.h"
@@ -568,32 +569,17 @@ SVEntry::RowCommit SVEntry::SelSections_RowCommit(qint32 index, bool dirty, bool
         put(
             m.SecRef(), v.secRef, [&](const QString& x) { m.setSecRef(x); }, true);
     }
-    put(
-        m.SpanType(), *v.spanType, [&](qint16 x) { m.setSpanType(x); }, true);
-    put(
-        m.Overhang(), *v.overhang, [&](qint16 x) { m.setOverhang(x); }, true);
-    put(
-        m.Datum_LOH(), v.lengths[0], [&](qint32 x) { m.setDatum_LOH(x); }, true);
-    put(
-        m.Datum_1t2(), v.lengths[1], [&](qint32 x) { m.setDatum_1t2(x); }, true);
-    put(
-        m.Datum_2t3(), v.lengths[2], [&](qint32 x) { m.setDatum_2t3(x); }, true);
-    put(
-        m.Datum_3t4(), v.lengths[3], [&](qint32 x) { m.setDatum_3t4(x); }, true);
-    put(
-        m.Datum_ROH(), v.lengths[4], [&](qint32 x) { m.setDatum_ROH(x); }, true);
-    put(
-        m.CleatHoles(), v.cleat, [&](bool x) { m.setCleatHoles(x); }, true);
-    put(
-        m.StayHoles(), v.stay, [&](bool x) { m.setStayHoles(x); }, true);
-    put(
-        m.FireSlots(), v.fire, [&](bool x) { m.setFireSlots(x); }, true);
-    put(
-        m.SleeveHoles(), v.sleeve, [&](qint16 x) { m.setSleeveHoles(x); }, true);
-    put(
-        m.Restraints(), v.restraints, [&](qint16 x) { m.setRestraints(x); }, true);
-    put(
-        m.RestraintPos(), v.restraintPos, [&](qint16 x) { m.setRestraintPos(x); }, true);
+    EntryBarGeometry geometryValues;
+    geometryValues.spanType = *v.spanType;
+    geometryValues.overhang = *v.overhang;
+    std::copy(std::begin(v.lengths), std::end(v.lengths), std::begin(geometryValues.lengths));
+    geometryValues.cleat = v.cleat;
+    geometryValues.stay = v.stay;
+    geometryValues.fire = v.fire;
+    geometryValues.sleeve = v.sleeve;
+    geometryValues.restraints = v.restraints;
+    geometryValues.restraintPos = v.restraintPos;
+    if (geometryValues.writeInto(m)) dirtyProject = geometry = true;
     put(
         m.CrimpendLeft(), v.forming[0], [&](qint16 x) { m.setCrimpendLeft(x); }, true);
     put(

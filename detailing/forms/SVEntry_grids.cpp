@@ -315,11 +315,6 @@ Editor holeNumber(const char* help) {
 }
 } // namespace
 
-const QString& SVEntry::MarkDisabledKeys() {
-    static const QString keys = QString::fromUtf8("`¬!\"£$€%^&*()_=éúíó[{]}á;:'@#~\\|,<.>?");
-    return keys;
-}
-
 Editor SVEntry::HoleGroups_Editor(qint32 index, qint16 column, const QString& shapeText) const {
     const clsSVHoles& holes = Buffer_SVHoles();
     if (index < 1 || index > holes.Count()) return {};
@@ -441,9 +436,6 @@ Editor SVEntry::SelSections_Editor(qint32 index, qint16 column) const {
         if (notch(1) || notch(2)) items << QStringLiteral("Standard") << QStringLiteral("Non-standard");
         return listEditor(help, items);
     };
-    auto length = [](const char* help) {
-        return textEditor(help, QStringLiteral("#"), true, QStringLiteral("#####"), 0);
-    };
     auto small = [](const char* help) {
         return textEditor(help, QStringLiteral("#"), true, QStringLiteral("###"), 0);
     };
@@ -459,14 +451,10 @@ Editor SVEntry::SelSections_Editor(qint32 index, qint16 column) const {
         // The Details tab's Assembly Qty box: format "#", digits only.
         return textEditor("Enter the quantity for this assembly mark", QStringLiteral("#"), false,
                           QStringLiteral("####"), 0);
-    case gfMark: {
-        Editor e = textEditor("Enter the bar mark", QString(), true, QStringLiteral(">"), 6);
-        e.disabledKeys = MarkDisabledKeys();
-        return e;
-    }
+    case gfMark:
+        return GridCells::barFieldEditor(GridCells::BarField::Mark);
     case gfQty:
-        return textEditor("Enter the total number of bars", QStringLiteral("0"), false,
-                          QStringLiteral("###0"), 0);
+        return GridCells::barFieldEditor(GridCells::BarField::Qty);
     case gfCompound:
         return listEditor("Select whether this section is a compound section (press F4 to view the options)",
                           yesNoItems());
@@ -482,37 +470,29 @@ Editor SVEntry::SelSections_Editor(qint32 index, qint16 column) const {
                           Catalogues::sections().SelvacSections().SectionReferences(
                               true, AssemblyQtyRequired(), Buffer_Compound(), Buffer_SecRange()));
     case gfRevCode:
-        return textEditor("Enter the revision reference (A-Z)", QString(), true, QStringLiteral(">"), 3);
+        return GridCells::barFieldEditor(GridCells::BarField::RevCode);
     case gfSpanType:
-        return listEditor("Select the type of span (press F4 to view the options)", SpanTypeTexts().texts());
+        return GridCells::barFieldEditor(GridCells::BarField::SpanType);
     case gfOverhang:
-        return listEditor("Select the type of overhang (press F4 to view the options)",
-                          OverhangTexts().texts());
+        return GridCells::barFieldEditor(GridCells::BarField::Overhang);
     case gfDatum_LOH:
-        return length("Enter the left overhang dimension in mm");
+        return GridCells::barFieldEditor(GridCells::BarField::Datum_LOH);
     case gfDatum_1t2:
-        return length("Enter the datum dimension 1-2 in mm");
+        return GridCells::barFieldEditor(GridCells::BarField::Datum_1t2);
     case gfDatum_2t3:
-        return length("Enter the datum dimension 2-3 in mm");
+        return GridCells::barFieldEditor(GridCells::BarField::Datum_2t3);
     case gfDatum_3t4:
-        return length("Enter the datum dimension 3-4 in mm");
+        return GridCells::barFieldEditor(GridCells::BarField::Datum_3t4);
     case gfDatum_ROH:
-        return length("Enter the right overhang dimension in mm");
+        return GridCells::barFieldEditor(GridCells::BarField::Datum_ROH);
     case gfCleatHoles:
-        return listEditor(
-            "Select whether to detail cleat holes on this section (press F4 to view the options)",
-            yesNoItems());
+        return GridCells::barFieldEditor(GridCells::BarField::CleatHoles);
     case gfStayHoles:
-        return listEditor(
-            "Select whether to detail stay holes on this section (press F4 to view the options)",
-            yesNoItems());
+        return GridCells::barFieldEditor(GridCells::BarField::StayHoles);
     case gfFireSlots:
-        return listEditor(
-            "Select whether to detail fire slots on this section (press F4 to view the options)",
-            yesNoItems());
+        return GridCells::barFieldEditor(GridCells::BarField::FireSlots);
     case gfSleeveHoles:
-        return listEditor("Select the type of sleeve holes (press F4 to view the options)",
-                          OverhangTexts().texts());
+        return GridCells::barFieldEditor(GridCells::BarField::SleeveHoles);
     case gfRestraints: {
         QStringList items{QStringLiteral("None")};
         if (r && r->TubeRestraintsAllowed()) items << QStringLiteral("Tube restraints");
@@ -520,8 +500,7 @@ Editor SVEntry::SelSections_Editor(qint32 index, qint16 column) const {
         return listEditor("Select the type of restraint (press F4 to view the options)", items);
     }
     case gfRestraintPos:
-        return listEditor("Select the restraint position (press F4 to view the options)",
-                          {QStringLiteral("Mid span"), QStringLiteral("1/3 pts"), QStringLiteral("1/4 pts")});
+        return GridCells::barFieldEditor(GridCells::BarField::RestraintPos);
     case gfCrimpendLeft:
         return forming("Select the type of left crimpend (press F4 to view the options)");
     case gfCrimpendLeft_NS:
@@ -557,9 +536,9 @@ Editor SVEntry::SelSections_Editor(qint32 index, qint16 column) const {
     case gfNotch_Length_4:
         return small("Enter the length of the bottom right notch in mm");
     case gfNotes_2:
-        return textEditor("Enter any notes 2", QString(), true, QString(), 60);
+        return GridCells::barFieldEditor(GridCells::BarField::Notes_2);
     case gfNotes_3:
-        return textEditor("Enter any notes 3", QString(), true, QString(), 60);
+        return GridCells::barFieldEditor(GridCells::BarField::Notes_3);
     default:
         return {}; // Revised is never edited
     }

@@ -460,6 +460,9 @@ public:
     // The Selected grid lost the focus on the Selected tab: the bar in hand
     // takes the buffered quantities (in-house mode keeps its own).
     void SelSections_GridLeft();
+    // The hole grid lost the focus on the Selected tab: the bar in hand takes
+    // the buffered holes.
+    void HoleGroups_GridLeft();
 
     // ---- the project's questions about the mark in hand
 

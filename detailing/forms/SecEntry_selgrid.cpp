@@ -1,5 +1,6 @@
 // The Torvane entry window's Selected grid: column maps of both layouts, row
 // texts, editors, which cells a row enables, and the cell and row commits.
+#include "detailing/forms/EntryBarRow.h"
 #include "detailing/forms/EntryRevision.h"
 #include "detailing/forms/SecEntry.h"
 #include "detailing/model/clsTorvanes.h"
@@ -26,10 +27,8 @@ using GridCells::listEditor;
 using GridCells::number16;
 using GridCells::number32;
 using GridCells::Sample;
-using GridCells::textEditor;
 using GridCells::Vocabulary;
 using GridCells::yesNo;
-using GridCells::yesNoItems;
 
 namespace {
 bool isYes(const QString& text) {
@@ -170,20 +169,14 @@ QStringList SecEntry::SelSections_RowTexts(const clsTVSection& bar) const {
 
 Editor SecEntry::SelSections_Editor(qint32 index, qint16 column) const {
     if (index < 1 || index > Buffer_Torvanes().Count()) return {};
-    auto length = [](const char* help) {
-        return textEditor(help, QStringLiteral("#"), true, QStringLiteral("#####"), 0);
-    };
-    switch (Field_FromGridColumn(column)) {
-    case gfMark: {
-        Editor e = textEditor("Enter the bar mark", QString(), true, QStringLiteral(">"), 6);
-        e.disabledKeys = CopyMarkRefusedCharacters();
+    using GridCells::BarField;
+    const qint16 field = Field_FromGridColumn(column);
+    switch (field) {
+    case gfQty: {
+        Editor e = GridCells::barFieldEditor(BarField::Qty);
+        e.formatZeroAsBlank = true;
         return e;
     }
-    case gfQty:
-        return textEditor("Enter the total number of bars", QStringLiteral("0"), true, QStringLiteral("###0"),
-                          0);
-    case gfRevCode:
-        return textEditor("Enter the revision reference (A-Z)", QString(), true, QStringLiteral(">"), 3);
     case gfSecRange: {
         QStringList items;
         if (Catalogues::hasSections()) {
@@ -200,50 +193,26 @@ Editor SecEntry::SelSections_Editor(qint32 index, qint16 column) const {
                           r ? Catalogues::sections().TorvaneSections().RefsInRange(true, r->Family())
                             : QStringList());
     }
-    case gfSpanType:
-        return listEditor("Select the type of span (press F4 to view the options)",
-                          GridCells::SpanTypes().texts());
-    case gfOverhang:
-        return listEditor("Select the type of overhang (press F4 to view the options)",
-                          GridCells::Sides().texts());
-    case gfDatum_LOH:
-        return length("Enter the left overhang dimension in mm");
-    case gfDatum_1t2:
-        return length("Enter the datum dimension 1-2 in mm");
-    case gfDatum_2t3:
-        return length("Enter the datum dimension 2-3 in mm");
-    case gfDatum_3t4:
-        return length("Enter the datum dimension 3-4 in mm");
-    case gfDatum_ROH:
-        return length("Enter the right overhang dimension in mm");
-    case gfCleatHoles:
-        return listEditor(
-            "Select whether to detail cleat holes on this section (press F4 to view the options)",
-            yesNoItems());
-    case gfStayHoles:
-        return listEditor(
-            "Select whether to detail stay holes on this section (press F4 to view the options)",
-            yesNoItems());
-    case gfFireSlots:
-        return listEditor(
-            "Select whether to detail fire slots on this section (press F4 to view the options)",
-            yesNoItems());
-    case gfSleeveHoles:
-        return listEditor("Select the type of sleeve holes (press F4 to view the options)",
-                          GridCells::Sides().texts());
     case gfRestraints:
         return listEditor("Select the type of restraint (press F4 to view the options)",
                           RestraintTypeTexts().texts());
-    case gfRestraintPos:
-        return listEditor("Select the restraint position (press F4 to view the options)",
-                          {QStringLiteral("Mid span"), QStringLiteral("1/3 pts"), QStringLiteral("1/4 pts")});
     case gfNotes_2:
-        return textEditor("Enter any notes 2", QString(), true, QString(), 60);
+        return GridCells::barFieldEditor(BarField::Notes_2);
     case gfNotes_3:
-        return textEditor("Enter any notes 3", QString(), true, QString(), 60);
+        return GridCells::barFieldEditor(BarField::Notes_3);
     default:
-        return {}; // Revised is never edited
+        break;
     }
+    // The fields whose editors the bar windows share, by field number (the
+    // Revised column has none).
+    static const std::optional<BarField> shared[gfColumnCount] = {
+        BarField::Mark,        BarField::Qty,        BarField::RevCode,     std::nullopt,
+        std::nullopt,          std::nullopt,         BarField::SpanType,    BarField::Overhang,
+        BarField::Datum_LOH,   BarField::Datum_1t2,  BarField::Datum_2t3,   BarField::Datum_3t4,
+        BarField::Datum_ROH,   BarField::CleatHoles, BarField::StayHoles,   BarField::FireSlots,
+        BarField::SleeveHoles, std::nullopt,         BarField::RestraintPos};
+    if (field < 0 || field >= gfColumnCount || !shared[field]) return {};
+    return GridCells::barFieldEditor(*shared[field]);
 }
 
 std::vector<std::optional<bool>> SecEntry::SelSections_Enables() const {
@@ -439,9 +408,7 @@ namespace {
 struct RowValues {
     QString mark, notes2, notes3, revCode, secRange, secRef;
     qint16 qty = 0;
-    qint16 spanType = 0, overhang = 0, sleeve = 0, restraints = 0, restraintPos = -1;
-    qint32 lengths[5] = {};
-    bool cleat = false, stay = false, fire = false;
+    EntryBarGeometry geometry;
 };
 } // namespace
 
@@ -464,23 +431,25 @@ GridCells::RowCommit SecEntry::SelSections_RowCommit(qint32 index, bool dirty, b
         v.mark = cell(gfMark);
         v.qty = number16(cell(gfQty));
         if (inHouse) {
-            v.notes2 = cell(gfNotes_2);
-            v.notes3 = cell(gfNotes_3);
+            // The notes stand in columns 2 and 3; the field map has no column for them.
+            v.notes2 = row.text(2);
+            v.notes3 = row.text(3);
         } else {
             v.revCode = cell(gfRevCode);
             v.secRange = cell(gfSecRange);
             v.secRef = cell(gfSecRef);
         }
-        v.spanType = qint16(GridCells::SpanTypes().codeOr(cell(gfSpanType), b.SpanType()));
-        v.overhang = qint16(GridCells::Sides().codeOr(cell(gfOverhang), b.Overhang()));
+        EntryBarGeometry& g = v.geometry;
+        g.spanType = qint16(GridCells::SpanTypes().codeOr(cell(gfSpanType), b.SpanType()));
+        g.overhang = qint16(GridCells::Sides().codeOr(cell(gfOverhang), b.Overhang()));
         for (int k = 0; k < 5; ++k)
-            v.lengths[k] = number32(cell(qint16(gfDatum_LOH + k)));
-        v.cleat = isYes(cell(gfCleatHoles));
-        v.stay = isYes(cell(gfStayHoles));
-        v.fire = isYes(cell(gfFireSlots));
-        v.sleeve = qint16(GridCells::Sides().codeOr(cell(gfSleeveHoles), b.SleeveHoles()));
-        v.restraints = qint16(RestraintTypeTexts().codeOr(cell(gfRestraints), b.Restraints()));
-        v.restraintPos =
+            g.lengths[k] = number32(cell(qint16(gfDatum_LOH + k)));
+        g.cleat = isYes(cell(gfCleatHoles));
+        g.stay = isYes(cell(gfStayHoles));
+        g.fire = isYes(cell(gfFireSlots));
+        g.sleeve = qint16(GridCells::Sides().codeOr(cell(gfSleeveHoles), b.SleeveHoles()));
+        g.restraints = qint16(RestraintTypeTexts().codeOr(cell(gfRestraints), b.Restraints()));
+        g.restraintPos =
             qint16(GridCells::RestraintPositions().codeOr(cell(gfRestraintPos), b.RestraintPos()));
     } catch (const std::exception&) {
         EntryMessage::Refuse(QStringLiteral("A value of this row is too large for its field, so the changes "
@@ -533,32 +502,7 @@ GridCells::RowCommit SecEntry::SelSections_RowCommit(qint32 index, bool dirty, b
         put(
             b.SecRef(), v.secRef, [&](const QString& x) { b.setSecRef(x); }, true);
     }
-    put(
-        b.SpanType(), v.spanType, [&](qint16 x) { b.setSpanType(x); }, true);
-    put(
-        b.Overhang(), v.overhang, [&](qint16 x) { b.setOverhang(x); }, true);
-    put(
-        b.Datum_LOH(), v.lengths[0], [&](qint32 x) { b.setDatum_LOH(x); }, true);
-    put(
-        b.Datum_1t2(), v.lengths[1], [&](qint32 x) { b.setDatum_1t2(x); }, true);
-    put(
-        b.Datum_2t3(), v.lengths[2], [&](qint32 x) { b.setDatum_2t3(x); }, true);
-    put(
-        b.Datum_3t4(), v.lengths[3], [&](qint32 x) { b.setDatum_3t4(x); }, true);
-    put(
-        b.Datum_ROH(), v.lengths[4], [&](qint32 x) { b.setDatum_ROH(x); }, true);
-    put(
-        b.CleatHoles(), v.cleat, [&](bool x) { b.setCleatHoles(x); }, true);
-    put(
-        b.StayHoles(), v.stay, [&](bool x) { b.setStayHoles(x); }, true);
-    put(
-        b.FireSlots(), v.fire, [&](bool x) { b.setFireSlots(x); }, true);
-    put(
-        b.SleeveHoles(), v.sleeve, [&](qint16 x) { b.setSleeveHoles(x); }, true);
-    put(
-        b.Restraints(), v.restraints, [&](qint16 x) { b.setRestraints(x); }, true);
-    put(
-        b.RestraintPos(), v.restraintPos, [&](qint16 x) { b.setRestraintPos(x); }, true);
+    if (v.geometry.writeInto(b)) dirtyProject = shaping = true;
     if (dirtyProject) Project().setDirty(true);
     // The standard holes the Details events rebuilt for the edited values.
     if (shaping) b.setHoles(Buffer_TVHoles().Clone());
@@ -568,4 +512,9 @@ GridCells::RowCommit SecEntry::SelSections_RowCommit(qint32 index, bool dirty, b
 void SecEntry::SelSections_GridLeft() {
     if (!SelectedTabChosen() || InHouse()) return;
     if (clsTVSection* bar = Current_TVSection()) bar->setPhaseQtys(Buffer_PhaseQtys().Clone());
+}
+
+void SecEntry::HoleGroups_GridLeft() {
+    if (!SelectedTabChosen()) return;
+    if (clsTVSection* bar = Current_TVSection()) bar->setHoles(Buffer_TVHoles().Clone());
 }
