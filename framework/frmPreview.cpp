@@ -21,6 +21,7 @@
 #include <QTabBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace {
 const QStringList kZoomModes = {QStringLiteral("Percentage"), QStringLiteral("Whole Page"),
@@ -300,14 +301,18 @@ void frmPreview::Form_Load() {
         child->installEventFilter(this);
 }
 
-void frmPreview::RenderReport() {
-    BusyPointer busy;
-    PrintControl& control = vspPreview->control();
-    const QString device = control.Device();
+void frmPreview::showDevice() {
+    const QString device = vspPreview->control().Device();
     setWindowTitle(QStringLiteral("Print Preview [") + device + "]");
     const QString tip = QStringLiteral("Print (Ctrl+P) [") + device + "]";
     Button(12)->setToolTip(tip);
     if (QAction* mainPrint = Haldor().ToolbarButton(5)) mainPrint->setToolTip(tip);
+}
+
+void frmPreview::RenderReport() {
+    BusyPointer busy;
+    PrintControl& control = vspPreview->control();
+    showDevice();
 
     control.setPreview(true);
     try {
@@ -512,10 +517,22 @@ void frmPreview::printDocument() {
     m_commonDialog->setVSPrinter(&control);
     m_commonDialog->setParent(this);
     m_commonDialog->setFlags(clsRQCommonDialog::PrintFlags);
+    const auto pageSetup = [&control] {
+        return std::make_tuple(control.Orientation(), control.PaperSize(), control.PaperWidth(),
+                               control.PaperHeight());
+    };
+    const auto shownOn = pageSetup();
     if (!m_commonDialog->ShowPrinter()) return;
     BusyPointer busy;
-    RenderReport();
-    setPreviewZoom(PreviewZoom());
+    // Only a new page makes the report run again: running it would ask its
+    // questions again (the costing discount), and the answers could print
+    // something other than what was previewed.
+    if (pageSetup() != shownOn) {
+        RenderReport();
+        setPreviewZoom(PreviewZoom());
+    } else {
+        showDevice();
+    }
     try {
         ReportRegistry::printHeldDocument(control, *m_commonDialog);
     } catch (const std::exception& e) {

@@ -85,6 +85,8 @@ protected:
 private:
     void buildWindow();
     void RenderReport();
+    // The caption and Print tooltips name the print control's device.
+    void showDevice();
     int CurrentPage() const;
     bool HandleKey(int key, Qt::KeyboardModifiers modifiers);
     void showZoom(double zoom);

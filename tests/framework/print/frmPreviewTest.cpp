@@ -11,6 +11,7 @@
 #include "platform/print/ApplicationPrinter.h"
 #include "platform/print/PrintControl.h"
 #include "platform/print/PrintPreview.h"
+#include "platform/prompts/Prompts.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbError.h"
 #include "TestSupport.h"
@@ -344,6 +345,51 @@ TEST_F(PreviewTest, PrintingFromThePreviewGoesThroughThePrintDialogToAPdfFile) {
     preview->runButton(12);
     EXPECT_FALSE(QFile::exists(folder + "/cancelled.pdf"));
     EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(PreviewTest, PrintingPrintsTheDocumentShownAndRunsTheReportAgainOnlyForANewPage) {
+    // A report that asks a question as it runs, as the costing report asks
+    // for its discount: printing what was previewed asks nothing again.
+    ScriptedPrompts prompts;
+    int runs = 0;
+    ReportRegistry::instance().add("repAsking", [&](PrintControl& c) {
+        ++runs;
+        const QString answer =
+            Prompts::current().inputBox("Discount?", "Asking", QString()).value_or(QString());
+        c.StartDoc();
+        c.Paragraph("Discount " + answer);
+        c.EndDoc();
+    });
+    prompts.answer(QStringLiteral("5"));
+    auto preview = open("repAsking");
+    ASSERT_EQ(runs, 1);
+    const QString folder = testsupport::freshFolder();
+
+    PrintRequest same;
+    same.printerName = QString();
+    same.outputFile = folder + "/same.pdf";
+    same.copies = 1;
+    prompts.answerPrint(same);
+    preview->runButton(12);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(pdfPageCount(testsupport::readAll(folder + "/same.pdf")), 1);
+    bool previewed = false;
+    for (const PrintOp& op : preview->vspPreview->control().page(1).ops)
+        previewed |= op.text == "Discount 5";
+    EXPECT_TRUE(previewed);
+    EXPECT_EQ(preview->windowTitle(),
+              QStringLiteral("Print Preview [%1]").arg(ApplicationPrinter::PdfDeviceName));
+
+    // Turned to landscape in the dialog: the report runs again for the new page.
+    PrintRequest turned = same;
+    turned.outputFile = folder + "/turned.pdf";
+    turned.orientation = 2;
+    prompts.answerPrint(turned);
+    prompts.answer(QStringLiteral("5"));
+    preview->runButton(12);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(preview->vspPreview->control().Orientation(), PrintControl::orLandscape);
+    EXPECT_TRUE(QFile::exists(folder + "/turned.pdf"));
 }
 
 TEST_F(PreviewTest, PrinterSetupRendersAgainAndClosingHandsTheSetupBack) {
