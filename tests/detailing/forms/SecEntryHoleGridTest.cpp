@@ -260,4 +260,20 @@ TEST_F(SecEntryHoleGrid, AddingTakesTheTemplatesKeyOrCopiesTheCurrentUsersHole) 
     EXPECT_TRUE(entry->Buffer_Dirty());
 }
 
+TEST_F(SecEntryHoleGrid, OnTheSelectedTabAWrittenHoleMakesTheProjectChanged) {
+    entry->tabArray_Click(2);
+    ASSERT_EQ(entry->ChosenTab(), 2);
+    entry->setSelSections_CurrentIndex(1);
+    addHole(2, 1, 700);
+    Project().setDirty(false);
+    Cells same = row(1);
+    EXPECT_EQ(entry->HoleGroups_RowCommit(1, true, false, same), GridCells::RowCommit::Written);
+    EXPECT_FALSE(Project().Dirty()); // nothing differed
+
+    Cells moved = row(1);
+    moved.setText(SecEntry::hcDimension, "800");
+    EXPECT_EQ(entry->HoleGroups_RowCommit(1, true, false, moved), GridCells::RowCommit::Written);
+    EXPECT_TRUE(Project().Dirty());
+}
+
 } // namespace
