@@ -1,71 +1,25 @@
 #include "detailing/forms/SVEntryGrids.h"
 
+#include "detailing/forms/EntryGrids.h"
 #include "detailing/forms/SVEntry.h"
 #include "detailing/grid/clsRQGrid.h"
 #include "detailing/grid/clsRQGridCell.h"
 #include "detailing/model/clsSelvacs.h"
 #include "detailing/model/clsSVHoles.h"
 #include "framework/Clock.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/HoleTypes.h"
-#include "platform/catalogue/Sections.h"
-#include "platform/catalogue/SelvacHoleTypeList.h"
-#include "platform/catalogue/SelvacSectionList.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/grid/MSGrid.h"
 
-#include <cmath>
 #include <exception>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLoggingCategory>
 
 namespace {
 Q_LOGGING_CATEGORY(lcGrids, "orlesk.svgrids")
-
-int alignmentOf(GridCells::Align a) {
-    switch (a) {
-    case GridCells::Align::Left:
-        return 0;
-    case GridCells::Align::Right:
-        return 1;
-    case GridCells::Align::Centre:
-        return 2;
-    }
-    return 0;
-}
-
-// Holds the controller's row-and-column guard for one scope.
-class SkipChanges {
-public:
-    explicit SkipChanges(clsRQGrid& rq) : m_rq(rq), m_saved(rq.Skip_RowColChange()) {
-        rq.setSkip_RowColChange(true);
-    }
-    ~SkipChanges() { m_rq.setSkip_RowColChange(m_saved); }
-    SkipChanges(const SkipChanges&) = delete;
-    SkipChanges& operator=(const SkipChanges&) = delete;
-
-private:
-    clsRQGrid& m_rq;
-    bool m_saved;
-};
 } // namespace
 
-// The row being committed, through its controller.
-class SVEntryGrids::ControllerRow : public GridCells::Row {
-public:
-    ControllerRow(clsRQGrid& rq, int row) : m_rq(rq), m_row(row) {}
-    QString text(int column) const override { return m_rq.CellText(m_row, column); }
-    void setText(int column, const QString& text) override { m_rq.setCellText(m_row, column, text); }
-    void setEnabled(int column, bool enabled) override {
-        if (clsRQGridCell* cell = m_rq.Cell_ByPosition(std::nullopt, column)) cell->setEnabled(enabled);
-    }
-
-private:
-    clsRQGrid& m_rq;
-    int m_row;
-};
+using namespace EntryGrids;
 
 SVEntryGrids::SVEntryGrids(SVEntry& core, const Controls& controls, QObject* parent)
     : QObject(parent), m_core(core), m_c(controls), m_sel(std::make_unique<clsRQGrid>()),
@@ -84,7 +38,7 @@ SVEntryGrids::SVEntryGrids(SVEntry& core, const Controls& controls, QObject* par
         m_holes->addColumnCell(c, holeColumns[size_t(c)].editor == GridCells::EditorKind::Text
                                       ? static_cast<QWidget*>(m_c.txtHole)
                                       : static_cast<QWidget*>(m_c.cboHole));
-    setupGrid(*m_c.selGrid, *m_sel, selColumns);
+    setupGrid(*m_c.selGrid, *m_sel, selColumns, SVEntry::RevisedText(Clock::now()));
     setupGrid(*m_c.holeGrid, *m_holes, holeColumns);
     m_c.holeGrid->setRows(99);
 
@@ -115,95 +69,6 @@ SVEntryGrids::~SVEntryGrids() {
 
 // ---- layout and fill
 
-int SVEntryGrids::dataRowHeight(const clsRQGrid& rq) const {
-    const QFontMetrics fm(rq.Grid()->font());
-    return std::max(fm.height() + 4, rq.MaxControlHeight());
-}
-
-void SVEntryGrids::setupGrid(MSGrid& grid, clsRQGrid& rq, const std::vector<GridCells::Column>& columns) {
-    SkipChanges skip(rq);
-    const QFontMetrics fm(grid.font());
-    grid.setCols(int(columns.size()));
-    grid.setRows(2);
-    grid.setFixedRows(1);
-    grid.setFixedCols(0);
-    grid.setRowHeight(0, fm.height() + 4);
-    for (int c = 0; c < int(columns.size()); ++c) {
-        const GridCells::Column& col = columns[size_t(c)];
-        QString sample = col.sample;
-        switch (col.sampleFrom) {
-        case GridCells::Sample::Text:
-            break;
-        case GridCells::Sample::WidestShape:
-            sample = Catalogues::holeTypes().SelvacHoleTypes().WidestShape(fm, true, -1, std::nullopt, -1) +
-                     sample;
-            break;
-        case GridCells::Sample::WidestSize:
-            sample = Catalogues::holeTypes().SelvacHoleTypes().WidestSize(fm, std::nullopt, true, -1,
-                                                                          std::nullopt, -1) +
-                     sample;
-            break;
-        case GridCells::Sample::WidestRange:
-            sample = Catalogues::sections().SelvacSections().WidestRange(fm, true, true, false) + sample;
-            break;
-        case GridCells::Sample::WidestRef:
-            sample = Catalogues::sections().SelvacSections().WidestRef(fm, true, true, false, std::nullopt) +
-                     sample;
-            break;
-        case GridCells::Sample::Now:
-            sample = SVEntry::RevisedText(Clock::now());
-            break;
-        case GridCells::Sample::WidestTVGroup:
-            sample = Catalogues::holeTypes().TorvaneHoleTypes().WidestGroupName(
-                         fm, QStringLiteral("*"), true, TorvaneHoleTypeList::ParameterNotPassed) +
-                     sample;
-            break;
-        case GridCells::Sample::WidestTVType:
-            sample = Catalogues::holeTypes().TorvaneHoleTypes().WidestTypeName(
-                         fm, QStringLiteral("*"), true, TorvaneHoleTypeList::ParameterNotPassed) +
-                     sample;
-            break;
-        }
-        grid.setFixedAlignment(c, 2);
-        grid.setColAlignment(c, alignmentOf(col.align));
-        grid.setTextMatrix(0, c, col.caption);
-        // The wider of sample and caption, and a margin.
-        grid.setColWidth(c, std::max(fm.horizontalAdvance(sample), fm.horizontalAdvance(col.caption)) + 7);
-    }
-}
-
-void SVEntryGrids::writeRow(MSGrid& grid, clsRQGrid& rq, int gridRow, const QStringList& texts) {
-    SkipChanges skip(rq);
-    if (grid.Rows() < gridRow + 1) grid.setRows(gridRow + 1);
-    grid.setRowHeight(gridRow, dataRowHeight(rq));
-    for (int c = 0; c < texts.size(); ++c)
-        grid.setTextMatrix(gridRow, c, texts[c]);
-}
-
-void SVEntryGrids::fill(MSGrid& grid, clsRQGrid& rq, int count,
-                        const std::function<QStringList(int)>& texts) {
-    // A disabled controller commits and hides its editor first; the rows are
-    // then written with no editor shown.
-    const bool wasEnabled = rq.Enabled();
-    rq.setEnabled(false);
-    {
-        SkipChanges skip(rq);
-        if (count > 0) {
-            grid.setRows(count + 1);
-        } else {
-            grid.setRows(2);
-            writeRow(grid, rq, 1, QStringList(grid.Cols(), QString()));
-        }
-        for (int i = 1; i <= count; ++i)
-            writeRow(grid, rq, rq.GridRowFromIndex(i), texts(i));
-        if (rq.CurrentRow() > grid.Rows() - 1) rq.setCurrentRow(grid.Rows() - 1);
-        if (rq.CurrentRow() >= grid.FixedRows()) grid.setRow(rq.CurrentRow());
-        if (rq.CurrentCol() >= 0 && rq.CurrentCol() < grid.Cols()) grid.setCol(rq.CurrentCol());
-    }
-    rq.setEnabled(wasEnabled);
-    rq.setDataRows(count);
-}
-
 void SVEntryGrids::sGrid_SelSections_Refresh() {
     const clsSelvacs& list = m_core.Buffer_Selvacs();
     m_core.setEnabled(SVEntry::enDelete, list.Count() > 0);
@@ -231,31 +96,6 @@ void SVEntryGrids::HoleGroupsGrid_FillRow(qint32 index) {
 }
 
 // ---- editors
-
-void SVEntryGrids::applyEditor(const GridCells::Editor& e, const QString& text, bool hole) {
-    if (e.kind == GridCells::EditorKind::Text) {
-        RQTextBox* t = hole ? m_c.txtHole : m_c.txtSel;
-        t->setStatusTip(e.helpText);
-        t->setFormat(e.format);
-        t->setFormatZeroAsBlank(e.formatZeroAsBlank);
-        t->setInputMask(e.inputMask);
-        t->setMaxLength(e.maxLength);
-        t->setDisabledKeys(e.disabledKeys);
-        t->setText(text);
-    } else if (e.kind == GridCells::EditorKind::List) {
-        RQComboBox* c = hole ? m_c.cboHole : m_c.cboSel;
-        c->setStatusTip(e.helpText);
-        c->setLimitToList(e.limitToList);
-        c->setInputMask(e.inputMask);
-        c->setMaxLength(e.maxLength);
-        c->setDisabledKeys(e.disabledKeys);
-        c->setFormat(e.format);
-        c->setFormatZeroAsBlank(e.formatZeroAsBlank);
-        c->Clear();
-        c->AddItems(e.items);
-        c->setText(text);
-    }
-}
 
 QString SVEntryGrids::editorText(bool hole, int col) const {
     const bool list =
@@ -289,13 +129,13 @@ void SVEntryGrids::GridCell_GotFocus(MSGrid* grdGrid, clsRQGridCell*, int& lngRo
             m_sel->setRow_Dirty(true);
         const GridCells::Editor e =
             m_core.SelSections_Editor(m_sel->IndexFromGridRow(lngRow), qint16(lngCol));
-        applyEditor(e, m_sel->Current_CellText(), false);
+        applyEditor(e, m_sel->Current_CellText(), m_c.txtSel, m_c.cboSel);
     } else if (grdGrid == m_c.holeGrid) {
         const GridCells::Editor e = m_core.HoleGroups_Editor(
             m_holes->IndexFromGridRow(lngRow), qint16(lngCol), m_holes->CellText(lngRow, SVEntry::hcShape));
         if (e.kind == GridCells::EditorKind::None) return;
         m_holeMemo = m_holes->Current_CellText();
-        applyEditor(e, m_holeMemo, true);
+        applyEditor(e, m_holeMemo, m_c.txtHole, m_c.cboHole);
     }
 }
 
@@ -327,11 +167,7 @@ void SVEntryGrids::GridRow_GotFocus(MSGrid* grdGrid, clsRQGridCell*, int& lngRow
         const int index = m_sel->IndexFromGridRow(lngRow);
         if (index < 1 || index > m_core.Buffer_Selvacs().Count()) return;
         m_core.SelSections_RowEntered(index);
-        const auto enables = m_core.SelSections_Enables(true);
-        for (size_t c = 0; c < enables.size(); ++c)
-            if (enables[c])
-                if (clsRQGridCell* cell = m_sel->Cell_ByPosition(std::nullopt, int(c)))
-                    cell->setEnabled(*enables[c]);
+        applyEnables(*m_sel, m_core.SelSections_Enables(true));
     } else if (grdGrid == m_c.holeGrid) {
         m_holes->setRow_Dirty(false);
         const int index = m_holes->IndexFromGridRow(lngRow);
@@ -340,18 +176,8 @@ void SVEntryGrids::GridRow_GotFocus(MSGrid* grdGrid, clsRQGridCell*, int& lngRow
         if (index < 1 || index > m_core.Buffer_SVHoles().Count()) return;
         // The current hole follows the grid (a new row copies it).
         m_core.HoleGroups_GotoIndex(index);
-        for (size_t c = 0; c < e.columns.size(); ++c)
-            if (e.columns[c])
-                if (clsRQGridCell* cell = m_holes->Cell_ByPosition(std::nullopt, int(c)))
-                    cell->setEnabled(*e.columns[c]);
+        applyEnables(*m_holes, std::vector<std::optional<bool>>(e.columns.begin(), e.columns.end()));
     }
-}
-
-bool SVEntryGrids::skipCommit(const clsRQGrid& rq, bool holeGrid) const {
-    const QWidget* to = rq.Destination();
-    if (!to) return false;
-    const QString name = to->objectName();
-    return name == QStringLiteral("cmdArray(2)") || (holeGrid && name == QStringLiteral("cmdArray(7)"));
 }
 
 void SVEntryGrids::GridRow_LostFocus(MSGrid* grdGrid, clsRQGridCell*, int& lngRow, int&, bool& blnCancel) {

@@ -63,13 +63,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    class ControllerRow;
-    void setupGrid(MSGrid& grid, clsRQGrid& rq, const std::vector<GridCells::Column>& columns);
-    void writeRow(MSGrid& grid, clsRQGrid& rq, int gridRow, const QStringList& texts);
-    void fill(MSGrid& grid, clsRQGrid& rq, int count, const std::function<QStringList(int)>& texts);
-    int dataRowHeight(const clsRQGrid& rq) const;
-    void applyEditor(const GridCells::Editor& editor, const QString& text, bool hole);
-    bool skipCommit(const clsRQGrid& rq, bool holeGrid) const;
     QString editorText(bool hole, int col) const;
 
     SVEntry& m_core;
