@@ -11,6 +11,37 @@ SecEntryGrids::SecEntryGrids(SecEntry& core, const Controls& controls, QObject* 
     m_sel->setParent(this);
     m_holes->setGrid(m_c.holeGrid);
     m_holes->setParent(this);
+    holes_Setup();
 }
 
 SecEntryGrids::~SecEntryGrids() = default;
+
+// ---- the callbacks, by grid
+
+void SecEntryGrids::GridCell_GotFocus(MSGrid* grdGrid, clsRQGridCell*, int& lngRow, int& lngCol) {
+    if (grdGrid == m_c.holeGrid) holes_CellGotFocus(lngRow, lngCol);
+}
+
+void SecEntryGrids::GridCell_LostFocus(MSGrid* grdGrid, clsRQGridCell*, int& lngRow, int& lngCol, bool&) {
+    if (grdGrid == m_c.holeGrid) holes_CellLostFocus(lngRow, lngCol);
+}
+
+void SecEntryGrids::GridRow_GotFocus(MSGrid* grdGrid, clsRQGridCell*, int& lngRow, int&) {
+    if (grdGrid == m_c.holeGrid) holes_RowGotFocus(lngRow);
+}
+
+void SecEntryGrids::GridRow_LostFocus(MSGrid* grdGrid, clsRQGridCell*, int& lngRow, int&, bool& blnCancel) {
+    if (grdGrid == m_c.holeGrid) holes_RowLostFocus(lngRow, blnCancel);
+}
+
+void SecEntryGrids::Grid_LostFocus(MSGrid* grdGrid, clsRQGridCell*, int&, int&, bool&) {
+    if (grdGrid == m_c.holeGrid) m_core.HoleGroups_GridLeft();
+}
+
+void SecEntryGrids::GridRow_AddNew(MSGrid* grdGrid, bool AllocateNewID, bool&) {
+    if (grdGrid == m_c.holeGrid) m_core.HoleGroups_AddNew(AllocateNewID);
+}
+
+void SecEntryGrids::GridRow_Delete(MSGrid* grdGrid, int& lngRow, bool&) {
+    if (grdGrid == m_c.holeGrid) m_core.HoleGroups_Delete(m_holes->IndexFromGridRow(lngRow));
+}

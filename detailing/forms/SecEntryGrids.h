@@ -12,6 +12,7 @@ class RQComboBox;
 class RQTextBox;
 class SecEntry;
 class clsRQGrid;
+class clsRQGridCell;
 
 class SecEntryGrids : public QObject, public IGridOwner {
     Q_OBJECT
@@ -31,9 +32,36 @@ public:
     clsRQGrid& RQGrid_SelSections() const { return *m_sel; }
     clsRQGrid& RQGrid_HoleGroups() const { return *m_holes; }
 
+    // Every row of the hole grid from the buffered holes; one hole's row.
+    void HoleGroupsGrid_Fill();
+    void HoleGroupsGrid_FillRow(qint32 index);
+
+    // ---- the controllers' callbacks: each grid has its own branch
+    void GridCell_GotFocus(MSGrid* grdGrid, clsRQGridCell* iclsCell, int& lngRow, int& lngCol) override;
+    void GridCell_LostFocus(MSGrid* grdGrid, clsRQGridCell* iclsCell, int& lngRow, int& lngCol,
+                            bool& blnCancel) override;
+    void GridRow_GotFocus(MSGrid* grdGrid, clsRQGridCell* iclsCell, int& lngRow, int& lngCol) override;
+    void GridRow_LostFocus(MSGrid* grdGrid, clsRQGridCell* iclsCell, int& lngRow, int& lngCol,
+                           bool& blnCancel) override;
+    void Grid_LostFocus(MSGrid* grdGrid, clsRQGridCell* iclsCell, int& lngRow, int& lngCol,
+                        bool& blnCancel) override;
+    void GridRow_AddNew(MSGrid* grdGrid, bool AllocateNewID, bool& blnCancel) override;
+    void GridRow_Delete(MSGrid* grdGrid, int& lngRow, bool& blnCancel) override;
+
 private:
+    // The hole grid's branch (SecEntryGrids_holes.cpp).
+    void holes_Setup();
+    void holes_CellGotFocus(int row, int col);
+    void holes_CellLostFocus(int row, int col);
+    void holes_RowGotFocus(int row);
+    void holes_RowLostFocus(int row, bool& cancel);
+    void holes_EditorChanged(const QString& text);
+    void holes_GroupPicked(const QString& text);
+
     SecEntry& m_core;
     Controls m_c;
     std::unique_ptr<clsRQGrid> m_sel;
     std::unique_ptr<clsRQGrid> m_holes;
+    // The hole-grid editor's text when it took its cell.
+    QString m_holeMemo;
 };

@@ -7,6 +7,9 @@
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
 #include "detailing/forms/DatumTabStrip.h"
+#include "detailing/forms/SecEntryGrids.h"
+#include "detailing/grid/clsRQGrid.h"
+#include "detailing/grid/clsRQGridCell.h"
 #include "detailing/model/clsTorvanes.h"
 #include "detailing/model/clsTVSection.h"
 #include "detailing/model/TorvaneProject.h"
@@ -23,6 +26,7 @@
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
+#include "platform/grid/MSGrid.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "TestSupport.h"
 
@@ -346,6 +350,84 @@ TEST_F(frmSecEntryTest, InAPhasedProjectTheQuantityComesFromThePhaseDialogOnly) 
     settle();
     EXPECT_EQ(opened, QStringList{"Analyse Quantity by Phase"});
     closer.stop();
+}
+
+// ---- the hole grid
+
+class frmSecEntryHoleGrid : public frmSecEntryTest {
+protected:
+    // The first bar with a cleat hole of its generator and a user's hole.
+    frmSecEntry& openWithHoles() {
+        clsTVHoles& holes = bars().Item(1).Holes();
+        holes.Add({.ID = QString("CH_1"), .Datum = 2, .LeftOrRight = 1, .Dimension = 50, .HoleType = 1});
+        holes.Add({.ID = QString("H1"), .Datum = 3, .LeftOrRight = 1, .Dimension = 700, .HoleType = 2});
+        return open();
+    }
+    // The grid takes the focus and its controller moves to the cell.
+    static void go(clsRQGrid& rq, int row, int col) {
+        if (!rq.HasFocus()) {
+            rq.Grid()->setFocus(Qt::OtherFocusReason);
+            settle();
+        }
+        rq.SetRowCol(row, col);
+        settle();
+    }
+    static bool cellEnabled(clsRQGrid& rq, int col) {
+        clsRQGridCell* cell = rq.Cell_ByPosition(std::nullopt, col);
+        return cell && cell->Enabled();
+    }
+};
+
+TEST_F(frmSecEntryHoleGrid, AGeneratedRowIsLockedAndAUsersRowIsEditedInPlace) {
+    frmSecEntry& w = openWithHoles();
+    MSGrid& grid = *w.grdArray[1];
+    EXPECT_EQ(grid.TextMatrix(0, SecEntry::hcDimension), "Dimension (mm)");
+    EXPECT_EQ(grid.TextMatrix(1, SecEntry::hcHoleGroup), "Cleat Holes");
+    EXPECT_EQ(grid.TextMatrix(2, SecEntry::hcDatum), "2");
+    EXPECT_EQ(grid.TextMatrix(2, SecEntry::hcDimension), "700");
+    EXPECT_EQ(grid.TextMatrix(2, SecEntry::hcHoleType), "14mm hole");
+
+    clsRQGrid& rq = w.grids().RQGrid_HoleGroups();
+    go(rq, 1, SecEntry::hcDimension);
+    for (int c = SecEntry::hcDatum; c <= SecEntry::hcHoleGroup; ++c)
+        EXPECT_FALSE(cellEnabled(rq, c)) << c;
+    EXPECT_FALSE(w.cmdArray[7]->isEnabled());
+
+    go(rq, 2, SecEntry::hcDimension);
+    for (int c = SecEntry::hcDatum; c <= SecEntry::hcHoleGroup; ++c)
+        EXPECT_TRUE(cellEnabled(rq, c)) << c;
+    EXPECT_TRUE(w.cmdArray[7]->isEnabled());
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->objectName(), "txtGrid_HoleGroups");
+    auto* text = static_cast<RQTextBox*>(editor);
+    text->selectAll();
+    QTest::keyClicks(text, "1250");
+    EXPECT_TRUE(w.core().Buffer_Dirty());
+    go(rq, 1, SecEntry::hcDimension);
+    EXPECT_EQ(rq.CurrentRow(), 1);
+    failOnMessages();
+    EXPECT_EQ(w.core().Buffer_TVHoles().Item(2).Dimension(), 1250);
+    EXPECT_EQ(grid.TextMatrix(2, SecEntry::hcDimension), "1250");
+    // The generated hole is as it was, and the project's bar until accepted.
+    EXPECT_EQ(w.core().Buffer_TVHoles().Item(1).Dimension(), 50);
+    EXPECT_EQ(bars().Item(1).Holes().Item(2).Dimension(), 700);
+}
+
+TEST_F(frmSecEntryHoleGrid, AddHoleOnAUsersRowAddsARowLikeIt) {
+    frmSecEntry& w = openWithHoles();
+    clsRQGrid& rq = w.grids().RQGrid_HoleGroups();
+    go(rq, 2, SecEntry::hcDatum);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
+    settle();
+    MSGrid& grid = *w.grdArray[1];
+    ASSERT_EQ(w.core().Buffer_TVHoles().Count(), 3);
+    EXPECT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(grid.TextMatrix(3, SecEntry::hcDatum), "2");
+    EXPECT_EQ(grid.TextMatrix(3, SecEntry::hcLeftOrRight), "+");
+    EXPECT_EQ(grid.TextMatrix(3, SecEntry::hcDimension), "");
+    EXPECT_EQ(grid.TextMatrix(3, SecEntry::hcHoleGroup), "User hole (A)");
+    EXPECT_TRUE(w.core().Buffer_Dirty());
 }
 
 } // namespace
