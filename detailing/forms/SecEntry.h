@@ -343,8 +343,6 @@ public:
     // Delete Hole) and its cells written into the hole, each value only when it
     // differs; on the Selected tab a change makes the project changed.
     GridCells::RowCommit HoleGroups_RowCommit(qint32 index, bool dirty, bool skip, const GridCells::Row& row);
-    // The hole grid gives up the focus: on the Selected tab the row's bar takes the holes.
-    void HoleGroups_GridLeft();
 
     // A tab clicked (or F3). A refused switch puts the strip back (tabChanged).
     void tabArray_Click(qint32 tab);

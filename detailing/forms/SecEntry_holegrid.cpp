@@ -195,7 +195,3 @@ GridCells::RowCommit SecEntry::HoleGroups_RowCommit(qint32 index, bool dirty, bo
     if (changed && SelectedTabChosen()) Project().setDirty(true);
     return skip ? RowCommit::Skipped : RowCommit::Written;
 }
-
-void SecEntry::HoleGroups_GridLeft() {
-    holeButtonsTail();
-}
