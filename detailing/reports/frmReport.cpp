@@ -22,6 +22,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 
 namespace {
@@ -179,7 +180,10 @@ void frmReport::Form_Load() {
     grdPhases->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdPhases->setFrameShape(QFrame::Box);
     const QFontMetrics fm(grdPhases->font());
-    const int pad = fm.horizontalAdvance(u' ') * 2;
+    // The view draws a cell's text inside a margin on each side and a grid
+    // line: two blanks of padding alone cut a date short ("17/12/20...").
+    const int margin = grdPhases->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grdPhases) + 1;
+    const int pad = 2 * margin + 1 + fm.horizontalAdvance(u' ') * 2;
     grdPhases->setColumnWidth(0, int(8 * Common().AverageFontWidth(grdPhases->font())) + pad);
     grdPhases->setColumnWidth(1, fm.horizontalAdvance(QStringLiteral("99999999.99")) + pad);
     for (int c = 2; c < 5; ++c)

@@ -7,6 +7,7 @@
 
 #include <QItemSelectionModel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -157,6 +158,23 @@ TEST_F(ReportDialogTest, PhasesAreListedSelectedAndOkNeedsOne) {
     again.cmdSelect->click();
     EXPECT_TRUE(again.cmdOK->isEnabled());
     EXPECT_EQ(selectedPhases().size(), 3);
+}
+
+TEST_F(ReportDialogTest, ThePhasesDatesShowWholeInTheirColumns) {
+    threePhases();
+    frmReport& d = open();
+    d.show();
+    ASSERT_GT(d.grdPhases->rowCount(), 0);
+    const QString created = d.grdPhases->item(0, 2)->text();
+    ASSERT_EQ(created.size(), 19) << created.toStdString();
+    const QString date = created.left(10);
+    // The view draws a cell's text inside the cell less its grid line and a
+    // margin on each side; a date wider than that shows as "17/12/20...".
+    const int margin =
+        d.grdPhases->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, d.grdPhases) + 1;
+    const QFontMetrics fm(d.grdPhases->font());
+    for (int column = 2; column < 5; ++column)
+        EXPECT_LE(fm.horizontalAdvance(date), d.grdPhases->columnWidth(column) - 1 - 2 * margin) << column;
 }
 
 TEST_F(ReportDialogTest, DetailedTakesThePhasesAwayAndSummaryGivesThemBack) {
