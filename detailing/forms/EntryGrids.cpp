@@ -172,8 +172,13 @@ void applyEnables(clsRQGrid& rq, const std::vector<std::optional<bool>>& columns
 bool skipCommit(const clsRQGrid& rq, bool holeGrid) {
     const QWidget* to = rq.Destination();
     if (!to) return false;
+    // The windows name their buttons "cmdArray_2"; "cmdArray(2)" is the same control.
     const QString name = to->objectName();
-    return name == QStringLiteral("cmdArray(2)") || (holeGrid && name == QStringLiteral("cmdArray(7)"));
+    const auto is = [&](int index) {
+        return name == QStringLiteral("cmdArray_%1").arg(index) ||
+               name == QStringLiteral("cmdArray(%1)").arg(index);
+    };
+    return is(2) || (holeGrid && is(7));
 }
 
 } // namespace EntryGrids

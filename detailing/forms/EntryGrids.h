@@ -58,8 +58,8 @@ void fill(MSGrid& grid, clsRQGrid& rq, int count, const std::function<QStringLis
 void applyEditor(const GridCells::Editor& e, const QString& text, RQTextBox* textBox, RQComboBox* list);
 // Enables or disables the columns' editor cells; none leaves a column as it was.
 void applyEnables(clsRQGrid& rq, const std::vector<std::optional<bool>>& columns);
-// The row is left for Delete ("cmdArray(2)"), or for Delete Hole ("cmdArray(7)")
-// on a hole grid: its check is skipped.
+// The row is left for Delete (cmdArray 2), or for Delete Hole (cmdArray 7) on a
+// hole grid: its check is skipped.
 bool skipCommit(const clsRQGrid& rq, bool holeGrid);
 
 } // namespace EntryGrids

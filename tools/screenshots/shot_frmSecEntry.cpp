@@ -8,6 +8,7 @@
 #include "detailing/model/clsTorvanes.h"
 #include "detailing/model/clsTVSection.h"
 #include "detailing/model/TorvaneProject.h"
+#include "detailing/model/TVHoleGenerators.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsProject.h"
@@ -47,6 +48,21 @@ mdiMain* mainWithTorvanes() {
     first.setStayHoles(true);
     first.setRestraints(1);
     first.setRestraintPos(1);
+    // Its standard holes as the window makes them, and one of the user's.
+    TVHoleOptions o;
+    o.SecRef = first.SecRef();
+    o.SpanType = 2;
+    o.Overhang = 3;
+    o.CleatHoles = o.StayHoles = true;
+    o.SleeveHoles = 0;
+    o.Restraints = 1;
+    o.RestraintPos = 1;
+    o.Datum_LOH = o.Datum_ROH = 450;
+    o.Datum_1t2 = o.Datum_2t3 = o.Datum_3t4 = 6000;
+    first.Holes().Add({.Datum = 3, .LeftOrRight = 1, .Dimension = 1200});
+    for (const auto& group :
+         {TVHoleGenerators::Cleat(o), TVHoleGenerators::Stay(o), TVHoleGenerators::Restraints(o)})
+        if (group) TVHoleGenerators::ReplaceGroup(first.Holes(), *group);
     add("P2", "Z145/14", 0, 0, {0, 5400, 0, 0, 0});
     add("R1", "Z205/16", 1, 1, {300, 4500, 4500, 0, 0});
     mdiMain::services().Entry[0] = [] { frmSecEntry::Entry(); };

@@ -430,4 +430,27 @@ TEST_F(frmSecEntryHoleGrid, AddHoleOnAUsersRowAddsARowLikeIt) {
     EXPECT_TRUE(w.core().Buffer_Dirty());
 }
 
+TEST_F(frmSecEntryHoleGrid, LeavingAnInvalidHoleRowKeepsTheRowUnlessForDeleteHole) {
+    frmSecEntry& w = openWithHoles();
+    clsRQGrid& rq = w.grids().RQGrid_HoleGroups();
+    go(rq, 2, SecEntry::hcDimension);
+    auto* text = static_cast<RQTextBox*>(QApplication::focusWidget());
+    ASSERT_EQ(text->objectName(), "txtGrid_HoleGroups");
+    text->selectAll();
+    QTest::keyClicks(text, "9999"); // beyond the bar's right end
+    m_prompts.answer(vb::vbOK);
+    go(rq, 1, SecEntry::hcDimension);
+    EXPECT_EQ(rq.CurrentRow(), 2);
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_EQ(m_prompts.messages().at(0).title, "Mark: T1 - Cannot Proceed");
+
+    // Delete Hole takes the row without its check.
+    m_prompts.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+    settle();
+    failOnMessages();
+    ASSERT_EQ(w.core().Buffer_TVHoles().Count(), 1);
+    EXPECT_EQ(w.core().Buffer_TVHoles().Item(1).ID(), "CH_1");
+}
+
 } // namespace
