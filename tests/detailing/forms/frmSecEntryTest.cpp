@@ -453,4 +453,26 @@ TEST_F(frmSecEntryHoleGrid, LeavingAnInvalidHoleRowKeepsTheRowUnlessForDeleteHol
     EXPECT_EQ(w.core().Buffer_TVHoles().Item(1).ID(), "CH_1");
 }
 
+TEST_F(frmSecEntryHoleGrid, AGroupPickedTakesItsTypeAtOnceAndTabMovesOn) {
+    frmSecEntry& w = openWithHoles();
+    clsRQGrid& rq = w.grids().RQGrid_HoleGroups();
+    go(rq, 2, SecEntry::hcDimension);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(rq.CurrentRow(), 2);
+    EXPECT_EQ(rq.CurrentCol(), SecEntry::hcHoleGroup);
+    auto* list = qobject_cast<RQComboBox*>(QApplication::focusWidget());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->objectName(), "cboGrid_HoleGroups");
+    const int pair = list->findText("Pair (B)");
+    ASSERT_GE(pair, 0);
+    list->setCurrentIndex(pair);
+    Q_EMIT list->textActivated(list->itemText(pair));
+    settle();
+    // Before the cell is left: the hole and the type column follow.
+    EXPECT_EQ(w.core().Buffer_TVHoles().Item(2).HoleType(), 3);
+    EXPECT_EQ(w.grdArray[1]->TextMatrix(2, SecEntry::hcHoleType), "14mm holes");
+    EXPECT_TRUE(w.core().Buffer_Dirty());
+}
+
 } // namespace
