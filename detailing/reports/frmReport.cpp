@@ -180,14 +180,15 @@ void frmReport::Form_Load() {
     grdPhases->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdPhases->setFrameShape(QFrame::Box);
     const QFontMetrics fm(grdPhases->font());
-    // The view draws a cell's text inside a margin on each side and a grid
-    // line: two blanks of padding alone cut a date short ("17/12/20...").
-    const int margin = grdPhases->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grdPhases) + 1;
-    const int pad = 2 * margin + 1 + fm.horizontalAdvance(u' ') * 2;
+    const int pad = fm.horizontalAdvance(u' ') * 2;
     grdPhases->setColumnWidth(0, int(8 * Common().AverageFontWidth(grdPhases->font())) + pad);
     grdPhases->setColumnWidth(1, fm.horizontalAdvance(QStringLiteral("99999999.99")) + pad);
+    // The view draws a cell's text inside a margin on each side and a grid
+    // line; a date column sized by blanks alone shows "17/12/20...".
+    const int margin = grdPhases->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grdPhases) + 1;
     for (int c = 2; c < 5; ++c)
-        grdPhases->setColumnWidth(c, fm.horizontalAdvance(QStringLiteral("00/00/0000")) + pad);
+        grdPhases->setColumnWidth(c, fm.horizontalAdvance(QStringLiteral("00/00/0000")) + 2 * margin + 1 +
+                                         fm.horizontalAdvance(u' '));
 
     // Report choice by the window the report was asked from.
     const bool detailed = markInHand(Detailing().ReportingScreen());
