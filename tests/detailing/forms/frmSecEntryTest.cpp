@@ -475,4 +475,27 @@ TEST_F(frmSecEntryHoleGrid, AGroupPickedTakesItsTypeAtOnceAndTabMovesOn) {
     EXPECT_TRUE(w.core().Buffer_Dirty());
 }
 
+TEST_F(frmSecEntryHoleGrid, TickingCleatHolesFillsTheGridWithTheGeneratedRows) {
+    frmSecEntry& w = open(); // a double span with both overhangs, no holes
+    QTest::mouseClick(w.chkArray[0], Qt::LeftButton);
+    settle();
+    failOnMessages();
+    MSGrid& grid = *w.grdArray[1];
+    ASSERT_EQ(w.core().Buffer_TVHoles().Count(), 6);
+    ASSERT_EQ(grid.Rows(), 7);
+    QStringList shown;
+    for (int r = 1; r <= 6; ++r)
+        shown << grid.TextMatrix(r, SecEntry::hcDatum) + grid.TextMatrix(r, SecEntry::hcLeftOrRight) +
+                     grid.TextMatrix(r, SecEntry::hcDimension);
+    EXPECT_EQ(shown, (QStringList{"1-50", "1+50", "2-50", "2+50", "3-50", "3+50"}));
+    EXPECT_EQ(grid.TextMatrix(1, SecEntry::hcHoleGroup), "Cleat Holes");
+
+    // Unticked: the rows go again.
+    QTest::mouseClick(w.chkArray[0], Qt::LeftButton);
+    settle();
+    EXPECT_EQ(w.core().Buffer_TVHoles().Count(), 0);
+    EXPECT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(grid.TextMatrix(1, SecEntry::hcHoleGroup), "");
+}
+
 } // namespace
