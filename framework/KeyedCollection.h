@@ -87,14 +87,14 @@ public:
     // Appends the item under its key; a key already in use is the collection's error.
     T& Add(const QString& key, std::unique_ptr<T> item) {
         const keyed::FoldedKey k = indexKey(key);
-        if (lookup(k)) throw CollectionError("Key is already associated with an element of this collection");
+        if (find(k)) throw CollectionError("Key is already associated with an element of this collection");
         T* raw = item.get();
         m_items.push_back(Entry{key, std::move(item)});
-        if (!m_index.isEmpty())
-            m_index.insert(k, raw);
-        else if (m_items.size() >= kIndexFrom)
-            for (const Entry& e : m_items)
-                m_index.insert(indexKey(e.key), e.item.get());
+        const size_t n = m_items.size();
+        if (m_slots.empty() ? n >= kIndexFrom : n * 4 > m_slots.size() * 3)
+            rebuild();
+        else if (!m_slots.empty())
+            place(hashOf(k), quint32(n));
         return *raw;
     }
 
@@ -114,12 +114,8 @@ public:
 
     // The 1-based position of the item under the key; Count + 1 when there is none.
     int IndexByKey(const QString& key) const {
-        const T* wanted = lookup(indexKey(key));
-        if (wanted) {
-            for (int i = 0; i < Count(); ++i)
-                if (m_items[size_t(i)].item.get() == wanted) return i + 1;
-        }
-        return Count() + 1;
+        const size_t position = find(indexKey(key));
+        return position ? int(position) : Count() + 1;
     }
 
     // The 1-based position of the first item the predicate accepts; 0 when none.
@@ -135,7 +131,7 @@ public:
 
     void Remove(int position) {
         const size_t i = checked(position);
-        if (!m_index.isEmpty()) m_index.remove(indexKey(m_items[i].key));
+        if (!m_slots.empty()) unindex(quint32(position));
         m_items.erase(m_items.begin() + std::ptrdiff_t(i));
     }
     void Remove(const QString& key) { Remove(positionOfKey(key)); }
@@ -143,7 +139,7 @@ public:
     // Empties the list; the ID counter stays where it is.
     void Clear() {
         m_items.clear();
-        m_index.clear();
+        m_slots.clear();
     }
 
     // The first free ID from the counter on: prefix and the counter as a plain
@@ -209,13 +205,71 @@ private:
         return keyed::FoldedKey{Rule == KeyRule::TrimmedIgnoreCase ? key.trimmed() : key};
     }
     // Most collections hold a few items (a bar's holes, its phase rows): they
-    // are searched in order, and only a longer one builds the index.
+    // are searched in order, and only a longer one builds its index: slots of
+    // a key's hash and the 1-based position of its item (0: free), by open
+    // addressing, at most three quarters full. Neither adding nor finding
+    // allocates anything of its own.
+    struct Slot {
+        quint32 hash = 0;
+        quint32 position = 0;
+    };
     static constexpr size_t kIndexFrom = 16;
+
+    static quint32 hashOf(const keyed::FoldedKey& k) { return quint32(qHash(k, size_t(0))); }
+    size_t home(quint32 hash) const { return hash & (m_slots.size() - 1); }
+    size_t next(size_t i) const { return (i + 1) & (m_slots.size() - 1); }
+
+    // The 1-based position of the item under the key; 0 when there is none.
+    size_t find(const keyed::FoldedKey& k) const {
+        if (m_slots.empty()) {
+            for (size_t i = 0; i < m_items.size(); ++i)
+                if (indexKey(m_items[i].key) == k) return i + 1;
+            return 0;
+        }
+        const quint32 h = hashOf(k);
+        for (size_t i = home(h);; i = next(i)) {
+            const Slot& slot = m_slots[i];
+            if (slot.position == 0) return 0;
+            if (slot.hash == h && indexKey(m_items[slot.position - 1].key) == k) return slot.position;
+        }
+    }
     T* lookup(const keyed::FoldedKey& k) const {
-        if (!m_index.isEmpty()) return m_index.value(k, nullptr);
-        for (const Entry& e : m_items)
-            if (indexKey(e.key) == k) return e.item.get();
-        return nullptr;
+        const size_t position = find(k);
+        return position ? m_items[position - 1].item.get() : nullptr;
+    }
+    void place(quint32 hash, quint32 position) {
+        size_t i = home(hash);
+        while (m_slots[i].position != 0)
+            i = next(i);
+        m_slots[i] = Slot{hash, position};
+    }
+    // Indexes every item afresh, with room for as many again.
+    void rebuild() {
+        size_t size = 32;
+        while (size < m_items.size() * 2)
+            size *= 2;
+        m_slots.assign(size, Slot{});
+        for (size_t i = 0; i < m_items.size(); ++i)
+            place(hashOf(indexKey(m_items[i].key)), quint32(i + 1));
+    }
+    // Takes the item at the position out of the index; the items after it move up one.
+    void unindex(quint32 position) {
+        size_t hole = home(hashOf(indexKey(m_items[position - 1].key)));
+        while (m_slots[hole].position != position)
+            hole = next(hole);
+        // Later slots of the same run move back when the free slot lies
+        // between their home and where they are.
+        const size_t mask = m_slots.size() - 1;
+        for (size_t j = next(hole); m_slots[j].position != 0; j = next(j)) {
+            const size_t want = home(m_slots[j].hash);
+            if (((hole - want) & mask) < ((j - want) & mask)) {
+                m_slots[hole] = m_slots[j];
+                hole = j;
+            }
+        }
+        m_slots[hole] = Slot{};
+        for (Slot& slot : m_slots)
+            if (slot.position > position) --slot.position;
     }
     T* checkedKey(const QString& key) const {
         T* item = lookup(indexKey(key));
@@ -229,6 +283,6 @@ private:
     }
 
     std::vector<Entry> m_items;
-    QHash<keyed::FoldedKey, T*> m_index; // empty while the list is short
+    std::vector<Slot> m_slots; // empty while the list is short
     qint32 m_nextId = 0;
 };

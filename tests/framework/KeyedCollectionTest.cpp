@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <QRandomGenerator>
+#include <QStringList>
 
 namespace {
 
@@ -95,6 +97,33 @@ TEST(KeyedCollection, LookupsHoldWhileAListGrowsAndShrinks) {
         check(n - 1);
     }
     EXPECT_EQ(list.Count(), 0);
+}
+
+TEST(KeyedCollection, RandomAddsAndRemovesKeepEveryPosition) {
+    // Against a plain list of keys: positions and lookups after each change,
+    // through growth of the index and removals anywhere in it.
+    QRandomGenerator random(28);
+    KeyedCollection<Item> list;
+    QStringList model;
+    for (int step = 0; step < 3000; ++step) {
+        const QString key = QStringLiteral("K%1").arg(random.bounded(400));
+        if (random.bounded(3) && !model.contains(key)) {
+            list.Add(random.bounded(2) ? key : key.toLower(), std::make_unique<Item>(Item{step}));
+            model.append(key);
+        } else if (!model.isEmpty()) {
+            const int at = random.bounded(int(model.size()));
+            list.Remove(at + 1);
+            model.removeAt(at);
+        }
+        ASSERT_EQ(list.Count(), model.size());
+        for (int probe = 0; probe < 5; ++probe) {
+            const QString asked = QStringLiteral("k%1").arg(random.bounded(400));
+            const int expected = int(model.indexOf(asked.toUpper())) + 1;
+            ASSERT_EQ(list.IndexByKey(asked), expected ? expected : list.Count() + 1)
+                << step << " " << qPrintable(asked);
+            ASSERT_EQ(list.Find(asked) != nullptr, expected != 0);
+        }
+    }
 }
 
 TEST(KeyedCollection, AKeyDifferingOnlyInCaseIsTaken) {
