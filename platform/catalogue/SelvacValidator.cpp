@@ -4,6 +4,7 @@
 #include "platform/catalogue/CatalogueXml.h"
 #include "platform/catalogue/HoleTypes.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <QDir>
 
@@ -125,10 +126,11 @@ bool SelvacValidator::Sequence::ValidateNext(const SelvacValidatorHole& hole, QS
     const quint32 faces = facesOf(hole.Position);
     for (qint32 face = 0; face < 32; ++face) {
         if (!(faces & (1u << face))) continue;
-        const auto f = m_faces.constFind(face);
-        if (f == m_faces.constEnd()) continue;
-        for (auto it = f->upper_bound(x - m_minimumPitch); it != f->end() && it->first < x + m_minimumPitch;
-             ++it) {
+        const auto& f = m_faces[size_t(face)];
+        const auto from =
+            std::upper_bound(f.begin(), f.end(), x - m_minimumPitch,
+                             [](qint64 v, const std::pair<qint64, int>& e) { return v < e.first; });
+        for (auto it = from; it != f.end() && it->first < x + m_minimumPitch; ++it) {
             if (it->first == x) continue;
             if (first == 0 || it->second < first) {
                 first = it->second;
@@ -149,5 +151,15 @@ void SelvacValidator::Sequence::Accept(const SelvacValidatorHole& hole) {
     const qint64 x = alongBar(m_bar, hole);
     const quint32 faces = facesOf(hole.Position);
     for (qint32 face = 0; face < 32; ++face)
-        if (faces & (1u << face)) m_faces[face].emplace(x, n);
+        if (faces & (1u << face)) {
+            // The first item at a distance stays there.
+            auto& f = m_faces[size_t(face)];
+            if (f.empty() || f.back().first < x) {
+                f.emplace_back(x, n);
+                continue;
+            }
+            const auto at = std::lower_bound(
+                f.begin(), f.end(), x, [](const std::pair<qint64, int>& e, qint64 v) { return e.first < v; });
+            if (at == f.end() || at->first != x) f.insert(at, {x, n});
+        }
 }

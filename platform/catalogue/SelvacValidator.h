@@ -4,10 +4,12 @@
 // ("HoleTypes.XML" in the program folder).
 #include "platform/catalogue/SelvacValidatorHoleList.h"
 
-#include <map>
+#include <array>
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <utility>
+#include <vector>
 
 // The bar values the validator needs, with the bar's codes; segment lengths
 // are the ones holes are placed with (1000 mm per segment in use while the
@@ -63,8 +65,10 @@ public:
         qint32 m_minimumPitch;
         SelvacValidatorBar m_bar;
         int m_count = 0;
-        // Per face: each distance along the bar held, with the first item there.
-        QHash<qint32, std::map<qint64, int>> m_faces;
+        // Per face: each distance along the bar held, with the first item there,
+        // in order of distance. Holes mostly come in order along the bar, so
+        // each is appended; a bar's record holds a few hundred at most.
+        std::array<std::vector<std::pair<qint64, int>>, 32> m_faces;
     };
 
 private:
