@@ -2,6 +2,7 @@
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
 #include "detailing/forms/EntryWindows.h"
+#include "detailing/forms/frmEBEntry.h"
 #include "detailing/forms/frmSecEntry.h"
 #include "detailing/forms/frmSVEntry.h"
 #include "detailing/project/basGlobals.h"
@@ -46,6 +47,13 @@ int main(int argc, char** argv) {
     mdiMain::services().Entry[0] = [] { frmSecEntry::Entry(); };
     mdiMain::services().Entry[1] = [] { frmSVEntry::Entry(); };
     basDetailing::OrderWindows().Selvac = [] { frmSVEntry::Entry(); };
+    mdiMain::services().Entry[2] = [] { frmEBEntry::Entry(); };
+    basDetailing::OrderWindows().EavesBeam = [] { frmEBEntry::Entry(); };
+    // The eaves-beam detailed report's beam in hand: the eaves-beam window's, while it is open.
+    clsReports::Current_EBSection() = []() -> clsEBSection* {
+        frmEBEntry* w = frmEBEntry::instance();
+        return w ? w->core().Current_EBSection() : nullptr;
+    };
     // The detailed reports' bars in hand: the entry windows', while they are open.
     clsReports::Current_SVSection() = []() -> clsSVSection* {
         frmSVEntry* w = frmSVEntry::instance();

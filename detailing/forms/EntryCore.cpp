@@ -1,5 +1,6 @@
 #include "detailing/forms/EntryCore.h"
 
+#include "detailing/forms/EntryMessage.h"
 #include "detailing/forms/EntryWindows.h"
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/CopyMarkOwner.h"
@@ -112,6 +113,82 @@ EntryCore::KeyAction EntryCore::FunctionKeyAction(int key) {
         return keyDeleteHole;
     default:
         return keyNone;
+    }
+}
+
+void EntryCore::RunKeyAction(KeyAction action) {
+    switch (action) {
+    case keyOtherTab:
+        if (DetailsTabChosen())
+            tabArray_Click(tabSelected);
+        else if (SelectedTabChosen())
+            tabArray_Click(tabDetails);
+        break;
+    case keyMarkOrList:
+        if (DetailsTabChosen())
+            FocusMarkField();
+        else if (SelectedTabChosen())
+            FocusSelectedGrid();
+        break;
+    case keyHoles:
+        FocusHoleGrid();
+        break;
+    case keyNew:
+        cmdArray_Click(0);
+        break;
+    case keyAccept:
+        cmdArray_Click(1);
+        break;
+    case keyDelete:
+        cmdArray_Click(2);
+        break;
+    case keyAddHole:
+        cmdArray_Click(6);
+        break;
+    case keyDeleteHole:
+        cmdArray_Click(7);
+        break;
+    case keyNone:
+        break;
+    }
+}
+
+bool EntryCore::LeaveForSelected() {
+    if (!Buffer_Dirty()) return true;
+    switch (AskToAccept(QStringLiteral("Moving to display all selected marks"))) {
+    case vb::vbYes:
+        return AcceptEdited();
+    case vb::vbNo:
+        DropEdits();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool EntryCore::SelectedGridsGiveUp() {
+    EntryWindow& w = Window();
+    if (w.GridHasFocus(EntryWindow::grdHoles) && !w.Grid_LostFocus(EntryWindow::grdHoles)) return false;
+    if (w.GridHasFocus(EntryWindow::grdSelected)) return w.Grid_LostFocus(EntryWindow::grdSelected);
+    if (w.Row_Dirty(EntryWindow::grdSelected)) return Valid_Section();
+    return true;
+}
+
+bool EntryCore::QueryUnload() {
+    EntryWindow& w = Window();
+    // Both grids are asked, whichever tab is shown.
+    const bool selectedGave = w.Grid_LostFocus(EntryWindow::grdSelected);
+    const bool holesGave = w.Grid_LostFocus(EntryWindow::grdHoles);
+    if (!selectedGave || !holesGave) return false;
+    if (!DetailsTabChosen() || !Buffer_Dirty()) return true;
+    w.Activate();
+    switch (AskToAccept(ExitTitle())) {
+    case vb::vbYes:
+        return AcceptEdited();
+    case vb::vbNo:
+        return true;
+    default:
+        return false;
     }
 }
 

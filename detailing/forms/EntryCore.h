@@ -10,6 +10,7 @@
 #include <functional>
 #include <QHash>
 #include <QObject>
+#include <QStringList>
 
 class PhaseFollower;
 class clsPhaseQtys;
@@ -80,11 +81,35 @@ public:
     // refused character, longer than 6 characters; empty when it may be taken.
     static QString CopyMarkFault(const QString& mark);
 
+    // ---- commands, tabs and closing, which every window has
+
+    // A command button clicked (or pressed by its function key).
+    virtual void cmdArray_Click(qint16 Index) = 0;
+    // A tab clicked (or selected by F3).
+    virtual void tabArray_Click(qint32 tab) = 0;
+    // Checks the whole buffered mark and tells the user what failed; true
+    // when it may be stored.
+    virtual bool Valid_Section() = 0;
+    // True when the window may close: both grids gave up the focus and the
+    // edited mark on the Details tab was accepted or left (asked under
+    // ExitTitle).
+    bool QueryUnload();
+
     // ---- controls whose enabled state follows the mark (numbered by each window)
 
     // True until set otherwise.
     bool Enabled(int control) const { return m_enabled.value(control, true); }
     void setEnabled(int control, bool value);
+
+    // ---- copying a mark (the copy dialog's owner, EntryCopyOwner)
+
+    // The copy dialog's list: every mark of the project in order.
+    virtual QStringList CopyMark_Marks() const = 0;
+    // The copy dialog's OK: copies mark from to the new mark to (opposite hand
+    // where the family has one). False when refused: the message was shown and
+    // focusTo names the dialog field to correct (0 the copy-from list, 1 the
+    // new mark, -1 none).
+    virtual bool CopyMark_OK(const QString& from, const QString& to, bool oppositeHand, qint16& focusTo) = 0;
 
     // ---- tabs and keys
 
@@ -106,6 +131,9 @@ public:
         keyDeleteHole
     };
     static KeyAction FunctionKeyAction(int key);
+    // Runs a key's action: F3 the other tab, F7 to F12 their command buttons,
+    // F5 and F6 the focus.
+    void RunKeyAction(KeyAction action);
     // The window sees every key first. A function key of the map runs its
     // action and is swallowed (KeyCode 0); another key with Alt goes to
     // AltKeyDown, which tells whether it is swallowed. Other keys pass on.
@@ -133,7 +161,24 @@ protected:
     // Validates the edited mark and accepts it into the project; false when
     // refused (the checks have shown why).
     virtual bool AcceptEdited() = 0;
-    virtual void RunKeyAction(KeyAction action) = 0;
+    // The title of the question on closing ("Exit ... Entry").
+    virtual QString ExitTitle() const = 0;
+    // F5 (the mark field on Details, the Selected grid on Selected) and F6.
+    virtual void FocusMarkField() = 0;
+    virtual void FocusSelectedGrid() = 0;
+    virtual void FocusHoleGrid() = 0;
+    // Leaving Details for Selected: the edits of the buffered mark are
+    // dropped (the answer No), the buffer holding a new empty mark.
+    virtual void DropEdits() = 0;
+
+    // Before the Details tab is left for Selected: a changed mark is asked
+    // about under "Moving to display all selected marks"; false when the
+    // switch is refused (Cancel, or Yes and the mark failed its checks).
+    bool LeaveForSelected();
+    // Before the Selected tab is left for Details: the hole grid, then the
+    // Selected grid give up the focus, or a changed Selected row passes the
+    // checks; false when one refused.
+    bool SelectedGridsGiveUp();
     virtual bool AltKeyDown(int key) {
         (void)key;
         return false;

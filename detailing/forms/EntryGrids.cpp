@@ -56,6 +56,10 @@ QString sampleText(const GridCells::Column& col, const QFontMetrics& fm, const Q
         return Catalogues::holeTypes().TorvaneHoleTypes().WidestTypeName(
                    fm, QStringLiteral("*"), true, TorvaneHoleTypeList::ParameterNotPassed) +
                col.sample;
+    case GridCells::Sample::WidestEBGroup:
+        return Catalogues::holeTypes().EavesBeamHoleTypes().GroupNames(fm, true) + col.sample;
+    case GridCells::Sample::WidestEBType:
+        return Catalogues::holeTypes().EavesBeamHoleTypes().TypeNames(fm, true) + col.sample;
     }
     return col.sample;
 }
@@ -115,7 +119,17 @@ void writeRow(MSGrid& grid, clsRQGrid& rq, int gridRow, const QStringList& texts
         grid.setTextMatrix(gridRow, c, texts[c]);
 }
 
-void fill(MSGrid& grid, clsRQGrid& rq, int count, const std::function<QStringList(int)>& texts) {
+void writeRow(MSGrid& grid, clsRQGrid& rq, int gridRow, const std::vector<std::optional<QString>>& texts) {
+    SkipChanges skip(rq);
+    if (grid.Rows() < gridRow + 1) grid.setRows(gridRow + 1);
+    grid.setRowHeight(gridRow, dataRowHeight(rq));
+    for (int c = 0; c < int(texts.size()); ++c)
+        if (texts[size_t(c)]) grid.setTextMatrix(gridRow, c, *texts[size_t(c)]);
+}
+
+namespace {
+// count rows, each written by writeItem(i), or one blank row.
+void fillRows(MSGrid& grid, clsRQGrid& rq, int count, const std::function<void(int)>& writeItem) {
     // A disabled controller commits and hides its editor first; the rows are
     // then written with no editor shown.
     const bool wasEnabled = rq.Enabled();
@@ -129,13 +143,23 @@ void fill(MSGrid& grid, clsRQGrid& rq, int count, const std::function<QStringLis
             writeRow(grid, rq, 1, QStringList(grid.Cols(), QString()));
         }
         for (int i = 1; i <= count; ++i)
-            writeRow(grid, rq, rq.GridRowFromIndex(i), texts(i));
+            writeItem(i);
         if (rq.CurrentRow() > grid.Rows() - 1) rq.setCurrentRow(grid.Rows() - 1);
         if (rq.CurrentRow() >= grid.FixedRows()) grid.setRow(rq.CurrentRow());
         if (rq.CurrentCol() >= 0 && rq.CurrentCol() < grid.Cols()) grid.setCol(rq.CurrentCol());
     }
     rq.setEnabled(wasEnabled);
     rq.setDataRows(count);
+}
+} // namespace
+
+void fill(MSGrid& grid, clsRQGrid& rq, int count, const std::function<QStringList(int)>& texts) {
+    fillRows(grid, rq, count, [&](int i) { writeRow(grid, rq, rq.GridRowFromIndex(i), texts(i)); });
+}
+
+void fill(MSGrid& grid, clsRQGrid& rq, int count,
+          const std::function<std::vector<std::optional<QString>>(int)>& texts) {
+    fillRows(grid, rq, count, [&](int i) { writeRow(grid, rq, rq.GridRowFromIndex(i), texts(i)); });
 }
 
 void applyEditor(const GridCells::Editor& e, const QString& text, RQTextBox* textBox, RQComboBox* list) {

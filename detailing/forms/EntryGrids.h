@@ -54,6 +54,11 @@ void writeRow(MSGrid& grid, clsRQGrid& rq, int gridRow, const QStringList& texts
 // count rows from texts(1 .. count), or one blank row; the current cell kept
 // inside the rows and the controller told how many rows hold data.
 void fill(MSGrid& grid, clsRQGrid& rq, int count, const std::function<QStringList(int)>& texts);
+// The same with texts that may be missing: a value without a text leaves its
+// cell as it was (the eaves-beam hole grid's datum and side, the strut position).
+void writeRow(MSGrid& grid, clsRQGrid& rq, int gridRow, const std::vector<std::optional<QString>>& texts);
+void fill(MSGrid& grid, clsRQGrid& rq, int count,
+          const std::function<std::vector<std::optional<QString>>(int)>& texts);
 // Sets every property of the cell's editor, then its text.
 void applyEditor(const GridCells::Editor& e, const QString& text, RQTextBox* textBox, RQComboBox* list);
 // Enables or disables the columns' editor cells; none leaves a column as it was.

@@ -42,8 +42,20 @@ enum class Align { Left, Right, Centre };
 enum class EditorKind { None, Text, List };
 // Where the text that sets a column's width comes from: the sample itself, or
 // the widest entry of a catalogue list (with "[tttt]" after it), or the time now.
-// WidestTVGroup and WidestTVType: the Torvane hole-type list's group and type names.
-enum class Sample { Text, WidestShape, WidestSize, WidestRange, WidestRef, Now, WidestTVGroup, WidestTVType };
+// WidestTVGroup and WidestTVType: the Torvane hole-type list's group and type
+// names; WidestEBGroup and WidestEBType: the eaves-beam list's.
+enum class Sample {
+    Text,
+    WidestShape,
+    WidestSize,
+    WidestRange,
+    WidestRef,
+    Now,
+    WidestTVGroup,
+    WidestTVType,
+    WidestEBGroup,
+    WidestEBType
+};
 
 struct Column {
     QString caption;

@@ -376,7 +376,7 @@ public:
     // Runs every check of the mark in order and gives the focus (Details tab)
     // to the field of the first failure. True when all passed, or only
     // warnings failed and the user chose to go on; otherwise the error box.
-    bool Valid_Section();
+    bool Valid_Section() override;
     // The warnings among the checks' lines, in the order their phrases are joined.
     static const QList<EntryMessage::Warning>& Warnings();
     // Whether the assembly-mark field takes the focus (else the mark field).
@@ -447,7 +447,7 @@ public:
     // ---- commands: 0 New, 1 Accept, 2 Delete, 3 Crimpends, 4 Copy, 5 phase
     // quantities, 6 Add Hole, 7 Delete Hole. Nothing happens unless the click
     // left the focus on the button (EntryWindow::CommandHasFocus).
-    void cmdArray_Click(qint16 Index);
+    void cmdArray_Click(qint16 Index) override;
 
     // ---- field events
 
@@ -482,22 +482,19 @@ public:
 
     // A tab clicked (or selected by F3). A refused switch puts the tab strip
     // back on the chosen tab (tabChanged).
-    void tabArray_Click(qint32 tab);
-    // True when the window may close: the grids gave up the focus and the
-    // edited mark was accepted or left.
-    bool QueryUnload();
+    void tabArray_Click(qint32 tab) override;
 
     // ---- copying a mark (the copy dialog's owner)
 
     // The copy dialog's list: every mark of the project in order; and the mark in hand.
-    QStringList CopyMark_Marks() const;
+    QStringList CopyMark_Marks() const override;
     // The copy dialog's OK: copies mark from (of the buffered mark's assembly)
     // to the new mark to, plain or opposite hand, when to passes the mark
     // rules and the copy passes the end and hole checks; the copy is then a
     // mark of the project and in the buffer. False when refused: the message
     // was shown and focusTo names the dialog field to correct (0 the copy-from
     // list, 1 the new mark, -1 none).
-    bool CopyMark_OK(const QString& from, const QString& to, bool oppositeHand, qint16& focusTo);
+    bool CopyMark_OK(const QString& from, const QString& to, bool oppositeHand, qint16& focusTo) override;
 
     // ---- the project's questions about the mark in hand
 
@@ -750,7 +747,11 @@ Q_SIGNALS:
 
 protected:
     bool AcceptEdited() override;
-    void RunKeyAction(KeyAction action) override;
+    QString ExitTitle() const override;
+    void FocusMarkField() override;
+    void FocusSelectedGrid() override;
+    void FocusHoleGrid() override;
+    void DropEdits() override;
     bool AltKeyDown(int key) override;
 
 private:

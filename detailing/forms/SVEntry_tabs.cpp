@@ -73,16 +73,7 @@ bool SVEntry::switchToDetails(qint32 old) {
         loadStoredBar(list.Item(1));
         return true;
     }
-    EntryWindow& w = Window();
-    bool ok = true;
-    if (w.GridHasFocus(EntryWindow::grdHoles)) ok = w.Grid_LostFocus(EntryWindow::grdHoles);
-    if (ok) {
-        if (w.GridHasFocus(EntryWindow::grdSelected))
-            ok = w.Grid_LostFocus(EntryWindow::grdSelected);
-        else if (w.Row_Dirty(EntryWindow::grdSelected))
-            ok = Valid_Section();
-    }
-    if (!ok) return false;
+    if (!SelectedGridsGiveUp()) return false;
     if (clsSVSection* row = Current_SVSection()) {
         // The holes edited in the hole grid belong to the row's mark.
         row->setHoles(Buffer_SVHoles().Clone());
@@ -93,21 +84,15 @@ bool SVEntry::switchToDetails(qint32 old) {
     return true;
 }
 
+void SVEntry::DropEdits() {
+    // The edits are dropped.
+    setBuffer_SVSection(NewMark());
+    setBuffer_New(false);
+}
+
 bool SVEntry::switchToSelected(qint32 old) {
     clsSelvacs& list = Buffer_Selvacs();
-    if (Buffer_Dirty()) {
-        switch (AskToAccept(QStringLiteral("Moving to display all selected marks"))) {
-        case vb::vbYes:
-            return AcceptEdited();
-        case vb::vbNo:
-            // The edits are dropped.
-            setBuffer_SVSection(NewMark());
-            setBuffer_New(false);
-            return true;
-        default:
-            return false;
-        }
-    }
+    if (Buffer_Dirty()) return LeaveForSelected();
     if (!list.Count()) {
         setBuffer_SVSection(NewMark());
     } else if (old == tabNone) {
@@ -119,41 +104,16 @@ bool SVEntry::switchToSelected(qint32 old) {
 
 // ---- keys
 
-void SVEntry::RunKeyAction(KeyAction action) {
-    switch (action) {
-    case keyOtherTab:
-        if (DetailsTabChosen())
-            tabArray_Click(tabSelected);
-        else if (SelectedTabChosen())
-            tabArray_Click(tabDetails);
-        break;
-    case keyMarkOrList:
-        if (DetailsTabChosen())
-            Q_EMIT focusRequested(cboArray_1);
-        else if (SelectedTabChosen())
-            Q_EMIT gridFocusRequested(focusSelSections);
-        break;
-    case keyHoles:
-        Q_EMIT gridFocusRequested(focusHoleGroups);
-        break;
-    case keyNew:
-        cmdArray_Click(0);
-        break;
-    case keyAccept:
-        cmdArray_Click(1);
-        break;
-    case keyDelete:
-        cmdArray_Click(2);
-        break;
-    case keyAddHole:
-        cmdArray_Click(6);
-        break;
-    case keyDeleteHole:
-        cmdArray_Click(7);
-        break;
-    case keyNone:
-        break;
-    }
+void SVEntry::FocusMarkField() {
+    Q_EMIT focusRequested(cboArray_1);
+}
+
+void SVEntry::FocusSelectedGrid() {
+    Q_EMIT gridFocusRequested(focusSelSections);
+}
+
+void SVEntry::FocusHoleGrid() {
+    Q_EMIT gridFocusRequested(focusHoleGroups);
 }
 
 bool SVEntry::AltKeyDown(int key) {
@@ -170,21 +130,8 @@ bool SVEntry::AltKeyDown(int key) {
 
 // ---- closing
 
-bool SVEntry::QueryUnload() {
-    EntryWindow& w = Window();
-    const bool selectedGave = w.Grid_LostFocus(EntryWindow::grdSelected);
-    const bool holesGave = w.Grid_LostFocus(EntryWindow::grdHoles);
-    if (!selectedGave || !holesGave) return false;
-    if (!DetailsTabChosen() || !Buffer_Dirty()) return true;
-    w.Activate();
-    switch (AskToAccept(QStringLiteral("Exit Selvac Entry"))) {
-    case vb::vbYes:
-        return AcceptEdited();
-    case vb::vbNo:
-        return true;
-    default:
-        return false;
-    }
+QString SVEntry::ExitTitle() const {
+    return QStringLiteral("Exit Selvac Entry");
 }
 
 // ---- the project's questions about the mark in hand

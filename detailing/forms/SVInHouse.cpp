@@ -1,55 +1,14 @@
 #include "detailing/forms/SVInHouse.h"
 
+#include "detailing/forms/InHouseFields.h"
 #include "detailing/model/clsSelvacs.h"
 #include "detailing/model/clsSVHole.h"
 #include "detailing/model/clsSVHoles.h"
 #include "detailing/model/clsSVSection.h"
 
-#include <limits>
+using namespace InHouseFields;
 
 namespace {
-
-qint64 number(const RecordSet& set, const QString& field, qint64 low, qint64 high) {
-    const QVariant value = set.Value(field);
-    if (value.isNull()) return 0;
-    bool ok = false;
-    const qint64 n = value.toLongLong(&ok);
-    if (!ok || n < low || n > high)
-        throw RecordSetError(QStringLiteral("%1 of mark \"%2\" is not a number from %3 to %4: \"%5\".")
-                                 .arg(field, set.Value(QStringLiteral("Mark")).toString())
-                                 .arg(low)
-                                 .arg(high)
-                                 .arg(value.toString()));
-    return n;
-}
-
-qint16 i16(const RecordSet& set, const char* field) {
-    return qint16(number(set, QString::fromLatin1(field), std::numeric_limits<qint16>::min(),
-                         std::numeric_limits<qint16>::max()));
-}
-
-qint32 i32(const RecordSet& set, const char* field) {
-    return qint32(number(set, QString::fromLatin1(field), std::numeric_limits<qint32>::min(),
-                         std::numeric_limits<qint32>::max()));
-}
-
-QString text(const RecordSet& set, const char* field) {
-    return set.Value(QString::fromLatin1(field)).toString();
-}
-
-// The non-standard flags are absent from marks the program handed back before
-// (that layout does not carry them): absent, they are off.
-bool boolean(const RecordSet& set, const char* field, bool mayBeAbsent = false) {
-    if (mayBeAbsent && !set.HasField(QString::fromLatin1(field))) return false;
-    const QVariant value = set.Value(QString::fromLatin1(field));
-    return !value.isNull() && value.toBool();
-}
-
-struct OutField {
-    const char* name;
-    int type;
-    int size;
-};
 
 // The handed-back layout, in its order.
 const OutField kOut[] = {
@@ -152,58 +111,42 @@ void Get(clsSelvacs& selvacs, RecordSet& marks, const QString& secRef) {
 }
 
 RecordSet Put(const clsSelvacs& selvacs) {
-    RecordSet set;
-    for (const OutField& f : kOut)
-        set.Append(QString::fromLatin1(f.name), f.type, f.size,
-                   qstrcmp(f.name, "Mark") == 0 ? adodb::adFldUnspecified : adodb::adFldIsNullable);
-    set.CursorType = adodb::adOpenKeyset;
-    set.LockType = adodb::adLockOptimistic;
-    set.setSort(QStringLiteral("Mark, Assembly"));
+    RecordSet set = Layout(kOut, qsizetype(std::size(kOut)), QStringLiteral("Mark, Assembly"));
     for (qint32 i = 1; i <= selvacs.Count(); ++i) {
         const clsSVSection& b = selvacs.Item(i);
-        const QVariant barValues[] = {b.mark(),
-                                      b.assembly(),
-                                      int(b.AssemblyQty()),
-                                      int(b.Qty()),
-                                      b.Compound(),
-                                      b.Datum_LOH(),
-                                      b.Datum_1t2(),
-                                      b.Datum_2t3(),
-                                      b.Datum_3t4(),
-                                      b.Datum_ROH(),
-                                      b.Notes_2(),
-                                      b.Notes_3(),
-                                      int(b.Overhang()),
-                                      int(b.CrimpendLeft_Depth()),
-                                      QString::number(b.CrimpendLeft()),
-                                      int(b.CrimpendRight_Depth()),
-                                      QString::number(b.CrimpendRight()),
-                                      int(b.Notch_Depth(1)),
-                                      int(b.Notch_Length(1)),
-                                      int(b.Notch_Depth(2)),
-                                      int(b.Notch_Length(2)),
-                                      int(b.Notch_Depth(3)),
-                                      int(b.Notch_Length(3)),
-                                      int(b.Notch_Depth(4)),
-                                      int(b.Notch_Length(4)),
-                                      int(b.NotchLeft_Type()),
-                                      int(b.NotchRight_Type()),
-                                      b.CleatHoles(),
-                                      b.SleeveHoles() != 0,
-                                      b.FireSlots()};
-        const auto addRow = [&](const QVariant(&holeValues)[9]) {
-            set.AddNew();
-            try {
-                int f = 0;
-                for (const QVariant& v : barValues)
-                    set.setValue(QString::fromLatin1(kOut[f++].name), v);
-                for (const QVariant& v : holeValues)
-                    set.setValue(QString::fromLatin1(kOut[f++].name), v);
-            } catch (const RecordSetError& e) {
-                throw RecordSetError(
-                    QStringLiteral("Mark \"%1\" cannot be handed back: %2").arg(b.mark(), e.message()));
-            }
-            set.Update();
+        const auto addRow = [&](std::initializer_list<QVariant> holeValues) {
+            QList<QVariant> values{b.mark(),
+                                   b.assembly(),
+                                   int(b.AssemblyQty()),
+                                   int(b.Qty()),
+                                   b.Compound(),
+                                   b.Datum_LOH(),
+                                   b.Datum_1t2(),
+                                   b.Datum_2t3(),
+                                   b.Datum_3t4(),
+                                   b.Datum_ROH(),
+                                   b.Notes_2(),
+                                   b.Notes_3(),
+                                   int(b.Overhang()),
+                                   int(b.CrimpendLeft_Depth()),
+                                   QString::number(b.CrimpendLeft()),
+                                   int(b.CrimpendRight_Depth()),
+                                   QString::number(b.CrimpendRight()),
+                                   int(b.Notch_Depth(1)),
+                                   int(b.Notch_Length(1)),
+                                   int(b.Notch_Depth(2)),
+                                   int(b.Notch_Length(2)),
+                                   int(b.Notch_Depth(3)),
+                                   int(b.Notch_Length(3)),
+                                   int(b.Notch_Depth(4)),
+                                   int(b.Notch_Length(4)),
+                                   int(b.NotchLeft_Type()),
+                                   int(b.NotchRight_Type()),
+                                   b.CleatHoles(),
+                                   b.SleeveHoles() != 0,
+                                   b.FireSlots()};
+            values.append(holeValues);
+            AddRow(set, b.mark(), values);
         };
         const clsSVHoles& holes = b.Holes();
         if (holes.Count() == 0) {

@@ -245,7 +245,7 @@ public:
     // Runs every check in order and gives the focus (Details tab) to the field
     // of the first failure. True when all passed, or only warnings failed and
     // the user chose to go on; otherwise the error box.
-    bool Valid_Section();
+    bool Valid_Section() override;
     // The warnings among the checks' lines, in the order their phrases are joined.
     static const QList<EntryMessage::Warning>& Warnings();
     // Every hole of the buffer and the bar's punched-hole total; a failure clears ok.
@@ -271,7 +271,7 @@ public:
     // ---- commands: 0 New, 1 Accept, 2 Delete, 4 Copy, 5 phase quantities,
     // 6 Add Hole, 7 Delete Hole. Nothing happens unless the click left the
     // focus on the button (EntryWindow::CommandHasFocus).
-    void cmdArray_Click(qint16 Index);
+    void cmdArray_Click(qint16 Index) override;
 
     // ---- field events
 
@@ -345,17 +345,15 @@ public:
     GridCells::RowCommit HoleGroups_RowCommit(qint32 index, bool dirty, bool skip, const GridCells::Row& row);
 
     // A tab clicked (or F3). A refused switch puts the strip back (tabChanged).
-    void tabArray_Click(qint32 tab);
-    // True when the window may close.
-    bool QueryUnload();
+    void tabArray_Click(qint32 tab) override;
 
     // ---- copying a mark (the copy dialog's owner)
 
-    QStringList CopyMark_Marks() const;
+    QStringList CopyMark_Marks() const override;
     // Copies mark from to the new mark to; the copy is then a project bar and
     // in the buffer. False when refused: the box was shown and focusTo names
     // the dialog field to correct (0 copy-from, 1 new mark, -1 none).
-    bool CopyMark_OK(const QString& from, const QString& to, qint16& focusTo);
+    bool CopyMark_OK(const QString& from, const QString& to, bool oppositeHand, qint16& focusTo) override;
 
     // ---- standard hole groups
 
@@ -503,7 +501,7 @@ Q_SIGNALS:
 
 protected:
     bool AcceptEdited() override;
-    void RunKeyAction(KeyAction action) override;
+    QString ExitTitle() const override { return QStringLiteral("Exit Torvane Entry"); }
     bool AltKeyDown(int key) override;
 
 private:
@@ -522,12 +520,10 @@ private:
     // The family the section's hole types are looked up for; empty (types of
     // every family only) for a section the catalogue lacks.
     QString holeTypeFamily() const;
-    bool LeaveForSelected();
-    void DropEdits();
-    bool SelectedGridsGiveUp();
-    void FocusMarkField();
-    void FocusSelectedGrid();
-    void FocusHoleGrid();
+    void DropEdits() override;
+    void FocusMarkField() override;
+    void FocusSelectedGrid() override;
+    void FocusHoleGrid() override;
     bool switchToDetails(qint32 old);
     bool switchToSelected(qint32 old);
     void setChosenTab(qint32 tab);

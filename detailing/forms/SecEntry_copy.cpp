@@ -14,7 +14,8 @@ QStringList SecEntry::CopyMark_Marks() const {
     return marks;
 }
 
-bool SecEntry::CopyMark_OK(const QString& from, const QString& to, qint16& focusTo) {
+bool SecEntry::CopyMark_OK(const QString& from, const QString& to, bool oppositeHand, qint16& focusTo) {
+    (void)oppositeHand; // Torvane bars are copied as they are
     focusTo = -1;
     if (!Window().CommandHasFocus()) return false;
     bool done = false;

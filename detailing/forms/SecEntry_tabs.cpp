@@ -118,29 +118,9 @@ bool SecEntry::switchToSelected(qint32 old) {
     return true;
 }
 
-bool SecEntry::LeaveForSelected() {
-    switch (AskToAccept(QStringLiteral("Moving to display all selected marks"))) {
-    case vb::vbYes:
-        return AcceptEdited();
-    case vb::vbNo:
-        DropEdits();
-        return true;
-    default:
-        return false;
-    }
-}
-
 void SecEntry::DropEdits() {
     setBuffer_TVSection(NewMark());
     setBuffer_New(false);
-}
-
-bool SecEntry::SelectedGridsGiveUp() {
-    EntryWindow& w = Window();
-    if (w.GridHasFocus(EntryWindow::grdHoles) && !w.Grid_LostFocus(EntryWindow::grdHoles)) return false;
-    if (w.GridHasFocus(EntryWindow::grdSelected)) return w.Grid_LostFocus(EntryWindow::grdSelected);
-    if (w.Row_Dirty(EntryWindow::grdSelected)) return Valid_Section();
-    return true;
 }
 
 // ---- keys
@@ -157,43 +137,6 @@ void SecEntry::FocusHoleGrid() {
     Q_EMIT gridFocusRequested(focusHoleGroups);
 }
 
-void SecEntry::RunKeyAction(KeyAction action) {
-    switch (action) {
-    case keyOtherTab:
-        if (DetailsTabChosen())
-            tabArray_Click(tabSelected);
-        else if (SelectedTabChosen())
-            tabArray_Click(tabDetails);
-        break;
-    case keyMarkOrList:
-        if (DetailsTabChosen())
-            FocusMarkField();
-        else if (SelectedTabChosen())
-            FocusSelectedGrid();
-        break;
-    case keyHoles:
-        FocusHoleGrid();
-        break;
-    case keyNew:
-        cmdArray_Click(0);
-        break;
-    case keyAccept:
-        cmdArray_Click(1);
-        break;
-    case keyDelete:
-        cmdArray_Click(2);
-        break;
-    case keyAddHole:
-        cmdArray_Click(6);
-        break;
-    case keyDeleteHole:
-        cmdArray_Click(7);
-        break;
-    case keyNone:
-        break;
-    }
-}
-
 bool SecEntry::AltKeyDown(int key) {
     if (!DetailsTabChosen()) return false;
     std::array<bool, 6> used{};
@@ -203,23 +146,4 @@ bool SecEntry::AltKeyDown(int key) {
     if (tab < 0) return false;
     picDatumTab_Click(tab);
     return true;
-}
-
-// ---- closing
-
-bool SecEntry::QueryUnload() {
-    EntryWindow& w = Window();
-    const bool selectedGave = w.Grid_LostFocus(EntryWindow::grdSelected);
-    const bool holesGave = w.Grid_LostFocus(EntryWindow::grdHoles);
-    if (!selectedGave || !holesGave) return false;
-    if (!DetailsTabChosen() || !Buffer_Dirty()) return true;
-    w.Activate();
-    switch (AskToAccept(QStringLiteral("Exit Torvane Entry"))) {
-    case vb::vbYes:
-        return AcceptEdited();
-    case vb::vbNo:
-        return true;
-    default:
-        return false;
-    }
 }

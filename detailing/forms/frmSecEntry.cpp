@@ -831,7 +831,7 @@ QString frmSecEntry::CopyMarkInHand() const {
 
 bool frmSecEntry::CopyMarkOK(const QString& from, const QString& to, bool, qint16& focusTo) {
     // Torvane bars have no hand to turn.
-    return core().CopyMark_OK(from, to, focusTo);
+    return core().CopyMark_OK(from, to, false, focusTo);
 }
 
 clsRQGrid& frmSecEntry::rqGrid(Grid grid) const {

@@ -38,7 +38,7 @@ protected:
         window->resize(900, 600);
         before = new QPushButton("Before", window.get());
         deleteButton = new QPushButton("&Delete (F9)", window.get());
-        deleteButton->setObjectName("cmdArray(2)");
+        deleteButton->setObjectName("cmdArray_2");
         deleteButton->move(100, 0);
         c.selGrid = new MSGrid(window.get());
         c.selGrid->setGeometry(10, 40, 880, 250);

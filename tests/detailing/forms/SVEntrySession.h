@@ -2,10 +2,10 @@
 // The Selvac entry core as the window and the user drive it: the window opened
 // on a tab, a window stand-in whose grids and dialogs answer as scripted, and
 // the messages the user was shown.
-#include "detailing/forms/EntryWindow.h"
 #include "detailing/model/clsSVHole.h"
 #include "detailing/model/clsSVSection.h"
 #include "detailing/project/clsPhaseQtys.h"
+#include "ScriptedEntryWindow.h"
 #include "SVEntryWorld.h"
 
 #include <functional>
@@ -13,42 +13,7 @@
 
 namespace sventry {
 
-// A window whose grids and dialogs answer as the test says, recording calls.
-class ScriptedWindow : public EntryWindow {
-public:
-    bool commandFocus = true;
-    bool gridFocus[2] = {false, false};
-    bool gridGivesUp[2] = {true, true};
-    bool rowDirty[2] = {false, false};
-    // What the dialogs do when shown; each answers false unless set.
-    std::function<bool()> qtyEntry, ceEntry;
-    std::function<void()> copyMark;
-    QStringList calls;
-
-    bool CommandHasFocus() override { return commandFocus; }
-    bool GridHasFocus(Grid g) override { return gridFocus[g]; }
-    bool Grid_LostFocus(Grid g) override {
-        calls << QStringLiteral("Grid_LostFocus %1").arg(g);
-        if (gridGivesUp[g]) gridFocus[g] = false;
-        return gridGivesUp[g];
-    }
-    bool Row_Dirty(Grid g) override { return rowDirty[g]; }
-    bool CommitRow(Grid g) override {
-        calls << QStringLiteral("CommitRow %1").arg(g);
-        return EntryWindow::CommitRow(g);
-    }
-    void DropRowEdit(Grid g) override {
-        calls << QStringLiteral("DropRowEdit %1").arg(g);
-        rowDirty[g] = false;
-    }
-    bool ShowQtyEntry() override { return qtyEntry && qtyEntry(); }
-    bool ShowCEEntry() override { return ceEntry && ceEntry(); }
-    void ShowCopyMark() override {
-        calls << QStringLiteral("ShowCopyMark");
-        if (copyMark) copyMark();
-    }
-    void Activate() override { calls << QStringLiteral("Activate"); }
-};
+using ScriptedWindow = ::ScriptedEntryWindow;
 
 class Session : public World {
 protected:

@@ -298,7 +298,7 @@ TEST_F(SecEntryCopy, ACopyTakesTheBarUnderTheNewMarkWithAFreshHistoryAndIsNoLong
     prompts.answer(vb::vbNo);
     window.copyMark = [&] {
         qint16 focus = -1;
-        EXPECT_TRUE(entry->CopyMark_OK(QStringLiteral("B1"), QStringLiteral("B2"), focus));
+        EXPECT_TRUE(entry->CopyMark_OK(QStringLiteral("B1"), QStringLiteral("B2"), false, focus));
     };
     entry->cmdArray_Click(4);
     ASSERT_TRUE(window.calls.contains("ShowCopyMark"));
@@ -351,7 +351,7 @@ TEST_F(SecEntryCopy, ACopyToAMarkThatExistsOrFromNoneIsRefused) {
         SCOPED_TRACE(c.to);
         prompts.clear();
         qint16 focus = -1;
-        EXPECT_FALSE(entry->CopyMark_OK(QString::fromUtf8(c.from), QString::fromUtf8(c.to), focus));
+        EXPECT_FALSE(entry->CopyMark_OK(QString::fromUtf8(c.from), QString::fromUtf8(c.to), false, focus));
         EXPECT_EQ(focus, c.focus);
         ASSERT_EQ(prompts.messages().size(), 1);
         EXPECT_EQ(prompts.messages().at(0).text, "Invalid Entry!\r" + line(c.text));

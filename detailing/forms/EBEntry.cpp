@@ -1,0 +1,513 @@
+// The eaves-beam entry core's buffer, its field checks, the whole-mark and
+// hole validation and the accepting of the edited beam.
+#include "detailing/forms/EBEntry.h"
+
+#include "detailing/forms/EntryRevision.h"
+#include "detailing/forms/ScopedFlag.h"
+#include "detailing/model/clsEavesBeams.h"
+#include "detailing/model/clsEBSection.h"
+#include "detailing/model/TorvaneProject.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsProject.h"
+#include "framework/Clock.h"
+#include "framework/clsCommon.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/catalogue/HoleTypes.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/vb/VbDate.h"
+#include "platform/vb/VbNumbers.h"
+
+#include <cmath>
+
+namespace {
+bool sameText(const QString& shown, const QString& value) {
+    return shown.trimmed() == value.trimmed();
+}
+} // namespace
+
+EBEntry::EBEntry(clsDetailing& options, QObject* parent)
+    : EntryCore(parent), m_options(options), m_buffer(NewBeam()), m_chosenTab(options.EavesBeam_ChosenTab()) {
+}
+
+EBEntry::~EBEntry() = default;
+
+void EBEntry::setChosenTab(qint32 tab) {
+    // Kept here and written through: the window asks for it at every turn.
+    m_chosenTab = tab;
+    m_options.setEavesBeam_ChosenTab(tab);
+}
+
+bool EBEntry::InHouse() const {
+    return m_options.InHouseDataServices();
+}
+
+const EavesBeamHoleTypeList* EBEntry::holeTypes() {
+    return Catalogues::hasHoleTypes() ? &Catalogues::holeTypes().EavesBeamHoleTypes() : nullptr;
+}
+
+// ---- the buffer
+
+std::unique_ptr<clsEBSection> EBEntry::NewBeam() {
+    auto beam = std::make_unique<clsEBSection>();
+    if (HasProject())
+        for (const clsPhase& phase : Project().Phases())
+            beam->PhaseQtys().Add(phase.Ref());
+    return beam;
+}
+
+clsEavesBeams& EBEntry::Buffer_EavesBeams() const {
+    return TorvaneProject::eavesBeams(Project());
+}
+
+clsEBHoles& EBEntry::Buffer_EBHoles() const {
+    return m_buffer->Holes();
+}
+
+clsPhaseQtys& EBEntry::Buffer_PhaseQtys() const {
+    return m_buffer->PhaseQtys();
+}
+
+void EBEntry::setBuffer_PhaseQtys(clsPhaseQtys rows) {
+    m_buffer->setPhaseQtys(std::move(rows));
+}
+
+clsEBSection* EBEntry::Current_EBSection() const {
+    switch (ChosenTab()) {
+    case tabDetails:
+        return m_buffer.get();
+    case tabSelected: {
+        clsEavesBeams& list = Buffer_EavesBeams();
+        if (m_selIndex < 1 || m_selIndex > list.Count()) return nullptr;
+        return &list.Item(m_selIndex);
+    }
+    default:
+        return nullptr;
+    }
+}
+
+qint32 EBEntry::Buffer_ListIndex() const {
+    if (m_buffer->ID().isEmpty() || !HasProject()) return 0;
+    return Buffer_EavesBeams().IndexByID(m_buffer->ID());
+}
+
+void EBEntry::setBuffer_EBSection(std::unique_ptr<clsEBSection> beam) {
+    if (!beam) return;
+    {
+        ScopedFlag redraw(Skip_Redraw);
+        ScopedFlag holes(Skip_StandardHoles);
+        ScopedFlag loading(m_LoadingMark);
+        const bool markChanged = !sameText(m_buffer->mark(), beam->mark());
+        m_buffer = std::move(beam);
+        if (m_holeIndex > m_buffer->Holes().Count()) m_holeIndex = 0;
+        setEnabled(enStrutPos, m_buffer->StrutHoles());
+        if (markChanged) Q_EMIT captionChanged();
+        Q_EMIT bufferLoaded();
+        Q_EMIT holeGridFill();
+    }
+    Picture_Redraw();
+    setBuffer_Dirty(false);
+}
+
+void EBEntry::changed(Field field) {
+    Q_EMIT fieldChanged(field);
+}
+
+QString EBEntry::Buffer_Mark() const {
+    return m_buffer->mark().trimmed();
+}
+
+void EBEntry::setBuffer_Mark(const QString& value) {
+    if (!sameText(m_buffer->mark(), value)) {
+        m_buffer->setMark(value.trimmed());
+        changed(fMark);
+    }
+    Q_EMIT captionChanged();
+}
+
+qint16 EBEntry::Buffer_Qty() const {
+    return m_buffer->Qty();
+}
+
+void EBEntry::setBuffer_Qty(qint16 value) {
+    if (m_buffer->Qty() == value) return;
+    m_buffer->setQty(value);
+    changed(fQty);
+}
+
+QString EBEntry::Buffer_RevCode() const {
+    return m_buffer->RevCode().trimmed();
+}
+
+void EBEntry::setBuffer_RevCode(const QString& value) {
+    if (sameText(m_buffer->RevCode(), value)) return;
+    m_buffer->setRevCode(value.trimmed());
+    changed(fRevCode);
+}
+
+QDateTime EBEntry::Buffer_Revised() const {
+    return m_buffer->revised();
+}
+
+QString EBEntry::RevisedText(const QDateTime& when) {
+    if (!when.isValid() || vb::isZeroDay(when)) return QString();
+    return when.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+}
+
+QString EBEntry::Buffer_RevisedText() const {
+    return RevisedText(m_buffer->revised());
+}
+
+void EBEntry::setBuffer_Revised(const QDateTime& value) {
+    QDateTime when = value;
+    if (!when.isValid() || vb::isZeroDay(when)) {
+        when = vb::zeroDate();
+    } else {
+        // Kept to the second, as shown.
+        const QTime t = when.time();
+        when.setTime(QTime(t.hour(), t.minute(), t.second()));
+    }
+    if (when == m_buffer->revised()) return;
+    m_buffer->setRevised(when);
+    changed(fRevised);
+}
+
+QString EBEntry::Buffer_SecRef() const {
+    return InHouse() ? m_orderSecRef : m_buffer->SecRef();
+}
+
+void EBEntry::setBuffer_SecRef(const QString& value) {
+    if (InHouse() || sameText(m_buffer->SecRef(), value)) return;
+    m_buffer->setSecRef(value);
+    changed(fSecRef);
+}
+
+qint16 EBEntry::Buffer_FlangeAngle() const {
+    return InHouse() ? m_orderAngle : m_buffer->FlangeAngle();
+}
+
+void EBEntry::setBuffer_FlangeAngle(qint16 value) {
+    if (InHouse() || m_buffer->FlangeAngle() == value) return;
+    m_buffer->setFlangeAngle(value);
+    changed(fFlangeAngle);
+}
+
+QString EBEntry::FlangeAngleText(qint32 degrees) {
+    return (degrees < 0 ? QStringLiteral("-") : QStringLiteral("+")) +
+           QStringLiteral("%1").arg(std::abs(degrees), 2, 10, QLatin1Char('0'));
+}
+
+qint32 EBEntry::Buffer_Span() const {
+    return m_buffer->Span();
+}
+
+void EBEntry::setBuffer_Span(qint32 value) {
+    if (m_buffer->Span() == value) return;
+    m_buffer->setSpan(value);
+    changed(fSpan);
+}
+
+qint32 EBEntry::Buffer_Span_0To1K() const {
+    return Buffer_Span() == 0 ? 1000 : Buffer_Span();
+}
+
+bool EBEntry::Buffer_CleatHoles() const {
+    return m_buffer->CleatHoles();
+}
+
+void EBEntry::setBuffer_CleatHoles(bool value) {
+    if (m_buffer->CleatHoles() == value) return;
+    m_buffer->setCleatHoles(value);
+    changed(fCleatHoles);
+}
+
+bool EBEntry::Buffer_StrutHoles() const {
+    return m_buffer->StrutHoles();
+}
+
+void EBEntry::setBuffer_StrutHoles(bool value) {
+    if (m_buffer->StrutHoles() == value) return;
+    m_buffer->setStrutHoles(value);
+    changed(fStrutHoles);
+}
+
+qint16 EBEntry::Buffer_StrutPos() const {
+    return m_buffer->StrutPos();
+}
+
+void EBEntry::setBuffer_StrutPos(qint16 value) {
+    if (m_buffer->StrutPos() == value) return;
+    m_buffer->setStrutPos(value);
+    changed(fStrutPos);
+}
+
+QString EBEntry::Buffer_Notes_2() const {
+    return m_buffer->Notes_2().trimmed();
+}
+
+void EBEntry::setBuffer_Notes_2(const QString& value) {
+    if (sameText(m_buffer->Notes_2(), value)) return;
+    m_buffer->setNotes_2(value.trimmed());
+    changed(fNotes_2);
+}
+
+QString EBEntry::Buffer_Notes_3() const {
+    return m_buffer->Notes_3().trimmed();
+}
+
+void EBEntry::setBuffer_Notes_3(const QString& value) {
+    if (sameText(m_buffer->Notes_3(), value)) return;
+    m_buffer->setNotes_3(value.trimmed());
+    changed(fNotes_3);
+}
+
+void EBEntry::setOrderLine(const QString& secRef, qint16 flangeAngle, const QString& sectionName) {
+    m_orderSecRef = secRef;
+    m_orderAngle = flangeAngle;
+    m_orderSectionName = sectionName;
+    Q_EMIT captionChanged();
+}
+
+// ---- field checks
+
+bool EBEntry::ValOK_Buffer_Mark(QString& message) const {
+    const QString mark = Buffer_Mark();
+    if (mark.isEmpty()) {
+        EntryMessage::Append(message, QStringLiteral("The mark you've entered is blank"));
+        return false;
+    }
+    clsEavesBeams& list = Buffer_EavesBeams();
+    bool duplicate = false;
+    if (DetailsTabChosen()) {
+        const qint32 i = list.IndexByMark(mark);
+        duplicate = i != 0 && (Buffer_New() || list.Item(i).ID() != m_buffer->ID());
+    } else if (SelectedTabChosen()) {
+        const QString rowID =
+            m_selIndex >= 1 && m_selIndex <= list.Count() ? list.Item(m_selIndex).ID() : QString();
+        for (const clsEBSection& beam : list.EavesBeams())
+            if (beam.mark() == mark && beam.ID() != rowID) {
+                duplicate = true;
+                break;
+            }
+    }
+    if (!duplicate) return true;
+    EntryMessage::Append(message, QStringLiteral("The mark you've entered already exists"));
+    return false;
+}
+
+bool EBEntry::ValOK_Buffer_Qty(QString& message) const {
+    const qint16 qty = Buffer_Qty();
+    if (qty <= 0) {
+        EntryMessage::Append(message, QStringLiteral("You must enter a quantity greater than zero"));
+        return false;
+    }
+    if (qty >= 100) {
+        EntryMessage::Append(message, QStringLiteral("You may wish to enter a quantity less than 99"));
+        return false;
+    }
+    return true;
+}
+
+bool EBEntry::ValOK_Buffer_Span(QString& message) const {
+    const qint32 span = Buffer_Span();
+    if (span >= 100 && span <= 20000) return true;
+    EntryMessage::Append(
+        message,
+        QStringLiteral("The span you've entered is either less than 100 mm or greater than 20000 mm"));
+    return false;
+}
+
+// ---- whole-mark and hole validation
+
+const QList<EntryMessage::Warning>& EBEntry::Warnings() {
+    static const QList<EntryMessage::Warning> warnings{
+        {QStringLiteral("You may wish to enter a quantity less than 99"),
+         QStringLiteral("Entered quantity is greater than 99")},
+        {QStringLiteral("You may wish to delete any duplicate holes"),
+         QStringLiteral("Duplicate hole details entered"), QStringLiteral("duplicate hole details entered")}};
+    return warnings;
+}
+
+bool EBEntry::Valid_Section() {
+    bool valid = true;
+    QString message = EntryMessage::Start();
+    const auto fail = [&](Control control, bool focusHere) {
+        if (valid && DetailsTabChosen() && focusHere) Q_EMIT focusRequested(control);
+        valid = false;
+    };
+    if (!ValOK_Buffer_Mark(message)) fail(cboArray_1, true);
+    if (!ValOK_Buffer_Qty(message)) fail(txtArray_6, !Project().IsPhased());
+    if (!ValOK_Buffer_Span(message)) fail(txtArray_0, true);
+    ValOK_HoleGroups(valid, message);
+    if (valid) return true;
+    return EntryMessage::Report(message, Warnings(), Buffer_Mark());
+}
+
+bool EBEntry::ValOK_HoleGroups(bool& ok, QString& message) const {
+    const EavesBeamHoleTypeList* types = holeTypes();
+    qint64 count = 0;
+    for (const clsEBHole& hole : Buffer_EBHoles()) {
+        if (types && types->Exists(hole.HoleDiam()))
+            for (const EavesBeamSubHole& sub : types->Item(hole.HoleDiam()).SubHoles())
+                if (!sub.Shape().isEmpty()) ++count;
+        if (!ValOK_Dimension(message, hole)) ok = false;
+        if (!ValOK_Duplicate(message, hole)) ok = false;
+    }
+    if (count > HoleCountLimit) {
+        EntryMessage::Append(message,
+                             QStringLiteral("The number of holes in this bar exceeds the Eavesbeam global "
+                                            "limit - reduce the number of holes to 150"));
+        ok = false;
+    }
+    return ok;
+}
+
+void EBEntry::HoleLimits(const clsEBHole& hole, qint32& lower, qint32& upper) const {
+    const EavesBeamHoleTypeList* types = holeTypes();
+    float minLeft = 0, minRight = 0;
+    if (types && types->Exists(hole.HoleDiam())) {
+        minLeft = types->Item(hole.HoleDiam()).MinLeftEnd();
+        minRight = types->Item(hole.HoleDiam()).MinRightEnd();
+    }
+    // 5 mm clearance at each end and 1 mm more.
+    lower = qint32(vb::roundHalfEven(double(minLeft + 5.0f + 1.0f)));
+    upper = qint32(vb::roundHalfEven(double(Buffer_Span_0To1K()) - double(minRight + 5.0f + 1.0f)));
+}
+
+bool EBEntry::ValOK_Dimension(QString& message, const clsEBHole& hole) const {
+    qint32 lower = 0, upper = 0;
+    HoleLimits(hole, lower, upper);
+    const qint64 position = hole.Position(Buffer_Span_0To1K());
+    if (position >= lower && position <= upper) return true;
+    EntryMessage::AppendOnce(
+        message, QStringLiteral("Holes must be placed within the allowable limits of the bar (%1 - %2 mm)")
+                     .arg(lower)
+                     .arg(upper));
+    return false;
+}
+
+bool EBEntry::ValOK_Duplicate(QString& message, const clsEBHole& hole) const {
+    for (const clsEBHole& other : Buffer_EBHoles()) {
+        if (other.ID() == hole.ID()) continue;
+        if (other.Datum() == hole.Datum() && other.LeftOrRight() == hole.LeftOrRight() &&
+            other.Dimension() == hole.Dimension() && other.HoleDiam() == hole.HoleDiam()) {
+            EntryMessage::AppendOnce(message, QStringLiteral("You may wish to delete any duplicate holes"));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool EBEntry::Valid_Hole(qint32 index) {
+    clsEBHoles& holes = Buffer_EBHoles();
+    if (index < 1 || index > holes.Count()) return true;
+    QString message = EntryMessage::Start();
+    const clsEBHole& hole = holes.Item(index);
+    const bool inLimits = ValOK_Dimension(message, hole);
+    const bool single = ValOK_Duplicate(message, hole);
+    if (inLimits && single) return true;
+    // A duplicate alone is asked about; anything else is an error.
+    return EntryMessage::Report(message, Warnings(), Buffer_Mark());
+}
+
+// ---- accepting
+
+void EBEntry::PhaseQtys_StampRevision(clsPhaseQtys& PhaseQtys, const QString& RevCode,
+                                      const QDateTime& Revised) {
+    EntryRevision::PhaseQtys_StampRevision(Project(), PhaseQtys, RevCode, Revised);
+}
+
+bool EBEntry::AcceptMark() {
+    clsEavesBeams& list = Buffer_EavesBeams();
+    const bool isNew = Buffer_New();
+    // A changed beam is written into the very beam it was cloned from.
+    const qint32 index = isNew ? 0 : Buffer_ListIndex();
+    if (!isNew && index < 1) {
+        QString message = EntryMessage::Start();
+        EntryMessage::Append(message,
+                             QStringLiteral("The mark you've changed is no longer in the project, so the "
+                                            "changes cannot be accepted"));
+        Common().MsgBox(message, vb::vbOKOnly + vb::vbCritical,
+                        EntryMessage::TitlePrefix(Buffer_Mark()) + QStringLiteral("Cannot Proceed"));
+        return false;
+    }
+
+    setBuffer_Revised(Clock::now());
+    if (isNew) {
+        clsEavesBeams::NewBeam v;
+        v.Mark = Buffer_Mark();
+        v.SecRef = Buffer_SecRef();
+        v.Qty = Buffer_Qty();
+        v.RevCode = Buffer_RevCode();
+        v.Revised = Buffer_Revised();
+        v.Span = Buffer_Span();
+        v.FlangeAngle = Buffer_FlangeAngle();
+        v.CleatHoles = Buffer_CleatHoles();
+        v.StrutHoles = Buffer_StrutHoles();
+        v.StrutPos = Buffer_StrutPos();
+        // Notes typed for an order line are kept with the new beam.
+        if (InHouse()) {
+            v.Notes_2 = Buffer_Notes_2();
+            v.Notes_3 = Buffer_Notes_3();
+        }
+        v.Holes = Buffer_EBHoles().Clone();
+        if (!InHouse()) {
+            PhaseQtys_StampRevision(Buffer_PhaseQtys(), Buffer_RevCode(), Buffer_Revised());
+            v.PhaseQtys = Buffer_PhaseQtys().Clone();
+        }
+        clsEBSection& added = list.Add(std::move(v));
+        setBuffer_EBSection(added.Clone());
+        setBuffer_New(false);
+        QStringList marks = m_marks;
+        marks << added.mark();
+        setMarkList(marks);
+    } else {
+        clsEBSection& item = list.Item(index);
+        // Every new value first; the beam is written only once all are at hand.
+        QString revCode = Buffer_RevCode();
+        if (!InHouse()) revCode = EntryRevision::AcceptedRevCode(revCode, item.RevCode());
+        clsEBHoles holes = Buffer_EBHoles().Clone();
+        std::optional<clsPhaseQtys> rows;
+        if (!InHouse()) {
+            PhaseQtys_StampRevision(Buffer_PhaseQtys(), revCode, Buffer_Revised());
+            rows = Buffer_PhaseQtys().Clone();
+        }
+        item.setMark(Buffer_Mark());
+        item.setQty(Buffer_Qty());
+        if (!InHouse()) {
+            setBuffer_RevCode(revCode);
+            item.setRevCode(revCode);
+            item.setRevised(Buffer_Revised());
+        }
+        item.setSecRef(Buffer_SecRef());
+        item.setSpan(Buffer_Span());
+        item.setFlangeAngle(Buffer_FlangeAngle());
+        item.setCleatHoles(Buffer_CleatHoles());
+        item.setStrutHoles(Buffer_StrutHoles());
+        item.setStrutPos(Buffer_StrutPos());
+        if (InHouse()) {
+            item.setNotes_2(Buffer_Notes_2());
+            item.setNotes_3(Buffer_Notes_3());
+        }
+        item.setHoles(std::move(holes));
+        if (rows) item.setPhaseQtys(std::move(*rows));
+
+        QStringList marks = m_marks;
+        if (index - 1 < marks.size()) marks[index - 1] = item.mark();
+        setMarkList(marks);
+        // The buffer becomes a clone of the stored beam; the fields already show it.
+        m_buffer = item.Clone();
+        if (!InHouse()) changed(fRevised);
+    }
+    Project().setDirty(true);
+    return true;
+}
+
+bool EBEntry::AcceptEdited() {
+    if (Window().GridHasFocus(EntryWindow::grdHoles) && !Window().Grid_LostFocus(EntryWindow::grdHoles))
+        return false;
+    if (!Valid_Section() || !AcceptMark()) return false;
+    setEnabled(enDelete, true);
+    setBuffer_Dirty(false);
+    return true;
+}

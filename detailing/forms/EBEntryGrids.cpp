@@ -1,0 +1,276 @@
+#include "detailing/forms/EBEntryGrids.h"
+
+#include "detailing/forms/EBEntry.h"
+#include "detailing/forms/EntryGrids.h"
+#include "detailing/grid/clsRQGrid.h"
+#include "detailing/grid/clsRQGridCell.h"
+#include "detailing/model/clsEavesBeams.h"
+#include "detailing/model/clsEBSection.h"
+#include "framework/Clock.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/catalogue/HoleTypes.h"
+#include "platform/controls/RQComboBox.h"
+#include "platform/controls/RQTextBox.h"
+#include "platform/grid/MSGrid.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+
+using EntryGrids::ControllerRow;
+
+EBEntryGrids::EBEntryGrids(EBEntry& core, const Controls& controls, QObject* parent)
+    : QObject(parent), m_core(core), m_c(controls), m_sel(std::make_unique<clsRQGrid>()),
+      m_holes(std::make_unique<clsRQGrid>()) {
+    m_sel->setGrid(m_c.selGrid);
+    m_sel->setParent(this);
+    m_holes->setGrid(m_c.holeGrid);
+    m_holes->setParent(this);
+    const auto selColumns = m_core.SelSections_Columns();
+    for (int c = 0; c < int(selColumns.size()); ++c) {
+        if (selColumns[size_t(c)].editor == GridCells::EditorKind::Text) m_sel->addColumnCell(c, m_c.txtSel);
+        if (selColumns[size_t(c)].editor == GridCells::EditorKind::List) m_sel->addColumnCell(c, m_c.cboSel);
+    }
+    const auto& holeColumns = EBEntry::HoleGroups_Columns();
+    for (int c = 0; c < int(holeColumns.size()); ++c) {
+        if (holeColumns[size_t(c)].editor == GridCells::EditorKind::Text)
+            m_holes->addColumnCell(c, m_c.txtHole);
+        if (holeColumns[size_t(c)].editor == GridCells::EditorKind::List)
+            m_holes->addColumnCell(c, m_c.cboHole);
+    }
+    const QString now = EBEntry::RevisedText(Clock::now());
+    EntryGrids::setupGrid(*m_c.selGrid, *m_sel, selColumns, now);
+    EntryGrids::setupGrid(*m_c.holeGrid, *m_holes, holeColumns);
+    m_c.holeGrid->setRows(99);
+
+    for (RQTextBox* t : {m_c.txtSel, m_c.txtHole})
+        t->setEnableReturn(false);
+    for (RQComboBox* b : {m_c.cboSel, m_c.cboHole})
+        b->setEnableReturn(false);
+    m_c.txtSel->installEventFilter(this);
+    // A changed hole-grid editor marks the buffered beam as changed; a type
+    // chosen from the list is drawn at once.
+    auto edited = [this](const QString& text) {
+        if (text == m_holeMemo) return;
+        m_holeMemo = text;
+        m_core.setBuffer_Dirty(true);
+    };
+    connect(m_c.txtHole, &QLineEdit::textEdited, this, edited);
+    connect(m_c.cboHole, &QComboBox::textActivated, this, [this, edited](const QString& text) {
+        edited(text);
+        if (m_holes->CurrentCol() == EBEntry::hcHoleType)
+            guarded("cboGrid_HoleGroups_Click", [&] {
+                m_core.HoleGroups_TypeChosen(m_holes->IndexFromGridRow(m_holes->CurrentRow()), text);
+            });
+    });
+
+    connect(&m_core, &EBEntry::holeGridFill, this, &EBEntryGrids::HoleGroupsGrid_Fill);
+    connect(&m_core, &EBEntry::holeGridFillRow, this, &EBEntryGrids::HoleGroupsGrid_FillRow);
+    connect(&m_core, &EBEntry::selGridRefresh, this, &EBEntryGrids::sGrid_SelSections_Refresh);
+    connect(&m_core, &EBEntry::selGridFillRow, this, &EBEntryGrids::SelSectionsGrid_FillRow);
+}
+
+EBEntryGrids::~EBEntryGrids() {
+    if (m_c.txtSel) m_c.txtSel->removeEventFilter(this);
+}
+
+void EBEntryGrids::guarded(const char* procedure, const std::function<void()>& action) {
+    m_core.Guarded(QString::fromLatin1(procedure), action);
+}
+
+// ---- layout and fill
+
+void EBEntryGrids::fill(MSGrid& grid, clsRQGrid& rq, int count) {
+    if (&grid == m_c.holeGrid) {
+        EntryGrids::fill(grid, rq, count, [this](int i) { return m_core.HoleGroups_RowTexts(i); });
+        return;
+    }
+    const clsEavesBeams& list = m_core.Buffer_EavesBeams();
+    EntryGrids::fill(grid, rq, count, [&](int i) { return m_core.SelSections_RowTexts(list.Item(i)); });
+}
+
+void EBEntryGrids::sGrid_SelSections_Refresh() {
+    const int n = m_core.Buffer_EavesBeams().Count();
+    m_core.setEnabled(EBEntry::enDelete, n > 0);
+    m_core.setEnabled(EBEntry::enAddHole, n > 0);
+    fill(*m_c.selGrid, *m_sel, n);
+}
+
+void EBEntryGrids::SelSectionsGrid_FillRow(qint32 index) {
+    const clsEavesBeams& list = m_core.Buffer_EavesBeams();
+    if (index < 1 || index > list.Count()) return;
+    EntryGrids::writeRow(*m_c.selGrid, *m_sel, m_sel->GridRowFromIndex(index),
+                         m_core.SelSections_RowTexts(list.Item(index)));
+}
+
+void EBEntryGrids::HoleGroupsGrid_Fill() {
+    const int n = m_core.Buffer_EBHoles().Count();
+    setDeleteHole(n > 0);
+    fill(*m_c.holeGrid, *m_holes, n);
+}
+
+void EBEntryGrids::HoleGroupsGrid_FillRow(qint32 index) {
+    if (index < 1 || index > m_core.Buffer_EBHoles().Count()) return;
+    EntryGrids::writeRow(*m_c.holeGrid, *m_holes, m_holes->GridRowFromIndex(index),
+                         m_core.HoleGroups_RowTexts(index));
+}
+
+void EBEntryGrids::setDeleteHole(bool value) {
+    if (m_deleteHole == value) return;
+    m_deleteHole = value;
+    Q_EMIT deleteHoleChanged();
+}
+
+// ---- editors
+
+void EBEntryGrids::applyEditor(const GridCells::Editor& e, const QString& text, bool hole) {
+    EntryGrids::applyEditor(e, text, hole ? m_c.txtHole : m_c.txtSel, hole ? m_c.cboHole : m_c.cboSel);
+}
+
+QString EBEntryGrids::editorText(bool hole, int col) const {
+    const bool list =
+        hole ? EBEntry::HoleGroups_Columns().at(size_t(col)).editor == GridCells::EditorKind::List
+             : m_core.SelSections_Columns().at(size_t(col)).editor == GridCells::EditorKind::List;
+    if (list) return (hole ? m_c.cboHole : m_c.cboSel)->Text();
+    return (hole ? m_c.txtHole : m_c.txtSel)->Text();
+}
+
+bool EBEntryGrids::eventFilter(QObject* watched, QEvent* event) {
+    // The revision letters take capitals and Backspace only.
+    if (watched == m_c.txtSel && event->type() == QEvent::KeyPress &&
+        m_core.Field_FromGridColumn(qint16(m_sel->CurrentCol())) == EBEntry::gfRevCode) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString typed = key->text();
+        qint16 ascii = typed.size() == 1 ? qint16(typed[0].unicode()) : 0;
+        if (ascii >= 32) {
+            EBEntry::txtArray_KeyPress(7, ascii);
+            if (ascii == 0) return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// ---- callbacks
+
+void EBEntryGrids::GridCell_GotFocus(MSGrid* grdGrid, clsRQGridCell*, int& lngRow, int& lngCol) {
+    guarded("GridCell_GotFocus", [&] {
+        if (grdGrid == m_c.selGrid) {
+            ControllerRow row(*m_sel, lngRow);
+            if (m_core.SelSections_PhaseQtyEntry(m_sel->IndexFromGridRow(lngRow), qint16(lngCol),
+                                                 qint16(m_sel->PreviousCol()), row))
+                m_sel->setRow_Dirty(true);
+            const GridCells::Editor e = m_core.SelSections_Editor(qint16(lngCol));
+            if (e.kind == GridCells::EditorKind::None) return;
+            applyEditor(e, m_sel->Current_CellText(), false);
+        } else if (grdGrid == m_c.holeGrid) {
+            const GridCells::Editor e = m_core.HoleGroups_Editor(qint16(lngCol));
+            if (e.kind == GridCells::EditorKind::None) return;
+            m_holeMemo = m_holes->Current_CellText();
+            applyEditor(e, m_holeMemo, true);
+        }
+    });
+}
+
+void EBEntryGrids::GridCell_LostFocus(MSGrid* grdGrid, clsRQGridCell*, int& lngRow, int& lngCol, bool&) {
+    // A cell is never refused: an error ends the commit where it stands, and
+    // the row's check judges what the row then holds.
+    guarded("GridCell_LostFocus", [&] {
+        if (grdGrid == m_c.selGrid) {
+            ControllerRow row(*m_sel, lngRow);
+            const QString text = editorText(false, lngCol);
+            const QString shown = m_sel->CellText(lngRow, lngCol);
+            if (m_core.SelSections_CellCommit(m_sel->IndexFromGridRow(lngRow), qint16(lngCol), text, shown,
+                                              row)) {
+                row.setText(lngCol, text);
+                m_sel->setRow_Dirty(true);
+            }
+        } else if (grdGrid == m_c.holeGrid) {
+            const QString text = editorText(true, lngCol);
+            const QString shown = m_holes->CellText(lngRow, lngCol);
+            if (m_core.HoleGroups_CellCommit(m_holes->IndexFromGridRow(lngRow), qint16(lngCol), text,
+                                             shown)) {
+                m_holes->setCellText(lngRow, lngCol, text);
+                m_holes->setRow_Dirty(true);
+                m_sel->setRow_Dirty(true);
+            }
+        }
+    });
+}
+
+void EBEntryGrids::GridRow_GotFocus(MSGrid* grdGrid, clsRQGridCell*, int& lngRow, int&) {
+    guarded("GridRow_GotFocus", [&] {
+        if (grdGrid == m_c.selGrid) {
+            m_sel->setRow_Dirty(false);
+            const int index = m_sel->IndexFromGridRow(lngRow);
+            if (index < 1 || index > m_core.Buffer_EavesBeams().Count()) return;
+            ControllerRow row(*m_sel, lngRow);
+            m_core.SelSections_RowEntered(index, row);
+        } else if (grdGrid == m_c.holeGrid) {
+            m_holes->setRow_Dirty(false);
+            const int index = m_holes->IndexFromGridRow(lngRow);
+            const EBEntry::HoleRowEnables e = m_core.HoleGroups_RowEnables(index);
+            setDeleteHole(e.deleteHole);
+            if (index < 1 || index > m_core.Buffer_EBHoles().Count()) return;
+            m_core.HoleGroups_GotoIndex(index);
+            if (e.columns)
+                for (int c :
+                     {EBEntry::hcDatum, EBEntry::hcLeftOrRight, EBEntry::hcDimension, EBEntry::hcHoleType})
+                    if (clsRQGridCell* cell = m_holes->Cell_ByPosition(std::nullopt, c))
+                        cell->setEnabled(*e.columns);
+        }
+    });
+}
+
+void EBEntryGrids::GridRow_LostFocus(MSGrid* grdGrid, clsRQGridCell*, int& lngRow, int&, bool& blnCancel) {
+    guarded("GridRow_LostFocus", [&] {
+        if (grdGrid == m_c.selGrid) {
+            ControllerRow row(*m_sel, lngRow);
+            const EBEntry::RowCommit r =
+                m_core.SelSections_RowCommit(m_sel->IndexFromGridRow(lngRow), m_sel->Row_Dirty(),
+                                             EntryGrids::skipCommit(*m_sel, false), row);
+            if (r == EBEntry::RowCommit::Refused) {
+                blnCancel = true;
+                if (m_holes->HasFocus()) m_holes->setHasFocus(false);
+                return;
+            }
+            if (r == EBEntry::RowCommit::Written) m_sel->setRow_Dirty(false);
+        } else if (grdGrid == m_c.holeGrid) {
+            ControllerRow row(*m_holes, lngRow);
+            const EBEntry::RowCommit r =
+                m_core.HoleGroups_RowCommit(m_holes->IndexFromGridRow(lngRow), m_holes->Row_Dirty(),
+                                            EntryGrids::skipCommit(*m_holes, true), row);
+            if (r == EBEntry::RowCommit::Refused) {
+                blnCancel = true;
+                if (m_sel->HasFocus()) m_sel->setHasFocus(false);
+                return;
+            }
+            if (r == EBEntry::RowCommit::Written) m_holes->setRow_Dirty(false);
+        }
+    });
+}
+
+void EBEntryGrids::Grid_LostFocus(MSGrid* grdGrid, clsRQGridCell*, int&, int&, bool&) {
+    guarded("Grid_LostFocus", [&] {
+        if (grdGrid == m_c.selGrid)
+            m_core.SelSections_GridLeft();
+        else if (grdGrid == m_c.holeGrid)
+            m_core.HoleGroups_GridLeft();
+    });
+}
+
+void EBEntryGrids::GridRow_AddNew(MSGrid* grdGrid, bool AllocateNewID, bool&) {
+    guarded("GridRow_AddNew", [&] {
+        if (grdGrid == m_c.selGrid)
+            m_core.SelSections_AddNew();
+        else if (grdGrid == m_c.holeGrid)
+            m_core.HoleGroups_AddNew(AllocateNewID);
+    });
+}
+
+void EBEntryGrids::GridRow_Delete(MSGrid* grdGrid, int& lngRow, bool& blnCancel) {
+    guarded("GridRow_Delete", [&] {
+        if (grdGrid == m_c.selGrid)
+            blnCancel = !m_core.SelSections_Delete(m_sel->IndexFromGridRow(lngRow));
+        else if (grdGrid == m_c.holeGrid)
+            m_core.HoleGroups_Delete(m_holes->IndexFromGridRow(lngRow));
+    });
+}

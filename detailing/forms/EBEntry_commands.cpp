@@ -1,0 +1,443 @@
+// The eaves-beam entry core's command buttons, field events, tabs, copying and
+// the project's questions about the beam in hand.
+#include "detailing/forms/EBEntry.h"
+#include "detailing/forms/ScopedFlag.h"
+#include "detailing/model/clsEavesBeams.h"
+#include "detailing/model/clsEBSection.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsPhaseQtys.h"
+#include "detailing/project/clsProject.h"
+#include "framework/clsCommon.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/vb/VbDate.h"
+
+#include <QSignalBlocker>
+
+void EBEntry::setMarkList(QStringList marks) {
+    m_marks = std::move(marks);
+    Q_EMIT markListChanged();
+}
+
+bool EBEntry::leaveQuestion(const QString& to) {
+    return LeaveMark(QStringLiteral("Moving from mark ") + Buffer_Mark() + to);
+}
+
+// ---- command buttons
+
+void EBEntry::cmdArray_Click(qint16 Index) {
+    if (Index < 0 || Index > 7 || Index == 3 || !Window().CommandHasFocus()) return;
+    switch (Index) {
+    case 0: // New
+        if (DetailsTabChosen()) {
+            Details_New();
+        } else if (SelectedTabChosen()) {
+            if (!Window().CommitRow(EntryWindow::grdSelected)) return;
+            SelSections_AddNew();
+            setSelSections_CurrentIndex(Buffer_EavesBeams().Count());
+            Q_EMIT selGridGotoIndex(Buffer_EavesBeams().Count());
+            setBuffer_New(false);
+            setEnabled(enDelete, true);
+            setEnabled(enAddHole, true);
+        }
+        break;
+    case 1: // Accept
+        if (!Valid_Section()) return;
+        if (DetailsTabChosen() && !AcceptMark()) return;
+        setEnabled(enDelete, true);
+        setBuffer_Dirty(false);
+        break;
+    case 2: // Delete
+        if (DetailsTabChosen())
+            Details_Delete();
+        else if (SelectedTabChosen())
+            Selected_Delete();
+        Q_EMIT holeGridFill();
+        break;
+    case 4: // Copy
+        if (!leaveQuestion(QStringLiteral(" to a new mark"))) return;
+        Window().ShowCopyMark();
+        break;
+    case 5: // quantities by phase; only an accepted dialog gives the beam its total
+        if (Window().ShowQtyEntry()) setBuffer_Qty(qint16(Buffer_PhaseQtys().Qty()));
+        break;
+    case 6: // Add Hole
+        if (!Window().CommitRow(EntryWindow::grdHoles)) return;
+        HoleGroups_AddNew(true);
+        HoleGroups_GotoIndex(Buffer_EBHoles().Count());
+        holeButtonsTail();
+        break;
+    case 7: // Delete Hole
+        // The row goes with whatever was typed into it, never written unchecked.
+        Window().DropRowEdit(EntryWindow::grdHoles);
+        HoleGroups_Delete(HoleGroups_CurrentIndex());
+        Picture_Redraw();
+        holeButtonsTail();
+        break;
+    default:
+        break;
+    }
+}
+
+void EBEntry::holeButtonsTail() {
+    // On the Selected tab the hole grid edits the row's own beam.
+    if (!SelectedTabChosen()) return;
+    if (clsEBSection* beam = Current_EBSection()) beam->setHoles(Buffer_EBHoles().Clone());
+}
+
+void EBEntry::Details_New() {
+    if (!leaveQuestion(QStringLiteral(" to a new mark"))) return;
+    // A new beam keeps the section and angle of the one before.
+    const QString secRef = Buffer_SecRef();
+    const qint16 angle = Buffer_FlangeAngle();
+    setBuffer_EBSection(NewBeam());
+    if (!secRef.trimmed().isEmpty()) {
+        setBuffer_SecRef(secRef);
+        setBuffer_FlangeAngle(angle);
+    }
+    setBuffer_New(true);
+    Q_EMIT focusRequested(cboArray_1);
+}
+
+void EBEntry::Details_Delete() {
+    clsEavesBeams& list = Buffer_EavesBeams();
+    // The beam the buffer was loaded from, whatever its mark field now says; a
+    // new beam removes nothing.
+    const qint32 i = Buffer_ListIndex();
+    if (i >= 1) {
+        list.Remove(i);
+        QStringList marks = m_marks;
+        if (i - 1 < marks.size()) marks.removeAt(i - 1);
+        setMarkList(marks);
+    }
+    if (list.Count() > 0) {
+        setBuffer_Dirty(false);
+        loadStored(list.Count());
+    } else {
+        setEnabled(enDelete, false);
+        setBuffer_EBSection(NewBeam());
+        setBuffer_New(true);
+    }
+    Q_EMIT focusRequested(cboArray_1);
+    Project().setDirty(true);
+}
+
+void EBEntry::Selected_Delete() {
+    // The row goes with whatever was typed into it, never written unchecked.
+    Window().DropRowEdit(EntryWindow::grdSelected);
+    const qint32 row = SelSections_CurrentIndex();
+    if (row >= 1 && row - 1 < m_marks.size()) {
+        QStringList marks = m_marks;
+        marks.removeAt(row - 1);
+        setMarkList(marks);
+    }
+    if (!SelSections_Delete(row)) return;
+    const qint32 count = Buffer_EavesBeams().Count();
+    setSelSections_CurrentIndex(row <= count ? row : count);
+}
+
+void EBEntry::loadStored(qint32 index) {
+    const clsEBSection& beam = Buffer_EavesBeams().Item(index);
+    m_markShown = beam.mark();
+    setBuffer_EBSection(beam.Clone());
+    setBuffer_Dirty(false);
+    setBuffer_New(false);
+}
+
+// ---- field events
+
+void EBEntry::cboMark_Click(const QString& chosen) {
+    if (Skip_ClickEvents) return;
+    const QString picked = chosen.trimmed();
+    if (DetailsTabChosen() && !leaveQuestion(QStringLiteral(" to mark ") + picked)) return;
+    clsEavesBeams& list = Buffer_EavesBeams();
+    const qint32 i = list.IndexByMark(picked);
+    if (i >= 1) {
+        loadStored(i);
+    } else {
+        // A text that names no beam stays the buffer's mark.
+        setBuffer_Mark(picked);
+    }
+    m_markShown = picked;
+}
+
+void EBEntry::cboArray_Change(qint16 Index) {
+    if (Skip_ComboChange) return;
+    if (Index == 1) setBuffer_Dirty(true);
+}
+
+void EBEntry::cboArray_Click(qint16 Index) {
+    if (Skip_ClickEvents) return;
+    switch (Index) {
+    case 0: // flange angle
+    case 4: // section
+        setBuffer_Dirty(true);
+        Picture_Redraw();
+        break;
+    case 5: // strut position
+        setBuffer_Dirty(true);
+        StandardStrutHoles_Apply();
+        break;
+    default:
+        break;
+    }
+}
+
+void EBEntry::txtArray_Change(qint16 Index) {
+    switch (Index) {
+    case 0: { // span: the strut holes follow, drawn once
+        setBuffer_Dirty(true);
+        {
+            ScopedFlag redraw(Skip_Redraw);
+            StandardStrutHoles_Apply();
+        }
+        Picture_Redraw();
+        break;
+    }
+    case 1:
+    case 6:
+        setBuffer_Dirty(true);
+        break;
+    default: // the revision letters alone leave the beam clean
+        break;
+    }
+}
+
+void EBEntry::txtArray_KeyPress(qint16 Index, qint16& KeyAscii) {
+    if (Index != 7) return;
+    if (KeyAscii == 8 || (KeyAscii >= 'A' && KeyAscii <= 'Z')) return;
+    KeyAscii = 0;
+}
+
+void EBEntry::txtArray_GotFocus(qint16 Index) {
+    if (Index != 6 || !Project().IsPhased()) return;
+    if (Window().ShowQtyEntry()) setBuffer_Qty(qint16(Buffer_PhaseQtys().Qty()));
+}
+
+void EBEntry::txtNotes_Change() {
+    setBuffer_Dirty(true);
+}
+
+void EBEntry::chkArray_Click(qint16 Index) {
+    if (Skip_ClickEvents) return;
+    if (Index == 0) {
+        setBuffer_Dirty(true);
+        StandardCleatHoles_Apply();
+    } else if (Index == 1) {
+        setBuffer_Dirty(true);
+        strutHolesClicked();
+    }
+}
+
+void EBEntry::strutHolesClicked() {
+    if (Buffer_StrutHoles()) {
+        if (Buffer_StrutPos() == -1) setBuffer_StrutPos(0);
+        setEnabled(enStrutPos, true);
+    } else {
+        setBuffer_StrutPos(-1);
+        setEnabled(enStrutPos, false);
+    }
+    StandardStrutHoles_Apply();
+}
+
+// ---- tabs
+
+void EBEntry::OpenOnChosenTab() {
+    qint32 t = m_options.EavesBeam_ChosenTab();
+    if (t < 1 || t > 2) t = InHouse() ? tabSelected : tabDetails;
+    QStringList marks;
+    for (const clsEBSection& beam : Buffer_EavesBeams().EavesBeams())
+        marks << beam.mark();
+    setMarkList(marks);
+    SwitchPhased(Project().IsPhased());
+    setEnabled(enStrutPos, false);
+    setChosenTab(tabNone);
+    tabArray_Click(t);
+}
+
+void EBEntry::tabArray_Click(qint32 tab) {
+    const qint32 old = ChosenTab();
+    if (tab == old || (tab != tabDetails && tab != tabSelected)) return;
+    Q_EMIT captionChanged();
+    const bool ok = tab == tabDetails ? switchToDetails(old) : switchToSelected(old);
+    if (!ok) {
+        Q_EMIT tabChanged(old);
+        return;
+    }
+    setChosenTab(tab);
+    Q_EMIT tabChanged(tab);
+    Q_EMIT captionChanged();
+
+    clsEavesBeams& list = Buffer_EavesBeams();
+    if (tab == tabDetails) {
+        Picture_Redraw();
+        if (list.Count()) {
+            setEnabled(enDelete, true);
+        } else {
+            setBuffer_New(true);
+            setEnabled(enDelete, false);
+            setEnabled(enAddHole, true);
+        }
+        Q_EMIT focusRequested(cboArray_1);
+        return;
+    }
+
+    setAcceptEnabled(false);
+    setNewEnabled(true);
+    qint32 i = 0;
+    if (list.Count()) {
+        i = Buffer_ListIndex();
+        if (const clsEBSection* row = Current_EBSection()) setBuffer_EBSection(row->Clone());
+    }
+    Q_EMIT selGridRefresh();
+    if (i > 0) {
+        setSelSections_CurrentIndex(i);
+        Q_EMIT selGridGotoIndex(i);
+        setBuffer_EBSection(list.Item(i).Clone());
+    }
+}
+
+bool EBEntry::switchToDetails(qint32 old) {
+    clsEavesBeams& list = Buffer_EavesBeams();
+    if (!list.Count()) {
+        setBuffer_EBSection(NewBeam());
+        return true;
+    }
+    if (old == tabNone) {
+        loadStored(1);
+        return true;
+    }
+    if (!SelectedGridsGiveUp()) return false;
+    clsEBSection* row = Current_EBSection();
+    if (!row) {
+        loadStored(1);
+        return true;
+    }
+    // The holes edited in the hole grid belong to the row's beam.
+    row->setHoles(Buffer_EBHoles().Clone());
+    loadStored(m_selIndex);
+    return true;
+}
+
+void EBEntry::DropEdits() {
+    setBuffer_EBSection(NewBeam());
+    setBuffer_New(false);
+}
+
+bool EBEntry::switchToSelected(qint32 old) {
+    if (Buffer_Dirty()) return LeaveForSelected();
+    clsEavesBeams& list = Buffer_EavesBeams();
+    if (!list.Count())
+        setBuffer_EBSection(NewBeam());
+    else if (old == tabNone)
+        setBuffer_EBSection(list.Item(1).Clone());
+    return true;
+}
+
+QString EBEntry::ExitTitle() const {
+    return QStringLiteral("Exit Eaves Beam Entry");
+}
+
+void EBEntry::FocusMarkField() {
+    Q_EMIT focusRequested(cboArray_1);
+}
+
+void EBEntry::FocusSelectedGrid() {
+    Q_EMIT gridFocusRequested(focusSelSections);
+}
+
+void EBEntry::FocusHoleGrid() {
+    Q_EMIT gridFocusRequested(focusHoleGroups);
+}
+
+// ---- copying
+
+QStringList EBEntry::CopyMark_Marks() const {
+    QStringList marks;
+    for (const clsEBSection& beam : Buffer_EavesBeams().EavesBeams())
+        marks << beam.mark();
+    return marks;
+}
+
+bool EBEntry::CopyMark_OK(const QString& from, const QString& to, bool oppositeHand, qint16& focusTo) {
+    (void)oppositeHand; // eaves beams are not handed
+    focusTo = -1;
+    if (!Window().CommandHasFocus()) return false;
+    clsEavesBeams& list = Buffer_EavesBeams();
+    const QString mark = to.trimmed();
+    QString fault = CopyMarkFault(mark);
+    if (fault.isEmpty() && list.IndexByMark(mark) != 0)
+        fault = QStringLiteral("The mark you've entered already exists");
+    if (!fault.isEmpty()) {
+        EntryMessage::Refuse(fault);
+        focusTo = 1;
+        return false;
+    }
+    const qint32 src = list.IndexByMark(from);
+    if (src == 0) {
+        EntryMessage::Refuse(QStringLiteral("You must select an existing mark to copy from"));
+        focusTo = 0;
+        return false;
+    }
+    const clsEBSection& source = list.Item(src);
+    clsEavesBeams::NewBeam v;
+    v.Mark = mark;
+    v.Qty = source.Qty();
+    v.SecRef = source.SecRef();
+    v.Span = source.Span();
+    v.FlangeAngle = source.FlangeAngle();
+    v.CleatHoles = source.CleatHoles();
+    v.StrutHoles = source.StrutHoles();
+    v.StrutPos = source.StrutPos();
+    v.Holes = source.Holes().Clone();
+    clsPhaseQtys rows = source.PhaseQtys().Clone();
+    for (clsPhaseQty& row : rows) {
+        row.setRevCode(QString());
+        row.setRevised(vb::zeroDate());
+        row.setExtCode(QString());
+        row.setExtracted(vb::zeroDate());
+    }
+    v.PhaseQtys = std::move(rows);
+    clsEBSection& added = list.Add(std::move(v));
+    setBuffer_EBSection(added.Clone());
+    // The copy is a beam of the project now, so a later Accept updates it.
+    setBuffer_New(false);
+    QStringList marks = m_marks;
+    marks << added.mark();
+    setMarkList(marks);
+    m_markShown = added.mark();
+    if (SelectedTabChosen()) Q_EMIT selGridRefresh();
+    Project().setDirty(true);
+    return true;
+}
+
+// ---- the project's questions about the beam in hand
+
+PhaseFollower* EBEntry::BufferedMark() {
+    m_qtyShown = Buffer_Qty();
+    return m_buffer.get();
+}
+
+clsPhaseQtys* EBEntry::BufferedPhaseQtys() {
+    return &Buffer_PhaseQtys();
+}
+
+void EBEntry::setBufferedPhaseQtys(clsPhaseQtys rows) {
+    Buffer_PhaseQtys().Clear();
+    setBuffer_PhaseQtys(std::move(rows));
+}
+
+void EBEntry::FollowPhases() {
+    const qint16 qty = qint16(Buffer_PhaseQtys().Qty());
+    setBuffer_Qty(qty);
+    if (qty != m_qtyShown) {
+        m_qtyShown = qty;
+        Q_EMIT fieldChanged(fQty);
+        txtArray_Change(6);
+    }
+    if (SelectedTabChosen()) Q_EMIT selGridRefresh();
+}
+
+void EBEntry::SwitchPhased(bool isPhased) {
+    setEnabled(enPhaseQtys, isPhased);
+}

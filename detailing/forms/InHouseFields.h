@@ -1,0 +1,40 @@
+#pragma once
+// Reading and writing the record sets of the in-house order exchange, shared
+// by the entry windows: a number read from its field only when it fits the
+// value it goes to, texts and flags with a null read as empty or false, and
+// the handed-back set made from its layout, where a value that does not fit
+// its field names the mark instead of being cut.
+#include "platform/recordset/RecordSet.h"
+
+#include <initializer_list>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+namespace InHouseFields {
+
+// A whole number from low to high; null reads 0. Anything else is a
+// RecordSetError naming the field and the row's mark.
+qint64 number(const RecordSet& set, const QString& field, qint64 low, qint64 high);
+qint16 i16(const RecordSet& set, const char* field);
+qint32 i32(const RecordSet& set, const char* field);
+QString text(const RecordSet& set, const char* field);
+// Null reads false; with mayBeAbsent a field the set lacks reads false too.
+bool boolean(const RecordSet& set, const char* field, bool mayBeAbsent = false);
+
+struct OutField {
+    const char* name;
+    int type;
+    int size;
+};
+
+// A set with the fields in order ("Mark" the only one that may not be null),
+// keyset cursor, optimistic lock and the sort, made before any row is added.
+RecordSet Layout(std::initializer_list<OutField> fields, const QString& sort);
+RecordSet Layout(const OutField* fields, qsizetype count, const QString& sort);
+
+// Adds a row with the values in field order from the first field; a value
+// that does not fit is a RecordSetError saying the mark cannot be handed back.
+void AddRow(RecordSet& set, const QString& mark, const QList<QVariant>& values);
+
+} // namespace InHouseFields

@@ -1,0 +1,731 @@
+#include "detailing/forms/frmEBEntry.h"
+
+#include "detailing/dialogs/frmCopyMark.h"
+#include "detailing/forms/EBEntryGrids.h"
+#include "detailing/forms/EntryFormParts.h"
+#include "detailing/forms/EntryWindows.h"
+#include "detailing/grid/clsRQGrid.h"
+#include "detailing/model/clsEavesBeams.h"
+#include "detailing/model/clsEBSection.h"
+#include "detailing/model/TorvaneDrawing.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsProject.h"
+#include "detailing/project/CopyMarkOwner.h"
+#include "framework/clsCommon.h"
+#include "framework/clsHaldor.h"
+#include "framework/clsMousePointer.h"
+#include "platform/catalogue/OrderSelection.h"
+#include "platform/controls/RQ2CheckBox.h"
+#include "platform/controls/RQ2Label.h"
+#include "platform/controls/RQComboBox.h"
+#include "platform/controls/RQFonts.h"
+#include "platform/controls/RQForm.h"
+#include "platform/controls/RQHelpLine.h"
+#include "platform/controls/RQResize.h"
+#include "platform/controls/RQTextBox.h"
+#include "platform/controls/RQUnits.h"
+#include "platform/drawing/SectionDrawing.h"
+#include "platform/grid/MSGrid.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/recordset/RecordSet.h"
+
+#include <cmath>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabBar>
+
+using namespace entryform;
+
+namespace {
+QPointer<frmEBEntry> g_window;
+
+constexpr int kDesignWidth = 11295;
+constexpr int kDesignHeight = 10620;
+constexpr int kPanelTop = 375;
+constexpr int kPictureTop = 990;
+constexpr int kPicturePixels = 232;
+
+int pixels(int n) {
+    return int(std::lround(n * rqunits::twipsPerPixel()));
+}
+} // namespace
+
+// ---- opening
+
+frmEBEntry* frmEBEntry::instance() {
+    return g_window.data();
+}
+
+frmEBEntry* frmEBEntry::Entry() {
+    if (frmEBEntry* open = g_window.data()) {
+        bringForward(open, open->m_mdiChild);
+        return open;
+    }
+    auto* w = new frmEBEntry;
+    EBEntry& e = w->core();
+    if (e.InHouse()) {
+        // The window works on the order line's beams only.
+        OrderSelection* order = OrderSelection::current();
+        // The order lines carry no flange angle yet: the beams take 0 degrees.
+        e.setOrderLine(order ? order->SecRef() : QString(), 0, order ? order->SectionName() : QString());
+        e.Guarded(QStringLiteral("InHouse_LoadEavesBeams"), [&] {
+            std::optional<RecordSet> marks = order ? order->EavesBeamMarks() : std::nullopt;
+            e.InHouse_LoadEavesBeams(marks ? &*marks : nullptr);
+        });
+    }
+    w->m_mdiChild = showInMain(w);
+    if (e.InHouse()) w->InHouse_Layout();
+    if (e.SelectedTabChosen()) {
+        e.setSelSections_CurrentIndex(1);
+        w->grids().RQGrid_SelSections().SetRowCol(
+            1, std::max(w->grids().RQGrid_SelSections().CurrentCol(), 0), true);
+    } else if (w->cboArray[1]->isVisible()) {
+        w->cboArray[1]->setFocus(Qt::OtherFocusReason);
+    }
+    return w;
+}
+
+frmEBEntry::frmEBEntry(QWidget* parent)
+    : QWidget(parent), CoreHolder(std::make_unique<EBEntry>(Detailing())), EntryQtyOwner(*CoreHolder::core) {
+    setObjectName(QStringLiteral("frmEBEntry"));
+    setWindowTitle(QStringLiteral("Eaves Beam Entry"));
+    setFont(rqfonts::msSansSerif());
+    resize(rqunits::twipsRect(0, 0, kDesignWidth, kDesignHeight).size());
+    g_window = this;
+    core().setWindow(this);
+    buildControls();
+    followWindowSize();
+    const GridEditors editors =
+        makeGridEditors(fraArray[1], fraArray[0],
+                        {QStringLiteral("txtGrid_SelSections"), QStringLiteral("cboGrid_SelSections"),
+                         QStringLiteral("txtGrid_HoleGroups"), QStringLiteral("cboGrid_HoleGroups")});
+    EBEntryGrids::Controls grids;
+    grids.selGrid = grdArray[0];
+    grids.txtSel = editors.txtSel;
+    grids.cboSel = editors.cboSel;
+    grids.holeGrid = grdArray[1];
+    grids.txtHole = editors.txtHole;
+    grids.cboHole = editors.cboHole;
+    m_grids = std::make_unique<EBEntryGrids>(core(), grids);
+    connectCore();
+    connectControls();
+}
+
+frmEBEntry::~frmEBEntry() {
+    EntryWindows& open = EntryWindows::instance();
+    if (open.Shown(DetailingWindows::EavesBeam) == &core())
+        open.setShown(DetailingWindows::EavesBeam, nullptr);
+    core().disconnect(this);
+    core().setWindow(nullptr);
+    m_grids.reset();
+}
+
+// ---- the controls
+
+void frmEBEntry::buildControls() {
+    const int pictureHeight = pixels(kPicturePixels);
+    const int panelHeight = kPictureTop + pictureHeight;
+    const int stripHeight = kPanelTop + kPictureTop + pictureHeight + pixels(5);
+
+    tabArray0 = new QTabBar(this);
+    tabArray0->setObjectName(QStringLiteral("tabArray_0"));
+    tabArray0->addTab(EntryCore::TabCaption(1, 0));
+    tabArray0->addTab(EntryCore::TabCaption(2, 0));
+    tabArray0->setTabToolTip(0, QStringLiteral("Details of the current mark"));
+    tabArray0->setTabToolTip(1, QStringLiteral("Details of all previously selected marks"));
+    tabArray0->setFocusPolicy(Qt::NoFocus);
+    // The tabs keep their own widths, so the command buttons stand beside them.
+    tabArray0->setExpanding(false);
+    rqunits::place(tabArray0, 0, 0, 11055, kPanelTop);
+    // The tab strip's frame reaches 5 pixels below the drawing.
+    auto* stripFrame = new QFrame(this);
+    stripFrame->setObjectName(QStringLiteral("tabFrame"));
+    stripFrame->setFrameShape(QFrame::StyledPanel);
+    rqunits::place(stripFrame, 0, kPanelTop - 30, 11055, stripHeight - kPanelTop + 30);
+    stripFrame->lower();
+
+    for (int i = 0; i < 6; ++i) {
+        auto* p = new QWidget(this);
+        p->setObjectName(QStringLiteral("picArray_%1").arg(i));
+        picArray << p;
+    }
+    cmdArray.resize(8);
+    cboArray.resize(6);
+    txtArray.resize(8);
+    chkArray.resize(2);
+
+    // The command buttons beside the tabs.
+    rqunits::place(picArray[2], 2280, 0, 7305, 340);
+    // A little wider than designed, for the captions at today's fonts.
+    cmdArray[0] = button(picArray[2], QStringLiteral("&New (F7)"), 3210 - 2280, 15, 960);
+    cmdArray[1] = button(picArray[2], QStringLiteral("Acc&ept (F8)"), 4200 - 2280, 15, 1050);
+    cmdArray[2] = button(picArray[2], QStringLiteral("&Delete (F9)"), 5280 - 2280, 15, 1050);
+    cmdArray[4] = button(picArray[2], QStringLiteral("&Copy"), 6420 - 2280, 15, 840);
+
+    // Details panel.
+    QWidget* p = picArray[0];
+    rqunits::place(p, 60, kPanelTop, 10875, panelHeight);
+    lblArray.resize(33);
+    lblArray[1] = label(p, QStringLiteral("&Mark:"), 30, 90, 420);
+    cboArray[1] = combo(p, "cboArray_1", RQComboBox::DropdownCombo, 480, 45, 1245);
+    lblArray[1]->setBuddy(cboArray[1]);
+    lblArray[14] = label(p, QStringLiteral("Qty:"), 1770, 90, 330);
+    txtArray[6] = box(p, "txtArray_6", 2100, 45, 780);
+    picGadget0 = new QWidget(p);
+    picGadget0->setObjectName(QStringLiteral("picGadget_0"));
+    rqunits::place(picGadget0, 2655, 75, 200, 255);
+    cmdArray[5] = button(picGadget0, QString(QChar(0x25B8)), 15, 15, 180);
+    rqunits::place(cmdArray[5], 15, 15, 180, 240);
+    lblArray[15] = label(p, QStringLiteral("Revision:"), 2925, 90, 700);
+    txtArray[7] = box(p, "txtArray_7", 3630, 45, 435);
+    txtArray[1] = box(p, "txtArray_1", 4095, 45, 1650);
+    txtArray[1]->setEnabled(false);
+    lblArray[13] = label(p, QStringLiteral("Reference:"), 5805, 90, 820);
+    cboArray[4] = combo(p, "cboArray_4", RQComboBox::DropdownCombo, 6630, 45, 1095);
+    lblArray[7] = label(p, QStringLiteral("Flange angle:"), 7770, 90, 990);
+    cboArray[0] = combo(p, "cboArray_0", RQComboBox::DropdownCombo, 8760, 45, 660);
+    lblArray[8] = label(p, QStringLiteral("Span:"), 30, 585, 420);
+    txtArray[0] = box(p, "txtArray_0", 480, 555, 600);
+
+    fraArray.resize(5);
+    fraArray[4] = new QFrame(p);
+    fraArray[4]->setObjectName(QStringLiteral("fraArray_4"));
+    fraArray[4]->setFrameShape(QFrame::StyledPanel);
+    rqunits::place(fraArray[4], 1605, 405, 4200, 555);
+    lblArray[0] = label(fraArray[4], QStringLiteral("Standard Hole Positions:"), 90, -30, 1900);
+    chkArray[0] = new RQ2CheckBox(QStringLiteral("Cleat holes"), fraArray[4]);
+    chkArray[0]->setObjectName(QStringLiteral("chkArray_0"));
+    rqunits::place(chkArray[0], 90, 240, 1290, 255);
+    chkArray[1] = new RQ2CheckBox(QStringLiteral("Strut holes"), fraArray[4]);
+    chkArray[1]->setObjectName(QStringLiteral("chkArray_1"));
+    rqunits::place(chkArray[1], 1400, 240, 1290, 255);
+    lblArray[2] = label(fraArray[4], QStringLiteral("Position:"), 2560, 210, 630);
+    cboArray[5] = combo(fraArray[4], "cboArray_5", RQComboBox::DropdownList, 3190, 160, 900);
+
+    lblMemberMessage =
+        new QLabel(QStringLiteral("Members are shortened each end by standard 5mm for clearance"), p);
+    lblMemberMessage->setObjectName(QStringLiteral("lblMemberMessage"));
+    lblMemberMessage->setWordWrap(true);
+    lblMemberMessage->setAlignment(Qt::AlignCenter);
+    QPalette red = lblMemberMessage->palette();
+    red.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    lblMemberMessage->setPalette(red);
+    rqunits::place(lblMemberMessage, 5900, 465, 3500, 435);
+
+    lblNotes = label(p, QStringLiteral("Notes:"), 2925, 90, 500);
+    txtNotes_2 = box(p, "txtNotes_2", 3450, 45, 2970);
+    txtNotes_3 = box(p, "txtNotes_3", 6435, 45, 2970);
+    for (QWidget* w : {static_cast<QWidget*>(lblNotes), static_cast<QWidget*>(txtNotes_2),
+                       static_cast<QWidget*>(txtNotes_3)})
+        w->hide();
+
+    picArray[4]->setParent(p);
+    rqunits::place(picArray[4], 0, kPictureTop, 9420, pictureHeight);
+    picArray[4]->setAutoFillBackground(true);
+    QPalette white = picArray[4]->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    picArray[4]->setPalette(white);
+    picArray[4]->installEventFilter(this);
+
+    // Selected panel.
+    rqunits::place(picArray[1], 60, 370, 9435, panelHeight);
+    picArray[5]->setParent(picArray[1]);
+    rqunits::place(picArray[5], 30, 0, 1945, 220);
+    auto* selCaption = new RQ2Label(QStringLiteral("&Selected Sections (F5):"), picArray[5]);
+    selCaption->setBackStyle(0);
+    rqunits::place(selCaption, 0, 0, 1945, 220);
+    fraArray[1] = new QFrame(picArray[1]);
+    fraArray[1]->setObjectName(QStringLiteral("fraArray_1"));
+    fraArray[1]->setFrameShape(QFrame::StyledPanel);
+    rqunits::place(fraArray[1], 0, 135, 9445, panelHeight - 135);
+    grdArray << new MSGrid(fraArray[1]) << nullptr;
+    grdArray[0]->setObjectName(QStringLiteral("grdArray_0"));
+    rqunits::place(grdArray[0], pixels(2), 120, 9375, panelHeight - 135 - 120 - pixels(2));
+    selCaption->setBuddy(grdArray[0]);
+    picArray[0]->hide();
+    picArray[1]->hide();
+
+    // The hole grid below both tabs, with its caption and buttons.
+    picArray[3]->setParent(this);
+    rqunits::place(picArray[3], 15, stripHeight + 50, 1945, 220);
+    auto* holeCaption = new RQ2Label(QStringLiteral("Hole &Groups (F6):"), picArray[3]);
+    holeCaption->setBackStyle(0);
+    rqunits::place(holeCaption, 0, 0, 1945, 220);
+    lblArray[6] = holeCaption;
+    fraArray[0] = new QFrame(this);
+    fraArray[0]->setObjectName(QStringLiteral("fraArray_0"));
+    fraArray[0]->setFrameShape(QFrame::StyledPanel);
+    rqunits::place(fraArray[0], 0, stripHeight + 185, kDesignWidth - 1570, kDesignHeight - stripHeight - 185);
+    grdArray[1] = new MSGrid(fraArray[0]);
+    grdArray[1]->setObjectName(QStringLiteral("grdArray_1"));
+    rqunits::place(grdArray[1], pixels(2), 120, kDesignWidth - 1570 - 2 * pixels(2),
+                   kDesignHeight - stripHeight - 185 - 120 - pixels(2));
+    holeCaption->setBuddy(grdArray[1]);
+    cmdArray[6] =
+        button(this, QStringLiteral("&Add Hole (F11)"), kDesignWidth - 1545, stripHeight + 270, 1545);
+    cmdArray[7] = button(this, QStringLiteral("Dele&te Hole (F12)"), kDesignWidth - 1545,
+                         stripHeight + 270 + 315 + 15, 1545);
+    for (int i = 0; i < 8; ++i)
+        if (cmdArray[i]) cmdArray[i]->setObjectName(QStringLiteral("cmdArray_%1").arg(i));
+    cmdArray[1]->setEnabled(false);
+
+    rqfrm = new RQForm(this);
+    rqResize = new RQResize(this);
+}
+
+// Registered at the design size, so that distances to the edges are the designed ones.
+void frmEBEntry::followWindowSize() {
+    rqResize->setWidth(9660);
+    rqResize->setHeight(6615);
+    rqResize->setEnabled(true);
+    rqResize->AddControl(tabArray0, RQResize::FollowWidth, this, 0);
+    rqResize->AddControl(findChild<QFrame*>(QStringLiteral("tabFrame")), RQResize::FollowWidth, this, 0);
+    rqResize->AddControl(picArray[0], RQResize::FollowWidth, this, 60);
+    rqResize->AddControl(picArray[4], RQResize::FollowWidth, picArray[0], 0);
+    rqResize->AddControl(cmdArray[6], RQResize::KeepRightDistance, this);
+    rqResize->AddControl(cmdArray[7], RQResize::KeepRightDistance, this);
+    rqResize->AddControl(fraArray[0], RQResize::FollowWidth, this, 1570);
+    rqResize->AddControl(fraArray[0], RQResize::FollowHeight, this, 0);
+    rqResize->AddControl(grdArray[1], RQResize::FollowWidth, fraArray[0], pixels(2));
+    rqResize->AddControl(grdArray[1], RQResize::FollowHeight, fraArray[0], pixels(2));
+    rqResize->AddControl(picArray[1], RQResize::FollowWidth, this, 60);
+    rqResize->AddControl(fraArray[1], RQResize::FollowWidth, picArray[1], 0);
+    rqResize->AddControl(grdArray[0], RQResize::FollowWidth, fraArray[1], pixels(2));
+    connect(rqResize, &RQResize::Resize, this, [this] { core().Picture_Redraw(); });
+}
+
+// ---- the load
+
+void frmEBEntry::showEvent(QShowEvent* event) {
+    if (!m_loaded) Form_Load();
+    QWidget::showEvent(event);
+    EntryWindows::instance().setShown(DetailingWindows::EavesBeam, &core());
+}
+
+void frmEBEntry::Form_Load() {
+    m_loaded = true;
+    clsMousePointer busy;
+    busy.setPointerType(clsMousePointer::vbHourglass);
+    DetailingWindows::current().ChildCountBy(1);
+    m_counted = true;
+    EBEntry& e = core();
+    const bool inHouse = e.InHouse();
+
+    Haldor().SetUpForm(rqfrm, {.width = 9670, .height = 6255, .windowState = 2, .lastSize = true});
+
+    RQHelpLine* help = Haldor().HelpLine();
+    const auto helpFor = [help](auto* field, const char* text) {
+        field->setHelpLine(help);
+        if (text) field->setHelpText(QString::fromUtf8(text));
+    };
+    helpFor(cboArray[1], "Enter the bar mark or select a previously entered mark");
+    helpFor(txtArray[6], "Enter the total number of bars");
+    if (!inHouse) {
+        helpFor(txtArray[7], "Enter the revision reference (A-Z)");
+        helpFor(cboArray[4], "Select the section reference");
+        helpFor(cboArray[0],
+                "Select the flange angle in degrees from the horizontal (-9\u00B0 to 30\u00B0), max "
+                "angle limited by eaves strut connection");
+    } else {
+        helpFor(txtNotes_2, "Enter any notes 2");
+        helpFor(txtNotes_3, "Enter any notes 3");
+        txtNotes_2->setMaxLength(60);
+        txtNotes_3->setMaxLength(60);
+    }
+    helpFor(txtArray[0], "Enter the span in mm (100 mm to 20000 mm)");
+    helpFor(chkArray[0], "Click or press the space bar to select cleat holes");
+    helpFor(chkArray[1], "Click or press the space bar to select strut holes");
+    helpFor(cboArray[5], "Select the strut position");
+
+    cboArray[1]->setInputMask(QStringLiteral(">"));
+    cboArray[1]->setMaxLength(6);
+    cboArray[1]->setDisabledKeys(CopyMarkRefusedCharacters());
+    txtArray[6]->setFormat(QStringLiteral("0"));
+    txtArray[6]->setInputMask(QStringLiteral("###0"));
+    txtArray[6]->setNumericFormat(false);
+    if (!inHouse) {
+        txtArray[7]->setInputMask(QStringLiteral(">"));
+        txtArray[7]->setMaxLength(3);
+    }
+    txtArray[0]->setFormat(QStringLiteral("#"));
+    txtArray[0]->setInputMask(QStringLiteral("#####"));
+    txtArray[0]->setNumericFormat(true);
+
+    ScopedFlag quiet(e.Skip_Redraw);
+    cmdArray[4]->setToolTip(QStringLiteral("Select this button to copy this marks details to another mark"));
+    cmdArray[2]->setToolTip(QStringLiteral("Select this button to delete this marks details"));
+    cmdArray[0]->setToolTip(QStringLiteral("Select this button to enter details of a new mark"));
+    cmdArray[5]->setToolTip(QStringLiteral("Select this button to analyse quantity by phase"));
+    cmdArray[1]->setToolTip(QStringLiteral("Select this button to save this marks details"));
+    cmdArray[7]->setToolTip(QStringLiteral("Select this button to delete the selected hole"));
+    cmdArray[6]->setToolTip(QStringLiteral("Select this button to add a new hole"));
+
+    if (!inHouse) {
+        cboArray[4]->AddItems(clsEavesBeams::SectionReferences());
+        QStringList angles;
+        for (int a = 30; a >= -9; a -= 3)
+            angles << EBEntry::FlangeAngleText(a);
+        cboArray[0]->AddItems(angles);
+    }
+    cboArray[5]->AddItems({QStringLiteral("Mid span"), QStringLiteral("1/3 pts"), QStringLiteral("1/4 pts")});
+
+    core().Guarded(QStringLiteral("Form_Load"), [&] { e.OpenOnChosenTab(); });
+
+    // Every key reaches the window before the control that has the focus.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+    setFieldTabOrder();
+}
+
+void frmEBEntry::InHouse_Layout() {
+    // The notes take the place of the revision, section and angle.
+    for (QWidget* w : {static_cast<QWidget*>(lblArray[15]), static_cast<QWidget*>(txtArray[7]),
+                       static_cast<QWidget*>(txtArray[1]), static_cast<QWidget*>(lblArray[13]),
+                       static_cast<QWidget*>(cboArray[4]), static_cast<QWidget*>(lblArray[7]),
+                       static_cast<QWidget*>(cboArray[0])})
+        w->hide();
+    rqunits::place(lblNotes, 2925, 90, 500, lblNotes->height() * rqunits::twipsPerPixel());
+    for (QWidget* w : {static_cast<QWidget*>(lblNotes), static_cast<QWidget*>(txtNotes_2),
+                       static_cast<QWidget*>(txtNotes_3)})
+        w->show();
+    Caption_Update();
+}
+
+void frmEBEntry::setFieldTabOrder() {
+    const QList<QWidget*> order{cboArray[1], txtArray[6], cmdArray[5], txtArray[7], txtNotes_2,
+                                txtNotes_3,  cboArray[4], cboArray[0], txtArray[0], chkArray[0],
+                                chkArray[1], cboArray[5], grdArray[0], grdArray[1], cmdArray[6],
+                                cmdArray[7], cmdArray[0], cmdArray[1], cmdArray[2], cmdArray[4]};
+    for (int i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+// ---- the core's changes shown
+
+void frmEBEntry::connectCore() {
+    EBEntry& e = core();
+    connect(&e, &EBEntry::fieldChanged, this, &frmEBEntry::showField);
+    connect(&e, &EBEntry::bufferLoaded, this, &frmEBEntry::showAll);
+    connect(&e, &EBEntry::captionChanged, this, &frmEBEntry::Caption_Update);
+    connect(&e, &EBEntry::markListChanged, this, &frmEBEntry::showMarks);
+    connect(&e, &EntryCore::buttonsChanged, this, &frmEBEntry::showEnabled);
+    connect(&e, &EntryCore::enabledChanged, this, &frmEBEntry::showEnabled);
+    connect(&e, &EBEntry::previewRequested, this, &frmEBEntry::drawPreview);
+    connect(m_grids.get(), &EBEntryGrids::deleteHoleChanged, this, &frmEBEntry::showEnabled);
+    connect(&e, &EBEntry::tabChanged, this, &frmEBEntry::showTab);
+    connect(&e, &EBEntry::focusRequested, this, &frmEBEntry::focusControl);
+    connect(&e, &EBEntry::gridFocusRequested, this, [this](EBEntry::GridFocus grid) {
+        MSGrid* g = grid == EBEntry::focusSelSections ? grdArray[0] : grdArray[1];
+        if (grid == EBEntry::focusHoleGroups) m_grids->RQGrid_HoleGroups().Event_GotFocus_Grid();
+        if (g && g->isVisible()) g->setFocus(Qt::ShortcutFocusReason);
+    });
+    connect(&e, &EBEntry::selGridGotoIndex, this, [this](qint32 index) {
+        clsRQGrid& rq = m_grids->RQGrid_SelSections();
+        rq.SetRowCol(index, std::max(rq.CurrentCol(), 0), true);
+    });
+}
+
+void frmEBEntry::showField(EBEntry::Field field) {
+    const EBEntry& e = core();
+    switch (field) {
+    case EBEntry::fMark:
+        mirrorComboText(cboArray[1], e.Buffer_Mark());
+        break;
+    case EBEntry::fQty:
+        mirrorNumber(txtArray[6], e.Buffer_Qty());
+        break;
+    case EBEntry::fRevCode:
+        mirrorText(txtArray[7], e.Buffer_RevCode());
+        break;
+    case EBEntry::fRevised:
+        mirrorText(txtArray[1], e.Buffer_RevisedText());
+        break;
+    case EBEntry::fSecRef:
+        mirrorComboText(cboArray[4], e.Buffer_SecRef());
+        break;
+    case EBEntry::fFlangeAngle:
+        mirrorComboText(cboArray[0], EBEntry::FlangeAngleText(e.Buffer_FlangeAngle()));
+        break;
+    case EBEntry::fSpan:
+        mirrorNumber(txtArray[0], e.Buffer_Span());
+        break;
+    case EBEntry::fCleatHoles:
+        mirrorTick(chkArray[0], e.Buffer_CleatHoles());
+        break;
+    case EBEntry::fStrutHoles:
+        mirrorTick(chkArray[1], e.Buffer_StrutHoles());
+        break;
+    case EBEntry::fStrutPos:
+        mirrorIndex(cboArray[5], e.Buffer_StrutPos());
+        break;
+    case EBEntry::fNotes_2:
+        mirrorText(txtNotes_2, e.Buffer_Notes_2());
+        break;
+    case EBEntry::fNotes_3:
+        mirrorText(txtNotes_3, e.Buffer_Notes_3());
+        break;
+    }
+}
+
+void frmEBEntry::showAll() {
+    for (int f = EBEntry::fMark; f <= EBEntry::fNotes_3; ++f)
+        showField(EBEntry::Field(f));
+    showEnabled();
+}
+
+void frmEBEntry::showMarks() {
+    mirrorList(cboArray[1], core().MarkList());
+}
+
+void frmEBEntry::showEnabled() {
+    const EBEntry& e = core();
+    cmdArray[0]->setEnabled(e.NewEnabled());
+    cmdArray[1]->setEnabled(e.AcceptEnabled());
+    cmdArray[2]->setEnabled(e.Enabled(EBEntry::enDelete));
+    cmdArray[6]->setEnabled(e.Enabled(EBEntry::enAddHole));
+    cmdArray[7]->setEnabled(m_grids && m_grids->DeleteHoleEnabled());
+    cboArray[5]->setEnabled(e.Enabled(EBEntry::enStrutPos));
+    lblArray[2]->setEnabled(e.Enabled(EBEntry::enStrutPos));
+    picGadget0->setVisible(e.Enabled(EBEntry::enPhaseQtys) && Project().IsPhased());
+}
+
+void frmEBEntry::showTab(qint32 tab) {
+    mirrorTab(tabArray0, tab, core().ChosenTab(), picArray[0], picArray[1]);
+    Caption_Update();
+}
+
+void frmEBEntry::focusControl(EBEntry::Control control) {
+    QWidget* w = nullptr;
+    switch (control) {
+    case EBEntry::cboArray_1:
+        w = cboArray[1];
+        break;
+    case EBEntry::txtArray_6:
+        w = txtArray[6];
+        break;
+    case EBEntry::txtArray_0:
+        w = txtArray[0];
+        break;
+    case EBEntry::ctlNone:
+        break;
+    }
+    if (w && w->isEnabled() && w->isVisible()) w->setFocus(Qt::OtherFocusReason);
+}
+
+void frmEBEntry::Caption_Update() {
+    setWindowTitle(core().Caption());
+}
+
+void frmEBEntry::drawPreview() {
+    QWidget* pic = picArray[4];
+    const EBEntry& e = core();
+    if (!paintBarPicture(m_picture, pic->size(), [&e](SectionDrawing& drawing) {
+            TorvaneDrawing::Fill(drawing, e.Buffer_EBSection());
+            // In in-house mode the order line gives the section and angle.
+            drawing.SecRef = e.Buffer_SecRef();
+            drawing.FlangeAngle = e.Buffer_FlangeAngle();
+        }))
+        return;
+    pic->update();
+}
+
+// ---- what the user does, forwarded
+
+void frmEBEntry::guarded(const char* procedure, const std::function<void()>& action) {
+    core().Guarded(QString::fromLatin1(procedure), action);
+}
+
+void frmEBEntry::connectControls() {
+    EBEntry& e = core();
+    connect(tabArray0, &QTabBar::currentChanged, this, [this](int index) {
+        guarded("tabArray_Click",
+                [&] { core().tabArray_Click(index == 1 ? EntryCore::tabSelected : EntryCore::tabDetails); });
+    });
+    for (int i = 0; i < cmdArray.size(); ++i) {
+        if (!cmdArray[i]) continue;
+        connect(cmdArray[i], &QPushButton::clicked, this, [this, i] {
+            if (QApplication::focusWidget() != cmdArray[i]) cmdArray[i]->setFocus(Qt::MouseFocusReason);
+            guarded("cmdArray_Click", [&] { core().cmdArray_Click(qint16(i)); });
+            showEnabled();
+        });
+    }
+    connect(cboArray[1], &RQComboBox::Change, this, [this] {
+        guarded("cboArray_Change", [&] {
+            core().setBuffer_Mark(cboArray[1]->Text());
+            core().cboArray_Change(1);
+        });
+    });
+    connect(cboArray[1], &RQComboBox::Click, this, [this] {
+        const QString chosen = cboArray[1]->Text();
+        guarded("cboArray_Click", [&] { core().cboMark_Click(chosen); });
+        showField(EBEntry::fMark);
+    });
+    connect(txtArray[6], &RQTextBox::Change, this, [this] {
+        guarded("txtArray_Change", [&] {
+            core().setBuffer_Qty(qint16(txtArray[6]->NumericValue()));
+            core().txtArray_Change(6);
+        });
+    });
+    connect(txtArray[6], &RQTextBox::GotFocus, this, [this] {
+        if (!Project().IsPhased()) return;
+        // A phased quantity is never typed: the focus moves on, then the phases are asked.
+        QWidget* next = (QApplication::keyboardModifiers() & Qt::ShiftModifier)
+                            ? static_cast<QWidget*>(cboArray[1])
+                            : static_cast<QWidget*>(txtArray[7]);
+        if (next->isVisible()) next->setFocus(Qt::OtherFocusReason);
+        guarded("txtArray_GotFocus", [&] { core().txtArray_GotFocus(6); });
+    });
+    connect(txtArray[7], &RQTextBox::Change, this, [this] {
+        guarded("txtArray_Change", [&] {
+            core().setBuffer_RevCode(txtArray[7]->Text());
+            core().txtArray_Change(7);
+        });
+    });
+    connect(txtArray[7], &RQTextBox::KeyPress, this, [](int& keyAscii) {
+        qint16 k = qint16(keyAscii);
+        EBEntry::txtArray_KeyPress(7, k);
+        keyAscii = k;
+    });
+    connect(txtArray[0], &RQTextBox::Change, this, [this] {
+        guarded("txtArray_Change", [&] {
+            core().setBuffer_Span(qint32(txtArray[0]->NumericValue()));
+            core().txtArray_Change(0);
+        });
+    });
+    connect(txtNotes_2, &RQTextBox::Change, this, [this] {
+        core().setBuffer_Notes_2(txtNotes_2->Text());
+        core().txtNotes_Change();
+    });
+    connect(txtNotes_3, &RQTextBox::Change, this, [this] {
+        core().setBuffer_Notes_3(txtNotes_3->Text());
+        core().txtNotes_Change();
+    });
+    connect(cboArray[4], &RQComboBox::Click, this, [this] {
+        guarded("cboArray_Click", [&] {
+            core().setBuffer_SecRef(cboArray[4]->Text());
+            core().cboArray_Click(4);
+        });
+    });
+    connect(cboArray[0], &RQComboBox::Click, this, [this] {
+        guarded("cboArray_Click", [&] {
+            core().setBuffer_FlangeAngle(qint16(cboArray[0]->Text().toInt()));
+            core().cboArray_Click(0);
+        });
+    });
+    connect(cboArray[5], &RQComboBox::Click, this, [this] {
+        guarded("cboArray_Click", [&] {
+            core().setBuffer_StrutPos(qint16(cboArray[5]->ListIndex()));
+            core().cboArray_Click(5);
+        });
+    });
+    for (int i : {0, 1})
+        connect(chkArray[i], &RQ2CheckBox::Click, this, [this, i] {
+            guarded("chkArray_Click", [&] {
+                if (i == 0)
+                    core().setBuffer_CleatHoles(chkArray[0]->isChecked());
+                else
+                    core().setBuffer_StrutHoles(chkArray[1]->isChecked());
+                core().chkArray_Click(qint16(i));
+            });
+        });
+    (void)e;
+}
+
+// ---- keys
+
+void frmEBEntry::keyPressEvent(QKeyEvent* event) {
+    bool swallowed = false;
+    guarded("Form_KeyDown", [&] { swallowed = windowKeyDown(core(), event, cmdArray, false); });
+    if (!swallowed) QWidget::keyPressEvent(event);
+}
+
+bool frmEBEntry::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched != this) {
+        bool swallowed = false;
+        guarded("Form_KeyDown",
+                [&] { swallowed = windowKeyDown(core(), static_cast<QKeyEvent*>(event), cmdArray, true); });
+        if (swallowed) return true;
+    }
+    if (watched == picArray.value(4) && event->type() == QEvent::Resize && m_loaded) core().Picture_Redraw();
+    if (watched == picArray.value(4) && event->type() == QEvent::Paint) {
+        QPainter painter(picArray[4]);
+        painter.drawImage(0, 0, m_picture);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- closing
+
+void frmEBEntry::closeEvent(QCloseEvent* event) {
+    bool ok = false;
+    guarded("Form_QueryUnload", [&] { ok = core().QueryUnload(); });
+    if (!ok) {
+        event->ignore();
+        return;
+    }
+    if (core().InHouse()) {
+        // Beams that cannot be handed back keep the window open, so nothing is lost.
+        if (OrderSelection* order = OrderSelection::current()) {
+            const QString why = core().InHouse_SaveEavesBeams(*order);
+            if (!why.isEmpty()) {
+                Common().MsgBox(why, vb::vbExclamation | vb::vbOKOnly,
+                                QStringLiteral("Exit Eaves Beam Entry"));
+                event->ignore();
+                return;
+            }
+        }
+    }
+    EntryWindows::instance().setShown(DetailingWindows::EavesBeam, nullptr);
+    if (m_counted) DetailingWindows::current().ChildCountBy(-1);
+    m_counted = false;
+    event->accept();
+    // The main window takes up the next order line.
+    if (core().InHouse()) DetailingWindows::current().StartOrderTimer();
+}
+
+// ---- what the core asks of the window
+
+bool frmEBEntry::CommandHasFocus() {
+    return commandHasFocus(this, cmdArray);
+}
+
+bool frmEBEntry::ShowQtyEntry() {
+    // The dialog's answer for this showing only.
+    return showQtyEntry(this, *this);
+}
+
+void frmEBEntry::ShowCopyMark() {
+    frmCopyMark dialog(this);
+    dialog.exec();
+}
+
+clsRQGrid& frmEBEntry::rqGrid(Grid grid) const {
+    return grid == grdSelected ? m_grids->RQGrid_SelSections() : m_grids->RQGrid_HoleGroups();
+}
+
+QStringList frmEBEntry::CopyMarks() const {
+    return core().CopyMark_Marks();
+}
+
+QString frmEBEntry::CopyMarkInHand() const {
+    return core().Buffer_Mark();
+}
+
+bool frmEBEntry::CopyMarkOK(const QString& from, const QString& to, bool oppositeHand, qint16& focusTo) {
+    bool done = false;
+    core().Guarded(QStringLiteral("CopyMark_cmdClick"),
+                   [&] { done = core().CopyMark_OK(from, to, oppositeHand, focusTo); });
+    return done;
+}
+
+void frmEBEntry::Activate() {
+    activate(this, m_mdiChild);
+}

@@ -1,0 +1,213 @@
+// The eaves-beam entry window opened from the main window on a project with
+// one beam: a new beam typed with its strut holes and accepted with F8, the
+// hole grid and drawing following, the Selected tab's grid, and the question
+// on closing with unaccepted changes.
+#include "detailing/forms/frmEBEntry.h"
+
+#include "detailing/app/basDetailing.h"
+#include "detailing/app/mdiMain.h"
+#include "detailing/forms/EBEntryGrids.h"
+#include "detailing/grid/clsRQGrid.h"
+#include "detailing/model/clsEavesBeams.h"
+#include "detailing/model/clsEBSection.h"
+#include "detailing/model/TorvaneProject.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsProject.h"
+#include "framework/Clock.h"
+#include "framework/clsCommon.h"
+#include "framework/clsHaldor.h"
+#include "framework/clsSaveFile.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/catalogue/HoleTypes.h"
+#include "platform/controls/RQ2CheckBox.h"
+#include "platform/controls/RQComboBox.h"
+#include "platform/controls/RQTextBox.h"
+#include "platform/grid/MSGrid.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QMdiArea>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+
+namespace {
+
+void settle() {
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+bool drawn(const QImage& picture) {
+    for (int y = 0; y < picture.height(); y += 2)
+        for (int x = 0; x < picture.width(); x += 2)
+            if (picture.pixel(x, y) != qRgb(255, 255, 255)) return true;
+    return false;
+}
+
+class frmEBEntryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Common().overrideAppPath(testsupport::freshFolder(QStringLiteral("program")));
+        Haldor().setApplicationTitle(basDetailing::ApplicationTitle());
+        Haldor().SetProgramPaths(basDetailing::ProgramName());
+        SetDetailing(std::make_unique<clsDetailing>(Haldor().PathToApplicationINI(),
+                                                    basDetailing::ApplicationTitle()));
+        Detailing().setEavesBeam_ChosenTab(1);
+        Catalogues::setHoleTypes(
+            std::make_shared<HoleTypes>(testsupport::dataPath("torvane/TestHoleTypes.XML")));
+        Clock::setFixed(QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
+        basDetailing::RegisterFamilies();
+        m_main = new mdiMain;
+        SetProject(std::make_unique<clsProject>());
+        clsPhases phases;
+        phases.Add().setRef(QStringLiteral("P1"));
+        Project().setPhases(std::move(phases));
+        clsEavesBeams::NewBeam v;
+        v.Mark = QStringLiteral("E1");
+        v.Qty = qint16(2);
+        v.SecRef = QStringLiteral("E215/170");
+        v.Span = 6000;
+        beams().Add(std::move(v));
+        mdiMain::services().Entry[2] = [] { frmEBEntry::Entry(); };
+        m_main->resize(1100, 760);
+        m_main->show();
+        QApplication::setActiveWindow(m_main);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_main));
+    }
+
+    void TearDown() override {
+        if (frmEBEntry* w = frmEBEntry::instance()) {
+            w->core().setBuffer_Dirty(false);
+            if (QWidget* child = w->parentWidget()) child->close();
+        }
+        settle();
+        if (m_main && m_main->SaveFile()) m_main->SaveFile()->setDirty(false);
+        m_prompts.clear();
+        delete m_main.data();
+        mdiMain::services().Entry[2] = nullptr;
+        settle();
+        Clock::clearFixed();
+        Common().overrideAppPath(QString());
+    }
+
+    frmEBEntry& open() {
+        m_main->mnuView_Click(2);
+        settle();
+        frmEBEntry* w = frmEBEntry::instance();
+        EXPECT_NE(w, nullptr);
+        return *w;
+    }
+
+    static clsEavesBeams& beams() { return TorvaneProject::eavesBeams(Project()); }
+
+    ScriptedPrompts m_prompts;
+    QPointer<mdiMain> m_main;
+};
+
+TEST_F(frmEBEntryTest, OpensOnACloneOfTheFirstBeamDrawnAndCountedAsAChild) {
+    frmEBEntry& w = open();
+    EXPECT_EQ(m_main->mdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(m_main->ChildCount(), 1);
+    EXPECT_EQ(w.windowTitle(), "Eaves Beam Entry");
+    EXPECT_EQ(w.cboArray[1]->Text(), "E1");
+    EXPECT_EQ(w.txtArray[0]->Text(), "6000");
+    EXPECT_EQ(w.cboArray[4]->Text(), "E215/170");
+    EXPECT_EQ(w.cboArray[0]->Text(), "+00");
+    EXPECT_EQ(w.tabArray0->tabText(0), "Details");
+    EXPECT_EQ(w.tabArray0->tabText(1), "Selected (F3)");
+    EXPECT_TRUE(w.cmdArray[2]->isEnabled());
+    EXPECT_FALSE(w.cmdArray[1]->isEnabled());
+    EXPECT_FALSE(w.cboArray[5]->isEnabled());
+    EXPECT_NE(&w.core().Buffer_EBSection(), &beams().Item(1));
+    EXPECT_TRUE(drawn(w.SectionPicture()));
+    m_main->mnuView_Click(2);
+    settle();
+    EXPECT_EQ(frmEBEntry::instance(), &w);
+    EXPECT_EQ(m_main->mdiArea()->subWindowList().size(), 1);
+}
+
+TEST_F(frmEBEntryTest, ANewBeamWithStrutHolesAcceptedWithF8IsInTheProject) {
+    frmEBEntry& w = open();
+    w.cboArray[1]->setFocus();
+    QTest::keyClick(w.cboArray[1], Qt::Key_F7);
+    settle();
+    // The new beam keeps the section of the one before.
+    EXPECT_EQ(w.cboArray[4]->Text(), "E215/170");
+    w.cboArray[1]->setFocus();
+    QTest::keyClicks(w.cboArray[1], "e7");
+    EXPECT_EQ(w.cboArray[1]->Text(), "E7");
+    w.txtArray[6]->setFocus();
+    QTest::keyClicks(w.txtArray[6], "3");
+    w.txtArray[0]->setFocus();
+    QTest::keyClicks(w.txtArray[0], "4000");
+    w.chkArray[1]->setFocus();
+    QTest::keyClick(w.chkArray[1], Qt::Key_Space);
+    settle();
+    EXPECT_TRUE(w.cboArray[5]->isEnabled());
+    EXPECT_EQ(w.cboArray[5]->Text(), "Mid span");
+    // The strut hole is in the hole grid, locked, at half the span.
+    MSGrid* holes = w.grdArray[1];
+    EXPECT_EQ(holes->Rows(), 2);
+    EXPECT_EQ(holes->TextMatrix(1, 0), "1");
+    EXPECT_EQ(holes->TextMatrix(1, 2), "2000");
+    EXPECT_EQ(holes->TextMatrix(1, 3), "Strut Holes");
+    EXPECT_TRUE(w.cmdArray[1]->isEnabled());
+    QTest::keyClick(w.txtArray[0], Qt::Key_F8);
+    settle();
+    for (const auto& r : m_prompts.messages())
+        ADD_FAILURE() << "unexpected message: " << r.title.toStdString() << ": " << r.text.toStdString();
+    ASSERT_EQ(beams().Count(), 2);
+    const clsEBSection& b = beams().Item(2);
+    EXPECT_EQ(b.mark(), "E7");
+    EXPECT_EQ(b.Qty(), 3);
+    EXPECT_EQ(b.Span(), 4000);
+    EXPECT_EQ(b.StrutPos(), 0);
+    ASSERT_EQ(b.Holes().Count(), 1);
+    EXPECT_EQ(b.Holes().Item(1).ID(), "ST_1");
+    EXPECT_EQ(w.txtArray[1]->Text(), "14/03/2026 09:26:53");
+    EXPECT_FALSE(w.cmdArray[1]->isEnabled());
+    EXPECT_EQ(w.cboArray[1]->ListCount(), 2);
+}
+
+TEST_F(frmEBEntryTest, F3ShowsEveryBeamInTheSelectedGridAndTheCaptionNamesTheMark) {
+    frmEBEntry& w = open();
+    QTest::keyClick(w.cboArray[1], Qt::Key_F3);
+    settle();
+    EXPECT_EQ(w.core().ChosenTab(), 2);
+    EXPECT_EQ(Detailing().EavesBeam_ChosenTab(), 2);
+    EXPECT_TRUE(w.grdArray[0]->isVisible());
+    EXPECT_EQ(w.grdArray[0]->TextMatrix(0, 6), "Span (mm)");
+    EXPECT_EQ(w.grdArray[0]->TextMatrix(1, 0), "E1");
+    EXPECT_EQ(w.grdArray[0]->TextMatrix(1, 4), "E215/170");
+    EXPECT_EQ(w.grdArray[0]->TextMatrix(1, 5), "+00");
+    EXPECT_EQ(w.windowTitle(), "Eaves Beam Entry - Mark [E1]");
+    EXPECT_EQ(w.tabArray0->tabText(0), "Details (F3)");
+}
+
+TEST_F(frmEBEntryTest, ClosingWithChangesAsksAndCancelKeepsTheWindow) {
+    frmEBEntry& w = open();
+    w.txtArray[6]->setFocus();
+    QTest::keyClick(w.txtArray[6], Qt::Key_Backspace);
+    QTest::keyClicks(w.txtArray[6], "5");
+    ASSERT_TRUE(w.core().Buffer_Dirty());
+    m_prompts.answer(vb::vbCancel);
+    w.parentWidget()->close();
+    settle();
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_EQ(m_prompts.messages()[0].title, "Exit Eaves Beam Entry");
+    EXPECT_EQ(m_prompts.messages()[0].text, "Do you want to accept the changes you've made to this mark?");
+    EXPECT_EQ(frmEBEntry::instance(), &w);
+    m_prompts.clear();
+    m_prompts.answer(vb::vbNo);
+    w.parentWidget()->close();
+    settle();
+    EXPECT_EQ(beams().Item(1).Qty(), 2);
+    EXPECT_EQ(m_main->ChildCount(), 0);
+}
+
+} // namespace
