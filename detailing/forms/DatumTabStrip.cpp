@@ -1,33 +1,10 @@
 #include "detailing/forms/DatumTabStrip.h"
 
 #include "platform/controls/RQUnits.h"
+#include "platform/drawing/ProgramPictures.h"
 
 #include <QEvent>
 #include <QLabel>
-#include <QPainter>
-
-namespace {
-// A tab's border picture by its key: white for the shown tab ("W" in its own
-// place), grey for the others, framed so that neighbours join.
-QPixmap borderPicture(const QString& key, int width, int height) {
-    QPixmap pm(width, height);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    const bool shown = key == QLatin1String("M_W") || key.startsWith(QLatin1String("L_W")) ||
-                       key == QLatin1String("R_GW") || key == QLatin1String("M_GWG");
-    p.setBrush(shown ? QColor(Qt::white) : QColor(0xd4, 0xd0, 0xc8));
-    p.setPen(QColor(0x80, 0x80, 0x80));
-    p.drawRect(0, 0, width - 1, height - 1);
-    if (shown) {
-        p.setPen(Qt::white);
-        p.drawLine(1, 0, width - 2, 0);
-    }
-    return pm;
-}
-
-// What each caption picture says.
-const char* const kCaptions[] = {"Bar", "L/O", "1-2", "2-3", "3-4", "R/O"};
-} // namespace
 
 DatumTabStrip::DatumTabStrip(QWidget* parent, int topTwips, int widthTwips, int heightTwips)
     : QObject(parent) {
@@ -39,10 +16,7 @@ DatumTabStrip::DatumTabStrip(QWidget* parent, int topTwips, int widthTwips, int 
         tab->hide();
         auto* caption = new QLabel(tab);
         caption->setObjectName(QStringLiteral("imgDatumTab_%1").arg(i));
-        caption->setGeometry(i == 0 ? 10 : 4, 4, 65, 12);
         caption->setAttribute(Qt::WA_TransparentForMouseEvents);
-        caption->setText(QLatin1String(kCaptions[i]));
-        caption->setAlignment(Qt::AlignCenter);
         picDatumTab << tab;
         imgDatumTab << caption;
     }
@@ -52,14 +26,19 @@ void DatumTabStrip::showLook(const EntryDatumTabs::Look& look, qint16 shown) {
     for (int i = 0; i < 6; ++i) {
         QLabel* tab = picDatumTab[i];
         tab->setVisible(look.visible[size_t(i)]);
+        // The tab takes the size of its border picture; its caption sits in the middle.
         const QString& key = look.border[size_t(i)];
-        if (!key.isEmpty()) tab->setPixmap(borderPicture(key, tab->width(), tab->height()));
+        if (!key.isEmpty()) {
+            const QPixmap border = QPixmap::fromImage(ProgramPictures::Picture(key));
+            tab->setPixmap(border);
+            if (!border.isNull()) tab->resize(border.size());
+        }
         QLabel* caption = imgDatumTab[i];
-        QFont f = caption->font();
-        f.setBold(i == shown);
-        caption->setFont(f);
-        caption->setGeometry(i == 0 ? 10 : 4, 2, tab->width() - 8, tab->height() - 4);
-        tab->setToolTip(EntryDatumTabs::Picture(qint16(i), i == shown));
+        const QPixmap text =
+            QPixmap::fromImage(ProgramPictures::Picture(EntryDatumTabs::Picture(qint16(i), i == shown)));
+        caption->setPixmap(text);
+        caption->setGeometry((tab->width() - text.width()) / 2, (tab->height() - text.height()) / 2 - 1,
+                             text.width(), text.height());
     }
 }
 

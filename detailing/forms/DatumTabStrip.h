@@ -1,7 +1,8 @@
 #pragma once
 // The row of datum tabs under a bar's picture in the Selvac and Torvane
 // windows: six labels (picDatumTab) each holding a caption (imgDatumTab),
-// shown and bordered as the core's look says, the shown tab's caption bold,
+// shown and bordered as the core's look says with the shipped pictures
+// (ProgramPictures), the shown tab's caption bold,
 // placed edge to edge ending at the picture's right edge. A click on a tab or
 // its caption is passed on as clicked; the window hands it to its core.
 #include "detailing/forms/EntryDatumTabs.h"

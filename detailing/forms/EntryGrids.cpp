@@ -12,7 +12,10 @@
 #include "platform/controls/RQTextBox.h"
 #include "platform/grid/MSGrid.h"
 
+#include <numeric>
+#include <QEvent>
 #include <QFontMetrics>
+#include <QStyle>
 
 namespace EntryGrids {
 
@@ -64,6 +67,43 @@ QString sampleText(const GridCells::Column& col, const QFontMetrics& fm, const Q
     return col.sample;
 }
 
+// Keeps a grid's columns filling its width: columns narrower in all than the
+// grid share the spare width by their own widths; wider ones keep their
+// widths and scroll. Refits whenever the grid's viewport changes size.
+class ColumnFitter : public QObject {
+public:
+    ColumnFitter(MSGrid& grid, std::vector<int> widths)
+        : QObject(&grid), m_grid(grid), m_widths(std::move(widths)) {
+        setObjectName(QStringLiteral("columnFitter"));
+        grid.viewport()->installEventFilter(this);
+        fit();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize && watched == m_grid.viewport()) fit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void fit() {
+        if (m_widths.size() != size_t(m_grid.Cols())) return;
+        const int total = std::accumulate(m_widths.begin(), m_widths.end(), 0);
+        const int room = m_grid.viewport()->width();
+        const int spare = total > 0 && room > total ? room - total : 0;
+        int given = 0;
+        for (int c = 0; c < m_grid.Cols(); ++c) {
+            int w = m_widths[size_t(c)] + int(qint64(spare) * m_widths[size_t(c)] / total);
+            if (c == m_grid.Cols() - 1 && spare > 0) w = room - given;
+            given += w;
+            if (m_grid.ColWidth(c) != w) m_grid.setColWidth(c, w);
+        }
+    }
+
+    MSGrid& m_grid;
+    std::vector<int> m_widths;
+};
+
 } // namespace
 
 SkipChanges::SkipChanges(clsRQGrid& rq) : m_rq(rq), m_saved(rq.Skip_RowColChange()) {
@@ -90,6 +130,10 @@ void setupGrid(MSGrid& grid, clsRQGrid& rq, const std::vector<GridCells::Column>
                const QString& nowSample) {
     SkipChanges skip(rq);
     const QFontMetrics fm(grid.font());
+    // Our cells keep the style's text margins inside the column; the sample
+    // must still fit between them.
+    const int textMargins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+    std::vector<int> widths;
     grid.setCols(int(columns.size()));
     grid.setRows(2);
     grid.setFixedRows(1);
@@ -102,8 +146,11 @@ void setupGrid(MSGrid& grid, clsRQGrid& rq, const std::vector<GridCells::Column>
         grid.setColAlignment(c, alignmentOf(col.align));
         grid.setTextMatrix(0, c, col.caption);
         // The wider of sample and caption, and a margin.
-        grid.setColWidth(c, std::max(fm.horizontalAdvance(sample), fm.horizontalAdvance(col.caption)) + 7);
+        widths.push_back(std::max(fm.horizontalAdvance(sample), fm.horizontalAdvance(col.caption)) + 7 +
+                         textMargins);
     }
+    delete grid.findChild<QObject*>(QStringLiteral("columnFitter"), Qt::FindDirectChildrenOnly);
+    new ColumnFitter(grid, std::move(widths));
 }
 
 int dataRowHeight(const clsRQGrid& rq) {

@@ -46,7 +46,8 @@ private:
 
 // One fixed header row of captions; each column as wide as the wider of its
 // sample (a catalogue's widest entry where the column says so; nowSample for
-// Sample::Now) and its caption, with a margin.
+// Sample::Now) and its caption, with a margin. Columns narrower in all than
+// the grid are widened in proportion to fill it, and again when it is resized.
 void setupGrid(MSGrid& grid, clsRQGrid& rq, const std::vector<GridCells::Column>& columns,
                const QString& nowSample = QString());
 int dataRowHeight(const clsRQGrid& rq);

@@ -14,6 +14,7 @@ void frmSVEntry::drawPreview() {
     QWidget* pic = picArray[4];
     if (!entryform::paintBarPicture(m_picture, pic->size(), [this](SectionDrawing& drawing) {
             drawing = SelvacBarDrawing(core().Buffer_SVSection());
+            drawing.ShownDatum = core().DisplayDatum();
         }))
         return;
     showDatumTabs();

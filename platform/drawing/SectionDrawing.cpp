@@ -78,7 +78,56 @@ Symbol symbolOfPunch(const QString& shape) {
 QString number(qint64 mm) {
     return QString::number(mm);
 }
+
+// Passes on what lies across [left, right]: lines cut at the two edges, boxes
+// cut to them, circles whose middle lies outside dropped; text as it comes.
+class ClippedCanvas : public DrawingCanvas {
+public:
+    ClippedCanvas(DrawingCanvas& to, double left, double right) : m_to(to), m_left(left), m_right(right) {}
+    void line(QPointF a, QPointF b, const Pen& pen) override {
+        if (a.x() > b.x()) std::swap(a, b);
+        if (b.x() < m_left || a.x() > m_right) return;
+        auto at = [&](double x) {
+            return QPointF(x, a.y() + (x - a.x()) / (b.x() - a.x()) * (b.y() - a.y()));
+        };
+        if (a.x() < m_left) a = at(m_left);
+        if (b.x() > m_right) b = at(m_right);
+        m_to.line(a, b, pen);
+    }
+    void rectangle(const QRectF& box, const Pen& pen, std::optional<QRgb> fill = std::nullopt) override {
+        const double l = std::max(box.left(), m_left), r = std::min(box.right(), m_right);
+        if (r <= l) return;
+        m_to.rectangle(QRectF(l, box.top(), r - l, box.height()), pen, fill);
+    }
+    void ellipse(const QRectF& box, const Pen& pen, std::optional<QRgb> fill = std::nullopt) override {
+        if (box.center().x() < m_left || box.center().x() > m_right) return;
+        m_to.ellipse(box, pen, fill);
+    }
+    void text(QPointF at, const QString& text, double heightPx, Align align, QRgb colour) override {
+        m_to.text(at, text, heightPx, align, colour);
+    }
+    double textWidth(const QString& text, double heightPx) const override {
+        return m_to.textWidth(text, heightPx);
+    }
+
+private:
+    DrawingCanvas& m_to;
+    double m_left, m_right;
+};
+
+const char* const kSegmentNames[] = {"left overhang", "span 1-2", "span 2-3", "span 3-4", "right overhang"};
 } // namespace
+
+std::pair<double, double> SectionDrawing::shownSpan() const {
+    const double total = double(totalLength());
+    // A compound bar has no datum tabs to go back with: it is always drawn whole.
+    if (Compound || ShownDatum < 1 || ShownDatum > 5 || SegmentLength[size_t(ShownDatum - 1)] <= 0)
+        return {0.0, total};
+    double from = 0;
+    for (int i = 0; i < ShownDatum - 1; ++i)
+        from += qMax(0, SegmentLength[size_t(i)]);
+    return {from, from + SegmentLength[size_t(ShownDatum - 1)]};
+}
 
 qint64 SectionDrawing::totalLength() const {
     qint64 total = 0;
@@ -131,10 +180,13 @@ void SectionDrawing::draw(PrintControl& control) const {
     control.setCurrentX(control.MarginLeft());
 }
 
-void SectionDrawing::draw(DrawingCanvas& canvas) const {
+void SectionDrawing::draw(DrawingCanvas& target) const {
     const double W = Right - Left, H = Bottom - Top;
     if (W < 20 || H < 20) return;
     const qint64 total = totalLength();
+    // One segment shown: it spans the width and the rest is cut off at its datums.
+    const auto [v0, v1] = shownSpan();
+    const bool part = v0 > 0 || v1 < double(total);
 
     // Bands from the top: title, segment lengths, datum names, the bar,
     // supports and end notes, the overall length.
@@ -148,11 +200,15 @@ void SectionDrawing::draw(DrawingCanvas& canvas) const {
     const double barBottom = Bottom - pad - th * 3.0;
     if (barBottom - barTop < 4) return;
     const double band = barBottom - barTop;
-    const double sx = total > 0 ? (x1 - x0) / double(total) : 0;
+    const double sx = v1 > v0 ? (x1 - x0) / (v1 - v0) : 0;
     const Proportions p = proportionsOf(*this);
     const double sy = band / p.web;
     const double lipBand = std::clamp(p.lip * sy, 2.0, band * 0.18);
-    auto xAt = [&](double mm) { return x0 + mm * sx; };
+    auto xAt = [&](double mm) { return x0 + (mm - v0) * sx; };
+    auto inView = [&](double x, double margin) { return x >= x0 - margin && x <= x1 + margin; };
+    ClippedCanvas canvas(target, part ? x0 : double(Left), part ? x1 : double(Right));
+    // Where the bar's ends are drawn: off the picture when a segment is shown.
+    const double bx0 = xAt(0), bx1 = xAt(double(total));
     auto clampText = [&](double centre, const QString& text) {
         const double w = canvas.textWidth(text, th);
         return std::clamp(centre, x0 + w / 2, x1 - w / 2);
@@ -184,9 +240,12 @@ void SectionDrawing::draw(DrawingCanvas& canvas) const {
     for (int i = 0; i < points; ++i)
         datums.append({at[size_t(i) + 1], QString::number(i + 1)});
     if (rightOverhang) datums.append({double(total), QStringLiteral("ROH")});
+    if (part)
+        datums.removeIf([&](const std::pair<double, QString>& d) { return !inView(xAt(d.first), 0.5); });
     for (size_t i = 0; i < 5; ++i) {
         if (SegmentLength[i] <= 0) continue;
         const double a = xAt(at[i]), b = xAt(at[i + 1]);
+        if (b <= x0 + 0.5 || a >= x1 - 0.5) continue;
         canvas.line({a, dimLineY}, {b, dimLineY}, dimPen);
         canvas.line({a, dimLineY - th * 0.3}, {a, dimLineY + th * 0.3}, dimPen);
         canvas.line({b, dimLineY - th * 0.3}, {b, dimLineY + th * 0.3}, dimPen);
@@ -217,18 +276,28 @@ void SectionDrawing::draw(DrawingCanvas& canvas) const {
     // The bar: its outline with formed ends, its flanges' lips, a compound seam.
     const double kIn = band * 0.12;
     auto inset = [&](int crimpend) { return crimpend == 1 ? kIn : crimpend == 2 ? -kIn : 0.0; };
-    const double leftZone = CrimpendLeft ? xAt(std::min<double>(CrimpendLeftLength, double(total) / 2)) : x0;
+    const double leftZone = CrimpendLeft ? xAt(std::min<double>(CrimpendLeftLength, double(total) / 2)) : bx0;
     const double rightZone =
-        CrimpendRight ? xAt(double(total) - std::min<double>(CrimpendRightLength, double(total) / 2)) : x1;
+        CrimpendRight ? xAt(double(total) - std::min<double>(CrimpendRightLength, double(total) / 2)) : bx1;
     const double li = inset(CrimpendLeft), ri = inset(CrimpendRight);
-    canvas.line({x0, barTop + li}, {leftZone, barTop}, outline);
+    canvas.line({bx0, barTop + li}, {leftZone, barTop}, outline);
     canvas.line({leftZone, barTop}, {rightZone, barTop}, outline);
-    canvas.line({rightZone, barTop}, {x1, barTop + ri}, outline);
-    canvas.line({x0, barBottom - li}, {leftZone, barBottom}, outline);
+    canvas.line({rightZone, barTop}, {bx1, barTop + ri}, outline);
+    canvas.line({bx0, barBottom - li}, {leftZone, barBottom}, outline);
     canvas.line({leftZone, barBottom}, {rightZone, barBottom}, outline);
-    canvas.line({rightZone, barBottom}, {x1, barBottom - ri}, outline);
-    canvas.line({x0, barTop + li}, {x0, barBottom - li}, outline);
-    canvas.line({x1, barTop + ri}, {x1, barBottom - ri}, outline);
+    canvas.line({rightZone, barBottom}, {bx1, barBottom - ri}, outline);
+    canvas.line({bx0, barTop + li}, {bx0, barBottom - li}, outline);
+    canvas.line({bx1, barTop + ri}, {bx1, barBottom - ri}, outline);
+    // Where the shown segment cuts the bar, a break mark across it.
+    auto breakMark = [&](double x) {
+        const double z = std::max(2.0, th * 0.35), mid = barTop + band / 2;
+        const QPointF zigzag[] = {{x, barTop - z},        {x, mid - z}, {x + z, mid - z * 0.3},
+                                  {x - z, mid + z * 0.3}, {x, mid + z}, {x, barBottom + z}};
+        for (size_t i = 0; i + 1 < std::size(zigzag); ++i)
+            canvas.line(zigzag[i], zigzag[i + 1], thin);
+    };
+    if (v0 > 0) breakMark(x0 + std::max(2.0, th * 0.35));
+    if (v1 < double(total)) breakMark(x1 - std::max(2.0, th * 0.35));
     canvas.line({leftZone, barTop + lipBand}, {rightZone, barTop + lipBand}, thin);
     canvas.line({leftZone, barBottom - lipBand}, {rightZone, barBottom - lipBand}, thin);
     if (Compound)
@@ -247,7 +316,7 @@ void SectionDrawing::draw(DrawingCanvas& canvas) const {
         const double length = std::min<double>(NotchLength[size_t(n)], double(total) / 2) * sx;
         if (!notchOn[n] || depth <= 0 || length <= 0) continue;
         const bool left = n == 0 || n == 2, top = n < 2;
-        const double ex = left ? x0 : x1, ix = left ? x0 + length : x1 - length;
+        const double ex = left ? bx0 : bx1, ix = left ? bx0 + length : bx1 - length;
         const double ey = top ? barTop : barBottom, iy = top ? barTop + depth : barBottom - depth;
         const double inner = outline.width;
         canvas.rectangle(
@@ -263,6 +332,7 @@ void SectionDrawing::draw(DrawingCanvas& canvas) const {
     // Supports under the datum points.
     const double tri = th * 0.45;
     for (int i = 0; i < points; ++i) {
+        if (part && !inView(xAt(at[size_t(i) + 1]), 0.5)) continue;
         const double x = std::clamp(xAt(at[size_t(i) + 1]), x0 + tri, x1 - tri);
         const double y = barBottom + th * 0.15;
         canvas.line({x, y}, {x - tri, y + tri * 1.3}, thin);
@@ -274,6 +344,7 @@ void SectionDrawing::draw(DrawingCanvas& canvas) const {
     if (FireSlots && total > 0) {
         const double w = std::max(3.0, 40 * sx), h = std::max(2.0, band * 0.08);
         for (double mm : {30.0, double(total) - 30.0}) {
+            if (part && !inView(xAt(mm), w / 2)) continue;
             const double x = std::clamp(xAt(mm), x0 + w / 2, x1 - w / 2);
             canvas.rectangle(QRectF(x - w / 2, barTop + band / 2 - h / 2, w, h), thin);
         }
@@ -282,6 +353,7 @@ void SectionDrawing::draw(DrawingCanvas& canvas) const {
     // Holes by type at their places.
     const double r = std::clamp(band * 0.055, 1.5, th * 0.6);
     auto drawSymbol = [&](Symbol symbol, double x, double y) {
+        if (part && !inView(x, r)) return;
         x = std::clamp(x, x0 + r, x1 - r);
         y = std::clamp(y, barTop + r, barBottom - r);
         const QRectF box(x - r, y - r, 2 * r, 2 * r);
@@ -370,15 +442,18 @@ void SectionDrawing::draw(DrawingCanvas& canvas) const {
     };
     const QString leftNote = endNotes(CrimpendLeft, CrimpendLeftLength, notchNotes[0]);
     const QString rightNote = endNotes(CrimpendRight, CrimpendRightLength, notchNotes[1]);
-    if (!leftNote.isEmpty())
+    if (!leftNote.isEmpty() && v0 <= 0)
         canvas.text({x0 + tri * 2, noteY}, leftNote, noteH, DrawingCanvas::AlignLeft, kFormed);
-    if (!rightNote.isEmpty())
+    if (!rightNote.isEmpty() && v1 >= double(total))
         canvas.text({x1 - tri * 2, noteY}, rightNote, noteH, DrawingCanvas::AlignRight, kFormed);
     const double overallY = Bottom - pad - th * 0.55;
     canvas.line({x0, overallY}, {x1, overallY}, dimPen);
     canvas.line({x0, overallY - th * 0.35}, {x0, overallY + th * 0.35}, dimPen);
     canvas.line({x1, overallY - th * 0.35}, {x1, overallY + th * 0.35}, dimPen);
-    const QString overall = QStringLiteral("%1 overall").arg(total);
+    const QString overall = part ? QStringLiteral("%1 of %2 overall")
+                                       .arg(QLatin1String(kSegmentNames[size_t(ShownDatum - 1)]))
+                                       .arg(total)
+                                 : QStringLiteral("%1 overall").arg(total);
     const double ow = canvas.textWidth(overall, th);
     const double ox = (x0 + x1) / 2;
     canvas.rectangle(QRectF(ox - ow / 2 - th * 0.3, overallY - th * 0.6, ow + th * 0.6, th * 1.2),

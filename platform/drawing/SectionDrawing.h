@@ -21,6 +21,7 @@
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <utility>
 
 class DrawingCanvas;
 class HoleTypes;
@@ -58,6 +59,10 @@ public:
     int FlangeAngle = 0; // eaves beams, degrees
     // Left overhang, spans 1-2, 2-3, 3-4, right overhang, mm.
     std::array<qint32, 5> SegmentLength{};
+    // What the picture spans: 0 the whole bar; 1-5 one segment (left overhang,
+    // spans 1-2, 2-3, 3-4, right overhang) across the whole width, cut off at
+    // its datums. A segment of no length, or a compound bar, shows the whole bar.
+    int ShownDatum = 0;
     QList<SectionDrawingHole> Holes;
     int CrimpendLeft = 0, CrimpendRight = 0; // 0 none, 1 formed in, 2 formed out
     int CrimpendLeftLength = 0, CrimpendRightLength = 0;
@@ -88,4 +93,6 @@ public:
     qint64 totalLength() const;
     // Where a hole group's first hole lies along the bar, mm from the left end.
     double holeOffset(const SectionDrawingHole& hole) const;
+    // The part of the bar the picture spans, mm from the left end.
+    std::pair<double, double> shownSpan() const;
 };

@@ -125,7 +125,7 @@ TEST_F(CEEntryCore, PictureKeysAndOffersFollowTheSection) {
     }
 }
 
-TEST_F(CEEntryCore, EveryPictureKeyIsDrawnWhateverItsCase) {
+TEST_F(CEEntryCore, EveryPictureKeyResolvesToAShippedPictureWhateverItsCase) {
     EXPECT_EQ(CEPictures::Keys().size(), 68);
     for (const QString& key : CEPictures::Keys()) {
         SCOPED_TRACE(key.toStdString());
@@ -135,6 +135,13 @@ TEST_F(CEEntryCore, EveryPictureKeyIsDrawnWhateverItsCase) {
                                : key.endsWith("_WEB") ? QSize(332, 181)
                                                       : QSize(135, 181);
         EXPECT_EQ(image.size(), expected);
+        // The red ground is clear; the drawing itself is not.
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+        int opaque = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                opaque += qAlpha(image.pixel(x, y)) == 255;
+        EXPECT_GT(opaque, image.width() * image.height() / 10);
     }
     EXPECT_TRUE(CEPictures::Picture("SLBLO_Profile").size() == QSize(135, 181));
     EXPECT_TRUE(CEPictures::Picture("CLBBO_Profile").isNull()); // no Out for a compound section
@@ -142,12 +149,12 @@ TEST_F(CEEntryCore, EveryPictureKeyIsDrawnWhateverItsCase) {
     for (const char* ref : {"S100", "S100x2", "FORMED", "NONE", "NOTCHED", "PLAIN", "T350"}) {
         onSection(ref);
         CEEntry d(e());
-        EXPECT_TRUE(CEPictures::Exists(d.WebPictureKey())) << ref;
+        EXPECT_FALSE(CEPictures::Picture(d.WebPictureKey()).isNull()) << ref;
         for (int f = 0; f < 3; ++f) {
             if (!d.ButtonVisible(f)) continue;
-            EXPECT_TRUE(CEPictures::Exists(d.CrimpendPictureKey(f))) << ref << f;
+            EXPECT_FALSE(CEPictures::Picture(d.CrimpendPictureKey(f)).isNull()) << ref << f;
             for (bool left : {true, false})
-                EXPECT_TRUE(CEPictures::Exists(d.ProfilePictureKey(left, f))) << ref << f;
+                EXPECT_FALSE(CEPictures::Picture(d.ProfilePictureKey(left, f)).isNull()) << ref << f;
         }
     }
 }

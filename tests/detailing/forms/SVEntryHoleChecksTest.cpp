@@ -3,6 +3,8 @@
 // clearances, the Traditional backmark and hole-type count, duplicates and
 // the box of a single hole's check.
 #include "detailing/model/clsSVHole.h"
+#include "platform/catalogue/SelvacSectionList.h"
+#include "platform/catalogue/SelvacSectionRecord.h"
 #include "SVEntryWorld.h"
 
 using namespace sventry;
@@ -297,8 +299,8 @@ TEST_F(SVEntryHoleChecks, EdgesOfAFormedEndLeaveRoomForItsNotches) {
     QString m;
     EXPECT_FALSE(e.ValOK_DimAB(m, hole));
     EXPECT_EQ(m,
-              line("Hole position(s) too close to the edge of the right crimpend (i.e. centres must be 53 - "
-                   "45 mm)"));
+              line("Hole position(s) too close to the edge of the right crimpend (i.e. centres must be 51 - "
+                   "47 mm)"));
 }
 
 TEST_F(SVEntryHoleChecks, TraditionalHoleTypeCountTakesWholeCodes) {
@@ -441,4 +443,56 @@ TEST_F(SVEntryHoleChecks, ValidationLeavesTheCurrentHole) {
     EXPECT_EQ(e.HoleGroups_CurrentIndex(), 1);
     EXPECT_EQ(e.FlangeDepth(), 45) << "the bottom flange of the current hole";
     EXPECT_EQ(e.CrimpendDepth(), 0);
+}
+
+// The hole pair the program puts in a formed end must pass its own checks on
+// every shipped section that may be formed, with and without standard notches.
+TEST_F(SVEntryHoleChecks, TheGeneratedFormedEndHolePassesOnEveryShippedSection) {
+    Catalogues::setSections(
+        std::make_shared<Sections>(QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/Sections.XML")));
+    Catalogues::setHoleTypes(
+        std::make_shared<HoleTypes>(QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/HoleTypes.XML")));
+    const SelvacSectionList& list = Catalogues::sections().SelvacSections();
+    int tried = 0;
+    for (qint32 i = 1; i <= list.Count(); ++i) {
+        const SelvacSectionRecord& rec = list.ItemAt(i);
+        if (!rec.Enabled() || !(rec.CrimpendEndCountAllowed(1) || rec.CrimpendEndCountAllowed(2))) continue;
+        for (const bool left : {true, false})
+            for (const qint16 forming : {1, 2})
+                for (const bool notched : {false, true}) {
+                    if (rec.Compound() && forming == 2) continue; // compound ends are formed in only
+                    makeEntry(false);
+                    SVEntry& e = bar(rec.Reference().toLatin1().constData());
+                    e.setBuffer_Compound(rec.Compound());
+                    const int top = left ? 1 : 2, bottom = left ? 3 : 4;
+                    if (left) {
+                        e.setBuffer_CrimpendLeft(forming);
+                        e.setBuffer_CrimpendLeft_Depth(qint16(rec.DefaultLeftCrimpendDepth()));
+                        e.setBuffer_NotchLeft_Type(notched ? 1 : 0);
+                        e.setBuffer_LeftDirty(true);
+                    } else {
+                        e.setBuffer_CrimpendRight(forming);
+                        e.setBuffer_CrimpendRight_Depth(qint16(rec.DefaultRightCrimpendDepth()));
+                        e.setBuffer_NotchRight_Type(notched ? 1 : 0);
+                        e.setBuffer_RightDirty(true);
+                    }
+                    e.setBuffer_Notch_Depth(top,
+                                            notched ? qint16(rec.NotchCorner(top).NotchDepthDefault) : 0);
+                    e.setBuffer_Notch_Depth(bottom,
+                                            notched ? qint16(rec.NotchCorner(bottom).NotchDepthDefault) : 0);
+                    e.sRefreshHoles_Crimpend();
+                    SCOPED_TRACE(QStringLiteral("%1 %2 forming %3%4")
+                                     .arg(rec.Reference(), left ? "left" : "right")
+                                     .arg(forming)
+                                     .arg(notched ? " notched" : "")
+                                     .toStdString());
+                    // Notches that leave less than 20 mm of web leave the end without a hole.
+                    const qint32 clearance =
+                        rec.WebDepth() - e.Buffer_Notch_Depth(top) - e.Buffer_Notch_Depth(bottom);
+                    ASSERT_EQ(e.Buffer_SVHoles().Count(), clearance >= 20 ? 1 : 0);
+                    EXPECT_EQ(holeLines(), QString());
+                    ++tried;
+                }
+    }
+    EXPECT_GT(tried, 40);
 }

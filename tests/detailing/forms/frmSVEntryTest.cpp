@@ -6,6 +6,7 @@
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
 #include "detailing/dialogs/frmQtyEntry.h"
+#include "detailing/forms/DatumTabStrip.h"
 #include "detailing/forms/frmCEEntry.h"
 #include "detailing/forms/SVEntryGrids.h"
 #include "detailing/grid/clsRQGrid.h"
@@ -27,6 +28,7 @@
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
+#include "platform/drawing/ProgramPictures.h"
 #include "platform/grid/MSGrid.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "TestSupport.h"
@@ -38,10 +40,23 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
 namespace {
+
+// The bluish pixels of a bar picture: the drawing inks formed ends and their
+// notes in blue and everything else in greys.
+int formedInk(const QImage& picture) {
+    int n = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb c = picture.pixel(x, y);
+            n += qBlue(c) > 120 && qBlue(c) > qRed(c) + 80;
+        }
+    return n;
+}
 
 // Runs script on the modal dialog of type D once it shows.
 template <typename D> void onDialog(std::function<void(D&)> script) {
@@ -164,6 +179,65 @@ TEST_F(frmSVEntryTest, OpensInTheMainWindowOnACloneOfTheFirstMarkAndCountsAsItsC
         for (int x = 0; x < picture.width() && !drawn; x += 2)
             drawn = picture.pixel(x, y) != qRgb(255, 255, 255);
     EXPECT_TRUE(drawn);
+}
+
+TEST_F(frmSVEntryTest, ADatumTabShowsItsSegmentAndTheTabsTakeTheirPictures) {
+    bars().Item(1).setOverhang(1);
+    bars().Item(1).setDatum_LOH(500);
+    frmSVEntry& w = open(); // a single span with a left overhang: tabs 0, 1 and 2
+    settle();
+    const QImage whole = w.SectionPicture();
+    ASSERT_TRUE(w.datumTabs->picDatumTab[2]->isVisible());
+    QTest::mouseClick(w.datumTabs->picDatumTab[2], Qt::LeftButton);
+    settle();
+    EXPECT_EQ(w.core().DisplayDatum(), 2);
+    EXPECT_NE(w.SectionPicture(), whole);
+    // Tab 0 left of the shown tab 2; each is as large as its border picture,
+    // they touch, and the last ends at the picture's right edge.
+    const struct {
+        int tab;
+        const char* border;
+        const char* caption;
+    } tabs[] = {{0, "L_GG", "Datum_L"}, {1, "M_GGW", "Datum_O"}, {2, "R_GW", "Datum_1B"}};
+    for (const auto& t : tabs) {
+        SCOPED_TRACE(t.tab);
+        const QImage border = ProgramPictures::Picture(t.border);
+        ASSERT_FALSE(border.isNull());
+        EXPECT_EQ(w.datumTabs->picDatumTab[t.tab]->pixmap().toImage(),
+                  border.convertToFormat(w.datumTabs->picDatumTab[t.tab]->pixmap().toImage().format()));
+        EXPECT_EQ(w.datumTabs->picDatumTab[t.tab]->size(), border.size());
+        EXPECT_EQ(w.datumTabs->imgDatumTab[t.tab]->pixmap().size(),
+                  ProgramPictures::Picture(t.caption).size());
+    }
+    EXPECT_EQ(w.datumTabs->picDatumTab[0]->geometry().right() + 1, w.datumTabs->picDatumTab[1]->x());
+    EXPECT_EQ(w.datumTabs->picDatumTab[1]->geometry().right() + 1, w.datumTabs->picDatumTab[2]->x());
+    EXPECT_EQ(w.datumTabs->picDatumTab[2]->geometry().right() + 1,
+              w.picArray[0]->x() + w.picArray[4]->x() + w.picArray[4]->width());
+
+    // Back to the whole bar.
+    QTest::mouseClick(w.datumTabs->picDatumTab[0], Qt::LeftButton);
+    settle();
+    EXPECT_EQ(w.SectionPicture(), whole);
+}
+
+TEST_F(frmSVEntryTest, TheHoleGridsColumnsFillItsFrameAndShowFourDigits) {
+    frmSVEntry& w = openWithHoles();
+    MSGrid& grid = *w.grdArray[1];
+    auto total = [&grid] {
+        int sum = 0;
+        for (int c = 0; c < grid.Cols(); ++c)
+            sum += grid.ColWidth(c);
+        return sum;
+    };
+    EXPECT_EQ(total(), grid.viewport()->width());
+    const QFontMetrics fm(grid.font());
+    const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+    EXPECT_GE(grid.ColWidth(SVEntry::hcDist), fm.horizontalAdvance("9999") + margins + 7);
+    // A wider window: the columns still fill the grid.
+    QWidget* frame = w.parentWidget();
+    frame->resize(frame->width() + 120, frame->height());
+    settle();
+    EXPECT_EQ(total(), grid.viewport()->width());
 }
 
 TEST_F(frmSVEntryTest, ANewMarkTypedAndAcceptedWithF8IsInTheProject) {
@@ -325,15 +399,33 @@ TEST_F(frmSVEntryTest, CrimpendsOpensTheDialogAndOkGivesTheBarItsFormedEnd) {
         d.txtArray[CEEntry::txtDepth3]->setText("27");
         QTest::mouseClick(d.cmdArray[0], Qt::LeftButton);
     });
+    EXPECT_EQ(formedInk(w.SectionPicture()), 0);
     w.cmdArray[3]->click();
     settle();
     EXPECT_EQ(w.core().Buffer_CrimpendLeft(), 1);
-    EXPECT_TRUE(w.core().Buffer_SVHoles().ItemAlreadyExists("AU_1"));
+    const clsSVHoles& holes = w.core().Buffer_SVHoles();
+    ASSERT_TRUE(holes.ItemAlreadyExists("AU_1"));
     EXPECT_TRUE(w.core().Buffer_Dirty());
     EXPECT_FALSE(bars().Item(1).Holes().ItemAlreadyExists("AU_1"));
 
-    // The project's mark is untouched until the bar is accepted.
+    // The hole grid shows the new hole and the picture the formed end.
+    const MSGrid& grid = *w.grdArray[1];
+    const int row = w.grids().RQGrid_HoleGroups().GridRowFromIndex(holes.IndexByKey("AU_1"));
+    EXPECT_EQ(grid.Rows(), holes.Count() + 1);
+    EXPECT_EQ(grid.TextMatrix(row, SVEntry::hcPosition), "Left crimpend");
+    EXPECT_EQ(grid.TextMatrix(row, SVEntry::hcDist), "20");
+    EXPECT_EQ(grid.TextMatrix(row, SVEntry::hcDimA), "45");
+    EXPECT_GT(formedInk(w.SectionPicture()), 20);
+
+    // The project's mark is untouched until the bar is accepted; F8 then
+    // takes the formed end with its generated hole.
     EXPECT_EQ(bars().Item(1).CrimpendLeft(), 0);
+    QTest::keyClick(w.cboArray[1], Qt::Key_F8);
+    settle();
+    for (const auto& r : m_prompts.messages())
+        ADD_FAILURE() << "unexpected message: " << r.text.toStdString();
+    EXPECT_EQ(bars().Item(1).CrimpendLeft(), 1);
+    EXPECT_TRUE(bars().Item(1).Holes().ItemAlreadyExists("AU_1"));
 }
 
 TEST_F(frmSVEntryTest, PhaseQtysOpensTheSplitAndAcceptSetsTheQuantity) {

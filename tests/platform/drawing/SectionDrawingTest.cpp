@@ -85,25 +85,31 @@ struct CountingCanvas : DrawingCanvas {
 } // namespace
 
 TEST(SectionDrawing, ABusyBarIsDrawnInsideItsLimits) {
-    SectionDrawing d = busyBar();
-    const QRect limits(50, 30, 1600, 200);
-    d.setRect(limits);
-    QImage image(1700, 260, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        d.draw(painter);
-    }
-    // ORLESK_DRAWING_PNG=<file> keeps the picture to look at.
-    if (const QString keep = qEnvironmentVariable("ORLESK_DRAWING_PNG"); !keep.isEmpty()) image.save(keep);
-    int inked = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) == qRgb(255, 255, 255)) continue;
-            ASSERT_TRUE(limits.contains(x, y)) << "ink at " << x << "," << y;
-            ++inked;
+    for (const int shown : {0, 5, 2}) {
+        SCOPED_TRACE(shown);
+        SectionDrawing d = busyBar();
+        d.Compound = shown == 0; // a compound bar is always drawn whole
+        d.ShownDatum = shown;
+        const QRect limits(50, 30, 1600, 200);
+        d.setRect(limits);
+        QImage image(1700, 260, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            d.draw(painter);
         }
-    EXPECT_GT(inked, 5000); // a real picture, not a blank
+        // ORLESK_DRAWING_PNG=<file> keeps the picture to look at.
+        if (const QString keep = qEnvironmentVariable("ORLESK_DRAWING_PNG"); !keep.isEmpty())
+            image.save(keep);
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) == qRgb(255, 255, 255)) continue;
+                ASSERT_TRUE(limits.contains(x, y)) << "ink at " << x << "," << y;
+                ++inked;
+            }
+        EXPECT_GT(inked, 5000); // a real picture, not a blank
+    }
 }
 
 TEST(SectionDrawing, EveryHoleAndEveryPartIsDrawn) {
@@ -135,6 +141,65 @@ TEST(SectionDrawing, EveryHoleAndEveryPartIsDrawn) {
     EXPECT_TRUE(canvas.words.join("|").contains("crimpend in 150"));
     EXPECT_TRUE(canvas.words.join("|").contains("crimpend out 200"));
     EXPECT_TRUE(canvas.words.join("|").contains("notch 40 x 120"));
+}
+
+// Records where the drawing puts its circles.
+struct CircleCanvas : CountingCanvas {
+    QList<double> centres;
+    void ellipse(const QRectF& box, const Pen& pen, std::optional<QRgb> fill) override {
+        CountingCanvas::ellipse(box, pen, fill);
+        centres << box.center().x();
+    }
+};
+
+TEST(SectionDrawing, TheShownDatumSpansThePictureWithItsSegment) {
+    // A round hole in the middle of every segment.
+    SectionDrawing d;
+    d.SpanType = 2;
+    d.Overhang = 3;
+    d.SegmentLength = {600, 6000, 5500, 5000, 400};
+    for (const double mm : {300.0, 3600.0, 9350.0, 14600.0, 17300.0}) {
+        SectionDrawingHole h;
+        h.Dimension = qint32(mm);
+        d.Holes.append(h);
+    }
+    d.setRect(QRect(0, 0, 1600, 200));
+    const struct {
+        int shown;
+        bool compound;
+        int circles;
+        const char* overall;
+    } cases[] = {
+        {0, false, 5, "17500 overall"},
+        {1, false, 1, "left overhang of 17500 overall"},
+        {2, false, 1, "span 1-2 of 17500 overall"},
+        {4, false, 1, "span 3-4 of 17500 overall"},
+        {5, false, 1, "right overhang of 17500 overall"},
+        {2, true, 5, "17500 overall"}, // a compound bar is drawn whole
+        {6, false, 5, "17500 overall"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        d.ShownDatum = c.shown;
+        d.Compound = c.compound;
+        CircleCanvas canvas;
+        d.draw(canvas);
+        EXPECT_TRUE(QRectF(0, 0, 1600, 200).contains(canvas.bounds));
+        ASSERT_EQ(canvas.centres.size(), c.circles);
+        EXPECT_TRUE(canvas.words.contains(QString::fromLatin1(c.overall)))
+            << canvas.words.join("|").toStdString();
+        // The segment's middle hole stands in the picture's middle.
+        if (c.circles == 1) {
+            EXPECT_NEAR(canvas.centres[0], 800, 2);
+        }
+    }
+    // A segment of no length shows the whole bar.
+    d.Compound = false;
+    d.SegmentLength[3] = 0;
+    d.ShownDatum = 4;
+    CircleCanvas whole;
+    d.draw(whole);
+    EXPECT_TRUE(whole.words.contains("12500 overall"));
 }
 
 TEST(SectionDrawing, HolesAreMeasuredFromTheirDatum) {
