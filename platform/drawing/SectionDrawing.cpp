@@ -85,14 +85,16 @@ class ClippedCanvas : public DrawingCanvas {
 public:
     ClippedCanvas(DrawingCanvas& to, double left, double right) : m_to(to), m_left(left), m_right(right) {}
     void line(QPointF a, QPointF b, const Pen& pen) override {
-        if (a.x() > b.x()) std::swap(a, b);
-        if (b.x() < m_left || a.x() > m_right) return;
+        if (std::max(a.x(), b.x()) < m_left || std::min(a.x(), b.x()) > m_right) return;
+        // Each end outside is moved along the line to the edge it crossed,
+        // keeping the line's direction.
         auto at = [&](double x) {
             return QPointF(x, a.y() + (x - a.x()) / (b.x() - a.x()) * (b.y() - a.y()));
         };
-        if (a.x() < m_left) a = at(m_left);
-        if (b.x() > m_right) b = at(m_right);
-        m_to.line(a, b, pen);
+        auto inside = [&](QPointF p) {
+            return p.x() < m_left ? at(m_left) : p.x() > m_right ? at(m_right) : p;
+        };
+        m_to.line(inside(a), inside(b), pen);
     }
     void rectangle(const QRectF& box, const Pen& pen, std::optional<QRgb> fill = std::nullopt) override {
         const double l = std::max(box.left(), m_left), r = std::min(box.right(), m_right);

@@ -1,0 +1,178 @@
+// The Selvac entry window in the main window over a project of 2,000 marks:
+// opening it from View > Selvac Entry on the Details tab (the first mark
+// loaded and drawn) and on the Selected tab (every mark in the grid), which
+// should take well under a second; and changing the span type on the Details
+// tab, which regenerates the standard holes and must redraw the bar once
+// ("redraws" counts the redraws per change).
+//   build-release/bin/bench_svwindow
+#include "detailing/app/basDetailing.h"
+#include "detailing/app/mdiMain.h"
+#include "detailing/forms/frmSVEntry.h"
+#include "detailing/forms/SVEntry.h"
+#include "detailing/model/clsSelvacs.h"
+#include "detailing/model/SelvacProject.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsPhases.h"
+#include "detailing/project/clsProject.h"
+#include "framework/clsCommon.h"
+#include "framework/clsHaldor.h"
+#include "framework/clsSaveFile.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/controls/RQComboBox.h"
+#include "platform/prompts/ScriptedPrompts.h"
+
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int kMarks = 2000;
+
+QString resources() {
+    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../detailing/resources"));
+}
+
+void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+// The main window over a project of kMarks marks with cleat and stay holes.
+struct World {
+    QTemporaryDir program;
+    ScriptedPrompts prompts;
+    QPointer<mdiMain> main;
+
+    World() {
+        Common().overrideAppPath(program.path());
+        Haldor().setApplicationTitle(basDetailing::ApplicationTitle());
+        Haldor().SetProgramPaths(basDetailing::ProgramName());
+        SetDetailing(std::make_unique<clsDetailing>(Haldor().PathToApplicationINI(),
+                                                    basDetailing::ApplicationTitle()));
+        Catalogues::loadSections(resources());
+        Catalogues::loadHoleTypes(resources());
+        Catalogues::loadSelvacValidator(resources());
+        basDetailing::RegisterFamilies();
+        main = new mdiMain;
+        SetProject(std::make_unique<clsProject>());
+        clsPhases phases;
+        phases.Add().setRef(QStringLiteral("P1"));
+        Project().setPhases(std::move(phases));
+        for (int i = 0; i < kMarks; ++i) {
+            clsSelvacs::NewBar v;
+            v.mark = QStringLiteral("M%1").arg(i + 1);
+            v.assembly = QStringLiteral("A%1").arg(i / 10 + 1);
+            v.Qty = 2;
+            v.SecRange = QStringLiteral("Standard");
+            v.SecRef = QStringLiteral("L145/65/16");
+            v.SpanType = 1;
+            v.Overhang = 3;
+            v.Datum_LOH = 300;
+            v.Datum_1t2 = 4000;
+            v.Datum_2t3 = 3500;
+            v.Datum_ROH = 250;
+            clsSVSection& bar = SelvacProject::selvacs().Add(std::move(v));
+            for (int h = 0; h < 8; ++h)
+                bar.Holes().Add({.Position = 0,
+                                 .Datum = 2,
+                                 .LeftOrRight = 1,
+                                 .Dimension = 100 + 200 * h,
+                                 .DimA = 50,
+                                 .HQFCode = QStringLiteral("14")});
+        }
+        mdiMain::services().Entry[1] = [] { frmSVEntry::Entry(); };
+        main->resize(1280, 900);
+        main->show();
+        settle();
+    }
+    ~World() {
+        close();
+        if (main && main->SaveFile()) main->SaveFile()->setDirty(false);
+        delete main.data();
+        settle();
+        mdiMain::services().Entry[1] = nullptr;
+        SetProject(nullptr);
+        Catalogues::clear();
+        Common().overrideAppPath(QString());
+    }
+
+    frmSVEntry* open(int tab) {
+        Detailing().setSelvac_ChosenTab(tab);
+        main->mnuView_Click(1);
+        settle();
+        return frmSVEntry::instance();
+    }
+    void close() {
+        if (frmSVEntry* w = frmSVEntry::instance()) {
+            w->core().setBuffer_Dirty(false);
+            if (QWidget* child = w->parentWidget()) child->close();
+            settle();
+        }
+    }
+};
+
+std::unique_ptr<World> g_world;
+
+World& world() {
+    if (!g_world) g_world = std::make_unique<World>();
+    return *g_world;
+}
+
+void BM_OpenWindow(benchmark::State& state) {
+    World& w = world();
+    const int tab = int(state.range(0));
+    for (auto _ : state) {
+        frmSVEntry* window = w.open(tab);
+        if (!window) {
+            state.SkipWithError("the window did not open");
+            break;
+        }
+        state.PauseTiming();
+        w.close();
+        state.ResumeTiming();
+    }
+    state.SetLabel(tab == 1 ? "Details tab" : "Selected tab");
+}
+
+void BM_SpanTypeChange(benchmark::State& state) {
+    World& w = world();
+    frmSVEntry* window = w.open(1);
+    if (!window) {
+        state.SkipWithError("the window did not open");
+        return;
+    }
+    window->core().setBuffer_CleatHoles(true);
+    window->core().setBuffer_StayHoles(true);
+    int redraws = 0;
+    QObject::connect(&window->core(), &SVEntry::previewRequested, [&redraws] { ++redraws; });
+    RQComboBox* spanType = window->cboArray[2];
+    int changes = 0;
+    for (auto _ : state) {
+        // Double and triple span in turn, as the user picks them.
+        spanType->setListIndex(changes % 2 ? 1 : 2);
+        QApplication::processEvents();
+        ++changes;
+    }
+    state.counters["redraws"] = double(redraws) / std::max(1, changes);
+    w.close();
+}
+
+} // namespace
+
+BENCHMARK(BM_OpenWindow)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpanTypeChange)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_world.reset(); // while the application still stands
+    return 0;
+}
