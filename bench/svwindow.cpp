@@ -25,8 +25,6 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QPointer>
 #include <QTemporaryDir>
 
@@ -35,7 +33,7 @@ namespace {
 constexpr int kMarks = 2000;
 
 QString resources() {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../detailing/resources"));
+    return QStringLiteral(ORLESK_BENCH_RESOURCES);
 }
 
 void settle() {

@@ -26,6 +26,7 @@
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
+#include "platform/drawing/ProgramPictures.h"
 #include "platform/grid/MSGrid.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "TestSupport.h"
@@ -247,8 +248,13 @@ TEST_F(frmSecEntryTest, DatumTabsAndTheSelectedTabFollowClicksAndF3) {
     QTest::mouseClick(w.datumTabs->picDatumTab[3], Qt::LeftButton);
     settle();
     EXPECT_EQ(w.core().DisplayDatum(), 3);
-    EXPECT_TRUE(w.datumTabs->imgDatumTab[3]->font().bold());
-    EXPECT_FALSE(w.datumTabs->imgDatumTab[0]->font().bold());
+    // The captions are the shipped pictures: tab 3's bold, tab 0's plain.
+    auto shows = [](QLabel* caption, const char* key) {
+        const QImage shown = caption->pixmap().toImage();
+        return !shown.isNull() && shown == ProgramPictures::Picture(key).convertToFormat(shown.format());
+    };
+    EXPECT_TRUE(shows(w.datumTabs->imgDatumTab[3], "Datum_2B"));
+    EXPECT_TRUE(shows(w.datumTabs->imgDatumTab[0], "Datum_L"));
 
     w.cboArray[1]->setFocus();
     QTest::keyClick(w.cboArray[1], Qt::Key_F3);

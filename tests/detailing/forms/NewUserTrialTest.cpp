@@ -1,0 +1,328 @@
+// A new user's first session, driven through the real main window with keys
+// and clicks: project properties, three Selvac bars typed into the entry
+// window (a plain one with cleat holes, a compound one, one with formed ends
+// set in the crimpend dialog), save, reopen, export and import into a new
+// project. ORLESK_TRIAL_SHOTS=<folder> keeps a picture of each step.
+#include "detailing/app/basDetailing.h"
+#include "detailing/app/mdiMain.h"
+#include "detailing/app/OutputTextForm.h"
+#include "detailing/dialogs/frmProjProp.h"
+#include "detailing/forms/EntryWindows.h"
+#include "detailing/forms/frmCEEntry.h"
+#include "detailing/forms/frmSVEntry.h"
+#include "detailing/model/clsSelvacs.h"
+#include "detailing/model/clsSVHoles.h"
+#include "detailing/model/clsSVSection.h"
+#include "detailing/model/SelvacProject.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsPhases.h"
+#include "detailing/project/clsProject.h"
+#include "framework/clsCommon.h"
+#include "framework/clsHaldor.h"
+#include "framework/clsSaveFile.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/controls/RQ2CheckBox.h"
+#include "platform/controls/RQComboBox.h"
+#include "platform/controls/RQTextBox.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "TestSupport.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+void settle() {
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+}
+
+// Runs script on the modal dialog of type D once it shows.
+template <typename D> void onDialog(std::function<void(D&)> script) {
+    QTimer::singleShot(0, [script] {
+        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
+        if (!d) {
+            ADD_FAILURE() << "the dialog did not open";
+            if (QWidget* other = QApplication::activeModalWidget()) other->close();
+            return;
+        }
+        script(*d);
+    });
+}
+
+// Keeps a picture of a window when ORLESK_TRIAL_SHOTS names a folder.
+void shot(QWidget* w, const char* name) {
+    const QString folder = qEnvironmentVariable("ORLESK_TRIAL_SHOTS");
+    if (folder.isEmpty() || !w) return;
+    QDir().mkpath(folder);
+    w->grab().save(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
+}
+
+void typeInto(QWidget* field, const QString& text) {
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(field, text);
+}
+
+// Picks an entry of a drop-down list as a click on it would.
+void pick(RQComboBox* list, const QString& text) {
+    list->setFocus(Qt::TabFocusReason);
+    const int index = list->findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    list->setListIndex(index);
+    settle();
+}
+
+class NewUserTrial : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Common().overrideAppPath(testsupport::freshFolder(QStringLiteral("program")));
+        m_files = testsupport::freshFolder(QStringLiteral("trial"));
+        Haldor().setApplicationTitle(basDetailing::ApplicationTitle());
+        Haldor().SetProgramPaths(basDetailing::ProgramName());
+        Haldor().setAllowSave(true);
+        SetDetailing(std::make_unique<clsDetailing>(Haldor().PathToApplicationINI(),
+                                                    basDetailing::ApplicationTitle()));
+        Detailing().setSelvac_ChosenTab(1);
+        const QString shipped = QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/");
+        Catalogues::loadSections(shipped);
+        Catalogues::loadHoleTypes(shipped);
+        Catalogues::loadSelvacValidator(shipped);
+        basDetailing::RegisterFamilies();
+        mdiMain::services().EntryWindows = &EntryWindows::instance();
+        mdiMain::services().Entry[1] = [] { frmSVEntry::Entry(); };
+        m_main = new mdiMain;
+        SetProject(std::make_unique<clsProject>());
+        m_main->resize(1180, 860);
+        m_main->show();
+        QApplication::setActiveWindow(m_main);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_main));
+    }
+
+    void TearDown() override {
+        if (frmSVEntry* w = frmSVEntry::instance()) {
+            w->core().setBuffer_Dirty(false);
+            if (QWidget* child = w->parentWidget()) child->close();
+        }
+        settle();
+        if (m_main && m_main->SaveFile()) m_main->SaveFile()->setDirty(false);
+        m_prompts.clear();
+        delete m_main.data();
+        mdiMain::services().Entry[1] = nullptr;
+        mdiMain::services().EntryWindows = nullptr;
+        settle();
+        Catalogues::clear();
+        Common().overrideAppPath(QString());
+    }
+
+    clsSelvacs& bars() { return SelvacProject::selvacs(); }
+
+    frmSVEntry& window() {
+        frmSVEntry* w = frmSVEntry::instance();
+        EXPECT_NE(w, nullptr);
+        return *w;
+    }
+
+    // F7 (New) from the mark field, then the mark and its quantity.
+    void newMark(const char* mark, const char* qty) {
+        frmSVEntry& w = window();
+        w.cboArray[1]->setFocus();
+        QTest::keyClick(w.cboArray[1], Qt::Key_F7);
+        settle();
+        w.cboArray[1]->setFocus();
+        w.cboArray[1]->setText(QString());
+        typeInto(w.cboArray[1], QString::fromLatin1(mark));
+        typeInto(w.txtArray[6], QString::fromLatin1(qty));
+    }
+
+    // F8 from where the focus is; no message may come up.
+    void accept() {
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_NE(focus, nullptr) << "the window keeps a focused field";
+        QTest::keyClick(focus ? focus : window().cboArray[1], Qt::Key_F8);
+        settle();
+        for (const auto& r : m_prompts.messages())
+            ADD_FAILURE() << "unexpected message: " << r.title.toStdString() << ": " << r.text.toStdString();
+        m_prompts.clear();
+    }
+
+    // What the trial's three bars must be wherever they arrive. A transfer
+    // file carries bars as they are made: one length (cleated bars 5 mm
+    // shorter at each end), every hole a plain hole at its place, no options.
+    void expectTheThreeBars(const char* where, bool asMade = false) {
+        SCOPED_TRACE(where);
+        ASSERT_EQ(bars().Count(), 3);
+        const clsSVSection& b1 = bars().Item(bars().IndexByBothMarks(QString(), QStringLiteral("B1")));
+        EXPECT_EQ(b1.Qty(), 4);
+        EXPECT_EQ(b1.SecRef(), "L145/65/16");
+        EXPECT_EQ(b1.Datum_1t2(), asMade ? 5990 : 6000);
+        EXPECT_EQ(b1.CleatHoles(), !asMade);
+        // A cleat pair at each end support: one group each, or its two holes.
+        EXPECT_EQ(b1.Holes().Count(), asMade ? 4 : 2);
+        const clsSVSection& b2 = bars().Item(bars().IndexByBothMarks(QString(), QStringLiteral("B2")));
+        EXPECT_EQ(b2.Qty(), 2);
+        EXPECT_TRUE(b2.Compound());
+        EXPECT_EQ(b2.SecRef(), "L145/65/16x2");
+        EXPECT_EQ(b2.Datum_1t2(), 5000);
+        const clsSVSection& b3 = bars().Item(bars().IndexByBothMarks(QString(), QStringLiteral("B3")));
+        EXPECT_EQ(b3.SecRef(), "L175/65/16");
+        EXPECT_EQ(b3.SpanType(), asMade ? 0 : 1);
+        EXPECT_EQ(b3.Datum_1t2(), asMade ? 7500 : 4000);
+        EXPECT_EQ(b3.Datum_2t3(), asMade ? 0 : 3500);
+        EXPECT_EQ(b3.CrimpendLeft(), 1);
+        EXPECT_EQ(b3.CrimpendRight(), 2);
+        // The hole pair generated in each formed end.
+        ASSERT_EQ(b3.Holes().Count(), asMade ? 4 : 2);
+        for (const clsSVHole& h : b3.Holes())
+            EXPECT_TRUE(h.Position() == 1 || h.Position() == 2) << h.ID().toStdString();
+    }
+
+    ScriptedPrompts m_prompts;
+    QPointer<mdiMain> m_main;
+    QString m_files;
+};
+
+} // namespace
+
+TEST_F(NewUserTrial, ThreeBarsEnteredSavedReopenedExportedAndImported) {
+    // View > Selvac Entry on a new project first asks for its properties.
+    onDialog<frmProjProp>([](frmProjProp& d) {
+        typeInto(d.txtProjectName, "TRIAL DEPOT");
+        typeInto(d.txtContractNo, "C-7");
+        shot(&d, "01-project-properties");
+        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    });
+    m_main->mnuView_Click(1);
+    settle();
+    QApplication::setActiveWindow(m_main);
+    ASSERT_EQ(Project().ProjectName(), "TRIAL DEPOT");
+    frmSVEntry& w = window();
+    shot(m_main, "02-selvac-entry-opened");
+
+    // B1: a single span of 6 m with cleat holes.
+    newMark("b1", "4");
+    pick(w.cboArray[4], "L145/65/16");
+    pick(w.cboArray[2], "Single span");
+    pick(w.cboArray[3], "None");
+    typeInto(w.txtArray[2], "6000");
+    QTest::mouseClick(w.chkArray[0], Qt::LeftButton, {}, QPoint(6, w.chkArray[0]->height() / 2));
+    settle();
+    shot(m_main, "03-b1-entered");
+    accept();
+
+    // B2: a compound bar.
+    newMark("b2", "2");
+    ASSERT_TRUE(w.chkArray[3]->isEnabled());
+    QTest::mouseClick(w.chkArray[3], Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(w.core().Buffer_Compound());
+    EXPECT_EQ(w.cboArray[4]->Text(), "L145/65/16x2"); // the partner section comes with the tick
+    typeInto(w.txtArray[2], "5000");
+    shot(m_main, "04-b2-compound");
+    accept();
+
+    // B3: a double span formed in on the left and out on the right.
+    newMark("b3", "1");
+    QTest::mouseClick(w.chkArray[3], Qt::LeftButton); // a new mark keeps the tick: off again
+    settle();
+    ASSERT_FALSE(w.core().Buffer_Compound());
+    pick(w.cboArray[4], "L175/65/16");
+    pick(w.cboArray[2], "Double span");
+    pick(w.cboArray[3], "None");
+    typeInto(w.txtArray[2], "4000");
+    typeInto(w.txtArray[3], "3500");
+    onDialog<frmCEEntry>([](frmCEEntry& d) {
+        QTest::mouseClick(d.FormingButton(true, 1), Qt::LeftButton);
+        QTest::mouseClick(d.FormingButton(false, 2), Qt::LeftButton);
+        settle();
+        shot(&d, "05-crimpend-dialog");
+        QTest::mouseClick(d.cmdArray[0], Qt::LeftButton);
+    });
+    QTest::mouseClick(w.cmdArray[3], Qt::LeftButton);
+    settle();
+    QApplication::setActiveWindow(m_main);
+    EXPECT_TRUE(w.core().Buffer_SVHoles().ItemAlreadyExists("AU_1"));
+    shot(m_main, "06-b3-formed-ends");
+    accept();
+    expectTheThreeBars("entered");
+
+    // The Selected tab lists the three marks.
+    w.tabArray0->setCurrentIndex(1);
+    settle();
+    shot(m_main, "07-selected-tab");
+    w.tabArray0->setCurrentIndex(0);
+    settle();
+
+    // Save under a name, start a new project, open the file again.
+    const QString project = m_files + "/Trial.HQN";
+    m_prompts.answer(project);
+    m_main->mnuFile_Click(3);
+    settle();
+    ASSERT_TRUE(QFile::exists(project));
+    m_prompts.clear();
+    onDialog<frmProjProp>([](frmProjProp& d) { QTest::mouseClick(d.cmdCancel, Qt::LeftButton); });
+    m_main->mnuFile_Click(0);
+    settle();
+    EXPECT_EQ(bars().Count(), 0);
+    m_prompts.answer(project);
+    m_main->mnuFile_Click(1);
+    settle();
+    expectTheThreeBars("reopened");
+    EXPECT_EQ(Project().ProjectName(), "TRIAL DEPOT");
+    if (frmSVEntry::instance() == nullptr) {
+        m_main->mnuView_Click(1);
+        settle();
+    }
+    shot(m_main, "08-reopened");
+
+    // Export the whole project, then import it into a new one.
+    const QString transfer = m_files + "/Trial.HQF";
+    m_prompts.clear();
+    m_prompts.answer(transfer);
+    m_main->mnuFile_Click(16);
+    settle();
+    ASSERT_TRUE(QFile::exists(transfer));
+    m_prompts.clear();
+    onDialog<frmProjProp>([](frmProjProp& d) { QTest::mouseClick(d.cmdCancel, Qt::LeftButton); });
+    m_main->mnuFile_Click(0);
+    settle();
+    EXPECT_EQ(bars().Count(), 0);
+    m_prompts.answer(transfer);
+    // An import with faults shows its log; there must be none.
+    QTimer logWatch;
+    QObject::connect(&logWatch, &QTimer::timeout, [] {
+        if (auto* log = qobject_cast<OutputTextForm*>(QApplication::activeModalWidget())) {
+            shot(log, "09-import-log");
+            ADD_FAILURE() << "import log: " << log->OutputText().toStdString();
+            log->close();
+        }
+    });
+    logWatch.start(20);
+    m_main->mnuFile_Click(17);
+    settle();
+    logWatch.stop();
+    expectTheThreeBars("imported", true);
+    for (const auto& r : m_prompts.messages())
+        ADD_FAILURE() << "unexpected message: " << r.title.toStdString() << ": " << r.text.toStdString();
+    // The new project got no phase (its properties were cancelled): the
+    // window asks for them first, as on the first opening.
+    if (frmSVEntry::instance() == nullptr) {
+        if (Project().Phases().Count() == 0)
+            onDialog<frmProjProp>([](frmProjProp& d) { QTest::mouseClick(d.cmdOK, Qt::LeftButton); });
+        m_main->mnuView_Click(1);
+        settle();
+        QApplication::setActiveWindow(m_main);
+    }
+    ASSERT_NE(frmSVEntry::instance(), nullptr);
+    EXPECT_EQ(window().core().Buffer_Mark(), "B1");
+    shot(m_main, "10-imported");
+}
