@@ -81,27 +81,35 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize && watched == m_grid.viewport()) fit();
+        if (event->type() == QEvent::Resize && watched == m_grid.viewport() && !m_fitting) fit();
         return QObject::eventFilter(watched, event);
     }
 
 private:
     void fit() {
         if (m_widths.size() != size_t(m_grid.Cols())) return;
-        const int total = std::accumulate(m_widths.begin(), m_widths.end(), 0);
-        const int room = m_grid.viewport()->width();
-        const int spare = total > 0 && room > total ? room - total : 0;
-        int given = 0;
-        for (int c = 0; c < m_grid.Cols(); ++c) {
-            int w = m_widths[size_t(c)] + int(qint64(spare) * m_widths[size_t(c)] / total);
-            if (c == m_grid.Cols() - 1 && spare > 0) w = room - given;
-            given += w;
-            if (m_grid.ColWidth(c) != w) m_grid.setColWidth(c, w);
+        // New widths can bring a scroll bar in or out and so change the room
+        // again: fit until it holds still.
+        m_fitting = true;
+        for (int pass = 0; pass < 3; ++pass) {
+            const int room = m_grid.viewport()->width();
+            const int total = std::accumulate(m_widths.begin(), m_widths.end(), 0);
+            const int spare = total > 0 && room > total ? room - total : 0;
+            int given = 0;
+            for (int c = 0; c < m_grid.Cols(); ++c) {
+                int w = m_widths[size_t(c)] + int(qint64(spare) * m_widths[size_t(c)] / total);
+                if (c == m_grid.Cols() - 1 && spare > 0) w = room - given;
+                given += w;
+                if (m_grid.ColWidth(c) != w) m_grid.setColWidth(c, w);
+            }
+            if (m_grid.viewport()->width() == room) break;
         }
+        m_fitting = false;
     }
 
     MSGrid& m_grid;
     std::vector<int> m_widths;
+    bool m_fitting = false;
 };
 
 } // namespace

@@ -423,9 +423,22 @@ void SectionDrawing::draw(DrawingCanvas& target) const {
             ys << barTop + lipBand / 2 << barBottom - lipBand / 2;
             break;
         default: {
-            const double first = h.DimA > 0 ? barTop + h.DimA * sy : barTop + band / 2;
-            ys << first;
-            if (h.DimB > 0) ys << first + h.DimB * sy;
+            // On the centre line: a C/L hole, a pair about it (Dim B apart),
+            // and every group without Dim A (cleat, stay and sleeve pairs,
+            // restraint holes); otherwise Dim A from the top edge, a second
+            // hole Dim B below it.
+            const double middle = barTop + band / 2;
+            if (h.HoleType == 1) {
+                ys << middle;
+            } else if (h.HoleType == 3 || h.DimA <= 0) {
+                if (h.DimB > 0)
+                    ys << middle - h.DimB * sy / 2 << middle + h.DimB * sy / 2;
+                else
+                    ys << middle;
+            } else {
+                ys << barTop + h.DimA * sy;
+                if (h.DimB > 0) ys << barTop + (h.DimA + h.DimB) * sy;
+            }
             break;
         }
         }

@@ -7,6 +7,7 @@
 #include "detailing/app/mdiMain.h"
 #include "detailing/app/OutputTextForm.h"
 #include "detailing/dialogs/frmProjProp.h"
+#include "detailing/forms/DatumTabStrip.h"
 #include "detailing/forms/EntryWindows.h"
 #include "detailing/forms/frmCEEntry.h"
 #include "detailing/forms/frmSVEntry.h"
@@ -25,6 +26,7 @@
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
+#include "platform/grid/MSGrid.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "TestSupport.h"
 
@@ -255,10 +257,19 @@ TEST_F(NewUserTrial, ThreeBarsEnteredSavedReopenedExportedAndImported) {
     accept();
     expectTheThreeBars("entered");
 
+    // The tab of span 1-2 shows that span alone; the bar tab the whole bar again.
+    QTest::mouseClick(w.datumTabs->picDatumTab[2], Qt::LeftButton);
+    settle();
+    EXPECT_EQ(w.core().DisplayDatum(), 2);
+    shot(m_main, "07-b3-span-1-2");
+    QTest::mouseClick(w.datumTabs->picDatumTab[0], Qt::LeftButton);
+    settle();
+    EXPECT_EQ(w.core().DisplayDatum(), 0);
+
     // The Selected tab lists the three marks.
     w.tabArray0->setCurrentIndex(1);
     settle();
-    shot(m_main, "07-selected-tab");
+    shot(m_main, "08-selected-tab");
     w.tabArray0->setCurrentIndex(0);
     settle();
 
@@ -282,7 +293,7 @@ TEST_F(NewUserTrial, ThreeBarsEnteredSavedReopenedExportedAndImported) {
         m_main->mnuView_Click(1);
         settle();
     }
-    shot(m_main, "08-reopened");
+    shot(m_main, "09-reopened");
 
     // Export the whole project, then import it into a new one.
     const QString transfer = m_files + "/Trial.HQF";
@@ -301,7 +312,7 @@ TEST_F(NewUserTrial, ThreeBarsEnteredSavedReopenedExportedAndImported) {
     QTimer logWatch;
     QObject::connect(&logWatch, &QTimer::timeout, [] {
         if (auto* log = qobject_cast<OutputTextForm*>(QApplication::activeModalWidget())) {
-            shot(log, "09-import-log");
+            shot(log, "10-import-log");
             ADD_FAILURE() << "import log: " << log->OutputText().toStdString();
             log->close();
         }
@@ -324,5 +335,11 @@ TEST_F(NewUserTrial, ThreeBarsEnteredSavedReopenedExportedAndImported) {
     }
     ASSERT_NE(frmSVEntry::instance(), nullptr);
     EXPECT_EQ(window().core().Buffer_Mark(), "B1");
-    shot(m_main, "10-imported");
+    // The hole grid's columns fill it, whatever it held when it was laid out.
+    const MSGrid& holeGrid = *window().grdArray[1];
+    int columns = 0;
+    for (int c = 0; c < holeGrid.Cols(); ++c)
+        columns += holeGrid.ColWidth(c);
+    EXPECT_EQ(columns, holeGrid.viewport()->width());
+    shot(m_main, "11-imported");
 }

@@ -123,13 +123,14 @@ TEST(SectionDrawing, EveryHoleAndEveryPartIsDrawn) {
     int symbols = 0;
     for (const SectionDrawingHole& h : d.Holes) {
         const bool both = h.Position == 9 || h.Position == 10;
-        const bool second = !both && h.Position != 3 && h.Position != 4 && h.Position < 5 && h.DimB > 0;
+        const bool second =
+            !both && h.Position != 3 && h.Position != 4 && h.Position < 5 && h.DimB > 0 && h.HoleType != 1;
         symbols += both || second ? 2 : 1;
     }
     int slots = 0;
     for (const SectionDrawingHole& h : d.Holes) {
         const bool both = h.Position == 9 || h.Position == 10;
-        const bool second = !both && h.Position <= 2 && h.DimB > 0;
+        const bool second = !both && h.Position <= 2 && h.DimB > 0 && h.HoleType != 1;
         if (h.HoleType != 9 && (h.Code == "OB" || h.Code == "S3")) slots += both || second ? 2 : 1;
     }
     EXPECT_EQ(canvas.ellipses + slots, symbols);
@@ -143,12 +144,13 @@ TEST(SectionDrawing, EveryHoleAndEveryPartIsDrawn) {
     EXPECT_TRUE(canvas.words.join("|").contains("notch 40 x 120"));
 }
 
-// Records where the drawing puts its circles.
+// Records where the drawing puts its circles: along the bar (x) and across it (y).
 struct CircleCanvas : CountingCanvas {
-    QList<double> centres;
+    QList<double> centres, heights;
     void ellipse(const QRectF& box, const Pen& pen, std::optional<QRgb> fill) override {
         CountingCanvas::ellipse(box, pen, fill);
         centres << box.center().x();
+        heights << box.center().y();
     }
 };
 
@@ -200,6 +202,41 @@ TEST(SectionDrawing, TheShownDatumSpansThePictureWithItsSegment) {
     CircleCanvas whole;
     d.draw(whole);
     EXPECT_TRUE(whole.words.contains("12500 overall"));
+}
+
+TEST(SectionDrawing, HolesStandAcrossTheWebByTheirGroup) {
+    SectionDrawing d;
+    d.SecRef = QStringLiteral("L145/65/16");
+    d.sections = &sections();
+    d.SegmentLength = {0, 6000, 0, 0, 0};
+    d.setRect(QRect(0, 0, 1600, 400));
+    auto heights = [&d](qint32 group, qint32 dimA, qint32 dimB) {
+        SectionDrawingHole h;
+        h.Dimension = 3000;
+        h.HoleType = group;
+        h.DimA = dimA;
+        h.DimB = dimB;
+        d.Holes = {h};
+        CircleCanvas canvas;
+        d.draw(canvas);
+        return canvas.heights;
+    };
+    const QList<double> centre = heights(7, 0, 0); // a restraint hole: on the centre line
+    ASSERT_EQ(centre.size(), 1);
+    EXPECT_EQ(heights(1, 30, 0), centre); // C/L whatever Dim A says
+    const QList<double> offset = heights(2, 20, 105);
+    ASSERT_EQ(offset.size(), 2);
+    // A cleat pair and a pair about C/L stand as far apart, about the middle.
+    for (const qint32 group : {3, 4, 5, 6}) {
+        SCOPED_TRACE(group);
+        const QList<double> pair = heights(group, group == 3 ? 40 : 0, 105);
+        ASSERT_EQ(pair.size(), 2);
+        EXPECT_NEAR(pair[1] - pair[0], offset[1] - offset[0], 0.01);
+        EXPECT_NEAR((pair[0] + pair[1]) / 2, centre[0], 0.01);
+    }
+    // The offset pair starts Dim A below the top: 20 of 145 above the middle's 72.5.
+    EXPECT_LT(offset[0], centre[0]);
+    EXPECT_NEAR((centre[0] - offset[0]) / (offset[1] - offset[0]), (72.5 - 20) / 105, 0.01);
 }
 
 TEST(SectionDrawing, HolesAreMeasuredFromTheirDatum) {
