@@ -8,6 +8,7 @@
 #include "platform/catalogue/SelvacHoleTypeList.h"
 #include "platform/catalogue/SelvacSectionList.h"
 #include "platform/catalogue/TorvaneHoleTypeList.h"
+#include "platform/catalogue/TorvaneSectionList.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/grid/MSGrid.h"
@@ -49,6 +50,10 @@ QString sampleText(const GridCells::Column& col, const QFontMetrics& fm, const Q
     case GridCells::Sample::WidestRef:
         return Catalogues::sections().SelvacSections().WidestRef(fm, true, true, false, std::nullopt) +
                col.sample;
+    case GridCells::Sample::WidestTVRange:
+        return Catalogues::sections().TorvaneSections().WidestRange(fm, true) + col.sample;
+    case GridCells::Sample::WidestTVRef:
+        return Catalogues::sections().TorvaneSections().WidestRef(fm, true) + col.sample;
     case GridCells::Sample::Now:
         return nowSample;
     case GridCells::Sample::WidestTVGroup:

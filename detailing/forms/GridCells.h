@@ -43,7 +43,8 @@ enum class EditorKind { None, Text, List };
 // Where the text that sets a column's width comes from: the sample itself, or
 // the widest entry of a catalogue list (with "[tttt]" after it), or the time now.
 // WidestTVGroup and WidestTVType: the Torvane hole-type list's group and type
-// names; WidestEBGroup and WidestEBType: the eaves-beam list's.
+// names; WidestEBGroup and WidestEBType: the eaves-beam list's; WidestTVRange
+// and WidestTVRef: the Torvane section list's ranges and references.
 enum class Sample {
     Text,
     WidestShape,
@@ -54,7 +55,9 @@ enum class Sample {
     WidestTVGroup,
     WidestTVType,
     WidestEBGroup,
-    WidestEBType
+    WidestEBType,
+    WidestTVRange,
+    WidestTVRef
 };
 
 struct Column {

@@ -32,6 +32,9 @@ public:
     clsRQGrid& RQGrid_SelSections() const { return *m_sel; }
     clsRQGrid& RQGrid_HoleGroups() const { return *m_holes; }
 
+    // Every row of the Selected grid from the project's bars; one bar's row.
+    void sGrid_SelSections_Refresh();
+    void SelSectionsGrid_FillRow(qint32 index);
     // Every row of the hole grid from the buffered holes; one hole's row.
     void HoleGroupsGrid_Fill();
     void HoleGroupsGrid_FillRow(qint32 index);
@@ -48,7 +51,17 @@ public:
     void GridRow_AddNew(MSGrid* grdGrid, bool AllocateNewID, bool& blnCancel) override;
     void GridRow_Delete(MSGrid* grdGrid, int& lngRow, bool& blnCancel) override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The Selected grid's branch (SecEntryGrids_selected.cpp).
+    void sel_Setup();
+    void sel_CellGotFocus(int row, int col);
+    void sel_CellLostFocus(int row, int col);
+    void sel_RowGotFocus(int row);
+    void sel_RowLostFocus(int row, bool& cancel);
+
     // The hole grid's branch (SecEntryGrids_holes.cpp).
     void holes_Setup();
     void holes_CellGotFocus(int row, int col);

@@ -28,6 +28,7 @@
 #include "platform/drawing/SectionDrawing.h"
 #include "platform/grid/MSGrid.h"
 
+#include <algorithm>
 #include <cmath>
 #include <QApplication>
 #include <QCloseEvent>
@@ -464,6 +465,10 @@ void frmSecEntry::connectCore() {
     connect(&e, &SecEntry::displayDatumChanged, this, &frmSecEntry::showDatumTabs);
     connect(&e, &SecEntry::tabChanged, this, &frmSecEntry::showTab);
     connect(&e, &SecEntry::focusRequested, this, &frmSecEntry::focusControl);
+    connect(&e, &SecEntry::selGridGotoIndex, this, [this](qint32 index) {
+        clsRQGrid& rq = m_grids->RQGrid_SelSections();
+        rq.SetRowCol(index, std::max(rq.CurrentCol(), 0), true);
+    });
     connect(&e, &SecEntry::gridFocusRequested, this, [this](SecEntry::GridFocus grid) {
         MSGrid* g = grid == SecEntry::focusSelSections ? grdArray[0] : grdArray[1];
         if (g && g->isVisible()) g->setFocus(Qt::ShortcutFocusReason);

@@ -504,4 +504,54 @@ TEST_F(frmSecEntryHoleGrid, TickingCleatHolesFillsTheGridWithTheGeneratedRows) {
     EXPECT_EQ(grid.TextMatrix(1, SecEntry::hcHoleGroup), "");
 }
 
+// ---- the Selected grid
+
+TEST_F(frmSecEntryHoleGrid, ASelectedRowIsEditedInPlaceAndWrittenWithItsRevisionWhenLeft) {
+    bars().Item(1).setRevCode(QStringLiteral("A"));
+    bars().Item(1).setRevised(QDateTime(QDate(2025, 6, 1), QTime(8, 0)));
+    clsTorvanes::NewBar v;
+    v.mark = QStringLiteral("T2");
+    v.Qty = 1;
+    v.SecRange = QStringLiteral("Zed");
+    v.SecRef = QStringLiteral("Z145/16");
+    v.SpanType = 0;
+    v.Overhang = 0;
+    v.Datum_1t2 = 3000;
+    v.RestraintPos = -1;
+    bars().Add(std::move(v));
+    frmSecEntry& w = open();
+    w.cboArray[1]->setFocus();
+    QTest::keyClick(w.cboArray[1], Qt::Key_F3);
+    settle();
+    ASSERT_TRUE(w.picArray[1]->isVisible());
+    MSGrid& grid = *w.grdArray[0];
+    EXPECT_EQ(grid.Cols(), 19);
+    EXPECT_EQ(grid.TextMatrix(0, SecEntry::gfDatum_1t2), "Datum 1-2");
+    EXPECT_EQ(grid.TextMatrix(1, SecEntry::gfMark), "T1");
+    EXPECT_EQ(grid.TextMatrix(1, SecEntry::gfSpanType), "Double span");
+    EXPECT_EQ(grid.TextMatrix(2, SecEntry::gfDatum_2t3), "");
+    EXPECT_EQ(grid.TextMatrix(1, SecEntry::gfRevised), "01/06/2025 08:00:00");
+
+    clsRQGrid& rq = w.grids().RQGrid_SelSections();
+    go(rq, 1, SecEntry::gfQty);
+    EXPECT_EQ(w.core().Buffer_Mark(), "T1") << "the row's bar is buffered";
+    EXPECT_FALSE(cellEnabled(rq, SecEntry::gfDatum_3t4)) << "a double span";
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->objectName(), "txtGrid_SelSections");
+    auto* text = static_cast<RQTextBox*>(editor);
+    text->selectAll();
+    QTest::keyClicks(text, "7");
+    go(rq, 2, SecEntry::gfQty);
+    failOnMessages();
+    EXPECT_EQ(bars().Item(1).Qty(), 7);
+    EXPECT_EQ(bars().Item(1).RevCode(), "B") << "revised before: the letters step";
+    EXPECT_EQ(grid.TextMatrix(1, SecEntry::gfRevCode), "B");
+    EXPECT_EQ(grid.TextMatrix(1, SecEntry::gfRevised), "14/03/2026 09:26:53");
+    EXPECT_TRUE(Project().Dirty());
+    EXPECT_EQ(w.core().Buffer_Mark(), "T2");
+    EXPECT_TRUE(cellEnabled(rq, SecEntry::gfDatum_1t2));
+    EXPECT_FALSE(cellEnabled(rq, SecEntry::gfDatum_2t3)) << "a single span";
+}
+
 } // namespace

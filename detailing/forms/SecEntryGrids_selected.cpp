@@ -1,0 +1,114 @@
+// The Torvane entry window's Selected grid, driven through its controller
+// from the entry core's Selected-grid rules.
+#include "detailing/forms/EntryGrids.h"
+#include "detailing/forms/SecEntry.h"
+#include "detailing/forms/SecEntryGrids.h"
+#include "detailing/grid/clsRQGrid.h"
+#include "detailing/model/clsTorvanes.h"
+#include "framework/Clock.h"
+#include "platform/controls/RQComboBox.h"
+#include "platform/controls/RQTextBox.h"
+#include "platform/grid/MSGrid.h"
+
+#include <exception>
+#include <QKeyEvent>
+#include <QLoggingCategory>
+
+namespace {
+Q_LOGGING_CATEGORY(lcSelGrid, "orlesk.tvselgrid")
+} // namespace
+
+using namespace EntryGrids;
+
+void SecEntryGrids::sel_Setup() {
+    const auto columns = m_core.SelSections_Columns();
+    for (int c = 0; c < int(columns.size()); ++c) {
+        if (columns[size_t(c)].editor == GridCells::EditorKind::Text) m_sel->addColumnCell(c, m_c.txtSel);
+        if (columns[size_t(c)].editor == GridCells::EditorKind::List) m_sel->addColumnCell(c, m_c.cboSel);
+    }
+    // The Revised column is as wide as a full date and time.
+    setupGrid(*m_c.selGrid, *m_sel, columns, Clock::now().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+    // Return in an editor is the controller's (it moves on), never a character.
+    m_c.txtSel->setEnableReturn(false);
+    m_c.cboSel->setEnableReturn(false);
+    m_c.cboSel->setAutoComplete(true);
+    m_c.txtSel->installEventFilter(this);
+    connect(&m_core, &SecEntry::selGridRefresh, this, &SecEntryGrids::sGrid_SelSections_Refresh);
+    connect(&m_core, &SecEntry::selGridFillRow, this, &SecEntryGrids::SelSectionsGrid_FillRow);
+}
+
+void SecEntryGrids::sGrid_SelSections_Refresh() {
+    const clsTorvanes& list = m_core.Buffer_Torvanes();
+    m_core.setEnabled(SecEntry::enDelete, list.Count() > 0);
+    m_core.setEnabled(SecEntry::enAddHole, list.Count() > 0);
+    fill(*m_c.selGrid, *m_sel, list.Count(),
+         [&](int i) { return m_core.SelSections_RowTexts(list.Item(i)); });
+}
+
+void SecEntryGrids::SelSectionsGrid_FillRow(qint32 index) {
+    const clsTorvanes& list = m_core.Buffer_Torvanes();
+    if (index < 1 || index > list.Count()) return;
+    writeRow(*m_c.selGrid, *m_sel, m_sel->GridRowFromIndex(index),
+             m_core.SelSections_RowTexts(list.Item(index)));
+}
+
+bool SecEntryGrids::eventFilter(QObject* watched, QEvent* event) {
+    // The revision letters take capitals and Backspace only.
+    if (watched == m_c.txtSel && event->type() == QEvent::KeyPress &&
+        m_core.Field_FromGridColumn(qint16(m_sel->CurrentCol())) == SecEntry::gfRevCode) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString typed = key->text();
+        if (!typed.isEmpty() && key->key() != Qt::Key_Backspace && key->key() != Qt::Key_Return &&
+            key->key() != Qt::Key_Enter && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab &&
+            !(typed.size() == 1 && typed[0] >= QLatin1Char('A') && typed[0] <= QLatin1Char('Z')))
+            return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void SecEntryGrids::sel_CellGotFocus(int row, int col) {
+    const int index = m_sel->IndexFromGridRow(row);
+    ControllerRow cells(*m_sel, row);
+    if (m_core.SelSections_PhaseQtyEntry(index, qint16(col), qint16(m_sel->PreviousCol()), cells))
+        m_sel->setRow_Dirty(true);
+    const GridCells::Editor e = m_core.SelSections_Editor(index, qint16(col));
+    if (e.kind == GridCells::EditorKind::None) return;
+    applyEditor(e, m_sel->Current_CellText(), m_c.txtSel, m_c.cboSel);
+}
+
+void SecEntryGrids::sel_CellLostFocus(int row, int col) {
+    const auto columns = m_core.SelSections_Columns();
+    if (col < 0 || col >= int(columns.size())) return;
+    const QString text =
+        columns[size_t(col)].editor == GridCells::EditorKind::List ? m_c.cboSel->Text() : m_c.txtSel->Text();
+    // A cell is never refused: a value its field cannot take ends the commit
+    // where it stands, and the row's check judges what the row then holds.
+    try {
+        ControllerRow cells(*m_sel, row);
+        if (m_core.SelSections_CellCommit(m_sel->IndexFromGridRow(row), qint16(col), text, cells))
+            m_sel->setRow_Dirty(true);
+    } catch (const std::exception& e) {
+        qCWarning(lcSelGrid) << "cell commit ended early:" << e.what();
+    }
+}
+
+void SecEntryGrids::sel_RowGotFocus(int row) {
+    m_sel->setRow_Dirty(false);
+    const int index = m_sel->IndexFromGridRow(row);
+    // On the blank row the previous row's enabled cells stay.
+    if (index < 1 || index > m_core.Buffer_Torvanes().Count()) return;
+    m_core.SelSections_RowEntered(index);
+    applyEnables(*m_sel, m_core.SelSections_Enables());
+}
+
+void SecEntryGrids::sel_RowLostFocus(int row, bool& cancel) {
+    ControllerRow cells(*m_sel, row);
+    const GridCells::RowCommit r = m_core.SelSections_RowCommit(
+        m_sel->IndexFromGridRow(row), m_sel->Row_Dirty(), skipCommit(*m_sel, false), cells);
+    if (r == GridCells::RowCommit::Refused) {
+        cancel = true;
+        if (m_holes->HasFocus()) m_holes->setHasFocus(false);
+        return;
+    }
+    if (r == GridCells::RowCommit::Written) m_sel->setRow_Dirty(false);
+}
