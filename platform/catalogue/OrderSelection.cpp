@@ -81,6 +81,15 @@ OrderSelection::OrderSelection(const QString& databasePath)
         query.addBindValue(QStringLiteral("order_lines"));
         run(query, m_path, QStringLiteral("cannot be read"));
         m_hasLines = query.next() && query.value(0).toInt() > 0;
+        if (m_hasLines) {
+            // A database made before the lines carried an angle still reads: its angle is blank.
+            QSqlQuery angle = prepared(
+                db, m_path,
+                QStringLiteral("SELECT count(*) FROM pragma_table_info('order_lines') WHERE name = ?"));
+            angle.addBindValue(QStringLiteral("flange_angle"));
+            run(angle, m_path, QStringLiteral("cannot be read"));
+            m_hasFlangeAngle = angle.next() && angle.value(0).toInt() > 0;
+        }
     } catch (...) {
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_connection);
@@ -103,11 +112,12 @@ bool OrderSelection::NextLine(QString&, QString&, qint32&, qint32&) {
         done.addBindValue(m_line.id);
         run(done, m_path, QStringLiteral("cannot be written"));
     }
-    QSqlQuery next =
-        prepared(db, m_path,
-                 QStringLiteral(
-                     "SELECT id, order_number, order_line, purchase_order, line_type, sec_ref, section_name "
-                     "FROM order_lines WHERE done = 0 AND id > ? ORDER BY id LIMIT 1"));
+    QSqlQuery next = prepared(
+        db, m_path,
+        QStringLiteral(
+            "SELECT id, order_number, order_line, purchase_order, line_type, sec_ref, section_name, %1 "
+            "FROM order_lines WHERE done = 0 AND id > ? ORDER BY id LIMIT 1")
+            .arg(m_hasFlangeAngle ? QStringLiteral("flange_angle") : QStringLiteral("''")));
     next.addBindValue(m_line.id);
     run(next, m_path, QStringLiteral("cannot be read"));
     if (!next.next()) {
@@ -122,6 +132,7 @@ bool OrderSelection::NextLine(QString&, QString&, qint32&, qint32&) {
     m_line.type = next.value(4).toInt();
     m_line.secRef = next.value(5).toString();
     m_line.sectionName = next.value(6).toString();
+    m_line.flangeAngle = next.value(7).toString();
     return true;
 }
 
@@ -139,6 +150,9 @@ QString OrderSelection::SecRef() const {
 }
 QString OrderSelection::SectionName() const {
     return m_line.sectionName;
+}
+QString OrderSelection::FlangeAngle() const {
+    return m_line.flangeAngle;
 }
 void OrderSelection::LineType(qint32& lineType) const {
     lineType = m_line.type;
@@ -265,7 +279,7 @@ QString OrderSelection::Schema() {
         "CREATE TABLE IF NOT EXISTS order_lines (id INTEGER PRIMARY KEY, order_number TEXT NOT NULL, "
         "order_line TEXT NOT NULL, purchase_order TEXT NOT NULL DEFAULT '', line_type INTEGER NOT NULL, "
         "sec_ref TEXT NOT NULL DEFAULT '', section_name TEXT NOT NULL DEFAULT '', "
-        "done INTEGER NOT NULL DEFAULT 0);\n"
+        "flange_angle TEXT NOT NULL DEFAULT '', done INTEGER NOT NULL DEFAULT 0);\n"
         "CREATE TABLE IF NOT EXISTS mark_fields (line_id INTEGER NOT NULL REFERENCES order_lines(id), "
         "family TEXT NOT NULL, position INTEGER NOT NULL, name TEXT NOT NULL, type INTEGER NOT NULL, "
         "size INTEGER NOT NULL, attributes INTEGER NOT NULL, PRIMARY KEY (line_id, family, position));\n"

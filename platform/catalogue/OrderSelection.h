@@ -30,6 +30,9 @@ public:
     QString CustomerPONumber() const;
     QString SecRef() const;
     QString SectionName() const;
+    // The eaves-beam line's flange angle in degrees, as the order system
+    // wrote it ("+03", "-6"); "" for other lines.
+    QString FlangeAngle() const;
     // The current line's type into the value (-1 before the first line).
     void LineType(qint32& lineType) const;
 
@@ -57,11 +60,12 @@ private:
 
     struct Line {
         qint64 id = -1;
-        QString orderNumber, orderLine, purchaseOrder, secRef, sectionName;
+        QString orderNumber, orderLine, purchaseOrder, secRef, sectionName, flangeAngle;
         qint32 type = -1;
     };
     QString m_path;
     QString m_connection;
     bool m_hasLines = false;
+    bool m_hasFlangeAngle = false;
     Line m_line;
 };

@@ -132,6 +132,43 @@ TEST(OrderSelection, WorksThroughTheLinesInOrderAndGivesEachOnesTexts) {
     EXPECT_FALSE(next(again));
 }
 
+TEST(OrderSelection, AnEavesBeamLineGivesItsAngleAndAnOlderDatabaseABlankOne) {
+    {
+        OrderDatabase db;
+        db.addLine("A1", "1", "PO9", 2, "E185140");
+        {
+            QSqlQuery q(QSqlDatabase::database("fixture"));
+            ASSERT_TRUE(q.exec("UPDATE order_lines SET flange_angle = '-06'"));
+        }
+        OrderSelection selection(db.path);
+        EXPECT_EQ(selection.FlangeAngle(), "");
+        ASSERT_TRUE(next(selection));
+        EXPECT_EQ(selection.FlangeAngle(), "-06");
+    }
+    // Made before the lines carried an angle.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Older.db");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "older");
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec("CREATE TABLE order_lines (id INTEGER PRIMARY KEY, order_number TEXT NOT NULL, "
+                           "order_line TEXT NOT NULL, purchase_order TEXT NOT NULL DEFAULT '', line_type "
+                           "INTEGER NOT NULL, sec_ref TEXT NOT NULL DEFAULT '', section_name TEXT NOT NULL "
+                           "DEFAULT '', done INTEGER NOT NULL DEFAULT 0)"));
+        ASSERT_TRUE(q.exec("INSERT INTO order_lines (order_number, order_line, line_type, sec_ref) VALUES "
+                           "('A2', '7', 2, 'E215170')"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("older");
+    OrderSelection selection(path);
+    ASSERT_TRUE(next(selection));
+    EXPECT_EQ(selection.OrderLine(), "7");
+    EXPECT_EQ(selection.SecRef(), "E215170");
+    EXPECT_EQ(selection.FlangeAngle(), "");
+}
+
 TEST(OrderSelection, TextFromTheDatabaseIsOnlyEverData) {
     OrderDatabase db;
     const QString hostile = "X'); DROP TABLE order_lines; --";
