@@ -301,7 +301,6 @@ public:
     // A row's texts, column by column; a strut position without a text leaves its cell (none).
     std::vector<std::optional<QString>> SelSections_RowTexts(const clsEBSection& beam) const;
     GridCells::Editor SelSections_Editor(qint16 column) const;
-    static const QString& MarkDisabledKeys();
     // A row took the focus: its beam is loaded; which of Qty and Position may be edited.
     void SelSections_RowEntered(qint32 index, GridCells::Row& row);
     bool SelSections_CellCommit(qint32 index, qint16 column, const QString& text, const QString& shown,

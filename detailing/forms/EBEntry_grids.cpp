@@ -1,6 +1,8 @@
 // The eaves-beam entry core's Selected grid (every beam of the project,
 // edited in place), its in-house exchange and its caption.
 #include "detailing/forms/EBEntry.h"
+#include "detailing/forms/EntryMessage.h"
+#include "detailing/forms/EntryRevision.h"
 #include "detailing/forms/InHouseFields.h"
 #include "detailing/forms/ScopedFlag.h"
 #include "detailing/model/clsEavesBeams.h"
@@ -13,10 +15,11 @@
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/OrderSelection.h"
 #include "platform/vb/VbDate.h"
+#include "platform/vb/VbError.h"
 
 const GridCells::Vocabulary& EBEntry::StrutPosTexts() {
-    static const GridCells::Vocabulary v{{-1, ""}, {0, "Mid span"}, {1, "1/3 pts"}, {2, "1/4 pts"}};
-    return v;
+    // The strut positions are the Selvac and Torvane restraint positions.
+    return GridCells::RestraintPositions();
 }
 
 qint16 EBEntry::GridColumn_FromField(qint16 field) const {
@@ -195,74 +198,56 @@ std::vector<std::optional<QString>> EBEntry::SelSections_RowTexts(const clsEBSec
     return out;
 }
 
-const QString& EBEntry::MarkDisabledKeys() {
-    static const QString keys =
-        QString::fromUtf8("`\u00AC!\"\u00A3$\u20AC%^&*()_=\u00E9\u00FA\u00ED\u00F3[{]}"
-                          "\u00E1;:'@#~\\|,<.>?");
-    return keys;
-}
-
 GridCells::Editor EBEntry::SelSections_Editor(qint16 column) const {
+    using GridCells::BarField;
+    using GridCells::barFieldEditor;
+    using GridCells::listEditor;
+    using GridCells::textEditor;
     GridCells::Editor e;
-    const auto text = [&](const char* help, const char* format, bool zeroBlank, const char* mask,
-                          int maxLength) {
-        e.kind = GridCells::EditorKind::Text;
-        e.helpText = QString::fromUtf8(help);
-        e.format = QString::fromUtf8(format);
-        e.formatZeroAsBlank = zeroBlank;
-        e.inputMask = QString::fromUtf8(mask);
-        e.maxLength = maxLength;
-    };
-    const auto list = [&](const char* help, QStringList items) {
-        e.kind = GridCells::EditorKind::List;
-        e.helpText = QString::fromUtf8(help);
-        e.items = std::move(items);
-        // Text typed into a list editor is taken as typed.
-        e.limitToList = false;
-    };
     switch (Field_FromGridColumn(column)) {
     case gfMark:
-        text("Enter the bar mark", "", true, ">", 6);
-        e.disabledKeys = MarkDisabledKeys();
+        e = barFieldEditor(BarField::Mark);
         break;
     case gfQty:
-        text("Enter the total number of bars", "0", false, "###0", 0);
+        e = barFieldEditor(BarField::Qty);
         break;
     case gfRevCode:
-        text("Enter the revision reference (A-Z)", "", true, ">", 3);
+        e = barFieldEditor(BarField::RevCode);
         break;
     case gfSecRef:
-        list("Select the section reference (press F4 to view the options)",
-             clsEavesBeams::SectionReferences());
+        e = listEditor("Select the section reference (press F4 to view the options)",
+                       clsEavesBeams::SectionReferences());
         break;
     case gfFlangeAngle:
-        list("Select the flange angle in degrees from the horizontal (press F4 to view the options)",
-             angleTexts());
+        e = listEditor(
+            "Select the flange angle in degrees from the horizontal (press F4 to view the options)",
+            angleTexts());
         break;
     case gfSpan:
-        text("Enter the span in mm", "#", true, "#####", 0);
+        e = textEditor("Enter the span in mm", QStringLiteral("#"), true, QStringLiteral("#####"), 0);
         break;
     case gfCleatHoles:
-        list("Select whether to detail cleat holes on this section (press F4 to view the options)",
-             {QStringLiteral("Yes"), QStringLiteral("No")});
+        e = barFieldEditor(BarField::CleatHoles);
         break;
     case gfStrutHoles:
-        list("Select whether to detail strut holes on this section (press F4 to view the options)",
-             {QStringLiteral("Yes"), QStringLiteral("No")});
+        e = listEditor("Select whether to detail strut holes on this section (press F4 to view the options)",
+                       GridCells::yesNoItems());
         break;
     case gfStrutPos:
-        list("Select the strut position (press F4 to view the options)",
-             {QStringLiteral("Mid span"), QStringLiteral("1/3 pts"), QStringLiteral("1/4 pts")});
+        e = listEditor("Select the strut position (press F4 to view the options)",
+                       StrutPosTexts().texts().mid(1)); // the three, without the blank
         break;
     case gfNotes_2:
-        text("Enter any notes 2", "", true, "", 60);
+        e = barFieldEditor(BarField::Notes_2);
         break;
     case gfNotes_3:
-        text("Enter any notes 3", "", true, "", 60);
+        e = barFieldEditor(BarField::Notes_3);
         break;
     default:
         break;
     }
+    // Text typed into a list editor is taken as typed.
+    if (e.kind == GridCells::EditorKind::List) e.limitToList = false;
     return e;
 }
 
@@ -377,88 +362,100 @@ EBEntry::RowCommit EBEntry::SelSections_RowCommit(qint32 index, bool dirty, bool
     if (skip) return RowCommit::Skipped;
     if (!Valid_Section()) return RowCommit::Refused;
 
-    // Every value is read first; the beam is written once all are at hand.
+    const bool inHouse = InHouse();
     clsEBSection& beam = list.Item(index);
     const auto cell = [&](qint16 field) { return row.text(GridColumn_FromField(field)); };
-    const QString mark = cell(gfMark);
-    const qint16 qty = GridCells::number16(cell(gfQty));
-    const qint32 span = GridCells::number32(cell(gfSpan));
-    const bool cleat = cell(gfCleatHoles) == QLatin1String("Yes");
-    const bool strut = cell(gfStrutHoles) == QLatin1String("Yes");
-    const qint16 strutPos = qint16(StrutPosTexts().codeOr(cell(gfStrutPos), 0));
-    QString secRef = beam.SecRef();
-    qint16 angle = beam.FlangeAngle();
-    if (!InHouse()) {
-        secRef = cell(gfSecRef);
-        angle = GridCells::number16(cell(gfFlangeAngle));
+
+    // Every value first: a number its field cannot hold refuses the row and
+    // leaves the beam as it was.
+    struct Values {
+        QString mark, revCode, secRef, notes2, notes3;
+        qint16 qty = 0, angle = 0, strutPos = -1;
+        qint32 span = 0;
+        bool cleat = false, strut = false;
+    } v;
+    try {
+        v.mark = cell(gfMark);
+        v.qty = GridCells::number16(cell(gfQty));
+        if (inHouse) {
+            v.notes2 = cell(gfNotes_2);
+            v.notes3 = cell(gfNotes_3);
+        } else {
+            v.revCode = cell(gfRevCode);
+            v.secRef = cell(gfSecRef);
+            v.angle = GridCells::number16(cell(gfFlangeAngle));
+        }
+        v.span = GridCells::number32(cell(gfSpan));
+        v.cleat = cell(gfCleatHoles) == QLatin1String("Yes");
+        v.strut = cell(gfStrutHoles) == QLatin1String("Yes");
+        // A text that is none of the list's is mid span.
+        v.strutPos = qint16(StrutPosTexts().codeOr(cell(gfStrutPos), 0));
+    } catch (const vb::Error&) {
+        EntryMessage::Refuse(QStringLiteral("A value of this row is too large for its field, so the changes "
+                                            "cannot be accepted"));
+        return RowCommit::Refused;
     }
-    bool changedAny = false;
-    const auto write = [&](auto current, auto value, auto setter) {
+
+    bool changedAny = false, shape = false;
+    const auto put = [&](auto current, auto value, auto setter, bool shapes) {
         if (current == value) return;
         setter(value);
         changedAny = true;
+        shape = shape || shapes;
     };
-
-    write(beam.mark(), mark, [&](const QString& v) {
-        beam.setMark(v);
-        QStringList marks = m_marks;
-        if (index - 1 < marks.size()) marks[index - 1] = v;
-        setMarkList(marks);
-        ScopedFlag click(Skip_ClickEvents);
-        setBuffer_Mark(v);
-    });
-    write(beam.Qty(), qty, [&](qint16 v) { beam.setQty(v); });
-    if (InHouse()) {
-        write(beam.Notes_2(), cell(gfNotes_2), [&](const QString& v) {
-            beam.setNotes_2(v);
-            setBuffer_Notes_2(v);
-        });
-        write(beam.Notes_3(), cell(gfNotes_3), [&](const QString& v) {
-            beam.setNotes_3(v);
-            setBuffer_Notes_3(v);
-        });
+    put(
+        beam.mark(), v.mark,
+        [&](const QString& x) {
+            beam.setMark(x);
+            QStringList marks = m_marks;
+            if (index - 1 < marks.size()) marks[index - 1] = x;
+            setMarkList(marks);
+            ScopedFlag click(Skip_ClickEvents);
+            setBuffer_Mark(x);
+        },
+        false);
+    put(
+        beam.Qty(), v.qty, [&](qint16 x) { beam.setQty(x); }, false);
+    if (inHouse) {
+        // The order keeps no revision.
+        put(
+            beam.Notes_2(), v.notes2, [&](const QString& x) { beam.setNotes_2(x), setBuffer_Notes_2(x); },
+            false);
+        put(
+            beam.Notes_3(), v.notes3, [&](const QString& x) { beam.setNotes_3(x), setBuffer_Notes_3(x); },
+            false);
     } else {
-        // A beam revised before steps its letters when they were left as
-        // they were; a row left for Delete is neither stepped nor dated.
-        QString r = cell(gfRevCode);
-        if (r == beam.RevCode() && !skip && !vb::isZeroDay(beam.revised())) {
-            r = Common().NextLetters(r);
-            row.setText(GridColumn_FromField(gfRevCode), r);
+        const EntryRevision::RowRevision rev =
+            EntryRevision::SelectedRowRevision(v.revCode, beam.RevCode(), beam.revised(), Clock::now());
+        if (rev.stepped) row.setText(GridColumn_FromField(gfRevCode), rev.letters);
+        if (rev.lettersChanged) {
+            beam.setRevCode(rev.letters);
+            setBuffer_RevCode(rev.letters);
+            changedAny = true;
         }
-        bool revision = false;
-        if (r != beam.RevCode()) {
-            beam.setRevCode(r);
-            setBuffer_RevCode(r);
-            revision = changedAny = true;
+        if (rev.dateChanged) {
+            beam.setRevised(rev.now);
+            setBuffer_Revised(rev.now);
+            row.setText(GridColumn_FromField(gfRevised), RevisedText(rev.now));
         }
-        if (!skip) {
-            QDateTime t = Clock::now();
-            t.setTime(QTime(t.time().hour(), t.time().minute(), t.time().second()));
-            if (beam.revised() != t) {
-                beam.setRevised(t);
-                setBuffer_Revised(t);
-                row.setText(GridColumn_FromField(gfRevised), RevisedText(t));
-                revision = true;
-            }
-            if (revision) PhaseQtys_StampRevision(beam.PhaseQtys(), r, t);
-        }
-        write(beam.SecRef(), secRef, [&](const QString& v) { beam.setSecRef(v); });
-        write(beam.FlangeAngle(), angle, [&](qint16 v) { beam.setFlangeAngle(v); });
+        if (rev.revised()) PhaseQtys_StampRevision(beam.PhaseQtys(), rev.letters, rev.now);
+        put(
+            beam.SecRef(), v.secRef, [&](const QString& x) { beam.setSecRef(x); }, false);
+        put(
+            beam.FlangeAngle(), v.angle, [&](qint16 x) { beam.setFlangeAngle(x); }, false);
     }
-    bool shape = false;
-    const auto writeShape = [&](auto current, auto value, auto setter) {
-        if (current == value) return;
-        setter(value);
-        changedAny = shape = true;
-    };
-    writeShape(beam.Span(), span, [&](qint32 v) { beam.setSpan(v); });
-    writeShape(beam.CleatHoles(), cleat, [&](bool v) { beam.setCleatHoles(v); });
-    writeShape(beam.StrutHoles(), strut, [&](bool v) { beam.setStrutHoles(v); });
-    writeShape(beam.StrutPos(), strutPos, [&](qint16 v) { beam.setStrutPos(v); });
+    put(
+        beam.Span(), v.span, [&](qint32 x) { beam.setSpan(x); }, true);
+    put(
+        beam.CleatHoles(), v.cleat, [&](bool x) { beam.setCleatHoles(x); }, true);
+    put(
+        beam.StrutHoles(), v.strut, [&](bool x) { beam.setStrutHoles(x); }, true);
+    put(
+        beam.StrutPos(), v.strutPos, [&](qint16 x) { beam.setStrutPos(x); }, true);
     // The buffered holes followed those values.
     if (shape) beam.setHoles(Buffer_EBHoles().Clone());
     if (changedAny) Project().setDirty(true);
-    return skip ? RowCommit::Skipped : RowCommit::Written;
+    return RowCommit::Written;
 }
 
 void EBEntry::SelSections_AddNew() {

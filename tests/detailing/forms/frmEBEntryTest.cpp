@@ -1,13 +1,15 @@
 // The eaves-beam entry window opened from the main window on a project with
 // one beam: a new beam typed with its strut holes and accepted with F8, the
-// hole grid and drawing following, the Selected tab's grid, and the question
-// on closing with unaccepted changes.
+// hole grid and drawing following; the Selected tab: its grid, a row written
+// into its beam when left, an invalid row kept; and the question on closing
+// with unaccepted changes.
 #include "detailing/forms/frmEBEntry.h"
 
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
 #include "detailing/forms/EBEntryGrids.h"
 #include "detailing/grid/clsRQGrid.h"
+#include "detailing/grid/clsRQGridCell.h"
 #include "detailing/model/clsEavesBeams.h"
 #include "detailing/model/clsEBSection.h"
 #include "detailing/model/TorvaneProject.h"
@@ -25,6 +27,7 @@
 #include "platform/controls/RQTextBox.h"
 #include "platform/grid/MSGrid.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbDate.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -211,3 +214,111 @@ TEST_F(frmEBEntryTest, ClosingWithChangesAsksAndCancelKeepsTheWindow) {
 }
 
 } // namespace
+
+// ---- the Selected tab
+
+class frmEBEntrySelected : public frmEBEntryTest {
+protected:
+    // Two beams, E1 revised before as B; the window opens on the Selected tab.
+    void SetUp() override {
+        frmEBEntryTest::SetUp();
+        clsEavesBeams::NewBeam v;
+        v.Mark = QStringLiteral("E2");
+        v.Qty = qint16(2);
+        v.SecRef = QStringLiteral("E215/170");
+        v.Span = 6000;
+        beams().Add(std::move(v));
+        beams().Item(1).setRevCode(QStringLiteral("B"));
+        beams().Item(1).setRevised(QDateTime(QDate(2026, 1, 5), QTime(8, 0, 0)));
+        Detailing().setEavesBeam_ChosenTab(2);
+        Project().setDirty(false);
+    }
+
+    // The grid takes the focus and its controller moves to the cell.
+    static void go(clsRQGrid& rq, int row, int col) {
+        if (!rq.HasFocus()) {
+            rq.Grid()->setFocus(Qt::OtherFocusReason);
+            settle();
+        }
+        rq.SetRowCol(row, col);
+        settle();
+    }
+
+    // Types into the editor the current cell gave the focus to.
+    static void type(const char* editorName, const QString& text) {
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_EQ(editor->objectName(), editorName);
+        if (auto* box = qobject_cast<RQTextBox*>(editor)) {
+            box->selectAll();
+            QTest::keyClicks(box, text);
+        } else if (auto* combo = qobject_cast<RQComboBox*>(editor)) {
+            combo->setText(text);
+        }
+        settle();
+    }
+
+    static bool cellEnabled(clsRQGrid& rq, int col) {
+        clsRQGridCell* cell = rq.Cell_ByPosition(std::nullopt, col);
+        return cell && cell->Enabled();
+    }
+};
+
+TEST_F(frmEBEntrySelected, ARowLeftIsWrittenIntoItsBeamWithTheRevisionAndTheStrutHoles) {
+    frmEBEntry& w = open();
+    MSGrid& grid = *w.grdArray[0];
+    ASSERT_EQ(grid.Cols(), 10);
+    EXPECT_EQ(grid.TextMatrix(0, 9), "Position");
+    EXPECT_EQ(grid.TextMatrix(1, 2), "B");
+    EXPECT_EQ(grid.TextMatrix(1, 3), "05/01/2026 08:00:00");
+    EXPECT_EQ(grid.TextMatrix(2, 3), "");
+    clsRQGrid& rq = w.grids().RQGrid_SelSections();
+
+    go(rq, 1, EBEntry::gfSpan);
+    EXPECT_FALSE(cellEnabled(rq, EBEntry::gfStrutPos));
+    type("txtGrid_SelSections", "5000");
+    go(rq, 1, EBEntry::gfStrutHoles);
+    type("cboGrid_SelSections", "Yes");
+    go(rq, 1, EBEntry::gfStrutPos);
+    EXPECT_EQ(grid.TextMatrix(1, EBEntry::gfStrutPos), "Mid span");
+    EXPECT_TRUE(cellEnabled(rq, EBEntry::gfStrutPos));
+    // The beam in the project is untouched until its row is left.
+    EXPECT_EQ(beams().Item(1).Span(), 6000);
+    EXPECT_EQ(w.core().Buffer_Span(), 5000);
+
+    go(rq, 2, EBEntry::gfStrutPos);
+    for (const auto& r : m_prompts.messages())
+        ADD_FAILURE() << "unexpected message: " << r.title.toStdString() << ": " << r.text.toStdString();
+    EXPECT_EQ(rq.CurrentRow(), 2);
+    const clsEBSection& b = beams().Item(1);
+    EXPECT_EQ(b.Span(), 5000);
+    EXPECT_TRUE(b.StrutHoles());
+    EXPECT_EQ(b.StrutPos(), 0);
+    ASSERT_EQ(b.Holes().Count(), 1);
+    EXPECT_EQ(b.Holes().Item(1).ID(), "ST_1");
+    EXPECT_EQ(b.Holes().Item(1).Dimension(), 2500);
+    // Revised before with its letters left alone: they step, and the row is dated now.
+    EXPECT_EQ(b.RevCode(), "C");
+    EXPECT_EQ(grid.TextMatrix(1, 2), "C");
+    EXPECT_EQ(grid.TextMatrix(1, 3), "14/03/2026 09:26:53");
+    EXPECT_TRUE(Project().Dirty());
+    // The second row's beam is the one in hand now.
+    EXPECT_EQ(w.core().Buffer_Mark(), "E2");
+    EXPECT_EQ(w.windowTitle(), "Eaves Beam Entry - Mark [E2]");
+}
+
+TEST_F(frmEBEntrySelected, AnInvalidRowIsKeptAndItsBeamLeftAsItWas) {
+    frmEBEntry& w = open();
+    clsRQGrid& rq = w.grids().RQGrid_SelSections();
+    go(rq, 2, EBEntry::gfSpan);
+    type("txtGrid_SelSections", "50");
+    m_prompts.answer(vb::vbOK);
+    go(rq, 1, EBEntry::gfSpan);
+    EXPECT_EQ(rq.CurrentRow(), 2);
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_EQ(m_prompts.messages()[0].title, "Mark: E2 - Cannot Proceed");
+    EXPECT_TRUE(m_prompts.messages()[0].text.contains("less than 100 mm or greater than 20000 mm"));
+    EXPECT_EQ(beams().Item(2).Span(), 6000);
+    EXPECT_TRUE(vb::isZeroDay(beams().Item(2).revised()));
+    EXPECT_FALSE(Project().Dirty());
+}
