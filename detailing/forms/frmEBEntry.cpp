@@ -15,6 +15,7 @@
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsMousePointer.h"
+#include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/OrderSelection.h"
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQ2Label.h"
@@ -29,6 +30,7 @@
 #include "platform/grid/MSGrid.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/recordset/RecordSet.h"
+#include "platform/vb/VbError.h"
 
 #include <cmath>
 #include <QApplication>
@@ -71,14 +73,32 @@ frmEBEntry* frmEBEntry::Entry() {
     auto* w = new frmEBEntry;
     EBEntry& e = w->core();
     if (e.InHouse()) {
-        // The window works on the order line's beams only.
+        // The window works on the order line's beams only, and opens on them or
+        // not at all: opened on none, its closing would hand an empty line back.
         OrderSelection* order = OrderSelection::current();
-        // The order lines carry no flange angle yet: the beams take 0 degrees.
-        e.setOrderLine(order ? order->SecRef() : QString(), 0, order ? order->SectionName() : QString());
-        e.Guarded(QStringLiteral("InHouse_LoadEavesBeams"), [&] {
+        QString why;
+        try {
+            if (order)
+                e.setOrderLine(order->SecRef(), Common().MakeNumeric(order->FlangeAngle(), 0).toInt16(),
+                               order->SectionName());
             std::optional<RecordSet> marks = order ? order->EavesBeamMarks() : std::nullopt;
             e.InHouse_LoadEavesBeams(marks ? &*marks : nullptr);
-        });
+        } catch (const RecordSetError& x) {
+            why = x.message();
+        } catch (const CatalogueError& x) {
+            why = x.message();
+        } catch (const vb::Error&) {
+            why = QStringLiteral(
+                      "The flange angle of this order line, \"%1\", is not a whole number of degrees.")
+                      .arg(order->FlangeAngle());
+        }
+        if (!why.isEmpty()) {
+            delete w;
+            Common().MsgBox(why + QStringLiteral("\r\rThe eaves beams of this order line cannot be read, so "
+                                                 "they cannot be detailed."),
+                            vb::vbExclamation | vb::vbOKOnly, QStringLiteral("Eaves Beam Entry"));
+            return nullptr;
+        }
     }
     w->m_mdiChild = showInMain(w);
     if (e.InHouse()) w->InHouse_Layout();

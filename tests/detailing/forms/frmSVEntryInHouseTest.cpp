@@ -13,6 +13,7 @@
 #include "detailing/project/clsProject.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
+#include "OrderDatabaseCheck.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/OrderSelection.h"
 #include "platform/controls/RQ2CheckBox.h"
@@ -29,8 +30,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
 
@@ -48,13 +47,6 @@ bool waitUntil(const std::function<bool()>& done) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     return done();
 }
-
-// What a line's handed-back marks hold, read straight from the database.
-struct Stored {
-    QStringList fields;
-    QList<QVariantMap> rows;
-    bool done = false;
-};
 
 class frmSVEntryInHouseTest : public ::testing::Test {
 protected:
@@ -115,49 +107,8 @@ protected:
         return child ? child->close() : w.close();
     }
 
-    Stored stored(int line) {
-        Stored s;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "check");
-            db.setDatabaseName(m_database);
-            EXPECT_TRUE(db.open());
-            QSqlQuery q(db);
-            q.prepare(
-                "SELECT name FROM mark_fields WHERE line_id = ? AND family = 'Selvac' ORDER BY position");
-            q.addBindValue(line);
-            EXPECT_TRUE(q.exec());
-            while (q.next())
-                s.fields << q.value(0).toString();
-            q.prepare("SELECT row_no, position, value FROM mark_values WHERE line_id = ? AND family = "
-                      "'Selvac' ORDER BY row_no, position");
-            q.addBindValue(line);
-            EXPECT_TRUE(q.exec());
-            while (q.next()) {
-                const int row = q.value(0).toInt();
-                while (s.rows.size() <= row)
-                    s.rows << QVariantMap{};
-                s.rows[row][s.fields.value(q.value(1).toInt())] = q.value(2);
-            }
-            q.prepare("SELECT done FROM order_lines WHERE id = ?");
-            q.addBindValue(line);
-            EXPECT_TRUE(q.exec() && q.next());
-            s.done = q.value(0).toInt() == 1;
-            db.close();
-        }
-        QSqlDatabase::removeDatabase("check");
-        return s;
-    }
-
-    void runSql(const QString& statement) {
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "change");
-            db.setDatabaseName(m_database);
-            ASSERT_TRUE(db.open());
-            ASSERT_TRUE(QSqlQuery(db).exec(statement)) << statement.toStdString();
-            db.close();
-        }
-        QSqlDatabase::removeDatabase("change");
-    }
+    orderdb::Stored stored(int line) { return orderdb::stored(m_database, line, QStringLiteral("Selvac")); }
+    void runSql(const QString& statement) { orderdb::runSql(m_database, statement); }
 
     ScriptedPrompts m_prompts;
     QPointer<mdiMain> m_main;
@@ -213,7 +164,7 @@ TEST_F(frmSVEntryInHouseTest, TheLoopWorksThroughBothSelvacLinesAndHandsTheirMar
     EXPECT_EQ(bars().Item(1).mark(), "P1");
     EXPECT_EQ(m_main->ChildCount(), 1);
 
-    const Stored one = stored(1);
+    const orderdb::Stored one = stored(1);
     EXPECT_TRUE(one.done);
     ASSERT_EQ(one.fields.size(), 39);
     EXPECT_EQ(one.fields.first(), "Mark");
@@ -244,7 +195,7 @@ TEST_F(frmSVEntryInHouseTest, TheLoopWorksThroughBothSelvacLinesAndHandsTheirMar
     ASSERT_TRUE(closeWindow(*second));
     EXPECT_TRUE(waitUntil([&] { return !m_main || !m_main->isVisible(); }));
     EXPECT_EQ(frmSVEntry::instance(), nullptr);
-    const Stored two = stored(2);
+    const orderdb::Stored two = stored(2);
     EXPECT_TRUE(two.done);
     ASSERT_EQ(two.rows.size(), 1);
     EXPECT_EQ(two.rows[0]["Mark"].toString(), "P1");
