@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
         frmEBEntry* w = frmEBEntry::instance();
         return w ? w->core().Current_EBSection() : nullptr;
     };
+    basDetailing::OrderWindows().Torvane = [] { frmSecEntry::Entry(); };
     // The detailed reports' bars in hand: the entry windows', while they are open.
     clsReports::Current_SVSection() = []() -> clsSVSection* {
         frmSVEntry* w = frmSVEntry::instance();

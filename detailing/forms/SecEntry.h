@@ -149,6 +149,16 @@ public:
     QString Buffer_SecRef() const;
     void setBuffer_SecRef(const QString& value);
     void setOrderSecRef(const QString& value);
+    // The order line's section name, which the in-house caption shows.
+    QString OrderSectionName() const { return m_orderSectionName; }
+    // In-house mode: the project's Torvane list becomes the current order
+    // line's marks, each with the line's section reference. Marks that cannot
+    // be read (RecordSetError, CatalogueError) leave the list empty.
+    void InHouse_Get();
+    // In-house mode: hands every mark back to the order selection. Empty when
+    // handed back; else why not (a value too long for the order's field, the
+    // order database failing), nothing being handed back or lost.
+    QString InHouse_Put();
     // Depth of the buffered section in mm; 0 for a reference the catalogue lacks.
     qint16 Buffer_SecDepth() const;
     qint16 Buffer_SpanType() const;
@@ -533,6 +543,7 @@ private:
     std::unique_ptr<clsTVSection> m_buffer;
     qint32 m_chosenTab = tabNone;
     QString m_orderSecRef;
+    QString m_orderSectionName;
     qint16 m_DisplayDatum = 0;
     qint32 m_holeIndex = 0;
     qint32 m_selIndex = 0;

@@ -13,9 +13,10 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsProject.h"
+#include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsMousePointer.h"
-#include "platform/catalogue/OrderSelection.h"
+#include "platform/catalogue/CatalogueError.h"
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQ2Label.h"
 #include "platform/controls/RQComboBox.h"
@@ -27,6 +28,8 @@
 #include "platform/controls/RQUnits.h"
 #include "platform/drawing/SectionDrawing.h"
 #include "platform/grid/MSGrid.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/recordset/RecordSet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,6 +81,24 @@ frmSecEntry* frmSecEntry::Entry() {
     }
     auto* w = new frmSecEntry;
     if (w->core().InHouse()) {
+        // The window opens on the order line's marks or not at all: opened on
+        // none, its closing would hand an empty line back.
+        QString why;
+        try {
+            w->core().InHouse_Get();
+        } catch (const RecordSetError& e) {
+            why = e.message();
+        } catch (const CatalogueError& e) {
+            why = e.message();
+        }
+        if (!why.isEmpty()) {
+            delete w;
+            Common().MsgBox(why + QStringLiteral("\r\rThe marks of this order line cannot be read, so they "
+                                                 "cannot be detailed."),
+                            vb::vbExclamation | vb::vbOKOnly, QStringLiteral("Torvane Entry"));
+            return nullptr;
+        }
+        // The set-up lists and buffers the marks just read.
         w->Form_Load();
         w->Caption_Update();
         w->showInHouseLayout();
@@ -637,9 +658,7 @@ void frmSecEntry::focusControl(SecEntry::Control control) {
 void frmSecEntry::Caption_Update() {
     QString caption = QStringLiteral("Torvane Entry");
     const SecEntry& e = core();
-    const OrderSelection* order = OrderSelection::current();
-    if (e.InHouse() && order)
-        caption += QStringLiteral(" - Section [") + order->SectionName() + QStringLiteral("]");
+    if (e.InHouse()) caption += QStringLiteral(" - Section [") + e.OrderSectionName() + QStringLiteral("]");
     if (e.ChosenTab() == SecEntry::tabSelected && !e.Buffer_Mark().isEmpty())
         caption +=
             (caption == QLatin1String("Torvane Entry") ? QStringLiteral(" - ") : QStringLiteral(", ")) +
@@ -805,10 +824,20 @@ void frmSecEntry::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    if (core().InHouse()) {
+        // Marks that cannot be handed back keep the window open, so nothing is lost.
+        const QString why = core().InHouse_Put();
+        if (!why.isEmpty()) {
+            Common().MsgBox(why, vb::vbExclamation | vb::vbOKOnly, QStringLiteral("Exit Torvane Entry"));
+            event->ignore();
+            return;
+        }
+    }
     EntryWindows::instance().setShown(DetailingWindows::Torvane, nullptr);
     if (m_counted) DetailingWindows::current().ChildCountBy(-1);
     m_counted = false;
     event->accept();
+    if (core().InHouse()) DetailingWindows::current().StartOrderTimer();
 }
 
 // ---- what the core asks of the window
