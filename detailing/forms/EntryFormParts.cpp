@@ -4,7 +4,9 @@
 #include "detailing/forms/EntryCore.h"
 #include "detailing/grid/clsRQGrid.h"
 #include "detailing/project/QtyEntryOwner.h"
+#include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
+#include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQ2Label.h"
@@ -13,6 +15,8 @@
 #include "platform/controls/RQUnits.h"
 #include "platform/drawing/SectionDrawing.h"
 #include "platform/grid/MSGrid.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/recordset/RecordSet.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -208,6 +212,29 @@ bool windowKeyDown(EntryCore& core, QKeyEvent* key, const QList<QPushButton*>& c
     if (code != 0) return false;
     key->accept();
     return true;
+}
+
+bool readOrderLine(const std::function<void()>& get, const QString& caption) {
+    QString why;
+    try {
+        get();
+    } catch (const RecordSetError& e) {
+        why = e.message();
+    } catch (const CatalogueError& e) {
+        why = e.message();
+    }
+    if (why.isEmpty()) return true;
+    Common().MsgBox(why + QStringLiteral("\r\rThe marks of this order line cannot be read, so they cannot be "
+                                         "detailed."),
+                    vb::vbExclamation | vb::vbOKOnly, caption);
+    return false;
+}
+
+bool handBackOrderLine(const std::function<QString()>& put, const QString& title) {
+    const QString why = put();
+    if (why.isEmpty()) return true;
+    Common().MsgBox(why, vb::vbExclamation | vb::vbOKOnly, title);
+    return false;
 }
 
 bool showQtyEntry(QWidget* window, QtyEntryOwner& owner) {

@@ -91,6 +91,14 @@ GridEditors makeGridEditors(QFrame* selFrame, QFrame* holeFrame, const QStringLi
 // True when the key was swallowed.
 bool windowKeyDown(EntryCore& core, QKeyEvent* key, const QList<QPushButton*>& cmdArray, bool fromControl);
 
+// In-house mode: reads the order line's marks (get). When they cannot be read
+// the user is told why under the window's caption and false comes back: the
+// window is not opened, as closing it would hand an empty line back.
+bool readOrderLine(const std::function<void()>& get, const QString& caption);
+// In-house mode, closing: hands the marks back (put answers why not). False,
+// the user told why under the title, when they cannot be: the window stays.
+bool handBackOrderLine(const std::function<QString()>& put, const QString& title);
+
 // The quantity-by-phase dialog over the window that owns the quantities;
 // true when it was accepted.
 bool showQtyEntry(QWidget* window, QtyEntryOwner& owner);

@@ -78,21 +78,9 @@ frmSVEntry* frmSVEntry::Entry() {
     }
     auto* w = new frmSVEntry;
     if (w->core().InHouse()) {
-        // The window opens on the order line's marks or not at all: opened on
-        // none, its closing would hand an empty line back.
-        QString why;
-        try {
-            w->core().InHouse_Get();
-        } catch (const RecordSetError& e) {
-            why = e.message();
-        } catch (const CatalogueError& e) {
-            why = e.message();
-        }
-        if (!why.isEmpty()) {
+        // The window opens on the order line's marks or not at all.
+        if (!readOrderLine([w] { w->core().InHouse_Get(); }, QStringLiteral("Selvac Entry"))) {
             delete w;
-            Common().MsgBox(why + QStringLiteral("\r\rThe marks of this order line cannot be read, so they "
-                                                 "cannot be detailed."),
-                            vb::vbExclamation | vb::vbOKOnly, QStringLiteral("Selvac Entry"));
             return nullptr;
         }
         w->InHouse_Layout();
@@ -908,9 +896,8 @@ void frmSVEntry::closeEvent(QCloseEvent* event) {
     }
     if (core().InHouse()) {
         // Marks that cannot be handed back keep the window open, so nothing is lost.
-        const QString why = core().InHouse_Put();
-        if (!why.isEmpty()) {
-            Common().MsgBox(why, vb::vbExclamation | vb::vbOKOnly, QStringLiteral("Exit Selvac Entry"));
+        if (!handBackOrderLine([this] { return core().InHouse_Put(); },
+                               QStringLiteral("Exit Selvac Entry"))) {
             event->ignore();
             return;
         }

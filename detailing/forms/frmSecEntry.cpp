@@ -81,21 +81,9 @@ frmSecEntry* frmSecEntry::Entry() {
     }
     auto* w = new frmSecEntry;
     if (w->core().InHouse()) {
-        // The window opens on the order line's marks or not at all: opened on
-        // none, its closing would hand an empty line back.
-        QString why;
-        try {
-            w->core().InHouse_Get();
-        } catch (const RecordSetError& e) {
-            why = e.message();
-        } catch (const CatalogueError& e) {
-            why = e.message();
-        }
-        if (!why.isEmpty()) {
+        // The window opens on the order line's marks or not at all.
+        if (!readOrderLine([w] { w->core().InHouse_Get(); }, QStringLiteral("Torvane Entry"))) {
             delete w;
-            Common().MsgBox(why + QStringLiteral("\r\rThe marks of this order line cannot be read, so they "
-                                                 "cannot be detailed."),
-                            vb::vbExclamation | vb::vbOKOnly, QStringLiteral("Torvane Entry"));
             return nullptr;
         }
         // The set-up lists and buffers the marks just read.
@@ -826,9 +814,8 @@ void frmSecEntry::closeEvent(QCloseEvent* event) {
     }
     if (core().InHouse()) {
         // Marks that cannot be handed back keep the window open, so nothing is lost.
-        const QString why = core().InHouse_Put();
-        if (!why.isEmpty()) {
-            Common().MsgBox(why, vb::vbExclamation | vb::vbOKOnly, QStringLiteral("Exit Torvane Entry"));
+        if (!handBackOrderLine([this] { return core().InHouse_Put(); },
+                               QStringLiteral("Exit Torvane Entry"))) {
             event->ignore();
             return;
         }
