@@ -308,6 +308,9 @@ public:
     // In a phased project, passing between Mark and Rev. opens the phase
     // quantities; true when accepted (the row's Qty cell then shows the total).
     bool SelSections_PhaseQtyEntry(qint32 index, qint16 column, qint16 previousColumn, GridCells::Row& row);
+    // A mouse-down on the Selected grid: in a phased project the Qty column
+    // opens the phase quantities of the row's beam; true when accepted.
+    bool SelSections_MouseDown(qint32 index, qint16 column, GridCells::Row& row);
     RowCommit SelSections_RowCommit(qint32 index, bool dirty, bool skip, GridCells::Row& row);
     void SelSections_AddNew();
     bool SelSections_Delete(qint32 index);
@@ -377,6 +380,9 @@ private:
     void applyStandardGroup(const QString& group, const QStringList& keys,
                             const std::vector<StandardHole>& holes);
     void strutHolesClicked();
+    // The phase quantities of beam index's row asked for; true when accepted
+    // (the beam, the buffer and the row's Qty cell take the total).
+    bool askPhaseQtys(qint32 index, GridCells::Row& row);
     static const EavesBeamHoleTypeList* holeTypes();
 
     clsDetailing& m_options;

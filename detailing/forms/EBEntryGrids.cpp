@@ -47,6 +47,7 @@ EBEntryGrids::EBEntryGrids(EBEntry& core, const Controls& controls, QObject* par
     for (RQComboBox* b : {m_c.cboSel, m_c.cboHole})
         b->setEnableReturn(false);
     m_c.txtSel->installEventFilter(this);
+    m_c.selGrid->installEventFilter(this);
     // A changed hole-grid editor marks the buffered beam as changed; a type
     // chosen from the list is drawn at once.
     auto edited = [this](const QString& text) {
@@ -71,6 +72,7 @@ EBEntryGrids::EBEntryGrids(EBEntry& core, const Controls& controls, QObject* par
 
 EBEntryGrids::~EBEntryGrids() {
     if (m_c.txtSel) m_c.txtSel->removeEventFilter(this);
+    if (m_c.selGrid) m_c.selGrid->removeEventFilter(this);
 }
 
 void EBEntryGrids::guarded(const char* procedure, const std::function<void()>& action) {
@@ -135,6 +137,21 @@ QString EBEntryGrids::editorText(bool hole, int col) const {
 }
 
 bool EBEntryGrids::eventFilter(QObject* watched, QEvent* event) {
+    // A mouse-down on the Qty column of a phased project asks for the row's
+    // phase quantities once the controller has moved to the cell.
+    if (watched == m_c.selGrid && event->type() == QEvent::MouseButtonPress)
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                const int r = m_sel->CurrentRow();
+                ControllerRow row(*m_sel, r);
+                guarded("grdArray_MouseDown", [&] {
+                    if (m_core.SelSections_MouseDown(m_sel->IndexFromGridRow(r), qint16(m_sel->CurrentCol()),
+                                                     row))
+                        m_sel->setRow_Dirty(true);
+                });
+            },
+            Qt::QueuedConnection);
     // The revision letters take capitals and Backspace only.
     if (watched == m_c.txtSel && event->type() == QEvent::KeyPress &&
         m_core.Field_FromGridColumn(qint16(m_sel->CurrentCol())) == EBEntry::gfRevCode) {

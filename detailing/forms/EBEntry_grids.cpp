@@ -341,8 +341,17 @@ bool EBEntry::SelSections_PhaseQtyEntry(qint32 index, qint16 column, qint16 prev
     const qint16 field = Field_FromGridColumn(column), previous = Field_FromGridColumn(previousColumn);
     if (!((field == gfMark && previous == gfRevCode) || (field == gfRevCode && previous == gfMark)))
         return false;
-    if (!Window().ShowQtyEntry()) return false;
+    return askPhaseQtys(index, row);
+}
+
+bool EBEntry::SelSections_MouseDown(qint32 index, qint16 column, GridCells::Row& row) {
+    if (!Project().IsPhased() || Field_FromGridColumn(column) != gfQty) return false;
+    return askPhaseQtys(index, row);
+}
+
+bool EBEntry::askPhaseQtys(qint32 index, GridCells::Row& row) {
     clsEavesBeams& list = Buffer_EavesBeams();
+    if (!Window().ShowQtyEntry()) return false;
     if (index < 1 || index > list.Count()) return false;
     clsEBSection& beam = list.Item(index);
     beam.setPhaseQtys(Buffer_PhaseQtys().Clone());

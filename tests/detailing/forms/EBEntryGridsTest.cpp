@@ -303,9 +303,24 @@ TEST_F(EBEntrySelected, PhasedQuantitiesAreEnteredBetweenMarkAndRev) {
         return true;
     };
     EXPECT_FALSE(e().SelSections_PhaseQtyEntry(1, 6, 5, row));
+    EXPECT_FALSE(e().SelSections_MouseDown(1, 0, row));
     EXPECT_TRUE(e().SelSections_PhaseQtyEntry(1, 2, 0, row));
     EXPECT_EQ(row.cells[1], "");
     EXPECT_EQ(beams().Item(1).Qty(), 0);
+    // A click on the Qty cell asks too; Cancel changes nothing.
+    window.qtyEntry = [&] {
+        e().Buffer_PhaseQtys().Item(1).setQty(6);
+        return false;
+    };
+    EXPECT_FALSE(e().SelSections_MouseDown(1, 1, row));
+    EXPECT_EQ(beams().Item(1).Qty(), 0);
+    window.qtyEntry = [&] {
+        e().Buffer_PhaseQtys().Item(1).setQty(6);
+        return true;
+    };
+    EXPECT_TRUE(e().SelSections_MouseDown(1, 1, row));
+    EXPECT_EQ(beams().Item(1).Qty(), 6);
+    EXPECT_EQ(row.cells[1], "6");
 }
 
 class EBEntryInHouse : public Session {};
