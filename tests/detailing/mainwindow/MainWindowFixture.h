@@ -82,11 +82,18 @@ protected:
             delete m_window.data();
         }
         QApplication::processEvents();
+        deleteClosedWindows();
         Common().overrideAppPath(QString());
     }
 
+    // A closed main window deletes itself only when an event loop next runs,
+    // and its going releases whatever project is current then: a later test's
+    // first modal dialog would take that test's project away.
+    static void deleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
     // Loads the window and makes the first project, as start-up does.
     mdiMain& load() {
+        deleteClosedWindows();
         basDetailing::RegisterFamilies();
         m_window = new mdiMain();
         SetProject(std::make_unique<clsProject>());
