@@ -33,7 +33,7 @@ QImage picture(const QString& name) {
 } // namespace
 
 QImage RQMdiBackground::StandardBackImage() {
-    return picture(QStringLiteral("mdiBack.png"));
+    return picture(QStringLiteral("mdiBack.ppm"));
 }
 
 QImage RQMdiBackground::StandardForeImage(int index) {
@@ -41,7 +41,7 @@ QImage RQMdiBackground::StandardForeImage(int index) {
 }
 
 QString RQMdiBackground::StandardForeImageFile(int index) {
-    return pictureFile(index == 1 ? QStringLiteral("mdiSmall.png") : QStringLiteral("mdiLarge.png"));
+    return pictureFile(index == 1 ? QStringLiteral("mdiSmall.ppm") : QStringLiteral("mdiLarge.ppm"));
 }
 
 QImage RQMdiBackground::ProgramIcon() {
@@ -57,7 +57,7 @@ RQMdiBackground::~RQMdiBackground() {
     m_fore[0] = m_fore[1] = QImage();
     m_foreFile[0].clear();
     m_foreFile[1].clear();
-    m_keyed[0] = m_keyed[1] = m_scaled = QImage();
+    m_scaled = QImage();
     DetachPicture();
 }
 
@@ -90,7 +90,6 @@ void RQMdiBackground::setForeImage(int index, const QImage& image) {
     if (index == 1 || index == 2) {
         m_fore[index - 1] = image;
         m_foreFile[index - 1].clear();
-        m_keyed[index - 1] = QImage();
         m_scaled = QImage();
     }
     changed();
@@ -101,7 +100,6 @@ void RQMdiBackground::setForeImageFile(int index, const QString& fileName) {
         m_fore[index - 1] = QImage();
         m_foreFile[index - 1] = fileName;
         m_foreSize[index - 1] = QImageReader(fileName).size();
-        m_keyed[index - 1] = QImage();
         m_scaled = QImage();
     }
     changed();
@@ -212,21 +210,24 @@ void RQMdiBackground::SizePicture() {
     if (m_autoRefresh) Paint();
 }
 
-const QImage& RQMdiBackground::keyedForeImage(int index) {
-    QImage& keyed = m_keyed[index - 1];
-    if (keyed.isNull() && !foreImage(index).isNull()) {
-        keyed = foreImage(index).convertToFormat(QImage::Format_ARGB32);
-        const QRgb red = qRgb(255, 0, 0);
-        const qsizetype width = keyed.width();
-        for (int y = 0; y < keyed.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
-            for (qsizetype x = 0; x < width; ++x)
-                if ((line[x] | 0xFF000000u) == red) line[x] = 0;
-        }
-        keyed.convertTo(QImage::Format_ARGB32_Premultiplied);
+namespace {
+// The see-through red made transparent, in the painter's own format.
+QImage keyRed(QImage image) {
+    // An opaque picture goes straight to premultiplied: its pixels stay opaque
+    // or become zero, which reads the same either way.
+    const bool opaque = !image.hasAlphaChannel();
+    image.convertTo(opaque ? QImage::Format_ARGB32_Premultiplied : QImage::Format_ARGB32);
+    const QRgb red = qRgb(255, 0, 0);
+    const qsizetype width = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (qsizetype x = 0; x < width; ++x)
+            if ((line[x] | 0xFF000000u) == red) line[x] = 0;
     }
-    return keyed;
+    if (!opaque) image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return image;
 }
+} // namespace
 
 void RQMdiBackground::Paint() {
     if (!m_client || !m_client->isVisible()) return;
@@ -239,13 +240,13 @@ void RQMdiBackground::Paint() {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QRect(QPoint(0, 0), area), m_back);
     const Placement place = placeForeImage(area.width(), area.height(), foreSize(1), foreSize(2));
-    const QImage& fore = keyedForeImage(place.index);
+    const QImage& fore = foreImage(place.index);
     if (!fore.isNull() && !place.rect.isEmpty()) {
         // Pixels are dropped or repeated, never blended, so the see-through red
-        // stays see-through and nothing else becomes so; scaling the keyed image
-        // picks the same pixels as keying the scaled one.
+        // stays see-through and nothing else becomes so; keying the scaled image
+        // picks the same pixels as scaling the keyed one, and has fewer to key.
         if (m_scaledIndex != place.index || m_scaled.size() != place.rect.size()) {
-            m_scaled = fore.scaled(place.rect.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            m_scaled = keyRed(fore.scaled(place.rect.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
             m_scaledIndex = place.index;
         }
         painter.drawImage(place.rect.topLeft(), m_scaled);

@@ -94,11 +94,9 @@ private:
     QPixmap m_canvas;
     int m_paints = 0;
 
-    // Painting repeats only what changed: the fore images with their red made
-    // see-through, each once, the last scaled one, and the whole canvas while
-    // neither its size nor a property changed since it was painted.
-    const QImage& keyedForeImage(int index);
-    QImage m_keyed[2];
+    // Painting repeats only what changed: the last scaled fore image, with its
+    // red made see-through, and the whole canvas while neither its size nor a
+    // property changed since it was painted.
     QImage m_scaled;
     int m_scaledIndex = 0;
     quint64 m_generation = 1;

@@ -1,9 +1,13 @@
 // Draws the pictures the programs ship, from the drawing code below:
 //   make_pictures <framework/resources folder> <detailing/resources folder>
-// writes mdiBack.png, mdiSmall.png, mdiLarge.png and orlesk.png (the window
+// writes mdiBack.ppm, mdiSmall.ppm, mdiLarge.ppm and orlesk.png (the window
 // icon) into the first folder and Logo.BMP (title picture and report logo)
 // into the second. Run it with QT_QPA_PLATFORM=offscreen after changing a
 // drawing, and commit the pictures with this source.
+//
+// The background pictures are raw pixels (binary PPM): the main window reads
+// them at every start, and PPM reads several times faster than PNG. The
+// resource compiler compresses them inside the program.
 //
 // The product pictures of the main window's background lie on pure red
 // (255, 0, 0), which the background painter shows as transparent. Everything
@@ -225,9 +229,9 @@ int main(int argc, char** argv) {
     const QDir framework(QString::fromLocal8Bit(argv[1]));
     const QDir detailing(QString::fromLocal8Bit(argv[2]));
     bool ok = true;
-    ok &= drawBack(QSize(800, 600)).save(framework.filePath(QStringLiteral("mdiBack.png")));
-    ok &= drawProducts(QSize(756, 480)).save(framework.filePath(QStringLiteral("mdiSmall.png")));
-    ok &= drawProducts(QSize(1020, 648)).save(framework.filePath(QStringLiteral("mdiLarge.png")));
+    ok &= drawBack(QSize(800, 600)).save(framework.filePath(QStringLiteral("mdiBack.ppm")), "PPM");
+    ok &= drawProducts(QSize(756, 480)).save(framework.filePath(QStringLiteral("mdiSmall.ppm")), "PPM");
+    ok &= drawProducts(QSize(1020, 648)).save(framework.filePath(QStringLiteral("mdiLarge.ppm")), "PPM");
     ok &= drawIcon().save(framework.filePath(QStringLiteral("orlesk.png")));
     ok &= drawLogo()
               .convertToFormat(QImage::Format_RGB888)
