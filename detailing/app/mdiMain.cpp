@@ -92,7 +92,6 @@ mdiMain::mdiMain(QWidget* parent) : QMainWindow(parent), m_vspMain(std::make_uni
 
     buildMenus();
     buildToolbar();
-    buildImageLists();
     Form_Load();
 }
 
@@ -262,9 +261,14 @@ QAction* mdiMain::tbrButton(int Button) const {
     return tbrButtons.value(Button - 1);
 }
 
-void mdiMain::buildImageLists() {
-    m_imlDatum = mdiMainDatumImages();
-    m_imlGraphics = mdiMainGraphicsImages();
+const QMap<QString, QPixmap>& mdiMain::imlDatum() const {
+    if (m_imlDatum.isEmpty()) m_imlDatum = mdiMainDatumImages();
+    return m_imlDatum;
+}
+
+const QMap<QString, QPixmap>& mdiMain::imlGraphics() const {
+    if (m_imlGraphics.isEmpty()) m_imlGraphics = mdiMainGraphicsImages();
+    return m_imlGraphics;
 }
 
 void mdiMain::handOverCommands() {

@@ -76,8 +76,9 @@ public:
     RQHelpLine* hlpMain() const { return m_hlpMain; }
     PrintControl& vspMain() const { return *m_vspMain; }
     FileDialogRequest& dlgMain() { return m_dlgMain; }
-    const QMap<QString, QPixmap>& imlDatum() const { return m_imlDatum; }
-    const QMap<QString, QPixmap>& imlGraphics() const { return m_imlGraphics; }
+    // The image lists are drawn when first asked for, not while the window loads.
+    const QMap<QString, QPixmap>& imlDatum() const;
+    const QMap<QString, QPixmap>& imlGraphics() const;
     QTimer* tmrOrderSelection() const { return m_tmrOrderSelection; }
     clsSaveFile* SaveFile() const { return m_SaveFile; }
     RQForm* rqForm() const { return m_rqForm; }
@@ -134,7 +135,6 @@ protected:
 private:
     void buildMenus();
     void buildToolbar();
-    void buildImageLists();
     void Form_Load();
     void refreshRecentFiles();
     void syncFileList();
@@ -161,8 +161,8 @@ private:
     RQHelpLine* m_hlpMain = nullptr;
     std::unique_ptr<PrintControl> m_vspMain;
     FileDialogRequest m_dlgMain;
-    QMap<QString, QPixmap> m_imlDatum;
-    QMap<QString, QPixmap> m_imlGraphics;
+    mutable QMap<QString, QPixmap> m_imlDatum;
+    mutable QMap<QString, QPixmap> m_imlGraphics;
     QTimer* m_tmrOrderSelection = nullptr;
     RQForm* m_rqForm = nullptr;
     std::unique_ptr<RQMdiBackground> m_background;

@@ -582,3 +582,14 @@ TEST_F(MainWindowTest, MissingHelpAndHandbookAreReportedByName) {
     EXPECT_EQ(messages[2].text, "The technical handbook cannot be found:\r\r" + handbook);
     EXPECT_EQ(messages[2].title, "Technical Handbook");
 }
+
+TEST_F(MainWindowTest, TheImageListsHoldEveryPicture) {
+    mdiMain& w = load();
+    EXPECT_EQ(w.imlDatum().size(), 21);
+    EXPECT_EQ(w.imlGraphics().size(), 10);
+    for (const auto* list : {&w.imlDatum(), &w.imlGraphics()})
+        for (auto it = list->begin(); it != list->end(); ++it)
+            EXPECT_FALSE(it.value().isNull()) << it.key();
+    EXPECT_TRUE(w.imlDatum().contains("Datum_LB"));
+    EXPECT_TRUE(w.imlGraphics().contains("Hole_S3"));
+}
