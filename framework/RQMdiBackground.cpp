@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QWidget>
+#include <QWindow>
 
 // The pictures are built into the widgets library; registering them here
 // makes sure the linker keeps them.
@@ -69,12 +70,25 @@ void RQMdiBackground::setClient(QWidget* client) {
 
 void RQMdiBackground::setAutoRefresh(bool on) {
     m_autoRefresh = on;
-    if (on) Paint();
+    autoPaint();
 }
 
 void RQMdiBackground::changed() {
     ++m_generation;
-    if (m_autoRefresh) Paint();
+    autoPaint();
+}
+
+void RQMdiBackground::autoPaint() {
+    if (!m_autoRefresh) return;
+    // A window being shown is resized and maximised several times before it
+    // reaches the screen; nobody sees those sizes, so the picture is composed
+    // once, for the size the window is first drawn at.
+    const QWindow* window = m_client ? m_client->window()->windowHandle() : nullptr;
+    if (m_client && m_client->isVisible() && !(window && window->isExposed())) {
+        m_paintWhenShown = true;
+        return;
+    }
+    Paint();
 }
 
 void RQMdiBackground::setBackImage(const QImage& image) {
@@ -207,7 +221,7 @@ void RQMdiBackground::SizePicture() {
         m_canvas = QPixmap(size);
         m_paintedGeneration = 0;
     }
-    if (m_autoRefresh) Paint();
+    autoPaint();
 }
 
 namespace {
@@ -264,7 +278,11 @@ bool RQMdiBackground::eventFilter(QObject* watched, QEvent* event) {
     const bool sized = m_area ? watched == m_area->viewport() : watched == m_client.data();
     if (event->type() == QEvent::Resize && sized) {
         if (!(m_client && m_client->window()->isMinimized())) SizePicture();
-    } else if (event->type() == QEvent::Show && watched == m_client && m_autoRefresh) {
+    } else if (event->type() == QEvent::Show && watched == m_client) {
+        autoPaint();
+    } else if (event->type() == QEvent::Paint && sized && m_paintWhenShown) {
+        // Composed before the widget draws itself, so it draws the picture.
+        m_paintWhenShown = false;
         Paint();
     }
     return QObject::eventFilter(watched, event);

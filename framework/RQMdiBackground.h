@@ -74,6 +74,7 @@ private:
     void DetachPicture();
     void SizePicture();
     void Paint();
+    void autoPaint();
     void changed();
     QSize areaSize() const;
 
@@ -93,6 +94,8 @@ private:
     qint64 m_colors[2];
     QPixmap m_canvas;
     int m_paints = 0;
+    // A repaint asked for while the window was not yet on the screen.
+    bool m_paintWhenShown = false;
 
     // Painting repeats only what changed: the last scaled fore image, with its
     // red made see-through, and the whole canvas while neither its size nor a

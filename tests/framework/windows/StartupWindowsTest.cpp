@@ -155,6 +155,7 @@ TEST(RQMdiBackground, PaintsWithPureRedTransparent) {
     EXPECT_EQ(painter.paintCount(), 0);
 
     area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
     painter.Refresh();
     ASSERT_GE(painter.paintCount(), 1);
     const QImage canvas = painter.canvas().toImage();
@@ -193,6 +194,7 @@ TEST(RQMdiBackground, RepaintsWhatChangedOnly) {
     painter.setForeImage(2, filled(QSize(1000, 750), Qt::white));
     painter.setAutoRefresh(true);
     area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
     painter.Refresh();
     const int painted = painter.paintCount();
     ASSERT_GE(painted, 1);
@@ -217,6 +219,38 @@ TEST(RQMdiBackground, RepaintsWhatChangedOnly) {
     EXPECT_EQ(painter.canvas().size().width(), 401);
     EXPECT_EQ(painter.canvas().toImage().pixelColor(2, 2), QColor(9, 9, 9));
     EXPECT_EQ(painter.canvas().toImage().pixelColor(middle), QColor(0, 0, 255));
+}
+
+// The sizes a window passes through before it reaches the screen are never
+// painted: the picture is composed once, for the size it is first drawn at,
+// and from then on at once for every change.
+TEST(RQMdiBackground, AWindowResizedBeforeItIsOnTheScreenIsPaintedOnceAtTheSizeItShowsWith) {
+    QMdiArea area;
+    area.resize(300, 200);
+    QImage back(4, 4, QImage::Format_RGB32);
+    back.fill(QColor(0, 0, 128));
+    QImage fore(400, 300, QImage::Format_RGB32);
+    fore.fill(QColor(0, 200, 0));
+    RQMdiBackground painter;
+    painter.setClient(&area);
+    painter.setBackImage(back);
+    painter.setForeImage(1, fore);
+    painter.setAutoRefresh(true);
+    area.show();
+    area.resize(500, 400);
+    area.resize(640, 480);
+    painter.setBackImage(back);
+    EXPECT_EQ(painter.paintCount(), 0);
+
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    QApplication::processEvents();
+    EXPECT_EQ(painter.paintCount(), 1);
+    EXPECT_EQ(painter.canvas().size(), area.viewport()->size());
+    EXPECT_EQ(area.background().texture().cacheKey(), painter.canvas().cacheKey());
+
+    area.resize(700, 500);
+    EXPECT_EQ(painter.paintCount(), 2);
+    EXPECT_EQ(painter.canvas().size(), area.viewport()->size());
 }
 
 // Fore images given as files are read only when painted or asked for: the
