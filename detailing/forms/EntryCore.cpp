@@ -229,6 +229,18 @@ bool EntryCore::Guarded(const QString& procedure, const std::function<void()>& a
     return false;
 }
 
+bool EntryCore::ValOK_Qty(qint16 qty, QString& message) {
+    if (qty <= 0) {
+        EntryMessage::Append(message, QStringLiteral("You must enter a quantity greater than zero"));
+        return false;
+    }
+    if (qty >= 100) {
+        EntryMessage::Append(message, QStringLiteral("You may wish to enter a quantity less than 99"));
+        return false;
+    }
+    return true;
+}
+
 QString EntryCore::CopyMarkFault(const QString& mark) {
     if (mark.trimmed().isEmpty()) return QStringLiteral("The mark you've entered is blank");
     for (const QChar c : mark)

@@ -80,6 +80,9 @@ public:
     // What keeps a mark typed into the copy dialog from being taken: blank, a
     // refused character, longer than 6 characters; empty when it may be taken.
     static QString CopyMarkFault(const QString& mark);
+    // A mark's quantity: 0 or less is an error, 100 or more the warning "less
+    // than 99"; a failure adds its line to the message.
+    static bool ValOK_Qty(qint16 qty, QString& message);
 
     // ---- commands, tabs and closing, which every window has
 

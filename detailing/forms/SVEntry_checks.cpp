@@ -81,16 +81,7 @@ bool SVEntry::ValOK_Buffer_AssemblyQty(QString& message) const {
 }
 
 bool SVEntry::ValOK_Buffer_Qty(QString& message) const {
-    const qint16 qty = Buffer_Qty();
-    if (qty <= 0) {
-        EntryMessage::Append(message, QStringLiteral("You must enter a quantity greater than zero"));
-        return false;
-    }
-    if (qty >= 100) {
-        EntryMessage::Append(message, QStringLiteral("You may wish to enter a quantity less than 99"));
-        return false;
-    }
-    return true;
+    return ValOK_Qty(Buffer_Qty(), message);
 }
 
 bool SVEntry::ValOK_Buffer_Datum_LOH() const {

@@ -51,16 +51,7 @@ bool SecEntry::ValOK_Buffer_Mark(QString& message) const {
 }
 
 bool SecEntry::ValOK_Buffer_Qty(QString& message) const {
-    const qint16 q = Buffer_Qty();
-    if (q <= 0) {
-        EntryMessage::Append(message, QStringLiteral("You must enter a quantity greater than zero"));
-        return false;
-    }
-    if (q >= 100) {
-        EntryMessage::Append(message, QStringLiteral("You may wish to enter a quantity less than 99"));
-        return false;
-    }
-    return true;
+    return ValOK_Qty(Buffer_Qty(), message);
 }
 
 bool SecEntry::ValOK_Buffer_Datum_LOH() const {
