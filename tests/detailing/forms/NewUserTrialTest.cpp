@@ -19,6 +19,7 @@
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/clsProject.h"
+#include "EntryWindowFixture.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsSaveFile.h"
@@ -49,18 +50,8 @@ void settle() {
     }
 }
 
-// Runs script on the modal dialog of type D once it shows.
-template <typename D> void onDialog(std::function<void(D&)> script) {
-    QTimer::singleShot(0, [script] {
-        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
-        if (!d) {
-            ADD_FAILURE() << "the dialog did not open";
-            if (QWidget* other = QApplication::activeModalWidget()) other->close();
-            return;
-        }
-        script(*d);
-    });
-}
+using entrywindow::onDialog;
+using entrywindow::typeInto;
 
 // Keeps a picture of a window when ORLESK_TRIAL_SHOTS names a folder.
 void shot(QWidget* w, const char* name) {
@@ -68,11 +59,6 @@ void shot(QWidget* w, const char* name) {
     if (folder.isEmpty() || !w) return;
     QDir().mkpath(folder);
     w->grab().save(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
-}
-
-void typeInto(QWidget* field, const QString& text) {
-    field->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(field, text);
 }
 
 // Picks an entry of a drop-down list as a click on it would.
@@ -84,47 +70,31 @@ void pick(RQComboBox* list, const QString& text) {
     settle();
 }
 
-class NewUserTrial : public ::testing::Test {
+class NewUserTrial : public entrywindow::EntryWindowFixture<frmSVEntry, 1> {
 protected:
     void SetUp() override {
-        Common().overrideAppPath(testsupport::freshFolder(QStringLiteral("program")));
+        startProgram();
         m_files = testsupport::freshFolder(QStringLiteral("trial"));
-        Haldor().setApplicationTitle(basDetailing::ApplicationTitle());
-        Haldor().SetProgramPaths(basDetailing::ProgramName());
         Haldor().setAllowSave(true);
-        SetDetailing(std::make_unique<clsDetailing>(Haldor().PathToApplicationINI(),
-                                                    basDetailing::ApplicationTitle()));
         Detailing().setSelvac_ChosenTab(1);
         const QString shipped = QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/");
         Catalogues::loadSections(shipped);
         Catalogues::loadHoleTypes(shipped);
         Catalogues::loadSelvacValidator(shipped);
-        basDetailing::RegisterFamilies();
         mdiMain::services().EntryWindows = &EntryWindows::instance();
-        mdiMain::services().Entry[1] = [] { frmSVEntry::Entry(); };
-        m_main = new mdiMain;
+        createMain();
         SetProject(std::make_unique<clsProject>());
-        m_main->resize(1180, 860);
-        m_main->show();
-        QApplication::setActiveWindow(m_main);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_main));
+        showMain(QSize(1180, 860));
     }
 
     void TearDown() override {
-        if (frmSVEntry* w = frmSVEntry::instance()) {
-            w->core().setBuffer_Dirty(false);
-            if (QWidget* child = w->parentWidget()) child->close();
-        }
-        settle();
-        if (m_main && m_main->SaveFile()) m_main->SaveFile()->setDirty(false);
-        m_prompts.clear();
-        delete m_main.data();
-        mdiMain::services().Entry[1] = nullptr;
+        EntryWindowFixture::TearDown();
         mdiMain::services().EntryWindows = nullptr;
-        settle();
         Catalogues::clear();
-        Common().overrideAppPath(QString());
     }
+
+    // The trial settles with deleted windows gone too.
+    void settleEvents() override { settle(); }
 
     clsSelvacs& bars() { return SelvacProject::selvacs(); }
 
@@ -188,8 +158,6 @@ protected:
             EXPECT_TRUE(h.Position() == 1 || h.Position() == 2) << h.ID().toStdString();
     }
 
-    ScriptedPrompts m_prompts;
-    QPointer<mdiMain> m_main;
     QString m_files;
 };
 

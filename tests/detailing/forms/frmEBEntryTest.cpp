@@ -16,6 +16,7 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsProject.h"
+#include "EntryWindowFixture.h"
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
@@ -40,76 +41,31 @@
 
 namespace {
 
-void settle() {
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-}
+using entrywindow::cellEnabled;
+using entrywindow::drawn;
+using entrywindow::go;
+using entrywindow::settle;
 
-bool drawn(const QImage& picture) {
-    for (int y = 0; y < picture.height(); y += 2)
-        for (int x = 0; x < picture.width(); x += 2)
-            if (picture.pixel(x, y) != qRgb(255, 255, 255)) return true;
-    return false;
-}
-
-class frmEBEntryTest : public ::testing::Test {
+class frmEBEntryTest : public entrywindow::EntryWindowFixture<frmEBEntry, 2> {
 protected:
     void SetUp() override {
-        Common().overrideAppPath(testsupport::freshFolder(QStringLiteral("program")));
-        Haldor().setApplicationTitle(basDetailing::ApplicationTitle());
-        Haldor().SetProgramPaths(basDetailing::ProgramName());
-        SetDetailing(std::make_unique<clsDetailing>(Haldor().PathToApplicationINI(),
-                                                    basDetailing::ApplicationTitle()));
+        startProgram();
         Detailing().setEavesBeam_ChosenTab(1);
         Catalogues::setHoleTypes(
             std::make_shared<HoleTypes>(testsupport::dataPath("torvane/TestHoleTypes.XML")));
         Clock::setFixed(QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
-        basDetailing::RegisterFamilies();
-        m_main = new mdiMain;
-        SetProject(std::make_unique<clsProject>());
-        clsPhases phases;
-        phases.Add().setRef(QStringLiteral("P1"));
-        Project().setPhases(std::move(phases));
+        createMain();
+        newProjectWithPhase();
         clsEavesBeams::NewBeam v;
         v.Mark = QStringLiteral("E1");
         v.Qty = qint16(2);
         v.SecRef = QStringLiteral("E215/170");
         v.Span = 6000;
         beams().Add(std::move(v));
-        mdiMain::services().Entry[2] = [] { frmEBEntry::Entry(); };
-        m_main->resize(1100, 760);
-        m_main->show();
-        QApplication::setActiveWindow(m_main);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_main));
-    }
-
-    void TearDown() override {
-        if (frmEBEntry* w = frmEBEntry::instance()) {
-            w->core().setBuffer_Dirty(false);
-            if (QWidget* child = w->parentWidget()) child->close();
-        }
-        settle();
-        if (m_main && m_main->SaveFile()) m_main->SaveFile()->setDirty(false);
-        m_prompts.clear();
-        delete m_main.data();
-        mdiMain::services().Entry[2] = nullptr;
-        settle();
-        Clock::clearFixed();
-        Common().overrideAppPath(QString());
-    }
-
-    frmEBEntry& open() {
-        m_main->mnuView_Click(2);
-        settle();
-        frmEBEntry* w = frmEBEntry::instance();
-        EXPECT_NE(w, nullptr);
-        return *w;
+        showMain();
     }
 
     static clsEavesBeams& beams() { return TorvaneProject::eavesBeams(Project()); }
-
-    ScriptedPrompts m_prompts;
-    QPointer<mdiMain> m_main;
 };
 
 TEST_F(frmEBEntryTest, OpensOnACloneOfTheFirstBeamDrawnAndCountedAsAChild) {
@@ -234,16 +190,6 @@ protected:
         Project().setDirty(false);
     }
 
-    // The grid takes the focus and its controller moves to the cell.
-    static void go(clsRQGrid& rq, int row, int col) {
-        if (!rq.HasFocus()) {
-            rq.Grid()->setFocus(Qt::OtherFocusReason);
-            settle();
-        }
-        rq.SetRowCol(row, col);
-        settle();
-    }
-
     // Types into the editor the current cell gave the focus to.
     static void type(const char* editorName, const QString& text) {
         QWidget* editor = QApplication::focusWidget();
@@ -256,11 +202,6 @@ protected:
             combo->setText(text);
         }
         settle();
-    }
-
-    static bool cellEnabled(clsRQGrid& rq, int col) {
-        clsRQGridCell* cell = rq.Cell_ByPosition(std::nullopt, col);
-        return cell && cell->Enabled();
     }
 };
 

@@ -17,6 +17,7 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsProject.h"
+#include "EntryWindowFixture.h"
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
@@ -58,43 +59,21 @@ int formedInk(const QImage& picture) {
     return n;
 }
 
-// Runs script on the modal dialog of type D once it shows.
-template <typename D> void onDialog(std::function<void(D&)> script) {
-    QTimer::singleShot(0, [script] {
-        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
-        if (!d) {
-            ADD_FAILURE() << "the dialog did not open";
-            if (QWidget* other = QApplication::activeModalWidget()) other->close();
-            return;
-        }
-        script(*d);
-    });
-}
+using entrywindow::go;
+using entrywindow::onDialog;
+using entrywindow::settle;
 
-void settle() {
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-}
-
-class frmSVEntryTest : public ::testing::Test {
+class frmSVEntryTest : public entrywindow::EntryWindowFixture<frmSVEntry, 1> {
 protected:
     void SetUp() override {
-        Common().overrideAppPath(testsupport::freshFolder(QStringLiteral("program")));
-        Haldor().setApplicationTitle(basDetailing::ApplicationTitle());
-        Haldor().SetProgramPaths(basDetailing::ProgramName());
-        SetDetailing(std::make_unique<clsDetailing>(Haldor().PathToApplicationINI(),
-                                                    basDetailing::ApplicationTitle()));
+        startProgram();
         Detailing().setSelvac_ChosenTab(1);
         Catalogues::setSections(std::make_shared<Sections>(testsupport::dataPath("svEntry/Sections.XML")));
         Catalogues::setHoleTypes(std::make_shared<HoleTypes>(testsupport::dataPath("svEntry/HoleTypes.XML")));
         Catalogues::setSelvacValidator(std::make_shared<SelvacValidator>());
         Clock::setFixed(QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
-        basDetailing::RegisterFamilies();
-        m_main = new mdiMain;
-        SetProject(std::make_unique<clsProject>());
-        clsPhases phases;
-        phases.Add().setRef(QStringLiteral("P1"));
-        Project().setPhases(std::move(phases));
+        createMain();
+        newProjectWithPhase();
         clsSelvacs::NewBar v;
         v.mark = QStringLiteral("B1");
         v.Qty = 2;
@@ -104,34 +83,7 @@ protected:
         v.Overhang = 0;
         v.Datum_1t2 = 4000;
         SelvacProject::selvacs().Add(std::move(v));
-        mdiMain::services().Entry[1] = [] { frmSVEntry::Entry(); };
-        m_main->resize(1100, 760);
-        m_main->show();
-        QApplication::setActiveWindow(m_main);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_main));
-    }
-
-    void TearDown() override {
-        if (frmSVEntry* w = frmSVEntry::instance()) {
-            w->core().setBuffer_Dirty(false);
-            if (QWidget* child = w->parentWidget()) child->close();
-        }
-        settle();
-        if (m_main && m_main->SaveFile()) m_main->SaveFile()->setDirty(false);
-        m_prompts.clear();
-        delete m_main.data();
-        mdiMain::services().Entry[1] = nullptr;
-        settle();
-        Clock::clearFixed();
-        Common().overrideAppPath(QString());
-    }
-
-    frmSVEntry& open() {
-        m_main->mnuView_Click(1);
-        settle();
-        frmSVEntry* w = frmSVEntry::instance();
-        EXPECT_NE(w, nullptr);
-        return *w;
+        showMain();
     }
 
     clsSelvacs& bars() { return SelvacProject::selvacs(); }
@@ -144,18 +96,6 @@ protected:
             {.ID = QString("H2"), .Datum = 2, .Dimension = 900, .DimA = 50, .HQFCode = QString("14")});
         return open();
     }
-    // The grid takes the focus and its controller moves to the cell.
-    static void go(clsRQGrid& rq, int row, int col) {
-        if (!rq.HasFocus()) {
-            rq.Grid()->setFocus(Qt::OtherFocusReason);
-            settle();
-        }
-        rq.SetRowCol(row, col);
-        settle();
-    }
-
-    ScriptedPrompts m_prompts;
-    QPointer<mdiMain> m_main;
 };
 
 TEST_F(frmSVEntryTest, OpensInTheMainWindowOnACloneOfTheFirstMarkAndCountsAsItsChild) {
@@ -174,11 +114,7 @@ TEST_F(frmSVEntryTest, OpensInTheMainWindowOnACloneOfTheFirstMarkAndCountsAsItsC
     // The bar was drawn: something other than white inside the picture.
     const QImage& picture = w.SectionPicture();
     ASSERT_FALSE(picture.isNull());
-    bool drawn = false;
-    for (int y = 0; y < picture.height() && !drawn; y += 2)
-        for (int x = 0; x < picture.width() && !drawn; x += 2)
-            drawn = picture.pixel(x, y) != qRgb(255, 255, 255);
-    EXPECT_TRUE(drawn);
+    EXPECT_TRUE(entrywindow::drawn(picture));
 }
 
 TEST_F(frmSVEntryTest, ADatumTabShowsItsSegmentAndTheTabsTakeTheirPictures) {

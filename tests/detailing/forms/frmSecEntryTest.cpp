@@ -16,6 +16,7 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsProject.h"
+#include "EntryWindowFixture.h"
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
@@ -43,31 +44,22 @@
 
 namespace {
 
-void settle() {
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-}
+using entrywindow::cellEnabled;
+using entrywindow::go;
+using entrywindow::settle;
 
-class frmSecEntryTest : public ::testing::Test {
+class frmSecEntryTest : public entrywindow::EntryWindowFixture<frmSecEntry, 0> {
 protected:
     void SetUp() override {
-        Common().overrideAppPath(testsupport::freshFolder(QStringLiteral("program")));
-        Haldor().setApplicationTitle(basDetailing::ApplicationTitle());
-        Haldor().SetProgramPaths(basDetailing::ProgramName());
-        SetDetailing(std::make_unique<clsDetailing>(Haldor().PathToApplicationINI(),
-                                                    basDetailing::ApplicationTitle()));
+        startProgram();
         Detailing().setTorvane_ChosenTab(1);
         Catalogues::setSections(
             std::make_shared<Sections>(testsupport::dataPath("torvane/TestSections.XML")));
         Catalogues::setHoleTypes(
             std::make_shared<HoleTypes>(testsupport::dataPath("torvane/TestHoleTypes.XML")));
         Clock::setFixed(QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
-        basDetailing::RegisterFamilies();
-        m_main = new mdiMain;
-        SetProject(std::make_unique<clsProject>());
-        clsPhases phases;
-        phases.Add().setRef(QStringLiteral("P1"));
-        Project().setPhases(std::move(phases));
+        createMain();
+        newProjectWithPhase();
         clsTorvanes::NewBar v;
         v.mark = QStringLiteral("T1");
         v.Qty = 2;
@@ -81,34 +73,7 @@ protected:
         v.Datum_ROH = 300;
         v.RestraintPos = -1;
         bars().Add(std::move(v));
-        mdiMain::services().Entry[0] = [] { frmSecEntry::Entry(); };
-        m_main->resize(1100, 760);
-        m_main->show();
-        QApplication::setActiveWindow(m_main);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_main));
-    }
-
-    void TearDown() override {
-        if (frmSecEntry* w = frmSecEntry::instance()) {
-            w->core().setBuffer_Dirty(false);
-            if (QWidget* child = w->parentWidget()) child->close();
-        }
-        settle();
-        if (m_main && m_main->SaveFile()) m_main->SaveFile()->setDirty(false);
-        m_prompts.clear();
-        delete m_main.data();
-        mdiMain::services().Entry[0] = nullptr;
-        settle();
-        Clock::clearFixed();
-        Common().overrideAppPath(QString());
-    }
-
-    frmSecEntry& open() {
-        m_main->mnuView_Click(0);
-        settle();
-        frmSecEntry* w = frmSecEntry::instance();
-        EXPECT_NE(w, nullptr);
-        return *w;
+        showMain();
     }
 
     static clsTorvanes& bars() { return TorvaneProject::torvanes(Project()); }
@@ -117,9 +82,6 @@ protected:
         for (const auto& r : m_prompts.messages())
             ADD_FAILURE() << "unexpected message: " << r.title.toStdString() << ": " << r.text.toStdString();
     }
-
-    ScriptedPrompts m_prompts;
-    QPointer<mdiMain> m_main;
 };
 
 TEST_F(frmSecEntryTest, OpensFromTheViewItemOnACloneOfTheFirstBarAndCountsAsAChild) {
@@ -153,11 +115,7 @@ TEST_F(frmSecEntryTest, OpensFromTheViewItemOnACloneOfTheFirstBarAndCountsAsAChi
     // The bar was drawn, with a tab per segment in use: the bar, both overhangs, two spans.
     const QImage& picture = w.SectionPicture();
     ASSERT_FALSE(picture.isNull());
-    bool drawn = false;
-    for (int y = 0; y < picture.height() && !drawn; y += 2)
-        for (int x = 0; x < picture.width() && !drawn; x += 2)
-            drawn = picture.pixel(x, y) != qRgb(255, 255, 255);
-    EXPECT_TRUE(drawn);
+    EXPECT_TRUE(entrywindow::drawn(picture));
     const std::array<bool, 6> shown{true, true, true, true, false, true};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(w.datumTabs->picDatumTab[i]->isVisible(), shown[size_t(i)]) << "tab " << i;
@@ -368,19 +326,6 @@ protected:
         holes.Add({.ID = QString("CH_1"), .Datum = 2, .LeftOrRight = 1, .Dimension = 50, .HoleType = 1});
         holes.Add({.ID = QString("H1"), .Datum = 3, .LeftOrRight = 1, .Dimension = 700, .HoleType = 2});
         return open();
-    }
-    // The grid takes the focus and its controller moves to the cell.
-    static void go(clsRQGrid& rq, int row, int col) {
-        if (!rq.HasFocus()) {
-            rq.Grid()->setFocus(Qt::OtherFocusReason);
-            settle();
-        }
-        rq.SetRowCol(row, col);
-        settle();
-    }
-    static bool cellEnabled(clsRQGrid& rq, int col) {
-        clsRQGridCell* cell = rq.Cell_ByPosition(std::nullopt, col);
-        return cell && cell->Enabled();
     }
 };
 
