@@ -30,12 +30,17 @@ inline std::ostream& operator<<(std::ostream& os, const QString& s) {
 
 namespace mainwindow {
 
-// Removes the program's own files from the user folder, so every test starts
-// as on a first run.
+// Empties the user folder (in the tests' private home), so every test starts
+// as on a first run; a folder a test put where a file belongs goes too.
 inline void forgetUserFiles() {
     QDir user(Common().userFolderWithSlash());
-    for (const QString& name : user.entryList(QDir::Files))
-        user.remove(name);
+    for (const QFileInfo& entry :
+         user.entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (entry.isDir())
+            QDir(entry.filePath()).removeRecursively();
+        else
+            user.remove(entry.fileName());
+    }
 }
 
 // Closes every modal dialog as soon as it shows (the disclaimer, say).
