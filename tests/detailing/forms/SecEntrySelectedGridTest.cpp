@@ -299,4 +299,18 @@ TEST_F(SecEntrySelectedGrid, RowsAreAddedWithTheBuffersSectionAndDeletedByIndex)
     EXPECT_EQ(refreshed.size(), 1);
 }
 
+TEST_F(SecEntrySelectedGrid, ATieTheSectionRefusesIsShownRefusedInTheRow) {
+    bars().Item(1).setSecRef(QStringLiteral("Z235/20"));
+    Cells row = enter(1);
+    prompts.answer(vb::vbOK);
+    ASSERT_TRUE(commit(row, SecEntry::gfRestraints, "Grapnel tie"));
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.messages()[0].text,
+              "Grapnel ties are not available for sections depths of 235, 265, 300 or 350");
+    EXPECT_EQ(entry->Buffer_Restraints(), 0);
+    EXPECT_EQ(cell(row, SecEntry::gfRestraints), "None") << "else leaving the row would write the tie";
+    ASSERT_EQ(leave(row), GridCells::RowCommit::Written);
+    EXPECT_EQ(bars().Item(1).Restraints(), 0);
+}
+
 } // namespace
