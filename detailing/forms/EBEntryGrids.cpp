@@ -19,41 +19,22 @@
 using EntryGrids::ControllerRow;
 
 EBEntryGrids::EBEntryGrids(EBEntry& core, const Controls& controls, QObject* parent)
-    : QObject(parent), m_core(core), m_c(controls), m_sel(std::make_unique<clsRQGrid>()),
-      m_holes(std::make_unique<clsRQGrid>()) {
-    m_sel->setGrid(m_c.selGrid);
-    m_sel->setParent(this);
-    m_holes->setGrid(m_c.holeGrid);
-    m_holes->setParent(this);
+    : EntryGridOwner(controls, parent), m_core(core) {
     const auto selColumns = m_core.SelSections_Columns();
-    for (int c = 0; c < int(selColumns.size()); ++c) {
-        if (selColumns[size_t(c)].editor == GridCells::EditorKind::Text) m_sel->addColumnCell(c, m_c.txtSel);
-        if (selColumns[size_t(c)].editor == GridCells::EditorKind::List) m_sel->addColumnCell(c, m_c.cboSel);
-    }
+    addEditorCells(*m_sel, selColumns, m_c.txtSel, m_c.cboSel);
     const auto& holeColumns = EBEntry::HoleGroups_Columns();
-    for (int c = 0; c < int(holeColumns.size()); ++c) {
-        if (holeColumns[size_t(c)].editor == GridCells::EditorKind::Text)
-            m_holes->addColumnCell(c, m_c.txtHole);
-        if (holeColumns[size_t(c)].editor == GridCells::EditorKind::List)
-            m_holes->addColumnCell(c, m_c.cboHole);
-    }
+    addEditorCells(*m_holes, holeColumns, m_c.txtHole, m_c.cboHole);
     const QString now = EBEntry::RevisedText(Clock::now());
     EntryGrids::setupGrid(*m_c.selGrid, *m_sel, selColumns, now);
     EntryGrids::setupGrid(*m_c.holeGrid, *m_holes, holeColumns);
     m_c.holeGrid->setRows(99);
 
-    for (RQTextBox* t : {m_c.txtSel, m_c.txtHole})
-        t->setEnableReturn(false);
-    for (RQComboBox* b : {m_c.cboSel, m_c.cboHole})
-        b->setEnableReturn(false);
     m_c.txtSel->installEventFilter(this);
     m_c.selGrid->installEventFilter(this);
     // A changed hole-grid editor marks the buffered beam as changed; a type
     // chosen from the list is drawn at once.
     auto edited = [this](const QString& text) {
-        if (text == m_holeMemo) return;
-        m_holeMemo = text;
-        m_core.setBuffer_Dirty(true);
+        if (holeEditorChanged(text)) m_core.setBuffer_Dirty(true);
     };
     connect(m_c.txtHole, &QLineEdit::textEdited, this, edited);
     connect(m_c.cboHole, &QComboBox::textActivated, this, [this, edited](const QString& text) {
@@ -68,11 +49,6 @@ EBEntryGrids::EBEntryGrids(EBEntry& core, const Controls& controls, QObject* par
     connect(&m_core, &EBEntry::holeGridFillRow, this, &EBEntryGrids::HoleGroupsGrid_FillRow);
     connect(&m_core, &EBEntry::selGridRefresh, this, &EBEntryGrids::sGrid_SelSections_Refresh);
     connect(&m_core, &EBEntry::selGridFillRow, this, &EBEntryGrids::SelSectionsGrid_FillRow);
-}
-
-EBEntryGrids::~EBEntryGrids() {
-    if (m_c.txtSel) m_c.txtSel->removeEventFilter(this);
-    if (m_c.selGrid) m_c.selGrid->removeEventFilter(this);
 }
 
 void EBEntryGrids::guarded(const char* procedure, const std::function<void()>& action) {

@@ -4,8 +4,7 @@
 // project) and the hole grid (the buffered beam's holes). This object is the
 // grids' owner: it lays them out, fills them, sets each cell's editor up,
 // enables the cells of a row and commits cells and rows through the core.
-#include "detailing/forms/GridCells.h"
-#include "detailing/grid/IGridOwner.h"
+#include "detailing/forms/EntryGridOwner.h"
 
 #include <memory>
 #include <optional>
@@ -18,22 +17,10 @@ class RQComboBox;
 class RQTextBox;
 class clsRQGrid;
 
-class EBEntryGrids : public QObject, public IGridOwner {
+class EBEntryGrids : public EntryGridOwner {
     Q_OBJECT
 public:
-    struct Controls {
-        MSGrid* selGrid = nullptr;
-        RQTextBox* txtSel = nullptr;
-        RQComboBox* cboSel = nullptr;
-        MSGrid* holeGrid = nullptr;
-        RQTextBox* txtHole = nullptr;
-        RQComboBox* cboHole = nullptr;
-    };
     EBEntryGrids(EBEntry& core, const Controls& controls, QObject* parent = nullptr);
-    ~EBEntryGrids() override;
-
-    clsRQGrid& RQGrid_SelSections() const { return *m_sel; }
-    clsRQGrid& RQGrid_HoleGroups() const { return *m_holes; }
 
     void sGrid_SelSections_Refresh();
     void SelSectionsGrid_FillRow(qint32 index);
@@ -70,9 +57,5 @@ private:
     void guarded(const char* procedure, const std::function<void()>& action);
 
     EBEntry& m_core;
-    Controls m_c;
-    std::unique_ptr<clsRQGrid> m_sel;
-    std::unique_ptr<clsRQGrid> m_holes;
     bool m_deleteHole = false;
-    QString m_holeMemo;
 };

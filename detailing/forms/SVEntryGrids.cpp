@@ -22,17 +22,9 @@ Q_LOGGING_CATEGORY(lcGrids, "orlesk.svgrids")
 using namespace EntryGrids;
 
 SVEntryGrids::SVEntryGrids(SVEntry& core, const Controls& controls, QObject* parent)
-    : QObject(parent), m_core(core), m_c(controls), m_sel(std::make_unique<clsRQGrid>()),
-      m_holes(std::make_unique<clsRQGrid>()) {
-    m_sel->setGrid(m_c.selGrid);
-    m_sel->setParent(this);
-    m_holes->setGrid(m_c.holeGrid);
-    m_holes->setParent(this);
+    : EntryGridOwner(controls, parent), m_core(core) {
     const auto selColumns = m_core.SelSections_Columns();
-    for (int c = 0; c < int(selColumns.size()); ++c) {
-        if (selColumns[size_t(c)].editor == GridCells::EditorKind::Text) m_sel->addColumnCell(c, m_c.txtSel);
-        if (selColumns[size_t(c)].editor == GridCells::EditorKind::List) m_sel->addColumnCell(c, m_c.cboSel);
-    }
+    addEditorCells(*m_sel, selColumns, m_c.txtSel, m_c.cboSel);
     const auto& holeColumns = SVEntry::HoleGroups_Columns();
     for (int c = 0; c < int(holeColumns.size()); ++c)
         m_holes->addColumnCell(c, holeColumns[size_t(c)].editor == GridCells::EditorKind::Text
@@ -42,17 +34,10 @@ SVEntryGrids::SVEntryGrids(SVEntry& core, const Controls& controls, QObject* par
     setupGrid(*m_c.holeGrid, *m_holes, holeColumns);
     m_c.holeGrid->setRows(99);
 
-    // Return in an editor is the controller's (it moves on), never a character.
-    for (RQTextBox* t : {m_c.txtSel, m_c.txtHole})
-        t->setEnableReturn(false);
-    for (RQComboBox* b : {m_c.cboSel, m_c.cboHole})
-        b->setEnableReturn(false);
     m_c.txtSel->installEventFilter(this);
     // A changed hole-grid editor marks the buffered mark as changed.
     auto edited = [this](const QString& text) {
-        if (text == m_holeMemo) return;
-        m_holeMemo = text;
-        m_core.setBuffer_Dirty(true);
+        if (holeEditorChanged(text)) m_core.setBuffer_Dirty(true);
     };
     connect(m_c.txtHole, &QLineEdit::textEdited, this, edited);
     connect(m_c.cboHole, &QComboBox::textActivated, this, edited);
@@ -61,10 +46,6 @@ SVEntryGrids::SVEntryGrids(SVEntry& core, const Controls& controls, QObject* par
     connect(&m_core, &SVEntry::holeGridFillRow, this, &SVEntryGrids::HoleGroupsGrid_FillRow);
     connect(&m_core, &SVEntry::selGridRefresh, this, &SVEntryGrids::sGrid_SelSections_Refresh);
     connect(&m_core, &SVEntry::selGridFillRow, this, &SVEntryGrids::SelSectionsGrid_FillRow);
-}
-
-SVEntryGrids::~SVEntryGrids() {
-    if (m_c.txtSel) m_c.txtSel->removeEventFilter(this);
 }
 
 // ---- layout and fill

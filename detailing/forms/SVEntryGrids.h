@@ -4,8 +4,7 @@
 // hole grid (the buffered mark's holes). This object is the grids' owner: it
 // lays them out, fills them, sets each cell's editor up, enables the cells of
 // a row and commits cells and rows through the core's rules.
-#include "detailing/forms/GridCells.h"
-#include "detailing/grid/IGridOwner.h"
+#include "detailing/forms/EntryGridOwner.h"
 
 #include <functional>
 #include <memory>
@@ -18,23 +17,10 @@ class RQTextBox;
 class SVEntry;
 class clsRQGrid;
 
-class SVEntryGrids : public QObject, public IGridOwner {
+class SVEntryGrids : public EntryGridOwner {
     Q_OBJECT
 public:
-    // The grids and their editors belong to the window; the controllers to this object.
-    struct Controls {
-        MSGrid* selGrid = nullptr;
-        RQTextBox* txtSel = nullptr;
-        RQComboBox* cboSel = nullptr;
-        MSGrid* holeGrid = nullptr;
-        RQTextBox* txtHole = nullptr;
-        RQComboBox* cboHole = nullptr;
-    };
     SVEntryGrids(SVEntry& core, const Controls& controls, QObject* parent = nullptr);
-    ~SVEntryGrids() override;
-
-    clsRQGrid& RQGrid_SelSections() const { return *m_sel; }
-    clsRQGrid& RQGrid_HoleGroups() const { return *m_holes; }
 
     // Every row of the Selected grid from the project's marks; one mark's row.
     void sGrid_SelSections_Refresh();
@@ -66,10 +52,5 @@ private:
     QString editorText(bool hole, int col) const;
 
     SVEntry& m_core;
-    Controls m_c;
-    std::unique_ptr<clsRQGrid> m_sel;
-    std::unique_ptr<clsRQGrid> m_holes;
     bool m_deleteHole = false;
-    // The hole-grid editor's text when it took its cell.
-    QString m_holeMemo;
 };

@@ -6,18 +6,9 @@
 #include "platform/grid/MSGrid.h"
 
 SecEntryGrids::SecEntryGrids(SecEntry& core, const Controls& controls, QObject* parent)
-    : QObject(parent), m_core(core), m_c(controls), m_sel(std::make_unique<clsRQGrid>()),
-      m_holes(std::make_unique<clsRQGrid>()) {
-    m_sel->setGrid(m_c.selGrid);
-    m_sel->setParent(this);
-    m_holes->setGrid(m_c.holeGrid);
-    m_holes->setParent(this);
+    : EntryGridOwner(controls, parent), m_core(core) {
     sel_Setup();
     holes_Setup();
-}
-
-SecEntryGrids::~SecEntryGrids() {
-    if (m_c.txtSel) m_c.txtSel->removeEventFilter(this);
 }
 
 // ---- the callbacks, by grid

@@ -2,7 +2,7 @@
 // The Torvane entry window's two editable grids, driven by their controllers
 // from the entry core: the Selected grid (every bar of the project) and the
 // hole grid (the buffered bar's holes). This object is the grids' owner.
-#include "detailing/grid/IGridOwner.h"
+#include "detailing/forms/EntryGridOwner.h"
 
 #include <memory>
 #include <QObject>
@@ -14,23 +14,10 @@ class SecEntry;
 class clsRQGrid;
 class clsRQGridCell;
 
-class SecEntryGrids : public QObject, public IGridOwner {
+class SecEntryGrids : public EntryGridOwner {
     Q_OBJECT
 public:
-    // The grids and their editors belong to the window; the controllers to this object.
-    struct Controls {
-        MSGrid* selGrid = nullptr;
-        RQTextBox* txtSel = nullptr;
-        RQComboBox* cboSel = nullptr;
-        MSGrid* holeGrid = nullptr;
-        RQTextBox* txtHole = nullptr;
-        RQComboBox* cboHole = nullptr;
-    };
     SecEntryGrids(SecEntry& core, const Controls& controls, QObject* parent = nullptr);
-    ~SecEntryGrids() override;
-
-    clsRQGrid& RQGrid_SelSections() const { return *m_sel; }
-    clsRQGrid& RQGrid_HoleGroups() const { return *m_holes; }
 
     // Every row of the Selected grid from the project's bars; one bar's row.
     void sGrid_SelSections_Refresh();
@@ -72,9 +59,4 @@ private:
     void holes_GroupPicked(const QString& text);
 
     SecEntry& m_core;
-    Controls m_c;
-    std::unique_ptr<clsRQGrid> m_sel;
-    std::unique_ptr<clsRQGrid> m_holes;
-    // The hole-grid editor's text when it took its cell.
-    QString m_holeMemo;
 };

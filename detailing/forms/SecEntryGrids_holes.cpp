@@ -20,16 +20,10 @@ using namespace EntryGrids;
 
 void SecEntryGrids::holes_Setup() {
     const auto& columns = SecEntry::HoleGroups_Columns();
-    for (int c = 0; c < int(columns.size()); ++c) {
-        if (columns[size_t(c)].editor == GridCells::EditorKind::Text) m_holes->addColumnCell(c, m_c.txtHole);
-        if (columns[size_t(c)].editor == GridCells::EditorKind::List) m_holes->addColumnCell(c, m_c.cboHole);
-    }
+    addEditorCells(*m_holes, columns, m_c.txtHole, m_c.cboHole);
     setupGrid(*m_c.holeGrid, *m_holes, columns);
     m_c.holeGrid->setRows(99);
 
-    // Return in an editor is the controller's (it moves on), never a character.
-    m_c.txtHole->setEnableReturn(false);
-    m_c.cboHole->setEnableReturn(false);
     connect(m_c.txtHole, &QLineEdit::textEdited, this, &SecEntryGrids::holes_EditorChanged);
     connect(m_c.cboHole, &QComboBox::textActivated, this, [this](const QString& text) {
         holes_EditorChanged(text);
@@ -98,9 +92,7 @@ void SecEntryGrids::holes_RowLostFocus(int row, bool& cancel) {
 }
 
 void SecEntryGrids::holes_EditorChanged(const QString& text) {
-    if (text == m_holeMemo) return;
-    m_holeMemo = text;
-    m_core.HoleGroups_EditorChanged();
+    if (holeEditorChanged(text)) m_core.HoleGroups_EditorChanged();
 }
 
 void SecEntryGrids::holes_GroupPicked(const QString& text) {

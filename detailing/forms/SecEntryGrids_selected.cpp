@@ -22,15 +22,9 @@ using namespace EntryGrids;
 
 void SecEntryGrids::sel_Setup() {
     const auto columns = m_core.SelSections_Columns();
-    for (int c = 0; c < int(columns.size()); ++c) {
-        if (columns[size_t(c)].editor == GridCells::EditorKind::Text) m_sel->addColumnCell(c, m_c.txtSel);
-        if (columns[size_t(c)].editor == GridCells::EditorKind::List) m_sel->addColumnCell(c, m_c.cboSel);
-    }
+    addEditorCells(*m_sel, columns, m_c.txtSel, m_c.cboSel);
     // The Revised column is as wide as a full date and time.
     setupGrid(*m_c.selGrid, *m_sel, columns, Clock::now().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
-    // Return in an editor is the controller's (it moves on), never a character.
-    m_c.txtSel->setEnableReturn(false);
-    m_c.cboSel->setEnableReturn(false);
     m_c.cboSel->setAutoComplete(true);
     m_c.txtSel->installEventFilter(this);
     connect(&m_core, &SecEntry::selGridRefresh, this, &SecEntryGrids::sGrid_SelSections_Refresh);
