@@ -94,6 +94,8 @@ void SecEntry::setBuffer_TVSection(std::unique_ptr<clsTVSection> mark) {
         spanOrOverhangEnabling(3);
         setEnabled(enRestraintPos, Buffer_Restraints() > 0);
         if (markChanged) Caption_Update();
+        // The section list offers the loaded bar's range.
+        SecRefList_Fill();
         Q_EMIT bufferLoaded();
         Q_EMIT holeGridFill();
     }

@@ -313,6 +313,8 @@ public:
     void MarkList_Fill();
     // The range list: the catalogue's default range, then every enabled range.
     void RangeList_Fill();
+    // The section list of the bar's range (empty for a range the catalogue lacks).
+    void SecRefList_Fill();
 
     // The window's load chooses its first tab: the stored one, or Details
     // (Selected in in-house mode) when the stored one is neither; the switch

@@ -175,12 +175,8 @@ void SecEntry::cboSecRange_Click() {
     Guarded(QStringLiteral("cboSecRange_Click"), [&] {
         setBuffer_Dirty(true);
         const QString previous = Buffer_SecRef();
-        const QString range = Buffer_SecRange();
-        QStringList refs;
-        const bool known =
-            Catalogues::hasSections() && Catalogues::sections().TorvaneSections().RangeExists(true, range);
-        if (known) refs = Catalogues::sections().TorvaneSections().RefsInRange(true, range);
-        setList(lstSecRef, refs);
+        SecRefList_Fill();
+        const QStringList refs = ListItems(lstSecRef);
         // The section list keeps its reference when the range has it, else takes
         // its first; writing the list's choice runs the section's own handling.
         const QString chosen = refs.contains(previous) ? previous : refs.isEmpty() ? QString() : refs.first();

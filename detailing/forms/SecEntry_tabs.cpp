@@ -28,6 +28,14 @@ void SecEntry::RangeList_Fill() {
     setList(lstSecRange, ranges);
 }
 
+void SecEntry::SecRefList_Fill() {
+    QStringList refs;
+    const QString range = Buffer_SecRange();
+    if (Catalogues::hasSections() && Catalogues::sections().TorvaneSections().RangeExists(true, range))
+        refs = Catalogues::sections().TorvaneSections().RefsInRange(true, range);
+    setList(lstSecRef, refs);
+}
+
 void SecEntry::SelectFirstTab() {
     qint32 tab = ChosenTab();
     if (tab != tabDetails && tab != tabSelected) tab = InHouse() ? tabSelected : tabDetails;

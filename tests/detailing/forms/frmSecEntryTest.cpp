@@ -201,6 +201,39 @@ TEST_F(frmSecEntryTest, SpanTypeAndOverhangGreyTheLengthsTheyDoNotUse) {
     EXPECT_FALSE(w.datumTabs->picDatumTab[3]->isVisible());
 }
 
+TEST_F(frmSecEntryTest, TheSectionListOffersTheBarsRangeFromTheStartAndForANewMark) {
+    frmSecEntry& w = open();
+    // Without a range click first, the list of the bar's range is there to pick from.
+    // (a section without a range is in the default one)
+    const QStringList zed{QStringLiteral("Z145/16"), QStringLiteral("Z175/16"), QStringLiteral("Z235/20")};
+    const auto listed = [&] {
+        QStringList items;
+        for (int i = 0; i < w.cboArray[4]->ListCount(); ++i)
+            items << w.cboArray[4]->List(i);
+        return items;
+    };
+    EXPECT_EQ(listed(), zed);
+    EXPECT_EQ(w.cboArray[4]->Text(), "Z145/16");
+    w.cboArray[4]->setFocus();
+    w.cboArray[4]->setListIndex(1);
+    settle();
+    EXPECT_EQ(w.core().Buffer_SecRef(), "Z175/16");
+
+    QTest::keyClick(w.cboArray[1], Qt::Key_F7);
+    settle();
+    EXPECT_EQ(listed(), zed);
+    w.cboArray[4]->setFocus();
+    w.cboArray[4]->setListIndex(1);
+    settle();
+    EXPECT_EQ(w.core().Buffer_SecRef(), "Z175/16");
+    // Another range's bar brings its own list.
+    w.cboSecRange->setFocus();
+    w.cboSecRange->setListIndex(w.cboSecRange->findText(QStringLiteral("Rail")));
+    settle();
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("C145/16")});
+    EXPECT_EQ(w.core().Buffer_SecRef(), "C145/16");
+}
+
 TEST_F(frmSecEntryTest, DatumTabsAndTheSelectedTabFollowClicksAndF3) {
     frmSecEntry& w = open();
     QTest::mouseClick(w.datumTabs->picDatumTab[3], Qt::LeftButton);

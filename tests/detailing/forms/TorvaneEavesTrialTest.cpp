@@ -1,0 +1,625 @@
+// A new user's session with the Torvane and eaves-beam windows, driven
+// through the real main window with keys and clicks: Torvane bars of each
+// span type with their options, the holes they generate, the Selected tab and
+// the closing question; then a project of Selvac bars, Torvane bars and eaves
+// beams saved, reopened, exported and imported into a new project.
+// ORLESK_TRIAL_SHOTS=<folder> keeps a picture of each step.
+#include "detailing/app/basDetailing.h"
+#include "detailing/app/mdiMain.h"
+#include "detailing/app/OutputTextForm.h"
+#include "detailing/dialogs/frmProjProp.h"
+#include "detailing/forms/EntryWindows.h"
+#include "detailing/forms/frmEBEntry.h"
+#include "detailing/forms/frmSecEntry.h"
+#include "detailing/forms/frmSVEntry.h"
+#include "detailing/model/clsEavesBeams.h"
+#include "detailing/model/clsEBHoles.h"
+#include "detailing/model/clsEBSection.h"
+#include "detailing/model/clsSelvacs.h"
+#include "detailing/model/clsSVSection.h"
+#include "detailing/model/clsTorvanes.h"
+#include "detailing/model/clsTVHole.h"
+#include "detailing/model/clsTVHoles.h"
+#include "detailing/model/clsTVSection.h"
+#include "detailing/model/SelvacProject.h"
+#include "detailing/model/TorvaneProject.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsProject.h"
+#include "detailing/reports/clsReports.h"
+#include "detailing/reports/frmReport.h"
+#include "framework/clsCommon.h"
+#include "framework/clsHaldor.h"
+#include "framework/clsRQCommonDialog.h"
+#include "framework/clsSaveFile.h"
+#include "framework/frmPreview.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/controls/RQ2CheckBox.h"
+#include "platform/controls/RQ2OptionButton.h"
+#include "platform/controls/RQComboBox.h"
+#include "platform/controls/RQTextBox.h"
+#include "platform/grid/MSGrid.h"
+#include "platform/print/PrintControl.h"
+#include "platform/print/PrintPreview.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+void settle() {
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+}
+
+// Keeps a picture of a window when ORLESK_TRIAL_SHOTS names a folder.
+void shot(QWidget* w, const QString& name) {
+    const QString folder = qEnvironmentVariable("ORLESK_TRIAL_SHOTS");
+    if (folder.isEmpty() || !w) return;
+    QDir().mkpath(folder);
+    w->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+void typeInto(QWidget* field, const QString& text) {
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(field, text);
+    settle();
+}
+
+// Replaces a length as a user does: select what is there, type over it.
+void retype(RQTextBox* field, const QString& text) {
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+    settle();
+}
+
+// Picks an entry of a drop-down list as a click on it would.
+void pick(RQComboBox* list, const QString& text) {
+    list->setFocus(Qt::TabFocusReason);
+    const int index = list->findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    list->setListIndex(index);
+    settle();
+}
+
+void tick(RQ2CheckBox* box) {
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    settle();
+}
+
+// The texts of a grid's data rows, one line per row.
+QStringList gridRows(MSGrid* grid) {
+    QStringList rows;
+    for (int r = 1; r < grid->Rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid->Cols(); ++c)
+            cells << grid->TextMatrix(r, c);
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+class TorvaneEavesTrial : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Common().overrideAppPath(testsupport::freshFolder(QStringLiteral("program")));
+        m_files = testsupport::freshFolder(QStringLiteral("trial"));
+        Haldor().setApplicationTitle(basDetailing::ApplicationTitle());
+        Haldor().SetProgramPaths(basDetailing::ProgramName());
+        Haldor().setAllowSave(true);
+        SetDetailing(std::make_unique<clsDetailing>(Haldor().PathToApplicationINI(),
+                                                    basDetailing::ApplicationTitle()));
+        Detailing().setSelvac_ChosenTab(1);
+        Detailing().setTorvane_ChosenTab(1);
+        Detailing().setEavesBeam_ChosenTab(1);
+        const QString shipped = QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/");
+        Catalogues::loadSections(shipped);
+        Catalogues::loadHoleTypes(shipped);
+        Catalogues::loadSelvacValidator(shipped);
+        basDetailing::RegisterFamilies();
+        mdiMain::services().EntryWindows = &EntryWindows::instance();
+        mdiMain::services().Entry[0] = [] { frmSecEntry::Entry(); };
+        mdiMain::services().Entry[1] = [] { frmSVEntry::Entry(); };
+        mdiMain::services().Entry[2] = [] { frmEBEntry::Entry(); };
+        m_main = new mdiMain;
+        SetProject(std::make_unique<clsProject>());
+        m_main->resize(1180, 860);
+        m_main->show();
+        QApplication::setActiveWindow(m_main);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_main));
+        // A new project's properties, asked for before an entry window opens: OK.
+        QObject::connect(&m_dialogs, &QTimer::timeout, [this] {
+            if (auto* d = qobject_cast<frmProjProp*>(QApplication::activeModalWidget())) {
+                if (d->txtProjectName->Text().isEmpty()) {
+                    typeInto(d->txtProjectName, QStringLiteral("TRIAL SHED"));
+                    typeInto(d->txtContractNo, QStringLiteral("C-25"));
+                }
+                shot(d, m_prefix + QStringLiteral("00-project-properties"));
+                QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+            } else if (auto* preview = qobject_cast<frmPreview*>(QApplication::activeModalWidget())) {
+                // The report as previewed: its texts, and a picture of its first page.
+                const PrintControl& control = preview->vspPreview->control();
+                m_previewPages = control.PageCount();
+                m_previewTexts.clear();
+                for (int p = 1; p <= control.PageCount(); ++p)
+                    for (const PrintOp& op : control.page(p).ops)
+                        if (op.kind == PrintOp::Kind::Text) m_previewTexts << op.text;
+                shot(preview, m_prefix + m_previewName + QStringLiteral("-preview-window"));
+                const QString folder = qEnvironmentVariable("ORLESK_TRIAL_SHOTS");
+                if (!folder.isEmpty() && control.PageCount() > 0)
+                    control.PageImage(1, 110).save(
+                        QDir(folder).filePath(m_prefix + m_previewName + QStringLiteral("-page1.png")));
+                preview->close();
+            } else if (auto* log = qobject_cast<OutputTextForm*>(QApplication::activeModalWidget())) {
+                shot(log, m_prefix + QStringLiteral("99-import-log"));
+                m_logs << log->OutputText();
+                log->close();
+            }
+        });
+        m_dialogs.start(20);
+        // Print Preview asks for the report in the report details dialog.
+        clsReports::registerReports();
+        basDetailing::SetCommonDialog(std::make_unique<clsRQCommonDialog>());
+        mdiMain::services().ShowReportDetails = [this] {
+            frmReport dialog(m_main);
+            dialog.show();
+            settle();
+            QTest::mouseClick(dialog.findChild<RQ2OptionButton*>(QStringLiteral("optDetailed")),
+                              Qt::LeftButton);
+            settle();
+            shot(&dialog, m_prefix + m_previewName + QStringLiteral("-report-details"));
+            QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
+            return dialog.Updated();
+        };
+        // The detailed reports' marks in hand: the entry windows', as the program sets them.
+        clsReports::Current_SVSection() = []() -> clsSVSection* {
+            frmSVEntry* w = frmSVEntry::instance();
+            return w ? w->core().Current_SVSection() : nullptr;
+        };
+        clsReports::Current_TVSection() = []() -> clsTVSection* {
+            frmSecEntry* w = frmSecEntry::instance();
+            return w ? w->core().Current_TVSection() : nullptr;
+        };
+        clsReports::Current_EBSection() = []() -> clsEBSection* {
+            frmEBEntry* w = frmEBEntry::instance();
+            return w ? w->core().Current_EBSection() : nullptr;
+        };
+    }
+
+    void TearDown() override {
+        m_dialogs.stop();
+        if (frmSecEntry* w = frmSecEntry::instance()) w->core().setBuffer_Dirty(false);
+        if (frmSVEntry* w = frmSVEntry::instance()) w->core().setBuffer_Dirty(false);
+        if (frmEBEntry* w = frmEBEntry::instance()) w->core().setBuffer_Dirty(false);
+        if (m_main) m_main->mdiArea()->closeAllSubWindows();
+        settle();
+        if (m_main && m_main->SaveFile()) m_main->SaveFile()->setDirty(false);
+        m_prompts.clear();
+        delete m_main.data();
+        for (auto& entry : mdiMain::services().Entry)
+            entry = nullptr;
+        mdiMain::services().EntryWindows = nullptr;
+        mdiMain::services().ShowReportDetails = nullptr;
+        basDetailing::SetCommonDialog(nullptr);
+        clsReports::Current_SVSection() = nullptr;
+        clsReports::Current_TVSection() = nullptr;
+        clsReports::Current_EBSection() = nullptr;
+        settle();
+        Catalogues::clear();
+        Common().overrideAppPath(QString());
+    }
+
+    static clsTorvanes& torvanes() { return TorvaneProject::torvanes(Project()); }
+    static clsEavesBeams& beams() { return TorvaneProject::eavesBeams(Project()); }
+    static clsSelvacs& selvacs() { return SelvacProject::selvacs(); }
+
+    // F8 from where the focus is; no message may come up.
+    void accept(QWidget* fallback) {
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_NE(focus, nullptr) << "the window keeps a focused field";
+        QTest::keyClick(focus ? focus : fallback, Qt::Key_F8);
+        settle();
+        noMessages("accept");
+    }
+
+    // No message may have come up but the question before a project is replaced.
+    void noMessages(const char* where) {
+        for (const auto& r : m_prompts.messages())
+            if (!r.text.endsWith(QLatin1String("Current Project Information Will Be Lost - Proceed?")))
+                ADD_FAILURE() << where << ": unexpected message: " << r.title.toStdString() << ": "
+                              << r.text.toStdString();
+        m_prompts.clear();
+    }
+
+    frmSecEntry& openTorvane() {
+        m_main->mnuView_Click(0);
+        settle();
+        QApplication::setActiveWindow(m_main);
+        frmSecEntry* w = frmSecEntry::instance();
+        EXPECT_NE(w, nullptr);
+        return *w;
+    }
+
+    frmEBEntry& openEaves() {
+        m_main->mnuView_Click(2);
+        settle();
+        QApplication::setActiveWindow(m_main);
+        frmEBEntry* w = frmEBEntry::instance();
+        EXPECT_NE(w, nullptr);
+        return *w;
+    }
+
+    // F7 (New) from the mark field, then the mark and its quantity.
+    void newTorvane(frmSecEntry& w, const char* mark, const char* qty) {
+        w.cboArray[1]->setFocus();
+        QTest::keyClick(w.cboArray[1], Qt::Key_F7);
+        settle();
+        typeInto(w.cboArray[1], QString::fromLatin1(mark));
+        typeInto(w.txtArray[6], QString::fromLatin1(qty));
+    }
+
+    void saveAs(const QString& file) {
+        m_prompts.answer(file);
+        m_main->mnuFile_Click(3);
+        settle();
+        ASSERT_TRUE(QFile::exists(file));
+        noMessages("save");
+    }
+
+    void newProject() {
+        m_main->mnuFile_Click(0);
+        settle();
+        noMessages("new project");
+    }
+
+    void openFile(const QString& file) {
+        m_prompts.answer(file);
+        m_main->mnuFile_Click(1);
+        settle();
+        noMessages("open");
+    }
+
+    void exportTo(const QString& file) {
+        m_prompts.answer(file);
+        m_main->mnuFile_Click(16);
+        settle();
+        ASSERT_TRUE(QFile::exists(file));
+        noMessages("export");
+    }
+
+    // The import's log, when it showed one.
+    QString importFrom(const QString& file) {
+        m_logs.clear();
+        m_prompts.answer(file);
+        m_main->mnuFile_Click(17);
+        settle();
+        noMessages("import");
+        return m_logs.join(QLatin1Char('\n'));
+    }
+
+    ScriptedPrompts m_prompts;
+    QPointer<mdiMain> m_main;
+    QTimer m_dialogs;
+    QStringList m_logs;
+    QString m_previewName;
+    QStringList m_previewTexts;
+    int m_previewPages = 0;
+    QString m_prefix;
+    QString m_files;
+};
+
+// A bar's holes, one line each, in the order the list holds them.
+QStringList holeLines(const clsTVHoles& holes) {
+    QStringList lines;
+    for (const clsTVHole& h : holes)
+        lines << QStringLiteral("%1 %2%3 %4 type %5")
+                     .arg(h.ID())
+                     .arg(h.Datum())
+                     .arg(h.LeftOrRight() < 0 ? "-" : "+")
+                     .arg(h.Dimension())
+                     .arg(h.HoleType());
+    return lines;
+}
+
+// What the three Torvane bars of the trial hold wherever they arrive.
+struct TorvaneBar {
+    const char* mark;
+    qint16 qty;
+    const char* section;
+    qint16 spanType, overhang;
+    qint32 LOH, s12, s23, s34, ROH;
+    bool cleat, stay, fire;
+    qint16 sleeve, restraint, restraintPos;
+};
+
+const TorvaneBar kTorvanes[] = {
+    {"T1", 4, "Z145/16", 0, 0, 0, 6000, 0, 0, 0, true, false, false, 3, 0, -1},
+    {"T2", 2, "Z175/16", 1, 3, 450, 5000, 5500, 0, 450, true, true, false, 0, 0, -1},
+    {"T3", 1, "Z205/20", 2, 1, 600, 4000, 4200, 4400, 0, false, false, true, 0, 1, 1},
+};
+
+void expectTorvanes(const clsTorvanes& bars, const char* where) {
+    SCOPED_TRACE(where);
+    ASSERT_EQ(bars.Count(), 3);
+    for (const TorvaneBar& e : kTorvanes) {
+        SCOPED_TRACE(e.mark);
+        const qint32 i = bars.IndexByMark(QString::fromLatin1(e.mark));
+        ASSERT_GT(i, 0);
+        const clsTVSection& b = bars.Item(i);
+        EXPECT_EQ(b.Qty(), e.qty);
+        EXPECT_EQ(b.SecRef(), e.section);
+        EXPECT_EQ(b.SpanType(), e.spanType);
+        EXPECT_EQ(b.Overhang(), e.overhang);
+        EXPECT_EQ(b.Datum_LOH(), e.LOH);
+        EXPECT_EQ(b.Datum_1t2(), e.s12);
+        EXPECT_EQ(b.Datum_2t3(), e.s23);
+        EXPECT_EQ(b.Datum_3t4(), e.s34);
+        EXPECT_EQ(b.Datum_ROH(), e.ROH);
+        EXPECT_EQ(b.CleatHoles(), e.cleat);
+        EXPECT_EQ(b.StayHoles(), e.stay);
+        EXPECT_EQ(b.FireSlots(), e.fire);
+        EXPECT_EQ(b.SleeveHoles(), e.sleeve);
+        EXPECT_EQ(b.Restraints(), e.restraint);
+        EXPECT_EQ(b.RestraintPos(), e.restraintPos);
+        EXPECT_GT(b.Holes().Count(), 0);
+    }
+}
+
+} // namespace
+
+TEST_F(TorvaneEavesTrial, TorvaneBarsOfEachSpanTypeWithTheirOptionsSavedReopenedAndExported) {
+    m_prefix = QStringLiteral("25-trial-");
+    frmSecEntry& w = openTorvane();
+    ASSERT_TRUE(frmSecEntry::instance());
+    shot(m_main, "25-trial-01-opened");
+
+    // Enter the three bars: section, span type, overhang, lengths, options.
+    int step = 2;
+    std::map<QString, QStringList> holesShown;
+    for (const TorvaneBar& e : kTorvanes) {
+        SCOPED_TRACE(e.mark);
+        newTorvane(w, e.mark, QString::number(e.qty).toLatin1().constData());
+        pick(w.cboArray[4], QString::fromLatin1(e.section));
+        pick(w.cboArray[2], SecEntry::SpanTypeTexts()[e.spanType]);
+        pick(w.cboArray[3], SecEntry::OverhangTexts()[e.overhang]);
+        const std::pair<RQTextBox*, qint32> lengths[] = {{w.txtArray[0], e.LOH},
+                                                         {w.txtArray[2], e.s12},
+                                                         {w.txtArray[3], e.s23},
+                                                         {w.txtArray[4], e.s34},
+                                                         {w.txtArray[5], e.ROH}};
+        for (const auto& [box, value] : lengths)
+            if (value) retype(box, QString::number(value));
+        if (e.cleat != w.chkArray[0]->isChecked()) tick(w.chkArray[0]);
+        if (e.stay != w.chkArray[1]->isChecked()) tick(w.chkArray[1]);
+        if (e.fire != w.chkArray[2]->isChecked()) tick(w.chkArray[2]);
+        pick(w.cboArray[6], SecEntry::OverhangTexts()[e.sleeve]);
+        pick(w.cboArray[7], SecEntry::RestraintTexts()[e.restraint]);
+        if (e.restraintPos >= 0) pick(w.cboArray[5], SecEntry::RestraintPosTexts()[e.restraintPos]);
+        noMessages("typing");
+        holesShown[QString::fromLatin1(e.mark)] = gridRows(w.grdArray[1]);
+        EXPECT_FALSE(holesShown[QString::fromLatin1(e.mark)].isEmpty()) << "the options generate holes";
+        shot(m_main,
+             QStringLiteral("25-trial-%1-%2-entered").arg(step++, 2, 10, QLatin1Char('0')).arg(e.mark));
+        accept(w.cboArray[1]);
+    }
+    expectTorvanes(torvanes(), "entered");
+    std::map<QString, qint32> lengths;
+    std::map<QString, QStringList> holesKept;
+    for (const clsTVSection& b : torvanes()) {
+        lengths[b.mark()] = b.Length_mm();
+        holesKept[b.mark()] = holeLines(b.Holes());
+    }
+    // What the grid showed is what was kept.
+    for (const TorvaneBar& e : kTorvanes) {
+        const clsTVSection& b = torvanes().Item(torvanes().IndexByMark(QString::fromLatin1(e.mark)));
+        EXPECT_EQ(b.Holes().Count(), holesShown[QString::fromLatin1(e.mark)].size()) << e.mark;
+    }
+
+    // F3 to the Selected tab and back.
+    QTest::keyClick(w.cboArray[1], Qt::Key_F3);
+    settle();
+    EXPECT_EQ(w.tabArray0->currentIndex(), 1);
+    EXPECT_EQ(w.grdArray[0]->Rows(), 4) << gridRows(w.grdArray[0]).join("\n").toStdString();
+    shot(m_main, QStringLiteral("25-trial-%1-selected-tab").arg(step++, 2, 10, QLatin1Char('0')));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.grdArray[0], Qt::Key_F3);
+    settle();
+    EXPECT_EQ(w.tabArray0->currentIndex(), 0);
+    noMessages("tabs");
+
+    // A change left unaccepted: closing asks, No drops it.
+    retype(w.txtArray[6], QStringLiteral("9"));
+    ASSERT_TRUE(w.core().Buffer_Dirty());
+    m_prompts.answer(vb::vbNo);
+    w.parentWidget()->close();
+    settle();
+    EXPECT_EQ(m_prompts.messages().size(), 1);
+    m_prompts.clear();
+    EXPECT_EQ(frmSecEntry::instance(), nullptr);
+    expectTorvanes(torvanes(), "after closing");
+
+    const QString project = m_files + "/Torvane.HQN";
+    saveAs(project);
+    newProject();
+    EXPECT_EQ(torvanes().Count(), 0);
+    openFile(project);
+    expectTorvanes(torvanes(), "reopened");
+    frmSecEntry& again = openTorvane();
+    EXPECT_EQ(again.cboArray[1]->ListCount(), 3);
+    shot(m_main, QStringLiteral("25-trial-%1-reopened").arg(step++, 2, 10, QLatin1Char('0')));
+    again.core().setBuffer_Dirty(false);
+    again.parentWidget()->close();
+    settle();
+
+    const QString transfer = m_files + "/Torvane.HQF";
+    exportTo(transfer);
+    newProject();
+    const QString log = importFrom(transfer);
+    EXPECT_TRUE(log.isEmpty()) << log.toStdString();
+    // The record carries mark, section, quantity, finished length and holes.
+    ASSERT_EQ(torvanes().Count(), 3);
+    for (const TorvaneBar& e : kTorvanes) {
+        SCOPED_TRACE(e.mark);
+        const qint32 i = torvanes().IndexByMark(QString::fromLatin1(e.mark));
+        ASSERT_GT(i, 0);
+        const clsTVSection& b = torvanes().Item(i);
+        EXPECT_EQ(b.Qty(), e.qty);
+        EXPECT_EQ(b.SecRef(), e.section);
+        EXPECT_EQ(b.Length_mm(), lengths.at(QString::fromLatin1(e.mark)));
+        // Every punched hole comes back (the log is empty), though not always in
+        // the groups entered: the import tries the catalogue's two-hole types in
+        // its own order, so two cleat pairs 100 apart at a support can return as
+        // an offset pair and two single holes punching the same places.
+        EXPECT_GE(b.Holes().Count(), holesShown[QString::fromLatin1(e.mark)].size())
+            << "entered:\n"
+            << holesKept[b.mark()].join("\n").toStdString() << "\nimported:\n"
+            << holeLines(b.Holes()).join("\n").toStdString();
+    }
+    shot(m_main, QStringLiteral("25-trial-%1-imported").arg(step++, 2, 10, QLatin1Char('0')));
+}
+
+TEST_F(TorvaneEavesTrial, SelvacTorvaneAndEavesBeamsEnteredSavedReopenedExportedAndImported) {
+    m_prefix = QStringLiteral("27-trial-");
+    // A Selvac bar in the Selvac window.
+    m_main->mnuView_Click(1);
+    settle();
+    QApplication::setActiveWindow(m_main);
+    frmSVEntry* sv = frmSVEntry::instance();
+    ASSERT_NE(sv, nullptr);
+    sv->cboArray[1]->setFocus();
+    QTest::keyClick(sv->cboArray[1], Qt::Key_F7);
+    settle();
+    typeInto(sv->cboArray[1], QStringLiteral("s1"));
+    typeInto(sv->txtArray[6], QStringLiteral("3"));
+    pick(sv->cboArray[4], QStringLiteral("L145/65/16"));
+    pick(sv->cboArray[2], QStringLiteral("Single span"));
+    pick(sv->cboArray[3], QStringLiteral("None"));
+    retype(sv->txtArray[2], QStringLiteral("6000"));
+    tick(sv->chkArray[0]);
+    shot(m_main, "27-trial-01-selvac-entered");
+    accept(sv->cboArray[1]);
+
+    // A Torvane bar in the Torvane window.
+    frmSecEntry& tv = openTorvane();
+    newTorvane(tv, "t1", "2");
+    pick(tv.cboArray[4], QStringLiteral("Z175/16"));
+    pick(tv.cboArray[2], QStringLiteral("Double span"));
+    pick(tv.cboArray[3], QStringLiteral("None"));
+    retype(tv.txtArray[2], QStringLiteral("5000"));
+    retype(tv.txtArray[3], QStringLiteral("5500"));
+    tick(tv.chkArray[0]);
+    shot(m_main, "27-trial-02-torvane-entered");
+    accept(tv.cboArray[1]);
+
+    // An eaves beam with cleat and strut holes in the eaves-beam window.
+    frmEBEntry& eb = openEaves();
+    eb.cboArray[1]->setFocus();
+    QTest::keyClick(eb.cboArray[1], Qt::Key_F7);
+    settle();
+    typeInto(eb.cboArray[1], QStringLiteral("e1"));
+    typeInto(eb.txtArray[6], QStringLiteral("5"));
+    eb.cboArray[4]->setFocus();
+    eb.cboArray[4]->setText(QString());
+    typeInto(eb.cboArray[4], QStringLiteral("E215/170"));
+    retype(eb.txtArray[0], QStringLiteral("6000"));
+    tick(eb.chkArray[0]);
+    tick(eb.chkArray[1]);
+    const QStringList ebHoles = gridRows(eb.grdArray[1]);
+    shot(m_main, "27-trial-03-eaves-entered");
+    accept(eb.cboArray[1]);
+
+    const auto expectAll = [&](const char* where, bool imported) {
+        SCOPED_TRACE(where);
+        ASSERT_EQ(selvacs().Count(), 1);
+        const clsSVSection& s = selvacs().Item(1);
+        EXPECT_EQ(s.mark(), "S1");
+        EXPECT_EQ(s.Qty(), 3);
+        EXPECT_EQ(s.SecRef(), "L145/65/16");
+        ASSERT_EQ(torvanes().Count(), 1);
+        const clsTVSection& t = torvanes().Item(1);
+        EXPECT_EQ(t.mark(), "T1");
+        EXPECT_EQ(t.Qty(), 2);
+        EXPECT_EQ(t.SecRef(), "Z175/16");
+        EXPECT_GT(t.Holes().Count(), 0);
+        if (!imported) {
+            EXPECT_EQ(t.SpanType(), 1);
+            EXPECT_EQ(t.Datum_1t2(), 5000);
+            EXPECT_EQ(t.Datum_2t3(), 5500);
+            EXPECT_TRUE(t.CleatHoles());
+        }
+        // The record carries the finished length; an import makes it one span.
+        EXPECT_EQ(t.Length_mm(), 10490);
+        ASSERT_EQ(beams().Count(), 1);
+        const clsEBSection& b = beams().Item(1);
+        EXPECT_EQ(b.mark(), "E1");
+        EXPECT_EQ(b.Qty(), 5);
+        EXPECT_EQ(b.SecRef(), "E215/170");
+        EXPECT_EQ(b.Span(), 6000);
+        EXPECT_EQ(b.Holes().Count(), imported ? 2 : ebHoles.size()) << ebHoles.join("\n").toStdString();
+        if (!imported) {
+            EXPECT_TRUE(b.CleatHoles());
+            EXPECT_TRUE(b.StrutHoles());
+        }
+    };
+    expectAll("entered", false);
+
+    // File > Print Preview from each window: the detailed report of its mark in hand.
+    struct Report {
+        const char* name;
+        QWidget* window;
+        const char* title;
+        const char* mark;
+    };
+    for (const Report& r : {Report{"06-selvac", sv, "Orlesk Detailing - Selvac Report", "S1"},
+                            Report{"07-torvane", &tv, "Orlesk Detailing - Torvane Report", "T1"},
+                            Report{"08-eaves", &eb, "Orlesk Detailing - Eaves Beam Report", "E1"}}) {
+        SCOPED_TRACE(r.name);
+        m_main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(r.window->parentWidget()));
+        settle();
+        m_previewName = QString::fromLatin1(r.name);
+        m_previewPages = 0;
+        m_main->mnuFile_Click(8);
+        settle();
+        noMessages("preview");
+        EXPECT_GE(m_previewPages, 1);
+        EXPECT_TRUE(m_previewTexts.contains(QString::fromLatin1(r.title)))
+            << m_previewTexts.join("|").toStdString();
+        // "Bar Mark:" then the mark, or "Mark: " and the mark in one text.
+        EXPECT_TRUE(m_previewTexts.contains(QString::fromLatin1(r.mark)) ||
+                    m_previewTexts.contains(QStringLiteral("Mark: ") + r.mark))
+            << m_previewTexts.join("|").toStdString();
+    }
+
+    const QString project = m_files + "/Three.HQN";
+    saveAs(project);
+    newProject();
+    EXPECT_EQ(torvanes().Count() + beams().Count() + selvacs().Count(), 0);
+    openFile(project);
+    expectAll("reopened", false);
+    shot(m_main, "27-trial-04-reopened");
+
+    const QString transfer = m_files + "/Three.HQF";
+    exportTo(transfer);
+    newProject();
+    const QString log = importFrom(transfer);
+    // Only holes of the types a user picks come back; the eaves beam's cleat
+    // and strut details are reported, its cleat pairs' lower holes read as
+    // single holes.
+    EXPECT_EQ(log.count(QStringLiteral("Hole Not Recognised")), 4) << log.toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("Mark: E1,")), 4) << log.toStdString();
+    expectAll("imported", true);
+    shot(m_main, "27-trial-05-imported");
+}
