@@ -3,14 +3,23 @@
 // loaded and drawn) and on the Selected tab (every mark in the grid), which
 // should take well under a second; and changing the span type on the Details
 // tab, which regenerates the standard holes and must redraw the bar once
-// ("redraws" counts the redraws per change).
+// ("redraws" counts the redraws per change). Beside it the Torvane entry
+// window over 2,000 bars on the Selected tab: refreshing the Selected grid
+// (under 200 ms), over the rows it shows and into an emptied grid, and moving the current cell down a row,
+// which leaves one bar's row and enters the next (under 10 ms).
 //   build-release/bin/bench_svwindow
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
+#include "detailing/forms/frmSecEntry.h"
 #include "detailing/forms/frmSVEntry.h"
+#include "detailing/forms/SecEntry.h"
+#include "detailing/forms/SecEntryGrids.h"
 #include "detailing/forms/SVEntry.h"
+#include "detailing/grid/clsRQGrid.h"
 #include "detailing/model/clsSelvacs.h"
+#include "detailing/model/clsTorvanes.h"
 #include "detailing/model/SelvacProject.h"
+#include "detailing/model/TorvaneProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhases.h"
@@ -20,6 +29,7 @@
 #include "framework/clsSaveFile.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/controls/RQComboBox.h"
+#include "platform/grid/MSGrid.h"
 #include "platform/prompts/ScriptedPrompts.h"
 
 #include <benchmark/benchmark.h>
@@ -84,6 +94,22 @@ struct World {
                                  .DimA = 50,
                                  .HQFCode = QStringLiteral("14")});
         }
+        for (int i = 0; i < kMarks; ++i) {
+            clsTorvanes::NewBar v;
+            v.mark = QStringLiteral("T%1").arg(i + 1);
+            v.Qty = 2;
+            v.SecRange = QStringLiteral("Zed");
+            v.SecRef = QStringLiteral("Z145/16");
+            v.SpanType = 1;
+            v.Overhang = 3;
+            v.Datum_LOH = 300;
+            v.Datum_1t2 = 4000;
+            v.Datum_2t3 = 4500;
+            v.Datum_ROH = 300;
+            v.RestraintPos = -1;
+            TorvaneProject::torvanes(Project()).Add(std::move(v));
+        }
+        mdiMain::services().Entry[0] = [] { frmSecEntry::Entry(); };
         mdiMain::services().Entry[1] = [] { frmSVEntry::Entry(); };
         main->resize(1280, 900);
         main->show();
@@ -94,6 +120,7 @@ struct World {
         if (main && main->SaveFile()) main->SaveFile()->setDirty(false);
         delete main.data();
         settle();
+        mdiMain::services().Entry[0] = nullptr;
         mdiMain::services().Entry[1] = nullptr;
         SetProject(nullptr);
         Catalogues::clear();
@@ -106,8 +133,19 @@ struct World {
         settle();
         return frmSVEntry::instance();
     }
+    // The Torvane window on its Selected tab.
+    frmSecEntry* openTorvane() {
+        Detailing().setTorvane_ChosenTab(2);
+        main->mnuView_Click(0);
+        settle();
+        return frmSecEntry::instance();
+    }
     void close() {
-        if (frmSVEntry* w = frmSVEntry::instance()) {
+        closeWindow<frmSVEntry>();
+        closeWindow<frmSecEntry>();
+    }
+    template <class Window> static void closeWindow() {
+        if (Window* w = Window::instance()) {
             w->core().setBuffer_Dirty(false);
             if (QWidget* child = w->parentWidget()) child->close();
             settle();
@@ -161,10 +199,64 @@ void BM_SpanTypeChange(benchmark::State& state) {
     w.close();
 }
 
+void BM_RefreshTorvaneSelectedGrid(benchmark::State& state) {
+    World& w = world();
+    frmSecEntry* window = w.openTorvane();
+    if (!window || window->grids().RQGrid_SelSections().Grid()->Rows() != kMarks + 1) {
+        state.SkipWithError("the window did not open on every bar");
+        return;
+    }
+    MSGrid& grid = *window->grids().RQGrid_SelSections().Grid();
+    const bool fromEmpty = state.range(0) == 1;
+    for (auto _ : state) {
+        if (fromEmpty) {
+            state.PauseTiming();
+            grid.setRows(2);
+            grid.Clear();
+            state.ResumeTiming();
+        }
+        window->grids().sGrid_SelSections_Refresh();
+        QApplication::processEvents();
+    }
+    if (grid.Rows() != kMarks + 1 ||
+        grid.TextMatrix(kMarks, SecEntry::gfMark) != QStringLiteral("T%1").arg(kMarks))
+        state.SkipWithError("the grid does not hold every bar");
+    state.SetLabel(fromEmpty ? "into an empty grid" : "over the rows shown");
+    w.close();
+}
+
+// The cursor walks down the Quantity column with the grid focused: each step
+// leaves a row (its check) and enters the next (the bar buffered, its cells
+// enabled, the editor set up).
+void BM_MoveTorvaneSelectedRow(benchmark::State& state) {
+    World& w = world();
+    frmSecEntry* window = w.openTorvane();
+    if (!window) {
+        state.SkipWithError("the window did not open");
+        return;
+    }
+    clsRQGrid& rq = window->grids().RQGrid_SelSections();
+    rq.Grid()->setFocus(Qt::OtherFocusReason);
+    settle();
+    rq.SetRowCol(1, SecEntry::gfQty);
+    settle();
+    int row = 1;
+    for (auto _ : state) {
+        row = row % kMarks + 1;
+        rq.SetRowCol(row, SecEntry::gfQty);
+        QApplication::processEvents();
+    }
+    if (window->core().Buffer_Mark() != QStringLiteral("T%1").arg(row))
+        state.SkipWithError("the row's bar was not buffered");
+    w.close();
+}
+
 } // namespace
 
 BENCHMARK(BM_OpenWindow)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpanTypeChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefreshTorvaneSelectedGrid)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveTorvaneSelectedRow)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

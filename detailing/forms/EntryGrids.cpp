@@ -142,6 +142,7 @@ void ControllerRow::setEnabled(int column, bool enabled) {
 void setupGrid(MSGrid& grid, clsRQGrid& rq, const std::vector<GridCells::Column>& columns,
                const QString& nowSample) {
     SkipChanges skip(rq);
+    MSGrid::Batch batch(grid);
     const QFontMetrics fm(grid.font());
     // Our cells keep the style's text margins inside the column; the sample
     // must still fit between them.
@@ -174,7 +175,8 @@ int dataRowHeight(const clsRQGrid& rq) {
 void writeRow(MSGrid& grid, clsRQGrid& rq, int gridRow, const QStringList& texts) {
     SkipChanges skip(rq);
     if (grid.Rows() < gridRow + 1) grid.setRows(gridRow + 1);
-    grid.setRowHeight(gridRow, dataRowHeight(rq));
+    const int height = dataRowHeight(rq);
+    if (grid.RowHeight(gridRow) != height) grid.setRowHeight(gridRow, height);
     for (int c = 0; c < texts.size(); ++c)
         grid.setTextMatrix(gridRow, c, texts[c]);
 }
@@ -182,7 +184,8 @@ void writeRow(MSGrid& grid, clsRQGrid& rq, int gridRow, const QStringList& texts
 void writeRow(MSGrid& grid, clsRQGrid& rq, int gridRow, const std::vector<std::optional<QString>>& texts) {
     SkipChanges skip(rq);
     if (grid.Rows() < gridRow + 1) grid.setRows(gridRow + 1);
-    grid.setRowHeight(gridRow, dataRowHeight(rq));
+    const int height = dataRowHeight(rq);
+    if (grid.RowHeight(gridRow) != height) grid.setRowHeight(gridRow, height);
     for (int c = 0; c < int(texts.size()); ++c)
         if (texts[size_t(c)]) grid.setTextMatrix(gridRow, c, *texts[size_t(c)]);
 }
@@ -196,6 +199,8 @@ void fillRows(MSGrid& grid, clsRQGrid& rq, int count, const std::function<void(i
     rq.setEnabled(false);
     {
         SkipChanges skip(rq);
+        // The grid is laid out once, after the last row.
+        MSGrid::Batch batch(grid);
         if (count > 0) {
             grid.setRows(count + 1);
         } else {

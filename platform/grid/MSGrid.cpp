@@ -1,9 +1,11 @@
 #include "platform/grid/MSGrid.h"
 
+#include <optional>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 namespace {
 // Holds a counter up for the life of a scope.
@@ -198,7 +200,29 @@ QString MSGrid::TextMatrix(int r, int c) const {
 }
 
 void MSGrid::setTextMatrix(int r, int c, const QString& text) {
-    if (QTableWidgetItem* it = cellItem(r, c, true)) it->setText(text);
+    const bool dataCell = validRow(r) && validCol(c) && r >= m_fixedRows && c >= m_fixedCols;
+    // In a batch the view is not told of each data cell (it would work out
+    // where the cell is shown and ask for its repaint every time); the
+    // batch's end repaints the grid once.
+    std::optional<QSignalBlocker> quiet;
+    if (m_batch > 0 && dataCell) {
+        quiet.emplace(model());
+        m_refitPending = true;
+    }
+    if (QTableWidgetItem* it = cellItem(r, c, false)) {
+        it->setText(text);
+        return;
+    }
+    if (!dataCell) {
+        if (QTableWidgetItem* it = cellItem(r, c, true)) it->setText(text);
+        return;
+    }
+    // A new data cell takes its text before it joins the table.
+    auto* made = new QTableWidgetItem(text);
+    made->setTextAlignment(qtAlignment(m_colAlignment.value(c)));
+    made->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    Hold h(m_syncing);
+    setItem(r - m_fixedRows, c - m_fixedCols, made);
 }
 
 int MSGrid::TopRow() const {
@@ -380,7 +404,20 @@ void MSGrid::syncViewToCursor() {
     }
 }
 
+MSGrid::Batch::Batch(MSGrid& grid) : m_grid(grid) {
+    ++m_grid.m_batch;
+}
+
+MSGrid::Batch::~Batch() {
+    if (--m_grid.m_batch == 0 && m_grid.m_refitPending) m_grid.refit();
+}
+
 void MSGrid::refit() {
+    if (m_batch > 0) {
+        m_refitPending = true;
+        return;
+    }
+    m_refitPending = false;
     for (int c = 0; c < columnCount(); ++c)
         if (!horizontalHeaderItem(c)) {
             auto* it = new QTableWidgetItem;

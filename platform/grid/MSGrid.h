@@ -84,6 +84,21 @@ public:
     bool HasVerticalScrollBar() const;
     int VerticalScrollBarWidth() const;
 
+    // Holds the grid's layout work (scroll ranges, heading items, the cursor's
+    // place in the view, repainting) while many rows and cells change; the
+    // outermost one does it once when it ends. Without it every row height or
+    // row count set lays the whole grid out again.
+    class Batch {
+    public:
+        explicit Batch(MSGrid& grid);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        MSGrid& m_grid;
+    };
+
     // Empties every cell, headings included; sizes stay.
     void Clear();
 
@@ -118,6 +133,8 @@ private:
     int m_borderStyle = 1;
     bool m_syncing = false;
     int m_userNavigation = 0;
+    int m_batch = 0;
+    bool m_refitPending = false;
     QList<int> m_colAlignment;
     QList<int> m_fixedAlignment;
 };

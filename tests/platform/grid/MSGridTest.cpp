@@ -164,4 +164,44 @@ TEST(MSGrid, AlignmentsOfColumnsAndHeadings) {
     EXPECT_TRUE(g.horizontalHeaderItem(1)->textAlignment() & Qt::AlignHCenter);
 }
 
+// A batch only puts the layout off: when it ends (the outer one of two) the
+// grid has its rows, texts, cursor, scroll range and picture exactly as
+// writing the same rows one at a time leaves them, over cells old and new.
+TEST(MSGrid, ABatchEndsWithTheGridAsWritingRowByRowLeavesIt) {
+    const auto write = [](MSGrid& g) {
+        g.setColAlignment(1, 1);
+        g.setRows(200);
+        for (int r = 1; r < g.Rows(); ++r) {
+            g.setRowHeight(r, 22);
+            for (int c = 0; c < g.Cols(); ++c)
+                g.setTextMatrix(r, c, QStringLiteral("%1/%2").arg(r).arg(c));
+        }
+        g.setRow(150);
+        g.setCol(2);
+    };
+    Shown one, batched;
+    for (Shown* s : {&one, &batched})
+        s->grid->setTextMatrix(2, 1, "old");
+    write(*one.grid);
+    {
+        MSGrid::Batch outer(*batched.grid);
+        {
+            MSGrid::Batch inner(*batched.grid);
+            write(*batched.grid);
+        }
+    }
+    MSGrid& g = *batched.grid;
+    EXPECT_EQ(g.Rows(), 200);
+    EXPECT_EQ(g.TextMatrix(2, 1), "2/1");
+    EXPECT_EQ(g.item(149, 2)->text(), "150/2");
+    EXPECT_TRUE(g.item(149, 1)->textAlignment() & Qt::AlignRight);
+    ASSERT_NE(g.verticalHeaderItem(198), nullptr);
+    EXPECT_EQ(g.verticalHeaderItem(198)->text(), ""); // no numbers in the heading
+    EXPECT_EQ(g.currentIndex(), g.model()->index(149, 2));
+    EXPECT_EQ(g.verticalScrollBar()->maximum(), one.grid->verticalScrollBar()->maximum());
+    g.setTopRow(140);
+    one.grid->setTopRow(140);
+    EXPECT_EQ(g.grab().toImage(), one.grid->grab().toImage());
+}
+
 } // namespace
