@@ -2,6 +2,7 @@
 
 #include "detailing/dialogs/frmQtyEntry.h"
 #include "detailing/forms/EntryCore.h"
+#include "detailing/forms/EntryWindows.h"
 #include "detailing/grid/clsRQGrid.h"
 #include "detailing/project/QtyEntryOwner.h"
 #include "framework/clsCommon.h"
@@ -11,6 +12,7 @@
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQ2Label.h"
 #include "platform/controls/RQComboBox.h"
+#include "platform/controls/RQFonts.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/controls/RQUnits.h"
 #include "platform/drawing/SectionDrawing.h"
@@ -191,18 +193,37 @@ void mirrorTab(QTabBar* strip, qint32 tab, qint32 chosenTab, QWidget* details, Q
     selected->setVisible(tab == EntryCore::tabSelected);
 }
 
-GridEditors makeGridEditors(QFrame* selFrame, QFrame* holeFrame, const QStringList& names) {
-    GridEditors e;
-    e.txtSel = new RQTextBox(selFrame);
-    e.cboSel = new RQComboBox(selFrame);
-    e.txtHole = new RQTextBox(holeFrame);
-    e.cboHole = new RQComboBox(holeFrame);
-    const QList<QWidget*> editors{e.txtSel, e.cboSel, e.txtHole, e.cboHole};
+void setUpWindow(QWidget* window, EntryWindow* answers, EntryCore& core, const QString& name,
+                 const QString& caption, int widthTwips, int heightTwips) {
+    window->setObjectName(name);
+    window->setWindowTitle(caption);
+    window->setFont(rqfonts::msSansSerif());
+    window->resize(rqunits::twipsRect(0, 0, widthTwips, heightTwips).size());
+    core.setWindow(answers);
+}
+
+void windowGone(QObject* window, EntryCore& core, DetailingWindows::Family family) {
+    EntryWindows& open = EntryWindows::instance();
+    if (open.Shown(family) == &core) open.setShown(family, nullptr);
+    core.disconnect(window);
+    core.setWindow(nullptr);
+}
+
+EntryGridOwner::Controls gridControls(MSGrid* selGrid, QFrame* selFrame, MSGrid* holeGrid, QFrame* holeFrame,
+                                      const QStringList& names) {
+    EntryGridOwner::Controls c;
+    c.selGrid = selGrid;
+    c.txtSel = new RQTextBox(selFrame);
+    c.cboSel = new RQComboBox(selFrame);
+    c.holeGrid = holeGrid;
+    c.txtHole = new RQTextBox(holeFrame);
+    c.cboHole = new RQComboBox(holeFrame);
+    const QList<QWidget*> editors{c.txtSel, c.cboSel, c.txtHole, c.cboHole};
     for (int i = 0; i < editors.size(); ++i) {
         editors[i]->setObjectName(names.value(i));
         editors[i]->hide();
     }
-    return e;
+    return c;
 }
 
 bool windowKeyDown(EntryCore& core, QKeyEvent* key, const QList<QPushButton*>& cmdArray, bool fromControl) {

@@ -4,13 +4,17 @@
 // bringing the open one forward), the command buttons the function keys put
 // the focus on, and the answers every window gives its core about command
 // focus and its grids.
+#include "detailing/forms/EntryGridOwner.h"
 #include "detailing/forms/EntryWindow.h"
+#include "detailing/project/DetailingWindows.h"
 
 #include <functional>
+#include <memory>
 #include <QList>
 #include <QStringList>
 
 class EntryCore;
+class MSGrid;
 class QFrame;
 class QImage;
 class QKeyEvent;
@@ -76,15 +80,25 @@ void mirrorList(RQComboBox* combo, const QStringList& items);
 // panel of that tab the only one visible.
 void mirrorTab(QTabBar* strip, qint32 tab, qint32 chosenTab, QWidget* details, QWidget* selected);
 
-// ---- the grids' editors: a text box and a list for each grid, made hidden
-// in the grid's frame under the given names.
-struct GridEditors {
-    RQTextBox* txtSel = nullptr;
-    RQComboBox* cboSel = nullptr;
-    RQTextBox* txtHole = nullptr;
-    RQComboBox* cboHole = nullptr;
+// Holds a window's core so that it is made before the owners that answer through it.
+template <typename Core> struct CoreHolder {
+    explicit CoreHolder(std::unique_ptr<Core> c) : core(std::move(c)) {}
+    std::unique_ptr<Core> core;
 };
-GridEditors makeGridEditors(QFrame* selFrame, QFrame* holeFrame, const QStringList& names);
+
+// The window's name, caption, font and design size (in twips), and the core
+// answered by it.
+void setUpWindow(QWidget* window, EntryWindow* answers, EntryCore& core, const QString& name,
+                 const QString& caption, int widthTwips, int heightTwips);
+// The window is going: it is no longer the family's shown one, and the core
+// is left without it.
+void windowGone(QObject* window, EntryCore& core, DetailingWindows::Family family);
+
+// ---- the grids and their editors: a text box and a list for each grid,
+// made hidden in the grid's frame under the given names (text box and list of
+// the Selected grid, then of the hole grid).
+EntryGridOwner::Controls gridControls(MSGrid* selGrid, QFrame* selFrame, MSGrid* holeGrid, QFrame* holeFrame,
+                                      const QStringList& names);
 
 // A key pressed anywhere in the window: a command key first puts the focus
 // on its button (when it came from a control), then the core's key map runs.

@@ -114,36 +114,22 @@ frmEBEntry* frmEBEntry::Entry() {
 
 frmEBEntry::frmEBEntry(QWidget* parent)
     : QWidget(parent), CoreHolder(std::make_unique<EBEntry>(Detailing())), EntryQtyOwner(*CoreHolder::core) {
-    setObjectName(QStringLiteral("frmEBEntry"));
-    setWindowTitle(QStringLiteral("Eaves Beam Entry"));
-    setFont(rqfonts::msSansSerif());
-    resize(rqunits::twipsRect(0, 0, kDesignWidth, kDesignHeight).size());
+    setUpWindow(this, this, core(), QStringLiteral("frmEBEntry"), QStringLiteral("Eaves Beam Entry"),
+                kDesignWidth, kDesignHeight);
     g_window = this;
-    core().setWindow(this);
     buildControls();
     followWindowSize();
-    const GridEditors editors =
-        makeGridEditors(fraArray[1], fraArray[0],
-                        {QStringLiteral("txtGrid_SelSections"), QStringLiteral("cboGrid_SelSections"),
-                         QStringLiteral("txtGrid_HoleGroups"), QStringLiteral("cboGrid_HoleGroups")});
-    EBEntryGrids::Controls grids;
-    grids.selGrid = grdArray[0];
-    grids.txtSel = editors.txtSel;
-    grids.cboSel = editors.cboSel;
-    grids.holeGrid = grdArray[1];
-    grids.txtHole = editors.txtHole;
-    grids.cboHole = editors.cboHole;
-    m_grids = std::make_unique<EBEntryGrids>(core(), grids);
+    // Each grid's editors live beside it, in its frame.
+    m_grids = std::make_unique<EBEntryGrids>(
+        core(), gridControls(grdArray[0], fraArray[1], grdArray[1], fraArray[0],
+                             {QStringLiteral("txtGrid_SelSections"), QStringLiteral("cboGrid_SelSections"),
+                              QStringLiteral("txtGrid_HoleGroups"), QStringLiteral("cboGrid_HoleGroups")}));
     connectCore();
     connectControls();
 }
 
 frmEBEntry::~frmEBEntry() {
-    EntryWindows& open = EntryWindows::instance();
-    if (open.Shown(DetailingWindows::EavesBeam) == &core())
-        open.setShown(DetailingWindows::EavesBeam, nullptr);
-    core().disconnect(this);
-    core().setWindow(nullptr);
+    windowGone(this, core(), DetailingWindows::EavesBeam);
     m_grids.reset();
 }
 

@@ -30,16 +30,8 @@ class RQResize;
 class RQTextBox;
 class clsRQGrid;
 
-namespace ebform {
-// Holds the core so that it is made before the owners that answer through it.
-struct CoreHolder {
-    explicit CoreHolder(std::unique_ptr<EBEntry> c) : core(std::move(c)) {}
-    std::unique_ptr<EBEntry> core;
-};
-} // namespace ebform
-
 class frmEBEntry : public QWidget,
-                   private ebform::CoreHolder,
+                   private entryform::CoreHolder<EBEntry>,
                    public EntryGridWindow,
                    public EntryCopyOwner,
                    public EntryQtyOwner {

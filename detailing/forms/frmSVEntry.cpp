@@ -124,35 +124,22 @@ void frmSVEntry::InHouse_Layout() {
 frmSVEntry::frmSVEntry(QWidget* parent)
     : QWidget(parent), CoreHolder(std::make_unique<SVEntry>(Detailing())),
       SVEntryCopyOwner(*CoreHolder::core), EntryQtyOwner(*CoreHolder::core) {
-    setObjectName(QStringLiteral("frmSVEntry"));
-    setWindowTitle(QStringLiteral("Selvac Entry"));
-    setFont(rqfonts::msSansSerif());
-    resize(rqunits::twipsRect(0, 0, 12810, 10575).size());
+    setUpWindow(this, this, core(), QStringLiteral("frmSVEntry"), QStringLiteral("Selvac Entry"), 12810,
+                10575);
     g_window = this;
-    core().setWindow(this);
     buildControls();
     followWindowSize();
     // Each grid's editors live beside it, in its frame.
-    const GridEditors editors = makeGridEditors(fraArray[1], fraArray[0],
-                                                {QStringLiteral("txtSel"), QStringLiteral("cboSel"),
-                                                 QStringLiteral("txtHole"), QStringLiteral("cboHole")});
-    SVEntryGrids::Controls grids;
-    grids.selGrid = grdArray[0];
-    grids.txtSel = editors.txtSel;
-    grids.cboSel = editors.cboSel;
-    grids.holeGrid = grdArray[1];
-    grids.txtHole = editors.txtHole;
-    grids.cboHole = editors.cboHole;
-    m_grids = std::make_unique<SVEntryGrids>(core(), grids);
+    m_grids = std::make_unique<SVEntryGrids>(
+        core(), gridControls(grdArray[0], fraArray[1], grdArray[1], fraArray[0],
+                             {QStringLiteral("txtSel"), QStringLiteral("cboSel"), QStringLiteral("txtHole"),
+                              QStringLiteral("cboHole")}));
     connectCore();
     connectControls();
 }
 
 frmSVEntry::~frmSVEntry() {
-    EntryWindows& open = EntryWindows::instance();
-    if (open.Shown(DetailingWindows::Selvac) == &core()) open.setShown(DetailingWindows::Selvac, nullptr);
-    core().disconnect(this);
-    core().setWindow(nullptr);
+    windowGone(this, core(), DetailingWindows::Selvac);
     m_grids.reset();
 }
 

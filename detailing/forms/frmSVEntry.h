@@ -32,16 +32,8 @@ class RQResize;
 class RQTextBox;
 class SVEntryGrids;
 
-namespace svform {
-// Holds the core so that it is made before the copy owner that answers through it.
-struct CoreHolder {
-    explicit CoreHolder(std::unique_ptr<SVEntry> c) : core(std::move(c)) {}
-    std::unique_ptr<SVEntry> core;
-};
-} // namespace svform
-
 class frmSVEntry : public QWidget,
-                   private svform::CoreHolder,
+                   private entryform::CoreHolder<SVEntry>,
                    public EntryGridWindow,
                    public SVEntryCopyOwner,
                    public EntryQtyOwner {

@@ -101,36 +101,22 @@ frmSecEntry* frmSecEntry::Entry() {
 
 frmSecEntry::frmSecEntry(QWidget* parent)
     : QWidget(parent), CoreHolder(std::make_unique<SecEntry>(Detailing())), EntryQtyOwner(*CoreHolder::core) {
-    setObjectName(QStringLiteral("frmSecEntry"));
-    setWindowTitle(QStringLiteral("Torvane Entry"));
-    setFont(rqfonts::msSansSerif());
-    resize(rqunits::twipsRect(0, 0, kWidth, kHeight).size());
+    setUpWindow(this, this, core(), QStringLiteral("frmSecEntry"), QStringLiteral("Torvane Entry"), kWidth,
+                kHeight);
     g_window = this;
-    core().setWindow(this);
     buildControls();
     followWindowSize();
     // Each grid's editors live beside it, in its frame.
-    const GridEditors editors =
-        makeGridEditors(fraArray[1], fraArray[0],
-                        {QStringLiteral("txtGrid_SelSections"), QStringLiteral("cboGrid_SelSections"),
-                         QStringLiteral("txtGrid_HoleGroups"), QStringLiteral("cboGrid_HoleGroups")});
-    SecEntryGrids::Controls grids;
-    grids.selGrid = grdArray[0];
-    grids.txtSel = editors.txtSel;
-    grids.cboSel = editors.cboSel;
-    grids.holeGrid = grdArray[1];
-    grids.txtHole = editors.txtHole;
-    grids.cboHole = editors.cboHole;
-    m_grids = std::make_unique<SecEntryGrids>(core(), grids);
+    m_grids = std::make_unique<SecEntryGrids>(
+        core(), gridControls(grdArray[0], fraArray[1], grdArray[1], fraArray[0],
+                             {QStringLiteral("txtGrid_SelSections"), QStringLiteral("cboGrid_SelSections"),
+                              QStringLiteral("txtGrid_HoleGroups"), QStringLiteral("cboGrid_HoleGroups")}));
     connectCore();
     connectControls();
 }
 
 frmSecEntry::~frmSecEntry() {
-    EntryWindows& open = EntryWindows::instance();
-    if (open.Shown(DetailingWindows::Torvane) == &core()) open.setShown(DetailingWindows::Torvane, nullptr);
-    core().disconnect(this);
-    core().setWindow(nullptr);
+    windowGone(this, core(), DetailingWindows::Torvane);
     m_grids.reset();
 }
 

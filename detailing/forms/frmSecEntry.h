@@ -30,16 +30,8 @@ class RQTextBox;
 class SecEntryGrids;
 class clsRQGrid;
 
-namespace secform {
-// Holds the core so that it is made before the owners that answer through it.
-struct CoreHolder {
-    explicit CoreHolder(std::unique_ptr<SecEntry> c) : core(std::move(c)) {}
-    std::unique_ptr<SecEntry> core;
-};
-} // namespace secform
-
 class frmSecEntry : public QWidget,
-                    private secform::CoreHolder,
+                    private entryform::CoreHolder<SecEntry>,
                     public EntryGridWindow,
                     public EntryCopyOwner,
                     public EntryQtyOwner {
