@@ -21,6 +21,7 @@
 #include "platform/recordset/RecordSet.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QHash>
 #include <QImage>
@@ -256,6 +257,19 @@ bool handBackOrderLine(const std::function<QString()>& put, const QString& title
     if (why.isEmpty()) return true;
     Common().MsgBox(why, vb::vbExclamation | vb::vbOKOnly, title);
     return false;
+}
+
+void closeWindow(QCloseEvent* event, bool mayClose, bool inHouse, const std::function<QString()>& put,
+                 const QString& exitTitle, DetailingWindows::Family family, bool& counted) {
+    if (!mayClose || (inHouse && !handBackOrderLine(put, exitTitle))) {
+        event->ignore();
+        return;
+    }
+    EntryWindows::instance().setShown(family, nullptr);
+    if (counted) DetailingWindows::current().ChildCountBy(-1);
+    counted = false;
+    event->accept();
+    if (inHouse) DetailingWindows::current().StartOrderTimer();
 }
 
 bool showQtyEntry(QWidget* window, QtyEntryOwner& owner) {

@@ -15,6 +15,7 @@
 
 class EntryCore;
 class MSGrid;
+class QCloseEvent;
 class QFrame;
 class QImage;
 class QKeyEvent;
@@ -112,6 +113,14 @@ bool readOrderLine(const std::function<void()>& get, const QString& caption);
 // In-house mode, closing: hands the marks back (put answers why not). False,
 // the user told why under the title, when they cannot be: the window stays.
 bool handBackOrderLine(const std::function<QString()>& put, const QString& title);
+
+// The window closing once its core let it (mayClose). In in-house mode the
+// marks are handed back first (put answers why not; the window then stays,
+// so nothing is lost). It is then no longer the family's shown window nor
+// counted as a child (counted), and in in-house mode the main window takes up
+// the next order line.
+void closeWindow(QCloseEvent* event, bool mayClose, bool inHouse, const std::function<QString()>& put,
+                 const QString& exitTitle, DetailingWindows::Family family, bool& counted);
 
 // The quantity-by-phase dialog over the window that owns the quantities;
 // true when it was accepted.

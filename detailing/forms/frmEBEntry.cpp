@@ -673,28 +673,13 @@ bool frmEBEntry::eventFilter(QObject* watched, QEvent* event) {
 void frmEBEntry::closeEvent(QCloseEvent* event) {
     bool ok = false;
     guarded("Form_QueryUnload", [&] { ok = core().QueryUnload(); });
-    if (!ok) {
-        event->ignore();
-        return;
-    }
-    if (core().InHouse()) {
-        // Beams that cannot be handed back keep the window open, so nothing is lost.
-        if (OrderSelection* order = OrderSelection::current()) {
-            const QString why = core().InHouse_SaveEavesBeams(*order);
-            if (!why.isEmpty()) {
-                Common().MsgBox(why, vb::vbExclamation | vb::vbOKOnly,
-                                QStringLiteral("Exit Eaves Beam Entry"));
-                event->ignore();
-                return;
-            }
-        }
-    }
-    EntryWindows::instance().setShown(DetailingWindows::EavesBeam, nullptr);
-    if (m_counted) DetailingWindows::current().ChildCountBy(-1);
-    m_counted = false;
-    event->accept();
-    // The main window takes up the next order line.
-    if (core().InHouse()) DetailingWindows::current().StartOrderTimer();
+    // Beams are handed back to the order line when there is one.
+    const auto put = [this]() -> QString {
+        OrderSelection* order = OrderSelection::current();
+        return order ? core().InHouse_SaveEavesBeams(*order) : QString();
+    };
+    closeWindow(event, ok, core().InHouse(), put, QStringLiteral("Exit Eaves Beam Entry"),
+                DetailingWindows::EavesBeam, m_counted);
 }
 
 // ---- what the core asks of the window

@@ -877,23 +877,10 @@ bool frmSVEntry::eventFilter(QObject* watched, QEvent* event) {
 // ---- closing
 
 void frmSVEntry::closeEvent(QCloseEvent* event) {
-    if (!core().QueryUnload()) {
-        event->ignore();
-        return;
-    }
-    if (core().InHouse()) {
-        // Marks that cannot be handed back keep the window open, so nothing is lost.
-        if (!handBackOrderLine([this] { return core().InHouse_Put(); },
-                               QStringLiteral("Exit Selvac Entry"))) {
-            event->ignore();
-            return;
-        }
-    }
-    EntryWindows::instance().setShown(DetailingWindows::Selvac, nullptr);
-    if (m_counted) DetailingWindows::current().ChildCountBy(-1);
-    m_counted = false;
-    event->accept();
-    if (core().InHouse()) DetailingWindows::current().StartOrderTimer();
+    const bool mayClose = core().QueryUnload();
+    closeWindow(
+        event, mayClose, core().InHouse(), [this] { return core().InHouse_Put(); },
+        QStringLiteral("Exit Selvac Entry"), DetailingWindows::Selvac, m_counted);
 }
 
 // ---- what the core asks of the window

@@ -794,23 +794,10 @@ void frmSecEntry::RQResize1_Resize() {
 // ---- closing
 
 void frmSecEntry::closeEvent(QCloseEvent* event) {
-    if (!core().QueryUnload()) {
-        event->ignore();
-        return;
-    }
-    if (core().InHouse()) {
-        // Marks that cannot be handed back keep the window open, so nothing is lost.
-        if (!handBackOrderLine([this] { return core().InHouse_Put(); },
-                               QStringLiteral("Exit Torvane Entry"))) {
-            event->ignore();
-            return;
-        }
-    }
-    EntryWindows::instance().setShown(DetailingWindows::Torvane, nullptr);
-    if (m_counted) DetailingWindows::current().ChildCountBy(-1);
-    m_counted = false;
-    event->accept();
-    if (core().InHouse()) DetailingWindows::current().StartOrderTimer();
+    const bool mayClose = core().QueryUnload();
+    closeWindow(
+        event, mayClose, core().InHouse(), [this] { return core().InHouse_Put(); },
+        QStringLiteral("Exit Torvane Entry"), DetailingWindows::Torvane, m_counted);
 }
 
 // ---- what the core asks of the window
