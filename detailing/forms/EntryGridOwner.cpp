@@ -5,6 +5,8 @@
 #include "platform/controls/RQTextBox.h"
 #include "platform/grid/MSGrid.h"
 
+#include <QKeyEvent>
+
 EntryGridOwner::EntryGridOwner(const Controls& controls, QObject* parent)
     : QObject(parent), m_c(controls), m_sel(std::make_unique<clsRQGrid>()),
       m_holes(std::make_unique<clsRQGrid>()) {
@@ -30,6 +32,15 @@ void EntryGridOwner::addEditorCells(clsRQGrid& rq, const std::vector<GridCells::
         if (columns[size_t(c)].editor == GridCells::EditorKind::Text) rq.addColumnCell(c, text);
         if (columns[size_t(c)].editor == GridCells::EditorKind::List) rq.addColumnCell(c, list);
     }
+}
+
+bool EntryGridOwner::refusedRevisionKey(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const QString typed = key->text();
+    return !typed.isEmpty() && key->key() != Qt::Key_Backspace && key->key() != Qt::Key_Return &&
+           key->key() != Qt::Key_Enter && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab &&
+           !(typed.size() == 1 && typed[0] >= QLatin1Char('A') && typed[0] <= QLatin1Char('Z'));
 }
 
 bool EntryGridOwner::holeEditorChanged(const QString& text) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 class MSGrid;
+class QEvent;
 class RQComboBox;
 class RQTextBox;
 class clsRQGrid;
@@ -39,6 +40,9 @@ protected:
     // Each column's editor: the text box or the list its description names.
     static void addEditorCells(clsRQGrid& rq, const std::vector<GridCells::Column>& columns, RQTextBox* text,
                                RQComboBox* list);
+    // A key the Selected grid's revision-letter cell refuses: it takes
+    // capitals, Backspace and the keys that move on only.
+    static bool refusedRevisionKey(const QEvent* event);
     // The hole-grid editor's text differs from the one it took its cell with
     // (which it then becomes).
     bool holeEditorChanged(const QString& text);

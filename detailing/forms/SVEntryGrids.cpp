@@ -89,14 +89,9 @@ QString SVEntryGrids::editorText(bool hole, int col) const {
 bool SVEntryGrids::eventFilter(QObject* watched, QEvent* event) {
     // The revision letters take capitals and Backspace only.
     if (watched == m_c.txtSel && event->type() == QEvent::KeyPress &&
-        m_core.Field_FromGridColumn(qint16(m_sel->CurrentCol())) == SVEntry::gfRevCode) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const QString typed = key->text();
-        if (!typed.isEmpty() && key->key() != Qt::Key_Backspace && key->key() != Qt::Key_Return &&
-            key->key() != Qt::Key_Enter && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab &&
-            !(typed.size() == 1 && typed[0] >= QLatin1Char('A') && typed[0] <= QLatin1Char('Z')))
-            return true;
-    }
+        m_core.Field_FromGridColumn(qint16(m_sel->CurrentCol())) == SVEntry::gfRevCode &&
+        refusedRevisionKey(event))
+        return true;
     return QObject::eventFilter(watched, event);
 }
 
