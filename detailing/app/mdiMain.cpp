@@ -96,6 +96,13 @@ mdiMain::mdiMain(QWidget* parent) : QMainWindow(parent), m_vspMain(std::make_uni
 }
 
 mdiMain::~mdiMain() {
+    // Child windows go first, while the main window they report to is still whole:
+    // left to QWidget's teardown they would run their destructors against a
+    // main window whose members are already gone.
+    // Closed ones still waiting for their deferred deletion count too.
+    QList<QPointer<QMdiSubWindow>> children;
+    for (QMdiSubWindow* child : mdiArea()->findChildren<QMdiSubWindow*>()) children << child;
+    for (const QPointer<QMdiSubWindow>& child : children) delete child.data();
     // Unloading the main window releases the project and the design-file object.
     if (Haldor().SaveFile() == m_SaveFile) Haldor().setSaveFile(nullptr);
     if (SaveFileObject() == m_SaveFile) SetSaveFileObject(nullptr);

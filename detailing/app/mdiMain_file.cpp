@@ -141,7 +141,8 @@ void mdiMain::SaveFile_SaveFile(bool& Cancel, const QString& FileName) {
         clsMousePointer busy;
         busy.setPointerType(clsMousePointer::vbHourglass);
         // A window still editing a field stores it first; windows without the member are skipped.
-        if (QWidget* active = Common().MDIActiveForm(this); active && active != this)
+        if (QWidget* active = Common().MDIActiveForm(this);
+            active && active != this && active->metaObject()->indexOfMethod("SaveFields()") >= 0)
             QMetaObject::invokeMethod(active, "SaveFields", Qt::DirectConnection);
         if (!ProjectFile_Save(*m_SaveFile, FileName)) Cancel = true;
         refreshRecentFiles();

@@ -593,3 +593,29 @@ TEST_F(MainWindowTest, TheImageListsHoldEveryPicture) {
     EXPECT_TRUE(w.imlDatum().contains("Datum_LB"));
     EXPECT_TRUE(w.imlGraphics().contains("Hole_S3"));
 }
+
+// Save asks the active window to store a field still being typed only when it has
+// such a member; a window without one is passed over quietly and the file is written.
+TEST_F(MainWindowTest, SaveAsksTheActiveWindowForItsFieldsOnlyWhenItHasTheMember) {
+    mdiMain& w = load();
+    const QString path = m_files + "/Quiet.HQN";
+    ASSERT_TRUE(store().SaveFile(path));
+    QMdiSubWindow* child = w.mdiArea()->addSubWindow(new FakeEntryWindow("frmEBEntry"));
+    child->show();
+    w.mdiArea()->setActiveSubWindow(child);
+    Project().setContractNo(QStringLiteral("C7"));
+    Project().setDirty(true);
+
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
+    w.mnuFile_Click(3);
+    QCoreApplication::processEvents();
+    qInstallMessageHandler(previous);
+
+    EXPECT_FALSE(warnings.join('\n').contains("SaveFields")) << warnings.join('\n').toStdString();
+    EXPECT_FALSE(store().Dirty());
+    EXPECT_TRUE(testsupport::readAll(path).contains("C7"));
+    child->close();
+}
