@@ -759,6 +759,7 @@ void frmSecEntry::sDisplayPreview() {
     QWidget* pic = picArray[4];
     if (!paintBarPicture(m_picture, pic->size(), [this](SectionDrawing& drawing) {
             TorvaneDrawing::Fill(drawing, core().Buffer_TVSection());
+            drawing.ShownDatum = core().DisplayDatum();
         }))
         return;
     showDatumTabs();

@@ -121,6 +121,22 @@ TEST_F(frmSecEntryTest, OpensFromTheViewItemOnACloneOfTheFirstBarAndCountsAsAChi
         EXPECT_EQ(w.datumTabs->picDatumTab[i]->isVisible(), shown[size_t(i)]) << "tab " << i;
 }
 
+// A datum tab shows its segment alone; the bar tab brings the whole bar back.
+TEST_F(frmSecEntryTest, ADatumTabShowsItsSegment) {
+    frmSecEntry& w = open();
+    settle();
+    const QImage whole = w.SectionPicture();
+    ASSERT_TRUE(w.datumTabs->picDatumTab[2]->isVisible());
+    QTest::mouseClick(w.datumTabs->picDatumTab[2], Qt::LeftButton);
+    settle();
+    EXPECT_EQ(w.core().DisplayDatum(), 2);
+    EXPECT_NE(w.SectionPicture(), whole);
+    QTest::mouseClick(w.datumTabs->picDatumTab[0], Qt::LeftButton);
+    settle();
+    EXPECT_EQ(w.core().DisplayDatum(), 0);
+    EXPECT_EQ(w.SectionPicture(), whole);
+}
+
 TEST_F(frmSecEntryTest, ANewMarkTypedAndAcceptedWithF8IsInTheProject) {
     frmSecEntry& w = open();
     w.cboArray[1]->setFocus();
