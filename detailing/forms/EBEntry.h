@@ -89,8 +89,8 @@ public:
     // the beam drawn and Buffer_Dirty ends False.
     void setBuffer_EBSection(std::unique_ptr<clsEBSection> beam);
     clsEBHoles& Buffer_EBHoles() const;
-    clsPhaseQtys& Buffer_PhaseQtys() const;
-    void setBuffer_PhaseQtys(clsPhaseQtys rows);
+    clsPhaseQtys& Buffer_PhaseQtys() const override;
+    void setBuffer_PhaseQtys(clsPhaseQtys rows) override;
     // The beam in hand: the buffer on the Details tab, the project's beam of
     // the Selected grid's current row on the Selected tab, else none.
     clsEBSection* Current_EBSection() const;
@@ -102,8 +102,8 @@ public:
     // Field values; texts are trimmed.
     QString Buffer_Mark() const;
     void setBuffer_Mark(const QString& value);
-    qint16 Buffer_Qty() const;
-    void setBuffer_Qty(qint16 value);
+    qint16 Buffer_Qty() const override;
+    void setBuffer_Qty(qint16 value) override;
     QString Buffer_RevCode() const;
     void setBuffer_RevCode(const QString& value);
     // The revision date and time, to the second; the zero date for a beam never revised.
@@ -328,12 +328,14 @@ public:
 
     // ---- the project's questions about the beam in hand
 
-    PhaseFollower* BufferedMark() override;
-    clsPhaseQtys* BufferedPhaseQtys() override;
-    void setBufferedPhaseQtys(clsPhaseQtys rows) override;
-    void FollowPhases() override;
     void SwitchPhased(bool isPhased) override;
 
+protected:
+    PhaseFollower* BufferFollower() override;
+    void QtyFollowedPhases() override;
+    void RefreshSelectedGrid() override;
+
+public:
     // ---- guard flags of the window (see ScopedFlag)
 
     bool Skip_Redraw = false;
@@ -392,7 +394,6 @@ private:
     QString m_markShown;
     QString m_orderSecRef, m_orderSectionName;
     qint16 m_orderAngle = 0;
-    qint16 m_qtyShown = 0;
     qint32 m_holeIndex = 0;
     qint32 m_selIndex = 0;
     HoleTemplate m_template;

@@ -413,29 +413,17 @@ bool EBEntry::CopyMark_OK(const QString& from, const QString& to, bool oppositeH
 
 // ---- the project's questions about the beam in hand
 
-PhaseFollower* EBEntry::BufferedMark() {
-    m_qtyShown = Buffer_Qty();
+PhaseFollower* EBEntry::BufferFollower() {
     return m_buffer.get();
 }
 
-clsPhaseQtys* EBEntry::BufferedPhaseQtys() {
-    return &Buffer_PhaseQtys();
+void EBEntry::QtyFollowedPhases() {
+    Q_EMIT fieldChanged(fQty);
+    txtArray_Change(6);
 }
 
-void EBEntry::setBufferedPhaseQtys(clsPhaseQtys rows) {
-    Buffer_PhaseQtys().Clear();
-    setBuffer_PhaseQtys(std::move(rows));
-}
-
-void EBEntry::FollowPhases() {
-    const qint16 qty = qint16(Buffer_PhaseQtys().Qty());
-    setBuffer_Qty(qty);
-    if (qty != m_qtyShown) {
-        m_qtyShown = qty;
-        Q_EMIT fieldChanged(fQty);
-        txtArray_Change(6);
-    }
-    if (SelectedTabChosen()) Q_EMIT selGridRefresh();
+void EBEntry::RefreshSelectedGrid() {
+    Q_EMIT selGridRefresh();
 }
 
 void EBEntry::SwitchPhased(bool isPhased) {

@@ -28,8 +28,24 @@ EntryCore::~EntryCore() {
             windows.setShown(DetailingWindows::Family(f), nullptr);
 }
 
+PhaseFollower* EntryCore::BufferedMark() {
+    m_qtyShown = Buffer_Qty();
+    return BufferFollower();
+}
+
 void EntryCore::setBufferedPhaseQtys(clsPhaseQtys rows) {
-    (void)rows;
+    Buffer_PhaseQtys().Clear();
+    setBuffer_PhaseQtys(std::move(rows));
+}
+
+void EntryCore::FollowPhases() {
+    const qint16 qty = qint16(Buffer_PhaseQtys().Qty());
+    setBuffer_Qty(qty);
+    if (qty != m_qtyShown) {
+        m_qtyShown = qty;
+        QtyFollowedPhases();
+    }
+    if (SelectedTabChosen()) RefreshSelectedGrid();
 }
 
 void EntryCore::setBuffer_Dirty(bool value) {

@@ -144,13 +144,22 @@ public:
 
     // ---- what the project asks of the mark in hand while the window is open (EntryWindows)
 
-    // The working copy of the mark in hand, and its quantity rows; null when none.
-    virtual PhaseFollower* BufferedMark() { return nullptr; }
-    virtual clsPhaseQtys* BufferedPhaseQtys() { return nullptr; }
+    // The mark in hand's quantity and its rows by phase.
+    virtual qint16 Buffer_Qty() const = 0;
+    virtual void setBuffer_Qty(qint16 value) = 0;
+    virtual clsPhaseQtys& Buffer_PhaseQtys() const = 0;
+    virtual void setBuffer_PhaseQtys(clsPhaseQtys rows) = 0;
+
+    // The working copy of the mark in hand, and its quantity rows. Its rows
+    // (and so its total) may then change behind the quantity field, so the
+    // total shown is remembered.
+    PhaseFollower* BufferedMark();
+    clsPhaseQtys* BufferedPhaseQtys() { return &Buffer_PhaseQtys(); }
     // The quantity-by-phase dialog accepted: the mark in hand takes these rows.
-    virtual void setBufferedPhaseQtys(clsPhaseQtys rows);
-    // The phase list changed: the mark in hand shows its new total.
-    virtual void FollowPhases() {}
+    void setBufferedPhaseQtys(clsPhaseQtys rows);
+    // The phase list changed: the mark in hand takes its new total, shown
+    // (QtyFollowedPhases) when it differs, and the Selected grid is refreshed.
+    void FollowPhases();
     // The project became phased or unphased.
     virtual void SwitchPhased(bool isPhased) { (void)isPhased; }
 
@@ -182,6 +191,13 @@ protected:
     // Selected grid give up the focus, or a changed Selected row passes the
     // checks; false when one refused.
     bool SelectedGridsGiveUp();
+    // The buffered mark itself, which follows the project's phases.
+    virtual PhaseFollower* BufferFollower() = 0;
+    // Its total changed behind the quantity field: the field shows it and
+    // runs its change handling.
+    virtual void QtyFollowedPhases() = 0;
+    // The Selected grid shows every mark again.
+    virtual void RefreshSelectedGrid() = 0;
     virtual bool AltKeyDown(int key) {
         (void)key;
         return false;
@@ -199,5 +215,6 @@ private:
     bool m_newEnabled = true;
     EntryWindow* m_window = nullptr;
     mutable int m_guardDepth = 0;
+    qint16 m_qtyShown = 0;
     QHash<int, bool> m_enabled;
 };

@@ -104,8 +104,8 @@ public:
     // standard holes are made, no picture drawn and no button changed meanwhile.
     void setBuffer_SVSection(std::unique_ptr<clsSVSection> mark);
     clsSVHoles& Buffer_SVHoles() const;
-    clsPhaseQtys& Buffer_PhaseQtys() const;
-    void setBuffer_PhaseQtys(clsPhaseQtys rows);
+    clsPhaseQtys& Buffer_PhaseQtys() const override;
+    void setBuffer_PhaseQtys(clsPhaseQtys rows) override;
     // The mark in hand: the buffer on the Details tab, the project's bar of the
     // Selected grid's current row on the Selected tab, else none.
     clsSVSection* Current_SVSection() const;
@@ -122,8 +122,8 @@ public:
     void setBuffer_Assembly(const QString& value);
     qint16 Buffer_AssemblyQty() const { return m_AssemblyQty; }
     void setBuffer_AssemblyQty(qint16 value);
-    qint16 Buffer_Qty() const;
-    void setBuffer_Qty(qint16 value);
+    qint16 Buffer_Qty() const override;
+    void setBuffer_Qty(qint16 value) override;
     QString Buffer_RevCode() const;
     void setBuffer_RevCode(const QString& value);
     // The revision date and time, to the second; the zero date for a mark never revised.
@@ -498,12 +498,14 @@ public:
 
     // ---- the project's questions about the mark in hand
 
-    PhaseFollower* BufferedMark() override;
-    clsPhaseQtys* BufferedPhaseQtys() override;
-    void setBufferedPhaseQtys(clsPhaseQtys rows) override;
-    void FollowPhases() override;
     void SwitchPhased(bool isPhased) override;
 
+protected:
+    PhaseFollower* BufferFollower() override;
+    void QtyFollowedPhases() override;
+    void RefreshSelectedGrid() override;
+
+public:
     // The window's grids a function key or the tab switch moves to.
     enum GridFocus { focusSelSections, focusHoleGroups };
 
@@ -782,7 +784,6 @@ private:
 
     QStringList m_lists[5];
     QString m_remembered[5];
-    qint16 m_qtyShown = 0;
     // The record of the buffered section; none for a blank reference or one
     // the catalogue does not hold.
     const SelvacSectionRecord* sectionRecord() const;

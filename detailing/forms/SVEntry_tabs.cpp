@@ -136,30 +136,17 @@ QString SVEntry::ExitTitle() const {
 
 // ---- the project's questions about the mark in hand
 
-PhaseFollower* SVEntry::BufferedMark() {
-    // The mark's rows (and so its total) change behind the quantity field.
-    m_qtyShown = Buffer_Qty();
+PhaseFollower* SVEntry::BufferFollower() {
     return m_buffer.get();
 }
 
-clsPhaseQtys* SVEntry::BufferedPhaseQtys() {
-    return &Buffer_PhaseQtys();
+void SVEntry::QtyFollowedPhases() {
+    Q_EMIT fieldChanged(fQty);
+    txtArray_Change(6);
 }
 
-void SVEntry::setBufferedPhaseQtys(clsPhaseQtys rows) {
-    Buffer_PhaseQtys().Clear();
-    setBuffer_PhaseQtys(std::move(rows));
-}
-
-void SVEntry::FollowPhases() {
-    const qint16 qty = qint16(Buffer_PhaseQtys().Qty());
-    setBuffer_Qty(qty);
-    if (qty != m_qtyShown) {
-        m_qtyShown = qty;
-        Q_EMIT fieldChanged(fQty);
-        txtArray_Change(6);
-    }
-    if (SelectedTabChosen()) Q_EMIT selGridRefresh();
+void SVEntry::RefreshSelectedGrid() {
+    Q_EMIT selGridRefresh();
 }
 
 void SVEntry::SwitchPhased(bool isPhased) {

@@ -360,30 +360,17 @@ clsTVHole* SecEntry::Current_TVHole() const {
 
 // ---- the project's questions about the mark in hand
 
-PhaseFollower* SecEntry::BufferedMark() {
-    // The bar's rows (and so its total) change behind the quantity field.
-    m_qtyShown = Buffer_Qty();
+PhaseFollower* SecEntry::BufferFollower() {
     return m_buffer.get();
 }
 
-clsPhaseQtys* SecEntry::BufferedPhaseQtys() {
-    return &Buffer_PhaseQtys();
+void SecEntry::QtyFollowedPhases() {
+    Q_EMIT fieldChanged(fQty);
+    txtArray_Change(6);
 }
 
-void SecEntry::setBufferedPhaseQtys(clsPhaseQtys rows) {
-    Buffer_PhaseQtys().Clear();
-    setBuffer_PhaseQtys(std::move(rows));
-}
-
-void SecEntry::FollowPhases() {
-    const qint16 qty = qint16(Buffer_PhaseQtys().Qty());
-    setBuffer_Qty(qty);
-    if (qty != m_qtyShown) {
-        m_qtyShown = qty;
-        Q_EMIT fieldChanged(fQty);
-        txtArray_Change(6);
-    }
-    if (SelectedTabChosen()) Q_EMIT selGridRefresh();
+void SecEntry::RefreshSelectedGrid() {
+    Q_EMIT selGridRefresh();
 }
 
 void SecEntry::SwitchPhased(bool isPhased) {

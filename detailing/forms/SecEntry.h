@@ -121,8 +121,8 @@ public:
     void setBuffer_TVSection(std::unique_ptr<clsTVSection> mark);
     clsTVHoles& Buffer_TVHoles() const;
     clsTVHoles& Buffer_TVHoles() override;
-    clsPhaseQtys& Buffer_PhaseQtys() const;
-    void setBuffer_PhaseQtys(clsPhaseQtys rows);
+    clsPhaseQtys& Buffer_PhaseQtys() const override;
+    void setBuffer_PhaseQtys(clsPhaseQtys rows) override;
     // The bar the window shows: the buffer on the Details tab, the project's bar
     // of the Selected grid's current row on the Selected tab, else none.
     clsTVSection* Current_TVSection() const;
@@ -134,8 +134,8 @@ public:
     // given); a list index is -1 while nothing is chosen.
     QString Buffer_Mark() const;
     void setBuffer_Mark(const QString& value);
-    qint16 Buffer_Qty() const;
-    void setBuffer_Qty(qint16 value);
+    qint16 Buffer_Qty() const override;
+    void setBuffer_Qty(qint16 value) override;
     QString Buffer_RevCode() const;
     void setBuffer_RevCode(const QString& value);
     // The revision date, to the second; the zero date for a bar never revised.
@@ -476,12 +476,14 @@ public:
 
     // ---- the project's questions about the mark in hand
 
-    PhaseFollower* BufferedMark() override;
-    clsPhaseQtys* BufferedPhaseQtys() override;
-    void setBufferedPhaseQtys(clsPhaseQtys rows) override;
-    void FollowPhases() override;
     void SwitchPhased(bool isPhased) override;
 
+protected:
+    PhaseFollower* BufferFollower() override;
+    void QtyFollowedPhases() override;
+    void RefreshSelectedGrid() override;
+
+public:
     // ---- guard flags of the window (see ScopedFlag)
 
     bool Skip_ControlEvents = false; // list and check-box choices are not handled
@@ -549,7 +551,6 @@ private:
     qint16 m_DisplayDatum = 0;
     qint32 m_holeIndex = 0;
     qint32 m_selIndex = 0;
-    qint16 m_qtyShown = 0;
     QStringList m_lists[3];
     QString m_rememberedMark;
 
