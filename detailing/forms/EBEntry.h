@@ -150,8 +150,8 @@ public:
     // ---- the hole grid's current hole and the Selected grid's current row
 
     // 1-based index of the current hole in Buffer_EBHoles; 0 for none.
-    qint32 HoleGroups_CurrentIndex() const { return m_holeIndex; }
-    void HoleGroups_GotoIndex(qint32 index);
+    qint32 HoleGroups_CurrentIndex() const override { return m_holeIndex; }
+    void HoleGroups_GotoIndex(qint32 index) override;
     clsEBHole* Current_EBHole() const;
     // 1-based index of the Selected grid's current row in Buffer_EavesBeams; 0 for none.
     qint32 SelSections_CurrentIndex() const { return m_selIndex; }
@@ -271,8 +271,8 @@ public:
     void HoleGroups_TypeChosen(qint32 index, const QString& text);
     enum class RowCommit { Nothing, Refused, Skipped, Written };
     RowCommit HoleGroups_RowCommit(qint32 index, bool dirty, bool skip, const GridCells::Row& row);
-    void HoleGroups_AddNew(bool AllocateNewID);
-    void HoleGroups_Delete(qint32 index);
+    void HoleGroups_AddNew(bool AllocateNewID) override;
+    void HoleGroups_Delete(qint32 index) override;
     void HoleGroups_GridLeft();
 
     // ---- the Selected grid
@@ -334,6 +334,8 @@ protected:
     PhaseFollower* BufferFollower() override;
     void QtyFollowedPhases() override;
     void RefreshSelectedGrid() override;
+    qint32 HoleGroups_Count() const override;
+    void RedrawPicture() override;
 
 public:
     // ---- guard flags of the window (see ScopedFlag)
@@ -376,7 +378,7 @@ private:
     void Details_New();
     void Details_Delete();
     void Selected_Delete();
-    void holeButtonsTail();
+    void holeButtonsTail() override;
     bool switchToDetails(qint32 old);
     bool switchToSelected(qint32 old);
     void applyStandardGroup(const QString& group, const QStringList& keys,

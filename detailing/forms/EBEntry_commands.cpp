@@ -62,21 +62,22 @@ void EBEntry::cmdArray_Click(qint16 Index) {
         if (Window().ShowQtyEntry()) setBuffer_Qty(qint16(Buffer_PhaseQtys().Qty()));
         break;
     case 6: // Add Hole
-        if (!Window().CommitRow(EntryWindow::grdHoles)) return;
-        HoleGroups_AddNew(true);
-        HoleGroups_GotoIndex(Buffer_EBHoles().Count());
-        holeButtonsTail();
+        AddHole();
         break;
     case 7: // Delete Hole
-        // The row goes with whatever was typed into it, never written unchecked.
-        Window().DropRowEdit(EntryWindow::grdHoles);
-        HoleGroups_Delete(HoleGroups_CurrentIndex());
-        Picture_Redraw();
-        holeButtonsTail();
+        DeleteHole();
         break;
     default:
         break;
     }
+}
+
+qint32 EBEntry::HoleGroups_Count() const {
+    return Buffer_EBHoles().Count();
+}
+
+void EBEntry::RedrawPicture() {
+    Picture_Redraw();
 }
 
 void EBEntry::holeButtonsTail() {

@@ -48,6 +48,20 @@ void EntryCore::FollowPhases() {
     if (SelectedTabChosen()) RefreshSelectedGrid();
 }
 
+void EntryCore::AddHole() {
+    if (!Window().CommitRow(EntryWindow::grdHoles)) return;
+    HoleGroups_AddNew(true);
+    HoleGroups_GotoIndex(HoleGroups_Count());
+    holeButtonsTail();
+}
+
+void EntryCore::DeleteHole() {
+    Window().DropRowEdit(EntryWindow::grdHoles);
+    HoleGroups_Delete(HoleGroups_CurrentIndex());
+    RedrawPicture();
+    holeButtonsTail();
+}
+
 void EntryCore::setBuffer_Dirty(bool value) {
     m_Buffer_Dirty = value;
     if (m_LoadingMark || SelectedTabChosen()) return;

@@ -90,6 +90,17 @@ public:
     virtual void cmdArray_Click(qint16 Index) = 0;
     // A tab clicked (or selected by F3).
     virtual void tabArray_Click(qint32 tab) = 0;
+    // Add Hole: the hole grid's row is committed first (or nothing happens);
+    // a new hole ends the list and the grid goes to it.
+    void AddHole();
+    // Delete Hole: the current hole goes with whatever was typed into its row
+    // (the edit is dropped, never written unchecked) and the picture is redrawn.
+    void DeleteHole();
+    // The buffered mark's holes, which those commands work on.
+    virtual qint32 HoleGroups_CurrentIndex() const = 0;
+    virtual void HoleGroups_GotoIndex(qint32 index) = 0;
+    virtual void HoleGroups_AddNew(bool AllocateNewID) = 0;
+    virtual void HoleGroups_Delete(qint32 index) = 0;
     // Checks the whole buffered mark and tells the user what failed; true
     // when it may be stored.
     virtual bool Valid_Section() = 0;
@@ -198,6 +209,13 @@ protected:
     virtual void QtyFollowedPhases() = 0;
     // The Selected grid shows every mark again.
     virtual void RefreshSelectedGrid() = 0;
+    // How many holes the buffered mark has.
+    virtual qint32 HoleGroups_Count() const = 0;
+    // The buffered mark's picture drawn again.
+    virtual void RedrawPicture() = 0;
+    // After a hole command on the Selected tab the row's own mark takes the
+    // buffered holes.
+    virtual void holeButtonsTail() = 0;
     virtual bool AltKeyDown(int key) {
         (void)key;
         return false;

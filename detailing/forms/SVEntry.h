@@ -244,8 +244,8 @@ public:
     // ---- the hole grid's current hole
 
     // 1-based index of the current hole in Buffer_SVHoles; 0 for none.
-    qint32 HoleGroups_CurrentIndex() const { return m_holeIndex; }
-    void HoleGroups_GotoIndex(qint32 index);
+    qint32 HoleGroups_CurrentIndex() const override { return m_holeIndex; }
+    void HoleGroups_GotoIndex(qint32 index) override;
     // The current hole, or none for an index outside the holes.
     clsSVHole* Current_SVHole() const;
     // 1-based index of the Selected grid's current row in Buffer_Selvacs; 0 for none.
@@ -504,6 +504,8 @@ protected:
     PhaseFollower* BufferFollower() override;
     void QtyFollowedPhases() override;
     void RefreshSelectedGrid() override;
+    qint32 HoleGroups_Count() const override;
+    void RedrawPicture() override;
 
 public:
     // The window's grids a function key or the tab switch moves to.
@@ -567,12 +569,12 @@ public:
     // when it has one (AllocateNewID blanks it first), else a default hole when
     // there is no current hole or it is a generated one, else a copy of the
     // current hole (distance 0 in chained entry).
-    void HoleGroups_AddNew(bool AllocateNewID);
+    void HoleGroups_AddNew(bool AllocateNewID) override;
     // Deletes mark index (1-based) of the project's list, emptying the holes
     // and quantities held for it; false (cancel) outside the list.
     bool SelSections_Delete(qint32 index);
     // Deletes hole index (1-based) of the buffered mark; nothing outside the holes.
-    void HoleGroups_Delete(qint32 index);
+    void HoleGroups_Delete(qint32 index) override;
     // Dates a revision of a mark's quantities (see EntryRevision).
     void PhaseQtys_StampRevision(clsPhaseQtys& PhaseQtys, const QString& RevCode, const QDateTime& Revised);
 
@@ -775,7 +777,7 @@ private:
     void Details_New();
     void Details_Delete();
     void Selected_Delete();
-    void holeButtonsTail();
+    void holeButtonsTail() override;
     void deleteAssemblyIfUnused(const QString& assembly);
     bool switchToDetails(qint32 old);
     bool switchToSelected(qint32 old);

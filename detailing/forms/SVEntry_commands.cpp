@@ -184,22 +184,22 @@ void SVEntry::cmdArray_Click(qint16 Index) {
         }
         break;
     case 6: // Add Hole
-        if (!Window().CommitRow(EntryWindow::grdHoles)) return;
-        HoleGroups_AddNew(true);
-        HoleGroups_GotoIndex(Buffer_SVHoles().Count());
-        holeButtonsTail();
+        AddHole();
         break;
     case 7: // Delete Hole
-        // The row is deleted with whatever was typed into it: its edit is
-        // dropped, never written unchecked.
-        Window().DropRowEdit(EntryWindow::grdHoles);
-        HoleGroups_Delete(HoleGroups_CurrentIndex());
-        sDisplayPreview();
-        holeButtonsTail();
+        DeleteHole();
         break;
     default:
         break;
     }
+}
+
+qint32 SVEntry::HoleGroups_Count() const {
+    return Buffer_SVHoles().Count();
+}
+
+void SVEntry::RedrawPicture() {
+    sDisplayPreview();
 }
 
 void SVEntry::holeButtonsTail() {

@@ -230,8 +230,8 @@ public:
     // ---- the grids' current rows
 
     // 1-based index of the hole grid's current hole in Buffer_TVHoles; 0 for none.
-    qint32 HoleGroups_CurrentIndex() const { return m_holeIndex; }
-    void HoleGroups_GotoIndex(qint32 index);
+    qint32 HoleGroups_CurrentIndex() const override { return m_holeIndex; }
+    void HoleGroups_GotoIndex(qint32 index) override;
     clsTVHole* Current_TVHole() const;
     // 1-based index of the Selected grid's current row in Buffer_Torvanes; 0 for none.
     qint32 SelSections_CurrentIndex() const { return m_selIndex; }
@@ -395,9 +395,9 @@ public:
     // A new hole at the end: under the template's key when it has one
     // (AllocateNewID blanks it first), else a default hole, or a copy of the
     // current hole when that is a user's hole.
-    void HoleGroups_AddNew(bool AllocateNewID);
+    void HoleGroups_AddNew(bool AllocateNewID) override;
     // Deletes hole index (1-based); nothing outside the holes.
-    void HoleGroups_Delete(qint32 index);
+    void HoleGroups_Delete(qint32 index) override;
     // A new bar at the end of the project's list with the buffer's range and section.
     void SelSections_AddNew();
     // Deletes bar index (1-based) of the project's list; false outside the list.
@@ -482,6 +482,8 @@ protected:
     PhaseFollower* BufferFollower() override;
     void QtyFollowedPhases() override;
     void RefreshSelectedGrid() override;
+    qint32 HoleGroups_Count() const override;
+    void RedrawPicture() override;
 
 public:
     // ---- guard flags of the window (see ScopedFlag)
@@ -530,7 +532,7 @@ private:
     void Details_New();
     void Details_Delete();
     void Selected_Delete();
-    void holeButtonsTail();
+    void holeButtonsTail() override;
     // The family the section's hole types are looked up for; empty (types of
     // every family only) for a section the catalogue lacks.
     QString holeTypeFamily() const;

@@ -193,22 +193,23 @@ void SecEntry::cmdArray_Click(qint16 Index) {
             }
             break;
         case 6: // Add Hole
-            if (!Window().CommitRow(EntryWindow::grdHoles)) return;
-            HoleGroups_AddNew(true);
-            HoleGroups_GotoIndex(Buffer_TVHoles().Count());
-            holeButtonsTail();
+            AddHole();
             break;
         case 7: // Delete Hole
-            // The row goes with whatever was typed into it: its edit is dropped, never written unchecked.
-            Window().DropRowEdit(EntryWindow::grdHoles);
-            HoleGroups_Delete(HoleGroups_CurrentIndex());
-            sDisplayPreview();
-            holeButtonsTail();
+            DeleteHole();
             break;
         default:
             break;
         }
     });
+}
+
+qint32 SecEntry::HoleGroups_Count() const {
+    return Buffer_TVHoles().Count();
+}
+
+void SecEntry::RedrawPicture() {
+    sDisplayPreview();
 }
 
 void SecEntry::holeButtonsTail() {
