@@ -153,6 +153,19 @@ TEST_F(SecEntryEvents, ARangeRefillsItsSectionsKeepingTheReferenceItHas) {
     EXPECT_EQ(entry->Buffer_SecRef(), "");
 }
 
+TEST_F(SecEntryEvents, LoadingABarFillsTheSectionListOfItsRange) {
+    clsTVSection& rail = addBar(QStringLiteral("B2"));
+    rail.setSecRange(QStringLiteral("Rail"));
+    rail.setSecRef(QStringLiteral("C145/16"));
+    entry->cboMark_Click(QStringLiteral("B2"));
+    EXPECT_EQ(entry->Buffer_SecRef(), "C145/16");
+    EXPECT_EQ(entry->ListItems(SecEntry::lstSecRef), (QStringList{"C145/16"}));
+    entry->cboMark_Click(QStringLiteral("B1"));
+    EXPECT_EQ(entry->Buffer_SecRef(), "Z145/16");
+    EXPECT_EQ(entry->ListItems(SecEntry::lstSecRef), (QStringList{"Z145/16", "Z175/16", "Z235/20"}));
+    EXPECT_FALSE(entry->Buffer_Dirty());
+}
+
 TEST_F(SecEntryEvents, TheRevisionBoxTakesCapitalsAndIsNoChangeOfTheMark) {
     qint16 key = 'b';
     entry->txtArray_KeyPress(7, key);

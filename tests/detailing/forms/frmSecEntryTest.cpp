@@ -250,6 +250,43 @@ TEST_F(frmSecEntryTest, TheSectionListOffersTheBarsRangeFromTheStartAndForANewMa
     EXPECT_EQ(w.core().Buffer_SecRef(), "C145/16");
 }
 
+TEST_F(frmSecEntryTest, OpeningOnABarShowsItsSectionChosenInItsRangesList) {
+    bars().Item(1).setSecRange(QStringLiteral("Rail"));
+    bars().Item(1).setSecRef(QStringLiteral("C145/16"));
+    clsTorvanes::NewBar v;
+    v.mark = QStringLiteral("T2");
+    v.Qty = 1;
+    v.SecRange = QStringLiteral("Zed");
+    v.SecRef = QStringLiteral("Z175/16");
+    v.SpanType = 0;
+    v.Overhang = 0;
+    v.Datum_1t2 = 3000;
+    v.RestraintPos = -1;
+    bars().Add(std::move(v));
+    frmSecEntry& w = open();
+    const auto listed = [&] {
+        QStringList items;
+        for (int i = 0; i < w.cboArray[4]->ListCount(); ++i)
+            items << w.cboArray[4]->List(i);
+        return items;
+    };
+    EXPECT_EQ(w.cboSecRange->Text(), "Rail");
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("C145/16")});
+    EXPECT_EQ(w.cboArray[4]->Text(), "C145/16");
+    EXPECT_EQ(w.cboArray[4]->ListIndex(), 0);
+
+    // Choosing another mark brings its range's list with its section chosen.
+    w.cboArray[1]->setFocus();
+    w.cboArray[1]->setListIndex(w.cboArray[1]->findText(QStringLiteral("T2")));
+    settle();
+    ASSERT_EQ(w.core().Buffer_Mark().trimmed(), "T2");
+    EXPECT_EQ(w.cboSecRange->Text(), "Zed");
+    EXPECT_EQ(listed(), (QStringList{"Z145/16", "Z175/16", "Z235/20"}));
+    EXPECT_EQ(w.cboArray[4]->Text(), "Z175/16");
+    EXPECT_EQ(w.cboArray[4]->ListIndex(), 1);
+    failOnMessages();
+}
+
 TEST_F(frmSecEntryTest, DatumTabsAndTheSelectedTabFollowClicksAndF3) {
     frmSecEntry& w = open();
     QTest::mouseClick(w.datumTabs->picDatumTab[3], Qt::LeftButton);
