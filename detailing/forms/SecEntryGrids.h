@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <QObject>
+#include <QPoint>
 
 class MSGrid;
 class RQComboBox;
@@ -44,6 +45,7 @@ protected:
 private:
     // The Selected grid's branch (SecEntryGrids_selected.cpp).
     void sel_Setup();
+    void sel_MouseDown(QPoint at);
     void sel_CellGotFocus(int row, int col);
     void sel_CellLostFocus(int row, int col);
     void sel_RowGotFocus(int row);

@@ -13,6 +13,7 @@
 #include <exception>
 #include <QKeyEvent>
 #include <QLoggingCategory>
+#include <QMouseEvent>
 
 namespace {
 Q_LOGGING_CATEGORY(lcSelGrid, "orlesk.tvselgrid")
@@ -27,6 +28,8 @@ void SecEntryGrids::sel_Setup() {
     setupGrid(*m_c.selGrid, *m_sel, columns, Clock::now().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
     m_c.cboSel->setAutoComplete(true);
     m_c.txtSel->installEventFilter(this);
+    // The grid's clicks arrive at its viewport.
+    m_c.selGrid->viewport()->installEventFilter(this);
     connect(&m_core, &SecEntry::selGridRefresh, this, &SecEntryGrids::sGrid_SelSections_Refresh);
     connect(&m_core, &SecEntry::selGridFillRow, this, &SecEntryGrids::SelSectionsGrid_FillRow);
 }
@@ -47,12 +50,35 @@ void SecEntryGrids::SelSectionsGrid_FillRow(qint32 index) {
 }
 
 bool SecEntryGrids::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_c.selGrid->viewport() && event->type() == QEvent::MouseButtonPress)
+        sel_MouseDown(static_cast<QMouseEvent*>(event)->position().toPoint());
     // The revision letters take capitals and Backspace only.
     if (watched == m_c.txtSel && event->type() == QEvent::KeyPress &&
         m_core.Field_FromGridColumn(qint16(m_sel->CurrentCol())) == SecEntry::gfRevCode &&
         refusedRevisionKey(event))
         return true;
     return QObject::eventFilter(watched, event);
+}
+
+void SecEntryGrids::sel_MouseDown(QPoint at) {
+    // The controller never moves onto the locked quantity of a phased row, so
+    // the clicked cell is taken from the click itself; the core is asked once
+    // the controller has dealt with the click and only if it reached that row.
+    const QModelIndex cell = m_c.selGrid->indexAt(at);
+    if (!cell.isValid()) return;
+    const int row = cell.row() + m_c.selGrid->FixedRows(), col = cell.column() + m_c.selGrid->FixedCols();
+    if (m_core.Field_FromGridColumn(qint16(col)) != SecEntry::gfQty) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, row, col] {
+            if (m_sel->CurrentRow() != row) return;
+            const qint32 index = m_sel->IndexFromGridRow(row);
+            if (!m_core.SelSections_MouseDown(index, qint16(col))) return;
+            const QStringList texts = m_core.SelSections_RowTexts(m_core.Buffer_Torvanes().Item(index));
+            ControllerRow(*m_sel, row).setText(col, texts.value(col));
+            m_sel->setRow_Dirty(true);
+        },
+        Qt::QueuedConnection);
 }
 
 void SecEntryGrids::sel_CellGotFocus(int row, int col) {

@@ -6,6 +6,7 @@
 
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
+#include "detailing/dialogs/frmQtyEntry.h"
 #include "detailing/forms/DatumTabStrip.h"
 #include "detailing/forms/SecEntryGrids.h"
 #include "detailing/grid/clsRQGrid.h"
@@ -536,6 +537,58 @@ TEST_F(frmSecEntryHoleGrid, TickingCleatHolesFillsTheGridWithTheGeneratedRows) {
 }
 
 // ---- the Selected grid
+
+TEST_F(frmSecEntryHoleGrid, InAPhasedProjectAClickOnASelectedRowsQtyOpensItsPhaseQuantities) {
+    Project().setIsPhased(true);
+    frmSecEntry& w = open();
+    w.cboArray[1]->setFocus();
+    QTest::keyClick(w.cboArray[1], Qt::Key_F3);
+    settle();
+    ASSERT_TRUE(w.picArray[1]->isVisible());
+    MSGrid& grid = *w.grdArray[0];
+    const auto click = [&](int row, int col) {
+        const QRect cell =
+            grid.visualRect(grid.model()->index(row - grid.FixedRows(), col - grid.FixedCols()));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+        settle();
+    };
+    // Other cells open nothing.
+    QStringList opened;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* d = QApplication::activeModalWidget()) {
+            opened << d->windowTitle();
+            d->close();
+        }
+    });
+    closer.start(10);
+    click(1, SecEntry::gfMark);
+    click(1, SecEntry::gfDatum_1t2);
+    closer.stop();
+    EXPECT_TRUE(opened.isEmpty()) << opened.join(", ").toStdString();
+
+    // The dialog opens after the click has been dealt with; the quantity typed is accepted.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<frmQtyEntry*>(QApplication::activeModalWidget());
+        if (!d) return;
+        answer.stop();
+        opened << d->windowTitle();
+        d->txtArray[0]->setFocus();
+        d->txtArray[0]->selectAll();
+        QTest::keyClicks(d->txtArray[0], "7");
+        QTest::keyClick(d->txtArray[0], Qt::Key_Return);
+        QTest::mouseClick(d->cmdArray[0], Qt::LeftButton);
+        if (QApplication::activeModalWidget() == d) d->close();
+    });
+    answer.start(10);
+    click(1, SecEntry::gfQty);
+    answer.stop();
+    EXPECT_EQ(opened, QStringList{"Analyse Quantity by Phase"});
+    EXPECT_EQ(bars().Item(1).Qty(), 7);
+    EXPECT_EQ(grid.TextMatrix(1, SecEntry::gfQty), "7");
+    failOnMessages();
+}
 
 TEST_F(frmSecEntryHoleGrid, ASelectedRowIsEditedInPlaceAndWrittenWithItsRevisionWhenLeft) {
     bars().Item(1).setRevCode(QStringLiteral("A"));
