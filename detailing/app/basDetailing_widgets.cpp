@@ -157,9 +157,12 @@ void run(clsMousePointer& busy) {
     if (title && title->isVisible()) {
         title->setFocus();
         waitForTitle(title, titleShown);
-        if (!mdiMain::instance()) return;
     }
-    if (!main) return;
+    // Closed during the wait, the window may not have been deleted yet; the next
+    // dialog's event loop would then delete it, and the dialog with it, under
+    // that dialog. Delete it here and end start-up.
+    if (main && main->closeApproved()) delete main.data();
+    if (!main || !mdiMain::instance()) return;
 
     if (!catalogueProblems.isEmpty())
         Common().MsgBox(

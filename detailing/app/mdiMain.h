@@ -54,6 +54,9 @@ public:
 
     // The loaded main window, or null.
     static mdiMain* instance();
+    // True once a close has been agreed: the window is on its way out (its
+    // deletion is posted) even while instance() still returns it.
+    bool closeApproved() const { return m_closeApproved; }
 
     // ---- commands
     void mnuFile_Click(int Index);

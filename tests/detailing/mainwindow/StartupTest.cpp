@@ -284,6 +284,33 @@ TEST_F(StartupTest, ClosingTheMainWindowDuringTheTitleWaitEndsStartUp) {
     EXPECT_TRUE(m_prompts.messages().isEmpty());
 }
 
+// On a loaded machine the title wait's own check can run in the same turn as
+// the close, so the wait ends before the closed main window has been deleted;
+// start-up must still stop there and not open its dialogs on the closing window.
+TEST_F(StartupTest, ClosingTheMainWindowJustAsTheTitleWaitEndsStartsNothingMore) {
+    shipCatalogues();
+    shipLogo();
+    basDetailing::SetTitleWaitLimit(20000);
+    ModalCloser closer;
+    QTimer closeMain;
+    QObject::connect(&closeMain, &QTimer::timeout, [&closeMain] {
+        mdiMain* w = mdiMain::instance();
+        const auto titles = w ? w->findChildren<QWidget*>("frmTitle") : QList<QWidget*>();
+        if (titles.isEmpty() || !titles.first()->isVisible()) return;
+        closeMain.stop();
+        w->close();
+        // The title going in the same turn ends the wait at once, as the wait's
+        // own check does when both fall due together.
+        delete titles.first();
+    });
+    closeMain.start(20);
+    basDetailing::Main();
+    closeMain.stop();
+    EXPECT_EQ(mdiMain::instance(), nullptr) << "the closed main window is gone when start-up ends";
+    EXPECT_FALSE(closer.closed().contains("frmDisclaimer"));
+    EXPECT_TRUE(m_prompts.messages().isEmpty());
+}
+
 TEST_F(StartupTest, AnErrorOfTheProgramsOwnRangeEndsStartUpWithItsDescription) {
     shipCatalogues();
     writeUserFile("Detailing.INI", "[Detailing Software]\r\nInHouseDataServices=True\r\n");
