@@ -48,7 +48,7 @@ QString writeOrder() {
                               .arg(sizes[p])
                               .arg(p == 0 ? -1 : 64);
         const char* rows[] = {"'EB1', 4, 6000, 'Gridline 1', 'North side', 1, 2, 1, 750, 0",
-                              "'EB1', 4, 6000, 'Gridline 1', 'North side', 1, 3, 1, 750, 0",
+                              "'EB1', 4, 6000, 'Gridline 1', 'North side', 1, 3, 0, 750, 0",
                               "'EB2', 2, 7200, 'Gridline 4', '', 0, 0, 0, 0, 0",
                               "'EB3', 6, 4800, '', 'Canopy', 0, 0, 0, 0, 0"};
         for (int r = 0; r < 4; ++r) {
@@ -77,8 +77,7 @@ mdiMain* mainInHouse(int tab) {
     const QByteArray before = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     file.close();
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        file.write("[Detailing Software]\r\nInHouseDataServices=True\r\nEavesBeam_ChosenTab=" +
-                   QByteArray::number(tab) + "\r\n");
+        file.write("[Detailing Software]\r\nInHouseDataServices=True\r\n");
         file.close();
     }
     SetDetailing(std::make_unique<clsDetailing>(ini, basDetailing::ApplicationTitle()));
@@ -86,6 +85,7 @@ mdiMain* mainInHouse(int tab) {
         file.write(before);
         file.close();
     }
+    Detailing().setEavesBeam_ChosenTab(tab);
     Catalogues::loadSections(Common().AppPathWithSlash());
     Catalogues::loadHoleTypes(Common().AppPathWithSlash());
     basDetailing::RegisterFamilies();

@@ -161,6 +161,8 @@ protected:
     }
     void runSql(const QString& statement) { orderdb::runSql(m_database, statement); }
 
+    void refusedLine(const QString& statement, const QString& why);
+
     void failOnMessages() {
         for (const auto& r : m_prompts.messages())
             ADD_FAILURE() << "unexpected message: " << r.title.toStdString() << ": " << r.text.toStdString();
@@ -321,20 +323,30 @@ TEST_F(frmEBEntryInHouseTest, OnTheSelectedTabTheGridShowsTheNotesAndARowWritesT
     EXPECT_EQ(w->windowTitle(), "Eaves Beam Entry - Section [Eaves beam E265/150], Mark [B]");
 }
 
-TEST_F(frmEBEntryInHouseTest, ALineWhoseBeamsCannotBeReadOpensNoWindowAndKeepsTheOrdersBeams) {
-    // A quantity no beam can hold.
-    runSql(
-        "UPDATE mark_values SET value = 99999 WHERE line_id = 3 AND family = 'EavesBeam' AND position = 1");
+// The line changed by the statement cannot be read: no window opens, the
+// user is told why, and nothing is handed back.
+void frmEBEntryInHouseTest::refusedLine(const QString& statement, const QString& why) {
+    runSql(statement);
     m_prompts.answer(vb::vbOK);
     EXPECT_EQ(openLine(), nullptr);
     ASSERT_EQ(m_prompts.messages().size(), 1);
     EXPECT_EQ(m_prompts.messages()[0].title, "Eaves Beam Entry");
-    EXPECT_TRUE(m_prompts.messages()[0].text.contains("cannot be read"))
-        << m_prompts.messages()[0].text.toStdString();
+    EXPECT_TRUE(m_prompts.messages()[0].text.contains(why)) << m_prompts.messages()[0].text.toStdString();
+    EXPECT_TRUE(m_prompts.messages()[0].text.endsWith("cannot be read, so they cannot be detailed."));
     EXPECT_FALSE(m_main->tmrOrderSelection()->isActive());
-    // Nothing was handed back: the line keeps the order's beams.
     const orderdb::Stored s = stored(3);
     EXPECT_FALSE(s.done);
     EXPECT_EQ(s.fields.size(), 10);
     EXPECT_EQ(s.fields.at(5), "Has_Holes");
+}
+
+TEST_F(frmEBEntryInHouseTest, ALineWithAQuantityNoBeamCanHoldOpensNoWindow) {
+    refusedLine(
+        "UPDATE mark_values SET value = 99999 WHERE line_id = 3 AND family = 'EavesBeam' AND position = 1",
+        "Qty");
+}
+
+TEST_F(frmEBEntryInHouseTest, ALineWithAnAngleNoBeamCanTakeOpensNoWindow) {
+    refusedLine("UPDATE order_lines SET flange_angle = '40000' WHERE id = 3",
+                "The flange angle of this order line, \"40000\", is not a whole number of degrees.");
 }
