@@ -15,7 +15,6 @@
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsMousePointer.h"
-#include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/OrderSelection.h"
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQ2Label.h"
@@ -75,28 +74,25 @@ frmEBEntry* frmEBEntry::Entry() {
     if (e.InHouse()) {
         // The window works on the order line's beams only, and opens on them or
         // not at all: opened on none, its closing would hand an empty line back.
-        OrderSelection* order = OrderSelection::current();
-        QString why;
-        try {
-            if (order)
-                e.setOrderLine(order->SecRef(), Common().MakeNumeric(order->FlangeAngle(), 0).toInt16(),
-                               order->SectionName());
+        const auto get = [&e] {
+            OrderSelection* order = OrderSelection::current();
+            if (order) {
+                qint16 angle = 0;
+                try {
+                    angle = Common().MakeNumeric(order->FlangeAngle(), 0).toInt16();
+                } catch (const vb::Error&) {
+                    throw RecordSetError(
+                        QStringLiteral(
+                            "The flange angle of this order line, \"%1\", is not a whole number of degrees.")
+                            .arg(order->FlangeAngle()));
+                }
+                e.setOrderLine(order->SecRef(), angle, order->SectionName());
+            }
             std::optional<RecordSet> marks = order ? order->EavesBeamMarks() : std::nullopt;
             e.InHouse_LoadEavesBeams(marks ? &*marks : nullptr);
-        } catch (const RecordSetError& x) {
-            why = x.message();
-        } catch (const CatalogueError& x) {
-            why = x.message();
-        } catch (const vb::Error&) {
-            why = QStringLiteral(
-                      "The flange angle of this order line, \"%1\", is not a whole number of degrees.")
-                      .arg(order->FlangeAngle());
-        }
-        if (!why.isEmpty()) {
+        };
+        if (!readOrderLine(get, QStringLiteral("Eaves Beam Entry"))) {
             delete w;
-            Common().MsgBox(why + QStringLiteral("\r\rThe eaves beams of this order line cannot be read, so "
-                                                 "they cannot be detailed."),
-                            vb::vbExclamation | vb::vbOKOnly, QStringLiteral("Eaves Beam Entry"));
             return nullptr;
         }
     }

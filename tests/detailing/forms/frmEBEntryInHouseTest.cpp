@@ -332,7 +332,8 @@ void frmEBEntryInHouseTest::refusedLine(const QString& statement, const QString&
     ASSERT_EQ(m_prompts.messages().size(), 1);
     EXPECT_EQ(m_prompts.messages()[0].title, "Eaves Beam Entry");
     EXPECT_TRUE(m_prompts.messages()[0].text.contains(why)) << m_prompts.messages()[0].text.toStdString();
-    EXPECT_TRUE(m_prompts.messages()[0].text.endsWith("cannot be read, so they cannot be detailed."));
+    EXPECT_TRUE(m_prompts.messages()[0].text.endsWith(
+        "The marks of this order line cannot be read, so they cannot be detailed."));
     EXPECT_FALSE(m_main->tmrOrderSelection()->isActive());
     const orderdb::Stored s = stored(3);
     EXPECT_FALSE(s.done);
