@@ -103,8 +103,24 @@ struct clsSaveFile::Text {
 
     std::vector<Section> sections{Section{}};
     QHash<QByteArrayView, quint32> index;
-    std::vector<Slot> slots;
-    size_t slotsUsed = 0;
+    // A file just read has no key table: its keys are indexed by a sorted
+    // array of hashes and line numbers counted across all sections, two
+    // fifths of the table's size. A reader taking the keys in the order they
+    // were written finds most of them near the last one without it. The
+    // table is built on the first write, when the line numbers start to move;
+    // opening a large project then never holds it beside the objects read.
+    mutable std::vector<Slot> slots;
+    mutable size_t slotsUsed = 0;
+    mutable bool indexed = true;
+    struct ReadKey {
+        quint32 hash;
+        quint32 line;
+        bool operator<(const ReadKey& o) const { return hash != o.hash ? hash < o.hash : line < o.line; }
+    };
+    mutable std::vector<ReadKey> readKeys;
+    // The number across all sections of each section's first line.
+    mutable std::vector<quint32> sectionStart{0};
+    quint32 linesRead = 0;
     bool finalNewline = false;
 
     // Callers write and read a section key after key: its name is encoded and
@@ -158,6 +174,10 @@ struct clsSaveFile::Text {
         index.clear();
         slots.clear();
         slotsUsed = 0;
+        indexed = true;
+        readKeys = std::vector<ReadKey>();
+        sectionStart.assign(1, 0);
+        linesRead = 0;
         blocks.clear();
         blockFree = nullptr;
         blockLeft = 0;
@@ -206,6 +226,7 @@ struct clsSaveFile::Text {
     size_t nextSlot(size_t i) const { return i + 1 == slots.size() ? 0 : i + 1; }
 
     const Slot* findSlot(quint32 section, QByteArrayView key, size_t hash) const {
+        ensureIndex();
         if (slots.empty()) return nullptr;
         for (size_t i = firstSlot(hash);; i = nextSlot(i)) {
             const Slot& slot = slots[i];
@@ -220,21 +241,91 @@ struct clsSaveFile::Text {
     static bool tooFull(size_t used, size_t size) { return used * 4 > size * 3; }
 
     // Grows to twice the size, or to room for atLeast keys at two thirds full.
-    void grow(size_t atLeast = 0) {
+    void grow(size_t atLeast = 0) const {
         std::vector<Slot> old = std::move(slots);
         slots.assign(std::max({size_t(1024), old.size() * 2, atLeast / 2 * 3 + 1}), Slot{});
-        for (const Slot& slot : old) {
-            if (slot.section == 0) continue;
-            size_t i = firstSlot(slot.hash);
-            while (slots[i].section != 0)
-                i = nextSlot(i);
-            slots[i] = slot;
+        for (const Slot& slot : old)
+            if (slot.section != 0) place(slot);
+    }
+
+    // Puts a slot known not to be in the table.
+    void place(const Slot& slot) const {
+        size_t i = firstSlot(slot.hash);
+        while (slots[i].section != 0)
+            i = nextSlot(i);
+        slots[i] = slot;
+    }
+
+    // The section and its line for a line number across sections.
+    std::pair<quint32, quint32> lineAt(quint32 global) const {
+        const auto after = std::upper_bound(sectionStart.begin(), sectionStart.end(), global);
+        const quint32 section = quint32(after - sectionStart.begin() - 1);
+        return {section, global - sectionStart[section]};
+    }
+
+    // Sorts the keys read and marks each later line of a key in its section.
+    void finishReadKeys() {
+        std::sort(readKeys.begin(), readKeys.end());
+        const auto keyOf = [this](const ReadKey& k) {
+            const auto [section, line] = lineAt(k.line);
+            const Line& l = sections[section].lines[line];
+            return std::pair{section, l.view().first(l.view().indexOf('='))};
+        };
+        const auto lineOf = [this](const ReadKey& k) -> Line& {
+            const auto [section, line] = lineAt(k.line);
+            return sections[section].lines[line];
+        };
+        // Earlier lines with the same hash come first in its run.
+        for (size_t i = 1; i < readKeys.size(); ++i)
+            for (size_t j = i; j-- > 0 && readKeys[j].hash == readKeys[i].hash;)
+                if (keyOf(readKeys[j]) == keyOf(readKeys[i])) {
+                    lineOf(readKeys[i]).repeated = 1;
+                    break;
+                }
+        readKeys.erase(std::remove_if(readKeys.begin(), readKeys.end(),
+                                      [&](const ReadKey& k) { return lineOf(k).repeated == 1; }),
+                       readKeys.end());
+        readKeys.shrink_to_fit();
+        indexed = false;
+    }
+
+    const Line* findReadKey(quint32 section, QByteArrayView key, size_t hash) const {
+        auto it = std::lower_bound(readKeys.begin(), readKeys.end(), ReadKey{quint32(hash), 0});
+        for (; it != readKeys.end() && it->hash == quint32(hash); ++it) {
+            const auto [s, line] = lineAt(it->line);
+            if (s == section && holdsKey(sections[s].lines[line], key)) return &sections[s].lines[line];
         }
+        return nullptr;
+    }
+
+    // Builds the dropped table again from the lines; later lines of a key
+    // were marked when the file was parsed.
+    void ensureIndex() const {
+        if (indexed) return;
+        indexed = true;
+        readKeys = std::vector<ReadKey>();
+        size_t keyLines = 0;
+        for (size_t s = 1; s < sections.size(); ++s)
+            if (sections[s].hasHeader) keyLines += sections[s].lines.size();
+        grow(keyLines);
+        for (size_t s = 1; s < sections.size(); ++s) {
+            if (!sections[s].hasHeader) continue;
+            const std::vector<Line>& lines = sections[s].lines;
+            for (size_t i = 0; i < lines.size(); ++i) {
+                if (lines[i].repeated) continue;
+                const qsizetype eq = lines[i].view().indexOf('=');
+                if (eq < 0) continue;
+                place(Slot{quint32(hashOf(lines[i].view().first(eq), quint32(s))), quint32(s), quint32(i)});
+                ++slotsUsed;
+            }
+        }
+        if (tooFull(slotsUsed, slots.size())) grow();
     }
 
     // Indexes a key line unless the section has the key on an earlier line;
     // false then.
     bool indexKey(quint32 section, QByteArrayView key, size_t hash, quint32 line) {
+        ensureIndex();
         if (tooFull(slotsUsed + 1, slots.size())) grow();
         size_t i = firstSlot(hash);
         for (;; i = nextSlot(i)) {
@@ -281,19 +372,19 @@ struct clsSaveFile::Text {
             bool ok = false;
             const QByteArrayView name = headerName(bytes, &ok);
             sections.push_back(std::move(s));
+            sectionStart.push_back(linesRead);
             if (ok && !index.contains(name)) index.insert(name, quint32(sections.size() - 1));
             lastSection = -1;
             return;
         }
         Section& s = sections.back();
         s.lines.push_back(line);
+        const quint32 global = linesRead++;
         if (!s.hasHeader) return;
         const qsizetype eq = bytes.indexOf('=');
         if (eq < 0) return;
-        const QByteArrayView key = bytes.first(eq);
         const quint32 section = quint32(sections.size() - 1);
-        if (!indexKey(section, key, hashOf(key, section), quint32(s.lines.size() - 1)))
-            s.lines.back().repeated = 1;
+        readKeys.push_back(ReadKey{quint32(hashOf(bytes.first(eq), section)), global});
     }
 
     // Calls f for each line of the bytes, ended by CR LF, LF or CR.
@@ -334,7 +425,8 @@ struct clsSaveFile::Text {
         });
         sections.reserve(counts.size());
         sections.front().lines.reserve(counts.front());
-        grow(keyLines);
+        sectionStart.reserve(counts.size());
+        readKeys.reserve(keyLines);
         size_t next = 1;
         forEachLine(source, [&](const Line& line) {
             appendLine(line);
@@ -343,6 +435,7 @@ struct clsSaveFile::Text {
         });
         const char* const end = source.constData() + source.size();
         finalNewline = !source.isEmpty() && (end[-1] == '\r' || end[-1] == '\n');
+        finishReadKeys();
     }
 
     QByteArray serialize() const {
@@ -382,28 +475,55 @@ struct clsSaveFile::Text {
 
     // The line holding the key, or null.
     // Readers mostly ask for a section's keys in the order they were written:
-    // the lines just after the last one found are tried before the key table,
-    // so reading a file runs through it in order.
+    // the lines just after the last one found are tried before any index, so
+    // reading a file runs through it in order. While a file just read is not
+    // written to, the lines a little before the last one found are tried too
+    // (readers go back a few keys within an item), and so are the first lines
+    // of a section not read before. Any line found is the key's line: the
+    // later lines of a key are marked.
     mutable quint32 cursorSection = 0;
     mutable size_t cursorLine = 0;
     static constexpr size_t kCursorReach = 4;
+    static constexpr size_t kWideReach = 16;
+
+    const Line* nearLine(quint32 section, QByteArrayView key) const {
+        const std::vector<Line>& lines = sections[section].lines;
+        const bool sameSection = section == cursorSection;
+        if (!sameSection && indexed) return nullptr;
+        const size_t from = sameSection ? std::min(lines.size(), cursorLine + 1) : 0;
+        const size_t ahead = indexed ? kCursorReach : kWideReach;
+        const auto at = [&](size_t i) -> const Line* {
+            if (lines[i].repeated || !holdsKey(lines[i], key)) return nullptr;
+            cursorSection = section;
+            cursorLine = i;
+            return &lines[i];
+        };
+        const size_t end = std::min(lines.size(), from + ahead);
+        for (size_t i = from; i < end; ++i)
+            if (const Line* l = at(i)) return l;
+        if (indexed) return nullptr;
+        const size_t back = std::min(from, kWideReach);
+        for (size_t i = from; i-- > from - back;)
+            if (const Line* l = at(i)) return l;
+        return nullptr;
+    }
 
     const Line* line(quint32 section, QByteArrayView key) const {
         if (section == 0) return nullptr;
-        const std::vector<Line>& lines = sections[section].lines;
-        if (section == cursorSection) {
-            const size_t end = std::min(lines.size(), cursorLine + 1 + kCursorReach);
-            for (size_t i = cursorLine + 1; i < end; ++i)
-                if (!lines[i].repeated && holdsKey(lines[i], key)) {
-                    cursorLine = i;
-                    return &lines[i];
-                }
+        if (const Line* l = nearLine(section, key)) return l;
+        if (!indexed) {
+            const Line* l = findReadKey(section, key, hashOf(key, section));
+            if (l) {
+                cursorSection = section;
+                cursorLine = size_t(l - sections[section].lines.data());
+            }
+            return l;
         }
         const Slot* slot = findSlot(section, key, hashOf(key, section));
         if (!slot) return nullptr;
         cursorSection = section;
         cursorLine = slot->line;
-        return &lines[slot->line];
+        return &sections[section].lines[slot->line];
     }
     const Line* line(QByteArrayView sectionName, QByteArrayView key) const {
         const auto it = index.constFind(sectionName);
@@ -543,11 +663,9 @@ QList<std::pair<QString, QString>> clsSaveFile::SectionData(const QString& secti
         const QByteArrayView line = s.lines[i].view();
         const qsizetype eq = line.indexOf('=');
         if (eq < 0) continue;
-        const QByteArrayView key = line.first(eq);
         // A later line of a key is never read.
-        const Text::Slot* slot = m_text->findSlot(at, key, hashOf(key, at));
-        if (!slot || slot->line != i) continue;
-        out.append({vb::fromWin1252(key), vb::fromWin1252(line.sliced(eq + 1))});
+        if (s.lines[i].repeated) continue;
+        out.append({vb::fromWin1252(line.first(eq)), vb::fromWin1252(line.sliced(eq + 1))});
     }
     return out;
 }

@@ -187,6 +187,42 @@ TEST(SaveFileText, KeysReadInFileOrderGiveTheFirstLineOfEachKey) {
     EXPECT_EQ(store.Data("S", "A"), "9");
 }
 
+TEST(SaveFileText, ALargeTextReadInAnyOrderAgreesWithTheLiteralSearchRules) {
+    // Far more keys than the lines tried around the last one found, keys
+    // written twice, a section name used twice and keys asked for that are
+    // missing; read before anything is written and again after.
+    QRandomGenerator random(20261217);
+    const QList<QByteArray> sections = {"A", "B", "AB", "A", "a"};
+    const auto key = [&]() {
+        return QByteArray::number(random.bounded(1, 300)) + (random.bounded(2) ? "_Mark" : "_Qty");
+    };
+    LiteralText literal;
+    for (const QByteArray& s : sections) {
+        literal.t += "[" + s + "]\r\n";
+        for (int i = 0; i < 400; ++i)
+            literal.t += key() + "=" + QByteArray::number(random.bounded(1000)) + "\r\n";
+        literal.t += "\r\n";
+    }
+    clsSaveFile store;
+    store.setFileText(literal.t);
+    const auto readAll = [&](int reads) {
+        for (int i = 0; i < reads; ++i) {
+            const QByteArray s = sections[random.bounded(int(sections.size()))], k = key();
+            ASSERT_EQ(store.Data(s, k, "<none>").toLatin1(), literal.get(s, k, "<none>"))
+                << "[" << s.constData() << "] " << k.constData();
+        }
+    };
+    readAll(3000);
+    for (int i = 0; i < 50; ++i) {
+        const QByteArray s = sections[random.bounded(int(sections.size()))], k = key();
+        const QByteArray v = QByteArray::number(random.bounded(1000));
+        literal.set(s, k, v);
+        store.setData(s, k, v);
+    }
+    ASSERT_EQ(store.FileText(), literal.t);
+    readAll(3000);
+}
+
 TEST(SaveFileText, AgreesWithTheLiteralSearchRules) {
     QRandomGenerator random(20240305);
     const QList<QByteArray> sections = {"A", "B", "AB", "a"};
