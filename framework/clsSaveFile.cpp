@@ -69,14 +69,25 @@ size_t hashOf(QByteArrayView key, quint32 section) {
 // in large blocks. Lines are views, so neither reading nor writing a key costs
 // an allocation of its own, and dropping the text frees a few blocks.
 struct clsSaveFile::Text {
+    // A line is 8 bytes: where its bytes are and how many. Lines read stay in
+    // the bytes read (at = offset); lines written are in 64 KB blocks (at =
+    // block number and offset); a line that fits neither way (a file beyond
+    // 4 GB, a line of 512 MB or more, a longer line written) is kept in a side
+    // table.
+    enum Kind : quint32 { Read = 0, InBlock = 1, Kept = 2 };
     struct Line {
-        const char* data = nullptr;
-        quint32 size = 0;
-        // Room at data for a longer value written in place; 0 for lines read.
-        quint32 capacity : 31 = 0;
+        quint32 at = 0;
+        quint32 size : 29 = 0;
+        quint32 kind : 2 = Read;
         // A key line after the section's first line of the key, never read.
         quint32 repeated : 1 = 0;
-        QByteArrayView view() const { return QByteArrayView(data, size); }
+    };
+    static_assert(sizeof(Line) == 8);
+    static constexpr size_t kMaxLineSize = (size_t(1) << 29) - 1;
+    static constexpr size_t kBlockBytes = 64 * 1024;
+    struct KeptLine {
+        const char* data;
+        size_t size;
     };
 
     struct Section {
@@ -97,6 +108,7 @@ struct clsSaveFile::Text {
     };
 
     QByteArray source;
+    std::vector<KeptLine> keptLines;
     std::vector<std::unique_ptr<char[]>> blocks;
     char* blockFree = nullptr;
     size_t blockLeft = 0;
@@ -178,6 +190,7 @@ struct clsSaveFile::Text {
         readKeys = std::vector<ReadKey>();
         sectionStart.assign(1, 0);
         linesRead = 0;
+        keptLines.clear();
         blocks.clear();
         blockFree = nullptr;
         blockLeft = 0;
@@ -187,13 +200,55 @@ struct clsSaveFile::Text {
         cursorSection = 0;
     }
 
-    // ---- storage of written lines ----
+    // ---- storage of lines ----
+
+    QByteArrayView view(const Line& l) const {
+        switch (l.kind) {
+        case Read:
+            return QByteArrayView(source.constData() + l.at, l.size);
+        case InBlock:
+            return QByteArrayView(blocks[l.at >> 16].get() + (l.at & 0xFFFF), l.size);
+        default:
+            return QByteArrayView(keptLines[l.at].data, qsizetype(keptLines[l.at].size));
+        }
+    }
+
+    Line kept(QByteArrayView bytes) {
+        keptLines.push_back(KeptLine{bytes.data(), size_t(bytes.size())});
+        Line l;
+        l.at = quint32(keptLines.size() - 1);
+        l.kind = Kept;
+        return l;
+    }
+
+    // A line of the bytes read.
+    Line readLine(QByteArrayView bytes) {
+        const size_t offset = size_t(bytes.data() - source.constData());
+        if (offset > 0xFFFFFFFFu || size_t(bytes.size()) > kMaxLineSize) return kept(bytes);
+        Line l;
+        l.at = quint32(offset);
+        l.size = quint32(bytes.size());
+        return l;
+    }
+
+    // A line made at the start of the room reserve() gave.
+    Line blockLine(const char* at, size_t size) {
+        const size_t block = blocks.size() - 1;
+        const size_t offset = size_t(at - blocks.back().get());
+        if (block > 0xFFFF || offset > 0xFFFF || size > kMaxLineSize)
+            return kept(QByteArrayView(at, qsizetype(size)));
+        Line l;
+        l.at = quint32(block << 16 | offset);
+        l.size = quint32(size);
+        l.kind = InBlock;
+        return l;
+    }
 
     // Room for n bytes at the end of the current block; give back what is
     // not used with release().
     char* reserve(size_t n) {
         if (n > blockLeft) {
-            const size_t size = std::max<size_t>(n, 64 * 1024);
+            const size_t size = std::max(n, kBlockBytes);
             blocks.push_back(std::make_unique<char[]>(size));
             blockFree = blocks.back().get();
             blockLeft = size;
@@ -209,14 +264,15 @@ struct clsSaveFile::Text {
         char* at = reserve(size_t(bytes.size()));
         if (!bytes.isEmpty()) memcpy(at, bytes.data(), size_t(bytes.size()));
         commit(size_t(bytes.size()));
-        return Line{at, quint32(bytes.size()), quint32(bytes.size())};
+        return blockLine(at, size_t(bytes.size()));
     }
 
     // ---- the key index ----
 
-    static bool holdsKey(const Line& line, QByteArrayView key) {
-        return line.size > quint32(key.size()) && line.data[key.size()] == '=' &&
-               memcmp(line.data, key.data(), size_t(key.size())) == 0;
+    bool holdsKey(const Line& line, QByteArrayView key) const {
+        const QByteArrayView bytes = view(line);
+        return bytes.size() > key.size() && bytes[key.size()] == '=' &&
+               memcmp(bytes.data(), key.data(), size_t(key.size())) == 0;
     }
 
     // The table's size is not a power of two, so that a large file's table
@@ -268,8 +324,8 @@ struct clsSaveFile::Text {
         std::sort(readKeys.begin(), readKeys.end());
         const auto keyOf = [this](const ReadKey& k) {
             const auto [section, line] = lineAt(k.line);
-            const Line& l = sections[section].lines[line];
-            return std::pair{section, l.view().first(l.view().indexOf('='))};
+            const QByteArrayView bytes = view(sections[section].lines[line]);
+            return std::pair{section, bytes.first(bytes.indexOf('='))};
         };
         const auto lineOf = [this](const ReadKey& k) -> Line& {
             const auto [section, line] = lineAt(k.line);
@@ -313,9 +369,10 @@ struct clsSaveFile::Text {
             const std::vector<Line>& lines = sections[s].lines;
             for (size_t i = 0; i < lines.size(); ++i) {
                 if (lines[i].repeated) continue;
-                const qsizetype eq = lines[i].view().indexOf('=');
+                const QByteArrayView bytes = view(lines[i]);
+                const qsizetype eq = bytes.indexOf('=');
                 if (eq < 0) continue;
-                place(Slot{quint32(hashOf(lines[i].view().first(eq), quint32(s))), quint32(s), quint32(i)});
+                place(Slot{quint32(hashOf(bytes.first(eq), quint32(s))), quint32(s), quint32(i)});
                 ++slotsUsed;
             }
         }
@@ -363,8 +420,8 @@ struct clsSaveFile::Text {
         }
     }
 
-    void appendLine(const Line& line) {
-        const QByteArrayView bytes = line.view();
+    void appendLine(QByteArrayView bytes) {
+        const Line line = readLine(bytes);
         if (bytes.startsWith('[')) {
             Section s;
             s.hasHeader = true;
@@ -401,7 +458,7 @@ struct clsSaveFile::Text {
             if (lf < p) lf = static_cast<const char*>(memchr(p, '\n', size_t(end - p)));
             if (!lf) lf = end;
             const char* e = std::min(cr, lf);
-            f(Line{p, quint32(e - p), 0});
+            f(QByteArrayView(p, e - p));
             if (e == end) break;
             p = e + 1;
             if (*e == '\r' && p < end && *p == '\n') ++p;
@@ -415,8 +472,8 @@ struct clsSaveFile::Text {
         // large file is not held twice while they grow.
         std::vector<size_t> counts{0};
         size_t keyLines = 0;
-        forEachLine(source, [&](const Line& line) {
-            if (line.size && line.data[0] == '[') {
+        forEachLine(source, [&](QByteArrayView line) {
+            if (line.startsWith('[')) {
                 counts.push_back(0);
             } else {
                 ++counts.back();
@@ -428,10 +485,9 @@ struct clsSaveFile::Text {
         sectionStart.reserve(counts.size());
         readKeys.reserve(keyLines);
         size_t next = 1;
-        forEachLine(source, [&](const Line& line) {
+        forEachLine(source, [&](QByteArrayView line) {
             appendLine(line);
-            if (line.size && line.data[0] == '[' && next < counts.size())
-                sections.back().lines.reserve(counts[next++]);
+            if (line.startsWith('[') && next < counts.size()) sections.back().lines.reserve(counts[next++]);
         });
         const char* const end = source.constData() + source.size();
         finalNewline = !source.isEmpty() && (end[-1] == '\r' || end[-1] == '\n');
@@ -443,19 +499,20 @@ struct clsSaveFile::Text {
         qsizetype lineCount = 0;
         for (const Section& s : sections) {
             if (s.hasHeader) {
-                total += s.header.size + 2;
+                total += view(s.header).size() + 2;
                 ++lineCount;
             }
             for (const Line& l : s.lines)
-                total += l.size + 2;
+                total += view(l).size() + 2;
             lineCount += qsizetype(s.lines.size());
         }
         if (lineCount == 0) return QByteArray();
         QByteArray out(total, Qt::Uninitialized);
         char* o = out.data();
-        const auto put = [&o](const Line& l) {
-            if (l.size) memcpy(o, l.data, l.size);
-            o += l.size;
+        const auto put = [&o, this](const Line& l) {
+            const QByteArrayView bytes = view(l);
+            if (!bytes.isEmpty()) memcpy(o, bytes.data(), size_t(bytes.size()));
+            o += bytes.size();
             *o++ = '\r';
             *o++ = '\n';
         };
@@ -543,10 +600,11 @@ struct clsSaveFile::Text {
         const qsizetype valueSize = vb::toWin1252(value, v);
         for (qsizetype i = 0; i < valueSize; ++i)
             if (v[i] == '\r' || v[i] == '\n') v[i] = ' ';
-        const Line made{at, quint32(key.size() + 1 + valueSize), quint32(room)};
+        const QByteArrayView made(at, key.size() + 1 + valueSize);
 
         if (section == 0) {
             commit(room);
+            const Line madeLine = blockLine(at, size_t(made.size()));
             if (!isEmpty() && finalNewline) sections.back().lines.push_back(Line{});
             Section s;
             s.hasHeader = true;
@@ -554,11 +612,11 @@ struct clsSaveFile::Text {
             header.reserve(sectionName.size() + 2);
             header.append('[').append(sectionName).append(']');
             s.header = store(header);
-            s.lines.push_back(made);
+            s.lines.push_back(madeLine);
             sections.push_back(std::move(s));
             section = quint32(sections.size() - 1);
             bool ok = false;
-            index.insert(headerName(sections.back().header.view(), &ok), section);
+            index.insert(headerName(view(sections.back().header), &ok), section);
             lastSection = -1;
             indexKey(section, key, hashOf(key, section), 0);
             finalNewline = true;
@@ -570,25 +628,28 @@ struct clsSaveFile::Text {
         if (const Slot* slot = findSlot(section, key, hash)) {
             // Saving a project again mostly writes the values already there.
             Line& old = s.lines[slot->line];
-            if (old.view() == made.view()) return;
-            if (old.capacity >= made.size) {
-                memcpy(const_cast<char*>(old.data), made.data, made.size);
-                old.size = made.size;
+            const QByteArrayView was = view(old);
+            if (was == made) return;
+            // A written line takes a value no longer than its own in place.
+            if (old.kind == InBlock && was.size() >= made.size()) {
+                memcpy(const_cast<char*>(was.data()), made.data(), size_t(made.size()));
+                old.size = quint32(made.size());
                 return;
             }
             commit(room);
-            old = made;
+            old = blockLine(at, size_t(made.size()));
             return;
         }
         commit(room);
+        const Line madeLine = blockLine(at, size_t(made.size()));
         // A new key goes after the section's last non-blank line; only blank
         // lines follow that place, so no key's line number moves.
         size_t pos = s.lines.size();
-        while (pos > 0 && isBlankLine(s.lines[pos - 1].view()))
+        while (pos > 0 && isBlankLine(view(s.lines[pos - 1])))
             --pos;
-        s.lines.insert(s.lines.begin() + std::ptrdiff_t(pos), made);
+        s.lines.insert(s.lines.begin() + std::ptrdiff_t(pos), madeLine);
         indexKey(section, key, hash, quint32(pos));
-        if (s.listMax) noteListItem(*s.listMax, made.view().first(key.size()));
+        if (s.listMax) noteListItem(*s.listMax, made.first(key.size()));
         if (lastSection && pos == s.lines.size() - 1) finalNewline = true;
     }
 
@@ -598,8 +659,9 @@ struct clsSaveFile::Text {
         if (!s->listMax) {
             s->listMax.emplace();
             for (const Line& l : s->lines) {
-                const qsizetype eq = l.view().indexOf('=');
-                if (eq >= 0) noteListItem(*s->listMax, l.view().first(eq));
+                const QByteArrayView bytes = view(l);
+                const qsizetype eq = bytes.indexOf('=');
+                if (eq >= 0) noteListItem(*s->listMax, bytes.first(eq));
             }
         }
         return s->listMax->value(listPrefix, 0);
@@ -638,7 +700,7 @@ QString clsSaveFile::Data(const QString& section, const QString& keyName, const 
     const QByteArrayView key = fileBytes(keyName, keyBytes);
     const Text::Line* line = m_text->line(m_text->sectionOf(section), key);
     if (!line) return defaultValue;
-    return m_text->valueText(line->view().sliced(key.size() + 1));
+    return m_text->valueText(m_text->view(*line).sliced(key.size() + 1));
 }
 
 void clsSaveFile::setData(const QString& section, const QString& keyName, const QString& value) {
@@ -660,7 +722,7 @@ QList<std::pair<QString, QString>> clsSaveFile::SectionData(const QString& secti
     const quint32 at = *found;
     const Text::Section& s = m_text->sections[at];
     for (size_t i = 0; i < s.lines.size(); ++i) {
-        const QByteArrayView line = s.lines[i].view();
+        const QByteArrayView line = m_text->view(s.lines[i]);
         const qsizetype eq = line.indexOf('=');
         if (eq < 0) continue;
         // A later line of a key is never read.
