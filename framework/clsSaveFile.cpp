@@ -51,11 +51,13 @@ QByteArrayView fileBytes(QStringView text, NameBytes& out) {
 }
 
 // FNV-1a: keys are short, and a fixed hash keeps the key table the same from
-// run to run.
+// run to run. The section is mixed in after the key: mixed in first, section 2
+// with key "1_Ref" would hash as section 0 with key "3_Ref".
 size_t hashOf(QByteArrayView key, quint32 section) {
-    quint64 h = 14695981039346656037ull ^ section;
+    quint64 h = 14695981039346656037ull;
     for (char c : key)
         h = (h ^ uchar(c)) * 1099511628211ull;
+    h = (h ^ section) * 0xff51afd7ed558ccdull;
     return size_t(h ^ (h >> 32));
 }
 
@@ -331,16 +333,24 @@ struct clsSaveFile::Text {
             const auto [section, line] = lineAt(k.line);
             return sections[section].lines[line];
         };
-        // Earlier lines with the same hash come first in its run.
-        for (size_t i = 1; i < readKeys.size(); ++i)
-            for (size_t j = i; j-- > 0 && readKeys[j].hash == readKeys[i].hash;)
-                if (keyOf(readKeys[j]) == keyOf(readKeys[i])) {
-                    lineOf(readKeys[i]).repeated = 1;
-                    break;
-                }
-        readKeys.erase(std::remove_if(readKeys.begin(), readKeys.end(),
-                                      [&](const ReadKey& k) { return lineOf(k).repeated == 1; }),
-                       readKeys.end());
+        // Lines with the same hash are one run, earliest first; a line whose
+        // key an earlier line of the run holds is a repeat and leaves the array.
+        size_t out = 0;
+        for (size_t run = 0; run < readKeys.size();) {
+            size_t end = run + 1;
+            while (end < readKeys.size() && readKeys[end].hash == readKeys[run].hash)
+                ++end;
+            for (size_t i = run + 1; i < end; ++i)
+                for (size_t j = run; j < i; ++j)
+                    if (!lineOf(readKeys[j]).repeated && keyOf(readKeys[j]) == keyOf(readKeys[i])) {
+                        lineOf(readKeys[i]).repeated = 1;
+                        break;
+                    }
+            for (size_t i = run; i < end; ++i)
+                if (end - run == 1 || !lineOf(readKeys[i]).repeated) readKeys[out++] = readKeys[i];
+            run = end;
+        }
+        readKeys.resize(out);
         readKeys.shrink_to_fit();
         indexed = false;
     }
