@@ -7,6 +7,8 @@
 #include "detailing/model/clsEavesBeams.h"
 #include "detailing/model/clsEBSection.h"
 #include "framework/Clock.h"
+
+#include <QMouseEvent>
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/controls/RQComboBox.h"
@@ -30,7 +32,8 @@ EBEntryGrids::EBEntryGrids(EBEntry& core, const Controls& controls, QObject* par
     m_c.holeGrid->setRows(99);
 
     m_c.txtSel->installEventFilter(this);
-    m_c.selGrid->installEventFilter(this);
+    // The grid's clicks arrive at its viewport.
+    m_c.selGrid->viewport()->installEventFilter(this);
     // A changed hole-grid editor marks the buffered beam as changed; a type
     // chosen from the list is drawn at once.
     auto edited = [this](const QString& text) {
@@ -114,20 +117,26 @@ QString EBEntryGrids::editorText(bool hole, int col) const {
 
 bool EBEntryGrids::eventFilter(QObject* watched, QEvent* event) {
     // A mouse-down on the Qty column of a phased project asks for the row's
-    // phase quantities once the controller has moved to the cell.
-    if (watched == m_c.selGrid && event->type() == QEvent::MouseButtonPress)
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                const int r = m_sel->CurrentRow();
-                ControllerRow row(*m_sel, r);
-                guarded("grdArray_MouseDown", [&] {
-                    if (m_core.SelSections_MouseDown(m_sel->IndexFromGridRow(r), qint16(m_sel->CurrentCol()),
-                                                     row))
-                        m_sel->setRow_Dirty(true);
-                });
-            },
-            Qt::QueuedConnection);
+    // phase quantities once the controller has dealt with the click. The
+    // controller never stands on that locked column, so the clicked cell is
+    // read from the click, and only a row the controller reached is asked.
+    if (watched == m_c.selGrid->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const QModelIndex cell = m_c.selGrid->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (cell.isValid()) {
+            const int r = cell.row() + m_c.selGrid->FixedRows(), col = cell.column() + m_c.selGrid->FixedCols();
+            QMetaObject::invokeMethod(
+                this,
+                [this, r, col] {
+                    if (m_sel->CurrentRow() != r) return;
+                    ControllerRow row(*m_sel, r);
+                    guarded("grdArray_MouseDown", [&] {
+                        if (m_core.SelSections_MouseDown(m_sel->IndexFromGridRow(r), qint16(col), row))
+                            m_sel->setRow_Dirty(true);
+                    });
+                },
+                Qt::QueuedConnection);
+        }
+    }
     // The revision letters take capitals and Backspace only.
     if (watched == m_c.txtSel && event->type() == QEvent::KeyPress &&
         m_core.Field_FromGridColumn(qint16(m_sel->CurrentCol())) == EBEntry::gfRevCode) {

@@ -263,3 +263,31 @@ TEST_F(frmEBEntrySelected, AnInvalidRowIsKeptAndItsBeamLeftAsItWas) {
     EXPECT_TRUE(vb::isZeroDay(beams().Item(2).revised()));
     EXPECT_FALSE(Project().Dirty());
 }
+
+// In a phased project a click on a row's Qty cell opens its phase quantities;
+// other cells open nothing.
+TEST_F(frmEBEntrySelected, InAPhasedProjectAClickOnAQtyCellOpensItsPhaseQuantities) {
+    Project().setIsPhased(true);
+    frmEBEntry& w = open();
+    MSGrid& grid = *w.grdArray[0];
+    const auto click = [&](int row, int col) {
+        const QRect cell = grid.visualRect(grid.model()->index(row - grid.FixedRows(), col - grid.FixedCols()));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+        settle();
+    };
+    QStringList opened;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* d = QApplication::activeModalWidget()) {
+            opened << d->windowTitle();
+            d->close();
+        }
+    });
+    closer.start(10);
+    click(1, EBEntry::gfMark);
+    click(1, EBEntry::gfSpan);
+    EXPECT_TRUE(opened.isEmpty()) << opened.join(", ").toStdString();
+    click(1, EBEntry::gfQty);
+    closer.stop();
+    EXPECT_EQ(opened, QStringList{"Analyse Quantity by Phase"});
+}
