@@ -150,8 +150,7 @@ QDateTime EBEntry::Buffer_Revised() const {
 }
 
 QString EBEntry::RevisedText(const QDateTime& when) {
-    if (!when.isValid() || vb::isZeroDay(when)) return QString();
-    return when.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    return EntryRevision::RevisedText(when, QStringLiteral("dd/MM/yyyy HH:mm:ss"));
 }
 
 QString EBEntry::Buffer_RevisedText() const {
@@ -159,14 +158,7 @@ QString EBEntry::Buffer_RevisedText() const {
 }
 
 void EBEntry::setBuffer_Revised(const QDateTime& value) {
-    QDateTime when = value;
-    if (!when.isValid() || vb::isZeroDay(when)) {
-        when = vb::zeroDate();
-    } else {
-        // Kept to the second, as shown.
-        const QTime t = when.time();
-        when.setTime(QTime(t.hour(), t.minute(), t.second()));
-    }
+    const QDateTime when = EntryRevision::KeptRevised(value);
     if (when == m_buffer->revised()) return;
     m_buffer->setRevised(when);
     changed(fRevised);

@@ -42,3 +42,16 @@ void EntryRevision::PhaseQtys_StampRevision(clsProject& project, clsPhaseQtys& P
         if (i != 0 && Revised > phases.Item(i).revised()) phases.Item(i).setRevised(Revised);
     }
 }
+
+QDateTime EntryRevision::KeptRevised(const QDateTime& value) {
+    if (!value.isValid() || vb::isZeroDay(value)) return vb::zeroDate();
+    QDateTime when = value;
+    const QTime t = when.time();
+    when.setTime(QTime(t.hour(), t.minute(), t.second()));
+    return when;
+}
+
+QString EntryRevision::RevisedText(const QDateTime& when, const QString& format) {
+    if (!when.isValid() || vb::isZeroDay(when)) return QString();
+    return when.toString(format);
+}

@@ -13,6 +13,12 @@ public:
     // else the letters typed.
     static QString AcceptedRevCode(const QString& shown, const QString& stored);
 
+    // A revision date as a mark keeps it: the zero date for none, else to the
+    // second, as the box shows it.
+    static QDateTime KeptRevised(const QDateTime& value);
+    // A revision date in the given format; none shows blank.
+    static QString RevisedText(const QDateTime& when, const QString& format);
+
     // What a Selected-grid row commit does to a mark's revision: the letters
     // step only for a mark revised before whose letters the user left alone
     // (stepped tells that the row's cell must show them); the date becomes now,

@@ -1,5 +1,6 @@
 #include "detailing/forms/SVEntry.h"
 
+#include "detailing/forms/EntryRevision.h"
 #include "detailing/model/clsSelvacs.h"
 #include "detailing/model/clsSVSection.h"
 #include "detailing/model/SelvacProject.h"
@@ -183,20 +184,11 @@ QDateTime SVEntry::Buffer_Revised() const {
 }
 
 QString SVEntry::Buffer_RevisedText() const {
-    const QDateTime& when = m_buffer->revised();
-    if (!when.isValid() || vb::isZeroDay(when)) return QString();
-    return when.toString(QStringLiteral("dd/MM/yy HH:mm:ss"));
+    return RevisedText(m_buffer->revised());
 }
 
 void SVEntry::setBuffer_Revised(const QDateTime& value) {
-    QDateTime when = value;
-    if (!when.isValid() || vb::isZeroDay(when)) {
-        when = vb::zeroDate();
-    } else {
-        // The date is kept to the second, as shown.
-        const QTime t = when.time();
-        when.setTime(QTime(t.hour(), t.minute(), t.second()));
-    }
+    const QDateTime when = EntryRevision::KeptRevised(value);
     if (when == m_buffer->revised()) return;
     m_buffer->setRevised(when);
     changed(fRevised);

@@ -1,5 +1,6 @@
 // The two grids of the Selvac entry window: vocabularies, column maps, row
 // texts, cell editors and which cells of a row may be edited.
+#include "detailing/forms/EntryRevision.h"
 #include "detailing/forms/SVEntry.h"
 #include "detailing/model/clsSelvacs.h"
 #include "detailing/model/clsSVHole.h"
@@ -182,8 +183,7 @@ std::vector<Column> SVEntry::SelSections_Columns() const {
 // ---- row texts
 
 QString SVEntry::RevisedText(const QDateTime& when) {
-    if (!when.isValid() || vb::isZeroDay(when)) return QString();
-    return when.toString(QStringLiteral("dd/MM/yy HH:mm:ss"));
+    return EntryRevision::RevisedText(when, QStringLiteral("dd/MM/yy HH:mm:ss"));
 }
 
 QStringList SVEntry::HoleGroups_RowTexts(qint32 index) const {

@@ -1,5 +1,6 @@
 #include "detailing/forms/SecEntry.h"
 
+#include "detailing/forms/EntryRevision.h"
 #include "detailing/forms/ScopedFlag.h"
 #include "detailing/model/clsTorvanes.h"
 #include "detailing/model/clsTVSection.h"
@@ -155,20 +156,11 @@ QDateTime SecEntry::Buffer_Revised() const {
 }
 
 QString SecEntry::Buffer_RevisedText() const {
-    const QDateTime& when = m_buffer->revised();
-    if (!when.isValid() || vb::isZeroDay(when)) return QString();
-    return when.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    return EntryRevision::RevisedText(m_buffer->revised(), QStringLiteral("dd/MM/yyyy HH:mm:ss"));
 }
 
 void SecEntry::setBuffer_Revised(const QDateTime& value) {
-    QDateTime when = value;
-    if (!when.isValid() || vb::isZeroDay(when)) {
-        when = vb::zeroDate();
-    } else {
-        // Kept to the second, as the box shows it.
-        const QTime t = when.time();
-        when.setTime(QTime(t.hour(), t.minute(), t.second()));
-    }
+    const QDateTime when = EntryRevision::KeptRevised(value);
     if (when == m_buffer->revised()) return;
     m_buffer->setRevised(when);
     changed(fRevised);

@@ -114,9 +114,7 @@ QString SecEntry::SelSections_FieldText(const clsTVSection& b, qint16 field) con
     case gfRevCode:
         return b.RevCode();
     case gfRevised:
-        return b.revised().isValid() && !vb::isZeroDay(b.revised())
-                   ? b.revised().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))
-                   : QString();
+        return EntryRevision::RevisedText(b.revised(), QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     case gfSecRange:
         return b.SecRange();
     case gfSecRef:
