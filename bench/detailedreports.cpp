@@ -3,6 +3,7 @@
 // mark with rows in three phases. Recorded through the report (rows, header
 // table, drawing, hole and phase tables, page numbers), and every page drawn
 // once at screen resolution as the preview shows it at 100 %.
+#include "bench/ReportPages.h"
 #include "detailing/model/Assemblies.h"
 #include "detailing/model/clsEavesBeams.h"
 #include "detailing/model/clsSelvacs.h"
@@ -28,11 +29,6 @@
 
 namespace {
 const QStringList kPhases{QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3")};
-
-double screenDpi() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->logicalDotsPerInchX() : 96.0;
-}
 
 template <class Mark> void inEveryPhase(Mark& m, int i) {
     for (const QString& ref : kPhases)
@@ -90,36 +86,22 @@ void project(int n) {
         s.Datum_1t2 = 6000;
         clsSVSection& selvac = selvacs.Add(std::move(s));
         for (int h = 0; h < 10; ++h)
-            selvac.Holes().Add(clsSVHoles::NewHole{.Position = 0,
-                                                   .Datum = 2,
-                                                   .LeftOrRight = 1,
-                                                   .Dimension = 100 + 500 * h,
-                                                   .HoleType = 0,
-                                                   .HQFCode = QStringLiteral("14")});
+            selvac.Holes().Add(bench::webHole(2, 100 + 500 * h, std::nullopt, QStringLiteral("14")));
         inEveryPhase(selvac, i);
     }
 }
 
 using Report = void (clsReports::*)(PrintControl&);
 
-qint64 renderAll(const PrintControl& c, double dpi) {
-    qint64 checksum = 0;
-    for (int p = 1; p <= c.PageCount(); ++p) {
-        const QImage image = c.PageImage(p, dpi);
-        checksum += image.width() + image.pixel(image.width() / 2, image.height() / 2);
-    }
-    return checksum;
-}
-
 void run(benchmark::State& state, Report report, bool render) {
     project(int(state.range(0)));
-    const double dpi = screenDpi();
+    const double dpi = bench::screenDpi();
     int pages = 0;
     for (auto _ : state) {
         PrintControl c;
         c.setOrientation(PrintControl::orLandscape);
         (clsReports().*report)(c);
-        if (render) benchmark::DoNotOptimize(renderAll(c, dpi));
+        if (render) benchmark::DoNotOptimize(bench::renderAll(c, dpi));
         pages = c.PageCount();
     }
     state.counters["pages"] = pages;
@@ -154,22 +136,14 @@ BENCHMARK(BM_SelvacRecordAndRenderAll)->Arg(200)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreen();
     QGuiApplication app(argc, argv);
-    QTemporaryDir folder;
-    clsErrorLog log;
-    log.setPathToErrorLog(folder.filePath(QStringLiteral("bench.LOG")));
-    clsReports::TraceLog() = &log; // the report's progress lines are part of its run
-    Catalogues::setSections(
-        std::make_shared<Sections>(QStringLiteral(ORLESK_BENCH_RESOURCES "/Sections.XML")));
-    Catalogues::setHoleTypes(
-        std::make_shared<HoleTypes>(QStringLiteral(ORLESK_BENCH_RESOURCES "/HoleTypes.XML")));
-    Haldor().setPathToLogoBMP(QStringLiteral(ORLESK_BENCH_RESOURCES "/Logo.BMP"));
+    const bench::ReportLog log;
+    bench::loadReportCatalogues();
     SelvacProject::RegisterFamily();
     TorvaneProject::RegisterFamilies();
     Detailing().setSelectedPhases(kPhases + QStringList{QString()});
     Detailing().setAllDetailedMarks(true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    bench::runAll(argc, argv);
     return 0;
 }

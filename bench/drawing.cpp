@@ -1,10 +1,12 @@
 // The bar-drawing object: a triple-span Selvac bar with formed ends, notches
 // and 220 holes drawn into a 1600 x 200 image, as the entry window redraws
 // its picture (target under 30 ms a drawing), and onto a report page.
+#include "bench/BenchSupport.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/Sections.h"
 #include "platform/drawing/SectionDrawing.h"
 #include "platform/print/PrintControl.h"
+#include "tests/platform/drawing/BusyBar.h"
 
 #include <benchmark/benchmark.h>
 #include <QGuiApplication>
@@ -12,46 +14,12 @@
 #include <QPainter>
 
 namespace {
-SectionDrawing busyBar(const HoleTypes& holeTypes, const Sections& sections) {
-    SectionDrawing d;
-    d.SecRef = QStringLiteral("L145/65/16x2");
-    d.Compound = true;
-    d.FireSlots = true;
-    d.SpanType = 2;
-    d.Overhang = 3;
-    d.SegmentLength = {600, 6000, 5500, 5000, 400};
-    d.CrimpendLeft = 1;
-    d.CrimpendLeftLength = 150;
-    d.CrimpendRight = 2;
-    d.CrimpendRightLength = 200;
-    d.NotchLeftType = 1;
-    d.NotchRightType = 2;
-    d.NotchDepth = {40, 40, 35, 30};
-    d.NotchLength = {120, 100, 120, 90};
-    const char* codes[] = {"14", "18", "4I", "4O", "OB", "S3"};
-    for (int i = 0; i < 220; ++i) {
-        SectionDrawingHole h;
-        h.Position = i % 11;
-        h.Datum = qint32(1 + i % 6);
-        h.LeftOrRight = h.Datum == 6 ? 0 : 1;
-        h.Dimension = 40 + 23 * (i % 97);
-        h.HoleType = i % 10;
-        h.DimA = i % 3 == 0 ? 40 : 0;
-        h.DimB = i % 5 == 0 ? 65 : 0;
-        h.Code = QString::fromLatin1(codes[i % 6]);
-        d.Holes.append(h);
-    }
-    d.holeTypes = &holeTypes;
-    d.sections = &sections;
-    return d;
-}
-
 const HoleTypes& holeTypes() {
-    static const HoleTypes h(QStringLiteral(ORLESK_BENCH_RESOURCES "/HoleTypes.XML"));
+    static const HoleTypes h(bench::resources() + QStringLiteral("/HoleTypes.XML"));
     return h;
 }
 const Sections& sections() {
-    static const Sections s(QStringLiteral(ORLESK_BENCH_RESOURCES "/Sections.XML"));
+    static const Sections s(bench::resources() + QStringLiteral("/Sections.XML"));
     return s;
 }
 } // namespace
@@ -85,9 +53,6 @@ static void BM_DrawBarOnReportPage(benchmark::State& state) {
 BENCHMARK(BM_DrawBarOnReportPage)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    bench::offscreen();
+    return bench::runIn<QGuiApplication>(argc, argv);
 }

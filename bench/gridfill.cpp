@@ -2,6 +2,7 @@
 // cell by cell through the controller and reading every cell back, in a shown
 // window and in one not yet shown; and the CPU a shown window with a bound
 // grid uses while nothing happens.
+#include "bench/BenchSupport.h"
 #include "detailing/grid/clsRQGrid.h"
 #include "detailing/grid/IGridOwner.h"
 #include "platform/grid/MSGrid.h"
@@ -99,8 +100,7 @@ void BM_FillAndReadBack(benchmark::State& state) {
     for (int r = 1; r <= kDataRows; ++r)
         for (int c = 0; c < kCols; ++c)
             expected += QStringLiteral("R%1C%2").arg(r).arg(c).size();
-    if (length != expected)
-        state.SkipWithError("cells read back differ from those written");
+    if (length != expected) state.SkipWithError("cells read back differ from those written");
     state.counters["cells"] = double(kDataRows) * kCols;
 }
 BENCHMARK(BM_FillAndReadBack)->ArgName("shown")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -147,10 +147,6 @@ BENCHMARK(BM_IdleGridWindow)
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    bench::offscreen();
+    return bench::runIn<QApplication>(argc, argv);
 }

@@ -6,6 +6,7 @@
 #include "platform/ini/IniFile.h"
 
 #include "bench/Baseline.h"
+#include "bench/BenchSupport.h"
 #include "platform/registry/RegistryStore.h"
 
 #include <benchmark/benchmark.h>
@@ -105,9 +106,5 @@ BENCHMARK(BM_IniReadEveryKey)->RangeMultiplier(2)->Range(10000, 40000)->Unit(ben
 BENCHMARK(BM_RegistryReadEveryValue)->RangeMultiplier(2)->Range(10000, 40000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runIn<QCoreApplication>(argc, argv);
 }

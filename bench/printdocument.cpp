@@ -1,6 +1,7 @@
 // A long table report through the print control: recording about 200 pages of
 // a five-column table whose header row repeats on every page, then drawing
 // every page once at screen resolution as the preview shows it at 100 %.
+#include "bench/ReportPages.h"
 #include "platform/print/PrintControl.h"
 
 #include <algorithm>
@@ -12,11 +13,6 @@ namespace {
 
 // About 57 body rows fit an A4 page at 10 pt with 1.5 cm margins.
 constexpr int kRows = 11400;
-
-double screenDpi() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->logicalDotsPerInchX() : 96.0;
-}
 
 QString bodyText(int rows) {
     QString body;
@@ -54,15 +50,6 @@ void record(PrintControl& c, const QString& body) {
     c.EndDoc();
 }
 
-qint64 renderAll(const PrintControl& c, double dpi) {
-    qint64 checksum = 0;
-    for (int p = 1; p <= c.PageCount(); ++p) {
-        const QImage image = c.PageImage(p, dpi);
-        checksum += image.width() + image.pixel(image.width() / 2, image.height() / 2);
-    }
-    return checksum;
-}
-
 void BM_RecordDocument(benchmark::State& state) {
     const QString body = bodyText(kRows);
     int pages = 0;
@@ -86,9 +73,9 @@ void BM_RenderEveryPage(benchmark::State& state) {
             return;
         }
     }
-    const double dpi = screenDpi();
+    const double dpi = bench::screenDpi();
     for (auto _ : state)
-        benchmark::DoNotOptimize(renderAll(c, dpi));
+        benchmark::DoNotOptimize(bench::renderAll(c, dpi));
     state.counters["pages"] = c.PageCount();
     state.counters["dpi"] = dpi;
 }
@@ -97,12 +84,12 @@ BENCHMARK(BM_RenderEveryPage)->Unit(benchmark::kMillisecond);
 // The target: the whole document recorded (its body text built by the report
 // too) and every page drawn once.
 void BM_RecordAndRenderAll(benchmark::State& state) {
-    const double dpi = screenDpi();
+    const double dpi = bench::screenDpi();
     int pages = 0;
     for (auto _ : state) {
         PrintControl c;
         record(c, bodyText(kRows));
-        benchmark::DoNotOptimize(renderAll(c, dpi));
+        benchmark::DoNotOptimize(bench::renderAll(c, dpi));
         pages = c.PageCount();
     }
     state.counters["pages"] = pages;
@@ -112,10 +99,6 @@ BENCHMARK(BM_RecordAndRenderAll)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    bench::offscreen();
+    return bench::runIn<QGuiApplication>(argc, argv);
 }

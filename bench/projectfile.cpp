@@ -1,5 +1,6 @@
 // Saving and opening a large project through the design-file store: the time
 // per mark should stay flat as the project grows.
+#include "bench/BenchSupport.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/clsProject.h"
@@ -68,12 +69,7 @@ public:
 };
 
 BenchMarks& newProject() {
-    SetProject(std::make_unique<clsProject>());
-    Project().setIsPhased(true);
-    clsPhases phases;
-    for (int p = 1; p <= kPhases; ++p)
-        phases.Add().setRef("Phase " + QString::number(p));
-    Project().setPhases(std::move(phases));
+    bench::newPhasedProject(kPhases);
     auto family = std::make_unique<BenchMarks>();
     BenchMarks& marks = *family;
     Project().setFamily(clsProject::fSelvacs, std::move(family));
@@ -169,10 +165,6 @@ BENCHMARK(BM_ResaveOpenedProject)
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationVersion("1.0.0");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runIn<QCoreApplication>(argc, argv,
+                                          [] { QCoreApplication::setApplicationVersion("1.0.0"); });
 }

@@ -3,6 +3,7 @@
 // peak memory above the start of the open at most 3 times the file's size
 // (counters peak_mb and x_file; time is CPU time).
 //   build-release/bin/bench_projectopen
+#include "bench/BenchSupport.h"
 #include "detailing/model/clsSelvacs.h"
 #include "detailing/model/SelvacProject.h"
 #include "detailing/project/basGlobals.h"
@@ -23,10 +24,6 @@ namespace {
 
 constexpr int kPhases = 4;
 
-QString resources() {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../detailing/resources"));
-}
-
 // Kilobytes of a line of /proc/self/status ("VmRSS", "VmHWM").
 qint64 statusKb(const char* name) {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -43,19 +40,10 @@ void resetPeak() {
     if (clear.open(QIODevice::WriteOnly)) clear.write("5");
 }
 
-void newProject() {
-    SetProject(std::make_unique<clsProject>());
-    Project().setIsPhased(true);
-    clsPhases phases;
-    for (int p = 1; p <= kPhases; ++p)
-        phases.Add().setRef("Phase " + QString::number(p));
-    Project().setPhases(std::move(phases));
-}
-
 // Bars as the entry window makes them: a mark, a section, a length, a
 // quantity in each phase and a few holes.
 void buildProject(int barCount) {
-    newProject();
+    bench::newPhasedProject(kPhases);
     clsSelvacs& bars = SelvacProject::selvacs();
     for (int i = 0; i < barCount; ++i) {
         clsSVSection& bar = bars.Add();
@@ -65,17 +53,8 @@ void buildProject(int barCount) {
         int p = 0;
         for (clsPhaseQty& row : bar.PhaseQtys())
             row.setQty(qint16(1 + (i + p++) % 7));
-        for (int h = 0; h < 4; ++h) {
-            clsSVHoles::NewHole hole;
-            hole.Position = 0;
-            hole.Datum = 2;
-            hole.LeftOrRight = 1;
-            hole.Dimension = 100 + 500 * h;
-            hole.HoleType = 0;
-            hole.DimA = 72;
-            hole.HQFCode = QStringLiteral("14");
-            bar.Holes().Add(hole);
-        }
+        for (int h = 0; h < 4; ++h)
+            bar.Holes().Add(bench::webHole(2, 100 + 500 * h, 72, QStringLiteral("14")));
     }
 }
 
@@ -106,7 +85,7 @@ void BM_OpenProject(benchmark::State& state) {
         {
             clsSaveFile store;
             store.ReadData(path);
-            newProject();
+            bench::newPhasedProject(kPhases);
             Project().OpenFile(store);
         }
         state.PauseTiming();
@@ -125,16 +104,10 @@ void BM_OpenProject(benchmark::State& state) {
 BENCHMARK(BM_OpenProject)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationVersion("1.0.0");
-    SelvacProject::RegisterFamily();
-    Catalogues::loadSections(resources());
-    Catalogues::loadHoleTypes(resources());
-    Catalogues::loadSelvacValidator(resources());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    SetProject(nullptr);
-    Catalogues::clear();
-    return 0;
+    const auto setUp = [] {
+        QCoreApplication::setApplicationVersion("1.0.0");
+        SelvacProject::RegisterFamily();
+        bench::loadCatalogues();
+    };
+    return bench::runIn<QCoreApplication>(argc, argv, setUp, bench::clearProject);
 }

@@ -2,6 +2,7 @@
 // eight sections, about 200 pages, recorded through the report (rows
 // gathered, sorted, tables laid out, page numbers) and every page drawn once
 // at screen resolution as the preview shows it at 100 %. Target: well under 2 s.
+#include "bench/ReportPages.h"
 #include "detailing/model/Assemblies.h"
 #include "detailing/model/clsSelvacs.h"
 #include "detailing/model/SelvacProject.h"
@@ -24,17 +25,8 @@
 namespace {
 constexpr int kBars = 5100;
 
-double screenDpi() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->logicalDotsPerInchX() : 96.0;
-}
-
 void largeProject() {
-    Catalogues::setSections(
-        std::make_shared<Sections>(QStringLiteral(ORLESK_BENCH_RESOURCES "/Sections.XML")));
-    Catalogues::setHoleTypes(
-        std::make_shared<HoleTypes>(QStringLiteral(ORLESK_BENCH_RESOURCES "/HoleTypes.XML")));
-    Haldor().setPathToLogoBMP(QStringLiteral(ORLESK_BENCH_RESOURCES "/Logo.BMP"));
+    bench::loadReportCatalogues();
     Haldor().setClientName(QStringLiteral("Northfield Steel Frames Ltd"));
     Haldor().setClientTel(QStringLiteral("01632 960123"));
     auto project = std::make_unique<clsProject>();
@@ -64,15 +56,6 @@ void largeProject() {
     }
 }
 
-qint64 renderAll(const PrintControl& c, double dpi) {
-    qint64 checksum = 0;
-    for (int p = 1; p <= c.PageCount(); ++p) {
-        const QImage image = c.PageImage(p, dpi);
-        checksum += image.width() + image.pixel(image.width() / 2, image.height() / 2);
-    }
-    return checksum;
-}
-
 void BM_SummaryRecord(benchmark::State& state) {
     int pages = 0;
     for (auto _ : state) {
@@ -88,21 +71,21 @@ BENCHMARK(BM_SummaryRecord)->Unit(benchmark::kMillisecond);
 void BM_SummaryRenderEveryPage(benchmark::State& state) {
     PrintControl c;
     clsReports().repSummary(c);
-    const double dpi = screenDpi();
+    const double dpi = bench::screenDpi();
     for (auto _ : state)
-        benchmark::DoNotOptimize(renderAll(c, dpi));
+        benchmark::DoNotOptimize(bench::renderAll(c, dpi));
     state.counters["pages"] = c.PageCount();
 }
 BENCHMARK(BM_SummaryRenderEveryPage)->Unit(benchmark::kMillisecond);
 
 // The target: the report recorded and every page drawn once.
 void BM_SummaryRecordAndRenderAll(benchmark::State& state) {
-    const double dpi = screenDpi();
+    const double dpi = bench::screenDpi();
     int pages = 0;
     for (auto _ : state) {
         PrintControl c;
         clsReports().repSummary(c);
-        benchmark::DoNotOptimize(renderAll(c, dpi));
+        benchmark::DoNotOptimize(bench::renderAll(c, dpi));
         pages = c.PageCount();
     }
     state.counters["pages"] = pages;
@@ -113,7 +96,7 @@ BENCHMARK(BM_SummaryRecordAndRenderAll)->Unit(benchmark::kMillisecond);
 void BM_PreviewPageChange(benchmark::State& state) {
     PrintControl c;
     clsReports().repSummary(c);
-    const double dpi = screenDpi();
+    const double dpi = bench::screenDpi();
     int p = 1;
     for (auto _ : state) {
         benchmark::DoNotOptimize(c.PageImage(p, dpi).width());
@@ -124,14 +107,10 @@ BENCHMARK(BM_PreviewPageChange)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreen();
     QGuiApplication app(argc, argv);
-    QTemporaryDir folder;
-    clsErrorLog log;
-    log.setPathToErrorLog(folder.filePath(QStringLiteral("bench.LOG")));
-    clsReports::TraceLog() = &log; // the report's progress lines are part of its run
+    const bench::ReportLog log;
     largeProject();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    bench::runAll(argc, argv);
     return 0;
 }

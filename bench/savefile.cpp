@@ -7,6 +7,7 @@
 //
 //   bench_savefile --benchmark_min_time=0.2
 #include "bench/Baseline.h"
+#include "bench/BenchSupport.h"
 #include "framework/clsSaveFile.h"
 #include "tests/framework/savefile/LiteralText.h"
 
@@ -94,16 +95,32 @@ bool readBack(const LiteralText& text, const Project& p) {
 }
 
 void writeLiteral(const LiteralText& text, const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text.t) != text.t.size())
-        qFatal("cannot write %s", qPrintable(path));
+    baseline::writeFile(path, text.t);
 }
 
 void readLiteral(LiteralText& text, const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(path));
-    text.t = file.readAll();
+    text.t = baseline::readFile(path);
 }
+
+// The store and the literal search behind the same steps, so each benchmark
+// below runs the one or the other.
+struct StoreFile {
+    clsSaveFile store;
+    void fill(const Project& p) { ::fill(store, p); }
+    void write(const QString& path) { store.WriteData(path); }
+    void read(const QString& path) { store.ReadData(path); }
+    bool readBack(const Project& p) const { return ::readBack(store, p); }
+    void keep() { benchmark::ClobberMemory(); }
+};
+
+struct LiteralFile {
+    LiteralText text;
+    void fill(const Project& p) { ::fill(text, p); }
+    void write(const QString& path) const { writeLiteral(text, path); }
+    void read(const QString& path) { readLiteral(text, path); }
+    bool readBack(const Project& p) const { return ::readBack(text, p); }
+    void keep() { benchmark::DoNotOptimize(text.t.constData()); }
+};
 
 void finish(benchmark::State& state, int keys, bool ok) {
     if (!ok) state.SkipWithError("a key read back differs from the value written");
@@ -112,43 +129,76 @@ void finish(benchmark::State& state, int keys, bool ok) {
     state.counters["sections"] = double((keys + kKeysPerSection - 1) / kKeysPerSection);
 }
 
-// ---- the store ----
-
-void BM_Store_Fill(benchmark::State& state) {
+template <class File> void fillRun(benchmark::State& state) {
     const Project& p = project(int(state.range(0)));
     for (auto _ : state) {
-        clsSaveFile store;
-        fill(store, p);
-        benchmark::ClobberMemory();
+        File file;
+        file.fill(p);
+        file.keep();
     }
     finish(state, int(p.keys.size()), true);
 }
 
-void BM_Store_Write(benchmark::State& state) {
+template <class File> void writeRun(benchmark::State& state) {
     const Project& p = project(int(state.range(0)));
     const QString path = scratchFile();
-    clsSaveFile store;
-    fill(store, p);
+    File file;
+    file.fill(p);
     for (auto _ : state)
-        store.WriteData(path);
+        file.write(path);
     finish(state, int(p.keys.size()), true);
-    state.counters["bytes"] = double(QFileInfo(path).size());
 }
 
-void BM_Store_Read(benchmark::State& state) {
+template <class File> void readRun(benchmark::State& state) {
     const Project& p = project(int(state.range(0)));
     const QString path = scratchFile();
     {
-        clsSaveFile store;
-        fill(store, p);
-        store.WriteData(path);
+        File file;
+        file.fill(p);
+        file.write(path);
     }
     for (auto _ : state) {
-        clsSaveFile store;
-        store.ReadData(path);
-        benchmark::ClobberMemory();
+        File file;
+        file.read(path);
+        file.keep();
     }
     finish(state, int(p.keys.size()), true);
+}
+
+// A project saved to a new file, then opened and every key read back.
+template <class File> bool roundTrip(const Project& p, const QString& path) {
+    {
+        File file;
+        file.fill(p);
+        file.write(path);
+    }
+    File file;
+    file.read(path);
+    return file.readBack(p);
+}
+
+template <class File> void allRun(benchmark::State& state) {
+    const Project& p = project(int(state.range(0)));
+    const QString path = scratchFile();
+    bool ok = true;
+    for (auto _ : state)
+        ok &= roundTrip<File>(p, path);
+    finish(state, int(p.keys.size()), ok);
+}
+
+// ---- the store ----
+
+void BM_Store_Fill(benchmark::State& state) {
+    fillRun<StoreFile>(state);
+}
+
+void BM_Store_Write(benchmark::State& state) {
+    writeRun<StoreFile>(state);
+    state.counters["bytes"] = double(QFileInfo(scratchFile()).size());
+}
+
+void BM_Store_Read(benchmark::State& state) {
+    readRun<StoreFile>(state);
 }
 
 // Reading back every key of an opened file, as the model objects do on Open.
@@ -170,20 +220,7 @@ void BM_Store_ReadBack(benchmark::State& state) {
 
 // The whole round: a project saved to a new store and file, then opened.
 void BM_Store_All(benchmark::State& state) {
-    const Project& p = project(int(state.range(0)));
-    const QString path = scratchFile();
-    bool ok = true;
-    for (auto _ : state) {
-        {
-            clsSaveFile store;
-            fill(store, p);
-            store.WriteData(path);
-        }
-        clsSaveFile store;
-        store.ReadData(path);
-        ok &= readBack(store, p);
-    }
-    finish(state, int(p.keys.size()), ok);
+    allRun<StoreFile>(state);
 }
 
 // The whole round beside reading the file it wrote and splitting it into lines.
@@ -193,16 +230,7 @@ void BM_Store_AgainstReadSplit(benchmark::State& state) {
     baseline::Ratio ratio;
     bool ok = true;
     for (auto _ : state) {
-        ratio.work([&] {
-            {
-                clsSaveFile store;
-                fill(store, p);
-                store.WriteData(path);
-            }
-            clsSaveFile store;
-            store.ReadData(path);
-            ok &= readBack(store, p);
-        });
+        ratio.work([&] { ok &= roundTrip<StoreFile>(p, path); });
         ratio.base([&] { benchmark::DoNotOptimize(baseline::readAndSplit(path)); });
     }
     finish(state, int(p.keys.size()), ok);
@@ -213,39 +241,15 @@ void BM_Store_AgainstReadSplit(benchmark::State& state) {
 // ---- the literal search ----
 
 void BM_Literal_Fill(benchmark::State& state) {
-    const Project& p = project(int(state.range(0)));
-    for (auto _ : state) {
-        LiteralText text;
-        fill(text, p);
-        benchmark::DoNotOptimize(text.t.constData());
-    }
-    finish(state, int(p.keys.size()), true);
+    fillRun<LiteralFile>(state);
 }
 
 void BM_Literal_Write(benchmark::State& state) {
-    const Project& p = project(int(state.range(0)));
-    const QString path = scratchFile();
-    LiteralText text;
-    fill(text, p);
-    for (auto _ : state)
-        writeLiteral(text, path);
-    finish(state, int(p.keys.size()), true);
+    writeRun<LiteralFile>(state);
 }
 
 void BM_Literal_Read(benchmark::State& state) {
-    const Project& p = project(int(state.range(0)));
-    const QString path = scratchFile();
-    {
-        LiteralText text;
-        fill(text, p);
-        writeLiteral(text, path);
-    }
-    for (auto _ : state) {
-        LiteralText text;
-        readLiteral(text, path);
-        benchmark::DoNotOptimize(text.t.constData());
-    }
-    finish(state, int(p.keys.size()), true);
+    readRun<LiteralFile>(state);
 }
 
 void BM_Literal_ReadBack(benchmark::State& state) {
@@ -259,20 +263,7 @@ void BM_Literal_ReadBack(benchmark::State& state) {
 }
 
 void BM_Literal_All(benchmark::State& state) {
-    const Project& p = project(int(state.range(0)));
-    const QString path = scratchFile();
-    bool ok = true;
-    for (auto _ : state) {
-        {
-            LiteralText text;
-            fill(text, p);
-            writeLiteral(text, path);
-        }
-        LiteralText text;
-        readLiteral(text, path);
-        ok &= readBack(text, p);
-    }
-    finish(state, int(p.keys.size()), ok);
+    allRun<LiteralFile>(state);
 }
 
 void storeSizes(benchmark::internal::Benchmark* b) {
@@ -301,10 +292,6 @@ BENCHMARK(BM_Literal_All)->Apply(literalSizes);
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationVersion("1.0.0");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runIn<QCoreApplication>(argc, argv,
+                                          [] { QCoreApplication::setApplicationVersion("1.0.0"); });
 }

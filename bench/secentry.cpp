@@ -5,6 +5,7 @@
 //   build-release/bin/bench_secentry
 #include "detailing/forms/SecEntry.h"
 
+#include "bench/BenchSupport.h"
 #include "detailing/model/clsTorvanes.h"
 #include "detailing/model/clsTVSection.h"
 #include "detailing/model/TorvaneProject.h"
@@ -20,14 +21,9 @@
 #include <QFileInfo>
 
 namespace {
-QString resources() {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../detailing/resources"));
-}
-
 struct Setup {
     Setup() {
-        Catalogues::loadSections(resources());
-        Catalogues::loadHoleTypes(resources());
+        bench::loadCatalogues(bench::Validator::without);
         TorvaneProject::RegisterFamilies();
     }
 };

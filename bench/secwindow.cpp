@@ -7,33 +7,20 @@
 // and nothing typed the program should sleep: the idle run counts the timer
 // and other events and the event loop's wake-ups over one second.
 //   build-release/bin/bench_secwindow
-#include "detailing/app/basDetailing.h"
-#include "detailing/app/mdiMain.h"
+#include "bench/BenchSupport.h"
+#include "bench/MainWindowWorld.h"
 #include "detailing/forms/frmSecEntry.h"
 #include "detailing/forms/SecEntry.h"
-#include "detailing/model/clsTorvanes.h"
 #include "detailing/model/clsTVHoles.h"
 #include "detailing/model/clsTVSection.h"
 #include "detailing/model/TorvaneProject.h"
-#include "detailing/project/basGlobals.h"
-#include "detailing/project/clsDetailing.h"
-#include "detailing/project/clsPhases.h"
-#include "detailing/project/clsProject.h"
-#include "framework/clsCommon.h"
-#include "framework/clsHaldor.h"
-#include "framework/clsSaveFile.h"
-#include "platform/catalogue/Catalogues.h"
 #include "platform/controls/RQTextBox.h"
-#include "platform/prompts/ScriptedPrompts.h"
 
-#include <benchmark/benchmark.h>
 #include <memory>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -41,47 +28,14 @@ namespace {
 
 constexpr int kHoles = 150;
 
-QString resources() {
-    return QStringLiteral(ORLESK_BENCH_RESOURCES);
-}
-
-void settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-}
+using bench::settle;
 
 // The main window with the Torvane entry window open on the Details tab over
 // one bar with restraints and kHoles user holes.
-struct World {
-    QTemporaryDir program;
-    ScriptedPrompts prompts;
-    QPointer<mdiMain> main;
-
-    World() {
-        Common().overrideAppPath(program.path());
-        Haldor().setApplicationTitle(basDetailing::ApplicationTitle());
-        Haldor().SetProgramPaths(basDetailing::ProgramName());
-        SetDetailing(std::make_unique<clsDetailing>(Haldor().PathToApplicationINI(),
-                                                    basDetailing::ApplicationTitle()));
-        Catalogues::loadSections(resources());
-        Catalogues::loadHoleTypes(resources());
-        basDetailing::RegisterFamilies();
-        main = new mdiMain;
-        SetProject(std::make_unique<clsProject>());
-        clsPhases phases;
-        phases.Add().setRef(QStringLiteral("P1"));
-        Project().setPhases(std::move(phases));
-        clsTorvanes::NewBar v;
-        v.mark = QStringLiteral("T1");
-        v.Qty = 2;
-        v.SecRange = QStringLiteral("Zed");
-        v.SecRef = QStringLiteral("Z175/16");
-        v.SpanType = 1;
-        v.Overhang = 3;
-        v.Datum_LOH = 300;
-        v.Datum_1t2 = 6000;
-        v.Datum_2t3 = 5500;
-        v.Datum_ROH = 250;
+struct World : bench::MainWindowWorld {
+    World() : MainWindowWorld(bench::Validator::without) {
+        clsTorvanes::NewBar v =
+            bench::torvaneBar(QStringLiteral("T1"), QStringLiteral("Z175/16"), 300, 6000, 5500, 250);
         v.Restraints = 1;
         v.RestraintPos = 0;
         clsTVSection& bar = TorvaneProject::torvanes(Project()).Add(std::move(v));
@@ -91,27 +45,12 @@ struct World {
                                                 .Dimension = 100 + 35 * (h / 2),
                                                 .HoleType = 2});
         mdiMain::services().Entry[0] = [] { frmSecEntry::Entry(); };
-        main->resize(1280, 900);
-        main->show();
-        settle();
+        show();
         Detailing().setTorvane_ChosenTab(1);
         main->mnuView_Click(0);
         settle();
     }
-    ~World() {
-        if (frmSecEntry* w = frmSecEntry::instance()) {
-            w->core().setBuffer_Dirty(false);
-            if (QWidget* child = w->parentWidget()) child->close();
-            settle();
-        }
-        if (main && main->SaveFile()) main->SaveFile()->setDirty(false);
-        delete main.data();
-        settle();
-        mdiMain::services().Entry[0] = nullptr;
-        SetProject(nullptr);
-        Catalogues::clear();
-        Common().overrideAppPath(QString());
-    }
+    ~World() { closeEntry<frmSecEntry>(); }
     frmSecEntry* window() const { return frmSecEntry::instance(); }
     // What the user sees after a key: every pending event handled and the
     // main window painted now.
@@ -121,11 +60,8 @@ struct World {
     }
 };
 
-std::unique_ptr<World> g_world;
-
 World& world() {
-    if (!g_world) g_world = std::make_unique<World>();
-    return *g_world;
+    return bench::Shared<World>::get();
 }
 
 // One keystroke of a five-digit span: the restraint holes regenerated, the
@@ -248,11 +184,7 @@ BENCHMARK(BM_IdleWindowOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_world.reset(); // while the application still stands
-    return 0;
+    bench::offscreen();
+    return bench::runIn<QApplication>(
+        argc, argv, [] {}, bench::Shared<World>::drop);
 }

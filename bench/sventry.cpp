@@ -4,6 +4,7 @@
 //   build-release/bin/bench_sventry
 #include "detailing/forms/SVEntry.h"
 
+#include "bench/BenchSupport.h"
 #include "detailing/model/clsSelvacs.h"
 #include "detailing/model/SelvacProject.h"
 #include "detailing/project/basGlobals.h"
@@ -18,15 +19,9 @@
 #include <QFileInfo>
 
 namespace {
-QString resources() {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../detailing/resources"));
-}
-
 struct Setup {
     Setup() {
-        Catalogues::loadSections(resources());
-        Catalogues::loadHoleTypes(resources());
-        Catalogues::loadSelvacValidator(resources());
+        bench::loadCatalogues();
         SelvacProject::RegisterFamily();
     }
 };
@@ -43,17 +38,8 @@ std::unique_ptr<SVEntry> makeEntry(clsDetailing& options, int holes) {
     e->setBuffer_SpanType(0);
     e->setBuffer_Overhang(0);
     e->setBuffer_Datum_1t2(12000);
-    for (int h = 0; h < holes; ++h) {
-        clsSVHoles::NewHole hole;
-        hole.Position = 0;
-        hole.Datum = 1;
-        hole.LeftOrRight = 1;
-        hole.Dimension = 100 + 40 * h;
-        hole.HoleType = 0;
-        hole.DimA = 40 + 10 * (h % 7);
-        hole.HQFCode = QStringLiteral("12");
-        e->Buffer_SVHoles().Add(hole);
-    }
+    for (int h = 0; h < holes; ++h)
+        e->Buffer_SVHoles().Add(bench::webHole(1, 100 + 40 * h, 40 + 10 * (h % 7), QStringLiteral("12")));
     return e;
 }
 
@@ -85,11 +71,6 @@ BENCHMARK(BM_ValidSection)->Arg(55)->Arg(110)->Arg(220)->Unit(benchmark::kMicros
 BENCHMARK(BM_ValidHole)->Arg(55)->Arg(110)->Arg(220)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    SetProject(nullptr);
-    Catalogues::clear();
-    return 0;
+    return bench::runIn<QCoreApplication>(
+        argc, argv, [] {}, bench::clearProject);
 }

@@ -8,124 +8,39 @@
 // (under 200 ms), over the rows it shows and into an emptied grid, and moving the current cell down a row,
 // which leaves one bar's row and enters the next (under 10 ms).
 //   build-release/bin/bench_svwindow
-#include "detailing/app/basDetailing.h"
-#include "detailing/app/mdiMain.h"
+#include "bench/BenchSupport.h"
+#include "bench/MainWindowWorld.h"
 #include "detailing/forms/frmSecEntry.h"
 #include "detailing/forms/frmSVEntry.h"
 #include "detailing/forms/SecEntry.h"
 #include "detailing/forms/SecEntryGrids.h"
 #include "detailing/forms/SVEntry.h"
 #include "detailing/grid/clsRQGrid.h"
-#include "detailing/model/clsSelvacs.h"
-#include "detailing/model/clsTorvanes.h"
-#include "detailing/model/SelvacProject.h"
 #include "detailing/model/TorvaneProject.h"
-#include "detailing/project/basGlobals.h"
-#include "detailing/project/clsDetailing.h"
-#include "detailing/project/clsPhases.h"
-#include "detailing/project/clsProject.h"
-#include "framework/clsCommon.h"
-#include "framework/clsHaldor.h"
-#include "framework/clsSaveFile.h"
-#include "platform/catalogue/Catalogues.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/grid/MSGrid.h"
-#include "platform/prompts/ScriptedPrompts.h"
 
-#include <benchmark/benchmark.h>
 #include <memory>
 #include <QApplication>
-#include <QPointer>
-#include <QTemporaryDir>
 
 namespace {
 
 constexpr int kMarks = 2000;
 
-QString resources() {
-    return QStringLiteral(ORLESK_BENCH_RESOURCES);
-}
-
-void settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-}
+using bench::settle;
 
 // The main window over a project of kMarks marks with cleat and stay holes.
-struct World {
-    QTemporaryDir program;
-    ScriptedPrompts prompts;
-    QPointer<mdiMain> main;
-
-    World() {
-        Common().overrideAppPath(program.path());
-        Haldor().setApplicationTitle(basDetailing::ApplicationTitle());
-        Haldor().SetProgramPaths(basDetailing::ProgramName());
-        SetDetailing(std::make_unique<clsDetailing>(Haldor().PathToApplicationINI(),
-                                                    basDetailing::ApplicationTitle()));
-        Catalogues::loadSections(resources());
-        Catalogues::loadHoleTypes(resources());
-        Catalogues::loadSelvacValidator(resources());
-        basDetailing::RegisterFamilies();
-        main = new mdiMain;
-        SetProject(std::make_unique<clsProject>());
-        clsPhases phases;
-        phases.Add().setRef(QStringLiteral("P1"));
-        Project().setPhases(std::move(phases));
-        for (int i = 0; i < kMarks; ++i) {
-            clsSelvacs::NewBar v;
-            v.mark = QStringLiteral("M%1").arg(i + 1);
-            v.assembly = QStringLiteral("A%1").arg(i / 10 + 1);
-            v.Qty = 2;
-            v.SecRange = QStringLiteral("Standard");
-            v.SecRef = QStringLiteral("L145/65/16");
-            v.SpanType = 1;
-            v.Overhang = 3;
-            v.Datum_LOH = 300;
-            v.Datum_1t2 = 4000;
-            v.Datum_2t3 = 3500;
-            v.Datum_ROH = 250;
-            clsSVSection& bar = SelvacProject::selvacs().Add(std::move(v));
-            for (int h = 0; h < 8; ++h)
-                bar.Holes().Add({.Position = 0,
-                                 .Datum = 2,
-                                 .LeftOrRight = 1,
-                                 .Dimension = 100 + 200 * h,
-                                 .DimA = 50,
-                                 .HQFCode = QStringLiteral("14")});
-        }
-        for (int i = 0; i < kMarks; ++i) {
-            clsTorvanes::NewBar v;
-            v.mark = QStringLiteral("T%1").arg(i + 1);
-            v.Qty = 2;
-            v.SecRange = QStringLiteral("Zed");
-            v.SecRef = QStringLiteral("Z145/16");
-            v.SpanType = 1;
-            v.Overhang = 3;
-            v.Datum_LOH = 300;
-            v.Datum_1t2 = 4000;
-            v.Datum_2t3 = 4500;
-            v.Datum_ROH = 300;
-            v.RestraintPos = -1;
-            TorvaneProject::torvanes(Project()).Add(std::move(v));
-        }
+struct World : bench::MainWindowWorld {
+    World() : MainWindowWorld(bench::Validator::with) {
+        bench::addSelvacMarks(kMarks, QStringLiteral("14"), QStringLiteral("Standard"));
+        for (int i = 0; i < kMarks; ++i)
+            TorvaneProject::torvanes(Project()).Add(bench::torvaneBar(
+                QStringLiteral("T%1").arg(i + 1), QStringLiteral("Z145/16"), 300, 4000, 4500, 300));
         mdiMain::services().Entry[0] = [] { frmSecEntry::Entry(); };
         mdiMain::services().Entry[1] = [] { frmSVEntry::Entry(); };
-        main->resize(1280, 900);
-        main->show();
-        settle();
+        show();
     }
-    ~World() {
-        close();
-        if (main && main->SaveFile()) main->SaveFile()->setDirty(false);
-        delete main.data();
-        settle();
-        mdiMain::services().Entry[0] = nullptr;
-        mdiMain::services().Entry[1] = nullptr;
-        SetProject(nullptr);
-        Catalogues::clear();
-        Common().overrideAppPath(QString());
-    }
+    ~World() { close(); }
 
     frmSVEntry* open(int tab) {
         Detailing().setSelvac_ChosenTab(tab);
@@ -141,23 +56,13 @@ struct World {
         return frmSecEntry::instance();
     }
     void close() {
-        closeWindow<frmSVEntry>();
-        closeWindow<frmSecEntry>();
-    }
-    template <class Window> static void closeWindow() {
-        if (Window* w = Window::instance()) {
-            w->core().setBuffer_Dirty(false);
-            if (QWidget* child = w->parentWidget()) child->close();
-            settle();
-        }
+        closeEntry<frmSVEntry>();
+        closeEntry<frmSecEntry>();
     }
 };
 
-std::unique_ptr<World> g_world;
-
 World& world() {
-    if (!g_world) g_world = std::make_unique<World>();
-    return *g_world;
+    return bench::Shared<World>::get();
 }
 
 void BM_OpenWindow(benchmark::State& state) {
@@ -259,10 +164,6 @@ BENCHMARK(BM_RefreshTorvaneSelectedGrid)->Arg(0)->Arg(1)->Unit(benchmark::kMilli
 BENCHMARK(BM_MoveTorvaneSelectedRow)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_world.reset(); // while the application still stands
-    return 0;
+    return bench::runIn<QApplication>(
+        argc, argv, [] {}, bench::Shared<World>::drop);
 }

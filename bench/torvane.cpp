@@ -2,6 +2,7 @@
 // explains (every candidate pattern fails late, and the top/bottom retry runs
 // the whole search again for each of the 150 details), and saving and opening
 // a project file of 1,000 bars with 20 holes and 3 phases each.
+#include "bench/BenchSupport.h"
 #include "detailing/model/clsEavesBeams.h"
 #include "detailing/model/clsTorvanes.h"
 #include "detailing/project/basGlobals.h"
@@ -160,8 +161,5 @@ BENCHMARK(BM_EavesBeamRecordImport)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TorvaneProjectSaveAndOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return bench::runIn<QCoreApplication>(argc, argv);
 }

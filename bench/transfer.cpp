@@ -6,6 +6,7 @@
 // holes, the Holes runs the holes at 2,000 bars (counter ms, CPU time).
 //   build-release/bin/bench_transfer
 #include "bench/Baseline.h"
+#include "bench/BenchSupport.h"
 #include "detailing/model/Assemblies.h"
 #include "detailing/model/clsSelvacs.h"
 #include "detailing/model/SelvacProject.h"
@@ -22,10 +23,6 @@
 #include <QTemporaryDir>
 
 namespace {
-QString resources() {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../detailing/resources"));
-}
-
 // Bars of the given number of web holes, 40 mm apart: every hole passes the
 // import's checks, so each is judged against all the bar's holes before it.
 void makeProject(int barCount, int holesPerBar) {
@@ -48,26 +45,13 @@ void makeProject(int barCount, int holesPerBar) {
         bar.setQty(qint16(1 + i % 5));
         bar.setDatum_1t2(9000);
         if (i % 3 == 0) bar.setAssembly(QStringLiteral("A%1").arg(i / 30));
-        for (int h = 0; h < holesPerBar; ++h) {
-            clsSVHoles::NewHole hole;
-            hole.Position = 0;
-            hole.Datum = 2;
-            hole.LeftOrRight = 1;
-            hole.Dimension = 100 + 40 * h;
-            hole.HoleType = 0;
-            hole.DimA = 72;
-            hole.HQFCode = QStringLiteral("14");
-            bar.Holes().Add(hole);
-        }
+        for (int h = 0; h < holesPerBar; ++h)
+            bar.Holes().Add(bench::webHole(2, 100 + 40 * h, 72, QStringLiteral("14")));
     }
 }
 
 struct Setup {
-    Setup() {
-        Catalogues::loadSections(resources());
-        Catalogues::loadHoleTypes(resources());
-        Catalogues::loadSelvacValidator(resources());
-    }
+    Setup() { bench::loadCatalogues(); }
     QTemporaryDir dir;
 };
 
@@ -155,11 +139,6 @@ BENCHMARK(BM_Export)->Apply(sizes);
 BENCHMARK(BM_Import)->Apply(sizes);
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    SetProject(nullptr);
-    Catalogues::clear();
-    return 0;
+    return bench::runIn<QCoreApplication>(
+        argc, argv, [] {}, bench::clearProject);
 }
