@@ -16,6 +16,8 @@
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsSaveFile.h"
+#include "platform/controls/RQComboBox.h"
+#include "platform/controls/RQTextBox.h"
 #include "platform/grid/MSGrid.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "TestSupport.h"
@@ -23,9 +25,11 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPointer>
 #include <QSize>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 
@@ -78,6 +82,65 @@ inline bool cellEnabled(clsRQGrid& rq, int col) {
     return cell && cell->Enabled();
 }
 
+// Every message the prompts showed, reported as a failure.
+inline void failOnMessages(const ScriptedPrompts& prompts) {
+    for (const auto& r : prompts.messages())
+        ADD_FAILURE() << "unexpected message: " << r.title.toStdString() << ": " << r.text.toStdString();
+}
+
+// Handles events until done, for five seconds at the most.
+inline bool waitUntil(const std::function<bool()>& done) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+// A field's whole text typed over, as a user does after selecting it.
+template <typename Field> void retype(Field* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+}
+
+// Types into the grid editor that has the focus, which must be the one named.
+inline void typeInEditor(const char* editorName, const QString& text) {
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->objectName(), editorName);
+    if (auto* box = qobject_cast<RQTextBox*>(editor)) {
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    } else if (auto* combo = qobject_cast<RQComboBox*>(editor)) {
+        combo->setText(text);
+    }
+    settle();
+}
+
+// A mouse click on a grid's cell where it shows.
+inline void clickCell(MSGrid& grid, int row, int col) {
+    const QRect cell = grid.visualRect(grid.model()->index(row - grid.FixedRows(), col - grid.FixedCols()));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+    settle();
+}
+
+// While it runs, every modal dialog that opens is closed and its caption kept.
+struct DialogCloser {
+    QStringList opened;
+    QTimer timer;
+    DialogCloser() {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (QWidget* d = QApplication::activeModalWidget()) {
+                opened << d->windowTitle();
+                d->close();
+            }
+        });
+        timer.start(10);
+    }
+    void stop() { timer.stop(); }
+};
+
 // The fixture for Window, the entry window behind the main window's View
 // item Index.
 template <typename Window, int Index> class EntryWindowFixture : public ::testing::Test {
@@ -111,6 +174,37 @@ protected:
         m_main->show();
         QApplication::setActiveWindow(m_main);
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_main));
+    }
+
+    void failOnMessages() const { entrywindow::failOnMessages(m_prompts); }
+
+    // The window's frame asked to close, its question answered so; whether it
+    // closed.
+    bool closeAnswering(Window& w, int answer) {
+        m_prompts.answer(answer);
+        QWidget* frame = w.parentWidget();
+        EXPECT_NE(frame, nullptr);
+        const bool closed = frame && frame->close();
+        settle();
+        return closed;
+    }
+
+    // With changes not yet accepted in w: closing it asks whether to accept
+    // them and Cancel keeps it open; the main window's closing asks the same
+    // and stays open on Cancel.
+    void expectCancelKeepsTheWindow(Window& w, const QString& exitTitle) {
+        EXPECT_FALSE(closeAnswering(w, vb::vbCancel));
+        ASSERT_EQ(m_prompts.messages().size(), 1);
+        EXPECT_EQ(m_prompts.messages()[0].title, exitTitle);
+        EXPECT_EQ(m_prompts.messages()[0].text,
+                  "Do you want to accept the changes you've made to this mark?");
+        EXPECT_EQ(Window::instance(), &w);
+        m_prompts.clear();
+        m_prompts.answer(vb::vbCancel);
+        EXPECT_FALSE(m_main->QueryUnload());
+        EXPECT_EQ(m_prompts.messages().size(), 1);
+        EXPECT_EQ(Window::instance(), &w);
+        m_prompts.clear();
     }
 
     void TearDown() override {

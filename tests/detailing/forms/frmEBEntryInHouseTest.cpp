@@ -16,6 +16,7 @@
 #include "detailing/project/clsProject.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
+#include "InHouseWindowFixture.h"
 #include "OrderDatabaseCheck.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/OrderSelection.h"
@@ -40,18 +41,8 @@
 
 namespace {
 
-void settle() {
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-}
-
-bool waitUntil(const std::function<bool()>& done) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < 5000)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+using entrywindow::settle;
+using entrywindow::waitUntil;
 
 // The eaves beams as the order system enters them: one record a hole, the
 // beam's values repeated; B's Has_Holes is null.
@@ -60,58 +51,23 @@ const char* const kFields[] = {"Mark",      "Qty",   "Span",      "Notes_2",   "
 const int kTypes[] = {200, 3, 3, 200, 200, 11, 3, 3, 3, 3};
 const int kSizes[] = {6, 4, 4, 60, 60, 1, 4, 4, 4, 4};
 
-class frmEBEntryInHouseTest : public ::testing::Test {
+class frmEBEntryInHouseTest : public entrywindow::InHouseWindowFixture<frmEBEntry> {
 protected:
     void SetUp() override {
-        Common().overrideAppPath(testsupport::freshFolder(QStringLiteral("program")));
-        Haldor().setApplicationTitle(basDetailing::ApplicationTitle());
-        Haldor().SetProgramPaths(basDetailing::ProgramName());
-        m_database = testsupport::freshFolder(QStringLiteral("orders")) + "/Orders.db";
+        startProgram();
         useTab(1);
-        const QString shipped = QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/");
-        Catalogues::loadSections(shipped);
-        Catalogues::loadHoleTypes(shipped);
-        basDetailing::RegisterFamilies();
-        m_main = new mdiMain;
-        SetProject(std::make_unique<clsProject>());
+        loadShippedCatalogues(Validator::without);
+        createMain();
         basDetailing::Startup().OrderLine_Entry = &basDetailing::OrderLine_Entry;
         basDetailing::OrderWindows().EavesBeam = [] { frmEBEntry::Entry(); };
         ASSERT_EQ(SampleOrders::write(m_database), "");
         addEavesBeamLine();
         OrderSelection::setCurrent(std::make_unique<OrderSelection>(m_database));
-        m_main->resize(1100, 760);
-        m_main->show();
-        QApplication::setActiveWindow(m_main);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_main));
-    }
-
-    void TearDown() override {
-        if (frmEBEntry* w = frmEBEntry::instance()) {
-            w->core().setBuffer_Dirty(false);
-            OrderSelection::setCurrent(nullptr);
-            if (QWidget* child = w->parentWidget()) child->close();
-        }
-        settle();
-        delete m_main.data();
-        settle();
-        OrderSelection::setCurrent(nullptr);
-        basDetailing::OrderWindows() = {};
-        basDetailing::Startup() = {};
-        m_prompts.clear();
-        QFile::remove(Haldor().PathToApplicationINI());
-        Common().overrideAppPath(QString());
+        showMain();
     }
 
     // The window opens on this tab (1 Details, 2 Selected).
-    static void useTab(int tab) {
-        testsupport::writeAll(Haldor().PathToApplicationINI(),
-                              QStringLiteral("[Detailing Software]\r\nInHouseDataServices=True\r\n"
-                                             "EavesBeam_ChosenTab=%1\r\n")
-                                  .arg(tab)
-                                  .toLatin1());
-        SetDetailing(std::make_unique<clsDetailing>(Haldor().PathToApplicationINI(),
-                                                    basDetailing::ApplicationTitle()));
-    }
+    static void useTab(int tab) { useSettings("EavesBeam_ChosenTab=" + QByteArray::number(tab) + "\r\n"); }
 
     // The Selvac lines count as worked through; line 3 is the eaves beams'.
     void addEavesBeamLine() {
@@ -143,13 +99,6 @@ protected:
 
     static clsEavesBeams& beams() { return TorvaneProject::eavesBeams(Project()); }
 
-    QString mainCaption() const { return m_main ? m_main->windowTitle() : QString(); }
-
-    static bool closeWindow(frmEBEntry& w) {
-        QWidget* child = w.parentWidget();
-        return child ? child->close() : w.close();
-    }
-
     frmEBEntry* openLine() {
         basDetailing::OrderLine_Entry();
         settle();
@@ -159,18 +108,8 @@ protected:
     orderdb::Stored stored(int line) {
         return orderdb::stored(m_database, line, QStringLiteral("EavesBeam"));
     }
-    void runSql(const QString& statement) { orderdb::runSql(m_database, statement); }
 
     void refusedLine(const QString& statement, const QString& why);
-
-    void failOnMessages() {
-        for (const auto& r : m_prompts.messages())
-            ADD_FAILURE() << "unexpected message: " << r.title.toStdString() << ": " << r.text.toStdString();
-    }
-
-    ScriptedPrompts m_prompts;
-    QPointer<mdiMain> m_main;
-    QString m_database;
 };
 
 } // namespace

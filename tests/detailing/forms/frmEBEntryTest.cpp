@@ -118,8 +118,7 @@ TEST_F(frmEBEntryTest, ANewBeamWithStrutHolesAcceptedWithF8IsInTheProject) {
     EXPECT_TRUE(w.cmdArray[1]->isEnabled());
     QTest::keyClick(w.txtArray[0], Qt::Key_F8);
     settle();
-    for (const auto& r : m_prompts.messages())
-        ADD_FAILURE() << "unexpected message: " << r.title.toStdString() << ": " << r.text.toStdString();
+    failOnMessages();
     ASSERT_EQ(beams().Count(), 2);
     const clsEBSection& b = beams().Item(2);
     EXPECT_EQ(b.mark(), "E7");
@@ -154,17 +153,8 @@ TEST_F(frmEBEntryTest, ClosingWithChangesAsksAndCancelKeepsTheWindow) {
     QTest::keyClick(w.txtArray[6], Qt::Key_Backspace);
     QTest::keyClicks(w.txtArray[6], "5");
     ASSERT_TRUE(w.core().Buffer_Dirty());
-    m_prompts.answer(vb::vbCancel);
-    w.parentWidget()->close();
-    settle();
-    ASSERT_EQ(m_prompts.messages().size(), 1);
-    EXPECT_EQ(m_prompts.messages()[0].title, "Exit Eaves Beam Entry");
-    EXPECT_EQ(m_prompts.messages()[0].text, "Do you want to accept the changes you've made to this mark?");
-    EXPECT_EQ(frmEBEntry::instance(), &w);
-    m_prompts.clear();
-    m_prompts.answer(vb::vbNo);
-    w.parentWidget()->close();
-    settle();
+    ASSERT_NO_FATAL_FAILURE(expectCancelKeepsTheWindow(w, "Exit Eaves Beam Entry"));
+    EXPECT_TRUE(closeAnswering(w, vb::vbNo));
     EXPECT_EQ(beams().Item(1).Qty(), 2);
     EXPECT_EQ(m_main->ChildCount(), 0);
 }
@@ -189,20 +179,6 @@ protected:
         Detailing().setEavesBeam_ChosenTab(2);
         Project().setDirty(false);
     }
-
-    // Types into the editor the current cell gave the focus to.
-    static void type(const char* editorName, const QString& text) {
-        QWidget* editor = QApplication::focusWidget();
-        ASSERT_NE(editor, nullptr);
-        ASSERT_EQ(editor->objectName(), editorName);
-        if (auto* box = qobject_cast<RQTextBox*>(editor)) {
-            box->selectAll();
-            QTest::keyClicks(box, text);
-        } else if (auto* combo = qobject_cast<RQComboBox*>(editor)) {
-            combo->setText(text);
-        }
-        settle();
-    }
 };
 
 TEST_F(frmEBEntrySelected, ARowLeftIsWrittenIntoItsBeamWithTheRevisionAndTheStrutHoles) {
@@ -217,9 +193,9 @@ TEST_F(frmEBEntrySelected, ARowLeftIsWrittenIntoItsBeamWithTheRevisionAndTheStru
 
     go(rq, 1, EBEntry::gfSpan);
     EXPECT_FALSE(cellEnabled(rq, EBEntry::gfStrutPos));
-    type("txtGrid_SelSections", "5000");
+    entrywindow::typeInEditor("txtGrid_SelSections", "5000");
     go(rq, 1, EBEntry::gfStrutHoles);
-    type("cboGrid_SelSections", "Yes");
+    entrywindow::typeInEditor("cboGrid_SelSections", "Yes");
     go(rq, 1, EBEntry::gfStrutPos);
     EXPECT_EQ(grid.TextMatrix(1, EBEntry::gfStrutPos), "Mid span");
     EXPECT_TRUE(cellEnabled(rq, EBEntry::gfStrutPos));
@@ -228,8 +204,7 @@ TEST_F(frmEBEntrySelected, ARowLeftIsWrittenIntoItsBeamWithTheRevisionAndTheStru
     EXPECT_EQ(w.core().Buffer_Span(), 5000);
 
     go(rq, 2, EBEntry::gfStrutPos);
-    for (const auto& r : m_prompts.messages())
-        ADD_FAILURE() << "unexpected message: " << r.title.toStdString() << ": " << r.text.toStdString();
+    failOnMessages();
     EXPECT_EQ(rq.CurrentRow(), 2);
     const clsEBSection& b = beams().Item(1);
     EXPECT_EQ(b.Span(), 5000);
@@ -252,7 +227,7 @@ TEST_F(frmEBEntrySelected, AnInvalidRowIsKeptAndItsBeamLeftAsItWas) {
     frmEBEntry& w = open();
     clsRQGrid& rq = w.grids().RQGrid_SelSections();
     go(rq, 2, EBEntry::gfSpan);
-    type("txtGrid_SelSections", "50");
+    entrywindow::typeInEditor("txtGrid_SelSections", "50");
     m_prompts.answer(vb::vbOK);
     go(rq, 1, EBEntry::gfSpan);
     EXPECT_EQ(rq.CurrentRow(), 2);
@@ -270,24 +245,11 @@ TEST_F(frmEBEntrySelected, InAPhasedProjectAClickOnAQtyCellOpensItsPhaseQuantiti
     Project().setIsPhased(true);
     frmEBEntry& w = open();
     MSGrid& grid = *w.grdArray[0];
-    const auto click = [&](int row, int col) {
-        const QRect cell = grid.visualRect(grid.model()->index(row - grid.FixedRows(), col - grid.FixedCols()));
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
-        settle();
-    };
-    QStringList opened;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (QWidget* d = QApplication::activeModalWidget()) {
-            opened << d->windowTitle();
-            d->close();
-        }
-    });
-    closer.start(10);
-    click(1, EBEntry::gfMark);
-    click(1, EBEntry::gfSpan);
-    EXPECT_TRUE(opened.isEmpty()) << opened.join(", ").toStdString();
-    click(1, EBEntry::gfQty);
+    entrywindow::DialogCloser closer;
+    entrywindow::clickCell(grid, 1, EBEntry::gfMark);
+    entrywindow::clickCell(grid, 1, EBEntry::gfSpan);
+    EXPECT_TRUE(closer.opened.isEmpty()) << closer.opened.join(", ").toStdString();
+    entrywindow::clickCell(grid, 1, EBEntry::gfQty);
     closer.stop();
-    EXPECT_EQ(opened, QStringList{"Analyse Quantity by Phase"});
+    EXPECT_EQ(closer.opened, QStringList{"Analyse Quantity by Phase"});
 }

@@ -13,6 +13,7 @@
 #include "detailing/project/clsProject.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
+#include "InHouseWindowFixture.h"
 #include "OrderDatabaseCheck.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/OrderSelection.h"
@@ -35,85 +36,28 @@
 
 namespace {
 
-void settle() {
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-}
+using entrywindow::settle;
+using entrywindow::waitUntil;
 
-bool waitUntil(const std::function<bool()>& done) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < 5000)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
-class frmSVEntryInHouseTest : public ::testing::Test {
+class frmSVEntryInHouseTest : public entrywindow::InHouseWindowFixture<frmSVEntry> {
 protected:
     void SetUp() override {
-        Common().overrideAppPath(testsupport::freshFolder(QStringLiteral("program")));
-        Haldor().setApplicationTitle(basDetailing::ApplicationTitle());
-        Haldor().SetProgramPaths(basDetailing::ProgramName());
-        m_files = testsupport::freshFolder(QStringLiteral("orders"));
-        m_database = m_files + "/Orders.db";
+        startProgram();
         // Opened on the Details tab, so the notes can be typed.
-        testsupport::writeAll(Haldor().PathToApplicationINI(),
-                              "[Detailing Software]\r\nInHouseDataServices=True\r\nSelvac_ChosenTab=1\r\n");
-        SetDetailing(std::make_unique<clsDetailing>(Haldor().PathToApplicationINI(),
-                                                    basDetailing::ApplicationTitle()));
+        useSettings("Selvac_ChosenTab=1\r\n");
         ASSERT_TRUE(Detailing().InHouseDataServices());
-        const QString shipped = QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/");
-        Catalogues::loadSections(shipped);
-        Catalogues::loadHoleTypes(shipped);
-        Catalogues::loadSelvacValidator(shipped);
-        basDetailing::RegisterFamilies();
-        m_main = new mdiMain;
-        SetProject(std::make_unique<clsProject>());
+        loadShippedCatalogues(Validator::with);
+        createMain();
         basDetailing::Startup().OrderLine_Entry = &basDetailing::OrderLine_Entry;
         basDetailing::OrderWindows().Selvac = [] { frmSVEntry::Entry(); };
         ASSERT_EQ(SampleOrders::write(m_database), "");
         OrderSelection::setCurrent(std::make_unique<OrderSelection>(m_database));
-        m_main->resize(1100, 760);
-        m_main->show();
-        QApplication::setActiveWindow(m_main);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_main));
-    }
-
-    void TearDown() override {
-        if (frmSVEntry* w = frmSVEntry::instance()) {
-            w->core().setBuffer_Dirty(false);
-            OrderSelection::setCurrent(nullptr);
-            if (QWidget* child = w->parentWidget()) child->close();
-        }
-        settle();
-        delete m_main.data();
-        settle();
-        OrderSelection::setCurrent(nullptr);
-        basDetailing::OrderWindows() = {};
-        basDetailing::Startup() = {};
-        m_prompts.clear();
-        // The next window opened outside in-house mode.
-        QFile::remove(Haldor().PathToApplicationINI());
-        Common().overrideAppPath(QString());
+        showMain();
     }
 
     clsSelvacs& bars() { return SelvacProject::selvacs(); }
 
-    QString mainCaption() const { return m_main ? m_main->windowTitle() : QString(); }
-
-    // Closes the window as the user would, through its frame.
-    static bool closeWindow(frmSVEntry& w) {
-        QWidget* child = w.parentWidget();
-        return child ? child->close() : w.close();
-    }
-
     orderdb::Stored stored(int line) { return orderdb::stored(m_database, line, QStringLiteral("Selvac")); }
-    void runSql(const QString& statement) { orderdb::runSql(m_database, statement); }
-
-    ScriptedPrompts m_prompts;
-    QPointer<mdiMain> m_main;
-    QString m_files;
-    QString m_database;
 };
 
 } // namespace
@@ -201,8 +145,7 @@ TEST_F(frmSVEntryInHouseTest, TheLoopWorksThroughBothSelvacLinesAndHandsTheirMar
     EXPECT_EQ(two.rows[0]["Mark"].toString(), "P1");
     EXPECT_EQ(two.rows[0]["Dimension"].toInt(), 3600);
     EXPECT_EQ(two.rows[0]["Qty"].toInt(), 6);
-    for (const auto& r : m_prompts.messages())
-        ADD_FAILURE() << "unexpected message: " << r.title.toStdString() << ": " << r.text.toStdString();
+    failOnMessages();
 }
 
 TEST_F(frmSVEntryInHouseTest, MarksTheOrderRefusesKeepTheWindowOpenUntilTheyAreTaken) {

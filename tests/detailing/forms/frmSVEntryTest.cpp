@@ -191,8 +191,7 @@ TEST_F(frmSVEntryTest, ANewMarkTypedAndAcceptedWithF8IsInTheProject) {
     EXPECT_TRUE(w.cmdArray[1]->isEnabled());
     QTest::keyClick(w.txtArray[2], Qt::Key_F8);
     settle();
-    for (const auto& r : m_prompts.messages())
-        ADD_FAILURE() << "unexpected message: " << r.title.toStdString() << ": " << r.text.toStdString();
+    failOnMessages();
     ASSERT_EQ(bars().Count(), 2);
     const qint32 i = bars().IndexByBothMarks(QString(), QStringLiteral("B7"));
     ASSERT_GT(i, 0);
@@ -212,32 +211,14 @@ TEST_F(frmSVEntryTest, TheMarkFieldTakesSixCapitalsAndRefusesItsCharacters) {
 
 TEST_F(frmSVEntryTest, ClosingWithUnacceptedChangesAsksAndCancelKeepsTheWindow) {
     frmSVEntry& w = open();
-    w.txtArray[6]->setFocus();
-    w.txtArray[6]->selectAll();
-    QTest::keyClicks(w.txtArray[6], "9");
+    entrywindow::retype(w.txtArray[6], "9");
     ASSERT_TRUE(w.core().Buffer_Dirty());
-    m_prompts.answer(vb::vbCancel);
-    QWidget* child = w.parentWidget();
-    ASSERT_NE(child, nullptr);
-    EXPECT_FALSE(child->close());
-    settle();
-    ASSERT_EQ(m_prompts.messages().size(), 1);
-    EXPECT_EQ(m_prompts.messages()[0].text, "Do you want to accept the changes you've made to this mark?");
-    EXPECT_EQ(frmSVEntry::instance(), &w);
+    // The main window's closing asks the same and stays open on Cancel.
+    ASSERT_NO_FATAL_FAILURE(expectCancelKeepsTheWindow(w, "Exit Selvac Entry"));
     EXPECT_EQ(bars().Item(1).Qty(), 2);
 
-    // The main window's closing asks the same and stays open on Cancel.
-    m_prompts.clear();
-    m_prompts.answer(vb::vbCancel);
-    EXPECT_FALSE(m_main->QueryUnload());
-    EXPECT_EQ(m_prompts.messages().size(), 1);
-    EXPECT_NE(frmSVEntry::instance(), nullptr);
-
     // No: the edits go and the window closes, no longer a child.
-    m_prompts.clear();
-    m_prompts.answer(vb::vbNo);
-    EXPECT_TRUE(child->close());
-    settle();
+    EXPECT_TRUE(closeAnswering(w, vb::vbNo));
     EXPECT_EQ(frmSVEntry::instance(), nullptr);
     EXPECT_EQ(m_main->ChildCount(), 0);
     EXPECT_EQ(bars().Item(1).Qty(), 2);
@@ -295,12 +276,7 @@ TEST_F(frmSVEntryTest, LeavingAnInvalidHoleRowKeepsTheRow) {
     frmSVEntry& w = openWithHoles();
     clsRQGrid& rq = w.grids().RQGrid_HoleGroups();
     go(rq, 1, SVEntry::hcDimA);
-    QWidget* editor = QApplication::focusWidget();
-    ASSERT_NE(editor, nullptr);
-    ASSERT_EQ(editor->objectName(), "txtHole");
-    auto* text = static_cast<RQTextBox*>(editor);
-    text->selectAll();
-    QTest::keyClicks(text, "5"); // too close to the web's edge
+    ASSERT_NO_FATAL_FAILURE(entrywindow::typeInEditor("txtHole", "5")); // too close to the web's edge
     m_prompts.answer(vb::vbOK);
     go(rq, 2, SVEntry::hcDimA);
     EXPECT_EQ(rq.CurrentRow(), 1);

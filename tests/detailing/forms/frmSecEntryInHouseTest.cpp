@@ -13,6 +13,7 @@
 #include "detailing/project/clsProject.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
+#include "InHouseWindowFixture.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/OrderSelection.h"
@@ -36,10 +37,7 @@
 
 namespace {
 
-void settle() {
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-}
+using entrywindow::settle;
 
 // One order line of Torvane marks as the order system enters them: P1 with
 // two holes on two rows, then P2 without holes.
@@ -93,53 +91,25 @@ QString writeOrder(const QString& path) {
     return why;
 }
 
-class frmSecEntryInHouseTest : public ::testing::Test {
+class frmSecEntryInHouseTest : public entrywindow::InHouseWindowFixture<frmSecEntry> {
 protected:
     void SetUp() override {
-        Common().overrideAppPath(testsupport::freshFolder(QStringLiteral("program")));
-        Haldor().setApplicationTitle(basDetailing::ApplicationTitle());
-        Haldor().SetProgramPaths(basDetailing::ProgramName());
-        testsupport::writeAll(Haldor().PathToApplicationINI(),
-                              "[Detailing Software]\r\nInHouseDataServices=True\r\n");
-        SetDetailing(std::make_unique<clsDetailing>(Haldor().PathToApplicationINI(),
-                                                    basDetailing::ApplicationTitle()));
+        startProgram();
+        useSettings();
         Catalogues::setSections(
             std::make_shared<Sections>(testsupport::dataPath("torvane/TestSections.XML")));
         Catalogues::setHoleTypes(
             std::make_shared<HoleTypes>(testsupport::dataPath("torvane/TestHoleTypes.XML")));
-        basDetailing::RegisterFamilies();
-        m_main = new mdiMain;
-        SetProject(std::make_unique<clsProject>());
+        createMain();
         basDetailing::Startup().OrderLine_Entry = [this] { ++m_nextLines; };
-        const QString database = testsupport::freshFolder(QStringLiteral("orders")) + "/Orders.db";
-        ASSERT_EQ(writeOrder(database), "");
-        OrderSelection::setCurrent(std::make_unique<OrderSelection>(database));
+        ASSERT_EQ(writeOrder(m_database), "");
+        OrderSelection::setCurrent(std::make_unique<OrderSelection>(m_database));
         QString a, b;
         qint32 c = 0, d = 0;
         ASSERT_TRUE(OrderSelection::current()->NextLine(a, b, c, d));
-        m_main->resize(1100, 760);
-        m_main->show();
-        QApplication::setActiveWindow(m_main);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_main));
-    }
-    void TearDown() override {
-        if (frmSecEntry* w = frmSecEntry::instance()) {
-            w->core().setBuffer_Dirty(false);
-            OrderSelection::setCurrent(nullptr);
-            if (QWidget* child = w->parentWidget()) child->close();
-        }
-        settle();
-        delete m_main.data();
-        settle();
-        OrderSelection::setCurrent(nullptr);
-        basDetailing::Startup() = {};
-        QFile::remove(Haldor().PathToApplicationINI());
-        Common().overrideAppPath(QString());
+        showMain();
     }
     static clsTorvanes& bars() { return TorvaneProject::torvanes(Project()); }
-
-    ScriptedPrompts m_prompts;
-    QPointer<mdiMain> m_main;
     int m_nextLines = 0;
 };
 
@@ -167,8 +137,7 @@ TEST_F(frmSecEntryInHouseTest, OpensOnTheLinesMarksAndHandsThemBackOnClosing) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     EXPECT_EQ(m_nextLines, 1) << "the main window takes the next line";
-    for (const auto& r : m_prompts.messages())
-        ADD_FAILURE() << "unexpected message: " << r.title.toStdString() << ": " << r.text.toStdString();
+    failOnMessages();
     std::optional<RecordSet> back = OrderSelection::current()->TorvaneMarks();
     ASSERT_TRUE(back.has_value());
     ASSERT_EQ(back->RecordCount(), 3) << "a row a hole, one for the bar without";

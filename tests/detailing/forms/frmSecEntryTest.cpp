@@ -79,9 +79,25 @@ protected:
 
     static clsTorvanes& bars() { return TorvaneProject::torvanes(Project()); }
 
-    void failOnMessages() {
-        for (const auto& r : m_prompts.messages())
-            ADD_FAILURE() << "unexpected message: " << r.title.toStdString() << ": " << r.text.toStdString();
+    // A second bar, T2: a single span of 3000 on the range's section.
+    static void addSingleSpanBar(const QString& secRef) {
+        clsTorvanes::NewBar v;
+        v.mark = QStringLiteral("T2");
+        v.Qty = 1;
+        v.SecRange = QStringLiteral("Zed");
+        v.SecRef = secRef;
+        v.SpanType = 0;
+        v.Overhang = 0;
+        v.Datum_1t2 = 3000;
+        v.RestraintPos = -1;
+        bars().Add(std::move(v));
+    }
+
+    // F3 from the mark field: the Selected tab.
+    static void toSelectedTab(frmSecEntry& w) {
+        w.cboArray[1]->setFocus();
+        QTest::keyClick(w.cboArray[1], Qt::Key_F3);
+        settle();
     }
 };
 
@@ -254,16 +270,7 @@ TEST_F(frmSecEntryTest, TheSectionListOffersTheBarsRangeFromTheStartAndForANewMa
 TEST_F(frmSecEntryTest, OpeningOnABarShowsItsSectionChosenInItsRangesList) {
     bars().Item(1).setSecRange(QStringLiteral("Rail"));
     bars().Item(1).setSecRef(QStringLiteral("C145/16"));
-    clsTorvanes::NewBar v;
-    v.mark = QStringLiteral("T2");
-    v.Qty = 1;
-    v.SecRange = QStringLiteral("Zed");
-    v.SecRef = QStringLiteral("Z175/16");
-    v.SpanType = 0;
-    v.Overhang = 0;
-    v.Datum_1t2 = 3000;
-    v.RestraintPos = -1;
-    bars().Add(std::move(v));
+    addSingleSpanBar(QStringLiteral("Z175/16"));
     frmSecEntry& w = open();
     const auto listed = [&] {
         QStringList items;
@@ -301,9 +308,7 @@ TEST_F(frmSecEntryTest, DatumTabsAndTheSelectedTabFollowClicksAndF3) {
     EXPECT_TRUE(shows(w.datumTabs->imgDatumTab[3], "Datum_2B"));
     EXPECT_TRUE(shows(w.datumTabs->imgDatumTab[0], "Datum_L"));
 
-    w.cboArray[1]->setFocus();
-    QTest::keyClick(w.cboArray[1], Qt::Key_F3);
-    settle();
+    toSelectedTab(w);
     failOnMessages();
     EXPECT_EQ(Detailing().Torvane_ChosenTab(), 2);
     EXPECT_TRUE(w.picArray[1]->isVisible());
@@ -327,33 +332,14 @@ TEST_F(frmSecEntryTest, DatumTabsAndTheSelectedTabFollowClicksAndF3) {
 
 TEST_F(frmSecEntryTest, ClosingWithUnacceptedChangesAsksAndCancelKeepsTheWindow) {
     frmSecEntry& w = open();
-    w.txtArray[6]->setFocus();
-    w.txtArray[6]->selectAll();
-    QTest::keyClicks(w.txtArray[6], "9");
+    entrywindow::retype(w.txtArray[6], "9");
     ASSERT_TRUE(w.core().Buffer_Dirty());
-    m_prompts.answer(vb::vbCancel);
-    QWidget* child = w.parentWidget();
-    ASSERT_NE(child, nullptr);
-    EXPECT_FALSE(child->close());
-    settle();
-    ASSERT_EQ(m_prompts.messages().size(), 1);
-    EXPECT_EQ(m_prompts.messages()[0].title, "Exit Torvane Entry");
-    EXPECT_EQ(m_prompts.messages()[0].text, "Do you want to accept the changes you've made to this mark?");
-    EXPECT_EQ(frmSecEntry::instance(), &w);
+    // Cancel keeps the window, and the main window's New goes no further.
+    ASSERT_NO_FATAL_FAILURE(expectCancelKeepsTheWindow(w, "Exit Torvane Entry"));
     EXPECT_EQ(bars().Item(1).Qty(), 2);
 
-    // The main window's New asks the same and goes no further on Cancel.
-    m_prompts.clear();
-    m_prompts.answer(vb::vbCancel);
-    EXPECT_FALSE(m_main->QueryUnload());
-    EXPECT_EQ(m_prompts.messages().size(), 1);
-    EXPECT_NE(frmSecEntry::instance(), nullptr);
-
     // Yes accepts the change and closes.
-    m_prompts.clear();
-    m_prompts.answer(vb::vbYes);
-    EXPECT_TRUE(child->close());
-    settle();
+    EXPECT_TRUE(closeAnswering(w, vb::vbYes));
     EXPECT_EQ(frmSecEntry::instance(), nullptr);
     EXPECT_EQ(m_main->ChildCount(), 0);
     EXPECT_TRUE(m_main->mnuFile[16]->isEnabled());
@@ -381,25 +367,18 @@ TEST_F(frmSecEntryTest, ClosingAfterNoLeavesTheProjectsBarAsItWas) {
 TEST_F(frmSecEntryTest, InAPhasedProjectTheQuantityComesFromThePhaseDialogOnly) {
     Project().setIsPhased(true);
     // Any dialog that opens is recorded and closed.
-    QStringList opened;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (QWidget* d = QApplication::activeModalWidget()) {
-            opened << d->windowTitle();
-            d->close();
-        }
-    });
-    closer.start(10);
+    entrywindow::DialogCloser closer;
     frmSecEntry& w = open();
     settle();
-    EXPECT_TRUE(opened.isEmpty()) << "opening asks nothing: " << opened.join(", ").toStdString();
+    EXPECT_TRUE(closer.opened.isEmpty())
+        << "opening asks nothing: " << closer.opened.join(", ").toStdString();
     EXPECT_EQ(QApplication::focusWidget(), w.cboArray[1]);
     EXPECT_TRUE(w.picGadget0->isVisible());
 
     // Tabbing into the quantity opens the dialog and passes the focus on.
     QTest::keyClick(w.cboArray[1], Qt::Key_Tab);
     settle();
-    EXPECT_EQ(opened, QStringList{"Analyse Quantity by Phase"});
+    EXPECT_EQ(closer.opened, QStringList{"Analyse Quantity by Phase"});
     closer.stop();
 }
 
@@ -435,12 +414,7 @@ TEST_F(frmSecEntryHoleGrid, AGeneratedRowIsLockedAndAUsersRowIsEditedInPlace) {
     for (int c = SecEntry::hcDatum; c <= SecEntry::hcHoleGroup; ++c)
         EXPECT_TRUE(cellEnabled(rq, c)) << c;
     EXPECT_TRUE(w.cmdArray[7]->isEnabled());
-    QWidget* editor = QApplication::focusWidget();
-    ASSERT_NE(editor, nullptr);
-    ASSERT_EQ(editor->objectName(), "txtGrid_HoleGroups");
-    auto* text = static_cast<RQTextBox*>(editor);
-    text->selectAll();
-    QTest::keyClicks(text, "1250");
+    ASSERT_NO_FATAL_FAILURE(entrywindow::typeInEditor("txtGrid_HoleGroups", "1250"));
     EXPECT_TRUE(w.core().Buffer_Dirty());
     go(rq, 1, SecEntry::hcDimension);
     EXPECT_EQ(rq.CurrentRow(), 1);
@@ -472,10 +446,8 @@ TEST_F(frmSecEntryHoleGrid, LeavingAnInvalidHoleRowKeepsTheRowUnlessForDeleteHol
     frmSecEntry& w = openWithHoles();
     clsRQGrid& rq = w.grids().RQGrid_HoleGroups();
     go(rq, 2, SecEntry::hcDimension);
-    auto* text = static_cast<RQTextBox*>(QApplication::focusWidget());
-    ASSERT_EQ(text->objectName(), "txtGrid_HoleGroups");
-    text->selectAll();
-    QTest::keyClicks(text, "9999"); // beyond the bar's right end
+    ASSERT_NO_FATAL_FAILURE(
+        entrywindow::typeInEditor("txtGrid_HoleGroups", "9999")); // beyond the bar's right end
     m_prompts.answer(vb::vbOK);
     go(rq, 1, SecEntry::hcDimension);
     EXPECT_EQ(rq.CurrentRow(), 2);
@@ -541,31 +513,15 @@ TEST_F(frmSecEntryHoleGrid, TickingCleatHolesFillsTheGridWithTheGeneratedRows) {
 TEST_F(frmSecEntryHoleGrid, InAPhasedProjectAClickOnASelectedRowsQtyOpensItsPhaseQuantities) {
     Project().setIsPhased(true);
     frmSecEntry& w = open();
-    w.cboArray[1]->setFocus();
-    QTest::keyClick(w.cboArray[1], Qt::Key_F3);
-    settle();
+    toSelectedTab(w);
     ASSERT_TRUE(w.picArray[1]->isVisible());
     MSGrid& grid = *w.grdArray[0];
-    const auto click = [&](int row, int col) {
-        const QRect cell =
-            grid.visualRect(grid.model()->index(row - grid.FixedRows(), col - grid.FixedCols()));
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
-        settle();
-    };
     // Other cells open nothing.
-    QStringList opened;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (QWidget* d = QApplication::activeModalWidget()) {
-            opened << d->windowTitle();
-            d->close();
-        }
-    });
-    closer.start(10);
-    click(1, SecEntry::gfMark);
-    click(1, SecEntry::gfDatum_1t2);
+    entrywindow::DialogCloser closer;
+    entrywindow::clickCell(grid, 1, SecEntry::gfMark);
+    entrywindow::clickCell(grid, 1, SecEntry::gfDatum_1t2);
     closer.stop();
-    EXPECT_TRUE(opened.isEmpty()) << opened.join(", ").toStdString();
+    EXPECT_TRUE(closer.opened.isEmpty()) << closer.opened.join(", ").toStdString();
 
     // The dialog opens after the click has been dealt with; the quantity typed is accepted.
     QTimer answer;
@@ -573,7 +529,7 @@ TEST_F(frmSecEntryHoleGrid, InAPhasedProjectAClickOnASelectedRowsQtyOpensItsPhas
         auto* d = qobject_cast<frmQtyEntry*>(QApplication::activeModalWidget());
         if (!d) return;
         answer.stop();
-        opened << d->windowTitle();
+        closer.opened << d->windowTitle();
         d->txtArray[0]->setFocus();
         d->txtArray[0]->selectAll();
         QTest::keyClicks(d->txtArray[0], "7");
@@ -582,9 +538,9 @@ TEST_F(frmSecEntryHoleGrid, InAPhasedProjectAClickOnASelectedRowsQtyOpensItsPhas
         if (QApplication::activeModalWidget() == d) d->close();
     });
     answer.start(10);
-    click(1, SecEntry::gfQty);
+    entrywindow::clickCell(grid, 1, SecEntry::gfQty);
     answer.stop();
-    EXPECT_EQ(opened, QStringList{"Analyse Quantity by Phase"});
+    EXPECT_EQ(closer.opened, QStringList{"Analyse Quantity by Phase"});
     EXPECT_EQ(bars().Item(1).Qty(), 7);
     EXPECT_EQ(grid.TextMatrix(1, SecEntry::gfQty), "7");
     failOnMessages();
@@ -593,20 +549,9 @@ TEST_F(frmSecEntryHoleGrid, InAPhasedProjectAClickOnASelectedRowsQtyOpensItsPhas
 TEST_F(frmSecEntryHoleGrid, ASelectedRowIsEditedInPlaceAndWrittenWithItsRevisionWhenLeft) {
     bars().Item(1).setRevCode(QStringLiteral("A"));
     bars().Item(1).setRevised(QDateTime(QDate(2025, 6, 1), QTime(8, 0)));
-    clsTorvanes::NewBar v;
-    v.mark = QStringLiteral("T2");
-    v.Qty = 1;
-    v.SecRange = QStringLiteral("Zed");
-    v.SecRef = QStringLiteral("Z145/16");
-    v.SpanType = 0;
-    v.Overhang = 0;
-    v.Datum_1t2 = 3000;
-    v.RestraintPos = -1;
-    bars().Add(std::move(v));
+    addSingleSpanBar(QStringLiteral("Z145/16"));
     frmSecEntry& w = open();
-    w.cboArray[1]->setFocus();
-    QTest::keyClick(w.cboArray[1], Qt::Key_F3);
-    settle();
+    toSelectedTab(w);
     ASSERT_TRUE(w.picArray[1]->isVisible());
     MSGrid& grid = *w.grdArray[0];
     EXPECT_EQ(grid.Cols(), 19);
@@ -620,12 +565,7 @@ TEST_F(frmSecEntryHoleGrid, ASelectedRowIsEditedInPlaceAndWrittenWithItsRevision
     go(rq, 1, SecEntry::gfQty);
     EXPECT_EQ(w.core().Buffer_Mark(), "T1") << "the row's bar is buffered";
     EXPECT_FALSE(cellEnabled(rq, SecEntry::gfDatum_3t4)) << "a double span";
-    QWidget* editor = QApplication::focusWidget();
-    ASSERT_NE(editor, nullptr);
-    ASSERT_EQ(editor->objectName(), "txtGrid_SelSections");
-    auto* text = static_cast<RQTextBox*>(editor);
-    text->selectAll();
-    QTest::keyClicks(text, "7");
+    ASSERT_NO_FATAL_FAILURE(entrywindow::typeInEditor("txtGrid_SelSections", "7"));
     go(rq, 2, SecEntry::gfQty);
     failOnMessages();
     EXPECT_EQ(bars().Item(1).Qty(), 7);

@@ -1,0 +1,91 @@
+// What the in-house window tests share: a program folder whose settings turn
+// in-house mode on, the main window, an order database in a fresh folder, and
+// closing down with the order selection let go.
+#pragma once
+
+#include "EntryWindowFixture.h"
+#include "OrderDatabaseCheck.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/catalogue/OrderSelection.h"
+
+#include <QFile>
+
+namespace entrywindow {
+
+template <typename Window> class InHouseWindowFixture : public ::testing::Test {
+protected:
+    // A fresh program folder, and a place for the order database.
+    void startProgram() {
+        Common().overrideAppPath(testsupport::freshFolder(QStringLiteral("program")));
+        Haldor().setApplicationTitle(basDetailing::ApplicationTitle());
+        Haldor().SetProgramPaths(basDetailing::ProgramName());
+        m_database = testsupport::freshFolder(QStringLiteral("orders")) + "/Orders.db";
+    }
+
+    // The Detailing settings: in-house mode on, and the lines given.
+    static void useSettings(const QByteArray& lines = {}) {
+        testsupport::writeAll(Haldor().PathToApplicationINI(),
+                              "[Detailing Software]\r\nInHouseDataServices=True\r\n" + lines);
+        SetDetailing(std::make_unique<clsDetailing>(Haldor().PathToApplicationINI(),
+                                                    basDetailing::ApplicationTitle()));
+    }
+
+    enum class Validator { without, with };
+
+    // The catalogues the program ships.
+    static void loadShippedCatalogues(Validator selvac) {
+        const QString shipped = QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/");
+        Catalogues::loadSections(shipped);
+        Catalogues::loadHoleTypes(shipped);
+        if (selvac == Validator::with) Catalogues::loadSelvacValidator(shipped);
+    }
+
+    // The main window over a new project.
+    void createMain() {
+        basDetailing::RegisterFamilies();
+        m_main = new mdiMain;
+        SetProject(std::make_unique<clsProject>());
+    }
+
+    void showMain() {
+        m_main->resize(1100, 760);
+        m_main->show();
+        QApplication::setActiveWindow(m_main);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_main));
+    }
+
+    void TearDown() override {
+        if (Window* w = Window::instance()) {
+            w->core().setBuffer_Dirty(false);
+            OrderSelection::setCurrent(nullptr);
+            if (QWidget* child = w->parentWidget()) child->close();
+        }
+        settle();
+        delete m_main.data();
+        settle();
+        OrderSelection::setCurrent(nullptr);
+        basDetailing::OrderWindows() = {};
+        basDetailing::Startup() = {};
+        m_prompts.clear();
+        // The next window opened outside in-house mode.
+        QFile::remove(Haldor().PathToApplicationINI());
+        Common().overrideAppPath(QString());
+    }
+
+    QString mainCaption() const { return m_main ? m_main->windowTitle() : QString(); }
+
+    // Closes the window as the user would, through its frame.
+    static bool closeWindow(Window& w) {
+        QWidget* child = w.parentWidget();
+        return child ? child->close() : w.close();
+    }
+
+    void runSql(const QString& statement) { orderdb::runSql(m_database, statement); }
+    void failOnMessages() const { entrywindow::failOnMessages(m_prompts); }
+
+    ScriptedPrompts m_prompts;
+    QPointer<mdiMain> m_main;
+    QString m_database;
+};
+
+} // namespace entrywindow
