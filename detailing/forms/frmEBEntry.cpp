@@ -65,68 +65,64 @@ frmEBEntry* frmEBEntry::instance() {
 }
 
 frmEBEntry* frmEBEntry::Entry() {
-    if (frmEBEntry* open = g_window.data()) {
-        bringForward(open, open->m_mdiChild);
-        return open;
-    }
-    auto* w = new frmEBEntry;
-    EBEntry& e = w->core();
-    if (e.InHouse()) {
-        // The window works on the order line's beams only, and opens on them or
-        // not at all: opened on none, its closing would hand an empty line back.
-        const auto get = [&e] {
-            OrderSelection* order = OrderSelection::current();
-            if (order) {
-                qint16 angle = 0;
-                try {
-                    angle = Common().MakeNumeric(order->FlangeAngle(), 0).toInt16();
-                } catch (const vb::Error&) {
-                    throw RecordSetError(
-                        QStringLiteral(
-                            "The flange angle of this order line, \"%1\", is not a whole number of degrees.")
-                            .arg(order->FlangeAngle()));
-                }
-                e.setOrderLine(order->SecRef(), angle, order->SectionName());
-            }
-            std::optional<RecordSet> marks = order ? order->EavesBeamMarks() : std::nullopt;
-            e.InHouse_LoadEavesBeams(marks ? &*marks : nullptr);
-        };
-        if (!readOrderLine(get, QStringLiteral("Eaves Beam Entry"))) {
-            delete w;
-            return nullptr;
+    return openOrBringForward(g_window);
+}
+
+// The window works on the order line's beams only, and opens on them or not
+// at all: opened on none, its closing would hand an empty line back.
+void frmEBEntry::readOrderLine() {
+    EBEntry& e = core();
+    OrderSelection* order = OrderSelection::current();
+    if (order) {
+        qint16 angle = 0;
+        try {
+            angle = Common().MakeNumeric(order->FlangeAngle(), 0).toInt16();
+        } catch (const vb::Error&) {
+            throw RecordSetError(
+                QStringLiteral(
+                    "The flange angle of this order line, \"%1\", is not a whole number of degrees.")
+                    .arg(order->FlangeAngle()));
         }
+        e.setOrderLine(order->SecRef(), angle, order->SectionName());
     }
-    w->m_mdiChild = showInMain(w);
-    if (e.InHouse()) w->InHouse_Layout();
+    std::optional<RecordSet> marks = order ? order->EavesBeamMarks() : std::nullopt;
+    e.InHouse_LoadEavesBeams(marks ? &*marks : nullptr);
+}
+
+// Beams are handed back to the order line when there is one.
+QString frmEBEntry::handBackOrderLine() {
+    OrderSelection* order = OrderSelection::current();
+    return order ? core().InHouse_SaveEavesBeams(*order) : QString();
+}
+
+void frmEBEntry::afterFirstShow() {
+    EBEntry& e = core();
+    if (e.InHouse()) InHouse_Layout();
     if (e.SelectedTabChosen()) {
         e.setSelSections_CurrentIndex(1);
-        w->grids().RQGrid_SelSections().SetRowCol(
-            1, std::max(w->grids().RQGrid_SelSections().CurrentCol(), 0), true);
-    } else if (w->cboArray[1]->isVisible()) {
-        w->cboArray[1]->setFocus(Qt::OtherFocusReason);
+        grids().RQGrid_SelSections().SetRowCol(1, std::max(grids().RQGrid_SelSections().CurrentCol(), 0),
+                                               true);
+    } else if (cboArray[1]->isVisible()) {
+        cboArray[1]->setFocus(Qt::OtherFocusReason);
     }
-    return w;
 }
 
 frmEBEntry::frmEBEntry(QWidget* parent)
-    : QWidget(parent), CoreHolder(std::make_unique<EBEntry>(Detailing())), EntryQtyOwner(*CoreHolder::core) {
-    setUpWindow(this, this, core(), QStringLiteral("frmEBEntry"), QStringLiteral("Eaves Beam Entry"),
-                kDesignWidth, kDesignHeight);
+    : EntryFormOf({.name = QStringLiteral("frmEBEntry"),
+                   .caption = QStringLiteral("Eaves Beam Entry"),
+                   .widthTwips = kDesignWidth,
+                   .heightTwips = kDesignHeight,
+                   .family = DetailingWindows::EavesBeam,
+                   .formWidth = 9670,
+                   .formHeight = 6255},
+                  parent) {
     g_window = this;
     buildControls();
     followWindowSize();
-    // Each grid's editors live beside it, in its frame.
-    m_grids = std::make_unique<EBEntryGrids>(
-        core(), gridControls(grdArray[0], fraArray[1], grdArray[1], fraArray[0],
-                             {QStringLiteral("txtGrid_SelSections"), QStringLiteral("cboGrid_SelSections"),
-                              QStringLiteral("txtGrid_HoleGroups"), QStringLiteral("cboGrid_HoleGroups")}));
+    makeGrids({QStringLiteral("txtGrid_SelSections"), QStringLiteral("cboGrid_SelSections"),
+               QStringLiteral("txtGrid_HoleGroups"), QStringLiteral("cboGrid_HoleGroups")});
     connectCore();
     connectControls();
-}
-
-frmEBEntry::~frmEBEntry() {
-    windowGone(this, core(), DetailingWindows::EavesBeam);
-    m_grids.reset();
 }
 
 // ---- the controls
@@ -300,74 +296,33 @@ void frmEBEntry::followWindowSize() {
     rqResize->AddControl(picArray[1], RQResize::FollowWidth, this, 60);
     rqResize->AddControl(fraArray[1], RQResize::FollowWidth, picArray[1], 0);
     rqResize->AddControl(grdArray[0], RQResize::FollowWidth, fraArray[1], pixels(2));
-    connect(rqResize, &RQResize::Resize, this, [this] { core().Picture_Redraw(); });
+    connect(rqResize, &RQResize::Resize, this, [this] { pictureResized(); });
 }
 
 // ---- the load
 
-void frmEBEntry::showEvent(QShowEvent* event) {
-    if (!m_loaded) Form_Load();
-    QWidget::showEvent(event);
-    EntryWindows::instance().setShown(DetailingWindows::EavesBeam, &core());
-}
-
 void frmEBEntry::Form_Load() {
-    m_loaded = true;
-    clsMousePointer busy;
-    busy.setPointerType(clsMousePointer::vbHourglass);
-    DetailingWindows::current().ChildCountBy(1);
-    m_counted = true;
     EBEntry& e = core();
     const bool inHouse = e.InHouse();
 
-    Haldor().SetUpForm(rqfrm, {.width = 9670, .height = 6255, .windowState = 2, .lastSize = true});
-
-    RQHelpLine* help = Haldor().HelpLine();
-    const auto helpFor = [help](auto* field, const char* text) {
-        field->setHelpLine(help);
-        if (text) field->setHelpText(QString::fromUtf8(text));
-    };
-    helpFor(cboArray[1], "Enter the bar mark or select a previously entered mark");
-    helpFor(txtArray[6], "Enter the total number of bars");
-    if (!inHouse) {
-        helpFor(txtArray[7], "Enter the revision reference (A-Z)");
-        helpFor(cboArray[4], "Select the section reference");
+    setCommonLoadSettings(inHouse);
+    if (!inHouse)
         helpFor(cboArray[0],
                 "Select the flange angle in degrees from the horizontal (-9\u00B0 to 30\u00B0), max "
                 "angle limited by eaves strut connection");
-    } else {
-        helpFor(txtNotes_2, "Enter any notes 2");
-        helpFor(txtNotes_3, "Enter any notes 3");
-        txtNotes_2->setMaxLength(60);
-        txtNotes_3->setMaxLength(60);
-    }
     helpFor(txtArray[0], "Enter the span in mm (100 mm to 20000 mm)");
     helpFor(chkArray[0], "Click or press the space bar to select cleat holes");
     helpFor(chkArray[1], "Click or press the space bar to select strut holes");
     helpFor(cboArray[5], "Select the strut position");
 
-    cboArray[1]->setInputMask(QStringLiteral(">"));
-    cboArray[1]->setMaxLength(6);
-    cboArray[1]->setDisabledKeys(CopyMarkRefusedCharacters());
     txtArray[6]->setFormat(QStringLiteral("0"));
     txtArray[6]->setInputMask(QStringLiteral("###0"));
     txtArray[6]->setNumericFormat(false);
-    if (!inHouse) {
-        txtArray[7]->setInputMask(QStringLiteral(">"));
-        txtArray[7]->setMaxLength(3);
-    }
     txtArray[0]->setFormat(QStringLiteral("#"));
     txtArray[0]->setInputMask(QStringLiteral("#####"));
     txtArray[0]->setNumericFormat(true);
 
     ScopedFlag quiet(e.Skip_Redraw);
-    cmdArray[4]->setToolTip(QStringLiteral("Select this button to copy this marks details to another mark"));
-    cmdArray[2]->setToolTip(QStringLiteral("Select this button to delete this marks details"));
-    cmdArray[0]->setToolTip(QStringLiteral("Select this button to enter details of a new mark"));
-    cmdArray[5]->setToolTip(QStringLiteral("Select this button to analyse quantity by phase"));
-    cmdArray[1]->setToolTip(QStringLiteral("Select this button to save this marks details"));
-    cmdArray[7]->setToolTip(QStringLiteral("Select this button to delete the selected hole"));
-    cmdArray[6]->setToolTip(QStringLiteral("Select this button to add a new hole"));
 
     if (!inHouse) {
         cboArray[4]->AddItems(clsEavesBeams::SectionReferences());
@@ -379,11 +334,6 @@ void frmEBEntry::Form_Load() {
     cboArray[5]->AddItems({QStringLiteral("Mid span"), QStringLiteral("1/3 pts"), QStringLiteral("1/4 pts")});
 
     core().Guarded(QStringLiteral("Form_Load"), [&] { e.OpenOnChosenTab(); });
-
-    // Every key reaches the window before the control that has the focus.
-    for (QWidget* child : findChildren<QWidget*>())
-        child->installEventFilter(this);
-    setFieldTabOrder();
 }
 
 void frmEBEntry::InHouse_Layout() {
@@ -413,45 +363,19 @@ void frmEBEntry::setFieldTabOrder() {
 
 void frmEBEntry::connectCore() {
     EBEntry& e = core();
-    connect(&e, &EBEntry::fieldChanged, this, &frmEBEntry::showField);
-    connect(&e, &EBEntry::bufferLoaded, this, &frmEBEntry::showAll);
-    connect(&e, &EBEntry::captionChanged, this, &frmEBEntry::Caption_Update);
-    connect(&e, &EBEntry::markListChanged, this, &frmEBEntry::showMarks);
-    connect(&e, &EntryCore::buttonsChanged, this, &frmEBEntry::showEnabled);
-    connect(&e, &EntryCore::enabledChanged, this, &frmEBEntry::showEnabled);
-    connect(&e, &EBEntry::previewRequested, this, &frmEBEntry::drawPreview);
-    connect(m_grids.get(), &EBEntryGrids::deleteHoleChanged, this, &frmEBEntry::showEnabled);
-    connect(&e, &EBEntry::tabChanged, this, &frmEBEntry::showTab);
-    connect(&e, &EBEntry::focusRequested, this, &frmEBEntry::focusControl);
+    // F6 tells the hole grid's controller it has the focus before it takes it.
     connect(&e, &EBEntry::gridFocusRequested, this, [this](EBEntry::GridFocus grid) {
-        MSGrid* g = grid == EBEntry::focusSelSections ? grdArray[0] : grdArray[1];
-        if (grid == EBEntry::focusHoleGroups) m_grids->RQGrid_HoleGroups().Event_GotFocus_Grid();
-        if (g && g->isVisible()) g->setFocus(Qt::ShortcutFocusReason);
+        if (grid == EBEntry::focusHoleGroups) grids().RQGrid_HoleGroups().Event_GotFocus_Grid();
     });
-    connect(&e, &EBEntry::selGridGotoIndex, this, [this](qint32 index) {
-        clsRQGrid& rq = m_grids->RQGrid_SelSections();
-        rq.SetRowCol(index, std::max(rq.CurrentCol(), 0), true);
-    });
+    EntryFormOf::connectCore();
+    connect(&e, &EBEntry::markListChanged, this, &frmEBEntry::showMarks);
+    connect(&grids(), &EBEntryGrids::deleteHoleChanged, this, &frmEBEntry::showEnabled);
 }
 
 void frmEBEntry::showField(EBEntry::Field field) {
+    if (showCommonField(field)) return;
     const EBEntry& e = core();
     switch (field) {
-    case EBEntry::fMark:
-        mirrorComboText(cboArray[1], e.Buffer_Mark());
-        break;
-    case EBEntry::fQty:
-        mirrorNumber(txtArray[6], e.Buffer_Qty());
-        break;
-    case EBEntry::fRevCode:
-        mirrorText(txtArray[7], e.Buffer_RevCode());
-        break;
-    case EBEntry::fRevised:
-        mirrorText(txtArray[1], e.Buffer_RevisedText());
-        break;
-    case EBEntry::fSecRef:
-        mirrorComboText(cboArray[4], e.Buffer_SecRef());
-        break;
     case EBEntry::fFlangeAngle:
         mirrorComboText(cboArray[0], EBEntry::FlangeAngleText(e.Buffer_FlangeAngle()));
         break;
@@ -467,11 +391,7 @@ void frmEBEntry::showField(EBEntry::Field field) {
     case EBEntry::fStrutPos:
         mirrorIndex(cboArray[5], e.Buffer_StrutPos());
         break;
-    case EBEntry::fNotes_2:
-        mirrorText(txtNotes_2, e.Buffer_Notes_2());
-        break;
-    case EBEntry::fNotes_3:
-        mirrorText(txtNotes_3, e.Buffer_Notes_3());
+    default:
         break;
     }
 }
@@ -492,15 +412,10 @@ void frmEBEntry::showEnabled() {
     cmdArray[1]->setEnabled(e.AcceptEnabled());
     cmdArray[2]->setEnabled(e.Enabled(EBEntry::enDelete));
     cmdArray[6]->setEnabled(e.Enabled(EBEntry::enAddHole));
-    cmdArray[7]->setEnabled(m_grids && m_grids->DeleteHoleEnabled());
+    cmdArray[7]->setEnabled(m_grids && grids().DeleteHoleEnabled());
     cboArray[5]->setEnabled(e.Enabled(EBEntry::enStrutPos));
     lblArray[2]->setEnabled(e.Enabled(EBEntry::enStrutPos));
     picGadget0->setVisible(e.Enabled(EBEntry::enPhaseQtys) && Project().IsPhased());
-}
-
-void frmEBEntry::showTab(qint32 tab) {
-    mirrorTab(tabArray0, tab, core().ChosenTab(), picArray[0], picArray[1]);
-    Caption_Update();
 }
 
 void frmEBEntry::focusControl(EBEntry::Control control) {
@@ -518,24 +433,23 @@ void frmEBEntry::focusControl(EBEntry::Control control) {
     case EBEntry::ctlNone:
         break;
     }
-    if (w && w->isEnabled() && w->isVisible()) w->setFocus(Qt::OtherFocusReason);
+    focusOn(w);
 }
 
 void frmEBEntry::Caption_Update() {
     setWindowTitle(core().Caption());
 }
 
-void frmEBEntry::drawPreview() {
-    QWidget* pic = picArray[4];
+void frmEBEntry::fillDrawing(SectionDrawing& drawing) {
     const EBEntry& e = core();
-    if (!paintBarPicture(m_picture, pic->size(), [&e](SectionDrawing& drawing) {
-            TorvaneDrawing::Fill(drawing, e.Buffer_EBSection());
-            // In in-house mode the order line gives the section and angle.
-            drawing.SecRef = e.Buffer_SecRef();
-            drawing.FlangeAngle = e.Buffer_FlangeAngle();
-        }))
-        return;
-    pic->update();
+    TorvaneDrawing::Fill(drawing, e.Buffer_EBSection());
+    // In in-house mode the order line gives the section and angle.
+    drawing.SecRef = e.Buffer_SecRef();
+    drawing.FlangeAngle = e.Buffer_FlangeAngle();
+}
+
+void frmEBEntry::pictureResized() {
+    core().Picture_Redraw();
 }
 
 // ---- what the user does, forwarded
@@ -545,36 +459,10 @@ void frmEBEntry::guarded(const char* procedure, const std::function<void()>& act
 }
 
 void frmEBEntry::connectControls() {
-    EBEntry& e = core();
-    connect(tabArray0, &QTabBar::currentChanged, this, [this](int index) {
-        guarded("tabArray_Click",
-                [&] { core().tabArray_Click(index == 1 ? EntryCore::tabSelected : EntryCore::tabDetails); });
-    });
-    for (int i = 0; i < cmdArray.size(); ++i) {
-        if (!cmdArray[i]) continue;
-        connect(cmdArray[i], &QPushButton::clicked, this, [this, i] {
-            if (QApplication::focusWidget() != cmdArray[i]) cmdArray[i]->setFocus(Qt::MouseFocusReason);
-            guarded("cmdArray_Click", [&] { core().cmdArray_Click(qint16(i)); });
-            showEnabled();
-        });
-    }
-    connect(cboArray[1], &RQComboBox::Change, this, [this] {
-        guarded("cboArray_Change", [&] {
-            core().setBuffer_Mark(cboArray[1]->Text());
-            core().cboArray_Change(1);
-        });
-    });
-    connect(cboArray[1], &RQComboBox::Click, this, [this] {
-        const QString chosen = cboArray[1]->Text();
-        guarded("cboArray_Click", [&] { core().cboMark_Click(chosen); });
-        showField(EBEntry::fMark);
-    });
-    connect(txtArray[6], &RQTextBox::Change, this, [this] {
-        guarded("txtArray_Change", [&] {
-            core().setBuffer_Qty(qint16(txtArray[6]->NumericValue()));
-            core().txtArray_Change(6);
-        });
-    });
+    EntryFormOf::connectControls();
+    // A command shows the buttons' states it leaves.
+    for (QPushButton* cmd : cmdArray)
+        if (cmd) connect(cmd, &QPushButton::clicked, this, &frmEBEntry::showEnabled);
     connect(txtArray[6], &RQTextBox::GotFocus, this, [this] {
         if (!Project().IsPhased()) return;
         // A phased quantity is never typed: the focus moves on, then the phases are asked.
@@ -583,12 +471,6 @@ void frmEBEntry::connectControls() {
                             : static_cast<QWidget*>(txtArray[7]);
         if (next->isVisible()) next->setFocus(Qt::OtherFocusReason);
         guarded("txtArray_GotFocus", [&] { core().txtArray_GotFocus(6); });
-    });
-    connect(txtArray[7], &RQTextBox::Change, this, [this] {
-        guarded("txtArray_Change", [&] {
-            core().setBuffer_RevCode(txtArray[7]->Text());
-            core().txtArray_Change(7);
-        });
     });
     connect(txtArray[7], &RQTextBox::KeyPress, this, [](int& keyAscii) {
         qint16 k = qint16(keyAscii);
@@ -599,20 +481,6 @@ void frmEBEntry::connectControls() {
         guarded("txtArray_Change", [&] {
             core().setBuffer_Span(qint32(txtArray[0]->NumericValue()));
             core().txtArray_Change(0);
-        });
-    });
-    connect(txtNotes_2, &RQTextBox::Change, this, [this] {
-        core().setBuffer_Notes_2(txtNotes_2->Text());
-        core().txtNotes_Change();
-    });
-    connect(txtNotes_3, &RQTextBox::Change, this, [this] {
-        core().setBuffer_Notes_3(txtNotes_3->Text());
-        core().txtNotes_Change();
-    });
-    connect(cboArray[4], &RQComboBox::Click, this, [this] {
-        guarded("cboArray_Click", [&] {
-            core().setBuffer_SecRef(cboArray[4]->Text());
-            core().cboArray_Click(4);
         });
     });
     connect(cboArray[0], &RQComboBox::Click, this, [this] {
@@ -637,66 +505,9 @@ void frmEBEntry::connectControls() {
                 core().chkArray_Click(qint16(i));
             });
         });
-    (void)e;
 }
 
-// ---- keys
-
-void frmEBEntry::keyPressEvent(QKeyEvent* event) {
-    bool swallowed = false;
-    guarded("Form_KeyDown", [&] { swallowed = windowKeyDown(core(), event, cmdArray, false); });
-    if (!swallowed) QWidget::keyPressEvent(event);
-}
-
-bool frmEBEntry::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched != this) {
-        bool swallowed = false;
-        guarded("Form_KeyDown",
-                [&] { swallowed = windowKeyDown(core(), static_cast<QKeyEvent*>(event), cmdArray, true); });
-        if (swallowed) return true;
-    }
-    if (watched == picArray.value(4) && event->type() == QEvent::Resize && m_loaded) core().Picture_Redraw();
-    if (watched == picArray.value(4) && event->type() == QEvent::Paint) {
-        QPainter painter(picArray[4]);
-        painter.drawImage(0, 0, m_picture);
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-// ---- closing
-
-void frmEBEntry::closeEvent(QCloseEvent* event) {
-    bool ok = false;
-    guarded("Form_QueryUnload", [&] { ok = core().QueryUnload(); });
-    // Beams are handed back to the order line when there is one.
-    const auto put = [this]() -> QString {
-        OrderSelection* order = OrderSelection::current();
-        return order ? core().InHouse_SaveEavesBeams(*order) : QString();
-    };
-    closeWindow(event, ok, core().InHouse(), put, QStringLiteral("Exit Eaves Beam Entry"),
-                DetailingWindows::EavesBeam, m_counted);
-}
-
-// ---- what the core asks of the window
-
-bool frmEBEntry::CommandHasFocus() {
-    return commandHasFocus(this, cmdArray);
-}
-
-bool frmEBEntry::ShowQtyEntry() {
-    // The dialog's answer for this showing only.
-    return showQtyEntry(this, *this);
-}
-
-void frmEBEntry::ShowCopyMark() {
-    frmCopyMark dialog(this);
-    dialog.exec();
-}
-
-clsRQGrid& frmEBEntry::rqGrid(Grid grid) const {
-    return grid == grdSelected ? m_grids->RQGrid_SelSections() : m_grids->RQGrid_HoleGroups();
-}
+// ---- the copy dialog's answers
 
 QStringList frmEBEntry::CopyMarks() const {
     return core().CopyMark_Marks();
@@ -711,8 +522,4 @@ bool frmEBEntry::CopyMarkOK(const QString& from, const QString& to, bool opposit
     core().Guarded(QStringLiteral("CopyMark_cmdClick"),
                    [&] { done = core().CopyMark_OK(from, to, oppositeHand, focusTo); });
     return done;
-}
-
-void frmEBEntry::Activate() {
-    activate(this, m_mdiChild);
 }

@@ -51,11 +51,6 @@ using namespace entryform;
 namespace {
 QPointer<frmSVEntry> g_window;
 
-// The main window's help line; absent in a bare test.
-RQHelpLine* helpLine() {
-    return Haldor().HelpLine();
-}
-
 constexpr int kRowTop[] = {60, 360, 660, 960, 1260};
 constexpr int kFieldHeight = 285;
 constexpr int kPictureTop = 1596;
@@ -72,25 +67,22 @@ frmSVEntry* frmSVEntry::instance() {
 }
 
 frmSVEntry* frmSVEntry::Entry() {
-    if (frmSVEntry* open = g_window.data()) {
-        bringForward(open, open->m_mdiChild);
-        return open;
-    }
-    auto* w = new frmSVEntry;
-    if (w->core().InHouse()) {
-        // The window opens on the order line's marks or not at all.
-        if (!readOrderLine([w] { w->core().InHouse_Get(); }, QStringLiteral("Selvac Entry"))) {
-            delete w;
-            return nullptr;
-        }
-        w->InHouse_Layout();
-    }
-    w->m_mdiChild = showInMain(w);
-    w->focusOnEntry();
-    return w;
+    return openOrBringForward(g_window);
 }
 
-void frmSVEntry::focusOnEntry() {
+void frmSVEntry::readOrderLine() {
+    core().InHouse_Get();
+}
+
+QString frmSVEntry::handBackOrderLine() {
+    return core().InHouse_Put();
+}
+
+void frmSVEntry::beforeFirstShow() {
+    if (inHouse()) InHouse_Layout();
+}
+
+void frmSVEntry::afterFirstShow() {
     switch (Detailing().Selvac_ChosenTab()) {
     case SVEntry::tabDetails:
         (cboAssembly->isEnabled() ? static_cast<QWidget*>(cboAssembly) : cboArray[1])
@@ -122,25 +114,22 @@ void frmSVEntry::InHouse_Layout() {
 }
 
 frmSVEntry::frmSVEntry(QWidget* parent)
-    : QWidget(parent), CoreHolder(std::make_unique<SVEntry>(Detailing())),
-      SVEntryCopyOwner(*CoreHolder::core), EntryQtyOwner(*CoreHolder::core) {
-    setUpWindow(this, this, core(), QStringLiteral("frmSVEntry"), QStringLiteral("Selvac Entry"), 12810,
-                10575);
+    : BarEntryForm({.name = QStringLiteral("frmSVEntry"),
+                    .caption = QStringLiteral("Selvac Entry"),
+                    .widthTwips = 12810,
+                    .heightTwips = 10575,
+                    .family = DetailingWindows::Selvac,
+                    .formWidth = 11700,
+                    .formHeight = 6615},
+                   parent),
+      SVEntryCopyOwner(core()) {
     g_window = this;
     buildControls();
     followWindowSize();
-    // Each grid's editors live beside it, in its frame.
-    m_grids = std::make_unique<SVEntryGrids>(
-        core(), gridControls(grdArray[0], fraArray[1], grdArray[1], fraArray[0],
-                             {QStringLiteral("txtSel"), QStringLiteral("cboSel"), QStringLiteral("txtHole"),
-                              QStringLiteral("cboHole")}));
+    makeGrids({QStringLiteral("txtSel"), QStringLiteral("cboSel"), QStringLiteral("txtHole"),
+               QStringLiteral("cboHole")});
     connectCore();
     connectControls();
-}
-
-frmSVEntry::~frmSVEntry() {
-    windowGone(this, core(), DetailingWindows::Selvac);
-    m_grids.reset();
 }
 
 // ---- the controls
@@ -349,67 +338,25 @@ void frmSVEntry::followWindowSize() {
     rqResize->AddControl(picArray[2], RQResize::FollowWidth, this, 0);
     rqResize->AddControl(picArray[2], RQResize::KeepBottomDistance, this);
     rqResize->AddControl(lblMemberMessage, RQResize::FollowWidth, picArray[2], 60);
-    connect(rqResize, &RQResize::Resize, this, &frmSVEntry::Form_Resize);
+    connect(rqResize, &RQResize::Resize, this, [this] { pictureResized(); });
 }
 
 // ---- the load
 
-void frmSVEntry::showEvent(QShowEvent* event) {
-    if (!m_loaded) Form_Load();
-    QWidget::showEvent(event);
-    EntryWindows::instance().setShown(DetailingWindows::Selvac, &core());
-}
-
 void frmSVEntry::Form_Load() {
-    m_loaded = true;
-    clsMousePointer busy;
-    busy.setPointerType(clsMousePointer::vbHourglass);
-    DetailingWindows::current().ChildCountBy(1);
-    m_counted = true;
     SVEntry& e = core();
     const bool inHouse = e.InHouse();
 
-    Haldor().SetUpForm(rqfrm, {.width = 11700, .height = 6615, .windowState = 2, .lastSize = true});
-
-    // Help texts.
-    RQHelpLine* help = helpLine();
-    const auto helpFor = [help](auto* field, const char* text) {
-        field->setHelpLine(help);
-        if (text) field->setHelpText(QLatin1String(text));
-    };
-    helpFor(cboArray[1], "Enter the bar mark or select a previously entered mark");
+    // Help texts and input settings.
+    setCommonLoadSettings(inHouse);
     helpFor(cboAssembly, "Enter or select an assembly mark or leave blank if not applicable");
     helpFor(txtAssemblyQty, "Enter the quantity for this assembly mark");
-    helpFor(txtArray[6], "Enter the total number of bars");
     if (!inHouse) {
-        helpFor(txtArray[7], "Enter the revision reference (A-Z)");
         helpFor(chkArray[3],
                 "Click or press the space bar to select whether this section is a compound section");
         helpFor(cboArray[0], "Select which range of sections to choose from");
-        helpFor(cboArray[4], "Select the section reference");
     }
-    helpFor(cboArray[2], "Select the type of span");
-    helpFor(cboArray[3], "Select the type of overhang");
-    helpFor(txtArray[0], "Enter the left overhang dimension in mm");
-    helpFor(txtArray[2], nullptr);
-    helpFor(txtArray[3], "Enter the datum dimension 2-3 in mm");
-    helpFor(txtArray[4], "Enter the datum dimension 3-4 in mm");
-    helpFor(txtArray[5], "Enter the right overhang dimension in mm");
-    helpFor(chkArray[0], "Click or press the space bar to select cleat holes");
-    helpFor(chkArray[1], "Click or press the space bar to select stay holes");
-    helpFor(chkArray[2], "Click or press the space bar to select fire wall slots");
-    helpFor(cboArray[6], "Select the type of sleeve holes");
-    helpFor(cboArray[7], "Select the type of restraint");
-    helpFor(cboArray[5], "Select the restraint position");
-    if (inHouse) {
-        helpFor(txtNotes_2, "Enter any notes 2");
-        helpFor(txtNotes_3, "Enter any notes 3");
-    }
-
-    // Input settings.
-    cboArray[1]->setInputMask(QStringLiteral(">"));
-    cboArray[1]->setMaxLength(6);
-    cboArray[1]->setDisabledKeys(CopyMarkRefusedCharacters());
+    setBarHelp(nullptr);
     cboAssembly->setInputMask(QStringLiteral(">"));
     cboAssembly->setMaxLength(15);
     const auto number = [](RQTextBox* t, const char* mask, const char* format, bool on) {
@@ -421,13 +368,6 @@ void frmSVEntry::Form_Load() {
     number(txtArray[6], "###0", "0", false);
     for (int i : {0, 2, 3, 4, 5})
         number(txtArray[i], "#####", "#", true);
-    if (inHouse) {
-        txtNotes_2->setMaxLength(60);
-        txtNotes_3->setMaxLength(60);
-    } else {
-        txtArray[7]->setInputMask(QStringLiteral(">"));
-        txtArray[7]->setMaxLength(3);
-    }
 
     ScopedFlag quiet(e.SkipPreview);
     // The Compound check box is a push button that stays down.
@@ -436,14 +376,6 @@ void frmSVEntry::Form_Load() {
                        "#c0c0c0; padding-left: 6px; }"
                        " QCheckBox:checked { border-style: inset; background: #e0e0e0; }"));
 
-    // Tool tips.
-    cmdArray[4]->setToolTip(QStringLiteral("Select this button to copy this marks details to another mark"));
-    cmdArray[2]->setToolTip(QStringLiteral("Select this button to delete this marks details"));
-    cmdArray[0]->setToolTip(QStringLiteral("Select this button to enter details of a new mark"));
-    cmdArray[5]->setToolTip(QStringLiteral("Select this button to analyse quantity by phase"));
-    cmdArray[1]->setToolTip(QStringLiteral("Select this button to save this marks details"));
-    cmdArray[7]->setToolTip(QStringLiteral("Select this button to delete the selected hole"));
-    cmdArray[6]->setToolTip(QStringLiteral("Select this button to add a new hole"));
     cmdArray[3]->setToolTip(
         QStringLiteral("Select this button to enter crimpend or notch details for this section"));
 
@@ -473,11 +405,6 @@ void frmSVEntry::Form_Load() {
         else
             ChainedDimensionOptionButton->setValue(true);
     }
-
-    // Every key reaches the window before the control that has the focus.
-    for (QWidget* child : findChildren<QWidget*>())
-        child->installEventFilter(this);
-    setFieldTabOrder();
 }
 
 void frmSVEntry::setFieldTabOrder() {
@@ -523,49 +450,20 @@ void frmSVEntry::setFieldTabOrder() {
 // ---- the core's changes shown
 
 void frmSVEntry::connectCore() {
-    SVEntry& e = core();
-    connect(&e, &SVEntry::fieldChanged, this, &frmSVEntry::showField);
-    // A mark loaded brings its holes into the hole grid.
-    connect(&e, &SVEntry::bufferLoaded, m_grids.get(), &SVEntryGrids::HoleGroupsGrid_Fill);
-    connect(&e, &SVEntry::bufferLoaded, this, &frmSVEntry::showAll);
-    connect(&e, &SVEntry::captionChanged, this, &frmSVEntry::Caption_Update);
-    connect(&e, &SVEntry::listChanged, this, &frmSVEntry::showList);
-    connect(&e, &EntryCore::buttonsChanged, this, &frmSVEntry::showEnabled);
-    connect(&e, &EntryCore::enabledChanged, this, &frmSVEntry::showEnabled);
-    connect(&e, &SVEntry::previewRequested, this, &frmSVEntry::drawPreview);
-    connect(&e, &SVEntry::displayDatumChanged, this, &frmSVEntry::showDatumTabs);
-    connect(&e, &SVEntry::tabChanged, this, &frmSVEntry::showTab);
-    connect(&e, &SVEntry::focusRequested, this, &frmSVEntry::focusControl);
-    connect(&e, &SVEntry::gridFocusRequested, this, [this](SVEntry::GridFocus grid) {
-        MSGrid* g = grid == SVEntry::focusSelSections ? grdArray[0] : grdArray[1];
-        if (g && g->isVisible()) g->setFocus(Qt::ShortcutFocusReason);
-    });
-    connect(&e, &SVEntry::selGridGotoIndex, this, [this](qint32 index) {
-        clsRQGrid& rq = m_grids->RQGrid_SelSections();
-        rq.SetRowCol(index, std::max(rq.CurrentCol(), 0), true);
-    });
+    // A mark loaded brings its holes into the hole grid before it is shown.
+    connect(&core(), &SVEntry::bufferLoaded, &grids(), &SVEntryGrids::HoleGroupsGrid_Fill);
+    BarEntryForm::connectCore();
 }
 
 void frmSVEntry::showField(SVEntry::Field field) {
+    if (showCommonField(field) || showBarField(field)) return;
     const SVEntry& e = core();
     switch (field) {
-    case SVEntry::fMark:
-        mirrorComboText(cboArray[1], e.Buffer_Mark());
-        break;
     case SVEntry::fAssembly:
         mirrorComboText(cboAssembly, e.Buffer_Assembly());
         break;
     case SVEntry::fAssemblyQty:
         mirrorNumber(txtAssemblyQty, e.Buffer_AssemblyQty());
-        break;
-    case SVEntry::fQty:
-        mirrorNumber(txtArray[6], e.Buffer_Qty());
-        break;
-    case SVEntry::fRevCode:
-        mirrorText(txtArray[7], e.Buffer_RevCode());
-        break;
-    case SVEntry::fRevised:
-        mirrorText(txtArray[1], e.Buffer_RevisedText());
         break;
     case SVEntry::fCompound:
         mirrorTick(chkArray[3], e.Buffer_Compound());
@@ -573,55 +471,10 @@ void frmSVEntry::showField(SVEntry::Field field) {
     case SVEntry::fSecRange:
         mirrorComboText(cboArray[0], e.Buffer_SecRange());
         break;
-    case SVEntry::fSecRef:
-        mirrorComboText(cboArray[4], e.Buffer_SecRef());
-        break;
-    case SVEntry::fSpanType:
-        mirrorIndex(cboArray[2], e.Buffer_SpanType());
-        break;
-    case SVEntry::fOverhang:
-        mirrorIndex(cboArray[3], e.Buffer_Overhang());
-        break;
-    case SVEntry::fDatum_LOH:
-        mirrorNumber(txtArray[0], e.Buffer_Datum_LOH());
-        break;
-    case SVEntry::fDatum_1t2:
-        mirrorNumber(txtArray[2], e.Buffer_Datum_1t2());
-        break;
-    case SVEntry::fDatum_2t3:
-        mirrorNumber(txtArray[3], e.Buffer_Datum_2t3());
-        break;
-    case SVEntry::fDatum_3t4:
-        mirrorNumber(txtArray[4], e.Buffer_Datum_3t4());
-        break;
-    case SVEntry::fDatum_ROH:
-        mirrorNumber(txtArray[5], e.Buffer_Datum_ROH());
-        break;
-    case SVEntry::fCleatHoles:
-        mirrorTick(chkArray[0], e.Buffer_CleatHoles());
-        break;
-    case SVEntry::fStayHoles:
-        mirrorTick(chkArray[1], e.Buffer_StayHoles());
-        break;
-    case SVEntry::fFireSlots:
-        mirrorTick(chkArray[2], e.Buffer_FireSlots());
-        break;
-    case SVEntry::fSleeveHoles:
-        mirrorIndex(cboArray[6], e.Buffer_SleeveHoles());
-        break;
     case SVEntry::fRestraints:
         mirrorComboText(cboArray[7], SVEntry::RestraintText(e.Buffer_Restraints()));
         break;
-    case SVEntry::fRestraintPos:
-        mirrorIndex(cboArray[5], e.Buffer_RestraintPos());
-        break;
-    case SVEntry::fNotes_2:
-        mirrorText(txtNotes_2, e.Buffer_Notes_2());
-        break;
-    case SVEntry::fNotes_3:
-        mirrorText(txtNotes_3, e.Buffer_Notes_3());
-        break;
-    case SVEntry::fEnds:
+    default:
         break;
     }
 }
@@ -686,14 +539,6 @@ void frmSVEntry::showEnabled() {
     picGadget0->setVisible(e.Enabled(SVEntry::enPhaseQtys) && Project().IsPhased());
 }
 
-void frmSVEntry::showTab(qint32 tab) {
-    mirrorTab(tabArray0, tab, core().ChosenTab(), picArray[0], picArray[1]);
-    const bool details = tab != SVEntry::tabSelected;
-    if (!details) datumTabs->hideAll();
-    if (details) showDatumTabs();
-    Caption_Update();
-}
-
 void frmSVEntry::focusControl(SVEntry::Control control) {
     QWidget* w = nullptr;
     switch (control) {
@@ -730,7 +575,7 @@ void frmSVEntry::focusControl(SVEntry::Control control) {
     case SVEntry::ctlNone:
         break;
     }
-    if (w && w->isEnabled() && w->isVisible()) w->setFocus(Qt::OtherFocusReason);
+    focusOn(w);
 }
 
 void frmSVEntry::Caption_Update() {
@@ -746,29 +591,8 @@ void frmSVEntry::Caption_Update() {
 // ---- what the user does, forwarded
 
 void frmSVEntry::connectControls() {
+    BarEntryForm::connectControls();
     SVEntry& e = core();
-    connect(datumTabs, &DatumTabStrip::clicked, &e, &SVEntry::picDatumTab_Click);
-    connect(tabArray0, &QTabBar::currentChanged, this, [this](int index) {
-        core().tabArray_Click(index == 1 ? SVEntry::tabSelected : SVEntry::tabDetails);
-    });
-    for (int i = 0; i < cmdArray.size(); ++i) {
-        if (!cmdArray[i]) continue;
-        connect(cmdArray[i], &QPushButton::clicked, this, [this, i] {
-            // A click leaves the focus on the button, as the command expects.
-            if (QApplication::focusWidget() != cmdArray[i]) cmdArray[i]->setFocus(Qt::MouseFocusReason);
-            core().cmdArray_Click(qint16(i));
-        });
-    }
-    // Typed values go into the buffer, then to the field's change handling.
-    connect(cboArray[1], &RQComboBox::Change, this, [this] {
-        core().setBuffer_Mark(cboArray[1]->Text());
-        core().cboArray_Change(1);
-    });
-    connect(cboArray[1], &RQComboBox::Click, this, [this] {
-        const QString chosen = cboArray[1]->Text();
-        core().cboMark_Click(chosen);
-        showField(SVEntry::fMark);
-    });
     connect(cboAssembly, &RQComboBox::Change, this,
             [this] { core().setBuffer_Assembly(cboAssembly->Text()); });
     connect(cboAssembly, &RQComboBox::Click, this, [this] {
@@ -781,70 +605,23 @@ void frmSVEntry::connectControls() {
         core().setBuffer_AssemblyQty(qint16(txtAssemblyQty->NumericValue()));
         core().txtAssemblyQty_Change();
     });
-    const auto length = [this](int i, void (SVEntry::*set)(qint32)) {
-        connect(txtArray[i], &RQTextBox::Change, this, [this, i, set] {
-            (core().*set)(qint32(txtArray[i]->NumericValue()));
-            core().txtArray_Change(qint16(i));
-        });
-    };
-    length(0, &SVEntry::setBuffer_Datum_LOH);
-    length(2, &SVEntry::setBuffer_Datum_1t2);
-    length(3, &SVEntry::setBuffer_Datum_2t3);
-    length(4, &SVEntry::setBuffer_Datum_3t4);
-    length(5, &SVEntry::setBuffer_Datum_ROH);
-    connect(txtArray[6], &RQTextBox::Change, this, [this] {
-        core().setBuffer_Qty(qint16(txtArray[6]->NumericValue()));
-        core().txtArray_Change(6);
-    });
     connect(txtArray[6], &RQTextBox::GotFocus, this, [this] { core().txtArray_GotFocus(6); });
-    connect(txtArray[7], &RQTextBox::Change, this, [this] {
-        core().setBuffer_RevCode(txtArray[7]->Text());
-        core().txtArray_Change(7);
-    });
     // A length box that lost the focus redraws the bar with what it holds.
     for (int i : {0, 2, 3, 4, 5})
         connect(txtArray[i], &RQTextBox::LostFocus, this, [this] { core().sDisplayPreview(); });
-    connect(txtNotes_2, &RQTextBox::Change, this, [this] {
-        core().setBuffer_Notes_2(txtNotes_2->Text());
-        core().txtNotes_Change();
-    });
-    connect(txtNotes_3, &RQTextBox::Change, this, [this] {
-        core().setBuffer_Notes_3(txtNotes_3->Text());
-        core().txtNotes_Change();
-    });
     // Lists: the value, then the click.
     connect(cboArray[0], &RQComboBox::Click, this, [this] {
         core().setBuffer_SecRange(cboArray[0]->Text());
         core().cboArray_Click(0);
     });
-    connect(cboArray[4], &RQComboBox::Click, this, [this] {
-        core().setBuffer_SecRef(cboArray[4]->Text());
-        core().cboArray_Click(4);
-    });
-    const auto indexList = [this](int i, void (SVEntry::*set)(qint16)) {
-        connect(cboArray[i], &RQComboBox::Click, this, [this, i, set] {
-            (core().*set)(qint16(cboArray[i]->ListIndex()));
-            core().cboArray_Click(qint16(i));
-        });
-    };
-    indexList(2, &SVEntry::setBuffer_SpanType);
-    indexList(3, &SVEntry::setBuffer_Overhang);
-    indexList(5, &SVEntry::setBuffer_RestraintPos);
-    indexList(6, &SVEntry::setBuffer_SleeveHoles);
     connect(cboArray[7], &RQComboBox::Click, this, [this] {
         core().setBuffer_Restraints(SVEntry::RestraintCode(cboArray[7]->Text()));
         core().cboArray_Click(7);
     });
-    const auto ticks = [this](int i, void (SVEntry::*set)(bool)) {
-        connect(chkArray[i], &RQ2CheckBox::Click, this, [this, i, set] {
-            (core().*set)(chkArray[i]->isChecked());
-            core().chkArray_Click(qint16(i));
-        });
-    };
-    ticks(0, &SVEntry::setBuffer_CleatHoles);
-    ticks(1, &SVEntry::setBuffer_StayHoles);
-    ticks(2, &SVEntry::setBuffer_FireSlots);
-    ticks(3, &SVEntry::setBuffer_Compound);
+    connect(chkArray[3], &RQ2CheckBox::Click, this, [this] {
+        core().setBuffer_Compound(chkArray[3]->isChecked());
+        core().chkArray_Click(3);
+    });
     connect(AbsoluteDimensionOptionButton, &RQ2OptionButton::Click, &e,
             &SVEntry::AbsoluteDimensionOptionButton_Click);
     connect(ChainedDimensionOptionButton, &RQ2OptionButton::Click, &e,
@@ -855,57 +632,8 @@ void frmSVEntry::SaveFields() {
     // Values go into the buffer as they are typed; nothing waits in a field.
 }
 
-// ---- keys
-
-void frmSVEntry::keyPressEvent(QKeyEvent* event) {
-    if (!windowKeyDown(core(), event, cmdArray, false)) QWidget::keyPressEvent(event);
-}
-
-bool frmSVEntry::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched != this &&
-        windowKeyDown(core(), static_cast<QKeyEvent*>(event), cmdArray, true))
-        return true;
-    if (watched == picArray.value(4) && event->type() == QEvent::Resize && m_loaded) Form_Resize();
-    if (watched == picArray.value(4) && event->type() == QEvent::Paint) {
-        QPainter painter(picArray[4]);
-        painter.drawImage(0, 0, m_picture);
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-// ---- closing
-
-void frmSVEntry::closeEvent(QCloseEvent* event) {
-    const bool mayClose = core().QueryUnload();
-    closeWindow(
-        event, mayClose, core().InHouse(), [this] { return core().InHouse_Put(); },
-        QStringLiteral("Exit Selvac Entry"), DetailingWindows::Selvac, m_counted);
-}
-
 // ---- what the core asks of the window
-
-bool frmSVEntry::CommandHasFocus() {
-    return commandHasFocus(this, cmdArray);
-}
-
-bool frmSVEntry::ShowQtyEntry() {
-    return showQtyEntry(this, *this);
-}
 
 bool frmSVEntry::ShowCEEntry() {
     return frmCEEntry::AskAndApply(core(), this);
-}
-
-void frmSVEntry::ShowCopyMark() {
-    frmCopyMark dialog(this);
-    dialog.exec();
-}
-
-clsRQGrid& frmSVEntry::rqGrid(Grid grid) const {
-    return grid == grdSelected ? m_grids->RQGrid_SelSections() : m_grids->RQGrid_HoleGroups();
-}
-
-void frmSVEntry::Activate() {
-    activate(this, m_mdiChild);
 }

@@ -75,49 +75,48 @@ frmSecEntry* frmSecEntry::instance() {
 }
 
 frmSecEntry* frmSecEntry::Entry() {
-    if (frmSecEntry* open = g_window.data()) {
-        bringForward(open, open->m_mdiChild);
-        return open;
-    }
-    auto* w = new frmSecEntry;
-    if (w->core().InHouse()) {
-        // The window opens on the order line's marks or not at all.
-        if (!readOrderLine([w] { w->core().InHouse_Get(); }, QStringLiteral("Torvane Entry"))) {
-            delete w;
-            return nullptr;
-        }
-        // The set-up lists and buffers the marks just read.
-        w->Form_Load();
-        w->Caption_Update();
-        w->showInHouseLayout();
-    }
-    w->m_mdiChild = showInMain(w);
-    if (w->core().ChosenTab() == SecEntry::tabDetails)
-        w->cboArray[1]->setFocus(Qt::OtherFocusReason);
-    else if (w->core().ChosenTab() == SecEntry::tabSelected)
-        Q_EMIT w->core().selGridGotoIndex(1);
-    return w;
+    return openOrBringForward(g_window);
+}
+
+void frmSecEntry::readOrderLine() {
+    core().InHouse_Get();
+}
+
+QString frmSecEntry::handBackOrderLine() {
+    return core().InHouse_Put();
+}
+
+void frmSecEntry::beforeFirstShow() {
+    if (!inHouse()) return;
+    // The set-up lists and buffers the marks just read.
+    load();
+    Caption_Update();
+    showInHouseLayout();
+}
+
+void frmSecEntry::afterFirstShow() {
+    if (core().ChosenTab() == SecEntry::tabDetails)
+        cboArray[1]->setFocus(Qt::OtherFocusReason);
+    else if (core().ChosenTab() == SecEntry::tabSelected)
+        Q_EMIT core().selGridGotoIndex(1);
 }
 
 frmSecEntry::frmSecEntry(QWidget* parent)
-    : QWidget(parent), CoreHolder(std::make_unique<SecEntry>(Detailing())), EntryQtyOwner(*CoreHolder::core) {
-    setUpWindow(this, this, core(), QStringLiteral("frmSecEntry"), QStringLiteral("Torvane Entry"), kWidth,
-                kHeight);
+    : BarEntryForm({.name = QStringLiteral("frmSecEntry"),
+                    .caption = QStringLiteral("Torvane Entry"),
+                    .widthTwips = kWidth,
+                    .heightTwips = kHeight,
+                    .family = DetailingWindows::Torvane,
+                    .formWidth = kWidth,
+                    .formHeight = kDefaultHeight},
+                   parent) {
     g_window = this;
     buildControls();
     followWindowSize();
-    // Each grid's editors live beside it, in its frame.
-    m_grids = std::make_unique<SecEntryGrids>(
-        core(), gridControls(grdArray[0], fraArray[1], grdArray[1], fraArray[0],
-                             {QStringLiteral("txtGrid_SelSections"), QStringLiteral("cboGrid_SelSections"),
-                              QStringLiteral("txtGrid_HoleGroups"), QStringLiteral("cboGrid_HoleGroups")}));
+    makeGrids({QStringLiteral("txtGrid_SelSections"), QStringLiteral("cboGrid_SelSections"),
+               QStringLiteral("txtGrid_HoleGroups"), QStringLiteral("cboGrid_HoleGroups")});
     connectCore();
     connectControls();
-}
-
-frmSecEntry::~frmSecEntry() {
-    windowGone(this, core(), DetailingWindows::Torvane);
-    m_grids.reset();
 }
 
 // ---- the controls
@@ -317,77 +316,26 @@ void frmSecEntry::followWindowSize() {
     RQResize1->AddControl(picArray[2], RQResize::FollowWidth, this, 0);
     RQResize1->AddControl(picArray[2], RQResize::KeepBottomDistance, this);
     RQResize1->AddControl(lblMemberMessage, RQResize::FollowWidth, picArray[2], 60);
-    connect(RQResize1, &RQResize::Resize, this, &frmSecEntry::RQResize1_Resize);
+    connect(RQResize1, &RQResize::Resize, this, [this] { pictureResized(); });
 }
 
 // ---- the load
 
-void frmSecEntry::showEvent(QShowEvent* event) {
-    if (!m_loaded) Form_Load();
-    QWidget::showEvent(event);
-    EntryWindows::instance().setShown(DetailingWindows::Torvane, &core());
-}
-
 void frmSecEntry::Form_Load() {
-    if (m_loaded) return;
-    m_loaded = true;
-    clsMousePointer busy;
-    busy.setPointerType(clsMousePointer::vbHourglass);
-    DetailingWindows::current().ChildCountBy(1);
-    m_counted = true;
     SecEntry& e = core();
     const bool inHouse = e.InHouse();
 
-    Haldor().SetUpForm(rqfrm,
-                       {.width = kWidth, .height = kDefaultHeight, .windowState = 2, .lastSize = true});
+    // Help texts and input settings.
+    setCommonLoadSettings(inHouse);
+    if (!inHouse) helpFor(cboSecRange, "Select which range of sections to choose from");
+    setBarHelp("Enter the datum dimension 1-2 in mm");
 
-    // Help texts.
-    RQHelpLine* help = Haldor().HelpLine();
-    const auto helpFor = [help](auto* field, const char* text) {
-        field->setHelpLine(help);
-        if (text) field->setHelpText(QLatin1String(text));
-    };
-    helpFor(cboArray[1], "Enter the bar mark or select a previously entered mark");
-    helpFor(txtArray[6], "Enter the total number of bars");
-    if (!inHouse) {
-        helpFor(txtArray[7], "Enter the revision reference (A-Z)");
-        helpFor(cboSecRange, "Select which range of sections to choose from");
-        helpFor(cboArray[4], "Select the section reference");
-    }
-    helpFor(cboArray[2], "Select the type of span");
-    helpFor(cboArray[3], "Select the type of overhang");
-    helpFor(txtArray[0], "Enter the left overhang dimension in mm");
-    helpFor(txtArray[2], "Enter the datum dimension 1-2 in mm");
-    helpFor(txtArray[3], "Enter the datum dimension 2-3 in mm");
-    helpFor(txtArray[4], "Enter the datum dimension 3-4 in mm");
-    helpFor(txtArray[5], "Enter the right overhang dimension in mm");
-    helpFor(chkArray[0], "Click or press the space bar to select cleat holes");
-    helpFor(chkArray[1], "Click or press the space bar to select stay holes");
-    helpFor(chkArray[2], "Click or press the space bar to select fire wall slots");
-    helpFor(cboArray[6], "Select the type of sleeve holes");
-    helpFor(cboArray[7], "Select the type of restraint");
-    helpFor(cboArray[5], "Select the restraint position");
-    if (inHouse) {
-        helpFor(txtNotes_2, "Enter any notes 2");
-        helpFor(txtNotes_3, "Enter any notes 3");
-    }
-
-    // Input settings.
-    cboArray[1]->setInputMask(QStringLiteral(">"));
-    cboArray[1]->setMaxLength(6);
-    cboArray[1]->setDisabledKeys(CopyMarkRefusedCharacters());
     txtArray[6]->setInputMask(QStringLiteral("###0"));
     txtArray[6]->setFormat(QStringLiteral("0"));
     txtArray[6]->setFormatZeroAsBlank(false);
-    if (inHouse) {
-        for (RQTextBox* notes : {txtNotes_2, txtNotes_3}) {
+    if (inHouse)
+        for (RQTextBox* notes : {txtNotes_2, txtNotes_3})
             notes->setInputMask(QString());
-            notes->setMaxLength(60);
-        }
-    } else {
-        txtArray[7]->setInputMask(QStringLiteral(">"));
-        txtArray[7]->setMaxLength(3);
-    }
     for (int i : {0, 2, 3, 4, 5}) {
         txtArray[i]->setNumericFormat(true);
         txtArray[i]->setFormat(QStringLiteral("#"));
@@ -397,15 +345,6 @@ void frmSecEntry::Form_Load() {
 
     // Nothing from here to the first tab draws the bar.
     ScopedFlag quiet(e.Skip_Preview);
-
-    // Tool tips.
-    cmdArray[4]->setToolTip(QStringLiteral("Select this button to copy this marks details to another mark"));
-    cmdArray[2]->setToolTip(QStringLiteral("Select this button to delete this marks details"));
-    cmdArray[0]->setToolTip(QStringLiteral("Select this button to enter details of a new mark"));
-    cmdArray[5]->setToolTip(QStringLiteral("Select this button to analyse quantity by phase"));
-    cmdArray[1]->setToolTip(QStringLiteral("Select this button to save this marks details"));
-    cmdArray[7]->setToolTip(QStringLiteral("Select this button to delete the selected hole"));
-    cmdArray[6]->setToolTip(QStringLiteral("Select this button to add a new hole"));
 
     picGadget0->setVisible(Project().IsPhased());
 
@@ -419,11 +358,6 @@ void frmSecEntry::Form_Load() {
     e.MarkList_Fill();
 
     e.SelectFirstTab();
-
-    // Every key reaches the window before the control that has the focus.
-    for (QWidget* child : findChildren<QWidget*>())
-        child->installEventFilter(this);
-    setFieldTabOrder();
 }
 
 void frmSecEntry::showInHouseLayout() {
@@ -448,93 +382,17 @@ void frmSecEntry::setFieldTabOrder() {
 
 // ---- the core's changes shown
 
-void frmSecEntry::connectCore() {
-    SecEntry& e = core();
-    connect(&e, &SecEntry::fieldChanged, this, &frmSecEntry::showField);
-    connect(&e, &SecEntry::bufferLoaded, this, &frmSecEntry::showAll);
-    connect(&e, &SecEntry::captionChanged, this, &frmSecEntry::Caption_Update);
-    connect(&e, &SecEntry::listChanged, this, &frmSecEntry::showList);
-    connect(&e, &EntryCore::buttonsChanged, this, &frmSecEntry::showEnabled);
-    connect(&e, &EntryCore::enabledChanged, this, &frmSecEntry::showEnabled);
-    connect(&e, &SecEntry::previewRequested, this, &frmSecEntry::sDisplayPreview);
-    connect(&e, &SecEntry::displayDatumChanged, this, &frmSecEntry::showDatumTabs);
-    connect(&e, &SecEntry::tabChanged, this, &frmSecEntry::showTab);
-    connect(&e, &SecEntry::focusRequested, this, &frmSecEntry::focusControl);
-    connect(&e, &SecEntry::selGridGotoIndex, this, [this](qint32 index) {
-        clsRQGrid& rq = m_grids->RQGrid_SelSections();
-        rq.SetRowCol(index, std::max(rq.CurrentCol(), 0), true);
-    });
-    connect(&e, &SecEntry::gridFocusRequested, this, [this](SecEntry::GridFocus grid) {
-        MSGrid* g = grid == SecEntry::focusSelSections ? grdArray[0] : grdArray[1];
-        if (g && g->isVisible()) g->setFocus(Qt::ShortcutFocusReason);
-    });
-}
-
 void frmSecEntry::showField(SecEntry::Field field) {
+    if (showCommonField(field) || showBarField(field)) return;
     const SecEntry& e = core();
     switch (field) {
-    case SecEntry::fMark:
-        mirrorComboText(cboArray[1], e.Buffer_Mark());
-        break;
-    case SecEntry::fQty:
-        mirrorNumber(txtArray[6], e.Buffer_Qty());
-        break;
-    case SecEntry::fRevCode:
-        mirrorText(txtArray[7], e.Buffer_RevCode());
-        break;
-    case SecEntry::fRevised:
-        mirrorText(txtArray[1], e.Buffer_RevisedText());
-        break;
     case SecEntry::fSecRange:
         mirrorComboText(cboSecRange, e.Buffer_SecRange());
-        break;
-    case SecEntry::fSecRef:
-        mirrorComboText(cboArray[4], e.Buffer_SecRef());
-        break;
-    case SecEntry::fSpanType:
-        mirrorIndex(cboArray[2], e.Buffer_SpanType());
-        break;
-    case SecEntry::fOverhang:
-        mirrorIndex(cboArray[3], e.Buffer_Overhang());
-        break;
-    case SecEntry::fDatum_LOH:
-        mirrorNumber(txtArray[0], e.Buffer_Datum_LOH());
-        break;
-    case SecEntry::fDatum_1t2:
-        mirrorNumber(txtArray[2], e.Buffer_Datum_1t2());
-        break;
-    case SecEntry::fDatum_2t3:
-        mirrorNumber(txtArray[3], e.Buffer_Datum_2t3());
-        break;
-    case SecEntry::fDatum_3t4:
-        mirrorNumber(txtArray[4], e.Buffer_Datum_3t4());
-        break;
-    case SecEntry::fDatum_ROH:
-        mirrorNumber(txtArray[5], e.Buffer_Datum_ROH());
-        break;
-    case SecEntry::fCleatHoles:
-        mirrorTick(chkArray[0], e.Buffer_CleatHoles());
-        break;
-    case SecEntry::fStayHoles:
-        mirrorTick(chkArray[1], e.Buffer_StayHoles());
-        break;
-    case SecEntry::fFireSlots:
-        mirrorTick(chkArray[2], e.Buffer_FireSlots());
-        break;
-    case SecEntry::fSleeveHoles:
-        mirrorIndex(cboArray[6], e.Buffer_SleeveHoles());
         break;
     case SecEntry::fRestraints:
         mirrorIndex(cboArray[7], e.Buffer_Restraints());
         break;
-    case SecEntry::fRestraintPos:
-        mirrorIndex(cboArray[5], e.Buffer_RestraintPos());
-        break;
-    case SecEntry::fNotes_2:
-        mirrorText(txtNotes_2, e.Buffer_Notes_2());
-        break;
-    case SecEntry::fNotes_3:
-        mirrorText(txtNotes_3, e.Buffer_Notes_3());
+    default:
         break;
     }
 }
@@ -586,16 +444,6 @@ void frmSecEntry::showEnabled() {
     picGadget0->setVisible(e.Enabled(SecEntry::enPhaseQtys) && Project().IsPhased());
 }
 
-void frmSecEntry::showTab(qint32 tab) {
-    mirrorTab(tabArray0, tab, core().ChosenTab(), picArray[0], picArray[1]);
-    const bool details = tab != SecEntry::tabSelected;
-    if (details)
-        showDatumTabs();
-    else
-        datumTabs->hideAll();
-    Caption_Update();
-}
-
 void frmSecEntry::focusControl(SecEntry::Control control) {
     QWidget* w = nullptr;
     switch (control) {
@@ -626,7 +474,7 @@ void frmSecEntry::focusControl(SecEntry::Control control) {
     case SecEntry::ctlNone:
         break;
     }
-    if (w && w->isEnabled() && w->isVisible()) w->setFocus(Qt::OtherFocusReason);
+    focusOn(w);
 }
 
 void frmSecEntry::Caption_Update() {
@@ -643,37 +491,9 @@ void frmSecEntry::Caption_Update() {
 // ---- what the user does, forwarded
 
 void frmSecEntry::connectControls() {
-    SecEntry& e = core();
-    connect(datumTabs, &DatumTabStrip::clicked, &e, &SecEntry::picDatumTab_Click);
-    connect(tabArray0, &QTabBar::currentChanged, this, [this](int index) {
-        core().tabArray_Click(index == 1 ? SecEntry::tabSelected : SecEntry::tabDetails);
-    });
-    for (int i = 0; i < cmdArray.size(); ++i) {
-        if (!cmdArray[i]) continue;
-        connect(cmdArray[i], &QPushButton::clicked, this, [this, i] {
-            // A click leaves the focus on the button, as the command expects.
-            if (QApplication::focusWidget() != cmdArray[i]) cmdArray[i]->setFocus(Qt::MouseFocusReason);
-            core().cmdArray_Click(qint16(i));
-        });
-    }
-    connect(cboArray[1], &RQComboBox::Change, this, [this] {
-        core().setBuffer_Mark(cboArray[1]->Text());
-        core().cboArray_Change(1);
-    });
-    connect(cboArray[1], &RQComboBox::Click, this, [this] {
-        core().cboMark_Click(cboArray[1]->Text());
-        showField(SecEntry::fMark);
-    });
-    connect(txtArray[6], &RQTextBox::Change, this, [this] {
-        core().setBuffer_Qty(qint16(txtArray[6]->NumericValue()));
-        core().txtArray_Change(6);
-    });
+    BarEntryForm::connectControls();
     connect(txtArray[6], &RQTextBox::GotFocus, this,
             [this] { core().txtArray_GotFocus(6, QApplication::keyboardModifiers() & Qt::ShiftModifier); });
-    connect(txtArray[7], &RQTextBox::Change, this, [this] {
-        core().setBuffer_RevCode(txtArray[7]->Text());
-        core().txtArray_Change(7);
-    });
     // The revision takes capitals only; a small letter is typed as its capital.
     connect(txtArray[7], &RQTextBox::KeyPress, this, [this](int& ascii) {
         if (ascii >= 'a' && ascii <= 'z') ascii -= 'a' - 'A';
@@ -681,140 +501,36 @@ void frmSecEntry::connectControls() {
         core().txtArray_KeyPress(7, code);
         ascii = code;
     });
-    const auto length = [this](int i, void (SecEntry::*set)(qint32)) {
-        connect(txtArray[i], &RQTextBox::Change, this, [this, i, set] {
-            (core().*set)(qint32(txtArray[i]->NumericValue()));
-            core().txtArray_Change(qint16(i));
-        });
-    };
-    length(0, &SecEntry::setBuffer_Datum_LOH);
-    length(2, &SecEntry::setBuffer_Datum_1t2);
-    length(3, &SecEntry::setBuffer_Datum_2t3);
-    length(4, &SecEntry::setBuffer_Datum_3t4);
-    length(5, &SecEntry::setBuffer_Datum_ROH);
-    connect(txtNotes_2, &RQTextBox::Change, this, [this] {
-        core().setBuffer_Notes_2(txtNotes_2->Text());
-        core().txtNotes_Change();
-    });
-    connect(txtNotes_3, &RQTextBox::Change, this, [this] {
-        core().setBuffer_Notes_3(txtNotes_3->Text());
-        core().txtNotes_Change();
-    });
     connect(cboSecRange, &RQComboBox::Click, this, [this] {
         core().setBuffer_SecRange(cboSecRange->Text());
         core().cboSecRange_Click();
     });
-    connect(cboArray[4], &RQComboBox::Click, this, [this] {
-        core().setBuffer_SecRef(cboArray[4]->Text());
-        core().cboArray_Click(4);
+    connect(cboArray[7], &RQComboBox::Click, this, [this] {
+        core().setBuffer_Restraints(qint16(cboArray[7]->ListIndex()));
+        core().cboArray_Click(7);
     });
-    const auto indexList = [this](int i, void (SecEntry::*set)(qint16)) {
-        connect(cboArray[i], &RQComboBox::Click, this, [this, i, set] {
-            (core().*set)(qint16(cboArray[i]->ListIndex()));
-            core().cboArray_Click(qint16(i));
-        });
-    };
-    indexList(2, &SecEntry::setBuffer_SpanType);
-    indexList(3, &SecEntry::setBuffer_Overhang);
-    indexList(5, &SecEntry::setBuffer_RestraintPos);
-    indexList(6, &SecEntry::setBuffer_SleeveHoles);
-    indexList(7, &SecEntry::setBuffer_Restraints);
-    const auto ticks = [this](int i, void (SecEntry::*set)(bool)) {
-        connect(chkArray[i], &RQ2CheckBox::Click, this, [this, i, set] {
-            (core().*set)(chkArray[i]->isChecked());
-            core().chkArray_Click(qint16(i));
-        });
-    };
-    ticks(0, &SecEntry::setBuffer_CleatHoles);
-    ticks(1, &SecEntry::setBuffer_StayHoles);
-    ticks(2, &SecEntry::setBuffer_FireSlots);
 }
 
 void frmSecEntry::SaveFields() {
     // Values go into the buffer as they are typed; nothing waits in a field.
 }
 
-// ---- keys
-
-void frmSecEntry::keyPressEvent(QKeyEvent* event) {
-    if (!windowKeyDown(core(), event, cmdArray, false)) QWidget::keyPressEvent(event);
-}
-
-bool frmSecEntry::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched != this &&
-        windowKeyDown(core(), static_cast<QKeyEvent*>(event), cmdArray, true))
-        return true;
-    if (watched == picArray.value(4) && event->type() == QEvent::Resize && m_loaded) RQResize1_Resize();
-    if (watched == picArray.value(4) && event->type() == QEvent::Paint) {
-        QPainter painter(picArray[4]);
-        painter.drawImage(0, 0, m_picture);
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 // ---- the bar and its datum tabs
 
-void frmSecEntry::sDisplayPreview() {
-    QWidget* pic = picArray[4];
-    if (!paintBarPicture(m_picture, pic->size(), [this](SectionDrawing& drawing) {
-            TorvaneDrawing::Fill(drawing, core().Buffer_TVSection());
-            drawing.ShownDatum = core().DisplayDatum();
-        }))
-        return;
-    showDatumTabs();
-    pic->update();
+void frmSecEntry::fillDrawing(SectionDrawing& drawing) {
+    TorvaneDrawing::Fill(drawing, core().Buffer_TVSection());
+    drawing.ShownDatum = core().DisplayDatum();
 }
 
-void frmSecEntry::showDatumTabs() {
-    if (!picArray[0]->isVisible() && isVisible()) return;
+EntryDatumTabs::Look frmSecEntry::datumLook() const {
     const SecEntry& e = core();
     std::array<bool, 6> used{};
     for (qint16 n = 0; n < 6; ++n)
         used[size_t(n)] = e.DatumUsed(n);
-    datumTabs->showLook(EntryDatumTabs::Borders(used, e.DisplayDatum()), e.DisplayDatum());
-    placeDatumTabs();
+    return EntryDatumTabs::Borders(used, e.DisplayDatum());
 }
 
-void frmSecEntry::placeDatumTabs() {
-    const SecEntry& e = core();
-    std::array<bool, 6> used{};
-    for (qint16 n = 0; n < 6; ++n)
-        used[size_t(n)] = e.DatumUsed(n);
-    const int right = picArray[0]->x() + picArray[4]->x() + picArray[4]->width();
-    datumTabs->place(EntryDatumTabs::Borders(used, e.DisplayDatum()), right,
-                     picArray[0]->y() + picArray[0]->height() - 2);
-}
-
-void frmSecEntry::RQResize1_Resize() {
-    // The preview spans the Details panel; the bar is drawn again to its new width.
-    core().sDisplayPreview();
-    if (picArray[0]->isVisible()) placeDatumTabs();
-}
-
-// ---- closing
-
-void frmSecEntry::closeEvent(QCloseEvent* event) {
-    const bool mayClose = core().QueryUnload();
-    closeWindow(
-        event, mayClose, core().InHouse(), [this] { return core().InHouse_Put(); },
-        QStringLiteral("Exit Torvane Entry"), DetailingWindows::Torvane, m_counted);
-}
-
-// ---- what the core asks of the window
-
-bool frmSecEntry::CommandHasFocus() {
-    return commandHasFocus(this, cmdArray);
-}
-
-bool frmSecEntry::ShowQtyEntry() {
-    return showQtyEntry(this, *this);
-}
-
-void frmSecEntry::ShowCopyMark() {
-    frmCopyMark dialog(this);
-    dialog.exec();
-}
+// ---- the copy dialog's answers
 
 QStringList frmSecEntry::CopyMarks() const {
     return core().CopyMark_Marks();
@@ -827,12 +543,4 @@ QString frmSecEntry::CopyMarkInHand() const {
 bool frmSecEntry::CopyMarkOK(const QString& from, const QString& to, bool, qint16& focusTo) {
     // Torvane bars have no hand to turn.
     return core().CopyMark_OK(from, to, false, focusTo);
-}
-
-clsRQGrid& frmSecEntry::rqGrid(Grid grid) const {
-    return grid == grdSelected ? m_grids->RQGrid_SelSections() : m_grids->RQGrid_HoleGroups();
-}
-
-void frmSecEntry::Activate() {
-    activate(this, m_mdiChild);
 }
