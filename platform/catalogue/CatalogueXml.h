@@ -3,20 +3,34 @@
 // typed attribute reads that say where a bad value stands. Every catalogue
 // side (Selvac now; Torvane, eaves beams and accessories later) reads its own
 // element of the file through this.
+#include <memory>
 #include <optional>
-#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <string_view>
 #include <vector>
+
+// An attribute's name and value as UTF-8 in the document's text: most values
+// are read as numbers, and never need to become a QString.
+struct CatalogueXmlAttribute {
+    std::string_view name;
+    std::string_view value;
+    bool asciiName = true;
+};
 
 class CatalogueXmlElement {
 public:
     QString name;
     qint64 line = 0;
-    QHash<QString, QString> attributes;
+    // In document order; an element has a few, so a scan beats a hash.
+    std::vector<CatalogueXmlAttribute> attributes;
     std::vector<CatalogueXmlElement> children;
+    // Holds the text the attributes stand in, for as long as any element does.
+    std::shared_ptr<const void> storage;
 
-    bool has(const QString& attribute) const { return attributes.contains(attribute); }
+    bool has(const QString& attribute) const { return find(attribute) != nullptr; }
+    // The attribute, or nullptr.
+    const CatalogueXmlAttribute* find(const QString& attribute) const;
     // The attribute's text; a missing required attribute is an error.
     QString text(const QString& attribute) const;
     QString text(const QString& attribute, const QString& fallback) const;
@@ -53,4 +67,12 @@ CatalogueXmlElement readBytes(const QByteArray& bytes, const QString& source, co
                               const QString& rootName);
 // The message for a fault inside the named file.
 QString damaged(const QString& kind, const QString& source, const CatalogueXmlFault& fault);
+
+// The two readers behind readBytes. readPlain reads the plain XML the
+// catalogues are written in (ASCII, elements, attributes, comments, an XML
+// declaration) quickly, and gives nullopt for anything else, valid or not;
+// readGeneral reads any XML, and words the faults (throws CatalogueXmlFault).
+// Where readPlain gives a tree, readGeneral gives the same one.
+std::optional<CatalogueXmlElement> readPlain(const QByteArray& bytes);
+CatalogueXmlElement readGeneral(const QByteArray& bytes);
 } // namespace CatalogueXml
