@@ -293,13 +293,12 @@ void clsRQGrid::setEnabled(bool enabled) {
         if (!m_hasFocus || !isGridControl(activeControl())) return;
         callRowGot();
         ControlPositionAndResize();
-        if (editor->isHidden()) {
+        // The row just entered may have locked its cells: their editor stays hidden.
+        clsRQGridCell* cell = Cell_Current();
+        if (editor->isHidden() && cell && cell->Enabled()) {
             showEditor(editor);
-            clsRQGridCell* cell = Cell_Current();
-            if (cell && cell->Enabled()) {
-                callCellGot();
-                focusEditor(editor);
-            }
+            callCellGot();
+            focusEditor(editor);
         }
     } else if (m_hasFocus) {
         if (GridCell_HasFocus()) {

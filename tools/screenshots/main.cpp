@@ -1,6 +1,7 @@
 // Renders registered windows offscreen to PNG files:
-//   screenshots [--out FOLDER] [--list] [NAME...]
-// Without names every registered window is rendered. The program runs in a
+//   screenshots [--out FOLDER] [--size WxH] [--list] [NAME...]
+// Without names every registered window is rendered. --size renders each at
+// that size instead of its registered one (to look at small screens). The program runs in a
 // private home folder so no window reads or writes the user's settings.
 #include "platform/prompts/ScriptedPrompts.h"
 #include "tools/screenshots/ScreenshotRegistry.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
@@ -40,10 +42,18 @@ int main(int argc, char** argv) {
     QTextStream err(stderr);
     QString folder = QDir::current().filePath(QStringLiteral("build/screenshots"));
     QStringList wanted;
+    QSize size;
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == "--out" && i + 1 < args.size()) {
             folder = args[++i];
+        } else if (args[i] == "--size" && i + 1 < args.size()) {
+            const QStringList wh = args[++i].split(QLatin1Char('x'));
+            if (wh.size() == 2) size = QSize(wh[0].toInt(), wh[1].toInt());
+            if (!size.isValid() || size.isEmpty()) {
+                err << "--size wants WIDTHxHEIGHT, e.g. 800x600\n";
+                return 1;
+            }
         } else if (args[i] == "--list") {
             for (const auto& shot : ScreenshotRegistry::shots())
                 out << shot.name << "\n";
@@ -70,9 +80,10 @@ int main(int argc, char** argv) {
         }
         window->show();
         settle();
-        if (shot.size.isValid()) {
+        const QSize shown = size.isValid() ? size : shot.size;
+        if (shown.isValid()) {
             window->setWindowState(Qt::WindowNoState);
-            window->resize(shot.size);
+            window->resize(shown);
             settle();
         }
         if (shot.afterShow) {

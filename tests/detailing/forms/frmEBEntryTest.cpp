@@ -253,3 +253,28 @@ TEST_F(frmEBEntrySelected, InAPhasedProjectAClickOnAQtyCellOpensItsPhaseQuantiti
     closer.stop();
     EXPECT_EQ(closer.opened, QStringList{"Analyse Quantity by Phase"});
 }
+
+// The hole grid takes the focus as the Details fields hide; its first row is
+// a generated cleat hole, which no editor may stand over.
+TEST_F(frmEBEntryTest, ChoosingTheSelectedTabShowsNoHoleEditorOverAGeneratedRow) {
+    clsEBSection& b = beams().Item(1);
+    b.setCleatHoles(true);
+    const qint16 cleat =
+        qint16(Catalogues::holeTypes().EavesBeamHoleTypes().FindGroup(QStringLiteral("Cleat Holes")));
+    b.Holes().Add(
+        {.ID = QStringLiteral("CH_1"), .Datum = 2, .LeftOrRight = 1, .Dimension = 50, .HoleDiam = cleat});
+    b.Holes().Add(
+        {.ID = QStringLiteral("CH_2"), .Datum = 3, .LeftOrRight = 0, .Dimension = 50, .HoleDiam = cleat});
+    b.Holes().Add({.Datum = 2, .LeftOrRight = 1, .Dimension = 3500});
+    frmEBEntry& w = open();
+    w.tabArray0->setCurrentIndex(1);
+    settle();
+    auto* list = w.findChild<QWidget*>(QStringLiteral("cboGrid_HoleGroups"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_FALSE(w.cmdArray[7]->isEnabled());
+    // The user's own hole takes its editor.
+    clsRQGrid& holes = w.grids().RQGrid_HoleGroups();
+    entrywindow::go(holes, 3, 0);
+    EXPECT_TRUE(list->isVisible());
+}

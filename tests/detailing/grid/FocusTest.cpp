@@ -216,6 +216,20 @@ TEST_F(Focus, DisablingTheFocusedGridTellsTheWindowAndEnablingBringsItBack) {
     EXPECT_TRUE(caption->isEnabled());
 }
 
+// A grid is disabled while its rows are written anew; the row the cursor then
+// stands on may be one its window locks as it is entered.
+TEST_F(Focus, EnablingTheGridOnALockedRowLeavesItsEditorHidden) {
+    enterByTab();
+    rq.setEnabled(false);
+    owner.onRowGot = [this](int, int) { rq.Cell_ByPosition(std::nullopt, 0)->setEnabled(false); };
+    owner.log.clear();
+    rq.setEnabled(true);
+    settle();
+    EXPECT_EQ(owner.take(), QStringList({"RowGot 1,0"}));
+    EXPECT_TRUE(ed0->isHidden());
+    EXPECT_EQ(focus(), grid);
+}
+
 TEST_F(Focus, ComboEditorMakesItsRowAsHighAsItself) {
     ed2->setFixedHeight(kRowHeight + 9);
     clickCell(2, 2);
