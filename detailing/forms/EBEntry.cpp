@@ -2,6 +2,7 @@
 // hole validation and the accepting of the edited beam.
 #include "detailing/forms/EBEntry.h"
 
+#include "detailing/forms/EntryBuffer_impl.h"
 #include "detailing/forms/EntryRevision.h"
 #include "detailing/forms/ScopedFlag.h"
 #include "detailing/model/clsEavesBeams.h"
@@ -20,15 +21,10 @@
 
 #include <cmath>
 
-namespace {
-bool sameText(const QString& shown, const QString& value) {
-    return shown.trimmed() == value.trimmed();
-}
-} // namespace
+template class EntryBuffer<EBEntry, clsEBSection, clsEavesBeams>;
 
 EBEntry::EBEntry(clsDetailing& options, QObject* parent)
-    : EntryCore(parent), m_options(options), m_buffer(NewBeam()), m_chosenTab(options.EavesBeam_ChosenTab()) {
-}
+    : Base(NewMark(), parent), m_options(options), m_chosenTab(options.EavesBeam_ChosenTab()) {}
 
 EBEntry::~EBEntry() = default;
 
@@ -49,11 +45,7 @@ const EavesBeamHoleTypeList* EBEntry::holeTypes() {
 // ---- the buffer
 
 std::unique_ptr<clsEBSection> EBEntry::NewBeam() {
-    auto beam = std::make_unique<clsEBSection>();
-    if (HasProject())
-        for (const clsPhase& phase : Project().Phases())
-            beam->PhaseQtys().Add(phase.Ref());
-    return beam;
+    return NewMark();
 }
 
 clsEavesBeams& EBEntry::Buffer_EavesBeams() const {
@@ -64,26 +56,8 @@ clsEBHoles& EBEntry::Buffer_EBHoles() const {
     return m_buffer->Holes();
 }
 
-clsPhaseQtys& EBEntry::Buffer_PhaseQtys() const {
-    return m_buffer->PhaseQtys();
-}
-
-void EBEntry::setBuffer_PhaseQtys(clsPhaseQtys rows) {
-    m_buffer->setPhaseQtys(std::move(rows));
-}
-
 clsEBSection* EBEntry::Current_EBSection() const {
-    switch (ChosenTab()) {
-    case tabDetails:
-        return m_buffer.get();
-    case tabSelected: {
-        clsEavesBeams& list = Buffer_EavesBeams();
-        if (m_selIndex < 1 || m_selIndex > list.Count()) return nullptr;
-        return &list.Item(m_selIndex);
-    }
-    default:
-        return nullptr;
-    }
+    return currentSection();
 }
 
 qint32 EBEntry::Buffer_ListIndex() const {
@@ -97,7 +71,7 @@ void EBEntry::setBuffer_EBSection(std::unique_ptr<clsEBSection> beam) {
         ScopedFlag redraw(Skip_Redraw);
         ScopedFlag holes(Skip_StandardHoles);
         ScopedFlag loading(m_LoadingMark);
-        const bool markChanged = !sameText(m_buffer->mark(), beam->mark());
+        const bool markChanged = !SameText(m_buffer->mark(), beam->mark());
         m_buffer = std::move(beam);
         if (m_holeIndex > m_buffer->Holes().Count()) m_holeIndex = 0;
         setEnabled(enStrutPos, m_buffer->StrutHoles());
@@ -113,40 +87,12 @@ void EBEntry::changed(Field field) {
     Q_EMIT fieldChanged(field);
 }
 
-QString EBEntry::Buffer_Mark() const {
-    return m_buffer->mark().trimmed();
-}
-
 void EBEntry::setBuffer_Mark(const QString& value) {
-    if (!sameText(m_buffer->mark(), value)) {
+    if (!SameText(m_buffer->mark(), value)) {
         m_buffer->setMark(value.trimmed());
         changed(fMark);
     }
     Q_EMIT captionChanged();
-}
-
-qint16 EBEntry::Buffer_Qty() const {
-    return m_buffer->Qty();
-}
-
-void EBEntry::setBuffer_Qty(qint16 value) {
-    if (m_buffer->Qty() == value) return;
-    m_buffer->setQty(value);
-    changed(fQty);
-}
-
-QString EBEntry::Buffer_RevCode() const {
-    return m_buffer->RevCode().trimmed();
-}
-
-void EBEntry::setBuffer_RevCode(const QString& value) {
-    if (sameText(m_buffer->RevCode(), value)) return;
-    m_buffer->setRevCode(value.trimmed());
-    changed(fRevCode);
-}
-
-QDateTime EBEntry::Buffer_Revised() const {
-    return m_buffer->revised();
 }
 
 QString EBEntry::RevisedText(const QDateTime& when) {
@@ -157,19 +103,12 @@ QString EBEntry::Buffer_RevisedText() const {
     return RevisedText(m_buffer->revised());
 }
 
-void EBEntry::setBuffer_Revised(const QDateTime& value) {
-    const QDateTime when = EntryRevision::KeptRevised(value);
-    if (when == m_buffer->revised()) return;
-    m_buffer->setRevised(when);
-    changed(fRevised);
-}
-
 QString EBEntry::Buffer_SecRef() const {
     return InHouse() ? m_orderSecRef : m_buffer->SecRef();
 }
 
 void EBEntry::setBuffer_SecRef(const QString& value) {
-    if (InHouse() || sameText(m_buffer->SecRef(), value)) return;
+    if (InHouse() || SameText(m_buffer->SecRef(), value)) return;
     m_buffer->setSecRef(value);
     changed(fSecRef);
 }
@@ -233,26 +172,6 @@ void EBEntry::setBuffer_StrutPos(qint16 value) {
     changed(fStrutPos);
 }
 
-QString EBEntry::Buffer_Notes_2() const {
-    return m_buffer->Notes_2().trimmed();
-}
-
-void EBEntry::setBuffer_Notes_2(const QString& value) {
-    if (sameText(m_buffer->Notes_2(), value)) return;
-    m_buffer->setNotes_2(value.trimmed());
-    changed(fNotes_2);
-}
-
-QString EBEntry::Buffer_Notes_3() const {
-    return m_buffer->Notes_3().trimmed();
-}
-
-void EBEntry::setBuffer_Notes_3(const QString& value) {
-    if (sameText(m_buffer->Notes_3(), value)) return;
-    m_buffer->setNotes_3(value.trimmed());
-    changed(fNotes_3);
-}
-
 void EBEntry::setOrderLine(const QString& secRef, qint16 flangeAngle, const QString& sectionName) {
     m_orderSecRef = secRef;
     m_orderAngle = flangeAngle;
@@ -285,19 +204,6 @@ bool EBEntry::ValOK_Buffer_Mark(QString& message) const {
     if (!duplicate) return true;
     EntryMessage::Append(message, QStringLiteral("The mark you've entered already exists"));
     return false;
-}
-
-bool EBEntry::ValOK_Buffer_Qty(QString& message) const {
-    const qint16 qty = Buffer_Qty();
-    if (qty <= 0) {
-        EntryMessage::Append(message, QStringLiteral("You must enter a quantity greater than zero"));
-        return false;
-    }
-    if (qty >= 100) {
-        EntryMessage::Append(message, QStringLiteral("You may wish to enter a quantity less than 99"));
-        return false;
-    }
-    return true;
 }
 
 bool EBEntry::ValOK_Buffer_Span(QString& message) const {
@@ -404,11 +310,6 @@ bool EBEntry::Valid_Hole(qint32 index) {
 
 // ---- accepting
 
-void EBEntry::PhaseQtys_StampRevision(clsPhaseQtys& PhaseQtys, const QString& RevCode,
-                                      const QDateTime& Revised) {
-    EntryRevision::PhaseQtys_StampRevision(Project(), PhaseQtys, RevCode, Revised);
-}
-
 bool EBEntry::AcceptMark() {
     clsEavesBeams& list = Buffer_EavesBeams();
     const bool isNew = Buffer_New();
@@ -492,14 +393,5 @@ bool EBEntry::AcceptMark() {
         if (!InHouse()) changed(fRevised);
     }
     Project().setDirty(true);
-    return true;
-}
-
-bool EBEntry::AcceptEdited() {
-    if (Window().GridHasFocus(EntryWindow::grdHoles) && !Window().Grid_LostFocus(EntryWindow::grdHoles))
-        return false;
-    if (!Valid_Section() || !AcceptMark()) return false;
-    setEnabled(enDelete, true);
-    setBuffer_Dirty(false);
     return true;
 }

@@ -10,7 +10,7 @@
 // A value written with the value it already has changes nothing and signals
 // nothing. The window mirrors the buffer on fieldChanged (one field) and
 // bufferLoaded (every field).
-#include "detailing/forms/EntryCore.h"
+#include "detailing/forms/EntryBuffer.h"
 #include "detailing/forms/EntryMessage.h"
 #include "detailing/forms/GridCells.h"
 
@@ -32,9 +32,16 @@ class EavesBeamHoleTypeList;
 class OrderSelection;
 class RecordSet;
 
-class EBEntry : public EntryCore {
+class EBEntry : public EntryBuffer<EBEntry, clsEBSection, clsEavesBeams> {
     Q_OBJECT
+    using Base = EntryBuffer<EBEntry, clsEBSection, clsEavesBeams>;
+    friend Base;
+
 public:
+    // No formed ends; Accept on either tab enables Delete.
+    static constexpr bool HasCrimpends = false;
+    static constexpr bool AcceptOnSelectedEnablesDelete = true;
+
     // The fields of the Details tab, as fieldChanged names them.
     enum Field {
         fMark,
@@ -89,8 +96,6 @@ public:
     // the beam drawn and Buffer_Dirty ends False.
     void setBuffer_EBSection(std::unique_ptr<clsEBSection> beam);
     clsEBHoles& Buffer_EBHoles() const;
-    clsPhaseQtys& Buffer_PhaseQtys() const override;
-    void setBuffer_PhaseQtys(clsPhaseQtys rows) override;
     // The beam in hand: the buffer on the Details tab, the project's beam of
     // the Selected grid's current row on the Selected tab, else none.
     clsEBSection* Current_EBSection() const;
@@ -100,15 +105,7 @@ public:
     qint32 Buffer_ListIndex() const;
 
     // Field values; texts are trimmed.
-    QString Buffer_Mark() const;
     void setBuffer_Mark(const QString& value);
-    qint16 Buffer_Qty() const override;
-    void setBuffer_Qty(qint16 value) override;
-    QString Buffer_RevCode() const;
-    void setBuffer_RevCode(const QString& value);
-    // The revision date and time, to the second; the zero date for a beam never revised.
-    QDateTime Buffer_Revised() const;
-    void setBuffer_Revised(const QDateTime& value);
     // As the window shows it: "dd/mm/yyyy hh:mm:ss", empty for the zero date.
     QString Buffer_RevisedText() const;
     static QString RevisedText(const QDateTime& when);
@@ -130,10 +127,6 @@ public:
     // 0 "Mid span", 1 "1/3 pts", 2 "1/4 pts", -1 nothing chosen.
     qint16 Buffer_StrutPos() const;
     void setBuffer_StrutPos(qint16 value);
-    QString Buffer_Notes_2() const;
-    void setBuffer_Notes_2(const QString& value);
-    QString Buffer_Notes_3() const;
-    void setBuffer_Notes_3(const QString& value);
 
     // The order line of in-house mode: its section, angle (a whole number) and section name.
     void setOrderLine(const QString& secRef, qint16 flangeAngle, const QString& sectionName);
@@ -149,19 +142,14 @@ public:
 
     // ---- the hole grid's current hole and the Selected grid's current row
 
-    // 1-based index of the current hole in Buffer_EBHoles; 0 for none.
-    qint32 HoleGroups_CurrentIndex() const override { return m_holeIndex; }
+    // The hole grid's current hole, without a signal: the window reads it.
     void HoleGroups_GotoIndex(qint32 index) override;
     clsEBHole* Current_EBHole() const;
-    // 1-based index of the Selected grid's current row in Buffer_EavesBeams; 0 for none.
-    qint32 SelSections_CurrentIndex() const { return m_selIndex; }
-    void setSelSections_CurrentIndex(qint32 index) { m_selIndex = index; }
 
     // ---- field checks: true when the value may be accepted; a failed check
     // adds a CR, "- " and its text to the running message
 
     bool ValOK_Buffer_Mark(QString& message) const;
-    bool ValOK_Buffer_Qty(QString& message) const;
     bool ValOK_Buffer_Span(QString& message) const;
 
     // ---- whole-mark and hole validation
@@ -188,12 +176,6 @@ public:
     // beam it was cloned from, with the revision letters stepped when the user
     // left them. False, with the project untouched, when that beam is gone.
     bool AcceptMark();
-    void PhaseQtys_StampRevision(clsPhaseQtys& PhaseQtys, const QString& RevCode, const QDateTime& Revised);
-
-    // ---- commands: 0 New, 1 Accept, 2 Delete, 4 Copy, 5 phase quantities,
-    // 6 Add Hole, 7 Delete Hole. Nothing happens unless the click left the
-    // focus on the button (EntryWindow::CommandHasFocus).
-    void cmdArray_Click(qint16 Index) override;
 
     // ---- field events (a value the window wrote, or code wrote, then its event)
 
@@ -326,16 +308,11 @@ public:
     QString InHouse_SaveEavesBeams(OrderSelection& selection) const;
     QString Caption() const;
 
-    // ---- the project's questions about the beam in hand
-
-    void SwitchPhased(bool isPhased) override;
-
 protected:
-    PhaseFollower* BufferFollower() override;
-    void QtyFollowedPhases() override;
-    void RefreshSelectedGrid() override;
-    qint32 HoleGroups_Count() const override;
+    clsEavesBeams& SectionList() const override { return Buffer_EavesBeams(); }
     void RedrawPicture() override;
+    // The beam takes the dialog's total as it is.
+    void PhaseQtysAccepted() override;
 
 public:
     // ---- guard flags of the window (see ScopedFlag)
@@ -345,29 +322,13 @@ public:
     bool Skip_ClickEvents = false;
     bool Skip_ComboChange = false;
 
-    enum GridFocus { focusSelSections, focusHoleGroups };
-
 Q_SIGNALS:
     void fieldChanged(EBEntry::Field field);
-    void bufferLoaded();
-    void captionChanged();
-    void previewRequested();
     void markListChanged();
-    void holeGridFill();
-    void holeGridFillRow(qint32 index);
-    void selGridFillRow(qint32 index);
-    void selGridRefresh();
-    void selGridGotoIndex(qint32 index);
     void focusRequested(EBEntry::Control control);
-    void gridFocusRequested(EBEntry::GridFocus grid);
-    void tabChanged(qint32 tab);
 
 protected:
-    bool AcceptEdited() override;
     QString ExitTitle() const override;
-    void FocusMarkField() override;
-    void FocusSelectedGrid() override;
-    void FocusHoleGrid() override;
     void DropEdits() override;
 
 private:
@@ -378,7 +339,6 @@ private:
     void Details_New();
     void Details_Delete();
     void Selected_Delete();
-    void holeButtonsTail() override;
     bool switchToDetails(qint32 old);
     bool switchToSelected(qint32 old);
     void applyStandardGroup(const QString& group, const QStringList& keys,
@@ -390,13 +350,12 @@ private:
     static const EavesBeamHoleTypeList* holeTypes();
 
     clsDetailing& m_options;
-    std::unique_ptr<clsEBSection> m_buffer;
     qint32 m_chosenTab = 0;
     QStringList m_marks;
     QString m_markShown;
     QString m_orderSecRef, m_orderSectionName;
     qint16 m_orderAngle = 0;
-    qint32 m_holeIndex = 0;
-    qint32 m_selIndex = 0;
     HoleTemplate m_template;
 };
+
+extern template class EntryBuffer<EBEntry, clsEBSection, clsEavesBeams>;

@@ -25,65 +25,12 @@ bool EBEntry::leaveQuestion(const QString& to) {
 
 // ---- command buttons
 
-void EBEntry::cmdArray_Click(qint16 Index) {
-    if (Index < 0 || Index > 7 || Index == 3 || !Window().CommandHasFocus()) return;
-    switch (Index) {
-    case 0: // New
-        if (DetailsTabChosen()) {
-            Details_New();
-        } else if (SelectedTabChosen()) {
-            if (!Window().CommitRow(EntryWindow::grdSelected)) return;
-            SelSections_AddNew();
-            setSelSections_CurrentIndex(Buffer_EavesBeams().Count());
-            Q_EMIT selGridGotoIndex(Buffer_EavesBeams().Count());
-            setBuffer_New(false);
-            setEnabled(enDelete, true);
-            setEnabled(enAddHole, true);
-        }
-        break;
-    case 1: // Accept
-        if (!Valid_Section()) return;
-        if (DetailsTabChosen() && !AcceptMark()) return;
-        setEnabled(enDelete, true);
-        setBuffer_Dirty(false);
-        break;
-    case 2: // Delete
-        if (DetailsTabChosen())
-            Details_Delete();
-        else if (SelectedTabChosen())
-            Selected_Delete();
-        Q_EMIT holeGridFill();
-        break;
-    case 4: // Copy
-        if (!leaveQuestion(QStringLiteral(" to a new mark"))) return;
-        Window().ShowCopyMark();
-        break;
-    case 5: // quantities by phase; only an accepted dialog gives the beam its total
-        if (Window().ShowQtyEntry()) setBuffer_Qty(qint16(Buffer_PhaseQtys().Qty()));
-        break;
-    case 6: // Add Hole
-        AddHole();
-        break;
-    case 7: // Delete Hole
-        DeleteHole();
-        break;
-    default:
-        break;
-    }
-}
-
-qint32 EBEntry::HoleGroups_Count() const {
-    return Buffer_EBHoles().Count();
+void EBEntry::PhaseQtysAccepted() {
+    setBuffer_Qty(qint16(Buffer_PhaseQtys().Qty()));
 }
 
 void EBEntry::RedrawPicture() {
     Picture_Redraw();
-}
-
-void EBEntry::holeButtonsTail() {
-    // On the Selected tab the hole grid edits the row's own beam.
-    if (!SelectedTabChosen()) return;
-    if (clsEBSection* beam = Current_EBSection()) beam->setHoles(Buffer_EBHoles().Clone());
 }
 
 void EBEntry::Details_New() {
@@ -339,18 +286,6 @@ QString EBEntry::ExitTitle() const {
     return QStringLiteral("Exit Eaves Beam Entry");
 }
 
-void EBEntry::FocusMarkField() {
-    Q_EMIT focusRequested(cboArray_1);
-}
-
-void EBEntry::FocusSelectedGrid() {
-    Q_EMIT gridFocusRequested(focusSelSections);
-}
-
-void EBEntry::FocusHoleGrid() {
-    Q_EMIT gridFocusRequested(focusHoleGroups);
-}
-
 // ---- copying
 
 QStringList EBEntry::CopyMark_Marks() const {
@@ -410,23 +345,4 @@ bool EBEntry::CopyMark_OK(const QString& from, const QString& to, bool oppositeH
     if (SelectedTabChosen()) Q_EMIT selGridRefresh();
     Project().setDirty(true);
     return true;
-}
-
-// ---- the project's questions about the beam in hand
-
-PhaseFollower* EBEntry::BufferFollower() {
-    return m_buffer.get();
-}
-
-void EBEntry::QtyFollowedPhases() {
-    Q_EMIT fieldChanged(fQty);
-    txtArray_Change(6);
-}
-
-void EBEntry::RefreshSelectedGrid() {
-    Q_EMIT selGridRefresh();
-}
-
-void EBEntry::SwitchPhased(bool isPhased) {
-    setEnabled(enPhaseQtys, isPhased);
 }

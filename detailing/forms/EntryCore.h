@@ -20,6 +20,8 @@ class EntryCore : public QObject {
 public:
     // Tabs of an entry window; none only while the window loads.
     enum Tab { tabNone = 0, tabDetails = 1, tabSelected = 2 };
+    // The window's grids a function key or a tab switch moves the focus to.
+    enum GridFocus { focusSelSections, focusHoleGroups };
 
     explicit EntryCore(QObject* parent = nullptr);
     ~EntryCore() override;
@@ -83,6 +85,10 @@ public:
     // A mark's quantity: 0 or less is an error, 100 or more the warning "less
     // than 99"; a failure adds its line to the message.
     static bool ValOK_Qty(qint16 qty, QString& message);
+    // A field's text and a value are the same once trimmed.
+    static bool SameText(const QString& shown, const QString& value) {
+        return shown.trimmed() == value.trimmed();
+    }
 
     // ---- commands, tabs and closing, which every window has
 
@@ -179,6 +185,27 @@ Q_SIGNALS:
     void buttonsChanged();
     // A control's enabled state changed (Enabled).
     void enabledChanged(int control);
+    // Every field is to show the buffered mark again (a mark was loaded).
+    void bufferLoaded();
+    // The window's caption is to be written again.
+    void captionChanged();
+    // The mark's picture is to be drawn again.
+    void previewRequested();
+    // The hole grid's current hole changed.
+    void currentHoleChanged();
+    // The hole grid is to be filled again from the buffered holes; or the row
+    // of hole index (1-based) written, the grid grown to hold it.
+    void holeGridFill();
+    void holeGridFillRow(qint32 index);
+    // The Selected grid: every row is to be written again; the row of mark
+    // index (1-based) written; or the grid moved to that row.
+    void selGridRefresh();
+    void selGridFillRow(qint32 index);
+    void selGridGotoIndex(qint32 index);
+    // The window shows that tab (also to put the strip back after a refused switch).
+    void tabChanged(qint32 tab);
+    // F5 on the Selected tab and F6 move the focus to a grid.
+    void gridFocusRequested(EntryCore::GridFocus grid);
 
 protected:
     // Validates the edited mark and accepts it into the project; false when
@@ -188,8 +215,8 @@ protected:
     virtual QString ExitTitle() const = 0;
     // F5 (the mark field on Details, the Selected grid on Selected) and F6.
     virtual void FocusMarkField() = 0;
-    virtual void FocusSelectedGrid() = 0;
-    virtual void FocusHoleGrid() = 0;
+    void FocusSelectedGrid() { Q_EMIT gridFocusRequested(focusSelSections); }
+    void FocusHoleGrid() { Q_EMIT gridFocusRequested(focusHoleGroups); }
     // Leaving Details for Selected: the edits of the buffered mark are
     // dropped (the answer No), the buffer holding a new empty mark.
     virtual void DropEdits() = 0;
@@ -208,7 +235,7 @@ protected:
     // runs its change handling.
     virtual void QtyFollowedPhases() = 0;
     // The Selected grid shows every mark again.
-    virtual void RefreshSelectedGrid() = 0;
+    void RefreshSelectedGrid() { Q_EMIT selGridRefresh(); }
     // How many holes the buffered mark has.
     virtual qint32 HoleGroups_Count() const = 0;
     // The buffered mark's picture drawn again.

@@ -1,5 +1,6 @@
 #include "detailing/forms/SVEntry.h"
 
+#include "detailing/forms/EntryBuffer_impl.h"
 #include "detailing/forms/EntryRevision.h"
 #include "detailing/model/clsSelvacs.h"
 #include "detailing/model/clsSVSection.h"
@@ -11,25 +12,13 @@
 #include "platform/catalogue/Sections.h"
 #include "platform/vb/VbDate.h"
 
-namespace {
-bool sameText(const QString& shown, const QString& value) {
-    return shown.trimmed() == value.trimmed();
-}
-} // namespace
+template class EntryBuffer<SVEntry, clsSVSection, clsSelvacs>;
 
 SVEntry::SVEntry(clsDetailing& options, QObject* parent)
-    : EntryCore(parent), m_options(options), m_buffer(NewMark()),
+    : Base(NewMark(), parent), m_options(options),
       m_absoluteDimensionEntry(options.Selvac_AbsoluteDimensionEntry()) {}
 
 SVEntry::~SVEntry() = default;
-
-std::unique_ptr<clsSVSection> SVEntry::NewMark() {
-    auto mark = std::make_unique<clsSVSection>();
-    if (HasProject())
-        for (const clsPhase& phase : Project().Phases())
-            mark->PhaseQtys().Add(phase.Ref());
-    return mark;
-}
 
 qint32 SVEntry::ChosenTab() const {
     return m_options.Selvac_ChosenTab();
@@ -49,26 +38,8 @@ clsSVHoles& SVEntry::Buffer_SVHoles() const {
     return m_buffer->Holes();
 }
 
-clsPhaseQtys& SVEntry::Buffer_PhaseQtys() const {
-    return m_buffer->PhaseQtys();
-}
-
-void SVEntry::setBuffer_PhaseQtys(clsPhaseQtys rows) {
-    m_buffer->setPhaseQtys(std::move(rows));
-}
-
 clsSVSection* SVEntry::Current_SVSection() const {
-    switch (ChosenTab()) {
-    case tabDetails:
-        return m_buffer.get();
-    case tabSelected: {
-        clsSelvacs& list = Buffer_Selvacs();
-        if (m_selIndex < 1 || m_selIndex > list.Count()) return nullptr;
-        return &list.Item(m_selIndex);
-    }
-    default:
-        return nullptr;
-    }
+    return currentSection();
 }
 
 void SVEntry::setBuffer_SVSection(std::unique_ptr<clsSVSection> mark) {
@@ -95,7 +66,7 @@ void SVEntry::setBuffer_SVSection(std::unique_ptr<clsSVSection> mark) {
                        left ? mark->CrimpendLeft_NS() : mark->CrimpendRight_NS()};
         };
         const End ends[2] = {endOf(true), endOf(false)};
-        const bool markChanged = !sameText(m_buffer->mark(), mark->mark());
+        const bool markChanged = !SameText(m_buffer->mark(), mark->mark());
         m_AssemblyQty = mark->AssemblyQty();
         m_buffer = std::move(mark);
         // An order line's marks are all of its section.
@@ -130,12 +101,8 @@ void SVEntry::Caption_Update() {
     Q_EMIT captionChanged();
 }
 
-QString SVEntry::Buffer_Mark() const {
-    return m_buffer->mark().trimmed();
-}
-
 void SVEntry::setBuffer_Mark(const QString& value) {
-    if (sameText(m_buffer->mark(), value)) return;
+    if (SameText(m_buffer->mark(), value)) return;
     m_buffer->setMark(value.trimmed());
     changed(fMark);
     Caption_Update();
@@ -146,7 +113,7 @@ QString SVEntry::Buffer_Assembly() const {
 }
 
 void SVEntry::setBuffer_Assembly(const QString& value) {
-    if (!sameText(m_buffer->assembly(), value)) {
+    if (!SameText(m_buffer->assembly(), value)) {
         m_buffer->setAssembly(value.trimmed());
         changed(fAssembly);
     }
@@ -159,39 +126,8 @@ void SVEntry::setBuffer_AssemblyQty(qint16 value) {
     changed(fAssemblyQty);
 }
 
-qint16 SVEntry::Buffer_Qty() const {
-    return m_buffer->Qty();
-}
-
-void SVEntry::setBuffer_Qty(qint16 value) {
-    if (m_buffer->Qty() == value) return;
-    m_buffer->setQty(value);
-    changed(fQty);
-}
-
-QString SVEntry::Buffer_RevCode() const {
-    return m_buffer->RevCode().trimmed();
-}
-
-void SVEntry::setBuffer_RevCode(const QString& value) {
-    if (sameText(m_buffer->RevCode(), value)) return;
-    m_buffer->setRevCode(value.trimmed());
-    changed(fRevCode);
-}
-
-QDateTime SVEntry::Buffer_Revised() const {
-    return m_buffer->revised();
-}
-
 QString SVEntry::Buffer_RevisedText() const {
     return RevisedText(m_buffer->revised());
-}
-
-void SVEntry::setBuffer_Revised(const QDateTime& value) {
-    const QDateTime when = EntryRevision::KeptRevised(value);
-    if (when == m_buffer->revised()) return;
-    m_buffer->setRevised(when);
-    changed(fRevised);
 }
 
 bool SVEntry::Buffer_Compound() const {
@@ -347,26 +283,6 @@ void SVEntry::setBuffer_RestraintPos(qint16 value) {
     changed(fRestraintPos);
 }
 
-QString SVEntry::Buffer_Notes_2() const {
-    return m_buffer->Notes_2().trimmed();
-}
-
-void SVEntry::setBuffer_Notes_2(const QString& value) {
-    if (sameText(m_buffer->Notes_2(), value)) return;
-    m_buffer->setNotes_2(value.trimmed());
-    changed(fNotes_2);
-}
-
-QString SVEntry::Buffer_Notes_3() const {
-    return m_buffer->Notes_3().trimmed();
-}
-
-void SVEntry::setBuffer_Notes_3(const QString& value) {
-    if (sameText(m_buffer->Notes_3(), value)) return;
-    m_buffer->setNotes_3(value.trimmed());
-    changed(fNotes_3);
-}
-
 // ---- lengths and datum segments
 
 qint32 SVEntry::Buffer_Span() const {
@@ -444,12 +360,6 @@ void SVEntry::sDisplayPreview() {
 }
 
 // ---- the hole grid's current hole
-
-void SVEntry::HoleGroups_GotoIndex(qint32 index) {
-    if (m_holeIndex == index) return;
-    m_holeIndex = index;
-    Q_EMIT currentHoleChanged();
-}
 
 clsSVHole* SVEntry::Current_SVHole() const {
     const clsSVHoles& holes = m_buffer->Holes();

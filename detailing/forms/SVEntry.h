@@ -9,7 +9,7 @@
 // A value written with the value it already has changes nothing and signals
 // nothing. The window mirrors the buffer on fieldChanged (one field) and
 // bufferLoaded (every field).
-#include "detailing/forms/EntryCore.h"
+#include "detailing/forms/EntryBuffer.h"
 #include "detailing/forms/EntryDatumTabs.h"
 #include "detailing/forms/EntryMessage.h"
 #include "detailing/forms/GridCells.h"
@@ -33,9 +33,16 @@ class clsSVHoles;
 class clsSVSection;
 class SelvacSectionRecord;
 
-class SVEntry : public EntryCore, public SelvacBarInterface {
+class SVEntry : public EntryBuffer<SVEntry, clsSVSection, clsSelvacs>, public SelvacBarInterface {
     Q_OBJECT
+    using Base = EntryBuffer<SVEntry, clsSVSection, clsSelvacs>;
+    friend Base;
+
 public:
+    // The Crimpends button; Accept on either tab enables Delete.
+    static constexpr bool HasCrimpends = true;
+    static constexpr bool AcceptOnSelectedEnablesDelete = true;
+
     // The fields of the Details tab, as fieldChanged names them; fEnds stands
     // for any formed-end or notch value.
     enum Field {
@@ -92,9 +99,6 @@ public:
 
     // ---- the buffer
 
-    // A new, empty mark: the catalogue's first section of its default range
-    // and a zero quantity row for each phase of the open project.
-    static std::unique_ptr<clsSVSection> NewMark();
     // The project's Selvac bars.
     clsSelvacs& Buffer_Selvacs() const;
     // The buffered bar. Its ID names the project's bar it was cloned from.
@@ -104,8 +108,6 @@ public:
     // standard holes are made, no picture drawn and no button changed meanwhile.
     void setBuffer_SVSection(std::unique_ptr<clsSVSection> mark);
     clsSVHoles& Buffer_SVHoles() const;
-    clsPhaseQtys& Buffer_PhaseQtys() const override;
-    void setBuffer_PhaseQtys(clsPhaseQtys rows) override;
     // The mark in hand: the buffer on the Details tab, the project's bar of the
     // Selected grid's current row on the Selected tab, else none.
     clsSVSection* Current_SVSection() const;
@@ -116,19 +118,12 @@ public:
 
     // Field values. Texts are trimmed (the section range and reference are
     // kept as given); a list index is -1 while nothing is chosen.
-    QString Buffer_Mark() const;
     void setBuffer_Mark(const QString& value);
     QString Buffer_Assembly() const;
     void setBuffer_Assembly(const QString& value);
     qint16 Buffer_AssemblyQty() const { return m_AssemblyQty; }
     void setBuffer_AssemblyQty(qint16 value);
-    qint16 Buffer_Qty() const override;
-    void setBuffer_Qty(qint16 value) override;
-    QString Buffer_RevCode() const;
-    void setBuffer_RevCode(const QString& value);
     // The revision date and time, to the second; the zero date for a mark never revised.
-    QDateTime Buffer_Revised() const;
-    void setBuffer_Revised(const QDateTime& value);
     // As the window shows it: "dd/mm/yy hh:mm:ss", blank for the zero date.
     QString Buffer_RevisedText() const;
     bool Buffer_Compound() const;
@@ -168,10 +163,6 @@ public:
     static QString RestraintText(qint16 code);
     qint16 Buffer_RestraintPos() const;
     void setBuffer_RestraintPos(qint16 value);
-    QString Buffer_Notes_2() const;
-    void setBuffer_Notes_2(const QString& value);
-    QString Buffer_Notes_3() const;
-    void setBuffer_Notes_3(const QString& value);
 
     // The section of the order line in in-house mode; the buffered bar takes it.
     void setOrderSecRef(const QString& value);
@@ -243,14 +234,8 @@ public:
 
     // ---- the hole grid's current hole
 
-    // 1-based index of the current hole in Buffer_SVHoles; 0 for none.
-    qint32 HoleGroups_CurrentIndex() const override { return m_holeIndex; }
-    void HoleGroups_GotoIndex(qint32 index) override;
     // The current hole, or none for an index outside the holes.
     clsSVHole* Current_SVHole() const;
-    // 1-based index of the Selected grid's current row in Buffer_Selvacs; 0 for none.
-    qint32 SelSections_CurrentIndex() const { return m_selIndex; }
-    void setSelSections_CurrentIndex(qint32 index) { m_selIndex = index; }
 
     // ---- formed ends and notches (1 top left, 2 top right, 3 bottom left, 4 bottom right)
 
@@ -332,7 +317,6 @@ public:
     bool ValOK_Buffer_Mark(QString& message) const;
     bool ValOK_Buffer_Assembly(QString& message) const;
     bool ValOK_Buffer_AssemblyQty(QString& message) const;
-    bool ValOK_Buffer_Qty(QString& message) const;
     // The lengths against the section's limits; whole-mark validation writes their lines.
     bool ValOK_Buffer_Datum_LOH() const;
     bool ValOK_Buffer_Datum_1t2() const;
@@ -444,11 +428,6 @@ public:
     // with the project untouched, when that bar is no longer in the project.
     bool AcceptMark();
 
-    // ---- commands: 0 New, 1 Accept, 2 Delete, 3 Crimpends, 4 Copy, 5 phase
-    // quantities, 6 Add Hole, 7 Delete Hole. Nothing happens unless the click
-    // left the focus on the button (EntryWindow::CommandHasFocus).
-    void cmdArray_Click(qint16 Index) override;
-
     // ---- field events
 
     // Focus on the mark list: it is filled with the marks of the assembly in
@@ -496,21 +475,12 @@ public:
     // list, 1 the new mark, -1 none).
     bool CopyMark_OK(const QString& from, const QString& to, bool oppositeHand, qint16& focusTo) override;
 
-    // ---- the project's questions about the mark in hand
-
-    void SwitchPhased(bool isPhased) override;
-
 protected:
-    PhaseFollower* BufferFollower() override;
-    void QtyFollowedPhases() override;
-    void RefreshSelectedGrid() override;
-    qint32 HoleGroups_Count() const override;
+    clsSelvacs& SectionList() const override { return Buffer_Selvacs(); }
     void RedrawPicture() override;
+    void CrimpendsCommand() override;
 
 public:
-    // The window's grids a function key or the tab switch moves to.
-    enum GridFocus { focusSelSections, focusHoleGroups };
-
     // ---- guard flags of the window (see ScopedFlag)
 
     bool SkipPreview = false;     // the section picture is not drawn
@@ -575,8 +545,6 @@ public:
     bool SelSections_Delete(qint32 index);
     // Deletes hole index (1-based) of the buffered mark; nothing outside the holes.
     void HoleGroups_Delete(qint32 index) override;
-    // Dates a revision of a mark's quantities (see EntryRevision).
-    void PhaseQtys_StampRevision(clsPhaseQtys& PhaseQtys, const QString& RevCode, const QDateTime& Revised);
 
     // ==== the hole grid and the Selected grid (the list of the project's marks)
 
@@ -727,34 +695,13 @@ public:
 
 Q_SIGNALS:
     void fieldChanged(SVEntry::Field field);
-    void bufferLoaded();
-    void captionChanged();
     void displayDatumChanged(qint16 previous, qint16 shown);
-    void previewRequested();
-    void currentHoleChanged();
-    // The hole grid is to be filled again from Buffer_SVHoles.
-    void holeGridFill();
-    // The row of hole index (1-based) is to be written, the grid grown to hold it.
-    void holeGridFillRow(qint32 index);
-    // The Selected grid: the row of mark index (1-based) is to be written, or every row.
-    void selGridFillRow(qint32 index);
-    void selGridRefresh();
     // A failed check names the control to take the focus.
     void focusRequested(SVEntry::Control control);
-    // The window shows that tab (also to put the strip back after a refused switch).
-    void tabChanged(qint32 tab);
     void listChanged(SVEntry::List list);
-    // F5 on the Selected tab and F6 move the focus to a grid.
-    void gridFocusRequested(SVEntry::GridFocus grid);
-    // The Selected grid is to move to the row of mark index (1-based) and load it.
-    void selGridGotoIndex(qint32 index);
 
 protected:
-    bool AcceptEdited() override;
     QString ExitTitle() const override;
-    void FocusMarkField() override;
-    void FocusSelectedGrid() override;
-    void FocusHoleGrid() override;
     void DropEdits() override;
     bool AltKeyDown(int key) override;
 
@@ -777,7 +724,6 @@ private:
     void Details_New();
     void Details_Delete();
     void Selected_Delete();
-    void holeButtonsTail() override;
     void deleteAssemblyIfUnused(const QString& assembly);
     bool switchToDetails(qint32 old);
     bool switchToSelected(qint32 old);
@@ -813,14 +759,11 @@ private:
     void HoleGroups_ApplyGroup(qint32 index, const QString& group, GridCells::Row& row);
 
     clsDetailing& m_options;
-    std::unique_ptr<clsSVSection> m_buffer;
     qint16 m_AssemblyQty = 0;
     QString m_LoadedAssembly;
     QString m_orderSecRef;
     QString m_orderSectionName;
     qint16 m_DisplayDatum = 0;
-    qint32 m_holeIndex = 0;
-    qint32 m_selIndex = 0;
     bool m_LeftDirty = false;
     bool m_RightDirty = false;
     bool m_crimpendsEnabled = true;
@@ -836,3 +779,5 @@ private:
     // current hole describe it while it is set.
     const clsSVHole* m_holeUnderCheck = nullptr;
 };
+
+extern template class EntryBuffer<SVEntry, clsSVSection, clsSelvacs>;

@@ -80,10 +80,6 @@ bool SVEntry::ValOK_Buffer_AssemblyQty(QString& message) const {
     return true;
 }
 
-bool SVEntry::ValOK_Buffer_Qty(QString& message) const {
-    return ValOK_Qty(Buffer_Qty(), message);
-}
-
 bool SVEntry::ValOK_Buffer_Datum_LOH() const {
     return Buffer_Datum_LOH() >= requiredSection().MinLeftOverhang();
 }

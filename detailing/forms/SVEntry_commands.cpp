@@ -125,87 +125,14 @@ bool SVEntry::AcceptMark() {
     return true;
 }
 
-bool SVEntry::AcceptEdited() {
-    if (Window().GridHasFocus(EntryWindow::grdHoles) && !Window().Grid_LostFocus(EntryWindow::grdHoles))
-        return false;
-    if (!Valid_Section() || !AcceptMark()) return false;
-    setEnabled(enDelete, true);
-    setBuffer_Dirty(false);
-    return true;
-}
-
 // ---- command buttons
 
-void SVEntry::cmdArray_Click(qint16 Index) {
-    if (Index < 0 || Index > 7 || !Window().CommandHasFocus()) return;
-    switch (Index) {
-    case 0: // New
-        if (DetailsTabChosen()) {
-            Details_New();
-        } else if (SelectedTabChosen()) {
-            if (!Window().CommitRow(EntryWindow::grdSelected)) return;
-            SelSections_AddNew();
-            setSelSections_CurrentIndex(Buffer_Selvacs().Count());
-            Q_EMIT selGridGotoIndex(Buffer_Selvacs().Count());
-            setBuffer_New(false);
-            setEnabled(enDelete, true);
-            setEnabled(enAddHole, true);
-        }
-        break;
-    case 1: // Accept
-        if (!Valid_Section()) return;
-        if (DetailsTabChosen() && !AcceptMark()) return;
-        setEnabled(enDelete, true);
-        setBuffer_Dirty(false);
-        break;
-    case 2: // Delete
-        if (DetailsTabChosen())
-            Details_Delete();
-        else if (SelectedTabChosen())
-            Selected_Delete();
-        Q_EMIT holeGridFill();
-        break;
-    case 3: // Crimpends
-        if (Window().ShowCEEntry()) Crimpends_Accepted();
-        break;
-    case 4: // Copy
-        if (!LeaveMark(QStringLiteral("Moving from mark ") + Buffer_Mark() +
-                       QStringLiteral(" to a new mark")))
-            return;
-        Window().ShowCopyMark();
-        break;
-    case 5: // quantities by phase
-        if (Window().ShowQtyEntry()) {
-            const qint16 qty = qint16(Buffer_PhaseQtys().Qty());
-            if (qty != Buffer_Qty()) {
-                setBuffer_Qty(qty);
-                txtArray_Change(6);
-            }
-        }
-        break;
-    case 6: // Add Hole
-        AddHole();
-        break;
-    case 7: // Delete Hole
-        DeleteHole();
-        break;
-    default:
-        break;
-    }
-}
-
-qint32 SVEntry::HoleGroups_Count() const {
-    return Buffer_SVHoles().Count();
+void SVEntry::CrimpendsCommand() {
+    if (Window().ShowCEEntry()) Crimpends_Accepted();
 }
 
 void SVEntry::RedrawPicture() {
     sDisplayPreview();
-}
-
-void SVEntry::holeButtonsTail() {
-    // On the Selected tab the hole grid edits the row's own mark.
-    if (!SelectedTabChosen()) return;
-    if (clsSVSection* mark = Current_SVSection()) mark->setHoles(Buffer_SVHoles().Clone());
 }
 
 void SVEntry::Details_New() {

@@ -79,8 +79,3 @@ void SVEntry::HoleGroups_Delete(qint32 index) {
     }
     if (SelectedTabChosen()) Project().setDirty(true);
 }
-
-void SVEntry::PhaseQtys_StampRevision(clsPhaseQtys& PhaseQtys, const QString& RevCode,
-                                      const QDateTime& Revised) {
-    EntryRevision::PhaseQtys_StampRevision(Project(), PhaseQtys, RevCode, Revised);
-}

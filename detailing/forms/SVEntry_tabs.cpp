@@ -104,18 +104,6 @@ bool SVEntry::switchToSelected(qint32 old) {
 
 // ---- keys
 
-void SVEntry::FocusMarkField() {
-    Q_EMIT focusRequested(cboArray_1);
-}
-
-void SVEntry::FocusSelectedGrid() {
-    Q_EMIT gridFocusRequested(focusSelSections);
-}
-
-void SVEntry::FocusHoleGrid() {
-    Q_EMIT gridFocusRequested(focusHoleGroups);
-}
-
 bool SVEntry::AltKeyDown(int key) {
     // Alt keys show a datum tab; one not shown lets the key pass on.
     if (!DetailsTabChosen()) return false;
@@ -132,23 +120,4 @@ bool SVEntry::AltKeyDown(int key) {
 
 QString SVEntry::ExitTitle() const {
     return QStringLiteral("Exit Selvac Entry");
-}
-
-// ---- the project's questions about the mark in hand
-
-PhaseFollower* SVEntry::BufferFollower() {
-    return m_buffer.get();
-}
-
-void SVEntry::QtyFollowedPhases() {
-    Q_EMIT fieldChanged(fQty);
-    txtArray_Change(6);
-}
-
-void SVEntry::RefreshSelectedGrid() {
-    Q_EMIT selGridRefresh();
-}
-
-void SVEntry::SwitchPhased(bool isPhased) {
-    setEnabled(enPhaseQtys, isPhased);
 }

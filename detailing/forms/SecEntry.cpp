@@ -1,5 +1,6 @@
 #include "detailing/forms/SecEntry.h"
 
+#include "detailing/forms/EntryBuffer_impl.h"
 #include "detailing/forms/EntryRevision.h"
 #include "detailing/forms/ScopedFlag.h"
 #include "detailing/model/clsTorvanes.h"
@@ -12,24 +13,12 @@
 #include "platform/catalogue/Sections.h"
 #include "platform/vb/VbDate.h"
 
-namespace {
-bool sameText(const QString& shown, const QString& value) {
-    return shown.trimmed() == value.trimmed();
-}
-} // namespace
+template class EntryBuffer<SecEntry, clsTVSection, clsTorvanes>;
 
 SecEntry::SecEntry(clsDetailing& options, QObject* parent)
-    : EntryCore(parent), m_options(options), m_buffer(NewMark()), m_chosenTab(options.Torvane_ChosenTab()) {}
+    : Base(NewMark(), parent), m_options(options), m_chosenTab(options.Torvane_ChosenTab()) {}
 
 SecEntry::~SecEntry() = default;
-
-std::unique_ptr<clsTVSection> SecEntry::NewMark() {
-    auto mark = std::make_unique<clsTVSection>();
-    if (HasProject())
-        for (const clsPhase& phase : Project().Phases())
-            mark->PhaseQtys().Add(phase.Ref());
-    return mark;
-}
 
 bool SecEntry::InHouse() const {
     return m_options.InHouseDataServices();
@@ -51,26 +40,8 @@ clsTVHoles& SecEntry::Buffer_TVHoles() const {
     return m_buffer->Holes();
 }
 
-clsPhaseQtys& SecEntry::Buffer_PhaseQtys() const {
-    return m_buffer->PhaseQtys();
-}
-
-void SecEntry::setBuffer_PhaseQtys(clsPhaseQtys rows) {
-    m_buffer->setPhaseQtys(std::move(rows));
-}
-
 clsTVSection* SecEntry::Current_TVSection() const {
-    switch (ChosenTab()) {
-    case tabDetails:
-        return m_buffer.get();
-    case tabSelected: {
-        clsTorvanes& list = Buffer_Torvanes();
-        if (m_selIndex < 1 || m_selIndex > list.Count()) return nullptr;
-        return &list.Item(m_selIndex);
-    }
-    default:
-        return nullptr;
-    }
+    return currentSection();
 }
 
 qint32 SecEntry::Buffer_ListIndex() const {
@@ -84,7 +55,7 @@ void SecEntry::setBuffer_TVSection(std::unique_ptr<clsTVSection> mark) {
         ScopedFlag preview(Skip_Preview);
         ScopedFlag holes(Skip_HoleRefresh);
         ScopedFlag loading(m_LoadingMark);
-        const bool markChanged = !sameText(m_buffer->mark(), mark->mark());
+        const bool markChanged = !SameText(m_buffer->mark(), mark->mark());
         m_buffer = std::move(mark);
         // An order line's bars are all of its section.
         if (InHouse()) m_buffer->setSecRef(m_orderSecRef);
@@ -118,12 +89,8 @@ void SecEntry::setList(List list, QStringList items) {
     Q_EMIT listChanged(list);
 }
 
-QString SecEntry::Buffer_Mark() const {
-    return m_buffer->mark().trimmed();
-}
-
 void SecEntry::setBuffer_Mark(const QString& value) {
-    if (!sameText(m_buffer->mark(), value)) {
+    if (!SameText(m_buffer->mark(), value)) {
         m_buffer->setMark(value.trimmed());
         changed(fMark);
     }
@@ -131,39 +98,8 @@ void SecEntry::setBuffer_Mark(const QString& value) {
     Caption_Update();
 }
 
-qint16 SecEntry::Buffer_Qty() const {
-    return m_buffer->Qty();
-}
-
-void SecEntry::setBuffer_Qty(qint16 value) {
-    if (m_buffer->Qty() == value) return;
-    m_buffer->setQty(value);
-    changed(fQty);
-}
-
-QString SecEntry::Buffer_RevCode() const {
-    return m_buffer->RevCode().trimmed();
-}
-
-void SecEntry::setBuffer_RevCode(const QString& value) {
-    if (sameText(m_buffer->RevCode(), value)) return;
-    m_buffer->setRevCode(value.trimmed());
-    changed(fRevCode);
-}
-
-QDateTime SecEntry::Buffer_Revised() const {
-    return m_buffer->revised();
-}
-
 QString SecEntry::Buffer_RevisedText() const {
     return EntryRevision::RevisedText(m_buffer->revised(), QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-}
-
-void SecEntry::setBuffer_Revised(const QDateTime& value) {
-    const QDateTime when = EntryRevision::KeptRevised(value);
-    if (when == m_buffer->revised()) return;
-    m_buffer->setRevised(when);
-    changed(fRevised);
 }
 
 QString SecEntry::Buffer_SecRange() const {
@@ -230,26 +166,6 @@ ORLESK_TV_FIELD(qint16, RestraintPos)
 
 qint32 SecEntry::Buffer_Span() const {
     return m_buffer->Span();
-}
-
-QString SecEntry::Buffer_Notes_2() const {
-    return m_buffer->Notes_2().trimmed();
-}
-
-void SecEntry::setBuffer_Notes_2(const QString& value) {
-    if (sameText(m_buffer->Notes_2(), value)) return;
-    m_buffer->setNotes_2(value.trimmed());
-    changed(fNotes_2);
-}
-
-QString SecEntry::Buffer_Notes_3() const {
-    return m_buffer->Notes_3().trimmed();
-}
-
-void SecEntry::setBuffer_Notes_3(const QString& value) {
-    if (sameText(m_buffer->Notes_3(), value)) return;
-    m_buffer->setNotes_3(value.trimmed());
-    changed(fNotes_3);
 }
 
 const QStringList& SecEntry::SpanTypeTexts() {
@@ -338,33 +254,8 @@ void SecEntry::sDisplayPreview() {
 
 // ---- the grids' current rows
 
-void SecEntry::HoleGroups_GotoIndex(qint32 index) {
-    if (m_holeIndex == index) return;
-    m_holeIndex = index;
-    Q_EMIT currentHoleChanged();
-}
-
 clsTVHole* SecEntry::Current_TVHole() const {
     const clsTVHoles& holes = m_buffer->Holes();
     if (m_holeIndex < 1 || m_holeIndex > holes.Count()) return nullptr;
     return &holes.Item(m_holeIndex);
-}
-
-// ---- the project's questions about the mark in hand
-
-PhaseFollower* SecEntry::BufferFollower() {
-    return m_buffer.get();
-}
-
-void SecEntry::QtyFollowedPhases() {
-    Q_EMIT fieldChanged(fQty);
-    txtArray_Change(6);
-}
-
-void SecEntry::RefreshSelectedGrid() {
-    Q_EMIT selGridRefresh();
-}
-
-void SecEntry::SwitchPhased(bool isPhased) {
-    setEnabled(enPhaseQtys, isPhased);
 }

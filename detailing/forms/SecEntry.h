@@ -11,7 +11,7 @@
 // bufferLoaded (every field). A value that code writes into a list or check
 // box runs that control's handler here explicitly, in the order the window's
 // controls would raise it.
-#include "detailing/forms/EntryCore.h"
+#include "detailing/forms/EntryBuffer.h"
 #include "detailing/forms/EntryMessage.h"
 #include "detailing/forms/GridCells.h"
 #include "detailing/forms/TVHoleRefresh.h"
@@ -32,9 +32,16 @@ class clsTVHoles;
 class clsTVSection;
 class TorvaneSectionRecord;
 
-class SecEntry : public EntryCore, public TVHoleRefreshOwner {
+class SecEntry : public EntryBuffer<SecEntry, clsTVSection, clsTorvanes>, public TVHoleRefreshOwner {
     Q_OBJECT
+    using Base = EntryBuffer<SecEntry, clsTVSection, clsTorvanes>;
+    friend Base;
+
 public:
+    // No formed ends; Accept on the Selected tab leaves Delete as it is.
+    static constexpr bool HasCrimpends = false;
+    static constexpr bool AcceptOnSelectedEnablesDelete = false;
+
     // The fields of the Details tab, as fieldChanged names them.
     enum Field {
         fMark,
@@ -94,9 +101,6 @@ public:
     Q_ENUM(List)
     const QStringList& ListItems(List list) const { return m_lists[list]; }
 
-    // The window's grids a function key moves to.
-    enum GridFocus { focusSelSections, focusHoleGroups };
-
     // A new, empty mark in the buffer; options gives the chosen tab (read
     // once, then kept here and written through) and the in-house mode.
     explicit SecEntry(clsDetailing& options, QObject* parent = nullptr);
@@ -110,8 +114,6 @@ public:
 
     // ---- the buffer
 
-    // A new, empty bar with a zero quantity row for each phase of the open project.
-    static std::unique_ptr<clsTVSection> NewMark();
     // The project's Torvane bars.
     clsTorvanes& Buffer_Torvanes() const;
     // The buffered bar. Its ID names the project's bar it was cloned from.
@@ -121,8 +123,6 @@ public:
     void setBuffer_TVSection(std::unique_ptr<clsTVSection> mark);
     clsTVHoles& Buffer_TVHoles() const;
     clsTVHoles& Buffer_TVHoles() override;
-    clsPhaseQtys& Buffer_PhaseQtys() const override;
-    void setBuffer_PhaseQtys(clsPhaseQtys rows) override;
     // The bar the window shows: the buffer on the Details tab, the project's bar
     // of the Selected grid's current row on the Selected tab, else none.
     clsTVSection* Current_TVSection() const;
@@ -132,15 +132,7 @@ public:
 
     // Field values. Texts are trimmed (the range and reference are kept as
     // given); a list index is -1 while nothing is chosen.
-    QString Buffer_Mark() const;
     void setBuffer_Mark(const QString& value);
-    qint16 Buffer_Qty() const override;
-    void setBuffer_Qty(qint16 value) override;
-    QString Buffer_RevCode() const;
-    void setBuffer_RevCode(const QString& value);
-    // The revision date, to the second; the zero date for a bar never revised.
-    QDateTime Buffer_Revised() const;
-    void setBuffer_Revised(const QDateTime& value);
     // As the revised box shows it: "dd/mm/yyyy hh:mm:ss", blank for the zero date.
     QString Buffer_RevisedText() const;
     QString Buffer_SecRange() const;
@@ -189,10 +181,6 @@ public:
     void setBuffer_Restraints(qint16 value);
     qint16 Buffer_RestraintPos() const;
     void setBuffer_RestraintPos(qint16 value);
-    QString Buffer_Notes_2() const;
-    void setBuffer_Notes_2(const QString& value);
-    QString Buffer_Notes_3() const;
-    void setBuffer_Notes_3(const QString& value);
 
     // The fixed lists of the Details tab, in list order.
     static const QStringList& SpanTypeTexts();
@@ -229,19 +217,12 @@ public:
 
     // ---- the grids' current rows
 
-    // 1-based index of the hole grid's current hole in Buffer_TVHoles; 0 for none.
-    qint32 HoleGroups_CurrentIndex() const override { return m_holeIndex; }
-    void HoleGroups_GotoIndex(qint32 index) override;
     clsTVHole* Current_TVHole() const;
-    // 1-based index of the Selected grid's current row in Buffer_Torvanes; 0 for none.
-    qint32 SelSections_CurrentIndex() const { return m_selIndex; }
-    void setSelSections_CurrentIndex(qint32 index) { m_selIndex = index; }
 
     // ---- field checks: true when the value may be accepted; a failed check
     // adds a CR, "- " and its text to the running message
 
     bool ValOK_Buffer_Mark(QString& message) const;
-    bool ValOK_Buffer_Qty(QString& message) const;
     // Lengths, tested whether or not the segment is in use; Valid_Section words them.
     bool ValOK_Buffer_Datum_LOH() const;
     bool ValOK_Buffer_Datum_1t2() const;
@@ -275,12 +256,8 @@ public:
     // it unchanged. False, with the project untouched and a box shown, when
     // that bar is no longer in the project.
     bool AcceptMark();
-    // Dates a revision of a bar's quantities (EntryRevision).
-    void PhaseQtys_StampRevision(clsPhaseQtys& PhaseQtys, const QString& RevCode, const QDateTime& Revised);
 
-    // ---- commands: 0 New, 1 Accept, 2 Delete, 4 Copy, 5 phase quantities,
-    // 6 Add Hole, 7 Delete Hole. Nothing happens unless the click left the
-    // focus on the button (EntryWindow::CommandHasFocus).
+    // ---- commands (EntryBuffer); an error in one is told and the window goes on.
     void cmdArray_Click(qint16 Index) override;
 
     // ---- field events
@@ -474,15 +451,8 @@ public:
     // the buffered holes.
     void HoleGroups_GridLeft();
 
-    // ---- the project's questions about the mark in hand
-
-    void SwitchPhased(bool isPhased) override;
-
 protected:
-    PhaseFollower* BufferFollower() override;
-    void QtyFollowedPhases() override;
-    void RefreshSelectedGrid() override;
-    qint32 HoleGroups_Count() const override;
+    clsTorvanes& SectionList() const override { return Buffer_Torvanes(); }
     void RedrawPicture() override;
 
 public:
@@ -495,28 +465,12 @@ public:
 
 Q_SIGNALS:
     void fieldChanged(SecEntry::Field field);
-    void bufferLoaded();
-    void captionChanged();
     void displayDatumChanged(qint16 previous, qint16 shown);
-    void previewRequested();
-    void currentHoleChanged();
-    // The hole grid is to be filled again from Buffer_TVHoles.
-    void holeGridFill();
-    // The Selected grid: every row is to be written again.
-    void selGridRefresh();
-    // The Selected grid is to move to the row of bar index (1-based).
-    void selGridGotoIndex(qint32 index);
-    // The Selected grid's row of bar index (1-based) is to be written again.
-    void selGridFillRow(qint32 index);
     // A check or command names the control to take the focus.
     void focusRequested(SecEntry::Control control);
-    // The window shows that tab (also to put the strip back after a refused switch).
-    void tabChanged(qint32 tab);
     void listChanged(SecEntry::List list);
-    void gridFocusRequested(SecEntry::GridFocus grid);
 
 protected:
-    bool AcceptEdited() override;
     QString ExitTitle() const override { return QStringLiteral("Exit Torvane Entry"); }
     bool AltKeyDown(int key) override;
 
@@ -532,27 +486,20 @@ private:
     void Details_New();
     void Details_Delete();
     void Selected_Delete();
-    void holeButtonsTail() override;
     // The family the section's hole types are looked up for; empty (types of
     // every family only) for a section the catalogue lacks.
     QString holeTypeFamily() const;
     void DropEdits() override;
-    void FocusMarkField() override;
-    void FocusSelectedGrid() override;
-    void FocusHoleGrid() override;
     bool switchToDetails(qint32 old);
     bool switchToSelected(qint32 old);
     void setChosenTab(qint32 tab);
     static void writeBarValues(clsTVSection& to, const clsTVSection& from);
 
     clsDetailing& m_options;
-    std::unique_ptr<clsTVSection> m_buffer;
     qint32 m_chosenTab = tabNone;
     QString m_orderSecRef;
     QString m_orderSectionName;
     qint16 m_DisplayDatum = 0;
-    qint32 m_holeIndex = 0;
-    qint32 m_selIndex = 0;
     QStringList m_lists[3];
     QString m_rememberedMark;
 
@@ -564,3 +511,5 @@ private:
 
     TVHoleRefresh m_holeRefresh{*this, Skip_HoleRefresh, Skip_Preview};
 };
+
+extern template class EntryBuffer<SecEntry, clsTVSection, clsTorvanes>;

@@ -50,10 +50,6 @@ bool SecEntry::ValOK_Buffer_Mark(QString& message) const {
     return ok;
 }
 
-bool SecEntry::ValOK_Buffer_Qty(QString& message) const {
-    return ValOK_Qty(Buffer_Qty(), message);
-}
-
 bool SecEntry::ValOK_Buffer_Datum_LOH() const {
     return Buffer_Datum_LOH() >= 80;
 }

@@ -32,11 +32,6 @@ void SecEntry::writeBarValues(clsTVSection& to, const clsTVSection& from) {
     to.setRestraintPos(from.RestraintPos());
 }
 
-void SecEntry::PhaseQtys_StampRevision(clsPhaseQtys& PhaseQtys, const QString& RevCode,
-                                       const QDateTime& Revised) {
-    EntryRevision::PhaseQtys_StampRevision(Project(), PhaseQtys, RevCode, Revised);
-}
-
 // ---- accepting
 
 bool SecEntry::AcceptMark() {
@@ -133,89 +128,14 @@ bool SecEntry::AcceptMark() {
     return true;
 }
 
-bool SecEntry::AcceptEdited() {
-    if (Window().GridHasFocus(EntryWindow::grdHoles) && !Window().Grid_LostFocus(EntryWindow::grdHoles))
-        return false;
-    if (!Valid_Section() || !AcceptMark()) return false;
-    setEnabled(enDelete, true);
-    setBuffer_Dirty(false);
-    return true;
-}
-
 // ---- command buttons
 
 void SecEntry::cmdArray_Click(qint16 Index) {
-    if (Index < 0 || Index > 7 || Index == 3 || !Window().CommandHasFocus()) return;
-    Guarded(QStringLiteral("cmdArray_Click"), [&] {
-        switch (Index) {
-        case 0: // New
-            if (DetailsTabChosen()) {
-                Details_New();
-            } else if (SelectedTabChosen()) {
-                if (!Window().CommitRow(EntryWindow::grdSelected)) return;
-                SelSections_AddNew();
-                setSelSections_CurrentIndex(Buffer_Torvanes().Count());
-                Q_EMIT selGridGotoIndex(Buffer_Torvanes().Count());
-                setBuffer_New(false);
-                setEnabled(enDelete, true);
-                setEnabled(enAddHole, true);
-            }
-            break;
-        case 1: // Accept
-            if (!Valid_Section()) return;
-            if (DetailsTabChosen()) {
-                if (!AcceptMark()) return;
-                setEnabled(enDelete, true);
-            }
-            setBuffer_Dirty(false);
-            break;
-        case 2: // Delete
-            if (DetailsTabChosen())
-                Details_Delete();
-            else if (SelectedTabChosen())
-                Selected_Delete();
-            Q_EMIT holeGridFill();
-            break;
-        case 4: // Copy
-            if (!LeaveMark(QStringLiteral("Moving from mark ") + Buffer_Mark() +
-                           QStringLiteral(" to a new mark")))
-                return;
-            Window().ShowCopyMark();
-            break;
-        case 5: // quantities by phase
-            // The dialog's answer is what it returns; nothing is left over from an earlier showing.
-            if (Window().ShowQtyEntry()) {
-                const qint16 qty = qint16(Buffer_PhaseQtys().Qty());
-                if (qty != Buffer_Qty()) {
-                    setBuffer_Qty(qty);
-                    txtArray_Change(6);
-                }
-            }
-            break;
-        case 6: // Add Hole
-            AddHole();
-            break;
-        case 7: // Delete Hole
-            DeleteHole();
-            break;
-        default:
-            break;
-        }
-    });
-}
-
-qint32 SecEntry::HoleGroups_Count() const {
-    return Buffer_TVHoles().Count();
+    Guarded(QStringLiteral("cmdArray_Click"), [&] { Base::cmdArray_Click(Index); });
 }
 
 void SecEntry::RedrawPicture() {
     sDisplayPreview();
-}
-
-void SecEntry::holeButtonsTail() {
-    // On the Selected tab the hole grid edits the row's own bar.
-    if (!SelectedTabChosen()) return;
-    if (clsTVSection* bar = Current_TVSection()) bar->setHoles(Buffer_TVHoles().Clone());
 }
 
 void SecEntry::Details_New() {

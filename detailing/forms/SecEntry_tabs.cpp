@@ -133,18 +133,6 @@ void SecEntry::DropEdits() {
 
 // ---- keys
 
-void SecEntry::FocusMarkField() {
-    Q_EMIT focusRequested(cboArray_1);
-}
-
-void SecEntry::FocusSelectedGrid() {
-    Q_EMIT gridFocusRequested(focusSelSections);
-}
-
-void SecEntry::FocusHoleGrid() {
-    Q_EMIT gridFocusRequested(focusHoleGroups);
-}
-
 bool SecEntry::AltKeyDown(int key) {
     if (!DetailsTabChosen()) return false;
     std::array<bool, 6> used{};

@@ -1,0 +1,100 @@
+#pragma once
+// What the entry cores share once the family's bar is known: the buffered
+// bar itself (a clone of a project bar, or a new one), the values every family
+// has (mark, quantity, revision, notes, quantities by phase, holes), the two
+// grids' current rows, the command buttons and accepting the edited bar.
+//
+// Core is the window's core class, which names its fields, controls and
+// enabled parts alike (fQty, cboArray_1, enDelete ...) and has its own
+// AcceptMark, Details_New, Details_Delete, Selected_Delete, SelSections_AddNew
+// and txtArray_Change; where a family differs it overrides the hook here.
+//
+// The members are defined in EntryBuffer_impl.h, which only the core's own
+// sources include: each core instantiates the template once (see its header's
+// extern declaration), so the windows and tests need not know the bar's class.
+#include "detailing/forms/EntryCore.h"
+
+#include <memory>
+#include <QDateTime>
+#include <QString>
+
+template <class Core, class Section, class Sections> class EntryBuffer : public EntryCore {
+public:
+    explicit EntryBuffer(std::unique_ptr<Section> buffer, QObject* parent);
+    ~EntryBuffer() override;
+
+    // A new, empty bar with a zero quantity row for each phase of the open project.
+    static std::unique_ptr<Section> NewMark();
+
+    // ---- values every family has; texts are trimmed
+
+    QString Buffer_Mark() const;
+    qint16 Buffer_Qty() const override;
+    void setBuffer_Qty(qint16 value) override;
+    QString Buffer_RevCode() const;
+    void setBuffer_RevCode(const QString& value);
+    // The revision date, to the second; the zero date for a bar never revised.
+    QDateTime Buffer_Revised() const;
+    void setBuffer_Revised(const QDateTime& value);
+    QString Buffer_Notes_2() const;
+    void setBuffer_Notes_2(const QString& value);
+    QString Buffer_Notes_3() const;
+    void setBuffer_Notes_3(const QString& value);
+    clsPhaseQtys& Buffer_PhaseQtys() const override;
+    void setBuffer_PhaseQtys(clsPhaseQtys rows) override;
+    // Dates a revision of a bar's quantities (EntryRevision).
+    void PhaseQtys_StampRevision(clsPhaseQtys& PhaseQtys, const QString& RevCode, const QDateTime& Revised);
+    // The quantity's check (ValOK_Qty); a failure adds its line to the message.
+    bool ValOK_Buffer_Qty(QString& message) const;
+
+    // ---- the grids' current rows
+
+    // 1-based index of the hole grid's current hole in the buffer's holes; 0 for none.
+    qint32 HoleGroups_CurrentIndex() const override { return m_holeIndex; }
+    void HoleGroups_GotoIndex(qint32 index) override;
+    // 1-based index of the Selected grid's current row in the project's list; 0 for none.
+    qint32 SelSections_CurrentIndex() const { return m_selIndex; }
+    void setSelSections_CurrentIndex(qint32 index) { m_selIndex = index; }
+
+    // ---- commands: 0 New, 1 Accept, 2 Delete, 3 Crimpends (where the family
+    // has formed ends), 4 Copy, 5 phase quantities, 6 Add Hole, 7 Delete Hole.
+    // Nothing happens unless the click left the focus on the button
+    // (EntryWindow::CommandHasFocus).
+    void cmdArray_Click(qint16 Index) override;
+
+    // ---- the project's questions about the bar in hand
+
+    void SwitchPhased(bool isPhased) override;
+
+protected:
+    // The project's bars of the family.
+    virtual Sections& SectionList() const = 0;
+    // The bar the window shows: the buffer on the Details tab, the project's
+    // bar of the Selected grid's current row on the Selected tab, else none.
+    Section* currentSection() const;
+
+    // The Crimpends button; the families without formed ends have none.
+    virtual void CrimpendsCommand() {}
+    // The quantities-by-phase dialog accepted: a new total becomes the
+    // quantity, with its change handling.
+    virtual void PhaseQtysAccepted();
+
+    bool AcceptEdited() override;
+    void FocusMarkField() override;
+    PhaseFollower* BufferFollower() override;
+    void QtyFollowedPhases() override;
+    qint32 HoleGroups_Count() const override;
+    void holeButtonsTail() override;
+
+    std::unique_ptr<Section> m_buffer;
+    qint32 m_holeIndex = 0;
+    qint32 m_selIndex = 0;
+
+private:
+    // A text field takes the trimmed value unless it holds that text already;
+    // true when it was written.
+    bool writeText(const QString& (Section::*get)() const, void (Section::*set)(const QString&),
+                   const QString& value);
+    Core& core() { return static_cast<Core&>(*this); }
+    const Core& core() const { return static_cast<const Core&>(*this); }
+};

@@ -1,0 +1,250 @@
+#pragma once
+// The members of EntryBuffer, for the core sources that instantiate it.
+#include "detailing/forms/EntryBuffer.h"
+#include "detailing/forms/EntryRevision.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsPhaseQtys.h"
+#include "detailing/project/clsProject.h"
+
+template <class Core, class Section, class Sections>
+EntryBuffer<Core, Section, Sections>::EntryBuffer(std::unique_ptr<Section> buffer, QObject* parent)
+    : EntryCore(parent), m_buffer(std::move(buffer)) {}
+
+template <class Core, class Section, class Sections>
+EntryBuffer<Core, Section, Sections>::~EntryBuffer() = default;
+
+template <class Core, class Section, class Sections>
+std::unique_ptr<Section> EntryBuffer<Core, Section, Sections>::NewMark() {
+    auto mark = std::make_unique<Section>();
+    if (HasProject())
+        for (const clsPhase& phase : Project().Phases())
+            mark->PhaseQtys().Add(phase.Ref());
+    return mark;
+}
+
+// ---- values every family has
+
+template <class Core, class Section, class Sections>
+bool EntryBuffer<Core, Section, Sections>::writeText(const QString& (Section::*get)() const,
+                                                     void (Section::*set)(const QString&),
+                                                     const QString& value) {
+    if (SameText((m_buffer.get()->*get)(), value)) return false;
+    (m_buffer.get()->*set)(value.trimmed());
+    return true;
+}
+
+template <class Core, class Section, class Sections>
+QString EntryBuffer<Core, Section, Sections>::Buffer_Mark() const {
+    return m_buffer->mark().trimmed();
+}
+
+template <class Core, class Section, class Sections>
+qint16 EntryBuffer<Core, Section, Sections>::Buffer_Qty() const {
+    return m_buffer->Qty();
+}
+
+template <class Core, class Section, class Sections>
+void EntryBuffer<Core, Section, Sections>::setBuffer_Qty(qint16 value) {
+    if (m_buffer->Qty() == value) return;
+    m_buffer->setQty(value);
+    Q_EMIT core().fieldChanged(Core::fQty);
+}
+
+template <class Core, class Section, class Sections>
+QString EntryBuffer<Core, Section, Sections>::Buffer_RevCode() const {
+    return m_buffer->RevCode().trimmed();
+}
+
+template <class Core, class Section, class Sections>
+void EntryBuffer<Core, Section, Sections>::setBuffer_RevCode(const QString& value) {
+    if (writeText(&Section::RevCode, &Section::setRevCode, value)) Q_EMIT core().fieldChanged(Core::fRevCode);
+}
+
+template <class Core, class Section, class Sections>
+QDateTime EntryBuffer<Core, Section, Sections>::Buffer_Revised() const {
+    return m_buffer->revised();
+}
+
+template <class Core, class Section, class Sections>
+void EntryBuffer<Core, Section, Sections>::setBuffer_Revised(const QDateTime& value) {
+    const QDateTime when = EntryRevision::KeptRevised(value);
+    if (when == m_buffer->revised()) return;
+    m_buffer->setRevised(when);
+    Q_EMIT core().fieldChanged(Core::fRevised);
+}
+
+template <class Core, class Section, class Sections>
+QString EntryBuffer<Core, Section, Sections>::Buffer_Notes_2() const {
+    return m_buffer->Notes_2().trimmed();
+}
+
+template <class Core, class Section, class Sections>
+void EntryBuffer<Core, Section, Sections>::setBuffer_Notes_2(const QString& value) {
+    if (writeText(&Section::Notes_2, &Section::setNotes_2, value)) Q_EMIT core().fieldChanged(Core::fNotes_2);
+}
+
+template <class Core, class Section, class Sections>
+QString EntryBuffer<Core, Section, Sections>::Buffer_Notes_3() const {
+    return m_buffer->Notes_3().trimmed();
+}
+
+template <class Core, class Section, class Sections>
+void EntryBuffer<Core, Section, Sections>::setBuffer_Notes_3(const QString& value) {
+    if (writeText(&Section::Notes_3, &Section::setNotes_3, value)) Q_EMIT core().fieldChanged(Core::fNotes_3);
+}
+
+template <class Core, class Section, class Sections>
+clsPhaseQtys& EntryBuffer<Core, Section, Sections>::Buffer_PhaseQtys() const {
+    return m_buffer->PhaseQtys();
+}
+
+template <class Core, class Section, class Sections>
+void EntryBuffer<Core, Section, Sections>::setBuffer_PhaseQtys(clsPhaseQtys rows) {
+    m_buffer->setPhaseQtys(std::move(rows));
+}
+
+template <class Core, class Section, class Sections>
+void EntryBuffer<Core, Section, Sections>::PhaseQtys_StampRevision(clsPhaseQtys& PhaseQtys,
+                                                                   const QString& RevCode,
+                                                                   const QDateTime& Revised) {
+    EntryRevision::PhaseQtys_StampRevision(Project(), PhaseQtys, RevCode, Revised);
+}
+
+template <class Core, class Section, class Sections>
+bool EntryBuffer<Core, Section, Sections>::ValOK_Buffer_Qty(QString& message) const {
+    return ValOK_Qty(Buffer_Qty(), message);
+}
+
+// ---- the grids' current rows
+
+template <class Core, class Section, class Sections>
+void EntryBuffer<Core, Section, Sections>::HoleGroups_GotoIndex(qint32 index) {
+    if (m_holeIndex == index) return;
+    m_holeIndex = index;
+    Q_EMIT currentHoleChanged();
+}
+
+template <class Core, class Section, class Sections>
+Section* EntryBuffer<Core, Section, Sections>::currentSection() const {
+    switch (ChosenTab()) {
+    case tabDetails:
+        return m_buffer.get();
+    case tabSelected: {
+        Sections& list = SectionList();
+        if (m_selIndex < 1 || m_selIndex > list.Count()) return nullptr;
+        return &list.Item(m_selIndex);
+    }
+    default:
+        return nullptr;
+    }
+}
+
+// ---- commands
+
+template <class Core, class Section, class Sections>
+void EntryBuffer<Core, Section, Sections>::cmdArray_Click(qint16 Index) {
+    if (Index < 0 || Index > 7 || (Index == 3 && !Core::HasCrimpends) || !Window().CommandHasFocus()) return;
+    Core& c = core();
+    switch (Index) {
+    case 0: // New
+        if (DetailsTabChosen()) {
+            c.Details_New();
+        } else if (SelectedTabChosen()) {
+            if (!Window().CommitRow(EntryWindow::grdSelected)) return;
+            c.SelSections_AddNew();
+            const qint32 count = SectionList().Count();
+            setSelSections_CurrentIndex(count);
+            Q_EMIT selGridGotoIndex(count);
+            setBuffer_New(false);
+            setEnabled(Core::enDelete, true);
+            setEnabled(Core::enAddHole, true);
+        }
+        break;
+    case 1: // Accept
+        if (!Valid_Section()) return;
+        if (DetailsTabChosen() && !c.AcceptMark()) return;
+        if (DetailsTabChosen() || Core::AcceptOnSelectedEnablesDelete) setEnabled(Core::enDelete, true);
+        setBuffer_Dirty(false);
+        break;
+    case 2: // Delete
+        if (DetailsTabChosen())
+            c.Details_Delete();
+        else if (SelectedTabChosen())
+            c.Selected_Delete();
+        Q_EMIT holeGridFill();
+        break;
+    case 3: // Crimpends
+        CrimpendsCommand();
+        break;
+    case 4: // Copy
+        if (!LeaveMark(QStringLiteral("Moving from mark ") + Buffer_Mark() +
+                       QStringLiteral(" to a new mark")))
+            return;
+        Window().ShowCopyMark();
+        break;
+    case 5: // quantities by phase; the dialog's answer is what it returns
+        if (Window().ShowQtyEntry()) PhaseQtysAccepted();
+        break;
+    case 6: // Add Hole
+        AddHole();
+        break;
+    case 7: // Delete Hole
+        DeleteHole();
+        break;
+    default:
+        break;
+    }
+}
+
+template <class Core, class Section, class Sections>
+void EntryBuffer<Core, Section, Sections>::PhaseQtysAccepted() {
+    const qint16 qty = qint16(Buffer_PhaseQtys().Qty());
+    if (qty == Buffer_Qty()) return;
+    setBuffer_Qty(qty);
+    core().txtArray_Change(6);
+}
+
+template <class Core, class Section, class Sections>
+bool EntryBuffer<Core, Section, Sections>::AcceptEdited() {
+    if (Window().GridHasFocus(EntryWindow::grdHoles) && !Window().Grid_LostFocus(EntryWindow::grdHoles))
+        return false;
+    if (!Valid_Section() || !core().AcceptMark()) return false;
+    setEnabled(Core::enDelete, true);
+    setBuffer_Dirty(false);
+    return true;
+}
+
+template <class Core, class Section, class Sections>
+void EntryBuffer<Core, Section, Sections>::FocusMarkField() {
+    Q_EMIT core().focusRequested(Core::cboArray_1);
+}
+
+// ---- the project's questions about the bar in hand
+
+template <class Core, class Section, class Sections>
+void EntryBuffer<Core, Section, Sections>::SwitchPhased(bool isPhased) {
+    setEnabled(Core::enPhaseQtys, isPhased);
+}
+
+template <class Core, class Section, class Sections>
+PhaseFollower* EntryBuffer<Core, Section, Sections>::BufferFollower() {
+    return m_buffer.get();
+}
+
+template <class Core, class Section, class Sections>
+void EntryBuffer<Core, Section, Sections>::QtyFollowedPhases() {
+    Q_EMIT core().fieldChanged(Core::fQty);
+    core().txtArray_Change(6);
+}
+
+template <class Core, class Section, class Sections>
+qint32 EntryBuffer<Core, Section, Sections>::HoleGroups_Count() const {
+    return m_buffer->Holes().Count();
+}
+
+template <class Core, class Section, class Sections>
+void EntryBuffer<Core, Section, Sections>::holeButtonsTail() {
+    // On the Selected tab the hole grid edits the row's own bar.
+    if (!SelectedTabChosen()) return;
+    if (Section* bar = currentSection()) bar->setHoles(m_buffer->Holes().Clone());
+}
