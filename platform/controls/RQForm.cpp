@@ -162,6 +162,9 @@ void RQForm::SavePosition(QWidget* form) {
     // One reading and one save of the file for the whole position.
     IniFile ini = IniFile::load(m_path);
     if (ini.status() == IniFile::Status::Unreadable) return;
+    // A window closed where it opened leaves the file alone: writing it costs a
+    // disk flush, at every start-up for the title and the disclaimer.
+    const QByteArray before = ini.toBytes();
     const auto put = [&](const QString& key, int value) {
         ini.setValue(section, key, QString::number(value));
     };
@@ -187,7 +190,7 @@ void RQForm::SavePosition(QWidget* form) {
         }
     }
     put(kWindowState, state);
-    ini.save(m_path);
+    if (ini.toBytes() != before) ini.save(m_path);
 }
 
 void RQForm::applyAtLoad() {

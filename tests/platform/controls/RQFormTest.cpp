@@ -112,6 +112,31 @@ TEST(RQForm, ReopeningPutsTheWindowWhereItClosedWithoutCreeping) {
     }
 }
 
+// Closing a window where it opened writes nothing: the file keeps its very
+// bytes (here its LF line ends, which a save would make CR LF).
+TEST(RQForm, AWindowClosedWhereItOpenedLeavesTheFileAlone) {
+    const QString ini = testsupport::freshFolder() + "/WindowPositions.INI";
+    const auto openAndClose = [&](std::optional<QPoint> moveTo) {
+        std::unique_ptr<QDialog> dialog(makeDialog(ini, true, true));
+        dialog->show();
+        if (moveTo) dialog->move(*moveTo);
+        dialog->reject();
+    };
+    openAndClose(QPoint(80, 70));
+    const QByteArray lf = testsupport::readAll(ini).replace("\r\n", "\n");
+    ASSERT_TRUE(lf.contains("Left="));
+    testsupport::writeAll(ini, lf);
+
+    openAndClose(std::nullopt);
+    EXPECT_EQ(testsupport::readAll(ini), lf);
+
+    openAndClose(QPoint(150, 110));
+    EXPECT_NE(testsupport::readAll(ini), lf);
+    std::unique_ptr<QDialog> dialog(makeDialog(ini, true, true));
+    dialog->show();
+    EXPECT_EQ(dialog->pos(), QPoint(150, 110));
+}
+
 TEST(RQForm, OneCallSetsEveryProperty) {
     QDialog dialog;
     dialog.resize(rqunits::toPixels(3000), rqunits::toPixels(1500));
