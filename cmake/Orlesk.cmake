@@ -86,11 +86,13 @@ function(orlesk_group_aggregates group)
   endif()
 endfunction()
 
-# A GoogleTest program from every *.cpp in the current folder, run headless.
+# A GoogleTest program from every *.cpp (and the resources of every *.qrc) in
+# the current folder, run headless.
 #   orlesk_folder_tests(<name> LIBS <target>...)
 function(orlesk_folder_tests name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   if(NOT sources)
     return()
   endif()

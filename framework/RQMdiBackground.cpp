@@ -1,16 +1,17 @@
 #include "framework/RQMdiBackground.h"
 
 #include "platform/controls/RQColors.h"
+#include "platform/drawing/PictureFile.h"
 #include "platform/vb/VbNumbers.h"
 
 #include <QBrush>
 #include <QEvent>
-#include <QImageReader>
 #include <QMdiArea>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWidget>
 #include <QWindow>
+#include <vector>
 
 // The pictures are built into the widgets library; registering them here
 // makes sure the linker keeps them.
@@ -29,7 +30,7 @@ QString pictureFile(const QString& name) {
 }
 
 QImage picture(const QString& name) {
-    return QImage(pictureFile(name));
+    return PictureFile::Read(pictureFile(name));
 }
 } // namespace
 
@@ -38,7 +39,7 @@ QImage RQMdiBackground::StandardBackImage() {
 }
 
 QImage RQMdiBackground::StandardForeImage(int index) {
-    return QImage(StandardForeImageFile(index));
+    return PictureFile::Read(StandardForeImageFile(index));
 }
 
 QString RQMdiBackground::StandardForeImageFile(int index) {
@@ -46,7 +47,7 @@ QString RQMdiBackground::StandardForeImageFile(int index) {
 }
 
 QImage RQMdiBackground::ProgramIcon() {
-    return picture(QStringLiteral("orlesk.png"));
+    return picture(QStringLiteral("orlesk.pam"));
 }
 
 RQMdiBackground::RQMdiBackground(QObject* parent) : QObject(parent) {
@@ -113,7 +114,7 @@ void RQMdiBackground::setForeImageFile(int index, const QString& fileName) {
     if (index == 1 || index == 2) {
         m_fore[index - 1] = QImage();
         m_foreFile[index - 1] = fileName;
-        m_foreSize[index - 1] = QImageReader(fileName).size();
+        m_foreSize[index - 1] = PictureFile::Size(fileName);
         m_scaled = QImage();
     }
     changed();
@@ -122,7 +123,7 @@ void RQMdiBackground::setForeImageFile(int index, const QString& fileName) {
 const QImage& RQMdiBackground::foreImage(int index) const {
     QString& file = m_foreFile[index - 1];
     if (!file.isEmpty()) {
-        m_fore[index - 1] = QImage(file);
+        m_fore[index - 1] = PictureFile::Read(file);
         file.clear();
     }
     return m_fore[index - 1];
@@ -241,6 +242,34 @@ QImage keyRed(QImage image) {
     if (!opaque) image.convertTo(QImage::Format_ARGB32_Premultiplied);
     return image;
 }
+// Scaled by dropping or repeating pixels, in the painter's format, with the
+// see-through red made transparent. A 24-bit picture (the built-in ones) goes
+// in one pass without intermediate pictures.
+QImage scaledKeyed(const QImage& image, QSize size) {
+    if (image.format() != QImage::Format_RGB888)
+        return keyRed(image.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    QImage scaled(size, QImage::Format_ARGB32_Premultiplied);
+    if (scaled.isNull()) return scaled;
+    const int sw = image.width();
+    const int sh = image.height();
+    const int dw = size.width();
+    const int dh = size.height();
+    // Each target pixel takes the source pixel under its centre.
+    std::vector<qsizetype> columns(size_t(dw), 0);
+    for (int x = 0; x < dw; ++x)
+        columns[size_t(x)] = qsizetype((2 * qint64(x) + 1) * sw / (2 * qint64(dw))) * 3;
+    const QRgb red = qRgb(255, 0, 0);
+    for (int y = 0; y < dh; ++y) {
+        const uchar* from = image.constScanLine(int((2 * qint64(y) + 1) * sh / (2 * qint64(dh))));
+        auto* to = reinterpret_cast<QRgb*>(scaled.scanLine(y));
+        for (int x = 0; x < dw; ++x) {
+            const uchar* p = from + columns[size_t(x)];
+            const QRgb rgb = qRgb(p[0], p[1], p[2]);
+            to[x] = rgb == red ? 0 : rgb;
+        }
+    }
+    return scaled;
+}
 } // namespace
 
 void RQMdiBackground::Paint() {
@@ -260,7 +289,7 @@ void RQMdiBackground::Paint() {
         // stays see-through and nothing else becomes so; keying the scaled image
         // picks the same pixels as scaling the keyed one, and has fewer to key.
         if (m_scaledIndex != place.index || m_scaled.size() != place.rect.size()) {
-            m_scaled = keyRed(fore.scaled(place.rect.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+            m_scaled = scaledKeyed(fore, place.rect.size());
             m_scaledIndex = place.index;
         }
         painter.drawImage(place.rect.topLeft(), m_scaled);

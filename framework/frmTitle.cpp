@@ -4,9 +4,9 @@
 #include "framework/clsHaldor.h"
 #include "platform/controls/RQForm.h"
 #include "platform/controls/RQUnits.h"
+#include "platform/drawing/PictureFile.h"
 #include "platform/prompts/Prompts.h"
 
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -54,7 +54,7 @@ void frmTitle::Form_Load() {
         rqfrm, {.width = kDesignWidth, .height = kDesignHeight, .lastPosition = false, .helpLine = false});
     rqfrm->applyAtLoad();
 
-    const QPixmap picture(m_imageFileName);
+    const QPixmap picture = QPixmap::fromImage(PictureFile::Read(m_imageFileName));
     const int margin = rqunits::toPixels(15);
     imgTitle->setPixmap(picture);
     imgTitle->setGeometry(margin, margin, picture.width(), picture.height());

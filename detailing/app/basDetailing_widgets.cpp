@@ -27,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
 
 namespace basDetailing {
@@ -214,7 +215,24 @@ void RegisterFamilies() {
     EavesBeamTransfer::RegisterFamily();
 }
 
+// Qt spreads large fills and picture conversions over the global thread pool.
+// Start-up's few are cheaper done by one worker than by starting a thread per
+// core, so the pool is held to one thread until the program is up.
+class OneWorkerDuringStartUp {
+public:
+    OneWorkerDuringStartUp() : m_threads(QThreadPool::globalInstance()->maxThreadCount()) {
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+    }
+    ~OneWorkerDuringStartUp() { QThreadPool::globalInstance()->setMaxThreadCount(m_threads); }
+    OneWorkerDuringStartUp(const OneWorkerDuringStartUp&) = delete;
+    OneWorkerDuringStartUp& operator=(const OneWorkerDuringStartUp&) = delete;
+
+private:
+    int m_threads;
+};
+
 void Main() {
+    const OneWorkerDuringStartUp workers;
     clsMousePointer busy;
     busy.setPointerType(clsMousePointer::vbHourglass);
     try {

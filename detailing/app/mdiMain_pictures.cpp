@@ -3,6 +3,7 @@
 // program's "Pictures" folder (a toolbar button as "Toolbar_<n>.png") takes
 // its place when present.
 #include "framework/clsCommon.h"
+#include "platform/drawing/PictureFile.h"
 
 #include <QFile>
 #include <QIcon>
@@ -21,7 +22,7 @@ QString pictureFile(const QString& name) {
 QPixmap shipped(const QString& name) {
     const QString path = pictureFile(name);
     QPixmap picture;
-    if (QFile::exists(path)) picture.load(path);
+    if (QFile::exists(path)) picture = QPixmap::fromImage(PictureFile::Read(path));
     return picture;
 }
 
@@ -100,12 +101,12 @@ QPixmap toolbarPicture(int button) {
     case 9:
     case 10: { // Word output
         page(g, QRectF(2.5, 1.5, 10, 13), button == 9 ? Qt::white : QColor(235, 240, 255));
-        QFont f = g.font();
-        f.setPixelSize(9);
-        f.setBold(true);
-        g.setFont(f);
-        g.setPen(QColor(30, 60, 160));
-        g.drawText(QRectF(2.5, 4, 10, 10), Qt::AlignCenter, QStringLiteral("W"));
+        // The letter drawn as strokes: a font for one glyph would cost start-up
+        // more than the whole toolbar.
+        g.setPen(QPen(QColor(30, 60, 160), 1.4, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        g.setBrush(Qt::NoBrush);
+        g.drawPolyline(QPolygonF{QPointF(3.6, 5.5), QPointF(5.4, 12), QPointF(7.5, 7), QPointF(9.6, 12),
+                                 QPointF(11.4, 5.5)});
         break;
     }
     case 12: { // Create transfer file

@@ -1,5 +1,7 @@
 #include "platform/drawing/ProgramPictures.h"
 
+#include "platform/drawing/PictureFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -66,7 +68,7 @@ QImage Picture(const QString& key) {
     if (const auto it = s.loaded.constFind(k); it != s.loaded.cend()) return *it;
     const QString file = files().value(k);
     if (file.isEmpty()) return {};
-    QImage image(file);
+    QImage image = PictureFile::Read(file);
     if (image.isNull()) return {};
     image = withRedClear(image);
     s.loaded.insert(k, image);

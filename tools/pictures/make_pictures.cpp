@@ -1,19 +1,20 @@
 // Draws the pictures the programs ship, from the drawing code below:
 //   make_pictures <framework/resources folder> <detailing/resources folder>
-// writes mdiBack.ppm, mdiSmall.ppm, mdiLarge.ppm and orlesk.png (the window
+// writes mdiBack.ppm, mdiSmall.ppm, mdiLarge.ppm and orlesk.pam (the window
 // icon) into the first folder and Logo.BMP (title picture and report logo)
 // into the second. Run it with QT_QPA_PLATFORM=offscreen after changing a
 // drawing, and commit the pictures with this source.
 //
-// The background pictures are raw pixels (binary PPM): the main window reads
-// them at every start, and PPM reads several times faster than PNG. The
-// resource compiler compresses them inside the program.
+// The main window's pictures are raw pixels (binary PPM; the icon, which has
+// see-through pixels, PAM): it reads them at every start, and raw pixels built
+// into the program uncompressed are used where they lie, without decoding.
 //
 // The product pictures of the main window's background lie on pure red
 // (255, 0, 0), which the background painter shows as transparent. Everything
 // touching the red is drawn without smoothing, so no pink fringe appears.
 #include <functional>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -217,6 +218,21 @@ QImage drawIcon() {
     return image;
 }
 
+// A binary PAM of 8-bit RGBA: QImage writes no PAM.
+bool writePam(const QImage& picture, const QString& path) {
+    const QImage rgba = picture.convertToFormat(QImage::Format_RGBA8888);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    const QByteArray header = "P7\nWIDTH " + QByteArray::number(rgba.width()) + "\nHEIGHT " +
+                              QByteArray::number(rgba.height()) +
+                              "\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n";
+    bool ok = file.write(header) == header.size();
+    for (int y = 0; y < rgba.height() && ok; ++y)
+        ok = file.write(reinterpret_cast<const char*>(rgba.constScanLine(y)), qint64(rgba.width()) * 4) ==
+             qint64(rgba.width()) * 4;
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -232,7 +248,7 @@ int main(int argc, char** argv) {
     ok &= drawBack(QSize(800, 600)).save(framework.filePath(QStringLiteral("mdiBack.ppm")), "PPM");
     ok &= drawProducts(QSize(756, 480)).save(framework.filePath(QStringLiteral("mdiSmall.ppm")), "PPM");
     ok &= drawProducts(QSize(1020, 648)).save(framework.filePath(QStringLiteral("mdiLarge.ppm")), "PPM");
-    ok &= drawIcon().save(framework.filePath(QStringLiteral("orlesk.png")));
+    ok &= writePam(drawIcon(), framework.filePath(QStringLiteral("orlesk.pam")));
     ok &= drawLogo()
               .convertToFormat(QImage::Format_RGB888)
               .save(detailing.filePath(QStringLiteral("Logo.BMP")), "BMP");

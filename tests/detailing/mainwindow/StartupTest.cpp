@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QStringDecoder>
+#include <QThread>
+#include <QThreadPool>
 #include <QToolBar>
 
 using namespace mainwindow;
@@ -109,6 +111,8 @@ TEST_F(StartupTest, TheLogHoldsTheStartUpLinesInTheirOrder) {
     EXPECT_TRUE(w->AutoRefreshMDIBackground());
     EXPECT_EQ(w->windowTitle(), "Detailing Software - New Project");
     EXPECT_TRUE(closer.closed().contains("frmDisclaimer"));
+    // Held to one worker during start-up, the thread pool is whole again.
+    EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), QThread::idealThreadCount());
 
     // The questions: the missing title picture, then the client details.
     const auto messages = m_prompts.messages();

@@ -288,6 +288,47 @@ TEST(RQMdiBackground, ForeImagesFromFilesPaintAsTheDecodedOnes) {
     EXPECT_TRUE(painter.ForeImage(1).isNull());
 }
 
+// A 24-bit fore image (the built-in ones are) is scaled and keyed in one pass:
+// each pixel of the area shows the picture's pixel under its centre, or the
+// back image where that pixel is the see-through red (and only there).
+TEST(RQMdiBackground, TwentyFourBitForeImagesShowThePixelUnderEachCentreAndRedSeeThrough) {
+    const QRgb red = qRgb(255, 0, 0);
+    const QRgb cells[2][4] = {{red, qRgb(0, 0, 200), qRgb(254, 0, 0), red},
+                              {qRgb(10, 200, 10), red, qRgb(255, 0, 1), qRgb(90, 90, 90)}};
+    QImage fore(4, 2, QImage::Format_RGB888);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x)
+            fore.setPixel(x, y, cells[y][x]);
+    QImage back(8, 8, QImage::Format_RGB32);
+    back.fill(qRgb(1, 2, 3));
+    for (const QSize size : {QSize(80, 40), QSize(30, 15), QSize(7, 50)}) {
+        SCOPED_TRACE(size.width());
+        QWidget client;
+        client.resize(size);
+        RQMdiBackground painter;
+        painter.setClient(&client);
+        painter.setBackImage(back);
+        painter.setForeImage(1, fore);
+        client.show();
+        painter.Refresh();
+        const QImage canvas = painter.canvas().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect rect = RQMdiBackground::placeForeImage(size.width(), size.height(), fore.size(), {}).rect;
+        ASSERT_FALSE(rect.isEmpty());
+        int wrong = 0;
+        for (int y = 0; y < rect.height(); ++y)
+            for (int x = 0; x < rect.width(); ++x) {
+                const QRgb cell =
+                    cells[(2 * y + 1) * 2 / (2 * rect.height())][(2 * x + 1) * 4 / (2 * rect.width())];
+                const QRgb expected = cell == red ? qRgb(1, 2, 3) : cell;
+                // The placement may overhang the area by a rounding pixel.
+                if (canvas.valid(rect.x() + x, rect.y() + y) &&
+                    canvas.pixel(rect.x() + x, rect.y() + y) != expected)
+                    ++wrong;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST(RQMdiBackground, StandardPicturesAreBuiltIn) {
     EXPECT_EQ(RQMdiBackground::StandardBackImage().size(), QSize(800, 600));
     const QImage small = RQMdiBackground::StandardForeImage(1);

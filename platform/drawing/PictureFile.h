@@ -1,0 +1,23 @@
+#pragma once
+// Reading pictures without the image-format plugins: asking Qt to detect a
+// file's format loads and probes every installed plugin, which costs more than
+// decoding the program's own small pictures. The format is taken from the
+// file's suffix first, detection only when that fails; a binary PPM or PAM built
+// into the program is used where it lies, without decoding or copying.
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace PictureFile {
+
+// A binary PPM (P6) or PAM (P7: RGB or RGB_ALPHA) of 255 levels, over bytes
+// that outlive the picture; null when the bytes are not one or are cut short.
+QImage InPlace(const uchar* data, qsizetype size);
+
+// The picture in a file or built-in resource (":/..."); null when unreadable.
+QImage Read(const QString& path);
+
+// Its size, read from the header only; empty when unreadable.
+QSize Size(const QString& path);
+
+} // namespace PictureFile
