@@ -7,8 +7,6 @@
 #include "detailing/model/clsEavesBeams.h"
 #include "detailing/model/clsEBSection.h"
 #include "framework/Clock.h"
-
-#include <QMouseEvent>
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/controls/RQComboBox.h"
@@ -17,11 +15,12 @@
 
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 using EntryGrids::ControllerRow;
 
 EBEntryGrids::EBEntryGrids(EBEntry& core, const Controls& controls, QObject* parent)
-    : EntryGridOwner(controls, parent), m_core(core) {
+    : EntryGridsOf(core, controls, parent) {
     const auto selColumns = m_core.SelSections_Columns();
     addEditorCells(*m_sel, selColumns, m_c.txtSel, m_c.cboSel);
     const auto& holeColumns = EBEntry::HoleGroups_Columns();
@@ -107,14 +106,6 @@ void EBEntryGrids::applyEditor(const GridCells::Editor& e, const QString& text, 
     EntryGrids::applyEditor(e, text, hole ? m_c.txtHole : m_c.txtSel, hole ? m_c.cboHole : m_c.cboSel);
 }
 
-QString EBEntryGrids::editorText(bool hole, int col) const {
-    const bool list =
-        hole ? EBEntry::HoleGroups_Columns().at(size_t(col)).editor == GridCells::EditorKind::List
-             : m_core.SelSections_Columns().at(size_t(col)).editor == GridCells::EditorKind::List;
-    if (list) return (hole ? m_c.cboHole : m_c.cboSel)->Text();
-    return (hole ? m_c.txtHole : m_c.txtSel)->Text();
-}
-
 bool EBEntryGrids::eventFilter(QObject* watched, QEvent* event) {
     // A mouse-down on the Qty column of a phased project asks for the row's
     // phase quantities once the controller has dealt with the click. The
@@ -123,7 +114,8 @@ bool EBEntryGrids::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_c.selGrid->viewport() && event->type() == QEvent::MouseButtonPress) {
         const QModelIndex cell = m_c.selGrid->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
         if (cell.isValid()) {
-            const int r = cell.row() + m_c.selGrid->FixedRows(), col = cell.column() + m_c.selGrid->FixedCols();
+            const int r = cell.row() + m_c.selGrid->FixedRows(),
+                      col = cell.column() + m_c.selGrid->FixedCols();
             QMetaObject::invokeMethod(
                 this,
                 [this, r, col] {
@@ -153,126 +145,79 @@ bool EBEntryGrids::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- callbacks
 
-void EBEntryGrids::GridCell_GotFocus(MSGrid* grdGrid, clsRQGridCell*, int& lngRow, int& lngCol) {
-    guarded("GridCell_GotFocus", [&] {
-        if (grdGrid == m_c.selGrid) {
-            ControllerRow row(*m_sel, lngRow);
-            if (m_core.SelSections_PhaseQtyEntry(m_sel->IndexFromGridRow(lngRow), qint16(lngCol),
-                                                 qint16(m_sel->PreviousCol()), row))
-                m_sel->setRow_Dirty(true);
-            const GridCells::Editor e = m_core.SelSections_Editor(qint16(lngCol));
-            if (e.kind == GridCells::EditorKind::None) return;
-            applyEditor(e, m_sel->Current_CellText(), false);
-        } else if (grdGrid == m_c.holeGrid) {
-            const GridCells::Editor e = m_core.HoleGroups_Editor(qint16(lngCol));
-            if (e.kind == GridCells::EditorKind::None) return;
-            m_holeMemo = m_holes->Current_CellText();
-            applyEditor(e, m_holeMemo, true);
-        }
-    });
+void EBEntryGrids::sel_CellGotFocus(int lngRow, int lngCol) {
+    ControllerRow row(*m_sel, lngRow);
+    if (m_core.SelSections_PhaseQtyEntry(m_sel->IndexFromGridRow(lngRow), qint16(lngCol),
+                                         qint16(m_sel->PreviousCol()), row))
+        m_sel->setRow_Dirty(true);
+    const GridCells::Editor e = m_core.SelSections_Editor(qint16(lngCol));
+    if (e.kind == GridCells::EditorKind::None) return;
+    applyEditor(e, m_sel->Current_CellText(), false);
 }
 
-void EBEntryGrids::GridCell_LostFocus(MSGrid* grdGrid, clsRQGridCell*, int& lngRow, int& lngCol, bool&) {
-    // A cell is never refused: an error ends the commit where it stands, and
-    // the row's check judges what the row then holds.
-    guarded("GridCell_LostFocus", [&] {
-        if (grdGrid == m_c.selGrid) {
-            ControllerRow row(*m_sel, lngRow);
-            const QString text = editorText(false, lngCol);
-            const QString shown = m_sel->CellText(lngRow, lngCol);
-            if (m_core.SelSections_CellCommit(m_sel->IndexFromGridRow(lngRow), qint16(lngCol), text, shown,
-                                              row)) {
-                row.setText(lngCol, text);
-                m_sel->setRow_Dirty(true);
-            }
-        } else if (grdGrid == m_c.holeGrid) {
-            const QString text = editorText(true, lngCol);
-            const QString shown = m_holes->CellText(lngRow, lngCol);
-            if (m_core.HoleGroups_CellCommit(m_holes->IndexFromGridRow(lngRow), qint16(lngCol), text,
-                                             shown)) {
-                m_holes->setCellText(lngRow, lngCol, text);
-                m_holes->setRow_Dirty(true);
-                m_sel->setRow_Dirty(true);
-            }
-        }
-    });
+void EBEntryGrids::holes_CellGotFocus(int, int lngCol) {
+    const GridCells::Editor e = m_core.HoleGroups_Editor(qint16(lngCol));
+    if (e.kind == GridCells::EditorKind::None) return;
+    m_holeMemo = m_holes->Current_CellText();
+    applyEditor(e, m_holeMemo, true);
 }
 
-void EBEntryGrids::GridRow_GotFocus(MSGrid* grdGrid, clsRQGridCell*, int& lngRow, int&) {
-    guarded("GridRow_GotFocus", [&] {
-        if (grdGrid == m_c.selGrid) {
-            m_sel->setRow_Dirty(false);
-            const int index = m_sel->IndexFromGridRow(lngRow);
-            if (index < 1 || index > m_core.Buffer_EavesBeams().Count()) return;
-            ControllerRow row(*m_sel, lngRow);
-            m_core.SelSections_RowEntered(index, row);
-        } else if (grdGrid == m_c.holeGrid) {
-            m_holes->setRow_Dirty(false);
-            const int index = m_holes->IndexFromGridRow(lngRow);
-            const EBEntry::HoleRowEnables e = m_core.HoleGroups_RowEnables(index);
-            setDeleteHole(e.deleteHole);
-            if (index < 1 || index > m_core.Buffer_EBHoles().Count()) return;
-            m_core.HoleGroups_GotoIndex(index);
-            if (e.columns)
-                for (int c :
-                     {EBEntry::hcDatum, EBEntry::hcLeftOrRight, EBEntry::hcDimension, EBEntry::hcHoleType})
-                    if (clsRQGridCell* cell = m_holes->Cell_ByPosition(std::nullopt, c))
-                        cell->setEnabled(*e.columns);
-        }
-    });
+// A cell is never refused: an error ends the commit where it stands, and the
+// row's check judges what the row then holds.
+void EBEntryGrids::sel_CellLostFocus(int lngRow, int lngCol) {
+    ControllerRow row(*m_sel, lngRow);
+    const QString text = editorText(false, lngCol);
+    const QString shown = m_sel->CellText(lngRow, lngCol);
+    if (m_core.SelSections_CellCommit(m_sel->IndexFromGridRow(lngRow), qint16(lngCol), text, shown, row)) {
+        row.setText(lngCol, text);
+        m_sel->setRow_Dirty(true);
+    }
 }
 
-void EBEntryGrids::GridRow_LostFocus(MSGrid* grdGrid, clsRQGridCell*, int& lngRow, int&, bool& blnCancel) {
-    guarded("GridRow_LostFocus", [&] {
-        if (grdGrid == m_c.selGrid) {
-            ControllerRow row(*m_sel, lngRow);
-            const EBEntry::RowCommit r =
-                m_core.SelSections_RowCommit(m_sel->IndexFromGridRow(lngRow), m_sel->Row_Dirty(),
-                                             EntryGrids::skipCommit(*m_sel, false), row);
-            if (r == EBEntry::RowCommit::Refused) {
-                blnCancel = true;
-                if (m_holes->HasFocus()) m_holes->setHasFocus(false);
-                return;
-            }
-            if (r == EBEntry::RowCommit::Written) m_sel->setRow_Dirty(false);
-        } else if (grdGrid == m_c.holeGrid) {
-            ControllerRow row(*m_holes, lngRow);
-            const EBEntry::RowCommit r =
-                m_core.HoleGroups_RowCommit(m_holes->IndexFromGridRow(lngRow), m_holes->Row_Dirty(),
-                                            EntryGrids::skipCommit(*m_holes, true), row);
-            if (r == EBEntry::RowCommit::Refused) {
-                blnCancel = true;
-                if (m_sel->HasFocus()) m_sel->setHasFocus(false);
-                return;
-            }
-            if (r == EBEntry::RowCommit::Written) m_holes->setRow_Dirty(false);
-        }
-    });
+void EBEntryGrids::holes_CellLostFocus(int lngRow, int lngCol) {
+    const QString text = editorText(true, lngCol);
+    const QString shown = m_holes->CellText(lngRow, lngCol);
+    if (m_core.HoleGroups_CellCommit(m_holes->IndexFromGridRow(lngRow), qint16(lngCol), text, shown)) {
+        m_holes->setCellText(lngRow, lngCol, text);
+        m_holes->setRow_Dirty(true);
+        m_sel->setRow_Dirty(true);
+    }
 }
 
-void EBEntryGrids::Grid_LostFocus(MSGrid* grdGrid, clsRQGridCell*, int&, int&, bool&) {
-    guarded("Grid_LostFocus", [&] {
-        if (grdGrid == m_c.selGrid)
-            m_core.SelSections_GridLeft();
-        else if (grdGrid == m_c.holeGrid)
-            m_core.HoleGroups_GridLeft();
-    });
+void EBEntryGrids::sel_RowGotFocus(int lngRow) {
+    m_sel->setRow_Dirty(false);
+    const int index = m_sel->IndexFromGridRow(lngRow);
+    if (index < 1 || index > m_core.Buffer_EavesBeams().Count()) return;
+    ControllerRow row(*m_sel, lngRow);
+    m_core.SelSections_RowEntered(index, row);
 }
 
-void EBEntryGrids::GridRow_AddNew(MSGrid* grdGrid, bool AllocateNewID, bool&) {
-    guarded("GridRow_AddNew", [&] {
-        if (grdGrid == m_c.selGrid)
-            m_core.SelSections_AddNew();
-        else if (grdGrid == m_c.holeGrid)
-            m_core.HoleGroups_AddNew(AllocateNewID);
-    });
+void EBEntryGrids::holes_RowGotFocus(int lngRow) {
+    m_holes->setRow_Dirty(false);
+    const int index = m_holes->IndexFromGridRow(lngRow);
+    const EBEntry::HoleRowEnables e = m_core.HoleGroups_RowEnables(index);
+    setDeleteHole(e.deleteHole);
+    if (index < 1 || index > m_core.Buffer_EBHoles().Count()) return;
+    m_core.HoleGroups_GotoIndex(index);
+    if (e.columns)
+        for (int c : {EBEntry::hcDatum, EBEntry::hcLeftOrRight, EBEntry::hcDimension, EBEntry::hcHoleType})
+            if (clsRQGridCell* cell = m_holes->Cell_ByPosition(std::nullopt, c)) cell->setEnabled(*e.columns);
 }
 
-void EBEntryGrids::GridRow_Delete(MSGrid* grdGrid, int& lngRow, bool& blnCancel) {
-    guarded("GridRow_Delete", [&] {
-        if (grdGrid == m_c.selGrid)
-            blnCancel = !m_core.SelSections_Delete(m_sel->IndexFromGridRow(lngRow));
-        else if (grdGrid == m_c.holeGrid)
-            m_core.HoleGroups_Delete(m_holes->IndexFromGridRow(lngRow));
-    });
+void EBEntryGrids::sel_RowLostFocus(int lngRow, bool& cancel) {
+    ControllerRow row(*m_sel, lngRow);
+    rowLeft(m_core.SelSections_RowCommit(m_sel->IndexFromGridRow(lngRow), m_sel->Row_Dirty(),
+                                         EntryGrids::skipCommit(*m_sel, false), row),
+            *m_sel, *m_holes, cancel);
+}
+
+void EBEntryGrids::holes_RowLostFocus(int lngRow, bool& cancel) {
+    ControllerRow row(*m_holes, lngRow);
+    rowLeft(m_core.HoleGroups_RowCommit(m_holes->IndexFromGridRow(lngRow), m_holes->Row_Dirty(),
+                                        EntryGrids::skipCommit(*m_holes, true), row),
+            *m_holes, *m_sel, cancel);
+}
+
+void EBEntryGrids::sel_Delete(int lngRow, bool& cancel) {
+    cancel = !m_core.SelSections_Delete(m_sel->IndexFromGridRow(lngRow));
 }

@@ -48,3 +48,78 @@ bool EntryGridOwner::holeEditorChanged(const QString& text) {
     m_holeMemo = text;
     return true;
 }
+
+// ---- the callbacks, by grid
+
+void EntryGridOwner::guarded(const char*, const std::function<void()>& action) {
+    action();
+}
+
+void EntryGridOwner::GridCell_GotFocus(MSGrid* grdGrid, clsRQGridCell*, int& lngRow, int& lngCol) {
+    guarded("GridCell_GotFocus", [&] {
+        if (grdGrid == m_c.selGrid)
+            sel_CellGotFocus(lngRow, lngCol);
+        else if (grdGrid == m_c.holeGrid)
+            holes_CellGotFocus(lngRow, lngCol);
+    });
+}
+
+void EntryGridOwner::GridCell_LostFocus(MSGrid* grdGrid, clsRQGridCell*, int& lngRow, int& lngCol, bool&) {
+    guarded("GridCell_LostFocus", [&] {
+        if (grdGrid == m_c.selGrid)
+            sel_CellLostFocus(lngRow, lngCol);
+        else if (grdGrid == m_c.holeGrid)
+            holes_CellLostFocus(lngRow, lngCol);
+    });
+}
+
+void EntryGridOwner::GridRow_GotFocus(MSGrid* grdGrid, clsRQGridCell*, int& lngRow, int&) {
+    guarded("GridRow_GotFocus", [&] {
+        if (grdGrid == m_c.selGrid)
+            sel_RowGotFocus(lngRow);
+        else if (grdGrid == m_c.holeGrid)
+            holes_RowGotFocus(lngRow);
+    });
+}
+
+void EntryGridOwner::GridRow_LostFocus(MSGrid* grdGrid, clsRQGridCell*, int& lngRow, int&, bool& blnCancel) {
+    guarded("GridRow_LostFocus", [&] {
+        if (grdGrid == m_c.selGrid)
+            sel_RowLostFocus(lngRow, blnCancel);
+        else if (grdGrid == m_c.holeGrid)
+            holes_RowLostFocus(lngRow, blnCancel);
+    });
+}
+
+void EntryGridOwner::Grid_LostFocus(MSGrid* grdGrid, clsRQGridCell*, int&, int&, bool&) {
+    guarded("Grid_LostFocus", [&] {
+        if (grdGrid == m_c.selGrid)
+            sel_GridLeft();
+        else if (grdGrid == m_c.holeGrid)
+            holes_GridLeft();
+    });
+}
+
+void EntryGridOwner::GridRow_AddNew(MSGrid* grdGrid, bool AllocateNewID, bool&) {
+    guarded("GridRow_AddNew", [&] {
+        if (grdGrid == m_c.selGrid)
+            sel_AddNew();
+        else if (grdGrid == m_c.holeGrid)
+            holes_AddNew(AllocateNewID);
+    });
+}
+
+void EntryGridOwner::GridRow_Delete(MSGrid* grdGrid, int& lngRow, bool& blnCancel) {
+    guarded("GridRow_Delete", [&] {
+        if (grdGrid == m_c.selGrid)
+            sel_Delete(lngRow, blnCancel);
+        else if (grdGrid == m_c.holeGrid)
+            holes_Delete(lngRow);
+    });
+}
+
+QString EntryGridOwner::editorText(const std::vector<GridCells::Column>& columns, bool hole, int col) const {
+    if (columns.at(size_t(col)).editor == GridCells::EditorKind::List)
+        return (hole ? m_c.cboHole : m_c.cboSel)->Text();
+    return (hole ? m_c.txtHole : m_c.txtSel)->Text();
+}

@@ -4,8 +4,11 @@
 // driven through its own controller with a text box and a list as editors.
 // The owner of both lays them out, fills them and answers their callbacks.
 #include "detailing/forms/GridCells.h"
+#include "detailing/grid/clsRQGrid.h"
+#include "platform/grid/MSGrid.h"
 #include "detailing/grid/IGridOwner.h"
 
+#include <functional>
 #include <memory>
 #include <QObject>
 #include <QString>
@@ -15,7 +18,6 @@ class MSGrid;
 class QEvent;
 class RQComboBox;
 class RQTextBox;
-class clsRQGrid;
 
 class EntryGridOwner : public QObject, public IGridOwner {
     Q_OBJECT
@@ -34,8 +36,57 @@ public:
     clsRQGrid& RQGrid_SelSections() const { return *m_sel; }
     clsRQGrid& RQGrid_HoleGroups() const { return *m_holes; }
 
+    // ---- the controllers' callbacks, each passed to its grid's branch
+    void GridCell_GotFocus(MSGrid* grdGrid, clsRQGridCell* iclsCell, int& lngRow, int& lngCol) override;
+    void GridCell_LostFocus(MSGrid* grdGrid, clsRQGridCell* iclsCell, int& lngRow, int& lngCol,
+                            bool& blnCancel) override;
+    void GridRow_GotFocus(MSGrid* grdGrid, clsRQGridCell* iclsCell, int& lngRow, int& lngCol) override;
+    void GridRow_LostFocus(MSGrid* grdGrid, clsRQGridCell* iclsCell, int& lngRow, int& lngCol,
+                           bool& blnCancel) override;
+    void Grid_LostFocus(MSGrid* grdGrid, clsRQGridCell* iclsCell, int& lngRow, int& lngCol,
+                        bool& blnCancel) override;
+    // A new mark or hole at the end; the mark or hole of a grid row deleted.
+    void GridRow_AddNew(MSGrid* grdGrid, bool AllocateNewID, bool& blnCancel) override;
+    void GridRow_Delete(MSGrid* grdGrid, int& lngRow, bool& blnCancel) override;
+
 protected:
     EntryGridOwner(const Controls& controls, QObject* parent);
+
+    // Runs a callback's work. An owner that reports errors under the
+    // procedure's name overrides it; the others let it run.
+    virtual void guarded(const char* procedure, const std::function<void()>& action);
+
+    // ---- each grid's branch of the callbacks
+    virtual void sel_CellGotFocus(int row, int col) = 0;
+    virtual void sel_CellLostFocus(int row, int col) = 0;
+    virtual void sel_RowGotFocus(int row) = 0;
+    virtual void sel_RowLostFocus(int row, bool& cancel) = 0;
+    virtual void sel_GridLeft() = 0;
+    virtual void sel_AddNew() = 0;
+    virtual void sel_Delete(int row, bool& cancel) = 0;
+    virtual void holes_CellGotFocus(int row, int col) = 0;
+    virtual void holes_CellLostFocus(int row, int col) = 0;
+    virtual void holes_RowGotFocus(int row) = 0;
+    virtual void holes_RowLostFocus(int row, bool& cancel) = 0;
+    virtual void holes_GridLeft() = 0;
+    virtual void holes_AddNew(bool allocateNewID) = 0;
+    virtual void holes_Delete(int row) = 0;
+
+    // A row left with the core's answer: refused keeps the controller on the
+    // row (the other grid no longer counts as focused), written leaves it
+    // unchanged. False when refused.
+    template <class Commit>
+    static bool rowLeft(Commit commit, clsRQGrid& rq, clsRQGrid& other, bool& cancel) {
+        if (commit == Commit::Refused) {
+            cancel = true;
+            if (other.HasFocus()) other.setHasFocus(false);
+            return false;
+        }
+        if (commit == Commit::Written) rq.setRow_Dirty(false);
+        return true;
+    }
+    // The text of the editor the column uses (its list, else its text box).
+    QString editorText(const std::vector<GridCells::Column>& columns, bool hole, int col) const;
 
     // Each column's editor: the text box or the list its description names.
     static void addEditorCells(clsRQGrid& rq, const std::vector<GridCells::Column>& columns, RQTextBox* text,
@@ -52,4 +103,23 @@ protected:
     std::unique_ptr<clsRQGrid> m_holes;
     // The hole-grid editor's text when it took its cell.
     QString m_holeMemo;
+};
+
+// The grid owner over its entry core: the branches every core answers alike.
+template <class Core> class EntryGridsOf : public EntryGridOwner {
+protected:
+    EntryGridsOf(Core& core, const Controls& controls, QObject* parent)
+        : EntryGridOwner(controls, parent), m_core(core) {}
+
+    void sel_GridLeft() override { m_core.SelSections_GridLeft(); }
+    void sel_AddNew() override { m_core.SelSections_AddNew(); }
+    void holes_GridLeft() override { m_core.HoleGroups_GridLeft(); }
+    void holes_AddNew(bool allocateNewID) override { m_core.HoleGroups_AddNew(allocateNewID); }
+    void holes_Delete(int row) override { m_core.HoleGroups_Delete(m_holes->IndexFromGridRow(row)); }
+    QString editorText(bool hole, int col) const {
+        return EntryGridOwner::editorText(hole ? Core::HoleGroups_Columns() : m_core.SelSections_Columns(),
+                                          hole, col);
+    }
+
+    Core& m_core;
 };

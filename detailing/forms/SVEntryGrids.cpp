@@ -22,7 +22,7 @@ Q_LOGGING_CATEGORY(lcGrids, "orlesk.svgrids")
 using namespace EntryGrids;
 
 SVEntryGrids::SVEntryGrids(SVEntry& core, const Controls& controls, QObject* parent)
-    : EntryGridOwner(controls, parent), m_core(core) {
+    : EntryGridsOf(core, controls, parent) {
     const auto selColumns = m_core.SelSections_Columns();
     addEditorCells(*m_sel, selColumns, m_c.txtSel, m_c.cboSel);
     const auto& holeColumns = SVEntry::HoleGroups_Columns();
@@ -78,14 +78,6 @@ void SVEntryGrids::HoleGroupsGrid_FillRow(qint32 index) {
 
 // ---- editors
 
-QString SVEntryGrids::editorText(bool hole, int col) const {
-    const bool list =
-        hole ? SVEntry::HoleGroups_Columns().at(size_t(col)).editor == GridCells::EditorKind::List
-             : m_core.SelSections_Columns().at(size_t(col)).editor == GridCells::EditorKind::List;
-    if (list) return (hole ? m_c.cboHole : m_c.cboSel)->Text();
-    return (hole ? m_c.txtHole : m_c.txtSel)->Text();
-}
-
 bool SVEntryGrids::eventFilter(QObject* watched, QEvent* event) {
     // The revision letters take capitals and Backspace only.
     if (watched == m_c.txtSel && event->type() == QEvent::KeyPress &&
@@ -97,111 +89,91 @@ bool SVEntryGrids::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- callbacks
 
-void SVEntryGrids::GridCell_GotFocus(MSGrid* grdGrid, clsRQGridCell*, int& lngRow, int& lngCol) {
-    if (grdGrid == m_c.selGrid) {
-        ControllerRow row(*m_sel, lngRow);
-        if (m_core.SelSections_PhaseQtyEntry(m_sel->IndexFromGridRow(lngRow), qint16(lngCol),
-                                             qint16(m_sel->PreviousCol()), row))
-            m_sel->setRow_Dirty(true);
-        const GridCells::Editor e =
-            m_core.SelSections_Editor(m_sel->IndexFromGridRow(lngRow), qint16(lngCol));
-        applyEditor(e, m_sel->Current_CellText(), m_c.txtSel, m_c.cboSel);
-    } else if (grdGrid == m_c.holeGrid) {
-        const GridCells::Editor e = m_core.HoleGroups_Editor(
-            m_holes->IndexFromGridRow(lngRow), qint16(lngCol), m_holes->CellText(lngRow, SVEntry::hcShape));
-        if (e.kind == GridCells::EditorKind::None) return;
-        m_holeMemo = m_holes->Current_CellText();
-        applyEditor(e, m_holeMemo, m_c.txtHole, m_c.cboHole);
-    }
+void SVEntryGrids::sel_CellGotFocus(int lngRow, int lngCol) {
+    ControllerRow row(*m_sel, lngRow);
+    if (m_core.SelSections_PhaseQtyEntry(m_sel->IndexFromGridRow(lngRow), qint16(lngCol),
+                                         qint16(m_sel->PreviousCol()), row))
+        m_sel->setRow_Dirty(true);
+    const GridCells::Editor e = m_core.SelSections_Editor(m_sel->IndexFromGridRow(lngRow), qint16(lngCol));
+    applyEditor(e, m_sel->Current_CellText(), m_c.txtSel, m_c.cboSel);
 }
 
-void SVEntryGrids::GridCell_LostFocus(MSGrid* grdGrid, clsRQGridCell*, int& lngRow, int& lngCol, bool&) {
-    // A cell is never refused: a value its field cannot take ends the commit
-    // where it stands, and the row's check judges what the row then holds.
+void SVEntryGrids::holes_CellGotFocus(int lngRow, int lngCol) {
+    const GridCells::Editor e = m_core.HoleGroups_Editor(m_holes->IndexFromGridRow(lngRow), qint16(lngCol),
+                                                         m_holes->CellText(lngRow, SVEntry::hcShape));
+    if (e.kind == GridCells::EditorKind::None) return;
+    m_holeMemo = m_holes->Current_CellText();
+    applyEditor(e, m_holeMemo, m_c.txtHole, m_c.cboHole);
+}
+
+// A cell is never refused: a value its field cannot take ends the commit
+// where it stands, and the row's check judges what the row then holds.
+void SVEntryGrids::commitCell(const std::function<void()>& commit) {
     try {
-        if (grdGrid == m_c.selGrid) {
-            ControllerRow row(*m_sel, lngRow);
-            if (m_core.SelSections_CellCommit(m_sel->IndexFromGridRow(lngRow), qint16(lngCol),
-                                              editorText(false, lngCol), row))
-                m_sel->setRow_Dirty(true);
-        } else if (grdGrid == m_c.holeGrid) {
-            ControllerRow row(*m_holes, lngRow);
-            if (m_core.HoleGroups_CellCommit(m_holes->IndexFromGridRow(lngRow), qint16(lngCol),
-                                             editorText(true, lngCol), row)) {
-                m_holes->setRow_Dirty(true);
-                m_sel->setRow_Dirty(true);
-            }
-        }
+        commit();
     } catch (const std::exception& e) {
         qCWarning(lcGrids) << "cell commit ended early:" << e.what();
     }
 }
 
-void SVEntryGrids::GridRow_GotFocus(MSGrid* grdGrid, clsRQGridCell*, int& lngRow, int&) {
-    if (grdGrid == m_c.selGrid) {
-        m_sel->setRow_Dirty(false);
-        const int index = m_sel->IndexFromGridRow(lngRow);
-        if (index < 1 || index > m_core.Buffer_Selvacs().Count()) return;
-        m_core.SelSections_RowEntered(index);
-        applyEnables(*m_sel, m_core.SelSections_Enables(true));
-    } else if (grdGrid == m_c.holeGrid) {
-        m_holes->setRow_Dirty(false);
-        const int index = m_holes->IndexFromGridRow(lngRow);
-        const SVEntry::HoleRowEnables e = m_core.HoleGroups_RowEnables(index);
-        m_deleteHole = e.deleteHole;
-        if (index < 1 || index > m_core.Buffer_SVHoles().Count()) return;
-        // The current hole follows the grid (a new row copies it).
-        m_core.HoleGroups_GotoIndex(index);
-        applyEnables(*m_holes, std::vector<std::optional<bool>>(e.columns.begin(), e.columns.end()));
-    }
-}
-
-void SVEntryGrids::GridRow_LostFocus(MSGrid* grdGrid, clsRQGridCell*, int& lngRow, int&, bool& blnCancel) {
-    if (grdGrid == m_c.selGrid) {
+void SVEntryGrids::sel_CellLostFocus(int lngRow, int lngCol) {
+    commitCell([&] {
         ControllerRow row(*m_sel, lngRow);
-        bool refill = false;
-        const SVEntry::RowCommit r = m_core.SelSections_RowCommit(
-            m_sel->IndexFromGridRow(lngRow), m_sel->Row_Dirty(), skipCommit(*m_sel, false), row, refill);
-        if (r == SVEntry::RowCommit::Refused) {
-            blnCancel = true;
-            if (m_holes->HasFocus()) m_holes->setHasFocus(false);
-            return;
-        }
-        if (r == SVEntry::RowCommit::Written) m_sel->setRow_Dirty(false);
-        // Other rows show the assembly's quantity too; they are written once
-        // the controller has finished leaving this row.
-        if (refill)
-            QMetaObject::invokeMethod(this, &SVEntryGrids::sGrid_SelSections_Refresh, Qt::QueuedConnection);
-    } else if (grdGrid == m_c.holeGrid) {
+        if (m_core.SelSections_CellCommit(m_sel->IndexFromGridRow(lngRow), qint16(lngCol),
+                                          editorText(false, lngCol), row))
+            m_sel->setRow_Dirty(true);
+    });
+}
+
+void SVEntryGrids::holes_CellLostFocus(int lngRow, int lngCol) {
+    commitCell([&] {
         ControllerRow row(*m_holes, lngRow);
-        const SVEntry::RowCommit r = m_core.HoleGroups_RowCommit(
-            m_holes->IndexFromGridRow(lngRow), m_holes->Row_Dirty(), skipCommit(*m_holes, true), row);
-        if (r == SVEntry::RowCommit::Refused) {
-            blnCancel = true;
-            if (m_sel->HasFocus()) m_sel->setHasFocus(false);
-            return;
+        if (m_core.HoleGroups_CellCommit(m_holes->IndexFromGridRow(lngRow), qint16(lngCol),
+                                         editorText(true, lngCol), row)) {
+            m_holes->setRow_Dirty(true);
+            m_sel->setRow_Dirty(true);
         }
-        if (r == SVEntry::RowCommit::Written) m_holes->setRow_Dirty(false);
-    }
+    });
 }
 
-void SVEntryGrids::Grid_LostFocus(MSGrid* grdGrid, clsRQGridCell*, int&, int&, bool&) {
-    if (grdGrid == m_c.selGrid)
-        m_core.SelSections_GridLeft();
-    else if (grdGrid == m_c.holeGrid)
-        m_core.HoleGroups_GridLeft();
+void SVEntryGrids::sel_RowGotFocus(int lngRow) {
+    m_sel->setRow_Dirty(false);
+    const int index = m_sel->IndexFromGridRow(lngRow);
+    if (index < 1 || index > m_core.Buffer_Selvacs().Count()) return;
+    m_core.SelSections_RowEntered(index);
+    applyEnables(*m_sel, m_core.SelSections_Enables(true));
 }
 
-void SVEntryGrids::GridRow_AddNew(MSGrid* grdGrid, bool AllocateNewID, bool&) {
-    if (grdGrid == m_c.selGrid)
-        m_core.SelSections_AddNew();
-    else if (grdGrid == m_c.holeGrid)
-        m_core.HoleGroups_AddNew(AllocateNewID);
+void SVEntryGrids::holes_RowGotFocus(int lngRow) {
+    m_holes->setRow_Dirty(false);
+    const int index = m_holes->IndexFromGridRow(lngRow);
+    const SVEntry::HoleRowEnables e = m_core.HoleGroups_RowEnables(index);
+    m_deleteHole = e.deleteHole;
+    if (index < 1 || index > m_core.Buffer_SVHoles().Count()) return;
+    // The current hole follows the grid (a new row copies it).
+    m_core.HoleGroups_GotoIndex(index);
+    applyEnables(*m_holes, std::vector<std::optional<bool>>(e.columns.begin(), e.columns.end()));
 }
 
-void SVEntryGrids::GridRow_Delete(MSGrid* grdGrid, int& lngRow, bool& blnCancel) {
-    if (grdGrid == m_c.selGrid)
-        blnCancel = m_core.SelSections_Delete(m_sel->IndexFromGridRow(lngRow));
-    else if (grdGrid == m_c.holeGrid)
-        m_core.HoleGroups_Delete(m_holes->IndexFromGridRow(lngRow));
+void SVEntryGrids::sel_RowLostFocus(int lngRow, bool& cancel) {
+    ControllerRow row(*m_sel, lngRow);
+    bool refill = false;
+    const SVEntry::RowCommit r = m_core.SelSections_RowCommit(
+        m_sel->IndexFromGridRow(lngRow), m_sel->Row_Dirty(), skipCommit(*m_sel, false), row, refill);
+    if (!rowLeft(r, *m_sel, *m_holes, cancel)) return;
+    // Other rows show the assembly's quantity too; they are written once
+    // the controller has finished leaving this row.
+    if (refill)
+        QMetaObject::invokeMethod(this, &SVEntryGrids::sGrid_SelSections_Refresh, Qt::QueuedConnection);
+}
+
+void SVEntryGrids::holes_RowLostFocus(int lngRow, bool& cancel) {
+    ControllerRow row(*m_holes, lngRow);
+    rowLeft(m_core.HoleGroups_RowCommit(m_holes->IndexFromGridRow(lngRow), m_holes->Row_Dirty(),
+                                        skipCommit(*m_holes, true), row),
+            *m_holes, *m_sel, cancel);
+}
+
+void SVEntryGrids::sel_Delete(int lngRow, bool& cancel) {
+    cancel = m_core.SelSections_Delete(m_sel->IndexFromGridRow(lngRow));
 }

@@ -5,6 +5,7 @@
 // lays them out, fills them, sets each cell's editor up, enables the cells of
 // a row and commits cells and rows through the core's rules.
 #include "detailing/forms/EntryGridOwner.h"
+#include "detailing/forms/SVEntry.h"
 
 #include <functional>
 #include <memory>
@@ -14,10 +15,9 @@
 class MSGrid;
 class RQComboBox;
 class RQTextBox;
-class SVEntry;
 class clsRQGrid;
 
-class SVEntryGrids : public EntryGridOwner {
+class SVEntryGrids : public EntryGridsOf<SVEntry> {
     Q_OBJECT
 public:
     SVEntryGrids(SVEntry& core, const Controls& controls, QObject* parent = nullptr);
@@ -32,25 +32,21 @@ public:
     // "Dele&te Hole (F12)" may be used on the hole grid's current row.
     bool DeleteHoleEnabled() const { return m_deleteHole; }
 
-    // ---- the controllers' callbacks
-    void GridCell_GotFocus(MSGrid* grdGrid, clsRQGridCell* iclsCell, int& lngRow, int& lngCol) override;
-    void GridCell_LostFocus(MSGrid* grdGrid, clsRQGridCell* iclsCell, int& lngRow, int& lngCol,
-                            bool& blnCancel) override;
-    void GridRow_GotFocus(MSGrid* grdGrid, clsRQGridCell* iclsCell, int& lngRow, int& lngCol) override;
-    void GridRow_LostFocus(MSGrid* grdGrid, clsRQGridCell* iclsCell, int& lngRow, int& lngCol,
-                           bool& blnCancel) override;
-    void Grid_LostFocus(MSGrid* grdGrid, clsRQGridCell* iclsCell, int& lngRow, int& lngCol,
-                        bool& blnCancel) override;
-    // A new mark or hole at the end; the mark or hole of a grid row deleted.
-    void GridRow_AddNew(MSGrid* grdGrid, bool AllocateNewID, bool& blnCancel) override;
-    void GridRow_Delete(MSGrid* grdGrid, int& lngRow, bool& blnCancel) override;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QString editorText(bool hole, int col) const;
+    void sel_CellGotFocus(int row, int col) override;
+    void sel_CellLostFocus(int row, int col) override;
+    void sel_RowGotFocus(int row) override;
+    void sel_RowLostFocus(int row, bool& cancel) override;
+    void sel_Delete(int row, bool& cancel) override;
+    void holes_CellGotFocus(int row, int col) override;
+    void holes_CellLostFocus(int row, int col) override;
+    void holes_RowGotFocus(int row) override;
+    void holes_RowLostFocus(int row, bool& cancel) override;
+    // A cell's commit ended early by its error: logged, the row's check judges.
+    void commitCell(const std::function<void()>& commit);
 
-    SVEntry& m_core;
     bool m_deleteHole = false;
 };

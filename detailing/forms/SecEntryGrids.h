@@ -3,6 +3,7 @@
 // from the entry core: the Selected grid (every bar of the project) and the
 // hole grid (the buffered bar's holes). This object is the grids' owner.
 #include "detailing/forms/EntryGridOwner.h"
+#include "detailing/forms/SecEntry.h"
 
 #include <memory>
 #include <QObject>
@@ -11,11 +12,10 @@
 class MSGrid;
 class RQComboBox;
 class RQTextBox;
-class SecEntry;
 class clsRQGrid;
 class clsRQGridCell;
 
-class SecEntryGrids : public EntryGridOwner {
+class SecEntryGrids : public EntryGridsOf<SecEntry> {
     Q_OBJECT
 public:
     SecEntryGrids(SecEntry& core, const Controls& controls, QObject* parent = nullptr);
@@ -27,18 +27,6 @@ public:
     void HoleGroupsGrid_Fill();
     void HoleGroupsGrid_FillRow(qint32 index);
 
-    // ---- the controllers' callbacks: each grid has its own branch
-    void GridCell_GotFocus(MSGrid* grdGrid, clsRQGridCell* iclsCell, int& lngRow, int& lngCol) override;
-    void GridCell_LostFocus(MSGrid* grdGrid, clsRQGridCell* iclsCell, int& lngRow, int& lngCol,
-                            bool& blnCancel) override;
-    void GridRow_GotFocus(MSGrid* grdGrid, clsRQGridCell* iclsCell, int& lngRow, int& lngCol) override;
-    void GridRow_LostFocus(MSGrid* grdGrid, clsRQGridCell* iclsCell, int& lngRow, int& lngCol,
-                           bool& blnCancel) override;
-    void Grid_LostFocus(MSGrid* grdGrid, clsRQGridCell* iclsCell, int& lngRow, int& lngCol,
-                        bool& blnCancel) override;
-    void GridRow_AddNew(MSGrid* grdGrid, bool AllocateNewID, bool& blnCancel) override;
-    void GridRow_Delete(MSGrid* grdGrid, int& lngRow, bool& blnCancel) override;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -46,19 +34,18 @@ private:
     // The Selected grid's branch (SecEntryGrids_selected.cpp).
     void sel_Setup();
     void sel_MouseDown(QPoint at);
-    void sel_CellGotFocus(int row, int col);
-    void sel_CellLostFocus(int row, int col);
-    void sel_RowGotFocus(int row);
-    void sel_RowLostFocus(int row, bool& cancel);
+    void sel_CellGotFocus(int row, int col) override;
+    void sel_CellLostFocus(int row, int col) override;
+    void sel_RowGotFocus(int row) override;
+    void sel_RowLostFocus(int row, bool& cancel) override;
+    void sel_Delete(int row, bool& cancel) override;
 
     // The hole grid's branch (SecEntryGrids_holes.cpp).
     void holes_Setup();
-    void holes_CellGotFocus(int row, int col);
-    void holes_CellLostFocus(int row, int col);
-    void holes_RowGotFocus(int row);
-    void holes_RowLostFocus(int row, bool& cancel);
+    void holes_CellGotFocus(int row, int col) override;
+    void holes_CellLostFocus(int row, int col) override;
+    void holes_RowGotFocus(int row) override;
+    void holes_RowLostFocus(int row, bool& cancel) override;
     void holes_EditorChanged(const QString& text);
     void holes_GroupPicked(const QString& text);
-
-    SecEntry& m_core;
 };

@@ -81,14 +81,9 @@ void SecEntryGrids::holes_RowGotFocus(int row) {
 
 void SecEntryGrids::holes_RowLostFocus(int row, bool& cancel) {
     ControllerRow cells(*m_holes, row);
-    const GridCells::RowCommit r = m_core.HoleGroups_RowCommit(
-        m_holes->IndexFromGridRow(row), m_holes->Row_Dirty(), skipCommit(*m_holes, true), cells);
-    if (r == GridCells::RowCommit::Refused) {
-        cancel = true;
-        if (m_sel->HasFocus()) m_sel->setHasFocus(false);
-        return;
-    }
-    if (r == GridCells::RowCommit::Written) m_holes->setRow_Dirty(false);
+    rowLeft(m_core.HoleGroups_RowCommit(m_holes->IndexFromGridRow(row), m_holes->Row_Dirty(),
+                                        skipCommit(*m_holes, true), cells),
+            *m_holes, *m_sel, cancel);
 }
 
 void SecEntryGrids::holes_EditorChanged(const QString& text) {

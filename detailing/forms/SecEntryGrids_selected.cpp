@@ -118,12 +118,7 @@ void SecEntryGrids::sel_RowGotFocus(int row) {
 
 void SecEntryGrids::sel_RowLostFocus(int row, bool& cancel) {
     ControllerRow cells(*m_sel, row);
-    const GridCells::RowCommit r = m_core.SelSections_RowCommit(
-        m_sel->IndexFromGridRow(row), m_sel->Row_Dirty(), skipCommit(*m_sel, false), cells);
-    if (r == GridCells::RowCommit::Refused) {
-        cancel = true;
-        if (m_holes->HasFocus()) m_holes->setHasFocus(false);
-        return;
-    }
-    if (r == GridCells::RowCommit::Written) m_sel->setRow_Dirty(false);
+    rowLeft(m_core.SelSections_RowCommit(m_sel->IndexFromGridRow(row), m_sel->Row_Dirty(),
+                                         skipCommit(*m_sel, false), cells),
+            *m_sel, *m_holes, cancel);
 }
