@@ -1,19 +1,16 @@
 #include "detailing/model/clsSVSection.h"
 
 #include "detailing/model/Assemblies.h"
-#include "detailing/model/SelvacFileValues.h"
 #include "detailing/model/SelvacProject.h"
-#include "framework/clsSaveFile.h"
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/Sections.h"
-#include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
 
 #include <algorithm>
 
-clsSVSection::clsSVSection() : m_revised(vb::zeroDate()), m_extracted(vb::zeroDate()) {
+clsSVSection::clsSVSection() {
     if (Catalogues::hasSections()) {
         const SelvacSectionList& list = Catalogues::sections().SelvacSections();
         m_SecRange = list.DefaultRange();
@@ -26,12 +23,6 @@ clsSVSection::clsSVSection() : m_revised(vb::zeroDate()), m_extracted(vb::zeroDa
 }
 
 clsSVSection::~clsSVSection() = default;
-
-void clsSVSection::setID(const QString& value) {
-    if (m_IDSet) return;
-    m_ID = value;
-    m_IDSet = true;
-}
 
 int clsSVSection::notchIndex(int n) {
     if (n < 1 || n > 4) throw vb::Error::invalidCall();
@@ -74,19 +65,8 @@ clsSVSection::EndAllowances clsSVSection::AllowancesFor(bool compound, qint32 cr
     if (compound || crimpendLeft != 0 || crimpendRight != 0 || notchLeftType != 0 || notchRightType != 0 ||
         (!cleatHoles && !sleeveHoles))
         return {0, 0};
-    if (!fireSlots) return {5, 5};
-    switch (overhang) {
-    case 0:
-        return {20, 20};
-    case 1:
-        return {5, 20};
-    case 2:
-        return {20, 5};
-    case 3:
-        return {5, 5};
-    default:
-        return {0, 0};
-    }
+    const auto [left, right] = StandardAllowances(fireSlots, overhang);
+    return {left, right};
 }
 
 namespace {
@@ -135,38 +115,13 @@ qint32 clsSVSection::ConnectionCount() const {
     return qint32(count);
 }
 
-qint32 clsSVSection::QtyByPhase(const QString& ref, bool extract) {
-    return m_PhaseQtys.QtyByPhase(ref, extract);
-}
-
 std::unique_ptr<clsSVSection> clsSVSection::Clone() const {
     auto c = std::make_unique<clsSVSection>();
-    c->setID(m_ID);
-    c->m_mark = m_mark;
+    copyBarInto(*c);
+    copySpanInto(*c);
     c->m_assembly = m_assembly;
-    c->m_Qty = m_Qty;
-    c->m_RevCode = m_RevCode;
-    c->m_revised = m_revised;
-    c->m_ExtCode = m_ExtCode;
-    c->m_extracted = m_extracted;
-    c->m_Notes_2 = m_Notes_2;
-    c->m_Notes_3 = m_Notes_3;
     c->m_Compound = m_Compound;
     c->m_SecRange = m_SecRange;
-    c->m_SecRef = m_SecRef;
-    c->m_SpanType = m_SpanType;
-    c->m_Overhang = m_Overhang;
-    c->m_Datum_LOH = m_Datum_LOH;
-    c->m_Datum_1t2 = m_Datum_1t2;
-    c->m_Datum_2t3 = m_Datum_2t3;
-    c->m_Datum_3t4 = m_Datum_3t4;
-    c->m_Datum_ROH = m_Datum_ROH;
-    c->m_CleatHoles = m_CleatHoles;
-    c->m_StayHoles = m_StayHoles;
-    c->m_FireSlots = m_FireSlots;
-    c->m_SleeveHoles = m_SleeveHoles;
-    c->m_Restraints = m_Restraints;
-    c->m_RestraintPos = m_RestraintPos;
     c->m_CrimpendLeft = m_CrimpendLeft;
     c->m_CrimpendLeft_NS = m_CrimpendLeft_NS;
     c->m_CrimpendLeft_Depth = m_CrimpendLeft_Depth;
@@ -177,8 +132,6 @@ std::unique_ptr<clsSVSection> clsSVSection::Clone() const {
     c->m_NotchRight_Type = m_NotchRight_Type;
     std::copy(std::begin(m_NotchDepth), std::end(m_NotchDepth), std::begin(c->m_NotchDepth));
     std::copy(std::begin(m_NotchLength), std::end(m_NotchLength), std::begin(c->m_NotchLength));
-    c->m_Holes = m_Holes.Clone();
-    c->m_PhaseQtys = m_PhaseQtys.Clone();
     return c;
 }
 
@@ -238,52 +191,30 @@ const SelvacHoleTypeList& clsSVSection::SelvacHoleTypes() const {
 }
 
 void clsSVSection::SaveFile(clsSaveFile& store, const QString& section, const QString& prefix) const {
-    using SelvacFileValues::text;
-    const auto put = [&](const char* key, const QString& value) {
-        store.setData(section, prefix + QLatin1String(key), value);
-    };
-    const auto num = [](qint64 v) { return QString::number(v); };
-    put("Mark", m_mark);
-    put("Assembly", m_assembly);
-    put("SecRef", m_SecRef);
-    put("Qty", num(m_Qty));
-    put("RevCode", m_RevCode);
-    put("Revised", text(m_revised));
-    put("ExtCode", m_ExtCode);
-    put("Extracted", text(m_extracted));
-    put("Compound", text(m_Compound));
-    put("SecRange", m_SecRange);
-    put("SpanType", num(m_SpanType));
-    put("Overhang", num(m_Overhang));
-    put("Datum_LOH", num(m_Datum_LOH));
-    put("Datum_1t2", num(m_Datum_1t2));
-    put("Datum_2t3", num(m_Datum_2t3));
-    put("Datum_3t4", num(m_Datum_3t4));
-    put("Datum_ROH", num(m_Datum_ROH));
-    put("CleatHoles", text(m_CleatHoles));
-    put("FireSlots", text(m_FireSlots));
-    put("SleeveHoles", num(m_SleeveHoles));
-    put("StayHoles", text(m_StayHoles));
-    put("Restraints", num(m_Restraints));
-    put("RestraintPos", num(m_RestraintPos));
-    put("CrimpendLeft", num(m_CrimpendLeft));
-    put("CrimpendLeft_NS", text(m_CrimpendLeft_NS));
-    put("CrimpendLeft_Depth", num(m_CrimpendLeft_Depth));
-    put("NotchLeft_Type", num(m_NotchLeft_Type));
-    put("Notch_Depth_1", num(m_NotchDepth[0]));
-    put("Notch_Length_1", num(m_NotchLength[0]));
-    put("Notch_Depth_3", num(m_NotchDepth[2]));
-    put("Notch_Length_3", num(m_NotchLength[2]));
-    put("CrimpendRight", num(m_CrimpendRight));
-    put("CrimpendRight_NS", text(m_CrimpendRight_NS));
-    put("CrimpendRight_Depth", num(m_CrimpendRight_Depth));
-    put("NotchRight_Type", num(m_NotchRight_Type));
-    put("Notch_Depth_2", num(m_NotchDepth[1]));
-    put("Notch_Length_2", num(m_NotchLength[1]));
-    put("Notch_Depth_4", num(m_NotchDepth[3]));
-    put("Notch_Length_4", num(m_NotchLength[3]));
-    m_PhaseQtys.SaveFile(store, section, prefix + QStringLiteral("PhaseQtys"));
-    m_Holes.SaveFile(store, section, prefix + QStringLiteral("Holes"));
+    const BarKeyWriter w(store, section, prefix);
+    w.text("Mark", m_mark);
+    w.text("Assembly", m_assembly);
+    saveStamps(w);
+    w.flag("Compound", m_Compound);
+    w.text("SecRange", m_SecRange);
+    saveSpan(w);
+    w.number("CrimpendLeft", m_CrimpendLeft);
+    w.flag("CrimpendLeft_NS", m_CrimpendLeft_NS);
+    w.number("CrimpendLeft_Depth", m_CrimpendLeft_Depth);
+    w.number("NotchLeft_Type", m_NotchLeft_Type);
+    w.number("Notch_Depth_1", m_NotchDepth[0]);
+    w.number("Notch_Length_1", m_NotchLength[0]);
+    w.number("Notch_Depth_3", m_NotchDepth[2]);
+    w.number("Notch_Length_3", m_NotchLength[2]);
+    w.number("CrimpendRight", m_CrimpendRight);
+    w.flag("CrimpendRight_NS", m_CrimpendRight_NS);
+    w.number("CrimpendRight_Depth", m_CrimpendRight_Depth);
+    w.number("NotchRight_Type", m_NotchRight_Type);
+    w.number("Notch_Depth_2", m_NotchDepth[1]);
+    w.number("Notch_Length_2", m_NotchLength[1]);
+    w.number("Notch_Depth_4", m_NotchDepth[3]);
+    w.number("Notch_Length_4", m_NotchLength[3]);
+    saveLists(w);
 }
 
 void clsSVSection::readEndDefaults(bool left) {
@@ -303,65 +234,41 @@ void clsSVSection::readEndDefaults(bool left) {
 
 bool clsSVSection::OpenFile(const clsSaveFile& store, const QString& section, const QString& prefix,
                             QString& error) {
-    using namespace SelvacFileValues;
-    const auto key = [&](const char* name) { return prefix + QLatin1String(name); };
-    const auto str = [&](const char* name) { return store.Data(section, key(name), QString()); };
-    const auto i16 = [&](const char* name) { return int16(store, section, key(name)); };
-    const auto i32 = [&](const char* name) { return int32(store, section, key(name)); };
-    const auto flag = [&](const char* name) { return boolean(store, section, key(name)); };
-
-    m_mark = str("Mark");
-    const QString assemblyMark = str("Assembly");
-    const qint16 storedAssemblyQty = i16("AssemblyQty");
+    const BarKeyReader r(store, section, prefix, BarKeyReader::Dates::Lenient);
+    m_mark = r.text("Mark");
+    const QString assemblyMark = r.text("Assembly");
+    const qint16 storedAssemblyQty = r.int16("AssemblyQty");
     m_assembly = assemblyMark;
-    m_SecRef = str("SecRef");
+    openStamps(r);
     if (m_SecRef.startsWith(QLatin1Char('M'))) m_SecRef[0] = QLatin1Char('L');
-    m_Qty = i16("Qty");
-    m_RevCode = str("RevCode");
-    m_revised = date(store, section, key("Revised"));
-    m_ExtCode = str("ExtCode");
-    m_extracted = date(store, section, key("Extracted"));
-    m_Compound = flag("Compound");
-    m_SecRange = str("SecRange");
+    m_Compound = r.flag("Compound");
+    m_SecRange = r.text("SecRange");
     if (m_SecRange == QLatin1String("0"))
         m_SecRange = QStringLiteral("Dedezar");
     else if (m_SecRange == QLatin1String("1"))
         m_SecRange = QStringLiteral("Extended");
     else if (m_SecRange == QLatin1String("2"))
         m_SecRange = Catalogues::sections().SelvacSections().DefaultRange();
-    m_SpanType = i16("SpanType");
-    m_Overhang = i16("Overhang");
-    m_Datum_LOH = i32("Datum_LOH");
-    m_Datum_1t2 = i32("Datum_1t2");
-    m_Datum_2t3 = i32("Datum_2t3");
-    m_Datum_3t4 = i32("Datum_3t4");
-    m_Datum_ROH = i32("Datum_ROH");
-    m_CleatHoles = flag("CleatHoles");
-    m_FireSlots = flag("FireSlots");
-    m_SleeveHoles = i16("SleeveHoles");
-    m_StayHoles = flag("StayHoles");
-    m_Restraints = i16("Restraints");
-    m_RestraintPos = int16(store, section, key("RestraintPos"), QStringLiteral("-1"));
-    m_CrimpendLeft = i16("CrimpendLeft");
-    m_CrimpendLeft_NS = flag("CrimpendLeft_NS");
-    m_CrimpendLeft_Depth = i16("CrimpendLeft_Depth");
-    m_NotchLeft_Type = i16("NotchLeft_Type");
-    m_NotchDepth[0] = i16("Notch_Depth_1");
-    m_NotchLength[0] = i16("Notch_Length_1");
-    m_NotchDepth[2] = i16("Notch_Depth_3");
-    m_NotchLength[2] = i16("Notch_Length_3");
+    openSpan(r);
+    m_CrimpendLeft = r.int16("CrimpendLeft");
+    m_CrimpendLeft_NS = r.flag("CrimpendLeft_NS");
+    m_CrimpendLeft_Depth = r.int16("CrimpendLeft_Depth");
+    m_NotchLeft_Type = r.int16("NotchLeft_Type");
+    m_NotchDepth[0] = r.int16("Notch_Depth_1");
+    m_NotchLength[0] = r.int16("Notch_Length_1");
+    m_NotchDepth[2] = r.int16("Notch_Depth_3");
+    m_NotchLength[2] = r.int16("Notch_Length_3");
     if (m_CrimpendLeft != 0) readEndDefaults(true);
-    m_CrimpendRight = i16("CrimpendRight");
-    m_CrimpendRight_NS = flag("CrimpendRight_NS");
-    m_CrimpendRight_Depth = i16("CrimpendRight_Depth");
-    m_NotchRight_Type = i16("NotchRight_Type");
-    m_NotchDepth[1] = i16("Notch_Depth_2");
-    m_NotchLength[1] = i16("Notch_Length_2");
-    m_NotchDepth[3] = i16("Notch_Depth_4");
-    m_NotchLength[3] = i16("Notch_Length_4");
+    m_CrimpendRight = r.int16("CrimpendRight");
+    m_CrimpendRight_NS = r.flag("CrimpendRight_NS");
+    m_CrimpendRight_Depth = r.int16("CrimpendRight_Depth");
+    m_NotchRight_Type = r.int16("NotchRight_Type");
+    m_NotchDepth[1] = r.int16("Notch_Depth_2");
+    m_NotchLength[1] = r.int16("Notch_Length_2");
+    m_NotchDepth[3] = r.int16("Notch_Depth_4");
+    m_NotchLength[3] = r.int16("Notch_Length_4");
     if (m_CrimpendRight != 0) readEndDefaults(false);
-    m_PhaseQtys.OpenFile(store, section, key("PhaseQtys"));
-    m_Holes.OpenFile(store, section, key("Holes"), m_mark, error);
+    openLists(r, error);
 
     // Only a bar that was read whole makes the assembly it names.
     Assemblies& list = SelvacProject::assemblies();
@@ -372,16 +279,4 @@ bool clsSVSection::OpenFile(const clsSaveFile& store, const QString& section, co
         list.Add(std::move(made));
     }
     return true;
-}
-
-void clsSVSection::PhaseDelete(const QString& oldRef) {
-    m_PhaseQtys.MarkPhaseDelete(oldRef, m_Qty);
-}
-
-void clsSVSection::PhaseAdd(const QString& newRef) {
-    m_PhaseQtys.PhaseAdd(newRef);
-}
-
-void clsSVSection::PhaseUpdate(const QString& oldRef, const QString& newRef) {
-    m_PhaseQtys.MarkPhaseUpdate(oldRef, newRef, m_Qty, m_RevCode, m_revised, m_ExtCode, m_extracted);
 }

@@ -3,60 +3,29 @@
 // mark, with its supports and overhangs, the forming of its two ends, its hole
 // options, its quantities by phase and its holes. It is also a bar the
 // section and hole-type catalogues can judge.
+#include "detailing/model/BarSection.h"
+#include "detailing/model/BarSpan.h"
 #include "detailing/model/clsSVHoles.h"
-#include "detailing/project/clsPhaseQtys.h"
-#include "detailing/project/PhaseFollower.h"
 #include "platform/catalogue/SelvacBarInterface.h"
 #include "platform/catalogue/SelvacValidator.h"
 
 #include <memory>
-#include <QDateTime>
 #include <QString>
 
 class clsSaveFile;
 class SelvacSectionRecord;
 
-class clsSVSection : public SelvacBarInterface, public PhaseFollower {
+class clsSVSection : public SelvacBarInterface, public BarSection<clsSVHoles>, public BarSpan {
 public:
     // A new bar: the catalogue's default range and its first section, no
     // restraint position, no holes, no quantity rows (a bar added to a
     // project gets a zero row per phase from it: clsSelvacs::Add).
     clsSVSection();
     ~clsSVSection() override;
-    clsSVSection(const clsSVSection&) = delete;
-    clsSVSection& operator=(const clsSVSection&) = delete;
 
-    // Owned collections.
-    clsPhaseQtys& PhaseQtys() { return m_PhaseQtys; }
-    const clsPhaseQtys& PhaseQtys() const { return m_PhaseQtys; }
-    void setPhaseQtys(clsPhaseQtys rows) { m_PhaseQtys = std::move(rows); }
-    clsSVHoles& Holes() { return m_Holes; }
-    const clsSVHoles& Holes() const { return m_Holes; }
-    void setHoles(clsSVHoles holes) { m_Holes = std::move(holes); }
     clsSVHoles& Buffer_SVHoles() { return m_Holes; }
     void setBuffer_SVHoles(clsSVHoles holes) { m_Holes = std::move(holes); }
 
-    // Stored values: plain stores, except that only the first ID sticks.
-    const QString& ID() const { return m_ID; }
-    void setID(const QString& value);
-    const QString& mark() const { return m_mark; }
-    void setMark(const QString& value) { m_mark = value; }
-    const QString& SecRef() const { return m_SecRef; }
-    void setSecRef(const QString& value) { m_SecRef = value; }
-    qint16 Qty() const { return m_Qty; }
-    void setQty(qint16 value) { m_Qty = value; }
-    const QString& RevCode() const { return m_RevCode; }
-    void setRevCode(const QString& value) { m_RevCode = value; }
-    const QDateTime& revised() const { return m_revised; }
-    void setRevised(const QDateTime& value) { m_revised = value; }
-    const QString& ExtCode() const { return m_ExtCode; }
-    void setExtCode(const QString& value) { m_ExtCode = value; }
-    const QDateTime& extracted() const { return m_extracted; }
-    void setExtracted(const QDateTime& value) { m_extracted = value; }
-    const QString& Notes_2() const { return m_Notes_2; }
-    void setNotes_2(const QString& value) { m_Notes_2 = value; }
-    const QString& Notes_3() const { return m_Notes_3; }
-    void setNotes_3(const QString& value) { m_Notes_3 = value; }
     // Assembly mark, as typed; blank for a bar outside any assembly.
     const QString& assembly() const { return m_assembly; }
     void setAssembly(const QString& value) { m_assembly = value; }
@@ -64,32 +33,6 @@ public:
     void setCompound(bool value) { m_Compound = value; }
     const QString& SecRange() const { return m_SecRange; }
     void setSecRange(const QString& value) { m_SecRange = value; }
-    qint16 SpanType() const { return m_SpanType; }
-    void setSpanType(qint16 value) { m_SpanType = value; }
-    qint16 Overhang() const { return m_Overhang; }
-    void setOverhang(qint16 value) { m_Overhang = value; }
-    qint32 Datum_LOH() const { return m_Datum_LOH; }
-    void setDatum_LOH(qint32 value) { m_Datum_LOH = value; }
-    qint32 Datum_1t2() const { return m_Datum_1t2; }
-    void setDatum_1t2(qint32 value) { m_Datum_1t2 = value; }
-    qint32 Datum_2t3() const { return m_Datum_2t3; }
-    void setDatum_2t3(qint32 value) { m_Datum_2t3 = value; }
-    qint32 Datum_3t4() const { return m_Datum_3t4; }
-    void setDatum_3t4(qint32 value) { m_Datum_3t4 = value; }
-    qint32 Datum_ROH() const { return m_Datum_ROH; }
-    void setDatum_ROH(qint32 value) { m_Datum_ROH = value; }
-    bool CleatHoles() const { return m_CleatHoles; }
-    void setCleatHoles(bool value) { m_CleatHoles = value; }
-    bool StayHoles() const { return m_StayHoles; }
-    void setStayHoles(bool value) { m_StayHoles = value; }
-    bool FireSlots() const { return m_FireSlots; }
-    void setFireSlots(bool value) { m_FireSlots = value; }
-    qint16 SleeveHoles() const { return m_SleeveHoles; }
-    void setSleeveHoles(qint16 value) { m_SleeveHoles = value; }
-    qint16 Restraints() const { return m_Restraints; }
-    void setRestraints(qint16 value) { m_Restraints = value; }
-    qint16 RestraintPos() const { return m_RestraintPos; }
-    void setRestraintPos(qint16 value) { m_RestraintPos = value; }
     qint16 CrimpendLeft() const { return m_CrimpendLeft; }
     void setCrimpendLeft(qint16 value) { m_CrimpendLeft = value; }
     bool CrimpendLeft_NS() const { return m_CrimpendLeft_NS; }
@@ -129,14 +72,6 @@ public:
     qint16 Notch_Length(int n) const { return m_NotchLength[notchIndex(n)]; }
     void setNotch_Length(int n, qint16 value) { m_NotchLength[notchIndex(n)] = value; }
 
-    // Datum points and overhangs in use for the span type and overhang codes.
-    bool Datum1() const { return m_SpanType >= 0 && m_SpanType <= 2; }
-    bool Datum2() const { return Datum1(); }
-    bool Datum3() const { return m_SpanType == 1 || m_SpanType == 2; }
-    bool Datum4() const { return m_SpanType == 2; }
-    bool DatumLOH() const { return m_Overhang == 1 || m_Overhang == 3; }
-    bool DatumROH() const { return m_Overhang == 2 || m_Overhang == 3; }
-
     // The five stored segment lengths added up.
     qint32 Span() const;
     // The segment lengths holes are placed with: the stored ones, or while the
@@ -173,10 +108,6 @@ public:
     void setAssemblyQty(qint16 value);
     // Holes' connection count x Qty x AssemblyQty; a result beyond 32 bits is a vb::Error.
     qint32 ConnectionCount() const;
-    // The quantity of that phase; with extract, its rows revised since their
-    // last export are stamped as exported now.
-    qint32 QtyByPhase(const QString& ref, bool extract);
-
     // A new independent bar equal to this one, with the same ID.
     std::unique_ptr<clsSVSection> Clone() const;
 
@@ -189,11 +120,6 @@ public:
     // Reads them back; holes left out add their lines to error. Always true. A
     // value that cannot be held is a vb::Error (the collection drops the bar).
     bool OpenFile(const clsSaveFile& store, const QString& section, const QString& prefix, QString& error);
-
-    // Phase upkeep of the quantity rows and the bar's own quantity.
-    void PhaseDelete(const QString& oldRef) override;
-    void PhaseAdd(const QString& newRef) override;
-    void PhaseUpdate(const QString& oldRef, const QString& newRef) override;
 
     // What the catalogues read of the bar.
     qint32 OverallSpan() const override { return Span(); }
@@ -224,35 +150,9 @@ private:
     qint32 segment0To1K(qint32 stored, bool inUse) const;
     void readEndDefaults(bool left);
 
-    clsPhaseQtys m_PhaseQtys;
-    clsSVHoles m_Holes;
-    QString m_ID;
-    bool m_IDSet = false;
-    QString m_mark;
-    QString m_SecRef;
-    qint16 m_Qty = 0;
-    QString m_RevCode;
-    QDateTime m_revised;
-    QString m_ExtCode;
-    QDateTime m_extracted;
-    QString m_Notes_2;
-    QString m_Notes_3;
     QString m_assembly;
     bool m_Compound = false;
     QString m_SecRange;
-    qint16 m_SpanType = 0;
-    qint16 m_Overhang = 0;
-    qint32 m_Datum_LOH = 0;
-    qint32 m_Datum_1t2 = 0;
-    qint32 m_Datum_2t3 = 0;
-    qint32 m_Datum_3t4 = 0;
-    qint32 m_Datum_ROH = 0;
-    bool m_CleatHoles = false;
-    bool m_StayHoles = false;
-    bool m_FireSlots = false;
-    qint16 m_SleeveHoles = 0;
-    qint16 m_Restraints = 0;
-    qint16 m_RestraintPos = -1;
     qint16 m_CrimpendLeft = 0;
     bool m_CrimpendLeft_NS = false;
     qint16 m_CrimpendLeft_Depth = 0;

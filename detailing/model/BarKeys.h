@@ -1,0 +1,55 @@
+#pragma once
+// One bar's keys in the project file: each is the bar's place prefix and a
+// name, in the section of its family. The writer puts values in the file's
+// forms; the reader takes them back the way the bar models read them.
+#include <QDateTime>
+#include <QString>
+
+class clsSaveFile;
+
+class BarKeyWriter {
+public:
+    BarKeyWriter(clsSaveFile& store, const QString& section, const QString& prefix)
+        : m_store(store), m_section(section), m_prefix(prefix) {}
+
+    void text(const char* name, const QString& value) const;
+    void number(const char* name, qint64 value) const;
+    void flag(const char* name, bool value) const;
+    void date(const char* name, const QDateTime& value) const;
+
+    clsSaveFile& store() const { return m_store; }
+    const QString& section() const { return m_section; }
+    QString key(const char* name) const { return m_prefix + QLatin1String(name); }
+
+private:
+    clsSaveFile& m_store;
+    QString m_section;
+    QString m_prefix;
+};
+
+class BarKeyReader {
+public:
+    // Lenient dates read an unreadable one as the zero date; strict ones make
+    // it a vb::Error naming the key.
+    enum class Dates { Lenient, Strict };
+
+    BarKeyReader(const clsSaveFile& store, const QString& section, const QString& prefix, Dates dates)
+        : m_store(store), m_section(section), m_prefix(prefix), m_dates(dates) {}
+
+    // Empty for a missing key.
+    QString text(const char* name) const;
+    qint16 int16(const char* name, const QString& fallback = {}) const;
+    qint32 int32(const char* name) const;
+    bool flag(const char* name) const;
+    QDateTime date(const char* name) const;
+
+    const clsSaveFile& store() const { return m_store; }
+    const QString& section() const { return m_section; }
+    QString key(const char* name) const { return m_prefix + QLatin1String(name); }
+
+private:
+    const clsSaveFile& m_store;
+    QString m_section;
+    QString m_prefix;
+    Dates m_dates;
+};
