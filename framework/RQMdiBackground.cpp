@@ -242,33 +242,31 @@ QImage keyRed(QImage image) {
     if (!opaque) image.convertTo(QImage::Format_ARGB32_Premultiplied);
     return image;
 }
-// Scaled by dropping or repeating pixels, in the painter's format, with the
-// see-through red made transparent. A 24-bit picture (the built-in ones) goes
-// in one pass without intermediate pictures.
-QImage scaledKeyed(const QImage& image, QSize size) {
-    if (image.format() != QImage::Format_RGB888)
-        return keyRed(image.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-    QImage scaled(size, QImage::Format_ARGB32_Premultiplied);
-    if (scaled.isNull()) return scaled;
-    const int sw = image.width();
-    const int sh = image.height();
-    const int dw = size.width();
-    const int dh = size.height();
-    // Each target pixel takes the source pixel under its centre.
-    std::vector<qsizetype> columns(size_t(dw), 0);
-    for (int x = 0; x < dw; ++x)
-        columns[size_t(x)] = qsizetype((2 * qint64(x) + 1) * sw / (2 * qint64(dw))) * 3;
+// A 24-bit picture (the built-in ones are) scaled by dropping or repeating
+// pixels straight onto an opaque canvas, its see-through red left out: one
+// pass, no intermediate pictures. Each pixel of the rectangle takes the
+// picture's pixel under its centre.
+void overlayKeyed(QImage& canvas, const QImage& picture, const QRect& rect) {
+    const QRect shown = rect & canvas.rect();
+    if (shown.isEmpty()) return;
+    const qint64 sw = picture.width();
+    const qint64 sh = picture.height();
+    const qint64 dw = rect.width();
+    const qint64 dh = rect.height();
+    std::vector<qsizetype> columns(size_t(shown.width()), 0);
+    for (int x = shown.left(); x <= shown.right(); ++x)
+        columns[size_t(x - shown.left())] = qsizetype((2 * qint64(x - rect.left()) + 1) * sw / (2 * dw)) * 3;
     const QRgb red = qRgb(255, 0, 0);
-    for (int y = 0; y < dh; ++y) {
-        const uchar* from = image.constScanLine(int((2 * qint64(y) + 1) * sh / (2 * qint64(dh))));
-        auto* to = reinterpret_cast<QRgb*>(scaled.scanLine(y));
-        for (int x = 0; x < dw; ++x) {
-            const uchar* p = from + columns[size_t(x)];
+    for (int y = shown.top(); y <= shown.bottom(); ++y) {
+        const uchar* from = picture.constScanLine(int((2 * qint64(y - rect.top()) + 1) * sh / (2 * dh)));
+        auto* to = reinterpret_cast<QRgb*>(canvas.scanLine(y)) + shown.left();
+        for (const qsizetype column : columns) {
+            const uchar* p = from + column;
             const QRgb rgb = qRgb(p[0], p[1], p[2]);
-            to[x] = rgb == red ? 0 : rgb;
+            if (rgb != red) *to = rgb;
+            ++to;
         }
     }
-    return scaled;
 }
 } // namespace
 
@@ -278,23 +276,31 @@ void RQMdiBackground::Paint() {
     if (area.isEmpty() || m_back.isNull()) return;
     // The canvas already shows these pictures at this size.
     if (m_canvas.size() == area && m_paintedGeneration == m_generation) return;
-    if (m_canvas.size() != area) m_canvas = QPixmap(area);
-    QPainter painter(&m_canvas);
+    QImage canvas(area, QImage::Format_RGB32);
+    QPainter painter(&canvas);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QRect(QPoint(0, 0), area), m_back);
     const Placement place = placeForeImage(area.width(), area.height(), foreSize(1), foreSize(2));
     const QImage& fore = foreImage(place.index);
     if (!fore.isNull() && !place.rect.isEmpty()) {
         // Pixels are dropped or repeated, never blended, so the see-through red
-        // stays see-through and nothing else becomes so; keying the scaled image
-        // picks the same pixels as scaling the keyed one, and has fewer to key.
-        if (m_scaledIndex != place.index || m_scaled.size() != place.rect.size()) {
-            m_scaled = scaledKeyed(fore, place.rect.size());
-            m_scaledIndex = place.index;
+        // stays see-through and nothing else becomes so.
+        if (fore.format() == QImage::Format_RGB888) {
+            painter.end();
+            overlayKeyed(canvas, fore, place.rect);
+        } else {
+            // Keying the scaled image picks the same pixels as scaling the
+            // keyed one, and has fewer to key.
+            if (m_scaledIndex != place.index || m_scaled.size() != place.rect.size()) {
+                m_scaled =
+                    keyRed(fore.scaled(place.rect.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+                m_scaledIndex = place.index;
+            }
+            painter.drawImage(place.rect.topLeft(), m_scaled);
         }
-        painter.drawImage(place.rect.topLeft(), m_scaled);
     }
-    painter.end();
+    if (painter.isActive()) painter.end();
+    m_canvas = QPixmap::fromImage(std::move(canvas));
     ++m_paints;
     m_paintedGeneration = m_generation;
     if (m_area)
