@@ -20,6 +20,7 @@
 #include "platform/catalogue/Catalogues.h"
 #include "platform/controls/RQForm.h"
 #include "platform/controls/RQHelpLine.h"
+#include "platform/controls/RQStyle.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
@@ -233,6 +234,7 @@ private:
 
 void Main() {
     const OneWorkerDuringStartUp workers;
+    RQStyle::Install();
     clsMousePointer busy;
     busy.setPointerType(clsMousePointer::vbHourglass);
     try {
