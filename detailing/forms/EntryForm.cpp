@@ -7,13 +7,18 @@
 #include "detailing/forms/EntryWindows.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsMousePointer.h"
+#include "platform/controls/RQ2Label.h"
 #include "platform/controls/RQForm.h"
 #include "platform/controls/RQHelpLine.h"
+#include "platform/controls/RQResize.h"
+#include "platform/controls/RQUnits.h"
 #include "platform/drawing/SectionDrawing.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QTabBar>
@@ -101,6 +106,88 @@ void EntryForm::setCommonLoadSettings(bool inHouse) {
     cmdArray[1]->setToolTip(QStringLiteral("Select this button to save this marks details"));
     cmdArray[7]->setToolTip(QStringLiteral("Select this button to delete the selected hole"));
     cmdArray[6]->setToolTip(QStringLiteral("Select this button to add a new hole"));
+}
+
+// ---- laying out
+
+void EntryForm::makeTabStrip(int widthTwips, int heightTwips) {
+    tabArray0 = new QTabBar(this);
+    tabArray0->setObjectName(QStringLiteral("tabArray_0"));
+    tabArray0->addTab(EntryCore::TabCaption(1, 0));
+    tabArray0->addTab(EntryCore::TabCaption(2, 0));
+    tabArray0->setTabToolTip(0, QStringLiteral("Details of the current mark"));
+    tabArray0->setTabToolTip(1, QStringLiteral("Details of all previously selected marks"));
+    tabArray0->setFocusPolicy(Qt::NoFocus);
+    rqunits::place(tabArray0, 0, 0, widthTwips, heightTwips);
+}
+
+void EntryForm::makePanels() {
+    for (int i = 0; i < 6; ++i) {
+        auto* p = new QWidget(this);
+        p->setObjectName(QStringLiteral("picArray_%1").arg(i));
+        picArray << p;
+    }
+}
+
+void EntryForm::makePictureWhite() {
+    QWidget* pic = picArray[4];
+    pic->setAutoFillBackground(true);
+    QPalette white = pic->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    pic->setPalette(white);
+    pic->installEventFilter(this);
+}
+
+RQ2Label* EntryForm::makeCaption(QWidget* holder, const QString& text, int widthTwips, int heightTwips) {
+    auto* caption = new RQ2Label(text, holder);
+    caption->setBackStyle(0);
+    rqunits::place(caption, 0, 0, widthTwips, heightTwips);
+    return caption;
+}
+
+void EntryForm::nameGridFrame(QFrame* frame, int index) {
+    frame->setObjectName(QStringLiteral("fraArray_%1").arg(index));
+    frame->setFrameShape(QFrame::StyledPanel);
+}
+
+void EntryForm::makeMemberMessage(const QString& text, QWidget* parent, const QColor& colour) {
+    lblMemberMessage = new QLabel(text, parent);
+    lblMemberMessage->setObjectName(QStringLiteral("lblMemberMessage"));
+    lblMemberMessage->setWordWrap(true);
+    QPalette palette = lblMemberMessage->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    lblMemberMessage->setPalette(palette);
+}
+
+void EntryForm::nameCommands() {
+    for (int i = 0; i < cmdArray.size(); ++i)
+        if (cmdArray[i]) cmdArray[i]->setObjectName(QStringLiteral("cmdArray_%1").arg(i));
+}
+
+void EntryForm::followCommonControls(RQResize* resize, int widthTwips, int heightTwips,
+                                     int holeFrameBottomTwips, int gridMarginTwips) {
+    resize->setWidth(widthTwips);
+    resize->setHeight(heightTwips);
+    resize->setEnabled(true);
+    resize->AddControl(tabArray0, RQResize::FollowWidth, this, 0);
+    resize->AddControl(picArray[0], RQResize::FollowWidth, this, 60);
+    resize->AddControl(picArray[4], RQResize::FollowWidth, picArray[0], 0);
+    resize->AddControl(cmdArray[6], RQResize::KeepRightDistance, this);
+    resize->AddControl(cmdArray[7], RQResize::KeepRightDistance, this);
+    resize->AddControl(fraArray[0], RQResize::FollowWidth, this, 1570);
+    resize->AddControl(fraArray[0], RQResize::FollowHeight, this, holeFrameBottomTwips);
+    resize->AddControl(grdArray[1], RQResize::FollowWidth, fraArray[0], gridMarginTwips);
+    resize->AddControl(grdArray[1], RQResize::FollowHeight, fraArray[0], gridMarginTwips);
+    resize->AddControl(picArray[1], RQResize::FollowWidth, this, 60);
+    resize->AddControl(fraArray[1], RQResize::FollowWidth, picArray[1], 0);
+    resize->AddControl(grdArray[0], RQResize::FollowWidth, fraArray[1], gridMarginTwips);
+    connect(resize, &RQResize::Resize, this, [this] { pictureResized(); });
+}
+
+void EntryForm::followCommandStrip(RQResize* resize) {
+    resize->AddControl(picArray[2], RQResize::FollowWidth, this, 0);
+    resize->AddControl(picArray[2], RQResize::KeepBottomDistance, this);
+    resize->AddControl(lblMemberMessage, RQResize::FollowWidth, picArray[2], 60);
 }
 
 // ---- mirroring and forwarding

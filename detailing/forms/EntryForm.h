@@ -35,7 +35,9 @@ class QPushButton;
 class QTabBar;
 class RQ2Label;
 class RQForm;
+class QColor;
 class RQHelpLine;
+class RQResize;
 class SectionDrawing;
 
 class EntryForm : public QWidget,
@@ -152,6 +154,30 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     clsRQGrid& rqGrid(Grid grid) const override;
+
+    // ---- laying the shared controls out (twips)
+    // The strip of the Details and Selected tabs at the window's top.
+    void makeTabStrip(int widthTwips, int heightTwips);
+    // picArray(0-5), on the window until each is given its place.
+    void makePanels();
+    // picArray(4) white, painted and followed through the window.
+    void makePictureWhite();
+    // A transparent caption filling its holder (picArray(5) or (3)).
+    static RQ2Label* makeCaption(QWidget* holder, const QString& text, int widthTwips, int heightTwips);
+    // A grid's frame under its name.
+    static void nameGridFrame(QFrame* frame, int index);
+    // The member message in the given colour, wrapped.
+    void makeMemberMessage(const QString& text, QWidget* parent, const QColor& colour);
+    // Each command button under its name, cmdArray_<index>.
+    void nameCommands();
+    // The controls every window keeps in step with its size, registered at the
+    // design size so that distances to the edges are the designed ones: the
+    // hole frame ends holeFrameBottom above the foot, each grid gridMargin
+    // inside its frame. A resize redraws the picture.
+    void followCommonControls(RQResize* resize, int widthTwips, int heightTwips, int holeFrameBottomTwips,
+                              int gridMarginTwips);
+    // The command strip (picArray(2)) along the foot, its message as wide as it.
+    void followCommandStrip(RQResize* resize);
 
     // Common steps of the load and the wiring.
     void setCommonLoadSettings(bool inHouse);

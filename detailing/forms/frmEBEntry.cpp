@@ -132,16 +132,9 @@ void frmEBEntry::buildControls() {
     const int panelHeight = kPictureTop + pictureHeight;
     const int stripHeight = kPanelTop + kPictureTop + pictureHeight + pixels(5);
 
-    tabArray0 = new QTabBar(this);
-    tabArray0->setObjectName(QStringLiteral("tabArray_0"));
-    tabArray0->addTab(EntryCore::TabCaption(1, 0));
-    tabArray0->addTab(EntryCore::TabCaption(2, 0));
-    tabArray0->setTabToolTip(0, QStringLiteral("Details of the current mark"));
-    tabArray0->setTabToolTip(1, QStringLiteral("Details of all previously selected marks"));
-    tabArray0->setFocusPolicy(Qt::NoFocus);
+    makeTabStrip(11055, kPanelTop);
     // The tabs keep their own widths, so the command buttons stand beside them.
     tabArray0->setExpanding(false);
-    rqunits::place(tabArray0, 0, 0, 11055, kPanelTop);
     // The tab strip's frame reaches 5 pixels below the drawing.
     auto* stripFrame = new QFrame(this);
     stripFrame->setObjectName(QStringLiteral("tabFrame"));
@@ -149,11 +142,7 @@ void frmEBEntry::buildControls() {
     rqunits::place(stripFrame, 0, kPanelTop - 30, 11055, stripHeight - kPanelTop + 30);
     stripFrame->lower();
 
-    for (int i = 0; i < 6; ++i) {
-        auto* p = new QWidget(this);
-        p->setObjectName(QStringLiteral("picArray_%1").arg(i));
-        picArray << p;
-    }
+    makePanels();
     cmdArray.resize(8);
     cboArray.resize(6);
     txtArray.resize(8);
@@ -207,14 +196,9 @@ void frmEBEntry::buildControls() {
     lblArray[2] = label(fraArray[4], QStringLiteral("Position:"), 2560, 210, 630);
     cboArray[5] = combo(fraArray[4], "cboArray_5", RQComboBox::DropdownList, 3190, 160, 900);
 
-    lblMemberMessage =
-        new QLabel(QStringLiteral("Members are shortened each end by standard 5mm for clearance"), p);
-    lblMemberMessage->setObjectName(QStringLiteral("lblMemberMessage"));
-    lblMemberMessage->setWordWrap(true);
+    makeMemberMessage(QStringLiteral("Members are shortened each end by standard 5mm for clearance"), p,
+                      QColor(192, 0, 0));
     lblMemberMessage->setAlignment(Qt::AlignCenter);
-    QPalette red = lblMemberMessage->palette();
-    red.setColor(QPalette::WindowText, QColor(192, 0, 0));
-    lblMemberMessage->setPalette(red);
     rqunits::place(lblMemberMessage, 5900, 465, 3500, 435);
 
     lblNotes = label(p, QStringLiteral("Notes:"), 2925, 90, 500);
@@ -226,22 +210,15 @@ void frmEBEntry::buildControls() {
 
     picArray[4]->setParent(p);
     rqunits::place(picArray[4], 0, kPictureTop, 9420, pictureHeight);
-    picArray[4]->setAutoFillBackground(true);
-    QPalette white = picArray[4]->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    picArray[4]->setPalette(white);
-    picArray[4]->installEventFilter(this);
+    makePictureWhite();
 
     // Selected panel.
     rqunits::place(picArray[1], 60, 370, 9435, panelHeight);
     picArray[5]->setParent(picArray[1]);
     rqunits::place(picArray[5], 30, 0, 1945, 220);
-    auto* selCaption = new RQ2Label(QStringLiteral("&Selected Sections (F5):"), picArray[5]);
-    selCaption->setBackStyle(0);
-    rqunits::place(selCaption, 0, 0, 1945, 220);
+    RQ2Label* selCaption = makeCaption(picArray[5], QStringLiteral("&Selected Sections (F5):"), 1945, 220);
     fraArray[1] = new QFrame(picArray[1]);
-    fraArray[1]->setObjectName(QStringLiteral("fraArray_1"));
-    fraArray[1]->setFrameShape(QFrame::StyledPanel);
+    nameGridFrame(fraArray[1], 1);
     rqunits::place(fraArray[1], 0, 135, 9445, panelHeight - 135);
     grdArray << new MSGrid(fraArray[1]) << nullptr;
     grdArray[0]->setObjectName(QStringLiteral("grdArray_0"));
@@ -253,13 +230,10 @@ void frmEBEntry::buildControls() {
     // The hole grid below both tabs, with its caption and buttons.
     picArray[3]->setParent(this);
     rqunits::place(picArray[3], 15, stripHeight + 50, 1945, 220);
-    auto* holeCaption = new RQ2Label(QStringLiteral("Hole &Groups (F6):"), picArray[3]);
-    holeCaption->setBackStyle(0);
-    rqunits::place(holeCaption, 0, 0, 1945, 220);
+    RQ2Label* holeCaption = makeCaption(picArray[3], QStringLiteral("Hole &Groups (F6):"), 1945, 220);
     lblArray[6] = holeCaption;
     fraArray[0] = new QFrame(this);
-    fraArray[0]->setObjectName(QStringLiteral("fraArray_0"));
-    fraArray[0]->setFrameShape(QFrame::StyledPanel);
+    nameGridFrame(fraArray[0], 0);
     rqunits::place(fraArray[0], 0, stripHeight + 185, kDesignWidth - 1570, kDesignHeight - stripHeight - 185);
     grdArray[1] = new MSGrid(fraArray[0]);
     grdArray[1]->setObjectName(QStringLiteral("grdArray_1"));
@@ -270,8 +244,7 @@ void frmEBEntry::buildControls() {
         button(this, QStringLiteral("&Add Hole (F11)"), kDesignWidth - 1545, stripHeight + 270, 1545);
     cmdArray[7] = button(this, QStringLiteral("Dele&te Hole (F12)"), kDesignWidth - 1545,
                          stripHeight + 270 + 315 + 15, 1545);
-    for (int i = 0; i < 8; ++i)
-        if (cmdArray[i]) cmdArray[i]->setObjectName(QStringLiteral("cmdArray_%1").arg(i));
+    nameCommands();
     cmdArray[1]->setEnabled(false);
 
     rqfrm = new RQForm(this);
@@ -280,23 +253,8 @@ void frmEBEntry::buildControls() {
 
 // Registered at the design size, so that distances to the edges are the designed ones.
 void frmEBEntry::followWindowSize() {
-    rqResize->setWidth(9660);
-    rqResize->setHeight(6615);
-    rqResize->setEnabled(true);
-    rqResize->AddControl(tabArray0, RQResize::FollowWidth, this, 0);
+    followCommonControls(rqResize, 9660, 6615, 0, pixels(2));
     rqResize->AddControl(findChild<QFrame*>(QStringLiteral("tabFrame")), RQResize::FollowWidth, this, 0);
-    rqResize->AddControl(picArray[0], RQResize::FollowWidth, this, 60);
-    rqResize->AddControl(picArray[4], RQResize::FollowWidth, picArray[0], 0);
-    rqResize->AddControl(cmdArray[6], RQResize::KeepRightDistance, this);
-    rqResize->AddControl(cmdArray[7], RQResize::KeepRightDistance, this);
-    rqResize->AddControl(fraArray[0], RQResize::FollowWidth, this, 1570);
-    rqResize->AddControl(fraArray[0], RQResize::FollowHeight, this, 0);
-    rqResize->AddControl(grdArray[1], RQResize::FollowWidth, fraArray[0], pixels(2));
-    rqResize->AddControl(grdArray[1], RQResize::FollowHeight, fraArray[0], pixels(2));
-    rqResize->AddControl(picArray[1], RQResize::FollowWidth, this, 60);
-    rqResize->AddControl(fraArray[1], RQResize::FollowWidth, picArray[1], 0);
-    rqResize->AddControl(grdArray[0], RQResize::FollowWidth, fraArray[1], pixels(2));
-    connect(rqResize, &RQResize::Resize, this, [this] { pictureResized(); });
 }
 
 // ---- the load

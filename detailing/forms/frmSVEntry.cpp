@@ -135,42 +135,23 @@ frmSVEntry::frmSVEntry(QWidget* parent)
 // ---- the controls
 
 void frmSVEntry::buildControls() {
-    tabArray0 = new QTabBar(this);
-    tabArray0->setObjectName(QStringLiteral("tabArray_0"));
-    tabArray0->addTab(SVEntry::TabCaption(1, 0));
-    tabArray0->addTab(SVEntry::TabCaption(2, 0));
-    tabArray0->setTabToolTip(0, QStringLiteral("Details of the current mark"));
-    tabArray0->setTabToolTip(1, QStringLiteral("Details of all previously selected marks"));
-    tabArray0->setFocusPolicy(Qt::NoFocus);
-    rqunits::place(tabArray0, 0, 0, 12700, kPanelTop);
-
-    for (int i = 0; i < 6; ++i) {
-        auto* p = new QWidget(this);
-        p->setObjectName(QStringLiteral("picArray_%1").arg(i));
-        picArray << p;
-    }
+    makeTabStrip(12700, kPanelTop);
+    makePanels();
     // Details panel with the picture inside.
     picArray[4]->setParent(picArray[0]);
     const int B = kPictureTop + int(std::lround(kPicturePixels * rqunits::twipsPerPixel()));
     rqunits::place(picArray[0], 60, kPanelTop, 12600, B);
     rqunits::place(picArray[4], 0, kPictureTop, 12600, B - kPictureTop);
-    picArray[4]->setAutoFillBackground(true);
-    QPalette white = picArray[4]->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    picArray[4]->setPalette(white);
-    picArray[4]->installEventFilter(this);
+    makePictureWhite();
     buildDetails(picArray[0]);
 
     // Selected panel: caption and grid frame.
     rqunits::place(picArray[1], 60, kPanelTop, 12600, B);
     picArray[5]->setParent(picArray[1]);
     rqunits::place(picArray[5], 0, 0, 3000, 135);
-    auto* selCaption = new RQ2Label(QStringLiteral("&Selected Sections (F5):"), picArray[5]);
-    selCaption->setBackStyle(0);
-    rqunits::place(selCaption, 0, 0, 3000, 135);
+    RQ2Label* selCaption = makeCaption(picArray[5], QStringLiteral("&Selected Sections (F5):"), 3000, 135);
     fraArray << new QFrame(this) << new QFrame(picArray[1]);
-    fraArray[1]->setObjectName(QStringLiteral("fraArray_1"));
-    fraArray[1]->setFrameShape(QFrame::StyledPanel);
+    nameGridFrame(fraArray[1], 1);
     rqunits::place(fraArray[1], 0, 135, 12600, B - 135 - 60);
     grdArray << new MSGrid(fraArray[1]) << nullptr;
     grdArray[0]->setObjectName(QStringLiteral("grdArray_0"));
@@ -186,11 +167,8 @@ void frmSVEntry::buildControls() {
     const int T = kPanelTop + B + int(std::lround(5 * rqunits::twipsPerPixel()));
     picArray[3]->setParent(this);
     rqunits::place(picArray[3], 60, T + 50, 3000, 135 + 60);
-    auto* holeCaption = new RQ2Label(QStringLiteral("Hole &Groups (F6):"), picArray[3]);
-    holeCaption->setBackStyle(0);
-    rqunits::place(holeCaption, 0, 0, 3000, 195);
-    fraArray[0]->setObjectName(QStringLiteral("fraArray_0"));
-    fraArray[0]->setFrameShape(QFrame::StyledPanel);
+    RQ2Label* holeCaption = makeCaption(picArray[3], QStringLiteral("Hole &Groups (F6):"), 3000, 195);
+    nameGridFrame(fraArray[0], 0);
     rqunits::place(fraArray[0], 0, T + 185, 12810 - 1570, 10575 - T - 185 - kStripHeight);
     grdArray[1] = new MSGrid(fraArray[0]);
     grdArray[1]->setObjectName(QStringLiteral("grdArray_1"));
@@ -219,20 +197,14 @@ void frmSVEntry::buildControls() {
     cmdArray[1] = button(picArray[2], QStringLiteral("Acc&ept (F8)"), 1320, 60, 1200);
     cmdArray[2] = button(picArray[2], QStringLiteral("&Delete (F9)"), 2580, 60, 1200);
     cmdArray[4] = button(picArray[2], QStringLiteral("&Copy"), 3840, 60, 1200);
-    lblMemberMessage = new QLabel(
+    makeMemberMessage(
         QStringLiteral(
             "When standard cleat or sleeve holes are used member is shortened each end by standard 5mm "
             "for clearance.  When firewall option is used members are shortened by 20mm each end for "
             "clearance / expansion"),
-        picArray[2]);
-    lblMemberMessage->setObjectName(QStringLiteral("lblMemberMessage"));
-    lblMemberMessage->setWordWrap(true);
-    QPalette red = lblMemberMessage->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    lblMemberMessage->setPalette(red);
+        picArray[2], Qt::red);
     rqunits::place(lblMemberMessage, 5160, 15, 12810 - 5160 - 60, kStripHeight - 30);
-    for (int i = 0; i < 8; ++i)
-        if (cmdArray[i]) cmdArray[i]->setObjectName(QStringLiteral("cmdArray_%1").arg(i));
+    nameCommands();
 
     rqfrm = new RQForm(this);
     rqResize = new RQResize(this);
@@ -319,26 +291,9 @@ void frmSVEntry::buildDetails(QWidget* p) {
 // edges are the designed ones.
 void frmSVEntry::followWindowSize() {
     // Widths follow the window.
-    rqResize->setWidth(11685);
-    rqResize->setHeight(7245);
-    rqResize->setEnabled(true);
-    rqResize->AddControl(tabArray0, RQResize::FollowWidth, this, 0);
-    rqResize->AddControl(picArray[0], RQResize::FollowWidth, this, 60);
-    rqResize->AddControl(picArray[4], RQResize::FollowWidth, picArray[0], 0);
-    rqResize->AddControl(cmdArray[6], RQResize::KeepRightDistance, this);
-    rqResize->AddControl(cmdArray[7], RQResize::KeepRightDistance, this);
+    followCommonControls(rqResize, 11685, 7245, kStripHeight, rqunits::toTwips(2) + 30);
     rqResize->AddControl(HoleEntryFrame, RQResize::KeepRightDistance, this);
-    rqResize->AddControl(fraArray[0], RQResize::FollowWidth, this, 1570);
-    rqResize->AddControl(fraArray[0], RQResize::FollowHeight, this, kStripHeight);
-    rqResize->AddControl(grdArray[1], RQResize::FollowWidth, fraArray[0], rqunits::toTwips(2) + 30);
-    rqResize->AddControl(grdArray[1], RQResize::FollowHeight, fraArray[0], rqunits::toTwips(2) + 30);
-    rqResize->AddControl(picArray[1], RQResize::FollowWidth, this, 60);
-    rqResize->AddControl(fraArray[1], RQResize::FollowWidth, picArray[1], 0);
-    rqResize->AddControl(grdArray[0], RQResize::FollowWidth, fraArray[1], rqunits::toTwips(2) + 30);
-    rqResize->AddControl(picArray[2], RQResize::FollowWidth, this, 0);
-    rqResize->AddControl(picArray[2], RQResize::KeepBottomDistance, this);
-    rqResize->AddControl(lblMemberMessage, RQResize::FollowWidth, picArray[2], 60);
-    connect(rqResize, &RQResize::Resize, this, [this] { pictureResized(); });
+    followCommandStrip(rqResize);
 }
 
 // ---- the load

@@ -123,41 +123,22 @@ frmSecEntry::frmSecEntry(QWidget* parent)
 
 void frmSecEntry::buildControls() {
     const int previewBottom = kPreviewTop + pixelsToTwips(kPreviewPixels);
-    tabArray0 = new QTabBar(this);
-    tabArray0->setObjectName(QStringLiteral("tabArray_0"));
-    tabArray0->addTab(SecEntry::TabCaption(1, 0));
-    tabArray0->addTab(SecEntry::TabCaption(2, 0));
-    tabArray0->setTabToolTip(0, QStringLiteral("Details of the current mark"));
-    tabArray0->setTabToolTip(1, QStringLiteral("Details of all previously selected marks"));
-    tabArray0->setFocusPolicy(Qt::NoFocus);
-    rqunits::place(tabArray0, 0, 0, kWidth, kPanelTop);
-
-    for (int i = 0; i < 6; ++i) {
-        auto* p = new QWidget(this);
-        p->setObjectName(QStringLiteral("picArray_%1").arg(i));
-        picArray << p;
-    }
+    makeTabStrip(kWidth, kPanelTop);
+    makePanels();
     // The Details panel with the preview at its foot.
     picArray[4]->setParent(picArray[0]);
     rqunits::place(picArray[0], kPanelLeft, kPanelTop, kWidth - 2 * kPanelLeft, previewBottom);
     rqunits::place(picArray[4], 0, kPreviewTop, kWidth - 2 * kPanelLeft, previewBottom - kPreviewTop);
-    picArray[4]->setAutoFillBackground(true);
-    QPalette white = picArray[4]->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    picArray[4]->setPalette(white);
-    picArray[4]->installEventFilter(this);
+    makePictureWhite();
     buildDetails(picArray[0]);
 
     // The Selected panel: its caption and the frame round the grid.
     rqunits::place(picArray[1], kPanelLeft, kPanelTop, kWidth - 2 * kPanelLeft, previewBottom);
     picArray[5]->setParent(picArray[1]);
     rqunits::place(picArray[5], 0, 0, 3000, 135);
-    auto* selCaption = new RQ2Label(QStringLiteral("&Selected Sections (F5):"), picArray[5]);
-    selCaption->setBackStyle(0);
-    rqunits::place(selCaption, 0, 0, 3000, 135);
+    RQ2Label* selCaption = makeCaption(picArray[5], QStringLiteral("&Selected Sections (F5):"), 3000, 135);
     fraArray << new QFrame(this) << new QFrame(picArray[1]);
-    fraArray[1]->setObjectName(QStringLiteral("fraArray_1"));
-    fraArray[1]->setFrameShape(QFrame::StyledPanel);
+    nameGridFrame(fraArray[1], 1);
     rqunits::place(fraArray[1], 0, 135, kWidth - 2 * kPanelLeft, previewBottom - 135);
     grdArray << new MSGrid(fraArray[1]) << nullptr;
     grdArray[0]->setObjectName(QStringLiteral("grdArray_0"));
@@ -175,11 +156,8 @@ void frmSecEntry::buildControls() {
     tabArray0->lower();
     picArray[3]->setParent(this);
     rqunits::place(picArray[3], kPanelLeft, stripBottom + 50, 3000, 195);
-    auto* holeCaption = new RQ2Label(QStringLiteral("Hole &Groups (F6):"), picArray[3]);
-    holeCaption->setBackStyle(0);
-    rqunits::place(holeCaption, 0, 0, 3000, 195);
-    fraArray[0]->setObjectName(QStringLiteral("fraArray_0"));
-    fraArray[0]->setFrameShape(QFrame::StyledPanel);
+    RQ2Label* holeCaption = makeCaption(picArray[3], QStringLiteral("Hole &Groups (F6):"), 3000, 195);
+    nameGridFrame(fraArray[0], 0);
     const int holeHeight = kHeight - kStripHeight - stripBottom - 185;
     rqunits::place(fraArray[0], 0, stripBottom + 185, kWidth - 1570, holeHeight);
     grdArray[1] = new MSGrid(fraArray[0]);
@@ -202,19 +180,12 @@ void frmSecEntry::buildControls() {
     cmdArray[2] = button(picArray[2], QStringLiteral("&Delete (F9)"), 2380, 60, 1100);
     cmdArray[4] = button(picArray[2], QStringLiteral("&Copy"), 3540, 60, 1100);
     cmdArray[1]->setEnabled(false);
-    lblMemberMessage =
-        new QLabel(QStringLiteral("Members are shortened each end by standard 5mm for clearance.  "
-                                  "When firewall option is used members are shortened by 20mm "
-                                  "each end for clearance / expansion"),
-                   picArray[2]);
-    lblMemberMessage->setObjectName(QStringLiteral("lblMemberMessage"));
-    lblMemberMessage->setWordWrap(true);
-    QPalette red = lblMemberMessage->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    lblMemberMessage->setPalette(red);
+    makeMemberMessage(QStringLiteral("Members are shortened each end by standard 5mm for clearance.  "
+                                     "When firewall option is used members are shortened by 20mm "
+                                     "each end for clearance / expansion"),
+                      picArray[2], Qt::red);
     rqunits::place(lblMemberMessage, 4760, 15, kWidth - 4760 - 60, kStripHeight - 30);
-    for (int i = 0; i < 8; ++i)
-        if (cmdArray[i]) cmdArray[i]->setObjectName(QStringLiteral("cmdArray_%1").arg(i));
+    nameCommands();
 
     rqfrm = new RQForm(this);
     RQResize1 = new RQResize(this);
@@ -297,26 +268,9 @@ void frmSecEntry::buildDetails(QWidget* p) {
 // Registered while the window has its design size, so that distances to its
 // edges are the designed ones.
 void frmSecEntry::followWindowSize() {
-    RQResize1->setWidth(9660);
-    RQResize1->setHeight(6615);
-    RQResize1->setEnabled(true);
-    RQResize1->AddControl(tabArray0, RQResize::FollowWidth, this, 0);
-    RQResize1->AddControl(picArray[0], RQResize::FollowWidth, this, kPanelLeft);
-    RQResize1->AddControl(picArray[4], RQResize::FollowWidth, picArray[0], 0);
-    RQResize1->AddControl(cmdArray[6], RQResize::KeepRightDistance, this);
-    RQResize1->AddControl(cmdArray[7], RQResize::KeepRightDistance, this);
-    RQResize1->AddControl(fraArray[0], RQResize::FollowWidth, this, 1570);
-    RQResize1->AddControl(fraArray[0], RQResize::FollowHeight, this, kStripHeight);
-    RQResize1->AddControl(grdArray[1], RQResize::FollowWidth, fraArray[0], pixelsToTwips(2));
-    RQResize1->AddControl(grdArray[1], RQResize::FollowHeight, fraArray[0], pixelsToTwips(2));
-    RQResize1->AddControl(picArray[1], RQResize::FollowWidth, this, kPanelLeft);
-    RQResize1->AddControl(fraArray[1], RQResize::FollowWidth, picArray[1], 0);
-    RQResize1->AddControl(grdArray[0], RQResize::FollowWidth, fraArray[1], pixelsToTwips(2));
+    followCommonControls(RQResize1, 9660, 6615, kStripHeight, pixelsToTwips(2));
     // The command strip stays at the foot of the window.
-    RQResize1->AddControl(picArray[2], RQResize::FollowWidth, this, 0);
-    RQResize1->AddControl(picArray[2], RQResize::KeepBottomDistance, this);
-    RQResize1->AddControl(lblMemberMessage, RQResize::FollowWidth, picArray[2], 60);
-    connect(RQResize1, &RQResize::Resize, this, [this] { pictureResized(); });
+    followCommandStrip(RQResize1);
 }
 
 // ---- the load
