@@ -43,6 +43,8 @@ bool EntryForm::openInMain() {
     beforeFirstShow();
     m_mdiChild = showInMain(this);
     afterFirstShow();
+    // The in-house layout may have moved controls since the load.
+    fitCaptions(this);
     return true;
 }
 
@@ -67,6 +69,7 @@ void EntryForm::load() {
         rqfrm,
         {.width = m_design.formWidth, .height = m_design.formHeight, .windowState = 2, .lastSize = true});
     Form_Load();
+    fitCaptions(this);
     // Every key reaches the window before the control that has the focus.
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);

@@ -20,17 +20,25 @@
 #include "platform/prompts/Prompts.h"
 #include "platform/recordset/RecordSet.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHash>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 
 namespace entryform {
@@ -66,6 +74,100 @@ RQTextBox* box(QWidget* parent, const char* name, int left, int top, int width) 
     t->setObjectName(QLatin1String(name));
     rqunits::place(t, left, top, width, kFieldHeight);
     return t;
+}
+
+namespace {
+QString shownCaption(QString text) {
+    return text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove('&').replace('\x01', '&');
+}
+
+// The left of the nearest control beside w on its line, or limit.
+int nextControlLeft(const QWidget* w, const QWidget* window, int limit) {
+    for (const QWidget* other : w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other == w || qobject_cast<const QLabel*>(other) || !other->isVisibleTo(window)) continue;
+        const QRect g = other->geometry();
+        const bool sameLine = g.top() < w->geometry().bottom() && g.bottom() > w->geometry().top();
+        if (sameLine && g.left() >= w->x()) limit = std::min(limit, g.left());
+    }
+    return limit;
+}
+
+void setFontIfNew(QWidget* w, const QFont& font) {
+    if (font != w->font()) w->setFont(font);
+}
+
+// A disabled box's font condensed as far as its text needs to show whole.
+void fitBoxFont(QLineEdit* box) {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+    // The box keeps two pixels each side of its text for the cursor.
+    const int room = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width() - 4;
+    setFontIfNew(box, rqfonts::condensedToFit(box->font(), box->text(), room));
+}
+
+const char* const kKeepTextWhole = "keepTextWhole";
+
+// Fits a note's or a box's font again whenever the control is resized.
+class FitOnResize : public QObject {
+public:
+    explicit FitOnResize(QWidget* w) : QObject(w) { w->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Resize) return false;
+        if (auto* box = qobject_cast<QLineEdit*>(watched)) {
+            fitBoxFont(box);
+        } else if (auto* note = qobject_cast<QLabel*>(watched)) {
+            setFontIfNew(note,
+                         rqfonts::condensedToFit(note->font(), note->text(), note->contentsRect().size()));
+        }
+        return false;
+    }
+};
+} // namespace
+
+void fitCaptions(QWidget* window) {
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->wordWrap() || label->text().isEmpty() || label->textFormat() == Qt::RichText ||
+            !label->pixmap().isNull())
+            continue;
+        const QRect inner = label->contentsRect();
+        const int room =
+            nextControlLeft(label, window, label->x() + inner.right() + 1) - label->x() - inner.left() - 2;
+        label->setFont(rqfonts::condensedToFit(label->font(), shownCaption(label->text()), room));
+    }
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        QStyle::SubElement contents;
+        if (qobject_cast<QCheckBox*>(button))
+            contents = QStyle::SE_CheckBoxContents;
+        else if (qobject_cast<QRadioButton*>(button))
+            contents = QStyle::SE_RadioButtonContents;
+        else
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect text = button->style()->subElementRect(contents, &option, button);
+        const int room =
+            nextControlLeft(button, window, button->x() + text.right() + 1) - button->x() - text.left() - 2;
+        button->setFont(rqfonts::condensedToFit(button->font(), shownCaption(button->text()), room));
+    }
+}
+
+void captionOnFrame(QWidget* holder) {
+    holder->setAutoFillBackground(true);
+    if (auto* caption = holder->findChild<QLabel*>()) {
+        const int width = caption->fontMetrics().horizontalAdvance(shownCaption(caption->text())) + 4;
+        if (width < holder->width()) holder->resize(width, holder->height());
+    }
+    holder->raise();
+}
+
+void keepNoteWhole(QLabel* note) {
+    new FitOnResize(note);
+}
+
+void keepTextWhole(QLineEdit* box) {
+    box->setProperty(kKeepTextWhole, true);
+    new FitOnResize(box);
 }
 
 bool paintBarPicture(QImage& picture, const QSize& size, const std::function<void(SectionDrawing&)>& fill) {
@@ -151,7 +253,9 @@ void dropRowEdit(clsRQGrid& rq) {
 
 void mirrorText(RQTextBox* box, const QString& value) {
     const QSignalBlocker b(box);
-    if (box->text() != value) box->setText(value);
+    if (box->text() == value) return;
+    box->setText(value);
+    if (box->property(kKeepTextWhole).toBool()) fitBoxFont(box);
 }
 
 void mirrorNumber(RQTextBox* box, qint32 value) {

@@ -19,6 +19,8 @@ class QCloseEvent;
 class QFrame;
 class QImage;
 class QKeyEvent;
+class QLabel;
+class QLineEdit;
 class QTabBar;
 class QtyEntryOwner;
 class RQ2CheckBox;
@@ -41,6 +43,22 @@ RQ2Label* label(QWidget* parent, const QString& caption, int left, int top, int 
 QPushButton* button(QWidget* parent, const QString& text, int left, int top, int width);
 RQComboBox* combo(QWidget* parent, const char* name, int style, int left, int top, int width);
 RQTextBox* box(QWidget* parent, const char* name, int left, int top, int width);
+
+// Captions wider than the room their design gives them at our fonts are
+// drawn condensed to fit: labels, check boxes and option buttons, each kept
+// two pixels short of the control beside it on its line. A wrapped label keeps
+// its font. Run again after controls move.
+void fitCaptions(QWidget* window);
+// A grid's caption holder standing on its frame's top border, as a group
+// box's title does: opaque, in front of the frame, and as wide as its caption,
+// so the border stops either side of the text instead of running through it.
+void captionOnFrame(QWidget* holder);
+// A wrapped note whose width follows the window: its font is condensed as far
+// as it must be for the whole text to fit the note's box at every width.
+void keepNoteWhole(QLabel* note);
+// A box the user cannot scroll (a disabled one) showing a value wider than
+// itself: its font is condensed as far as each value needs.
+void keepTextWhole(QLineEdit* box);
 
 // The bar's picture drawn afresh at size on white: fill gives the drawing
 // its bar; the program's catalogues stand in where fill gave none. False

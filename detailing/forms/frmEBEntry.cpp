@@ -200,6 +200,7 @@ void frmEBEntry::buildControls() {
                       QColor(192, 0, 0));
     lblMemberMessage->setAlignment(Qt::AlignCenter);
     rqunits::place(lblMemberMessage, 5900, 465, 3500, 435);
+    keepNoteWhole(lblMemberMessage);
 
     lblNotes = label(p, QStringLiteral("Notes:"), 2925, 90, 500);
     txtNotes_2 = box(p, "txtNotes_2", 3450, 45, 2970);
@@ -220,6 +221,7 @@ void frmEBEntry::buildControls() {
     fraArray[1] = new QFrame(picArray[1]);
     nameGridFrame(fraArray[1], 1);
     rqunits::place(fraArray[1], 0, 135, 9445, panelHeight - 135);
+    captionOnFrame(picArray[5]);
     grdArray << new MSGrid(fraArray[1]) << nullptr;
     grdArray[0]->setObjectName(QStringLiteral("grdArray_0"));
     rqunits::place(grdArray[0], pixels(2), 120, 9375, panelHeight - 135 - 120 - pixels(2));
@@ -235,6 +237,7 @@ void frmEBEntry::buildControls() {
     fraArray[0] = new QFrame(this);
     nameGridFrame(fraArray[0], 0);
     rqunits::place(fraArray[0], 0, stripHeight + 185, kDesignWidth - 1570, kDesignHeight - stripHeight - 185);
+    captionOnFrame(picArray[3]);
     grdArray[1] = new MSGrid(fraArray[0]);
     grdArray[1]->setObjectName(QStringLiteral("grdArray_1"));
     rqunits::place(grdArray[1], pixels(2), 120, kDesignWidth - 1570 - 2 * pixels(2),

@@ -153,6 +153,7 @@ void frmSVEntry::buildControls() {
     fraArray << new QFrame(this) << new QFrame(picArray[1]);
     nameGridFrame(fraArray[1], 1);
     rqunits::place(fraArray[1], 0, 135, 12600, B - 135 - 60);
+    captionOnFrame(picArray[5]);
     grdArray << new MSGrid(fraArray[1]) << nullptr;
     grdArray[0]->setObjectName(QStringLiteral("grdArray_0"));
     rqunits::place(grdArray[0], 30, 120, 12540, B - 135 - 60 - 150);
@@ -170,6 +171,7 @@ void frmSVEntry::buildControls() {
     RQ2Label* holeCaption = makeCaption(picArray[3], QStringLiteral("Hole &Groups (F6):"), 3000, 195);
     nameGridFrame(fraArray[0], 0);
     rqunits::place(fraArray[0], 0, T + 185, 12810 - 1570, 10575 - T - 185 - kStripHeight);
+    captionOnFrame(picArray[3]);
     grdArray[1] = new MSGrid(fraArray[0]);
     grdArray[1]->setObjectName(QStringLiteral("grdArray_1"));
     rqunits::place(grdArray[1], rqunits::toTwips(2), 120, 12810 - 1570 - 60,
@@ -205,6 +207,7 @@ void frmSVEntry::buildControls() {
         picArray[2], Qt::red);
     rqunits::place(lblMemberMessage, 5160, 15, 12810 - 5160 - 60, kStripHeight - 30);
     nameCommands();
+    keepNoteWhole(lblMemberMessage);
 
     rqfrm = new RQForm(this);
     rqResize = new RQResize(this);
@@ -228,8 +231,10 @@ void frmSVEntry::buildDetails(QWidget* p) {
     lblArray[1]->setBuddy(cboArray[1]);
     txtArray[6] = box(p, "txtArray_6", 1230, r(3), 700);
     txtArray[7] = box(p, "txtArray_7", 1230, r(4), 500);
-    txtArray[1] = box(p, "txtArray_1", 1780, r(4), 1100);
+    // The revised date to the second reaches to the next column.
+    txtArray[1] = box(p, "txtArray_1", 1760, r(4), 1180);
     txtArray[1]->setEnabled(false);
+    keepTextWhole(txtArray[1]);
 
     // Column 2: compound, section, span type and overhang.
     chkArray.resize(4);

@@ -140,6 +140,7 @@ void frmSecEntry::buildControls() {
     fraArray << new QFrame(this) << new QFrame(picArray[1]);
     nameGridFrame(fraArray[1], 1);
     rqunits::place(fraArray[1], 0, 135, kWidth - 2 * kPanelLeft, previewBottom - 135);
+    captionOnFrame(picArray[5]);
     grdArray << new MSGrid(fraArray[1]) << nullptr;
     grdArray[0]->setObjectName(QStringLiteral("grdArray_0"));
     rqunits::place(grdArray[0], pixelsToTwips(2), 120, kWidth - 2 * kPanelLeft - pixelsToTwips(4),
@@ -165,7 +166,7 @@ void frmSecEntry::buildControls() {
     rqunits::place(grdArray[1], pixelsToTwips(2), 120, kWidth - 1570 - pixelsToTwips(4),
                    holeHeight - 120 - pixelsToTwips(2));
     holeCaption->setBuddy(grdArray[1]);
-    picArray[3]->raise();
+    captionOnFrame(picArray[3]);
 
     cmdArray.resize(8);
     cmdArray[6] = button(this, QStringLiteral("&Add Hole (F11)"), kWidth - 1500, stripBottom + 270, 1440);
@@ -186,6 +187,7 @@ void frmSecEntry::buildControls() {
                       picArray[2], Qt::red);
     rqunits::place(lblMemberMessage, 4760, 15, kWidth - 4760 - 60, kStripHeight - 30);
     nameCommands();
+    keepNoteWhole(lblMemberMessage);
 
     rqfrm = new RQForm(this);
     RQResize1 = new RQResize(this);

@@ -8,4 +8,11 @@ namespace rqfonts {
 // "MS Sans Serif" at the given size (8.25 points on every dialog).
 QFont msSansSerif(double pointSize = 8.25, bool bold = false);
 
+// The stand-ins run wider than the design's font, so a caption sized for it
+// may not fit: font itself when text fits width pixels, else font condensed
+// just enough (never below 80 % of its width, however far that leaves it short).
+QFont condensedToFit(const QFont& font, const QString& text, int width);
+// The same for text wrapped into a box width x height pixels.
+QFont condensedToFit(const QFont& font, const QString& text, const QSize& box);
+
 } // namespace rqfonts

@@ -17,6 +17,7 @@
 #include "tools/screenshots/DetailingShots.h"
 #include "tools/screenshots/ScreenshotRegistry.h"
 
+#include <QDateTime>
 #include <QTabBar>
 
 namespace {
@@ -39,6 +40,9 @@ mdiMain* mainWithBars() {
         return &bars.Add(std::move(v));
     };
     clsSVSection* formed = add("R101", "L175/65/16", 2, 6000, 5500, 5000);
+    // Revised once, so the revision date shows.
+    formed->setRevCode(QStringLiteral("B"));
+    formed->setRevised(QDateTime(QDate(2026, 12, 17), QTime(23, 58, 58)));
     formed->setCrimpendLeft(1);
     formed->setCrimpendLeft_Depth(150);
     formed->setNotchRight_Type(1);

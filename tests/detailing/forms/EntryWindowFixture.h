@@ -16,6 +16,7 @@
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsSaveFile.h"
+#include "LayoutChecks.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/grid/MSGrid.h"
@@ -30,6 +31,7 @@
 #include <QPointer>
 #include <QSize>
 #include <QStringList>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 
@@ -223,6 +225,29 @@ protected:
     }
 
     virtual void settleEvents() { settle(); }
+
+    // What reads wrong in the open window on each of its tabs, with the main
+    // window at a small screen's size and at larger ones: captions cut short,
+    // running into their neighbour or crossed by a frame's border, and
+    // disabled boxes too narrow for their text.
+    QStringList layoutProblems(Window& w) {
+        QStringList problems;
+        for (const QSize size : {QSize(800, 600), QSize(1100, 760), QSize(1600, 1000)}) {
+            m_main->resize(size);
+            settle();
+            for (int tab : {0, 1}) {
+                w.tabArray0->setCurrentIndex(tab);
+                settle();
+                const QString where =
+                    QStringLiteral("%1 x %2, tab %3: ").arg(size.width()).arg(size.height()).arg(tab);
+                for (const QString& p :
+                     testsupport::labelsTouchingOrClipped(&w) + testsupport::buttonCaptionsCut(&w) +
+                         testsupport::captionsCrossedByFrames(&w) + testsupport::disabledBoxesCut(&w))
+                    problems << where + p;
+            }
+        }
+        return problems;
+    }
 
     // The window opened (or brought forward) from the View item.
     Window& open() {

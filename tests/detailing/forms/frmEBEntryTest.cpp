@@ -278,3 +278,7 @@ TEST_F(frmEBEntryTest, ChoosingTheSelectedTabShowsNoHoleEditorOverAGeneratedRow)
     entrywindow::go(holes, 3, 0);
     EXPECT_TRUE(list->isVisible());
 }
+
+TEST_F(frmEBEntryTest, CaptionsReadWholeAtSmallAndLargeSizes) {
+    EXPECT_EQ(layoutProblems(open()), QStringList());
+}

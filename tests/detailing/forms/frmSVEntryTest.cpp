@@ -369,3 +369,12 @@ TEST_F(frmSVEntryTest, PhaseQtysOpensTheSplitAndAcceptSetsTheQuantity) {
 }
 
 } // namespace
+
+TEST_F(frmSVEntryTest, CaptionsReadWholeAtSmallAndLargeSizes) {
+    // A revised bar shows its revision date to the second.
+    bars().Item(1).setRevCode(QStringLiteral("B"));
+    bars().Item(1).setRevised(QDateTime(QDate(2026, 12, 17), QTime(23, 58, 58)));
+    frmSVEntry& w = open();
+    ASSERT_EQ(w.txtArray[1]->Text(), "17/12/26 23:58:58");
+    EXPECT_EQ(layoutProblems(w), QStringList());
+}

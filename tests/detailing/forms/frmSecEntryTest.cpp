@@ -579,3 +579,7 @@ TEST_F(frmSecEntryHoleGrid, ASelectedRowIsEditedInPlaceAndWrittenWithItsRevision
 }
 
 } // namespace
+
+TEST_F(frmSecEntryTest, CaptionsReadWholeAtSmallAndLargeSizes) {
+    EXPECT_EQ(layoutProblems(open()), QStringList());
+}
