@@ -6,9 +6,8 @@
 // starts this program as a new process that loads them once, as start-up
 // does, and reports that first load's CPU time (counter first_ms).
 //   build-release/bin/bench_catalogues
-#include "platform/catalogue/Catalogues.h"
-
 #include "bench/Baseline.h"
+#include "bench/BenchSupport.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -17,12 +16,10 @@
 
 namespace {
 
-const QString kFolder = QStringLiteral(ORLESK_BENCH_RESOURCES "/");
+const QString kFolder = bench::resources() + QLatin1Char('/');
 
 void loadAll() {
-    Catalogues::loadHoleTypes(kFolder);
-    Catalogues::loadSections(kFolder);
-    Catalogues::loadSelvacValidator(kFolder);
+    bench::loadCatalogues();
 }
 
 void BM_LoadCatalogues(benchmark::State& state) {
@@ -74,8 +71,6 @@ int main(int argc, char** argv) {
     if (argc == 2 && qstrcmp(argv[1], "--child=first") == 0) return firstChild(argc, argv);
     QCoreApplication app(argc, argv);
     g_self = QCoreApplication::applicationFilePath();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::runAll(argc, argv);
     return 0;
 }

@@ -64,6 +64,7 @@ TEST(CatalogueXml, PlainDocumentsReadAsTheGeneralReaderReadsThem) {
         "<?xml version = \"1.0\" encoding = 'utf-8' standalone = 'yes' ?>\n<a/>",
         "<?xml version=\"1.0\" standalone=\"no\"?><a/>",
         "<a x='a>b' _y.z-1=''/>",
+        "<xmlA xmlFoo='1' xmlnsx='2' XMLNS='3'/>",
         "<a>\t<b\tx='1'\t/>\t</a>",
     };
     for (const QByteArray& bytes : documents) {
