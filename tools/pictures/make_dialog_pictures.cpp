@@ -233,6 +233,9 @@ QImage drawCaption(const QString& text, bool bold) {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
     font.setBold(bold);
+    // Drawn crisp: smoothed strokes this thin are mostly less than half
+    // covered, and flattening would drop them (the r of "Bar", the 4 of "3-4").
+    font.setStyleStrategy(QFont::NoAntialias);
     p.setFont(font);
     p.setPen(Qt::black);
     p.drawText(image.rect(), Qt::AlignCenter, text);

@@ -75,3 +75,8 @@ static const ScreenshotRegistry::Entry selected(
         frmSVEntry* w = frmSVEntry::Entry();
         w->tabArray0->setCurrentIndex(1);
     });
+
+// Span 2-3 of the first bar shown through its datum tab.
+static const ScreenshotRegistry::Entry span(
+    QStringLiteral("frmSVEntry_span"), QSize(1100, 780), [] { return mainWithBars(); },
+    [](QWidget*) { frmSVEntry::Entry()->core().picDatumTab_Click(3); });

@@ -1,7 +1,11 @@
 // The datum tabs under the section picture: which show, the border picture
 // each takes, the fallback to the whole bar, and their right-aligned places.
+#include "platform/drawing/ProgramPictures.h"
 #include "SVEntryWorld.h"
 
+#include <QFont>
+#include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 
 namespace sventry {
@@ -102,6 +106,39 @@ TEST_F(SVEntryDatumTabs, VisibleTabsStandEdgeToEdgeEndingAtThePicturesRightEdge)
     EXPECT_EQ(lefts[0], lefts[2] - 73);
     EXPECT_EQ(lefts[1], -1); // hidden tabs keep their place
     EXPECT_EQ(lefts[4], -1);
+}
+
+// The captions ship as pictures: every stroke of each tab's text, drawn crisp
+// at the caption's size, must be ink in its picture (smoothed thin strokes
+// once fell away when the pictures were flattened onto their red ground).
+TEST(DatumTabCaptions, EachPictureShowsEveryStrokeOfItsText) {
+    static const char* const texts[] = {"Bar", "O/H", "1-2", "2-3", "3-4", "O/H"};
+    for (qint16 tab = 0; tab < 6; ++tab)
+        for (bool bold : {false, true}) {
+            const QString key = EntryDatumTabs::Picture(tab, bold);
+            SCOPED_TRACE(key.toStdString());
+            const QImage shipped = ProgramPictures::Picture(key);
+            ASSERT_EQ(shipped.size(), QSize(60, 14));
+            QImage crisp(shipped.size(), QImage::Format_ARGB32);
+            crisp.fill(Qt::transparent);
+            QPainter p(&crisp);
+            QFont font(QStringLiteral("Liberation Sans"));
+            font.setPixelSize(11);
+            font.setBold(bold);
+            font.setStyleStrategy(QFont::NoAntialias);
+            p.setFont(font);
+            p.drawText(crisp.rect(), Qt::AlignCenter, QString::fromLatin1(texts[tab]));
+            p.end();
+            int strokes = 0, lost = 0;
+            for (int y = 0; y < crisp.height(); ++y)
+                for (int x = 0; x < crisp.width(); ++x)
+                    if (qAlpha(crisp.pixel(x, y)) > 0) {
+                        ++strokes;
+                        lost += qAlpha(shipped.pixel(x, y)) == 0;
+                    }
+            EXPECT_GT(strokes, 20);
+            EXPECT_EQ(lost, 0);
+        }
 }
 
 } // namespace
