@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QMdiArea>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QWidget>
 #include <QWindow>
@@ -315,10 +316,24 @@ bool RQMdiBackground::eventFilter(QObject* watched, QEvent* event) {
         if (!(m_client && m_client->window()->isMinimized())) SizePicture();
     } else if (event->type() == QEvent::Show && watched == m_client) {
         autoPaint();
-    } else if (event->type() == QEvent::Paint && sized && m_paintWhenShown) {
+    } else if (event->type() == QEvent::Paint && sized) {
         // Composed before the widget draws itself, so it draws the picture.
-        m_paintWhenShown = false;
-        Paint();
+        if (m_paintWhenShown) {
+            m_paintWhenShown = false;
+            Paint();
+        }
+        // The area's own painting fills with the picture as a tiled brush; where
+        // the picture covers the viewport, copying it draws the same far faster.
+        if (m_area && m_paintedGeneration == m_generation &&
+            m_area->background().texture().cacheKey() == m_canvas.cacheKey()) {
+            QWidget* viewport = m_area->viewport();
+            if (QRect(QPoint(0, 0), m_canvas.size()).contains(viewport->rect())) {
+                QPainter painter(viewport);
+                for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())
+                    painter.drawPixmap(rect, m_canvas, rect);
+                return true;
+            }
+        }
     }
     return QObject::eventFilter(watched, event);
 }

@@ -329,6 +329,34 @@ TEST(RQMdiBackground, TwentyFourBitForeImagesShowThePixelUnderEachCentreAndRedSe
     }
 }
 
+// The area shows the composed picture, whole and in part, as its own tiled
+// background would; a background set over it by others is shown instead.
+TEST(RQMdiBackground, TheAreaShowsTheComposedPicture) {
+    QMdiArea area;
+    area.resize(640, 420);
+    RQMdiBackground painter;
+    painter.setClient(&area);
+    painter.setBackImage(RQMdiBackground::StandardBackImage());
+    painter.setForeImageFile(1, RQMdiBackground::StandardForeImageFile(1));
+    painter.setForeImageFile(2, RQMdiBackground::StandardForeImageFile(2));
+    painter.setAutoRefresh(true);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    QWidget* viewport = area.viewport();
+    const QImage canvas = painter.canvas().toImage().convertToFormat(QImage::Format_RGB32);
+    const auto shown = [&](const QRect& rect) {
+        return viewport->grab(rect).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    EXPECT_EQ(shown(viewport->rect()), canvas.copy(viewport->rect()));
+    const QRect part(100, 50, 200, 120);
+    EXPECT_EQ(shown(part), canvas.copy(part));
+
+    area.setBackground(QBrush(Qt::darkGreen));
+    QImage green(viewport->size(), QImage::Format_RGB32);
+    green.fill(QColor(Qt::darkGreen));
+    EXPECT_EQ(shown(viewport->rect()), green);
+}
+
 TEST(RQMdiBackground, StandardPicturesAreBuiltIn) {
     EXPECT_EQ(RQMdiBackground::StandardBackImage().size(), QSize(800, 600));
     const QImage small = RQMdiBackground::StandardForeImage(1);
