@@ -6,8 +6,10 @@
 // detailing start-up to its main window's first paint and quits, and beside
 // it as a bare Qt program that shows a QMainWindow and quits; counter x_base
 // is the ratio of their CPU times (x_wall of their wall times); the target is
-// 2. The idle main window must not wake up at all (counter idle_wakeups, in
-// two idle seconds).
+// 2. For scale it also starts a window with one menu, one tool button and a
+// status line (x_text: detailing against it; text_x_base: it against the bare
+// window), the least a main window that shows any text costs. The idle main
+// window must not wake up at all (counter idle_wakeups, in two idle seconds).
 #include "bench/Baseline.h"
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
@@ -29,9 +31,12 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QProcess>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
 #include <sys/resource.h>
 
 namespace {
@@ -184,17 +189,21 @@ std::pair<double, double> runChild(const QString& mode) {
 
 void BM_ProcessStartup(benchmark::State& state) {
     returningUser();
-    double wall[2] = {0, 0}, cpu[2] = {0, 0};
+    double wall[2] = {0, 0}, cpu[3] = {0, 0, 0};
     for (auto _ : state) {
         const auto [w0, c0] = runChild(QStringLiteral("detailing"));
         const auto [w1, c1] = runChild(QStringLiteral("bare"));
-        wall[0] += w0, cpu[0] += c0, wall[1] += w1, cpu[1] += c1;
+        const auto [w2, c2] = runChild(QStringLiteral("text"));
+        wall[0] += w0, cpu[0] += c0, wall[1] += w1, cpu[1] += c1, cpu[2] += c2;
+        Q_UNUSED(w2);
     }
     const double n = double(state.iterations());
     state.counters["ms"] = cpu[0] / n * 1e3;
     state.counters["base_ms"] = cpu[1] / n * 1e3;
     state.counters["x_base"] = cpu[0] / cpu[1];
     state.counters["x_wall"] = wall[0] / wall[1];
+    state.counters["x_text"] = cpu[0] / cpu[2];
+    state.counters["text_x_base"] = cpu[2] / cpu[1];
 }
 BENCHMARK(BM_ProcessStartup)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -205,6 +214,17 @@ int bareChild(int argc, char** argv) {
     window.show();
     QApplication::processEvents();
     // Start-up only: both children leave at once once their window is painted.
+    std::_Exit(0);
+}
+
+int textChild(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.menuBar()->addMenu(QStringLiteral("File"));
+    window.addToolBar(QStringLiteral("Tools"))->addAction(QStringLiteral("New"));
+    window.statusBar()->showMessage(QStringLiteral("Ready"));
+    window.show();
+    QApplication::processEvents();
     std::_Exit(0);
 }
 
@@ -229,6 +249,7 @@ int detailingChild(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc == 2 && qstrcmp(argv[1], "--child=bare") == 0) return bareChild(argc, argv);
+    if (argc == 2 && qstrcmp(argv[1], "--child=text") == 0) return textChild(argc, argv);
     if (argc == 2 && qstrcmp(argv[1], "--child=detailing") == 0) return detailingChild(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
