@@ -20,6 +20,10 @@ namespace {
 constexpr qint64 kMaxFileSize = 32 * 1024 * 1024;
 // Deeper nesting than any catalogue uses means a damaged or hostile file.
 constexpr int kMaxDepth = 32;
+// Catalogue elements have a score of attributes at most; the quick reader
+// leaves an element with far more to the general reader rather than compare
+// each with all the others.
+constexpr size_t kMaxPlainAttributes = 64;
 
 // The text a tree's attributes stand in: the document's bytes, and the
 // values that read differently from how they are written.
@@ -363,7 +367,7 @@ private:
                     break;
                 }
                 // Attributes stand apart from the name and from each other.
-                if (m_p == before) return false;
+                if (m_p == before || m_attributes.size() == kMaxPlainAttributes) return false;
                 const std::string_view key = name();
                 if (key.empty() || key == "xmlns") return false;
                 skipSpace();

@@ -155,13 +155,23 @@ TEST(CatalogueXml, NoDamageMakesTheQuickReaderDisagree) {
         check(holeTypes, random.bounded(holeTypes.size()));
 }
 
-TEST(CatalogueXml, NestingDeeperThanAnyCatalogueIsLeftToTheGeneralReader) {
+TEST(CatalogueXml, ElementsBeyondAnyCatalogueAreLeftToTheGeneralReader) {
     const auto nested = [](int depth) {
         return QByteArray("<a>").repeated(depth - 1) + "<a/>" + QByteArray("</a>").repeated(depth - 1);
     };
     EXPECT_TRUE(CatalogueXml::readPlain(nested(32)).has_value());
     EXPECT_FALSE(CatalogueXml::readPlain(nested(33)).has_value());
     EXPECT_THROW(CatalogueXml::readGeneral(nested(33)), CatalogueXmlFault);
+
+    const auto attributes = [](int count) {
+        QByteArray xml = "<a";
+        for (int i = 0; i < count; ++i)
+            xml += " v" + QByteArray::number(i) + "='" + QByteArray::number(i) + "'";
+        return xml + "/>";
+    };
+    EXPECT_EQ(CatalogueXml::readPlain(attributes(64)).value().attributes.size(), 64u);
+    EXPECT_FALSE(CatalogueXml::readPlain(attributes(65)).has_value());
+    EXPECT_EQ(CatalogueXml::readGeneral(attributes(65)).attributes.size(), 65u);
 }
 
 namespace {
