@@ -266,11 +266,26 @@ void SectionDrawing::draw(DrawingCanvas& target) const {
         const double w = canvas.textWidth(name, labelH);
         labels.append(QRectF(std::clamp(x + th * 0.15, x0, x1 - w), dimLineY + th * 0.1, w, labelH));
     }
+    const auto isEnd = [&](qsizetype i) {
+        return datums[i].second == QLatin1String("LOH") || datums[i].second == QLatin1String("ROH");
+    };
+    // Datum points close together (a span of little or no length) keep their
+    // names side by side; one with no room left beside the one before is dropped.
+    QList<bool> shown(datums.size(), true);
+    qsizetype before = -1;
     for (qsizetype i = 0; i < datums.size(); ++i) {
-        const bool end = datums[i].second == QLatin1String("LOH") || datums[i].second == QLatin1String("ROH");
-        bool clear = true;
-        for (qsizetype j = 0; j < labels.size() && end; ++j)
-            if (j != i && labels[j].adjusted(-th * 0.2, 0, th * 0.2, 0).intersects(labels[i])) clear = false;
+        if (isEnd(i)) continue;
+        if (before >= 0 && labels[i].left() < labels[before].right() + th * 0.2) {
+            labels[i].moveLeft(labels[before].right() + th * 0.2);
+            shown[i] = labels[i].right() <= x1;
+        }
+        if (shown[i]) before = i;
+    }
+    for (qsizetype i = 0; i < datums.size(); ++i) {
+        bool clear = shown[i];
+        for (qsizetype j = 0; j < labels.size() && isEnd(i) && clear; ++j)
+            if (j != i && shown[j] && labels[j].adjusted(-th * 0.2, 0, th * 0.2, 0).intersects(labels[i]))
+                clear = false;
         if (clear)
             canvas.text(labels[i].topLeft(), datums[i].second, labelH, DrawingCanvas::AlignLeft, kDatum);
     }

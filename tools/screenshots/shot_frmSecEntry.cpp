@@ -80,3 +80,14 @@ static const ScreenshotRegistry::Entry selected(
         frmSecEntry* w = frmSecEntry::Entry();
         w->tabArray0->setCurrentIndex(1);
     });
+
+// A project without Torvane bars: the window opens on a new, empty bar.
+static const ScreenshotRegistry::Entry empty(
+    QStringLiteral("frmSecEntry_empty"), QSize(1100, 780),
+    [] {
+        auto* window = shots::detailingMain(QStringLiteral("Warehouse Extension"), QStringLiteral("Phase 1"));
+        Detailing().setTorvane_ChosenTab(1);
+        mdiMain::services().Entry[0] = [] { frmSecEntry::Entry(); };
+        return window;
+    },
+    [](QWidget*) { frmSecEntry::Entry(); });

@@ -262,3 +262,61 @@ TEST(SectionDrawing, OnThePrintControlItStaysInsideAndMovesTheCursorBelow) {
     EXPECT_EQ(control.PenColor(), 0x00FF00);
     EXPECT_EQ(control.FontSize(), 10);
 }
+
+// Where the drawing writes the datums' names.
+struct NameCanvas : CountingCanvas {
+    QList<std::pair<QString, QRectF>> names;
+    void text(QPointF at, const QString& text, double h, Align align, QRgb colour) override {
+        CountingCanvas::text(at, text, h, align, colour);
+        static const QStringList datumNames{"LOH", "1", "2", "3", "4", "ROH"};
+        if (datumNames.contains(text)) names.append({text, QRectF(at, QSizeF(textWidth(text, h), h))});
+    }
+};
+
+TEST(SectionDrawing, DatumNamesCloseTogetherStandSideBySide) {
+    struct Case {
+        const char* name;
+        int kind, spanType, overhang;
+        std::array<qint32, 5> lengths;
+        QStringList expected; // names drawn, left to right
+    };
+    const Case cases[] = {
+        {"a new Torvane bar of no length", SectionDrawing::TorvaneBar, 0, 0, {0, 0, 0, 0, 0}, {"1", "2"}},
+        {"a new triple span", SectionDrawing::TorvaneBar, 2, 0, {0, 0, 0, 0, 0}, {"1", "2", "3", "4"}},
+        {"a short middle span",
+         SectionDrawing::SelvacBar,
+         2,
+         0,
+         {0, 6000, 40, 6000, 0},
+         {"1", "2", "3", "4"}},
+        {"overhangs named where there is room",
+         SectionDrawing::TorvaneBar,
+         1,
+         3,
+         {450, 6000, 6000, 0, 450},
+         {"LOH", "1", "2", "3", "ROH"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SectionDrawing d;
+        d.Kind = c.kind;
+        d.SecRef = QStringLiteral("Z145/14");
+        d.SpanType = c.spanType;
+        d.Overhang = c.overhang;
+        d.SegmentLength = c.lengths;
+        d.holeTypes = &holeTypes();
+        d.sections = &sections();
+        d.setRect(QRect(0, 0, 1000, 190));
+        NameCanvas canvas;
+        d.draw(canvas);
+        QStringList drawn;
+        for (qsizetype i = 0; i < canvas.names.size(); ++i) {
+            drawn << canvas.names[i].first;
+            for (qsizetype j = i + 1; j < canvas.names.size(); ++j)
+                EXPECT_FALSE(canvas.names[i].second.intersects(canvas.names[j].second))
+                    << canvas.names[i].first.toStdString() << " runs into "
+                    << canvas.names[j].first.toStdString();
+        }
+        EXPECT_EQ(drawn, c.expected);
+    }
+}
