@@ -198,8 +198,6 @@ public:
 
     // ---- tabs and closing
 
-    // A refused switch puts the tab strip back on the chosen tab (tabChanged).
-    void tabArray_Click(qint32 tab) override;
     // The window's opening: the tab it starts on from the kept choice.
     void OpenOnChosenTab();
 
@@ -329,7 +327,11 @@ Q_SIGNALS:
 
 protected:
     QString ExitTitle() const override;
-    void DropEdits() override;
+    void setBuffer_Section(std::unique_ptr<clsEBSection> beam) override;
+    // The caption follows the tab shown.
+    void TabShown() override;
+    // A project beam loaded is the mark shown, clean and no longer new.
+    void LoadStoredBar(const clsEBSection& beam) override;
 
 private:
     void changed(Field field);
@@ -339,8 +341,6 @@ private:
     void Details_New();
     void Details_Delete();
     void Selected_Delete();
-    bool switchToDetails(qint32 old);
-    bool switchToSelected(qint32 old);
     void applyStandardGroup(const QString& group, const QStringList& keys,
                             const std::vector<StandardHole>& holes);
     void strutHolesClicked();

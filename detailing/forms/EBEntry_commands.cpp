@@ -85,7 +85,10 @@ void EBEntry::Selected_Delete() {
 }
 
 void EBEntry::loadStored(qint32 index) {
-    const clsEBSection& beam = Buffer_EavesBeams().Item(index);
+    LoadStoredBar(Buffer_EavesBeams().Item(index));
+}
+
+void EBEntry::LoadStoredBar(const clsEBSection& beam) {
     m_markShown = beam.mark();
     setBuffer_EBSection(beam.Clone());
     setBuffer_Dirty(false);
@@ -203,83 +206,12 @@ void EBEntry::OpenOnChosenTab() {
     tabArray_Click(t);
 }
 
-void EBEntry::tabArray_Click(qint32 tab) {
-    const qint32 old = ChosenTab();
-    if (tab == old || (tab != tabDetails && tab != tabSelected)) return;
+void EBEntry::TabShown() {
     Q_EMIT captionChanged();
-    const bool ok = tab == tabDetails ? switchToDetails(old) : switchToSelected(old);
-    if (!ok) {
-        Q_EMIT tabChanged(old);
-        return;
-    }
-    setChosenTab(tab);
-    Q_EMIT tabChanged(tab);
-    Q_EMIT captionChanged();
-
-    clsEavesBeams& list = Buffer_EavesBeams();
-    if (tab == tabDetails) {
-        Picture_Redraw();
-        if (list.Count()) {
-            setEnabled(enDelete, true);
-        } else {
-            setBuffer_New(true);
-            setEnabled(enDelete, false);
-            setEnabled(enAddHole, true);
-        }
-        Q_EMIT focusRequested(cboArray_1);
-        return;
-    }
-
-    setAcceptEnabled(false);
-    setNewEnabled(true);
-    qint32 i = 0;
-    if (list.Count()) {
-        i = Buffer_ListIndex();
-        if (const clsEBSection* row = Current_EBSection()) setBuffer_EBSection(row->Clone());
-    }
-    Q_EMIT selGridRefresh();
-    if (i > 0) {
-        setSelSections_CurrentIndex(i);
-        Q_EMIT selGridGotoIndex(i);
-        setBuffer_EBSection(list.Item(i).Clone());
-    }
 }
 
-bool EBEntry::switchToDetails(qint32 old) {
-    clsEavesBeams& list = Buffer_EavesBeams();
-    if (!list.Count()) {
-        setBuffer_EBSection(NewBeam());
-        return true;
-    }
-    if (old == tabNone) {
-        loadStored(1);
-        return true;
-    }
-    if (!SelectedGridsGiveUp()) return false;
-    clsEBSection* row = Current_EBSection();
-    if (!row) {
-        loadStored(1);
-        return true;
-    }
-    // The holes edited in the hole grid belong to the row's beam.
-    row->setHoles(Buffer_EBHoles().Clone());
-    loadStored(m_selIndex);
-    return true;
-}
-
-void EBEntry::DropEdits() {
-    setBuffer_EBSection(NewBeam());
-    setBuffer_New(false);
-}
-
-bool EBEntry::switchToSelected(qint32 old) {
-    if (Buffer_Dirty()) return LeaveForSelected();
-    clsEavesBeams& list = Buffer_EavesBeams();
-    if (!list.Count())
-        setBuffer_EBSection(NewBeam());
-    else if (old == tabNone)
-        setBuffer_EBSection(list.Item(1).Clone());
-    return true;
+void EBEntry::setBuffer_Section(std::unique_ptr<clsEBSection> beam) {
+    setBuffer_EBSection(std::move(beam));
 }
 
 QString EBEntry::ExitTitle() const {

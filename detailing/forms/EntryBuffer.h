@@ -62,6 +62,12 @@ public:
     // (EntryWindow::CommandHasFocus).
     void cmdArray_Click(qint16 Index) override;
 
+    // ---- tabs
+
+    // A tab clicked (or selected by F3). A refused switch puts the tab strip
+    // back on the chosen tab (tabChanged).
+    void tabArray_Click(qint32 tab) override;
+
     // ---- the project's questions about the bar in hand
 
     void SwitchPhased(bool isPhased) override;
@@ -78,6 +84,26 @@ protected:
     // The quantities-by-phase dialog accepted: a new total becomes the
     // quantity, with its change handling.
     virtual void PhaseQtysAccepted();
+
+    // ---- the tab switch
+
+    // Loads a bar into every field (the family's setBuffer_ member).
+    virtual void setBuffer_Section(std::unique_ptr<Section> mark) = 0;
+    // The window's load chooses its first tab.
+    virtual void TabsOpening() {}
+    // The strip shows the tab just chosen.
+    virtual void TabShown() {}
+    // The Details tab shown: its first field takes the focus (the mark).
+    virtual void FocusFirstField() { FocusMarkField(); }
+    // Details with no bar in the project: a new, empty bar.
+    virtual void LoadNewBar();
+    // Details on a project bar: it is loaded and no longer new.
+    virtual void LoadStoredBar(const Section& bar);
+    // Selected on a project bar: it is loaded as the row's bar.
+    virtual void ShowRowBar(const Section& bar);
+    bool switchToDetails(qint32 old);
+    bool switchToSelected(qint32 old);
+    void DropEdits() override;
 
     bool AcceptEdited() override;
     void FocusMarkField() override;

@@ -248,3 +248,105 @@ void EntryBuffer<Core, Section, Sections>::holeButtonsTail() {
     if (!SelectedTabChosen()) return;
     if (Section* bar = currentSection()) bar->setHoles(m_buffer->Holes().Clone());
 }
+
+// ---- tabs
+
+template <class Core, class Section, class Sections>
+void EntryBuffer<Core, Section, Sections>::tabArray_Click(qint32 tab) {
+    const qint32 old = ChosenTab();
+    if (tab == old || (tab != tabDetails && tab != tabSelected)) return;
+    Q_EMIT captionChanged();
+    // The window's load selects the first tab.
+    if (old == tabNone) TabsOpening();
+    const bool ok = tab == tabDetails ? switchToDetails(old) : switchToSelected(old);
+    if (!ok) {
+        // The tab strip goes back to the tab still chosen.
+        Q_EMIT tabChanged(old);
+        return;
+    }
+    core().setChosenTab(tab);
+    Q_EMIT tabChanged(tab);
+    TabShown();
+
+    Sections& list = SectionList();
+    if (tab == tabDetails) {
+        RedrawPicture();
+        if (list.Count()) {
+            setEnabled(Core::enDelete, true);
+        } else {
+            setBuffer_New(true);
+            setEnabled(Core::enDelete, false);
+            setEnabled(Core::enAddHole, true);
+        }
+        FocusFirstField();
+        return;
+    }
+
+    setAcceptEnabled(false);
+    setNewEnabled(true);
+    qint32 i = 0;
+    if (list.Count()) {
+        i = core().Buffer_ListIndex();
+        if (const Section* row = currentSection()) setBuffer_Section(row->Clone());
+    }
+    Q_EMIT selGridRefresh();
+    if (i > 0) {
+        // The grid's row of the bar that was in hand, whose bar is loaded.
+        setSelSections_CurrentIndex(i);
+        Q_EMIT selGridGotoIndex(i);
+        ShowRowBar(list.Item(i));
+    }
+}
+
+template <class Core, class Section, class Sections>
+bool EntryBuffer<Core, Section, Sections>::switchToDetails(qint32 old) {
+    Sections& list = SectionList();
+    if (!list.Count()) {
+        LoadNewBar();
+        return true;
+    }
+    if (old == tabNone) {
+        LoadStoredBar(list.Item(1));
+        return true;
+    }
+    if (!SelectedGridsGiveUp()) return false;
+    if (Section* row = currentSection()) {
+        // The holes edited in the hole grid belong to the row's bar.
+        row->setHoles(m_buffer->Holes().Clone());
+        LoadStoredBar(*row);
+    } else {
+        LoadStoredBar(list.Item(1));
+    }
+    return true;
+}
+
+template <class Core, class Section, class Sections>
+bool EntryBuffer<Core, Section, Sections>::switchToSelected(qint32 old) {
+    if (Buffer_Dirty()) return LeaveForSelected();
+    Sections& list = SectionList();
+    if (!list.Count())
+        setBuffer_Section(NewMark());
+    else if (old == tabNone)
+        ShowRowBar(list.Item(1));
+    return true;
+}
+
+template <class Core, class Section, class Sections> void EntryBuffer<Core, Section, Sections>::DropEdits() {
+    setBuffer_Section(NewMark());
+    setBuffer_New(false);
+}
+
+template <class Core, class Section, class Sections> void EntryBuffer<Core, Section, Sections>::LoadNewBar() {
+    setBuffer_Section(NewMark());
+}
+
+template <class Core, class Section, class Sections>
+void EntryBuffer<Core, Section, Sections>::LoadStoredBar(const Section& bar) {
+    setBuffer_Section(bar.Clone());
+    setBuffer_New(false);
+}
+
+template <class Core, class Section, class Sections>
+void EntryBuffer<Core, Section, Sections>::ShowRowBar(const Section& bar) {
+    setBuffer_Section(bar.Clone());
+}

@@ -457,12 +457,6 @@ public:
     // A datum tab or its picture clicked.
     void picDatumTab_Click(qint16 Index);
 
-    // ---- tabs, keys and closing
-
-    // A tab clicked (or selected by F3). A refused switch puts the tab strip
-    // back on the chosen tab (tabChanged).
-    void tabArray_Click(qint32 tab) override;
-
     // ---- copying a mark (the copy dialog's owner)
 
     // The copy dialog's list: every mark of the project in order; and the mark in hand.
@@ -702,7 +696,13 @@ Q_SIGNALS:
 
 protected:
     QString ExitTitle() const override;
-    void DropEdits() override;
+    // The tab switch: the assembly the loaded bar had is remembered with it.
+    void setBuffer_Section(std::unique_ptr<clsSVSection> mark) override;
+    void TabsOpening() override;
+    void FocusFirstField() override;
+    void LoadNewBar() override;
+    void LoadStoredBar(const clsSVSection& bar) override;
+    void ShowRowBar(const clsSVSection& bar) override;
     bool AltKeyDown(int key) override;
 
 private:
@@ -725,8 +725,7 @@ private:
     void Details_Delete();
     void Selected_Delete();
     void deleteAssemblyIfUnused(const QString& assembly);
-    bool switchToDetails(qint32 old);
-    bool switchToSelected(qint32 old);
+    void setChosenTab(qint32 tab);
     static void writeBarValues(clsSVSection& to, const clsSVSection& from, bool notes);
     std::unique_ptr<clsSVSection> copyOf(const clsSVSection& src, const QString& to, bool oppositeHand) const;
 

@@ -333,7 +333,7 @@ public:
     // differs; on the Selected tab a change makes the project changed.
     GridCells::RowCommit HoleGroups_RowCommit(qint32 index, bool dirty, bool skip, const GridCells::Row& row);
 
-    // A tab clicked (or F3). A refused switch puts the strip back (tabChanged).
+    // A tab clicked (or F3); an error in the switch is told and the window goes on.
     void tabArray_Click(qint32 tab) override;
 
     // ---- copying a mark (the copy dialog's owner)
@@ -489,9 +489,9 @@ private:
     // The family the section's hole types are looked up for; empty (types of
     // every family only) for a section the catalogue lacks.
     QString holeTypeFamily() const;
-    void DropEdits() override;
-    bool switchToDetails(qint32 old);
-    bool switchToSelected(qint32 old);
+    void setBuffer_Section(std::unique_ptr<clsTVSection> mark) override;
+    // The first tab: the phase button and the mark list follow the project.
+    void TabsOpening() override;
     void setChosenTab(qint32 tab);
     static void writeBarValues(clsTVSection& to, const clsTVSection& from);
 

@@ -47,88 +47,16 @@ void SecEntry::SelectFirstTab() {
 void SecEntry::tabArray_Click(qint32 tab) {
     const qint32 old = ChosenTab();
     if (tab == old || (tab != tabDetails && tab != tabSelected)) return;
-    Guarded(QStringLiteral("tabArray_Click"), [&] {
-        Caption_Update();
-        // The window's load selects the first tab.
-        if (old == tabNone) {
-            SwitchPhased(Project().IsPhased());
-            MarkList_Fill();
-        }
-        const bool ok = tab == tabDetails ? switchToDetails(old) : switchToSelected(old);
-        if (!ok) {
-            // The tab strip goes back to the tab still chosen.
-            Q_EMIT tabChanged(old);
-            return;
-        }
-        setChosenTab(tab);
-        Q_EMIT tabChanged(tab);
-
-        clsTorvanes& list = Buffer_Torvanes();
-        if (tab == tabDetails) {
-            sDisplayPreview();
-            if (list.Count()) {
-                setEnabled(enDelete, true);
-            } else {
-                setBuffer_New(true);
-                setEnabled(enDelete, false);
-                setEnabled(enAddHole, true);
-            }
-            Q_EMIT focusRequested(cboArray_1);
-            return;
-        }
-
-        setAcceptEnabled(false);
-        setNewEnabled(true);
-        qint32 i = 0;
-        if (list.Count()) {
-            i = Buffer_ListIndex();
-            if (const clsTVSection* row = Current_TVSection()) setBuffer_TVSection(row->Clone());
-        }
-        Q_EMIT selGridRefresh();
-        if (i > 0) {
-            setSelSections_CurrentIndex(i);
-            Q_EMIT selGridGotoIndex(i);
-            setBuffer_TVSection(list.Item(i).Clone());
-        }
-    });
+    Guarded(QStringLiteral("tabArray_Click"), [&] { Base::tabArray_Click(tab); });
 }
 
-bool SecEntry::switchToDetails(qint32 old) {
-    clsTorvanes& list = Buffer_Torvanes();
-    if (!list.Count()) {
-        setBuffer_TVSection(NewMark());
-        return true;
-    }
-    if (old == tabNone) {
-        setBuffer_TVSection(list.Item(1).Clone());
-        setBuffer_New(false);
-        return true;
-    }
-    if (!SelectedGridsGiveUp()) return false;
-    if (clsTVSection* row = Current_TVSection()) {
-        // The holes edited in the hole grid belong to the row's bar.
-        row->setHoles(Buffer_TVHoles().Clone());
-        setBuffer_TVSection(row->Clone());
-    } else {
-        setBuffer_TVSection(list.Item(1).Clone());
-    }
-    setBuffer_New(false);
-    return true;
+void SecEntry::TabsOpening() {
+    SwitchPhased(Project().IsPhased());
+    MarkList_Fill();
 }
 
-bool SecEntry::switchToSelected(qint32 old) {
-    clsTorvanes& list = Buffer_Torvanes();
-    if (Buffer_Dirty()) return LeaveForSelected();
-    if (!list.Count())
-        setBuffer_TVSection(NewMark());
-    else if (old == tabNone)
-        setBuffer_TVSection(list.Item(1).Clone());
-    return true;
-}
-
-void SecEntry::DropEdits() {
-    setBuffer_TVSection(NewMark());
-    setBuffer_New(false);
+void SecEntry::setBuffer_Section(std::unique_ptr<clsTVSection> mark) {
+    setBuffer_TVSection(std::move(mark));
 }
 
 // ---- keys
