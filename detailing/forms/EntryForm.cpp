@@ -162,6 +162,11 @@ void EntryForm::makeMemberMessage(const QString& text, QWidget* parent, const QC
     lblMemberMessage->setPalette(palette);
 }
 
+void EntryForm::chainTabOrder(const QList<QWidget*>& order) {
+    for (int i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
 void EntryForm::nameCommands() {
     for (int i = 0; i < cmdArray.size(); ++i)
         if (cmdArray[i]) cmdArray[i]->setObjectName(QStringLiteral("cmdArray_%1").arg(i));

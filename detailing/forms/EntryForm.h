@@ -12,6 +12,7 @@
 #include "detailing/forms/EntryQtyOwner.h"
 #include "detailing/grid/clsRQGrid.h"
 #include "detailing/project/basGlobals.h"
+#include "detailing/project/clsProject.h"
 #include "detailing/project/DetailingWindows.h"
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQComboBox.h"
@@ -24,6 +25,7 @@
 #include <QImage>
 #include <QList>
 #include <QPointer>
+#include <QPushButton>
 #include <QString>
 #include <QWidget>
 
@@ -179,6 +181,9 @@ protected:
     // The command strip (picArray(2)) along the foot, its message as wide as it.
     void followCommandStrip(RQResize* resize);
 
+    // The controls in the order Tab takes them.
+    static void chainTabOrder(const QList<QWidget*>& order);
+
     // Common steps of the load and the wiring.
     void setCommonLoadSettings(bool inHouse);
     void connectCommonCore();
@@ -250,6 +255,14 @@ protected:
         default:
             return false;
         }
+    }
+
+    // New, Accept and the phase quantities as the core has them.
+    void showCommonEnabled() {
+        const Core& e = core();
+        cmdArray[0]->setEnabled(e.NewEnabled());
+        cmdArray[1]->setEnabled(e.AcceptEnabled());
+        picGadget0->setVisible(e.Enabled(Core::enPhaseQtys) && Project().IsPhased());
     }
 
     // A control the core names takes the focus when it can.
@@ -334,8 +347,24 @@ public:
     using Base::txtArray;
     DatumTabStrip* datumTabs = nullptr; // picDatumTab(0-5) with imgDatumTab(0-5)
 
+    // The caption: the window's own, in in-house mode with the order line's
+    // section, on the Selected tab with the mark in hand.
+    void Caption_Update() override {
+        QString caption = this->design().caption;
+        const Core& e = core();
+        if (e.InHouse())
+            caption += QStringLiteral(" - Section [") + e.OrderSectionName() + QStringLiteral("]");
+        if (e.ChosenTab() == Core::tabSelected && !e.Buffer_Mark().isEmpty())
+            caption += (e.InHouse() ? QStringLiteral(", ") : QStringLiteral(" - ")) +
+                       QStringLiteral("Mark [") + e.Buffer_Mark() + QStringLiteral("]");
+        this->setWindowTitle(caption);
+    }
+
 protected:
     using Base::Base;
+
+    void readOrderLine() override { core().InHouse_Get(); }
+    QString handBackOrderLine() override { return core().InHouse_Put(); }
 
     // The list's entries, then its field.
     virtual void showList(typename Core::List list) = 0;

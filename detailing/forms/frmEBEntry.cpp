@@ -1,45 +1,25 @@
 #include "detailing/forms/frmEBEntry.h"
 
-#include "detailing/dialogs/frmCopyMark.h"
-#include "detailing/forms/EBEntryGrids.h"
-#include "detailing/forms/EntryFormParts.h"
-#include "detailing/forms/EntryWindows.h"
-#include "detailing/grid/clsRQGrid.h"
 #include "detailing/model/clsEavesBeams.h"
 #include "detailing/model/clsEBSection.h"
 #include "detailing/model/TorvaneDrawing.h"
-#include "detailing/project/basGlobals.h"
-#include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/project/CopyMarkOwner.h"
 #include "framework/clsCommon.h"
-#include "framework/clsHaldor.h"
-#include "framework/clsMousePointer.h"
 #include "platform/catalogue/OrderSelection.h"
-#include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQ2Label.h"
-#include "platform/controls/RQComboBox.h"
-#include "platform/controls/RQFonts.h"
 #include "platform/controls/RQForm.h"
-#include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQResize.h"
-#include "platform/controls/RQTextBox.h"
 #include "platform/controls/RQUnits.h"
 #include "platform/drawing/SectionDrawing.h"
-#include "platform/grid/MSGrid.h"
-#include "platform/prompts/Prompts.h"
 #include "platform/recordset/RecordSet.h"
 #include "platform/vb/VbError.h"
 
 #include <cmath>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTabBar>
 
 using namespace entryform;
@@ -316,8 +296,7 @@ void frmEBEntry::setFieldTabOrder() {
                                 txtNotes_3,  cboArray[4], cboArray[0], txtArray[0], chkArray[0],
                                 chkArray[1], cboArray[5], grdArray[0], grdArray[1], cmdArray[6],
                                 cmdArray[7], cmdArray[0], cmdArray[1], cmdArray[2], cmdArray[4]};
-    for (int i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    chainTabOrder(order);
 }
 
 // ---- the core's changes shown
@@ -369,14 +348,12 @@ void frmEBEntry::showMarks() {
 
 void frmEBEntry::showEnabled() {
     const EBEntry& e = core();
-    cmdArray[0]->setEnabled(e.NewEnabled());
-    cmdArray[1]->setEnabled(e.AcceptEnabled());
+    showCommonEnabled();
     cmdArray[2]->setEnabled(e.Enabled(EBEntry::enDelete));
     cmdArray[6]->setEnabled(e.Enabled(EBEntry::enAddHole));
     cmdArray[7]->setEnabled(m_grids && grids().DeleteHoleEnabled());
     cboArray[5]->setEnabled(e.Enabled(EBEntry::enStrutPos));
     lblArray[2]->setEnabled(e.Enabled(EBEntry::enStrutPos));
-    picGadget0->setVisible(e.Enabled(EBEntry::enPhaseQtys) && Project().IsPhased());
 }
 
 void frmEBEntry::focusControl(EBEntry::Control control) {

@@ -1,47 +1,16 @@
 #include "detailing/forms/frmSVEntry.h"
 
-#include "detailing/dialogs/frmCopyMark.h"
-#include "detailing/dialogs/frmQtyEntry.h"
-#include "detailing/forms/DatumTabStrip.h"
-#include "detailing/forms/EntryFormParts.h"
-#include "detailing/forms/EntryWindows.h"
 #include "detailing/forms/frmCEEntry.h"
-#include "detailing/forms/SVEntryGrids.h"
-#include "detailing/grid/clsRQGrid.h"
-#include "detailing/model/clsSVSection.h"
-#include "detailing/model/SelvacBarDrawing.h"
-#include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsProject.h"
-#include "framework/clsCommon.h"
-#include "framework/clsHaldor.h"
-#include "framework/clsMousePointer.h"
-#include "platform/catalogue/CatalogueError.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQ2Label.h"
 #include "platform/controls/RQ2OptionButton.h"
-#include "platform/controls/RQComboBox.h"
-#include "platform/controls/RQFonts.h"
 #include "platform/controls/RQForm.h"
-#include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQResize.h"
-#include "platform/controls/RQTextBox.h"
 #include "platform/controls/RQUnits.h"
-#include "platform/grid/MSGrid.h"
-#include "platform/prompts/Prompts.h"
-#include "platform/recordset/RecordSet.h"
 
-#include <algorithm>
 #include <cmath>
-#include <QApplication>
-#include <QCloseEvent>
 #include <QFrame>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -68,14 +37,6 @@ frmSVEntry* frmSVEntry::instance() {
 
 frmSVEntry* frmSVEntry::Entry() {
     return openOrBringForward(g_window);
-}
-
-void frmSVEntry::readOrderLine() {
-    core().InHouse_Get();
-}
-
-QString frmSVEntry::handBackOrderLine() {
-    return core().InHouse_Put();
 }
 
 void frmSVEntry::beforeFirstShow() {
@@ -403,8 +364,7 @@ void frmSVEntry::setFieldTabOrder() {
                                 cmdArray[1],
                                 cmdArray[2],
                                 cmdArray[4]};
-    for (int i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    chainTabOrder(order);
 }
 
 // ---- the core's changes shown
@@ -475,8 +435,7 @@ void frmSVEntry::showList(SVEntry::List list) {
 
 void frmSVEntry::showEnabled() {
     const SVEntry& e = core();
-    cmdArray[0]->setEnabled(e.NewEnabled());
-    cmdArray[1]->setEnabled(e.AcceptEnabled());
+    showCommonEnabled();
     const auto on = [&](QWidget* w, SVEntry::Part part) { w->setEnabled(e.Enabled(part)); };
     on(cboAssembly, SVEntry::enAssembly);
     on(lblArray[0], SVEntry::enAssembly);
@@ -496,7 +455,6 @@ void frmSVEntry::showEnabled() {
     on(cmdArray[3], SVEntry::enCrimpends);
     on(cmdArray[2], SVEntry::enDelete);
     on(cmdArray[6], SVEntry::enAddHole);
-    picGadget0->setVisible(e.Enabled(SVEntry::enPhaseQtys) && Project().IsPhased());
 }
 
 void frmSVEntry::focusControl(SVEntry::Control control) {
@@ -536,16 +494,6 @@ void frmSVEntry::focusControl(SVEntry::Control control) {
         break;
     }
     focusOn(w);
-}
-
-void frmSVEntry::Caption_Update() {
-    QString caption = QStringLiteral("Selvac Entry");
-    const SVEntry& e = core();
-    if (e.InHouse()) caption += QStringLiteral(" - Section [") + e.OrderSectionName() + QStringLiteral("]");
-    if (Detailing().Selvac_ChosenTab() == SVEntry::tabSelected && !e.Buffer_Mark().isEmpty())
-        caption += (e.InHouse() ? QStringLiteral(", ") : QStringLiteral(" - ")) + QStringLiteral("Mark [") +
-                   e.Buffer_Mark() + QStringLiteral("]");
-    setWindowTitle(caption);
 }
 
 // ---- what the user does, forwarded

@@ -24,9 +24,6 @@ public:
 
     explicit frmSVEntry(QWidget* parent = nullptr);
 
-    // The caption as the window shows it now.
-    void Caption_Update() override;
-
     // ---- the window's own controls and uses of the shared ones
     // cboArray: 0 range, 1 mark, 2 span type, 3 overhang, 4 section, 5 restraint position, 6 sleeves,
     // 7 restraint type; txtArray: 0 left overhang, 1 revised, 2-4 datums, 5 right overhang, 6 qty,
@@ -55,8 +52,6 @@ private:
     void Form_Load() override;
     // In-house mode: the order line's layout of the Details tab.
     void InHouse_Layout();
-    void readOrderLine() override;
-    QString handBackOrderLine() override;
     void beforeFirstShow() override;
     // Where the focus goes once the window is open, by the chosen tab.
     void afterFirstShow() override;

@@ -1,47 +1,19 @@
 #include "detailing/forms/frmSecEntry.h"
 
-#include "detailing/dialogs/frmCopyMark.h"
-#include "detailing/dialogs/frmQtyEntry.h"
-#include "detailing/forms/DatumTabStrip.h"
-#include "detailing/forms/EntryFormParts.h"
-#include "detailing/forms/EntryWindows.h"
-#include "detailing/forms/SecEntryGrids.h"
-#include "detailing/grid/clsRQGrid.h"
-#include "detailing/model/clsTorvanes.h"
 #include "detailing/model/clsTVSection.h"
 #include "detailing/model/TorvaneDrawing.h"
-#include "detailing/project/basGlobals.h"
-#include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsProject.h"
-#include "framework/clsCommon.h"
-#include "framework/clsHaldor.h"
-#include "framework/clsMousePointer.h"
-#include "platform/catalogue/CatalogueError.h"
-#include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQ2Label.h"
-#include "platform/controls/RQComboBox.h"
-#include "platform/controls/RQFonts.h"
 #include "platform/controls/RQForm.h"
-#include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQResize.h"
-#include "platform/controls/RQTextBox.h"
 #include "platform/controls/RQUnits.h"
 #include "platform/drawing/SectionDrawing.h"
-#include "platform/grid/MSGrid.h"
-#include "platform/prompts/Prompts.h"
-#include "platform/recordset/RecordSet.h"
 
-#include <algorithm>
+#include <array>
 #include <cmath>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QFrame>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QPainter>
-#include <QPointer>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTabBar>
 
 using namespace entryform;
@@ -76,14 +48,6 @@ frmSecEntry* frmSecEntry::instance() {
 
 frmSecEntry* frmSecEntry::Entry() {
     return openOrBringForward(g_window);
-}
-
-void frmSecEntry::readOrderLine() {
-    core().InHouse_Get();
-}
-
-QString frmSecEntry::handBackOrderLine() {
-    return core().InHouse_Put();
 }
 
 void frmSecEntry::beforeFirstShow() {
@@ -332,8 +296,7 @@ void frmSecEntry::setFieldTabOrder() {
                                 txtArray[3], txtArray[4], txtArray[5], chkArray[0], chkArray[1], chkArray[2],
                                 cboArray[6], cboArray[7], cboArray[5], grdArray[0], grdArray[1], cmdArray[6],
                                 cmdArray[7], cmdArray[0], cmdArray[1], cmdArray[2], cmdArray[4]};
-    for (int i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    chainTabOrder(order);
 }
 
 // ---- the core's changes shown
@@ -381,8 +344,7 @@ void frmSecEntry::showList(SecEntry::List list) {
 
 void frmSecEntry::showEnabled() {
     const SecEntry& e = core();
-    cmdArray[0]->setEnabled(e.NewEnabled());
-    cmdArray[1]->setEnabled(e.AcceptEnabled());
+    showCommonEnabled();
     const auto on = [&](QWidget* w, SecEntry::Part part) { w->setEnabled(e.Enabled(part)); };
     on(txtArray[0], SecEntry::enDatum_LOH);
     on(lblArray[8], SecEntry::enDatum_LOH);
@@ -397,7 +359,6 @@ void frmSecEntry::showEnabled() {
     on(cmdArray[2], SecEntry::enDelete);
     on(cmdArray[6], SecEntry::enAddHole);
     on(cmdArray[7], SecEntry::enDeleteHole);
-    picGadget0->setVisible(e.Enabled(SecEntry::enPhaseQtys) && Project().IsPhased());
 }
 
 void frmSecEntry::focusControl(SecEntry::Control control) {
@@ -431,17 +392,6 @@ void frmSecEntry::focusControl(SecEntry::Control control) {
         break;
     }
     focusOn(w);
-}
-
-void frmSecEntry::Caption_Update() {
-    QString caption = QStringLiteral("Torvane Entry");
-    const SecEntry& e = core();
-    if (e.InHouse()) caption += QStringLiteral(" - Section [") + e.OrderSectionName() + QStringLiteral("]");
-    if (e.ChosenTab() == SecEntry::tabSelected && !e.Buffer_Mark().isEmpty())
-        caption +=
-            (caption == QLatin1String("Torvane Entry") ? QStringLiteral(" - ") : QStringLiteral(", ")) +
-            QStringLiteral("Mark [") + e.Buffer_Mark() + QStringLiteral("]");
-    setWindowTitle(caption);
 }
 
 // ---- what the user does, forwarded

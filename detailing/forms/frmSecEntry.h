@@ -24,10 +24,6 @@ public:
 
     explicit frmSecEntry(QWidget* parent = nullptr);
 
-    // The caption: "Torvane Entry", in in-house mode with the order line's
-    // section, on the Selected tab with the mark in hand.
-    void Caption_Update() override;
-
     // ---- the window's own controls and uses of the shared ones
     // cboArray: 1 mark, 2 span type, 3 overhang, 4 section, 5 restraint position, 6 sleeve holes,
     // 7 restraint; txtArray: 0 left overhang, 1 revised, 2-4 spans, 5 right overhang, 6 quantity,
@@ -52,8 +48,6 @@ private:
     void buildDetails(QWidget* panel);
     void followWindowSize();
     void Form_Load() override;
-    void readOrderLine() override;
-    QString handBackOrderLine() override;
     void beforeFirstShow() override;
     void afterFirstShow() override;
     void setFieldTabOrder() override;
