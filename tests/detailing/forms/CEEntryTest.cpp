@@ -11,47 +11,16 @@
 using namespace sventry;
 
 namespace {
-// One end of the dialog: forming, flag, length, notch type, top depth and
-// length, bottom depth and length.
-struct End {
-    qint16 forming;
-    bool ns;
-    qint16 length, type, topDepth, topLength, bottomDepth, bottomLength;
-    bool operator==(const End&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const End& v) {
-    return os << "{" << v.forming << ", " << v.ns << ", " << v.length << ", " << v.type << ", " << v.topDepth
-              << ", " << v.topLength << ", " << v.bottomDepth << ", " << v.bottomLength << "}";
-}
-
-End endOf(const CEEntry& d, bool left) {
+EndValues endOf(const CEEntry& d, bool left) {
     const int top = left ? 1 : 2, bottom = left ? 3 : 4;
     return {d.Crimpend(left),   d.NS(left),          d.CrimpendLength(left), d.NotchType(left),
             d.Notch_Depth(top), d.Notch_Length(top), d.Notch_Depth(bottom),  d.Notch_Length(bottom)};
 }
 
-End bufferEnd(const SVEntry& e, bool left) {
-    const int top = left ? 1 : 2, bottom = left ? 3 : 4;
-    return {left ? e.Buffer_CrimpendLeft() : e.Buffer_CrimpendRight(),
-            left ? e.Buffer_CrimpendLeft_NS() : e.Buffer_CrimpendRight_NS(),
-            left ? e.Buffer_CrimpendLeft_Depth() : e.Buffer_CrimpendRight_Depth(),
-            left ? e.Buffer_NotchLeft_Type() : e.Buffer_NotchRight_Type(),
-            e.Buffer_Notch_Depth(top),
-            e.Buffer_Notch_Length(top),
-            e.Buffer_Notch_Depth(bottom),
-            e.Buffer_Notch_Length(bottom)};
-}
 } // namespace
 
-class CEEntryCore : public World {
+class CEEntryCore : public BarLoaded {
 protected:
-    void SetUp() override {
-        World::SetUp();
-        addBar("B1");
-        load(1);
-    }
-    SVEntry& e() { return *entry; }
     void onSection(const char* ref) {
         bars().Item(1).setSecRef(QString::fromLatin1(ref));
         load(1);
@@ -73,9 +42,9 @@ TEST_F(CEEntryCore, LoadShowsExactlyTheBuffersValuesAndNoChangedFlags) {
     e().setBuffer_RightDirty(true);
 
     CEEntry d(e());
-    EXPECT_EQ(endOf(d, true), (End{1, true, 220, 2, 44, 120, 0, 0}));
+    EXPECT_EQ(endOf(d, true), (EndValues{1, true, 220, 2, 44, 120, 0, 0}));
     EXPECT_EQ(endOf(d, false), bufferEnd(e(), false));
-    EXPECT_EQ(endOf(d, false), (End{0, false, 0, 1, 31, 60, 0, 0}));
+    EXPECT_EQ(endOf(d, false), (EndValues{0, false, 0, 1, 31, 60, 0, 0}));
     EXPECT_FALSE(d.Dirty(true));
     EXPECT_FALSE(d.Dirty(false));
     // The formed end: its length box shown at the In place and enabled by the
@@ -162,7 +131,7 @@ TEST_F(CEEntryCore, EveryPictureKeyResolvesToAShippedPictureWhateverItsCase) {
 TEST_F(CEEntryCore, FormingAnEndAppliesItsDefaultsAndControlStates) {
     CEEntry d(e());
     d.clickForming(true, 1);
-    EXPECT_EQ(endOf(d, true), (End{1, false, 150, 1, 30, 100, 32, 102}));
+    EXPECT_EQ(endOf(d, true), (EndValues{1, false, 150, 1, 30, 100, 32, 102}));
     EXPECT_TRUE(d.Dirty(true));
     EXPECT_FALSE(d.Dirty(false));
     EXPECT_FALSE(d.BoxEnabled(CEEntry::txtLeftLength)); // standard length
@@ -176,14 +145,14 @@ TEST_F(CEEntryCore, FormingAnEndAppliesItsDefaultsAndControlStates) {
     EXPECT_EQ(d.NotchType(true), 2);
     d.setNumber(CEEntry::txtDepth1, 45);
     d.clickForming(false, 2);
-    EXPECT_EQ(endOf(d, false), (End{2, true, 160, 2, 45, 101, 32, 103}));
+    EXPECT_EQ(endOf(d, false), (EndValues{2, true, 160, 2, 45, 101, 32, 103}));
     EXPECT_TRUE(d.BoxEnabled(CEEntry::txtRightLength));
     EXPECT_EQ(d.LengthBoxLeft(false), 1110);
     EXPECT_EQ(d.ProfilePictureKey(false), "SLBRO_Profile");
 
     // Unforming clears the end, enables its list again (notches allowed).
     d.clickForming(false, 0);
-    EXPECT_EQ(endOf(d, false), (End{0, false, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(endOf(d, false), (EndValues{0, false, 0, 0, 0, 0, 0, 0}));
     EXPECT_FALSE(d.NSEnabled(false));
     EXPECT_FALSE(d.BoxVisible(CEEntry::txtRightLength));
     EXPECT_TRUE(d.NotchTypeEnabled(false));
@@ -200,7 +169,7 @@ TEST_F(CEEntryCore, NonStandardLengthKeptOnlyWithTheFlag) {
     EXPECT_EQ(d.CrimpendLength(true), 220);
     EXPECT_EQ(d.LengthBoxLeft(true), 450);
     d.setNS(true, false); // the standard length and notches come back
-    EXPECT_EQ(endOf(d, true), (End{2, false, 150, 1, 30, 100, 32, 102}));
+    EXPECT_EQ(endOf(d, true), (EndValues{2, false, 150, 1, 30, 100, 32, 102}));
 }
 
 TEST_F(CEEntryCore, ChosenButtonAndSpaceLeaveTheChangedFlag) {
@@ -210,7 +179,7 @@ TEST_F(CEEntryCore, ChosenButtonAndSpaceLeaveTheChangedFlag) {
     d.spaceForming(true, 1);
     EXPECT_EQ(d.Crimpend(true), 1);
     EXPECT_FALSE(d.Dirty(true));
-    const End before = endOf(d, true);
+    const EndValues before = endOf(d, true);
     d.clickForming(true, 1);
     EXPECT_FALSE(d.Dirty(true));
     EXPECT_EQ(endOf(d, true), before);
@@ -249,7 +218,7 @@ TEST_F(CEEntryCore, NotchTypesSetTheirBoxes) {
     EXPECT_EQ(d.Notch_Depth(1), 40);
 
     d.setNotchTypeText(true, "None");
-    EXPECT_EQ(endOf(d, true), (End{0, false, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(endOf(d, true), (EndValues{0, false, 0, 0, 0, 0, 0, 0}));
     EXPECT_FALSE(d.BoxEnabled(CEEntry::txtLength1));
 }
 
@@ -330,7 +299,7 @@ TEST_F(CEEntryCore, LengthQuestionLeavesTheEditedMarkUntouched) {
     e().setBuffer_CrimpendRight(2);
     e().setBuffer_Notch_Length(2, 90);
     e().setBuffer_Dirty(false);
-    const End left = bufferEnd(e(), true), right = bufferEnd(e(), false);
+    const EndValues left = bufferEnd(e(), true), right = bufferEnd(e(), false);
     for (qint16 length : {qint16(250), qint16(999)}) {
         CEEntry d(e());
         d.clickForming(true, 1);
@@ -359,7 +328,7 @@ TEST_F(CEEntryCore, ApplyWritesEveryValueOverTheDerivedDefaults) {
     CEEntry::Apply(e(), v);
     EXPECT_EQ(bufferEnd(e(), true), endOf(d, true));
     EXPECT_EQ(bufferEnd(e(), false), endOf(d, false));
-    EXPECT_EQ(bufferEnd(e(), false), (End{0, false, 0, 1, 0, 0, 33, 70}));
+    EXPECT_EQ(bufferEnd(e(), false), (EndValues{0, false, 0, 1, 0, 0, 33, 70}));
     EXPECT_TRUE(e().Buffer_LeftDirty());
     EXPECT_FALSE(e().Buffer_RightDirty());
     EXPECT_TRUE(e().Buffer_Dirty());

@@ -10,6 +10,7 @@
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/clsProject.h"
+#include "EntryCoreWorld.h"
 #include "framework/Clock.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
@@ -37,43 +38,22 @@ public:
     QHash<int, bool> enabled;
 };
 
-class Session : public ::testing::Test {
+class Session : public entrycore::World<EBEntry> {
 protected:
     void SetUp() override {
         Catalogues::setHoleTypes(
             std::make_shared<HoleTypes>(testsupport::dataPath("torvane/TestHoleTypes.XML")));
-        Clock::setFixed(QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
-        m_ini = QDir(testsupport::freshFolder(QStringLiteral("ebentry"))).filePath(QStringLiteral("App.INI"));
+        startWorld(QStringLiteral("ebentry"));
         newProject(false);
         makeEntry(false);
     }
-    void TearDown() override {
-        entry.reset();
-        Clock::clearFixed();
-    }
 
     clsProject& newProject(bool phased) {
-        entry.reset();
-        TorvaneProject::RegisterFamilies();
-        SetProject(std::make_unique<clsProject>());
-        clsProject& p = Project();
-        if (phased) {
-            clsPhases phases;
-            phases.Add({.Ref = QStringLiteral("P1")});
-            phases.Add({.Ref = QStringLiteral("P2")});
-            p.setPhases(std::move(phases));
-            p.setIsPhased(true);
-        }
-        return p;
+        return entrycore::World<EBEntry>::newProject(phased, &TorvaneProject::RegisterFamilies);
     }
 
     EBEntry& makeEntry(bool inHouse, const QByteArray& extra = QByteArray()) {
-        entry.reset();
-        testsupport::writeAll(m_ini,
-                              (inHouse ? QByteArray("[Detailing Software]\r\nInHouseDataServices=True\r\n")
-                                       : QByteArray("[Detailing Software]\r\n")) +
-                                  extra);
-        options = std::make_unique<clsDetailing>(m_ini);
+        readOptions((inHouse ? entrycore::kInHouseSettings : QByteArray("[Detailing Software]\r\n")) + extra);
         entry = std::make_unique<EBEntry>(*options);
         entry->setWindow(&window);
         return *entry;
@@ -105,24 +85,9 @@ protected:
         e().Buffer_EBHoles().Add({.Datum = datum, .LeftOrRight = side, .Dimension = dim, .HoleDiam = type});
     }
 
-    QStringList shown() const {
-        QStringList out;
-        for (const auto& m : prompts.messages())
-            out << m.title + QStringLiteral(" | ") + m.text;
-        return out;
-    }
-
-    ScriptedPrompts prompts;
     ScriptedEntryWindow window;
-    std::unique_ptr<clsDetailing> options;
-    std::unique_ptr<EBEntry> entry;
-
-private:
-    QString m_ini;
 };
 
-inline QString line(const char* text) {
-    return QStringLiteral("\r- ") + QString::fromUtf8(text);
-}
+using entrycore::line;
 
 } // namespace ebentry

@@ -7,34 +7,6 @@
 
 using namespace sventry;
 
-namespace {
-// One end's values: forming, non-standard flag, formed length, notch type,
-// top depth and length, bottom depth and length.
-struct EndValues {
-    qint16 forming;
-    bool ns;
-    qint16 depth, type, topDepth, topLength, bottomDepth, bottomLength;
-    bool operator==(const EndValues&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const EndValues& v) {
-    return os << "{" << v.forming << ", " << v.ns << ", " << v.depth << ", " << v.type << ", " << v.topDepth
-              << ", " << v.topLength << ", " << v.bottomDepth << ", " << v.bottomLength << "}";
-}
-
-EndValues endOf(const SVEntry& e, bool left) {
-    const int top = left ? 1 : 2, bottom = left ? 3 : 4;
-    return {left ? e.Buffer_CrimpendLeft() : e.Buffer_CrimpendRight(),
-            left ? e.Buffer_CrimpendLeft_NS() : e.Buffer_CrimpendRight_NS(),
-            left ? e.Buffer_CrimpendLeft_Depth() : e.Buffer_CrimpendRight_Depth(),
-            left ? e.Buffer_NotchLeft_Type() : e.Buffer_NotchRight_Type(),
-            e.Buffer_Notch_Depth(top),
-            e.Buffer_Notch_Length(top),
-            e.Buffer_Notch_Depth(bottom),
-            e.Buffer_Notch_Length(bottom)};
-}
-} // namespace
-
 class SVEntryEnds : public World {
 protected:
     void SetUp() override {
@@ -113,13 +85,13 @@ TEST_F(SVEntryEnds, FormingAnEndDerivesWhatItLacks) {
         SVEntry& e = makeEntry(false);
         e.setBuffer_SecRef(QStringLiteral("S100"));
         c.before(e);
-        const EndValues other = endOf(e, !c.left);
+        const EndValues other = bufferEnd(e, !c.left);
         if (c.left)
             e.setBuffer_CrimpendLeft(c.forming);
         else
             e.setBuffer_CrimpendRight(c.forming);
-        EXPECT_EQ(endOf(e, c.left), c.expected);
-        EXPECT_EQ(endOf(e, !c.left), other) << "the other end is left alone";
+        EXPECT_EQ(bufferEnd(e, c.left), c.expected);
+        EXPECT_EQ(bufferEnd(e, !c.left), other) << "the other end is left alone";
     }
 }
 
@@ -127,7 +99,7 @@ TEST_F(SVEntryEnds, NonStandardFlagNotchTypeAndLengths) {
     SVEntry& e = *entry;
     e.setBuffer_CrimpendLeft(1);
     e.setBuffer_CrimpendLeft_NS(true);
-    EXPECT_EQ(endOf(e, true), (EndValues{1, true, 150, 2, 30, 100, 32, 102}));
+    EXPECT_EQ(bufferEnd(e, true), (EndValues{1, true, 150, 2, 30, 100, 32, 102}));
 
     // While non-standard, a notch's depth is the user's.
     e.setBuffer_Notch_Depth(1, 44);
@@ -137,12 +109,12 @@ TEST_F(SVEntryEnds, NonStandardFlagNotchTypeAndLengths) {
     // Back to standard: default formed length, standard type, depths from lengths.
     e.setBuffer_CrimpendLeft_Depth(250);
     e.setBuffer_CrimpendLeft_NS(false);
-    EXPECT_EQ(endOf(e, true), (EndValues{1, false, 150, 1, 0, 0, 32, 102}));
+    EXPECT_EQ(bufferEnd(e, true), (EndValues{1, false, 150, 1, 0, 0, 32, 102}));
     e.setBuffer_Notch_Length(1, 90);
     EXPECT_EQ(e.Buffer_Notch_Depth(1), 30);
 
     e.setBuffer_NotchLeft_Type(0);
-    EXPECT_EQ(endOf(e, true), (EndValues{1, false, 150, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(bufferEnd(e, true), (EndValues{1, false, 150, 0, 0, 0, 0, 0}));
 
     // A notch type of -1 (none chosen) changes nothing else.
     e.setBuffer_Notch_Length(3, 60);
@@ -208,8 +180,8 @@ TEST_F(SVEntryEnds, StoredValuesWinWhenAMarkIsLoaded) {
     e.setBuffer_NotchRight_Type(2); // what the previous mark left behind plays no part
     e.setBuffer_Notch_Depth(4, 50);
     load(1);
-    EXPECT_EQ(endOf(e, true), (EndValues{2, true, 240, 2, 44, 120, 0, 0}));
-    EXPECT_EQ(endOf(e, false), (EndValues{1, false, 160, 1, 31, 110, 0, 0}));
+    EXPECT_EQ(bufferEnd(e, true), (EndValues{2, true, 240, 2, 44, 120, 0, 0}));
+    EXPECT_EQ(bufferEnd(e, false), (EndValues{1, false, 160, 1, 31, 110, 0, 0}));
     EXPECT_EQ(bars().Item(1).Notch_Depth_2(), 45) << "the project's bar is not touched";
 }
 

@@ -27,14 +27,8 @@ struct MemRow : GridCells::Row {
 };
 } // namespace
 
-class SVEntryHoleCellCommit : public World {
+class SVEntryHoleCellCommit : public BarLoaded {
 protected:
-    void SetUp() override {
-        World::SetUp();
-        addBar("B1");
-        load(1);
-    }
-    SVEntry& e() { return *entry; }
     clsSVHole& hole(int i = 1) { return entry->Buffer_SVHoles().Item(i); }
     // A web hole, single, on datum "1" at 500, and its row.
     MemRow webHole(qint16 group = 0) {

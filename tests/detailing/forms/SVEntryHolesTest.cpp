@@ -26,14 +26,8 @@ QStringList holeList(const clsSVHoles& holes) {
 
 } // namespace
 
-class SVEntryHoles : public World {
+class SVEntryHoles : public BarLoaded {
 protected:
-    void SetUp() override {
-        World::SetUp();
-        addBar("B1");
-        load(1);
-    }
-    SVEntry& e() { return *entry; }
     clsSVHoles& holes() { return entry->Buffer_SVHoles(); }
     void addUserHole(qint32 dimension) {
         holes().Add(clsSVHoles::NewHole{.Dimension = dimension, .HQFCode = QString("14")});

@@ -48,14 +48,6 @@ protected:
         bars().UpdateAssemblyQty(assembly, qty, updated);
     }
 
-    // "title | text" of each message box shown.
-    QStringList shown() const {
-        QStringList out;
-        for (const auto& m : prompts.messages())
-            out << m.title + QStringLiteral(" | ") + m.text;
-        return out;
-    }
-
     SVEntry& e() { return *entry; }
 
     ScriptedWindow window;

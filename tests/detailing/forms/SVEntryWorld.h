@@ -9,6 +9,7 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsProject.h"
+#include "EntryCoreWorld.h"
 #include "framework/Clock.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
@@ -20,54 +21,33 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <QDir>
 #include <QString>
 
 namespace sventry {
 
-inline QString line(const char* text) {
-    return QStringLiteral("\r- ") + QString::fromUtf8(text);
-}
+using entrycore::line;
 
-class World : public ::testing::Test {
+class World : public entrycore::World<SVEntry> {
 protected:
     void SetUp() override {
         Catalogues::setSections(std::make_shared<Sections>(testsupport::dataPath("svEntry/Sections.XML")));
         Catalogues::setHoleTypes(std::make_shared<HoleTypes>(testsupport::dataPath("svEntry/HoleTypes.XML")));
         Catalogues::setSelvacValidator(std::make_shared<SelvacValidator>());
-        Clock::setFixed(QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
-        m_ini = QDir(testsupport::freshFolder(QStringLiteral("sventry"))).filePath(QStringLiteral("App.INI"));
+        startWorld(QStringLiteral("sventry"));
         newProject(false);
         makeEntry(false);
-    }
-    void TearDown() override {
-        entry.reset();
-        Clock::clearFixed();
     }
 
     // A fresh project, unphased or with the phases "P1" and "P2".
     clsProject& newProject(bool phased) {
-        entry.reset();
-        SelvacProject::RegisterFamily();
-        SetProject(std::make_unique<clsProject>());
-        clsProject& p = Project();
-        if (phased) {
-            clsPhases phases;
-            phases.Add({.Ref = QStringLiteral("P1")});
-            phases.Add({.Ref = QStringLiteral("P2")});
-            p.setPhases(std::move(phases));
-            p.setIsPhased(true);
-        }
-        return p;
+        return entrycore::World<SVEntry>::newProject(phased, &SelvacProject::RegisterFamily);
     }
 
     // A new entry core on the Details tab; in in-house mode when asked.
     SVEntry& makeEntry(bool inHouse) {
-        entry.reset();
-        testsupport::writeAll(m_ini, inHouse
-                                         ? QByteArray("[Detailing Software]\r\nInHouseDataServices=True\r\n")
-                                         : QByteArray());
-        options = std::make_unique<clsDetailing>(m_ini);
+        readOptions(inHouse ? entrycore::kInHouseSettings : QByteArray());
         options->setSelvac_ChosenTab(1);
         entry = std::make_unique<SVEntry>(*options);
         return *entry;
@@ -97,13 +77,44 @@ protected:
         entry->setBuffer_SVSection(bars().Item(index).Clone());
         entry->setLoadedAssembly(bars().Item(index).assembly());
     }
-
-    ScriptedPrompts prompts;
-    std::unique_ptr<clsDetailing> options;
-    std::unique_ptr<SVEntry> entry;
-
-private:
-    QString m_ini;
 };
+
+// A world whose core holds a clone of the project's one bar, B1.
+class BarLoaded : public World {
+protected:
+    void SetUp() override {
+        World::SetUp();
+        addBar("B1");
+        load(1);
+    }
+    SVEntry& e() { return *entry; }
+};
+
+// One end's values: forming, non-standard flag, formed length, notch type,
+// top depth and length, bottom depth and length.
+struct EndValues {
+    qint16 forming;
+    bool ns;
+    qint16 length, type, topDepth, topLength, bottomDepth, bottomLength;
+    bool operator==(const EndValues&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const EndValues& v) {
+    return os << "{" << v.forming << ", " << v.ns << ", " << v.length << ", " << v.type << ", " << v.topDepth
+              << ", " << v.topLength << ", " << v.bottomDepth << ", " << v.bottomLength << "}";
+}
+
+// The buffer's end, left or right.
+inline EndValues bufferEnd(const SVEntry& e, bool left) {
+    const int top = left ? 1 : 2, bottom = left ? 3 : 4;
+    return {left ? e.Buffer_CrimpendLeft() : e.Buffer_CrimpendRight(),
+            left ? e.Buffer_CrimpendLeft_NS() : e.Buffer_CrimpendRight_NS(),
+            left ? e.Buffer_CrimpendLeft_Depth() : e.Buffer_CrimpendRight_Depth(),
+            left ? e.Buffer_NotchLeft_Type() : e.Buffer_NotchRight_Type(),
+            e.Buffer_Notch_Depth(top),
+            e.Buffer_Notch_Length(top),
+            e.Buffer_Notch_Depth(bottom),
+            e.Buffer_Notch_Length(bottom)};
+}
 
 } // namespace sventry

@@ -4,14 +4,15 @@
 // scripted prompts, a fixed clock and a window stand-in whose grids and
 // dialogs answer as the test says.
 #include "../model/TorvaneTestProject.h"
-#include "detailing/forms/EntryWindow.h"
 #include "detailing/forms/SecEntry.h"
 #include "detailing/model/clsTVHole.h"
 #include "detailing/model/clsTVSection.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhaseQtys.h"
+#include "EntryCoreWorld.h"
 #include "framework/Clock.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "ScriptedEntryWindow.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -21,59 +22,22 @@
 
 namespace secentry {
 
-inline QString line(const char* text) {
-    return QStringLiteral("\r- ") + QString::fromUtf8(text);
-}
+using entrycore::line;
+using ScriptedWindow = ::ScriptedEntryWindow;
 
-// A window whose grids and dialogs answer as the test says, recording calls.
-class ScriptedWindow : public EntryWindow {
-public:
-    bool commandFocus = true;
-    bool gridFocus[2] = {false, false};
-    bool gridGivesUp[2] = {true, true};
-    bool rowDirty[2] = {false, false};
-    std::function<bool()> qtyEntry;
-    std::function<void()> copyMark;
-    QStringList calls;
-
-    bool CommandHasFocus() override { return commandFocus; }
-    bool GridHasFocus(Grid g) override { return gridFocus[g]; }
-    bool Grid_LostFocus(Grid g) override {
-        calls << QStringLiteral("Grid_LostFocus %1").arg(g);
-        if (gridGivesUp[g]) gridFocus[g] = false;
-        return gridGivesUp[g];
-    }
-    bool Row_Dirty(Grid g) override { return rowDirty[g]; }
-    void DropRowEdit(Grid g) override { rowDirty[g] = false; }
-    bool ShowQtyEntry() override { return qtyEntry && qtyEntry(); }
-    void ShowCopyMark() override {
-        calls << QStringLiteral("ShowCopyMark");
-        if (copyMark) copyMark();
-    }
-};
-
-class Session : public ::testing::Test {
+class Session : public entrycore::World<SecEntry> {
 protected:
     void SetUp() override {
         torvanetest::useTestCatalogues();
-        Clock::setFixed(QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
-        m_ini =
-            QDir(testsupport::freshFolder(QStringLiteral("secentry"))).filePath(QStringLiteral("App.INI"));
+        startWorld(QStringLiteral("secentry"));
         torvanetest::newProject();
         makeEntry(false);
-    }
-    void TearDown() override {
-        entry.reset();
-        Clock::clearFixed();
     }
 
     // A new entry core, the window not yet open; in in-house mode when asked.
     SecEntry& makeEntry(bool inHouse) {
-        entry.reset();
-        testsupport::writeAll(m_ini, inHouse
-                                         ? QByteArray("[Detailing Software]\r\nInHouseDataServices=True\r\n")
-                                         : QByteArray("[Detailing Software]\r\nTorvane_ChosenTab=0\r\n"));
-        options = std::make_unique<clsDetailing>(m_ini);
+        readOptions(inHouse ? entrycore::kInHouseSettings
+                            : QByteArray("[Detailing Software]\r\nTorvane_ChosenTab=0\r\n"));
         options->setTorvane_ChosenTab(0);
         entry = std::make_unique<SecEntry>(*options);
         entry->setWindow(&window);
@@ -121,13 +85,7 @@ protected:
         entry->txtArray_Change(2);
     }
 
-    ScriptedPrompts prompts;
     ScriptedWindow window;
-    std::unique_ptr<clsDetailing> options;
-    std::unique_ptr<SecEntry> entry;
-
-private:
-    QString m_ini;
 };
 
 } // namespace secentry

@@ -1,0 +1,82 @@
+#pragma once
+// What the entry cores' test worlds share: a fixed clock, the program options
+// read from a private INI file, a fresh project, scripted prompts and the core
+// under test.
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsPhases.h"
+#include "detailing/project/clsProject.h"
+#include "framework/Clock.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <QDir>
+#include <QString>
+#include <QStringList>
+
+namespace entrycore {
+
+// A line of a message that lists what is wrong.
+inline QString line(const char* text) {
+    return QStringLiteral("\r- ") + QString::fromUtf8(text);
+}
+
+inline const QByteArray kInHouseSettings("[Detailing Software]\r\nInHouseDataServices=True\r\n");
+
+template <typename Core> class World : public ::testing::Test {
+protected:
+    // The clock fixed, and the INI file in a fresh folder.
+    void startWorld(const QString& folder) {
+        Clock::setFixed(QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
+        m_ini = QDir(testsupport::freshFolder(folder)).filePath(QStringLiteral("App.INI"));
+    }
+    void TearDown() override {
+        entry.reset();
+        Clock::clearFixed();
+    }
+
+    // The options read afresh from the INI file written with settings; the
+    // core that held the old ones goes first.
+    clsDetailing& readOptions(const QByteArray& settings) {
+        entry.reset();
+        testsupport::writeAll(m_ini, settings);
+        options = std::make_unique<clsDetailing>(m_ini);
+        return *options;
+    }
+
+    // A fresh project with the families registered, unphased or with the
+    // phases "P1" and "P2".
+    clsProject& newProject(bool phased, void (*registerFamilies)()) {
+        entry.reset();
+        registerFamilies();
+        SetProject(std::make_unique<clsProject>());
+        clsProject& p = Project();
+        if (phased) {
+            clsPhases phases;
+            phases.Add({.Ref = QStringLiteral("P1")});
+            phases.Add({.Ref = QStringLiteral("P2")});
+            p.setPhases(std::move(phases));
+            p.setIsPhased(true);
+        }
+        return p;
+    }
+
+    // "title | text" of each message box shown.
+    QStringList shown() const {
+        QStringList out;
+        for (const auto& m : prompts.messages())
+            out << m.title + QStringLiteral(" | ") + m.text;
+        return out;
+    }
+
+    ScriptedPrompts prompts;
+    std::unique_ptr<clsDetailing> options;
+    std::unique_ptr<Core> entry;
+
+private:
+    QString m_ini;
+};
+
+} // namespace entrycore
