@@ -220,16 +220,16 @@ TEST_F(EBEntrySelected, StrutHolesCellsFollowAndARowCommitWritesTheBeam) {
     MemoryRow row = rowOf(1);
     e().SelSections_RowEntered(1, row);
     EXPECT_EQ(row.enabled.value(9, true), false);
-    row.cells[8] = "Yes";
+    row.texts[8] = "Yes";
     EXPECT_TRUE(e().SelSections_CellCommit(1, 8, "Yes", "No", row));
-    EXPECT_EQ(row.cells[9], "Mid span");
+    EXPECT_EQ(row.texts[9], "Mid span");
     EXPECT_TRUE(row.enabled.value(9));
-    row.cells[9] = "1/3 pts";
+    row.texts[9] = "1/3 pts";
     e().SelSections_CellCommit(1, 9, "1/3 pts", "Mid span", row);
-    row.cells[6] = "3000";
+    row.texts[6] = "3000";
     e().SelSections_CellCommit(1, 6, "3000", "6000", row);
     EXPECT_EQ(holesOf(e().Buffer_EBHoles()), (QStringList{"ST_1 2 1 1000 4", "ST_2 3 0 1000 4"}));
-    row.cells[5] = "+12";
+    row.texts[5] = "+12";
     EXPECT_EQ(e().SelSections_RowCommit(1, true, false, row), EBEntry::RowCommit::Written);
     const clsEBSection& b = beams().Item(1);
     EXPECT_EQ(b.Span(), 3000);
@@ -238,13 +238,13 @@ TEST_F(EBEntrySelected, StrutHolesCellsFollowAndARowCommitWritesTheBeam) {
     EXPECT_EQ(b.Holes().Count(), 2);
     // Never revised: the letters stay as typed, the date is stamped.
     EXPECT_EQ(b.RevCode(), "");
-    EXPECT_EQ(row.cells[3], "14/03/2026 09:26:53");
+    EXPECT_EQ(row.texts[3], "14/03/2026 09:26:53");
     // Revised now: an untouched letter steps.
     EXPECT_EQ(e().SelSections_RowCommit(1, true, false, row), EBEntry::RowCommit::Written);
     EXPECT_EQ(b.RevCode(), "A");
-    EXPECT_EQ(row.cells[2], "A");
+    EXPECT_EQ(row.texts[2], "A");
     // Left for Delete: neither checked nor written.
-    row.cells[6] = "2500";
+    row.texts[6] = "2500";
     EXPECT_EQ(e().SelSections_RowCommit(1, true, true, row), EBEntry::RowCommit::Skipped);
     EXPECT_EQ(b.RevCode(), "A");
     EXPECT_EQ(b.Span(), 3000);
@@ -257,17 +257,17 @@ TEST_F(EBEntrySelected, AnInvalidRowIsRefusedAndWritesNothing) {
     e().setSelSections_CurrentIndex(2);
     MemoryRow row = rowOf(2);
     e().SelSections_RowEntered(2, row);
-    row.cells[0] = "E1";
+    row.texts[0] = "E1";
     e().SelSections_CellCommit(2, 0, "E1", "E2", row);
     EXPECT_EQ(e().SelSections_RowCommit(2, true, false, row), EBEntry::RowCommit::Refused);
     EXPECT_EQ(beams().Item(2).mark(), "E2");
     EXPECT_EQ(shown(), QStringList{"Mark: E1 - Cannot Proceed | Invalid Entry!\r" +
                                    line("The mark you've entered already exists")});
     // A typed position that is none of the list's is mid span.
-    row.cells[0] = "E3";
+    row.texts[0] = "E3";
     e().SelSections_CellCommit(2, 0, "E3", "E1", row);
-    row.cells[8] = "Yes";
-    row.cells[9] = "quarter";
+    row.texts[8] = "Yes";
+    row.texts[9] = "quarter";
     EXPECT_EQ(e().SelSections_RowCommit(2, true, false, row), EBEntry::RowCommit::Written);
     EXPECT_EQ(beams().Item(2).mark(), "E3");
     EXPECT_EQ(beams().Item(2).StrutPos(), 0);
@@ -305,7 +305,7 @@ TEST_F(EBEntrySelected, PhasedQuantitiesAreEnteredBetweenMarkAndRev) {
     EXPECT_FALSE(e().SelSections_PhaseQtyEntry(1, 6, 5, row));
     EXPECT_FALSE(e().SelSections_MouseDown(1, 0, row));
     EXPECT_TRUE(e().SelSections_PhaseQtyEntry(1, 2, 0, row));
-    EXPECT_EQ(row.cells[1], "");
+    EXPECT_EQ(row.texts[1], "");
     EXPECT_EQ(beams().Item(1).Qty(), 0);
     // A click on the Qty cell asks too; Cancel changes nothing.
     window.qtyEntry = [&] {
@@ -320,7 +320,7 @@ TEST_F(EBEntrySelected, PhasedQuantitiesAreEnteredBetweenMarkAndRev) {
     };
     EXPECT_TRUE(e().SelSections_MouseDown(1, 1, row));
     EXPECT_EQ(beams().Item(1).Qty(), 6);
-    EXPECT_EQ(row.cells[1], "6");
+    EXPECT_EQ(row.texts[1], "6");
 }
 
 class EBEntryInHouse : public Session {};

@@ -7,15 +7,6 @@ using namespace ebentry;
 
 namespace {
 
-// A grid row held in memory, as the controller's cells would be.
-struct Row : public GridCells::Row {
-    explicit Row(QStringList c) : cells(std::move(c)) {}
-    QString text(int column) const override { return cells.value(column); }
-    void setText(int column, const QString& text) override { cells[column] = text; }
-    void setEnabled(int, bool) override {}
-    QStringList cells;
-};
-
 QStringList rowTexts(const std::vector<std::optional<QString>>& cells) {
     QStringList out;
     for (const auto& c : cells)
@@ -120,12 +111,12 @@ TEST_F(EBEntrySelectedGrid, ARowWithANumberItsFieldCannotHoldIsRefusedAndTheBeam
     addBeam("E1");
     open(2);
     e().setSelSections_CurrentIndex(1);
-    Row row(rowTexts(e().SelSections_RowTexts(beams().Item(1))));
+    MemoryRow row(rowTexts(e().SelSections_RowTexts(beams().Item(1))));
     e().SelSections_RowEntered(1, row);
-    row.cells[EBEntry::gfSpan] = "4000";
+    row.texts[EBEntry::gfSpan] = "4000";
     e().SelSections_CellCommit(1, EBEntry::gfSpan, "4000", "6000", row);
     // Its cell commit was refused, but the angle cell holds what was typed.
-    row.cells[EBEntry::gfFlangeAngle] = "40000";
+    row.texts[EBEntry::gfFlangeAngle] = "40000";
     EXPECT_EQ(e().SelSections_RowCommit(1, true, false, row), EBEntry::RowCommit::Refused);
     EXPECT_EQ(shown(), QStringList{"Cannot Proceed | Invalid Entry!\r" +
                                    line("A value of this row is too large for its field, so the changes "
@@ -136,7 +127,7 @@ TEST_F(EBEntrySelectedGrid, ARowWithANumberItsFieldCannotHoldIsRefusedAndTheBeam
     EXPECT_TRUE(vb::isZeroDay(b.revised()));
     EXPECT_FALSE(Project().Dirty());
 
-    row.cells[EBEntry::gfFlangeAngle] = "+03";
+    row.texts[EBEntry::gfFlangeAngle] = "+03";
     EXPECT_EQ(e().SelSections_RowCommit(1, true, false, row), EBEntry::RowCommit::Written);
     EXPECT_EQ(b.Span(), 4000);
     EXPECT_EQ(b.FlangeAngle(), 3);

@@ -27,17 +27,6 @@ namespace ebentry {
 // Hole types of the test catalogue.
 enum : qint16 { tHole14 = 0, tPair = 1, tThree = 2, tCleat = 3, tStrut = 4, tBlank = 5 };
 
-// A grid row held in memory.
-class MemoryRow : public GridCells::Row {
-public:
-    explicit MemoryRow(QStringList cells) : cells(std::move(cells)) {}
-    QString text(int column) const override { return cells.value(column); }
-    void setText(int column, const QString& text) override { cells[column] = text; }
-    void setEnabled(int column, bool enabled) override { this->enabled[column] = enabled; }
-    QStringList cells;
-    QHash<int, bool> enabled;
-};
-
 class Session : public entrycore::World<EBEntry> {
 protected:
     void SetUp() override {
@@ -89,5 +78,6 @@ protected:
 };
 
 using entrycore::line;
+using entrycore::MemoryRow;
 
 } // namespace ebentry

@@ -2,6 +2,7 @@
 // What the entry cores' test worlds share: a fixed clock, the program options
 // read from a private INI file, a fresh project, scripted prompts and the core
 // under test.
+#include "detailing/forms/GridCells.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhases.h"
@@ -12,7 +13,9 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <QDir>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +27,21 @@ inline QString line(const char* text) {
 }
 
 inline const QByteArray kInHouseSettings("[Detailing Software]\r\nInHouseDataServices=True\r\n");
+
+// A grid row held in memory, as the controller's cells would be: its texts
+// and the enabled state each column was given.
+struct MemoryRow : GridCells::Row {
+    explicit MemoryRow(QStringList texts) : texts(std::move(texts)) {}
+    QString text(int column) const override { return texts.value(column); }
+    void setText(int column, const QString& text) override { texts[column] = text; }
+    void setEnabled(int column, bool on) override { enabled[column] = on; }
+    // The state the column was given, if it was given one.
+    std::optional<bool> state(int column) const {
+        return enabled.contains(column) ? std::optional<bool>(enabled.value(column)) : std::nullopt;
+    }
+    QStringList texts;
+    QHash<int, bool> enabled;
+};
 
 template <typename Core> class World : public ::testing::Test {
 protected:

@@ -7,31 +7,14 @@
 #include "platform/vb/VbDate.h"
 #include "SVEntrySession.h"
 
-#include <map>
-
 using namespace sventry;
-
-namespace {
-// A grid row held in memory: its texts and its columns' enabled states.
-struct MemRow : GridCells::Row {
-    explicit MemRow(QStringList t) : texts(std::move(t)) {}
-    QString text(int column) const override { return texts.value(column); }
-    void setText(int column, const QString& t) override { texts[column] = t; }
-    void setEnabled(int column, bool on) override { enabled[column] = on; }
-    std::optional<bool> state(int column) const {
-        const auto it = enabled.find(column);
-        return it == enabled.end() ? std::nullopt : std::optional<bool>(it->second);
-    }
-    QStringList texts;
-    std::map<int, bool> enabled;
-};
-} // namespace
+using entrycore::MemoryRow;
 
 class SVEntryHoleCellCommit : public BarLoaded {
 protected:
     clsSVHole& hole(int i = 1) { return entry->Buffer_SVHoles().Item(i); }
     // A web hole, single, on datum "1" at 500, and its row.
-    MemRow webHole(qint16 group = 0) {
+    MemoryRow webHole(qint16 group = 0) {
         entry->Buffer_SVHoles().Add({.Position = 0,
                                      .Datum = 2,
                                      .LeftOrRight = 1,
@@ -40,25 +23,25 @@ protected:
                                      .DimA = 30,
                                      .DimB = group == 2 || group == 3 ? 40 : 0,
                                      .HQFCode = QString("14")});
-        return MemRow(e().HoleGroups_RowTexts(e().Buffer_SVHoles().Count()));
+        return MemoryRow(e().HoleGroups_RowTexts(e().Buffer_SVHoles().Count()));
     }
-    bool commit(MemRow& row, SVEntry::HoleColumn column, const QString& text, int index = 1) {
+    bool commit(MemoryRow& row, SVEntry::HoleColumn column, const QString& text, int index = 1) {
         return e().HoleGroups_CellCommit(index, column, text, row);
     }
 };
 
 TEST_F(SVEntryHoleCellCommit, NothingChangesWithoutAHoleOrANewText) {
-    MemRow blank(QStringList(9, QString()));
+    MemoryRow blank(QStringList(9, QString()));
     EXPECT_FALSE(commit(blank, SVEntry::hcDist, "250"));
     EXPECT_EQ(blank.texts[SVEntry::hcDist], "");
-    MemRow row = webHole();
+    MemoryRow row = webHole();
     EXPECT_FALSE(commit(row, SVEntry::hcDist, "500"));
     EXPECT_TRUE(commit(row, SVEntry::hcDist, "510"));
     EXPECT_EQ(hole().Dimension(), 510);
 }
 
 TEST_F(SVEntryHoleCellCommit, NumbersRoundHalvesToEvenAndTextCountsAsZero) {
-    MemRow row = webHole();
+    MemoryRow row = webHole();
     struct Case {
         const char* typed;
         qint32 stored;
@@ -86,7 +69,7 @@ TEST_F(SVEntryHoleCellCommit, AFormedEndPositionSetsDatumSideAndDistance) {
         load(1);
         e().Buffer_SVSection().setCrimpendLeft(c.left);
         e().Buffer_SVSection().setCrimpendRight(c.right);
-        MemRow row = webHole();
+        MemoryRow row = webHole();
         ASSERT_TRUE(commit(row, SVEntry::hcPosition, c.position));
         EXPECT_EQ(hole().Datum(), 7);
         EXPECT_EQ(row.texts[SVEntry::hcDatum], "");
@@ -100,7 +83,7 @@ TEST_F(SVEntryHoleCellCommit, AFormedEndPositionSetsDatumSideAndDistance) {
     // datum returns to support 1.
     load(1);
     e().Buffer_SVSection().setCompound(true);
-    MemRow row = webHole();
+    MemoryRow row = webHole();
     ASSERT_TRUE(commit(row, SVEntry::hcPosition, "Left crimpend"));
     EXPECT_EQ(row.texts[SVEntry::hcLeftOrRight], "+");
     EXPECT_EQ(row.state(SVEntry::hcLeftOrRight), true);
@@ -111,7 +94,7 @@ TEST_F(SVEntryHoleCellCommit, AFormedEndPositionSetsDatumSideAndDistance) {
 }
 
 TEST_F(SVEntryHoleCellCommit, AFlangeHoleIsAlwaysASingleHole) {
-    MemRow row = webHole(2);
+    MemoryRow row = webHole(2);
     ASSERT_TRUE(commit(row, SVEntry::hcPosition, "Top flange"));
     EXPECT_EQ(hole().Position(), 3);
     EXPECT_EQ(hole().HoleType(), 0);
@@ -123,7 +106,7 @@ TEST_F(SVEntryHoleCellCommit, AFlangeHoleIsAlwaysASingleHole) {
 }
 
 TEST_F(SVEntryHoleCellCommit, GroupRule) {
-    MemRow row = webHole(2);
+    MemoryRow row = webHole(2);
     ASSERT_TRUE(commit(row, SVEntry::hcHoleType, "Pair about C/L"));
     EXPECT_EQ(hole().HoleType(), 3);
     EXPECT_EQ(hole().DimA(), 0);
@@ -148,7 +131,7 @@ TEST_F(SVEntryHoleCellCommit, GroupRule) {
 }
 
 TEST_F(SVEntryHoleCellCommit, AShapeStartsAtItsFirstSizeAndAnUnlistedSizeHasNoCode) {
-    MemRow row = webHole();
+    MemoryRow row = webHole();
     row.texts[SVEntry::hcSize] = "18 mm";
     ASSERT_TRUE(commit(row, SVEntry::hcShape, "Extra"));
     const QString first = row.texts[SVEntry::hcSize];
@@ -165,7 +148,7 @@ protected:
         addBar("B1");
         chooseTab(2);
         entry->SelSections_RowEntered(1);
-        row = std::make_unique<MemRow>(entry->SelSections_RowTexts(bars().Item(1)));
+        row = std::make_unique<MemoryRow>(entry->SelSections_RowTexts(bars().Item(1)));
     }
     SVEntry& e() { return *entry; }
     bool commit(qint16 field, const QString& text) {
@@ -173,7 +156,7 @@ protected:
     }
     QString cell(qint16 field) const { return row->texts[entry->GridColumn_FromField(field)]; }
     std::optional<bool> state(qint16 field) const { return row->state(entry->GridColumn_FromField(field)); }
-    std::unique_ptr<MemRow> row;
+    std::unique_ptr<MemoryRow> row;
 };
 
 TEST_F(SVEntrySelCellCommit, CompoundBlanksAndLocksWhatACompoundBarHasNot) {
@@ -238,7 +221,7 @@ protected:
     }
     void enter() {
         entry->SelSections_RowEntered(1);
-        row = std::make_unique<MemRow>(entry->SelSections_RowTexts(bars().Item(1)));
+        row = std::make_unique<MemoryRow>(entry->SelSections_RowTexts(bars().Item(1)));
     }
     SVEntry& e() { return *entry; }
     void edit(qint16 field, const QString& text) {
@@ -248,7 +231,7 @@ protected:
         return e().SelSections_RowCommit(1, true, skip, *row, refill);
     }
     clsSVSection& mark() { return bars().Item(1); }
-    std::unique_ptr<MemRow> row;
+    std::unique_ptr<MemoryRow> row;
     bool refill = false;
 };
 
@@ -359,7 +342,7 @@ TEST_F(SVEntryRowCommit, HoleRows) {
                               .Dimension = 500,
                               .DimA = 50,
                               .HQFCode = QString("14")});
-    MemRow holeRow(e().HoleGroups_RowTexts(1));
+    MemoryRow holeRow(e().HoleGroups_RowTexts(1));
     ASSERT_TRUE(e().HoleGroups_CellCommit(1, SVEntry::hcDimA, "5", holeRow)); // off the web's edge
     prompts.answer(vb::vbOK);
     EXPECT_EQ(e().HoleGroups_RowCommit(1, true, false, holeRow), SVEntry::RowCommit::Refused);

@@ -10,15 +10,7 @@ using namespace secentry;
 
 namespace {
 
-// The cells of one hole row as the grid holds them.
-class Cells : public GridCells::Row {
-public:
-    explicit Cells(QStringList texts) : texts(std::move(texts)) {}
-    QString text(int column) const override { return texts.value(column); }
-    void setText(int column, const QString& text) override { texts[column] = text; }
-    void setEnabled(int, bool) override {}
-    QStringList texts;
-};
+using Cells = entrycore::MemoryRow;
 
 class SecEntryHoleGrid : public Session {
 protected:

@@ -13,16 +13,7 @@ using namespace secentry;
 
 namespace {
 
-// The cells of one row as the grid holds them, with each column's enabled state.
-class Cells : public GridCells::Row {
-public:
-    explicit Cells(QStringList texts) : texts(std::move(texts)) {}
-    QString text(int column) const override { return texts.value(column); }
-    void setText(int column, const QString& text) override { texts[column] = text; }
-    void setEnabled(int column, bool on) override { enabled[column] = on; }
-    QStringList texts;
-    QMap<int, bool> enabled;
-};
+using Cells = entrycore::MemoryRow;
 
 class SecEntrySelectedGrid : public Session {
 protected:
