@@ -6,6 +6,7 @@
 #include "framework/clsSaveFile.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbDate.h"
+#include "ProjectFileText.h"
 #include "SelvacTestProject.h"
 
 #include <gtest/gtest.h>
@@ -130,25 +131,16 @@ QStringList goldenLines() {
     return out;
 }
 
-QByteArray saved() {
-    clsSaveFile store;
-    Project().SaveFile(store);
-    return store.FileText();
-}
+using projectfile::saved;
 
 // Opens text into a new project; the message boxes it raised are in prompts.
 void open(const QByteArray& text) {
-    clsSaveFile store;
-    store.setFileText(text);
-    newProject();
-    Project().OpenFile(store);
+    projectfile::open(text, [] { newProject(); });
 }
 
 QByteArray projectText(const QString& selvacs, const QString& assemblies = QString()) {
-    QString text = QStringLiteral("[Selvacs]\r\n") + selvacs;
-    if (!assemblies.isEmpty()) text += QStringLiteral("\r\n[Assemblies]\r\n") + assemblies;
-    text.replace(QLatin1Char('|'), QStringLiteral("\r\n"));
-    return text.toLatin1() + "\r\n";
+    return assemblies.isEmpty() ? projectfile::text({{"Selvacs", selvacs}})
+                                : projectfile::text({{"Selvacs", selvacs}, {"Assemblies", assemblies}});
 }
 
 void expectSameBar(const clsSVSection& a, const clsSVSection& b) {

@@ -7,6 +7,7 @@
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
+#include "ProjectFileText.h"
 #include "TorvaneTestProject.h"
 
 #include <gtest/gtest.h>
@@ -77,17 +78,10 @@ void buildExampleProject() {
     e1.Holes().Add(clsEBHoles::NewHole{.Datum = 3, .LeftOrRight = 0, .Dimension = 50, .HoleDiam = 1});
 }
 
-QByteArray saved() {
-    clsSaveFile store;
-    Project().SaveFile(store);
-    return store.FileText();
-}
+using projectfile::saved;
 
 void open(const QByteArray& text) {
-    clsSaveFile store;
-    store.setFileText(text);
-    newProject();
-    Project().OpenFile(store);
+    projectfile::open(text, [] { newProject(); });
 }
 
 QByteArray golden() {
@@ -96,10 +90,7 @@ QByteArray golden() {
 
 // A project file of the given Torvanes and EavesBeams lines ("|" for CR LF).
 QByteArray projectText(const QString& torvanes, const QString& eavesBeams = QString()) {
-    QString text =
-        QStringLiteral("[EavesBeams]\r\n") + eavesBeams + QStringLiteral("\r\n[Torvanes]\r\n") + torvanes;
-    text.replace(QLatin1Char('|'), QStringLiteral("\r\n"));
-    return text.toLatin1() + "\r\n";
+    return projectfile::text({{"EavesBeams", eavesBeams}, {"Torvanes", torvanes}});
 }
 
 // The lines of one section as saved.
