@@ -30,6 +30,7 @@
 #include "platform/grid/MSGrid.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "TestSupport.h"
+#include "TrialSteps.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -43,32 +44,12 @@
 
 namespace {
 
-void settle() {
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-    }
-}
+using trial::pick;
+using trial::settle;
+using trial::shot;
 
 using entrywindow::onDialog;
 using entrywindow::typeInto;
-
-// Keeps a picture of a window when ORLESK_TRIAL_SHOTS names a folder.
-void shot(QWidget* w, const char* name) {
-    const QString folder = qEnvironmentVariable("ORLESK_TRIAL_SHOTS");
-    if (folder.isEmpty() || !w) return;
-    QDir().mkpath(folder);
-    w->grab().save(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
-}
-
-// Picks an entry of a drop-down list as a click on it would.
-void pick(RQComboBox* list, const QString& text) {
-    list->setFocus(Qt::TabFocusReason);
-    const int index = list->findText(text);
-    ASSERT_GE(index, 0) << text.toStdString();
-    list->setListIndex(index);
-    settle();
-}
 
 class NewUserTrial : public entrywindow::EntryWindowFixture<frmSVEntry, 1> {
 protected:

@@ -43,6 +43,7 @@
 #include "platform/print/PrintPreview.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "TestSupport.h"
+#include "TrialSteps.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -57,20 +58,9 @@
 
 namespace {
 
-void settle() {
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-    }
-}
-
-// Keeps a picture of a window when ORLESK_TRIAL_SHOTS names a folder.
-void shot(QWidget* w, const QString& name) {
-    const QString folder = qEnvironmentVariable("ORLESK_TRIAL_SHOTS");
-    if (folder.isEmpty() || !w) return;
-    QDir().mkpath(folder);
-    w->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
-}
+using trial::pick;
+using trial::settle;
+using trial::shot;
 
 void typeInto(QWidget* field, const QString& text) {
     field->setFocus(Qt::TabFocusReason);
@@ -84,15 +74,6 @@ void retype(RQTextBox* field, const QString& text) {
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_Delete);
     QTest::keyClicks(field, text);
-    settle();
-}
-
-// Picks an entry of a drop-down list as a click on it would.
-void pick(RQComboBox* list, const QString& text) {
-    list->setFocus(Qt::TabFocusReason);
-    const int index = list->findText(text);
-    ASSERT_GE(index, 0) << text.toStdString();
-    list->setListIndex(index);
     settle();
 }
 

@@ -2,6 +2,7 @@
 // export writes their records and stamps them only once the files are
 // written, the import reads their records back, and a project file whose
 // Torvane section cannot be read opens as a blank project with a message.
+#include "../model/TorvaneTestProject.h"
 #include "detailing/model/clsEavesBeams.h"
 #include "detailing/model/clsTorvanes.h"
 #include "detailing/model/SelvacProject.h"
@@ -31,10 +32,7 @@ using TorvaneProject::torvanes;
 class TorvaneCommands : public ::testing::Test {
 protected:
     void SetUp() override {
-        Catalogues::setSections(
-            std::make_shared<Sections>(testsupport::dataPath("torvane/TestSections.XML")));
-        Catalogues::setHoleTypes(
-            std::make_shared<HoleTypes>(testsupport::dataPath("torvane/TestHoleTypes.XML")));
+        torvanetest::useTestCatalogues();
         SelvacProject::RegisterFamily();
         TorvaneProject::RegisterFamilies();
         TorvaneTransfer::RegisterFamily();

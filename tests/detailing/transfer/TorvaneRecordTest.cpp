@@ -1,6 +1,7 @@
 // Torvane and eaves-beam records: what a bar or beam writes, byte for byte;
 // what a record gives back, with its holes recognised from the details; and
 // records from other programs that cannot be read, refused one by one.
+#include "../model/TorvaneTestProject.h"
 #include "detailing/model/clsEavesBeams.h"
 #include "detailing/model/clsTorvanes.h"
 #include "detailing/project/basGlobals.h"
@@ -54,10 +55,7 @@ QByteArray record(const char* type, const QByteArray& part, const QByteArray& ma
 class TorvaneRecord : public ::testing::Test {
 protected:
     void SetUp() override {
-        Catalogues::setSections(
-            std::make_shared<Sections>(testsupport::dataPath("torvane/TestSections.XML")));
-        Catalogues::setHoleTypes(
-            std::make_shared<HoleTypes>(testsupport::dataPath("torvane/TestHoleTypes.XML")));
+        torvanetest::useTestCatalogues();
         SetProject(std::make_unique<clsProject>());
     }
     void TearDown() override {
