@@ -244,28 +244,33 @@ QImage keyRed(QImage image) {
     return image;
 }
 // A 24-bit picture (the built-in ones are) scaled by dropping or repeating
-// pixels straight onto an opaque canvas, its see-through red left out: one
-// pass, no intermediate pictures. Each pixel of the rectangle takes the
-// picture's pixel under its centre.
-void overlayKeyed(QImage& canvas, const QImage& picture, const QRect& rect) {
+// pixels straight onto an opaque canvas, the see-through red left out when
+// keyed: one pass, no intermediate pictures. Each pixel of the rectangle takes
+// the picture's pixel under its centre.
+template <bool Keyed> void drawNearest(QImage& canvas, const QImage& picture, const QRect& rect) {
     const QRect shown = rect & canvas.rect();
     if (shown.isEmpty()) return;
     const qint64 sw = picture.width();
     const qint64 sh = picture.height();
     const qint64 dw = rect.width();
     const qint64 dh = rect.height();
-    std::vector<qsizetype> columns(size_t(shown.width()), 0);
-    for (int x = shown.left(); x <= shown.right(); ++x)
-        columns[size_t(x - shown.left())] = qsizetype((2 * qint64(x - rect.left()) + 1) * sw / (2 * dw)) * 3;
+    const int width = shown.width();
+    std::vector<quint32> columns(size_t(width), 0);
+    for (int x = 0; x < width; ++x)
+        columns[size_t(x)] = quint32((2 * qint64(x + shown.left() - rect.left()) + 1) * sw / (2 * dw) * 3);
     const QRgb red = qRgb(255, 0, 0);
     for (int y = shown.top(); y <= shown.bottom(); ++y) {
         const uchar* from = picture.constScanLine(int((2 * qint64(y - rect.top()) + 1) * sh / (2 * dh)));
-        auto* to = reinterpret_cast<QRgb*>(canvas.scanLine(y)) + shown.left();
-        for (const qsizetype column : columns) {
-            const uchar* p = from + column;
-            const QRgb rgb = qRgb(p[0], p[1], p[2]);
-            if (rgb != red) *to = rgb;
-            ++to;
+        QRgb* to = reinterpret_cast<QRgb*>(canvas.scanLine(y)) + shown.left();
+        const quint32* column = columns.data();
+        for (int x = 0; x < width; ++x) {
+            const uchar* p = from + column[x];
+            const QRgb rgb = 0xFF000000u | (uint(p[0]) << 16) | (uint(p[1]) << 8) | uint(p[2]);
+            if constexpr (Keyed) {
+                if (rgb != red) to[x] = rgb;
+            } else {
+                to[x] = rgb;
+            }
         }
     }
 }
@@ -277,18 +282,22 @@ void RQMdiBackground::Paint() {
     if (area.isEmpty() || m_back.isNull()) return;
     // The canvas already shows these pictures at this size.
     if (m_canvas.size() == area && m_paintedGeneration == m_generation) return;
+    // Pixels are dropped or repeated, never blended, so the see-through red of
+    // the fore image stays see-through and nothing else becomes so. The
+    // canvas's pixels are written only while no painter is open on it.
     QImage canvas(area, QImage::Format_RGB32);
-    QPainter painter(&canvas);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRect(QPoint(0, 0), area), m_back);
+    if (m_back.format() == QImage::Format_RGB888) {
+        drawNearest<false>(canvas, m_back, canvas.rect());
+    } else {
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(QRect(QPoint(0, 0), area), m_back);
+    }
     const Placement place = placeForeImage(area.width(), area.height(), foreSize(1), foreSize(2));
     const QImage& fore = foreImage(place.index);
     if (!fore.isNull() && !place.rect.isEmpty()) {
-        // Pixels are dropped or repeated, never blended, so the see-through red
-        // stays see-through and nothing else becomes so.
         if (fore.format() == QImage::Format_RGB888) {
-            painter.end();
-            overlayKeyed(canvas, fore, place.rect);
+            drawNearest<true>(canvas, fore, place.rect);
         } else {
             // Keying the scaled image picks the same pixels as scaling the
             // keyed one, and has fewer to key.
@@ -297,10 +306,10 @@ void RQMdiBackground::Paint() {
                     keyRed(fore.scaled(place.rect.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
                 m_scaledIndex = place.index;
             }
+            QPainter painter(&canvas);
             painter.drawImage(place.rect.topLeft(), m_scaled);
         }
     }
-    if (painter.isActive()) painter.end();
     m_canvas = QPixmap::fromImage(std::move(canvas));
     ++m_paints;
     m_paintedGeneration = m_generation;
