@@ -8,6 +8,7 @@
 #include "framework/clsHaldor.h"
 #include "framework/clsMousePointer.h"
 #include "platform/controls/RQ2Label.h"
+#include "platform/controls/RQFonts.h"
 #include "platform/controls/RQForm.h"
 #include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQResize.h"
@@ -44,7 +45,7 @@ bool EntryForm::openInMain() {
     m_mdiChild = showInMain(this);
     afterFirstShow();
     // The in-house layout may have moved controls since the load.
-    fitCaptions(this);
+    rqfonts::fitCaptions(this);
     return true;
 }
 
@@ -69,7 +70,7 @@ void EntryForm::load() {
         rqfrm,
         {.width = m_design.formWidth, .height = m_design.formHeight, .windowState = 2, .lastSize = true});
     Form_Load();
-    fitCaptions(this);
+    rqfonts::fitCaptions(this);
     // Every key reaches the window before the control that has the focus.
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);

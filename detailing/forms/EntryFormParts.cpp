@@ -20,9 +20,7 @@
 #include "platform/prompts/Prompts.h"
 #include "platform/recordset/RecordSet.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHash>
@@ -34,10 +32,8 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyle>
-#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QTabBar>
 
@@ -77,21 +73,6 @@ RQTextBox* box(QWidget* parent, const char* name, int left, int top, int width) 
 }
 
 namespace {
-QString shownCaption(QString text) {
-    return text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove('&').replace('\x01', '&');
-}
-
-// The left of the nearest control beside w on its line, or limit.
-int nextControlLeft(const QWidget* w, const QWidget* window, int limit) {
-    for (const QWidget* other : w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (other == w || qobject_cast<const QLabel*>(other) || !other->isVisibleTo(window)) continue;
-        const QRect g = other->geometry();
-        const bool sameLine = g.top() < w->geometry().bottom() && g.bottom() > w->geometry().top();
-        if (sameLine && g.left() >= w->x()) limit = std::min(limit, g.left());
-    }
-    return limit;
-}
-
 void setFontIfNew(QWidget* w, const QFont& font) {
     if (font != w->font()) w->setFont(font);
 }
@@ -125,37 +106,11 @@ public:
 };
 } // namespace
 
-void fitCaptions(QWidget* window) {
-    for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (label->wordWrap() || label->text().isEmpty() || label->textFormat() == Qt::RichText ||
-            !label->pixmap().isNull())
-            continue;
-        const QRect inner = label->contentsRect();
-        const int room =
-            nextControlLeft(label, window, label->x() + inner.right() + 1) - label->x() - inner.left() - 2;
-        label->setFont(rqfonts::condensedToFit(label->font(), shownCaption(label->text()), room));
-    }
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        QStyle::SubElement contents;
-        if (qobject_cast<QCheckBox*>(button))
-            contents = QStyle::SE_CheckBoxContents;
-        else if (qobject_cast<QRadioButton*>(button))
-            contents = QStyle::SE_RadioButtonContents;
-        else
-            continue;
-        QStyleOptionButton option;
-        option.initFrom(button);
-        const QRect text = button->style()->subElementRect(contents, &option, button);
-        const int room =
-            nextControlLeft(button, window, button->x() + text.right() + 1) - button->x() - text.left() - 2;
-        button->setFont(rqfonts::condensedToFit(button->font(), shownCaption(button->text()), room));
-    }
-}
-
 void captionOnFrame(QWidget* holder) {
     holder->setAutoFillBackground(true);
     if (auto* caption = holder->findChild<QLabel*>()) {
-        const int width = caption->fontMetrics().horizontalAdvance(shownCaption(caption->text())) + 4;
+        const int width =
+            caption->fontMetrics().horizontalAdvance(rqfonts::shownCaption(caption->text())) + 4;
         if (width < holder->width()) holder->resize(width, holder->height());
     }
     holder->raise();

@@ -44,11 +44,6 @@ QPushButton* button(QWidget* parent, const QString& text, int left, int top, int
 RQComboBox* combo(QWidget* parent, const char* name, int style, int left, int top, int width);
 RQTextBox* box(QWidget* parent, const char* name, int left, int top, int width);
 
-// Captions wider than the room their design gives them at our fonts are
-// drawn condensed to fit: labels, check boxes and option buttons, each kept
-// two pixels short of the control beside it on its line. A wrapped label keeps
-// its font. Run again after controls move.
-void fitCaptions(QWidget* window);
 // A grid's caption holder standing on its frame's top border, as a group
 // box's title does: opaque, in front of the frame, and as wide as its caption,
 // so the border stops either side of the text instead of running through it.

@@ -128,6 +128,7 @@ frmReport::frmReport(QWidget* parent)
     connect(cmdOK, &QPushButton::clicked, this, &frmReport::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmReport::reject);
     connect(grdPhases, &QTableWidget::itemSelectionChanged, this, &frmReport::grdPhases_SelChange);
+    rqfonts::fitCaptions(this);
 }
 
 bool frmReport::ShowDialog(QWidget* parent) {

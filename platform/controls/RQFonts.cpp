@@ -1,9 +1,16 @@
 #include "platform/controls/RQFonts.h"
 
+#include <algorithm>
 #include <functional>
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QRadioButton>
 #include <QSize>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace rqfonts {
 
@@ -35,6 +42,17 @@ QFont condensed(const QFont& font, const std::function<bool(const QFontMetrics&)
     }
     return narrow;
 }
+
+// The left of the nearest control beside w on its line, or limit.
+int nextControlLeft(const QWidget* w, const QWidget* window, int limit) {
+    for (const QWidget* other : w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other == w || qobject_cast<const QLabel*>(other) || !other->isVisibleTo(window)) continue;
+        const QRect g = other->geometry();
+        const bool sameLine = g.top() < w->geometry().bottom() && g.bottom() > w->geometry().top();
+        if (sameLine && g.left() >= w->x()) limit = std::min(limit, g.left());
+    }
+    return limit;
+}
 } // namespace
 
 QFont condensedToFit(const QFont& font, const QString& text, int width) {
@@ -45,6 +63,38 @@ QFont condensedToFit(const QFont& font, const QString& text, const QSize& box) {
     return condensed(font, [&](const QFontMetrics& fm) {
         return fm.boundingRect(QRect(QPoint(0, 0), box), Qt::TextWordWrap, text).height() <= box.height();
     });
+}
+
+QString shownCaption(const QString& caption) {
+    QString text = caption;
+    return text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove('&').replace('\x01', '&');
+}
+
+void fitCaptions(QWidget* window) {
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->wordWrap() || label->text().isEmpty() || label->textFormat() == Qt::RichText ||
+            !label->pixmap().isNull())
+            continue;
+        const QRect inner = label->contentsRect();
+        const int room =
+            nextControlLeft(label, window, label->x() + inner.right() + 1) - label->x() - inner.left() - 2;
+        label->setFont(condensedToFit(label->font(), shownCaption(label->text()), room));
+    }
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        QStyle::SubElement contents;
+        if (qobject_cast<QCheckBox*>(button))
+            contents = QStyle::SE_CheckBoxContents;
+        else if (qobject_cast<QRadioButton*>(button))
+            contents = QStyle::SE_RadioButtonContents;
+        else
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect text = button->style()->subElementRect(contents, &option, button);
+        const int room =
+            nextControlLeft(button, window, button->x() + text.right() + 1) - button->x() - text.left() - 2;
+        button->setFont(condensedToFit(button->font(), shownCaption(button->text()), room));
+    }
 }
 
 } // namespace rqfonts

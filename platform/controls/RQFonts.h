@@ -1,6 +1,8 @@
 #pragma once
 #include <QFont>
 
+class QWidget;
+
 // The fonts the forms were designed with, with the installed fonts that stand
 // in for them.
 namespace rqfonts {
@@ -14,5 +16,13 @@ QFont msSansSerif(double pointSize = 8.25, bool bold = false);
 QFont condensedToFit(const QFont& font, const QString& text, int width);
 // The same for text wrapped into a box width x height pixels.
 QFont condensedToFit(const QFont& font, const QString& text, const QSize& box);
+
+// A caption as it shows: "&&" is "&", a single "&" marks the access key.
+QString shownCaption(const QString& caption);
+// Captions of window wider than the room their design gives them are drawn
+// condensed to fit: labels, check boxes and option buttons, each kept two
+// pixels short of the control beside it on its line. A wrapped label keeps
+// its font. Run again after controls move.
+void fitCaptions(QWidget* window);
 
 } // namespace rqfonts

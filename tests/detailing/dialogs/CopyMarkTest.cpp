@@ -5,6 +5,7 @@
 #include "detailing/project/CopyMarkOwner.h"
 #include "DialogFixture.h"
 #include "framework/clsCommon.h"
+#include "LayoutChecks.h"
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQ2Label.h"
 #include "platform/controls/RQComboBox.h"
@@ -247,4 +248,10 @@ TEST_F(CopyMark, AWindowThatFailsOrAnswersNothingLeavesTheDialogAsItIs) {
     settle();
     EXPECT_TRUE(dlg->isVisible());
     dlg.reset();
+}
+
+TEST_F(CopyMark, CaptionsReadWhole) {
+    open();
+    EXPECT_EQ(testsupport::labelsTouchingOrClipped(dlg.get()) + testsupport::buttonCaptionsCut(dlg.get()),
+              QStringList());
 }

@@ -7,6 +7,7 @@
 #include "detailing/project/DetailingWindows.h"
 #include "detailing/project/QtyEntryOwner.h"
 #include "DialogFixture.h"
+#include "LayoutChecks.h"
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/grid/MSGrid.h"
@@ -337,4 +338,11 @@ TEST_F(QtyEntry, OnlyTheVisibleDialogsRowsFollowThePhases) {
     EXPECT_EQ(frmQtyEntry::VisibleRows(), &dlg->Buffer_PhaseQtys());
     click(dlg->cmdArray[1]);
     EXPECT_EQ(frmQtyEntry::VisibleRows(), nullptr);
+}
+
+TEST_F(QtyEntry, CaptionsReadWhole) {
+    markOf({"A", "B", "C"}, {5, 0, 2});
+    open();
+    EXPECT_EQ(testsupport::labelsTouchingOrClipped(dlg.get()) + testsupport::buttonCaptionsCut(dlg.get()),
+              QStringList());
 }

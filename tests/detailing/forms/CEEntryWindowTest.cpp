@@ -4,6 +4,7 @@
 #include "detailing/forms/frmCEEntry.h"
 #include "detailing/model/clsSVHole.h"
 #include "detailing/model/clsSVSection.h"
+#include "LayoutChecks.h"
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
@@ -137,4 +138,14 @@ TEST_F(CEEntryWindow, ForAnOutFormedSectionTheButtonsFollowTheSection) {
         d.reject();
     };
     entry->cmdArray_Click(3);
+}
+
+TEST_F(CEEntryWindow, CaptionsReadWhole) {
+    QStringList problems;
+    window->script = [&problems](frmCEEntry& d) {
+        problems = testsupport::labelsTouchingOrClipped(&d) + testsupport::buttonCaptionsCut(&d);
+        d.reject();
+    };
+    entry->cmdArray_Click(3);
+    EXPECT_EQ(problems, QStringList());
 }

@@ -143,6 +143,29 @@ struct DialogCloser {
     void stop() { timer.stop(); }
 };
 
+// What reads wrong in an entry window on each of its tabs, with the main
+// window at a small screen's size and at larger ones: captions cut short,
+// running into their neighbour or crossed by a frame's border, and disabled
+// boxes too narrow for their text.
+inline QStringList layoutProblems(QWidget& main, QWidget& window, QTabBar& tabs) {
+    QStringList problems;
+    for (const QSize size : {QSize(800, 600), QSize(1100, 760), QSize(1600, 1000)}) {
+        main.resize(size);
+        settle();
+        for (int tab : {0, 1}) {
+            tabs.setCurrentIndex(tab);
+            settle();
+            const QString where =
+                QStringLiteral("%1 x %2, tab %3: ").arg(size.width()).arg(size.height()).arg(tab);
+            for (const QString& p :
+                 testsupport::labelsTouchingOrClipped(&window) + testsupport::buttonCaptionsCut(&window) +
+                     testsupport::captionsCrossedByFrames(&window) + testsupport::disabledBoxesCut(&window))
+                problems << where + p;
+        }
+    }
+    return problems;
+}
+
 // The fixture for Window, the entry window behind the main window's View
 // item Index.
 template <typename Window, int Index> class EntryWindowFixture : public ::testing::Test {
@@ -226,28 +249,7 @@ protected:
 
     virtual void settleEvents() { settle(); }
 
-    // What reads wrong in the open window on each of its tabs, with the main
-    // window at a small screen's size and at larger ones: captions cut short,
-    // running into their neighbour or crossed by a frame's border, and
-    // disabled boxes too narrow for their text.
-    QStringList layoutProblems(Window& w) {
-        QStringList problems;
-        for (const QSize size : {QSize(800, 600), QSize(1100, 760), QSize(1600, 1000)}) {
-            m_main->resize(size);
-            settle();
-            for (int tab : {0, 1}) {
-                w.tabArray0->setCurrentIndex(tab);
-                settle();
-                const QString where =
-                    QStringLiteral("%1 x %2, tab %3: ").arg(size.width()).arg(size.height()).arg(tab);
-                for (const QString& p :
-                     testsupport::labelsTouchingOrClipped(&w) + testsupport::buttonCaptionsCut(&w) +
-                         testsupport::captionsCrossedByFrames(&w) + testsupport::disabledBoxesCut(&w))
-                    problems << where + p;
-            }
-        }
-        return problems;
-    }
+    QStringList layoutProblems(Window& w) { return entrywindow::layoutProblems(*m_main, w, *w.tabArray0); }
 
     // The window opened (or brought forward) from the View item.
     Window& open() {

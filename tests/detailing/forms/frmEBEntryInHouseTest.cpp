@@ -290,3 +290,9 @@ TEST_F(frmEBEntryInHouseTest, ALineWithAnAngleNoBeamCanTakeOpensNoWindow) {
     refusedLine("UPDATE order_lines SET flange_angle = '40000' WHERE id = 3",
                 "The flange angle of this order line, \"40000\", is not a whole number of degrees.");
 }
+
+TEST_F(frmEBEntryInHouseTest, TheOrderLayoutReadsWholeAtSmallAndLargeSizes) {
+    frmEBEntry* w = openLine();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(entrywindow::layoutProblems(*m_main, *w, *w->tabArray0), QStringList());
+}

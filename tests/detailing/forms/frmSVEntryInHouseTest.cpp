@@ -194,3 +194,11 @@ TEST_F(frmSVEntryInHouseTest, ALineWhoseMarksCannotBeReadOpensNoWindowAndStopsTh
     EXPECT_EQ(stored(1).fields.size(), 33);
     EXPECT_FALSE(stored(1).done);
 }
+
+TEST_F(frmSVEntryInHouseTest, TheOrderLayoutReadsWholeAtSmallAndLargeSizes) {
+    basDetailing::OrderLine_Entry();
+    settle();
+    frmSVEntry* w = frmSVEntry::instance();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(entrywindow::layoutProblems(*m_main, *w, *w->tabArray0), QStringList());
+}

@@ -151,3 +151,10 @@ TEST_F(frmSecEntryInHouseTest, OpensOnTheLinesMarksAndHandsThemBackOnClosing) {
 }
 
 } // namespace
+
+TEST_F(frmSecEntryInHouseTest, TheOrderLayoutReadsWholeAtSmallAndLargeSizes) {
+    frmSecEntry* w = frmSecEntry::Entry();
+    ASSERT_NE(w, nullptr);
+    settle();
+    EXPECT_EQ(entrywindow::layoutProblems(*m_main, *w, *w->tabArray0), QStringList());
+}

@@ -1,4 +1,5 @@
 #include "detailing/reports/frmReport.h"
+#include "LayoutChecks.h"
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQ2OptionButton.h"
 #include "platform/controls/RQTextBox.h"
@@ -175,6 +176,12 @@ TEST_F(ReportDialogTest, ThePhasesDatesShowWholeInTheirColumns) {
     const QFontMetrics fm(d.grdPhases->font());
     for (int column = 2; column < 5; ++column)
         EXPECT_LE(fm.horizontalAdvance(date), d.grdPhases->columnWidth(column) - 1 - 2 * margin) << column;
+}
+
+TEST_F(ReportDialogTest, CaptionsReadWhole) {
+    threePhases();
+    frmReport& d = open();
+    EXPECT_EQ(testsupport::labelsTouchingOrClipped(&d) + testsupport::buttonCaptionsCut(&d), QStringList());
 }
 
 TEST_F(ReportDialogTest, DetailedTakesThePhasesAwayAndSummaryGivesThemBack) {
