@@ -1,5 +1,5 @@
 #pragma once
-// What the Torvane and eaves-beam collections share: marks in the order added,
+// What the bar collections share: marks in the order added,
 // each under its ID (keys compared without regard to case), lookups by
 // position, ID and mark, the phase upkeep and weights of every mark, and the
 // marks kept as their stored keys because the catalogues lacked something,
@@ -13,6 +13,7 @@
 #include "framework/clsSaveFile.h"
 #include "framework/KeyedCollection.h"
 #include "platform/vb/VbError.h"
+#include "platform/vb/VbVariant.h"
 
 #include <memory>
 #include <stdexcept>
@@ -55,6 +56,13 @@ public:
         return n > Count() ? 0 : n;
     }
     qint32 UnreadCount() const { return qint32(m_unread.size()); }
+
+    // The typed accessors' tag (sectionAs): one for each kind of mark.
+    static const void* Type() {
+        static const char tag = 0;
+        return &tag;
+    }
+    const void* SectionType() const override { return Type(); }
 
     // MarkFamily
     double Weight() override {
@@ -101,12 +109,14 @@ public:
     auto end() const { return m_marks.end(); }
 
 protected:
-    // A new mark with a zero row for each phase of the project it joins.
-    std::unique_ptr<Mark> newMark() const {
+    // A new mark with a zero row for each phase of the project it joins, under
+    // the ID given, or NextID(idPrefix) when none is given or it is null.
+    std::unique_ptr<Mark> newMark(const vb::Variant& id, const QString& idPrefix) {
         auto mark = std::make_unique<Mark>();
         if (const clsProject* project = OwnerProject())
             for (const clsPhase& phase : project->Phases())
                 mark->PhaseQtys().Add(phase.Ref());
+        mark->setID(id.isEmpty() || id.isNull() ? NextID(idPrefix) : id.toString());
         return mark;
     }
     Mark& append(std::unique_ptr<Mark> mark) {

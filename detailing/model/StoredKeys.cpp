@@ -1,9 +1,10 @@
 #include "detailing/model/StoredKeys.h"
 
+#include "detailing/model/SelvacFileValues.h"
 #include "framework/clsSaveFile.h"
 
 StoredKeys StoredKeys::read(const clsSaveFile& store, const QString& section, const QString& prefix,
-                            const QStringList& keys, std::initializer_list<List> lists) {
+                            const QStringList& keys, std::initializer_list<List> lists, Items items) {
     StoredKeys out;
     const auto take = [&](const QString& key) {
         if (store.KeyExists(section, prefix + key))
@@ -13,7 +14,11 @@ StoredKeys StoredKeys::read(const clsSaveFile& store, const QString& section, co
         take(key);
     for (const List& list : lists) {
         take(list.name + QStringLiteral("Count"));
-        const qint32 n = store.CountPresent(section, prefix + list.name, 2147483647);
+        const QString listPrefix = prefix + list.name;
+        const qint32 n =
+            items == Items::Counted
+                ? SelvacFileValues::count(store, section, listPrefix + QStringLiteral("Count"), listPrefix)
+                : store.CountPresent(section, listPrefix, 2147483647);
         for (qint32 m = 1; m <= n; ++m)
             for (const QString& key : list.itemKeys)
                 take(list.name + QString::number(m) + QLatin1Char('_') + key);

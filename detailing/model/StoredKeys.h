@@ -1,5 +1,5 @@
 #pragma once
-// A mark kept as its stored keys: what the Torvane and eaves-beam readers do
+// A mark kept as its stored keys: what the bar collections' readers do
 // with a mark (or a hole) they cannot take in, such as one of a section or a
 // hole type the catalogue lacks, so that saving the project writes it back
 // and nothing the file held is lost.
@@ -19,10 +19,15 @@ public:
         QStringList itemKeys;
     };
 
+    // Which items of a list are kept: every one present whatever its count
+    // says, or those its count takes in (never more than are present).
+    enum class Items { Present, Counted };
+
     // The keys the file holds under prefix: each of keys, then of every list
-    // every item present (whatever its count says), in that order.
+    // its items, in that order.
     static StoredKeys read(const clsSaveFile& store, const QString& section, const QString& prefix,
-                           const QStringList& keys, std::initializer_list<List> lists = {});
+                           const QStringList& keys, std::initializer_list<List> lists = {},
+                           Items items = Items::Present);
     // Writes them back under another prefix.
     void write(clsSaveFile& store, const QString& section, const QString& prefix) const;
 

@@ -1,26 +1,20 @@
 #include "detailing/model/clsEavesBeams.h"
 
+#include "detailing/model/NewBarValues.h"
 #include "detailing/model/StrictFileValues.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/project/DetailingWindows.h"
-#include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbError.h"
 
 namespace {
-using vb::Variant;
-
 struct Section {
     const char* reference;
     double kgPerMetre;
 };
 constexpr Section kSections[] = {
     {"E185/140", 4.46}, {"E215/170", 5.77}, {"E265/150", 5.68}, {"E265/200", 7.57}};
-
-qint16 number16(const Variant& v) {
-    return Common().MakeNumeric(v, qint32(0)).toInt16();
-}
 } // namespace
 
 bool clsEavesBeams::Valid_SecRef(const QString& secRef) {
@@ -43,22 +37,17 @@ QStringList clsEavesBeams::SectionReferences() {
 }
 
 clsEBSection& clsEavesBeams::Add(NewBeam v) {
-    std::unique_ptr<clsEBSection> beam = newMark();
-    beam->setID(v.ID.isEmpty() || v.ID.isNull() ? NextID(QStringLiteral("EB")) : v.ID.toString());
+    using namespace NewBarValues;
+    std::unique_ptr<clsEBSection> beam = newMark(v.ID, QStringLiteral("EB"));
     if (!v.Mark.isEmpty()) beam->setMark(v.Mark.toString());
     if (!v.SecRef.isEmpty()) beam->setSecRef(v.SecRef.toString());
-    if (!v.Qty.isEmpty()) beam->setQty(number16(v.Qty));
-    if (!v.RevCode.isEmpty()) beam->setRevCode(v.RevCode.toString());
-    if (!v.Revised.isEmpty()) beam->setRevised(v.Revised.toDate());
-    if (!v.Span.isEmpty()) beam->setSpan(Common().MakeNumeric(v.Span, qint32(0)).toInt32());
-    if (!v.Notes_2.isEmpty()) beam->setNotes_2(v.Notes_2.toString());
-    if (!v.Notes_3.isEmpty()) beam->setNotes_3(v.Notes_3.toString());
+    setStamps(*beam, v.Qty, v.RevCode, v.Revised, v.Notes_2, v.Notes_3);
+    if (!v.Span.isEmpty()) beam->setSpan(number32(v.Span));
     if (!v.FlangeAngle.isEmpty()) beam->setFlangeAngle(number16(v.FlangeAngle));
     if (!v.CleatHoles.isEmpty()) beam->setCleatHoles(v.CleatHoles.toBool());
     if (!v.StrutHoles.isEmpty()) beam->setStrutHoles(v.StrutHoles.toBool());
     if (!v.StrutPos.isEmpty()) beam->setStrutPos(number16(v.StrutPos));
-    if (v.Holes) beam->setHoles(std::move(*v.Holes));
-    if (v.PhaseQtys) beam->setPhaseQtys(std::move(*v.PhaseQtys));
+    takeLists(*beam, v);
     return append(std::move(beam));
 }
 

@@ -39,13 +39,6 @@ public:
 
     std::unique_ptr<clsEavesBeams> Clone() const;
 
-    // The typed accessors' tag (sectionAs).
-    static const void* Type() {
-        static const char tag = 0;
-        return &tag;
-    }
-    const void* SectionType() const override { return Type(); }
-
     // Adds the beams of the section. A beam of a reference other than the four
     // is kept as its stored keys (written back by SaveFile) and each such
     // reference is named once in a message. A count, date or hole ID that

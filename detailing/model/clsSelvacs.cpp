@@ -1,65 +1,34 @@
 #include "detailing/model/clsSelvacs.h"
 
 #include "detailing/model/Assemblies.h"
+#include "detailing/model/NewBarValues.h"
 #include "detailing/model/SelvacFileValues.h"
 #include "detailing/model/SelvacProject.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/project/DetailingWindows.h"
-#include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/Sections.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbError.h"
 
-namespace {
-using vb::Variant;
-
-qint16 number16(const Variant& v) {
-    return Common().MakeNumeric(v, qint32(0)).toInt16();
-}
-qint32 number32(const Variant& v) {
-    return Common().MakeNumeric(v, qint32(0)).toInt32();
-}
-} // namespace
-
 Assemblies& clsSelvacs::projectAssemblies() const {
     return OwnerProject() ? SelvacProject::assemblies(*OwnerProject()) : SelvacProject::assemblies();
 }
 
 clsSVSection& clsSelvacs::Add(NewBar v) {
-    auto bar = std::make_unique<clsSVSection>();
-    // A zero row for each phase of the project the bar joins.
-    if (const clsProject* project = OwnerProject())
-        for (const clsPhase& phase : project->Phases())
-            bar->PhaseQtys().Add(phase.Ref());
-    bar->setID(v.ID.isEmpty() || v.ID.isNull() ? NextID(QStringLiteral("SV")) : v.ID.toString());
+    using namespace NewBarValues;
+    std::unique_ptr<clsSVSection> bar = newMark(v.ID, QStringLiteral("SV"));
     if (!v.mark.isEmpty()) bar->setMark(v.mark.toString());
     if (!v.assembly.isEmpty()) bar->setAssembly(v.assembly.toString());
-    if (!v.AssemblyQty.isEmpty()) bar->setAssemblyQty(Variant(v.AssemblyQty.toString()).toInt16());
-    if (!v.Qty.isEmpty()) bar->setQty(number16(v.Qty));
-    if (!v.RevCode.isEmpty()) bar->setRevCode(v.RevCode.toString());
-    if (!v.revised.isEmpty()) bar->setRevised(v.revised.toDate());
+    if (!v.AssemblyQty.isEmpty()) bar->setAssemblyQty(vb::Variant(v.AssemblyQty.toString()).toInt16());
+    setStamps(*bar, v.Qty, v.RevCode, v.revised, v.Notes_2, v.Notes_3);
     if (!v.ExtCode.isEmpty()) bar->setExtCode(v.ExtCode.toString());
     if (!v.extracted.isEmpty()) bar->setExtracted(v.extracted.toDate());
-    if (!v.Notes_2.isEmpty()) bar->setNotes_2(v.Notes_2.toString());
-    if (!v.Notes_3.isEmpty()) bar->setNotes_3(v.Notes_3.toString());
     if (!v.Compound.isEmpty()) bar->setCompound(v.Compound.toBool());
     if (!v.SecRange.isEmpty()) bar->setSecRange(v.SecRange.toString());
     if (!v.SecRef.isEmpty()) bar->setSecRef(v.SecRef.toString());
-    if (!v.SpanType.isEmpty()) bar->setSpanType(number16(v.SpanType));
-    if (!v.Overhang.isEmpty()) bar->setOverhang(number16(v.Overhang));
-    if (!v.Datum_LOH.isEmpty()) bar->setDatum_LOH(number32(v.Datum_LOH));
-    if (!v.Datum_1t2.isEmpty()) bar->setDatum_1t2(number32(v.Datum_1t2));
-    if (!v.Datum_2t3.isEmpty()) bar->setDatum_2t3(number32(v.Datum_2t3));
-    if (!v.Datum_3t4.isEmpty()) bar->setDatum_3t4(number32(v.Datum_3t4));
-    if (!v.Datum_ROH.isEmpty()) bar->setDatum_ROH(number32(v.Datum_ROH));
-    if (!v.CleatHoles.isEmpty()) bar->setCleatHoles(v.CleatHoles.toBool());
-    if (!v.StayHoles.isEmpty()) bar->setStayHoles(v.StayHoles.toBool());
-    if (!v.FireSlots.isEmpty()) bar->setFireSlots(v.FireSlots.toBool());
-    if (!v.SleeveHoles.isEmpty()) bar->setSleeveHoles(number16(v.SleeveHoles));
-    if (!v.Restraints.isEmpty()) bar->setRestraints(number16(v.Restraints));
-    if (!v.RestraintPos.isEmpty()) bar->setRestraintPos(number16(v.RestraintPos));
+    setSpan(*bar, v);
     if (!v.CrimpendLeft.isEmpty()) bar->setCrimpendLeft(number16(v.CrimpendLeft));
     if (!v.CrimpendLeft_NS.isEmpty()) bar->setCrimpendLeft_NS(v.CrimpendLeft_NS.toBool());
     if (!v.CrimpendLeft_Depth.isEmpty()) bar->setCrimpendLeft_Depth(number16(v.CrimpendLeft_Depth));
@@ -76,66 +45,25 @@ clsSVSection& clsSelvacs::Add(NewBar v) {
     if (!v.Notch_Length_2.isEmpty()) bar->setNotch_Length_2(number16(v.Notch_Length_2));
     if (!v.Notch_Depth_4.isEmpty()) bar->setNotch_Depth_4(number16(v.Notch_Depth_4));
     if (!v.Notch_Length_4.isEmpty()) bar->setNotch_Length_4(number16(v.Notch_Length_4));
-    if (v.Holes) bar->setHoles(std::move(*v.Holes));
-    if (v.PhaseQtys) bar->setPhaseQtys(std::move(*v.PhaseQtys));
-    const QString key = bar->ID();
-    return m_bars.Add(key, std::move(bar));
-}
-
-qint32 clsSelvacs::IndexByMark(const QString& mark) const {
-    return m_bars.IndexWhere([&](const clsSVSection& b) { return b.mark() == mark; });
+    takeLists(*bar, v);
+    return append(std::move(bar));
 }
 
 qint32 clsSelvacs::IndexByBothMarks(const QString& assemblyMark, const QString& barMark) const {
-    return m_bars.IndexWhere([&](const clsSVSection& b) {
+    return m_marks.IndexWhere([&](const clsSVSection& b) {
         return b.mark() == barMark && Assemblies::SameMark(b.assembly(), assemblyMark);
     });
 }
 
 qint32 clsSelvacs::IndexByAssemblyMark(const QString& assemblyMark) const {
-    return m_bars.IndexWhere(
+    return m_marks.IndexWhere(
         [&](const clsSVSection& b) { return Assemblies::SameMark(b.assembly(), assemblyMark); });
 }
 
 std::unique_ptr<clsSelvacs> clsSelvacs::Clone() const {
     auto copy = std::make_unique<clsSelvacs>();
-    copy->m_bars = m_bars.CloneItems();
-    copy->m_unread = m_unread;
+    copyInto(*copy);
     return copy;
-}
-
-double clsSelvacs::Weight() {
-    double total = 0;
-    for (const clsSVSection& b : m_bars)
-        total += b.Weight() * b.Qty();
-    return total;
-}
-
-double clsSelvacs::WeightByPhase(const QString& ref) {
-    double total = 0;
-    for (clsSVSection& b : m_bars)
-        total += b.Weight() * b.QtyByPhase(ref, false);
-    return total;
-}
-
-void clsSelvacs::ClearPhaseQtys() {
-    for (clsSVSection& b : m_bars)
-        if (b.PhaseQtys().Count() > 0) b.PhaseQtys().Clear();
-}
-
-void clsSelvacs::PhaseDelete(const QString& oldRef) {
-    for (clsSVSection& b : m_bars)
-        b.PhaseDelete(oldRef);
-}
-
-void clsSelvacs::PhaseAdd(const QString& newRef) {
-    for (clsSVSection& b : m_bars)
-        b.PhaseAdd(newRef);
-}
-
-void clsSelvacs::PhaseUpdate(const QString& oldRef, const QString& newRef) {
-    for (clsSVSection& b : m_bars)
-        b.PhaseUpdate(oldRef, newRef);
 }
 
 QStringList clsSelvacs::AssemblyMarks() const {
@@ -147,7 +75,7 @@ QStringList clsSelvacs::AssemblyMarks() const {
 
 qint32 clsSelvacs::AssemblyMarkCount(const QString& assemblyMark) const {
     qint32 n = 0;
-    for (const clsSVSection& b : m_bars)
+    for (const clsSVSection& b : m_marks)
         if (Assemblies::SameMark(b.assembly(), assemblyMark)) ++n;
     return n;
 }
@@ -176,7 +104,7 @@ void clsSelvacs::UpdateAssemblyQty(const QString& assemblyMark, qint32 AssemblyQ
 
 qint32 clsSelvacs::AssemblyConnectionCount(const QString& assemblyMark) const {
     qint64 total = 0;
-    for (const clsSVSection& b : m_bars)
+    for (const clsSVSection& b : m_marks)
         if (Assemblies::SameMark(b.assembly(), assemblyMark)) total += b.ConnectionCount();
     if (total > 2147483647LL) throw vb::Error::overflow();
     return qint32(total);
@@ -185,14 +113,14 @@ qint32 clsSelvacs::AssemblyConnectionCount(const QString& assemblyMark) const {
 bool clsSelvacs::CarriesAssemblyMark(const QString& assemblyMark) const {
     if (IndexByAssemblyMark(assemblyMark) != 0) return true;
     for (const StoredKeys& keys : m_unread)
-        for (const auto& [key, value] : keys)
-            if (key == QLatin1String("Assembly") && Assemblies::SameMark(value, assemblyMark)) return true;
+        if (Assemblies::SameMark(keys.value(QStringLiteral("Assembly")), assemblyMark)) return true;
     return false;
 }
 
-clsSelvacs::StoredKeys clsSelvacs::storedKeys(const clsSaveFile& store, const QString& section,
-                                              const QString& prefix) {
-    // Every key a bar's reader knows, the read-only older ones included.
+namespace {
+// A bar kept as read, with every key its reader knows, the read-only older
+// ones included, and the quantity rows and holes its counts take in.
+StoredKeys unreadBar(const clsSaveFile& store, const QString& section, const QString& prefix) {
     static const QStringList kBarKeys =
         QStringLiteral("Mark Assembly AssemblyQty SecRef Qty RevCode Revised ExtCode Extracted Compound "
                        "SecRange SpanType Overhang Datum_LOH Datum_1t2 Datum_2t3 Datum_3t4 Datum_ROH "
@@ -201,39 +129,16 @@ clsSelvacs::StoredKeys clsSelvacs::storedKeys(const clsSaveFile& store, const QS
                        "Notch_Depth_3 Notch_Length_3 CrimpendRight CrimpendRight_NS CrimpendRight_Depth "
                        "NotchRight_Type Notch_Depth_2 Notch_Length_2 Notch_Depth_4 Notch_Length_4")
             .split(QLatin1Char(' '));
-    static const char* const kPhaseKeys[] = {"PhaseRef", "Qty", "RevCode", "Revised", "ExtCode", "Extracted"};
-    static const char* const kHoleKeys[] = {"ID",       "Position", "Datum", "LeftOrRight", "Dimension",
-                                            "HoleType", "DimA",     "DimB",  "HQFCode",     "HoleDiam"};
-    StoredKeys out;
-    const auto take = [&](const QString& key) {
-        if (store.KeyExists(section, prefix + key)) out.append({key, store.Data(section, prefix + key)});
-    };
-    for (const QString& key : kBarKeys)
-        take(key);
-    const auto takeList = [&](const QString& list, const auto& itemKeys) {
-        take(list + QStringLiteral("Count"));
-        const qint32 n =
-            SelvacFileValues::count(store, section, prefix + list + QStringLiteral("Count"), prefix + list);
-        for (qint32 m = 1; m <= n; ++m)
-            for (const char* key : itemKeys)
-                take(list + QString::number(m) + QLatin1Char('_') + QLatin1String(key));
-    };
-    takeList(QStringLiteral("PhaseQtys"), kPhaseKeys);
-    takeList(QStringLiteral("Holes"), kHoleKeys);
-    return out;
+    static const QStringList kPhaseKeys =
+        QStringLiteral("PhaseRef Qty RevCode Revised ExtCode Extracted").split(QLatin1Char(' '));
+    static const QStringList kHoleKeys =
+        QStringLiteral("ID Position Datum LeftOrRight Dimension HoleType DimA DimB HQFCode HoleDiam")
+            .split(QLatin1Char(' '));
+    return StoredKeys::read(store, section, prefix, kBarKeys,
+                            {{QStringLiteral("PhaseQtys"), kPhaseKeys}, {QStringLiteral("Holes"), kHoleKeys}},
+                            StoredKeys::Items::Counted);
 }
-
-void clsSelvacs::SaveFile(clsSaveFile& store, const QString& section) {
-    store.setData(section, QStringLiteral("Count"), QString::number(qint64(Count()) + UnreadCount()));
-    qint32 n = 1;
-    for (const clsSVSection& b : m_bars)
-        b.SaveFile(store, section, QString::number(n++) + QLatin1Char('_'));
-    for (const StoredKeys& keys : m_unread) {
-        const QString prefix = QString::number(n++) + QLatin1Char('_');
-        for (const auto& [key, value] : keys)
-            store.setData(section, prefix + key, value);
-    }
-}
+} // namespace
 
 void clsSelvacs::OpenFile(clsSaveFile& store, const QString& section) {
     const qint32 count = SelvacFileValues::count(store, section, QStringLiteral("Count"), QString());
@@ -248,7 +153,7 @@ void clsSelvacs::OpenFile(clsSaveFile& store, const QString& section) {
             QStringLiteral("- Mark: ") + mark.trimmed() + QStringLiteral(", Reference: ") + secRef.trimmed();
         if (!sections.Exists(secRef)) {
             error += line + QStringLiteral(" - Section Not Recognised\r");
-            m_unread.push_back(storedKeys(store, section, prefix));
+            m_unread.push_back(unreadBar(store, section, prefix));
             continue;
         }
         clsSVSection& bar = Add();
@@ -265,7 +170,7 @@ void clsSelvacs::OpenFile(clsSaveFile& store, const QString& section) {
             // A bar with a value the reader refuses is kept as read, as one of an
             // unknown section is, so that the next save does not lose it.
             Remove(id);
-            m_unread.push_back(storedKeys(store, section, prefix));
+            m_unread.push_back(unreadBar(store, section, prefix));
         }
     }
     if (!error.isEmpty())

@@ -4,25 +4,21 @@
 // phase changes to every bar, adds up weights and answers the assembly
 // questions of the entry window and the transfer export.
 #include "detailing/model/clsSVSection.h"
-#include "detailing/project/MarkFamily.h"
-#include "framework/KeyedCollection.h"
+#include "detailing/model/MarkFamilyList.h"
 #include "platform/vb/VbVariant.h"
 
 #include <optional>
-#include <QList>
 #include <QStringList>
-#include <utility>
-#include <vector>
 
 class Assemblies;
 class clsSaveFile;
 
-class clsSelvacs : public MarkFamily {
+class clsSelvacs : public MarkFamilyList<clsSVSection> {
 public:
     clsSelvacs() = default;
 
-    // The values Add gives a new bar, in the order it assigns them; an empty
-    // Variant leaves the new bar's value. Numbers go through MakeNumeric (0 for
+    // The values Add gives a new bar (the assembly and its quantity first); an
+    // empty Variant leaves the new bar's value. Numbers go through MakeNumeric (0 for
     // no number) to the property's width, except AssemblyQty and the notch
     // types, which must be whole numbers; a value that does not fit is a vb::Error.
     struct NewBar {
@@ -41,49 +37,17 @@ public:
     // the assembly quantity changes the project's assembly of that mark, if any.
     clsSVSection& Add(NewBar values = {});
 
-    QString NextID(const QString& prefix) { return m_bars.NextID(prefix); }
-    void setNextID(const QString& prefix, const QString& id) { m_bars.SetNextID(prefix, id); }
+    KeyedCollection<clsSVSection>& Selvacs() { return m_marks; }
+    const KeyedCollection<clsSVSection>& Selvacs() const { return m_marks; }
+    void setSelvacs(KeyedCollection<clsSVSection> bars) { m_marks = std::move(bars); }
 
-    qint32 Count() const { return m_bars.Count(); }
-    clsSVSection& Item(int position) const { return const_cast<clsSVSection&>(m_bars.Item(position)); }
-    clsSVSection& Item(const QString& key) const { return const_cast<clsSVSection&>(m_bars.Item(key)); }
-    void Remove(int position) { m_bars.Remove(position); }
-    void Remove(const QString& key) { m_bars.Remove(key); }
-    // Empties the collection, bars kept unread included; the ID counter stays.
-    void Clear() {
-        m_bars.Clear();
-        m_unread.clear();
-    }
-    bool ItemAlreadyExists(int position) const { return m_bars.ItemAlreadyExists(position); }
-    bool ItemAlreadyExists(const QString& key) const { return m_bars.ItemAlreadyExists(key); }
-
-    KeyedCollection<clsSVSection>& Selvacs() { return m_bars; }
-    const KeyedCollection<clsSVSection>& Selvacs() const { return m_bars; }
-    void setSelvacs(KeyedCollection<clsSVSection> bars) { m_bars = std::move(bars); }
-
-    // 1-based place of the first bar whose mark equals the text exactly; 0 when none.
-    qint32 IndexByMark(const QString& mark) const;
-    // ... whose assembly mark names the same assembly and whose mark equals barMark exactly.
+    // 1-based place of the first bar whose assembly mark names the same
+    // assembly and whose mark equals barMark exactly; 0 when none.
     qint32 IndexByBothMarks(const QString& assemblyMark, const QString& barMark) const;
     // ... whose assembly mark names the same assembly.
     qint32 IndexByAssemblyMark(const QString& assemblyMark) const;
 
     std::unique_ptr<clsSelvacs> Clone() const;
-
-    // The typed accessors' tag (sectionAs).
-    static const void* Type() {
-        static const char tag = 0;
-        return &tag;
-    }
-    const void* SectionType() const override { return Type(); }
-
-    // MarkFamily
-    double Weight() override;
-    double WeightByPhase(const QString& ref) override;
-    void ClearPhaseQtys() override;
-    void PhaseDelete(const QString& oldRef) override;
-    void PhaseAdd(const QString& newRef) override;
-    void PhaseUpdate(const QString& oldRef, const QString& newRef) override;
 
     // The marks of the project's assemblies, in their order.
     QStringList AssemblyMarks() const;
@@ -99,27 +63,13 @@ public:
     // Connection counts of the assembly's bars added up.
     qint32 AssemblyConnectionCount(const QString& assemblyMark) const;
 
-    // "Count", then each bar under its place & "_", then the bars kept unread.
-    void SaveFile(clsSaveFile& store, const QString& section) override;
     // Adds the bars of the section. Bars whose section the catalogue lacks, or
     // whose values cannot be read, are left out and listed in one message.
     // Both are kept as their stored keys and written back by SaveFile, so a
     // catalogue without them or a damaged value does not cost the project.
     void OpenFile(clsSaveFile& store, const QString& section) override;
-    // How many bars are kept unread.
-    qint32 UnreadCount() const { return qint32(m_unread.size()); }
-
-    auto begin() const { return m_bars.begin(); }
-    auto end() const { return m_bars.end(); }
 
 private:
     // The assemblies of the project holding the bars; the open project's while none does.
     Assemblies& projectAssemblies() const;
-
-    // One bar's stored keys (without its place prefix) and values, in file order.
-    using StoredKeys = QList<std::pair<QString, QString>>;
-    static StoredKeys storedKeys(const clsSaveFile& store, const QString& section, const QString& prefix);
-
-    KeyedCollection<clsSVSection> m_bars;
-    std::vector<StoredKeys> m_unread;
 };

@@ -1,9 +1,9 @@
 #include "detailing/model/clsTorvanes.h"
 
+#include "detailing/model/NewBarValues.h"
 #include "detailing/model/StrictFileValues.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/project/DetailingWindows.h"
-#include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/Sections.h"
@@ -11,15 +11,6 @@
 #include "platform/vb/VbError.h"
 
 namespace {
-using vb::Variant;
-
-qint16 number16(const Variant& v) {
-    return Common().MakeNumeric(v, qint32(0)).toInt16();
-}
-qint32 number32(const Variant& v) {
-    return Common().MakeNumeric(v, qint32(0)).toInt32();
-}
-
 const QStringList& barKeys() {
     static const QStringList keys =
         QStringLiteral(
@@ -32,31 +23,14 @@ const QStringList& barKeys() {
 } // namespace
 
 clsTVSection& clsTorvanes::Add(NewBar v) {
-    std::unique_ptr<clsTVSection> bar = newMark();
-    bar->setID(v.ID.isEmpty() || v.ID.isNull() ? NextID(QStringLiteral("TV")) : v.ID.toString());
+    using namespace NewBarValues;
+    std::unique_ptr<clsTVSection> bar = newMark(v.ID, QStringLiteral("TV"));
     if (!v.mark.isEmpty()) bar->setMark(v.mark.toString());
     if (!v.SecRange.isEmpty()) bar->setSecRange(v.SecRange.toString());
     if (!v.SecRef.isEmpty()) bar->setSecRef(v.SecRef.toString());
-    if (!v.Qty.isEmpty()) bar->setQty(number16(v.Qty));
-    if (!v.RevCode.isEmpty()) bar->setRevCode(v.RevCode.toString());
-    if (!v.revised.isEmpty()) bar->setRevised(v.revised.toDate());
-    if (!v.SpanType.isEmpty()) bar->setSpanType(number16(v.SpanType));
-    if (!v.Notes_2.isEmpty()) bar->setNotes_2(v.Notes_2.toString());
-    if (!v.Notes_3.isEmpty()) bar->setNotes_3(v.Notes_3.toString());
-    if (!v.Overhang.isEmpty()) bar->setOverhang(number16(v.Overhang));
-    if (!v.Datum_LOH.isEmpty()) bar->setDatum_LOH(number32(v.Datum_LOH));
-    if (!v.Datum_1t2.isEmpty()) bar->setDatum_1t2(number32(v.Datum_1t2));
-    if (!v.Datum_2t3.isEmpty()) bar->setDatum_2t3(number32(v.Datum_2t3));
-    if (!v.Datum_3t4.isEmpty()) bar->setDatum_3t4(number32(v.Datum_3t4));
-    if (!v.Datum_ROH.isEmpty()) bar->setDatum_ROH(number32(v.Datum_ROH));
-    if (!v.CleatHoles.isEmpty()) bar->setCleatHoles(v.CleatHoles.toBool());
-    if (!v.StayHoles.isEmpty()) bar->setStayHoles(v.StayHoles.toBool());
-    if (!v.FireSlots.isEmpty()) bar->setFireSlots(v.FireSlots.toBool());
-    if (!v.SleeveHoles.isEmpty()) bar->setSleeveHoles(number16(v.SleeveHoles));
-    if (!v.Restraints.isEmpty()) bar->setRestraints(number16(v.Restraints));
-    if (!v.RestraintPos.isEmpty()) bar->setRestraintPos(number16(v.RestraintPos));
-    if (v.Holes) bar->setHoles(std::move(*v.Holes));
-    if (v.PhaseQtys) bar->setPhaseQtys(std::move(*v.PhaseQtys));
+    setStamps(*bar, v.Qty, v.RevCode, v.revised, v.Notes_2, v.Notes_3);
+    setSpan(*bar, v);
+    takeLists(*bar, v);
     return append(std::move(bar));
 }
 

@@ -37,13 +37,6 @@ public:
 
     std::unique_ptr<clsTorvanes> Clone() const;
 
-    // The typed accessors' tag (sectionAs).
-    static const void* Type() {
-        static const char tag = 0;
-        return &tag;
-    }
-    const void* SectionType() const override { return Type(); }
-
     // Adds the bars of the section. A bar of a section the catalogue lacks is
     // kept as its stored keys (written back by SaveFile); it and holes of an
     // unknown type are listed in one message. A count, date or hole ID that
