@@ -146,10 +146,7 @@ bool EBEntryGrids::eventFilter(QObject* watched, QEvent* event) {
 // ---- callbacks
 
 void EBEntryGrids::sel_CellGotFocus(int lngRow, int lngCol) {
-    ControllerRow row(*m_sel, lngRow);
-    if (m_core.SelSections_PhaseQtyEntry(m_sel->IndexFromGridRow(lngRow), qint16(lngCol),
-                                         qint16(m_sel->PreviousCol()), row))
-        m_sel->setRow_Dirty(true);
+    selPhaseQtyEntry(lngRow, lngCol);
     const GridCells::Editor e = m_core.SelSections_Editor(qint16(lngCol));
     if (e.kind == GridCells::EditorKind::None) return;
     applyEditor(e, m_sel->Current_CellText(), false);

@@ -163,6 +163,18 @@ void EntryForm::makeMemberMessage(const QString& text, QWidget* parent, const QC
     lblMemberMessage->setPalette(palette);
 }
 
+void EntryForm::showNotes(bool shown) {
+    for (QWidget* w : {static_cast<QWidget*>(lblNotes), static_cast<QWidget*>(txtNotes_2),
+                       static_cast<QWidget*>(txtNotes_3)})
+        w->setVisible(shown);
+}
+
+void EntryForm::showOrderLayout(const QList<QWidget*>& replaced) {
+    for (QWidget* w : replaced)
+        w->hide();
+    showNotes(true);
+}
+
 void EntryForm::chainTabOrder(const QList<QWidget*>& order) {
     for (int i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);

@@ -181,6 +181,10 @@ protected:
     // The command strip (picArray(2)) along the foot, its message as wide as it.
     void followCommandStrip(RQResize* resize);
 
+    // The order line's notes shown (in-house mode) or hidden.
+    void showNotes(bool shown);
+    // In-house mode: the notes shown in the place of the given controls.
+    void showOrderLayout(const QList<QWidget*>& replaced);
     // The controls in the order Tab takes them.
     static void chainTabOrder(const QList<QWidget*>& order);
 

@@ -3,10 +3,11 @@
 // (every bar of the project) and a hole grid (the buffered bar's holes), each
 // driven through its own controller with a text box and a list as editors.
 // The owner of both lays them out, fills them and answers their callbacks.
+#include "detailing/forms/EntryGrids.h"
 #include "detailing/forms/GridCells.h"
 #include "detailing/grid/clsRQGrid.h"
-#include "platform/grid/MSGrid.h"
 #include "detailing/grid/IGridOwner.h"
+#include "platform/grid/MSGrid.h"
 
 #include <functional>
 #include <memory>
@@ -116,6 +117,14 @@ protected:
     void holes_GridLeft() override { m_core.HoleGroups_GridLeft(); }
     void holes_AddNew(bool allocateNewID) override { m_core.HoleGroups_AddNew(allocateNewID); }
     void holes_Delete(int row) override { m_core.HoleGroups_Delete(m_holes->IndexFromGridRow(row)); }
+    // The Selected grid's cell entered: a phased quantity asks for the row's
+    // phases, the row then counting as changed.
+    void selPhaseQtyEntry(int row, int col) {
+        EntryGrids::ControllerRow cells(*m_sel, row);
+        if (m_core.SelSections_PhaseQtyEntry(m_sel->IndexFromGridRow(row), qint16(col),
+                                             qint16(m_sel->PreviousCol()), cells))
+            m_sel->setRow_Dirty(true);
+    }
     QString editorText(bool hole, int col) const {
         return EntryGridOwner::editorText(hole ? Core::HoleGroups_Columns() : m_core.SelSections_Columns(),
                                           hole, col);

@@ -90,10 +90,7 @@ bool SVEntryGrids::eventFilter(QObject* watched, QEvent* event) {
 // ---- callbacks
 
 void SVEntryGrids::sel_CellGotFocus(int lngRow, int lngCol) {
-    ControllerRow row(*m_sel, lngRow);
-    if (m_core.SelSections_PhaseQtyEntry(m_sel->IndexFromGridRow(lngRow), qint16(lngCol),
-                                         qint16(m_sel->PreviousCol()), row))
-        m_sel->setRow_Dirty(true);
+    selPhaseQtyEntry(lngRow, lngCol);
     const GridCells::Editor e = m_core.SelSections_Editor(m_sel->IndexFromGridRow(lngRow), qint16(lngCol));
     applyEditor(e, m_sel->Current_CellText(), m_c.txtSel, m_c.cboSel);
 }

@@ -82,11 +82,8 @@ void SecEntryGrids::sel_MouseDown(QPoint at) {
 }
 
 void SecEntryGrids::sel_CellGotFocus(int row, int col) {
-    const int index = m_sel->IndexFromGridRow(row);
-    ControllerRow cells(*m_sel, row);
-    if (m_core.SelSections_PhaseQtyEntry(index, qint16(col), qint16(m_sel->PreviousCol()), cells))
-        m_sel->setRow_Dirty(true);
-    const GridCells::Editor e = m_core.SelSections_Editor(index, qint16(col));
+    selPhaseQtyEntry(row, col);
+    const GridCells::Editor e = m_core.SelSections_Editor(m_sel->IndexFromGridRow(row), qint16(col));
     if (e.kind == GridCells::EditorKind::None) return;
     applyEditor(e, m_sel->Current_CellText(), m_c.txtSel, m_c.cboSel);
 }

@@ -15,7 +15,6 @@
 #include "platform/recordset/RecordSet.h"
 #include "platform/vb/VbError.h"
 
-#include <cmath>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -32,10 +31,6 @@ constexpr int kDesignHeight = 10620;
 constexpr int kPanelTop = 375;
 constexpr int kPictureTop = 990;
 constexpr int kPicturePixels = 232;
-
-int pixels(int n) {
-    return int(std::lround(n * rqunits::twipsPerPixel()));
-}
 } // namespace
 
 // ---- opening
@@ -108,9 +103,9 @@ frmEBEntry::frmEBEntry(QWidget* parent)
 // ---- the controls
 
 void frmEBEntry::buildControls() {
-    const int pictureHeight = pixels(kPicturePixels);
+    const int pictureHeight = rqunits::toTwips(kPicturePixels);
     const int panelHeight = kPictureTop + pictureHeight;
-    const int stripHeight = kPanelTop + kPictureTop + pictureHeight + pixels(5);
+    const int stripHeight = kPanelTop + kPictureTop + pictureHeight + rqunits::toTwips(5);
 
     makeTabStrip(11055, kPanelTop);
     // The tabs keep their own widths, so the command buttons stand beside them.
@@ -185,9 +180,7 @@ void frmEBEntry::buildControls() {
     lblNotes = label(p, QStringLiteral("Notes:"), 2925, 90, 500);
     txtNotes_2 = box(p, "txtNotes_2", 3450, 45, 2970);
     txtNotes_3 = box(p, "txtNotes_3", 6435, 45, 2970);
-    for (QWidget* w : {static_cast<QWidget*>(lblNotes), static_cast<QWidget*>(txtNotes_2),
-                       static_cast<QWidget*>(txtNotes_3)})
-        w->hide();
+    showNotes(false);
 
     picArray[4]->setParent(p);
     rqunits::place(picArray[4], 0, kPictureTop, 9420, pictureHeight);
@@ -204,7 +197,8 @@ void frmEBEntry::buildControls() {
     captionOnFrame(picArray[5]);
     grdArray << new MSGrid(fraArray[1]) << nullptr;
     grdArray[0]->setObjectName(QStringLiteral("grdArray_0"));
-    rqunits::place(grdArray[0], pixels(2), 120, 9375, panelHeight - 135 - 120 - pixels(2));
+    rqunits::place(grdArray[0], rqunits::toTwips(2), 120, 9375,
+                   panelHeight - 135 - 120 - rqunits::toTwips(2));
     selCaption->setBuddy(grdArray[0]);
     picArray[0]->hide();
     picArray[1]->hide();
@@ -220,8 +214,8 @@ void frmEBEntry::buildControls() {
     captionOnFrame(picArray[3]);
     grdArray[1] = new MSGrid(fraArray[0]);
     grdArray[1]->setObjectName(QStringLiteral("grdArray_1"));
-    rqunits::place(grdArray[1], pixels(2), 120, kDesignWidth - 1570 - 2 * pixels(2),
-                   kDesignHeight - stripHeight - 185 - 120 - pixels(2));
+    rqunits::place(grdArray[1], rqunits::toTwips(2), 120, kDesignWidth - 1570 - 2 * rqunits::toTwips(2),
+                   kDesignHeight - stripHeight - 185 - 120 - rqunits::toTwips(2));
     holeCaption->setBuddy(grdArray[1]);
     cmdArray[6] =
         button(this, QStringLiteral("&Add Hole (F11)"), kDesignWidth - 1545, stripHeight + 270, 1545);
@@ -236,7 +230,7 @@ void frmEBEntry::buildControls() {
 
 // Registered at the design size, so that distances to the edges are the designed ones.
 void frmEBEntry::followWindowSize() {
-    followCommonControls(rqResize, 9660, 6615, 0, pixels(2));
+    followCommonControls(rqResize, 9660, 6615, 0, rqunits::toTwips(2));
     rqResize->AddControl(findChild<QFrame*>(QStringLiteral("tabFrame")), RQResize::FollowWidth, this, 0);
 }
 
@@ -279,15 +273,9 @@ void frmEBEntry::Form_Load() {
 
 void frmEBEntry::InHouse_Layout() {
     // The notes take the place of the revision, section and angle.
-    for (QWidget* w : {static_cast<QWidget*>(lblArray[15]), static_cast<QWidget*>(txtArray[7]),
-                       static_cast<QWidget*>(txtArray[1]), static_cast<QWidget*>(lblArray[13]),
-                       static_cast<QWidget*>(cboArray[4]), static_cast<QWidget*>(lblArray[7]),
-                       static_cast<QWidget*>(cboArray[0])})
-        w->hide();
     rqunits::place(lblNotes, 2925, 90, 500, lblNotes->height() * rqunits::twipsPerPixel());
-    for (QWidget* w : {static_cast<QWidget*>(lblNotes), static_cast<QWidget*>(txtNotes_2),
-                       static_cast<QWidget*>(txtNotes_3)})
-        w->show();
+    showOrderLayout(
+        {lblArray[15], txtArray[7], txtArray[1], lblArray[13], cboArray[4], lblArray[7], cboArray[0]});
     Caption_Update();
 }
 

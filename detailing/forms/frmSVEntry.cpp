@@ -9,7 +9,6 @@
 #include "platform/controls/RQResize.h"
 #include "platform/controls/RQUnits.h"
 
-#include <cmath>
 #include <QFrame>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -61,17 +60,11 @@ void frmSVEntry::afterFirstShow() {
 // gives the section), and the two notes in the place of the compound switch
 // and the range list.
 void frmSVEntry::InHouse_Layout() {
-    for (QWidget* hidden : {static_cast<QWidget*>(lblRevision), static_cast<QWidget*>(txtArray[7]),
-                            static_cast<QWidget*>(txtArray[1]), static_cast<QWidget*>(chkArray[3]),
-                            static_cast<QWidget*>(lblSecRange), static_cast<QWidget*>(cboArray[0]),
-                            static_cast<QWidget*>(lblSecRef), static_cast<QWidget*>(cboArray[4])})
-        hidden->hide();
     rqunits::place(lblNotes, 2980, kRowTop[0] + 30, 550, 225);
     rqunits::place(txtNotes_2, 3600, kRowTop[0], 2000, kFieldHeight);
     rqunits::place(txtNotes_3, 3600, kRowTop[1], 2000, kFieldHeight);
-    for (QWidget* shown : {static_cast<QWidget*>(lblNotes), static_cast<QWidget*>(txtNotes_2),
-                           static_cast<QWidget*>(txtNotes_3)})
-        shown->show();
+    showOrderLayout({lblRevision, txtArray[7], txtArray[1], chkArray[3], lblSecRange, cboArray[0], lblSecRef,
+                     cboArray[4]});
 }
 
 frmSVEntry::frmSVEntry(QWidget* parent)
@@ -100,7 +93,7 @@ void frmSVEntry::buildControls() {
     makePanels();
     // Details panel with the picture inside.
     picArray[4]->setParent(picArray[0]);
-    const int B = kPictureTop + int(std::lround(kPicturePixels * rqunits::twipsPerPixel()));
+    const int B = kPictureTop + rqunits::toTwips(kPicturePixels);
     rqunits::place(picArray[0], 60, kPanelTop, 12600, B);
     rqunits::place(picArray[4], 0, kPictureTop, 12600, B - kPictureTop);
     makePictureWhite();
@@ -122,11 +115,10 @@ void frmSVEntry::buildControls() {
     picArray[1]->hide();
 
     // Datum tabs under the picture, on the window itself.
-    datumTabs =
-        new DatumTabStrip(this, kPanelTop + B - int(std::lround(2 * rqunits::twipsPerPixel())), 1095, 300);
+    datumTabs = new DatumTabStrip(this, kPanelTop + B - rqunits::toTwips(2), 1095, 300);
 
     // The hole grid with its caption, buttons and distance options.
-    const int T = kPanelTop + B + int(std::lround(5 * rqunits::twipsPerPixel()));
+    const int T = kPanelTop + B + rqunits::toTwips(5);
     picArray[3]->setParent(this);
     rqunits::place(picArray[3], 60, T + 50, 3000, 135 + 60);
     RQ2Label* holeCaption = makeCaption(picArray[3], QStringLiteral("Hole &Groups (F6):"), 3000, 195);
@@ -248,9 +240,7 @@ void frmSVEntry::buildDetails(QWidget* p) {
     lblNotes->setObjectName(QStringLiteral("lblNotes"));
     txtNotes_2 = box(p, "txtNotes_2", 0, 0, 2000);
     txtNotes_3 = box(p, "txtNotes_3", 0, 0, 2000);
-    for (QWidget* notes : {static_cast<QWidget*>(lblNotes), static_cast<QWidget*>(txtNotes_2),
-                           static_cast<QWidget*>(txtNotes_3)})
-        notes->hide();
+    showNotes(false);
 }
 
 // Registered while the window has its design size, so that distances to its

@@ -10,7 +10,6 @@
 #include "platform/drawing/SectionDrawing.h"
 
 #include <array>
-#include <cmath>
 #include <QApplication>
 #include <QFrame>
 #include <QPushButton>
@@ -34,10 +33,6 @@ constexpr int kPreviewPixels = 192;
 constexpr int kStripHeight = 480;
 constexpr int kRowTop[] = {30, 340, 650, 960, 1270};
 constexpr int kFieldHeight = 285;
-
-int pixelsToTwips(int pixels) {
-    return int(std::lround(pixels * rqunits::twipsPerPixel()));
-}
 } // namespace
 
 // ---- opening
@@ -86,7 +81,7 @@ frmSecEntry::frmSecEntry(QWidget* parent)
 // ---- the controls
 
 void frmSecEntry::buildControls() {
-    const int previewBottom = kPreviewTop + pixelsToTwips(kPreviewPixels);
+    const int previewBottom = kPreviewTop + rqunits::toTwips(kPreviewPixels);
     makeTabStrip(kWidth, kPanelTop);
     makePanels();
     // The Details panel with the preview at its foot.
@@ -107,16 +102,16 @@ void frmSecEntry::buildControls() {
     captionOnFrame(picArray[5]);
     grdArray << new MSGrid(fraArray[1]) << nullptr;
     grdArray[0]->setObjectName(QStringLiteral("grdArray_0"));
-    rqunits::place(grdArray[0], pixelsToTwips(2), 120, kWidth - 2 * kPanelLeft - pixelsToTwips(4),
-                   previewBottom - 135 - 120 - pixelsToTwips(2));
+    rqunits::place(grdArray[0], rqunits::toTwips(2), 120, kWidth - 2 * kPanelLeft - rqunits::toTwips(4),
+                   previewBottom - 135 - 120 - rqunits::toTwips(2));
     selCaption->setBuddy(grdArray[0]);
     picArray[1]->hide();
 
     // The datum tabs under the preview, on the window itself.
-    datumTabs = new DatumTabStrip(this, kPanelTop + previewBottom - pixelsToTwips(2), 1095, 300);
+    datumTabs = new DatumTabStrip(this, kPanelTop + previewBottom - rqunits::toTwips(2), 1095, 300);
 
     // Below the tab strip: the hole grid with its caption and buttons.
-    const int stripBottom = kPanelTop + previewBottom + pixelsToTwips(5);
+    const int stripBottom = kPanelTop + previewBottom + rqunits::toTwips(5);
     rqunits::place(tabArray0, 0, 0, kWidth, stripBottom);
     tabArray0->lower();
     picArray[3]->setParent(this);
@@ -127,8 +122,8 @@ void frmSecEntry::buildControls() {
     rqunits::place(fraArray[0], 0, stripBottom + 185, kWidth - 1570, holeHeight);
     grdArray[1] = new MSGrid(fraArray[0]);
     grdArray[1]->setObjectName(QStringLiteral("grdArray_1"));
-    rqunits::place(grdArray[1], pixelsToTwips(2), 120, kWidth - 1570 - pixelsToTwips(4),
-                   holeHeight - 120 - pixelsToTwips(2));
+    rqunits::place(grdArray[1], rqunits::toTwips(2), 120, kWidth - 1570 - rqunits::toTwips(4),
+                   holeHeight - 120 - rqunits::toTwips(2));
     holeCaption->setBuddy(grdArray[1]);
     captionOnFrame(picArray[3]);
 
@@ -187,9 +182,7 @@ void frmSecEntry::buildDetails(QWidget* p) {
     lblNotes = label(p, QStringLiteral("Notes:"), 2925, 60, 500);
     txtNotes_2 = box(p, "txtNotes_2", 3450, 45, 2970);
     txtNotes_3 = box(p, "txtNotes_3", 6435, 45, 2970);
-    for (QWidget* w : {static_cast<QWidget*>(lblNotes), static_cast<QWidget*>(txtNotes_2),
-                       static_cast<QWidget*>(txtNotes_3)})
-        w->hide();
+    showNotes(false);
 
     // Span type and overhang.
     lblArray[3] = label(p, QStringLiteral("Span Type:"), 60, r(1), 900);
@@ -234,7 +227,7 @@ void frmSecEntry::buildDetails(QWidget* p) {
 // Registered while the window has its design size, so that distances to its
 // edges are the designed ones.
 void frmSecEntry::followWindowSize() {
-    followCommonControls(RQResize1, 9660, 6615, kStripHeight, pixelsToTwips(2));
+    followCommonControls(RQResize1, 9660, 6615, kStripHeight, rqunits::toTwips(2));
     // The command strip stays at the foot of the window.
     followCommandStrip(RQResize1);
 }
@@ -281,13 +274,7 @@ void frmSecEntry::Form_Load() {
 }
 
 void frmSecEntry::showInHouseLayout() {
-    for (QWidget* w : {static_cast<QWidget*>(lblArray[15]), static_cast<QWidget*>(txtArray[7]),
-                       static_cast<QWidget*>(txtArray[1]), static_cast<QWidget*>(lblSection),
-                       static_cast<QWidget*>(cboSecRange), static_cast<QWidget*>(cboArray[4])})
-        w->hide();
-    for (QWidget* w : {static_cast<QWidget*>(lblNotes), static_cast<QWidget*>(txtNotes_2),
-                       static_cast<QWidget*>(txtNotes_3)})
-        w->show();
+    showOrderLayout({lblArray[15], txtArray[7], txtArray[1], lblSection, cboSecRange, cboArray[4]});
 }
 
 void frmSecEntry::setFieldTabOrder() {
