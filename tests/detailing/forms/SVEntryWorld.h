@@ -29,6 +29,20 @@ namespace sventry {
 
 using entrycore::line;
 
+// A bar on S100 of the test catalogue: quantity 2, a single span of 4000.
+inline clsSelvacs::NewBar s100Bar(const QString& mark, const QString& assembly = QString()) {
+    clsSelvacs::NewBar v;
+    v.mark = mark;
+    v.assembly = assembly;
+    v.Qty = 2;
+    v.SecRange = QStringLiteral("Main");
+    v.SecRef = QStringLiteral("S100");
+    v.SpanType = 0;
+    v.Overhang = 0;
+    v.Datum_1t2 = 4000;
+    return v;
+}
+
 class World : public entrycore::World<SVEntry> {
 protected:
     void SetUp() override {
@@ -60,16 +74,7 @@ protected:
 
     // A project bar on S100, a single span of 4000 with holes as given later.
     clsSVSection& addBar(const QString& mark, const QString& assembly = QString()) {
-        clsSelvacs::NewBar v;
-        v.mark = mark;
-        v.assembly = assembly;
-        v.Qty = 2;
-        v.SecRange = QStringLiteral("Main");
-        v.SecRef = QStringLiteral("S100");
-        v.SpanType = 0;
-        v.Overhang = 0;
-        v.Datum_1t2 = 4000;
-        return bars().Add(std::move(v));
+        return bars().Add(s100Bar(mark, assembly));
     }
 
     // A clone of the project's bar at that place, loaded into the buffer.

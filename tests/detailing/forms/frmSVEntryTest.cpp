@@ -32,6 +32,7 @@
 #include "platform/drawing/ProgramPictures.h"
 #include "platform/grid/MSGrid.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "SVEntryWorld.h"
 #include "TestSupport.h"
 
 #include <functional>
@@ -74,15 +75,7 @@ protected:
         Clock::setFixed(QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
         createMain();
         newProjectWithPhase();
-        clsSelvacs::NewBar v;
-        v.mark = QStringLiteral("B1");
-        v.Qty = 2;
-        v.SecRange = QStringLiteral("Main");
-        v.SecRef = QStringLiteral("S100");
-        v.SpanType = 0;
-        v.Overhang = 0;
-        v.Datum_1t2 = 4000;
-        SelvacProject::selvacs().Add(std::move(v));
+        SelvacProject::selvacs().Add(sventry::s100Bar(QStringLiteral("B1")));
         showMain();
     }
 

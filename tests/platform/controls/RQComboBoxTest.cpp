@@ -5,6 +5,7 @@
 #include "platform/controls/RQ2OptionButton.h"
 #include "platform/controls/RQHelpLine.h"
 #include "QtPrinting.h"
+#include "TypeText.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -13,18 +14,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
-
-namespace {
-// Types each character as a key press carrying its text (QTest types ASCII only).
-void typeText(QWidget* w, const QString& text) {
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &release);
-    }
-}
-} // namespace
 
 TEST(RQComboBox, ListNeverChoosesByItself) {
     for (int style : {int(RQComboBox::DropdownCombo), int(RQComboBox::DropdownList)}) {

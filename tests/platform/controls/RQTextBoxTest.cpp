@@ -4,6 +4,7 @@
 #include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQKeys.h"
 #include "QtPrinting.h"
+#include "TypeText.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -37,18 +38,6 @@ struct Window {
         button->setFocus(); // the first field took the focus as the window opened
     }
 };
-} // namespace
-
-namespace {
-// Types each character as a key press carrying its text (QTest types ASCII only).
-void typeText(QWidget* w, const QString& text) {
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &release);
-    }
-}
 } // namespace
 
 TEST(RQTextBox, NumericValueThroughFormat) {
