@@ -31,13 +31,21 @@ QFont msSansSerif(double pointSize, bool bold) {
 namespace {
 constexpr int kNarrowest = 80;
 
-QFont condensed(const QFont& font, const std::function<bool(const QFontMetrics&)>& fits) {
+// The font condensed until fits holds, no further than kNarrowest; with
+// smaller too, no smaller than the given share of its size.
+QFont condensed(const QFont& font, const std::function<bool(const QFontMetrics&)>& fits,
+                double smallest = 1.0) {
     QFont plain = font;
     plain.setStretch(QFont::AnyStretch);
+    const double size = plain.pointSizeF();
     if (fits(QFontMetrics(plain))) return plain;
     QFont narrow = plain;
     for (int stretch = 98; stretch >= kNarrowest; stretch -= 2) {
         narrow.setStretch(stretch);
+        if (fits(QFontMetrics(narrow))) return narrow;
+    }
+    for (double share = 0.95; share >= smallest - 1e-9 && size > 0; share -= 0.05) {
+        narrow.setPointSizeF(size * share);
         if (fits(QFontMetrics(narrow))) break;
     }
     return narrow;
@@ -60,9 +68,13 @@ QFont condensedToFit(const QFont& font, const QString& text, int width) {
 }
 
 QFont condensedToFit(const QFont& font, const QString& text, const QSize& box) {
-    return condensed(font, [&](const QFontMetrics& fm) {
-        return fm.boundingRect(QRect(QPoint(0, 0), box), Qt::TextWordWrap, text).height() <= box.height();
-    });
+    // A note may also run smaller: it has no neighbour to line up with.
+    return condensed(
+        font,
+        [&](const QFontMetrics& fm) {
+            return fm.boundingRect(QRect(QPoint(0, 0), box), Qt::TextWordWrap, text).height() <= box.height();
+        },
+        0.8);
 }
 
 QString shownCaption(const QString& caption) {

@@ -14,7 +14,8 @@ QFont msSansSerif(double pointSize = 8.25, bool bold = false);
 // may not fit: font itself when text fits width pixels, else font condensed
 // just enough (never below 80 % of its width, however far that leaves it short).
 QFont condensedToFit(const QFont& font, const QString& text, int width);
-// The same for text wrapped into a box width x height pixels.
+// The same for text wrapped into a box width x height pixels, made smaller
+// too (to 80 % of its size) where condensing is not enough.
 QFont condensedToFit(const QFont& font, const QString& text, const QSize& box);
 
 // A caption as it shows: "&&" is "&", a single "&" marks the access key.

@@ -149,19 +149,31 @@ struct DialogCloser {
 // boxes too narrow for their text.
 inline QStringList layoutProblems(QWidget& main, QWidget& window, QTabBar& tabs) {
     QStringList problems;
-    for (const QSize size : {QSize(800, 600), QSize(1100, 760), QSize(1600, 1000)}) {
-        main.resize(size);
-        settle();
+    const auto check = [&](const QString& size) {
         for (int tab : {0, 1}) {
             tabs.setCurrentIndex(tab);
             settle();
-            const QString where =
-                QStringLiteral("%1 x %2, tab %3: ").arg(size.width()).arg(size.height()).arg(tab);
+            const QString where = QStringLiteral("%1, tab %2: ").arg(size).arg(tab);
             for (const QString& p :
                  testsupport::labelsTouchingOrClipped(&window) + testsupport::buttonCaptionsCut(&window) +
                      testsupport::captionsCrossedByFrames(&window) + testsupport::disabledBoxesCut(&window))
                 problems << where + p;
         }
+    };
+    for (const QSize size : {QSize(800, 600), QSize(1100, 760), QSize(1600, 1000)}) {
+        main.resize(size);
+        settle();
+        check(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()));
+    }
+    // Restored and made as small as it goes.
+    if (QWidget* child = window.parentWidget(); child && child->isMaximized()) {
+        child->showNormal();
+        settle();
+        child->resize(child->minimumSizeHint());
+        settle();
+        check(QStringLiteral("smallest"));
+        child->showMaximized();
+        settle();
     }
     return problems;
 }
