@@ -244,6 +244,29 @@ protected:
         m_prompts.clear();
     }
 
+    // A new mark made with F7 from the mark field and typed in, its quantity
+    // and its length typed, then accepted with F8; Accept offered before it
+    // and no longer after, no message shown.
+    void typeAndAcceptNewMark(Window& w, const QString& typed, RQTextBox* length,
+                              const QString& lengthTyped) {
+        w.cboArray[1]->setFocus();
+        QTest::keyClick(w.cboArray[1], Qt::Key_F7); // New
+        settle();
+        EXPECT_EQ(w.cboArray[1]->Text(), "");
+        w.cboArray[1]->setFocus();
+        QTest::keyClicks(w.cboArray[1], typed);
+        EXPECT_EQ(w.cboArray[1]->Text(), typed.toUpper());
+        w.txtArray[6]->setFocus();
+        QTest::keyClicks(w.txtArray[6], "3");
+        length->setFocus();
+        QTest::keyClicks(length, lengthTyped);
+        EXPECT_TRUE(w.cmdArray[1]->isEnabled());
+        QTest::keyClick(length, Qt::Key_F8);
+        settle();
+        failOnMessages();
+        EXPECT_FALSE(w.cmdArray[1]->isEnabled());
+    }
+
     void TearDown() override {
         if (Window* w = Window::instance()) {
             w->core().setBuffer_Dirty(false);

@@ -171,26 +171,12 @@ TEST_F(frmSVEntryTest, TheHoleGridsColumnsFillItsFrameAndShowFourDigits) {
 
 TEST_F(frmSVEntryTest, ANewMarkTypedAndAcceptedWithF8IsInTheProject) {
     frmSVEntry& w = open();
-    w.cboArray[1]->setFocus();
-    QTest::keyClick(w.cboArray[1], Qt::Key_F7); // New
-    settle();
-    w.cboArray[1]->setFocus();
-    QTest::keyClicks(w.cboArray[1], "b7");
-    EXPECT_EQ(w.cboArray[1]->Text(), "B7");
-    w.txtArray[6]->setFocus();
-    QTest::keyClicks(w.txtArray[6], "3");
-    w.txtArray[2]->setFocus();
-    QTest::keyClicks(w.txtArray[2], "5000");
-    EXPECT_TRUE(w.cmdArray[1]->isEnabled());
-    QTest::keyClick(w.txtArray[2], Qt::Key_F8);
-    settle();
-    failOnMessages();
+    ASSERT_NO_FATAL_FAILURE(typeAndAcceptNewMark(w, "b7", w.txtArray[2], "5000"));
     ASSERT_EQ(bars().Count(), 2);
     const qint32 i = bars().IndexByBothMarks(QString(), QStringLiteral("B7"));
     ASSERT_GT(i, 0);
     EXPECT_EQ(bars().Item(i).Qty(), 3);
     EXPECT_EQ(bars().Item(i).Datum_1t2(), 5000);
-    EXPECT_FALSE(w.cmdArray[1]->isEnabled());
 }
 
 TEST_F(frmSVEntryTest, TheMarkFieldTakesSixCapitalsAndRefusesItsCharacters) {

@@ -156,27 +156,12 @@ TEST_F(frmSecEntryTest, ADatumTabShowsItsSegment) {
 
 TEST_F(frmSecEntryTest, ANewMarkTypedAndAcceptedWithF8IsInTheProject) {
     frmSecEntry& w = open();
-    w.cboArray[1]->setFocus();
-    QTest::keyClick(w.cboArray[1], Qt::Key_F7); // New
-    settle();
-    EXPECT_EQ(w.cboArray[1]->Text(), "");
-    w.cboArray[1]->setFocus();
-    QTest::keyClicks(w.cboArray[1], "p7");
-    EXPECT_EQ(w.cboArray[1]->Text(), "P7");
-    w.txtArray[6]->setFocus();
-    QTest::keyClicks(w.txtArray[6], "3");
-    w.txtArray[2]->setFocus();
-    QTest::keyClicks(w.txtArray[2], "5000");
-    EXPECT_TRUE(w.cmdArray[1]->isEnabled());
-    QTest::keyClick(w.txtArray[2], Qt::Key_F8);
-    settle();
-    failOnMessages();
+    ASSERT_NO_FATAL_FAILURE(typeAndAcceptNewMark(w, "p7", w.txtArray[2], "5000"));
     ASSERT_EQ(bars().Count(), 2);
     const qint32 i = bars().IndexByMark(QStringLiteral("P7"));
     ASSERT_GT(i, 0);
     EXPECT_EQ(bars().Item(i).Qty(), 3);
     EXPECT_EQ(bars().Item(i).Datum_1t2(), 5000);
-    EXPECT_FALSE(w.cmdArray[1]->isEnabled());
     EXPECT_TRUE(Project().Dirty());
     EXPECT_EQ(w.cboArray[1]->ListCount(), 2) << "the mark list holds the new mark";
 }
