@@ -173,6 +173,7 @@ frmProjProp::frmProjProp(QWidget* parent)
     connect(cmdCancel, &QPushButton::clicked, this, &frmProjProp::cmdCancel_Click);
     connect(cmdClientDetails, &QPushButton::clicked, this, &frmProjProp::cmdClientDetails_Click);
     connect(cmdOpenExisting, &QPushButton::clicked, this, &frmProjProp::cmdOpenExisting_Click);
+    rqfonts::fitCaptions(this);
 }
 
 frmProjProp::~frmProjProp() {

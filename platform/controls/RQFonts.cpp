@@ -54,7 +54,9 @@ QFont condensed(const QFont& font, const std::function<bool(const QFontMetrics&)
 // The left of the nearest control beside w on its line, or limit.
 int nextControlLeft(const QWidget* w, const QWidget* window, int limit) {
     for (const QWidget* other : w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (other == w || qobject_cast<const QLabel*>(other) || !other->isVisibleTo(window)) continue;
+        // A label with a border shows a value, as a box does; a plain one is another caption.
+        const auto* label = qobject_cast<const QLabel*>(other);
+        if (other == w || (label && label->frameWidth() == 0) || !other->isVisibleTo(window)) continue;
         const QRect g = other->geometry();
         const bool sameLine = g.top() < w->geometry().bottom() && g.bottom() > w->geometry().top();
         if (sameLine && g.left() >= w->x()) limit = std::min(limit, g.left());

@@ -24,12 +24,14 @@ QString nameOf(const QWidget* w, const QString& text) {
     return w->objectName().isEmpty() ? text : w->objectName();
 }
 
-// The controls (not labels) beside w on its line that start before textEnd + 2.
+// The controls (not plain labels) beside w on its line that start before textEnd + 2.
 QStringList touching(const QWidget* w, int textEnd, const QWidget* window, const QString& name) {
     QStringList problems;
     const QWidget* parent = w->parentWidget();
     for (const QWidget* other : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (other == w || qobject_cast<const QLabel*>(other) || !other->isVisibleTo(window)) continue;
+        // A label with a border shows a value, as a box does.
+        const auto* label = qobject_cast<const QLabel*>(other);
+        if (other == w || (label && label->frameWidth() == 0) || !other->isVisibleTo(window)) continue;
         const QRect g = other->geometry();
         const bool sameLine = g.top() < w->geometry().bottom() && g.bottom() > w->geometry().top();
         if (!sameLine || g.left() < w->x() || g.left() >= textEnd + 2) continue;
