@@ -59,39 +59,22 @@ void EBEntryGrids::guarded(const char* procedure, const std::function<void()>& a
 
 // ---- layout and fill
 
-void EBEntryGrids::fill(MSGrid& grid, clsRQGrid& rq, int count) {
-    if (&grid == m_c.holeGrid) {
-        EntryGrids::fill(grid, rq, count, [this](int i) { return m_core.HoleGroups_RowTexts(i); });
-        return;
-    }
-    const clsEavesBeams& list = m_core.Buffer_EavesBeams();
-    EntryGrids::fill(grid, rq, count, [&](int i) { return m_core.SelSections_RowTexts(list.Item(i)); });
-}
-
 void EBEntryGrids::sGrid_SelSections_Refresh() {
-    const int n = m_core.Buffer_EavesBeams().Count();
-    m_core.setEnabled(EBEntry::enDelete, n > 0);
-    m_core.setEnabled(EBEntry::enAddHole, n > 0);
-    fill(*m_c.selGrid, *m_sel, n);
+    refreshSelected(m_core.Buffer_EavesBeams());
 }
 
 void EBEntryGrids::SelSectionsGrid_FillRow(qint32 index) {
-    const clsEavesBeams& list = m_core.Buffer_EavesBeams();
-    if (index < 1 || index > list.Count()) return;
-    EntryGrids::writeRow(*m_c.selGrid, *m_sel, m_sel->GridRowFromIndex(index),
-                         m_core.SelSections_RowTexts(list.Item(index)));
+    fillSelectedRow(m_core.Buffer_EavesBeams(), index);
 }
 
 void EBEntryGrids::HoleGroupsGrid_Fill() {
     const int n = m_core.Buffer_EBHoles().Count();
     setDeleteHole(n > 0);
-    fill(*m_c.holeGrid, *m_holes, n);
+    fillHoles(n);
 }
 
 void EBEntryGrids::HoleGroupsGrid_FillRow(qint32 index) {
-    if (index < 1 || index > m_core.Buffer_EBHoles().Count()) return;
-    EntryGrids::writeRow(*m_c.holeGrid, *m_holes, m_holes->GridRowFromIndex(index),
-                         m_core.HoleGroups_RowTexts(index));
+    fillHoleRow(m_core.Buffer_EBHoles().Count(), index);
 }
 
 void EBEntryGrids::setDeleteHole(bool value) {

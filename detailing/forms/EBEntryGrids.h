@@ -50,7 +50,6 @@ private:
     void holes_RowGotFocus(int row) override;
     void holes_RowLostFocus(int row, bool& cancel) override;
 
-    void fill(MSGrid& grid, clsRQGrid& rq, int count);
     void applyEditor(const GridCells::Editor& editor, const QString& text, bool hole);
     void setDeleteHole(bool value);
 

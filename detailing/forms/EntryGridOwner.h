@@ -117,6 +117,30 @@ protected:
     void holes_GridLeft() override { m_core.HoleGroups_GridLeft(); }
     void holes_AddNew(bool allocateNewID) override { m_core.HoleGroups_AddNew(allocateNewID); }
     void holes_Delete(int row) override { m_core.HoleGroups_Delete(m_holes->IndexFromGridRow(row)); }
+    // The Selected grid filled from the project's marks (Delete and Add Hole
+    // only with one to act on), or the row of one mark.
+    template <class List> void refreshSelected(const List& list) {
+        m_core.setEnabled(Core::enDelete, list.Count() > 0);
+        m_core.setEnabled(Core::enAddHole, list.Count() > 0);
+        EntryGrids::fill(*m_c.selGrid, *m_sel, list.Count(),
+                         [&](int i) { return m_core.SelSections_RowTexts(list.Item(i)); });
+    }
+    template <class List> void fillSelectedRow(const List& list, qint32 index) {
+        if (index < 1 || index > list.Count()) return;
+        EntryGrids::writeRow(*m_c.selGrid, *m_sel, m_sel->GridRowFromIndex(index),
+                             m_core.SelSections_RowTexts(list.Item(index)));
+    }
+    // The hole grid filled from the buffered mark's count holes, or one hole's row.
+    void fillHoles(int count) {
+        EntryGrids::fill(*m_c.holeGrid, *m_holes, count,
+                         [this](int i) { return m_core.HoleGroups_RowTexts(i); });
+    }
+    void fillHoleRow(int count, qint32 index) {
+        if (index < 1 || index > count) return;
+        EntryGrids::writeRow(*m_c.holeGrid, *m_holes, m_holes->GridRowFromIndex(index),
+                             m_core.HoleGroups_RowTexts(index));
+    }
+
     // The Selected grid's cell entered: a phased quantity asks for the row's
     // phases, the row then counting as changed.
     void selPhaseQtyEntry(int row, int col) {

@@ -51,29 +51,21 @@ SVEntryGrids::SVEntryGrids(SVEntry& core, const Controls& controls, QObject* par
 // ---- layout and fill
 
 void SVEntryGrids::sGrid_SelSections_Refresh() {
-    const clsSelvacs& list = m_core.Buffer_Selvacs();
-    m_core.setEnabled(SVEntry::enDelete, list.Count() > 0);
-    m_core.setEnabled(SVEntry::enAddHole, list.Count() > 0);
-    fill(*m_c.selGrid, *m_sel, list.Count(),
-         [&](int i) { return m_core.SelSections_RowTexts(list.Item(i)); });
+    refreshSelected(m_core.Buffer_Selvacs());
 }
 
 void SVEntryGrids::SelSectionsGrid_FillRow(qint32 index) {
-    const clsSelvacs& list = m_core.Buffer_Selvacs();
-    if (index < 1 || index > list.Count()) return;
-    writeRow(*m_c.selGrid, *m_sel, m_sel->GridRowFromIndex(index),
-             m_core.SelSections_RowTexts(list.Item(index)));
+    fillSelectedRow(m_core.Buffer_Selvacs(), index);
 }
 
 void SVEntryGrids::HoleGroupsGrid_Fill() {
     const int n = m_core.Buffer_SVHoles().Count();
     m_deleteHole = n > 0;
-    fill(*m_c.holeGrid, *m_holes, n, [&](int i) { return m_core.HoleGroups_RowTexts(i); });
+    fillHoles(n);
 }
 
 void SVEntryGrids::HoleGroupsGrid_FillRow(qint32 index) {
-    if (index < 1 || index > m_core.Buffer_SVHoles().Count()) return;
-    writeRow(*m_c.holeGrid, *m_holes, m_holes->GridRowFromIndex(index), m_core.HoleGroups_RowTexts(index));
+    fillHoleRow(m_core.Buffer_SVHoles().Count(), index);
 }
 
 // ---- editors

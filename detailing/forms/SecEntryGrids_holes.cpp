@@ -35,12 +35,11 @@ void SecEntryGrids::holes_Setup() {
 void SecEntryGrids::HoleGroupsGrid_Fill() {
     const int n = m_core.Buffer_TVHoles().Count();
     m_core.setEnabled(SecEntry::enDeleteHole, n > 0);
-    fill(*m_c.holeGrid, *m_holes, n, [&](int i) { return m_core.HoleGroups_RowTexts(i); });
+    fillHoles(n);
 }
 
 void SecEntryGrids::HoleGroupsGrid_FillRow(qint32 index) {
-    if (index < 1 || index > m_core.Buffer_TVHoles().Count()) return;
-    writeRow(*m_c.holeGrid, *m_holes, m_holes->GridRowFromIndex(index), m_core.HoleGroups_RowTexts(index));
+    fillHoleRow(m_core.Buffer_TVHoles().Count(), index);
 }
 
 void SecEntryGrids::holes_CellGotFocus(int row, int col) {

@@ -35,18 +35,11 @@ void SecEntryGrids::sel_Setup() {
 }
 
 void SecEntryGrids::sGrid_SelSections_Refresh() {
-    const clsTorvanes& list = m_core.Buffer_Torvanes();
-    m_core.setEnabled(SecEntry::enDelete, list.Count() > 0);
-    m_core.setEnabled(SecEntry::enAddHole, list.Count() > 0);
-    fill(*m_c.selGrid, *m_sel, list.Count(),
-         [&](int i) { return m_core.SelSections_RowTexts(list.Item(i)); });
+    refreshSelected(m_core.Buffer_Torvanes());
 }
 
 void SecEntryGrids::SelSectionsGrid_FillRow(qint32 index) {
-    const clsTorvanes& list = m_core.Buffer_Torvanes();
-    if (index < 1 || index > list.Count()) return;
-    writeRow(*m_c.selGrid, *m_sel, m_sel->GridRowFromIndex(index),
-             m_core.SelSections_RowTexts(list.Item(index)));
+    fillSelectedRow(m_core.Buffer_Torvanes(), index);
 }
 
 bool SecEntryGrids::eventFilter(QObject* watched, QEvent* event) {
