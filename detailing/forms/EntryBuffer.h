@@ -116,11 +116,13 @@ protected:
     qint32 m_holeIndex = 0;
     qint32 m_selIndex = 0;
 
+    // The window's core class itself.
+    Core& core() { return static_cast<Core&>(*this); }
+    const Core& core() const { return static_cast<const Core&>(*this); }
+
 private:
     // A text field takes the trimmed value unless it holds that text already;
     // true when it was written.
     bool writeText(const QString& (Section::*get)() const, void (Section::*set)(const QString&),
                    const QString& value);
-    Core& core() { return static_cast<Core&>(*this); }
-    const Core& core() const { return static_cast<const Core&>(*this); }
 };

@@ -1,7 +1,7 @@
 #include "detailing/forms/SVEntry.h"
 
-#include "detailing/forms/EntryBuffer_impl.h"
 #include "detailing/forms/EntryRevision.h"
+#include "detailing/forms/EntrySpanBuffer_impl.h"
 #include "detailing/model/clsSelvacs.h"
 #include "detailing/model/clsSVSection.h"
 #include "detailing/model/SelvacProject.h"
@@ -13,6 +13,7 @@
 #include "platform/vb/VbDate.h"
 
 template class EntryBuffer<SVEntry, clsSVSection, clsSelvacs>;
+template class EntrySpanBuffer<SVEntry, clsSVSection, clsSelvacs>;
 
 SVEntry::SVEntry(clsDetailing& options, QObject* parent)
     : Base(NewMark(), parent), m_options(options),
@@ -166,82 +167,6 @@ void SVEntry::setBuffer_SecRef(const QString& value) {
     changed(fSecRef);
 }
 
-qint16 SVEntry::Buffer_SpanType() const {
-    return m_buffer->SpanType();
-}
-
-void SVEntry::setBuffer_SpanType(qint16 value) {
-    if (m_buffer->SpanType() == value) return;
-    m_buffer->setSpanType(value);
-    changed(fSpanType);
-}
-
-qint16 SVEntry::Buffer_Overhang() const {
-    return m_buffer->Overhang();
-}
-
-void SVEntry::setBuffer_Overhang(qint16 value) {
-    if (m_buffer->Overhang() == value) return;
-    m_buffer->setOverhang(value);
-    changed(fOverhang);
-}
-
-#define ORLESK_SV_LENGTH(Name)                                                                               \
-    qint32 SVEntry::Buffer_##Name() const {                                                                  \
-        return m_buffer->Name();                                                                             \
-    }                                                                                                        \
-    void SVEntry::setBuffer_##Name(qint32 value) {                                                           \
-        if (m_buffer->Name() == value) return;                                                               \
-        m_buffer->set##Name(value);                                                                          \
-        changed(f##Name);                                                                                    \
-    }
-ORLESK_SV_LENGTH(Datum_LOH)
-ORLESK_SV_LENGTH(Datum_1t2)
-ORLESK_SV_LENGTH(Datum_2t3)
-ORLESK_SV_LENGTH(Datum_3t4)
-ORLESK_SV_LENGTH(Datum_ROH)
-#undef ORLESK_SV_LENGTH
-
-bool SVEntry::Buffer_CleatHoles() const {
-    return m_buffer->CleatHoles();
-}
-
-void SVEntry::setBuffer_CleatHoles(bool value) {
-    if (m_buffer->CleatHoles() == value) return;
-    m_buffer->setCleatHoles(value);
-    changed(fCleatHoles);
-}
-
-bool SVEntry::Buffer_StayHoles() const {
-    return m_buffer->StayHoles();
-}
-
-void SVEntry::setBuffer_StayHoles(bool value) {
-    if (m_buffer->StayHoles() == value) return;
-    m_buffer->setStayHoles(value);
-    changed(fStayHoles);
-}
-
-bool SVEntry::Buffer_FireSlots() const {
-    return m_buffer->FireSlots();
-}
-
-void SVEntry::setBuffer_FireSlots(bool value) {
-    if (m_buffer->FireSlots() == value) return;
-    m_buffer->setFireSlots(value);
-    changed(fFireSlots);
-}
-
-qint16 SVEntry::Buffer_SleeveHoles() const {
-    return m_buffer->SleeveHoles();
-}
-
-void SVEntry::setBuffer_SleeveHoles(qint16 value) {
-    if (m_buffer->SleeveHoles() == value) return;
-    m_buffer->setSleeveHoles(value);
-    changed(fSleeveHoles);
-}
-
 qint16 SVEntry::RestraintCode(const QString& text) {
     if (text == QLatin1String("None")) return 0;
     if (text == QLatin1String("Tube restraints")) return 1;
@@ -273,21 +198,8 @@ void SVEntry::setBuffer_Restraints(qint16 value) {
     changed(fRestraints);
 }
 
-qint16 SVEntry::Buffer_RestraintPos() const {
-    return m_buffer->RestraintPos();
-}
-
-void SVEntry::setBuffer_RestraintPos(qint16 value) {
-    if (m_buffer->RestraintPos() == value) return;
-    m_buffer->setRestraintPos(value);
-    changed(fRestraintPos);
-}
-
 // ---- lengths and datum segments
 
-qint32 SVEntry::Buffer_Span() const {
-    return m_buffer->Span();
-}
 qint32 SVEntry::Buffer_Datum_LOH_0To1K() const {
     return m_buffer->Datum_LOH_0To1K();
 }
@@ -305,51 +217,6 @@ qint32 SVEntry::Buffer_Datum_ROH_0To1K() const {
 }
 qint32 SVEntry::Buffer_Span_0To1K() const {
     return m_buffer->Span_0To1K();
-}
-
-bool SVEntry::DatumLOH() const {
-    return m_buffer->DatumLOH();
-}
-bool SVEntry::Datum1() const {
-    return m_buffer->Datum1();
-}
-bool SVEntry::Datum2() const {
-    return m_buffer->Datum2();
-}
-bool SVEntry::Datum3() const {
-    return m_buffer->Datum3();
-}
-bool SVEntry::Datum4() const {
-    return m_buffer->Datum4();
-}
-bool SVEntry::DatumROH() const {
-    return m_buffer->DatumROH();
-}
-
-bool SVEntry::DatumUsed(qint16 n) const {
-    switch (n) {
-    case 0:
-        return true;
-    case 1:
-        return DatumLOH();
-    case 2:
-        return Datum1() && Datum2();
-    case 3:
-        return Datum2() && Datum3();
-    case 4:
-        return Datum3() && Datum4();
-    case 5:
-        return DatumROH();
-    default:
-        return false;
-    }
-}
-
-void SVEntry::setDisplayDatum(qint16 value) {
-    const qint16 previous = m_DisplayDatum;
-    m_DisplayDatum = value;
-    Q_EMIT displayDatumChanged(previous, value);
-    sDisplayPreview();
 }
 
 void SVEntry::sDisplayPreview() {

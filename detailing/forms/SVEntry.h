@@ -9,9 +9,9 @@
 // A value written with the value it already has changes nothing and signals
 // nothing. The window mirrors the buffer on fieldChanged (one field) and
 // bufferLoaded (every field).
-#include "detailing/forms/EntryBuffer.h"
 #include "detailing/forms/EntryDatumTabs.h"
 #include "detailing/forms/EntryMessage.h"
+#include "detailing/forms/EntrySpanBuffer.h"
 #include "detailing/forms/GridCells.h"
 #include "detailing/forms/SVEndCandidate.h"
 #include "detailing/model/SVHoleGenerators.h"
@@ -33,10 +33,10 @@ class clsSVHoles;
 class clsSVSection;
 class SelvacSectionRecord;
 
-class SVEntry : public EntryBuffer<SVEntry, clsSVSection, clsSelvacs>, public SelvacBarInterface {
+class SVEntry : public EntrySpanBuffer<SVEntry, clsSVSection, clsSelvacs>, public SelvacBarInterface {
     Q_OBJECT
-    using Base = EntryBuffer<SVEntry, clsSVSection, clsSelvacs>;
-    friend Base;
+    using Base = EntrySpanBuffer<SVEntry, clsSVSection, clsSelvacs>;
+    friend EntryBuffer<SVEntry, clsSVSection, clsSelvacs>;
 
 public:
     // The Crimpends button; Accept on either tab enables Delete.
@@ -133,36 +133,12 @@ public:
     // In in-house mode the order line's section, which the let leaves alone.
     QString Buffer_SecRef() const;
     void setBuffer_SecRef(const QString& value);
-    qint16 Buffer_SpanType() const;
-    void setBuffer_SpanType(qint16 value);
-    qint16 Buffer_Overhang() const;
-    void setBuffer_Overhang(qint16 value);
-    qint32 Buffer_Datum_LOH() const;
-    void setBuffer_Datum_LOH(qint32 value);
-    qint32 Buffer_Datum_1t2() const;
-    void setBuffer_Datum_1t2(qint32 value);
-    qint32 Buffer_Datum_2t3() const;
-    void setBuffer_Datum_2t3(qint32 value);
-    qint32 Buffer_Datum_3t4() const;
-    void setBuffer_Datum_3t4(qint32 value);
-    qint32 Buffer_Datum_ROH() const;
-    void setBuffer_Datum_ROH(qint32 value);
-    bool Buffer_CleatHoles() const;
-    void setBuffer_CleatHoles(bool value);
-    bool Buffer_StayHoles() const;
-    void setBuffer_StayHoles(bool value);
-    bool Buffer_FireSlots() const;
-    void setBuffer_FireSlots(bool value);
-    qint16 Buffer_SleeveHoles() const;
-    void setBuffer_SleeveHoles(qint16 value);
     // 0 "None", 1 "Tube restraints", 2 "Tiled roof struts", -1 blank; another
     // code leaves the field as it is.
     qint16 Buffer_Restraints() const;
     void setBuffer_Restraints(qint16 value);
     static qint16 RestraintCode(const QString& text);
     static QString RestraintText(qint16 code);
-    qint16 Buffer_RestraintPos() const;
-    void setBuffer_RestraintPos(qint16 value);
 
     // The section of the order line in in-house mode; the buffered bar takes it.
     void setOrderSecRef(const QString& value);
@@ -179,8 +155,6 @@ public:
 
     // ---- lengths and datum segments
 
-    // The five lengths as they stand, added up.
-    qint32 Buffer_Span() const;
     // Each segment's length, or while no length at all is entered 1000 mm for
     // each segment the span type and overhang use.
     qint32 Buffer_Datum_LOH_0To1K() const;
@@ -190,18 +164,6 @@ public:
     qint32 Buffer_Datum_ROH_0To1K() const;
     qint32 Buffer_Span_0To1K() const;
 
-    // Segments: 0 whole bar, 1 left overhang, 2 span 1-2, 3 span 2-3, 4 span 3-4, 5 right overhang.
-    bool DatumUsed(qint16 n) const;
-    bool DatumLOH() const;
-    bool Datum1() const;
-    bool Datum2() const;
-    bool Datum3() const;
-    bool Datum4() const;
-    bool DatumROH() const;
-    // The datum tab shown; setting it (even to the tab shown) swaps the tab
-    // pictures and redraws.
-    qint16 DisplayDatum() const { return m_DisplayDatum; }
-    void setDisplayDatum(qint16 value);
     // The datum tabs under the section picture: which show and the border
     // picture that joins each to its neighbours. A compound bar shows none and
     // changes no border (empty keys).
@@ -703,7 +665,6 @@ protected:
     void LoadNewBar() override;
     void LoadStoredBar(const clsSVSection& bar) override;
     void ShowRowBar(const clsSVSection& bar) override;
-    bool AltKeyDown(int key) override;
 
 private:
     // ---- field events
@@ -717,7 +678,6 @@ private:
     void sectionOptions(bool apply);
     // After a mark is loaded: the lists and enabled states follow it; its values stay.
     void fieldStatesAfterLoad();
-    void spanOrOverhangEnabling(qint16 Index);
     void markOrAssemblyChosen(List list, const QString& chosen);
     // Loads the project's bar at index as the edited mark.
     void loadStored(qint32 index);
@@ -762,7 +722,6 @@ private:
     QString m_LoadedAssembly;
     QString m_orderSecRef;
     QString m_orderSectionName;
-    qint16 m_DisplayDatum = 0;
     bool m_LeftDirty = false;
     bool m_RightDirty = false;
     bool m_crimpendsEnabled = true;
@@ -780,3 +739,4 @@ private:
 };
 
 extern template class EntryBuffer<SVEntry, clsSVSection, clsSelvacs>;
+extern template class EntrySpanBuffer<SVEntry, clsSVSection, clsSelvacs>;

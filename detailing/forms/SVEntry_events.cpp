@@ -291,27 +291,6 @@ void SVEntry::cboArray_Click(qint16 Index) {
     }
 }
 
-void SVEntry::spanOrOverhangEnabling(qint16 Index) {
-    // While a mark loads only the boxes follow: its stored lengths stay.
-    const bool apply = !LoadingMark();
-    if (Index == 2) {
-        const qint16 span = Buffer_SpanType();
-        if (span < 0 || span > 2) return;
-        if (apply && span < 2) setBuffer_Datum_3t4(0);
-        if (apply && span < 1) setBuffer_Datum_2t3(0);
-        setEnabled(enDatum_2t3, span >= 1);
-        setEnabled(enDatum_3t4, span == 2);
-    } else {
-        const qint16 overhang = Buffer_Overhang();
-        if (overhang < 0 || overhang > 3) return;
-        const bool left = overhang == 1 || overhang == 3, right = overhang == 2 || overhang == 3;
-        if (apply && !left) setBuffer_Datum_LOH(0);
-        if (apply && !right) setBuffer_Datum_ROH(0);
-        setEnabled(enDatum_LOH, left);
-        setEnabled(enDatum_ROH, right);
-    }
-}
-
 void SVEntry::chkArray_Click(qint16 Index) {
     if (SkipFieldClick) return;
     setBuffer_Dirty(true);

@@ -44,18 +44,6 @@ void SVEntry::ShowRowBar(const clsSVSection& bar) {
 
 // ---- keys
 
-bool SVEntry::AltKeyDown(int key) {
-    // Alt keys show a datum tab; one not shown lets the key pass on.
-    if (!DetailsTabChosen()) return false;
-    std::array<bool, 6> used{};
-    for (qint16 n = 0; n < 6; ++n)
-        used[size_t(n)] = DatumUsed(n);
-    const qint16 tab = EntryDatumTabs::AltKeyTab(key, Buffer_Overhang(), DisplayDatum(), used);
-    if (tab < 0) return false;
-    picDatumTab_Click(tab);
-    return true;
-}
-
 // ---- closing
 
 QString SVEntry::ExitTitle() const {

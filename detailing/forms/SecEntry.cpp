@@ -1,7 +1,7 @@
 #include "detailing/forms/SecEntry.h"
 
-#include "detailing/forms/EntryBuffer_impl.h"
 #include "detailing/forms/EntryRevision.h"
+#include "detailing/forms/EntrySpanBuffer_impl.h"
 #include "detailing/forms/ScopedFlag.h"
 #include "detailing/model/clsTorvanes.h"
 #include "detailing/model/clsTVSection.h"
@@ -14,6 +14,7 @@
 #include "platform/vb/VbDate.h"
 
 template class EntryBuffer<SecEntry, clsTVSection, clsTorvanes>;
+template class EntrySpanBuffer<SecEntry, clsTVSection, clsTorvanes>;
 
 SecEntry::SecEntry(clsDetailing& options, QObject* parent)
     : Base(NewMark(), parent), m_options(options), m_chosenTab(options.Torvane_ChosenTab()) {}
@@ -140,34 +141,6 @@ qint16 SecEntry::Buffer_SecDepth() const {
     return record ? qint16(record->Depth()) : qint16(0);
 }
 
-#define ORLESK_TV_FIELD(Type, Name)                                                                          \
-    Type SecEntry::Buffer_##Name() const {                                                                   \
-        return m_buffer->Name();                                                                             \
-    }                                                                                                        \
-    void SecEntry::setBuffer_##Name(Type value) {                                                            \
-        if (m_buffer->Name() == value) return;                                                               \
-        m_buffer->set##Name(value);                                                                          \
-        changed(f##Name);                                                                                    \
-    }
-ORLESK_TV_FIELD(qint16, SpanType)
-ORLESK_TV_FIELD(qint16, Overhang)
-ORLESK_TV_FIELD(qint32, Datum_LOH)
-ORLESK_TV_FIELD(qint32, Datum_1t2)
-ORLESK_TV_FIELD(qint32, Datum_2t3)
-ORLESK_TV_FIELD(qint32, Datum_3t4)
-ORLESK_TV_FIELD(qint32, Datum_ROH)
-ORLESK_TV_FIELD(bool, CleatHoles)
-ORLESK_TV_FIELD(bool, StayHoles)
-ORLESK_TV_FIELD(bool, FireSlots)
-ORLESK_TV_FIELD(qint16, SleeveHoles)
-ORLESK_TV_FIELD(qint16, Restraints)
-ORLESK_TV_FIELD(qint16, RestraintPos)
-#undef ORLESK_TV_FIELD
-
-qint32 SecEntry::Buffer_Span() const {
-    return m_buffer->Span();
-}
-
 const QStringList& SecEntry::SpanTypeTexts() {
     static const QStringList texts{QStringLiteral("Single span"), QStringLiteral("Double span"),
                                    QStringLiteral("Triple span")};
@@ -194,51 +167,6 @@ const QStringList& SecEntry::RestraintPosTexts() {
 }
 
 // ---- datums
-
-bool SecEntry::DatumLOH() const {
-    return m_buffer->DatumLOH();
-}
-bool SecEntry::Datum1() const {
-    return m_buffer->Datum1();
-}
-bool SecEntry::Datum2() const {
-    return m_buffer->Datum2();
-}
-bool SecEntry::Datum3() const {
-    return m_buffer->Datum3();
-}
-bool SecEntry::Datum4() const {
-    return m_buffer->Datum4();
-}
-bool SecEntry::DatumROH() const {
-    return m_buffer->DatumROH();
-}
-
-bool SecEntry::DatumUsed(qint16 n) const {
-    switch (n) {
-    case 0:
-        return true;
-    case 1:
-        return DatumLOH();
-    case 2:
-        return Datum1() && Datum2();
-    case 3:
-        return Datum2() && Datum3();
-    case 4:
-        return Datum3() && Datum4();
-    case 5:
-        return DatumROH();
-    default:
-        return false;
-    }
-}
-
-void SecEntry::setDisplayDatum(qint16 value) {
-    const qint16 previous = m_DisplayDatum;
-    m_DisplayDatum = value;
-    Q_EMIT displayDatumChanged(previous, value);
-    sDisplayPreview();
-}
 
 void SecEntry::sDisplayPreview() {
     if (Skip_Preview || SelectedTabChosen()) return;

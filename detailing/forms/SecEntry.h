@@ -11,8 +11,8 @@
 // bufferLoaded (every field). A value that code writes into a list or check
 // box runs that control's handler here explicitly, in the order the window's
 // controls would raise it.
-#include "detailing/forms/EntryBuffer.h"
 #include "detailing/forms/EntryMessage.h"
+#include "detailing/forms/EntrySpanBuffer.h"
 #include "detailing/forms/GridCells.h"
 #include "detailing/forms/TVHoleRefresh.h"
 
@@ -32,10 +32,10 @@ class clsTVHoles;
 class clsTVSection;
 class TorvaneSectionRecord;
 
-class SecEntry : public EntryBuffer<SecEntry, clsTVSection, clsTorvanes>, public TVHoleRefreshOwner {
+class SecEntry : public EntrySpanBuffer<SecEntry, clsTVSection, clsTorvanes>, public TVHoleRefreshOwner {
     Q_OBJECT
-    using Base = EntryBuffer<SecEntry, clsTVSection, clsTorvanes>;
-    friend Base;
+    using Base = EntrySpanBuffer<SecEntry, clsTVSection, clsTorvanes>;
+    friend EntryBuffer<SecEntry, clsTVSection, clsTorvanes>;
 
 public:
     // No formed ends; Accept on the Selected tab leaves Delete as it is.
@@ -153,54 +153,12 @@ public:
     QString InHouse_Put();
     // Depth of the buffered section in mm; 0 for a reference the catalogue lacks.
     qint16 Buffer_SecDepth() const;
-    qint16 Buffer_SpanType() const;
-    void setBuffer_SpanType(qint16 value);
-    qint16 Buffer_Overhang() const;
-    void setBuffer_Overhang(qint16 value);
-    qint32 Buffer_Datum_LOH() const;
-    void setBuffer_Datum_LOH(qint32 value);
-    qint32 Buffer_Datum_1t2() const;
-    void setBuffer_Datum_1t2(qint32 value);
-    qint32 Buffer_Datum_2t3() const;
-    void setBuffer_Datum_2t3(qint32 value);
-    qint32 Buffer_Datum_3t4() const;
-    void setBuffer_Datum_3t4(qint32 value);
-    qint32 Buffer_Datum_ROH() const;
-    void setBuffer_Datum_ROH(qint32 value);
-    // The five lengths added up.
-    qint32 Buffer_Span() const;
-    bool Buffer_CleatHoles() const;
-    void setBuffer_CleatHoles(bool value);
-    bool Buffer_StayHoles() const;
-    void setBuffer_StayHoles(bool value);
-    bool Buffer_FireSlots() const;
-    void setBuffer_FireSlots(bool value);
-    qint16 Buffer_SleeveHoles() const;
-    void setBuffer_SleeveHoles(qint16 value);
-    qint16 Buffer_Restraints() const;
-    void setBuffer_Restraints(qint16 value);
-    qint16 Buffer_RestraintPos() const;
-    void setBuffer_RestraintPos(qint16 value);
 
     // The fixed lists of the Details tab, in list order.
     static const QStringList& SpanTypeTexts();
     static const QStringList& OverhangTexts(); // also the sleeve holes'
     static const QStringList& RestraintTexts();
     static const QStringList& RestraintPosTexts();
-
-    // ---- datums
-
-    // Segments: 0 whole bar, 1 left overhang, 2 span 1-2, 3 span 2-3, 4 span 3-4, 5 right overhang.
-    bool DatumUsed(qint16 n) const;
-    bool DatumLOH() const;
-    bool Datum1() const;
-    bool Datum2() const;
-    bool Datum3() const;
-    bool Datum4() const;
-    bool DatumROH() const;
-    // The datum tab shown; setting it swaps the tab pictures and redraws.
-    qint16 DisplayDatum() const { return m_DisplayDatum; }
-    void setDisplayDatum(qint16 value);
 
     // ---- the hole template: the next hole a generator adds
 
@@ -472,14 +430,12 @@ Q_SIGNALS:
 
 protected:
     QString ExitTitle() const override { return QStringLiteral("Exit Torvane Entry"); }
-    bool AltKeyDown(int key) override;
 
 private:
     void changed(Field field);
     void Caption_Update();
     void setList(List list, QStringList items);
     const TorvaneSectionRecord* sectionRecord() const;
-    void spanOrOverhangEnabling(qint16 Index);
     bool tieRefused();
     void refreshOptionGroups();
     void loadStored(qint32 index);
@@ -499,7 +455,6 @@ private:
     qint32 m_chosenTab = tabNone;
     QString m_orderSecRef;
     QString m_orderSectionName;
-    qint16 m_DisplayDatum = 0;
     QStringList m_lists[3];
     QString m_rememberedMark;
 
@@ -513,3 +468,4 @@ private:
 };
 
 extern template class EntryBuffer<SecEntry, clsTVSection, clsTorvanes>;
+extern template class EntrySpanBuffer<SecEntry, clsTVSection, clsTorvanes>;

@@ -60,14 +60,3 @@ void SecEntry::setBuffer_Section(std::unique_ptr<clsTVSection> mark) {
 }
 
 // ---- keys
-
-bool SecEntry::AltKeyDown(int key) {
-    if (!DetailsTabChosen()) return false;
-    std::array<bool, 6> used{};
-    for (qint16 n = 0; n < 6; ++n)
-        used[size_t(n)] = DatumUsed(n);
-    const qint16 tab = EntryDatumTabs::AltKeyTab(key, Buffer_Overhang(), DisplayDatum(), used);
-    if (tab < 0) return false;
-    picDatumTab_Click(tab);
-    return true;
-}

@@ -1,0 +1,71 @@
+#pragma once
+// What the Selvac and Torvane cores share of a bar on supports: the span type,
+// overhang and the five lengths with the boxes they enable, the standard hole
+// options, the datum segments in use and the datum tab shown with its Alt keys.
+//
+// The members are defined in EntrySpanBuffer_impl.h, instantiated once by each
+// core (see EntryBuffer).
+#include "detailing/forms/EntryBuffer.h"
+
+template <class Core, class Section, class Sections>
+class EntrySpanBuffer : public EntryBuffer<Core, Section, Sections> {
+public:
+    using EntryBuffer<Core, Section, Sections>::EntryBuffer;
+
+    // ---- values; a value written with the value it has changes nothing
+
+    qint16 Buffer_SpanType() const;
+    void setBuffer_SpanType(qint16 value);
+    qint16 Buffer_Overhang() const;
+    void setBuffer_Overhang(qint16 value);
+    qint32 Buffer_Datum_LOH() const;
+    void setBuffer_Datum_LOH(qint32 value);
+    qint32 Buffer_Datum_1t2() const;
+    void setBuffer_Datum_1t2(qint32 value);
+    qint32 Buffer_Datum_2t3() const;
+    void setBuffer_Datum_2t3(qint32 value);
+    qint32 Buffer_Datum_3t4() const;
+    void setBuffer_Datum_3t4(qint32 value);
+    qint32 Buffer_Datum_ROH() const;
+    void setBuffer_Datum_ROH(qint32 value);
+    bool Buffer_CleatHoles() const;
+    void setBuffer_CleatHoles(bool value);
+    bool Buffer_StayHoles() const;
+    void setBuffer_StayHoles(bool value);
+    bool Buffer_FireSlots() const;
+    void setBuffer_FireSlots(bool value);
+    qint16 Buffer_SleeveHoles() const;
+    void setBuffer_SleeveHoles(qint16 value);
+    // The Selvac core keeps restraints to its own three codes.
+    qint16 Buffer_Restraints() const;
+    void setBuffer_Restraints(qint16 value);
+    qint16 Buffer_RestraintPos() const;
+    void setBuffer_RestraintPos(qint16 value);
+    // The five lengths as they stand, added up.
+    qint32 Buffer_Span() const;
+
+    // ---- datums
+
+    // Segments: 0 whole bar, 1 left overhang, 2 span 1-2, 3 span 2-3, 4 span 3-4, 5 right overhang.
+    bool DatumUsed(qint16 n) const;
+    bool DatumLOH() const;
+    bool Datum1() const;
+    bool Datum2() const;
+    bool Datum3() const;
+    bool Datum4() const;
+    bool DatumROH() const;
+    // The datum tab shown; setting it (even to the tab shown) swaps the tab
+    // pictures and redraws.
+    qint16 DisplayDatum() const { return m_DisplayDatum; }
+    void setDisplayDatum(qint16 value);
+
+protected:
+    // The span type (Index 2) or overhang (3) changed: the length boxes it
+    // leaves unused are cleared and disabled, the others enabled. While a bar
+    // loads only the boxes follow: its stored lengths stay.
+    void spanOrOverhangEnabling(qint16 Index);
+    // Alt keys show a datum tab on the Details tab; one not shown lets the key pass on.
+    bool AltKeyDown(int key) override;
+
+    qint16 m_DisplayDatum = 0;
+};
