@@ -917,7 +917,7 @@ void clsSaveFile::setRecentFile(qint16 RecentFileNo, const QString& value) {
 
 qint16 clsSaveFile::RecentFileCount() const {
     if (m_PathToApplicationINI.isEmpty()) return 0;
-    const IniFile file = IniFile::load(m_PathToApplicationINI);
+    const IniFile file = ini::load(m_PathToApplicationINI);
     qint16 n = 0;
     while (n < 32767 &&
            !file.value(m_ApplicationName, "RecentFile" + QString::number(n + 1)).trimmed().isEmpty())
@@ -939,7 +939,7 @@ void clsSaveFile::setRecentFileLimit(qint16 value) {
 
 void clsSaveFile::RecentFileAdd(const QString& fileName) {
     if (m_PathToApplicationINI.isEmpty()) return;
-    IniFile file = IniFile::load(m_PathToApplicationINI);
+    IniFile file = ini::load(m_PathToApplicationINI);
     if (file.status() == IniFile::Status::Unreadable) return;
     const auto key = [](int i) { return "RecentFile" + QString::number(i); };
     const qint16 n = RecentFileCount();

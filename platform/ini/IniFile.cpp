@@ -3,9 +3,14 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/vb/Win1252.h"
 
+#include <algorithm>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <sys/stat.h>
 
 namespace {
 
@@ -39,6 +44,53 @@ QList<QByteArray> splitLines(const QByteArray& bytes) {
     }
     if (start < n) lines.append(bytes.mid(start));
     return lines;
+}
+
+// What stat tells of a file; equal for two looks at an unchanged file.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    qint64 modified = 0; // ns
+    qint64 changed = 0;  // ns
+    bool operator==(const FileStamp&) const = default;
+};
+
+std::optional<FileStamp> stampOf(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
+    return FileStamp{st.st_dev, st.st_ino, st.st_size,
+                     qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+                     qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+}
+
+// Files last read through ini::load, so that reading key after key costs one
+// reading of the file. A file is taken from here only while stat shows it
+// unchanged, and only when it was last changed well before it was read: file
+// times move in steps of a few milliseconds (a second or two on some file
+// systems), so a file changed again within the step it was read in would
+// otherwise look unchanged.
+struct KeptFiles {
+    struct Entry {
+        FileStamp stamp;
+        IniFile file;
+    };
+    QMutex mutex;
+    QHash<QString, Entry> entries;
+};
+
+KeptFiles& keptFiles() {
+    static KeptFiles kept;
+    return kept;
+}
+
+constexpr qint64 kSettledNs = 2'000'000'000;
+constexpr qsizetype kMaxKept = 32;
+
+void forgetKept(const QString& path) {
+    KeptFiles& kept = keptFiles();
+    QMutexLocker lock(&kept.mutex);
+    kept.entries.remove(path);
 }
 
 QString noLineBreaks(QString s) {
@@ -263,6 +315,9 @@ QByteArray IniFile::toBytes() const {
 
 bool IniFile::save(const QString& path) const {
     if (path.isEmpty()) return false;
+    // Stat would show the change too; dropping the copy also covers a file
+    // written twice within one step of the file times.
+    forgetKept(path);
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath())) return false;
     return files::writeAtomically(path, toBytes()).isEmpty();
@@ -270,10 +325,35 @@ bool IniFile::save(const QString& path) const {
 
 namespace ini {
 
+IniFile load(const QString& path, IniFile::Encoding encoding) {
+    KeptFiles& kept = keptFiles();
+    const std::optional<FileStamp> before = path.isEmpty() ? std::nullopt : stampOf(path);
+    if (before) {
+        QMutexLocker lock(&kept.mutex);
+        const auto it = kept.entries.constFind(path);
+        if (it != kept.entries.constEnd() && it->stamp == *before && it->file.encoding() == encoding)
+            return it->file;
+    }
+    IniFile file = IniFile::load(path, encoding);
+    const std::optional<FileStamp> after = before ? stampOf(path) : std::nullopt;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch() * 1000000;
+    QMutexLocker lock(&kept.mutex);
+    if (before && after && *before == *after && file.status() == IniFile::Status::Read &&
+        now - std::max(after->modified, after->changed) > kSettledNs) {
+        if (kept.entries.size() >= kMaxKept) kept.entries.clear();
+        // The lookup index is built once here and shared by every copy handed out.
+        file.hasSection(QString());
+        kept.entries.insert(path, KeptFiles::Entry{*after, file});
+    } else if (!path.isEmpty()) {
+        kept.entries.remove(path);
+    }
+    return file;
+}
+
 namespace {
 // what() returns false to refuse the change; it clears changed when there is nothing to write.
 template <typename Change> bool change(const QString& path, Change&& what) {
-    IniFile file = IniFile::load(path);
+    IniFile file = load(path);
     if (file.status() == IniFile::Status::Unreadable) return false;
     bool changed = true;
     if (!what(file, changed)) return false;
@@ -283,11 +363,11 @@ template <typename Change> bool change(const QString& path, Change&& what) {
 
 QString readString(const QString& path, const QString& section, const QString& key,
                    const QString& defaultValue) {
-    return IniFile::load(path).value(section, key, defaultValue);
+    return load(path).value(section, key, defaultValue);
 }
 
 int readInt(const QString& path, const QString& section, const QString& key, int defaultValue) {
-    const auto found = IniFile::load(path).find(section, key);
+    const auto found = load(path).find(section, key);
     if (!found || found->isEmpty()) return defaultValue;
     const QString& v = *found;
     qsizetype i = 0;
@@ -301,15 +381,15 @@ int readInt(const QString& path, const QString& section, const QString& key, int
 }
 
 QStringList sectionNames(const QString& path) {
-    return IniFile::load(path).sectionNames();
+    return load(path).sectionNames();
 }
 
 QStringList keyNames(const QString& path, const QString& section) {
-    return IniFile::load(path).keyNames(section);
+    return load(path).keyNames(section);
 }
 
 bool hasKey(const QString& path, const QString& section, const QString& key) {
-    return IniFile::load(path).find(section, key).has_value();
+    return load(path).find(section, key).has_value();
 }
 
 bool writeString(const QString& path, const QString& section, const QString& key, const QString& value) {

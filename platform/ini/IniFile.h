@@ -28,6 +28,7 @@ public:
     static IniFile fromBytes(const QByteArray& bytes, Encoding encoding = Encoding::Windows1252);
 
     Status status() const { return m_status; }
+    Encoding encoding() const { return m_encoding; }
 
     // The value of the first matching key of the first matching section; nullopt when
     // the section or the key is missing.
@@ -48,6 +49,7 @@ public:
 
     QByteArray toBytes() const;
     // Atomic save; makes the folder when missing. False when the file could not be written.
+    // A copy of the file kept by ini::load is dropped.
     bool save(const QString& path) const;
 
     static bool validSectionName(const QString& section);
@@ -83,8 +85,14 @@ private:
     mutable std::optional<Index> m_index;
 };
 
-// The private-profile calls, each reading the file afresh.
 namespace ini {
+// The file as IniFile::load reads it. A file read before is kept and given
+// again while stat shows it unchanged (device, inode, size, modification and
+// change times to the nanosecond) and it had settled, unchanged for two
+// seconds, when it was read; else it is read afresh.
+IniFile load(const QString& path, IniFile::Encoding encoding = IniFile::Encoding::Windows1252);
+
+// The private-profile calls, reading the file through load().
 QString readString(const QString& path, const QString& section, const QString& key,
                    const QString& defaultValue = {});
 // The leading whole number of the value as the system read it (sign, then digits; no
@@ -104,6 +112,6 @@ bool writeStrings(const QString& path, const QString& section, const QList<QPair
 // Deleting what is not there succeeds and leaves the file untouched.
 bool deleteKey(const QString& path, const QString& section, const QString& key);
 bool deleteSection(const QString& path, const QString& section);
-// Nothing is cached between calls, so there is nothing to write out.
+// Every write goes to the file at once, so there is nothing to write out.
 inline void flush(const QString&) {}
 } // namespace ini

@@ -4,13 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <QDateTime>
-#include <QFile>
-#include <QHash>
-#include <QMutex>
 #include <QSet>
 #include <QStandardPaths>
-#include <sys/stat.h>
 
 namespace registry {
 
@@ -156,76 +151,10 @@ std::optional<RegistryValue> decodeValue(const QString& text) {
     return RegistryValue::string(text);
 }
 
-// What stat tells of a file; equal for two looks at an unchanged file.
-struct FileStamp {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = -1;
-    qint64 modified = 0; // ns
-    qint64 changed = 0;  // ns
-    bool operator==(const FileStamp&) const = default;
-};
-
-std::optional<FileStamp> stampOf(const QString& path) {
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
-    return FileStamp{st.st_dev, st.st_ino, st.st_size,
-                     qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
-                     qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
-}
-
-// Root files last read, so that reading a key after key costs one reading of
-// the file. A file is taken from here only while stat shows it unchanged, and
-// only when it was last changed well before it was read: file times move in
-// steps of a few milliseconds, so a file changed again within the step it was
-// read in would otherwise look unchanged.
-struct RootCache {
-    struct Entry {
-        FileStamp stamp;
-        IniFile file;
-    };
-    QMutex mutex;
-    QHash<QString, Entry> entries;
-};
-
-RootCache& rootCache() {
-    static RootCache cache;
-    return cache;
-}
-
-constexpr qint64 kSettledNs = 2'000'000'000;
-
+// Root files are read through ini::load, so reading key after key costs one
+// reading of an unchanged file.
 IniFile loadRoot(const QString& path) {
-    RootCache& cache = rootCache();
-    const std::optional<FileStamp> before = stampOf(path);
-    if (before) {
-        QMutexLocker lock(&cache.mutex);
-        const auto it = cache.entries.constFind(path);
-        if (it != cache.entries.constEnd() && it->stamp == *before) return it->file;
-    }
-    IniFile file = IniFile::load(path, IniFile::Encoding::Utf8);
-    const std::optional<FileStamp> after = stampOf(path);
-    const qint64 now = QDateTime::currentMSecsSinceEpoch() * 1000000;
-    QMutexLocker lock(&cache.mutex);
-    if (before && after && *before == *after && file.status() == IniFile::Status::Read &&
-        now - std::max(after->modified, after->changed) > kSettledNs) {
-        if (cache.entries.size() >= 16) cache.entries.clear();
-        // The lookup index is built once here and shared by every copy handed out.
-        file.hasSection(QString());
-        cache.entries.insert(path, RootCache::Entry{*after, file});
-    } else {
-        cache.entries.remove(path);
-    }
-    return file;
-}
-
-// A root file written here is read afresh next time.
-bool saveRoot(const IniFile& file, const QString& path) {
-    {
-        QMutexLocker lock(&rootCache().mutex);
-        rootCache().entries.remove(path);
-    }
-    return file.save(path);
+    return ini::load(path, IniFile::Encoding::Utf8);
 }
 
 } // namespace
@@ -357,7 +286,7 @@ bool RegistryStore::createKey(quint32 root, const QString& subKey) {
         if (!ini.addSection(section)) return false;
         changed = true;
     }
-    return !changed || saveRoot(ini, file);
+    return !changed || ini.save(file);
 }
 
 bool RegistryStore::deleteKey(quint32 root, const QString& subKey) {
@@ -371,7 +300,7 @@ bool RegistryStore::deleteKey(quint32 root, const QString& subKey) {
     if (!ini.removeSection(section)) return false;
     while (ini.removeSection(section)) {
     }
-    return saveRoot(ini, file);
+    return ini.save(file);
 }
 
 QStringList RegistryStore::subKeys(quint32 root, const QString& subKey) const {
@@ -436,7 +365,7 @@ bool RegistryStore::setValue(quint32 root, const QString& subKey, const QString&
     IniFile ini = loadRoot(file);
     if (ini.status() == IniFile::Status::Unreadable) return false;
     if (!ini.setValue(sectionOf(path), lineNameOf(name), encodeValue(value))) return false;
-    return saveRoot(ini, file);
+    return ini.save(file);
 }
 
 bool RegistryStore::deleteValue(quint32 root, const QString& subKey, const QString& name) {
@@ -446,7 +375,7 @@ bool RegistryStore::deleteValue(quint32 root, const QString& subKey, const QStri
     IniFile ini = loadRoot(file);
     if (ini.status() == IniFile::Status::Unreadable) return false;
     if (!ini.removeKey(sectionOf(path), lineNameOf(name))) return false;
-    return saveRoot(ini, file);
+    return ini.save(file);
 }
 
 } // namespace registry

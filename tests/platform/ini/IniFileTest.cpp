@@ -3,9 +3,14 @@
 #include "FileSizeLimit.h"
 #include "TestSupport.h"
 
+#include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
+#include <sys/stat.h>
+#include <vector>
 
 using testsupport::freshFolder;
 using testsupport::readAll;
@@ -195,4 +200,101 @@ TEST(IniFileObject, EntriesAreTheKeysWithTheirValues) {
     EXPECT_EQ(f.entries("s"), expected);
     EXPECT_EQ(f.keyNames("S"), (QStringList{"x", "y"}));
     EXPECT_TRUE(f.entries("Missing").isEmpty());
+}
+
+namespace {
+// Puts the file's modification time back to what stat gave before a change.
+void setModified(const QString& path, const struct timespec& modified) {
+    const struct timespec times[2] = {{0, UTIME_OMIT}, modified};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+struct timespec modifiedOf(const QString& path) {
+    struct stat st {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return st.st_mtim;
+}
+} // namespace
+
+// Files read through the kept copies: every change to the file, by this
+// program or behind its back, shows at the next read, whether the file had
+// settled (kept) or was changed a moment before (read afresh). The settled
+// files are written once for the suite: settling takes two seconds.
+class IniKept : public ::testing::Test {
+protected:
+    static constexpr int kFiles = 8;
+    static QString settled(int i) { return folder() + QStringLiteral("/settled%1.INI").arg(i); }
+    static QString settledUtf8() { return folder() + "/Utf8.INI"; }
+    static void SetUpTestSuite() {
+        for (int i = 0; i < kFiles; ++i)
+            writeAll(settled(i), "[S]\r\nK=one\r\n");
+        writeAll(settledUtf8(), "[S]\r\nK=caf\xC3\xA9\r\n");
+        QThread::msleep(2100);
+    }
+    static const QString& folder() {
+        static const QString f = freshFolder("inikept");
+        return f;
+    }
+};
+
+TEST_F(IniKept, AChangeToTheFileIsSeenAtTheNextRead) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> change;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"same size in place", [](const QString& p) { writeAll(p, "[S]\r\nK=two\r\n"); }, "two"},
+        {"longer in place", [](const QString& p) { writeAll(p, "[S]\r\nK=three\r\n"); }, "three"},
+        {"same size and time in place",
+         [](const QString& p) {
+             const auto modified = modifiedOf(p);
+             writeAll(p, "[S]\r\nK=two\r\n");
+             setModified(p, modified);
+         },
+         "two"},
+        {"replaced, same size and time",
+         [](const QString& p) {
+             const auto modified = modifiedOf(p);
+             writeAll(p + ".new", "[S]\r\nK=two\r\n");
+             setModified(p + ".new", modified);
+             ASSERT_EQ(::rename(QFile::encodeName(p + ".new").constData(), QFile::encodeName(p).constData()),
+                       0);
+         },
+         "two"},
+        {"removed", [](const QString& p) { QFile::remove(p); }, "dflt"},
+        {"written here", [](const QString& p) { ini::writeString(p, "S", "K", "mine"); }, "mine"},
+        {"written here, then same size behind its back",
+         [](const QString& p) {
+             ini::writeString(p, "S", "K", "two");
+             EXPECT_EQ(ini::readString(p, "S", "K"), "two");
+             writeAll(p, "[S]\r\nK=six\r\n");
+         },
+         "six"},
+        {"saved here",
+         [](const QString& p) {
+             IniFile file = IniFile::load(p);
+             file.setValue("S", "K", "two");
+             file.save(p);
+         },
+         "two"},
+    };
+    ASSERT_EQ(int(cases.size()), kFiles);
+    for (const bool isSettled : {true, false}) {
+        for (int i = 0; i < kFiles; ++i) {
+            SCOPED_TRACE(std::string(cases[i].name) + (isSettled ? ", settled" : ", fresh"));
+            const QString p = isSettled ? settled(i) : folder() + QStringLiteral("/fresh%1.INI").arg(i);
+            if (!isSettled) writeAll(p, "[S]\r\nK=one\r\n");
+            ASSERT_EQ(ini::readString(p, "S", "K"), "one");
+            ASSERT_EQ(ini::readString(p, "S", "K"), "one");
+            cases[i].change(p);
+            EXPECT_EQ(ini::readString(p, "s", "k", "dflt"), cases[i].expected);
+        }
+    }
+}
+
+TEST_F(IniKept, AFileReadInOneEncodingIsReadAfreshInTheOther) {
+    EXPECT_EQ(ini::load(settledUtf8(), IniFile::Encoding::Utf8).value("S", "K"),
+              QString::fromUtf8("caf\xC3\xA9"));
+    EXPECT_EQ(ini::load(settledUtf8()).value("S", "K"), QString::fromUtf8("caf\xC3\x83\xC2\xA9"));
 }
