@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
 
 namespace {
 qint64 msecsSinceMidnight() {
@@ -18,7 +19,15 @@ qint64 msecsSinceMidnight() {
 clsErrorLog::clsErrorLog()
     : m_path(Common().userFolderWithSlash() + QStringLiteral("ERROR.LOG")), m_clockMs(msecsSinceMidnight()) {}
 
+clsErrorLog::~clsErrorLog() = default;
+
+void clsErrorLog::setPathToErrorLog(const QString& path) {
+    if (path != m_path) m_file.reset();
+    m_path = path;
+}
+
 bool clsErrorLog::Clear() {
+    m_file.reset();
     m_clockMs = msecsSinceMidnight();
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QFile file(m_path);
@@ -61,14 +70,36 @@ bool clsErrorLog::LogErrors(const QStringList& texts) {
     return append(bytes);
 }
 
+// A file removed or replaced since it was opened is left: the line goes to
+// the file the path names now, as it would had the file been opened afresh.
+bool clsErrorLog::keptFileIsAtPath() const {
+    struct stat st {};
+    return ::stat(QFile::encodeName(m_path).constData(), &st) == 0 && st.st_dev == m_device &&
+           st.st_ino == m_inode;
+}
+
 bool clsErrorLog::append(const QByteArray& bytes) {
-    QFile file(m_path);
-    if (!file.exists()) QDir().mkpath(QFileInfo(m_path).absolutePath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size()) {
-        m_failure = file.errorString();
+    if (m_file && !keptFileIsAtPath()) m_file.reset();
+    if (!m_file) {
+        auto file = std::make_unique<QFile>(m_path);
+        if (!file->exists()) QDir().mkpath(QFileInfo(m_path).absolutePath());
+        // Unbuffered: every line reaches the file before the call returns.
+        if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+            m_failure = file->errorString();
+            return false;
+        }
+        struct stat st {};
+        if (::fstat(file->handle(), &st) == 0) {
+            m_device = st.st_dev;
+            m_inode = st.st_ino;
+        }
+        m_file = std::move(file);
+    }
+    if (m_file->write(bytes) != bytes.size()) {
+        m_failure = m_file->errorString();
+        m_file.reset();
         return false;
     }
-    file.close();
     m_failure.clear();
     return true;
 }

@@ -1,19 +1,26 @@
 #pragma once
 // The program's text log: plain lines and lines stamped with the date, time and
-// the seconds since the previous stamped line. Windows-1252, CR LF, appended
-// and closed line by line. A log that cannot be written never stops the
-// program: the calls answer false and the program goes on.
+// the seconds since the previous stamped line. Windows-1252, CR LF, each line
+// written through to the file at once. A log that cannot be written never
+// stops the program: the calls answer false and the program goes on.
+#include <memory>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <sys/types.h>
+
+class QFile;
 
 class clsErrorLog {
 public:
     // Points at "ERROR.LOG" in the program's per-user folder.
     clsErrorLog();
+    ~clsErrorLog();
+    clsErrorLog(const clsErrorLog&) = delete;
+    clsErrorLog& operator=(const clsErrorLog&) = delete;
 
     QString PathToErrorLog() const { return m_path; }
-    void setPathToErrorLog(const QString& path) { m_path = path; }
+    void setPathToErrorLog(const QString& path);
 
     // Creates or empties the file and restarts the clock.
     bool Clear();
@@ -33,7 +40,14 @@ private:
     bool append(const QByteArray& bytes);
     QString stampedLine(const QString& text, const QDateTime& now); // restarts the clock
 
+    bool keptFileIsAtPath() const;
+
     QString m_path;
+    // The file stays open for appending between lines, while the path still
+    // names it; opening and closing it for every line was most of a line's cost.
+    std::unique_ptr<QFile> m_file;
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
     qint64 m_clockMs = 0; // milliseconds since midnight
     QString m_failure;
 };

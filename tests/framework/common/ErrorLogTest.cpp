@@ -2,8 +2,10 @@
 #include "framework/clsErrorLog.h"
 #include "TestSupport.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <QFile>
+#include <QFileInfo>
 
 using testsupport::freshFolder;
 using testsupport::readAll;
@@ -94,4 +96,75 @@ TEST_F(ErrorLogTest, DefaultPathIsInTheUsersFolderAndMadeOnWrite) {
     log.setPathToErrorLog(nested);
     EXPECT_TRUE(log.Output("x"));
     EXPECT_TRUE(QFile::exists(nested));
+}
+
+// The file holds every line as soon as the call returns, whatever happened to
+// it in between: emptied, removed, replaced or cut short behind the log's
+// back, or the log pointed elsewhere and back.
+TEST_F(ErrorLogTest, EachLineIsInTheFileTheMomentItIsWritten) {
+    const QString other = QFileInfo(path).absolutePath() + "/Other.LOG";
+    const QString movedAway = QFileInfo(path).absolutePath() + "/Moved.LOG";
+    clsErrorLog log;
+    log.setPathToErrorLog(path);
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        QString file;
+        QByteArray expected;
+    } steps[] = {
+        {"first line", [&] { log.Output("a"); }, path, "a\r\n"},
+        {"second line", [&] { log.Output("b"); }, path, "a\r\nb\r\n"},
+        {"cleared", [&] { log.Clear(); }, path, ""},
+        {"after clearing", [&] { log.Output("c"); }, path, "c\r\n"},
+        {"removed behind its back",
+         [&] {
+             QFile::remove(path);
+             log.Output("d");
+         },
+         path, "d\r\n"},
+        {"cut short behind its back",
+         [&] {
+             writeAll(path, "x");
+             log.Output("e");
+         },
+         path, "xe\r\n"},
+        {"replaced behind its back",
+         [&] {
+             QFile::rename(path, movedAway);
+             writeAll(path, "new\r\n");
+             log.Output("f");
+         },
+         path, "new\r\nf\r\n"},
+        {"the replaced file is left as it was", [] {}, movedAway, "xe\r\n"},
+        {"pointed elsewhere",
+         [&] {
+             log.setPathToErrorLog(other);
+             log.Output("g");
+         },
+         other, "g\r\n"},
+        {"the first file untouched", [] {}, path, "new\r\nf\r\n"},
+        {"pointed back",
+         [&] {
+             log.setPathToErrorLog(path);
+             log.LogError("h");
+         },
+         path, "new\r\nf\r\n31/12/2003 14:05:09, Seconds Elapsed:  0.000 - h\r\n"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        step.act();
+        EXPECT_TRUE(log.lastFailure().isEmpty());
+        EXPECT_EQ(readAll(step.file).toStdString(), step.expected.toStdString());
+    }
+}
+
+// A line the disk would not take is a failure, not a success found out only
+// when the file is closed.
+TEST_F(ErrorLogTest, ALineTheDiskRefusesIsReportedAsFailed) {
+    if (!QFileInfo::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    clsErrorLog log;
+    log.setPathToErrorLog("/dev/full");
+    EXPECT_FALSE(log.Output("line"));
+    EXPECT_FALSE(log.lastFailure().isEmpty());
+    EXPECT_FALSE(log.LogError("line"));
 }
