@@ -1,5 +1,6 @@
 #include "platform/drawing/PictureFile.h"
 
+#include <cstring>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -40,6 +41,66 @@ bool resourceBytes(const QString& path, const uchar*& data, qsizetype& size) {
     data = resource.data();
     size = resource.size();
     return data != nullptr;
+}
+
+quint32 le32(const uchar* p) {
+    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+}
+
+quint16 le16(const uchar* p) {
+    return quint16(p[0] | p[1] << 8);
+}
+
+// An uncompressed 24- or 32-bit BMP of the plain layout (file header, a
+// 40-byte info header, no colour table, the rows at once), rows copied as they
+// lie; null for anything else, which Qt's reader is left to read.
+QImage plainBmp(const uchar* data, qsizetype size) {
+    constexpr qsizetype kHeaders = 14 + 40;
+    if (size < kHeaders || data[0] != 'B' || data[1] != 'M') return {};
+    const quint32 offset = le32(data + 10);
+    const quint32 infoSize = le32(data + 14);
+    const qint64 width = qint32(le32(data + 18));
+    const qint64 height = qint32(le32(data + 22));
+    const quint16 planes = le16(data + 26);
+    const quint16 bits = le16(data + 28);
+    const quint32 compression = le32(data + 30);
+    const qint32 xPerMetre = qint32(le32(data + 38));
+    const qint32 yPerMetre = qint32(le32(data + 42));
+    const quint32 coloursUsed = le32(data + 46);
+    if (offset != kHeaders || infoSize != 40 || planes != 1 || (bits != 24 && bits != 32) ||
+        compression != 0 || coloursUsed != 0 || width <= 0 || height == 0 || width > 0xFFFF ||
+        qAbs(height) > 0xFFFF)
+        return {};
+    const qint64 rows = qAbs(height);
+    const qint64 rowBytes = width * (bits / 8);
+    const qint64 stride = (rowBytes + 3) & ~qint64(3);
+    if (size - kHeaders < stride * rows) return {};
+    QImage image(int(width), int(rows), bits == 24 ? QImage::Format_BGR888 : QImage::Format_RGB32);
+    if (image.isNull()) return {};
+    const bool bottomUp = height > 0;
+    for (qint64 y = 0; y < rows; ++y) {
+        const uchar* from = data + kHeaders + stride * (bottomUp ? rows - 1 - y : y);
+        uchar* to = image.scanLine(int(y));
+        memcpy(to, from, size_t(rowBytes));
+        if (bits == 32) {
+            // The fourth byte is unused in an uncompressed BMP: opaque.
+            for (qint64 x = 0; x < width; ++x)
+                to[4 * x + 3] = 0xFF;
+        }
+    }
+    if (xPerMetre > 0) image.setDotsPerMeterX(xPerMetre);
+    if (yPerMetre > 0) image.setDotsPerMeterY(yPerMetre);
+    return image;
+}
+
+// A BMP file read in one go when plainBmp takes it.
+QImage quickBmp(const QString& path) {
+    if (QFileInfo(path).suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) != 0) return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    if (const uchar* mapped = file.map(0, file.size())) return plainBmp(mapped, file.size());
+    const QByteArray bytes = file.readAll();
+    return plainBmp(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
 }
 
 void bySuffix(QImageReader& reader, const QString& path) {
@@ -107,6 +168,7 @@ QImage Read(const QString& path) {
     qsizetype size = 0;
     if (resourceBytes(path, data, size))
         if (QImage image = InPlace(data, size); !image.isNull()) return image;
+    if (QImage image = quickBmp(path); !image.isNull()) return image;
     QImageReader reader;
     bySuffix(reader, path);
     QImage image = reader.read();

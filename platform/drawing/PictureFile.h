@@ -15,6 +15,8 @@ namespace PictureFile {
 QImage InPlace(const uchar* data, qsizetype size);
 
 // The picture in a file or built-in resource (":/..."); null when unreadable.
+// An uncompressed 24- or 32-bit BMP of the usual layout is read straight from
+// its bytes, as BGR888 or RGB32.
 QImage Read(const QString& path);
 
 // Its size, read from the header only; empty when unreadable.

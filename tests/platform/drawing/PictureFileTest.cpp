@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -92,4 +95,144 @@ TEST(PictureFile, FilesAreReadByTheirSuffixOrElseByTheirContent) {
     }
     EXPECT_TRUE(PictureFile::Read(folder.filePath("missing.png")).isNull());
     EXPECT_TRUE(PictureFile::Size(folder.filePath("missing.png")).isEmpty());
+}
+
+namespace {
+
+void putLe(QByteArray& bytes, qsizetype at, quint32 value, int size) {
+    for (int i = 0; i < size; ++i)
+        bytes[at + i] = char(value >> (8 * i));
+}
+
+struct Bmp {
+    int width = 3;
+    int height = 2; // negative: rows top down
+    int bits = 24;
+    quint32 compression = 0;
+    quint32 infoSize = 40;
+    quint32 coloursUsed = 0;
+    quint32 extraOffset = 0; // bytes between the headers and the rows
+};
+
+// A BMP whose pixels differ in every channel and whose row padding and
+// unused fourth bytes hold rubbish, so a reader that takes either for
+// picture shows it.
+QByteArray bmpBytes(const Bmp& b) {
+    const int rows = b.height < 0 ? -b.height : b.height;
+    const int stride = (b.width * b.bits / 8 + 3) & ~3;
+    const quint32 offset = 14 + b.infoSize + b.extraOffset;
+    QByteArray bytes(offset + stride * rows, char(0x5A));
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    putLe(bytes, 2, quint32(bytes.size()), 4);
+    putLe(bytes, 6, 0, 4);
+    putLe(bytes, 10, offset, 4);
+    putLe(bytes, 14, b.infoSize, 4);
+    putLe(bytes, 18, quint32(b.width), 4);
+    putLe(bytes, 22, quint32(b.height), 4);
+    putLe(bytes, 26, 1, 2);
+    putLe(bytes, 28, quint32(b.bits), 2);
+    putLe(bytes, 30, b.compression, 4);
+    putLe(bytes, 34, quint32(stride * rows), 4);
+    putLe(bytes, 38, 2835, 4);
+    putLe(bytes, 42, 3780, 4);
+    putLe(bytes, 46, b.coloursUsed, 4);
+    putLe(bytes, 50, 0, 4);
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < b.width; ++x) {
+            const qsizetype at = offset + qsizetype(y) * stride + qsizetype(x) * b.bits / 8;
+            bytes[at] = char(10 + 40 * x + y);
+            bytes[at + 1] = char(20 + 30 * y + x);
+            bytes[at + 2] = char(200 - 17 * x - 3 * y);
+            if (b.bits == 32) bytes[at + 3] = char(0x11 * (x + 1));
+        }
+    return bytes;
+}
+
+// Qt's own decoding of the file as a BMP.
+QImage qtBmp(const QString& path) {
+    QImageReader reader(path, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+bool samePicture(const QImage& a, const QImage& b) {
+    if (a.isNull() || b.isNull()) return a.isNull() == b.isNull();
+    return a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32) &&
+           a.dotsPerMeterX() == b.dotsPerMeterX() && a.dotsPerMeterY() == b.dotsPerMeterY();
+}
+
+} // namespace
+
+// Uncompressed 24- and 32-bit BMPs read from their bytes; every other BMP, and
+// every damaged one, reads as Qt's reader reads it.
+TEST(PictureFile, BmpFilesReadAsQtDecodesThem) {
+    const QDir folder(testsupport::freshFolder(QStringLiteral("bmp")));
+    struct Case {
+        std::string name;
+        QByteArray bytes;
+        bool quick; // read from its bytes, not by Qt's reader
+    };
+    std::vector<Case> cases;
+    for (const int bits : {24, 32})
+        for (const int width : {1, 2, 3, 4, 5})
+            for (const int height : {3, -3}) {
+                Bmp b;
+                b.width = width, b.height = height, b.bits = bits;
+                cases.push_back({std::to_string(bits) + " bit, " + std::to_string(width) + " wide, " +
+                                     (height > 0 ? "bottom up" : "top down"),
+                                 bmpBytes(b), true});
+            }
+    const auto variant = [](auto change) {
+        Bmp b;
+        change(b);
+        return bmpBytes(b);
+    };
+    QByteArray cut = bmpBytes(Bmp{});
+    cut.chop(1);
+    QByteArray wrongMagic = bmpBytes(Bmp{});
+    wrongMagic[1] = 'X';
+    QByteArray noPlanes = bmpBytes(Bmp{});
+    putLe(noPlanes, 26, 0, 2);
+    QByteArray wide = bmpBytes(Bmp{});
+    putLe(wide, 18, 0x7FFFFFFF, 4);
+    cases.insert(cases.end(),
+                 {
+                     {"cut short by a byte", cut, false},
+                     {"only the headers", bmpBytes(Bmp{}).left(54), false},
+                     {"cut inside the header", bmpBytes(Bmp{}).left(30), false},
+                     {"not a BMP's magic", wrongMagic, false},
+                     {"no planes", noPlanes, false},
+                     {"far wider than its rows", wide, false},
+                     {"run-length compressed", variant([](Bmp& b) { b.compression = 1; }), false},
+                     {"bit fields", variant([](Bmp& b) { b.bits = 32, b.compression = 3; }), false},
+                     {"16 bit", variant([](Bmp& b) { b.bits = 16; }), false},
+                     {"8 bit, palette",
+                      variant([](Bmp& b) { b.bits = 8, b.coloursUsed = 2, b.extraOffset = 8; }), false},
+                     {"a larger info header", variant([](Bmp& b) { b.infoSize = 108; }), false},
+                     {"rows further on", variant([](Bmp& b) { b.extraOffset = 4; }), false},
+                     {"no rows", variant([](Bmp& b) { b.height = 0; }), false},
+                 });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QStringLiteral("picture.bmp"));
+        testsupport::writeAll(path, c.bytes);
+        const QImage read = PictureFile::Read(path);
+        const QImage qt = qtBmp(path);
+        if (c.quick) {
+            ASSERT_FALSE(qt.isNull());
+            EXPECT_EQ(read.format(), c.bytes[28] == 24 ? QImage::Format_BGR888 : QImage::Format_RGB32);
+            EXPECT_TRUE(samePicture(read, qt));
+        } else {
+            // Left to Qt's reader, which fills what a short file lacks at random:
+            // the same picture in Qt's own format.
+            EXPECT_EQ(read.isNull(), qt.isNull());
+            EXPECT_EQ(read.size(), qt.size());
+            EXPECT_EQ(read.format(), qt.format());
+        }
+    }
+    const QString logo = QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/Logo.BMP");
+    const QImage shipped = PictureFile::Read(logo);
+    EXPECT_EQ(shipped.format(), QImage::Format_BGR888);
+    EXPECT_TRUE(samePicture(shipped, qtBmp(logo)));
 }
