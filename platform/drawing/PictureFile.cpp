@@ -1,6 +1,5 @@
 #include "platform/drawing/PictureFile.h"
 
-#include <cstring>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -51,12 +50,27 @@ quint16 le16(const uchar* p) {
     return quint16(p[0] | p[1] << 8);
 }
 
-// An uncompressed 24- or 32-bit BMP of the plain layout (file header, a
-// 40-byte info header, no colour table, the rows at once), rows copied as they
-// lie; null for anything else, which Qt's reader is left to read.
-QImage plainBmp(const uchar* data, qsizetype size) {
+// A BMP file read in one go when FromBmp takes it.
+QImage quickBmp(const QString& path) {
+    if (QFileInfo(path).suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) != 0) return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    if (const uchar* mapped = file.map(0, file.size())) return FromBmp(mapped, file.size());
+    const QByteArray bytes = file.readAll();
+    return FromBmp(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
+}
+
+void bySuffix(QImageReader& reader, const QString& path) {
+    reader.setFileName(path);
+    reader.setFormat(QFileInfo(path).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+}
+
+} // namespace
+
+QImage FromBmp(const uchar* data, qsizetype size) {
     constexpr qsizetype kHeaders = 14 + 40;
-    if (size < kHeaders || data[0] != 'B' || data[1] != 'M') return {};
+    if (!data || size < kHeaders || data[0] != 'B' || data[1] != 'M') return {};
     const quint32 offset = le32(data + 10);
     const quint32 infoSize = le32(data + 14);
     const qint64 width = qint32(le32(data + 18));
@@ -72,44 +86,26 @@ QImage plainBmp(const uchar* data, qsizetype size) {
         qAbs(height) > 0xFFFF)
         return {};
     const qint64 rows = qAbs(height);
-    const qint64 rowBytes = width * (bits / 8);
-    const qint64 stride = (rowBytes + 3) & ~qint64(3);
+    const qint64 step = bits / 8;
+    const qint64 stride = (width * step + 3) & ~qint64(3);
     if (size - kHeaders < stride * rows) return {};
-    QImage image(int(width), int(rows), bits == 24 ? QImage::Format_BGR888 : QImage::Format_RGB32);
+    // RGB32, the format Qt's reader gives and a pixmap takes as it is: a BGR888
+    // picture would be cheaper here, but converting it for the screen costs
+    // several times what this loop does.
+    QImage image(int(width), int(rows), QImage::Format_RGB32);
     if (image.isNull()) return {};
     const bool bottomUp = height > 0;
     for (qint64 y = 0; y < rows; ++y) {
         const uchar* from = data + kHeaders + stride * (bottomUp ? rows - 1 - y : y);
-        uchar* to = image.scanLine(int(y));
-        memcpy(to, from, size_t(rowBytes));
-        if (bits == 32) {
-            // The fourth byte is unused in an uncompressed BMP: opaque.
-            for (qint64 x = 0; x < width; ++x)
-                to[4 * x + 3] = 0xFF;
-        }
+        auto* to = reinterpret_cast<quint32*>(image.scanLine(int(y)));
+        // A 32-bit pixel's fourth byte is unused in an uncompressed BMP: opaque.
+        for (qint64 x = 0; x < width; ++x, from += step)
+            to[x] = 0xFF000000u | quint32(from[2]) << 16 | quint32(from[1]) << 8 | from[0];
     }
     if (xPerMetre > 0) image.setDotsPerMeterX(xPerMetre);
     if (yPerMetre > 0) image.setDotsPerMeterY(yPerMetre);
     return image;
 }
-
-// A BMP file read in one go when plainBmp takes it.
-QImage quickBmp(const QString& path) {
-    if (QFileInfo(path).suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) != 0) return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    if (const uchar* mapped = file.map(0, file.size())) return plainBmp(mapped, file.size());
-    const QByteArray bytes = file.readAll();
-    return plainBmp(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
-}
-
-void bySuffix(QImageReader& reader, const QString& path) {
-    reader.setFileName(path);
-    reader.setFormat(QFileInfo(path).suffix().toLower().toLatin1());
-    reader.setAutoDetectImageFormat(false);
-}
-
-} // namespace
 
 QImage InPlace(const uchar* data, qsizetype size) {
     if (!data || size < 3 || data[0] != 'P' || !isSpace(data[2])) return {};

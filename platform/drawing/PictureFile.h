@@ -14,9 +14,13 @@ namespace PictureFile {
 // that outlive the picture; null when the bytes are not one or are cut short.
 QImage InPlace(const uchar* data, qsizetype size);
 
+// An uncompressed 24- or 32-bit BMP of the plain layout (file header, a
+// 40-byte info header, no colour table, the rows at once) as RGB32; null for
+// any other bytes, which Qt's reader is left to read.
+QImage FromBmp(const uchar* data, qsizetype size);
+
 // The picture in a file or built-in resource (":/..."); null when unreadable.
-// An uncompressed 24- or 32-bit BMP of the usual layout is read straight from
-// its bytes, as BGR888 or RGB32.
+// A BMP that FromBmp takes is read by it from the file's bytes.
 QImage Read(const QString& path);
 
 // Its size, read from the header only; empty when unreadable.

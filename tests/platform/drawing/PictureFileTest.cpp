@@ -219,20 +219,25 @@ TEST(PictureFile, BmpFilesReadAsQtDecodesThem) {
         testsupport::writeAll(path, c.bytes);
         const QImage read = PictureFile::Read(path);
         const QImage qt = qtBmp(path);
+        const QImage quick =
+            PictureFile::FromBmp(reinterpret_cast<const uchar*>(c.bytes.constData()), c.bytes.size());
         if (c.quick) {
             ASSERT_FALSE(qt.isNull());
-            EXPECT_EQ(read.format(), c.bytes[28] == 24 ? QImage::Format_BGR888 : QImage::Format_RGB32);
+            EXPECT_TRUE(samePicture(quick, qt));
             EXPECT_TRUE(samePicture(read, qt));
+            EXPECT_EQ(read.format(), qt.format());
         } else {
-            // Left to Qt's reader, which fills what a short file lacks at random:
-            // the same picture in Qt's own format.
+            // Left to Qt's reader, which fills what a short file lacks at random.
+            EXPECT_TRUE(quick.isNull());
             EXPECT_EQ(read.isNull(), qt.isNull());
             EXPECT_EQ(read.size(), qt.size());
             EXPECT_EQ(read.format(), qt.format());
         }
     }
     const QString logo = QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/Logo.BMP");
-    const QImage shipped = PictureFile::Read(logo);
-    EXPECT_EQ(shipped.format(), QImage::Format_BGR888);
-    EXPECT_TRUE(samePicture(shipped, qtBmp(logo)));
+    const QByteArray logoBytes = testsupport::readAll(logo);
+    EXPECT_FALSE(PictureFile::FromBmp(reinterpret_cast<const uchar*>(logoBytes.constData()), logoBytes.size())
+                     .isNull());
+    EXPECT_TRUE(samePicture(PictureFile::Read(logo), qtBmp(logo)));
+    EXPECT_EQ(PictureFile::Read(logo).format(), QImage::Format_RGB32);
 }
