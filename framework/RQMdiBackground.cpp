@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QWidget>
 #include <QWindow>
+#include <QtEndian>
+#include <cstring>
 #include <vector>
 
 // The pictures are built into the widgets library; registering them here
@@ -258,19 +260,47 @@ template <bool Keyed> void drawNearest(QImage& canvas, const QImage& picture, co
     std::vector<quint32> columns(size_t(width), 0);
     for (int x = 0; x < width; ++x)
         columns[size_t(x)] = quint32((2 * qint64(x + shown.left() - rect.left()) + 1) * sw / (2 * dw) * 3);
+    // A pixel is read as four bytes and the fourth dropped, which is safe
+    // everywhere but at the picture's very last pixel: the columns that reach
+    // it on the last row take the bytes one by one.
+    int lastRowWidth = width;
+    while (lastRowWidth > 0 && columns[size_t(lastRowWidth) - 1] + 4 > quint32(sw * 3))
+        --lastRowWidth;
     const QRgb red = qRgb(255, 0, 0);
+    const uchar* bits = picture.constBits();
+    const qsizetype stride = picture.bytesPerLine();
+    uchar* out = canvas.bits();
+    const qsizetype outStride = canvas.bytesPerLine();
+    int previous = -1;
     for (int y = shown.top(); y <= shown.bottom(); ++y) {
-        const uchar* from = picture.constScanLine(int((2 * qint64(y - rect.top()) + 1) * sh / (2 * dh)));
-        QRgb* to = reinterpret_cast<QRgb*>(canvas.scanLine(y)) + shown.left();
+        const int row = int((2 * qint64(y - rect.top()) + 1) * sh / (2 * dh));
+        QRgb* to = reinterpret_cast<QRgb*>(out + y * outStride) + shown.left();
+        // An enlarged picture repeats rows: an opaque one copies the row above.
+        if (!Keyed && row == previous) {
+            std::memcpy(to, reinterpret_cast<const QRgb*>(out + (y - 1) * outStride) + shown.left(),
+                        size_t(width) * sizeof(QRgb));
+            continue;
+        }
+        previous = row;
+        const uchar* from = bits + row * stride;
         const quint32* column = columns.data();
-        for (int x = 0; x < width; ++x) {
-            const uchar* p = from + column[x];
-            const QRgb rgb = 0xFF000000u | (uint(p[0]) << 16) | (uint(p[1]) << 8) | uint(p[2]);
+        const int fast = row == sh - 1 ? lastRowWidth : width;
+        const auto put = [to](int x, QRgb rgb) {
             if constexpr (Keyed) {
                 if (rgb != red) to[x] = rgb;
             } else {
                 to[x] = rgb;
             }
+        };
+        int x = 0;
+        for (; x < fast; ++x) {
+            quint32 four;
+            std::memcpy(&four, from + column[x], sizeof four);
+            put(x, 0xFF000000u | (qFromBigEndian(four) >> 8));
+        }
+        for (; x < width; ++x) {
+            const uchar* p = from + column[x];
+            put(x, 0xFF000000u | (uint(p[0]) << 16) | (uint(p[1]) << 8) | uint(p[2]));
         }
     }
 }

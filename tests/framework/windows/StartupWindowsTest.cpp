@@ -329,6 +329,35 @@ TEST(RQMdiBackground, TwentyFourBitForeImagesShowThePixelUnderEachCentreAndRedSe
     }
 }
 
+// A 24-bit back picture (the built-in one is) fills the area: each pixel shows
+// the picture's pixel under its centre, enlarged (rows repeat) or reduced, up
+// to the picture's last pixel.
+TEST(RQMdiBackground, TwentyFourBitBackImagesShowThePixelUnderEachCentre) {
+    QImage back(5, 3, QImage::Format_RGB888);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            back.setPixel(x, y, qRgb(10 + x, 20 + y, 255 - x - y));
+    for (const QSize size : {QSize(80, 40), QSize(3, 2), QSize(5, 3), QSize(11, 97)}) {
+        SCOPED_TRACE(size.width());
+        QWidget client;
+        client.resize(size);
+        RQMdiBackground painter;
+        painter.setClient(&client);
+        painter.setBackImage(back);
+        client.show();
+        painter.Refresh();
+        const QImage canvas = painter.canvas().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(canvas.size(), size);
+        int wrong = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                if (canvas.pixel(x, y) != back.pixel((2 * x + 1) * 5 / (2 * size.width()),
+                                                     (2 * y + 1) * 3 / (2 * size.height())))
+                    ++wrong;
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 // The area shows the composed picture, whole and in part, as its own tiled
 // background would; a background set over it by others is shown instead.
 TEST(RQMdiBackground, TheAreaShowsTheComposedPicture) {
