@@ -1,6 +1,7 @@
 // The eaves-beam entry core's command buttons, field events, tabs, copying and
 // the project's questions about the beam in hand.
 #include "detailing/forms/EBEntry.h"
+#include "detailing/forms/EntryRevision.h"
 #include "detailing/forms/ScopedFlag.h"
 #include "detailing/model/clsEavesBeams.h"
 #include "detailing/model/clsEBSection.h"
@@ -10,7 +11,6 @@
 #include "detailing/project/clsProject.h"
 #include "framework/clsCommon.h"
 #include "platform/prompts/Prompts.h"
-#include "platform/vb/VbDate.h"
 
 #include <QSignalBlocker>
 
@@ -233,20 +233,9 @@ bool EBEntry::CopyMark_OK(const QString& from, const QString& to, bool oppositeH
     if (!Window().CommandHasFocus()) return false;
     clsEavesBeams& list = Buffer_EavesBeams();
     const QString mark = to.trimmed();
-    QString fault = CopyMarkFault(mark);
-    if (fault.isEmpty() && list.IndexByMark(mark) != 0)
-        fault = QStringLiteral("The mark you've entered already exists");
-    if (!fault.isEmpty()) {
-        EntryMessage::Refuse(fault);
-        focusTo = 1;
-        return false;
-    }
-    const qint32 src = list.IndexByMark(from);
-    if (src == 0) {
-        EntryMessage::Refuse(QStringLiteral("You must select an existing mark to copy from"));
-        focusTo = 0;
-        return false;
-    }
+    const qint32 src = CopyMarkSource(
+        from, mark, [&](const QString& m) { return list.IndexByMark(m); }, focusTo);
+    if (src == 0) return false;
     const clsEBSection& source = list.Item(src);
     clsEavesBeams::NewBeam v;
     v.Mark = mark;
@@ -259,12 +248,7 @@ bool EBEntry::CopyMark_OK(const QString& from, const QString& to, bool oppositeH
     v.StrutPos = source.StrutPos();
     v.Holes = source.Holes().Clone();
     clsPhaseQtys rows = source.PhaseQtys().Clone();
-    for (clsPhaseQty& row : rows) {
-        row.setRevCode(QString());
-        row.setRevised(vb::zeroDate());
-        row.setExtCode(QString());
-        row.setExtracted(vb::zeroDate());
-    }
+    EntryRevision::ClearStamps(rows);
     v.PhaseQtys = std::move(rows);
     clsEBSection& added = list.Add(std::move(v));
     setBuffer_EBSection(added.Clone());

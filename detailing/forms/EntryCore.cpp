@@ -259,6 +259,24 @@ bool EntryCore::Guarded(const QString& procedure, const std::function<void()>& a
     return false;
 }
 
+qint32 EntryCore::CopyMarkSource(const QString& from, const QString& mark,
+                                 const std::function<qint32(const QString&)>& indexOf, qint16& focusTo) {
+    QString fault = CopyMarkFault(mark);
+    if (fault.isEmpty() && indexOf(mark) != 0)
+        fault = QStringLiteral("The mark you've entered already exists");
+    if (!fault.isEmpty()) {
+        EntryMessage::Refuse(fault);
+        focusTo = 1;
+        return 0;
+    }
+    const qint32 src = indexOf(from);
+    if (src == 0) {
+        EntryMessage::Refuse(QStringLiteral("You must select an existing mark to copy from"));
+        focusTo = 0;
+    }
+    return src;
+}
+
 bool EntryCore::ValOK_Qty(qint16 qty, QString& message) {
     if (qty <= 0) {
         EntryMessage::Append(message, QStringLiteral("You must enter a quantity greater than zero"));

@@ -82,6 +82,12 @@ public:
     // What keeps a mark typed into the copy dialog from being taken: blank, a
     // refused character, longer than 6 characters; empty when it may be taken.
     static QString CopyMarkFault(const QString& mark);
+    // The copy dialog's OK: the new mark (trimmed) must pass those rules and
+    // not be in the project (indexOf gives 0), and from must name a mark of
+    // it. The place indexOf gives from; 0 when refused: the box was shown and
+    // focusTo names the field to correct (1 the new mark, 0 the copy-from list).
+    static qint32 CopyMarkSource(const QString& from, const QString& mark,
+                                 const std::function<qint32(const QString&)>& indexOf, qint16& focusTo);
     // A mark's quantity: 0 or less is an error, 100 or more the warning "less
     // than 99"; a failure adds its line to the message.
     static bool ValOK_Qty(qint16 qty, QString& message);

@@ -25,6 +25,15 @@ EntryRevision::RowRevision EntryRevision::SelectedRowRevision(const QString& typ
     return r;
 }
 
+void EntryRevision::ClearStamps(clsPhaseQtys& PhaseQtys) {
+    for (clsPhaseQty& row : PhaseQtys) {
+        row.setRevCode(QString());
+        row.setRevised(vb::zeroDate());
+        row.setExtCode(QString());
+        row.setExtracted(vb::zeroDate());
+    }
+}
+
 void EntryRevision::PhaseQtys_StampRevision(clsProject& project, clsPhaseQtys& PhaseQtys,
                                             const QString& RevCode, const QDateTime& Revised) {
     clsPhases& phases = project.Phases();

@@ -34,6 +34,10 @@ public:
     static RowRevision SelectedRowRevision(const QString& typed, const QString& storedCode,
                                            const QDateTime& storedRevised, const QDateTime& now);
 
+    // A copied mark's quantity rows start a history of their own: no
+    // revision or export letters or dates.
+    static void ClearStamps(clsPhaseQtys& PhaseQtys);
+
     // Stamps a revision of a mark: in a phased project every changed quantity
     // row takes the revision letters and date, and every phase the mark has a
     // row for is dated Revised when that is later than its own date; in an

@@ -1,5 +1,6 @@
 // The Selvac entry core as the copy dialog's owner: a mark copied to a new
 // mark, plain or opposite hand (turned end for end).
+#include "detailing/forms/EntryRevision.h"
 #include "detailing/forms/SVEntry.h"
 #include "detailing/model/clsSelvacs.h"
 #include "detailing/model/clsSVHole.h"
@@ -11,7 +12,6 @@
 #include "detailing/project/CopyMarkOwner.h"
 #include "framework/clsCommon.h"
 #include "platform/prompts/Prompts.h"
-#include "platform/vb/VbDate.h"
 
 #include <algorithm>
 #include <QSignalBlocker>
@@ -56,12 +56,7 @@ std::unique_ptr<clsSVSection> SVEntry::copyOf(const clsSVSection& src, const QSt
     writeBarValues(*bar, src, false);
     bar->setHoles(src.Holes().Clone());
     bar->setPhaseQtys(src.PhaseQtys().Clone());
-    for (clsPhaseQty& row : bar->PhaseQtys()) {
-        row.setRevCode(QString());
-        row.setRevised(vb::zeroDate());
-        row.setExtCode(QString());
-        row.setExtracted(vb::zeroDate());
-    }
+    EntryRevision::ClearStamps(bar->PhaseQtys());
     if (!oppositeHand) return bar;
 
     const qint16 overhang = src.Overhang();
@@ -115,21 +110,10 @@ bool SVEntry::CopyMark_OK(const QString& from, const QString& to, bool oppositeH
     const QString assembly = Buffer_Assembly();
     const QString mark = to.trimmed();
 
-    // The new mark follows the rules of a typed mark.
-    QString fault = CopyMarkFault(mark);
-    if (fault.isEmpty() && list.IndexByBothMarks(assembly, mark) != 0)
-        fault = QStringLiteral("The mark you've entered already exists");
-    if (!fault.isEmpty()) {
-        EntryMessage::Refuse(fault);
-        focusTo = 1;
-        return false;
-    }
-    const qint32 src = list.IndexByBothMarks(assembly, from);
-    if (src == 0) {
-        EntryMessage::Refuse(QStringLiteral("You must select an existing mark to copy from"));
-        focusTo = 0;
-        return false;
-    }
+    // The new mark follows the rules of a typed mark, within the assembly.
+    const qint32 src = CopyMarkSource(
+        from, mark, [&](const QString& m) { return list.IndexByBothMarks(assembly, m); }, focusTo);
+    if (src == 0) return false;
 
     std::unique_ptr<clsSVSection> copy = copyOf(list.Item(src), mark, oppositeHand);
 

@@ -1,11 +1,11 @@
 // The Torvane entry core as the copy dialog's owner: a bar copied to a new mark.
+#include "detailing/forms/EntryRevision.h"
 #include "detailing/forms/SecEntry.h"
 #include "detailing/model/clsTorvanes.h"
 #include "detailing/model/clsTVSection.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/clsProject.h"
-#include "platform/vb/VbDate.h"
 
 QStringList SecEntry::CopyMark_Marks() const {
     QStringList marks;
@@ -23,20 +23,9 @@ bool SecEntry::CopyMark_OK(const QString& from, const QString& to, bool opposite
         clsTorvanes& list = Buffer_Torvanes();
         const QString mark = to.trimmed();
         // The new mark follows the rules of a typed mark.
-        QString fault = CopyMarkFault(mark);
-        if (fault.isEmpty() && list.IndexByMark(mark) != 0)
-            fault = QStringLiteral("The mark you've entered already exists");
-        if (!fault.isEmpty()) {
-            EntryMessage::Refuse(fault);
-            focusTo = 1;
-            return;
-        }
-        const qint32 src = list.IndexByMark(from);
-        if (src == 0) {
-            EntryMessage::Refuse(QStringLiteral("You must select an existing mark to copy from"));
-            focusTo = 0;
-            return;
-        }
+        const qint32 src = CopyMarkSource(
+            from, mark, [&](const QString& m) { return list.IndexByMark(m); }, focusTo);
+        if (src == 0) return;
 
         clsTVSection& bar = list.Add();
         const clsTVSection& s = list.Item(src);
@@ -45,13 +34,7 @@ bool SecEntry::CopyMark_OK(const QString& from, const QString& to, bool opposite
         writeBarValues(bar, s);
         bar.setHoles(s.Holes().Clone());
         bar.setPhaseQtys(s.PhaseQtys().Clone());
-        // The copy starts a history of its own.
-        for (clsPhaseQty& row : bar.PhaseQtys()) {
-            row.setRevCode(QString());
-            row.setRevised(vb::zeroDate());
-            row.setExtCode(QString());
-            row.setExtracted(vb::zeroDate());
-        }
+        EntryRevision::ClearStamps(bar.PhaseQtys());
         setBuffer_TVSection(bar.Clone());
         // The buffer holds a bar of the project now, not a new one.
         setBuffer_New(false);
