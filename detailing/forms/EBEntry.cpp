@@ -99,10 +99,6 @@ QString EBEntry::RevisedText(const QDateTime& when) {
     return EntryRevision::RevisedText(when, QStringLiteral("dd/MM/yyyy HH:mm:ss"));
 }
 
-QString EBEntry::Buffer_RevisedText() const {
-    return RevisedText(m_buffer->revised());
-}
-
 QString EBEntry::Buffer_SecRef() const {
     return InHouse() ? m_orderSecRef : m_buffer->SecRef();
 }
@@ -312,21 +308,9 @@ bool EBEntry::Valid_Hole(qint32 index) {
 
 bool EBEntry::AcceptMark() {
     clsEavesBeams& list = Buffer_EavesBeams();
-    const bool isNew = Buffer_New();
-    // A changed beam is written into the very beam it was cloned from.
-    const qint32 index = isNew ? 0 : Buffer_ListIndex();
-    if (!isNew && index < 1) {
-        QString message = EntryMessage::Start();
-        EntryMessage::Append(message,
-                             QStringLiteral("The mark you've changed is no longer in the project, so the "
-                                            "changes cannot be accepted"));
-        Common().MsgBox(message, vb::vbOKOnly + vb::vbCritical,
-                        EntryMessage::TitlePrefix(Buffer_Mark()) + QStringLiteral("Cannot Proceed"));
-        return false;
-    }
-
-    setBuffer_Revised(Clock::now());
-    if (isNew) {
+    qint32 index = 0;
+    if (!acceptTarget(index)) return false;
+    if (index == 0) {
         clsEavesBeams::NewBeam v;
         v.Mark = Buffer_Mark();
         v.SecRef = Buffer_SecRef();
@@ -344,10 +328,7 @@ bool EBEntry::AcceptMark() {
             v.Notes_3 = Buffer_Notes_3();
         }
         v.Holes = Buffer_EBHoles().Clone();
-        if (!InHouse()) {
-            PhaseQtys_StampRevision(Buffer_PhaseQtys(), Buffer_RevCode(), Buffer_Revised());
-            v.PhaseQtys = Buffer_PhaseQtys().Clone();
-        }
+        v.PhaseQtys = acceptedPhaseQtys(Buffer_RevCode());
         clsEBSection& added = list.Add(std::move(v));
         setBuffer_EBSection(added.Clone());
         setBuffer_New(false);
@@ -356,34 +337,18 @@ bool EBEntry::AcceptMark() {
         setMarkList(marks);
     } else {
         clsEBSection& item = list.Item(index);
-        // Every new value first; the beam is written only once all are at hand.
-        QString revCode = Buffer_RevCode();
-        if (!InHouse()) revCode = EntryRevision::AcceptedRevCode(revCode, item.RevCode());
-        clsEBHoles holes = Buffer_EBHoles().Clone();
-        std::optional<clsPhaseQtys> rows;
-        if (!InHouse()) {
-            PhaseQtys_StampRevision(Buffer_PhaseQtys(), revCode, Buffer_Revised());
-            rows = Buffer_PhaseQtys().Clone();
-        }
-        item.setMark(Buffer_Mark());
-        item.setQty(Buffer_Qty());
-        if (!InHouse()) {
-            setBuffer_RevCode(revCode);
-            item.setRevCode(revCode);
-            item.setRevised(Buffer_Revised());
-        }
-        item.setSecRef(Buffer_SecRef());
-        item.setSpan(Buffer_Span());
-        item.setFlangeAngle(Buffer_FlangeAngle());
-        item.setCleatHoles(Buffer_CleatHoles());
-        item.setStrutHoles(Buffer_StrutHoles());
-        item.setStrutPos(Buffer_StrutPos());
-        if (InHouse()) {
-            item.setNotes_2(Buffer_Notes_2());
-            item.setNotes_3(Buffer_Notes_3());
-        }
-        item.setHoles(std::move(holes));
-        if (rows) item.setPhaseQtys(std::move(*rows));
+        writeChanged(item, [&](clsEBSection& beam) {
+            beam.setSecRef(Buffer_SecRef());
+            beam.setSpan(Buffer_Span());
+            beam.setFlangeAngle(Buffer_FlangeAngle());
+            beam.setCleatHoles(Buffer_CleatHoles());
+            beam.setStrutHoles(Buffer_StrutHoles());
+            beam.setStrutPos(Buffer_StrutPos());
+            if (InHouse()) {
+                beam.setNotes_2(Buffer_Notes_2());
+                beam.setNotes_3(Buffer_Notes_3());
+            }
+        });
 
         QStringList marks = m_marks;
         if (index - 1 < marks.size()) marks[index - 1] = item.mark();

@@ -106,8 +106,7 @@ public:
 
     // Field values; texts are trimmed.
     void setBuffer_Mark(const QString& value);
-    // As the window shows it: "dd/mm/yyyy hh:mm:ss", empty for the zero date.
-    QString Buffer_RevisedText() const;
+    // A revision date as the window shows it: "dd/mm/yyyy hh:mm:ss", empty for the zero date.
     static QString RevisedText(const QDateTime& when);
     // In in-house mode the order line's section and angle, which the lets leave alone.
     QString Buffer_SecRef() const;
@@ -253,7 +252,6 @@ public:
     RowCommit HoleGroups_RowCommit(qint32 index, bool dirty, bool skip, const GridCells::Row& row);
     void HoleGroups_AddNew(bool AllocateNewID) override;
     void HoleGroups_Delete(qint32 index) override;
-    void HoleGroups_GridLeft();
 
     // ---- the Selected grid
 
@@ -294,7 +292,6 @@ public:
     RowCommit SelSections_RowCommit(qint32 index, bool dirty, bool skip, GridCells::Row& row);
     void SelSections_AddNew();
     bool SelSections_Delete(qint32 index);
-    void SelSections_GridLeft();
 
     // ---- in-house exchange and caption
 

@@ -1,6 +1,7 @@
 // The eaves-beam entry core's Selected grid (every beam of the project,
 // edited in place), its in-house exchange and its caption.
 #include "detailing/forms/EBEntry.h"
+#include "detailing/forms/EntryBarRow.h"
 #include "detailing/forms/EntryMessage.h"
 #include "detailing/forms/EntryRevision.h"
 #include "detailing/forms/InHouseFields.h"
@@ -405,14 +406,8 @@ EBEntry::RowCommit EBEntry::SelSections_RowCommit(qint32 index, bool dirty, bool
         return RowCommit::Refused;
     }
 
-    bool changedAny = false, shape = false;
-    const auto put = [&](auto current, auto value, auto setter, bool shapes) {
-        if (current == value) return;
-        setter(value);
-        changedAny = true;
-        shape = shape || shapes;
-    };
-    put(
+    EntryRowWrite w;
+    w.put(
         beam.mark(), v.mark,
         [&](const QString& x) {
             beam.setMark(x);
@@ -423,47 +418,29 @@ EBEntry::RowCommit EBEntry::SelSections_RowCommit(qint32 index, bool dirty, bool
             setBuffer_Mark(x);
         },
         false);
-    put(
+    w.put(
         beam.Qty(), v.qty, [&](qint16 x) { beam.setQty(x); }, false);
     if (inHouse) {
         // The order keeps no revision.
-        put(
-            beam.Notes_2(), v.notes2, [&](const QString& x) { beam.setNotes_2(x), setBuffer_Notes_2(x); },
-            false);
-        put(
-            beam.Notes_3(), v.notes3, [&](const QString& x) { beam.setNotes_3(x), setBuffer_Notes_3(x); },
-            false);
+        writeRowNotes(beam, v.notes2, v.notes3, w);
     } else {
-        const EntryRevision::RowRevision rev =
-            EntryRevision::SelectedRowRevision(v.revCode, beam.RevCode(), beam.revised(), Clock::now());
-        if (rev.stepped) row.setText(GridColumn_FromField(gfRevCode), rev.letters);
-        if (rev.lettersChanged) {
-            beam.setRevCode(rev.letters);
-            setBuffer_RevCode(rev.letters);
-            changedAny = true;
-        }
-        if (rev.dateChanged) {
-            beam.setRevised(rev.now);
-            setBuffer_Revised(rev.now);
-            row.setText(GridColumn_FromField(gfRevised), RevisedText(rev.now));
-        }
-        if (rev.revised()) PhaseQtys_StampRevision(beam.PhaseQtys(), rev.letters, rev.now);
-        put(
+        if (writeRowRevision(beam, v.revCode, row)) w.changed = true;
+        w.put(
             beam.SecRef(), v.secRef, [&](const QString& x) { beam.setSecRef(x); }, false);
-        put(
+        w.put(
             beam.FlangeAngle(), v.angle, [&](qint16 x) { beam.setFlangeAngle(x); }, false);
     }
-    put(
+    w.put(
         beam.Span(), v.span, [&](qint32 x) { beam.setSpan(x); }, true);
-    put(
+    w.put(
         beam.CleatHoles(), v.cleat, [&](bool x) { beam.setCleatHoles(x); }, true);
-    put(
+    w.put(
         beam.StrutHoles(), v.strut, [&](bool x) { beam.setStrutHoles(x); }, true);
-    put(
+    w.put(
         beam.StrutPos(), v.strutPos, [&](qint16 x) { beam.setStrutPos(x); }, true);
     // The buffered holes followed those values.
-    if (shape) beam.setHoles(Buffer_EBHoles().Clone());
-    if (changedAny) Project().setDirty(true);
+    if (w.shaped) beam.setHoles(Buffer_EBHoles().Clone());
+    if (w.changed) Project().setDirty(true);
     return RowCommit::Written;
 }
 
@@ -491,11 +468,6 @@ bool EBEntry::SelSections_Delete(qint32 index) {
     list.Remove(index);
     Q_EMIT selGridRefresh();
     return true;
-}
-
-void EBEntry::SelSections_GridLeft() {
-    if (!SelectedTabChosen() || InHouse()) return;
-    if (clsEBSection* beam = Current_EBSection()) beam->setPhaseQtys(Buffer_PhaseQtys().Clone());
 }
 
 // ---- in-house exchange

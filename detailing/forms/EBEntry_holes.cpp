@@ -276,8 +276,3 @@ void EBEntry::HoleGroups_Delete(qint32 index) {
     }
     if (SelectedTabChosen()) Project().setDirty(true);
 }
-
-void EBEntry::HoleGroups_GridLeft() {
-    if (!SelectedTabChosen()) return;
-    if (clsEBSection* beam = Current_EBSection()) beam->setHoles(Buffer_EBHoles().Clone());
-}

@@ -1,7 +1,23 @@
 #pragma once
-// The span, overhang, lengths and standard-hole options of a Selvac or
-// Torvane bar as a Selected-grid row gives them, written into the bar.
+// A Selected-grid row's values written into its bar: the span, overhang,
+// lengths and standard-hole options of a Selvac or Torvane bar, and what the
+// commit of any family's row wrote.
 #include <QtGlobal>
+
+// What a Selected row's commit wrote into its bar: each value is set only
+// where it differs; changed then makes the project changed, and shaped has
+// the bar take the holes its Details events rebuilt.
+struct EntryRowWrite {
+    bool changed = false, shaped = false;
+
+    template <class Current, class Value, class Setter>
+    void put(const Current& current, const Value& value, Setter setter, bool shapes) {
+        if (current == value) return;
+        setter(value);
+        changed = true;
+        shaped = shaped || shapes;
+    }
+};
 
 struct EntryBarGeometry {
     qint16 spanType = 0, overhang = 0;

@@ -13,10 +13,15 @@
 // sources include: each core instantiates the template once (see its header's
 // extern declaration), so the windows and tests need not know the bar's class.
 #include "detailing/forms/EntryCore.h"
+#include "detailing/forms/GridCells.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <QDateTime>
 #include <QString>
+
+struct EntryRowWrite;
 
 template <class Core, class Section, class Sections> class EntryBuffer : public EntryCore {
 public:
@@ -36,6 +41,8 @@ public:
     // The revision date, to the second; the zero date for a bar never revised.
     QDateTime Buffer_Revised() const;
     void setBuffer_Revised(const QDateTime& value);
+    // As the window shows it (the family's RevisedText), blank for the zero date.
+    QString Buffer_RevisedText() const;
     QString Buffer_Notes_2() const;
     void setBuffer_Notes_2(const QString& value);
     QString Buffer_Notes_3() const;
@@ -55,6 +62,11 @@ public:
     // 1-based index of the Selected grid's current row in the project's list; 0 for none.
     qint32 SelSections_CurrentIndex() const { return m_selIndex; }
     void setSelSections_CurrentIndex(qint32 index) { m_selIndex = index; }
+    // A grid is left on the Selected tab: the bar in hand takes the buffered
+    // quantity rows (the Selected grid; in-house mode keeps its own) or holes
+    // (the hole grid).
+    void SelSections_GridLeft();
+    void HoleGroups_GridLeft() { holeButtonsTail(); }
 
     // ---- commands: 0 New, 1 Accept, 2 Delete, 3 Crimpends (where the family
     // has formed ends), 4 Copy, 5 phase quantities, 6 Add Hole, 7 Delete Hole.
@@ -106,6 +118,32 @@ protected:
     void DropEdits() override;
 
     bool AcceptEdited() override;
+
+    // ---- a Selected row committed (the family's SelSections_RowCommit)
+
+    // The revision the row's letters (typed) give bar, as
+    // EntryRevision::SelectedRowRevision rules: bar and the buffer take the
+    // letters and date, the row shows a stepped letter and the new date, and
+    // a revised bar's quantity rows are stamped. True when the letters changed.
+    bool writeRowRevision(Section& bar, const QString& typed, GridCells::Row& row);
+    // In-house mode: the row's notes into bar and the buffer.
+    void writeRowNotes(Section& bar, const QString& notes2, const QString& notes3, EntryRowWrite& write);
+
+    // ---- accepting (the family's AcceptMark)
+
+    // The place in the project's list of the bar a changed buffer is written
+    // into; 0 for a new bar. False, with the box shown, when that bar is no
+    // longer in the project; else the buffer's revision date becomes now.
+    bool acceptTarget(qint32& index);
+    // The quantity rows a bar accepted with revision letter revCode takes,
+    // dated with the buffer's revision; none in in-house mode.
+    std::optional<clsPhaseQtys> acceptedPhaseQtys(const QString& revCode);
+    // A changed buffer accepted into item, the project's bar it was cloned
+    // from. Every new value is worked out first (the revision letter stepped as
+    // EntryRevision says, the holes, the dated rows), then item takes them with
+    // the mark and quantity; writeOwn writes the family's own values (and the
+    // notes). In in-house mode the revision and rows stay as they are.
+    void writeChanged(Section& item, const std::function<void(Section&)>& writeOwn);
     void FocusMarkField() override;
     PhaseFollower* BufferFollower() override;
     void QtyFollowedPhases() override;

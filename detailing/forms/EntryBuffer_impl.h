@@ -1,10 +1,13 @@
 #pragma once
 // The members of EntryBuffer, for the core sources that instantiate it.
+#include "detailing/forms/EntryBarRow.h"
 #include "detailing/forms/EntryBuffer.h"
+#include "detailing/forms/EntryMessage.h"
 #include "detailing/forms/EntryRevision.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/clsProject.h"
+#include "framework/Clock.h"
 
 template <class Core, class Section, class Sections>
 EntryBuffer<Core, Section, Sections>::EntryBuffer(std::unique_ptr<Section> buffer, QObject* parent)
@@ -71,6 +74,11 @@ void EntryBuffer<Core, Section, Sections>::setBuffer_Revised(const QDateTime& va
     if (when == m_buffer->revised()) return;
     m_buffer->setRevised(when);
     Q_EMIT core().fieldChanged(Core::fRevised);
+}
+
+template <class Core, class Section, class Sections>
+QString EntryBuffer<Core, Section, Sections>::Buffer_RevisedText() const {
+    return Core::RevisedText(m_buffer->revised());
 }
 
 template <class Core, class Section, class Sections>
@@ -214,6 +222,90 @@ bool EntryBuffer<Core, Section, Sections>::AcceptEdited() {
     return true;
 }
 
+// ---- accepting
+
+template <class Core, class Section, class Sections>
+bool EntryBuffer<Core, Section, Sections>::acceptTarget(qint32& index) {
+    // A changed bar is written into the very bar it was cloned from.
+    index = Buffer_New() ? 0 : core().Buffer_ListIndex();
+    if (!Buffer_New() && index < 1) {
+        EntryMessage::ReportMarkGone(Buffer_Mark());
+        return false;
+    }
+    setBuffer_Revised(Clock::now());
+    return true;
+}
+
+template <class Core, class Section, class Sections>
+std::optional<clsPhaseQtys> EntryBuffer<Core, Section, Sections>::acceptedPhaseQtys(const QString& revCode) {
+    if (core().InHouse()) return std::nullopt;
+    PhaseQtys_StampRevision(Buffer_PhaseQtys(), revCode, Buffer_Revised());
+    return Buffer_PhaseQtys().Clone();
+}
+
+template <class Core, class Section, class Sections>
+void EntryBuffer<Core, Section, Sections>::writeChanged(Section& item,
+                                                        const std::function<void(Section&)>& writeOwn) {
+    const bool inHouse = core().InHouse();
+    // Every new value first; the bar is written only once all are at hand.
+    QString revCode = Buffer_RevCode();
+    if (!inHouse) revCode = EntryRevision::AcceptedRevCode(revCode, item.RevCode());
+    auto holes = m_buffer->Holes().Clone();
+    std::optional<clsPhaseQtys> rows = acceptedPhaseQtys(revCode);
+
+    item.setMark(Buffer_Mark());
+    item.setQty(Buffer_Qty());
+    if (!inHouse) {
+        setBuffer_RevCode(revCode);
+        item.setRevCode(revCode);
+        item.setRevised(Buffer_Revised());
+    }
+    writeOwn(item);
+    item.setHoles(std::move(holes));
+    if (rows) item.setPhaseQtys(std::move(*rows));
+}
+
+// ---- a Selected row committed
+
+template <class Core, class Section, class Sections>
+bool EntryBuffer<Core, Section, Sections>::writeRowRevision(Section& bar, const QString& typed,
+                                                            GridCells::Row& row) {
+    const EntryRevision::RowRevision rev =
+        EntryRevision::SelectedRowRevision(typed, bar.RevCode(), bar.revised(), Clock::now());
+    const Core& c = core();
+    if (rev.stepped) row.setText(c.GridColumn_FromField(Core::gfRevCode), rev.letters);
+    if (rev.lettersChanged) {
+        bar.setRevCode(rev.letters);
+        setBuffer_RevCode(rev.letters);
+    }
+    if (rev.dateChanged) {
+        bar.setRevised(rev.now);
+        setBuffer_Revised(rev.now);
+        row.setText(c.GridColumn_FromField(Core::gfRevised), Core::RevisedText(rev.now));
+    }
+    if (rev.revised()) PhaseQtys_StampRevision(bar.PhaseQtys(), rev.letters, rev.now);
+    return rev.lettersChanged;
+}
+
+template <class Core, class Section, class Sections>
+void EntryBuffer<Core, Section, Sections>::writeRowNotes(Section& bar, const QString& notes2,
+                                                         const QString& notes3, EntryRowWrite& write) {
+    write.put(
+        bar.Notes_2(), notes2,
+        [&](const QString& x) {
+            bar.setNotes_2(x);
+            setBuffer_Notes_2(x);
+        },
+        false);
+    write.put(
+        bar.Notes_3(), notes3,
+        [&](const QString& x) {
+            bar.setNotes_3(x);
+            setBuffer_Notes_3(x);
+        },
+        false);
+}
+
 template <class Core, class Section, class Sections>
 void EntryBuffer<Core, Section, Sections>::FocusMarkField() {
     Q_EMIT core().focusRequested(Core::cboArray_1);
@@ -240,6 +332,12 @@ void EntryBuffer<Core, Section, Sections>::QtyFollowedPhases() {
 template <class Core, class Section, class Sections>
 qint32 EntryBuffer<Core, Section, Sections>::HoleGroups_Count() const {
     return m_buffer->Holes().Count();
+}
+
+template <class Core, class Section, class Sections>
+void EntryBuffer<Core, Section, Sections>::SelSections_GridLeft() {
+    if (!SelectedTabChosen() || core().InHouse()) return;
+    if (Section* bar = currentSection()) bar->setPhaseQtys(Buffer_PhaseQtys().Clone());
 }
 
 template <class Core, class Section, class Sections>

@@ -7,6 +7,8 @@
 // core (see EntryBuffer).
 #include "detailing/forms/EntryBuffer.h"
 
+#include <QStringList>
+
 template <class Core, class Section, class Sections>
 class EntrySpanBuffer : public EntryBuffer<Core, Section, Sections> {
 public:
@@ -59,7 +61,25 @@ public:
     qint16 DisplayDatum() const { return m_DisplayDatum; }
     void setDisplayDatum(qint16 value);
 
+    // ---- the Selected grid
+
+    // What a bar's row shows, column by column of the current layout.
+    QStringList SelSections_RowTexts(const Section& bar) const;
+
 protected:
+    // The standard-hole options the buffer gives every family's generators.
+    template <class Options> void spanHoleOptions(Options& o) const {
+        // Through the core, whose own rules for a value (restraints) win.
+        const Core& c = this->core();
+        o.SpanType = c.Buffer_SpanType();
+        o.Overhang = c.Buffer_Overhang();
+        o.CleatHoles = c.Buffer_CleatHoles();
+        o.StayHoles = c.Buffer_StayHoles();
+        o.FireSlots = c.Buffer_FireSlots();
+        o.SleeveHoles = c.Buffer_SleeveHoles();
+        o.Restraints = c.Buffer_Restraints();
+        o.RestraintPos = c.Buffer_RestraintPos();
+    }
     // The span type (Index 2) or overhang (3) changed: the length boxes it
     // leaves unused are cleared and disabled, the others enabled. While a bar
     // loads only the boxes follow: its stored lengths stay.

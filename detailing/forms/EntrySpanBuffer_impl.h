@@ -110,3 +110,16 @@ bool EntrySpanBuffer<Core, Section, Sections>::AltKeyDown(int key) {
     this->core().picDatumTab_Click(tab);
     return true;
 }
+
+// ---- the Selected grid
+
+template <class Core, class Section, class Sections>
+QStringList EntrySpanBuffer<Core, Section, Sections>::SelSections_RowTexts(const Section& bar) const {
+    const Core& c = this->core();
+    const qint16 n = c.SelSections_ColumnCount();
+    QStringList out;
+    out.reserve(n);
+    for (qint16 col = 0; col < n; ++col)
+        out << c.SelSections_FieldText(bar, c.Field_FromGridColumn(col));
+    return out;
+}

@@ -127,10 +127,6 @@ void SVEntry::setBuffer_AssemblyQty(qint16 value) {
     changed(fAssemblyQty);
 }
 
-QString SVEntry::Buffer_RevisedText() const {
-    return RevisedText(m_buffer->revised());
-}
-
 bool SVEntry::Buffer_Compound() const {
     return m_buffer->Compound();
 }

@@ -123,9 +123,6 @@ public:
     void setBuffer_Assembly(const QString& value);
     qint16 Buffer_AssemblyQty() const { return m_AssemblyQty; }
     void setBuffer_AssemblyQty(qint16 value);
-    // The revision date and time, to the second; the zero date for a mark never revised.
-    // As the window shows it: "dd/mm/yy hh:mm:ss", blank for the zero date.
-    QString Buffer_RevisedText() const;
     bool Buffer_Compound() const;
     void setBuffer_Compound(bool value);
     QString Buffer_SecRange() const;
@@ -587,10 +584,9 @@ public:
     static const std::vector<GridCells::Column>& HoleGroups_Columns();
     std::vector<GridCells::Column> SelSections_Columns() const;
 
-    // The texts of a row, column by column: hole index (1-based) of the
-    // buffer, and a mark of the project. A code without a text shows blank.
+    // The texts of hole index's row (1-based), column by column; a code
+    // without a text shows blank (a mark's row: SelSections_RowTexts).
     QStringList HoleGroups_RowTexts(qint32 index) const;
-    QStringList SelSections_RowTexts(const clsSVSection& mark) const;
     // The text of one field of a mark; an empty text for a field the layout does not show.
     QString SelSections_FieldText(const clsSVSection& mark, qint16 field) const;
     // A revision date as the grid shows it: "dd/mm/yy hh:mm:ss", blank for the zero date.
@@ -644,10 +640,6 @@ public:
     // skip writes nothing. refill: the assembly's quantity changed, which
     // other rows show.
     RowCommit SelSections_RowCommit(qint32 index, bool dirty, bool skip, GridCells::Row& row, bool& refill);
-    // A grid is left on the Selected tab: the mark in hand takes the buffered
-    // phase quantities (Selected grid) or holes (hole grid).
-    void SelSections_GridLeft();
-    void HoleGroups_GridLeft();
 
 Q_SIGNALS:
     void fieldChanged(SVEntry::Field field);

@@ -54,25 +54,14 @@ void SVEntry::writeBarValues(clsSVSection& to, const clsSVSection& from, bool no
 
 bool SVEntry::AcceptMark() {
     clsSelvacs& list = Buffer_Selvacs();
-    const bool isNew = Buffer_New();
-    // A changed mark is written into the very bar it was cloned from.
-    const qint32 index = isNew ? 0 : Buffer_ListIndex();
-    if (!isNew && index < 1) {
-        EntryMessage::ReportMarkGone(Buffer_Mark());
-        return false;
-    }
-
-    setBuffer_Revised(Clock::now());
+    qint32 index = 0;
+    if (!acceptTarget(index)) return false;
     bool updated = false;
     list.UpdateAssemblyQty(Buffer_Assembly(), Buffer_AssemblyQty(), updated);
 
-    if (isNew) {
+    if (index == 0) {
         clsSVHoles holes = Buffer_SVHoles().Clone();
-        std::optional<clsPhaseQtys> rows;
-        if (!InHouse()) {
-            PhaseQtys_StampRevision(Buffer_PhaseQtys(), Buffer_RevCode(), Buffer_Revised());
-            rows = Buffer_PhaseQtys().Clone();
-        }
+        std::optional<clsPhaseQtys> rows = acceptedPhaseQtys(Buffer_RevCode());
         clsSelvacs::NewBar v;
         v.mark = Buffer_Mark();
         v.assembly = Buffer_Assembly();
@@ -89,28 +78,11 @@ bool SVEntry::AcceptMark() {
         setBuffer_New(false);
     } else {
         clsSVSection& item = list.Item(index);
-        // Every new value first; the bar is written only once all are at hand.
-        QString revCode = Buffer_RevCode();
-        if (!InHouse()) revCode = EntryRevision::AcceptedRevCode(revCode, item.RevCode());
-        clsSVHoles holes = Buffer_SVHoles().Clone();
-        std::optional<clsPhaseQtys> rows;
-        if (!InHouse()) {
-            PhaseQtys_StampRevision(Buffer_PhaseQtys(), revCode, Buffer_Revised());
-            rows = Buffer_PhaseQtys().Clone();
-        }
-
-        item.setMark(Buffer_Mark());
-        item.setAssembly(Buffer_Assembly());
-        item.setAssemblyQty(Buffer_AssemblyQty());
-        item.setQty(Buffer_Qty());
-        if (!InHouse()) {
-            setBuffer_RevCode(revCode);
-            item.setRevCode(revCode);
-            item.setRevised(Buffer_Revised());
-        }
-        writeBarValues(item, *m_buffer, InHouse());
-        item.setHoles(std::move(holes));
-        if (rows) item.setPhaseQtys(std::move(*rows));
+        writeChanged(item, [&](clsSVSection& bar) {
+            bar.setAssembly(Buffer_Assembly());
+            bar.setAssemblyQty(Buffer_AssemblyQty());
+            writeBarValues(bar, *m_buffer, InHouse());
+        });
 
         {
             ScopedFlag click(SkipFieldClick);

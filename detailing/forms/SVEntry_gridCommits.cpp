@@ -177,11 +177,6 @@ SVEntry::RowCommit SVEntry::HoleGroups_RowCommit(qint32 index, bool dirty, bool 
     return skip ? RowCommit::Skipped : RowCommit::Written;
 }
 
-void SVEntry::HoleGroups_GridLeft() {
-    if (!SelectedTabChosen()) return;
-    if (clsSVSection* mark = Current_SVSection()) mark->setHoles(Buffer_SVHoles().Clone());
-}
-
 // ---- Selected grid
 
 void SVEntry::SelSections_RowEntered(qint32 index) {
@@ -508,14 +503,8 @@ SVEntry::RowCommit SVEntry::SelSections_RowCommit(qint32 index, bool dirty, bool
         return RowCommit::Refused;
     }
 
-    bool dirtyProject = false, geometry = false;
-    auto put = [&](auto current, auto value, auto setter, bool shapes) {
-        if (current == value) return;
-        setter(value);
-        dirtyProject = true;
-        geometry = geometry || shapes;
-    };
-    put(
+    EntryRowWrite w;
+    w.put(
         m.mark(), v.mark,
         [&](const QString& x) {
             m.setMark(x);
@@ -523,50 +512,27 @@ SVEntry::RowCommit SVEntry::SelSections_RowCommit(qint32 index, bool dirty, bool
             setBuffer_Mark(x);
         },
         false);
-    put(
+    w.put(
         m.assembly(), v.assembly,
         [&](const QString& x) {
             m.setAssembly(x);
             setBuffer_Assembly(x);
         },
         false);
-    put(
+    w.put(
         m.AssemblyQty(), v.assemblyQty, [&](qint16 x) { m.setAssemblyQty(x); }, false);
     if (inHouse) {
-        put(
-            m.Notes_2(), v.notes2, [&](const QString& x) { m.setNotes_2(x), setBuffer_Notes_2(x); }, false);
-        put(
-            m.Notes_3(), v.notes3, [&](const QString& x) { m.setNotes_3(x), setBuffer_Notes_3(x); }, false);
+        writeRowNotes(m, v.notes2, v.notes3, w);
     } else {
-        put(
+        w.put(
             m.Qty(), v.qty, [&](qint16 x) { m.setQty(x); }, false);
-    }
-
-    QDateTime now;
-    if (!inHouse) {
         // The revision: a mark revised before steps its letter when the user left it.
-        const EntryRevision::RowRevision rev =
-            EntryRevision::SelectedRowRevision(v.revCode, m.RevCode(), m.revised(), Clock::now());
-        const QString& letters = rev.letters;
-        now = rev.now;
-        if (rev.stepped) row.setText(GridColumn_FromField(gfRevCode), letters);
-        if (rev.lettersChanged) {
-            m.setRevCode(letters);
-            setBuffer_RevCode(letters);
-            dirtyProject = true;
-        }
-        if (rev.dateChanged) {
-            m.setRevised(now);
-            setBuffer_Revised(now);
-            row.setText(GridColumn_FromField(gfRevised), RevisedText(now));
-        }
-        const bool revised = rev.revised();
-        if (revised) PhaseQtys_StampRevision(m.PhaseQtys(), letters, now);
-        put(
+        if (writeRowRevision(m, v.revCode, row)) w.changed = true;
+        w.put(
             m.Compound(), v.compound, [&](bool x) { m.setCompound(x); }, true);
-        put(
+        w.put(
             m.SecRange(), v.secRange, [&](const QString& x) { m.setSecRange(x); }, false);
-        put(
+        w.put(
             m.SecRef(), v.secRef, [&](const QString& x) { m.setSecRef(x); }, true);
     }
     EntryBarGeometry geometryValues;
@@ -579,46 +545,41 @@ SVEntry::RowCommit SVEntry::SelSections_RowCommit(qint32 index, bool dirty, bool
     geometryValues.sleeve = v.sleeve;
     geometryValues.restraints = v.restraints;
     geometryValues.restraintPos = v.restraintPos;
-    if (geometryValues.writeInto(m)) dirtyProject = geometry = true;
-    put(
+    if (geometryValues.writeInto(m)) w.changed = w.shaped = true;
+    w.put(
         m.CrimpendLeft(), v.forming[0], [&](qint16 x) { m.setCrimpendLeft(x); }, true);
-    put(
+    w.put(
         m.CrimpendLeft_NS(), v.ns[0], [&](bool x) { m.setCrimpendLeft_NS(x); }, true);
-    put(
+    w.put(
         m.CrimpendLeft_Depth(), v.depth[0], [&](qint16 x) { m.setCrimpendLeft_Depth(x); }, true);
-    put(
+    w.put(
         m.NotchLeft_Type(), v.notchType[0], [&](qint16 x) { m.setNotchLeft_Type(x); }, true);
     for (int n : {1, 3}) {
-        put(
+        w.put(
             m.Notch_Depth(n), v.notchDepth[n - 1], [&](qint16 x) { m.setNotch_Depth(n, x); }, true);
-        put(
+        w.put(
             m.Notch_Length(n), v.notchLength[n - 1], [&](qint16 x) { m.setNotch_Length(n, x); }, true);
     }
-    put(
+    w.put(
         m.CrimpendRight(), v.forming[1], [&](qint16 x) { m.setCrimpendRight(x); }, true);
-    put(
+    w.put(
         m.CrimpendRight_NS(), v.ns[1], [&](bool x) { m.setCrimpendRight_NS(x); }, true);
-    put(
+    w.put(
         m.CrimpendRight_Depth(), v.depth[1], [&](qint16 x) { m.setCrimpendRight_Depth(x); }, true);
-    put(
+    w.put(
         m.NotchRight_Type(), v.notchType[1], [&](qint16 x) { m.setNotchRight_Type(x); }, true);
     for (int n : {2, 4}) {
-        put(
+        w.put(
             m.Notch_Depth(n), v.notchDepth[n - 1], [&](qint16 x) { m.setNotch_Depth(n, x); }, true);
-        put(
+        w.put(
             m.Notch_Length(n), v.notchLength[n - 1], [&](qint16 x) { m.setNotch_Length(n, x); }, true);
     }
-    if (dirtyProject) Project().setDirty(true);
+    if (w.changed) Project().setDirty(true);
 
     bool updated = false;
     list.UpdateAssemblyQty(Buffer_Assembly(), Buffer_AssemblyQty(), updated);
     refill = updated;
     // The generators rebuilt the buffered holes for the edited values.
-    if (geometry) m.setHoles(Buffer_SVHoles().Clone());
+    if (w.shaped) m.setHoles(Buffer_SVHoles().Clone());
     return RowCommit::Written;
-}
-
-void SVEntry::SelSections_GridLeft() {
-    if (!SelectedTabChosen() || InHouse()) return;
-    if (clsSVSection* mark = Current_SVSection()) mark->setPhaseQtys(Buffer_PhaseQtys().Clone());
 }

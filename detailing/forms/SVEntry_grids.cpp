@@ -298,15 +298,6 @@ QString SVEntry::SelSections_FieldText(const clsSVSection& m, qint16 field) cons
     }
 }
 
-QStringList SVEntry::SelSections_RowTexts(const clsSVSection& mark) const {
-    const qint16 n = SelSections_ColumnCount();
-    QStringList out;
-    out.reserve(n);
-    for (qint16 c = 0; c < n; ++c)
-        out << SelSections_FieldText(mark, Field_FromGridColumn(c));
-    return out;
-}
-
 // ---- cell editors
 
 namespace {

@@ -12,14 +12,7 @@
 
 SVHoleOptions SVEntry::HoleOptions() const {
     SVHoleOptions o;
-    o.SpanType = Buffer_SpanType();
-    o.Overhang = Buffer_Overhang();
-    o.CleatHoles = Buffer_CleatHoles();
-    o.StayHoles = Buffer_StayHoles();
-    o.FireSlots = Buffer_FireSlots();
-    o.SleeveHoles = Buffer_SleeveHoles();
-    o.Restraints = Buffer_Restraints();
-    o.RestraintPos = Buffer_RestraintPos();
+    spanHoleOptions(o);
     o.Datum_1t2 = Buffer_Datum_1t2_0To1K();
     o.Datum_2t3 = Buffer_Datum_2t3_0To1K();
     o.Datum_3t4 = Buffer_Datum_3t4_0To1K();

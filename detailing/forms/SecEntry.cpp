@@ -99,8 +99,8 @@ void SecEntry::setBuffer_Mark(const QString& value) {
     Caption_Update();
 }
 
-QString SecEntry::Buffer_RevisedText() const {
-    return EntryRevision::RevisedText(m_buffer->revised(), QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+QString SecEntry::RevisedText(const QDateTime& when) {
+    return EntryRevision::RevisedText(when, QStringLiteral("dd/MM/yyyy HH:mm:ss"));
 }
 
 QString SecEntry::Buffer_SecRange() const {

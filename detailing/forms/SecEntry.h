@@ -133,8 +133,9 @@ public:
     // Field values. Texts are trimmed (the range and reference are kept as
     // given); a list index is -1 while nothing is chosen.
     void setBuffer_Mark(const QString& value);
-    // As the revised box shows it: "dd/mm/yyyy hh:mm:ss", blank for the zero date.
-    QString Buffer_RevisedText() const;
+    // A revision date as the revised box and the grid show it: "dd/mm/yyyy
+    // hh:mm:ss", blank for the zero date.
+    static QString RevisedText(const QDateTime& when);
     QString Buffer_SecRange() const;
     void setBuffer_SecRange(const QString& value);
     // In in-house mode the order line's section, which the let leaves alone.
@@ -381,8 +382,7 @@ public:
     qint16 SelSections_ColumnCount() const { return GridColumn_FromField(gfColumnCount); }
     std::vector<GridCells::Column> SelSections_Columns() const;
     static const GridCells::Vocabulary& RestraintTypeTexts(); // 0-4
-    // What a bar's row shows, column by column, and one field of it.
-    QStringList SelSections_RowTexts(const clsTVSection& bar) const;
+    // One field of what a bar's row shows (the row: SelSections_RowTexts).
     QString SelSections_FieldText(const clsTVSection& bar, qint16 field) const;
     // The editor of a cell of row index (1-based): none outside the list or for Revised.
     GridCells::Editor SelSections_Editor(qint32 index, qint16 column) const;
@@ -402,12 +402,6 @@ public:
     // its revision, and the buffered holes copied when a field that shapes
     // them changed. A row left for Delete is neither checked nor written.
     GridCells::RowCommit SelSections_RowCommit(qint32 index, bool dirty, bool skip, GridCells::Row& row);
-    // The Selected grid lost the focus on the Selected tab: the bar in hand
-    // takes the buffered quantities (in-house mode keeps its own).
-    void SelSections_GridLeft();
-    // The hole grid lost the focus on the Selected tab: the bar in hand takes
-    // the buffered holes.
-    void HoleGroups_GridLeft();
 
 protected:
     clsTorvanes& SectionList() const override { return Buffer_Torvanes(); }

@@ -36,21 +36,10 @@ void SecEntry::writeBarValues(clsTVSection& to, const clsTVSection& from) {
 
 bool SecEntry::AcceptMark() {
     clsTorvanes& list = Buffer_Torvanes();
-    const bool isNew = Buffer_New();
-    // A changed bar is written into the very bar it was cloned from.
-    const qint32 index = isNew ? 0 : Buffer_ListIndex();
-    if (!isNew && index < 1) {
-        EntryMessage::ReportMarkGone(Buffer_Mark());
-        return false;
-    }
-
-    setBuffer_Revised(Clock::now());
-    if (isNew) {
-        std::optional<clsPhaseQtys> rows;
-        if (!InHouse()) {
-            PhaseQtys_StampRevision(Buffer_PhaseQtys(), Buffer_RevCode(), Buffer_Revised());
-            rows = Buffer_PhaseQtys().Clone();
-        }
+    qint32 index = 0;
+    if (!acceptTarget(index)) return false;
+    if (index == 0) {
+        std::optional<clsPhaseQtys> rows = acceptedPhaseQtys(Buffer_RevCode());
         clsTorvanes::NewBar v;
         v.mark = Buffer_Mark();
         v.SecRange = Buffer_SecRange();
@@ -86,30 +75,13 @@ bool SecEntry::AcceptMark() {
         setList(lstMark, marks);
     } else {
         clsTVSection& item = list.Item(index);
-        // Every new value first; the bar is written only once all are at hand.
-        QString revCode = Buffer_RevCode();
-        if (!InHouse()) revCode = EntryRevision::AcceptedRevCode(revCode, item.RevCode());
-        clsTVHoles holes = Buffer_TVHoles().Clone();
-        std::optional<clsPhaseQtys> rows;
-        if (!InHouse()) {
-            PhaseQtys_StampRevision(Buffer_PhaseQtys(), revCode, Buffer_Revised());
-            rows = Buffer_PhaseQtys().Clone();
-        }
-
-        item.setMark(Buffer_Mark());
-        item.setQty(Buffer_Qty());
-        if (!InHouse()) {
-            setBuffer_RevCode(revCode);
-            item.setRevCode(revCode);
-            item.setRevised(Buffer_Revised());
-        }
-        writeBarValues(item, *m_buffer);
-        if (InHouse()) {
-            item.setNotes_2(Buffer_Notes_2());
-            item.setNotes_3(Buffer_Notes_3());
-        }
-        item.setHoles(std::move(holes));
-        if (rows) item.setPhaseQtys(std::move(*rows));
+        writeChanged(item, [&](clsTVSection& bar) {
+            writeBarValues(bar, *m_buffer);
+            if (InHouse()) {
+                bar.setNotes_2(Buffer_Notes_2());
+                bar.setNotes_3(Buffer_Notes_3());
+            }
+        });
 
         QStringList marks = m_lists[lstMark];
         if (index - 1 < marks.size()) {

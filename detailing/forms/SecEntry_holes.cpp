@@ -8,14 +8,7 @@
 TVHoleOptions SecEntry::HoleOptions() const {
     TVHoleOptions o;
     o.SecRef = Buffer_SecRef();
-    o.SpanType = Buffer_SpanType();
-    o.Overhang = Buffer_Overhang();
-    o.CleatHoles = Buffer_CleatHoles();
-    o.StayHoles = Buffer_StayHoles();
-    o.FireSlots = Buffer_FireSlots();
-    o.SleeveHoles = Buffer_SleeveHoles();
-    o.Restraints = Buffer_Restraints();
-    o.RestraintPos = Buffer_RestraintPos();
+    spanHoleOptions(o);
     o.Datum_LOH = Buffer_Datum_LOH();
     o.Datum_1t2 = Buffer_Datum_1t2();
     o.Datum_2t3 = Buffer_Datum_2t3();

@@ -114,7 +114,7 @@ QString SecEntry::SelSections_FieldText(const clsTVSection& b, qint16 field) con
     case gfRevCode:
         return b.RevCode();
     case gfRevised:
-        return EntryRevision::RevisedText(b.revised(), QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+        return RevisedText(b.revised());
     case gfSecRange:
         return b.SecRange();
     case gfSecRef:
@@ -152,15 +152,6 @@ QString SecEntry::SelSections_FieldText(const clsTVSection& b, qint16 field) con
     default:
         return QString();
     }
-}
-
-QStringList SecEntry::SelSections_RowTexts(const clsTVSection& bar) const {
-    const qint16 n = SelSections_ColumnCount();
-    QStringList out;
-    out.reserve(n);
-    for (qint16 c = 0; c < n; ++c)
-        out << SelSections_FieldText(bar, Field_FromGridColumn(c));
-    return out;
 }
 
 // ---- editors and enabled cells
@@ -455,14 +446,8 @@ GridCells::RowCommit SecEntry::SelSections_RowCommit(qint32 index, bool dirty, b
         return GridCells::RowCommit::Refused;
     }
 
-    bool dirtyProject = false, shaping = false;
-    auto put = [&](auto current, auto value, auto setter, bool shapes) {
-        if (current == value) return;
-        setter(value);
-        dirtyProject = true;
-        shaping = shaping || shapes;
-    };
-    put(
+    EntryRowWrite w;
+    w.put(
         b.mark(), v.mark,
         [&](const QString& x) {
             b.setMark(x);
@@ -473,46 +458,20 @@ GridCells::RowCommit SecEntry::SelSections_RowCommit(qint32 index, bool dirty, b
             setBuffer_Mark(x);
         },
         false);
-    put(
+    w.put(
         b.Qty(), v.qty, [&](qint16 x) { b.setQty(x); }, false);
     if (inHouse) {
-        put(
-            b.Notes_2(), v.notes2, [&](const QString& x) { b.setNotes_2(x), setBuffer_Notes_2(x); }, false);
-        put(
-            b.Notes_3(), v.notes3, [&](const QString& x) { b.setNotes_3(x), setBuffer_Notes_3(x); }, false);
+        writeRowNotes(b, v.notes2, v.notes3, w);
     } else {
-        const EntryRevision::RowRevision rev =
-            EntryRevision::SelectedRowRevision(v.revCode, b.RevCode(), b.revised(), Clock::now());
-        if (rev.stepped) row.setText(GridColumn_FromField(gfRevCode), rev.letters);
-        if (rev.lettersChanged) {
-            b.setRevCode(rev.letters);
-            setBuffer_RevCode(rev.letters);
-            dirtyProject = true;
-        }
-        if (rev.dateChanged) {
-            b.setRevised(rev.now);
-            setBuffer_Revised(rev.now);
-            row.setText(GridColumn_FromField(gfRevised), SelSections_FieldText(b, gfRevised));
-        }
-        if (rev.revised()) PhaseQtys_StampRevision(b.PhaseQtys(), rev.letters, rev.now);
-        put(
+        if (writeRowRevision(b, v.revCode, row)) w.changed = true;
+        w.put(
             b.SecRange(), v.secRange, [&](const QString& x) { b.setSecRange(x); }, false);
-        put(
+        w.put(
             b.SecRef(), v.secRef, [&](const QString& x) { b.setSecRef(x); }, true);
     }
-    if (v.geometry.writeInto(b)) dirtyProject = shaping = true;
-    if (dirtyProject) Project().setDirty(true);
+    if (v.geometry.writeInto(b)) w.changed = w.shaped = true;
+    if (w.changed) Project().setDirty(true);
     // The standard holes the Details events rebuilt for the edited values.
-    if (shaping) b.setHoles(Buffer_TVHoles().Clone());
+    if (w.shaped) b.setHoles(Buffer_TVHoles().Clone());
     return GridCells::RowCommit::Written;
-}
-
-void SecEntry::SelSections_GridLeft() {
-    if (!SelectedTabChosen() || InHouse()) return;
-    if (clsTVSection* bar = Current_TVSection()) bar->setPhaseQtys(Buffer_PhaseQtys().Clone());
-}
-
-void SecEntry::HoleGroups_GridLeft() {
-    if (!SelectedTabChosen()) return;
-    if (clsTVSection* bar = Current_TVSection()) bar->setHoles(Buffer_TVHoles().Clone());
 }
