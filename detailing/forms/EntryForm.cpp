@@ -44,6 +44,10 @@ bool EntryForm::openInMain() {
     beforeFirstShow();
     m_mdiChild = showInMain(this);
     afterFirstShow();
+    // The bar is drawn for the size the window took. A window that took it
+    // before its load (the main window too small for it at its smallest) is
+    // not resized again, so nothing else would draw it.
+    pictureResized();
     // The in-house layout may have moved controls since the load.
     rqfonts::fitCaptions(this);
     return true;

@@ -34,6 +34,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <utility>
 
 namespace entrywindow {
 
@@ -285,6 +286,24 @@ protected:
     virtual void settleEvents() { settle(); }
 
     QStringList layoutProblems(Window& w) { return entrywindow::layoutProblems(*m_main, w, *w.tabArray0); }
+
+    // The window opened in a main window too small for it at its smallest,
+    // so that no resize follows its opening; the bar's picture it showed then,
+    // and the one it draws for the same size once the main window has been
+    // enlarged and made small again.
+    std::pair<QImage, QImage> picturesWhenOpenedTooSmall() {
+        const QSize small(560, 470);
+        m_main->resize(small);
+        settle();
+        Window& w = open();
+        const QImage shown = w.SectionPicture();
+        m_main->resize(1100, 760);
+        settle();
+        m_main->resize(small);
+        settle();
+        EXPECT_EQ(shown.size(), w.picArray[4]->size()) << "the picture drawn for its box";
+        return {shown, w.SectionPicture()};
+    }
 
     // The window opened (or brought forward) from the View item.
     Window& open() {

@@ -282,3 +282,9 @@ TEST_F(frmEBEntryTest, ChoosingTheSelectedTabShowsNoHoleEditorOverAGeneratedRow)
 TEST_F(frmEBEntryTest, CaptionsReadWholeAtSmallAndLargeSizes) {
     EXPECT_EQ(layoutProblems(open()), QStringList());
 }
+
+TEST_F(frmEBEntryTest, OpenedInAMainWindowTooSmallForItTheWindowDrawsTheBarInHand) {
+    const auto [shown, redrawn] = picturesWhenOpenedTooSmall();
+    EXPECT_TRUE(entrywindow::drawn(shown));
+    EXPECT_TRUE(shown == redrawn) << "the picture at opening is not the bar in hand";
+}

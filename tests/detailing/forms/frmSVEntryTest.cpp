@@ -357,3 +357,9 @@ TEST_F(frmSVEntryTest, CaptionsReadWholeAtSmallAndLargeSizes) {
     ASSERT_EQ(w.txtArray[1]->Text(), "17/12/26 23:58:58");
     EXPECT_EQ(layoutProblems(w), QStringList());
 }
+
+TEST_F(frmSVEntryTest, OpenedInAMainWindowTooSmallForItTheWindowDrawsTheBarInHand) {
+    const auto [shown, redrawn] = picturesWhenOpenedTooSmall();
+    EXPECT_TRUE(entrywindow::drawn(shown));
+    EXPECT_TRUE(shown == redrawn) << "the picture at opening is not the bar in hand";
+}

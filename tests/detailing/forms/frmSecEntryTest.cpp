@@ -568,3 +568,9 @@ TEST_F(frmSecEntryHoleGrid, ASelectedRowIsEditedInPlaceAndWrittenWithItsRevision
 TEST_F(frmSecEntryTest, CaptionsReadWholeAtSmallAndLargeSizes) {
     EXPECT_EQ(layoutProblems(open()), QStringList());
 }
+
+TEST_F(frmSecEntryTest, OpenedInAMainWindowTooSmallForItTheWindowDrawsTheBarInHand) {
+    const auto [shown, redrawn] = picturesWhenOpenedTooSmall();
+    EXPECT_TRUE(entrywindow::drawn(shown));
+    EXPECT_TRUE(shown == redrawn) << "the picture at opening is not the bar in hand";
+}
