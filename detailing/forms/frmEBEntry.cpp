@@ -130,6 +130,9 @@ void frmEBEntry::buildControls() {
     cmdArray[1] = button(picArray[2], QStringLiteral("Acc&ept (F8)"), 4200 - 2280, 15, 1050);
     cmdArray[2] = button(picArray[2], QStringLiteral("&Delete (F9)"), 5280 - 2280, 15, 1050);
     cmdArray[4] = button(picArray[2], QStringLiteral("&Copy"), 6420 - 2280, 15, 840);
+    // As high as designed, inside their strip.
+    for (int i : {0, 1, 2, 4})
+        cmdArray[i]->resize(cmdArray[i]->width(), rqunits::toPixels(315));
 
     // Details panel.
     QWidget* p = picArray[0];

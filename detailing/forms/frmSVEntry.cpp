@@ -228,12 +228,13 @@ void frmSVEntry::buildDetails(QWidget* p) {
     cboArray[7] = combo(p, "cboArray_7", RQComboBox::DropdownList, 9080, r(4), 1400);
     cboArray[5] = combo(p, "cboArray_5", RQComboBox::DropdownList, 10540, r(4), 1000);
 
-    // Column 5: the end and quantity dialogs.
+    // Column 5: the end and quantity dialogs, beside the hole ticks, so that
+    // the window at its smallest still shows them whole.
     cmdArray.resize(8);
-    cmdArray[3] = button(p, QStringLiteral("Crimpends..."), 10540, r(0) - 30, 1500);
+    cmdArray[3] = button(p, QStringLiteral("Crimpends..."), 9450, r(0) - 30, 1500);
     picGadget0 = new QWidget(p);
     picGadget0->setObjectName(QStringLiteral("picGadget_0"));
-    rqunits::place(picGadget0, 10540, r(1) + 30, 1500, 360);
+    rqunits::place(picGadget0, 9450, r(1) + 30, 1500, 360);
     cmdArray[5] = button(picGadget0, QStringLiteral("Phase Qtys..."), 0, 0, 1500);
     // The order line's notes, placed and shown in in-house mode only.
     lblNotes = label(p, QStringLiteral("Notes:"), 0, 0, 550);

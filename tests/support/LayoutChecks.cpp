@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -183,6 +184,30 @@ QStringList disabledBoxesCut(const QWidget* window) {
                             .arg(box->objectName())
                             .arg(width)
                             .arg(room.width());
+    }
+    return problems;
+}
+
+QStringList controlsCutByTheirHolders(const QWidget* window) {
+    QStringList problems;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+                             qobject_cast<const QComboBox*>(w);
+        const QWidget* holder = w->parentWidget();
+        // A combo box's own line edit, a grid's floating editors and the like are not laid out by us.
+        if (!control || !holder || !w->isVisibleTo(window) || w->objectName().isEmpty() ||
+            qobject_cast<const QComboBox*>(holder))
+            continue;
+        if (!holder->rect().contains(w->geometry()))
+            problems << QStringLiteral("%1 at %2,%3 %4x%5 reaches out of %6 (%7x%8)")
+                            .arg(w->objectName())
+                            .arg(w->x())
+                            .arg(w->y())
+                            .arg(w->width())
+                            .arg(w->height())
+                            .arg(holder->objectName())
+                            .arg(holder->width())
+                            .arg(holder->height());
     }
     return problems;
 }

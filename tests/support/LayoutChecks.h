@@ -21,4 +21,7 @@ QStringList captionsCrossedByFrames(const QWidget* window);
 // One line per disabled text box of window whose text is wider than the box
 // shows (the user cannot scroll it into view).
 QStringList disabledBoxesCut(const QWidget* window);
+// One line per visible button, box or list of window that reaches out of the
+// widget holding it, so that part of it is cut off.
+QStringList controlsCutByTheirHolders(const QWidget* window);
 } // namespace testsupport

@@ -157,7 +157,8 @@ inline QStringList layoutProblems(QWidget& main, QWidget& window, QTabBar& tabs)
             const QString where = QStringLiteral("%1, tab %2: ").arg(size).arg(tab);
             for (const QString& p :
                  testsupport::labelsTouchingOrClipped(&window) + testsupport::buttonCaptionsCut(&window) +
-                     testsupport::captionsCrossedByFrames(&window) + testsupport::disabledBoxesCut(&window))
+                     testsupport::captionsCrossedByFrames(&window) + testsupport::disabledBoxesCut(&window) +
+                     testsupport::controlsCutByTheirHolders(&window))
                 problems << where + p;
         }
     };
