@@ -106,9 +106,8 @@ qint32 EntryCore::AskToAccept(const QString& title) const {
     return Common().MsgBox(AcceptQuestion(Buffer_New()), vb::vbYesNoCancel + vb::vbExclamation, title);
 }
 
-bool EntryCore::LeaveMark(const QString& title) {
-    if (!DetailsTabChosen() || !Buffer_Dirty()) return true;
-    switch (AskToAccept(title)) {
+bool EntryCore::AcceptAnswered(qint32 answer) {
+    switch (answer) {
     case vb::vbYes:
         return AcceptEdited();
     case vb::vbNo:
@@ -118,32 +117,35 @@ bool EntryCore::LeaveMark(const QString& title) {
     }
 }
 
+bool EntryCore::LeaveMark(const QString& title) {
+    if (!DetailsTabChosen() || !Buffer_Dirty()) return true;
+    return AcceptAnswered(AskToAccept(title));
+}
+
 QString EntryCore::TabCaption(qint32 tab, qint32 chosenTab) {
     const QString name = tab == tabDetails ? QStringLiteral("Details") : QStringLiteral("Selected");
     return tab == chosenTab ? name : name + QStringLiteral(" (F3)");
 }
 
+namespace {
+// Each function key with its action and, for a command, its button.
+struct FunctionKey {
+    int key;
+    EntryCore::KeyAction action;
+    qint16 command;
+};
+constexpr FunctionKey kFunctionKeys[] = {
+    {Qt::Key_F3, EntryCore::keyOtherTab, -1}, {Qt::Key_F5, EntryCore::keyMarkOrList, -1},
+    {Qt::Key_F6, EntryCore::keyHoles, -1},    {Qt::Key_F7, EntryCore::keyNew, 0},
+    {Qt::Key_F8, EntryCore::keyAccept, 1},    {Qt::Key_F9, EntryCore::keyDelete, 2},
+    {Qt::Key_F11, EntryCore::keyAddHole, 6},  {Qt::Key_F12, EntryCore::keyDeleteHole, 7},
+};
+} // namespace
+
 EntryCore::KeyAction EntryCore::FunctionKeyAction(int key) {
-    switch (key) {
-    case Qt::Key_F3:
-        return keyOtherTab;
-    case Qt::Key_F5:
-        return keyMarkOrList;
-    case Qt::Key_F6:
-        return keyHoles;
-    case Qt::Key_F7:
-        return keyNew;
-    case Qt::Key_F8:
-        return keyAccept;
-    case Qt::Key_F9:
-        return keyDelete;
-    case Qt::Key_F11:
-        return keyAddHole;
-    case Qt::Key_F12:
-        return keyDeleteHole;
-    default:
-        return keyNone;
-    }
+    for (const FunctionKey& k : kFunctionKeys)
+        if (k.key == key) return k.action;
+    return keyNone;
 }
 
 void EntryCore::RunKeyAction(KeyAction action) {
@@ -153,47 +155,28 @@ void EntryCore::RunKeyAction(KeyAction action) {
             tabArray_Click(tabSelected);
         else if (SelectedTabChosen())
             tabArray_Click(tabDetails);
-        break;
+        return;
     case keyMarkOrList:
         if (DetailsTabChosen())
             FocusMarkField();
         else if (SelectedTabChosen())
             FocusSelectedGrid();
-        break;
+        return;
     case keyHoles:
         FocusHoleGrid();
-        break;
-    case keyNew:
-        cmdArray_Click(0);
-        break;
-    case keyAccept:
-        cmdArray_Click(1);
-        break;
-    case keyDelete:
-        cmdArray_Click(2);
-        break;
-    case keyAddHole:
-        cmdArray_Click(6);
-        break;
-    case keyDeleteHole:
-        cmdArray_Click(7);
-        break;
-    case keyNone:
+        return;
+    default:
         break;
     }
+    for (const FunctionKey& k : kFunctionKeys)
+        if (k.action == action && k.command >= 0) cmdArray_Click(k.command);
 }
 
 bool EntryCore::LeaveForSelected() {
     if (!Buffer_Dirty()) return true;
-    switch (AskToAccept(QStringLiteral("Moving to display all selected marks"))) {
-    case vb::vbYes:
-        return AcceptEdited();
-    case vb::vbNo:
-        DropEdits();
-        return true;
-    default:
-        return false;
-    }
+    const qint32 answer = AskToAccept(QStringLiteral("Moving to display all selected marks"));
+    if (answer == vb::vbNo) DropEdits();
+    return AcceptAnswered(answer);
 }
 
 bool EntryCore::SelectedGridsGiveUp() {
@@ -212,14 +195,7 @@ bool EntryCore::QueryUnload() {
     if (!selectedGave || !holesGave) return false;
     if (!DetailsTabChosen() || !Buffer_Dirty()) return true;
     w.Activate();
-    switch (AskToAccept(ExitTitle())) {
-    case vb::vbYes:
-        return AcceptEdited();
-    case vb::vbNo:
-        return true;
-    default:
-        return false;
-    }
+    return AcceptAnswered(AskToAccept(ExitTitle()));
 }
 
 void EntryCore::Form_KeyDown(int& KeyCode, Qt::KeyboardModifiers Shift) {

@@ -227,6 +227,10 @@ protected:
     // dropped (the answer No), the buffer holding a new empty mark.
     virtual void DropEdits() = 0;
 
+    // The accept question's answer: Yes accepts the edited mark
+    // (AcceptEdited), No leaves it; true when the caller may go on, false for
+    // Cancel or a mark that failed its checks.
+    bool AcceptAnswered(qint32 answer);
     // Before the Details tab is left for Selected: a changed mark is asked
     // about under "Moving to display all selected marks"; false when the
     // switch is refused (Cancel, or Yes and the mark failed its checks).
