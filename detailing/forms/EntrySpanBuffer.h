@@ -6,8 +6,14 @@
 // The members are defined in EntrySpanBuffer_impl.h, instantiated once by each
 // core (see EntryBuffer).
 #include "detailing/forms/EntryBuffer.h"
+#include "detailing/forms/EntryMessage.h"
 
 #include <QStringList>
+
+// The least lengths of a bar's segments and the longest bar, in mm.
+struct EntryLengthLimits {
+    qint32 leftOverhang, datum1t2, datum2t3, datum3t4, rightOverhang, overall;
+};
 
 template <class Core, class Section, class Sections>
 class EntrySpanBuffer : public EntryBuffer<Core, Section, Sections> {
@@ -67,6 +73,36 @@ public:
     QStringList SelSections_RowTexts(const Section& bar) const;
 
 protected:
+    // The whole-mark validation's length checks, in order: each segment the
+    // span type and overhang use, then the bar's overall length. A failure
+    // adds its line with the limit and hands failed the box to take the focus.
+    template <class Failed>
+    void lengthChecks(const EntryLengthLimits& limits, QString& message, Failed failed) const {
+        const Core& c = this->core();
+        const auto length = [&](bool passes, const char* text, qint32 limit, typename Core::Control box) {
+            if (passes) return;
+            EntryMessage::Append(message,
+                                 QLatin1String(text) + QString::number(limit) + QStringLiteral(" mm"));
+            failed(box);
+        };
+        const qint16 overhang = c.Buffer_Overhang(), spanType = c.Buffer_SpanType();
+        if (overhang == 1 || overhang == 3)
+            length(c.ValOK_Buffer_Datum_LOH(), "The left overhang you've entered is less than ",
+                   limits.leftOverhang, Core::txtArray_0);
+        length(c.ValOK_Buffer_Datum_1t2(), "The datum 1-2 you've entered is less than ", limits.datum1t2,
+               Core::txtArray_2);
+        if (spanType == 1 || spanType == 2)
+            length(c.ValOK_Buffer_Datum_2t3(), "The datum 2-3 you've entered is less than ", limits.datum2t3,
+                   Core::txtArray_3);
+        if (spanType == 2)
+            length(c.ValOK_Buffer_Datum_3t4(), "The datum 3-4 you've entered is less than ", limits.datum3t4,
+                   Core::txtArray_4);
+        if (overhang == 2 || overhang == 3)
+            length(c.ValOK_Buffer_Datum_ROH(), "The right overhang you've entered is less than ",
+                   limits.rightOverhang, Core::txtArray_5);
+        length(c.ValOK_Buffer_Span(), "The overall bar length you've entered is greater than ",
+               limits.overall, Core::txtArray_2);
+    }
     // The standard-hole options the buffer gives every family's generators.
     template <class Options> void spanHoleOptions(Options& o) const {
         // Through the core, whose own rules for a value (restraints) win.

@@ -189,11 +189,6 @@ bool SVEntry::Valid_Section() {
         if (ok && details && control != ctlNone) Q_EMIT focusRequested(control);
         ok = false;
     };
-    const auto length = [&](bool passes, const char* text, qint32 limit, Control control) {
-        if (passes) return;
-        EntryMessage::Append(message, QLatin1String(text) + QString::number(limit) + QStringLiteral(" mm"));
-        failed(control);
-    };
     const Control markField = AssemblyFieldEnabled() ? cboAssembly : cboArray_1;
 
     if (!ValOK_Buffer_Mark(message)) failed(markField);
@@ -202,23 +197,9 @@ bool SVEntry::Valid_Section() {
     if (!ValOK_Buffer_Qty(message)) failed(Project().IsPhased() ? ctlNone : txtArray_6);
 
     const SelvacSectionRecord& section = requiredSection();
-    const qint16 overhang = Buffer_Overhang(), spanType = Buffer_SpanType();
-    if (overhang == 1 || overhang == 3)
-        length(ValOK_Buffer_Datum_LOH(), "The left overhang you've entered is less than ",
-               section.MinLeftOverhang(), txtArray_0);
-    length(ValOK_Buffer_Datum_1t2(), "The datum 1-2 you've entered is less than ", section.MinDatum1t2(),
-           txtArray_2);
-    if (spanType == 1 || spanType == 2)
-        length(ValOK_Buffer_Datum_2t3(), "The datum 2-3 you've entered is less than ", section.MinDatum2t3(),
-               txtArray_3);
-    if (spanType == 2)
-        length(ValOK_Buffer_Datum_3t4(), "The datum 3-4 you've entered is less than ", section.MinDatum3t4(),
-               txtArray_4);
-    if (overhang == 2 || overhang == 3)
-        length(ValOK_Buffer_Datum_ROH(), "The right overhang you've entered is less than ",
-               section.MinRightOverhang(), txtArray_5);
-    length(ValOK_Buffer_Span(), "The overall bar length you've entered is greater than ", section.MaxLength(),
-           txtArray_2);
+    lengthChecks({section.MinLeftOverhang(), section.MinDatum1t2(), section.MinDatum2t3(),
+                  section.MinDatum3t4(), section.MinRightOverhang(), section.MaxLength()},
+                 message, failed);
 
     if (!ValOK_CrimpendConfiguration(message)) failed(ctlNone);
     if (!ValOK_NotchConfiguration(message)) failed(ctlNone);

@@ -15,6 +15,8 @@ const TorvaneHoleType* typeOf(const clsTVHole& hole) {
     const TorvaneHoleTypeList& list = Catalogues::holeTypes().TorvaneHoleTypes();
     return list.Exists(qint32(hole.HoleType())) ? &list.Item(hole.HoleType()) : nullptr;
 }
+// A Torvane bar's least lengths and longest bar, whatever its section.
+constexpr EntryLengthLimits kLengthLimits{80, 100, 100, 100, 80, 20000};
 } // namespace
 
 // ---- field checks
@@ -51,25 +53,25 @@ bool SecEntry::ValOK_Buffer_Mark(QString& message) const {
 }
 
 bool SecEntry::ValOK_Buffer_Datum_LOH() const {
-    return Buffer_Datum_LOH() >= 80;
+    return Buffer_Datum_LOH() >= kLengthLimits.leftOverhang;
 }
 bool SecEntry::ValOK_Buffer_Datum_1t2() const {
-    return Buffer_Datum_1t2() >= 100;
+    return Buffer_Datum_1t2() >= kLengthLimits.datum1t2;
 }
 bool SecEntry::ValOK_Buffer_Datum_2t3() const {
-    return Buffer_Datum_2t3() >= 100;
+    return Buffer_Datum_2t3() >= kLengthLimits.datum2t3;
 }
 bool SecEntry::ValOK_Buffer_Datum_3t4() const {
-    return Buffer_Datum_3t4() >= 100;
+    return Buffer_Datum_3t4() >= kLengthLimits.datum3t4;
 }
 bool SecEntry::ValOK_Buffer_Datum_ROH() const {
-    return Buffer_Datum_ROH() >= 80;
+    return Buffer_Datum_ROH() >= kLengthLimits.rightOverhang;
 }
 bool SecEntry::ValOK_Buffer_Span() const {
     // Added up wide: five large lengths must fail the check, not overflow.
     const qint64 span = qint64(Buffer_Datum_LOH()) + Buffer_Datum_1t2() + Buffer_Datum_2t3() +
                         Buffer_Datum_3t4() + Buffer_Datum_ROH();
-    return span <= 20000;
+    return span <= kLengthLimits.overall;
 }
 
 // ---- whole-mark validation
@@ -93,32 +95,11 @@ bool SecEntry::Valid_Section() {
         if (ok && details && control != ctlNone) Q_EMIT focusRequested(control);
         ok = false;
     };
-    const auto length = [&](bool passes, const QString& text, Control control) {
-        if (passes) return;
-        EntryMessage::Append(message, text);
-        failed(control);
-    };
 
     if (!ValOK_Buffer_Mark(message)) failed(cboArray_1);
     if (!ValOK_Buffer_Qty(message)) failed(Project().IsPhased() ? ctlNone : txtArray_6);
 
-    const qint16 overhang = Buffer_Overhang(), spanType = Buffer_SpanType();
-    if (overhang == 1 || overhang == 3)
-        length(ValOK_Buffer_Datum_LOH(),
-               QStringLiteral("The left overhang you've entered is less than 80 mm"), txtArray_0);
-    length(ValOK_Buffer_Datum_1t2(), QStringLiteral("The datum 1-2 you've entered is less than 100 mm"),
-           txtArray_2);
-    if (spanType == 1 || spanType == 2)
-        length(ValOK_Buffer_Datum_2t3(), QStringLiteral("The datum 2-3 you've entered is less than 100 mm"),
-               txtArray_3);
-    if (spanType == 2)
-        length(ValOK_Buffer_Datum_3t4(), QStringLiteral("The datum 3-4 you've entered is less than 100 mm"),
-               txtArray_4);
-    if (overhang == 2 || overhang == 3)
-        length(ValOK_Buffer_Datum_ROH(),
-               QStringLiteral("The right overhang you've entered is less than 80 mm"), txtArray_5);
-    length(ValOK_Buffer_Span(),
-           QStringLiteral("The overall bar length you've entered is greater than 20000 mm"), txtArray_2);
+    lengthChecks(kLengthLimits, message, failed);
 
     bool holesOk = true;
     ValOK_HoleGroups(holesOk, message);
