@@ -246,6 +246,14 @@ protected:
         m_prompts.clear();
     }
 
+    // The window's frame closed with that answer to its question: the window
+    // is gone and no longer a child of the main window.
+    void expectClosedAnswering(Window& w, int answer) {
+        EXPECT_TRUE(closeAnswering(w, answer));
+        EXPECT_EQ(Window::instance(), nullptr);
+        EXPECT_EQ(m_main->ChildCount(), 0);
+    }
+
     // A new mark made with F7 from the mark field and typed in, its quantity
     // and its length typed, then accepted with F8; Accept offered before it
     // and no longer after, no message shown.

@@ -12,16 +12,9 @@ class SVEntryChecks : public World {
 protected:
     // A new mark that passes every check: B12, quantity 2, a single span of 4000 on S100.
     SVEntry& validMark() {
-        SVEntry& e = *entry;
-        e.setBuffer_New(true);
-        e.setBuffer_SecRange(QStringLiteral("Main"));
-        e.setBuffer_SecRef(QStringLiteral("S100"));
-        e.setBuffer_Mark(QStringLiteral("B12"));
-        e.setBuffer_Qty(2);
-        e.setBuffer_SpanType(0);
-        e.setBuffer_Overhang(0);
-        e.setBuffer_Datum_1t2(4000);
-        return e;
+        entry->setBuffer_New(true);
+        entry->setBuffer_SecRange(QStringLiteral("Main"));
+        return singleSpanB12("S100", 2);
     }
 
     // Runs the validation with the answer given to a question, if one is asked.

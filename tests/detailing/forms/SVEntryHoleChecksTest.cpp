@@ -26,16 +26,7 @@ clsSVHoles::NewHole webHole(qint32 dimension, qint16 group = 0, qint32 dimA = 50
 class SVEntryHoleChecks : public World {
 protected:
     // B12 on S100: a single span of 4000 without options.
-    SVEntry& bar(const char* section = "S100") {
-        SVEntry& e = *entry;
-        e.setBuffer_SecRef(QString::fromLatin1(section));
-        e.setBuffer_Mark(QStringLiteral("B12"));
-        e.setBuffer_Qty(1);
-        e.setBuffer_SpanType(0);
-        e.setBuffer_Overhang(0);
-        e.setBuffer_Datum_1t2(4000);
-        return e;
-    }
+    SVEntry& bar(const char* section = "S100") { return singleSpanB12(section, 1); }
     clsSVHole& add(const clsSVHoles::NewHole& hole) { return entry->Buffer_SVHoles().Add(hole); }
 
     // The lines the hole checks of the whole bar add; empty when they pass.

@@ -82,6 +82,18 @@ protected:
         entry->setBuffer_SVSection(bars().Item(index).Clone());
         entry->setLoadedAssembly(bars().Item(index).assembly());
     }
+
+    // The buffer made B12 on that section: qty bars, a single span of 4000 without overhangs.
+    SVEntry& singleSpanB12(const char* section, qint16 qty) {
+        SVEntry& e = *entry;
+        e.setBuffer_SecRef(QString::fromLatin1(section));
+        e.setBuffer_Mark(QStringLiteral("B12"));
+        e.setBuffer_Qty(qty);
+        e.setBuffer_SpanType(0);
+        e.setBuffer_Overhang(0);
+        e.setBuffer_Datum_1t2(4000);
+        return e;
+    }
 };
 
 // A world whose core holds a clone of the project's one bar, B1.

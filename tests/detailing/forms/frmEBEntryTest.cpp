@@ -154,9 +154,8 @@ TEST_F(frmEBEntryTest, ClosingWithChangesAsksAndCancelKeepsTheWindow) {
     QTest::keyClicks(w.txtArray[6], "5");
     ASSERT_TRUE(w.core().Buffer_Dirty());
     ASSERT_NO_FATAL_FAILURE(expectCancelKeepsTheWindow(w, "Exit Eaves Beam Entry"));
-    EXPECT_TRUE(closeAnswering(w, vb::vbNo));
+    expectClosedAnswering(w, vb::vbNo);
     EXPECT_EQ(beams().Item(1).Qty(), 2);
-    EXPECT_EQ(m_main->ChildCount(), 0);
 }
 
 } // namespace

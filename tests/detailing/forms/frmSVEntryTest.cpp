@@ -197,9 +197,7 @@ TEST_F(frmSVEntryTest, ClosingWithUnacceptedChangesAsksAndCancelKeepsTheWindow) 
     EXPECT_EQ(bars().Item(1).Qty(), 2);
 
     // No: the edits go and the window closes, no longer a child.
-    EXPECT_TRUE(closeAnswering(w, vb::vbNo));
-    EXPECT_EQ(frmSVEntry::instance(), nullptr);
-    EXPECT_EQ(m_main->ChildCount(), 0);
+    expectClosedAnswering(w, vb::vbNo);
     EXPECT_EQ(bars().Item(1).Qty(), 2);
 }
 

@@ -324,9 +324,7 @@ TEST_F(frmSecEntryTest, ClosingWithUnacceptedChangesAsksAndCancelKeepsTheWindow)
     EXPECT_EQ(bars().Item(1).Qty(), 2);
 
     // Yes accepts the change and closes.
-    EXPECT_TRUE(closeAnswering(w, vb::vbYes));
-    EXPECT_EQ(frmSecEntry::instance(), nullptr);
-    EXPECT_EQ(m_main->ChildCount(), 0);
+    expectClosedAnswering(w, vb::vbYes);
     EXPECT_TRUE(m_main->mnuFile[16]->isEnabled());
     EXPECT_EQ(bars().Item(1).Qty(), 9);
 }
