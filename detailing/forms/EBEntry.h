@@ -331,6 +331,8 @@ protected:
     void LoadStoredBar(const clsEBSection& beam) override;
 
 private:
+    // The copy dialog's OK once the button has the focus; false when refused.
+    bool copyBeam(const QString& from, const QString& to, qint16& focusTo);
     void changed(Field field);
     void setMarkList(QStringList marks);
     bool leaveQuestion(const QString& to);

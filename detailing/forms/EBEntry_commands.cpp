@@ -231,6 +231,12 @@ bool EBEntry::CopyMark_OK(const QString& from, const QString& to, bool oppositeH
     (void)oppositeHand; // eaves beams are not handed
     focusTo = -1;
     if (!Window().CommandHasFocus()) return false;
+    bool done = false;
+    Guarded(QStringLiteral("CopyMark_cmdClick"), [&] { done = copyBeam(from, to, focusTo); });
+    return done;
+}
+
+bool EBEntry::copyBeam(const QString& from, const QString& to, qint16& focusTo) {
     clsEavesBeams& list = Buffer_EavesBeams();
     const QString mark = to.trimmed();
     const qint32 src = CopyMarkSource(

@@ -84,6 +84,10 @@ public:
 
     void SwitchPhased(bool isPhased) override;
 
+    // ---- the copy dialog
+
+    QString CopyMark_InHand() const override { return Buffer_Mark(); }
+
 protected:
     // The project's bars of the family.
     virtual Sections& SectionList() const = 0;

@@ -1,13 +1,14 @@
 #include "detailing/forms/EntryCopyOwner.h"
 
 #include "detailing/dialogs/frmCopyMark.h"
+#include "detailing/forms/EntryCore.h"
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
 
 void EntryCopyOwner::CopyMark_frmLoad(frmCopyMark& dialog) {
-    dialog.cboArray[0]->AddItems(CopyMarks());
-    dialog.cboArray[0]->setText(CopyMarkInHand());
+    dialog.cboArray[0]->AddItems(m_core.CopyMark_Marks());
+    dialog.cboArray[0]->setText(m_core.CopyMark_InHand());
 }
 
 void EntryCopyOwner::CopyMark_cmdClick(frmCopyMark& dialog, qint16& Index) {
@@ -17,8 +18,8 @@ void EntryCopyOwner::CopyMark_cmdClick(frmCopyMark& dialog, qint16& Index) {
     }
     if (Index != 0) return;
     qint16 focusTo = -1;
-    if (CopyMarkOK(dialog.cboArray[0]->Text(), dialog.txtArray[0]->Text(), dialog.chkOppositeHand->Value(),
-                   focusTo)) {
+    if (m_core.CopyMark_OK(dialog.cboArray[0]->Text(), dialog.txtArray[0]->Text(),
+                           dialog.chkOppositeHand->Value(), focusTo)) {
         dialog.Unload();
         return;
     }

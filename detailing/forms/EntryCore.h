@@ -131,6 +131,8 @@ public:
 
     // The copy dialog's list: every mark of the project in order.
     virtual QStringList CopyMark_Marks() const = 0;
+    // The mark the dialog offers to copy: the mark in hand.
+    virtual QString CopyMark_InHand() const = 0;
     // The copy dialog's OK: copies mark from to the new mark to (opposite hand
     // where the family has one). False when refused: the message was shown and
     // focusTo names the dialog field to correct (0 the copy-from list, 1 the

@@ -90,7 +90,8 @@ frmEBEntry::frmEBEntry(QWidget* parent)
                    .family = DetailingWindows::EavesBeam,
                    .formWidth = 9670,
                    .formHeight = 6255},
-                  parent) {
+                  parent),
+      EntryCopyOwner(core()) {
     g_window = this;
     buildControls();
     followWindowSize();
@@ -437,18 +438,3 @@ void frmEBEntry::connectControls() {
 }
 
 // ---- the copy dialog's answers
-
-QStringList frmEBEntry::CopyMarks() const {
-    return core().CopyMark_Marks();
-}
-
-QString frmEBEntry::CopyMarkInHand() const {
-    return core().Buffer_Mark();
-}
-
-bool frmEBEntry::CopyMarkOK(const QString& from, const QString& to, bool oppositeHand, qint16& focusTo) {
-    bool done = false;
-    core().Guarded(QStringLiteral("CopyMark_cmdClick"),
-                   [&] { done = core().CopyMark_OK(from, to, oppositeHand, focusTo); });
-    return done;
-}

@@ -30,10 +30,6 @@ public:
     RQResize* rqResize = nullptr;
 
 protected:
-    // The copy dialog's questions go to the core.
-    QStringList CopyMarks() const override;
-    QString CopyMarkInHand() const override;
-    bool CopyMarkOK(const QString& from, const QString& to, bool oppositeHand, qint16& focusTo) override;
     // Runs what the user started; an error is told, never passed on.
     void guarded(const char* procedure, const std::function<void()>& action) override;
 

@@ -76,7 +76,7 @@ frmSVEntry::frmSVEntry(QWidget* parent)
                     .formWidth = 11700,
                     .formHeight = 6615},
                    parent),
-      SVEntryCopyOwner(core()) {
+      EntryCopyOwner(core()) {
     g_window = this;
     buildControls();
     followWindowSize();

@@ -5,15 +5,15 @@
 // and every rule; what the user does is forwarded to the core, and what the
 // core changes comes back through its signals, written with the controls'
 // signals blocked. Only one window exists at a time (Entry opens or shows it).
+#include "detailing/forms/EntryCopyOwner.h"
 #include "detailing/forms/EntryForm.h"
 #include "detailing/forms/SVEntry.h"
-#include "detailing/forms/SVEntryCopyOwner.h"
 #include "detailing/forms/SVEntryGrids.h"
 
 class RQ2OptionButton;
 class RQResize;
 
-class frmSVEntry : public BarEntryForm<SVEntry, SVEntryGrids>, public SVEntryCopyOwner {
+class frmSVEntry : public BarEntryForm<SVEntry, SVEntryGrids>, public EntryCopyOwner {
     Q_OBJECT
 public:
     // Opens the window inside the main window (or brings the open one to the

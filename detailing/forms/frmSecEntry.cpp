@@ -68,7 +68,8 @@ frmSecEntry::frmSecEntry(QWidget* parent)
                     .family = DetailingWindows::Torvane,
                     .formWidth = kWidth,
                     .formHeight = kDefaultHeight},
-                   parent) {
+                   parent),
+      EntryCopyOwner(core()) {
     g_window = this;
     buildControls();
     followWindowSize();
@@ -424,16 +425,3 @@ EntryDatumTabs::Look frmSecEntry::datumLook() const {
 }
 
 // ---- the copy dialog's answers
-
-QStringList frmSecEntry::CopyMarks() const {
-    return core().CopyMark_Marks();
-}
-
-QString frmSecEntry::CopyMarkInHand() const {
-    return core().Buffer_Mark();
-}
-
-bool frmSecEntry::CopyMarkOK(const QString& from, const QString& to, bool, qint16& focusTo) {
-    // Torvane bars have no hand to turn.
-    return core().CopyMark_OK(from, to, false, focusTo);
-}

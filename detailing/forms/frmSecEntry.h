@@ -37,12 +37,6 @@ public Q_SLOTS:
     // The main window's Save asks the window to store what is being typed.
     void SaveFields();
 
-protected:
-    // The copy dialog's answers, through the core.
-    QStringList CopyMarks() const override;
-    QString CopyMarkInHand() const override;
-    bool CopyMarkOK(const QString& from, const QString& to, bool oppositeHand, qint16& focusTo) override;
-
 private:
     void buildControls();
     void buildDetails(QWidget* panel);

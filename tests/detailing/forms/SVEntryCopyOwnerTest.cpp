@@ -1,9 +1,8 @@
 // The copy dialog run for the Selvac entry window: filled from the project,
 // its OK copying through the entry core (plain or opposite hand) and a refusal
 // keeping it open.
-#include "detailing/forms/SVEntryCopyOwner.h"
-
 #include "detailing/dialogs/frmCopyMark.h"
+#include "detailing/forms/EntryCopyOwner.h"
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
@@ -17,8 +16,8 @@ using namespace sventry;
 
 namespace {
 // The entry window as the dialog sees it: its parent and owner.
-struct OwnerWindow : QWidget, SVEntryCopyOwner {
-    explicit OwnerWindow(SVEntry& core) : SVEntryCopyOwner(core) {
+struct OwnerWindow : QWidget, EntryCopyOwner {
+    explicit OwnerWindow(SVEntry& core) : EntryCopyOwner(core) {
         setObjectName(QStringLiteral("frmSVEntry"));
     }
 };
