@@ -223,18 +223,12 @@ const QList<EntryMessage::Warning>& EBEntry::Warnings() {
 }
 
 bool EBEntry::Valid_Section() {
-    bool valid = true;
-    QString message = EntryMessage::Start();
-    const auto fail = [&](Control control, bool focusHere) {
-        if (valid && DetailsTabChosen() && focusHere) Q_EMIT focusRequested(control);
-        valid = false;
-    };
-    if (!ValOK_Buffer_Mark(message)) fail(cboArray_1, true);
-    if (!ValOK_Buffer_Qty(message)) fail(txtArray_6, !Project().IsPhased());
-    if (!ValOK_Buffer_Span(message)) fail(txtArray_0, true);
-    ValOK_HoleGroups(valid, message);
-    if (valid) return true;
-    return EntryMessage::Report(message, Warnings(), Buffer_Mark());
+    MarkChecks checks(*this);
+    if (!ValOK_Buffer_Mark(checks.message)) checks.failed(cboArray_1);
+    if (!ValOK_Buffer_Qty(checks.message)) checks.failed(Project().IsPhased() ? ctlNone : txtArray_6);
+    if (!ValOK_Buffer_Span(checks.message)) checks.failed(txtArray_0);
+    checks.holeChecks();
+    return checks.passed();
 }
 
 bool EBEntry::ValOK_HoleGroups(bool& ok, QString& message) const {

@@ -13,6 +13,7 @@
 // sources include: each core instantiates the template once (see its header's
 // extern declaration), so the windows and tests need not know the bar's class.
 #include "detailing/forms/EntryCore.h"
+#include "detailing/forms/EntryMessage.h"
 #include "detailing/forms/GridCells.h"
 
 #include <functional>
@@ -122,6 +123,36 @@ protected:
     void DropEdits() override;
 
     bool AcceptEdited() override;
+
+    // A whole-mark validation under way (the family's Valid_Section): the
+    // running message, to which each failed check adds its line. The first
+    // failure gives the focus to its control on the Details tab (none for
+    // ctlNone); later ones only add their lines.
+    class MarkChecks {
+    public:
+        explicit MarkChecks(Core& core) : m_core(core), m_details(core.DetailsTabChosen()) {}
+        QString message = EntryMessage::Start();
+        void failed(typename Core::Control control) {
+            if (m_ok && m_details && control != Core::ctlNone) Q_EMIT m_core.focusRequested(control);
+            m_ok = false;
+        }
+        // Every hole of the bar (the family's ValOK_HoleGroups).
+        void holeChecks() {
+            bool holesOk = true;
+            m_core.ValOK_HoleGroups(holesOk, message);
+            if (!holesOk) failed(Core::ctlNone);
+        }
+        // True when every check passed, or only warnings failed and the user
+        // chose to go on; otherwise the error box.
+        bool passed() const {
+            return m_ok || EntryMessage::Report(message, Core::Warnings(), m_core.Buffer_Mark());
+        }
+
+    private:
+        Core& m_core;
+        const bool m_details;
+        bool m_ok = true;
+    };
 
     // ---- a Selected row committed (the family's SelSections_RowCommit)
 

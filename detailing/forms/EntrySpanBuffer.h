@@ -73,17 +73,66 @@ public:
     QStringList SelSections_RowTexts(const Section& bar) const;
 
 protected:
+    // A Selected-grid cell of a standard-hole option (cleat holes, stay holes,
+    // fire slots, sleeve holes, restraint position) left with text: the
+    // Details field takes a value that differs and its own handling follows.
+    // Other fields are left to the family.
+    void optionCellCommit(qint16 field, const QString& text) {
+        Core& c = this->core();
+        const bool yes = text == QStringLiteral("Yes");
+        switch (field) {
+        case Core::gfCleatHoles:
+            if (c.Buffer_CleatHoles() != yes) c.setBuffer_CleatHoles(yes), c.chkArray_Click(0);
+            break;
+        case Core::gfStayHoles:
+            if (c.Buffer_StayHoles() != yes) c.setBuffer_StayHoles(yes), c.chkArray_Click(1);
+            break;
+        case Core::gfFireSlots:
+            if (c.Buffer_FireSlots() != yes) c.setBuffer_FireSlots(yes), c.chkArray_Click(2);
+            break;
+        case Core::gfSleeveHoles: {
+            const qint16 code = qint16(GridCells::Sides().codeOr(text, 0));
+            if (c.Buffer_SleeveHoles() != code) c.setBuffer_SleeveHoles(code), c.cboArray_Click(6);
+            break;
+        }
+        case Core::gfRestraintPos: {
+            const qint16 code = qint16(GridCells::RestraintPositions().codeOr(text, 0));
+            if (c.Buffer_RestraintPos() != code) c.setBuffer_RestraintPos(code), c.cboArray_Click(5);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    // The section, span type, overhang, lengths and standard-hole options of
+    // one bar written into another.
+    template <class Bar> static void writeSpanValues(Bar& to, const Bar& from) {
+        to.setSecRange(from.SecRange());
+        to.setSecRef(from.SecRef());
+        to.setSpanType(from.SpanType());
+        to.setOverhang(from.Overhang());
+        to.setDatum_LOH(from.Datum_LOH());
+        to.setDatum_1t2(from.Datum_1t2());
+        to.setDatum_2t3(from.Datum_2t3());
+        to.setDatum_3t4(from.Datum_3t4());
+        to.setDatum_ROH(from.Datum_ROH());
+        to.setCleatHoles(from.CleatHoles());
+        to.setStayHoles(from.StayHoles());
+        to.setFireSlots(from.FireSlots());
+        to.setSleeveHoles(from.SleeveHoles());
+        to.setRestraints(from.Restraints());
+        to.setRestraintPos(from.RestraintPos());
+    }
     // The whole-mark validation's length checks, in order: each segment the
     // span type and overhang use, then the bar's overall length. A failure
-    // adds its line with the limit and hands failed the box to take the focus.
-    template <class Failed>
-    void lengthChecks(const EntryLengthLimits& limits, QString& message, Failed failed) const {
+    // adds its line with the limit and names the box to take the focus.
+    template <class Checks> void lengthChecks(const EntryLengthLimits& limits, Checks& checks) const {
         const Core& c = this->core();
         const auto length = [&](bool passes, const char* text, qint32 limit, typename Core::Control box) {
             if (passes) return;
-            EntryMessage::Append(message,
+            EntryMessage::Append(checks.message,
                                  QLatin1String(text) + QString::number(limit) + QStringLiteral(" mm"));
-            failed(box);
+            checks.failed(box);
         };
         const qint16 overhang = c.Buffer_Overhang(), spanType = c.Buffer_SpanType();
         if (overhang == 1 || overhang == 3)

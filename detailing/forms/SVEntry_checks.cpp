@@ -181,14 +181,9 @@ const QList<EntryMessage::Warning>& SVEntry::Warnings() {
 }
 
 bool SVEntry::Valid_Section() {
-    bool ok = true;
-    QString message = EntryMessage::Start();
-    const bool details = DetailsTabChosen();
-    // The first failure gives the focus to its field; later ones only add their lines.
-    const auto failed = [&](Control control) {
-        if (ok && details && control != ctlNone) Q_EMIT focusRequested(control);
-        ok = false;
-    };
+    MarkChecks checks(*this);
+    QString& message = checks.message;
+    const auto failed = [&](Control control) { checks.failed(control); };
     const Control markField = AssemblyFieldEnabled() ? cboAssembly : cboArray_1;
 
     if (!ValOK_Buffer_Mark(message)) failed(markField);
@@ -199,7 +194,7 @@ bool SVEntry::Valid_Section() {
     const SelvacSectionRecord& section = requiredSection();
     lengthChecks({section.MinLeftOverhang(), section.MinDatum1t2(), section.MinDatum2t3(),
                   section.MinDatum3t4(), section.MinRightOverhang(), section.MaxLength()},
-                 message, failed);
+                 checks);
 
     if (!ValOK_CrimpendConfiguration(message)) failed(ctlNone);
     if (!ValOK_NotchConfiguration(message)) failed(ctlNone);
@@ -210,10 +205,6 @@ bool SVEntry::Valid_Section() {
     if (!ValOK_Buffer_CrimpendLeft_Depth(message)) failed(cmdArray_3);
     if (!ValOK_Buffer_CrimpendRight_Depth(message)) failed(cmdArray_3);
 
-    bool holesOk = true;
-    ValOK_HoleGroups(holesOk, message);
-    if (!holesOk) failed(ctlNone);
-
-    if (ok) return true;
-    return EntryMessage::Report(message, Warnings(), Buffer_Mark());
+    checks.holeChecks();
+    return checks.passed();
 }

@@ -17,21 +17,7 @@
 // written; the notes only in in-house mode.
 void SVEntry::writeBarValues(clsSVSection& to, const clsSVSection& from, bool notes) {
     to.setCompound(from.Compound());
-    to.setSecRange(from.SecRange());
-    to.setSecRef(from.SecRef());
-    to.setSpanType(from.SpanType());
-    to.setOverhang(from.Overhang());
-    to.setDatum_LOH(from.Datum_LOH());
-    to.setDatum_1t2(from.Datum_1t2());
-    to.setDatum_2t3(from.Datum_2t3());
-    to.setDatum_3t4(from.Datum_3t4());
-    to.setDatum_ROH(from.Datum_ROH());
-    to.setCleatHoles(from.CleatHoles());
-    to.setStayHoles(from.StayHoles());
-    to.setFireSlots(from.FireSlots());
-    to.setSleeveHoles(from.SleeveHoles());
-    to.setRestraints(from.Restraints());
-    to.setRestraintPos(from.RestraintPos());
+    writeSpanValues(to, from);
     to.setCrimpendLeft(from.CrimpendLeft());
     to.setCrimpendLeft_NS(from.CrimpendLeft_NS());
     to.setCrimpendLeft_Depth(from.CrimpendLeft_Depth());

@@ -443,7 +443,6 @@ private:
     // The first tab: the phase button and the mark list follow the project.
     void TabsOpening() override;
     void setChosenTab(qint32 tab);
-    static void writeBarValues(clsTVSection& to, const clsTVSection& from);
 
     clsDetailing& m_options;
     qint32 m_chosenTab = tabNone;

@@ -87,26 +87,12 @@ const QList<EntryMessage::Warning>& SecEntry::Warnings() {
 }
 
 bool SecEntry::Valid_Section() {
-    bool ok = true;
-    QString message = EntryMessage::Start();
-    const bool details = DetailsTabChosen();
-    // The first failure gives the focus to its field; later ones only add their lines.
-    const auto failed = [&](Control control) {
-        if (ok && details && control != ctlNone) Q_EMIT focusRequested(control);
-        ok = false;
-    };
-
-    if (!ValOK_Buffer_Mark(message)) failed(cboArray_1);
-    if (!ValOK_Buffer_Qty(message)) failed(Project().IsPhased() ? ctlNone : txtArray_6);
-
-    lengthChecks(kLengthLimits, message, failed);
-
-    bool holesOk = true;
-    ValOK_HoleGroups(holesOk, message);
-    if (!holesOk) failed(ctlNone);
-
-    if (ok) return true;
-    return EntryMessage::Report(message, Warnings(), Buffer_Mark());
+    MarkChecks checks(*this);
+    if (!ValOK_Buffer_Mark(checks.message)) checks.failed(cboArray_1);
+    if (!ValOK_Buffer_Qty(checks.message)) checks.failed(Project().IsPhased() ? ctlNone : txtArray_6);
+    lengthChecks(kLengthLimits, checks);
+    checks.holeChecks();
+    return checks.passed();
 }
 
 // ---- hole validation

@@ -13,25 +13,6 @@
 #include "framework/clsCommon.h"
 #include "platform/prompts/Prompts.h"
 
-// The values a changed bar writes into its project bar, in the order they are written.
-void SecEntry::writeBarValues(clsTVSection& to, const clsTVSection& from) {
-    to.setSecRange(from.SecRange());
-    to.setSecRef(from.SecRef());
-    to.setSpanType(from.SpanType());
-    to.setOverhang(from.Overhang());
-    to.setDatum_LOH(from.Datum_LOH());
-    to.setDatum_1t2(from.Datum_1t2());
-    to.setDatum_2t3(from.Datum_2t3());
-    to.setDatum_3t4(from.Datum_3t4());
-    to.setDatum_ROH(from.Datum_ROH());
-    to.setCleatHoles(from.CleatHoles());
-    to.setStayHoles(from.StayHoles());
-    to.setFireSlots(from.FireSlots());
-    to.setSleeveHoles(from.SleeveHoles());
-    to.setRestraints(from.Restraints());
-    to.setRestraintPos(from.RestraintPos());
-}
-
 // ---- accepting
 
 bool SecEntry::AcceptMark() {
@@ -76,7 +57,7 @@ bool SecEntry::AcceptMark() {
     } else {
         clsTVSection& item = list.Item(index);
         writeChanged(item, [&](clsTVSection& bar) {
-            writeBarValues(bar, *m_buffer);
+            writeSpanValues(bar, *m_buffer);
             if (InHouse()) {
                 bar.setNotes_2(Buffer_Notes_2());
                 bar.setNotes_3(Buffer_Notes_3());

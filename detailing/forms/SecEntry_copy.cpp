@@ -31,7 +31,7 @@ bool SecEntry::CopyMark_OK(const QString& from, const QString& to, bool opposite
         const clsTVSection& s = list.Item(src);
         bar.setMark(mark);
         bar.setQty(s.Qty());
-        writeBarValues(bar, s);
+        writeSpanValues(bar, s);
         bar.setHoles(s.Holes().Clone());
         bar.setPhaseQtys(s.PhaseQtys().Clone());
         EntryRevision::ClearStamps(bar.PhaseQtys());

@@ -338,20 +338,6 @@ bool SecEntry::SelSections_CellCommit(qint32 index, qint16 column, const QString
     case gfDatum_ROH:
         setBuffer_Datum_ROH(number32(text)), txtArray_Change(5);
         break;
-    case gfCleatHoles:
-        if (Buffer_CleatHoles() != isYes(text)) setBuffer_CleatHoles(isYes(text)), chkArray_Click(0);
-        break;
-    case gfStayHoles:
-        if (Buffer_StayHoles() != isYes(text)) setBuffer_StayHoles(isYes(text)), chkArray_Click(1);
-        break;
-    case gfFireSlots:
-        if (Buffer_FireSlots() != isYes(text)) setBuffer_FireSlots(isYes(text)), chkArray_Click(2);
-        break;
-    case gfSleeveHoles: {
-        const qint16 code = qint16(GridCells::Sides().codeOr(text, 0));
-        if (Buffer_SleeveHoles() != code) setBuffer_SleeveHoles(code), cboArray_Click(6);
-        break;
-    }
     case gfRestraints: {
         const qint16 code = qint16(RestraintTypeTexts().codeOr(text, 0));
         if (Buffer_Restraints() != code) setBuffer_Restraints(code), cboArray_Click(7);
@@ -372,11 +358,6 @@ bool SecEntry::SelSections_CellCommit(qint32 index, qint16 column, const QString
         }
         break;
     }
-    case gfRestraintPos: {
-        const qint16 code = qint16(GridCells::RestraintPositions().codeOr(text, 0));
-        if (Buffer_RestraintPos() != code) setBuffer_RestraintPos(code), cboArray_Click(5);
-        break;
-    }
     case gfNotes_2:
         setBuffer_Notes_2(text), txtNotes_Change();
         break;
@@ -384,6 +365,7 @@ bool SecEntry::SelSections_CellCommit(qint32 index, qint16 column, const QString
         setBuffer_Notes_3(text), txtNotes_Change();
         break;
     default:
+        optionCellCommit(field, text);
         break;
     }
     return true;
