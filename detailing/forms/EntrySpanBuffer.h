@@ -9,6 +9,7 @@
 #include "detailing/forms/EntryMessage.h"
 
 #include <QStringList>
+#include <vector>
 
 // The least lengths of a bar's segments and the longest bar, in mm.
 struct EntryLengthLimits {
@@ -71,8 +72,27 @@ public:
 
     // What a bar's row shows, column by column of the current layout.
     QStringList SelSections_RowTexts(const Section& bar) const;
+    // The columns of the current layout, from the family's descriptions by
+    // field number with Notes 2 and Notes 3 after the last field.
+    std::vector<GridCells::Column> selColumns(const std::vector<GridCells::Column>& byField) const;
 
 protected:
+    // A hole-grid cell left with text (the family's HoleGroups_CellCommit):
+    // none for a row outside the buffered holes or a text the cell shows
+    // already; else the cell shows it, a datum or side is written into the
+    // hole, and the hole is given for the family's other columns.
+    template <class Holes>
+    auto holeCellTaken(Holes& holes, qint32 index, qint16 column, const QString& text, GridCells::Row& row)
+        -> decltype(&holes.Item(index)) {
+        if (index < 1 || index > holes.Count() || text == row.text(column)) return nullptr;
+        row.setText(column, text);
+        auto& h = holes.Item(index);
+        if (column == Core::hcDatum)
+            h.setDatum(qint16(Core::HoleDatumTexts().codeOr(text, 0)));
+        else if (column == Core::hcLeftOrRight)
+            h.setLeftOrRight(qint16(Core::HoleSideTexts().codeOr(text, 0)));
+        return &h;
+    }
     // A Selected-grid cell of a standard-hole option (cleat holes, stay holes,
     // fire slots, sleeve holes, restraint position) left with text: the
     // Details field takes a value that differs and its own handling follows.

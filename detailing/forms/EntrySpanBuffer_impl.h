@@ -123,3 +123,20 @@ QStringList EntrySpanBuffer<Core, Section, Sections>::SelSections_RowTexts(const
         out << c.SelSections_FieldText(bar, c.Field_FromGridColumn(col));
     return out;
 }
+
+template <class Core, class Section, class Sections>
+std::vector<GridCells::Column>
+EntrySpanBuffer<Core, Section, Sections>::selColumns(const std::vector<GridCells::Column>& byField) const {
+    const Core& c = this->core();
+    const qint16 n = c.SelSections_ColumnCount();
+    std::vector<GridCells::Column> out;
+    out.reserve(size_t(n));
+    for (qint16 col = 0; col < n; ++col) {
+        const qint16 f = c.Field_FromGridColumn(col);
+        const qint16 at = f == Core::gfNotes_2   ? qint16(Core::gfColumnCount)
+                          : f == Core::gfNotes_3 ? qint16(Core::gfColumnCount + 1)
+                                                 : f;
+        out.push_back(byField[size_t(at)]);
+    }
+    return out;
+}

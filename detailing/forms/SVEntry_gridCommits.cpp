@@ -70,17 +70,10 @@ void SVEntry::HoleGroups_ApplyGroup(qint32 index, const QString& group, GridCell
 }
 
 bool SVEntry::HoleGroups_CellCommit(qint32 index, qint16 column, const QString& text, GridCells::Row& row) {
-    if (index < 1 || index > Buffer_SVHoles().Count()) return false;
-    if (text == row.text(column)) return false;
-    row.setText(column, text);
-    clsSVHole& h = Buffer_SVHoles().Item(index);
+    clsSVHole* taken = holeCellTaken(Buffer_SVHoles(), index, column, text, row);
+    if (!taken) return false;
+    clsSVHole& h = *taken;
     switch (column) {
-    case hcDatum:
-        h.setDatum(qint16(HoleDatumTexts().codeOr(text, 0)));
-        break;
-    case hcLeftOrRight:
-        h.setLeftOrRight(qint16(HoleSideTexts().codeOr(text, 0)));
-        break;
     case hcDist:
         h.setDimension(Dist_EnteredToStored(index, number32(text)));
         break;

@@ -164,20 +164,10 @@ const std::vector<Column>& selColumnsByField() {
     };
     return c;
 }
-const Column& selColumn(qint16 field) {
-    if (field == SVEntry::gfNotes_2) return selColumnsByField()[38];
-    if (field == SVEntry::gfNotes_3) return selColumnsByField()[39];
-    return selColumnsByField()[size_t(field)];
-}
 } // namespace
 
 std::vector<Column> SVEntry::SelSections_Columns() const {
-    std::vector<Column> out;
-    const qint16 n = SelSections_ColumnCount();
-    out.reserve(size_t(n));
-    for (qint16 c = 0; c < n; ++c)
-        out.push_back(selColumn(Field_FromGridColumn(c)));
-    return out;
+    return selColumns(selColumnsByField());
 }
 
 // ---- row texts

@@ -126,17 +126,10 @@ SecEntry::HoleRowEnables SecEntry::HoleGroups_RowEnables(qint32 index) const {
 }
 
 bool SecEntry::HoleGroups_CellCommit(qint32 index, qint16 column, const QString& text, GridCells::Row& row) {
-    if (index < 1 || index > Buffer_TVHoles().Count()) return false;
-    if (text == row.text(column)) return false;
-    row.setText(column, text);
-    clsTVHole& h = Buffer_TVHoles().Item(index);
+    clsTVHole* taken = holeCellTaken(Buffer_TVHoles(), index, column, text, row);
+    if (!taken) return false;
+    clsTVHole& h = *taken;
     switch (column) {
-    case hcDatum:
-        h.setDatum(qint16(HoleDatumTexts().codeOr(text, 0)));
-        break;
-    case hcLeftOrRight:
-        h.setLeftOrRight(qint16(HoleSideTexts().codeOr(text, 0)));
-        break;
     case hcDimension:
         h.setDimension(GridCells::number32(text));
         break;

@@ -93,14 +93,7 @@ qint16 SecEntry::Field_FromGridColumn(qint16 column) const {
 }
 
 std::vector<Column> SecEntry::SelSections_Columns() const {
-    std::vector<Column> out;
-    const qint16 n = SelSections_ColumnCount();
-    out.reserve(size_t(n));
-    for (qint16 c = 0; c < n; ++c) {
-        const qint16 f = Field_FromGridColumn(c);
-        out.push_back(columnsByField()[size_t(f == gfNotes_2 ? 19 : f == gfNotes_3 ? 20 : f)]);
-    }
-    return out;
+    return selColumns(columnsByField());
 }
 
 // ---- row texts
