@@ -246,6 +246,14 @@ protected:
         m_prompts.clear();
     }
 
+    // The quantity of the mark in hand retyped as 9, so that closing asks
+    // under exitTitle; Cancel keeps the window (expectCancelKeepsTheWindow).
+    void retypeQtyAndExpectCancelKeeps(Window& w, const QString& exitTitle) {
+        entrywindow::retype(w.txtArray[6], "9");
+        ASSERT_TRUE(w.core().Buffer_Dirty());
+        expectCancelKeepsTheWindow(w, exitTitle);
+    }
+
     // The window's frame closed with that answer to its question: the window
     // is gone and no longer a child of the main window.
     void expectClosedAnswering(Window& w, int answer) {

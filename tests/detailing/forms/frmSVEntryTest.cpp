@@ -190,10 +190,8 @@ TEST_F(frmSVEntryTest, TheMarkFieldTakesSixCapitalsAndRefusesItsCharacters) {
 
 TEST_F(frmSVEntryTest, ClosingWithUnacceptedChangesAsksAndCancelKeepsTheWindow) {
     frmSVEntry& w = open();
-    entrywindow::retype(w.txtArray[6], "9");
-    ASSERT_TRUE(w.core().Buffer_Dirty());
     // The main window's closing asks the same and stays open on Cancel.
-    ASSERT_NO_FATAL_FAILURE(expectCancelKeepsTheWindow(w, "Exit Selvac Entry"));
+    ASSERT_NO_FATAL_FAILURE(retypeQtyAndExpectCancelKeeps(w, "Exit Selvac Entry"));
     EXPECT_EQ(bars().Item(1).Qty(), 2);
 
     // No: the edits go and the window closes, no longer a child.

@@ -317,10 +317,8 @@ TEST_F(frmSecEntryTest, DatumTabsAndTheSelectedTabFollowClicksAndF3) {
 
 TEST_F(frmSecEntryTest, ClosingWithUnacceptedChangesAsksAndCancelKeepsTheWindow) {
     frmSecEntry& w = open();
-    entrywindow::retype(w.txtArray[6], "9");
-    ASSERT_TRUE(w.core().Buffer_Dirty());
     // Cancel keeps the window, and the main window's New goes no further.
-    ASSERT_NO_FATAL_FAILURE(expectCancelKeepsTheWindow(w, "Exit Torvane Entry"));
+    ASSERT_NO_FATAL_FAILURE(retypeQtyAndExpectCancelKeeps(w, "Exit Torvane Entry"));
     EXPECT_EQ(bars().Item(1).Qty(), 2);
 
     // Yes accepts the change and closes.
