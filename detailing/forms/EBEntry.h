@@ -248,7 +248,7 @@ public:
     bool HoleGroups_CellCommit(qint32 index, qint16 column, const QString& text, const QString& shown);
     // A type chosen in the Hole Type list: the hole takes it and is drawn at once.
     void HoleGroups_TypeChosen(qint32 index, const QString& text);
-    enum class RowCommit { Nothing, Refused, Skipped, Written };
+    using RowCommit = GridCells::RowCommit;
     RowCommit HoleGroups_RowCommit(qint32 index, bool dirty, bool skip, const GridCells::Row& row);
     void HoleGroups_AddNew(bool AllocateNewID) override;
     void HoleGroups_Delete(qint32 index) override;

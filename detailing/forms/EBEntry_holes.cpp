@@ -226,23 +226,20 @@ void EBEntry::HoleGroups_TypeChosen(qint32 index, const QString& text) {
 
 EBEntry::RowCommit EBEntry::HoleGroups_RowCommit(qint32 index, bool dirty, bool skip,
                                                  const GridCells::Row& row) {
-    clsEBHoles& holes = Buffer_EBHoles();
-    if (index < 1 || index > holes.Count() || !dirty) return RowCommit::Nothing;
-    if (!skip && !Valid_Hole(index)) return RowCommit::Refused;
-    // The cells are read again; a value that differs is written.
-    clsEBHole& hole = holes.Item(index);
-    bool wrote = false;
-    for (qint16 column : {hcDatum, hcLeftOrRight, hcDimension, hcHoleType}) {
-        auto copy = hole.Clone();
-        takeText(*copy, column, row.text(column));
-        if (copy->Datum() != hole.Datum() || copy->LeftOrRight() != hole.LeftOrRight() ||
-            copy->Dimension() != hole.Dimension() || copy->HoleDiam() != hole.HoleDiam()) {
-            takeText(hole, column, row.text(column));
-            wrote = true;
+    return holeRowCommit(Buffer_EBHoles(), index, dirty, skip, [&](clsEBHole& hole) {
+        // The cells are read again; a value that differs is written.
+        bool wrote = false;
+        for (qint16 column : {hcDatum, hcLeftOrRight, hcDimension, hcHoleType}) {
+            auto copy = hole.Clone();
+            takeText(*copy, column, row.text(column));
+            if (copy->Datum() != hole.Datum() || copy->LeftOrRight() != hole.LeftOrRight() ||
+                copy->Dimension() != hole.Dimension() || copy->HoleDiam() != hole.HoleDiam()) {
+                takeText(hole, column, row.text(column));
+                wrote = true;
+            }
         }
-    }
-    if (wrote && SelectedTabChosen()) Project().setDirty(true);
-    return skip ? RowCommit::Skipped : RowCommit::Written;
+        return wrote;
+    });
 }
 
 void EBEntry::HoleGroups_AddNew(bool AllocateNewID) {
@@ -263,7 +260,7 @@ void EBEntry::HoleGroups_AddNew(bool AllocateNewID) {
     }
     setBuffer_Dirty(true);
     Q_EMIT holeGridFillRow(holes.Count());
-    if (SelectedTabChosen()) Project().setDirty(true);
+    ChangedOnSelectedTab();
 }
 
 void EBEntry::HoleGroups_Delete(qint32 index) {
@@ -274,5 +271,5 @@ void EBEntry::HoleGroups_Delete(qint32 index) {
         Q_EMIT holeGridFill();
         setBuffer_Dirty(true);
     }
-    if (SelectedTabChosen()) Project().setDirty(true);
+    ChangedOnSelectedTab();
 }

@@ -154,6 +154,20 @@ protected:
         bool m_ok = true;
     };
 
+    // A hole row left (the family's HoleGroups_RowCommit): nothing for a row
+    // outside the holes or unchanged; refused when its check fails (a row left
+    // for Delete or Delete Hole is not checked); else write writes the row's
+    // cells into the hole, true when a value differed (a change on the
+    // Selected tab).
+    template <class Holes, class Write>
+    GridCells::RowCommit holeRowCommit(Holes& holes, qint32 index, bool dirty, bool skip, Write write) {
+        using GridCells::RowCommit;
+        if (index < 1 || index > holes.Count() || !dirty) return RowCommit::Nothing;
+        if (!skip && !core().Valid_Hole(index)) return RowCommit::Refused;
+        if (write(holes.Item(index))) ChangedOnSelectedTab();
+        return skip ? RowCommit::Skipped : RowCommit::Written;
+    }
+
     // ---- a Selected row committed (the family's SelSections_RowCommit)
 
     // The revision the row's letters (typed) give bar, as

@@ -2,7 +2,9 @@
 
 #include "detailing/forms/EntryMessage.h"
 #include "detailing/forms/EntryWindows.h"
+#include "detailing/project/basGlobals.h"
 #include "detailing/project/clsPhaseQtys.h"
+#include "detailing/project/clsProject.h"
 #include "detailing/project/CopyMarkOwner.h"
 #include "framework/clsCommon.h"
 #include "platform/prompts/Prompts.h"
@@ -46,6 +48,10 @@ void EntryCore::FollowPhases() {
         QtyFollowedPhases();
     }
     if (SelectedTabChosen()) RefreshSelectedGrid();
+}
+
+void EntryCore::ChangedOnSelectedTab() {
+    if (SelectedTabChosen()) Project().setDirty(true);
 }
 
 void EntryCore::AddHole() {

@@ -246,6 +246,9 @@ protected:
     // Its total changed behind the quantity field: the field shows it and
     // runs its change handling.
     virtual void QtyFollowedPhases() = 0;
+    // On the Selected tab the grids edit the project's own bars: a change of
+    // the bar in hand there changes the project.
+    void ChangedOnSelectedTab();
     // The Selected grid shows every mark again.
     void RefreshSelectedGrid() { Q_EMIT selGridRefresh(); }
     // How many holes the buffered mark has.

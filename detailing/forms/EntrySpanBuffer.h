@@ -72,6 +72,42 @@ public:
 
     // What a bar's row shows, column by column of the current layout.
     QStringList SelSections_RowTexts(const Section& bar) const;
+    // What a Selected column of the span type, overhang, lengths or standard-
+    // hole options shows for a bar; empty for other fields.
+    template <class Bar> static QString spanFieldText(const Bar& b, qint16 field) {
+        using GridCells::blankZero;
+        using GridCells::yesNo;
+        switch (field) {
+        case Core::gfSpanType:
+            return GridCells::SpanTypes().textOrBlank(b.SpanType());
+        case Core::gfOverhang:
+            return GridCells::Sides().textOrBlank(b.Overhang());
+        case Core::gfDatum_LOH:
+            return blankZero(b.Datum_LOH());
+        case Core::gfDatum_1t2:
+            return blankZero(b.Datum_1t2());
+        case Core::gfDatum_2t3:
+            return blankZero(b.Datum_2t3());
+        case Core::gfDatum_3t4:
+            return blankZero(b.Datum_3t4());
+        case Core::gfDatum_ROH:
+            return blankZero(b.Datum_ROH());
+        case Core::gfCleatHoles:
+            return yesNo(b.CleatHoles());
+        case Core::gfStayHoles:
+            return yesNo(b.StayHoles());
+        case Core::gfFireSlots:
+            return yesNo(b.FireSlots());
+        case Core::gfSleeveHoles:
+            return GridCells::Sides().textOrBlank(b.SleeveHoles());
+        case Core::gfRestraints:
+            return Core::RestraintTypeTexts().textOrBlank(b.Restraints());
+        case Core::gfRestraintPos:
+            return GridCells::RestraintPositions().textOrBlank(b.RestraintPos());
+        default:
+            return QString();
+        }
+    }
     // The columns of the current layout, from the family's descriptions by
     // field number with Notes 2 and Notes 3 after the last field.
     std::vector<GridCells::Column> selColumns(const std::vector<GridCells::Column>& byField) const;

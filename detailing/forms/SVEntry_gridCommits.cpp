@@ -140,34 +140,31 @@ bool SVEntry::HoleGroups_CellCommit(qint32 index, qint16 column, const QString& 
 
 SVEntry::RowCommit SVEntry::HoleGroups_RowCommit(qint32 index, bool dirty, bool skip,
                                                  const GridCells::Row& row) {
-    if (index < 1 || index > Buffer_SVHoles().Count() || !dirty) return RowCommit::Nothing;
-    if (!skip && !Valid_Hole(index)) return RowCommit::Refused;
-    // Every value first, so that a bad number leaves the hole as it was.
-    const clsSVHole& h = Buffer_SVHoles().Item(index);
-    const qint32 position = HolePositionTexts().codeOr(row.text(hcPosition), h.Position());
-    const qint16 datum = qint16(HoleDatumTexts().codeOr(row.text(hcDatum), 0));
-    const qint16 side = qint16(HoleSideTexts().codeOr(row.text(hcLeftOrRight), 0));
-    const qint32 entered = number32(row.text(hcDist));
-    const qint16 group = qint16(HoleGroupTexts().codeOr(row.text(hcHoleType), h.HoleType()));
-    const qint32 dimA = number32(row.text(hcDimA));
-    const qint32 dimB = number32(row.text(hcDimB));
-    const QString code = SelvacHoleTypes().Code(row.text(hcShape), row.text(hcSize));
+    return holeRowCommit(Buffer_SVHoles(), index, dirty, skip, [&](clsSVHole& w) {
+        // Every value first, so that a bad number leaves the hole as it was.
+        const qint32 position = HolePositionTexts().codeOr(row.text(hcPosition), w.Position());
+        const qint16 datum = qint16(HoleDatumTexts().codeOr(row.text(hcDatum), 0));
+        const qint16 side = qint16(HoleSideTexts().codeOr(row.text(hcLeftOrRight), 0));
+        const qint32 entered = number32(row.text(hcDist));
+        const qint16 group = qint16(HoleGroupTexts().codeOr(row.text(hcHoleType), w.HoleType()));
+        const qint32 dimA = number32(row.text(hcDimA));
+        const qint32 dimB = number32(row.text(hcDimB));
+        const QString code = SelvacHoleTypes().Code(row.text(hcShape), row.text(hcSize));
 
-    clsSVHole& w = Buffer_SVHoles().Item(index);
-    bool changed = false;
-    auto note = [&](bool differs) { changed = changed || differs; };
-    note(w.Position() != position), w.setPosition(position);
-    note(w.Datum() != datum), w.setDatum(datum);
-    note(w.LeftOrRight() != side), w.setLeftOrRight(side);
-    // The stored distance follows the datum and side just written.
-    const qint32 stored = Dist_EnteredToStored(index, entered);
-    note(w.Dimension() != stored), w.setDimension(stored);
-    note(w.HoleType() != group), w.setHoleType(group);
-    note(w.DimA() != dimA), w.setDimA(dimA);
-    note(w.DimB() != dimB), w.setDimB(dimB);
-    note(w.HQFCode() != code), w.setHQFCode(code);
-    if (changed && SelectedTabChosen()) Project().setDirty(true);
-    return skip ? RowCommit::Skipped : RowCommit::Written;
+        bool changed = false;
+        auto note = [&](bool differs) { changed = changed || differs; };
+        note(w.Position() != position), w.setPosition(position);
+        note(w.Datum() != datum), w.setDatum(datum);
+        note(w.LeftOrRight() != side), w.setLeftOrRight(side);
+        // The stored distance follows the datum and side just written.
+        const qint32 stored = Dist_EnteredToStored(index, entered);
+        note(w.Dimension() != stored), w.setDimension(stored);
+        note(w.HoleType() != group), w.setHoleType(group);
+        note(w.DimA() != dimA), w.setDimA(dimA);
+        note(w.DimB() != dimB), w.setDimB(dimB);
+        note(w.HQFCode() != code), w.setHQFCode(code);
+        return changed;
+    });
 }
 
 // ---- Selected grid

@@ -222,31 +222,11 @@ QString SVEntry::SelSections_FieldText(const clsSVSection& m, qint16 field) cons
     case gfRevised:
         return InHouse() ? QString() : RevisedText(m.revised());
     case gfSpanType:
-        return compound ? QString() : SpanTypeTexts().textOrBlank(m.SpanType());
     case gfOverhang:
-        return compound ? QString() : OverhangTexts().textOrBlank(m.Overhang());
-    case gfDatum_LOH:
-        return blankZero(m.Datum_LOH());
-    case gfDatum_1t2:
-        return blankZero(m.Datum_1t2());
-    case gfDatum_2t3:
-        return blankZero(m.Datum_2t3());
-    case gfDatum_3t4:
-        return blankZero(m.Datum_3t4());
-    case gfDatum_ROH:
-        return blankZero(m.Datum_ROH());
-    case gfCleatHoles:
-        return yesNo(m.CleatHoles());
     case gfStayHoles:
-        return compound ? QString() : yesNo(m.StayHoles());
-    case gfFireSlots:
-        return yesNo(m.FireSlots());
     case gfSleeveHoles:
-        return compound ? QString() : OverhangTexts().textOrBlank(m.SleeveHoles());
-    case gfRestraints:
-        return RestraintTypeTexts().textOrBlank(m.Restraints());
-    case gfRestraintPos:
-        return RestraintPosTexts().textOrBlank(m.RestraintPos());
+        // A compound bar is a single span without overhangs, stays or sleeves.
+        return compound ? QString() : spanFieldText(m, field);
     case gfCrimpendLeft:
         return CrimpendTexts().textOrBlank(m.CrimpendLeft());
     case gfCrimpendLeft_NS:
@@ -284,7 +264,7 @@ QString SVEntry::SelSections_FieldText(const clsSVSection& m, qint16 field) cons
     case gfNotes_3:
         return InHouse() ? m.Notes_3() : QString();
     default:
-        return QString();
+        return spanFieldText(m, field);
     }
 }
 

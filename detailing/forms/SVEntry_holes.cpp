@@ -35,7 +35,7 @@ bool SVEntry::replaceHoleGroup(const SVHoleGroup& group) {
         m_template.HQFCode = last.HQFCode;
     }
     setBuffer_Dirty(true);
-    if (SelectedTabChosen()) Project().setDirty(true);
+    ChangedOnSelectedTab();
     return true;
 }
 

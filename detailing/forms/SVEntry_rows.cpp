@@ -53,7 +53,7 @@ void SVEntry::HoleGroups_AddNew(bool AllocateNewID) {
     }
     setBuffer_Dirty(true);
     Q_EMIT holeGridFillRow(holes.Count());
-    if (SelectedTabChosen()) Project().setDirty(true);
+    ChangedOnSelectedTab();
 }
 
 bool SVEntry::SelSections_Delete(qint32 index) {
@@ -77,5 +77,5 @@ void SVEntry::HoleGroups_Delete(qint32 index) {
         Q_EMIT holeGridFill();
         setBuffer_Dirty(true);
     }
-    if (SelectedTabChosen()) Project().setDirty(true);
+    ChangedOnSelectedTab();
 }

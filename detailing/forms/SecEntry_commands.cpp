@@ -179,7 +179,7 @@ void SecEntry::HoleGroups_AddNew(bool AllocateNewID) {
         holes.Add();
     }
     setBuffer_Dirty(true);
-    if (SelectedTabChosen()) Project().setDirty(true);
+    ChangedOnSelectedTab();
     Q_EMIT holeGridFill();
 }
 
@@ -189,7 +189,7 @@ void SecEntry::HoleGroups_Delete(qint32 index) {
     holes.Remove(index);
     if (m_holeIndex > holes.Count()) HoleGroups_GotoIndex(holes.Count());
     setBuffer_Dirty(true);
-    if (SelectedTabChosen()) Project().setDirty(true);
+    ChangedOnSelectedTab();
     Q_EMIT holeGridFill();
 }
 

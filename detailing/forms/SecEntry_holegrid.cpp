@@ -162,29 +162,25 @@ void SecEntry::HoleGroups_EditorChanged() {
 
 GridCells::RowCommit SecEntry::HoleGroups_RowCommit(qint32 index, bool dirty, bool skip,
                                                     const GridCells::Row& row) {
-    using GridCells::RowCommit;
-    if (index < 1 || index > Buffer_TVHoles().Count() || !dirty) return RowCommit::Nothing;
-    if (!skip && !Valid_Hole(index)) return RowCommit::Refused;
-    // Every value first, so that a bad number leaves the hole as it was.
-    const clsTVHole& h = Buffer_TVHoles().Item(index);
-    const qint16 datum = qint16(HoleDatumTexts().codeOr(row.text(hcDatum), 0));
-    const qint16 side = qint16(HoleSideTexts().codeOr(row.text(hcLeftOrRight), 0));
-    const qint32 dimension = GridCells::number32(row.text(hcDimension));
-    // The group is looked up only when it changed, so a hole keeps a type that
-    // is not the first of its group.
-    qint16 holeType = h.HoleType();
-    const TorvaneHoleType* current = holeTypeOf(holeType);
-    const QString group = row.text(hcHoleGroup);
-    if (!current || current->GroupName() != group)
-        holeType = qint16(torvaneHoleTypes().FindGroupIndex(group, holeTypeFamily()));
+    return holeRowCommit(Buffer_TVHoles(), index, dirty, skip, [&](clsTVHole& w) {
+        // Every value first, so that a bad number leaves the hole as it was.
+        const qint16 datum = qint16(HoleDatumTexts().codeOr(row.text(hcDatum), 0));
+        const qint16 side = qint16(HoleSideTexts().codeOr(row.text(hcLeftOrRight), 0));
+        const qint32 dimension = GridCells::number32(row.text(hcDimension));
+        // The group is looked up only when it changed, so a hole keeps a type that
+        // is not the first of its group.
+        qint16 holeType = w.HoleType();
+        const TorvaneHoleType* current = holeTypeOf(holeType);
+        const QString group = row.text(hcHoleGroup);
+        if (!current || current->GroupName() != group)
+            holeType = qint16(torvaneHoleTypes().FindGroupIndex(group, holeTypeFamily()));
 
-    clsTVHole& w = Buffer_TVHoles().Item(index);
-    bool changed = false;
-    auto note = [&](bool differs) { changed = changed || differs; };
-    note(w.Datum() != datum), w.setDatum(datum);
-    note(w.LeftOrRight() != side), w.setLeftOrRight(side);
-    note(w.Dimension() != dimension), w.setDimension(dimension);
-    note(w.HoleType() != holeType), w.setHoleType(holeType);
-    if (changed && SelectedTabChosen()) Project().setDirty(true);
-    return skip ? RowCommit::Skipped : RowCommit::Written;
+        bool changed = false;
+        auto note = [&](bool differs) { changed = changed || differs; };
+        note(w.Datum() != datum), w.setDatum(datum);
+        note(w.LeftOrRight() != side), w.setLeftOrRight(side);
+        note(w.Dimension() != dimension), w.setDimension(dimension);
+        note(w.HoleType() != holeType), w.setHoleType(holeType);
+        return changed;
+    });
 }

@@ -32,7 +32,7 @@ void SecEntry::HoleGroupChanged(const TVGeneratedHole* last) {
     }
     if (m_holeIndex > m_buffer->Holes().Count()) m_holeIndex = 0;
     setBuffer_Dirty(true);
-    if (SelectedTabChosen()) Project().setDirty(true);
+    ChangedOnSelectedTab();
 }
 
 void SecEntry::HoleGroupsGrid_Fill() {

@@ -112,38 +112,12 @@ QString SecEntry::SelSections_FieldText(const clsTVSection& b, qint16 field) con
         return b.SecRange();
     case gfSecRef:
         return b.SecRef();
-    case gfSpanType:
-        return GridCells::SpanTypes().textOrBlank(b.SpanType());
-    case gfOverhang:
-        return GridCells::Sides().textOrBlank(b.Overhang());
-    case gfDatum_LOH:
-        return blankZero(b.Datum_LOH());
-    case gfDatum_1t2:
-        return blankZero(b.Datum_1t2());
-    case gfDatum_2t3:
-        return blankZero(b.Datum_2t3());
-    case gfDatum_3t4:
-        return blankZero(b.Datum_3t4());
-    case gfDatum_ROH:
-        return blankZero(b.Datum_ROH());
-    case gfCleatHoles:
-        return yesNo(b.CleatHoles());
-    case gfStayHoles:
-        return yesNo(b.StayHoles());
-    case gfFireSlots:
-        return yesNo(b.FireSlots());
-    case gfSleeveHoles:
-        return GridCells::Sides().textOrBlank(b.SleeveHoles());
-    case gfRestraints:
-        return RestraintTypeTexts().textOrBlank(b.Restraints());
-    case gfRestraintPos:
-        return GridCells::RestraintPositions().textOrBlank(b.RestraintPos());
     case gfNotes_2:
         return b.Notes_2();
     case gfNotes_3:
         return b.Notes_3();
     default:
-        return QString();
+        return spanFieldText(b, field);
     }
 }
 
