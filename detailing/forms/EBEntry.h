@@ -187,8 +187,6 @@ public:
     void cboArray_Click(qint16 Index);
     // 0 span, 6 quantity, 7 revision, 1 revised.
     void txtArray_Change(qint16 Index);
-    // The revision letters take capitals A to Z and backspace only.
-    static void txtArray_KeyPress(qint16 Index, qint16& KeyAscii);
     // The quantity field of a phased project opens the phase quantities instead.
     void txtArray_GotFocus(qint16 Index);
     void txtNotes_Change();

@@ -154,12 +154,6 @@ void EBEntry::txtArray_Change(qint16 Index) {
     }
 }
 
-void EBEntry::txtArray_KeyPress(qint16 Index, qint16& KeyAscii) {
-    if (Index != 7) return;
-    if (KeyAscii == 8 || (KeyAscii >= 'A' && KeyAscii <= 'Z')) return;
-    KeyAscii = 0;
-}
-
 void EBEntry::txtArray_GotFocus(qint16 Index) {
     if (Index != 6 || !Project().IsPhased()) return;
     if (Window().ShowQtyEntry()) setBuffer_Qty(qint16(Buffer_PhaseQtys().Qty()));

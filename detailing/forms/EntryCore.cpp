@@ -271,6 +271,11 @@ bool EntryCore::ValOK_Qty(qint16 qty, QString& message) {
     return true;
 }
 
+void EntryCore::txtArray_KeyPress(qint16 Index, qint16& KeyAscii) {
+    if (Index != 7) return;
+    if (KeyAscii != 8 && (KeyAscii < 'A' || KeyAscii > 'Z')) KeyAscii = 0;
+}
+
 QString EntryCore::CopyMarkFault(const QString& mark) {
     if (mark.trimmed().isEmpty()) return QStringLiteral("The mark you've entered is blank");
     for (const QChar c : mark)

@@ -91,6 +91,9 @@ public:
     // A mark's quantity: 0 or less is an error, 100 or more the warning "less
     // than 99"; a failure adds its line to the message.
     static bool ValOK_Qty(qint16 qty, QString& message);
+    // A character typed into a box of the Details tab; KeyAscii 0 swallows
+    // it. The revision letters (box 7) take capitals A to Z and backspace only.
+    static void txtArray_KeyPress(qint16 Index, qint16& KeyAscii);
     // A field's text and a value are the same once trimmed.
     static bool SameText(const QString& shown, const QString& value) {
         return shown.trimmed() == value.trimmed();

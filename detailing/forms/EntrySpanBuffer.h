@@ -75,23 +75,18 @@ public:
     // What a Selected column of the span type, overhang, lengths or standard-
     // hole options shows for a bar; empty for other fields.
     template <class Bar> static QString spanFieldText(const Bar& b, qint16 field) {
-        using GridCells::blankZero;
         using GridCells::yesNo;
+        // The five lengths stand in consecutive columns.
+        if (field >= Core::gfDatum_LOH && field <= Core::gfDatum_ROH) {
+            const qint32 lengths[] = {b.Datum_LOH(), b.Datum_1t2(), b.Datum_2t3(), b.Datum_3t4(),
+                                      b.Datum_ROH()};
+            return GridCells::blankZero(lengths[field - Core::gfDatum_LOH]);
+        }
         switch (field) {
         case Core::gfSpanType:
             return GridCells::SpanTypes().textOrBlank(b.SpanType());
         case Core::gfOverhang:
             return GridCells::Sides().textOrBlank(b.Overhang());
-        case Core::gfDatum_LOH:
-            return blankZero(b.Datum_LOH());
-        case Core::gfDatum_1t2:
-            return blankZero(b.Datum_1t2());
-        case Core::gfDatum_2t3:
-            return blankZero(b.Datum_2t3());
-        case Core::gfDatum_3t4:
-            return blankZero(b.Datum_3t4());
-        case Core::gfDatum_ROH:
-            return blankZero(b.Datum_ROH());
         case Core::gfCleatHoles:
             return yesNo(b.CleatHoles());
         case Core::gfStayHoles:

@@ -406,9 +406,6 @@ public:
     void cboArray_Change(qint16 Index);
     void cboAssembly_Change();
     void txtArray_Change(qint16 Index);
-    // A character typed into a box; KeyAscii 0 swallows it. The revision
-    // letter takes capitals A to Z and backspace only.
-    void txtArray_KeyPress(qint16 Index, qint16& KeyAscii) const;
     void txtAssemblyQty_Change();
     void txtNotes_Change();
     // A tick changed.

@@ -103,11 +103,6 @@ void SVEntry::txtArray_Change(qint16 Index) {
     if (Index >= 0 && Index <= 6) setBuffer_Dirty(true);
 }
 
-void SVEntry::txtArray_KeyPress(qint16 Index, qint16& KeyAscii) const {
-    if (Index != 7) return;
-    if (KeyAscii != 8 && (KeyAscii < 'A' || KeyAscii > 'Z')) KeyAscii = 0;
-}
-
 void SVEntry::txtAssemblyQty_Change() {
     setBuffer_Dirty(true);
 }

@@ -236,8 +236,6 @@ public:
     void cboArray_Change(qint16 Index);
     // Typing in a box: lengths regenerate the restraint holes.
     void txtArray_Change(qint16 Index);
-    // A character typed into a box; KeyAscii 0 swallows it.
-    void txtArray_KeyPress(qint16 Index, qint16& KeyAscii) const;
     void txtNotes_Change();
     // A tick changed: 0 cleat, 1 stay holes, 2 fire slots.
     void chkArray_Click(qint16 Index);

@@ -64,11 +64,6 @@ void SecEntry::txtArray_Change(qint16 Index) {
     });
 }
 
-void SecEntry::txtArray_KeyPress(qint16 Index, qint16& KeyAscii) const {
-    if (Index != 7) return;
-    if (KeyAscii != 8 && (KeyAscii < 'A' || KeyAscii > 'Z')) KeyAscii = 0;
-}
-
 void SecEntry::txtNotes_Change() {
     setBuffer_Dirty(true);
 }
