@@ -150,6 +150,28 @@ QMdiArea* mainArea() {
     return main ? main->findChild<QMdiArea*>() : nullptr;
 }
 
+namespace {
+// The area hides a maximised child for a moment when it brings another
+// forward. Qt then passes the focus on to the child's next field, which the
+// child would give the focus on its return (one field further each time; in a
+// phased project the quantity, which opens its dialog). The focus leaves the
+// child instead, and its return finds the field it left.
+class KeepFocusWhileHidden : public QObject {
+public:
+    explicit KeepFocusWhileHidden(QMdiSubWindow* child) : QObject(child) { child->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide) {
+            auto* child = static_cast<QMdiSubWindow*>(watched);
+            QWidget* focus = QApplication::focusWidget();
+            if (focus && child->isAncestorOf(focus))
+                if (QMdiArea* area = child->mdiArea()) area->setFocus(Qt::OtherFocusReason);
+        }
+        return false;
+    }
+};
+} // namespace
+
 QWidget* showInMain(QWidget* window) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (QMdiArea* area = mainArea()) {
@@ -160,6 +182,7 @@ QWidget* showInMain(QWidget* window) {
         window->setEnabled(false);
         QMdiSubWindow* child = area->addSubWindow(window);
         child->setAttribute(Qt::WA_DeleteOnClose);
+        new KeepFocusWhileHidden(child);
         child->setWindowState(Qt::WindowMaximized);
         window->setEnabled(true);
         child->show();

@@ -8,6 +8,7 @@
 #include "detailing/app/mdiMain.h"
 #include "detailing/app/OutputTextForm.h"
 #include "detailing/dialogs/frmProjProp.h"
+#include "detailing/dialogs/frmQtyEntry.h"
 #include "detailing/forms/EntryWindows.h"
 #include "detailing/forms/frmEBEntry.h"
 #include "detailing/forms/frmSecEntry.h"
@@ -25,6 +26,7 @@
 #include "detailing/model/TorvaneProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsPhases.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/reports/clsReports.h"
 #include "detailing/reports/frmReport.h"
@@ -603,4 +605,60 @@ TEST_F(TorvaneEavesTrial, SelvacTorvaneAndEavesBeamsEnteredSavedReopenedExported
     EXPECT_EQ(log.count(QStringLiteral("Mark: E1,")), 4) << log.toStdString();
     expectAll("imported", true);
     shot(m_main, "27-trial-05-imported");
+}
+
+TEST_F(TorvaneEavesTrial, AWindowBroughtForwardAgainHasTheFieldItLeftAndOpensNoDialog) {
+    // A phased project: the quantity field, entered, opens the phase dialog.
+    clsPhases phases;
+    phases.Add().setRef(QStringLiteral("P1"));
+    phases.Add().setRef(QStringLiteral("P2"));
+    Project().setPhases(std::move(phases));
+    Project().setIsPhased(true);
+    QStringList opened;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget* d : QApplication::topLevelWidgets())
+            if (qobject_cast<frmQtyEntry*>(d) && d->isVisible()) {
+                opened << d->windowTitle();
+                d->close();
+            }
+    });
+    closer.start(10);
+
+    frmSecEntry& tv = openTorvane();
+    retype(tv.txtArray[2], QStringLiteral("4000"));
+    m_main->mnuView_Click(1);
+    settle();
+    frmSVEntry* sv = frmSVEntry::instance();
+    ASSERT_NE(sv, nullptr);
+    frmEBEntry& eb = openEaves();
+    // The field each window had when another came forward.
+    const std::map<QWidget*, QWidget*> left{
+        {&tv, tv.txtArray[2]}, {sv, sv->cboAssembly}, {&eb, eb.cboArray[1]}};
+    EXPECT_EQ(QApplication::focusWidget(), eb.cboArray[1]);
+
+    const auto expectForward = [&](const char* how, QWidget* window) {
+        settle();
+        QApplication::setActiveWindow(m_main);
+        settle();
+        EXPECT_EQ(QApplication::focusWidget(), left.at(window))
+            << how << ": " << window->objectName().toStdString() << " has the focus in "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+        EXPECT_TRUE(opened.isEmpty()) << how << ": " << opened.join(", ").toStdString();
+        opened.clear();
+    };
+    m_main->mnuView_Click(0);
+    expectForward("View, Torvane", &tv);
+    m_main->mnuView_Click(1);
+    expectForward("View, Selvac", sv);
+    m_main->mnuView_Click(0);
+    expectForward("View, Torvane again", &tv);
+    for (int round = 0; round < 2; ++round) {
+        for (QWidget* w : {static_cast<QWidget*>(&eb), static_cast<QWidget*>(sv), static_cast<QWidget*>(&tv)}) {
+            m_main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+            expectForward("a window of the Window menu", w);
+        }
+    }
+    closer.stop();
+    noMessages("bringing windows forward");
 }
