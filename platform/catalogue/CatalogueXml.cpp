@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+using CatalogueXml::quoted;
+
 namespace {
 // Catalogue files are a few hundred kilobytes; anything far larger is not one.
 constexpr qint64 kMaxFileSize = 32 * 1024 * 1024;
@@ -31,10 +33,6 @@ struct Storage {
     QByteArray source;
     std::deque<std::string> extra;
 };
-
-QString quoted(const QString& s) {
-    return QLatin1Char('"') + s + QLatin1Char('"');
-}
 
 // ASCII text against as many UTF-16 units.
 bool sameAscii(std::string_view ascii, const QChar* text) {

@@ -60,6 +60,11 @@ struct CatalogueXmlFault {
 };
 
 namespace CatalogueXml {
+// A name or value as the catalogue messages quote it.
+inline QString quoted(const QString& s) {
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
 // Reads a catalogue file whose root element must be rootName. kind names the
 // catalogue in messages ("section catalogue"). Throws CatalogueError.
 CatalogueXmlElement readFile(const QString& path, const QString& kind, const QString& rootName);

@@ -136,28 +136,6 @@ bool OrderSelection::NextLine(QString&, QString&, qint32&, qint32&) {
     return true;
 }
 
-QString OrderSelection::OrderNumber() const {
-    return m_line.orderNumber;
-}
-QString OrderSelection::OrderLine() const {
-    return m_line.orderLine;
-}
-QString OrderSelection::CustomerPONumber() const {
-    return m_line.purchaseOrder;
-}
-QString OrderSelection::SecRef() const {
-    return m_line.secRef;
-}
-QString OrderSelection::SectionName() const {
-    return m_line.sectionName;
-}
-QString OrderSelection::FlangeAngle() const {
-    return m_line.flangeAngle;
-}
-void OrderSelection::LineType(qint32& lineType) const {
-    lineType = m_line.type;
-}
-
 std::optional<RecordSet> OrderSelection::SelvacMarks() {
     std::optional<RecordSet> set = marks(kSelvac);
     if (set) addSelvacAliases(*set);

@@ -25,16 +25,16 @@ public:
     bool NextLine(QString& first, QString& second, qint32& third, qint32& fourth);
 
     // The current line's texts ("" before the first line).
-    QString OrderNumber() const;
-    QString OrderLine() const;
-    QString CustomerPONumber() const;
-    QString SecRef() const;
-    QString SectionName() const;
+    QString OrderNumber() const { return m_line.orderNumber; }
+    QString OrderLine() const { return m_line.orderLine; }
+    QString CustomerPONumber() const { return m_line.purchaseOrder; }
+    QString SecRef() const { return m_line.secRef; }
+    QString SectionName() const { return m_line.sectionName; }
     // The eaves-beam line's flange angle in degrees, as the order system
     // wrote it ("+03", "-6"); "" for other lines.
-    QString FlangeAngle() const;
+    QString FlangeAngle() const { return m_line.flangeAngle; }
     // The current line's type into the value (-1 before the first line).
-    void LineType(qint32& lineType) const;
+    void LineType(qint32& lineType) const { lineType = m_line.type; }
 
     // The current line's marks of one family, or nothing when there is no
     // current line. A line never saved gives the order's marks as entered.

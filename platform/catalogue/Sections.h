@@ -3,6 +3,7 @@
 // its own side of the file and of this object: SelvacSections and
 // TorvaneSections (eaves beams know their four sections themselves). A file
 // without a Torvane side has no Torvane sections.
+#include "platform/catalogue/CatalogueFile.h"
 #include "platform/catalogue/SelvacSectionList.h"
 #include "platform/catalogue/TorvaneSectionList.h"
 
@@ -10,20 +11,14 @@
 #include <QByteArray>
 #include <QString>
 
-class SelvacBarInterface;
-class SelvacBarSlot;
-
-class Sections {
+class Sections : public CatalogueFile {
 public:
     static constexpr const char* kFileName = "Sections.XML";
 
     // An empty catalogue.
-    Sections();
+    Sections() = default;
     // Loads the file; a missing or damaged file is a CatalogueError that says so.
     explicit Sections(const QString& path);
-    ~Sections();
-    Sections(Sections&&) noexcept;
-    Sections& operator=(Sections&&) noexcept;
 
     // The same from bytes; source names them in messages.
     static std::unique_ptr<Sections> fromXml(const QByteArray& xml, const QString& source);
@@ -31,18 +26,9 @@ public:
     const SelvacSectionList& SelvacSections() const { return m_selvac; }
     const TorvaneSectionList& TorvaneSections() const { return m_torvane; }
 
-    // The bar the records' judgements read (the entry window's, or a bar being
-    // imported); nullptr forgets it.
-    void SelvacBar(const SelvacBarInterface* bar);
-    const SelvacBarInterface* SelvacBar() const;
-
-    const QString& source() const { return m_source; }
-
 private:
     void load(const QByteArray* bytes, const QString& source);
 
-    std::shared_ptr<SelvacBarSlot> m_bar;
     SelvacSectionList m_selvac;
     TorvaneSectionList m_torvane;
-    QString m_source;
 };

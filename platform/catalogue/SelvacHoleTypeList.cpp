@@ -1,28 +1,11 @@
 #include "platform/catalogue/SelvacHoleTypeList.h"
-#include "platform/catalogue/SelvacSectionRecord.h"
 
 #include "platform/catalogue/CatalogueError.h"
+#include "platform/catalogue/CatalogueWidest.h"
 #include "platform/catalogue/CatalogueXml.h"
+#include "platform/catalogue/SelvacSectionRecord.h"
 
-namespace {
-QString quoted(const QString& s) {
-    return QLatin1Char('"') + s + QLatin1Char('"');
-}
-
-QString widest(const QFontMetrics& metrics, const QStringList& texts) {
-    QString best;
-    int bestWidth = -1;
-    for (const QString& t : texts) {
-        const int w = metrics.horizontalAdvance(t);
-        if (w > bestWidth) {
-            bestWidth = w;
-            best = t;
-        }
-    }
-    return best;
-}
-
-} // namespace
+using CatalogueXml::quoted;
 
 const SelvacHoleTypeRecord& SelvacHoleTypeList::ItemAt(qint32 index) const {
     if (index < 1 || index > Count())
@@ -91,7 +74,7 @@ QString SelvacHoleTypeList::Code(const QString& shape, const QString& size) cons
 
 QString SelvacHoleTypeList::WidestShape(const QFontMetrics& metrics, bool enabledOnly, qint32 line,
                                         const std::optional<QString>& sectionKey, qint32 position) const {
-    return widest(metrics, Shapes(enabledOnly, line, sectionKey, position));
+    return catalogueWidest(metrics, Shapes(enabledOnly, line, sectionKey, position));
 }
 
 QString SelvacHoleTypeList::WidestSize(const QFontMetrics& metrics, const std::optional<QString>& shape,
@@ -100,7 +83,7 @@ QString SelvacHoleTypeList::WidestSize(const QFontMetrics& metrics, const std::o
     QStringList sizes;
     for (const SelvacHoleTypeRecord& r : m_records)
         if (matches(r, shape, enabledOnly, line, sectionKey, position)) sizes.append(r.Size());
-    return widest(metrics, sizes);
+    return catalogueWidest(metrics, sizes);
 }
 
 void SelvacHoleTypeList::load(const CatalogueXmlElement& element) {
@@ -120,7 +103,8 @@ void SelvacHoleTypeList::load(const CatalogueXmlElement& element) {
         r.m_enabled = h->boolean(QStringLiteral("enabled"), true);
         r.m_lineNames = h->list(QStringLiteral("lines"));
         for (const QString& name : r.m_lineNames)
-            if (!SelvacSectionRecord::LineNames().contains(name)) h->fail(quoted(name) + " is not a section line");
+            if (!SelvacSectionRecord::LineNames().contains(name))
+                h->fail(quoted(name) + " is not a section line");
         r.m_sectionLines = r.m_lineNames.join(QStringLiteral(", "));
         r.m_isConnection = h->boolean(QStringLiteral("connection"), false);
         r.m_sectionKeys = h->list(QStringLiteral("sectionKeys"));

@@ -1,27 +1,11 @@
 #include "platform/catalogue/SelvacSectionList.h"
 
 #include "platform/catalogue/CatalogueError.h"
+#include "platform/catalogue/CatalogueWidest.h"
 #include "platform/catalogue/CatalogueXml.h"
 #include "platform/catalogue/SelvacBarSlot.h"
 
-namespace {
-QString quoted(const QString& s) {
-    return QLatin1Char('"') + s + QLatin1Char('"');
-}
-
-QString widest(const QFontMetrics& metrics, const QStringList& texts) {
-    QString best;
-    int bestWidth = -1;
-    for (const QString& t : texts) {
-        const int w = metrics.horizontalAdvance(t);
-        if (w > bestWidth) {
-            bestWidth = w;
-            best = t;
-        }
-    }
-    return best;
-}
-} // namespace
+using CatalogueXml::quoted;
 
 SelvacSectionList::SelvacSectionList() = default;
 
@@ -94,12 +78,12 @@ QString SelvacSectionList::ReferenceFromPartReference(const QString& partReferen
 
 QString SelvacSectionList::WidestRef(const QFontMetrics& metrics, bool enabledOnly, bool assembled,
                                      bool compound, const std::optional<QString>& range) const {
-    return widest(metrics, SectionReferences(enabledOnly, assembled, compound, range));
+    return catalogueWidest(metrics, SectionReferences(enabledOnly, assembled, compound, range));
 }
 
 QString SelvacSectionList::WidestRange(const QFontMetrics& metrics, bool enabledOnly, bool assembled,
                                        bool compound) const {
-    return widest(metrics, Ranges(enabledOnly, assembled, compound));
+    return catalogueWidest(metrics, Ranges(enabledOnly, assembled, compound));
 }
 
 void SelvacSectionList::load(const CatalogueXmlElement& element, std::shared_ptr<SelvacBarSlot> bar) {

@@ -5,11 +5,7 @@
 #include "platform/catalogue/CatalogueXml.h"
 #include "platform/catalogue/LikePattern.h"
 
-namespace {
-QString quoted(const QString& s) {
-    return QLatin1Char('"') + s + QLatin1Char('"');
-}
-} // namespace
+using CatalogueXml::quoted;
 
 bool TorvaneHoleTypeList::matches(const TorvaneHoleType& t, const QString& pattern, bool enabledOnly,
                                   const Family& family) const {

@@ -4,11 +4,7 @@
 #include "platform/catalogue/CatalogueWidest.h"
 #include "platform/catalogue/CatalogueXml.h"
 
-namespace {
-QString quoted(const QString& s) {
-    return QLatin1Char('"') + s + QLatin1Char('"');
-}
-} // namespace
+using CatalogueXml::quoted;
 
 QStringList TorvaneSectionList::Ranges(bool enabledOnly) const {
     QStringList out;
