@@ -230,23 +230,15 @@ void RQComboBox::noteText() {
 
 void RQComboBox::keyPressEvent(QKeyEvent* event) {
     if (keyDownSwallows(event)) return;
-    QString typed = event->text();
-    const bool isChar = typed.size() == 1 && (typed[0].isPrint() || typed[0] == '\b' || typed[0] == '\r');
-    if (isChar && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        int ascii = typed[0].unicode();
-        Q_EMIT KeyPress(ascii);
-        if (ascii == 0) {
-            event->accept();
-            return;
-        }
-        if (ascii != typed[0].unicode()) typed = QString(QChar(ascii));
-        if (typed[0].isPrint() && m_disabledKeys.contains(typed[0])) {
-            event->accept();
-            return;
-        }
-        if (typed[0].isPrint() && !m_format.isEmpty() && !rqnumbertext::isNumberPattern(m_format))
-            typed = rqnumbertext::formatText(typed, m_format);
+    const std::optional<QString> text = keyPressText(event, m_disabledKeys);
+    if (!text) {
+        event->accept();
+        return;
     }
+    QString typed = *text;
+    if (rqfield::typesCharacter(event) && typed[0].isPrint() && !m_format.isEmpty() &&
+        !rqnumbertext::isNumberPattern(m_format))
+        typed = rqnumbertext::formatText(typed, m_format);
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !view()->isVisible()) {
         if (m_enableReturn) {
             event->accept();
@@ -256,7 +248,7 @@ void RQComboBox::keyPressEvent(QKeyEvent* event) {
         }
         return;
     }
-    if (isChar && typed != event->text()) {
+    if (typed != event->text()) {
         QKeyEvent replaced(event->type(), event->key(), event->modifiers(), typed, event->isAutoRepeat(),
                            ushort(event->count()));
         QComboBox::keyPressEvent(&replaced);

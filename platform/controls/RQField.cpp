@@ -20,4 +20,10 @@ bool keyDownCode(const QKeyEvent* event, int& code, int& shift) {
     return true;
 }
 
+bool typesCharacter(const QKeyEvent* event) {
+    const QString typed = event->text();
+    const bool isChar = typed.size() == 1 && (typed[0].isPrint() || typed[0] == '\b' || typed[0] == '\r');
+    return isChar && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
 } // namespace rqfield

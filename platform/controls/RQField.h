@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/controls/RQFieldLook.h"
 
+#include <optional>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -12,6 +13,9 @@ namespace rqfield {
 bool tabKey(const QEvent* event, int& code, int& shift);
 // True with the key code and shift state when the key has a KeyDown code.
 bool keyDownCode(const QKeyEvent* event, int& code, int& shift);
+// True when the key types a character KeyPress sees: a printable one,
+// Backspace or Return, without Ctrl or Alt.
+bool typesCharacter(const QKeyEvent* event);
 } // namespace rqfield
 
 // What the entry controls share on top of their Qt widget: the colours, the help
@@ -60,6 +64,20 @@ protected:
         if (code != 0) return false;
         event->accept();
         return true;
+    }
+
+    // Raises KeyPress for a typed character. The text the key is to type (the
+    // handler may have put another character in its place), or nullopt when
+    // the handler set the code to 0 or the character is refused.
+    std::optional<QString> keyPressText(const QKeyEvent* event, const QString& disabledKeys) {
+        QString typed = event->text();
+        if (!rqfield::typesCharacter(event)) return typed;
+        int ascii = typed[0].unicode();
+        Q_EMIT owner()->KeyPress(ascii);
+        if (ascii == 0) return std::nullopt;
+        if (ascii != typed[0].unicode()) typed = QString(QChar(ascii));
+        if (typed[0].isPrint() && disabledKeys.contains(typed[0])) return std::nullopt;
+        return typed;
     }
 
     bool event(QEvent* event) override {

@@ -120,21 +120,12 @@ void RQTextBox::onTextChanged(const QString&) {
 
 void RQTextBox::keyPressEvent(QKeyEvent* event) {
     if (keyDownSwallows(event)) return;
-    QString typed = event->text();
-    const bool isChar = typed.size() == 1 && (typed[0].isPrint() || typed[0] == '\b' || typed[0] == '\r');
-    if (isChar && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        int ascii = typed[0].unicode();
-        Q_EMIT KeyPress(ascii);
-        if (ascii == 0) {
-            event->accept();
-            return;
-        }
-        if (ascii != typed[0].unicode()) typed = QString(QChar(ascii));
-        if (typed[0].isPrint() && m_disabledKeys.contains(typed[0])) {
-            event->accept();
-            return;
-        }
+    const std::optional<QString> text = keyPressText(event, m_disabledKeys);
+    if (!text) {
+        event->accept();
+        return;
     }
+    QString typed = *text;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (m_enableReturn) {
             event->accept();
@@ -144,7 +135,7 @@ void RQTextBox::keyPressEvent(QKeyEvent* event) {
         }
         return;
     }
-    if (isChar && typed != event->text()) {
+    if (typed != event->text()) {
         QKeyEvent replaced(event->type(),
                            typed[0].isLetter() ? int(typed[0].toUpper().unicode()) : event->key(),
                            event->modifiers(), typed, event->isAutoRepeat(), ushort(event->count()));
