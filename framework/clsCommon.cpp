@@ -287,22 +287,25 @@ qint16 clsCommon::MajorVersion(const QString& FullVersion) const {
     return Variant(rest.left(dot)).toInt16();
 }
 
-qint16 clsCommon::MinorVersion(const QString& FullVersion) const {
+namespace {
+// The minor and revision numbers of "v1.2.3" as texts; a version without two
+// dots is an invalid call.
+std::pair<QString, QString> minorAndRevision(const QString& FullVersion) {
     const qsizetype first = FullVersion.indexOf(u'.');
     if (first < 0) throw vb::Error::invalidCall();
     const QString rest = FullVersion.mid(first + 1);
     const qsizetype dot = rest.indexOf(u'.');
     if (dot < 0) throw vb::Error::invalidCall();
-    return Variant(rest.left(dot)).toInt16();
+    return {rest.left(dot), rest.mid(dot + 1)};
+}
+} // namespace
+
+qint16 clsCommon::MinorVersion(const QString& FullVersion) const {
+    return Variant(minorAndRevision(FullVersion).first).toInt16();
 }
 
 qint16 clsCommon::RevisionVersion(const QString& FullVersion) const {
-    const qsizetype first = FullVersion.indexOf(u'.');
-    if (first < 0) throw vb::Error::invalidCall();
-    const QString rest = FullVersion.mid(first + 1);
-    const qsizetype dot = rest.indexOf(u'.');
-    if (dot < 0) throw vb::Error::invalidCall();
-    return Variant(rest.mid(dot + 1)).toInt16();
+    return Variant(minorAndRevision(FullVersion).second).toInt16();
 }
 
 // ---- files and paths

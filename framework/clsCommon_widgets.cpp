@@ -1,4 +1,5 @@
 #include "framework/clsCommon.h"
+#include "framework/LoadedForms.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -8,9 +9,6 @@
 #include <QScrollBar>
 #include <QStyle>
 
-namespace {
-
-// The loaded forms: top-level windows, then the windows inside MDI areas, in order.
 QList<QWidget*> loadedForms() {
     QList<QWidget*> forms;
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -21,6 +19,8 @@ QList<QWidget*> loadedForms() {
     }
     return forms;
 }
+
+namespace {
 
 bool hasName(const QWidget* form, const QString& name) {
     return form->objectName().compare(name, Qt::CaseInsensitive) == 0 ||

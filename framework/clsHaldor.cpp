@@ -115,14 +115,6 @@ QString clsHaldor::ApplicationTitle() const {
 
 // ---- disclaimer texts
 
-QString clsHaldor::DisclaimerText(int index) const {
-    return index >= 1 && index <= 5 ? m_Disclaimer[index - 1] : QString();
-}
-
-void clsHaldor::setDisclaimerText(int index, const QString& text) {
-    if (index >= 1 && index <= 5) m_Disclaimer[index - 1] = text;
-}
-
 void clsHaldor::SetDetailingDisclaimerTexts() {
     setDisclaimerText1(
         CompanyNameLong(QStringLiteral("Q")) +
@@ -150,18 +142,22 @@ bool clsHaldor::SaveClient() {
     return files::writeAtomically(m_PathToClient, vb::win1252Lines(lines)).isEmpty();
 }
 
+void clsHaldor::clearClient() {
+    m_ClientName.clear();
+    for (QString& line : m_ClientAdd)
+        line.clear();
+    m_ClientTel.clear();
+    m_ClientFax.clear();
+    m_ClientEmail.clear();
+}
+
 bool clsHaldor::LoadClient() {
     QString path = m_PathToClient;
     if (!QFileInfo::exists(path) && !m_PathToClientDefault.isEmpty() &&
         QFileInfo(m_PathToClientDefault).isFile())
         path = m_PathToClientDefault;
     if (!QFileInfo::exists(path)) {
-        m_ClientName.clear();
-        for (QString& line : m_ClientAdd)
-            line.clear();
-        m_ClientTel.clear();
-        m_ClientFax.clear();
-        m_ClientEmail.clear();
+        clearClient();
         SaveClient();
         return false;
     }
@@ -195,12 +191,7 @@ bool clsHaldor::LoadClientOrReport() {
     try {
         return LoadClient();
     } catch (const vb::Error& e) {
-        m_ClientName.clear();
-        for (QString& line : m_ClientAdd)
-            line.clear();
-        m_ClientTel.clear();
-        m_ClientFax.clear();
-        m_ClientEmail.clear();
+        clearClient();
         Common().MsgBox(QStringLiteral("Unable to Read Client Details\r\r") + e.description(),
                         vb::vbExclamation, QStringLiteral("Client Details"));
         return true;

@@ -8,6 +8,8 @@
 //
 // The members that show windows or act on the main window's menus live in
 // clsHaldor_widgets.cpp of the widgets library.
+#include "framework/DisclaimerTexts.h"
+
 #include <functional>
 #include <QMap>
 #include <QPointer>
@@ -19,7 +21,7 @@ class RQForm;
 class RQHelpLine;
 class clsSaveFile;
 
-class clsHaldor {
+class clsHaldor : public DisclaimerTexts {
 public:
     clsHaldor();
 
@@ -56,20 +58,6 @@ public:
     // (QCoreApplication::applicationName() unless set).
     QString ApplicationTitle() const;
     void setApplicationTitle(const QString& title) { m_ApplicationTitle = title; }
-
-    // ---- disclaimer texts, paragraphs 1 to 5
-    QString DisclaimerText(int index) const;
-    void setDisclaimerText(int index, const QString& text);
-    QString DisclaimerText1() const { return DisclaimerText(1); }
-    void setDisclaimerText1(const QString& t) { setDisclaimerText(1, t); }
-    QString DisclaimerText2() const { return DisclaimerText(2); }
-    void setDisclaimerText2(const QString& t) { setDisclaimerText(2, t); }
-    QString DisclaimerText3() const { return DisclaimerText(3); }
-    void setDisclaimerText3(const QString& t) { setDisclaimerText(3, t); }
-    QString DisclaimerText4() const { return DisclaimerText(4); }
-    void setDisclaimerText4(const QString& t) { setDisclaimerText(4, t); }
-    QString DisclaimerText5() const { return DisclaimerText(5); }
-    void setDisclaimerText5(const QString& t) { setDisclaimerText(5, t); }
 
     // ---- client details
     QString ClientName() const { return m_ClientName; }
@@ -204,6 +192,8 @@ public:
 private:
     QString iniValue(const QString& key, const QString& fallback) const;
     bool setIniValue(const QString& key, const QString& value);
+    // Empties the client details.
+    void clearClient();
     bool saveBlank() const;
     bool saveDirty() const;
     QAction* fileItem(int index) const;
@@ -219,7 +209,6 @@ private:
     QString m_PathToLoadTables;
     QString m_PathToWindowPositionsINI;
     QString m_ApplicationTitle;
-    QString m_Disclaimer[5];
     QString m_ClientName;
     QString m_ClientAdd[4];
     QString m_ClientTel;

@@ -4,6 +4,7 @@
 #include "framework/frmClient.h"
 #include "framework/frmDisclaimer.h"
 #include "framework/frmJobDetails.h"
+#include "framework/LoadedForms.h"
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQForm.h"
 #include "platform/controls/RQHelpLine.h"
@@ -20,7 +21,6 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 
 // ---- the main window's commands
@@ -182,21 +182,6 @@ bool clsHaldor::ShowJobDetails() {
     dialog.exec();
     return dialog.Updated();
 }
-
-namespace {
-// The program's loaded forms in the order they were made: top-level windows,
-// then the windows inside each MDI area.
-QList<QWidget*> loadedForms() {
-    QList<QWidget*> forms;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        forms << w;
-        for (QMdiArea* area : w->findChildren<QMdiArea*>())
-            for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::CreationOrder))
-                if (sub->widget()) forms << sub->widget();
-    }
-    return forms;
-}
-} // namespace
 
 void clsHaldor::ResetWinPos() {
     if (Common().MsgBox(QStringLiteral("Reset Standard Window Positions?"), vb::vbYesNo | vb::vbQuestion,

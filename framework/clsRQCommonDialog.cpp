@@ -25,6 +25,12 @@ std::function<bool(const QString&, qint16, const QString&)>& helpOpener() {
     return opener;
 }
 
+// The printer's two-sided setting for the print control's or the dialog's:
+// 1 stays, 2 and 3 trade places; 0 for any other value.
+qint16 printerDuplex(int duplex) {
+    return duplex == 1 ? 1 : duplex == 2 ? 3 : duplex == 3 ? 2 : 0;
+}
+
 // Runs one step of taking the dialog's answer; a failing step leaves the rest to run.
 template <typename F> void ignoringFailure(F&& step) {
     try {
@@ -94,19 +100,7 @@ void clsRQCommonDialog::setVSPrinter(PrintControl* control) {
         setOrientation(2);
     setCopies(qint16(control->Copies()));
     setPrinterCollate(control->Collate() == 1);
-    switch (control->Duplex()) {
-    case 1:
-        setPrinterDuplex(1);
-        break;
-    case 2:
-        setPrinterDuplex(3);
-        break;
-    case 3:
-        setPrinterDuplex(2);
-        break;
-    default:
-        break;
-    }
+    if (const qint16 duplex = printerDuplex(control->Duplex())) setPrinterDuplex(duplex);
 }
 
 QString clsRQCommonDialog::PrinterDeviceName() const {
@@ -225,19 +219,7 @@ bool clsRQCommonDialog::ShowPrinter() {
     ignoringFailure([&] { setPrinterCollate((flags & PD_COLLATE) != 0); });
     ignoringFailure([&] { setCopies(copies); });
     ignoringFailure([&] {
-        switch (request.duplex) {
-        case 3:
-            setPrinterDuplex(2);
-            break;
-        case 1:
-            setPrinterDuplex(1);
-            break;
-        case 2:
-            setPrinterDuplex(3);
-            break;
-        default:
-            break;
-        }
+        if (const qint16 duplex = printerDuplex(request.duplex)) setPrinterDuplex(duplex);
     });
     ignoringFailure([&] { setOrientation(qint16(request.orientation)); });
     return true;

@@ -6,13 +6,11 @@
 #include "platform/controls/RQColors.h"
 #include "platform/controls/RQFonts.h"
 #include "platform/controls/RQForm.h"
-#include "platform/controls/RQKeys.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/controls/RQUnits.h"
 #include "platform/prompts/Prompts.h"
 
 #include <QFrame>
-#include <QKeyEvent>
 #include <QPushButton>
 
 namespace {
@@ -40,8 +38,8 @@ QPushButton* button(QWidget* parent, const QString& caption, int left, int top) 
 } // namespace
 
 frmClient::frmClient(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
+    : frmDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                            Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmClient"));
     setWindowTitle(QStringLiteral("Client Details"));
     setFont(rqfonts::msSansSerif());
@@ -88,13 +86,7 @@ frmClient::frmClient(QWidget* parent)
     connect(cmdCancel, &QPushButton::clicked, this, &frmClient::reject);
 }
 
-void frmClient::setVisible(bool visible) {
-    if (visible && !m_loaded) Form_Load();
-    QDialog::setVisible(visible);
-}
-
 void frmClient::Form_Load() {
-    m_loaded = true;
     clsHaldor& haldor = Haldor();
     RQHelpLine* help = haldor.HelpLine();
 
@@ -144,13 +136,4 @@ void frmClient::cmdOK_Click() {
         Common().MsgBox(QStringLiteral("Unable to Save Client Details"), vb::vbCritical,
                         QStringLiteral("Cannot Proceed"));
     }
-}
-
-void frmClient::keyPressEvent(QKeyEvent* event) {
-    if (rqkeys::keyCode(event->key()) == rqkeys::vbKeyF1) {
-        Haldor().runHelpMenu(0);
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

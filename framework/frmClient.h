@@ -1,7 +1,7 @@
 #pragma once
 // "Client Details": the user's own company as printed on reports, kept in
 // "Client.DAT" through the company object.
-#include <QDialog>
+#include "framework/frmDialog.h"
 
 class QFrame;
 class QPushButton;
@@ -9,7 +9,7 @@ class RQ2Label;
 class RQForm;
 class RQTextBox;
 
-class frmClient : public QDialog {
+class frmClient : public frmDialog {
     Q_OBJECT
 public:
     explicit frmClient(QWidget* parent = nullptr);
@@ -17,8 +17,6 @@ public:
     // True once OK has saved the details.
     bool Updated() const { return m_Updated; }
     void setUpdated(bool value) { m_Updated = value; }
-
-    void setVisible(bool visible) override;
 
     RQ2Label* lblName;
     RQTextBox* txtName;
@@ -38,13 +36,9 @@ public:
     QPushButton* cmdCancel;
     RQForm* rqfrm;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
-    void Form_Load();
+    void Form_Load() override;
     void cmdOK_Click();
 
     bool m_Updated = false;
-    bool m_loaded = false;
 };

@@ -4,12 +4,10 @@
 #include "platform/controls/RQ2Label.h"
 #include "platform/controls/RQFonts.h"
 #include "platform/controls/RQForm.h"
-#include "platform/controls/RQKeys.h"
 #include "platform/controls/RQUnits.h"
 
 #include <cmath>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QPushButton>
 
 namespace {
@@ -19,7 +17,7 @@ constexpr int kTextLeft = 240;
 } // namespace
 
 frmDisclaimer::frmDisclaimer(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint) {
+    : frmDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmDisclaimer"));
     setWindowTitle(QStringLiteral("Disclaimer"));
     setFont(rqfonts::msSansSerif());
@@ -52,21 +50,7 @@ frmDisclaimer::frmDisclaimer(QWidget* parent)
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-QString frmDisclaimer::DisclaimerText(int index) const {
-    return index >= 1 && index <= 5 ? m_texts[index - 1] : QString();
-}
-
-void frmDisclaimer::setDisclaimerText(int index, const QString& text) {
-    if (index >= 1 && index <= 5) m_texts[index - 1] = text;
-}
-
-void frmDisclaimer::setVisible(bool visible) {
-    if (visible && !m_loaded) Form_Load();
-    QDialog::setVisible(visible);
-}
-
 void frmDisclaimer::Form_Load() {
-    m_loaded = true;
     setWindowTitle(QString());
     double bottom = 0;
     for (int i = 0; i < 5; ++i) {
@@ -89,13 +73,4 @@ void frmDisclaimer::Form_Load() {
 
     clsHaldor& haldor = Haldor();
     haldor.SetUpForm(rqfrm, {.width = kDesignWidth, .height = height, .lastPosition = false});
-}
-
-void frmDisclaimer::keyPressEvent(QKeyEvent* event) {
-    if (rqkeys::keyCode(event->key()) == rqkeys::vbKeyF1) {
-        Haldor().runHelpMenu(0);
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

@@ -5,17 +5,15 @@
 #include "platform/controls/RQ2Label.h"
 #include "platform/controls/RQFonts.h"
 #include "platform/controls/RQForm.h"
-#include "platform/controls/RQKeys.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/controls/RQUnits.h"
 #include "platform/prompts/Prompts.h"
 
-#include <QKeyEvent>
 #include <QPushButton>
 
 frmJobDetails::frmJobDetails(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
+    : frmDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                            Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmJobDetails"));
     setWindowTitle(QStringLiteral("Job Details"));
     setFont(rqfonts::msSansSerif());
@@ -45,13 +43,7 @@ frmJobDetails::frmJobDetails(QWidget* parent)
     connect(cmdCancel, &QPushButton::clicked, this, &frmJobDetails::reject);
 }
 
-void frmJobDetails::setVisible(bool visible) {
-    if (visible && !m_loaded) Form_Load();
-    QDialog::setVisible(visible);
-}
-
 void frmJobDetails::Form_Load() {
-    m_loaded = true;
     clsHaldor& haldor = Haldor();
     RQHelpLine* help = haldor.HelpLine();
 
@@ -76,13 +68,4 @@ void frmJobDetails::cmdOK_Click() {
     }
     m_Updated = true;
     accept();
-}
-
-void frmJobDetails::keyPressEvent(QKeyEvent* event) {
-    if (rqkeys::keyCode(event->key()) == rqkeys::vbKeyF1) {
-        Haldor().runHelpMenu(0);
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

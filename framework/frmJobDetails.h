@@ -1,14 +1,14 @@
 #pragma once
 // "Job Details": the job number and description printed in report headers,
 // kept in the application INI through the company object.
-#include <QDialog>
+#include "framework/frmDialog.h"
 
 class QPushButton;
 class RQ2Label;
 class RQForm;
 class RQTextBox;
 
-class frmJobDetails : public QDialog {
+class frmJobDetails : public frmDialog {
     Q_OBJECT
 public:
     explicit frmJobDetails(QWidget* parent = nullptr);
@@ -16,8 +16,6 @@ public:
     // True once OK has stored the details.
     bool Updated() const { return m_Updated; }
     void setUpdated(bool value) { m_Updated = value; }
-
-    void setVisible(bool visible) override;
 
     RQ2Label* lblNumber;
     RQTextBox* txtNumber;
@@ -27,13 +25,9 @@ public:
     QPushButton* cmdCancel;
     RQForm* rqfrm;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
-    void Form_Load();
+    void Form_Load() override;
     void cmdOK_Click();
 
     bool m_Updated = false;
-    bool m_loaded = false;
 };
