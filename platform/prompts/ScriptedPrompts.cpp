@@ -1,8 +1,12 @@
 #include "platform/prompts/ScriptedPrompts.h"
 
-ScriptedPrompts::ScriptedPrompts() { m_previous = Prompts::install(this); }
+ScriptedPrompts::ScriptedPrompts() {
+    m_previous = Prompts::install(this);
+}
 
-ScriptedPrompts::~ScriptedPrompts() { Prompts::install(m_previous); }
+ScriptedPrompts::~ScriptedPrompts() {
+    Prompts::install(m_previous);
+}
 
 QList<ScriptedPrompts::Record> ScriptedPrompts::messages() const {
     QList<Record> out;
@@ -12,33 +16,23 @@ QList<ScriptedPrompts::Record> ScriptedPrompts::messages() const {
 }
 
 ScriptedPrompts& ScriptedPrompts::answer(int button) {
-    Answer a;
-    a.type = Answer::Type::Button;
-    a.button = button;
-    m_answers.push_back(a);
-    return *this;
+    return queue({.type = Answer::Type::Button, .button = button});
 }
 
 ScriptedPrompts& ScriptedPrompts::answer(const QString& text) {
-    Answer a;
-    a.type = Answer::Type::Text;
-    a.text = text;
-    m_answers.push_back(a);
-    return *this;
+    return queue({.type = Answer::Type::Text, .text = text});
 }
 
 ScriptedPrompts& ScriptedPrompts::answerPrint(const PrintRequest& r) {
-    Answer a;
-    a.type = Answer::Type::Print;
-    a.print = r;
-    m_answers.push_back(a);
-    return *this;
+    return queue({.type = Answer::Type::Print, .print = r});
 }
 
 ScriptedPrompts& ScriptedPrompts::cancel() {
-    Answer a;
-    a.type = Answer::Type::Cancel;
-    m_answers.push_back(a);
+    return queue({.type = Answer::Type::Cancel});
+}
+
+ScriptedPrompts& ScriptedPrompts::queue(Answer a) {
+    m_answers.push_back(std::move(a));
     return *this;
 }
 
@@ -88,8 +82,11 @@ std::optional<QString> ScriptedPrompts::browseForFolder(const QString& title, co
 }
 
 bool ScriptedPrompts::printDialog(PrintRequest& request) {
-    m_records << Record{Kind::Print, request.setupOnly ? QStringLiteral("Print Setup") : QStringLiteral("Print"),
-                        request.printerName, 0, {}};
+    m_records << Record{Kind::Print,
+                        request.setupOnly ? QStringLiteral("Print Setup") : QStringLiteral("Print"),
+                        request.printerName,
+                        0,
+                        {}};
     Answer a = next();
     if (a.type == Answer::Type::Print) {
         request = a.print;

@@ -1,8 +1,8 @@
 #pragma once
 #include "platform/prompts/Prompts.h"
 
-#include <QList>
 #include <deque>
+#include <QList>
 
 // Answers prompts from a queue and records each one, so tests check the exact
 // words the user would read. An empty queue answers the default button and
@@ -24,8 +24,8 @@ public:
         PrintRequest print;
     };
 
-    ScriptedPrompts();                 // installs itself
-    ~ScriptedPrompts() override;       // restores the previous implementation
+    ScriptedPrompts();           // installs itself
+    ~ScriptedPrompts() override; // restores the previous implementation
 
     ScriptedPrompts& answer(int button);
     ScriptedPrompts& answer(const QString& text);
@@ -35,7 +35,10 @@ public:
     const QList<Record>& records() const { return m_records; }
     QList<Record> messages() const; // message boxes only
     int pending() const { return int(m_answers.size()); }
-    void clear() { m_records.clear(); m_answers.clear(); }
+    void clear() {
+        m_records.clear();
+        m_answers.clear();
+    }
 
     int msgBox(const QString& prompt, int buttons, const QString& title) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
@@ -46,6 +49,7 @@ public:
     bool printDialog(PrintRequest& request) override;
 
 private:
+    ScriptedPrompts& queue(Answer a);
     Answer next(); // Type::None when the queue is empty
     std::optional<QString> textAnswer();
 
