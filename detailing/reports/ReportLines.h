@@ -75,6 +75,20 @@ inline double roomLeft(const PrintControl& control) {
     return control.PageHeight() - control.CurrentY() - control.MarginBottom();
 }
 
+// The quantity, length, linear-metre and weight cells of a mark's first
+// line, each ended by "|".
+inline QString quantityCells(const sReportItem& row, qint64 multiplier) {
+    QString cells = vb::Format(double(row.Qty), "###0") + u'|';
+    cells += (row.Length == -1 ? QString() : vb::Format(double(row.Length) / 1000.0, "##0.000")) + u'|';
+    cells += (row.Length == -1 || row.FamilyCode == QLatin1String("AC")
+                  ? QString()
+                  : vb::Format(double(multiplier * row.Length) / 1000.0, "####0.000")) +
+             u'|';
+    cells +=
+        vb::Format(row.UnitWeight == -1 ? 0.0 : double(multiplier) * row.UnitWeight, "######0.00") + u'|';
+    return cells;
+}
+
 // A table line built cell by cell; it counts as empty until a cell has text.
 class SecondLine {
 public:
@@ -89,5 +103,17 @@ private:
     QString m_text;
     bool m_empty = true;
 };
+
+// Starts the table of one mark: an empty row, then its two lines (the second
+// only when it has text). The caller marks cells and ends the table.
+inline void startMarkTable(PrintControl& control, const QString& format, const QString& emptyRow,
+                           const QString& line1, const SecondLine& line2) {
+    control.StartTable();
+    control.setTableCell(PrintControl::tcFontSize, 10);
+    control.setTableBorder(PrintControl::tbNone);
+    control.AddTable(format, QString(),
+                     emptyRow + u';' + line1 + u';' + (line2.isEmpty() ? QString() : line2.text()));
+    control.setTableFormat(format + u';');
+}
 
 } // namespace reportlines

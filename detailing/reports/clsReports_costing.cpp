@@ -148,14 +148,7 @@ void clsReports::repCosting(PrintControl& control) {
         if (mode.revisionColumns())
             line1 +=
                 mode.showRevision() ? row.RevCode + u'|' + dayText(row.Revised) + u'|' : QStringLiteral("||");
-        line1 += vb::Format(double(row.Qty), "###0") + u'|';
-        line1 += (row.Length == -1 ? QString() : vb::Format(double(row.Length) / 1000.0, "##0.000")) + u'|';
-        line1 += (row.Length == -1 || row.FamilyCode == QLatin1String("AC")
-                      ? QString()
-                      : vb::Format(double(multiplier * row.Length) / 1000.0, "####0.000")) +
-                 u'|';
-        line1 +=
-            vb::Format(row.UnitWeight == -1 ? 0.0 : double(multiplier) * row.UnitWeight, "######0.00") + u'|';
+        line1 += quantityCells(row, multiplier);
         if (priced(row)) {
             const double rate = row.Price.toDouble() * rateFactor;
             line1 +=
@@ -178,13 +171,7 @@ void clsReports::repCosting(PrintControl& control) {
 
         if (!last) roomCheck(line2.isEmpty() ? 451.2 : 676.8);
 
-        control.StartTable();
-        control.setTableCell(PrintControl::tcFontSize, 10);
-        control.setTableBorder(PrintControl::tbNone);
-        control.AddTable(formats.mark, QString(),
-                         formats.emptyRow + u';' + line1 + u';' +
-                             (line2.isEmpty() ? QString() : line2.text()));
-        control.setTableFormat(formats.mark + u';');
+        startMarkTable(control, formats.mark, formats.emptyRow, line1, line2);
         if (revision) {
             const int revColumn = mode.phased ? 4 : 3;
             for (int r : {2, 3}) {
@@ -211,21 +198,7 @@ void clsReports::repCosting(PrintControl& control) {
     }
 
     // 9. Grand total.
-    control.Text(QStringLiteral("\r"));
-    control.StartTable();
-    control.setTableCell(PrintControl::tcFontSize, 10);
-    control.setTableBorder(PrintControl::tbTop);
-    control.setTableBorder(PrintControl::tbTopBottom);
-    control.AddTable(formats.family, QString(),
-                     QStringLiteral("|Grand Totals|") + vb::Format(double(grand.qty), "####") +
-                         QStringLiteral("||") + vb::Format(double(grand.linear) / 1000.0, "####0.000") +
-                         u'|' + vb::Format(grand.weight, "######0.00") + QStringLiteral("||") +
-                         vb::Format(double(grand.cost) / 100.0, "###0.00"));
-    control.setTableFormat(formats.family);
-    for (int c = 2; c <= 8; ++c)
-        control.setTableCell(PrintControl::tcFontBold, 1, c, true);
-    centreTable(control);
-    control.EndTable();
+    totalsTable(QStringLiteral("Grand"), grand, formats.family, formats.family, true);
     control.EndDoc();
 
     // 10. Page numbers.

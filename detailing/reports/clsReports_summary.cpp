@@ -144,15 +144,8 @@ void clsReports::repSummary(PrintControl& control) {
             else
                 line1 += QStringLiteral("||||");
         }
-        line1 += vb::Format(double(row.Qty), "###0") + u'|';
-        line1 += (row.Length == -1 ? QString() : vb::Format(double(row.Length) / 1000.0, "##0.000")) + u'|';
-        line1 += (row.Length == -1 || row.FamilyCode == QLatin1String("AC")
-                      ? QString()
-                      : vb::Format(double(multiplier * row.Length) / 1000.0, "####0.000")) +
-                 u'|';
+        line1 += quantityCells(row, multiplier);
         trace(QStringLiteral("repSummary - L"));
-        line1 +=
-            vb::Format(row.UnitWeight == -1 ? 0.0 : double(multiplier) * row.UnitWeight, "######0.00") + u'|';
 
         trace(QStringLiteral("repSummary - M"));
         SecondLine line2;
@@ -180,13 +173,7 @@ void clsReports::repSummary(PrintControl& control) {
         if (!last) roomCheck(line2.isEmpty() ? 451.2 : 676.8);
 
         trace(QStringLiteral("repSummary - O"));
-        control.StartTable();
-        control.setTableCell(PrintControl::tcFontSize, 10);
-        control.setTableBorder(PrintControl::tbNone);
-        control.AddTable(formats.mark, QString(),
-                         formats.emptyRow + u';' + line1 + u';' +
-                             (line2.isEmpty() ? QString() : line2.text()));
-        control.setTableFormat(formats.mark + u';');
+        startMarkTable(control, formats.mark, formats.emptyRow, line1, line2);
         trace(QStringLiteral("repSummary - P"));
         if (revision) {
             const int revColumn = mode.phased ? 4 : 3;
