@@ -6,8 +6,6 @@
 #include "detailing/project/clsProject.h"
 #include "detailing/project/ProjectFamilies.h"
 
-#include <stdexcept>
-
 namespace SelvacProject {
 
 void RegisterFamily() {
@@ -24,15 +22,11 @@ Assemblies* assembliesOf(clsProject* project) {
 }
 
 clsSelvacs& selvacs(clsProject& project) {
-    clsSelvacs* list = selvacsOf(&project);
-    if (!list) throw std::logic_error("The project holds no Selvac bars");
-    return *list;
+    return requiredSection(selvacsOf(&project), "The project holds no Selvac bars");
 }
 
 Assemblies& assemblies(clsProject& project) {
-    Assemblies* list = assembliesOf(&project);
-    if (!list) throw std::logic_error("The project holds no Selvac assemblies");
-    return *list;
+    return requiredSection(assembliesOf(&project), "The project holds no Selvac assemblies");
 }
 
 Assemblies& assemblies() {

@@ -5,8 +5,6 @@
 #include "detailing/project/clsProject.h"
 #include "detailing/project/ProjectFamilies.h"
 
-#include <stdexcept>
-
 namespace TorvaneProject {
 
 void RegisterFamilies() {
@@ -23,15 +21,11 @@ clsEavesBeams* eavesBeamsOf(clsProject* project) {
 }
 
 clsTorvanes& torvanes(clsProject& project) {
-    clsTorvanes* list = torvanesOf(&project);
-    if (!list) throw std::logic_error("The project holds no Torvane bars");
-    return *list;
+    return requiredSection(torvanesOf(&project), "The project holds no Torvane bars");
 }
 
 clsEavesBeams& eavesBeams(clsProject& project) {
-    clsEavesBeams* list = eavesBeamsOf(&project);
-    if (!list) throw std::logic_error("The project holds no eaves beams");
-    return *list;
+    return requiredSection(eavesBeamsOf(&project), "The project holds no eaves beams");
 }
 
 } // namespace TorvaneProject

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <stdexcept>
 
 class clsProject;
 class clsSaveFile;
@@ -30,4 +31,11 @@ private:
 //     const void* SectionType() const override { return Type(); }
 template <class T> T* sectionAs(ProjectSection* section) {
     return section && section->SectionType() == T::Type() ? static_cast<T*>(section) : nullptr;
+}
+
+// The typed section a family's accessor found; none is a std::logic_error
+// that says what the project lacks.
+template <class T> T& requiredSection(T* section, const char* missing) {
+    if (!section) throw std::logic_error(missing);
+    return *section;
 }
