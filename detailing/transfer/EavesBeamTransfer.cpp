@@ -14,18 +14,9 @@ using transfer::formatZeros;
 namespace EavesBeamTransfer {
 
 void RegisterFamily() {
-    TransferFamily& family = clsTransfer::Families().EavesBeams;
-    family.Count = [] {
-        clsEavesBeams* beams = HasProject() ? TorvaneProject::eavesBeamsOf(&Project()) : nullptr;
-        return beams ? beams->Count() : 0;
-    };
-    family.TransferFile_Export = [](clsTransfer& t) {
-        if (clsEavesBeams* beams = TorvaneProject::eavesBeamsOf(&Project())) TransferFile_Export(*beams, t);
-    };
-    family.TransferFile_Import = [](clsTransfer& t, QString& error) {
-        clsEavesBeams* beams = TorvaneProject::eavesBeamsOf(&t.ImportProject());
-        return beams && TransferFile_Import(*beams, t, error);
-    };
+    MarkTransfer::registerFamily<clsEavesBeams>(clsTransfer::Families().EavesBeams,
+                                                TorvaneProject::eavesBeamsOf, TransferFile_Export,
+                                                TransferFile_Import);
 }
 
 void TransferFile_Export(clsEavesBeams& beams, clsTransfer& t) {

@@ -1,7 +1,8 @@
 #pragma once
-// What the Torvane and eaves-beam records share: the exported quantity with
-// its extraction stamp, a new mark from a record that is dropped again when
-// the record is refused, and the header fields every such record must hold.
+// What the Torvane and eaves-beam records share: their hook-up to the
+// transfer files, the exported quantity with its extraction stamp, a new mark
+// from a record that is dropped again when the record is refused, and the
+// header fields every such record must hold.
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/transfer/clsTransfer.h"
@@ -46,6 +47,25 @@ template <class Collection, class Read> bool importNew(Collection& marks, Read r
     }
     if (!kept) marks.Remove(id);
     return kept;
+}
+
+// Hooks a family's marks up to the transfer files: those of the open project
+// are counted and exported, an imported record goes to the import project's.
+// of finds a project's collection (null when it holds none).
+template <class Marks>
+void registerFamily(TransferFamily& family, Marks* (*of)(clsProject*),
+                    void (*exportAll)(Marks&, clsTransfer&), bool (*import)(Marks&, clsTransfer&, QString&)) {
+    family.Count = [of] {
+        Marks* marks = HasProject() ? of(&Project()) : nullptr;
+        return marks ? marks->Count() : 0;
+    };
+    family.TransferFile_Export = [of, exportAll](clsTransfer& t) {
+        if (Marks* marks = of(&Project())) exportAll(*marks, t);
+    };
+    family.TransferFile_Import = [of, import](clsTransfer& t, QString& error) {
+        Marks* marks = of(&t.ImportProject());
+        return marks && import(*marks, t, error);
+    };
 }
 
 // The record's mark, trimmed; nullopt (error saying why) when it holds

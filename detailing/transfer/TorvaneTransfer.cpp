@@ -15,18 +15,8 @@ using transfer::formatZeros;
 namespace TorvaneTransfer {
 
 void RegisterFamily() {
-    TransferFamily& family = clsTransfer::Families().Torvanes;
-    family.Count = [] {
-        clsTorvanes* bars = HasProject() ? TorvaneProject::torvanesOf(&Project()) : nullptr;
-        return bars ? bars->Count() : 0;
-    };
-    family.TransferFile_Export = [](clsTransfer& t) {
-        if (clsTorvanes* bars = TorvaneProject::torvanesOf(&Project())) TransferFile_Export(*bars, t);
-    };
-    family.TransferFile_Import = [](clsTransfer& t, QString& error) {
-        clsTorvanes* bars = TorvaneProject::torvanesOf(&t.ImportProject());
-        return bars && TransferFile_Import(*bars, t, error);
-    };
+    MarkTransfer::registerFamily<clsTorvanes>(clsTransfer::Families().Torvanes, TorvaneProject::torvanesOf,
+                                              TransferFile_Export, TransferFile_Import);
 }
 
 void TransferFile_Export(clsTorvanes& bars, clsTransfer& t) {

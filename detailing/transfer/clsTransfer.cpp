@@ -215,28 +215,25 @@ bool clsTransfer::detailStored(const char* wanted, int size, int firstColumn, in
 }
 
 void clsTransfer::Add_TVHole(const QString& yCode, qint32 xLength, const QString& shape) {
-    const QString x = formatZeros(xLength, 5);
-    QByteArray wanted;
-    if (!candidate(wanted, {{&yCode, 2}, {&x, 5}, {&shape, 2}})) wanted.clear();
-    if (detailStored(wanted.constData(), int(wanted.size()), fields::SW_TV_DIMENSION_Y_CODE.column, 9,
-                     DetailSlots))
-        return;
-    setSW_TV_DIMENSION_Y_CODE(yCode);
-    setSW_TV_DIMENSION_X_LENGTH(x);
-    setSW_TV_HOLE_SHAPE(shape);
-    ++m_indexDetail;
+    addLineHole(fields::SW_TV_DIMENSION_Y_CODE, fields::SW_TV_DIMENSION_X_LENGTH, fields::SW_TV_HOLE_SHAPE,
+                yCode, xLength, shape);
 }
 
 void clsTransfer::Add_EBHole(const QString& yCode, qint32 xLength, const QString& shape) {
+    addLineHole(fields::SW_EB_DIMENSION_Y_CODE, fields::SW_EB_DIMENSION_X_LENGTH, fields::SW_EB_HOLE_SHAPE,
+                yCode, xLength, shape);
+}
+
+void clsTransfer::addLineHole(const transfer::Field& yField, const transfer::Field& xField,
+                              const transfer::Field& shapeField, const QString& yCode, qint32 xLength,
+                              const QString& shape) {
     const QString x = formatZeros(xLength, 5);
     QByteArray wanted;
     if (!candidate(wanted, {{&yCode, 2}, {&x, 5}, {&shape, 2}})) wanted.clear();
-    if (detailStored(wanted.constData(), int(wanted.size()), fields::SW_EB_DIMENSION_Y_CODE.column, 9,
-                     DetailSlots))
-        return;
-    setSW_EB_DIMENSION_Y_CODE(yCode);
-    setSW_EB_DIMENSION_X_LENGTH(x);
-    setSW_EB_HOLE_SHAPE(shape);
+    if (detailStored(wanted.constData(), int(wanted.size()), yField.column, 9, DetailSlots)) return;
+    setField(yField, yCode);
+    setField(xField, x);
+    setField(shapeField, shape);
     ++m_indexDetail;
 }
 

@@ -230,6 +230,11 @@ private:
     void storeAt(char* at, const QString& value, const transfer::Field& f);
     void resolvePending(bool projectLevel = false);
     void appendRecord(QByteArray& out);
+    // Add_TVHole and Add_EBHole, whose details are laid out alike: a hole line,
+    // a position and a shape.
+    void addLineHole(const transfer::Field& yField, const transfer::Field& xField,
+                     const transfer::Field& shapeField, const QString& yCode, qint32 xLength,
+                     const QString& shape);
     // Whether a detail before IndexDetail holds these bytes; throws past the last slot.
     bool detailStored(const char* wanted, int size, int firstColumn, int stride, int slots) const;
 
