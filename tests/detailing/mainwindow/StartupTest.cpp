@@ -68,6 +68,30 @@ protected:
         testsupport::writeAll(Common().userFolderWithSlash() + name, bytes);
     }
 
+    // Starts the program with a long title wait and closes the main window as
+    // soon as the title is up. With titleGoesToo the title goes in the same
+    // turn, which ends the wait at once, as the wait's own check does when both
+    // fall due together.
+    void startClosingTheMainWindowDuringTheTitle(bool titleGoesToo) {
+        shipCatalogues();
+        shipLogo();
+        basDetailing::SetTitleWaitLimit(20000);
+        // Polled rather than timed once: on a loaded machine a single shot can fire
+        // before the title picture is up, and then nothing is closed during the wait.
+        QTimer closeMain;
+        QObject::connect(&closeMain, &QTimer::timeout, [&closeMain, titleGoesToo] {
+            mdiMain* w = mdiMain::instance();
+            const auto titles = w ? w->findChildren<QWidget*>("frmTitle") : QList<QWidget*>();
+            if (titles.isEmpty() || !titles.first()->isVisible()) return;
+            closeMain.stop();
+            w->close();
+            if (titleGoesToo) delete titles.first();
+        });
+        closeMain.start(20);
+        basDetailing::Main();
+        closeMain.stop();
+    }
+
     ScriptedPrompts m_prompts;
     QString m_programFolder;
 };
@@ -265,23 +289,8 @@ TEST_F(StartupTest, TheTitleGoesByItselfWhenTheTimeIsUp) {
 }
 
 TEST_F(StartupTest, ClosingTheMainWindowDuringTheTitleWaitEndsStartUp) {
-    shipCatalogues();
-    shipLogo();
-    basDetailing::SetTitleWaitLimit(20000);
     ModalCloser closer;
-    // Polled rather than timed once: on a loaded machine a single shot can fire
-    // before the title picture is up, and then nothing is closed during the wait.
-    QTimer closeMain;
-    QObject::connect(&closeMain, &QTimer::timeout, [&closeMain] {
-        mdiMain* w = mdiMain::instance();
-        const auto titles = w ? w->findChildren<QWidget*>("frmTitle") : QList<QWidget*>();
-        if (titles.isEmpty() || !titles.first()->isVisible()) return;
-        closeMain.stop();
-        w->close();
-    });
-    closeMain.start(20);
-    basDetailing::Main();
-    closeMain.stop();
+    startClosingTheMainWindowDuringTheTitle(false);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(mdiMain::instance(), nullptr);
     EXPECT_FALSE(closer.closed().contains("frmDisclaimer"));
@@ -292,24 +301,8 @@ TEST_F(StartupTest, ClosingTheMainWindowDuringTheTitleWaitEndsStartUp) {
 // the close, so the wait ends before the closed main window has been deleted;
 // start-up must still stop there and not open its dialogs on the closing window.
 TEST_F(StartupTest, ClosingTheMainWindowJustAsTheTitleWaitEndsStartsNothingMore) {
-    shipCatalogues();
-    shipLogo();
-    basDetailing::SetTitleWaitLimit(20000);
     ModalCloser closer;
-    QTimer closeMain;
-    QObject::connect(&closeMain, &QTimer::timeout, [&closeMain] {
-        mdiMain* w = mdiMain::instance();
-        const auto titles = w ? w->findChildren<QWidget*>("frmTitle") : QList<QWidget*>();
-        if (titles.isEmpty() || !titles.first()->isVisible()) return;
-        closeMain.stop();
-        w->close();
-        // The title going in the same turn ends the wait at once, as the wait's
-        // own check does when both fall due together.
-        delete titles.first();
-    });
-    closeMain.start(20);
-    basDetailing::Main();
-    closeMain.stop();
+    startClosingTheMainWindowDuringTheTitle(true);
     EXPECT_EQ(mdiMain::instance(), nullptr) << "the closed main window is gone when start-up ends";
     EXPECT_FALSE(closer.closed().contains("frmDisclaimer"));
     EXPECT_TRUE(m_prompts.messages().isEmpty());
