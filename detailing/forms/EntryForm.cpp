@@ -44,6 +44,16 @@ bool EntryForm::openInMain() {
     beforeFirstShow();
     m_mdiChild = showInMain(this);
     afterFirstShow();
+    // Opened on the Selected tab the window gives no field the focus; its
+    // keys (F3 back to Details, F5, F7 ...) still need a control to reach it
+    // through: the Selected grid, or with no marks to list the window itself.
+    if (!focusWidget()) {
+        MSGrid* selected = grdArray.value(0);
+        if (selected && selected->isVisible() && selected->isEnabled())
+            selected->setFocus(Qt::OtherFocusReason);
+        else
+            setFocus(Qt::OtherFocusReason);
+    }
     // The bar is drawn for the size the window took. A window that took it
     // before its load (the main window too small for it at its smallest) is
     // not resized again, so nothing else would draw it.

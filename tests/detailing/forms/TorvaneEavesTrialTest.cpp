@@ -662,3 +662,41 @@ TEST_F(TorvaneEavesTrial, AWindowBroughtForwardAgainHasTheFieldItLeftAndOpensNoD
     closer.stop();
     noMessages("bringing windows forward");
 }
+
+
+TEST_F(TorvaneEavesTrial, AWindowOpenedOnTheSelectedTabTakesItsKeys) {
+    clsPhases phases;
+    phases.Add().setRef(QStringLiteral("P1"));
+    Project().setPhases(std::move(phases));
+    // Torvane bars to list; no Selvac bars or eaves beams, whose grids stay disabled.
+    clsTorvanes::NewBar bar;
+    bar.mark = QStringLiteral("T1");
+    bar.Qty = 2;
+    bar.SecRange = QStringLiteral("Zed");
+    bar.SecRef = QStringLiteral("Z145/16");
+    bar.Datum_1t2 = 4000;
+    bar.RestraintPos = -1;
+    torvanes().Add(std::move(bar));
+    Detailing().setTorvane_ChosenTab(2);
+    Detailing().setSelvac_ChosenTab(2);
+    Detailing().setEavesBeam_ChosenTab(2);
+    for (int view : {0, 1, 2}) {
+        SCOPED_TRACE(view);
+        m_main->mnuView_Click(view);
+        settle();
+        QApplication::setActiveWindow(m_main);
+        settle();
+        QMdiSubWindow* child = m_main->mdiArea()->activeSubWindow();
+        ASSERT_NE(child, nullptr);
+        auto* tabs = child->widget()->findChild<QTabBar*>(QStringLiteral("tabArray_0"));
+        ASSERT_EQ(tabs->currentIndex(), 1);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus && child->isAncestorOf(focus)) << "no control of the window has the focus";
+        QTest::keyClick(focus, Qt::Key_F3);
+        settle();
+        EXPECT_EQ(tabs->currentIndex(), 0) << "F3 goes back to Details";
+        child->close();
+        settle();
+    }
+    noMessages("Selected tab");
+}
