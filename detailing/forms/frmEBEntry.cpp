@@ -164,7 +164,7 @@ void frmEBEntry::buildControls() {
     fraArray[4] = new QFrame(p);
     fraArray[4]->setObjectName(QStringLiteral("fraArray_4"));
     fraArray[4]->setFrameShape(QFrame::StyledPanel);
-    rqunits::place(fraArray[4], 1605, 405, 4200, 555);
+    rqunits::place(fraArray[4], 1605, 405, 4290, 555);
     lblArray[0] = label(fraArray[4], QStringLiteral("Standard Hole Positions:"), 90, -30, 1900);
     chkArray[0] = new RQ2CheckBox(QStringLiteral("Cleat holes"), fraArray[4]);
     chkArray[0]->setObjectName(QStringLiteral("chkArray_0"));
@@ -173,7 +173,8 @@ void frmEBEntry::buildControls() {
     chkArray[1]->setObjectName(QStringLiteral("chkArray_1"));
     rqunits::place(chkArray[1], 1400, 240, 1290, 255);
     lblArray[2] = label(fraArray[4], QStringLiteral("Position:"), 2560, 210, 630);
-    cboArray[5] = combo(fraArray[4], "cboArray_5", RQComboBox::DropdownList, 3190, 160, 900);
+    // Wide enough for "Mid span".
+    cboArray[5] = combo(fraArray[4], "cboArray_5", RQComboBox::DropdownList, 3190, 160, 1060);
 
     makeMemberMessage(QStringLiteral("Members are shortened each end by standard 5mm for clearance"), p,
                       QColor(192, 0, 0));

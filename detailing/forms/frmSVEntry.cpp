@@ -222,11 +222,13 @@ void frmSVEntry::buildDetails(QWidget* p) {
         chkArray[i]->setObjectName(QStringLiteral("chkArray_%1").arg(i));
         rqunits::place(chkArray[i], 7950, r(i), 1400, kFieldHeight);
     }
-    lblArray << label(p, QStringLiteral("Sleeve Holes:"), 7950, r(3), 1100);
-    cboArray[6] = combo(p, "cboArray_6", RQComboBox::DropdownList, 9080, r(3), 1100);
-    lblArray << label(p, QStringLiteral("Restraint:"), 7950, r(4), 1100);
-    cboArray[7] = combo(p, "cboArray_7", RQComboBox::DropdownList, 9080, r(4), 1400);
-    cboArray[5] = combo(p, "cboArray_5", RQComboBox::DropdownList, 10540, r(4), 1000);
+    // The lists start close to their captions, so that the restraint lists'
+    // longest entries show whole within the window at its smallest.
+    lblArray << label(p, QStringLiteral("Sleeve Holes:"), 7950, r(3), 980);
+    cboArray[6] = combo(p, "cboArray_6", RQComboBox::DropdownList, 8950, r(3), 1100);
+    lblArray << label(p, QStringLiteral("Restraint:"), 7950, r(4), 980);
+    cboArray[7] = combo(p, "cboArray_7", RQComboBox::DropdownList, 8950, r(4), 1510);
+    cboArray[5] = combo(p, "cboArray_5", RQComboBox::DropdownList, 10500, r(4), 1065);
 
     // Column 5: the end and quantity dialogs, beside the hole ticks, so that
     // the window at its smallest still shows them whole.

@@ -222,7 +222,7 @@ void frmSecEntry::buildDetails(QWidget* p) {
     lblArray[6] = label(p, QStringLiteral("Restraint:"), 2600, r(4), 700);
     cboArray[7] = combo(p, "cboArray_7", RQComboBox::DropdownList, 3300, r(4), 2200);
     lblArray[2] = label(p, QStringLiteral("Position:"), 5960, r(4), 920);
-    cboArray[5] = combo(p, "cboArray_5", RQComboBox::DropdownList, 6960, r(4), 1000);
+    cboArray[5] = combo(p, "cboArray_5", RQComboBox::DropdownList, 6960, r(4), 1100);
 }
 
 // Registered while the window has its design size, so that distances to its

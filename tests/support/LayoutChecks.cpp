@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 
 namespace testsupport {
@@ -208,6 +209,29 @@ QStringList controlsCutByTheirHolders(const QWidget* window) {
                             .arg(holder->objectName())
                             .arg(holder->width())
                             .arg(holder->height());
+    }
+    return problems;
+}
+
+QStringList listEntriesCut(const QWidget* window) {
+    QStringList problems;
+    for (const QComboBox* c : window->findChildren<QComboBox*>()) {
+        if (!c->isVisibleTo(window) || c->objectName().isEmpty() || c->isEditable()) continue;
+        QStyleOptionComboBox option;
+        option.initFrom(c);
+        option.editable = false;
+        option.frame = c->hasFrame();
+        const QRect room =
+            c->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c);
+        const QFontMetrics fm(c->font());
+        for (int i = 0; i < c->count(); ++i) {
+            const int width = fm.horizontalAdvance(c->itemText(i));
+            if (width > room.width())
+                problems << QStringLiteral("%1: \"%2\" is %3 wide, the list shows %4")
+                                .arg(c->objectName(), c->itemText(i))
+                                .arg(width)
+                                .arg(room.width());
+        }
     }
     return problems;
 }

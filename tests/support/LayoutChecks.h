@@ -24,4 +24,7 @@ QStringList disabledBoxesCut(const QWidget* window);
 // One line per visible button, box or list of window that reaches out of the
 // widget holding it, so that part of it is cut off.
 QStringList controlsCutByTheirHolders(const QWidget* window);
+// One line per entry of a visible drop-down list of window (one that is
+// picked from, not typed into) that is wider than the list shows it.
+QStringList listEntriesCut(const QWidget* window);
 } // namespace testsupport

@@ -158,7 +158,7 @@ inline QStringList layoutProblems(QWidget& main, QWidget& window, QTabBar& tabs)
             for (const QString& p :
                  testsupport::labelsTouchingOrClipped(&window) + testsupport::buttonCaptionsCut(&window) +
                      testsupport::captionsCrossedByFrames(&window) + testsupport::disabledBoxesCut(&window) +
-                     testsupport::controlsCutByTheirHolders(&window))
+                     testsupport::controlsCutByTheirHolders(&window) + testsupport::listEntriesCut(&window))
                 problems << where + p;
         }
     };
