@@ -108,6 +108,30 @@ public:
     std::vector<GridCells::Column> selColumns(const std::vector<GridCells::Column>& byField) const;
 
 protected:
+    // A choice in the span type (Index 2), overhang (3), restraint position
+    // (5) or sleeve-holes (6) list: the mark is changed, and the length boxes
+    // and the standard holes follow. False for another list.
+    bool spanListClick(qint16 Index) {
+        Core& c = this->core();
+        switch (Index) {
+        case 2:
+        case 3:
+            c.setBuffer_Dirty(true);
+            spanOrOverhangEnabling(Index);
+            c.sRefreshHoles_Options();
+            return true;
+        case 5:
+            c.setBuffer_Dirty(true);
+            c.sRefreshHoles_Restraints();
+            return true;
+        case 6:
+            c.setBuffer_Dirty(true);
+            c.sRefreshHoles_Sleeve();
+            return true;
+        default:
+            return false;
+        }
+    }
     // A hole-grid cell left with text (the family's HoleGroups_CellCommit):
     // none for a row outside the buffered holes or a text the cell shows
     // already; else the cell shows it, a datum or side is written into the

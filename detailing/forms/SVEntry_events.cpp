@@ -251,23 +251,9 @@ void SVEntry::cboArray_Click(qint16 Index) {
     case 1:
         markOrAssemblyChosen(lstMark, Buffer_Mark());
         break;
-    case 2:
-    case 3:
-        setBuffer_Dirty(true);
-        spanOrOverhangEnabling(Index);
-        sRefreshHoles_Options();
-        break;
     case 4:
         sectionOptions(true);
         remember(lstSecRef);
-        break;
-    case 5:
-        setBuffer_Dirty(true);
-        sRefreshHoles_Restraints();
-        break;
-    case 6:
-        setBuffer_Dirty(true);
-        sRefreshHoles_Sleeve();
         break;
     case 7:
         setBuffer_Dirty(true);
@@ -282,6 +268,7 @@ void SVEntry::cboArray_Click(qint16 Index) {
         remember(lstRestraints);
         break;
     default:
+        spanListClick(Index);
         break;
     }
 }

@@ -313,6 +313,8 @@ public:
     void sRefreshHoles_Restraints();
     // Cleat, stay and sleeve holes with one drawing.
     void sRefreshHoles_FireSlots();
+    // All four groups, with one drawing: the span type or overhang changed.
+    void sRefreshHoles_Options();
     // The options the groups follow, as the buffer holds them.
     TVHoleOptions HoleOptions() const override;
     // A group changed the holes: the template keeps its last hole, and the
@@ -429,7 +431,6 @@ private:
     void setList(List list, QStringList items);
     const TorvaneSectionRecord* sectionRecord() const;
     bool tieRefused();
-    void refreshOptionGroups();
     void loadStored(qint32 index);
     void Details_New();
     void Details_Delete();

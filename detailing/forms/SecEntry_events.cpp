@@ -95,12 +95,6 @@ void SecEntry::cboArray_Click(qint16 Index) {
         case 1:
             cboMark_Click(Buffer_Mark());
             break;
-        case 2:
-        case 3:
-            setBuffer_Dirty(true);
-            spanOrOverhangEnabling(Index);
-            refreshOptionGroups();
-            break;
         case 4:
             setBuffer_Dirty(true);
             if (tieRefused()) {
@@ -113,14 +107,6 @@ void SecEntry::cboArray_Click(qint16 Index) {
                 sRefreshHoles_Restraints();
             }
             sDisplayPreview();
-            break;
-        case 5:
-            setBuffer_Dirty(true);
-            sRefreshHoles_Restraints();
-            break;
-        case 6:
-            setBuffer_Dirty(true);
-            sRefreshHoles_Sleeve();
             break;
         case 7:
             setBuffer_Dirty(true);
@@ -140,6 +126,7 @@ void SecEntry::cboArray_Click(qint16 Index) {
             sRefreshHoles_Restraints();
             break;
         default:
+            spanListClick(Index);
             break;
         }
     });

@@ -59,6 +59,6 @@ void SecEntry::sRefreshHoles_FireSlots() {
     m_holeRefresh.sRefreshHoles_FireSlots();
 }
 
-void SecEntry::refreshOptionGroups() {
+void SecEntry::sRefreshHoles_Options() {
     m_holeRefresh.sRefreshHoles_Options();
 }
