@@ -67,6 +67,16 @@ void frmSVEntry::InHouse_Layout() {
                      cboArray[4]});
 }
 
+void frmSVEntry::showCompoundLayout(bool compound) {
+    // lblArray: 7 span type, 8 overhang, 9 to 13 the lengths, 14 sleeve holes.
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             lblArray[7], cboArray[2], lblArray[8], cboArray[3], lblArray[9], txtArray[0], lblArray[11],
+             txtArray[3], lblArray[12], txtArray[4], lblArray[13], txtArray[5], chkArray[1], lblArray[14],
+             cboArray[6], lblMemberMessage})
+        w->setVisible(!compound);
+    lblArray[10]->setText(compound ? QStringLiteral("Span:") : QStringLiteral("Datum 1-2:"));
+}
+
 frmSVEntry::frmSVEntry(QWidget* parent)
     : BarEntryForm({.name = QStringLiteral("frmSVEntry"),
                     .caption = QStringLiteral("Selvac Entry"),
@@ -380,6 +390,7 @@ void frmSVEntry::showField(SVEntry::Field field) {
         break;
     case SVEntry::fCompound:
         mirrorTick(chkArray[3], e.Buffer_Compound());
+        showCompoundLayout(e.Buffer_Compound());
         break;
     case SVEntry::fSecRange:
         mirrorComboText(cboArray[0], e.Buffer_SecRange());

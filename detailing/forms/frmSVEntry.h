@@ -52,6 +52,9 @@ private:
     void Form_Load() override;
     // In-house mode: the order line's layout of the Details tab.
     void InHouse_Layout();
+    // A compound bar is a single span without overhangs, stays or sleeves:
+    // their fields give way and the span's box is captioned "Span:".
+    void showCompoundLayout(bool compound);
     void beforeFirstShow() override;
     // Where the focus goes once the window is open, by the chosen tab.
     void afterFirstShow() override;

@@ -25,6 +25,7 @@
 #include "framework/clsSaveFile.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/controls/RQ2CheckBox.h"
+#include "platform/controls/RQ2Label.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/grid/MSGrid.h"
@@ -139,6 +140,17 @@ protected:
             EXPECT_TRUE(h.Position() == 1 || h.Position() == 2) << h.ID().toStdString();
     }
 
+    // A compound bar is a single span without overhangs, stays or sleeves:
+    // their fields give way and its one length is captioned "Span:".
+    static void expectCompoundLayout(frmSVEntry& w, bool compound) {
+        SCOPED_TRACE(compound ? "compound" : "plain");
+        for (QWidget* f : std::initializer_list<QWidget*>{w.cboArray[2], w.cboArray[3], w.txtArray[0], w.txtArray[3],
+                                                          w.txtArray[4], w.txtArray[5], w.chkArray[1], w.cboArray[6]})
+            EXPECT_EQ(f->isVisible(), !compound) << f->objectName().toStdString();
+        EXPECT_TRUE(w.txtArray[2]->isVisible());
+        EXPECT_EQ(w.lblArray[10]->text(), compound ? "Span:" : "Datum 1-2:");
+    }
+
     QString m_files;
 };
 
@@ -177,6 +189,7 @@ TEST_F(NewUserTrial, ThreeBarsEnteredSavedReopenedExportedAndImported) {
     settle();
     ASSERT_TRUE(w.core().Buffer_Compound());
     EXPECT_EQ(w.cboArray[4]->Text(), "L145/65/16x2"); // the partner section comes with the tick
+    expectCompoundLayout(w, true);
     typeInto(w.txtArray[2], "5000");
     shot(m_main, "04-b2-compound");
     accept();
@@ -186,6 +199,7 @@ TEST_F(NewUserTrial, ThreeBarsEnteredSavedReopenedExportedAndImported) {
     QTest::mouseClick(w.chkArray[3], Qt::LeftButton); // a new mark keeps the tick: off again
     settle();
     ASSERT_FALSE(w.core().Buffer_Compound());
+    expectCompoundLayout(w, false);
     pick(w.cboArray[4], "L175/65/16");
     pick(w.cboArray[2], "Double span");
     pick(w.cboArray[3], "None");
