@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMdiArea>
 #include <QPointer>
 #include <QSize>
 #include <QStringList>
@@ -244,6 +245,23 @@ protected:
         EXPECT_EQ(m_prompts.messages().size(), 1);
         EXPECT_EQ(Window::instance(), &w);
         m_prompts.clear();
+    }
+
+    // w just opened: the main window's only child, under its caption, on the
+    // project's first mark.
+    void expectOnlyChildOn(Window& w, const QString& caption, const QString& firstMark) {
+        EXPECT_EQ(m_main->mdiArea()->subWindowList().size(), 1);
+        EXPECT_EQ(m_main->ChildCount(), 1);
+        EXPECT_EQ(w.windowTitle(), caption);
+        EXPECT_EQ(w.cboArray[1]->Text(), firstMark);
+    }
+
+    // The window's View item (viewItem) again brings w forward, no other opened.
+    void expectViewItemBringsForward(Window& w, int viewItem) {
+        m_main->mnuView_Click(viewItem);
+        settle();
+        EXPECT_EQ(Window::instance(), &w);
+        EXPECT_EQ(m_main->mdiArea()->subWindowList().size(), 1);
     }
 
     // The quantity of the mark in hand retyped as 9, so that closing asks

@@ -33,7 +33,6 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
@@ -70,10 +69,7 @@ protected:
 
 TEST_F(frmEBEntryTest, OpensOnACloneOfTheFirstBeamDrawnAndCountedAsAChild) {
     frmEBEntry& w = open();
-    EXPECT_EQ(m_main->mdiArea()->subWindowList().size(), 1);
-    EXPECT_EQ(m_main->ChildCount(), 1);
-    EXPECT_EQ(w.windowTitle(), "Eaves Beam Entry");
-    EXPECT_EQ(w.cboArray[1]->Text(), "E1");
+    expectOnlyChildOn(w, "Eaves Beam Entry", "E1");
     EXPECT_EQ(w.txtArray[0]->Text(), "6000");
     EXPECT_EQ(w.cboArray[4]->Text(), "E215/170");
     EXPECT_EQ(w.cboArray[0]->Text(), "+00");
@@ -84,10 +80,7 @@ TEST_F(frmEBEntryTest, OpensOnACloneOfTheFirstBeamDrawnAndCountedAsAChild) {
     EXPECT_FALSE(w.cboArray[5]->isEnabled());
     EXPECT_NE(&w.core().Buffer_EBSection(), &beams().Item(1));
     EXPECT_TRUE(drawn(w.SectionPicture()));
-    m_main->mnuView_Click(2);
-    settle();
-    EXPECT_EQ(frmEBEntry::instance(), &w);
-    EXPECT_EQ(m_main->mdiArea()->subWindowList().size(), 1);
+    expectViewItemBringsForward(w, 2);
 }
 
 TEST_F(frmEBEntryTest, ANewBeamWithStrutHolesAcceptedWithF8IsInTheProject) {

@@ -38,7 +38,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -93,17 +92,11 @@ protected:
 
 TEST_F(frmSVEntryTest, OpensInTheMainWindowOnACloneOfTheFirstMarkAndCountsAsItsChild) {
     frmSVEntry& w = open();
-    EXPECT_EQ(m_main->mdiArea()->subWindowList().size(), 1);
-    EXPECT_EQ(m_main->ChildCount(), 1);
-    EXPECT_EQ(w.windowTitle(), "Selvac Entry");
-    EXPECT_EQ(w.cboArray[1]->Text(), "B1");
+    expectOnlyChildOn(w, "Selvac Entry", "B1");
     EXPECT_EQ(w.txtArray[2]->Text(), "4000");
     EXPECT_NE(&w.core().Buffer_SVSection(), &bars().Item(1));
     // The View item again brings the same window forward.
-    m_main->mnuView_Click(1);
-    settle();
-    EXPECT_EQ(frmSVEntry::instance(), &w);
-    EXPECT_EQ(m_main->mdiArea()->subWindowList().size(), 1);
+    expectViewItemBringsForward(w, 1);
     // The bar was drawn: something other than white inside the picture.
     const QImage& picture = w.SectionPicture();
     ASSERT_FALSE(picture.isNull());

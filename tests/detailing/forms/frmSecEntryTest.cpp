@@ -36,7 +36,6 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QLabel>
-#include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
@@ -103,10 +102,7 @@ protected:
 
 TEST_F(frmSecEntryTest, OpensFromTheViewItemOnACloneOfTheFirstBarAndCountsAsAChild) {
     frmSecEntry& w = open();
-    EXPECT_EQ(m_main->mdiArea()->subWindowList().size(), 1);
-    EXPECT_EQ(m_main->ChildCount(), 1);
-    EXPECT_EQ(w.windowTitle(), "Torvane Entry");
-    EXPECT_EQ(w.cboArray[1]->Text(), "T1");
+    expectOnlyChildOn(w, "Torvane Entry", "T1");
     EXPECT_EQ(w.txtArray[6]->Text(), "2");
     EXPECT_EQ(w.cboArray[2]->Text(), "Double span");
     EXPECT_EQ(w.cboArray[3]->Text(), "Both");
@@ -123,10 +119,7 @@ TEST_F(frmSecEntryTest, OpensFromTheViewItemOnACloneOfTheFirstBarAndCountsAsAChi
     EXPECT_FALSE(m_main->mnuFile[16]->isEnabled());
 
     // The View item again brings the same window forward.
-    m_main->mnuView_Click(0);
-    settle();
-    EXPECT_EQ(frmSecEntry::instance(), &w);
-    EXPECT_EQ(m_main->mdiArea()->subWindowList().size(), 1);
+    expectViewItemBringsForward(w, 0);
     EXPECT_EQ(m_main->ChildCount(), 1);
 
     // The bar was drawn, with a tab per segment in use: the bar, both overhangs, two spans.
