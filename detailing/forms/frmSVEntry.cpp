@@ -296,8 +296,8 @@ void frmSVEntry::Form_Load() {
     ScopedFlag quiet(e.SkipPreview);
     // The Compound check box is a push button that stays down.
     chkArray[3]->setStyleSheet(
-        QStringLiteral("QCheckBox::indicator { width: 0; height: 0; } QCheckBox { border: 2px outset "
-                       "#c0c0c0; padding-left: 6px; }"
+        QStringLiteral("QCheckBox::indicator { width: 0; height: 0; border: none; image: none; }"
+                       " QCheckBox { border: 2px outset #c0c0c0; padding-left: 6px; }"
                        " QCheckBox:checked { border-style: inset; background: #e0e0e0; }"));
 
     cmdArray[3]->setToolTip(

@@ -144,8 +144,9 @@ protected:
     // their fields give way and its one length is captioned "Span:".
     static void expectCompoundLayout(frmSVEntry& w, bool compound) {
         SCOPED_TRACE(compound ? "compound" : "plain");
-        for (QWidget* f : std::initializer_list<QWidget*>{w.cboArray[2], w.cboArray[3], w.txtArray[0], w.txtArray[3],
-                                                          w.txtArray[4], w.txtArray[5], w.chkArray[1], w.cboArray[6]})
+        for (QWidget* f :
+             std::initializer_list<QWidget*>{w.cboArray[2], w.cboArray[3], w.txtArray[0], w.txtArray[3],
+                                             w.txtArray[4], w.txtArray[5], w.chkArray[1], w.cboArray[6]})
             EXPECT_EQ(f->isVisible(), !compound) << f->objectName().toStdString();
         EXPECT_TRUE(w.txtArray[2]->isVisible());
         EXPECT_EQ(w.lblArray[10]->text(), compound ? "Span:" : "Datum 1-2:");

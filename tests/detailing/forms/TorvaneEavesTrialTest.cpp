@@ -643,7 +643,8 @@ TEST_F(TorvaneEavesTrial, AWindowBroughtForwardAgainHasTheFieldItLeftAndOpensNoD
         settle();
         EXPECT_EQ(QApplication::focusWidget(), left.at(window))
             << how << ": " << window->objectName().toStdString() << " has the focus in "
-            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                            : "none");
         EXPECT_TRUE(opened.isEmpty()) << how << ": " << opened.join(", ").toStdString();
         opened.clear();
     };
@@ -654,7 +655,8 @@ TEST_F(TorvaneEavesTrial, AWindowBroughtForwardAgainHasTheFieldItLeftAndOpensNoD
     m_main->mnuView_Click(0);
     expectForward("View, Torvane again", &tv);
     for (int round = 0; round < 2; ++round) {
-        for (QWidget* w : {static_cast<QWidget*>(&eb), static_cast<QWidget*>(sv), static_cast<QWidget*>(&tv)}) {
+        for (QWidget* w :
+             {static_cast<QWidget*>(&eb), static_cast<QWidget*>(sv), static_cast<QWidget*>(&tv)}) {
             m_main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
             expectForward("a window of the Window menu", w);
         }
@@ -662,7 +664,6 @@ TEST_F(TorvaneEavesTrial, AWindowBroughtForwardAgainHasTheFieldItLeftAndOpensNoD
     closer.stop();
     noMessages("bringing windows forward");
 }
-
 
 TEST_F(TorvaneEavesTrial, AWindowOpenedOnTheSelectedTabTakesItsKeys) {
     clsPhases phases;

@@ -41,6 +41,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
@@ -351,4 +352,21 @@ TEST_F(frmSVEntryTest, OpenedInAMainWindowTooSmallForItTheWindowDrawsTheBarInHan
     const auto [shown, redrawn] = picturesWhenOpenedTooSmall();
     EXPECT_TRUE(entrywindow::drawn(shown));
     EXPECT_TRUE(shown == redrawn) << "the picture at opening is not the bar in hand";
+}
+
+// The Compound switch is a push button that stays down: its caption alone on
+// its face, no trace of a tick box before it.
+TEST_F(frmSVEntryTest, TheCompoundSwitchShowsItsCaptionAloneOnItsFace) {
+    frmSVEntry& w = open();
+    for (bool down : {false, true}) {
+        w.chkArray[3]->setValue(down);
+        const QImage face = w.chkArray[3]->grab().toImage();
+        QSet<QRgb> colours;
+        // From inside its border to where the caption starts.
+        for (int y = 4; y < face.height() - 4; ++y)
+            for (int x = 3; x < 11; ++x)
+                colours.insert(face.pixel(x, y));
+        EXPECT_EQ(colours.size(), 1) << (down ? "down" : "up");
+    }
+    w.core().setBuffer_Dirty(false);
 }
