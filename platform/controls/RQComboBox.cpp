@@ -240,19 +240,11 @@ void RQComboBox::keyPressEvent(QKeyEvent* event) {
         !rqnumbertext::isNumberPattern(m_format))
         typed = rqnumbertext::formatText(typed, m_format);
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !view()->isVisible()) {
-        if (m_enableReturn) {
-            event->accept();
-            focusNextChild();
-        } else {
-            event->ignore();
-        }
+        passReturn(event, m_enableReturn);
         return;
     }
     if (typed != event->text()) {
-        QKeyEvent replaced(event->type(), event->key(), event->modifiers(), typed, event->isAutoRepeat(),
-                           ushort(event->count()));
-        QComboBox::keyPressEvent(&replaced);
-        event->setAccepted(replaced.isAccepted());
+        typeInstead(event, event->key(), typed);
         return;
     }
     QComboBox::keyPressEvent(event);

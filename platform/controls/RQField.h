@@ -80,6 +80,25 @@ protected:
         return typed;
     }
 
+    // Return or Enter: moves on to the next field with enableReturn, and is
+    // otherwise left to the window (its default button, or a floating grid).
+    void passReturn(QKeyEvent* event, bool enableReturn) {
+        if (enableReturn) {
+            event->accept();
+            this->focusNextChild();
+        } else {
+            event->ignore();
+        }
+    }
+
+    // Hands the widget the key as this key and text instead.
+    void typeInstead(QKeyEvent* event, int key, const QString& text) {
+        QKeyEvent replaced(event->type(), key, event->modifiers(), text, event->isAutoRepeat(),
+                           ushort(event->count()));
+        Base::keyPressEvent(&replaced);
+        event->setAccepted(replaced.isAccepted());
+    }
+
     bool event(QEvent* event) override {
         int code = 0;
         int shift = 0;

@@ -127,20 +127,11 @@ void RQTextBox::keyPressEvent(QKeyEvent* event) {
     }
     QString typed = *text;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (m_enableReturn) {
-            event->accept();
-            focusNextChild();
-        } else {
-            event->ignore();
-        }
+        passReturn(event, m_enableReturn);
         return;
     }
     if (typed != event->text()) {
-        QKeyEvent replaced(event->type(),
-                           typed[0].isLetter() ? int(typed[0].toUpper().unicode()) : event->key(),
-                           event->modifiers(), typed, event->isAutoRepeat(), ushort(event->count()));
-        QLineEdit::keyPressEvent(&replaced);
-        event->setAccepted(replaced.isAccepted());
+        typeInstead(event, typed[0].isLetter() ? int(typed[0].toUpper().unicode()) : event->key(), typed);
         return;
     }
     QLineEdit::keyPressEvent(event);
