@@ -6,6 +6,7 @@
 // the new group out first means a failed look-up never leaves a bar with its
 // old group half removed.
 #include "detailing/model/clsSVHoles.h"
+#include "detailing/model/StandardHoleLayout.h"
 
 #include <QList>
 #include <QString>
@@ -27,12 +28,7 @@ struct SVGeneratedHole {
     clsSVHoles::NewHole toNewHole() const;
 };
 
-// A group as a run leaves it: the keys cleared whatever the options, and the
-// holes added after every other hole, in key order.
-struct SVHoleGroup {
-    QStringList clearedKeys;
-    QList<SVGeneratedHole> holes;
-};
+using SVHoleGroup = StandardHoleGroup<SVGeneratedHole>;
 
 // The options of a bar the groups follow, as the entry window buffers them.
 struct SVHoleOptions {

@@ -25,6 +25,13 @@ struct StandardHoleSpot {
     bool operator==(const StandardHoleSpot&) const = default;
 };
 
+// A group as a run leaves it: the keys cleared whatever the options, and the
+// holes added after every other hole, in key order.
+template <class Hole> struct StandardHoleGroup {
+    QStringList clearedKeys;
+    QList<Hole> holes;
+};
+
 class StandardHoleLayout {
 public:
     // The number of keys each generator removes before it adds its holes.

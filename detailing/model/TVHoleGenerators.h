@@ -6,6 +6,7 @@
 // the options call for, or nothing at all when a hole type cannot be found;
 // ReplaceGroup then puts the group into the bar's hole list.
 #include "detailing/model/clsTVHoles.h"
+#include "detailing/model/StandardHoleLayout.h"
 
 #include <optional>
 #include <QList>
@@ -27,12 +28,7 @@ struct TVGeneratedHole {
     clsTVHoles::NewHole toNewHole() const;
 };
 
-// A group as a run leaves it: the keys cleared whatever the options, and the
-// holes added after every other hole, in key order.
-struct TVHoleGroup {
-    QStringList clearedKeys;
-    QList<TVGeneratedHole> holes;
-};
+using TVHoleGroup = StandardHoleGroup<TVGeneratedHole>;
 
 // The options of a bar the groups follow, as the entry window buffers them.
 // The lists are positions; -1 is nothing chosen.
