@@ -1,7 +1,9 @@
 #pragma once
-// The in-house window tests' look into the order database, through a
-// connection of their own: what a line holds of a family's marks, and a
+// The in-house tests' order database, through a connection of their own: one
+// made afresh with its lines, what a line holds of a family's marks, and a
 // statement run to change the fixture.
+#include "OrderTables.h"
+
 #include <gtest/gtest.h>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -10,6 +12,20 @@
 #include <QVariantMap>
 
 namespace orderdb {
+
+// A fresh order database at path: the program's tables, then each statement.
+inline void create(const QString& path, const QStringList& statements) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture");
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        ASSERT_EQ(testsupport::makeOrderTables(db), "");
+        for (const QString& statement : statements)
+            ASSERT_TRUE(QSqlQuery(db).exec(statement)) << statement.toStdString();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("fixture");
+}
 
 // A line's marks of one family as stored: field names in order, rows by
 // field name, and whether the program has moved on from the line.

@@ -2,11 +2,10 @@
 
 #include "detailing/model/clsSVHole.h"
 #include "detailing/model/clsSVHoles.h"
+#include "OrderDatabaseCheck.h"
 #include "platform/catalogue/OrderSelection.h"
 #include "SVEntryWorld.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 namespace {
@@ -267,20 +266,9 @@ TEST_F(SVInHouse_, AValueTooLongForItsFieldIsRefusedNotCut) {
 TEST_F(SVInHouse_, MarksGoRoundTheOrderDatabaseUnchanged) {
     QTemporaryDir dir;
     const QString path = dir.filePath("Orders.db");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "orders");
-        db.setDatabaseName(path);
-        ASSERT_TRUE(db.open());
-        for (const QString& statement : OrderSelection::Schema().split(';', Qt::SkipEmptyParts)) {
-            if (statement.trimmed().isEmpty()) continue;
-            ASSERT_TRUE(QSqlQuery(db).exec(statement));
-        }
-        ASSERT_TRUE(
-            QSqlQuery(db).exec("INSERT INTO order_lines (order_number, order_line, line_type, sec_ref) "
-                               "VALUES ('A1', '1', 1, 'S100')"));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("orders");
+    ASSERT_NO_FATAL_FAILURE(
+        orderdb::create(path, {"INSERT INTO order_lines (order_number, order_line, line_type, sec_ref) "
+                               "VALUES ('A1', '1', 1, 'S100')"}));
     OrderSelection::setCurrent(std::make_unique<OrderSelection>(path));
     QString a, b;
     qint32 c = -1, d = 0;

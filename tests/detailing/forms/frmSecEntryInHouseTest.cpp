@@ -14,6 +14,7 @@
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "InHouseWindowFixture.h"
+#include "OrderTables.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/OrderSelection.h"
@@ -56,8 +57,7 @@ QString writeOrder(const QString& path) {
             if (!q.exec() && why.isEmpty()) why = q.lastError().text();
             return q.lastInsertId();
         };
-        for (const QString& statement : OrderSelection::Schema().split(QLatin1Char(';')))
-            if (!statement.trimmed().isEmpty()) exec(statement);
+        why = testsupport::makeOrderTables(db);
         const QVariant id =
             exec(QStringLiteral("INSERT INTO order_lines (order_number, order_line, purchase_order, "
                                 "line_type, sec_ref, section_name) VALUES (?, ?, ?, 2, ?, ?)"),

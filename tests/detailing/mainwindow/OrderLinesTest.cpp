@@ -1,10 +1,9 @@
+#include "../forms/OrderDatabaseCheck.h"
 #include "MainWindowFixture.h"
 #include "platform/catalogue/OrderSelection.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 
 using namespace mainwindow;
 
@@ -46,26 +45,14 @@ protected:
 
     void order(std::initializer_list<int> types) {
         const QString path = m_files + "/Orders.db";
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "orders");
-            db.setDatabaseName(path);
-            ASSERT_TRUE(db.open());
-            for (const QString& statement : OrderSelection::Schema().split(';', Qt::SkipEmptyParts)) {
-                if (statement.trimmed().isEmpty()) continue;
-                ASSERT_TRUE(QSqlQuery(db).exec(statement));
-            }
-            int n = 0;
-            for (int type : types) {
-                QSqlQuery q(db);
-                q.prepare("INSERT INTO order_lines (order_number, order_line, purchase_order, line_type) "
-                          "VALUES ('A1', ?, 'PO9', ?)");
-                q.addBindValue(QString::number(++n));
-                q.addBindValue(type);
-                ASSERT_TRUE(q.exec());
-            }
-            db.close();
-        }
-        QSqlDatabase::removeDatabase("orders");
+        QStringList lines;
+        int n = 0;
+        for (int type : types)
+            lines << QStringLiteral("INSERT INTO order_lines (order_number, order_line, purchase_order, line_type) "
+                                    "VALUES ('A1', '%1', 'PO9', %2)")
+                         .arg(++n)
+                         .arg(type);
+        ASSERT_NO_FATAL_FAILURE(orderdb::create(path, lines));
         OrderSelection::setCurrent(std::make_unique<OrderSelection>(path));
     }
 

@@ -1,5 +1,6 @@
 #include "platform/catalogue/OrderSelection.h"
 
+#include "OrderTables.h"
 #include "platform/catalogue/CatalogueError.h"
 
 #include <gtest/gtest.h>
@@ -17,10 +18,7 @@ public:
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture");
         db.setDatabaseName(path);
         EXPECT_TRUE(db.open());
-        for (const QString& statement : OrderSelection::Schema().split(';', Qt::SkipEmptyParts)) {
-            if (statement.trimmed().isEmpty()) continue;
-            EXPECT_TRUE(QSqlQuery(db).exec(statement));
-        }
+        EXPECT_EQ(testsupport::makeOrderTables(db), "");
     }
     ~OrderDatabase() {
         QSqlDatabase::database("fixture").close();
