@@ -186,6 +186,14 @@ TEST_F(EBEntryHoleGrid, OnSelectedHoleEditsReachTheRowsBeamAtOnce) {
 class EBEntrySelected : public Session {
 protected:
     MemoryRow rowOf(qint32 index) { return MemoryRow(texts(e().SelSections_RowTexts(beams().Item(index)))); }
+    // The window opened on the Selected tab and the row of beam index entered.
+    MemoryRow openOnRow(qint32 index) {
+        open(2);
+        e().setSelSections_CurrentIndex(index);
+        MemoryRow row = rowOf(index);
+        e().SelSections_RowEntered(index, row);
+        return row;
+    }
 };
 
 TEST_F(EBEntrySelected, ColumnsAndTextsInBothLayouts) {
@@ -215,10 +223,7 @@ TEST_F(EBEntrySelected, ColumnsAndTextsInBothLayouts) {
 
 TEST_F(EBEntrySelected, StrutHolesCellsFollowAndARowCommitWritesTheBeam) {
     addBeam("E1");
-    open(2);
-    e().setSelSections_CurrentIndex(1);
-    MemoryRow row = rowOf(1);
-    e().SelSections_RowEntered(1, row);
+    MemoryRow row = openOnRow(1);
     EXPECT_EQ(row.enabled.value(9, true), false);
     row.texts[8] = "Yes";
     EXPECT_TRUE(e().SelSections_CellCommit(1, 8, "Yes", "No", row));
@@ -253,10 +258,7 @@ TEST_F(EBEntrySelected, StrutHolesCellsFollowAndARowCommitWritesTheBeam) {
 TEST_F(EBEntrySelected, AnInvalidRowIsRefusedAndWritesNothing) {
     addBeam("E1");
     addBeam("E2");
-    open(2);
-    e().setSelSections_CurrentIndex(2);
-    MemoryRow row = rowOf(2);
-    e().SelSections_RowEntered(2, row);
+    MemoryRow row = openOnRow(2);
     row.texts[0] = "E1";
     e().SelSections_CellCommit(2, 0, "E1", "E2", row);
     EXPECT_EQ(e().SelSections_RowCommit(2, true, false, row), EBEntry::RowCommit::Refused);
@@ -293,10 +295,7 @@ TEST_F(EBEntrySelected, PhasedQuantitiesAreEnteredBetweenMarkAndRev) {
     newProject(true);
     makeEntry(false);
     addBeam("E1");
-    open(2);
-    e().setSelSections_CurrentIndex(1);
-    MemoryRow row = rowOf(1);
-    e().SelSections_RowEntered(1, row);
+    MemoryRow row = openOnRow(1);
     EXPECT_FALSE(row.enabled.value(1, true));
     window.qtyEntry = [&] {
         e().Buffer_PhaseQtys().Item(1).setQty(0);
@@ -390,10 +389,7 @@ TEST_F(EBEntryStandardHoles, AGroupIsRebuiltInTheHoleListAndTheGridFilledOnce) {
 
 TEST_F(EBEntrySelected, AnErrorInACellCommitIsToldAndLeavesTheBeam) {
     addBeam("E1");
-    open(2);
-    e().setSelSections_CurrentIndex(1);
-    MemoryRow row = rowOf(1);
-    e().SelSections_RowEntered(1, row);
+    MemoryRow row = openOnRow(1);
     // An angle beyond the field's width, typed into the list editor.
     EXPECT_FALSE(e().Guarded(QStringLiteral("GridCell_LostFocus"),
                              [&] { e().SelSections_CellCommit(1, 5, "99999", "-06", row); }));

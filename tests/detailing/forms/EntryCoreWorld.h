@@ -26,6 +26,22 @@ inline QString line(const char* text) {
     return QStringLiteral("\r- ") + QString::fromUtf8(text);
 }
 
+// A bar of the family's NewBar on range/section: a single span without
+// overhangs.
+template <typename NewBar>
+NewBar singleSpanBar(const QString& mark, const char* range, const QString& section, int qty = 2,
+                     int span = 4000) {
+    NewBar v;
+    v.mark = mark;
+    v.Qty = qty;
+    v.SecRange = QString::fromLatin1(range);
+    v.SecRef = section;
+    v.SpanType = 0;
+    v.Overhang = 0;
+    v.Datum_1t2 = span;
+    return v;
+}
+
 inline const QByteArray kInHouseSettings("[Detailing Software]\r\nInHouseDataServices=True\r\n");
 
 // A grid row held in memory, as the controller's cells would be: its texts

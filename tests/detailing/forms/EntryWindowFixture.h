@@ -264,6 +264,30 @@ protected:
         EXPECT_EQ(m_main->mdiArea()->subWindowList().size(), 1);
     }
 
+    static void clickDatumTab(Window& w, int tab) {
+        QTest::mouseClick(w.datumTabs->picDatumTab[tab], Qt::LeftButton);
+        settle();
+    }
+
+    // A click on datum tab `tab` shows that segment alone, a picture other
+    // than the whole bar's, which is returned.
+    static QImage expectDatumTabShowsItsSegment(Window& w, int tab) {
+        settle();
+        const QImage whole = w.SectionPicture();
+        EXPECT_TRUE(w.datumTabs->picDatumTab[tab]->isVisible());
+        clickDatumTab(w, tab);
+        EXPECT_EQ(w.core().DisplayDatum(), tab);
+        EXPECT_NE(w.SectionPicture(), whole);
+        return whole;
+    }
+
+    // The bar tab brings the whole bar back.
+    static void expectBarTabShowsTheWholeBar(Window& w, const QImage& whole) {
+        clickDatumTab(w, 0);
+        EXPECT_EQ(w.core().DisplayDatum(), 0);
+        EXPECT_EQ(w.SectionPicture(), whole);
+    }
+
     // The quantity of the mark in hand retyped as 9, so that closing asks
     // under exitTitle; Cancel keeps the window (expectCancelKeepsTheWindow).
     void retypeQtyAndExpectCancelKeeps(Window& w, const QString& exitTitle) {

@@ -31,15 +31,8 @@ using entrycore::line;
 
 // A bar on S100 of the test catalogue: quantity 2, a single span of 4000.
 inline clsSelvacs::NewBar s100Bar(const QString& mark, const QString& assembly = QString()) {
-    clsSelvacs::NewBar v;
-    v.mark = mark;
+    auto v = entrycore::singleSpanBar<clsSelvacs::NewBar>(mark, "Main", QStringLiteral("S100"));
     v.assembly = assembly;
-    v.Qty = 2;
-    v.SecRange = QStringLiteral("Main");
-    v.SecRef = QStringLiteral("S100");
-    v.SpanType = 0;
-    v.Overhang = 0;
-    v.Datum_1t2 = 4000;
     return v;
 }
 

@@ -54,15 +54,7 @@ protected:
 
     // A project bar on Z145/16: a single span of 4000, quantity 2.
     clsTVSection& addBar(const QString& mark) {
-        clsTorvanes::NewBar v;
-        v.mark = mark;
-        v.Qty = 2;
-        v.SecRange = QStringLiteral("Zed");
-        v.SecRef = QStringLiteral("Z145/16");
-        v.SpanType = 0;
-        v.Overhang = 0;
-        v.Datum_1t2 = 4000;
-        return bars().Add(std::move(v));
+        return bars().Add(entrycore::singleSpanBar<clsTorvanes::NewBar>(mark, "Zed", QStringLiteral("Z145/16")));
     }
 
     // A user's hole (type 2, "User hole (A)") on the buffer.

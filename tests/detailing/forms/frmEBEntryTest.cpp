@@ -55,16 +55,21 @@ protected:
         Clock::setFixed(QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
         createMain();
         newProjectWithPhase();
-        clsEavesBeams::NewBeam v;
-        v.Mark = QStringLiteral("E1");
-        v.Qty = qint16(2);
-        v.SecRef = QStringLiteral("E215/170");
-        v.Span = 6000;
-        beams().Add(std::move(v));
+        addBeam(QStringLiteral("E1"));
         showMain();
     }
 
     static clsEavesBeams& beams() { return TorvaneProject::eavesBeams(Project()); }
+
+    // A project beam: 6000 mm on E215/170, quantity 2.
+    static void addBeam(const QString& mark) {
+        clsEavesBeams::NewBeam v;
+        v.Mark = mark;
+        v.Qty = qint16(2);
+        v.SecRef = QStringLiteral("E215/170");
+        v.Span = 6000;
+        beams().Add(std::move(v));
+    }
 };
 
 TEST_F(frmEBEntryTest, OpensOnACloneOfTheFirstBeamDrawnAndCountedAsAChild) {
@@ -160,12 +165,7 @@ protected:
     // Two beams, E1 revised before as B; the window opens on the Selected tab.
     void SetUp() override {
         frmEBEntryTest::SetUp();
-        clsEavesBeams::NewBeam v;
-        v.Mark = QStringLiteral("E2");
-        v.Qty = qint16(2);
-        v.SecRef = QStringLiteral("E215/170");
-        v.Span = 6000;
-        beams().Add(std::move(v));
+        addBeam(QStringLiteral("E2"));
         beams().Item(1).setRevCode(QStringLiteral("B"));
         beams().Item(1).setRevised(QDateTime(QDate(2026, 1, 5), QTime(8, 0, 0)));
         Detailing().setEavesBeam_ChosenTab(2);

@@ -108,13 +108,7 @@ TEST_F(frmSVEntryTest, ADatumTabShowsItsSegmentAndTheTabsTakeTheirPictures) {
     bars().Item(1).setOverhang(1);
     bars().Item(1).setDatum_LOH(500);
     frmSVEntry& w = open(); // a single span with a left overhang: tabs 0, 1 and 2
-    settle();
-    const QImage whole = w.SectionPicture();
-    ASSERT_TRUE(w.datumTabs->picDatumTab[2]->isVisible());
-    QTest::mouseClick(w.datumTabs->picDatumTab[2], Qt::LeftButton);
-    settle();
-    EXPECT_EQ(w.core().DisplayDatum(), 2);
-    EXPECT_NE(w.SectionPicture(), whole);
+    const QImage whole = expectDatumTabShowsItsSegment(w, 2);
     // Tab 0 left of the shown tab 2; each is as large as its border picture,
     // they touch, and the last ends at the picture's right edge.
     const struct {
@@ -137,10 +131,7 @@ TEST_F(frmSVEntryTest, ADatumTabShowsItsSegmentAndTheTabsTakeTheirPictures) {
     EXPECT_EQ(w.datumTabs->picDatumTab[2]->geometry().right() + 1,
               w.picArray[0]->x() + w.picArray[4]->x() + w.picArray[4]->width());
 
-    // Back to the whole bar.
-    QTest::mouseClick(w.datumTabs->picDatumTab[0], Qt::LeftButton);
-    settle();
-    EXPECT_EQ(w.SectionPicture(), whole);
+    expectBarTabShowsTheWholeBar(w, whole);
 }
 
 TEST_F(frmSVEntryTest, TheHoleGridsColumnsFillItsFrameAndShowFourDigits) {

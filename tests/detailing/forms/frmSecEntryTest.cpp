@@ -17,6 +17,7 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsProject.h"
+#include "EntryCoreWorld.h"
 #include "EntryWindowFixture.h"
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
@@ -60,15 +61,11 @@ protected:
         Clock::setFixed(QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
         createMain();
         newProjectWithPhase();
-        clsTorvanes::NewBar v;
-        v.mark = QStringLiteral("T1");
-        v.Qty = 2;
-        v.SecRange = QStringLiteral("Zed");
-        v.SecRef = QStringLiteral("Z145/16");
+        auto v = entrycore::singleSpanBar<clsTorvanes::NewBar>(QStringLiteral("T1"), "Zed",
+                                                               QStringLiteral("Z145/16"));
         v.SpanType = 1;
         v.Overhang = 3;
         v.Datum_LOH = 300;
-        v.Datum_1t2 = 4000;
         v.Datum_2t3 = 4500;
         v.Datum_ROH = 300;
         v.RestraintPos = -1;
@@ -80,14 +77,7 @@ protected:
 
     // A second bar, T2: a single span of 3000 on the range's section.
     static void addSingleSpanBar(const QString& secRef) {
-        clsTorvanes::NewBar v;
-        v.mark = QStringLiteral("T2");
-        v.Qty = 1;
-        v.SecRange = QStringLiteral("Zed");
-        v.SecRef = secRef;
-        v.SpanType = 0;
-        v.Overhang = 0;
-        v.Datum_1t2 = 3000;
+        auto v = entrycore::singleSpanBar<clsTorvanes::NewBar>(QStringLiteral("T2"), "Zed", secRef, 1, 3000);
         v.RestraintPos = -1;
         bars().Add(std::move(v));
     }
@@ -134,17 +124,8 @@ TEST_F(frmSecEntryTest, OpensFromTheViewItemOnACloneOfTheFirstBarAndCountsAsAChi
 // A datum tab shows its segment alone; the bar tab brings the whole bar back.
 TEST_F(frmSecEntryTest, ADatumTabShowsItsSegment) {
     frmSecEntry& w = open();
-    settle();
-    const QImage whole = w.SectionPicture();
-    ASSERT_TRUE(w.datumTabs->picDatumTab[2]->isVisible());
-    QTest::mouseClick(w.datumTabs->picDatumTab[2], Qt::LeftButton);
-    settle();
-    EXPECT_EQ(w.core().DisplayDatum(), 2);
-    EXPECT_NE(w.SectionPicture(), whole);
-    QTest::mouseClick(w.datumTabs->picDatumTab[0], Qt::LeftButton);
-    settle();
-    EXPECT_EQ(w.core().DisplayDatum(), 0);
-    EXPECT_EQ(w.SectionPicture(), whole);
+    const QImage whole = expectDatumTabShowsItsSegment(w, 2);
+    expectBarTabShowsTheWholeBar(w, whole);
 }
 
 TEST_F(frmSecEntryTest, ANewMarkTypedAndAcceptedWithF8IsInTheProject) {
@@ -275,8 +256,7 @@ TEST_F(frmSecEntryTest, OpeningOnABarShowsItsSectionChosenInItsRangesList) {
 
 TEST_F(frmSecEntryTest, DatumTabsAndTheSelectedTabFollowClicksAndF3) {
     frmSecEntry& w = open();
-    QTest::mouseClick(w.datumTabs->picDatumTab[3], Qt::LeftButton);
-    settle();
+    clickDatumTab(w, 3);
     EXPECT_EQ(w.core().DisplayDatum(), 3);
     // The captions are the shipped pictures: tab 3's bold, tab 0's plain.
     auto shows = [](QLabel* caption, const char* key) {
