@@ -231,8 +231,7 @@ TEST_F(EBEntryAccept, AChangedBeamStepsTheLettersTheUserLeftAndKeepsTypedOnes) {
         makeEntry(false);
         addBeam("E1").setRevCode(c.stored);
         open();
-        e().setBuffer_Qty(5);
-        e().txtArray_Change(6);
+        typeQty(5);
         if (c.typed) e().setBuffer_RevCode(c.typed);
         e().cmdArray_Click(1);
         EXPECT_EQ(beams().Item(1).RevCode(), c.expected);
@@ -248,8 +247,7 @@ TEST_F(EBEntryAccept, ARenamedBeamIsWrittenIntoItsOwnBeamEvenWhenItsOldMarkIsRep
     // The second beam, loaded by its place.
     e().setBuffer_EBSection(beams().Item(2).Clone());
     e().setBuffer_Mark("E9");
-    e().setBuffer_Qty(7);
-    e().txtArray_Change(6);
+    typeQty(7);
     e().cmdArray_Click(1);
     EXPECT_EQ(beams().Item(1).mark(), "E1");
     EXPECT_EQ(beams().Item(1).Qty(), 2);
@@ -261,8 +259,7 @@ TEST_F(EBEntryAccept, ARenamedBeamIsWrittenIntoItsOwnBeamEvenWhenItsOldMarkIsRep
 TEST_F(EBEntryAccept, AChangedBeamThatIsGoneIsRefusedAndNothingChanges) {
     addBeam("E1");
     open();
-    e().setBuffer_Qty(7);
-    e().txtArray_Change(6);
+    typeQty(7);
     beams().Remove(1);
     addBeam("E5");
     Project().setDirty(false);
@@ -354,8 +351,7 @@ TEST_F(EBEntryCommands, PickingAnotherMarkAsksFirstAndCancelKeepsTheEdits) {
     addBeam("E1");
     addBeam("E2");
     open();
-    e().setBuffer_Qty(9);
-    e().txtArray_Change(6);
+    typeQty(9);
     prompts.answer(vb::vbCancel);
     e().cboMark_Click("E2");
     EXPECT_EQ(e().Buffer_Mark(), "E1");
@@ -467,8 +463,7 @@ TEST_F(EBEntryCopy, ACopyMadeFromANewBeamIsNoLongerNewSoAcceptUpdatesIt) {
     qint16 focus = 0;
     ASSERT_TRUE(e().CopyMark_OK("E1", "E2", false, focus));
     EXPECT_FALSE(e().Buffer_New());
-    e().setBuffer_Qty(8);
-    e().txtArray_Change(6);
+    typeQty(8);
     e().cmdArray_Click(1);
     EXPECT_TRUE(shown().isEmpty()) << shown().join('\n').toStdString();
     ASSERT_EQ(beams().Count(), 2);
@@ -529,8 +524,7 @@ TEST_F(EBEntryTabs, LeavingDetailsWithEditsAsksAndCancelOrAFailedCheckStays) {
     addBeam("E1");
     addBeam("E2");
     open();
-    e().setBuffer_Qty(9);
-    e().txtArray_Change(6);
+    typeQty(9);
     QList<qint32> strip;
     QObject::connect(entry.get(), &EBEntry::tabChanged, [&](qint32 t) { strip << t; });
     prompts.answer(vb::vbCancel);
@@ -561,8 +555,7 @@ TEST_F(EBEntryTabs, LeavingDetailsWithEditsAsksAndCancelOrAFailedCheckStays) {
 TEST_F(EBEntryTabs, ClosingOnDetailsWithEditsAsksAndOnSelectedDoesNot) {
     addBeam("E1");
     open();
-    e().setBuffer_Qty(9);
-    e().txtArray_Change(6);
+    typeQty(9);
     prompts.answer(vb::vbCancel);
     EXPECT_FALSE(e().QueryUnload());
     EXPECT_EQ(shown(), QStringList{QStringLiteral("Exit Eaves Beam Entry | ") + changesQuestion});

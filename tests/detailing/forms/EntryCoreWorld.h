@@ -97,6 +97,12 @@ protected:
         return p;
     }
 
+    // The quantity typed into its field.
+    void typeQty(qint16 qty) {
+        entry->setBuffer_Qty(qty);
+        entry->txtArray_Change(6);
+    }
+
     // "title | text" of each message box shown.
     QStringList shown() const {
         QStringList out;

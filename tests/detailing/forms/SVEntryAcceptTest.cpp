@@ -22,8 +22,7 @@ protected:
         e().cboArray_Change(1);
         e().setBuffer_SecRef(QStringLiteral("S100"));
         e().cboArray_Click(4);
-        e().setBuffer_Qty(3);
-        e().txtArray_Change(6);
+        typeQty(3);
         e().setBuffer_Datum_1t2(4000);
         e().txtArray_Change(2);
         e().setBuffer_RevCode(revCode);
@@ -73,8 +72,7 @@ TEST_F(SVEntryAccept, AChangedMarkStepsTheLetterTheUserLeftAndKeepsOneTyped) {
         entry->setWindow(&window);
         addBar("B1").setRevCode(c.stored);
         open();
-        e().setBuffer_Qty(5);
-        e().txtArray_Change(6);
+        typeQty(5);
         if (c.typed) e().setBuffer_RevCode(c.typed);
         e().cmdArray_Click(1);
         EXPECT_EQ(bars().Item(1).RevCode(), c.expected);
@@ -209,8 +207,7 @@ TEST_F(SVEntryAccept, NewAfterAMarkWithoutASectionIsBlankThroughout) {
 TEST_F(SVEntryAccept, NewAsksBeforeLeavingAnEditedMark) {
     addBar("B12");
     open();
-    e().setBuffer_Qty(7);
-    e().txtArray_Change(6);
+    typeQty(7);
 
     prompts.answer(vb::vbCancel);
     e().cmdArray_Click(0);
@@ -240,8 +237,7 @@ TEST_F(SVEntryAccept, NewAsksBeforeLeavingAnEditedMark) {
 
 TEST_F(SVEntryAccept, YesWithARefusedMarkStaysOnItWithItsEdits) {
     open();
-    e().setBuffer_Qty(4);
-    e().txtArray_Change(6);
+    typeQty(4);
     prompts.answer(vb::vbYes);
     e().cmdArray_Click(0);
     ASSERT_EQ(prompts.messages().size(), 2);

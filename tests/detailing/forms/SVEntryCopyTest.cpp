@@ -224,8 +224,7 @@ TEST_F(SVEntryCopy, ACopyThatFailsTheMarksChecksIsRefusedAndTheEditedMarkStays) 
     addBar("B1");
     addBar("B2").setQty(0);
     open();
-    e().setBuffer_Qty(5);
-    e().txtArray_Change(6);
+    typeQty(5);
     QSignalSpy loaded(&e(), &SVEntry::bufferLoaded);
     QSignalSpy focus(&e(), &SVEntry::focusRequested);
 
@@ -246,8 +245,7 @@ TEST_F(SVEntryCopy, ACopyThatFailsTheMarksChecksIsRefusedAndTheEditedMarkStays) 
 TEST_F(SVEntryCopy, CopyAsksFirstAboutTheEditedMark) {
     addBar("B1");
     open();
-    e().setBuffer_Qty(5);
-    e().txtArray_Change(6);
+    typeQty(5);
     prompts.answer(vb::vbCancel);
     e().cmdArray_Click(4);
     EXPECT_EQ(shown(),

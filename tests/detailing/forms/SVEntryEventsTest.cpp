@@ -231,8 +231,7 @@ TEST_F(SVEntryEvents, ChoosingAStoredMarkAsksFirstWhenTheEditedMarkChanged) {
     EXPECT_TRUE(shown().isEmpty());
 
     // Edited: Cancel keeps the edited mark as it was.
-    e().setBuffer_Qty(8);
-    e().txtArray_Change(6);
+    typeQty(8);
     prompts.answer(vb::vbCancel);
     e().cboMark_Click("B1");
     EXPECT_EQ(shown(),
@@ -252,8 +251,7 @@ TEST_F(SVEntryEvents, ChoosingAStoredMarkAsksFirstWhenTheEditedMarkChanged) {
 
     // Choosing the edited mark itself would load it again: that asks too.
     prompts.clear();
-    e().setBuffer_Qty(9);
-    e().txtArray_Change(6);
+    typeQty(9);
     prompts.answer(vb::vbCancel);
     e().cboMark_Click("B1");
     EXPECT_EQ(prompts.messages().size(), 1);
@@ -271,8 +269,7 @@ TEST_F(SVEntryEvents, ChoosingAnAssemblyAsksTooAndATypedNewPairLoadsNothing) {
     addBar("B1", "A1");
     addBar("B1", "A2");
     open();
-    e().setBuffer_Qty(5);
-    e().txtArray_Change(6);
+    typeQty(5);
     prompts.answer(vb::vbNo);
     e().cboAssembly_Click("A2");
     EXPECT_EQ(prompts.messages().size(), 1);

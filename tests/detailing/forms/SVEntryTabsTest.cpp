@@ -29,8 +29,7 @@ protected:
     }
     // The mark in the buffer, edited.
     void edit(qint16 qty) {
-        e().setBuffer_Qty(qty);
-        e().txtArray_Change(6);
+        typeQty(qty);
     }
     int key(int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         e().Form_KeyDown(code, modifiers);

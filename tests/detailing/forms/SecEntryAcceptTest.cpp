@@ -39,8 +39,7 @@ TEST_F(SecEntryAccept, ANewMarkIsAddedAtTheEndWithItsRevisionAsTypedAndStaysInHa
     EXPECT_TRUE(Project().Dirty());
 
     // The buffer holds the stored bar now: a second accept updates it.
-    entry->setBuffer_Qty(4);
-    entry->txtArray_Change(6);
+    typeQty(4);
     entry->cmdArray_Click(1);
     EXPECT_EQ(bars().Count(), 2);
     EXPECT_EQ(bars().Item(2).Qty(), 4);
@@ -50,8 +49,7 @@ TEST_F(SecEntryAccept, RevisionLettersStepWhenLeftAsStoredAndStayWhenTyped) {
     addBar(QStringLiteral("B1"));
     open(1);
     const auto acceptChange = [&](qint16 qty) {
-        entry->setBuffer_Qty(qty);
-        entry->txtArray_Change(6);
+        typeQty(qty);
         entry->cmdArray_Click(1);
     };
     acceptChange(5);
@@ -111,8 +109,7 @@ TEST_F(SecEntryAccept, AChangedBarThatIsGoneIsRefusedAndNothingChanges) {
     addBar(QStringLiteral("B1"));
     addBar(QStringLiteral("B2"));
     open(1);
-    entry->setBuffer_Qty(9);
-    entry->txtArray_Change(6);
+    typeQty(9);
     bars().Remove(1);
     Project().setDirty(false);
     entry->cmdArray_Click(1);
@@ -164,8 +161,7 @@ TEST_F(SecEntryAccept, DeleteOfAMarkNeverAcceptedRemovesNothing) {
 TEST_F(SecEntryAccept, NewAsksBeforeAChangedMarkIsLeft) {
     addBar(QStringLiteral("B1"));
     open(1);
-    entry->setBuffer_Qty(5);
-    entry->txtArray_Change(6);
+    typeQty(5);
     prompts.answer(vb::vbCancel);
     entry->cmdArray_Click(0);
     ASSERT_EQ(prompts.messages().size(), 1);
@@ -189,8 +185,7 @@ TEST_F(SecEntryAccept, ChoosingAnotherMarkAsksAndCancelKeepsTheEditedMark) {
     addBar(QStringLiteral("B1"));
     addBar(QStringLiteral("B2"));
     open(1);
-    entry->setBuffer_Qty(5);
-    entry->txtArray_Change(6);
+    typeQty(5);
     prompts.answer(vb::vbCancel);
     entry->cboMark_Click(QStringLiteral("B2"));
     EXPECT_EQ(prompts.messages().at(0).title, "Moving from mark B1 to mark B2");
@@ -239,8 +234,7 @@ TEST_F(SecEntryAccept, AcceptingStampsThePhases) {
     Project().Phases().Add(clsPhases::NewPhase{std::nullopt, QStringLiteral("Main")});
     Project().Phases().Item(1).setRevised(QDateTime(QDate(2030, 1, 1), QTime(0, 0)));
     open(1);
-    entry->setBuffer_Qty(5);
-    entry->txtArray_Change(6);
+    typeQty(5);
     entry->cmdArray_Click(1);
     EXPECT_EQ(Project().Phases().Item(1).revised(), QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
 }
@@ -256,8 +250,7 @@ TEST_F(SecEntryAccept, APhasedAcceptStampsOnlyChangedRowsAndRaisesPhaseDates) {
         row.setQtyDirty(false);
     open(1);
     entry->Buffer_PhaseQtys().Item(1).setQty(4);
-    entry->setBuffer_Qty(4);
-    entry->txtArray_Change(6);
+    typeQty(4);
     entry->cmdArray_Click(1);
     const clsPhaseQtys& rows = bars().Item(1).PhaseQtys();
     EXPECT_EQ(rows.Item(1).RevCode(), "A");
@@ -323,8 +316,7 @@ TEST_F(SecEntryCopy, ACopyTakesTheBarUnderTheNewMarkWithAFreshHistoryAndIsNoLong
     // The copy is in hand as a bar of the project: accepting it updates it.
     EXPECT_EQ(entry->Buffer_Mark(), "B2");
     EXPECT_FALSE(entry->Buffer_New());
-    entry->setBuffer_Qty(6);
-    entry->txtArray_Change(6);
+    typeQty(6);
     prompts.clear();
     entry->cmdArray_Click(1);
     EXPECT_TRUE(prompts.messages().isEmpty());

@@ -201,8 +201,7 @@ TEST_F(SecEntryEvents, AnErrorInAnEventIsReportedAndTheWindowGoesOn) {
     EXPECT_EQ(prompts.messages().at(0).text, "The command could not be completed.\r\rthe copy dialog failed");
     // The window still works.
     prompts.clear();
-    entry->setBuffer_Qty(5);
-    entry->txtArray_Change(6);
+    typeQty(5);
     entry->cmdArray_Click(1);
     EXPECT_EQ(bars().Item(1).Qty(), 5);
 }
@@ -231,8 +230,7 @@ TEST_F(SecEntryTabs, OpeningOnDetailsShowsTheFirstBarAndStoresTheTab) {
 
 TEST_F(SecEntryTabs, LeavingAnEditedMarkAsksAndARefusalPutsTheTabBack) {
     open(1);
-    entry->setBuffer_Qty(5);
-    entry->txtArray_Change(6);
+    typeQty(5);
     QSignalSpy tabs(entry.get(), &SecEntry::tabChanged);
 
     prompts.answer(vb::vbCancel);
@@ -327,8 +325,7 @@ TEST_F(SecEntryTabs, FunctionKeysRunTheirCommands) {
 TEST_F(SecEntryTabs, ClosingAsksAboutAnEditedMark) {
     open(1);
     EXPECT_TRUE(entry->QueryUnload());
-    entry->setBuffer_Qty(5);
-    entry->txtArray_Change(6);
+    typeQty(5);
     prompts.answer(vb::vbCancel);
     EXPECT_FALSE(entry->QueryUnload());
     EXPECT_EQ(prompts.messages().at(0).title, "Exit Torvane Entry");

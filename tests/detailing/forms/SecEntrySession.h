@@ -71,8 +71,7 @@ protected:
     void typeNewMark(const QString& mark) {
         entry->setBuffer_Mark(mark);
         entry->cboArray_Change(1);
-        entry->setBuffer_Qty(3);
-        entry->txtArray_Change(6);
+        typeQty(3);
         entry->setBuffer_Datum_1t2(5000);
         entry->txtArray_Change(2);
     }
