@@ -347,10 +347,10 @@ protected:
     QStringList layoutProblems(Window& w) { return entrywindow::layoutProblems(*m_main, w, *w.tabArray0); }
 
     // The window opened in a main window too small for it at its smallest,
-    // so that no resize follows its opening; the bar's picture it showed then,
-    // and the one it draws for the same size once the main window has been
-    // enlarged and made small again.
-    std::pair<QImage, QImage> picturesWhenOpenedTooSmall() {
+    // so that no resize follows its opening: it drew the bar in hand for its
+    // picture box, the same picture it draws for that size once the main
+    // window has been enlarged and made small again.
+    void expectTheBarInHandDrawnWhenOpenedTooSmall() {
         const QSize small(560, 470);
         m_main->resize(small);
         settle();
@@ -361,7 +361,8 @@ protected:
         m_main->resize(small);
         settle();
         EXPECT_EQ(shown.size(), w.picArray[4]->size()) << "the picture drawn for its box";
-        return {shown, w.SectionPicture()};
+        EXPECT_TRUE(drawn(shown));
+        EXPECT_TRUE(shown == w.SectionPicture()) << "the picture at opening is not the bar in hand";
     }
 
     // The window opened (or brought forward) from the View item.

@@ -276,7 +276,5 @@ TEST_F(frmEBEntryTest, CaptionsReadWholeAtSmallAndLargeSizes) {
 }
 
 TEST_F(frmEBEntryTest, OpenedInAMainWindowTooSmallForItTheWindowDrawsTheBarInHand) {
-    const auto [shown, redrawn] = picturesWhenOpenedTooSmall();
-    EXPECT_TRUE(entrywindow::drawn(shown));
-    EXPECT_TRUE(shown == redrawn) << "the picture at opening is not the bar in hand";
+    expectTheBarInHandDrawnWhenOpenedTooSmall();
 }

@@ -303,25 +303,24 @@ TEST_F(frmSVEntryTest, CrimpendsOpensTheDialogAndOkGivesTheBarItsFormedEnd) {
 TEST_F(frmSVEntryTest, PhaseQtysOpensTheSplitAndAcceptSetsTheQuantity) {
     frmSVEntry& w = open();
     ASSERT_TRUE(w.cmdArray[5]->isEnabled());
+    // The split opened, 7 typed into its first phase and the dialog left
+    // with OK (0) or Cancel (1).
+    const auto splitSeven = [&w](int button) {
+        onDialog<frmQtyEntry>([&w, button](frmQtyEntry& d) {
+            EXPECT_EQ(d.Parent(), &w);
+            d.txtArray[0]->selectAll();
+            QTest::keyClicks(d.txtArray[0], "7");
+            QTest::mouseClick(d.cmdArray[button], Qt::LeftButton);
+        });
+        w.cmdArray[5]->click();
+        settle();
+    };
     // Cancel keeps the quantity.
-    onDialog<frmQtyEntry>([](frmQtyEntry& d) {
-        d.txtArray[0]->selectAll();
-        QTest::keyClicks(d.txtArray[0], "7");
-        QTest::mouseClick(d.cmdArray[1], Qt::LeftButton);
-    });
-    w.cmdArray[5]->click();
-    settle();
+    splitSeven(1);
     EXPECT_FALSE(w.QtyEntry_Accept());
     EXPECT_EQ(w.core().Buffer_Qty(), 2);
 
-    onDialog<frmQtyEntry>([&w](frmQtyEntry& d) {
-        EXPECT_EQ(d.Parent(), &w);
-        d.txtArray[0]->selectAll();
-        QTest::keyClicks(d.txtArray[0], "7");
-        QTest::mouseClick(d.cmdArray[0], Qt::LeftButton);
-    });
-    w.cmdArray[5]->click();
-    settle();
+    splitSeven(0);
     EXPECT_TRUE(w.QtyEntry_Accept());
     EXPECT_EQ(w.core().Buffer_Qty(), 7);
     EXPECT_EQ(w.txtArray[6]->Text(), "7");
@@ -340,9 +339,7 @@ TEST_F(frmSVEntryTest, CaptionsReadWholeAtSmallAndLargeSizes) {
 }
 
 TEST_F(frmSVEntryTest, OpenedInAMainWindowTooSmallForItTheWindowDrawsTheBarInHand) {
-    const auto [shown, redrawn] = picturesWhenOpenedTooSmall();
-    EXPECT_TRUE(entrywindow::drawn(shown));
-    EXPECT_TRUE(shown == redrawn) << "the picture at opening is not the bar in hand";
+    expectTheBarInHandDrawnWhenOpenedTooSmall();
 }
 
 // The Compound switch is a push button that stays down: its caption alone on

@@ -539,7 +539,5 @@ TEST_F(frmSecEntryTest, CaptionsReadWholeAtSmallAndLargeSizes) {
 }
 
 TEST_F(frmSecEntryTest, OpenedInAMainWindowTooSmallForItTheWindowDrawsTheBarInHand) {
-    const auto [shown, redrawn] = picturesWhenOpenedTooSmall();
-    EXPECT_TRUE(entrywindow::drawn(shown));
-    EXPECT_TRUE(shown == redrawn) << "the picture at opening is not the bar in hand";
+    expectTheBarInHandDrawnWhenOpenedTooSmall();
 }
