@@ -105,6 +105,12 @@ protected:
         return *m_window;
     }
 
+    // File Save As, the file dialog answering with path.
+    void saveAs(const QString& path) {
+        m_prompts.answer(path);
+        m_window->mnuFile_Click(4);
+    }
+
     clsSaveFile& store() { return *m_window->SaveFile(); }
     QString caption() const { return m_window->windowTitle(); }
 

@@ -87,8 +87,7 @@ TEST_F(MainWindowTest, TheCaptionFollowsTheProject) {
     EXPECT_EQ(caption(), "Detailing Software - Unsaved Project");
 
     const QString file = m_files + "/Warehouse.HQN";
-    m_prompts.answer(file);
-    w.mnuFile_Click(4);
+    saveAs(file);
     EXPECT_EQ(caption(), "Detailing Software - " + file);
 
     // The name replaces the caption's leading part and keeps its file part.
@@ -159,8 +158,7 @@ TEST_F(MainWindowTest, YesSavesAndCloses_NoClosesWithoutSaving) {
 
 TEST_F(MainWindowTest, ANamedProjectAsksAboutItsChanges) {
     mdiMain& w = load();
-    m_prompts.answer(m_files + "/Named.HQN");
-    w.mnuFile_Click(4);
+    saveAs(m_files + "/Named.HQN");
     Project().setDirty(true);
     m_prompts.clear();
     m_prompts.answer(vb::vbCancel);
@@ -171,8 +169,7 @@ TEST_F(MainWindowTest, ANamedProjectAsksAboutItsChanges) {
 
 TEST_F(MainWindowTest, WithoutSavingAllowedClosingAsksWhetherTheUserIsSure) {
     mdiMain& w = load();
-    m_prompts.answer(m_files + "/ReadOnly.HQN");
-    w.mnuFile_Click(4);
+    saveAs(m_files + "/ReadOnly.HQN");
     Project().setDirty(true);
     Haldor().setAllowSave(false);
     m_prompts.clear();
@@ -233,8 +230,7 @@ TEST_F(MainWindowTest, AFailedOpenLeavesABlankUnnamedProject) {
     mdiMain& w = load();
     const QString good = m_files + "/Good.HQN";
     Project().setProjectName(QStringLiteral("Good one"));
-    m_prompts.answer(good);
-    w.mnuFile_Click(4);
+    saveAs(good);
     ASSERT_EQ(store().FileName(), good);
 
     // A phase whose date cannot be read.
@@ -293,8 +289,7 @@ TEST_F(MainWindowTest, RecentFilesStandFromItem19AndExitFollowsThem) {
     mdiMain& w = load();
     const QString first = m_files + "/First.HQN";
     Project().setProjectName(QStringLiteral("First"));
-    m_prompts.answer(first);
-    w.mnuFile_Click(4);
+    saveAs(first);
 
     ASSERT_EQ(w.mnuFile.size(), 22);
     EXPECT_TRUE(w.mnuFile[19]->text().contains("First.HQN"));
@@ -337,8 +332,7 @@ TEST_F(MainWindowTest, ItemsOfWindowsNotYetBuiltAreDisabled) {
     for (QAction* view : w.mnuView)
         EXPECT_FALSE(view->isEnabled()) << view->text();
     Project().setDirty(true);
-    m_prompts.answer(m_files + "/P.HQN");
-    w.mnuFile_Click(4);
+    saveAs(m_files + "/P.HQN");
     EXPECT_FALSE(w.mnuFile[7]->isEnabled()) << "Print needs the report details dialog";
     EXPECT_FALSE(w.tbrButton(5)->isEnabled());
     EXPECT_TRUE(w.mnuFile[6]->isEnabled()) << "Print Setup";
