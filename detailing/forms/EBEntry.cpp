@@ -300,6 +300,14 @@ bool EBEntry::Valid_Hole(qint32 index) {
 
 // ---- accepting
 
+void EBEntry::holdAdded(const clsEBSection& added) {
+    setBuffer_EBSection(added.Clone());
+    setBuffer_New(false);
+    QStringList marks = m_marks;
+    marks << added.mark();
+    setMarkList(marks);
+}
+
 bool EBEntry::AcceptMark() {
     clsEavesBeams& list = Buffer_EavesBeams();
     qint32 index = 0;
@@ -323,12 +331,7 @@ bool EBEntry::AcceptMark() {
         }
         v.Holes = Buffer_EBHoles().Clone();
         v.PhaseQtys = acceptedPhaseQtys(Buffer_RevCode());
-        clsEBSection& added = list.Add(std::move(v));
-        setBuffer_EBSection(added.Clone());
-        setBuffer_New(false);
-        QStringList marks = m_marks;
-        marks << added.mark();
-        setMarkList(marks);
+        holdAdded(list.Add(std::move(v)));
     } else {
         clsEBSection& item = list.Item(index);
         writeChanged(item, [&](clsEBSection& beam) {

@@ -331,6 +331,9 @@ protected:
 private:
     // The copy dialog's OK once the button has the focus; false when refused.
     bool copyBeam(const QString& from, const QString& to, qint16& focusTo);
+    // A beam just added to the project listed; the buffer holds it, no
+    // longer new.
+    void holdAdded(const clsEBSection& added);
     void changed(Field field);
     void setMarkList(QStringList marks);
     bool leaveQuestion(const QString& to);

@@ -250,13 +250,9 @@ bool EBEntry::copyBeam(const QString& from, const QString& to, qint16& focusTo) 
     clsPhaseQtys rows = source.PhaseQtys().Clone();
     EntryRevision::ClearStamps(rows);
     v.PhaseQtys = std::move(rows);
-    clsEBSection& added = list.Add(std::move(v));
-    setBuffer_EBSection(added.Clone());
+    const clsEBSection& added = list.Add(std::move(v));
     // The copy is a beam of the project now, so a later Accept updates it.
-    setBuffer_New(false);
-    QStringList marks = m_marks;
-    marks << added.mark();
-    setMarkList(marks);
+    holdAdded(added);
     m_markShown = added.mark();
     if (SelectedTabChosen()) Q_EMIT selGridRefresh();
     Project().setDirty(true);
