@@ -288,6 +288,21 @@ TEST(RQMdiBackground, ForeImagesFromFilesPaintAsTheDecodedOnes) {
     EXPECT_TRUE(painter.ForeImage(1).isNull());
 }
 
+namespace {
+// The picture composed for a shown client of the given size.
+QImage composedCanvas(QSize size, const QImage& back, const QImage& fore) {
+    QWidget client;
+    client.resize(size);
+    RQMdiBackground painter;
+    painter.setClient(&client);
+    painter.setBackImage(back);
+    if (!fore.isNull()) painter.setForeImage(1, fore);
+    client.show();
+    painter.Refresh();
+    return painter.canvas().toImage().convertToFormat(QImage::Format_RGB32);
+}
+} // namespace
+
 // A 24-bit fore image (the built-in ones are) is scaled and keyed in one pass:
 // each pixel of the area shows the picture's pixel under its centre, or the
 // back image where that pixel is the see-through red (and only there).
@@ -303,15 +318,7 @@ TEST(RQMdiBackground, TwentyFourBitForeImagesShowThePixelUnderEachCentreAndRedSe
     back.fill(qRgb(1, 2, 3));
     for (const QSize size : {QSize(80, 40), QSize(30, 15), QSize(7, 50)}) {
         SCOPED_TRACE(size.width());
-        QWidget client;
-        client.resize(size);
-        RQMdiBackground painter;
-        painter.setClient(&client);
-        painter.setBackImage(back);
-        painter.setForeImage(1, fore);
-        client.show();
-        painter.Refresh();
-        const QImage canvas = painter.canvas().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage canvas = composedCanvas(size, back, fore);
         const QRect rect = RQMdiBackground::placeForeImage(size.width(), size.height(), fore.size(), {}).rect;
         ASSERT_FALSE(rect.isEmpty());
         int wrong = 0;
@@ -339,14 +346,7 @@ TEST(RQMdiBackground, TwentyFourBitBackImagesShowThePixelUnderEachCentre) {
             back.setPixel(x, y, qRgb(10 + x, 20 + y, 255 - x - y));
     for (const QSize size : {QSize(80, 40), QSize(3, 2), QSize(5, 3), QSize(11, 97)}) {
         SCOPED_TRACE(size.width());
-        QWidget client;
-        client.resize(size);
-        RQMdiBackground painter;
-        painter.setClient(&client);
-        painter.setBackImage(back);
-        client.show();
-        painter.Refresh();
-        const QImage canvas = painter.canvas().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage canvas = composedCanvas(size, back, QImage());
         ASSERT_EQ(canvas.size(), size);
         int wrong = 0;
         for (int y = 0; y < size.height(); ++y)
