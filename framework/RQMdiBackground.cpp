@@ -245,63 +245,141 @@ QImage keyRed(QImage image) {
     if (!opaque) image.convertTo(QImage::Format_ARGB32_Premultiplied);
     return image;
 }
-// A 24-bit picture (the built-in ones are) scaled by dropping or repeating
-// pixels straight onto an opaque canvas, the see-through red left out when
-// keyed: one pass, no intermediate pictures. Each pixel of the rectangle takes
-// the picture's pixel under its centre.
-template <bool Keyed> void drawNearest(QImage& canvas, const QImage& picture, const QRect& rect) {
-    const QRect shown = rect & canvas.rect();
-    if (shown.isEmpty()) return;
-    const qint64 sw = picture.width();
-    const qint64 sh = picture.height();
-    const qint64 dw = rect.width();
-    const qint64 dh = rect.height();
-    const int width = shown.width();
-    std::vector<quint32> columns(size_t(width), 0);
-    for (int x = 0; x < width; ++x)
-        columns[size_t(x)] = quint32((2 * qint64(x + shown.left() - rect.left()) + 1) * sw / (2 * dw) * 3);
-    // A pixel is read as four bytes and the fourth dropped, which is safe
-    // everywhere but at the picture's very last pixel: the columns that reach
-    // it on the last row take the bytes one by one.
-    int lastRowWidth = width;
-    while (lastRowWidth > 0 && columns[size_t(lastRowWidth) - 1] + 4 > quint32(sw * 3))
-        --lastRowWidth;
-    const QRgb red = qRgb(255, 0, 0);
-    const uchar* bits = picture.constBits();
-    const qsizetype stride = picture.bytesPerLine();
-    uchar* out = canvas.bits();
-    const qsizetype outStride = canvas.bytesPerLine();
+// How a 24-bit picture (the built-in ones are) is scaled onto a rectangle by
+// dropping or repeating pixels: each pixel of the rectangle takes the
+// picture's pixel under its centre. No intermediate pictures, no blending, so
+// the see-through red stays exactly that.
+class Nearest {
+public:
+    // The part of `rect` inside `canvas` is drawn; columns count from its left.
+    Nearest(const QImage& picture, const QRect& rect, const QRect& canvas)
+        : m_bits(picture.constBits()), m_stride(picture.bytesPerLine()), m_rows(picture.height()),
+          m_rect(rect), m_shown(rect & canvas) {
+        const qint64 sw = picture.width();
+        const qint64 dw = rect.width();
+        m_columns.resize(size_t(std::max(0, m_shown.width())));
+        for (int x = 0; x < m_shown.width(); ++x)
+            m_columns[size_t(x)] = quint32((2 * qint64(x + m_shown.left() - rect.left()) + 1) * sw / (2 * dw) * 3);
+        // A pixel is read as four bytes and the fourth dropped; the picture's
+        // last row is read from a copy with a byte to spare, so its last pixel
+        // reads nothing beyond the picture.
+        if (m_rows > 0) {
+            const uchar* last = m_bits + (m_rows - 1) * m_stride;
+            m_lastRow.assign(last, last + sw * 3);
+            m_lastRow.push_back(0);
+        }
+    }
+    const QRect& shown() const { return m_shown; }
+    // The picture's row under the canvas's row y.
+    int row(int y) const { return int((2 * qint64(y - m_rect.top()) + 1) * m_rows / (2 * m_rect.height())); }
+
+    // One picture row's pixels under the shown columns.
+    class Line {
+    public:
+        // The pixel under shown column i.
+        QRgb operator[](int i) const {
+            quint32 four;
+            std::memcpy(&four, m_from + m_columns[i], sizeof four);
+            return 0xFF000000u | (qFromBigEndian(four) >> 8);
+        }
+
+    private:
+        friend class Nearest;
+        Line(const uchar* from, const quint32* columns) : m_from(from), m_columns(columns) {}
+        const uchar* m_from;
+        const quint32* m_columns;
+    };
+    Line line(int row) const {
+        return Line(row == m_rows - 1 ? m_lastRow.data() : m_bits + row * m_stride, m_columns.data());
+    }
+
+private:
+    const uchar* m_bits;
+    qsizetype m_stride;
+    qint64 m_rows;
+    QRect m_rect;
+    QRect m_shown;
+    std::vector<quint32> m_columns;
+    std::vector<uchar> m_lastRow;
+};
+
+QRgb* canvasRow(QImage& canvas, int y) {
+    return reinterpret_cast<QRgb*>(canvas.bits() + y * canvas.bytesPerLine());
+}
+
+// A 24-bit picture stretched over the whole opaque canvas.
+void drawNearest(QImage& canvas, const QImage& picture) {
+    const Nearest back(picture, canvas.rect(), canvas.rect());
+    const int width = canvas.width();
     int previous = -1;
-    for (int y = shown.top(); y <= shown.bottom(); ++y) {
-        const int row = int((2 * qint64(y - rect.top()) + 1) * sh / (2 * dh));
-        QRgb* to = reinterpret_cast<QRgb*>(out + y * outStride) + shown.left();
-        // An enlarged picture repeats rows: an opaque one copies the row above.
-        if (!Keyed && row == previous) {
-            std::memcpy(to, reinterpret_cast<const QRgb*>(out + (y - 1) * outStride) + shown.left(),
-                        size_t(width) * sizeof(QRgb));
+    for (int y = 0; y < canvas.height(); ++y) {
+        const int row = back.row(y);
+        QRgb* to = canvasRow(canvas, y);
+        // An enlarged picture repeats rows: copy the row above.
+        if (row == previous) {
+            std::memcpy(to, canvasRow(canvas, y - 1), size_t(width) * sizeof(QRgb));
             continue;
         }
         previous = row;
-        const uchar* from = bits + row * stride;
-        const quint32* column = columns.data();
-        const int fast = row == sh - 1 ? lastRowWidth : width;
-        const auto put = [to](int x, QRgb rgb) {
-            if constexpr (Keyed) {
-                if (rgb != red) to[x] = rgb;
+        const Nearest::Line from = back.line(row);
+        for (int x = 0; x < width; ++x)
+            to[x] = from[x];
+    }
+}
+
+// A 24-bit picture scaled onto `rect`, its pure red see-through.
+void drawNearestKeyed(QImage& canvas, const QImage& picture, const QRect& rect) {
+    const Nearest fore(picture, rect, canvas.rect());
+    const QRect& covered = fore.shown();
+    const QRgb red = qRgb(255, 0, 0);
+    for (int y = covered.top(); y <= covered.bottom(); ++y) {
+        const Nearest::Line over = fore.line(fore.row(y));
+        QRgb* onto = canvasRow(canvas, y) + covered.left();
+        for (int i = 0; i < covered.width(); ++i) {
+            const QRgb rgb = over[i];
+            if (rgb != red) onto[i] = rgb;
+        }
+    }
+}
+
+// Two 24-bit pictures in one pass: the back one stretched over the whole
+// opaque canvas, the fore one scaled onto `rect` with its pure red see-through.
+// Each canvas pixel is written once, and the back picture read only where the
+// fore one does not cover it.
+void drawNearest(QImage& canvas, const QImage& backPicture, const QImage& forePicture, const QRect& rect) {
+    const Nearest fore(forePicture, rect, canvas.rect());
+    const QRect& covered = fore.shown();
+    if (covered.isEmpty()) return drawNearest(canvas, backPicture);
+    const Nearest back(backPicture, canvas.rect(), canvas.rect());
+    const QRgb red = qRgb(255, 0, 0);
+    const int width = canvas.width();
+    int previous = -1;
+    for (int y = 0; y < canvas.height(); ++y) {
+        const int row = back.row(y);
+        QRgb* to = canvasRow(canvas, y);
+        const Nearest::Line under = back.line(row);
+        if (y < covered.top() || y > covered.bottom()) {
+            // Above or below the fore picture a repeated back row is copied.
+            if (row == previous && y - 1 != covered.bottom()) {
+                std::memcpy(to, canvasRow(canvas, y - 1), size_t(width) * sizeof(QRgb));
             } else {
-                to[x] = rgb;
+                for (int x = 0; x < width; ++x)
+                    to[x] = under[x];
             }
-        };
-        int x = 0;
-        for (; x < fast; ++x) {
-            quint32 four;
-            std::memcpy(&four, from + column[x], sizeof four);
-            put(x, 0xFF000000u | (qFromBigEndian(four) >> 8));
+            previous = row;
+            continue;
         }
-        for (; x < width; ++x) {
-            const uchar* p = from + column[x];
-            put(x, 0xFF000000u | (uint(p[0]) << 16) | (uint(p[1]) << 8) | uint(p[2]));
+        previous = row;
+        for (int x = 0; x < covered.left(); ++x)
+            to[x] = under[x];
+        const Nearest::Line over = fore.line(fore.row(y));
+        QRgb* onto = to + covered.left();
+        for (int i = 0; i < covered.width(); ++i) {
+            const QRgb rgb = over[i];
+            onto[i] = rgb != red ? rgb : under[covered.left() + i];
         }
+        for (int x = covered.right() + 1; x < width; ++x)
+            to[x] = under[x];
     }
 }
 } // namespace
@@ -315,29 +393,36 @@ void RQMdiBackground::Paint() {
     // Pixels are dropped or repeated, never blended, so the see-through red of
     // the fore image stays see-through and nothing else becomes so. The
     // canvas's pixels are written only while no painter is open on it.
-    QImage canvas(area, QImage::Format_RGB32);
-    if (m_back.format() == QImage::Format_RGB888) {
-        drawNearest<false>(canvas, m_back, canvas.rect());
-    } else {
-        QPainter painter(&canvas);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(QRect(QPoint(0, 0), area), m_back);
-    }
+    QImage canvas = PictureFile::Blank(area, QImage::Format_RGB32);
     const Placement place = placeForeImage(area.width(), area.height(), foreSize(1), foreSize(2));
     const QImage& fore = foreImage(place.index);
-    if (!fore.isNull() && !place.rect.isEmpty()) {
-        if (fore.format() == QImage::Format_RGB888) {
-            drawNearest<true>(canvas, fore, place.rect);
+    const bool showFore = !fore.isNull() && !place.rect.isEmpty();
+    if (m_back.format() == QImage::Format_RGB888 && showFore && fore.format() == QImage::Format_RGB888) {
+        drawNearest(canvas, m_back, fore, place.rect);
+    } else {
+        if (m_back.format() == QImage::Format_RGB888) {
+            drawNearest(canvas, m_back);
         } else {
-            // Keying the scaled image picks the same pixels as scaling the
-            // keyed one, and has fewer to key.
-            if (m_scaledIndex != place.index || m_scaled.size() != place.rect.size()) {
-                m_scaled =
-                    keyRed(fore.scaled(place.rect.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
-                m_scaledIndex = place.index;
-            }
             QPainter painter(&canvas);
-            painter.drawImage(place.rect.topLeft(), m_scaled);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            painter.drawImage(QRect(QPoint(0, 0), area), m_back);
+        }
+        if (showFore) {
+            if (fore.format() == QImage::Format_RGB888) {
+                // Over a back picture of another format: the fore one alone,
+                // its red see-through, onto what is there.
+                drawNearestKeyed(canvas, fore, place.rect);
+            } else {
+                // Keying the scaled image picks the same pixels as scaling the
+                // keyed one, and has fewer to key.
+                if (m_scaledIndex != place.index || m_scaled.size() != place.rect.size()) {
+                    m_scaled =
+                        keyRed(fore.scaled(place.rect.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+                    m_scaledIndex = place.index;
+                }
+                QPainter painter(&canvas);
+                painter.drawImage(place.rect.topLeft(), m_scaled);
+            }
         }
     }
     m_canvas = QPixmap::fromImage(std::move(canvas));

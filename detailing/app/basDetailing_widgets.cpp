@@ -25,7 +25,9 @@
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
 #include <QThreadPool>
@@ -218,18 +220,40 @@ void RegisterFamilies() {
 
 // Qt spreads large fills and picture conversions over the global thread pool.
 // Start-up's few are cheaper done by one worker than by starting a thread per
-// core, so the pool is held to one thread until the program is up.
+// core, so the pool is held to one thread until the program is up, and that
+// includes the main window's first paint after start-up returns.
 class OneWorkerDuringStartUp {
 public:
-    OneWorkerDuringStartUp() : m_threads(QThreadPool::globalInstance()->maxThreadCount()) {
+    OneWorkerDuringStartUp() {
+        // Started again before the last hold was let go, keep its size.
+        if (s_threads == 0) s_threads = QThreadPool::globalInstance()->maxThreadCount();
+        ++s_holds;
         QThreadPool::globalInstance()->setMaxThreadCount(1);
     }
-    ~OneWorkerDuringStartUp() { QThreadPool::globalInstance()->setMaxThreadCount(m_threads); }
+    // Widget updates are posted at low priority; this lets go below that, so
+    // after the paints start-up left pending.
+    ~OneWorkerDuringStartUp() {
+        auto* release = new Release;
+        QCoreApplication::postEvent(release, new QEvent(QEvent::User), Qt::LowEventPriority - 1);
+    }
     OneWorkerDuringStartUp(const OneWorkerDuringStartUp&) = delete;
     OneWorkerDuringStartUp& operator=(const OneWorkerDuringStartUp&) = delete;
 
 private:
-    int m_threads;
+    class Release : public QObject {
+    protected:
+        bool event(QEvent* e) override {
+            if (e->type() != QEvent::User) return QObject::event(e);
+            if (--s_holds == 0) {
+                QThreadPool::globalInstance()->setMaxThreadCount(s_threads);
+                s_threads = 0;
+            }
+            deleteLater();
+            return true;
+        }
+    };
+    static inline int s_threads = 0;
+    static inline int s_holds = 0;
 };
 
 void Main() {

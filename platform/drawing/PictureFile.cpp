@@ -4,6 +4,11 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QResource>
+#include <cstdlib>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace PictureFile {
 
@@ -68,6 +73,23 @@ void bySuffix(QImageReader& reader, const QString& path) {
 
 } // namespace
 
+QImage Blank(QSize size, QImage::Format format) {
+#ifdef __linux__
+    constexpr qsizetype largePage = qsizetype(2) << 20;
+    const qsizetype line = qsizetype(size.width()) * 4;
+    if (size.width() > 0 && size.height() > 0 && QImage::toPixelFormat(format).bitsPerPixel() == 32 &&
+        line * size.height() >= largePage / 8 && line * size.height() <= (qsizetype(1) << 30)) {
+        const qsizetype bytes = (line * size.height() + largePage - 1) / largePage * largePage;
+        if (void* pixels = std::aligned_alloc(size_t(largePage), size_t(bytes))) {
+            madvise(pixels, size_t(bytes), MADV_HUGEPAGE);
+            return QImage(static_cast<uchar*>(pixels), size.width(), size.height(), line, format,
+                          [](void* p) { std::free(p); }, pixels);
+        }
+    }
+#endif
+    return QImage(size, format);
+}
+
 QImage FromBmp(const uchar* data, qsizetype size) {
     constexpr qsizetype kHeaders = 14 + 40;
     if (!data || size < kHeaders || data[0] != 'B' || data[1] != 'M') return {};
@@ -92,7 +114,7 @@ QImage FromBmp(const uchar* data, qsizetype size) {
     // RGB32, the format Qt's reader gives and a pixmap takes as it is: a BGR888
     // picture would be cheaper here, but converting it for the screen costs
     // several times what this loop does.
-    QImage image(int(width), int(rows), QImage::Format_RGB32);
+    QImage image = Blank(QSize(int(width), int(rows)), QImage::Format_RGB32);
     if (image.isNull()) return {};
     const bool bottomUp = height > 0;
     for (qint64 y = 0; y < rows; ++y) {

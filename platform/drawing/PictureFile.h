@@ -19,6 +19,12 @@ QImage InPlace(const uchar* data, qsizetype size);
 // any other bytes, which Qt's reader is left to read.
 QImage FromBmp(const uchar* data, qsizetype size);
 
+// A picture of the given size whose pixels are not yet written (RGB32 and
+// other formats of four bytes a pixel). Where the system offers large pages,
+// its pixels lie in them: a window-sized picture written for the first time
+// otherwise takes one page fault per 4 KB, which costs more than writing it.
+QImage Blank(QSize size, QImage::Format format);
+
 // The picture in a file or built-in resource (":/..."); null when unreadable.
 // A BMP that FromBmp takes is read by it from the file's bytes.
 QImage Read(const QString& path);

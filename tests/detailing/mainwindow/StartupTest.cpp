@@ -135,7 +135,10 @@ TEST_F(StartupTest, TheLogHoldsTheStartUpLinesInTheirOrder) {
     EXPECT_TRUE(w->AutoRefreshMDIBackground());
     EXPECT_EQ(w->windowTitle(), "Detailing Software - New Project");
     EXPECT_TRUE(closer.closed().contains("frmDisclaimer"));
-    // Held to one worker during start-up, the thread pool is whole again.
+    // Held to one worker during start-up and the main window's paint after it,
+    // the thread pool is whole again once the events start-up left are handled.
+    EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), 1);
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), QThread::idealThreadCount());
 
     // The questions: the missing title picture, then the client details.
@@ -145,6 +148,18 @@ TEST_F(StartupTest, TheLogHoldsTheStartUpLinesInTheirOrder) {
     EXPECT_EQ(messages[1].title, "Client Details");
     EXPECT_EQ(messages[1].text, "Include Your Company Name And Address On Each Report?");
     EXPECT_EQ(messages[1].buttons, vb::vbQuestion | vb::vbYesNo);
+}
+
+TEST_F(StartupTest, StartedAgainBeforeItsEventsAreHandledThePoolStillComesBackWhole) {
+    shipCatalogues();
+    shipLogo();
+    ModalCloser closer;
+    basDetailing::Main();
+    // The second start-up's own dialogs handle the first one's events.
+    basDetailing::Main();
+    EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), 1);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), QThread::idealThreadCount());
 }
 
 TEST_F(StartupTest, AnUnreadableClientFileIsReportedAndTheProgramGoesOnWithBlankDetails) {

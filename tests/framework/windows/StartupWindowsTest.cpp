@@ -358,6 +358,42 @@ TEST(RQMdiBackground, TwentyFourBitBackImagesShowThePixelUnderEachCentre) {
     }
 }
 
+// Both pictures 24-bit (the built-in ones are): every pixel of the area shows
+// the fore picture's pixel under its centre where the fore picture lies and is
+// not the see-through red, and the back picture's pixel under it everywhere
+// else, above, below and beside the fore picture too.
+TEST(RQMdiBackground, TwentyFourBitPicturesComposeBackUnderForeInEveryPixel) {
+    const QRgb red = qRgb(255, 0, 0);
+    QImage back(6, 4, QImage::Format_RGB888);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x)
+            back.setPixel(x, y, qRgb(10 + x, 20 + y, 200 - x - y));
+    const QRgb cells[2][4] = {{red, qRgb(0, 0, 200), qRgb(254, 0, 0), red},
+                              {qRgb(10, 200, 10), red, qRgb(255, 0, 1), red}};
+    QImage fore(4, 2, QImage::Format_RGB888);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x)
+            fore.setPixel(x, y, cells[y][x]);
+    for (const QSize size : {QSize(80, 40), QSize(30, 15), QSize(7, 50), QSize(200, 13), QSize(6, 4)}) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
+        const QImage canvas = composedCanvas(size, back, fore);
+        ASSERT_EQ(canvas.size(), size);
+        const QRect rect = RQMdiBackground::placeForeImage(size.width(), size.height(), fore.size(), {}).rect;
+        int wrong = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                QRgb expected = back.pixel((2 * x + 1) * 6 / (2 * size.width()), (2 * y + 1) * 4 / (2 * size.height()));
+                if (rect.contains(x, y)) {
+                    const QRgb cell = cells[(2 * (y - rect.y()) + 1) * 2 / (2 * rect.height())]
+                                           [(2 * (x - rect.x()) + 1) * 4 / (2 * rect.width())];
+                    if (cell != red) expected = cell;
+                }
+                if (canvas.pixel(x, y) != expected) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 // The area shows the composed picture, whole and in part, as its own tiled
 // background would; a background set over it by others is shown instead.
 TEST(RQMdiBackground, TheAreaShowsTheComposedPicture) {

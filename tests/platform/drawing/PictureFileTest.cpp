@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QPixmap>
 #include <string>
 #include <vector>
 
@@ -240,4 +241,35 @@ TEST(PictureFile, BmpFilesReadAsQtDecodesThem) {
                      .isNull());
     EXPECT_TRUE(samePicture(PictureFile::Read(logo), qtBmp(logo)));
     EXPECT_EQ(PictureFile::Read(logo).format(), QImage::Format_RGB32);
+}
+
+// A blank picture is a whole picture at every size, whether its pixels lie in
+// large pages or not: what is written stays, a copy written to leaves it alone,
+// and it goes to the screen as it is.
+TEST(PictureFile, BlankPicturesKeepWhatIsWrittenToThem) {
+    const QSize sizes[] = {{1, 1}, {300, 300}, {1000, 700}, {4000, 1}, {3, 2000}};
+    for (const QImage::Format format :
+         {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888}) {
+        for (const QSize size : sizes) {
+            SCOPED_TRACE(QStringLiteral("%1 x %2, format %3").arg(size.width()).arg(size.height()).arg(format).toStdString());
+            QImage picture = PictureFile::Blank(size, format);
+            ASSERT_EQ(picture.size(), size);
+            ASSERT_EQ(picture.format(), format);
+            ASSERT_GE(picture.bytesPerLine(), qsizetype(size.width()) * picture.depth() / 8);
+            const auto colour = [](int x, int y) { return qRgb(x % 251, y % 241, (x + y) % 239); };
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x)
+                    picture.setPixel(x, y, colour(x, y));
+            QImage copy = picture;
+            copy.setPixel(0, 0, qRgb(1, 2, 3));
+            EXPECT_EQ(picture.pixel(0, 0), colour(0, 0));
+            const QImage shown = QPixmap::fromImage(std::move(picture)).toImage().convertToFormat(QImage::Format_RGB32);
+            int wrong = 0;
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x)
+                    if (shown.pixel(x, y) != colour(x, y)) ++wrong;
+            EXPECT_EQ(wrong, 0);
+        }
+    }
+    EXPECT_TRUE(PictureFile::Blank(QSize(0, 5), QImage::Format_RGB32).isNull());
 }
