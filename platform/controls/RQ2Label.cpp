@@ -127,10 +127,15 @@ void RQ2Label::showCaption() {
 
 void RQ2Label::fitToText() {
     if (!m_autoSize) return;
+    FitFor fitFor{text(),   QFont(),   wordWrap() ? width() : -1, wordWrap(),  margin(),
+                  indent(), frameWidth(), contentsMargins(),     alignment()};
+    if (fitFor == m_fitFor && size() == m_fitted) return;
     if (wordWrap())
         resize(width(), heightForWidth(width()));
     else
         resize(sizeHint());
+    m_fitFor = std::move(fitFor);
+    m_fitted = size();
 }
 
 void RQ2Label::showEvent(QShowEvent* event) {

@@ -1,5 +1,7 @@
 #pragma once
 #include <QLabel>
+#include <QMargins>
+#include <optional>
 
 // The in-house label. A caption with an access key ("&Name:") gives the focus
 // to the next field when the key is typed. With a ValueFormat the label shows
@@ -53,4 +55,21 @@ private:
     bool m_autoSize = false;
     int m_backStyle = 1;
     QWidget* m_explicitBuddy = nullptr;
+
+    // What the size was last fitted to: laying out a long caption costs, and
+    // showing the label fits it again though nothing may have changed.
+    struct FitFor {
+        QString text;
+        QFont font;
+        int width;
+        bool wrap;
+        int margin;
+        int indent;
+        int frame;
+        QMargins contents;
+        Qt::Alignment alignment;
+        bool operator==(const FitFor&) const = default;
+    };
+    std::optional<FitFor> m_fitFor;
+    QSize m_fitted;
 };

@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
+#include <vector>
 
 TEST(RQComboBox, ListNeverChoosesByItself) {
     for (int style : {int(RQComboBox::DropdownCombo), int(RQComboBox::DropdownList)}) {
@@ -181,4 +183,50 @@ TEST(RQ2Label, AutoSizeWithWordWrapKeepsWidth) {
     label.setCaption(QString("word ").repeated(60));
     EXPECT_EQ(label.width(), 200);
     EXPECT_GT(label.height(), 40);
+}
+
+// An autosized label fitted once is fitted again after any change that moves
+// its text: it ends the size of a label given the same settings afresh.
+TEST(RQ2Label, AutoSizeFollowsEveryChangeAfterTheFirstFit) {
+    struct Case {
+        const char* name;
+        bool wrap;
+        std::function<void(RQ2Label&)> change;
+    };
+    const QString text = QString("word ").repeated(40);
+    const std::vector<Case> cases{
+        {"longer caption", true, [&](RQ2Label& l) { l.setCaption(text + text); }},
+        {"shorter caption", false, [](RQ2Label& l) { l.setCaption("Short"); }},
+        {"bigger font", true, [](RQ2Label& l) { QFont f = l.font(); f.setPointSizeF(f.pointSizeF() * 2); l.setFont(f); }},
+        {"bold font", false, [](RQ2Label& l) { QFont f = l.font(); f.setBold(true); l.setFont(f); }},
+        {"narrower", true, [](RQ2Label& l) { l.resize(90, l.height()); }},
+        {"margin", false, [](RQ2Label& l) { l.setMargin(9); }},
+        {"indent", false, [](RQ2Label& l) { l.setIndent(17); }},
+        {"border", true, [](RQ2Label& l) { l.setBorderStyle(1); }},
+        {"resized by hand", false, [](RQ2Label& l) { l.resize(5, 5); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        auto* label = new RQ2Label(&window);
+        label->resize(200, 10);
+        label->setWordWrapOn(c.wrap);
+        label->setAutoSize(true);
+        label->setCaption(c.wrap ? text : QString("Caption"));
+        window.show();
+        const QSize before = label->size();
+        c.change(*label);
+        // Nothing the fit depends on is changed by showing, so the fit stands.
+        label->hide();
+        label->show();
+        // The same label, built with the change already made.
+        auto* fresh = new RQ2Label(&window);
+        fresh->resize(200, 10);
+        fresh->setWordWrapOn(c.wrap);
+        fresh->setCaption(c.wrap ? text : QString("Caption"));
+        c.change(*fresh);
+        fresh->setAutoSize(true);
+        fresh->show();
+        EXPECT_EQ(label->size(), fresh->size()) << "was " << before.width() << " x " << before.height();
+    }
 }
