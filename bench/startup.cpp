@@ -4,12 +4,15 @@
 //
 // BM_ProcessStartup starts this program as a new process that runs the
 // detailing start-up to its main window's first paint and quits, and beside
-// it as a bare Qt program that shows a QMainWindow and quits; counter x_base
-// is the ratio of their CPU times (x_wall of their wall times); the target is
-// 2. For scale it also starts a window with one menu, one tool button and a
-// status line (x_text: detailing against it; text_x_base: it against the bare
-// window), the least a main window that shows any text costs. The idle main
-// window must not wake up at all (counter idle_wakeups, in two idle seconds).
+// it a bare Qt program that shows a QMainWindow and quits, built on its own
+// with Qt Widgets alone (bench_bare_window): counter x_base is the ratio of
+// their CPU times, x_wall of their wall times; the target is 2. The same bare
+// window shown by this program (so loading all its libraries too) gives
+// x_same_binary. For scale it also starts a window with one menu, one tool
+// button and a status line (x_text: detailing against it; text_x_base: it
+// against the bare program), the least a main window that shows any text
+// costs. The idle main window must not wake up at all (counter idle_wakeups,
+// in two idle seconds).
 #include "bench/Baseline.h"
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
@@ -175,33 +178,43 @@ double childCpuSeconds() {
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
 }
 
-// Wall and CPU seconds of one run of this program in the given mode.
-std::pair<double, double> runChild(const QString& mode) {
+// Wall and CPU seconds of one run of a program.
+std::pair<double, double> runProgram(const QString& program, const QStringList& arguments) {
     QProcess child;
     QElapsedTimer wall;
     const double cpu0 = childCpuSeconds();
     wall.start();
-    child.start(g_self, {"--child=" + mode});
+    child.start(program, arguments);
     if (!child.waitForFinished(60000) || child.exitCode() != 0)
-        qFatal("child %s failed: %s", qPrintable(mode), child.readAllStandardError().constData());
+        qFatal("%s %s failed: %s", qPrintable(program), qPrintable(arguments.join(' ')),
+               child.readAllStandardError().constData());
     return {double(wall.nsecsElapsed()) * 1e-9, childCpuSeconds() - cpu0};
+}
+
+// The same for this program in the given mode.
+std::pair<double, double> runChild(const QString& mode) {
+    return runProgram(g_self, {"--child=" + mode});
 }
 
 void BM_ProcessStartup(benchmark::State& state) {
     returningUser();
-    double wall[2] = {0, 0}, cpu[3] = {0, 0, 0};
+    const QString bareProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_bare_window");
+    double wall[2] = {0, 0}, cpu[4] = {0, 0, 0, 0};
     for (auto _ : state) {
         const auto [w0, c0] = runChild(QStringLiteral("detailing"));
-        const auto [w1, c1] = runChild(QStringLiteral("bare"));
+        const auto [w1, c1] = runProgram(bareProgram, {});
         const auto [w2, c2] = runChild(QStringLiteral("text"));
-        wall[0] += w0, cpu[0] += c0, wall[1] += w1, cpu[1] += c1, cpu[2] += c2;
+        const auto [w3, c3] = runChild(QStringLiteral("bare"));
+        wall[0] += w0, cpu[0] += c0, wall[1] += w1, cpu[1] += c1, cpu[2] += c2, cpu[3] += c3;
         Q_UNUSED(w2);
+        Q_UNUSED(w3);
     }
     const double n = double(state.iterations());
     state.counters["ms"] = cpu[0] / n * 1e3;
     state.counters["base_ms"] = cpu[1] / n * 1e3;
     state.counters["x_base"] = cpu[0] / cpu[1];
     state.counters["x_wall"] = wall[0] / wall[1];
+    state.counters["x_same_binary"] = cpu[0] / cpu[3];
     state.counters["x_text"] = cpu[0] / cpu[2];
     state.counters["text_x_base"] = cpu[2] / cpu[1];
 }
