@@ -127,7 +127,7 @@ void RQ2Label::showCaption() {
 
 void RQ2Label::fitToText() {
     if (!m_autoSize) return;
-    FitFor fitFor{text(),   QFont(),   wordWrap() ? width() : -1, wordWrap(),  margin(),
+    FitFor fitFor{text(),   font(),   wordWrap() ? width() : -1, wordWrap(),  margin(),
                   indent(), frameWidth(), contentsMargins(),     alignment()};
     if (fitFor == m_fitFor && size() == m_fitted) return;
     if (wordWrap())
