@@ -66,13 +66,27 @@ inline void copyFiles(const std::vector<QString>& from, const std::vector<QStrin
 // iteration: reported as counters "ms" (the work), "base_ms" and "x_base".
 class Ratio {
 public:
-    template <typename Work> void work(Work&& w) { m_work += timed(w); }
-    template <typename Base> void base(Base&& b) { m_base += timed(b); }
+    template <typename Work> void work(Work&& w) {
+        const double t = timed(w);
+        if (m_work == 0) m_firstWork = t;
+        m_work += t;
+    }
+    template <typename Base> void base(Base&& b) {
+        const double t = timed(b);
+        if (m_base == 0) m_firstBase = t;
+        m_base += t;
+    }
     void report(benchmark::State& state) const {
         const double n = double(state.iterations());
         state.counters["ms"] = m_work / n * 1e3;
         state.counters["base_ms"] = m_base / n * 1e3;
         state.counters["x_base"] = m_base > 0 ? m_work / m_base : 0;
+    }
+    // The first round alone, which also pays for memory the process takes
+    // for the first time: first_ms, and first_x_base against the first base.
+    void reportFirst(benchmark::State& state) const {
+        state.counters["first_ms"] = m_firstWork * 1e3;
+        state.counters["first_x_base"] = m_firstBase > 0 ? m_firstWork / m_firstBase : 0;
     }
 
 private:
@@ -83,6 +97,8 @@ private:
     }
     double m_work = 0;
     double m_base = 0;
+    double m_firstWork = 0;
+    double m_firstBase = 0;
 };
 
 } // namespace baseline

@@ -3,7 +3,11 @@
 // copying the same files (counter x_base, CPU time; targets: import within
 // 100 times the copy, export within 20 times at 2,000 bars of 200 holes).
 // Both must stay linear: the Bars runs double and quadruple the bars at 200
-// holes, the Holes runs the holes at 2,000 bars (counter ms, CPU time).
+// holes, the Holes runs the holes at 2,000 bars (counter ms, CPU time). Each
+// size runs for two seconds or more, so that the ratio is over several rounds;
+// first_ms and first_x_base give the first round, which also takes the
+// process's memory for the imported project for the first time (run one size
+// alone with --benchmark_filter for the first import of a process).
 //   build-release/bin/bench_transfer
 #include "bench/Baseline.h"
 #include "bench/BenchSupport.h"
@@ -98,6 +102,7 @@ void BM_Export(benchmark::State& state) {
     }
     if (!ok) state.SkipWithError("export failed");
     ratio.report(state);
+    ratio.reportFirst(state);
     state.counters["records"] = double(files.bytes / 1538);
 }
 
@@ -122,6 +127,7 @@ void BM_Import(benchmark::State& state) {
     }
     if (!ok || SelvacProject::selvacs().Count() != bars) state.SkipWithError("import failed");
     ratio.report(state);
+    ratio.reportFirst(state);
     state.counters["records"] = double(files.bytes / 1538);
 }
 
@@ -131,7 +137,7 @@ void sizes(benchmark::internal::Benchmark* b) {
         b->Args({bars, 200});
     for (int holes : {50, 100})
         b->Args({2000, holes});
-    b->Unit(benchmark::kMillisecond);
+    b->Unit(benchmark::kMillisecond)->MinTime(2.0);
 }
 } // namespace
 

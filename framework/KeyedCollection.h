@@ -8,6 +8,7 @@
 // everywhere in the programs; a collection of assembly marks also ignores
 // leading and trailing blanks (KeyRule::TrimmedIgnoreCase). Each key is kept
 // as it was given.
+#include <algorithm>
 #include <charconv>
 #include <memory>
 #include <QHash>
@@ -27,6 +28,11 @@ public:
 enum class KeyRule { IgnoreCase, TrimmedIgnoreCase };
 
 namespace keyed {
+// prefix followed by n. The texts of small numbers are made once and shared:
+// thousands of items of a big project take the same few IDs ("H1", "H2" ...
+// on every bar), and each need not hold a copy.
+QString numberedId(const QString& prefix, qint32 n);
+
 // A key as the index compares it: two keys are the same when their case-folded
 // forms are. Plain ASCII keys, nearly all of them, are compared and hashed
 // letter by letter without building the folded text, so adding or finding an
@@ -146,11 +152,7 @@ public:
     // number. The counter is left one past the ID handed out.
     QString NextID(const QString& prefix) {
         for (;; ++m_nextId) {
-            char digits[16];
-            const auto written = std::to_chars(digits, digits + sizeof digits, m_nextId);
-            QString id;
-            id.reserve(prefix.size() + (written.ptr - digits));
-            id.append(prefix).append(QLatin1StringView(digits, written.ptr));
+            QString id = keyed::numberedId(prefix, m_nextId);
             if (!lookup(keyed::FoldedKey{id})) {
                 ++m_nextId;
                 return id;

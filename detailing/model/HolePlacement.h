@@ -45,9 +45,11 @@ protected:
         copy.m_Dimension = m_Dimension;
     }
 
+    // Widest first, so that a family's hole can keep its own numbers in the
+    // room left at the end.
     QString m_ID;
-    bool m_IDSet = false;
+    qint32 m_Dimension = 0;
     qint16 m_Datum;
     qint16 m_LeftOrRight = 1;
-    qint32 m_Dimension = 0;
+    bool m_IDSet = false;
 };

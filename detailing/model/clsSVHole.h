@@ -70,8 +70,10 @@ public:
     static QString CodeFromHoleDiam(qint32 holeDiam);
 
 private:
-    qint32 m_Position = 0;
+    // In this order the numbers fill the placement's tail and a big project's
+    // many holes take less memory.
     qint16 m_HoleType = 0;
+    qint32 m_Position = 0;
     qint32 m_DimA = 0;
     qint32 m_DimB = 0;
     QString m_HQFCode;

@@ -209,7 +209,7 @@ void TransferFile_Import(clsSVHoles& barHoles, clsTransfer& t, QString& error, c
     while (t.IndexDetail() <= transfer::SVDetailsInRecord) {
         const QString yCode = t.SW_SV_DIMENSION_Y_CODE();
         if (blankOrNul(yCode)) break;
-        const QString shape = t.SW_SV_HOLE_SHAPE();
+        const QString shape = t.sharedField(transfer::fields::SW_SV_HOLE_SHAPE);
         if (!holeTypes.Exists(shape)) {
             error += QStringLiteral("- Record: ") + QString::number(t.RecordNumber()) +
                      QStringLiteral(", Assembly: ") + assemblyMark + QStringLiteral(", Mark: ") + mark +

@@ -68,6 +68,16 @@ QString clsTransfer::field(const Field& f) const {
     return fromCp1252(bytes.data(), int(bytes.size()));
 }
 
+QString clsTransfer::sharedField(const Field& f) const {
+    const QByteArrayView bytes = fieldBytes(f);
+    for (const auto& [raw, text] : m_sharedTexts)
+        if (raw == bytes) return text;
+    QString text = fromCp1252(bytes.data(), int(bytes.size()));
+    // A few dozen codes at most; anything beyond is read as it comes.
+    if (m_sharedTexts.size() < 64) m_sharedTexts.emplace_back(bytes.toByteArray(), text);
+    return text;
+}
+
 void clsTransfer::blankBodyFrom(int column) {
     if (column > 0) std::fill(m_record.begin() + column - 1, m_record.begin() + DataLength, ' ');
 }

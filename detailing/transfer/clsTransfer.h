@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <utility>
 #include <vector>
 
 struct FileDialogRequest;
@@ -108,6 +109,9 @@ public:
 
     // The same access by descriptor, for code that walks a list of fields.
     QString field(const transfer::Field& f) const;
+    // The same text, shared with earlier reads of the same bytes: a big file's
+    // holes repeat a few shape codes, and each hole need not hold a copy.
+    QString sharedField(const transfer::Field& f) const;
     // The field's bytes as the file holds them, for readers that parse them.
     QByteArrayView fieldBytes(const transfer::Field& f) const;
     void setField(const transfer::Field& f, const QString& value);
@@ -253,6 +257,8 @@ private:
 
     QByteArray m_record;
     std::array<char, transfer::SVDetailsInRecord * transfer::SVDetailWidth> m_overflow{};
+    // Texts sharedField has made, by the bytes they were made from.
+    mutable std::vector<std::pair<QByteArray, QString>> m_sharedTexts;
 
     qint32 m_recordNumber = 0;
     qint16 m_indexDetail = 0;

@@ -158,3 +158,20 @@ TEST(KeyedCollection, TrimmedKeysIgnoreOuterBlanksButNotInnerOnes) {
 }
 
 } // namespace
+
+// Numbered IDs read as the prefix and the number, whether their text is one
+// made once and shared (small numbers, the first few prefixes) or made anew.
+TEST(KeyedCollection, NumberedIdsAreThePrefixAndTheNumber) {
+    const qint32 numbers[] = {0, 1, 9, 10, 4095, 4096, 99999, -1, 2147483647};
+    for (int p = 0; p < 12; ++p) {
+        const QString prefix = p == 0 ? QString() : QStringLiteral("P%1x").arg(p);
+        for (const qint32 n : numbers) {
+            EXPECT_EQ(keyed::numberedId(prefix, n), prefix + QString::number(n));
+            EXPECT_EQ(keyed::numberedId(prefix, n), prefix + QString::number(n)) << "asked again";
+        }
+    }
+    // A shared text is not changed through a copy.
+    QString id = keyed::numberedId(QStringLiteral("H"), 7);
+    id.append(QLatin1Char('!'));
+    EXPECT_EQ(keyed::numberedId(QStringLiteral("H"), 7), "H7");
+}

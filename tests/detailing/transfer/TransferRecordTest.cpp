@@ -422,3 +422,27 @@ TEST(TransferFileRecords, LineEndsAreRepairedInMemory) {
         }
     }
 }
+
+// A shared field reads as the field does, detail by detail, as the record's
+// bytes change, and past the few dozen texts it keeps, in the record and
+// among the details set aside for a continuation record.
+TEST(TransferRecord, SharedFieldsReadAsTheirBytes) {
+    clsTransfer t;
+    fillWith(t, ' ');
+    const auto code = [](int n) { return QStringLiteral("%1").arg(n % 90, 2, 10, QLatin1Char('0')); };
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 1; i <= 150; ++i) {
+            t.setIndexDetail(qint16(i));
+            t.setSW_SV_HOLE_SHAPE(code(i + round * 7));
+        }
+        for (int i = 1; i <= 150; ++i) {
+            t.setIndexDetail(qint16(i));
+            EXPECT_EQ(t.sharedField(transfer::fields::SW_SV_HOLE_SHAPE), t.SW_SV_HOLE_SHAPE()) << i;
+            EXPECT_EQ(t.sharedField(transfer::fields::SW_SV_HOLE_SHAPE), code(i + round * 7)) << i;
+        }
+    }
+    // Bytes outside plain ASCII read as their code page's letters.
+    t.setIndexDetail(3);
+    t.setSW_SV_HOLE_SHAPE(QString::fromUtf8("\u20ac1"));
+    EXPECT_EQ(t.sharedField(transfer::fields::SW_SV_HOLE_SHAPE), QString::fromUtf8("\u20ac1"));
+}
