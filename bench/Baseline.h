@@ -82,12 +82,9 @@ public:
         state.counters["base_ms"] = m_base / n * 1e3;
         state.counters["x_base"] = m_base > 0 ? m_work / m_base : 0;
     }
-    // The first round alone, which also pays for memory the process takes
-    // for the first time: first_ms, and first_x_base against the first base.
-    void reportFirst(benchmark::State& state) const {
-        state.counters["first_ms"] = m_firstWork * 1e3;
-        state.counters["first_x_base"] = m_firstBase > 0 ? m_firstWork / m_firstBase : 0;
-    }
+    // The first round's seconds, work and base.
+    double firstWork() const { return m_firstWork; }
+    double firstBase() const { return m_firstBase; }
 
 private:
     template <typename F> static double timed(F& f) {

@@ -5,9 +5,9 @@
 // Both must stay linear: the Bars runs double and quadruple the bars at 200
 // holes, the Holes runs the holes at 2,000 bars (counter ms, CPU time). Each
 // size runs for two seconds or more, so that the ratio is over several rounds;
-// first_ms and first_x_base give the first round, which also takes the
-// process's memory for the imported project for the first time (run one size
-// alone with --benchmark_filter for the first import of a process).
+// first_ms and first_x_base give the size's first round in this process, which
+// also takes memory for the project for the first time (run one size alone
+// with --benchmark_filter for the first import or export of a process).
 //   build-release/bin/bench_transfer
 #include "bench/Baseline.h"
 #include "bench/BenchSupport.h"
@@ -25,6 +25,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <map>
+#include <string>
+#include <tuple>
+#include <utility>
 
 namespace {
 // Bars of the given number of web holes, 40 mm apart: every hole passes the
@@ -52,6 +56,18 @@ void makeProject(int barCount, int holesPerBar) {
         for (int h = 0; h < holesPerBar; ++h)
             bar.Holes().Add(bench::webHole(2, 100 + 40 * h, 72, QStringLiteral("14")));
     }
+}
+
+// A size's first round in this process: the library runs each size more than
+// once, and only the first run's first round takes fresh memory.
+void reportFirst(benchmark::State& state, const char* kind, const baseline::Ratio& ratio) {
+    static std::map<std::tuple<std::string, int64_t, int64_t>, std::pair<double, double>> firsts;
+    const auto [it, added] = firsts.try_emplace({kind, state.range(0), state.range(1)},
+                                                ratio.firstWork(), ratio.firstBase());
+    Q_UNUSED(added);
+    const auto [work, base] = it->second;
+    state.counters["first_ms"] = work * 1e3;
+    state.counters["first_x_base"] = base > 0 ? work / base : 0;
 }
 
 struct Setup {
@@ -102,7 +118,7 @@ void BM_Export(benchmark::State& state) {
     }
     if (!ok) state.SkipWithError("export failed");
     ratio.report(state);
-    ratio.reportFirst(state);
+    reportFirst(state, "export", ratio);
     state.counters["records"] = double(files.bytes / 1538);
 }
 
@@ -127,7 +143,7 @@ void BM_Import(benchmark::State& state) {
     }
     if (!ok || SelvacProject::selvacs().Count() != bars) state.SkipWithError("import failed");
     ratio.report(state);
-    ratio.reportFirst(state);
+    reportFirst(state, "import", ratio);
     state.counters["records"] = double(files.bytes / 1538);
 }
 
