@@ -2,17 +2,16 @@
 // wait: the log, the program's objects, the main window, the catalogues, the
 // disclaimer (closed at once) and the client check.
 //
-// BM_ProcessStartup starts this program as a new process that runs the
-// detailing start-up to its main window's first paint and quits, and beside
-// it a bare Qt program that shows a QMainWindow and quits, built on its own
-// with Qt Widgets alone (bench_bare_window): counter x_base is the ratio of
-// their CPU times, x_wall of their wall times; the target is 2. The same bare
-// window shown by this program (so loading all its libraries too) gives
-// x_same_binary. For scale it also starts a window with one menu, one tool
-// button and a status line (x_text: detailing against it; text_x_base: it
-// against the bare program), the least a main window that shows any text
-// costs. The idle main window must not wake up at all (counter idle_wakeups,
-// in two idle seconds).
+// BM_ProcessStartup starts that start-up as a new process
+// (bench_startup_child, linked like the detailing program) that runs to its
+// main window's first paint and quits, and beside it a bare Qt program that
+// shows a QMainWindow and quits, built on its own with Qt Widgets alone
+// (bench_bare_window): counter x_base is the ratio of their CPU times, x_wall
+// of their wall times; the target is 2. For scale the bare program also shows
+// a window with one menu, one tool button and a status line (x_text: detailing
+// against it; text_x_base: it against the bare window), the least a main
+// window that shows any text costs. The idle main window must not wake up at
+// all (counter idle_wakeups, in two idle seconds).
 #include "bench/Baseline.h"
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
@@ -26,7 +25,6 @@
 #include "platform/prompts/ScriptedPrompts.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
@@ -34,12 +32,9 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QMainWindow>
-#include <QMenuBar>
 #include <QProcess>
-#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QToolBar>
 #include <sys/resource.h>
 
 namespace {
@@ -169,8 +164,6 @@ BENCHMARK(BM_DecodePictures)->Unit(benchmark::kMillisecond);
 
 // ---- whole processes ----
 
-QString g_self;
-
 double childCpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_CHILDREN, &usage);
@@ -178,8 +171,9 @@ double childCpuSeconds() {
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
 }
 
-// Wall and CPU seconds of one run of a program.
-std::pair<double, double> runProgram(const QString& program, const QStringList& arguments) {
+// Wall and CPU seconds of one run of a program beside this one.
+std::pair<double, double> runProgram(const QString& name, const QStringList& arguments) {
+    const QString program = QCoreApplication::applicationDirPath() + '/' + name;
     QProcess child;
     QElapsedTimer wall;
     const double cpu0 = childCpuSeconds();
@@ -191,86 +185,35 @@ std::pair<double, double> runProgram(const QString& program, const QStringList& 
     return {double(wall.nsecsElapsed()) * 1e-9, childCpuSeconds() - cpu0};
 }
 
-// The same for this program in the given mode.
-std::pair<double, double> runChild(const QString& mode) {
-    return runProgram(g_self, {"--child=" + mode});
-}
-
 void BM_ProcessStartup(benchmark::State& state) {
     returningUser();
-    const QString bareProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_bare_window");
-    double wall[2] = {0, 0}, cpu[4] = {0, 0, 0, 0};
+    double wall[2] = {0, 0}, cpu[3] = {0, 0, 0};
     for (auto _ : state) {
-        const auto [w0, c0] = runChild(QStringLiteral("detailing"));
-        const auto [w1, c1] = runProgram(bareProgram, {});
-        const auto [w2, c2] = runChild(QStringLiteral("text"));
-        const auto [w3, c3] = runChild(QStringLiteral("bare"));
-        wall[0] += w0, cpu[0] += c0, wall[1] += w1, cpu[1] += c1, cpu[2] += c2, cpu[3] += c3;
+        const auto [w0, c0] = runProgram(QStringLiteral("bench_startup_child"), {});
+        const auto [w1, c1] = runProgram(QStringLiteral("bench_bare_window"), {});
+        const auto [w2, c2] = runProgram(QStringLiteral("bench_bare_window"), {QStringLiteral("--text")});
+        wall[0] += w0, cpu[0] += c0, wall[1] += w1, cpu[1] += c1, cpu[2] += c2;
         Q_UNUSED(w2);
-        Q_UNUSED(w3);
     }
     const double n = double(state.iterations());
     state.counters["ms"] = cpu[0] / n * 1e3;
     state.counters["base_ms"] = cpu[1] / n * 1e3;
     state.counters["x_base"] = cpu[0] / cpu[1];
     state.counters["x_wall"] = wall[0] / wall[1];
-    state.counters["x_same_binary"] = cpu[0] / cpu[3];
     state.counters["x_text"] = cpu[0] / cpu[2];
     state.counters["text_x_base"] = cpu[2] / cpu[1];
 }
 BENCHMARK(BM_ProcessStartup)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The two children.
-int bareChild(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.show();
-    QApplication::processEvents();
-    // Start-up only: both children leave at once once their window is painted.
-    std::_Exit(0);
-}
-
-int textChild(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.menuBar()->addMenu(QStringLiteral("File"));
-    window.addToolBar(QStringLiteral("Tools"))->addAction(QStringLiteral("New"));
-    window.statusBar()->showMessage(QStringLiteral("Ready"));
-    window.show();
-    QApplication::processEvents();
-    std::_Exit(0);
-}
-
-int detailingChild(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(basDetailing::ProgramName());
-    clsCommon::setProgramVersion(1, 0, 181);
-    basDetailing::SetTitleWaitLimit(0);
-    ScriptedPrompts prompts;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-    });
-    closer.start(0);
-    basDetailing::Main();
-    QApplication::processEvents();
-    std::_Exit(mdiMain::instance() ? 0 : 1);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc == 2 && qstrcmp(argv[1], "--child=bare") == 0) return bareChild(argc, argv);
-    if (argc == 2 && qstrcmp(argv[1], "--child=text") == 0) return textChild(argc, argv);
-    if (argc == 2 && qstrcmp(argv[1], "--child=detailing") == 0) return detailingChild(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
     if (!home.isValid()) return 2;
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
     QApplication app(argc, argv);
-    g_self = QCoreApplication::applicationFilePath();
     QApplication::setApplicationName(basDetailing::ProgramName());
     clsCommon::setProgramVersion(1, 0, 181);
     benchmark::Initialize(&argc, argv);

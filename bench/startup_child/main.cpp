@@ -1,0 +1,30 @@
+// The detailing program's start-up as the start-up benchmark runs it: linked
+// with the program's own libraries and nothing of the benchmark's, so loading
+// costs what the program's does. The title wait is off, prompts are answered
+// from a script, dialogs close as they open, and the program leaves once its
+// main window is painted.
+#include "detailing/app/basDetailing.h"
+#include "detailing/app/mdiMain.h"
+#include "framework/clsCommon.h"
+#include "platform/prompts/ScriptedPrompts.h"
+
+#include <cstdlib>
+#include <QApplication>
+#include <QTimer>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(basDetailing::ProgramName());
+    clsCommon::setProgramVersion(1, 0, 181);
+    basDetailing::SetTitleWaitLimit(0);
+    ScriptedPrompts prompts;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    closer.start(0);
+    basDetailing::Main();
+    QApplication::processEvents();
+    std::_Exit(mdiMain::instance() ? 0 : 1);
+}
