@@ -4,6 +4,7 @@
 #include "platform/drawing/PictureFile.h"
 #include "platform/vb/VbNumbers.h"
 
+#include <QBackingStore>
 #include <QBrush>
 #include <QEvent>
 #include <QMdiArea>
@@ -434,13 +435,31 @@ void RQMdiBackground::Paint() {
         m_client->update();
 }
 
+// A window's first paint at a new size writes its whole buffer, most of it
+// this picture; taking the buffer's pages in one call rather than a fault each
+// saves a good part of that paint.
+void RQMdiBackground::prefaultWindow() {
+    QBackingStore* store = m_client ? m_client->window()->backingStore() : nullptr;
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image) return;
+    const QImage& buffer = *static_cast<const QImage*>(device);
+    // The key's high half names the buffer; the low half counts its writes.
+    const quint64 id = quint64(buffer.cacheKey()) >> 32;
+    if (id == m_prefaulted) return;
+    m_prefaulted = id;
+    PictureFile::Prefault(buffer);
+}
+
 bool RQMdiBackground::eventFilter(QObject* watched, QEvent* event) {
     const bool sized = m_area ? watched == m_area->viewport() : watched == m_client.data();
     if (event->type() == QEvent::Resize && sized) {
         if (!(m_client && m_client->window()->isMinimized())) SizePicture();
     } else if (event->type() == QEvent::Show && watched == m_client) {
         autoPaint();
+    } else if (event->type() == QEvent::Paint && watched == m_client && !sized) {
+        prefaultWindow();
     } else if (event->type() == QEvent::Paint && sized) {
+        prefaultWindow();
         // Composed before the widget draws itself, so it draws the picture.
         if (m_paintWhenShown) {
             m_paintWhenShown = false;

@@ -75,6 +75,7 @@ private:
     void SizePicture();
     void Paint();
     void autoPaint();
+    void prefaultWindow();
     void changed();
     QSize areaSize() const;
 
@@ -104,4 +105,6 @@ private:
     int m_scaledIndex = 0;
     quint64 m_generation = 1;
     quint64 m_paintedGeneration = 0;
+    // The window buffer whose pages were last taken.
+    quint64 m_prefaulted = 0;
 };

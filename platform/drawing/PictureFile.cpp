@@ -90,6 +90,21 @@ QImage Blank(QSize size, QImage::Format format) {
     return QImage(size, format);
 }
 
+bool Prefault(const QImage& image) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    if (image.isNull()) return false;
+    const quintptr page = 4096;
+    const auto bits = quintptr(image.constBits());
+    const quintptr first = (bits + page - 1) & ~(page - 1);
+    const quintptr end = (bits + quintptr(image.sizeInBytes())) & ~(page - 1);
+    // Kernels before 5.14 refuse it; the pages then come as they are written.
+    return end > first && madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE) == 0;
+#else
+    Q_UNUSED(image);
+    return false;
+#endif
+}
+
 QImage FromBmp(const uchar* data, qsizetype size) {
     constexpr qsizetype kHeaders = 14 + 40;
     if (!data || size < kHeaders || data[0] != 'B' || data[1] != 'M') return {};

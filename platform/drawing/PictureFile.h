@@ -25,6 +25,11 @@ QImage FromBmp(const uchar* data, qsizetype size);
 // otherwise takes one page fault per 4 KB, which costs more than writing it.
 QImage Blank(QSize size, QImage::Format format);
 
+// Takes at once every page of a picture about to be written whole (a window's
+// buffer before its first paint) instead of one page fault per 4 KB as it is
+// written; false where the system does not offer it. The pixels are unchanged.
+bool Prefault(const QImage& image);
+
 // The picture in a file or built-in resource (":/..."); null when unreadable.
 // A BMP that FromBmp takes is read by it from the file's bytes.
 QImage Read(const QString& path);

@@ -273,3 +273,28 @@ TEST(PictureFile, BlankPicturesKeepWhatIsWrittenToThem) {
     }
     EXPECT_TRUE(PictureFile::Blank(QSize(0, 5), QImage::Format_RGB32).isNull());
 }
+
+// Taking a picture's pages ahead changes none of its pixels, written before or
+// after, at sizes within a page and across many; a null picture has none.
+TEST(PictureFile, PrefaultedPicturesKeepTheirPixels) {
+    const auto colour = [](int x, int y) { return qRgb(x % 251, y % 241, (x + y) % 239); };
+    for (const QSize size : {QSize(3, 2), QSize(797, 791), QSize(1000, 700)}) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
+        QImage before(size, QImage::Format_RGB32);
+        QImage after(size, QImage::Format_RGB32);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                before.setPixel(x, y, colour(x, y));
+        PictureFile::Prefault(before);
+        PictureFile::Prefault(after);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                after.setPixel(x, y, colour(x, y));
+        int wrong = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                if (before.pixel(x, y) != colour(x, y) || after.pixel(x, y) != colour(x, y)) ++wrong;
+        EXPECT_EQ(wrong, 0);
+    }
+    EXPECT_FALSE(PictureFile::Prefault(QImage()));
+}
