@@ -12,6 +12,7 @@
 #include "framework/clsCommon.h"
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/OrderSelection.h"
+#include "platform/drawing/SystemFonts.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/prompts/QtPrompts.h"
 #include "platform/vb/VbError.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    SystemFonts::Load();
     QApplication app(argc, argv);
     basDetailing::SetApplicationNames();
 
