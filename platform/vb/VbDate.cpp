@@ -319,6 +319,34 @@ QString longDateText(const QDate& date) {
     return QLocale().toString(date, QLocale::LongFormat);
 }
 
+namespace {
+// A time format without its time-zone names: every run of 't', with the ASCII
+// blanks and the opening bracket before it and the closing bracket after it. Scanned
+// by hand: the program logs its start time before anything else needs a
+// regular expression, and compiling one costs more than the rest of the line.
+QString withoutTimeZone(const QString& format) {
+    const auto blank = [](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    QString out;
+    out.reserve(format.size());
+    const qsizetype n = format.size();
+    for (qsizetype i = 0; i < n;) {
+        qsizetype j = i;
+        while (j < n && blank(format[j]))
+            ++j;
+        if (j < n && format[j] == u'(') ++j;
+        if (j < n && format[j] == u't') {
+            while (j < n && format[j] == u't')
+                ++j;
+            if (j < n && format[j] == u')') ++j;
+            i = j;
+        } else {
+            out += format[i++];
+        }
+    }
+    return out.trimmed();
+}
+} // namespace
+
 QString longTimeText(const QTime& time) {
     // Worked out once per locale: logs write thousands of these.
     thread_local QString localeName;
@@ -326,10 +354,8 @@ QString longTimeText(const QTime& time) {
     const QLocale locale;
     if (format.isEmpty() || locale.name() != localeName) {
         localeName = locale.name();
-        format = locale.timeFormat(QLocale::LongFormat);
         // The platform's long time carries a time-zone name, which the old long time did not.
-        format.remove(QRegularExpression(QStringLiteral("\\s*\\(?t+\\)?")));
-        format = format.trimmed();
+        format = withoutTimeZone(locale.timeFormat(QLocale::LongFormat));
     }
     return time.toString(format);
 }

@@ -1,6 +1,7 @@
 #include "platform/vb/VbDate.h"
 
 #include <gtest/gtest.h>
+#include <QRegularExpression>
 
 using namespace vb;
 
@@ -75,6 +76,26 @@ TEST(VbDate, Pictures) {
     EXPECT_EQ(formatDate(when, "hh:mm AM/PM"), "02:05 PM");
     EXPECT_EQ(formatDate(when, "ddd d mmm"), "Wed 31 Dec");
     EXPECT_EQ(formatDate(when, "\\D\\a\\y d"), "Day 31");
+}
+
+// The long time drops the time-zone name the platform's long format carries,
+// in every locale as the pattern "\\s*\\(?t+\\)?" removed it.
+TEST(VbDate, LongTimeDropsTheZoneNameInEveryLocale) {
+    const QLocale saved;
+    const QTime time(14, 5, 9);
+    int withZone = 0;
+    for (const char* name : {"en_GB", "en_US", "de_DE", "fr_FR", "ja_JP", "zh_CN", "ko_KR", "ar_EG", "hi_IN",
+                             "fa_IR", "ru_RU", "pt_BR", "es_MX", "fi_FI", "bg_BG", "hu_HU", "sq_AL", "vi_VN"}) {
+        const QLocale locale(QString::fromLatin1(name));
+        QLocale::setDefault(locale);
+        QString format = locale.timeFormat(QLocale::LongFormat);
+        if (format.contains(u't')) ++withZone;
+        format.remove(QRegularExpression(QStringLiteral("\\s*\\(?t+\\)?")));
+        EXPECT_EQ(longTimeText(time), time.toString(format.trimmed())) << name;
+    }
+    QLocale::setDefault(saved);
+    // The platform's long formats do carry the name to drop.
+    EXPECT_GT(withZone, 10);
 }
 
 TEST(VbDate, SystemTexts) {
