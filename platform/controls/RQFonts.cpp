@@ -22,7 +22,12 @@ QFont msSansSerif(double pointSize, bool bold) {
         return true;
     }();
     Q_UNUSED(substituted);
-    QFont font(QStringLiteral("MS Sans Serif"));
+    // Asked for by the design's name, which no system has, the font database
+    // has the system sort every installed font as its fallbacks (for each
+    // weight) before it comes to the substitutes; the stand-in is asked for by
+    // its own name instead. Where it is missing, the system's aliases lead on
+    // to Arial or the usual sans serif, as the substitutes would.
+    QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
