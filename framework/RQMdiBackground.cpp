@@ -397,6 +397,10 @@ void RQMdiBackground::Paint() {
     QImage canvas = PictureFile::Blank(area, QImage::Format_RGB32);
     const Placement place = placeForeImage(area.width(), area.height(), foreSize(1), foreSize(2));
     const QImage& fore = foreImage(place.index);
+    // The built-in pictures lie in the program file, unread until the first
+    // paint: their pages are taken in one call each rather than a fault each.
+    PictureFile::PrefaultForReading(m_back);
+    PictureFile::PrefaultForReading(fore);
     const bool showFore = !fore.isNull() && !place.rect.isEmpty();
     if (m_back.format() == QImage::Format_RGB888 && showFore && fore.format() == QImage::Format_RGB888) {
         drawNearest(canvas, m_back, fore, place.rect);

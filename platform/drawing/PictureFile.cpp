@@ -90,19 +90,35 @@ QImage Blank(QSize size, QImage::Format format) {
     return QImage(size, format);
 }
 
-bool Prefault(const QImage& image) {
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+namespace {
+// Asks for the pages of a picture's pixels: those wholly inside them when
+// writing (the ones at either end may hold other data), every one they touch
+// when reading.
+bool populate(const QImage& image, bool write) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE) && defined(MADV_POPULATE_READ)
     if (image.isNull()) return false;
     const quintptr page = 4096;
-    const auto bits = quintptr(image.constBits());
-    const quintptr first = (bits + page - 1) & ~(page - 1);
-    const quintptr end = (bits + quintptr(image.sizeInBytes())) & ~(page - 1);
-    // Kernels before 5.14 refuse it; the pages then come as they are written.
-    return end > first && madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE) == 0;
+    const auto from = quintptr(image.constBits());
+    const auto to = from + quintptr(image.sizeInBytes());
+    const quintptr first = write ? (from + page - 1) & ~(page - 1) : from & ~(page - 1);
+    const quintptr end = write ? to & ~(page - 1) : (to + page - 1) & ~(page - 1);
+    // Kernels before 5.14 refuse it; the pages then come as they are touched.
+    return end > first && madvise(reinterpret_cast<void*>(first), end - first,
+                                  write ? MADV_POPULATE_WRITE : MADV_POPULATE_READ) == 0;
 #else
     Q_UNUSED(image);
+    Q_UNUSED(write);
     return false;
 #endif
+}
+} // namespace
+
+bool Prefault(const QImage& image) {
+    return populate(image, true);
+}
+
+bool PrefaultForReading(const QImage& image) {
+    return populate(image, false);
 }
 
 QImage FromBmp(const uchar* data, qsizetype size) {

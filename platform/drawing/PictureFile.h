@@ -29,6 +29,9 @@ QImage Blank(QSize size, QImage::Format format);
 // buffer before its first paint) instead of one page fault per 4 KB as it is
 // written; false where the system does not offer it. The pixels are unchanged.
 bool Prefault(const QImage& image);
+// The same for a picture about to be read whole, such as one built into the
+// program that has not been read yet.
+bool PrefaultForReading(const QImage& image);
 
 // The picture in a file or built-in resource (":/..."); null when unreadable.
 // A BMP that FromBmp takes is read by it from the file's bytes.

@@ -286,6 +286,7 @@ TEST(PictureFile, PrefaultedPicturesKeepTheirPixels) {
             for (int x = 0; x < size.width(); ++x)
                 before.setPixel(x, y, colour(x, y));
         PictureFile::Prefault(before);
+        PictureFile::PrefaultForReading(before);
         PictureFile::Prefault(after);
         for (int y = 0; y < size.height(); ++y)
             for (int x = 0; x < size.width(); ++x)
@@ -297,4 +298,12 @@ TEST(PictureFile, PrefaultedPicturesKeepTheirPixels) {
         EXPECT_EQ(wrong, 0);
     }
     EXPECT_FALSE(PictureFile::Prefault(QImage()));
+    EXPECT_FALSE(PictureFile::PrefaultForReading(QImage()));
+    // A built-in picture lies in read-only memory: reading ahead leaves it whole.
+    Q_INIT_RESOURCE(PictureFileTest);
+    const QImage builtIn = PictureFile::Read(QStringLiteral(":/picturefiletest/sample.ppm"));
+    ASSERT_FALSE(builtIn.isNull());
+    const QImage copy = builtIn.copy();
+    PictureFile::PrefaultForReading(builtIn);
+    EXPECT_EQ(builtIn, copy);
 }
