@@ -7,7 +7,8 @@ class QWidget;
 // in for them.
 namespace rqfonts {
 
-// "MS Sans Serif" at the given size (8.25 points on every dialog).
+// "MS Sans Serif" at the given size (8.25 points on every dialog), as its
+// installed stand-in, Liberation Sans.
 QFont msSansSerif(double pointSize = 8.25, bool bold = false);
 
 // The stand-ins run wider than the design's font, so a caption sized for it
