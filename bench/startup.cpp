@@ -13,6 +13,7 @@
 // window that shows any text costs. The idle main window must not wake up at
 // all (counter idle_wakeups, in two idle seconds).
 #include "bench/Baseline.h"
+#include "bench/UnattendedStartup.h"
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
 #include "detailing/project/basGlobals.h"
@@ -60,13 +61,7 @@ void closeMainWindow() {
 
 void BM_StartupToMainWindow(benchmark::State& state) {
     returningUser();
-    basDetailing::SetTitleWaitLimit(0);
-    ScriptedPrompts prompts;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-    });
-    closer.start(0);
+    UnattendedStartup unattended;
     baseline::Ratio ratio;
     for (auto _ : state) {
         ratio.work([] {
@@ -101,14 +96,11 @@ struct WakeCounter : QObject {
 
 void BM_IdleMainWindow(benchmark::State& state) {
     returningUser();
-    basDetailing::SetTitleWaitLimit(0);
+    // Prompts stay scripted until the window closes; dialogs are closed only
+    // during start-up, as the closing timer would wake the idle loop.
     ScriptedPrompts prompts;
     {
-        QTimer closer;
-        QObject::connect(&closer, &QTimer::timeout, [] {
-            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-        });
-        closer.start(0);
+        UnattendedStartup unattended;
         basDetailing::Main();
         for (int i = 0; i < 20; ++i)
             QApplication::processEvents();

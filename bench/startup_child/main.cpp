@@ -3,15 +3,14 @@
 // costs what the program's does. The title wait is off, prompts are answered
 // from a script, dialogs close as they open, and the program leaves once its
 // main window is painted.
+#include "bench/UnattendedStartup.h"
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
 #include "framework/clsCommon.h"
 #include "platform/drawing/SystemFonts.h"
-#include "platform/prompts/ScriptedPrompts.h"
 
 #include <cstdlib>
 #include <QApplication>
-#include <QTimer>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -19,13 +18,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(basDetailing::ProgramName());
     clsCommon::setProgramVersion(1, 0, 181);
-    basDetailing::SetTitleWaitLimit(0);
-    ScriptedPrompts prompts;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-    });
-    closer.start(0);
+    UnattendedStartup unattended;
     basDetailing::Main();
     QApplication::processEvents();
     std::_Exit(mdiMain::instance() ? 0 : 1);
