@@ -7,6 +7,7 @@
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
 #include "framework/clsCommon.h"
+#include "platform/drawing/ProgramHeap.h"
 #include "platform/drawing/SystemFonts.h"
 
 #include <cstdlib>
@@ -14,6 +15,7 @@
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    ProgramHeap::UseLargePages();
     SystemFonts::Load();
     QApplication app(argc, argv);
     QApplication::setApplicationName(basDetailing::ProgramName());

@@ -12,6 +12,7 @@
 #include "framework/clsCommon.h"
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/OrderSelection.h"
+#include "platform/drawing/ProgramHeap.h"
 #include "platform/drawing/SystemFonts.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/prompts/QtPrompts.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    ProgramHeap::UseLargePages();
     SystemFonts::Load();
     QApplication app(argc, argv);
     basDetailing::SetApplicationNames();

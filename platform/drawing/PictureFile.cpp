@@ -1,5 +1,7 @@
 #include "platform/drawing/PictureFile.h"
 
+#include "platform/drawing/ProgramHeap.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -75,6 +77,9 @@ void bySuffix(QImageReader& reader, const QString& path) {
 
 QImage Blank(QSize size, QImage::Format format) {
 #ifdef __linux__
+    // A block of its own would round the picture up to whole large pages,
+    // each written (cleared) in full; the heap's are shared with other blocks.
+    if (ProgramHeap::InLargePages()) return QImage(size, format);
     constexpr qsizetype largePage = qsizetype(2) << 20;
     const qsizetype line = qsizetype(size.width()) * 4;
     if (size.width() > 0 && size.height() > 0 && QImage::toPixelFormat(format).bitsPerPixel() == 32 &&

@@ -23,6 +23,7 @@ QImage FromBmp(const uchar* data, qsizetype size);
 // other formats of four bytes a pixel). Where the system offers large pages,
 // its pixels lie in them: a window-sized picture written for the first time
 // otherwise takes one page fault per 4 KB, which costs more than writing it.
+// Once the heap is in large pages (ProgramHeap), it is an ordinary picture.
 QImage Blank(QSize size, QImage::Format format);
 
 // Takes at once every page of a picture about to be written whole (a window's
