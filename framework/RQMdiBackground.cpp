@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -39,7 +40,11 @@ QImage picture(const QString& name) {
 } // namespace
 
 QImage RQMdiBackground::StandardBackImage() {
-    return picture(QStringLiteral("mdiBack.ppm"));
+    return PictureFile::Read(StandardBackImageFile());
+}
+
+QString RQMdiBackground::StandardBackImageFile() {
+    return pictureFile(QStringLiteral("mdiBack.runs"));
 }
 
 QImage RQMdiBackground::StandardForeImage(int index) {
@@ -47,7 +52,7 @@ QImage RQMdiBackground::StandardForeImage(int index) {
 }
 
 QString RQMdiBackground::StandardForeImageFile(int index) {
-    return pictureFile(index == 1 ? QStringLiteral("mdiSmall.ppm") : QStringLiteral("mdiLarge.ppm"));
+    return pictureFile(index == 1 ? QStringLiteral("mdiSmall.runs") : QStringLiteral("mdiLarge.runs"));
 }
 
 QImage RQMdiBackground::ProgramIcon() {
@@ -60,6 +65,7 @@ RQMdiBackground::RQMdiBackground(QObject* parent) : QObject(parent) {
 
 RQMdiBackground::~RQMdiBackground() {
     m_back = QImage();
+    m_backFile.clear();
     m_fore[0] = m_fore[1] = QImage();
     m_foreFile[0].clear();
     m_foreFile[1].clear();
@@ -98,7 +104,26 @@ void RQMdiBackground::autoPaint() {
 
 void RQMdiBackground::setBackImage(const QImage& image) {
     m_back = image;
+    m_backFile.clear();
+    m_backSize = QSize();
+    m_backRuns = RunPicture();
     changed();
+}
+
+void RQMdiBackground::setBackImageFile(const QString& fileName) {
+    m_back = QImage();
+    m_backFile = fileName;
+    m_backRuns = PictureFile::Runs(fileName);
+    m_backSize = m_backRuns.isNull() ? PictureFile::Size(fileName) : m_backRuns.size();
+    changed();
+}
+
+const QImage& RQMdiBackground::backImage() const {
+    if (!m_backFile.isEmpty()) {
+        m_back = PictureFile::Read(m_backFile);
+        m_backFile.clear();
+    }
+    return m_back;
 }
 
 QImage RQMdiBackground::ForeImage(int index) const {
@@ -109,6 +134,7 @@ void RQMdiBackground::setForeImage(int index, const QImage& image) {
     if (index == 1 || index == 2) {
         m_fore[index - 1] = image;
         m_foreFile[index - 1].clear();
+        m_foreRuns[index - 1] = RunPicture();
         m_scaled = QImage();
     }
     changed();
@@ -118,7 +144,9 @@ void RQMdiBackground::setForeImageFile(int index, const QString& fileName) {
     if (index == 1 || index == 2) {
         m_fore[index - 1] = QImage();
         m_foreFile[index - 1] = fileName;
-        m_foreSize[index - 1] = PictureFile::Size(fileName);
+        m_foreRuns[index - 1] = PictureFile::Runs(fileName);
+        const RunPicture& runs = m_foreRuns[index - 1];
+        m_foreSize[index - 1] = runs.isNull() ? PictureFile::Size(fileName) : runs.size();
         m_scaled = QImage();
     }
     changed();
@@ -246,7 +274,7 @@ QImage keyRed(QImage image) {
     if (!opaque) image.convertTo(QImage::Format_ARGB32_Premultiplied);
     return image;
 }
-// How a 24-bit picture (the built-in ones are) is scaled onto a rectangle by
+// How a 24-bit picture (the built-in ones read as such) is scaled onto a rectangle by
 // dropping or repeating pixels: each pixel of the rectangle takes the
 // picture's pixel under its centre. No intermediate pictures, no blending, so
 // the see-through red stays exactly that.
@@ -383,50 +411,115 @@ void drawNearest(QImage& canvas, const QImage& backPicture, const QImage& forePi
             to[x] = under[x];
     }
 }
+
+// Run pictures scaled the same way, in one pass: the back one over the whole
+// opaque canvas, the fore one (if any) onto `rect` with its pure red
+// see-through. A picture's row is decoded once for the canvas rows under it.
+void drawRuns(QImage& canvas, const RunPicture& back, const RunPicture* fore, const QRect& rect) {
+    const int width = canvas.width();
+    const int height = canvas.height();
+    const QRect covered = fore ? rect & canvas.rect() : QRect();
+    std::vector<quint32> backColumns(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x)
+        backColumns[size_t(x)] = quint32((2 * qint64(x) + 1) * back.width() / (2 * qint64(width)));
+    std::vector<quint32> foreColumns(size_t(std::max(0, covered.width())));
+    for (int i = 0; i < covered.width(); ++i)
+        foreColumns[size_t(i)] =
+            quint32((2 * qint64(i + covered.left() - rect.left()) + 1) * fore->width() / (2 * qint64(rect.width())));
+    std::vector<QRgb> under(size_t(back.width()));
+    std::vector<QRgb> over(fore ? size_t(fore->width()) : 0);
+    const QRgb red = qRgb(255, 0, 0);
+    int underRow = -1;
+    int overRow = -1;
+    int previous = -1; // the back row of the canvas row above, when that shows the back alone
+    for (int y = 0; y < height; ++y) {
+        const int row = int((2 * qint64(y) + 1) * back.height() / (2 * qint64(height)));
+        QRgb* to = canvasRow(canvas, y);
+        const bool overlaid = !covered.isEmpty() && y >= covered.top() && y <= covered.bottom();
+        if (!overlaid && row == previous) {
+            std::memcpy(to, canvasRow(canvas, y - 1), size_t(width) * sizeof(QRgb));
+            continue;
+        }
+        if (row != underRow) {
+            back.readRow(row, under.data());
+            underRow = row;
+        }
+        if (!overlaid) {
+            for (int x = 0; x < width; ++x)
+                to[x] = under[backColumns[size_t(x)]];
+            previous = row;
+            continue;
+        }
+        previous = -1;
+        const int foreRow = int((2 * qint64(y - rect.top()) + 1) * fore->height() / (2 * qint64(rect.height())));
+        if (foreRow != overRow) {
+            fore->readRow(foreRow, over.data());
+            overRow = foreRow;
+        }
+        for (int x = 0; x < covered.left(); ++x)
+            to[x] = under[backColumns[size_t(x)]];
+        for (int i = 0, x = covered.left(); i < covered.width(); ++i, ++x) {
+            const QRgb rgb = over[foreColumns[size_t(i)]];
+            to[x] = rgb != red ? rgb : under[backColumns[size_t(x)]];
+        }
+        for (int x = covered.right() + 1; x < width; ++x)
+            to[x] = under[backColumns[size_t(x)]];
+    }
+}
 } // namespace
 
 void RQMdiBackground::Paint() {
     if (!m_client || !m_client->isVisible()) return;
     const QSize area = areaSize();
-    if (area.isEmpty() || m_back.isNull()) return;
+    if (area.isEmpty() || !hasBackImage()) return;
     // The canvas already shows these pictures at this size.
     if (m_canvas.size() == area && m_paintedGeneration == m_generation) return;
     // Pixels are dropped or repeated, never blended, so the see-through red of
     // the fore image stays see-through and nothing else becomes so. The
     // canvas's pixels are written only while no painter is open on it.
-    QImage canvas = PictureFile::Blank(area, QImage::Format_RGB32);
     const Placement place = placeForeImage(area.width(), area.height(), foreSize(1), foreSize(2));
-    const QImage& fore = foreImage(place.index);
-    // The built-in pictures lie in the program file, unread until the first
-    // paint: their pages are taken in one call each rather than a fault each.
-    PictureFile::PrefaultForReading(m_back);
-    PictureFile::PrefaultForReading(fore);
-    const bool showFore = !fore.isNull() && !place.rect.isEmpty();
-    if (m_back.format() == QImage::Format_RGB888 && showFore && fore.format() == QImage::Format_RGB888) {
-        drawNearest(canvas, m_back, fore, place.rect);
+    const RunPicture& foreRuns = m_foreRuns[place.index - 1];
+    const bool foreShown = !foreSize(place.index).isEmpty() && !place.rect.isEmpty();
+    QImage canvas;
+    if (!m_backRuns.isNull() && (!foreShown || !foreRuns.isNull())) {
+        canvas = PictureFile::Blank(area, QImage::Format_RGB32);
+        drawRuns(canvas, m_backRuns, foreShown ? &foreRuns : nullptr, place.rect);
     } else {
-        if (m_back.format() == QImage::Format_RGB888) {
-            drawNearest(canvas, m_back);
+        const QImage& back = backImage();
+        if (back.isNull()) return;
+        canvas = PictureFile::Blank(area, QImage::Format_RGB32);
+        const QImage& fore = foreImage(place.index);
+        // Pictures that lie in the program file are unread until the first
+        // paint: their pages are taken in one call each rather than a fault each.
+        PictureFile::PrefaultForReading(back);
+        PictureFile::PrefaultForReading(fore);
+        const bool showFore = !fore.isNull() && !place.rect.isEmpty();
+        if (back.format() == QImage::Format_RGB888 && showFore && fore.format() == QImage::Format_RGB888) {
+            drawNearest(canvas, back, fore, place.rect);
         } else {
-            QPainter painter(&canvas);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-            painter.drawImage(QRect(QPoint(0, 0), area), m_back);
-        }
-        if (showFore) {
-            if (fore.format() == QImage::Format_RGB888) {
-                // Over a back picture of another format: the fore one alone,
-                // its red see-through, onto what is there.
-                drawNearestKeyed(canvas, fore, place.rect);
+            if (back.format() == QImage::Format_RGB888) {
+                drawNearest(canvas, back);
             } else {
-                // Keying the scaled image picks the same pixels as scaling the
-                // keyed one, and has fewer to key.
-                if (m_scaledIndex != place.index || m_scaled.size() != place.rect.size()) {
-                    m_scaled =
-                        keyRed(fore.scaled(place.rect.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
-                    m_scaledIndex = place.index;
-                }
                 QPainter painter(&canvas);
-                painter.drawImage(place.rect.topLeft(), m_scaled);
+                painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+                painter.drawImage(QRect(QPoint(0, 0), area), back);
+            }
+            if (showFore) {
+                if (fore.format() == QImage::Format_RGB888) {
+                    // Over a back picture of another format: the fore one alone,
+                    // its red see-through, onto what is there.
+                    drawNearestKeyed(canvas, fore, place.rect);
+                } else {
+                    // Keying the scaled image picks the same pixels as scaling the
+                    // keyed one, and has fewer to key.
+                    if (m_scaledIndex != place.index || m_scaled.size() != place.rect.size()) {
+                        m_scaled =
+                            keyRed(fore.scaled(place.rect.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+                        m_scaledIndex = place.index;
+                    }
+                    QPainter painter(&canvas);
+                    painter.drawImage(place.rect.topLeft(), m_scaled);
+                }
             }
         }
     }

@@ -3,6 +3,8 @@
 // whole area and, centred on it, the better fitting of two fore images scaled
 // to the largest size that fits with its proportions kept. Pure red pixels of
 // the fore image are transparent.
+#include "platform/drawing/RunPicture.h"
+
 #include <QColor>
 #include <QImage>
 #include <QObject>
@@ -25,14 +27,18 @@ public:
     // Repaint after every property change and every resize.
     bool AutoRefresh() const { return m_autoRefresh; }
     void setAutoRefresh(bool on);
-    QImage BackImage() const { return m_back; }
+    QImage BackImage() const { return backImage(); }
     void setBackImage(const QImage& image);
+    // The same from a picture file (or built-in picture), read when first
+    // painted or asked for; a built-in run picture is painted from its runs.
+    void setBackImageFile(const QString& fileName);
     // index 1 (the smaller) or 2.
     QImage ForeImage(int index) const;
     void setForeImage(int index, const QImage& image);
     // The same from a picture file (or built-in picture): only its size is read
     // now, the picture itself when it is first painted or asked for, so of the
-    // two fore images only the one shown is ever decoded.
+    // two fore images only the one shown is ever decoded (a built-in run
+    // picture is painted from its runs, not decoded at all).
     void setForeImageFile(int index, const QString& fileName);
     // Stored only.
     qint32 BackStyle() const { return m_backStyle; }
@@ -58,6 +64,7 @@ public:
     // The main window's own pictures: the back image and the product pictures
     // in their two sizes (1 small, 2 large), and the programs' window icon.
     static QImage StandardBackImage();
+    static QString StandardBackImageFile();
     static QImage StandardForeImage(int index);
     static QString StandardForeImageFile(int index);
     static QImage ProgramIcon();
@@ -82,7 +89,15 @@ private:
     QPointer<QWidget> m_client;
     QPointer<QMdiArea> m_area;
     bool m_autoRefresh = false;
-    QImage m_back;
+    mutable QImage m_back;
+    // A back image still to be read from its file, and its size.
+    mutable QString m_backFile;
+    QSize m_backSize;
+    const QImage& backImage() const;
+    bool hasBackImage() const { return !m_back.isNull() || !m_backSize.isEmpty(); }
+    // The pictures given as built-in run pictures, painted from their runs.
+    RunPicture m_backRuns;
+    RunPicture m_foreRuns[2];
     mutable QImage m_fore[2];
     // A fore image still to be read from its file, and its size.
     mutable QString m_foreFile[2];

@@ -313,7 +313,7 @@ void mdiMain::Form_Load() {
         m_background = std::make_unique<RQMdiBackground>();
         m_background->setClient(this);
         m_background->setBackStyle(0);
-        m_background->setBackImage(RQMdiBackground::StandardBackImage());
+        m_background->setBackImageFile(RQMdiBackground::StandardBackImageFile());
         m_background->setBackImagePosition(3);
         m_background->setForeImageFile(1, RQMdiBackground::StandardForeImageFile(1));
         m_background->setForeImageFile(2, RQMdiBackground::StandardForeImageFile(2));

@@ -1,6 +1,7 @@
 #include "platform/drawing/PictureFile.h"
 
 #include "platform/drawing/ProgramHeap.h"
+#include "platform/drawing/RunPicture.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -65,6 +66,16 @@ QImage quickBmp(const QString& path) {
     if (const uchar* mapped = file.map(0, file.size())) return FromBmp(mapped, file.size());
     const QByteArray bytes = file.readAll();
     return FromBmp(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
+}
+
+// The bytes of a run picture's file (by its suffix), or none.
+QByteArray runFileBytes(const QString& path) {
+    if (path.startsWith(QLatin1Char(':')) ||
+        QFileInfo(path).suffix().compare(QLatin1String("runs"), Qt::CaseInsensitive) != 0)
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
 }
 
 void bySuffix(QImageReader& reader, const QString& path) {
@@ -216,12 +227,23 @@ QImage InPlace(const uchar* data, qsizetype size) {
                   depth == 4 ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
 }
 
+RunPicture Runs(const QString& path) {
+    const uchar* data = nullptr;
+    qsizetype size = 0;
+    if (!resourceBytes(path, data, size)) return {};
+    return RunPicture::InPlace(data, size);
+}
+
 QImage Read(const QString& path) {
     if (!QFile::exists(path)) return {};
     const uchar* data = nullptr;
     qsizetype size = 0;
-    if (resourceBytes(path, data, size))
+    if (resourceBytes(path, data, size)) {
         if (QImage image = InPlace(data, size); !image.isNull()) return image;
+        if (const RunPicture runs = RunPicture::InPlace(data, size); !runs.isNull()) return runs.toImage();
+    }
+    if (const QByteArray runs = runFileBytes(path); !runs.isEmpty())
+        return RunPicture::InPlace(reinterpret_cast<const uchar*>(runs.constData()), runs.size()).toImage();
     if (QImage image = quickBmp(path); !image.isNull()) return image;
     QImageReader reader;
     bySuffix(reader, path);
@@ -234,8 +256,12 @@ QSize Size(const QString& path) {
     if (!QFile::exists(path)) return {};
     const uchar* data = nullptr;
     qsizetype size = 0;
-    if (resourceBytes(path, data, size))
+    if (resourceBytes(path, data, size)) {
         if (const QImage image = InPlace(data, size); !image.isNull()) return image.size();
+        if (const RunPicture runs = RunPicture::InPlace(data, size); !runs.isNull()) return runs.size();
+    }
+    if (const QByteArray runs = runFileBytes(path); !runs.isEmpty())
+        return RunPicture::InPlace(reinterpret_cast<const uchar*>(runs.constData()), runs.size()).size();
     QImageReader reader;
     bySuffix(reader, path);
     if (const QSize found = reader.size(); found.isValid() && !found.isEmpty()) return found;

@@ -4,6 +4,8 @@
 // decoding the program's own small pictures. The format is taken from the
 // file's suffix first, detection only when that fails; a binary PPM or PAM built
 // into the program is used where it lies, without decoding or copying.
+#include "platform/drawing/RunPicture.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -34,7 +36,12 @@ bool Prefault(const QImage& image);
 // program that has not been read yet.
 bool PrefaultForReading(const QImage& image);
 
+// A built-in resource (":/...") that is a run picture, used where it lies;
+// null for anything else.
+RunPicture Runs(const QString& path);
+
 // The picture in a file or built-in resource (":/..."); null when unreadable.
+// A run picture (a resource, or a file named *.runs) is read as 24-bit.
 // A BMP that FromBmp takes is read by it from the file's bytes.
 QImage Read(const QString& path);
 

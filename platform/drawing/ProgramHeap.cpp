@@ -15,7 +15,7 @@ namespace {
 bool s_inLargePages = false;
 void* s_held = nullptr; // for the program's life
 
-}
+} // namespace
 
 bool InLargePages() {
     return s_inLargePages;

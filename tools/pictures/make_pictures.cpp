@@ -1,17 +1,20 @@
 // Draws the pictures the programs ship, from the drawing code below:
 //   make_pictures <framework/resources folder> <detailing/resources folder>
-// writes mdiBack.ppm, mdiSmall.ppm, mdiLarge.ppm and orlesk.pam (the window
-// icon) into the first folder and Logo.BMP (title picture and report logo)
-// into the second. Run it with QT_QPA_PLATFORM=offscreen after changing a
-// drawing, and commit the pictures with this source.
+// writes mdiBack.runs, mdiSmall.runs, mdiLarge.runs and orlesk.pam (the
+// window icon) into the first folder and Logo.BMP (title picture and report
+// logo) into the second. Run it with QT_QPA_PLATFORM=offscreen after changing
+// a drawing, and commit the pictures with this source.
 //
-// The main window's pictures are raw pixels (binary PPM; the icon, which has
-// see-through pixels, PAM): it reads them at every start, and raw pixels built
-// into the program uncompressed are used where they lie, without decoding.
+// The main window reads its pictures at every start. The background pictures
+// are run pictures (see RunPicture.h), scaled from their runs where they lie;
+// the icon, which has see-through pixels, is raw pixels (PAM), used where it
+// lies without decoding.
 //
 // The product pictures of the main window's background lie on pure red
 // (255, 0, 0), which the background painter shows as transparent. Everything
 // touching the red is drawn without smoothing, so no pink fringe appears.
+#include "platform/drawing/RunPicture.h"
+
 #include <functional>
 #include <QDir>
 #include <QFile>
@@ -233,6 +236,12 @@ bool writePam(const QImage& picture, const QString& path) {
     return ok;
 }
 
+bool writeRuns(const QImage& image, const QString& path) {
+    const QByteArray runs = RunPicture::Encode(image);
+    QFile file(path);
+    return !runs.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(runs) == runs.size();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -245,9 +254,9 @@ int main(int argc, char** argv) {
     const QDir framework(QString::fromLocal8Bit(argv[1]));
     const QDir detailing(QString::fromLocal8Bit(argv[2]));
     bool ok = true;
-    ok &= drawBack(QSize(800, 600)).save(framework.filePath(QStringLiteral("mdiBack.ppm")), "PPM");
-    ok &= drawProducts(QSize(756, 480)).save(framework.filePath(QStringLiteral("mdiSmall.ppm")), "PPM");
-    ok &= drawProducts(QSize(1020, 648)).save(framework.filePath(QStringLiteral("mdiLarge.ppm")), "PPM");
+    ok &= writeRuns(drawBack(QSize(800, 600)), framework.filePath(QStringLiteral("mdiBack.runs")));
+    ok &= writeRuns(drawProducts(QSize(756, 480)), framework.filePath(QStringLiteral("mdiSmall.runs")));
+    ok &= writeRuns(drawProducts(QSize(1020, 648)), framework.filePath(QStringLiteral("mdiLarge.runs")));
     ok &= writePam(drawIcon(), framework.filePath(QStringLiteral("orlesk.pam")));
     ok &= drawLogo()
               .convertToFormat(QImage::Format_RGB888)

@@ -288,6 +288,51 @@ TEST(RQMdiBackground, ForeImagesFromFilesPaintAsTheDecodedOnes) {
     EXPECT_TRUE(painter.ForeImage(1).isNull());
 }
 
+// The built-in pictures, given as their files, are painted from their runs:
+// the canvas is the one their decoded pixels give, enlarged and reduced, for
+// areas that choose either fore image, and down to a few pixels; asked for,
+// the pictures are their decoded pixels.
+TEST(RQMdiBackground, BuiltInRunPicturesPaintAsTheirDecodedPixels) {
+    for (const QSize size : {QSize(700, 450), QSize(1200, 800), QSize(1021, 649), QSize(300, 900), QSize(4, 3)}) {
+        SCOPED_TRACE(size.width());
+        QImage canvases[2];
+        for (int fromRuns = 0; fromRuns < 2; ++fromRuns) {
+            QWidget client;
+            client.resize(size);
+            RQMdiBackground painter;
+            painter.setClient(&client);
+            if (fromRuns) {
+                painter.setBackImageFile(RQMdiBackground::StandardBackImageFile());
+                for (int i = 1; i <= 2; ++i)
+                    painter.setForeImageFile(i, RQMdiBackground::StandardForeImageFile(i));
+            } else {
+                painter.setBackImage(RQMdiBackground::StandardBackImage());
+                for (int i = 1; i <= 2; ++i)
+                    painter.setForeImage(i, RQMdiBackground::StandardForeImage(i));
+            }
+            client.show();
+            painter.Refresh();
+            canvases[fromRuns] = painter.canvas().toImage().convertToFormat(QImage::Format_RGB32);
+            if (fromRuns) {
+                EXPECT_EQ(painter.BackImage(), RQMdiBackground::StandardBackImage());
+                EXPECT_EQ(painter.ForeImage(2), RQMdiBackground::StandardForeImage(2));
+            }
+        }
+        ASSERT_EQ(canvases[0].size(), size);
+        EXPECT_TRUE(canvases[0] == canvases[1]);
+    }
+    // A back picture file that cannot be read paints nothing.
+    QWidget client;
+    client.resize(200, 100);
+    RQMdiBackground painter;
+    painter.setClient(&client);
+    painter.setBackImageFile(QStringLiteral(":/framework/none.runs"));
+    client.show();
+    painter.Refresh();
+    EXPECT_TRUE(painter.canvas().isNull() || painter.paintCount() == 0);
+    EXPECT_TRUE(painter.BackImage().isNull());
+}
+
 namespace {
 // The picture composed for a shown client of the given size.
 QImage composedCanvas(QSize size, const QImage& back, const QImage& fore) {

@@ -1,13 +1,14 @@
 #include "platform/drawing/ProgramHeap.h"
+
 #include "platform/drawing/PictureFile.h"
 
+#include <cstdint>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <memory>
 #include <QFile>
 #include <QImage>
 #include <QList>
-#include <cstdint>
-#include <cstring>
-#include <memory>
 
 #ifdef __linux__
 #include <unistd.h>
