@@ -10,6 +10,7 @@
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/clsProject.h"
 #include "platform/catalogue/Catalogues.h"
+#include "platform/drawing/ProgramHeap.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -29,6 +30,9 @@ inline void runAll(int& argc, char** argv) {
 // once it stands, tearDown before it goes.
 template <class App, class SetUp, class TearDown>
 int runIn(int argc, char** argv, SetUp&& setUp, TearDown&& tearDown) {
+    // The heap as the detailing program has it: otherwise the allocator's
+    // giving memory back makes the largest sizes take fresh pages every round.
+    ProgramHeap::UseLargePages();
     App app(argc, argv);
     setUp();
     runAll(argc, argv);

@@ -56,9 +56,17 @@ clsSVHoles clsSVHoles::Clone() const {
 }
 
 qint32 clsSVHoles::ConnectionCount() const {
+    // A bar's holes mostly run in types: the catalogue is asked once a run.
+    const SelvacHoleTypeList& types = Catalogues::holeTypes().SelvacHoleTypes();
+    const QString* code = nullptr;
+    bool connection = false;
     qint32 count = 0;
     for (const clsSVHole& h : m_holes) {
-        if (!h.Connection()) continue;
+        if (!code || h.HQFCode() != *code) {
+            code = &h.HQFCode();
+            connection = types.Item(*code).IsConnection();
+        }
+        if (!connection) continue;
         count += h.Position() == clsSVHole::posAllFlanges    ? 4
                  : h.Position() == clsSVHole::posBothFlanges ? 2
                                                              : 1;

@@ -125,6 +125,18 @@ QList<clsTransfer::AssemblyHeader> clsTransfer::assemblyHeaders() const {
 
 void clsTransfer::exportFamilies() {
     const TransferFamilies& f = Families();
+    // An item takes a record or two: room for that many at once, rather than
+    // the output growing (and being copied) step by step. Room never written
+    // takes no memory.
+    qint64 items = 0;
+    for (const TransferFamily* family : {&f.Accessories, &f.EavesBeams, &f.Torvanes})
+        if (family->Count) items += family->Count();
+    if (clsSelvacs* bars = selvacsOf(Project())) items += bars->Count();
+    const qint64 room = (2 * items + 8) * qint64(transfer::RecordLength);
+    if (room < (qint64(1) << 30)) {
+        if (m_useHQF) m_hqfOut.reserve(m_hqfOut.size() + qsizetype(room));
+        if (m_usePDZ) m_pdzOut.reserve(m_pdzOut.size() + qsizetype(room));
+    }
     for (const TransferFamily* family : {&f.Accessories, &f.EavesBeams, &f.Torvanes})
         if (family->TransferFile_Export) family->TransferFile_Export(*this);
     if (clsSelvacs* bars = selvacsOf(Project())) SelvacTransfer::TransferFile_Export(*bars, *this);
