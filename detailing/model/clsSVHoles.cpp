@@ -57,14 +57,13 @@ clsSVHoles clsSVHoles::Clone() const {
 
 qint32 clsSVHoles::ConnectionCount() const {
     // A bar's holes mostly run in types: the catalogue is asked once a run.
-    const SelvacHoleTypeList& types = Catalogues::holeTypes().SelvacHoleTypes();
     const QString* code = nullptr;
     bool connection = false;
     qint32 count = 0;
     for (const clsSVHole& h : m_holes) {
         if (!code || h.HQFCode() != *code) {
             code = &h.HQFCode();
-            connection = types.Item(*code).IsConnection();
+            connection = h.Connection();
         }
         if (!connection) continue;
         count += h.Position() == clsSVHole::posAllFlanges    ? 4

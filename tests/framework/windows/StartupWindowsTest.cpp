@@ -253,34 +253,50 @@ TEST(RQMdiBackground, AWindowResizedBeforeItIsOnTheScreenIsPaintedOnceAtTheSizeI
     EXPECT_EQ(painter.canvas().size(), area.viewport()->size());
 }
 
+namespace {
+// The standard pictures painted on a shown area of the given size, the back
+// one and the fore ones each given as its built-in file or as its decoded
+// picture; the painter is kept for what it is asked afterwards.
+QImage paintStandardPictures(QMdiArea& area, RQMdiBackground& painter, QSize size, bool backFromFile,
+                             bool foreFromFiles) {
+    area.resize(size);
+    painter.setClient(&area);
+    if (backFromFile)
+        painter.setBackImageFile(RQMdiBackground::StandardBackImageFile());
+    else
+        painter.setBackImage(RQMdiBackground::StandardBackImage());
+    for (int i = 1; i <= 2; ++i) {
+        if (foreFromFiles)
+            painter.setForeImageFile(i, RQMdiBackground::StandardForeImageFile(i));
+        else
+            painter.setForeImage(i, RQMdiBackground::StandardForeImage(i));
+    }
+    painter.setAutoRefresh(true);
+    area.show();
+    painter.Refresh();
+    return painter.canvas().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage decodedStandardPictures(QSize size) {
+    QMdiArea area;
+    RQMdiBackground painter;
+    return paintStandardPictures(area, painter, size, false, false);
+}
+} // namespace
+
 // Fore images given as files are read only when painted or asked for: the
 // canvas is the one the decoded pictures give, at sizes that choose each.
 TEST(RQMdiBackground, ForeImagesFromFilesPaintAsTheDecodedOnes) {
     for (const QSize size : {QSize(700, 450), QSize(1200, 800)}) {
-        QImage canvases[2];
-        for (int fromFiles = 0; fromFiles < 2; ++fromFiles) {
-            QMdiArea area;
-            area.resize(size);
-            RQMdiBackground painter;
-            painter.setClient(&area);
-            painter.setBackImage(RQMdiBackground::StandardBackImage());
-            for (int i = 1; i <= 2; ++i) {
-                if (fromFiles)
-                    painter.setForeImageFile(i, RQMdiBackground::StandardForeImageFile(i));
-                else
-                    painter.setForeImage(i, RQMdiBackground::StandardForeImage(i));
-            }
-            painter.setAutoRefresh(true);
-            area.show();
-            painter.Refresh();
-            canvases[fromFiles] = painter.canvas().toImage();
-            if (fromFiles) {
-                EXPECT_EQ(painter.ForeImage(1), RQMdiBackground::StandardForeImage(1));
-                EXPECT_EQ(painter.ForeImage(2), RQMdiBackground::StandardForeImage(2));
-            }
-        }
-        ASSERT_FALSE(canvases[0].isNull());
-        EXPECT_TRUE(canvases[0] == canvases[1]) << size.width();
+        SCOPED_TRACE(size.width());
+        QMdiArea area;
+        RQMdiBackground painter;
+        const QImage canvas = paintStandardPictures(area, painter, size, false, true);
+        const QImage decoded = decodedStandardPictures(size);
+        ASSERT_FALSE(decoded.isNull());
+        EXPECT_TRUE(canvas == decoded);
+        EXPECT_EQ(painter.ForeImage(1), RQMdiBackground::StandardForeImage(1));
+        EXPECT_EQ(painter.ForeImage(2), RQMdiBackground::StandardForeImage(2));
     }
     // A file that cannot be read leaves no fore image.
     RQMdiBackground painter;
@@ -295,31 +311,14 @@ TEST(RQMdiBackground, ForeImagesFromFilesPaintAsTheDecodedOnes) {
 TEST(RQMdiBackground, BuiltInRunPicturesPaintAsTheirDecodedPixels) {
     for (const QSize size : {QSize(700, 450), QSize(1200, 800), QSize(1021, 649), QSize(300, 900), QSize(4, 3)}) {
         SCOPED_TRACE(size.width());
-        QImage canvases[2];
-        for (int fromRuns = 0; fromRuns < 2; ++fromRuns) {
-            QWidget client;
-            client.resize(size);
-            RQMdiBackground painter;
-            painter.setClient(&client);
-            if (fromRuns) {
-                painter.setBackImageFile(RQMdiBackground::StandardBackImageFile());
-                for (int i = 1; i <= 2; ++i)
-                    painter.setForeImageFile(i, RQMdiBackground::StandardForeImageFile(i));
-            } else {
-                painter.setBackImage(RQMdiBackground::StandardBackImage());
-                for (int i = 1; i <= 2; ++i)
-                    painter.setForeImage(i, RQMdiBackground::StandardForeImage(i));
-            }
-            client.show();
-            painter.Refresh();
-            canvases[fromRuns] = painter.canvas().toImage().convertToFormat(QImage::Format_RGB32);
-            if (fromRuns) {
-                EXPECT_EQ(painter.BackImage(), RQMdiBackground::StandardBackImage());
-                EXPECT_EQ(painter.ForeImage(2), RQMdiBackground::StandardForeImage(2));
-            }
-        }
-        ASSERT_EQ(canvases[0].size(), size);
-        EXPECT_TRUE(canvases[0] == canvases[1]);
+        QMdiArea area;
+        RQMdiBackground painter;
+        const QImage canvas = paintStandardPictures(area, painter, size, true, true);
+        const QImage decoded = decodedStandardPictures(size);
+        ASSERT_FALSE(decoded.isNull());
+        EXPECT_TRUE(canvas == decoded);
+        EXPECT_EQ(painter.BackImage(), RQMdiBackground::StandardBackImage());
+        EXPECT_EQ(painter.ForeImage(2), RQMdiBackground::StandardForeImage(2));
     }
     // A back picture file that cannot be read paints nothing.
     QWidget client;
@@ -329,7 +328,7 @@ TEST(RQMdiBackground, BuiltInRunPicturesPaintAsTheirDecodedPixels) {
     painter.setBackImageFile(QStringLiteral(":/framework/none.runs"));
     client.show();
     painter.Refresh();
-    EXPECT_TRUE(painter.canvas().isNull() || painter.paintCount() == 0);
+    EXPECT_EQ(painter.paintCount(), 0);
     EXPECT_TRUE(painter.BackImage().isNull());
 }
 
