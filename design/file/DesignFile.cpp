@@ -1,0 +1,245 @@
+#include "design/file/DesignFile.h"
+
+#include "design/engine/clsSVDesign.h"
+#include "framework/clsSaveFile.h"
+#include "platform/vb/VbNumbers.h"
+
+#include <cmath>
+#include <QLocale>
+
+namespace {
+
+using Key = DesignFile::Key;
+
+template <class Store> using StoreOf = Store& (*)(clsSVDesign&);
+
+template <class Store>
+Key number(const char* section, const char* name, StoreOf<Store> store, float Store::*member, float missing) {
+    Key k;
+    k.section = QLatin1String(section);
+    k.name = QLatin1String(name);
+    k.number = [store, member](clsSVDesign& d) -> float& { return store(d).*member; };
+    k.missingNumber = missing;
+    return k;
+}
+
+template <class Store>
+Key text(const char* section, const char* name, StoreOf<Store> store, QString Store::*member,
+         const QString& missing) {
+    Key k;
+    k.section = QLatin1String(section);
+    k.name = QLatin1String(name);
+    k.text = [store, member](clsSVDesign& d) { return store(d).*member; };
+    k.setText = [store, member](clsSVDesign& d, const QString& v) { store(d).*member = v; };
+    k.missingText = missing;
+    return k;
+}
+
+// A case's range: its let switches the section table all cases share.
+Key range(const char* section, const QString& (clsSVDesign::*get)() const,
+          void (clsSVDesign::*set)(const QString&)) {
+    Key k;
+    k.section = QLatin1String(section);
+    k.name = QStringLiteral("Range");
+    k.text = [get](clsSVDesign& d) { return (d.*get)(); };
+    k.setText = [set](clsSVDesign& d, const QString& v) { (d.*set)(v); };
+    k.missingText = QStringLiteral("Dedezar");
+    return k;
+}
+
+MezzInpValues& mezz(clsSVDesign& d) {
+    return d.MezzInp();
+}
+RailInpValues& rail(clsSVDesign& d) {
+    return d.RailInp();
+}
+ColmInpValues& colm(clsSVDesign& d) {
+    return d.ColmInp();
+}
+ColmTopValues& top(clsSVDesign& d) {
+    return d.ColmTop();
+}
+ConninpcValues& base(clsSVDesign& d) {
+    return d.Conninpc();
+}
+ConninmsStore& storeM(clsSVDesign& d) {
+    return d.Conninms_M();
+}
+ConninmsStore& storeS(clsSVDesign& d) {
+    return d.Conninms_S();
+}
+
+void addBeamEnd(QList<Key>& keys, const char* s, StoreOf<ConninmsStore> st) {
+    using C = ConninmsStore;
+    keys << text(s, "SectionReference", st, &C::SectionReference, QString())
+         << text(s, "CleatThicknessLeft", st, &C::CleatThicknessLeft, QStringLiteral("2.4"))
+         << text(s, "BoltDiameterLeft", st, &C::BoltDiameterLeft, QStringLiteral("12"))
+         << text(s, "BoltGradeLeft", st, &C::BoltGradeLeft, QStringLiteral("4.6"))
+         << text(s, "NumberOfWebBoltsLeft", st, &C::NumberOfWebBoltsLeft, QStringLiteral("Min"))
+         << text(s, "ConnectionTypeLeft", st, &C::ConnectionTypeLeft, QStringLiteral("Crimpend"))
+         << text(s, "CleatThicknessRight", st, &C::CleatThicknessRight, QStringLiteral("2.4"))
+         << text(s, "BoltDiameterRight", st, &C::BoltDiameterRight, QStringLiteral("12"))
+         << text(s, "BoltGradeRight", st, &C::BoltGradeRight, QStringLiteral("4.6"))
+         << text(s, "NumberOfWebBoltsRight", st, &C::NumberOfWebBoltsRight, QStringLiteral("Min"))
+         << text(s, "ConnectionTypeRight", st, &C::ConnectionTypeRight, QStringLiteral("As left hand"))
+         << number(s, "UltimateEndReactionWindPressure", st, &C::UltimateEndReactionWindPressure, 0)
+         << number(s, "UltimateEndReactionWindSuction", st, &C::UltimateEndReactionWindSuction, 0)
+         << number(s, "UltimateEndReactionVertical", st, &C::UltimateEndReactionVertical, 0)
+         << number(s, "TopNotchDepthLeft", st, &C::TopNotchDepthLeft, 0)
+         << number(s, "BottomNotchDepthLeft", st, &C::BottomNotchDepthLeft, 0)
+         << number(s, "NotchLengthLeft", st, &C::NotchLengthLeft, 0)
+         << number(s, "TopNotchDepthRight", st, &C::TopNotchDepthRight, 0)
+         << number(s, "BottomNotchDepthRight", st, &C::BottomNotchDepthRight, 0)
+         << number(s, "NotchLengthRight", st, &C::NotchLengthRight, 0);
+}
+
+QList<Key> makeKeys() {
+    QList<Key> k;
+    {
+        using M = MezzInpValues;
+        const char* s = "MezzInp";
+        k << number(s, "Span", mezz, &M::Span, 0) << number(s, "Centres", mezz, &M::Centres, 0)
+          << text(s, "TypeOfUse", mezz, &M::TypeOfUse, QStringLiteral("Single span between beams"))
+          << number(s, "BearingLength", mezz, &M::BearingLength, 0)
+          // Files without the key restrict the floor beam to 66 mm flanges, as
+          // they always have; the design object's own default differs.
+          << text(s, "FlangeWidthRestriction", mezz, &M::FlangeWidthRestriction,
+                  QStringLiteral("66 flange only"))
+          << number(s, "UDLDeadLoad", mezz, &M::UDLDeadLoad, 0)
+          << number(s, "UDLSuperLoad", mezz, &M::UDLSuperLoad, 0) << number(s, "DLF", mezz, &M::DLF, 1.4f)
+          << number(s, "SLF", mezz, &M::SLF, 1.6f)
+          << number(s, "DeflectionLimit", mezz, &M::DeflectionLimit, 250)
+          << range(s, &clsSVDesign::MezzInp_Range, &clsSVDesign::setMezzInp_Range);
+    }
+    {
+        using R = RailInpValues;
+        const char* s = "RailInp";
+        k << number(s, "Span", rail, &R::Span, 0) << number(s, "Centres", rail, &R::Centres, 0)
+          << text(s, "TypeOfUse", rail, &R::TypeOfUse, QStringLiteral("Single span on cleats"))
+          << text(s, "FlangeWidthRestriction", rail, &R::FlangeWidthRestriction,
+                  QStringLiteral("No restriction"))
+          << number(s, "WindPressure", rail, &R::WindPressure, 0)
+          << number(s, "WindSuction", rail, &R::WindSuction, 0) << number(s, "PLF", rail, &R::PLF, 1.4f)
+          << number(s, "SLF", rail, &R::SLF, 1.4f)
+          << number(s, "DeflectionLimit", rail, &R::DeflectionLimit, 150)
+          << range(s, &clsSVDesign::RailInp_Range, &clsSVDesign::setRailInp_Range);
+    }
+    {
+        using C = ColmInpValues;
+        const char* s = "ColmInp";
+        k << number(s, "Height", colm, &C::Height, 0)
+          << number(s, "EffectiveLengthAxial", colm, &C::EffectiveLengthAxial, 1)
+          << number(s, "EffectiveLengthBend", colm, &C::EffectiveLengthBend, 1)
+          << number(s, "Load1", colm, &C::Load1, 0) << number(s, "Load2", colm, &C::Load2, 0)
+          << number(s, "LFac1", colm, &C::LFac1, 1.4f) << number(s, "LFac2", colm, &C::LFac2, 1.6f)
+          << number(s, "ex", colm, &C::ex, 0) << number(s, "ey", colm, &C::ey, 0)
+          << number(s, "UDL1", colm, &C::UDL1, 0) << number(s, "UDL2", colm, &C::UDL2, 0)
+          << number(s, "UFac1", colm, &C::UFac1, 1.4f) << number(s, "UFac2", colm, &C::UFac2, 1.4f)
+          << number(s, "cbx", colm, &C::cbx, 1) << number(s, "cby", colm, &C::cby, 1)
+          << number(s, "DeflectionLimitUDL1", colm, &C::DeflectionLimitUDL1, 0)
+          << number(s, "DeflectionLimitUDL2", colm, &C::DeflectionLimitUDL2, 0)
+          << number(s, "yyDeflectionLimit", colm, &C::yyDeflectionLimit, 0)
+          << number(s, "xxDeflectionLimit", colm, &C::xxDeflectionLimit, 0)
+          << text(s, "Shape", colm, &C::Shape, QStringLiteral("Single"))
+          << text(s, "FlangeRestriction", colm, &C::FlangeRestriction, QStringLiteral("No restriction"))
+          << text(s, "Slenderness", colm, &C::Slenderness, QStringLiteral("180"))
+          << text(s, "AxialLoadType", colm, &C::AxialLoadType, QStringLiteral("Compression - concentric"))
+          << text(s, "WhichFlangeFixed", colm, &C::WhichFlangeFixed, QStringLiteral("- flange"))
+          << range(s, &clsSVDesign::ColmInp_Range, &clsSVDesign::setColmInp_Range);
+    }
+    {
+        using T = ColmTopValues;
+        const char* s = "ColmTop";
+        k << text(s, "Shape", top, &T::Shape, QStringLiteral("Single"))
+          << text(s, "SectionReference", top, &T::SectionReference, QString())
+          << text(s, "Surface", top, &T::Surface, QStringLiteral("Flange"))
+          << text(s, "BoltDiameter", top, &T::BoltDiameter, QStringLiteral("12"))
+          << text(s, "BoltGrade", top, &T::BoltGrade, QStringLiteral("4.6"))
+          << text(s, "BoltGroupType", top, &T::BoltGroupType, QStringLiteral("Single line"))
+          << number(s, "NumberOfBoltRowsSide1", top, &T::NumberOfBoltRowsSide1, 0)
+          << number(s, "NumberOfBoltRowsSide2", top, &T::NumberOfBoltRowsSide2, 0)
+          << number(s, "TopBoltEndDistance", top, &T::TopBoltEndDistance, 0)
+          << number(s, "VerticalBoltSpacing", top, &T::VerticalBoltSpacing, 0)
+          << number(s, "HorizontalBoltSpacing", top, &T::HorizontalBoltSpacing, 0)
+          << number(s, "HorizontalDistanceFromDatum", top, &T::HorizontalDistanceFromDatum, 0)
+          << number(s, "UltimateVerticalLoadConnectionSurface1", top,
+                    &T::UltimateVerticalLoadConnectionSurface1, 0)
+          << number(s, "UltimateVerticalLoadConnectionSurface2", top,
+                    &T::UltimateVerticalLoadConnectionSurface2, 0)
+          << number(s, "OutstandOfVerticalLoadToBoltLine", top, &T::OutstandOfVerticalLoadToBoltLine, 0)
+          << number(s, "MaximumUltimateHorizontalReaction", top, &T::MaximumUltimateHorizontalReaction, 0);
+    }
+    {
+        using B = ConninpcValues;
+        const char* s = "Conninpc";
+        k << text(s, "Shape", base, &B::Shape, QStringLiteral("Single"))
+          << text(s, "SectionReference", base, &B::SectionReference, QString())
+          << text(s, "AxialLoadType", base, &B::AxialLoadType, QStringLiteral("Compression"))
+          << text(s, "ConnectionType", base, &B::ConnectionType, QStringLiteral("Crimpend"))
+          << text(s, "BoltGrade", base, &B::BoltGrade, QStringLiteral("4.6"))
+          << text(s, "AdditionalPlates", base, &B::AdditionalPlates, QStringLiteral("No"))
+          << text(s, "BearingSupportCondition", base, &B::BearingSupportCondition,
+                  QStringLiteral("Concrete C25"))
+          << number(s, "UltimateAxialLoad", base, &B::UltimateAxialLoad, 0)
+          << number(s, "UltimateMaximumBaseShearParallelToWeb", base,
+                    &B::UltimateMaximumBaseShearParallelToWeb, 0)
+          << number(s, "UltimateBaseShearTransverseToWeb", base, &B::UltimateBaseShearTransverseToWeb, 0);
+    }
+    addBeamEnd(k, "Conninms_M", storeM);
+    addBeamEnd(k, "Conninms_S", storeS);
+    return k;
+}
+
+} // namespace
+
+DesignFile::BadNumber::BadNumber(const QString& section, const QString& key, const QString& value)
+    : std::runtime_error("bad number in the design file"),
+      m_message(QStringLiteral("The value of %1 in section [%2] is not a number: \"%3\".")
+                    .arg(key, section, value)) {}
+
+const QList<DesignFile::Key>& DesignFile::Keys() {
+    static const QList<Key> keys = makeKeys();
+    return keys;
+}
+
+QStringList DesignFile::Sections() {
+    QStringList sections;
+    for (const Key& key : Keys())
+        if (sections.isEmpty() || sections.last() != key.section) sections << key.section;
+    return sections;
+}
+
+QString DesignFile::NumberText(float value) {
+    return vb::numberText(value);
+}
+
+std::optional<float> DesignFile::ParseNumber(const QString& text) {
+    QString t = text.trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    // No grouping is ever written, so a single "." or "," is the decimal point.
+    if (t.count(u'.') + t.count(u',') > 1) return std::nullopt;
+    t.replace(u',', u'.');
+    bool ok = false;
+    const double value = QLocale::c().toDouble(t, &ok);
+    if (!ok || !std::isfinite(value) || std::fabs(value) > 3.402823466e38) return std::nullopt;
+    return float(value);
+}
+
+void DesignFile::Write(clsSaveFile& file, clsSVDesign& design) {
+    for (const Key& key : Keys())
+        file.setData(key.section, key.name,
+                     key.isNumber() ? NumberText(key.number(design)) : key.text(design));
+}
+
+void DesignFile::Read(const clsSaveFile& file, clsSVDesign& design) {
+    for (const Key& key : Keys()) {
+        if (!key.isNumber()) {
+            key.setText(design, file.Data(key.section, key.name, key.missingText));
+            continue;
+        }
+        const QString stored = file.Data(key.section, key.name, NumberText(key.missingNumber));
+        const std::optional<float> value = ParseNumber(stored);
+        if (!value) throw BadNumber(key.section, key.name, stored);
+        key.number(design) = *value;
+    }
+}
