@@ -91,7 +91,12 @@ void RQTextBox::setAlignment(int alignment) {
 void RQTextBox::updateValidator() {
     m_validator->setMask(m_mask);
     m_validator->setDisabledKeys(m_disabledKeys);
-    m_validator->setAllowSign(m_numericFormat);
+    m_validator->setAllowSign(m_numericFormat && m_signAllowed);
+}
+
+void RQTextBox::setSignAllowed(bool on) {
+    m_signAllowed = on;
+    updateValidator();
 }
 
 void RQTextBox::applyFormat() {

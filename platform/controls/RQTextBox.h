@@ -25,6 +25,9 @@ public:
     // and a leading "-" may be typed.
     bool NumericFormat() const { return m_numericFormat; }
     void setNumericFormat(bool on);
+    // Off: a number box takes no leading "-" (on by default).
+    bool SignAllowed() const { return m_signAllowed; }
+    void setSignAllowed(bool on);
     // A number picture ("0", "0.000", "#") or a text picture (">&&&&&&").
     QString Format() const { return m_format; }
     void setFormat(const QString& format);
@@ -87,6 +90,7 @@ private:
     QString m_format;
     QString m_disabledKeys;
     bool m_numericFormat = false;
+    bool m_signAllowed = true;
     bool m_formatZeroAsBlank = false;
     bool m_enableReturn = true;
     int m_maxLength = 0;
