@@ -22,8 +22,11 @@ bool TransferFile_Import(assembly& item, clsTransfer& t, QString& error) {
         return false;
     }
     item.setReference(t.SW_AH_ASSEMBLY_REF().trimmed());
-    const std::optional<qint16> quantity = SelvacTransferValues::quantityOf(t.SW_AH_ASSEMBLY_QTY());
-    const std::optional<qint16> connections = SelvacTransferValues::quantityOf(t.SW_AH_CONNECTIONS());
+    // A count of none is written back as 00000; a negative one could not be.
+    const std::optional<qint32> quantity =
+        TransferValues::wholeWithin(t.SW_AH_ASSEMBLY_QTY(), 0, TransferValues::MaxQuantity);
+    const std::optional<qint32> connections =
+        TransferValues::wholeWithin(t.SW_AH_CONNECTIONS(), 0, TransferValues::MaxQuantity);
     if (!quantity || !connections) {
         error = QStringLiteral("- Record: ") + QString::number(t.RecordNumber()) +
                 QStringLiteral(", Assembly: ") + item.Reference() + QStringLiteral(", Quantity: ") +
@@ -31,8 +34,8 @@ bool TransferFile_Import(assembly& item, clsTransfer& t, QString& error) {
                 t.SW_AH_CONNECTIONS().trimmed() + QStringLiteral(" - Assembly Not Recognised\r");
         return false;
     }
-    item.setQuantity(*quantity);
-    item.setConnections(*connections);
+    item.setQuantity(qint16(*quantity));
+    item.setConnections(qint16(*connections));
     return true;
 }
 

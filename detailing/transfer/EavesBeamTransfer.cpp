@@ -77,10 +77,12 @@ bool TransferFile_Import(clsEBSection& beam, clsTransfer& t, QString& error) {
     const std::optional<MarkTransfer::QuantityAndLength> numbers =
         MarkTransfer::quantityAndLengthOf(t, line, error);
     if (!numbers) return false;
+    // The angle goes back as two digits and a sign, in the angle field and the part reference.
     const std::optional<qint16> angle = TransferValues::angleOf(t.SW_ANGLE());
-    if (!angle) {
+    if (!angle || *angle < -99 || *angle > 99) {
         error = line + QStringLiteral(", Angle: ") + t.SW_ANGLE().trimmed() +
-                QStringLiteral(" Angle Not Recognised\r");
+                (angle ? QStringLiteral(" Angle Out of Range (-99 to 99)\r")
+                       : QStringLiteral(" Angle Not Recognised\r"));
         return false;
     }
     beam.setQty(numbers->quantity);

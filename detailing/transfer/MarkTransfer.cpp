@@ -1,6 +1,5 @@
 #include "detailing/transfer/MarkTransfer.h"
 
-#include "detailing/transfer/SelvacTransferValues.h"
 #include "detailing/transfer/TransferValues.h"
 
 #include <algorithm>
@@ -19,20 +18,23 @@ std::optional<QString> markOf(const clsTransfer& t, QString& error) {
 
 std::optional<QuantityAndLength> quantityAndLengthOf(const clsTransfer& t, const QString& line,
                                                      QString& error) {
-    const std::optional<qint16> quantity = SelvacTransferValues::quantityOf(t.SW_QUANTITY_NO());
+    using namespace TransferValues;
+    const std::optional<qint32> quantity = wholeWithin(t.SW_QUANTITY_NO(), MinQuantity, MaxQuantity);
     if (!quantity) {
         error = line + QStringLiteral(", Quantity: ") + t.SW_QUANTITY_NO().trimmed() +
-                QStringLiteral(" Quantity Not Recognised\r");
+                QStringLiteral(" Quantity ") + whyRefused(t.SW_QUANTITY_NO(), MinQuantity, MaxQuantity) +
+                QLatin1Char('\r');
         return std::nullopt;
     }
     // The length read back is the finished length and the two 5 mm allowances.
-    const std::optional<qint32> length = SelvacTransferValues::lengthOf(t.SW_FINISHED_LENGTH());
-    if (!length || *length > 2147483637) {
+    const std::optional<qint32> length = wholeWithin(t.SW_FINISHED_LENGTH(), 0, MaxLength);
+    if (!length) {
         error = line + QStringLiteral(", Length: ") + t.SW_FINISHED_LENGTH().trimmed() +
-                QStringLiteral(" Length Not Recognised\r");
+                QStringLiteral(" Length ") + whyRefused(t.SW_FINISHED_LENGTH(), 0, MaxLength) +
+                QLatin1Char('\r');
         return std::nullopt;
     }
-    return QuantityAndLength{*quantity, *length};
+    return QuantityAndLength{qint16(*quantity), *length};
 }
 
 bool addPunchedHoles(clsTransfer& t, AddHole add, const PunchedHoleList& holes, qint64 base) {

@@ -76,7 +76,7 @@ struct QuantityAndLength {
     qint32 length;
 };
 // The quantity and finished length; nullopt (error naming the field after
-// line) when either holds no number that fits.
+// line) when either holds no number the export could write back.
 std::optional<QuantityAndLength> quantityAndLengthOf(const clsTransfer& t, const QString& line,
                                                      QString& error);
 

@@ -6,26 +6,6 @@
 
 namespace SelvacTransferValues {
 
-qint16 numeric16(const QString& field) {
-    try {
-        return Common().MakeNumeric(vb::Variant(field), vb::Variant(qint16(0))).toInt16();
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
-std::optional<qint16> quantityOf(const QString& field) {
-    const std::optional<double> value = vb::parseNumber(field.trimmed());
-    if (!value) return std::nullopt;
-    return vb::toInt16(*value);
-}
-
-std::optional<qint32> lengthOf(const QString& field) {
-    const std::optional<double> value = vb::parseNumber(field.trimmed());
-    if (!value) return std::nullopt;
-    return vb::toInt32(*value);
-}
-
 qint32 digitsValue(const QString& text) {
     qint32 value = 0;
     for (const QChar c : text) {

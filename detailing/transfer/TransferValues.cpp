@@ -27,6 +27,20 @@ std::optional<qint16> angleOf(const QString& field) {
     return vb::toInt16(negative ? -*value : *value);
 }
 
+std::optional<qint32> wholeWithin(const QString& field, qint32 min, qint32 max) {
+    const std::optional<double> value = vb::parseNumber(field.trimmed());
+    if (!value) return std::nullopt;
+    const std::optional<qint32> whole = vb::toInt32(*value);
+    if (!whole || *whole < min || *whole > max) return std::nullopt;
+    return whole;
+}
+
+QString whyRefused(const QString& field, qint32 min, qint32 max) {
+    if (!vb::parseNumber(field.trimmed())) return QStringLiteral("Not Recognised");
+    return QStringLiteral("Out of Range (") + QString::number(min) + QStringLiteral(" to ") +
+           QString::number(max) + QLatin1Char(')');
+}
+
 QString signedTwoDigits(qint64 value) {
     return (value < 0 ? QStringLiteral("-") : QStringLiteral("+")) +
            transfer::formatZeros(std::llabs(value), 2);

@@ -4,12 +4,26 @@
 #include <QString>
 
 namespace TransferValues {
+// What the export writes back of an item's numbers: a quantity the export
+// would leave out (0) or cannot write (negative) is refused as it is read, and
+// so is a length longer than its five digits.
+constexpr qint32 MinQuantity = 1;
+constexpr qint32 MaxQuantity = 32767;
+constexpr qint32 MaxLength = 99999;
 // Whether a text from outside holds a control character (a CR or LF in a
 // mark would break the project file's lines and the record's framing).
 bool hasControlCharacters(const QString& text);
 // The angle field: digits, then a blank or a minus ("06-" is -6); nullopt
 // when it holds no number that fits.
 std::optional<qint16> angleOf(const QString& field);
+// A whole number read from a record field (rounded as the readers round)
+// when it lies within min..max, the values the export writes back in that
+// field; nullopt when the field holds no number or one outside them, which
+// would later stop the export or be left out of it.
+std::optional<qint32> wholeWithin(const QString& field, qint32 min, qint32 max);
+// Why wholeWithin refused the field, for the import log: "Not Recognised", or
+// "Out of Range (min to max)" for a number outside them.
+QString whyRefused(const QString& field, qint32 min, qint32 max);
 // "+00;-00": a sign and at least two digits.
 QString signedTwoDigits(qint64 value);
 } // namespace TransferValues

@@ -10,6 +10,7 @@
 #include "framework/Clock.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/Sections.h"
+#include "platform/vb/VbNumbers.h"
 
 #include <algorithm>
 
@@ -169,26 +170,50 @@ bool TransferFile_Import(clsSVSection& bar, clsTransfer& t, QString& error) {
 
     bar.setAssembly(t.SW_SV_ASSEMBLY_REF().trimmed());
     // Numbers that another program wrote badly reject the record rather than the import.
-    const std::optional<qint16> quantity = quantityOf(t.SW_QUANTITY_NO());
-    if (!quantity) {
-        error = recordLine + QStringLiteral(", Quantity: ") + t.SW_QUANTITY_NO().trimmed() +
-                QStringLiteral(" - Quantity Not Recognised\r");
+    using TransferValues::wholeWithin;
+    using TransferValues::whyRefused;
+    const auto refuse = [&](const QString& caption, const QString& field, qint32 min, qint32 max) {
+        error = recordLine + QStringLiteral(", ") + caption + QStringLiteral(": ") + field.trimmed() +
+                QStringLiteral(" - ") + caption + QLatin1Char(' ') + whyRefused(field, min, max) +
+                QLatin1Char('\r');
         return false;
-    }
-    bar.setQty(*quantity);
+    };
+    const std::optional<qint32> quantity =
+        wholeWithin(t.SW_QUANTITY_NO(), TransferValues::MinQuantity, TransferValues::MaxQuantity);
+    if (!quantity)
+        return refuse(QStringLiteral("Quantity"), t.SW_QUANTITY_NO(), TransferValues::MinQuantity,
+                      TransferValues::MaxQuantity);
+    bar.setQty(qint16(*quantity));
 
-    bar.setCrimpendLeft_Depth(numeric16(t.SW_SV_CRIMPEND_1_DEPTH()));
+    // Blank or no number is no forming (0); a number must fit the field's digits, as the export writes it.
+    const struct {
+        const char* caption;
+        QString field;
+        qint32 max;
+        void (clsSVSection::*set)(qint16);
+    } forming[] = {
+        {"Crimpend Length 1", t.SW_SV_CRIMPEND_1_DEPTH(), 999, &clsSVSection::setCrimpendLeft_Depth},
+        {"Crimpend Length 2", t.SW_SV_CRIMPEND_2_DEPTH(), 999, &clsSVSection::setCrimpendRight_Depth},
+        {"Notch Depth 1", t.SW_SV_NOTCH_1_DEPTH(), 999, &clsSVSection::setNotch_Depth_1},
+        {"Notch Length 1", t.SW_SV_NOTCH_1_LENGTH(), 9999, &clsSVSection::setNotch_Length_1},
+        {"Notch Depth 2", t.SW_SV_NOTCH_2_DEPTH(), 999, &clsSVSection::setNotch_Depth_2},
+        {"Notch Length 2", t.SW_SV_NOTCH_2_LENGTH(), 9999, &clsSVSection::setNotch_Length_2},
+        {"Notch Depth 3", t.SW_SV_NOTCH_3_DEPTH(), 999, &clsSVSection::setNotch_Depth_3},
+        {"Notch Length 3", t.SW_SV_NOTCH_3_LENGTH(), 9999, &clsSVSection::setNotch_Length_3},
+        {"Notch Depth 4", t.SW_SV_NOTCH_4_DEPTH(), 999, &clsSVSection::setNotch_Depth_4},
+        {"Notch Length 4", t.SW_SV_NOTCH_4_LENGTH(), 9999, &clsSVSection::setNotch_Length_4},
+    };
+    for (const auto& f : forming) {
+        if (!vb::parseNumber(f.field.trimmed())) {
+            (bar.*f.set)(0);
+            continue;
+        }
+        const std::optional<qint32> value = wholeWithin(f.field, 0, f.max);
+        if (!value) return refuse(QString::fromLatin1(f.caption), f.field, 0, f.max);
+        (bar.*f.set)(qint16(*value));
+    }
     bar.setCrimpendLeft(crimpendFrom(t.SW_SV_CRIMPEND_1_IN_OUT()));
-    bar.setCrimpendRight_Depth(numeric16(t.SW_SV_CRIMPEND_2_DEPTH()));
     bar.setCrimpendRight(crimpendFrom(t.SW_SV_CRIMPEND_2_IN_OUT()));
-    bar.setNotch_Depth_1(numeric16(t.SW_SV_NOTCH_1_DEPTH()));
-    bar.setNotch_Length_1(numeric16(t.SW_SV_NOTCH_1_LENGTH()));
-    bar.setNotch_Depth_2(numeric16(t.SW_SV_NOTCH_2_DEPTH()));
-    bar.setNotch_Length_2(numeric16(t.SW_SV_NOTCH_2_LENGTH()));
-    bar.setNotch_Depth_3(numeric16(t.SW_SV_NOTCH_3_DEPTH()));
-    bar.setNotch_Length_3(numeric16(t.SW_SV_NOTCH_3_LENGTH()));
-    bar.setNotch_Depth_4(numeric16(t.SW_SV_NOTCH_4_DEPTH()));
-    bar.setNotch_Length_4(numeric16(t.SW_SV_NOTCH_4_LENGTH()));
 
     const auto notchType = [](qint16 topDepth, qint16 topLength, qint16 bottomDepth, qint16 bottomLength,
                               qint32 topStandard, qint32 bottomStandard) -> qint16 {
@@ -205,12 +230,9 @@ bool TransferFile_Import(clsSVSection& bar, clsTransfer& t, QString& error) {
                                      section.BottomRightNotchDepthDefault()));
 
     const qint32 allowance = importAllowance(bar);
-    const std::optional<qint32> length = lengthOf(t.SW_FINISHED_LENGTH());
-    if (!length) {
-        error = recordLine + QStringLiteral(", Length: ") + t.SW_FINISHED_LENGTH().trimmed() +
-                QStringLiteral(" - Length Not Recognised\r");
-        return false;
-    }
+    const std::optional<qint32> length = wholeWithin(t.SW_FINISHED_LENGTH(), 0, TransferValues::MaxLength);
+    if (!length)
+        return refuse(QStringLiteral("Length"), t.SW_FINISHED_LENGTH(), 0, TransferValues::MaxLength);
     bar.setDatum_1t2(*length + 2 * allowance);
     bar.setSpanType(0);
     bar.setOverhang(0);

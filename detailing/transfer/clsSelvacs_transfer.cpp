@@ -4,6 +4,7 @@
 #include "detailing/transfer/clsTransfer.h"
 #include "detailing/transfer/SelvacTransfer.h"
 #include "detailing/transfer/SelvacTransferValues.h"
+#include "detailing/transfer/TransferValues.h"
 
 namespace {
 QString importKey(const QString& assemblyMark, const QString& mark) {
@@ -35,13 +36,18 @@ bool TransferFile_Import(clsSelvacs& bars, clsTransfer& t, QString& error) {
     if (clsSVSection* found = index.value(importKey(assemblyMark, mark), nullptr)) {
         if (!continuation) {
             // A repeated record of a bar adds its quantity to the bar.
-            const std::optional<qint16> quantity = SelvacTransferValues::quantityOf(t.SW_QUANTITY_NO());
+            using namespace TransferValues;
+            const std::optional<qint32> quantity = wholeWithin(t.SW_QUANTITY_NO(), MinQuantity, MaxQuantity);
             const qint32 sum = quantity ? qint32(found->Qty()) + *quantity : 0;
-            if (!quantity || sum > 32767 || sum < -32768) {
+            if (!quantity || sum > MaxQuantity) {
                 error = QStringLiteral("- Record: ") + QString::number(t.RecordNumber()) +
                         QStringLiteral(", Assembly: ") + assemblyMark + QStringLiteral(", Mark: ") + mark +
                         QStringLiteral(", Quantity: ") + t.SW_QUANTITY_NO().trimmed() +
-                        QStringLiteral(" - Quantity Not Recognised\r");
+                        QStringLiteral(" - Quantity ") +
+                        (quantity ? QStringLiteral("Out of Range (the bar's total passes ") +
+                                        QString::number(MaxQuantity) + QLatin1Char(')')
+                                  : whyRefused(t.SW_QUANTITY_NO(), MinQuantity, MaxQuantity)) +
+                        QLatin1Char('\r');
                 return false;
             }
             found->setQty(qint16(sum));

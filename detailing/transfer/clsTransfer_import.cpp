@@ -166,6 +166,7 @@ void clsTransfer::Import() {
     ErrorList accessories, eavesBeams, torvanes, selvacs;
     m_filesRead = 0;
     QString lastProject, lastContract;
+    QString namesFrom; // the record the names are taken from, for the log
 
     m_validRecords = 0;
     const auto readFile = [&](const QByteArray& bytes, const QString& kind) {
@@ -201,12 +202,23 @@ void clsTransfer::Import() {
             if (type != QLatin1String("AA") && type != QLatin1String("AH")) {
                 lastProject = SW_CUSTOMER_PROJECT();
                 lastContract = SW_CUSTOMER_ORDER_NO();
+                namesFrom = QStringLiteral("record ") + QString::number(i) + QStringLiteral(" of the ") +
+                            kind + QStringLiteral(" file");
             }
         }
     };
     if (m_useHQF) readFile(m_hqfIn, QStringLiteral("HQF"));
     if (m_usePDZ) readFile(m_pdzIn, QStringLiteral("PDZ"));
 
+    // A control character in a name would stop every export of the project: the name is left blank.
+    for (auto [name, caption] :
+         {std::pair{&lastProject, "project name"}, std::pair{&lastContract, "contract number"}})
+        if (TransferValues::hasControlCharacters(*name)) {
+            name->clear();
+            log += QStringLiteral("The ") + QLatin1String(caption) +
+                   QStringLiteral(" has been left blank, as the one in ") + namesFrom +
+                   QStringLiteral(" holds control characters\r\r\r");
+        }
     if (m_filesRead > 0) setImportedProjectNames(lastProject.trimmed(), lastContract.trimmed());
 
     const std::pair<const ErrorList*, const char*> lists[] = {

@@ -347,7 +347,14 @@ TEST_F(TorvaneRecord, RecordsThatCannotBeReadAreRefusedOneByOne) {
         {record("TV", "Z17516", "T2", "0A001", "05000", "00 ", {}),
          "- Mark: T2, Quantity: 0A001 Quantity Not Recognised\r"},
         {record("TV", "Z17516", "T3", "99999", "05000", "00 ", {}),
-         "- Mark: T3, Quantity: 99999 Quantity Not Recognised\r"},
+         "- Mark: T3, Quantity: 99999 Quantity Out of Range (1 to 32767)\r"},
+        // values the export would leave out or could not write back
+        {record("TV", "Z17516", "T7", ".0004", "05000", "00 ", {}),
+         "- Mark: T7, Quantity: .0004 Quantity Out of Range (1 to 32767)\r"},
+        {record("TV", "Z17516", "T8", "-0001", "05000", "00 ", {}),
+         "- Mark: T8, Quantity: -0001 Quantity Out of Range (1 to 32767)\r"},
+        {record("TV", "Z17516", "T9", "00001", "-0005", "00 ", {}),
+         "- Mark: T9, Length: -0005 Length Out of Range (0 to 99999)\r"},
         {record("TV", "Z17516", "T4", "00001", "5O00 ", "00 ", {}),
          "- Mark: T4, Length: 5O00 Length Not Recognised\r"},
         {record("TV", "Z17516", "T\r\n5", "00001", "05000", "00 ", {}),
@@ -360,7 +367,7 @@ TEST_F(TorvaneRecord, RecordsThatCannotBeReadAreRefusedOneByOne) {
     }
     EXPECT_EQ(bars.Count(), 0);
     imported(bars, record("TV", "Z17516", "T6", "00001", "05000", "00 ", {}));
-    EXPECT_EQ(bars.Item(1).ID(), "TV5"); // the refused records' IDs are not handed out again
+    EXPECT_EQ(bars.Item(1).ID(), "TV8"); // the refused records' IDs are not handed out again
 
     clsEavesBeams beams;
     const struct {
@@ -370,7 +377,13 @@ TEST_F(TorvaneRecord, RecordsThatCannotBeReadAreRefusedOneByOne) {
         {record("EB", "E999140+03", "E1", "00001", "05000", "03 ", {}),
          "- Mark: E1, Reference: E999140+03 Section Not Recognised\r"},
         {record("EB", "E185140+03", "E2", "40000", "05000", "03 ", {}),
-         "- Mark: E2, Quantity: 40000 Quantity Not Recognised\r"},
+         "- Mark: E2, Quantity: 40000 Quantity Out of Range (1 to 32767)\r"},
+        {record("EB", "E185140+03", "E5", "00000", "05000", "03 ", {}),
+         "- Mark: E5, Quantity: 00000 Quantity Out of Range (1 to 32767)\r"},
+        {record("EB", "E185140+03", "E6", "00001", "1E6  ", "03 ", {}),
+         "- Mark: E6, Length: 1E6 Length Out of Range (0 to 99999)\r"},
+        {record("EB", "E185140+03", "E7", "00001", "05000", "999", {}),
+         "- Mark: E7, Angle: 999 Angle Out of Range (-99 to 99)\r"},
         {record("EB", "E185140+03", "E3", "00001", "ABCDE", "03 ", {}),
          "- Mark: E3, Length: ABCDE Length Not Recognised\r"},
         {record("EB", "E185140+03", "E4", "00001", "05000", "0x ", {}),

@@ -641,3 +641,92 @@ TEST_F(TransferImport, RecordsGoToTheirFamilies) {
     EXPECT_EQ(read, QStringList{"K1"});
     families = TransferFamilies();
 }
+
+// A value the export would refuse, or leave out, is refused where the import reads it,
+// with its line in the log: the record's bar is not taken, and what is taken exports.
+TEST_F(TransferImport, ValuesTheExportCouldNotWriteBackAreRefused) {
+    const QByteArray hqf = golden("JOB.HQF");
+    const QString selvac = "The following selvac details have been ignored: -\r\r";
+    const QString b1 = "- Record: 2, Assembly: , Mark: B1, ";
+    const struct {
+        const char* what;
+        int record; // 2: B1, 3: B3, the last
+        int column;
+        QByteArray text;
+        QString log;
+    } cases[] = {
+        {"a quantity that rounds to none", 2, 83, ".0004",
+         selvac + b1 + "Quantity: .0004 - Quantity Out of Range (1 to 32767)\r\r\r"},
+        {"no quantity", 2, 83, "00000",
+         selvac + b1 + "Quantity: 00000 - Quantity Out of Range (1 to 32767)\r\r\r"},
+        {"a negative quantity", 2, 83, "-0002",
+         selvac + b1 + "Quantity: -0002 - Quantity Out of Range (1 to 32767)\r\r\r"},
+        {"a length past five digits", 2, 88, "1E5  ",
+         selvac + b1 + "Length: 1E5 - Length Out of Range (0 to 99999)\r\r\r"},
+        {"a negative length", 2, 88, "-0010",
+         selvac + b1 + "Length: -0010 - Length Out of Range (0 to 99999)\r\r\r"},
+        {"a Crimpend length past three digits", 2, 96, "1E3",
+         selvac + b1 + "Crimpend Length 1: 1E3 - Crimpend Length 1 Out of Range (0 to 999)\r\r\r"},
+        {"a negative Crimpend length", 2, 100, "-15",
+         selvac + b1 + "Crimpend Length 2: -15 - Crimpend Length 2 Out of Range (0 to 999)\r\r\r"},
+        {"a notch length past four digits", 2, 107, "2E4 ",
+         selvac + b1 + "Notch Length 1: 2E4 - Notch Length 1 Out of Range (0 to 9999)\r\r\r"},
+        {"a negative notch depth", 2, 125, "-35",
+         selvac + b1 + "Notch Depth 4: -35 - Notch Depth 4 Out of Range (0 to 999)\r\r\r"},
+        // a hole the bar cannot hold is left out by the bar's rules; the bar is taken
+        {"a hole before the bar's end", 2, 137, "-0295",
+         selvac + b1 +
+             "Section: L145/65/16, Hole Index: 1, Position: WB, Dimension X: -295, Y:42, Shape: 14 "
+             "Validation "
+             "Errors -\r- Holes must be placed within the bar (i.e. Dist must be between 25 - 5965 "
+             "mm)\r\r\r"},
+        {"a hole off the web", 2, 134, "-42",
+         selvac + b1 +
+             "Section: L145/65/16, Hole Index: 1, Position: WB, Dimension X: 295, Y:-42, Shape: 14 "
+             "Validation "
+             "Errors -\r- Hole position(s) too close to the edge of the web (i.e. centres must be 22 - 123 "
+             "mm)\r\r\r"},
+        {"a project name with a control character", 3, 33, "PROJ\t1",
+         "The project name has been left blank, as the one in record 3 of the HQF file holds control "
+         "characters\r\r\r"},
+        {"a contract number with a control character", 3, 53,
+         "C-\x01"
+         "100",
+         "The contract number has been left blank, as the one in record 3 of the HQF file holds control "
+         "characters\r\r\r"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray records[] = {recordOf(hqf, 1), recordOf(hqf, 2), recordOf(hqf, 4)};
+        records[c.record - 1].replace(c.column - 1, c.text.size(), c.text);
+        const QString in = folder + "/IN" + QString::number(++n) + ".HQF";
+        writeAll(in, records[0] + records[1] + records[2]);
+        ASSERT_TRUE(importFile(in));
+        EXPECT_EQ(log, c.log);
+        const bool barRefused = c.record == 2 && !c.log.contains("Hole Index");
+        EXPECT_EQ(bars().Count(), barRefused ? 1 : 2);
+        EXPECT_EQ(bars().Item(bars().Count()).mark(), "B3");
+        EXPECT_EQ(Project().ProjectName(), c.column == 33 ? "" : "PROJ 1");
+        EXPECT_EQ(Project().ContractNo(), c.column == 53 ? "" : "C-100");
+
+        // What was taken is written back whole.
+        prompts.clear();
+        prompts.answer(folder + "/OUT" + QString::number(n) + ".HQF");
+        clsTransfer out;
+        out.setInstance(&out);
+        EXPECT_TRUE(out.SaveFile());
+        for (const auto& message : prompts.messages())
+            ADD_FAILURE() << message.text.toStdString();
+    }
+
+    // An assembly header's counts go back as five digits, none included.
+    QByteArray pdz = golden("JOB.PDZ");
+    pdz.replace(transfer::RecordLength + 110, 5, "-0002"); // A1's quantity
+    writeAll(folder + "/NEG.PDZ", pdz);
+    ASSERT_TRUE(importFile(folder + "/NEG.PDZ", vb::vbNo));
+    EXPECT_TRUE(log.contains("- Record: 2, Assembly: A1, Quantity: -0002, Connections: 00010 - Assembly Not "
+                             "Recognised\r"))
+        << log.toStdString();
+    EXPECT_FALSE(assemblies().KeyExists("A1"));
+}
