@@ -1,0 +1,34 @@
+// The channel design program.
+#include "design/app/basSVDesign.h"
+#include "design/app/mdiMain.h"
+#include "framework/clsCommon.h"
+#include "platform/drawing/SystemFonts.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/prompts/QtPrompts.h"
+#include "platform/vb/VbError.h"
+
+#include <exception>
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    SystemFonts::Load();
+    QApplication app(argc, argv);
+    basSVDesign::SetApplicationNames();
+
+    QtPrompts prompts;
+    Prompts::install(&prompts);
+
+    try {
+        basSVDesign::Main();
+    } catch (const std::exception& e) {
+        QString text = QString::fromLocal8Bit(e.what());
+        if (const auto* error = dynamic_cast<const vb::Error*>(&e))
+            text = "Error " + QString::number(error->number()) + ": " + error->description();
+        Common().MsgBox("A fatal error has occurred and the program will close.\r\r" + text,
+                        vb::vbCritical | vb::vbOKOnly, basSVDesign::ApplicationTitle());
+        return 1;
+    }
+    // The program runs on while its main window is loaded.
+    if (!svdesign::mdiMain::instance()) return 0;
+    return app.exec();
+}

@@ -1,0 +1,238 @@
+// The main window's menu and toolbar commands.
+#include "design/app/basSVDesign.h"
+#include "design/app/mdiMain.h"
+#include "design/forms/frmDesignForm.h"
+#include "framework/clsCommon.h"
+#include "framework/clsErrorLog.h"
+#include "framework/clsHaldor.h"
+#include "framework/clsRQCommonDialog.h"
+#include "framework/clsSaveFile.h"
+#include "framework/clsWinAPI.h"
+#include "framework/ReportRegistry.h"
+#include "platform/print/ApplicationPrinter.h"
+#include "platform/print/PrintControl.h"
+#include "platform/vb/VbError.h"
+
+#include <exception>
+#include <QAction>
+
+namespace svdesign {
+
+namespace {
+constexpr int kFirstRecentFile = 14;
+} // namespace
+
+void mdiMain::guarded(const QString& title, const std::function<void()>& command) {
+    QString reason;
+    try {
+        command();
+        return;
+    } catch (const vb::Error& e) {
+        reason = e.description();
+    } catch (const std::exception& e) {
+        reason = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        reason = QStringLiteral("An unexpected error occurred.");
+    }
+    basSVDesign::ErrorLog().Output(title + ": " + reason);
+    Common().MsgBox("The command could not be completed.\r\r" + reason, vb::vbExclamation | vb::vbOKOnly,
+                    title);
+}
+
+void mdiMain::tbrMain_ButtonClick(int Button) {
+    static const QMap<int, int> fileItem{{1, 0}, {2, 1}, {3, 3}, {5, 7}, {6, 8}, {7, 6}, {9, 11}, {10, 12}};
+    const QAction* button = tbrButton(Button);
+    if (!button || !button->isEnabled() || !fileItem.contains(Button)) return;
+    mnuFile_Click(fileItem.value(Button));
+}
+
+void mdiMain::mnuFile_Click(int Index) {
+    const QString D = description();
+    switch (Index) {
+    case 0:
+        guarded("New " + D, [this] { m_SaveFile->NewFile(); });
+        return;
+    case 1:
+        guarded("Open " + D, [this] { m_SaveFile->OpenFile(QString()); });
+        return;
+    case 3:
+        guarded("Save " + D, [this] { m_SaveFile->SaveFile(m_SaveFile->FileName()); });
+        return;
+    case 4:
+        guarded("Save " + D + " As", [this] { m_SaveFile->SaveFile(QString()); });
+        return;
+    case 6:
+        guarded(QStringLiteral("Print Setup"), [this] { printerSetup(); });
+        return;
+    case 7:
+        guarded(QStringLiteral("Print"), [this] { printReport(false); });
+        return;
+    case 8:
+        guarded(QStringLiteral("Print Preview"), [this] { printReport(true); });
+        return;
+    case 11:
+    case 12:
+        // The Word items are offered only while the Word-output component is
+        // there, which this program does not have yet.
+        guarded(QStringLiteral("Output to Word"), [] {
+            if (basSVDesign::WordOutputAvailable()) Haldor().ShowJobDetails();
+        });
+        return;
+    default:
+        break;
+    }
+    if (Index < kFirstRecentFile) return; // separators and the hidden item
+    const int n = m_SaveFile->RecentFileCount();
+    if (Index < kFirstRecentFile + n) {
+        const qint16 number = qint16(Index - (kFirstRecentFile - 1));
+        guarded("Open " + D, [this, number] { m_SaveFile->OpenFile(m_SaveFile->RecentFile(number)); });
+        return;
+    }
+    close();
+}
+
+bool mdiMain::printerInstalled() {
+    if (!ApplicationPrinter::installedPrinters().isEmpty()) return true;
+    Common().MsgBox(
+        QStringLiteral("Printer driver not installed - Please use the standard Windows Add Printer "
+                       "option to set-up an appropriate driver"),
+        vb::vbCritical | vb::vbOKOnly, QStringLiteral("Cannot Proceed"));
+    return false;
+}
+
+void mdiMain::printerSetup() {
+    if (!printerInstalled()) return;
+    if (ReportRegistry::printSetup(*m_vspMain)) refreshPrintTooltip();
+}
+
+void mdiMain::printReport(bool preview) {
+    const QString title = preview ? QStringLiteral("Print Preview") : QStringLiteral("Print");
+    if (!printerInstalled()) return;
+    const frmDesignForm* active = ActiveDesignForm();
+    if (!active) return;
+    const QString report = "rep" + active->objectName();
+    if (!ReportRegistry::instance().contains(report)) {
+        Common().MsgBox("The report of the " + active->core().Caption() + " window is not available yet.",
+                        vb::vbInformation | vb::vbOKOnly, title);
+        return;
+    }
+    if (!Haldor().ShowJobDetails()) return;
+    clsRQCommonDialog* dialog = basSVDesign::CommonDialog();
+    if (!dialog) {
+        Common().MsgBox(
+            QStringLiteral("Printing is not available: the printer set-up could not be prepared."),
+            vb::vbExclamation | vb::vbOKOnly, title);
+        return;
+    }
+    if (preview)
+        ReportRegistry::previewReport(report, *m_vspMain, *dialog, this);
+    else
+        ReportRegistry::printReport(report, *m_vspMain, *dialog, this,
+                                    [](const QString& line) { basSVDesign::ErrorLog().Output(line); });
+}
+
+void mdiMain::mnuDesign_Click(int Index) {
+    static const char* const windows[] = {"frmMezzInp", "frmRailInp", "frmColmInp"};
+    if (Index < 0 || Index >= 3) return;
+    guarded(basSVDesign::ApplicationTitle(), [this, Index] { ShowForm(QLatin1String(windows[Index])); });
+}
+
+void mdiMain::mnuConnections_Click(int Index) {
+    guarded(basSVDesign::ApplicationTitle(), [this, Index] {
+        switch (Index) {
+        case 0:
+            ShowForm(QStringLiteral("frmConninms"), QStringLiteral("M"));
+            break;
+        case 1:
+            ShowForm(QStringLiteral("frmConninms"), QStringLiteral("S"));
+            break;
+        case 2:
+            ShowForm(QStringLiteral("frmConninpc"));
+            break;
+        case 3:
+            ShowForm(QStringLiteral("frmColmTop"));
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void mdiMain::mnuOptions_Click(int Index) {
+    guarded(QStringLiteral("Options"), [this, Index] {
+        switch (Index) {
+        case 0: {
+            const bool keep = !Haldor().SaveWindowPositions();
+            Haldor().setSaveWindowPositions(keep);
+            mnuOptions[0]->setChecked(keep);
+            break;
+        }
+        case 1:
+            Haldor().ResetWinPos();
+            break;
+        case 3:
+            Haldor().ShowClient();
+            break;
+        case 4:
+            Haldor().ShowJobDetails();
+            break;
+        case 6:
+            if (frmDesignForm* form = ActiveDesignForm()) {
+                try {
+                    form->core().ResetFields();
+                } catch (const std::exception&) {
+                    try {
+                        Haldor().ResetFields(form);
+                    } catch (const std::exception&) {
+                    }
+                }
+            }
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+QString mdiMain::TechnicalHandbookPath() const {
+    const QString path = Haldor().PathToTechnicalHandbook();
+    if (!path.trimmed().isEmpty() && Common().FileExists(path)) return path;
+    const QString fileName = Common().ExtractFileName(path);
+    if (fileName.isEmpty()) return {};
+    return Haldor().CDFilePath(QStringLiteral("T907/Program Files/Haldor Building Systems/T907/") + fileName);
+}
+
+void mdiMain::mnuHelp_Click(int Index) {
+    guarded(QStringLiteral("Help"), [this, Index] {
+        switch (Index) {
+        case 0:
+        case 1: {
+            // Without the program's printer-setup object a fresh one still shows help.
+            clsRQCommonDialog spare;
+            clsRQCommonDialog* dialog = basSVDesign::CommonDialog() ? basSVDesign::CommonDialog() : &spare;
+            dialog->setHelpFile(Haldor().PathToHelp());
+            dialog->setHelpCommand(Index == 0 ? clsRQCommonDialog::HELP_CONTENTS
+                                              : clsRQCommonDialog::HELP_PARTIALKEY);
+            dialog->ShowHelp();
+            break;
+        }
+        case 2: {
+            const QString handbook = TechnicalHandbookPath();
+            if (!handbook.isEmpty())
+                clsWinAPI().API_ShellExecute(handbook, nullptr, QString(), QString(), QString(),
+                                             clsWinAPI::SW_SHOWNORMAL);
+            break;
+        }
+        case 5:
+            Haldor().ShowDisclaimer();
+            break;
+        case 7:
+            Haldor().ShowAboutBox(this);
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+} // namespace svdesign

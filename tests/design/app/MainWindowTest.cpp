@@ -1,0 +1,268 @@
+#include "DesignAppFixture.h"
+#include "platform/vb/VbError.h"
+
+#include <QToolBar>
+
+using namespace designapp;
+
+namespace {
+
+QString fileItems(const mdiMain& w) {
+    QStringList items;
+    for (const QAction* a : w.mnuFile)
+        items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return items.join(QStringLiteral("|"));
+}
+
+QStringList shownMenus(const mdiMain& w) {
+    QStringList menus;
+    for (const QMenu* m : w.mnuMain)
+        if (m->menuAction()->isVisible()) menus << m->title();
+    return menus;
+}
+
+TEST_F(DesignAppTest, AFreshStartShowsANewDesignWithNothingToSaveOrPrint) {
+    mdiMain& w = load();
+    EXPECT_EQ(caption(), "Selvac Design Software v1.0.0 - New Design");
+    EXPECT_EQ(fileItems(w), "&New Design|&Open Design...|-|&Save Design|Save Design &As...|-|Print Set&up...|"
+                            "&Print...|Print Pre&view|Print &File...|-|Output to &Word|"
+                            "Output to Word &Document File|-|E&xit\tAlt+F4");
+    EXPECT_FALSE(w.mnuFile[9]->isVisible());
+    for (int i : {0, 3, 4, 7, 8, 11, 12})
+        EXPECT_FALSE(w.mnuFile[i]->isEnabled()) << i;
+    for (int b : {1, 3, 5, 6, 9, 10})
+        EXPECT_FALSE(w.tbrButton(b)->isEnabled()) << b;
+    EXPECT_EQ(w.tbrButton(1)->toolTip(), "New Design (Ctrl+N)");
+    EXPECT_EQ(w.tbrButton(10)->toolTip(), "Output to Word Document File (Ctrl+D)");
+    EXPECT_EQ(w.mnuHelp[7]->text(), "About Selvac Design Software...");
+    EXPECT_EQ(shownMenus(w), QStringList({"&File", "&Design", "&Connections", "O&ptions", "&Help"}));
+    EXPECT_FALSE(w.mnuOptions[6]->isEnabled());
+    // Only the windows the program has are offered.
+    EXPECT_TRUE(w.mnuDesign[2]->isEnabled());
+    EXPECT_FALSE(w.mnuDesign[0]->isEnabled());
+    EXPECT_TRUE(w.mnuConnections[2]->isEnabled());
+}
+
+TEST_F(DesignAppTest, CaptionAndSaveItemsFollowTheDesignFile) {
+    mdiMain& w = load();
+    frmColumnLike* column = openColumn();
+    ASSERT_NE(column, nullptr);
+    column->core().Edited();
+    EXPECT_EQ(caption(), "Selvac Design Software v1.0.0 - Unsaved Design");
+    EXPECT_TRUE(w.mnuFile[0]->isEnabled());
+    EXPECT_TRUE(w.mnuFile[3]->isEnabled());
+    EXPECT_TRUE(w.mnuFile[4]->isEnabled());
+
+    const QString path = m_files + "/One.SVW";
+    saveAs(path);
+    EXPECT_EQ(caption(), "Selvac Design Software - " + path);
+    EXPECT_FALSE(w.mnuFile[3]->isEnabled());
+    EXPECT_TRUE(w.mnuFile[4]->isEnabled());
+    column->core().Edited();
+    EXPECT_EQ(caption(), "Selvac Design Software - " + path);
+}
+
+TEST_F(DesignAppTest, ADesignWindowSwitchesTheMenuSetsAndTheResetItem) {
+    mdiMain& w = load();
+    frmColumnLike* column = openColumn();
+    ASSERT_NE(column, nullptr);
+    EXPECT_EQ(shownMenus(w), QStringList({"&File", "O&ptions", "&Window", "&Help"}));
+    EXPECT_TRUE(w.mnuOptions[6]->isEnabled());
+
+    column->core().setResultsSheetVisible(true);
+    EXPECT_TRUE(w.mnuFile[7]->isEnabled());
+    EXPECT_TRUE(w.mnuFile[8]->isEnabled());
+    EXPECT_FALSE(w.mnuFile[11]->isEnabled()) << "no Word output in this program";
+
+    column->column().height = 4;
+    w.mnuOptions_Click(6);
+    EXPECT_EQ(column->column().resets, 1);
+    EXPECT_FALSE(column->core().ResultsSheetVisible());
+
+    column->cmdCancel->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(openWindows().isEmpty());
+    EXPECT_EQ(shownMenus(w), QStringList({"&File", "&Design", "&Connections", "O&ptions", "&Help"}));
+    EXPECT_FALSE(w.mnuOptions[6]->isEnabled());
+    EXPECT_FALSE(w.mnuFile[7]->isEnabled());
+}
+
+TEST_F(DesignAppTest, PrintingSaysWhenTheWindowHasNoReportYet) {
+    mdiMain& w = load();
+    frmColumnLike* column = openColumn();
+    column->core().setResultsSheetVisible(true);
+    m_prompts.answer(vb::vbOK);
+    w.mnuFile_Click(7);
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_EQ(m_prompts.messages()[0].text, "The report of the Column Design window is not available yet.");
+    EXPECT_EQ(m_prompts.messages()[0].title, "Print");
+}
+
+TEST_F(DesignAppTest, SavingWritesTheActiveWindowsFieldsAndReopeningReadsThem) {
+    mdiMain& w = load();
+    frmColumnLike* column = openColumn();
+    column->column().height = 7.25f;
+    column->core().Edited();
+    const QString path = m_files + "/Column.SVW";
+    saveAs(path);
+    EXPECT_EQ(column->column().saves, 1);
+    EXPECT_FALSE(store().Dirty());
+    EXPECT_TRUE(testsupport::readAll(path).contains("\r\nHeight=7.25\r\n"));
+
+    w.mnuFile_Click(0); // clean: no question
+    EXPECT_TRUE(m_prompts.messages().isEmpty());
+    EXPECT_TRUE(openWindows().isEmpty());
+    EXPECT_EQ(SVDesign().ColmInp().Height, 0);
+
+    // The recent file at index 14 opens it again.
+    EXPECT_EQ(w.mnuFile[14]->text(), "&1 " + path);
+    w.mnuFile_Click(14);
+    EXPECT_EQ(SVDesign().ColmInp().Height, 7.25f);
+    EXPECT_EQ(caption(), "Selvac Design Software - " + path);
+}
+
+TEST_F(DesignAppTest, RecentFilesTakeIndex14OnAndMoveExitDown) {
+    mdiMain& w = load();
+    for (const char* name : {"A.SVW", "B.SVW", "C.SVW"}) {
+        openColumn()->core().Edited();
+        saveAs(m_files + "/" + name);
+    }
+    ASSERT_EQ(w.mnuFile.size(), 19);
+    EXPECT_EQ(w.mnuFile[14]->text(), "&1 " + m_files + "/C.SVW");
+    EXPECT_EQ(w.mnuFile[16]->text(), "&3 " + m_files + "/A.SVW");
+    EXPECT_TRUE(w.mnuFile[17]->isSeparator());
+    EXPECT_EQ(w.mnuFile[18]->text(), "E&xit\tAlt+F4");
+}
+
+TEST_F(DesignAppTest, NewAndOpenAskBeforeLosingChanges) {
+    mdiMain& w = load();
+    frmColumnLike* column = openColumn();
+    column->column().height = 3;
+    column->core().SaveFields();
+    column->core().Edited();
+
+    for (const int item : {0, 1}) {
+        SCOPED_TRACE(item);
+        m_prompts.clear();
+        if (item == 1) {
+            testsupport::writeAll(m_files + "/Other.SVW", "[ColmInp]\r\nHeight=9\r\n");
+            m_prompts.answer(m_files + "/Other.SVW"); // the open dialog
+        }
+        m_prompts.answer(vb::vbNo);
+        w.mnuFile_Click(item);
+        const auto asked = m_prompts.messages();
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_EQ(asked[0].text, "Current Design Information Will Be Lost - Proceed?");
+        EXPECT_EQ(asked[0].title, item == 0 ? "New Design" : "Open Design");
+        EXPECT_EQ(asked[0].buttons, vb::vbQuestion | vb::vbYesNo);
+        EXPECT_EQ(openWindows(), QStringList({"frmColmInp"}));
+        EXPECT_EQ(SVDesign().ColmInp().Height, 3);
+        EXPECT_TRUE(store().Dirty());
+    }
+
+    m_prompts.clear();
+    m_prompts.answer(vb::vbYes);
+    w.mnuFile_Click(0);
+    EXPECT_TRUE(openWindows().isEmpty());
+    EXPECT_EQ(SVDesign().ColmInp().Height, 0);
+    EXPECT_FALSE(store().Dirty());
+    EXPECT_EQ(caption(), "Selvac Design Software v1.0.0 - New Design");
+}
+
+TEST_F(DesignAppTest, AFileWithABadNumberLeavesTheDesignInHandAsItWas) {
+    mdiMain& w = load();
+    const QString good = m_files + "/Good.SVW";
+    frmColumnLike* column = openColumn();
+    column->column().height = 5;
+    column->core().Edited();
+    saveAs(good);
+    openColumn()->core().Edited(); // dirty again, window open
+
+    const QString bad = m_files + "/Bad.SVW";
+    testsupport::writeAll(bad, "[MezzInp]\r\nSpan=4\r\n[ColmInp]\r\nHeight=five\r\n");
+    m_prompts.clear();
+    m_prompts.answer(vb::vbYes).answer(vb::vbOK);
+    EXPECT_FALSE(store().OpenFile(bad));
+    const auto asked = m_prompts.messages();
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[1].title, "Cannot Continue");
+    EXPECT_EQ(asked[1].text, "Unable to Read Design File: " + bad +
+                                 "\r\rThe value of Height in section [ColmInp] is not a number: \"five\"."
+                                 "\r\rThe design in hand is left as it was.");
+    EXPECT_EQ(SVDesign().ColmInp().Height, 5);
+    EXPECT_EQ(SVDesign().MezzInp().Span, 0);
+    EXPECT_EQ(store().FileName(), good);
+    EXPECT_TRUE(store().Dirty());
+    EXPECT_EQ(openWindows(), QStringList({"frmColmInp"}));
+    (void)w;
+}
+
+TEST_F(DesignAppTest, OpeningClosesEveryWindowTheLaterFirst) {
+    mdiMain& w = load();
+    const QString path = m_files + "/Plain.SVW";
+    testsupport::writeAll(path, "[ColmInp]\r\nHeight=2.5\r\n[Mine]\r\nKeep=1\r\n");
+    openColumn();
+    w.ShowForm(QStringLiteral("frmConninpc"));
+    EXPECT_EQ(openWindows(), QStringList({"frmColmInp", "frmConninpc"}));
+    EXPECT_TRUE(store().OpenFile(path));
+    EXPECT_TRUE(openWindows().isEmpty());
+    EXPECT_EQ(SVDesign().ColmInp().Height, 2.5f);
+    EXPECT_EQ(SVDesign().RailInp().DeflectionLimit, 150);
+    EXPECT_EQ(shownMenus(w), QStringList({"&File", "&Design", "&Connections", "O&ptions", "&Help"}));
+    // Saved again, the file keeps what the program does not use.
+    w.mnuFile_Click(3);
+    EXPECT_TRUE(testsupport::readAll(path).startsWith("[ColmInp]\r\nHeight=2.5\r\n"));
+    EXPECT_TRUE(testsupport::readAll(path).contains("[Mine]\r\nKeep=1\r\n"));
+}
+
+TEST_F(DesignAppTest, ExitAsksAboutUnsavedWork) {
+    struct Case {
+        bool named;
+        int answer;
+        bool saveDialogCancelled;
+        bool closes;
+    };
+    const Case cases[] = {{false, vb::vbNo, false, true},
+                          {false, vb::vbCancel, false, false},
+                          {false, vb::vbYes, true, false},
+                          {false, vb::vbYes, false, true},
+                          {true, vb::vbYes, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(
+            QStringLiteral("%1 %2 %3").arg(c.named).arg(c.answer).arg(c.saveDialogCancelled).toStdString());
+        mdiMain& w = load();
+        if (c.named) {
+            openColumn()->core().Edited();
+            saveAs(m_files + "/Named.SVW");
+        }
+        openColumn()->core().Edited();
+        m_prompts.clear();
+        m_prompts.answer(c.answer);
+        if (c.answer == vb::vbYes && !c.named) {
+            if (c.saveDialogCancelled)
+                m_prompts.cancel();
+            else
+                m_prompts.answer(m_files + "/Exit.SVW");
+        }
+        QPointer<mdiMain> watched(&w);
+        w.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const auto asked = m_prompts.messages();
+        ASSERT_GE(asked.size(), 1);
+        EXPECT_EQ(asked[0].title, "Exit Design");
+        EXPECT_EQ(asked[0].buttons, vb::vbExclamation | vb::vbYesNoCancel);
+        EXPECT_EQ(
+            asked[0].text,
+            c.named
+                ? "Design Changes Are Not Saved Automatically - Do You Want To Save The Changes You've "
+                  "Made To This Design?"
+                : "Entered Design Details Are Not Saved Automatically - Do You Want To Save This Design?");
+        EXPECT_EQ(watched.isNull(), c.closes);
+        if (watched) {
+            EXPECT_TRUE(store().Dirty());
+        }
+        SetSVDesign(nullptr);
+    }
+}
+
+} // namespace
