@@ -69,10 +69,12 @@ protected:
 
 TEST_F(SetupScriptTest, TheMediumHoldsTheLaunchersTheSetupAndEachBuiltProduct) {
     const QString medium = madeMedium();
-    for (const char* name :
-         {"Opener_Wiz", "Opener_Tor", "Opener_Sel", "Opener_Ple", "VADevod.exe", "Detailing/Detailing"})
+    for (const char* name : {"Opener_Wiz", "Opener_Tor", "Opener_Sel", "Opener_Ple", "VADevod.exe",
+                             "Detailing/Detailing", "Selvac/SVDesign"})
         EXPECT_TRUE(QFileInfo(medium + "/" + name).isExecutable()) << name;
-    for (const char* name : {"Detailing/Sections.XML", "Detailing/HoleTypes.XML", "Detailing/Logo.BMP"})
+    for (const char* name :
+         {"Detailing/Sections.XML", "Detailing/HoleTypes.XML", "Detailing/Logo.BMP", "Selvac/Chanprem.bin",
+          "Selvac/Channorm.bin", "Selvac/Chanfull.bin", "Selvac/Logo.BMP"})
         EXPECT_TRUE(QFileInfo(medium + "/" + name).isFile()) << name;
     EXPECT_FALSE(QDir(medium + "/Detailing/Pictures").isEmpty());
     const QByteArray ini = testsupport::readAll(medium + "/versions.ini");
@@ -128,7 +130,7 @@ TEST_F(SetupScriptTest, InstallsForTheUserAndRecordsPathAndVersion) {
     EXPECT_TRUE(QFileInfo(program).isExecutable());
     EXPECT_EQ(
         QDir(home + "/.local/opt/Orlesk").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-        QStringList{"Detailing"});
+        QStringList({"Detailing", "Selvac"}));
 }
 
 TEST_F(SetupScriptTest, KeepsEveryOtherLineOfTheRegistry) {
@@ -146,19 +148,23 @@ TEST_F(SetupScriptTest, KeepsEveryOtherLineOfTheRegistry) {
                                           "Path=dword:00000001\r\n");
     const Ran done = setup();
     ASSERT_EQ(done.exitCode, 0) << done.output.toStdString();
-    EXPECT_EQ(testsupport::readAll(registryFile()), "[SOFTWARE\\Haldor Building Components\\Selvac]\r\n"
-                                                    "Path=sz:/opt/selvac/SVDesign\r\n"
-                                                    "Version=sz:300\r\n"
-                                                    "\r\n"
-                                                    "[software\\haldor building components\\DETAILING]\r\n"
-                                                    "Version=sz:100\r\n"
-                                                    "Licence=sz:A-1\r\n"
-                                                    "Path=sz:" +
-                                                        home.toUtf8() +
-                                                        "/.local/opt/Orlesk/Detailing/Detailing\r\n"
-                                                        "\r\n"
-                                                        "[SOFTWARE\\Other]\r\n"
-                                                        "Path=dword:00000001\r\n");
+    // Both products on the medium take their keys.
+    EXPECT_EQ(testsupport::readAll(registryFile()),
+              "[SOFTWARE\\Haldor Building Components\\Selvac]\r\n"
+              "Path=sz:" +
+                  home.toUtf8() +
+                  "/.local/opt/Orlesk/Selvac/SVDesign\r\n"
+                  "Version=sz:100\r\n"
+                  "\r\n"
+                  "[software\\haldor building components\\DETAILING]\r\n"
+                  "Version=sz:100\r\n"
+                  "Licence=sz:A-1\r\n"
+                  "Path=sz:" +
+                  home.toUtf8() +
+                  "/.local/opt/Orlesk/Detailing/Detailing\r\n"
+                  "\r\n"
+                  "[SOFTWARE\\Other]\r\n"
+                  "Path=dword:00000001\r\n");
     EXPECT_EQ(registryText("Version"), "100");
 }
 

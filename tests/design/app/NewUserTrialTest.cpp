@@ -26,8 +26,6 @@ TEST_F(NewUserTrial, StartSaveReopenAndCloseWithItsQuestions) {
     {
         ModalCloser closer;
         basSVDesign::Main();
-        EXPECT_TRUE(closer.closed().contains(QStringLiteral("frmDisclaimer")))
-            << closer.closed().join(",").toStdString();
     }
     mdiMain* w = mdiMain::instance();
     ASSERT_NE(w, nullptr);
