@@ -3,6 +3,7 @@
 #include "platform/controls/RQColors.h"
 #include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQKeys.h"
+#include "platform/controls/RQNumberText.h"
 #include "QtPrinting.h"
 #include "TypeText.h"
 
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -288,4 +290,46 @@ TEST(RQTextBox, RefusesCharactersTheFilesCannotHold) {
     EXPECT_EQ(win.b->Text(), "");
     win.b->insert(QString::fromUtf8("Zürich"));
     EXPECT_EQ(win.b->Text(), QString::fromUtf8("Zürich"));
+}
+
+// The pictures the design windows show values and limits through: "0" a digit
+// always, "#" a digit when significant, "." always written, anything else as
+// it stands; rounded to the last digit, halves away from zero.
+TEST(RQNumberText, PicturesOfTheDesignWindows) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    struct Case {
+        double value;
+        const char* picture;
+        const char* shown;
+    };
+    const Case cases[] = {{6.1, "##.#", "6.1"},
+                          {15, "##.#", "15."},
+                          {8, "##.#", "8."},
+                          {3.85, "(0.000 kg/m)", "(3.850 kg/m)"},
+                          {-2.5, "0.00 mm", "-2.50 mm"},
+                          {-12.34, "0.0 (Span/n)", "-12.3 (Span/n)"},
+                          {16, "0", "16"},
+                          {4.6, "0.0", "4.6"},
+                          {0.7905, "0.000", "0.791"},
+                          {2.5, "0", "3"},
+                          {0.25, "#0.0", "0.3"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(rqnumbertext::formatNumber(c.value, QLatin1String(c.picture)), QLatin1String(c.shown))
+            << c.value << " " << c.picture;
+}
+
+TEST(RQTextBox, ASignIsTypedOnlyWhereAllowed) {
+    Window win;
+    for (RQTextBox* box : {win.a, win.b}) {
+        box->setNumericFormat(true);
+        box->setInputMask("##0.00");
+    }
+    win.b->setSignAllowed(false);
+    for (RQTextBox* box : {win.a, win.b}) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, "-12.5");
+    }
+    EXPECT_EQ(win.a->Text(), "-12.5");
+    EXPECT_EQ(win.b->Text(), "12.5");
 }
