@@ -113,7 +113,6 @@ void run(clsMousePointer& busy) {
     main->hlpMain()->setDefaultText(developer);
     main->hlpMain()->setText(developer);
     main->show();
-    main->setWindowState(main->windowState() | Qt::WindowMaximized);
 
     // 10. The title picture.
     QPointer<frmTitle> title = new frmTitle(main);

@@ -71,7 +71,9 @@ mdiMain::mdiMain(QWidget* parent) : QMainWindow(parent), m_vspMain(std::make_uni
 }
 
 mdiMain::~mdiMain() {
-    // Child windows go first, while the main window they report to is still whole.
+    // Child windows go first, while the main window they report to is still whole;
+    // none becomes the active window on the way.
+    disconnect(m_mdiArea, nullptr, this, nullptr);
     QList<QPointer<QMdiSubWindow>> children;
     for (QMdiSubWindow* child : m_mdiArea->findChildren<QMdiSubWindow*>())
         children << child;
@@ -80,6 +82,9 @@ mdiMain::~mdiMain() {
     if (Haldor().SaveFile() == m_SaveFile) Haldor().setSaveFile(nullptr);
     Haldor().setHelpMenuHandler({});
     Haldor().setWordOutputAvailable({});
+    // The design object, and the maker of new ones, switch this window's menus.
+    SetSVDesign(nullptr);
+    SetSVDesignMaker({});
     delete m_SaveFile;
     m_SaveFile = nullptr;
     if (&DesignShell::current() == this) DesignShell::install(m_previousShell);

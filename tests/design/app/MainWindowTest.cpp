@@ -204,8 +204,13 @@ TEST_F(DesignAppTest, OpeningClosesEveryWindowTheLaterFirst) {
     openColumn();
     w.ShowForm(QStringLiteral("frmConninpc"));
     EXPECT_EQ(openWindows(), QStringList({"frmColmInp", "frmConninpc"}));
+    QStringList gone;
+    for (QMdiSubWindow* child : w.mdiArea()->subWindowList())
+        QObject::connect(child, &QObject::destroyed,
+                         [&gone, name = child->widget()->objectName()] { gone << name; });
     EXPECT_TRUE(store().OpenFile(path));
     EXPECT_TRUE(openWindows().isEmpty());
+    EXPECT_EQ(gone, QStringList({"frmConninpc", "frmColmInp"}));
     EXPECT_EQ(SVDesign().ColmInp().Height, 2.5f);
     EXPECT_EQ(SVDesign().RailInp().DeflectionLimit, 150);
     EXPECT_EQ(shownMenus(w), QStringList({"&File", "&Design", "&Connections", "O&ptions", "&Help"}));
@@ -260,9 +265,27 @@ TEST_F(DesignAppTest, ExitAsksAboutUnsavedWork) {
         EXPECT_EQ(watched.isNull(), c.closes);
         if (watched) {
             EXPECT_TRUE(store().Dirty());
+            store().setDirty(false);
+            delete watched.data();
         }
-        SetSVDesign(nullptr);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DesignAppTest, TheDesignObjectReadsItsSettingsFromTheProgramsIni) {
+    load();
+    const QString ini = Haldor().PathToApplicationINI();
+    EXPECT_TRUE(ini.endsWith("/SVDesign.INI")) << ini;
+    EXPECT_FALSE(SVDesign().WinDiagnostics());
+    testsupport::writeAll(ini, "[Selvac Design Software]\r\nWinDiagnostics=True\r\nSpecialRange=False\r\n");
+    EXPECT_TRUE(SVDesign().WinDiagnostics());
+    EXPECT_FALSE(SVDesign().SpecialRange());
+    // A design made by File New reads the same file.
+    m_window->mnuFile_Click(0);
+    EXPECT_TRUE(SVDesign().WinDiagnostics());
 }
 
 } // namespace

@@ -154,6 +154,23 @@ TEST_F(frmDesignFormTest, TheRangeIsShownNotChosen) {
     }
 }
 
+TEST_F(frmDesignFormTest, APairedBoxShowsWhileItsPartnerHasTheFocus) {
+    frmRailLike form;
+    form.addFocusPair(form.span, form.ecc);
+    form.show();
+    form.activateWindow();
+    form.span->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(form.ecc->FocusBy(), 3);
+    EXPECT_EQ(form.span->FocusBy(), 1);
+    form.type->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(form.ecc->FocusBy(), 1);
+    form.ecc->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(form.span->FocusBy(), 3);
+}
+
 TEST_F(frmDesignFormTest, CancelUnloadsTheWindowAndItsDependents) {
     auto* form = new frmRailLike;
     QPointer<frmRailLike> watched(form);
