@@ -34,6 +34,8 @@ void DesignFormFrame::setResultsSheetVisible(bool visible) {
     DesignShell::current().setAllowPrint(visible);
     if (visible) return;
     closeDependents();
+    // The result boxes are the window's own output: zeroing them is no edit of the design.
+    const LoadingScope quiet(*this);
     ZeroResultBoxes();
 }
 

@@ -144,7 +144,8 @@ protected:
     // called each time the sheet is set, with the design object's conditions
     // read afresh.
     virtual void ApplySheetButtons(bool /*shown*/) {}
-    // Zeroes the result boxes of the window's row when the sheet is hidden.
+    // Zeroes the result boxes of the window's row when the sheet is hidden;
+    // runs with Loading set, so the boxes' changes are not counted as edits.
     virtual void ZeroResultBoxes() {}
 
 private:

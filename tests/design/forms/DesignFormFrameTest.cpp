@@ -24,7 +24,10 @@ protected:
         selectAnother = shown;
         buttonCalls << (shown ? "shown" : "hidden");
     }
-    void ZeroResultBoxes() override { factored = 0; }
+    void ZeroResultBoxes() override {
+        factored = 0;
+        Edited(); // the box's change event, as the text boxes raise it
+    }
 };
 
 TEST_F(FrameTest, EditsCountOnlyOutsideLoading) {
@@ -73,6 +76,9 @@ TEST_F(FrameTest, TheSheetSwitchesButtonsPrintingAndDependentWindows) {
 TEST_F(FrameTest, ActivationAndUnloadSwitchTheMainWindowsMenus) {
     ColumnLike form;
     form.FinishLoad();
+    // Zeroing the result boxes at load is no edit.
+    EXPECT_FALSE(shell.dirty);
+    EXPECT_FALSE(form.Changed());
     EXPECT_TRUE(shell.resetEntry);
     EXPECT_FALSE(form.ResultsSheetVisible());
 
