@@ -1,4 +1,5 @@
 #include "DesignAppFixture.h"
+#include "framework/ReportRegistry.h"
 #include "platform/vb/VbError.h"
 
 #include <QToolBar>
@@ -286,6 +287,30 @@ TEST_F(DesignAppTest, TheDesignObjectReadsItsSettingsFromTheProgramsIni) {
     // A design made by File New reads the same file.
     m_window->mnuFile_Click(0);
     EXPECT_TRUE(SVDesign().WinDiagnostics());
+}
+
+} // namespace
+
+namespace {
+
+// With the window's report there, Print and Preview go on to the job details;
+// cancelled there, nothing is printed and nothing more is asked.
+TEST_F(DesignAppTest, PrintingTheActiveWindowsReportAsksForTheJobDetailsFirst) {
+    mdiMain& w = load();
+    int runs = 0;
+    ReportRegistry::instance().add(QStringLiteral("repfrmColmInp"), [&runs](PrintControl&) { ++runs; });
+    frmColumnLike* column = openColumn();
+    column->core().setResultsSheetVisible(true);
+    for (const int item : {7, 8}) {
+        SCOPED_TRACE(item);
+        m_prompts.clear();
+        const qsizetype before = m_closer.closed().size();
+        w.mnuFile_Click(item);
+        EXPECT_EQ(m_closer.closed().mid(before), QStringList({"frmJobDetails"}));
+        EXPECT_TRUE(m_prompts.records().isEmpty());
+    }
+    EXPECT_EQ(runs, 0);
+    ReportRegistry::instance().remove(QStringLiteral("repfrmColmInp"));
 }
 
 } // namespace

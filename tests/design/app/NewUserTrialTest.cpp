@@ -23,10 +23,8 @@ TEST_F(NewUserTrial, StartSaveReopenAndCloseWithItsQuestions) {
                 m_programFolder + "/Logo.BMP");
     basSVDesign::SetTitleWaitLimit(50);
     m_prompts.answer(vb::vbNo); // no client details on the design sheets
-    {
-        ModalCloser closer;
-        basSVDesign::Main();
-    }
+    basSVDesign::Main();
+    EXPECT_TRUE(m_closer.closed().contains(QStringLiteral("frmDisclaimer")));
     mdiMain* w = mdiMain::instance();
     ASSERT_NE(w, nullptr);
     m_window = w;
