@@ -1,0 +1,25 @@
+#include "design/forms/ColumnConnectionForm.h"
+
+#include "design/forms/ColmInpForm.h"
+#include "design/forms/DesignFormHost.h"
+
+bool ColumnConnectionForm::ColumnFormVisible() const {
+    return host().isFormVisible(ColmInpForm::name());
+}
+
+void ColumnConnectionForm::setUpLoad() {
+    const bool columnMode = ColumnFormVisible();
+    m_defaultPosition = columnMode ? 4 : 5;
+    m_sectionName = columnMode ? formName() + QStringLiteral("_Design") : formName();
+    setHelp(QStringLiteral("cboShape"), listHelpText(), QStringLiteral("cboShape"));
+    setHelp(QStringLiteral("txtSecRef"),
+            QStringLiteral(
+                "Select the Selvac section reference, press F4 key (or click arrow to right of field with "
+                "mouse) to view choices"),
+            QStringLiteral("txtSecRef"));
+}
+
+void ColumnConnectionForm::refillSections() {
+    refillList(QStringLiteral("txtSecRef"),
+               sectionReferences(text(QStringLiteral("cboShape")) == QLatin1String("Compound")));
+}

@@ -1,0 +1,189 @@
+#include "design/forms/DesignFormModel.h"
+
+#include "design/engine/clsSVDesign.h"
+#include "design/forms/DesignFormHost.h"
+#include "platform/prompts/Prompts.h"
+
+#include <stdexcept>
+
+DesignFormModel::DesignFormModel(QString formName, clsSVDesign& design, DesignFormHost& host)
+    : m_formName(std::move(formName)), m_design(&design), m_host(&host) {}
+
+DesignFormModel::~DesignFormModel() = default;
+
+const DesignField& DesignFormModel::field(const QString& name) const {
+    const auto it = m_fields.find(name);
+    if (it == m_fields.end()) throw std::logic_error("no field " + name.toStdString());
+    return it->second;
+}
+
+DesignField& DesignFormModel::mutableField(const QString& name) {
+    return const_cast<DesignField&>(field(name));
+}
+
+DesignField& DesignFormModel::addField(const QString& name, DesignField::Kind kind) {
+    DesignField& f = m_fields[name];
+    f = DesignField();
+    f.name = name;
+    f.kind = kind;
+    m_order.append(name);
+    return f;
+}
+
+DesignField& DesignFormModel::addNumber(const QString& name, const QString& mask, const QString& format) {
+    DesignField& f = addField(name, DesignField::Kind::Number);
+    f.mask = mask;
+    f.format = format;
+    f.readOnly = mask.isEmpty();
+    return f;
+}
+
+DesignField& DesignFormModel::addList(const QString& name, const QStringList& items) {
+    DesignField& f = addField(name, DesignField::Kind::List);
+    f.items = items;
+    return f;
+}
+
+DesignField& DesignFormModel::addLabel(const QString& name, const QString& caption) {
+    DesignField& f = addField(name, DesignField::Kind::Label);
+    f.caption = caption;
+    return f;
+}
+
+float DesignFormModel::number(const QString& name) const {
+    return field(name).value;
+}
+
+void DesignFormModel::setNumber(const QString& name, float value) {
+    DesignField& f = mutableField(name);
+    if (!f.blank && f.value == value) return;
+    f.blank = false;
+    f.value = value;
+    raiseChange(name);
+}
+
+QString DesignFormModel::text(const QString& name) const {
+    return field(name).text;
+}
+
+int DesignFormModel::listIndex(const QString& name) const {
+    return field(name).listIndex;
+}
+
+void DesignFormModel::setText(const QString& name, const QString& text) {
+    DesignField& f = mutableField(name);
+    int index = -1;
+    for (int i = 0; i < f.items.size(); ++i)
+        if (f.items[i].compare(text, Qt::CaseInsensitive) == 0) {
+            index = i;
+            break;
+        }
+    const QString shown = index >= 0 ? f.items[index] : text;
+    if (f.listIndex == index && f.text == shown) return;
+    f.listIndex = index;
+    f.text = shown;
+    raiseChange(name);
+}
+
+void DesignFormModel::setListIndex(const QString& name, int index) {
+    DesignField& f = mutableField(name);
+    if (index < -1 || index >= f.items.size()) index = -1;
+    const QString shown = index >= 0 ? f.items[index] : QString();
+    if (f.listIndex == index && f.text == shown) return;
+    f.listIndex = index;
+    f.text = shown;
+    raiseChange(name);
+}
+
+void DesignFormModel::fillList(const QString& name, const QStringList& items) {
+    DesignField& f = mutableField(name);
+    f.items = items;
+    const bool had = f.listIndex != -1 || !f.text.isEmpty();
+    f.listIndex = -1;
+    f.text.clear();
+    if (had)
+        raiseChange(name);
+    else
+        Q_EMIT fieldChanged(name);
+}
+
+void DesignFormModel::refillList(const QString& name, const QStringList& items) {
+    const int before = listIndex(name);
+    fillList(name, items);
+    setListIndex(name, before);
+}
+
+QStringList DesignFormModel::sectionReferences(bool compound) const {
+    QStringList references;
+    const qint16 count = design().SectionCount();
+    references.reserve(count);
+    for (qint16 i = 1; i <= count; ++i)
+        references.append(design().SectionReferenceByIndex(i, compound));
+    return references;
+}
+
+void DesignFormModel::setEnabled(std::initializer_list<const char*> names, bool enabled) {
+    for (const char* n : names) {
+        const QString name = QString::fromLatin1(n);
+        DesignField& f = mutableField(name);
+        if (f.enabled == enabled) continue;
+        f.enabled = enabled;
+        Q_EMIT fieldChanged(name);
+    }
+}
+
+void DesignFormModel::setVisible(const QString& name, bool visible) {
+    DesignField& f = mutableField(name);
+    if (f.visible == visible) return;
+    f.visible = visible;
+    Q_EMIT fieldChanged(name);
+}
+
+void DesignFormModel::setCaption(const QString& name, const QString& caption) {
+    DesignField& f = mutableField(name);
+    if (f.caption == caption) return;
+    f.caption = caption;
+    Q_EMIT fieldChanged(name);
+}
+
+void DesignFormModel::setHelp(const QString& name, const QString& text, const QString& tag) {
+    QString help;
+    if (design().WinDiagnostics())
+        help = (text.isEmpty() ? QStringLiteral("Help not defined") : text) + QStringLiteral(" [") + tag +
+               QLatin1Char(']');
+    else
+        help = text.isEmpty() ? host().defaultHelpText() : text;
+    DesignField& f = mutableField(name);
+    if (f.helpText == help) return;
+    f.helpText = help;
+    Q_EMIT fieldChanged(name);
+}
+
+void DesignFormModel::raiseChange(const QString& name) {
+    Q_EMIT fieldChanged(name);
+    if (!Loading()) setChanged();
+    onChange(name);
+}
+
+void DesignFormModel::setChanged() {
+    m_changed = true;
+    host().markDesignChanged();
+    if (m_resultsSheetVisible) setResultsSheetVisible(false);
+}
+
+void DesignFormModel::setResultsSheetVisible(bool visible) {
+    m_resultsSheetVisible = visible;
+    host().setAllowPrint(visible);
+    applyResultsSheet(visible);
+    Q_EMIT resultsChanged();
+}
+
+void DesignFormModel::setFocusTo(const QString& name) {
+    m_focus = name;
+    Q_EMIT focusRequested(name);
+}
+
+void DesignFormModel::message(const QString& text, const QString& focus) {
+    Prompts::current().msgBox(text, vb::vbOKOnly, applicationTitle());
+    setFocusTo(focus);
+}
