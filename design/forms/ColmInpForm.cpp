@@ -1,7 +1,7 @@
 #include "design/forms/ColmInpForm.h"
 
 #include "design/engine/clsSVDesign.h"
-#include "design/forms/DesignFormHost.h"
+#include "design/forms/DesignShell.h"
 
 #include <functional>
 
@@ -41,7 +41,13 @@ const QString LimitHelp = QStringLiteral("deflection limit - Height/'n'");
 
 } // namespace
 
-ColmInpForm::ColmInpForm(clsSVDesign& design, DesignFormHost& host) : DesignFormModel(name(), design, host) {
+ColmInpForm::ColmInpForm()
+    : DesignFormModel(
+          {name(),
+           caption(),
+           {QStringLiteral("frmSelAnotherSect"), QStringLiteral("frmConninpc"), QStringLiteral("frmColmTop")},
+           true,
+           false}) {
     addNumber(Height, QStringLiteral("#0.000"), QStringLiteral("0.000"));
     addList(Shape, {QStringLiteral("Single"), QStringLiteral("Compound")});
     addList(FlWid, {QStringLiteral("No restriction"), QStringLiteral("66 flange only"),
@@ -88,7 +94,7 @@ QStringList ColmInpForm::focusOrder() {
 void ColmInpForm::Load() {
     clsSVDesign& d = design();
     for (const QString& list : {Shape, FlWid, Slndr, LType, FlFix})
-        setHelp(list, listHelpText(), list);
+        setHelp(list, ListHelpText(), list);
     setHelp(Height, QString(), QStringLiteral("txtInpFld0"));
     setHelp(EffAxial, QStringLiteral("Effective length coefficient for member under axial"),
             QStringLiteral("txtInpFld1"));
@@ -113,7 +119,7 @@ void ColmInpForm::Load() {
     setHelp(YyLimit, LimitHelp, QStringLiteral("txtInpFld17"));
     setHelp(XxLimit, LimitHelp, QStringLiteral("txtInpFld18"));
     {
-        LoadingGuard loading(*this);
+        LoadingScope loading(*this);
         const ColmInpValues& v = d.ColmInp();
         setNumber(Height, v.Height);
         setNumber(EffAxial, v.EffectiveLengthAxial);
@@ -143,18 +149,7 @@ void ColmInpForm::Load() {
         for (const QString& f : {FactoredLoad1, FactoredLoad2, FactoredUdl1, FactoredUdl2})
             setNumber(f, 0);
     }
-    m_specialShown = d.SpecialRange();
-    setResultsSheetVisible(false);
-}
-
-void ColmInpForm::setRangeOption(const QString& range) {
-    if (range != QLatin1String("Dedezar") && range != QLatin1String("Extended") &&
-        range != QLatin1String("Special"))
-        return;
-    if (m_range == range) return;
-    m_range = range;
-    Q_EMIT fieldChanged(QStringLiteral("fraRange"));
-    if (!Loading()) setChanged();
+    FinishLoad();
 }
 
 void ColmInpForm::onChange(const QString& name) {
@@ -291,7 +286,7 @@ void ColmInpForm::Select() {
 }
 
 void ColmInpForm::DisplayResults() {
-    LoadingGuard loading(*this);
+    LoadingScope loading(*this);
     const clsSVDesign& d = design();
     const ColmInpValues& v = d.ColmInp();
     setNumber(Height, v.Height);
@@ -357,7 +352,7 @@ void ColmInpForm::ResetFields() {
     setText(Slndr, ColmInpValues::Slenderness_Default());
     setText(LType, ColmInpValues::AxialLoadType_Default());
     setText(FlFix, ColmInpValues::WhichFlangeFixed_Default());
-    setRangeOption(clsSVDesign::ColmInp_Range_Default());
+    setRange(clsSVDesign::ColmInp_Range_Default());
     setFocusTo(Height);
 }
 
@@ -388,41 +383,37 @@ void ColmInpForm::SaveFields() {
     v.Slenderness = text(Slndr);
     v.AxialLoadType = text(LType);
     v.WhichFlangeFixed = text(FlFix);
-    d.setColmInp_Range(m_range);
+    d.setColmInp_Range(RangeOption());
 }
 
-void ColmInpForm::applyResultsSheet(bool visible) {
-    m_selectAnotherEnabled = visible;
-    m_connectionsEnabled = visible && design().ColmInp_ColCond() != u'F';
-    if (visible) return;
-    closeDependants();
+void ColmInpForm::ApplySheetButtons(bool shown) {
+    m_selectAnotherEnabled = shown;
+    m_connectionsEnabled = shown && design().ColmInp_ColCond() != u'F';
+    Q_EMIT buttonsChanged();
+}
+
+void ColmInpForm::ZeroResultBoxes() {
     // Not an edit: the factored boxes only follow the hidden sheet.
-    LoadingGuard loading(*this);
+    LoadingScope loading(*this);
     for (const QString& f : {FactoredLoad1, FactoredLoad2, FactoredUdl1, FactoredUdl2})
         setNumber(f, 0);
 }
 
-void ColmInpForm::closeDependants() {
-    host().closeForm(QStringLiteral("frmSelAnotherSect"));
-    host().closeForm(QStringLiteral("frmConninpc"));
-    host().closeForm(QStringLiteral("frmColmTop"));
-}
-
 void ColmInpForm::SelectAnother() {
-    closeDependants();
+    closeDependentWindows();
     design().setSelectAnother_Type(QStringLiteral("C"));
     design().ColmInp_SelectAnother();
-    host().showForm(QStringLiteral("frmSelAnotherSect"));
+    DesignShell::current().ShowForm(QStringLiteral("frmSelAnotherSect"));
 }
 
 void ColmInpForm::BaseConnection() {
-    closeDependants();
+    closeDependentWindows();
     design().ColmInp_BaseConnection();
-    host().showForm(QStringLiteral("frmConninpc"));
+    DesignShell::current().ShowForm(QStringLiteral("frmConninpc"));
 }
 
 void ColmInpForm::TopConnection() {
-    closeDependants();
+    closeDependentWindows();
     design().ColmInp_TopConnection();
-    host().showForm(QStringLiteral("frmColmTop"));
+    DesignShell::current().ShowForm(QStringLiteral("frmColmTop"));
 }

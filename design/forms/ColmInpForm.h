@@ -28,24 +28,18 @@ public:
     static QString name() { return QStringLiteral("frmColmInp"); }
     static QString caption() { return QStringLiteral("Column Design"); }
 
-    ColmInpForm(clsSVDesign& design, DesignFormHost& host);
+    ColmInpForm();
 
     void Load() override;
     void SaveFields() override;
     void ResetFields() override;
     void Select() override;
-    void DisplayResults();
+    void DisplayResults() override;
 
     // The three hand-over buttons.
     void SelectAnother();
     void BaseConnection();
     void TopConnection();
-
-    // "Dedezar", "Extended", "Special" or empty; shown only, never changed here.
-    const QString& RangeOption() const { return m_range; }
-    void setRangeOption(const QString& range);
-    // The Special option stands only while the special range is on.
-    bool SpecialShown() const { return m_specialShown; }
 
     bool SelectAnotherEnabled() const { return m_selectAnotherEnabled; }
     bool ConnectionsEnabled() const { return m_connectionsEnabled; }
@@ -54,18 +48,20 @@ public:
     // The fields in focus order.
     static QStringList focusOrder();
 
+Q_SIGNALS:
+    // Select Another and the connection buttons were enabled or disabled.
+    void buttonsChanged();
+
 protected:
     void onChange(const QString& name) override;
-    void applyResultsSheet(bool visible) override;
+    void ApplySheetButtons(bool shown) override;
+    void ZeroResultBoxes() override;
 
 private:
     void loadTypeRule();
     void udlRule(bool first);
     bool checksPass();
-    void closeDependants();
 
-    QString m_range;
-    bool m_specialShown = false;
     bool m_selectAnotherEnabled = false;
     bool m_connectionsEnabled = false;
     ColmInpSheet m_sheet;

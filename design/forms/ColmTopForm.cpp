@@ -1,7 +1,6 @@
 #include "design/forms/ColmTopForm.h"
 
 #include "design/engine/clsSVDesign.h"
-#include "design/forms/DesignFormHost.h"
 
 #include <cmath>
 
@@ -29,8 +28,7 @@ const QString DoubleLine = QStringLiteral("Double line");
 
 } // namespace
 
-ColmTopForm::ColmTopForm(clsSVDesign& design, DesignFormHost& host)
-    : ColumnConnectionForm(name(), design, host) {
+ColmTopForm::ColmTopForm() : ColumnConnectionForm({name(), caption(), {}, false, false}) {
     addList(Shape, {QStringLiteral("Single"), QStringLiteral("Compound")});
     addList(SecRef, {});
     addList(Surface,
@@ -61,7 +59,7 @@ void ColmTopForm::Load() {
     const bool columnMode = ColumnFormVisible();
     setUpLoad();
     for (const QString& list : {Surface, BDiam, BGrade, BGroup})
-        setHelp(list, listHelpText(), list);
+        setHelp(list, ListHelpText(), list);
     const char* helps[] = {"Enter the number of bolt rows for connection surface 1",
                            "Enter the number of bolt rows for connection surface 2",
                            "Enter the edge dist. of the bolt nearest the column top",
@@ -76,7 +74,7 @@ void ColmTopForm::Load() {
         setHelp(QStringLiteral("txtArray(%1)").arg(i), QString::fromLatin1(helps[i]),
                 QStringLiteral("txtInpFld%1").arg(i));
     {
-        LoadingGuard loading(*this);
+        LoadingScope loading(*this);
         const ColmTopValues& v = design().ColmTop();
         setText(Shape, v.Shape);
         setText(SecRef, v.SectionReference);
@@ -98,7 +96,7 @@ void ColmTopForm::Load() {
             setNumber(QStringLiteral("txtArray(%1)").arg(i), numbers[i]);
     }
     if (columnMode) setEnabled({"lblArray(1)", "cboShape", "lblArray(2)", "txtSecRef"}, false);
-    setResultsSheetVisible(false);
+    FinishLoad();
 }
 
 void ColmTopForm::onChange(const QString& name) {

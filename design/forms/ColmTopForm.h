@@ -16,7 +16,7 @@ public:
     static QString name() { return QStringLiteral("frmColmTop"); }
     static QString caption() { return QStringLiteral("Column Top Connection Design"); }
 
-    ColmTopForm(clsSVDesign& design, DesignFormHost& host);
+    ColmTopForm();
 
     void Load() override;
     void SaveFields() override;

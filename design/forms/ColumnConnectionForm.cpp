@@ -1,17 +1,17 @@
 #include "design/forms/ColumnConnectionForm.h"
 
 #include "design/forms/ColmInpForm.h"
-#include "design/forms/DesignFormHost.h"
+#include "design/forms/DesignShell.h"
 
 bool ColumnConnectionForm::ColumnFormVisible() const {
-    return host().isFormVisible(ColmInpForm::name());
+    return DesignShell::current().FormVisible(ColmInpForm::name());
 }
 
 void ColumnConnectionForm::setUpLoad() {
     const bool columnMode = ColumnFormVisible();
     m_defaultPosition = columnMode ? 4 : 5;
-    m_sectionName = columnMode ? formName() + QStringLiteral("_Design") : formName();
-    setHelp(QStringLiteral("cboShape"), listHelpText(), QStringLiteral("cboShape"));
+    m_sectionName = columnMode ? Name() + QStringLiteral("_Design") : Name();
+    setHelp(QStringLiteral("cboShape"), ListHelpText(), QStringLiteral("cboShape"));
     setHelp(QStringLiteral("txtSecRef"),
             QStringLiteral(
                 "Select the Selvac section reference, press F4 key (or click arrow to right of field with "

@@ -1,7 +1,6 @@
 #include "design/forms/ConninpcForm.h"
 
 #include "design/engine/clsSVDesign.h"
-#include "design/forms/DesignFormHost.h"
 
 namespace {
 
@@ -18,8 +17,7 @@ const QString Found = QStringLiteral("cboFound");
 
 } // namespace
 
-ConninpcForm::ConninpcForm(clsSVDesign& design, DesignFormHost& host)
-    : ColumnConnectionForm(name(), design, host) {
+ConninpcForm::ConninpcForm() : ColumnConnectionForm({name(), caption(), {}, false, false}) {
     addList(Shape, {QStringLiteral("Single"), QStringLiteral("Compound")});
     addList(SecRef, {});
     addNumber(AxialLoad, QStringLiteral("##0.000"), QStringLiteral("0.000"));
@@ -46,7 +44,7 @@ void ConninpcForm::Load() {
     const bool columnMode = ColumnFormVisible();
     setUpLoad();
     for (const QString& list : {LoadType, ConnType, BGrade, Plates, Found})
-        setHelp(list, listHelpText(), list);
+        setHelp(list, ListHelpText(), list);
     setHelp(AxialLoad, QStringLiteral("Total factored load including column self weight (+ve)"),
             QStringLiteral("txtInpFld0"));
     setHelp(ShearParallel,
@@ -55,7 +53,7 @@ void ConninpcForm::Load() {
     setHelp(ShearTransverse, QStringLiteral("Factored load from beam eccentricity induced shear (+ve)"),
             QStringLiteral("txtInpFld2"));
     {
-        LoadingGuard loading(*this);
+        LoadingScope loading(*this);
         const ConninpcValues& v = design().Conninpc();
         setText(Shape, v.Shape);
         setText(SecRef, v.SectionReference);
@@ -73,7 +71,7 @@ void ConninpcForm::Load() {
                     "lblArray(2)", "txtArray(0)", "lblArray(9)", "lblArray(3)", "txtArray(1)", "lblArray(10)",
                     "lblArray(4)", "txtArray(2)"},
                    false);
-    setResultsSheetVisible(false);
+    FinishLoad();
 }
 
 void ConninpcForm::onChange(const QString& name) {

@@ -19,7 +19,7 @@ public:
     static QString name() { return QStringLiteral("frmConninpc"); }
     static QString caption() { return QStringLiteral("Column Base Connection Design"); }
 
-    ConninpcForm(clsSVDesign& design, DesignFormHost& host);
+    ConninpcForm();
 
     void Load() override;
     void SaveFields() override;

@@ -1,15 +1,36 @@
 #include "design/forms/DesignFormModel.h"
 
 #include "design/engine/clsSVDesign.h"
-#include "design/forms/DesignFormHost.h"
-#include "platform/prompts/Prompts.h"
+#include "design/forms/DesignGlobals.h"
+#include "design/forms/DesignShell.h"
 
+#include <QList>
 #include <stdexcept>
 
-DesignFormModel::DesignFormModel(QString formName, clsSVDesign& design, DesignFormHost& host)
-    : m_formName(std::move(formName)), m_design(&design), m_host(&host) {}
+namespace {
+QList<DesignFormModel*>& openForms() {
+    static QList<DesignFormModel*> all;
+    return all;
+}
+} // namespace
 
-DesignFormModel::~DesignFormModel() = default;
+DesignFormModel::DesignFormModel(Spec spec, QObject* parent) : DesignFormFrame(std::move(spec), parent) {
+    openForms().append(this);
+}
+
+DesignFormModel::~DesignFormModel() {
+    openForms().removeAll(this);
+}
+
+DesignFormModel* DesignFormModel::openForm(const QString& name) {
+    for (DesignFormModel* form : std::as_const(openForms()))
+        if (form->Name() == name) return form;
+    return nullptr;
+}
+
+clsSVDesign& DesignFormModel::design() const {
+    return SVDesign();
+}
 
 const DesignField& DesignFormModel::field(const QString& name) const {
     const auto it = m_fields.find(name);
@@ -147,35 +168,23 @@ void DesignFormModel::setCaption(const QString& name, const QString& caption) {
 }
 
 void DesignFormModel::setHelp(const QString& name, const QString& text, const QString& tag) {
-    QString help;
-    if (design().WinDiagnostics())
-        help = (text.isEmpty() ? QStringLiteral("Help not defined") : text) + QStringLiteral(" [") + tag +
-               QLatin1Char(']');
-    else
-        help = text.isEmpty() ? host().defaultHelpText() : text;
+    const QString help = HelpText(text, tag, m_defaultHelpText);
     DesignField& f = mutableField(name);
     if (f.helpText == help) return;
     f.helpText = help;
     Q_EMIT fieldChanged(name);
 }
 
+void DesignFormModel::setRange(const QString& range) {
+    if (range == RangeOption()) return;
+    setRangeOption(range);
+    if (RangeOption() == range) Edited();
+}
+
 void DesignFormModel::raiseChange(const QString& name) {
     Q_EMIT fieldChanged(name);
-    if (!Loading()) setChanged();
+    Edited();
     onChange(name);
-}
-
-void DesignFormModel::setChanged() {
-    m_changed = true;
-    host().markDesignChanged();
-    if (m_resultsSheetVisible) setResultsSheetVisible(false);
-}
-
-void DesignFormModel::setResultsSheetVisible(bool visible) {
-    m_resultsSheetVisible = visible;
-    host().setAllowPrint(visible);
-    applyResultsSheet(visible);
-    Q_EMIT resultsChanged();
 }
 
 void DesignFormModel::setFocusTo(const QString& name) {
@@ -184,6 +193,11 @@ void DesignFormModel::setFocusTo(const QString& name) {
 }
 
 void DesignFormModel::message(const QString& text, const QString& focus) {
-    Prompts::current().msgBox(text, vb::vbOKOnly, applicationTitle());
+    Say(text);
     setFocusTo(focus);
+}
+
+void DesignFormModel::closeDependentWindows() {
+    for (const QString& name : spec().DependentWindows)
+        DesignShell::current().CloseForm(name);
 }

@@ -1,40 +1,32 @@
 #pragma once
 #include "design/forms/DesignField.h"
+#include "design/forms/DesignFormFrame.h"
 
 #include <map>
-#include <QObject>
 #include <QString>
 #include <QStringList>
-#include <vector>
 
 class clsSVDesign;
-class DesignFormHost;
 
-// The core of a design input window: its fields by control name, the Loading
-// and Changed flags, the results sheet, messages and the field that is to get
-// the focus. Setting a field raises its change, as the in-house controls do
-// whether the user or the program sets them: the change rule (a counted edit
-// marks the design changed and hides the results) and then the window's own
-// rule. The widget mirrors the fields and forwards what the user types.
-class DesignFormModel : public QObject {
+// A design window's core on the frame, holding its fields by control name:
+// number boxes, lists and the labels its rules change. Setting a field raises
+// its change, as the in-house controls do whether the user or the program sets
+// them: the frame's change rule first, then the window's own rule (onChange).
+// The widget (DesignFormWidget) mirrors the fields and forwards what the user
+// types, so a window's rules, checks and results are tested without a screen.
+class DesignFormModel : public DesignFormFrame {
     Q_OBJECT
 public:
-    static QString applicationTitle() { return QStringLiteral("Selvac Design Software"); }
-    static QString listHelpText() {
-        return QStringLiteral("Press F4 key (or click arrow to right of field with mouse) to view choices");
-    }
-
-    DesignFormModel(QString formName, clsSVDesign& design, DesignFormHost& host);
+    explicit DesignFormModel(Spec spec, QObject* parent = nullptr);
     ~DesignFormModel() override;
 
-    const QString& formName() const { return m_formName; }
-    clsSVDesign& design() const { return *m_design; }
-    DesignFormHost& host() const { return *m_host; }
+    // The open window's core of that name, or null.
+    static DesignFormModel* openForm(const QString& name);
 
-    // ---- public procedures the main window calls by name
+    clsSVDesign& design() const;
+
+    // Fills the fields from the design object and ends with the frame's FinishLoad.
     virtual void Load() = 0;
-    virtual void SaveFields() = 0;
-    virtual void ResetFields() = 0;
     virtual void Select() = 0;
 
     // ---- fields
@@ -64,27 +56,26 @@ public:
     void setEnabled(std::initializer_list<const char*> names, bool enabled);
     void setVisible(const QString& name, bool visible);
     void setCaption(const QString& name, const QString& caption);
-    // The help text with the diagnostics tag when diagnostics are on; an empty
-    // text reads "Help not defined" there, else the help line's own text.
+    // The field's help text as the frame words it (tag under diagnostics; an
+    // empty text reads the help line's own text, set before the load).
     void setHelp(const QString& name, const QString& text, const QString& tag);
+    void setDefaultHelpText(const QString& text) { m_defaultHelpText = text; }
 
-    // ---- frame
-    bool Loading() const { return m_loading > 0; }
-    bool Changed() const { return m_changed; }
-    void setChanged();
-    bool ResultsSheetVisible() const { return m_resultsSheetVisible; }
-    void setResultsSheetVisible(bool visible);
-    // The window became the active child: its sheet state is applied again.
-    void Activate() { setResultsSheetVisible(m_resultsSheetVisible); }
+    // A range option set by the window counts as a click on it.
+    void setRange(const QString& range);
 
     // The last field asked for the focus (empty: none since the window loaded).
     const QString& focusTarget() const { return m_focus; }
     void setFocusTo(const QString& name);
-    // A box with only OK, no icon and the program's title; then the focus.
+    // A failed check or an engine message, then the focus to its field.
     void message(const QString& text, const QString& focus);
+
+    // Closes the windows of the frame's dependent list.
+    void closeDependentWindows();
 
 Q_SIGNALS:
     void fieldChanged(const QString& name);
+    // The sheet's values were written.
     void resultsChanged();
     void focusRequested(const QString& name);
 
@@ -97,34 +88,13 @@ protected:
 
     // The window's own rule after the frame's change rule.
     virtual void onChange(const QString& name) { Q_UNUSED(name); }
-    // The window's part of showing or hiding the results (buttons, windows
-    // opened from it, boxes zeroed), after the sheet and print permission.
-    virtual void applyResultsSheet(bool visible) { Q_UNUSED(visible); }
-
-    // Loading on for the life of the guard.
-    class LoadingGuard {
-    public:
-        explicit LoadingGuard(DesignFormModel& m) : m_m(m) { ++m_m.m_loading; }
-        ~LoadingGuard() { --m_m.m_loading; }
-        LoadingGuard(const LoadingGuard&) = delete;
-        LoadingGuard& operator=(const LoadingGuard&) = delete;
-
-    private:
-        DesignFormModel& m_m;
-    };
-
     void emitResults() { Q_EMIT resultsChanged(); }
 
 private:
     void raiseChange(const QString& name);
 
-    QString m_formName;
-    clsSVDesign* m_design;
-    DesignFormHost* m_host;
     std::map<QString, DesignField> m_fields;
     QStringList m_order;
-    int m_loading = 0;
-    bool m_changed = false;
-    bool m_resultsSheetVisible = false;
     QString m_focus;
+    QString m_defaultHelpText;
 };

@@ -1,10 +1,13 @@
 #include "design/forms/SelAnotherSectModel.h"
 
 #include "design/engine/clsSVDesign.h"
-#include "design/forms/DesignFormHost.h"
+#include "design/forms/DesignFormModel.h"
+#include "design/forms/DesignGlobals.h"
+#include "design/forms/DesignShell.h"
 
-SelAnotherSectModel::SelAnotherSectModel(clsSVDesign& design, DesignFormHost& host)
-    : m_design(&design), m_host(&host), m_type(design.SelectAnother_Type()) {
+SelAnotherSectModel::SelAnotherSectModel()
+    : DesignFormFrame({name(), caption(), {}, false, true}), m_type(SVDesign().SelectAnother_Type()) {
+    const clsSVDesign& design = SVDesign();
     const auto add = [this](const QString& header, const QString& format, const QString& sample, Value value,
                             int fifth = -1) {
         m_columns.append({header, format, sample, fifth});
@@ -43,7 +46,7 @@ SelAnotherSectModel::SelAnotherSectModel(clsSVDesign& design, DesignFormHost& ho
 
 QVariant SelAnotherSectModel::cell(int row, int column) const {
     if (row < 1 || row > m_rows || column < 1 || column > m_values.size()) return {};
-    const clsSVDesign& d = *m_design;
+    const clsSVDesign& d = SVDesign();
     const auto i = qint16(row);
     switch (m_values[column - 1]) {
     case Value::Reference:
@@ -71,7 +74,7 @@ QVariant SelAnotherSectModel::cell(int row, int column) const {
 }
 
 int SelAnotherSectModel::icon(int row) const {
-    return m_design->SelectAnother_Icon(qint16(row));
+    return SVDesign().SelectAnother_Icon(qint16(row));
 }
 
 int SelAnotherSectModel::defaultWidth() const {
@@ -82,7 +85,7 @@ int SelAnotherSectModel::defaultWidth() const {
 
 void SelAnotherSectModel::setSelectedRow(int row) {
     m_selectedRow = row;
-    m_allowed = row >= m_design->SelectedSection_Index();
+    m_allowed = row >= SVDesign().SelectedSection_Index();
 }
 
 QString SelAnotherSectModel::caseForm() const {
@@ -93,10 +96,9 @@ QString SelAnotherSectModel::caseForm() const {
 }
 
 bool SelAnotherSectModel::choose() {
-    if (!m_allowed) return false;
-    m_design->setCurrentSection_Index(qint16(m_selectedRow));
-    const QString form = caseForm();
-    if (!form.isEmpty()) m_host->displayResults(form);
-    m_host->closeForm(name());
+    if (!m_allowed || m_selectedRow < 1 || m_selectedRow > m_rows) return false;
+    SVDesign().setCurrentSection_Index(qint16(m_selectedRow));
+    if (DesignFormFrame* form = DesignFormModel::openForm(caseForm())) form->DisplayResults();
+    DesignShell::current().CloseForm(name());
     return true;
 }

@@ -1,16 +1,16 @@
 #pragma once
+#include "design/forms/DesignFormFrame.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
-
-class clsSVDesign;
-class DesignFormHost;
 
 // The select-another-section dialog (frmSelAnotherSect) without its widgets:
 // the columns of the case named by the design object's SelectAnother_Type
 // ("C" column, "M" floor beam, "S" side rail), the rows of its list and the
 // rule that only the section Select chose and those after it can be taken.
-class SelAnotherSectModel {
+class SelAnotherSectModel : public DesignFormFrame {
+    Q_OBJECT
 public:
     static QString name() { return QStringLiteral("frmSelAnotherSect"); }
     static QString caption() { return QStringLiteral("Select Another Section"); }
@@ -27,7 +27,7 @@ public:
         int fifthArgument = -1; // what the grid was given for it (142 for one column)
     };
 
-    SelAnotherSectModel(clsSVDesign& design, DesignFormHost& host);
+    SelAnotherSectModel();
 
     const QString& type() const { return m_type; }
     const QList<Column>& columns() const { return m_columns; }
@@ -53,8 +53,6 @@ public:
     QString caseForm() const;
 
 private:
-    clsSVDesign* m_design;
-    DesignFormHost* m_host;
     QString m_type;
     QList<Column> m_columns;
     // What each column shows of list position i, beyond the first two.

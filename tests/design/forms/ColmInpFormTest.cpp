@@ -8,7 +8,7 @@ namespace {
 
 struct ColmInpFormTest : ::testing::Test {
     FormWorld w;
-    ColmInpForm form{w.design, w.host};
+    ColmInpForm form;
 
     // A column every check accepts.
     void enterValidColumn() {
@@ -43,11 +43,12 @@ TEST_F(ColmInpFormTest, LoadShowsTheDesignObjectsInputsWithoutCountingAnEdit) {
 }
 
 TEST_F(ColmInpFormTest, HelpTextsCarryTheirTagsInDiagnosticsMode) {
+    form.setDefaultHelpText("Orlesk Ltd, Bridge Street"); // the help line's own text, set by the window
     form.Load();
     EXPECT_EQ(form.field("txtArray(0)").helpText, "Orlesk Ltd, Bridge Street");
     EXPECT_EQ(form.field("txtArray(1)").helpText, "Axial Compression load");
     w.settings.values["WinDiagnostics"] = "True";
-    ColmInpForm diagnostic(w.design, w.host);
+    ColmInpForm diagnostic;
     diagnostic.Load();
     EXPECT_EQ(diagnostic.field("txtArray(0)").helpText, "Help not defined [txtInpFld0]");
     EXPECT_EQ(diagnostic.field("txtArray(6)").helpText,
@@ -63,7 +64,7 @@ struct CheckCase {
     QString focus;
 };
 
-TEST_F(ColmInpFormTest, EachCheckFailsAtItsBoundWithItsMessageAndFocus) {
+TEST(ColmInpFormRows, EachCheckFailsAtItsBoundWithItsMessageAndFocus) {
     const QString height = "Height must be between 1.0 and 15.0 m inclusive";
     const QString coeff = "Eff. length coeff must be between .1 and 2.0 inclusive";
     const QString load1 = "Axial Load 1 must be between 0.1 and 400 kN inclusive";
@@ -130,7 +131,7 @@ TEST_F(ColmInpFormTest, EachCheckFailsAtItsBoundWithItsMessageAndFocus) {
     for (const CheckCase& c : cases) {
         SCOPED_TRACE(c.what);
         FormWorld world;
-        ColmInpForm m(world.design, world.host);
+        ColmInpForm m;
         m.Load();
         m.setNumber("txtArray(0)", 3);
         m.setNumber("txtArray(1)", 10);
@@ -160,7 +161,7 @@ TEST_F(ColmInpFormTest, TheMessageBoxHasOnlyOkAndTheProgramsTitle) {
     EXPECT_EQ(w.prompts.messages()[0].text, "Height must be between 1.0 and 15.0 m inclusive");
 }
 
-TEST_F(ColmInpFormTest, LoadTypeRuleSetsEccentricityFieldsAndHelp) {
+TEST(ColmInpFormRows, LoadTypeRuleSetsEccentricityFieldsAndHelp) {
     struct Row {
         const char* type;
         bool exEnabled, eyVisible, eyEnabled, flFixVisible, labelsEnabled;
@@ -183,7 +184,7 @@ TEST_F(ColmInpFormTest, LoadTypeRuleSetsEccentricityFieldsAndHelp) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.type);
         FormWorld world;
-        ColmInpForm m(world.design, world.host);
+        ColmInpForm m;
         m.Load();
         m.setText("cboLType", "Compression - eccentric");
         m.setNumber("txtArray(6)", 12);
@@ -204,7 +205,7 @@ TEST_F(ColmInpFormTest, LoadTypeRuleSetsEccentricityFieldsAndHelp) {
     }
 }
 
-TEST_F(ColmInpFormTest, UdlRuleEnablesTheLimitsInUse) {
+TEST(ColmInpFormRows, UdlRuleEnablesTheLimitsInUse) {
     struct Row {
         float udl1, udl2;
         bool limit1, limit2, xx;
@@ -216,7 +217,7 @@ TEST_F(ColmInpFormTest, UdlRuleEnablesTheLimitsInUse) {
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.udl1 << " " << r.udl2);
         FormWorld world;
-        ColmInpForm m(world.design, world.host);
+        ColmInpForm m;
         m.Load();
         m.setNumber("txtArray(12)", 300);
         m.setNumber("txtArray(10)", r.udl1);
@@ -228,6 +229,8 @@ TEST_F(ColmInpFormTest, UdlRuleEnablesTheLimitsInUse) {
         EXPECT_EQ(m.number("txtArray(12)"), r.xx ? 300.0f : 0.0f);
     }
     // UDL 1 back to 0: its limit cleared and disabled, x-x in use again (still 0).
+    FormWorld w;
+    ColmInpForm form;
     form.Load();
     form.setNumber("txtArray(10)", 2);
     form.setNumber("txtArray(13)", 2);
@@ -362,14 +365,14 @@ TEST_F(ColmInpFormTest, SaveFieldsWritesEveryInputAndTheRange) {
 TEST_F(ColmInpFormTest, TheSpecialRangeIsShownOnlyWhenSwitchedOnYetAlwaysKept) {
     w.design.setColmInp_Range("Special");
     form.Load();
-    EXPECT_FALSE(form.SpecialShown());
+    EXPECT_FALSE(form.SpecialRangeShown());
     EXPECT_EQ(form.RangeOption(), "Special");
     form.SaveFields();
     EXPECT_EQ(w.design.ColmInp_Range(), "Special");
     w.settings.values["SpecialRange"] = "True";
-    ColmInpForm shown(w.design, w.host);
+    ColmInpForm shown;
     shown.Load();
-    EXPECT_TRUE(shown.SpecialShown());
+    EXPECT_TRUE(shown.SpecialRangeShown());
 }
 
 TEST_F(ColmInpFormTest, HandOversCloseTheOpenWindowsFirstAndSetTheCase) {

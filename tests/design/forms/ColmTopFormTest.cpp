@@ -8,7 +8,7 @@ namespace {
 
 struct ColmTopFormTest : ::testing::Test {
     FormWorld w;
-    ColmTopForm form{w.design, w.host};
+    ColmTopForm form;
 };
 
 // A connection every check accepts: M12, two rows on the flange.
@@ -41,7 +41,7 @@ TEST_F(ColmTopFormTest, OpenedAloneItShowsTheDefaults) {
     EXPECT_EQ(w.messages(), QStringList{"A section reference must be selected"});
 }
 
-TEST_F(ColmTopFormTest, ChecksInOrderAtTheirBounds) {
+TEST(ColmTopFormRows, ChecksInOrderAtTheirBounds) {
     const QString singleRows = " No. for bolt rows must be between 2 and 6 inclusive.";
     const QString doubleRows = "No. of bolt rows must be between 1 and 6 inclusive.";
     const QString topEnd = "Top end distance must not be less than the bolt diam x 1.5";
@@ -104,7 +104,7 @@ TEST_F(ColmTopFormTest, ChecksInOrderAtTheirBounds) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         FormWorld world;
-        ColmTopForm m(world.design, world.host);
+        ColmTopForm m;
         m.Load();
         enterValidTop(m);
         r.enter(m);

@@ -8,7 +8,7 @@ namespace {
 
 struct ConninpcFormTest : ::testing::Test {
     FormWorld w;
-    ConninpcForm form{w.design, w.host};
+    ConninpcForm form;
 };
 
 TEST_F(ConninpcFormTest, OpenedAloneItShowsTheDefaultsAndAsksForASection) {
@@ -28,7 +28,7 @@ TEST_F(ConninpcFormTest, OpenedAloneItShowsTheDefaultsAndAsksForASection) {
     EXPECT_EQ(form.focusTarget(), "txtSecRef");
 }
 
-TEST_F(ConninpcFormTest, LoadChecksAtTheirBoundsWithTheirFocus) {
+TEST(ConninpcFormRows, LoadChecksAtTheirBoundsWithTheirFocus) {
     struct Row {
         const char* field;
         float value;
@@ -44,7 +44,7 @@ TEST_F(ConninpcFormTest, LoadChecksAtTheirBoundsWithTheirFocus) {
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.field << " " << r.value);
         FormWorld world;
-        ConninpcForm m(world.design, world.host);
+        ConninpcForm m;
         m.Load();
         m.setListIndex("txtSecRef", 4);
         m.setNumber("txtArray(0)", 50);
@@ -142,7 +142,7 @@ TEST_F(ConninpcFormTest, ResetAloneReturnsEveryFieldAndCountsAsEdits) {
     EXPECT_EQ(w.design.Conninpc().Shape, "Single"); // not written until SaveFields
 }
 
-TEST_F(ConninpcFormTest, EngineErrorsAreShownWithTheFocusOfTheMode) {
+TEST(ConninpcFormRows, EngineErrorsAreShownWithTheFocusOfTheMode) {
     struct Row {
         bool columnMode;
         const char* connection;
@@ -163,7 +163,7 @@ TEST_F(ConninpcFormTest, EngineErrorsAreShownWithTheFocusOfTheMode) {
         if (r.columnMode) world.host.visible.insert("frmColmInp");
         world.design.Conninpc().SectionReference = "H150075250"; // 150 deep
         world.design.Conninpc().UltimateAxialLoad = 20;
-        ConninpcForm m(world.design, world.host);
+        ConninpcForm m;
         m.Load();
         m.setText("cboConnType", r.connection);
         m.Select();

@@ -1,33 +1,37 @@
 #pragma once
 #include "design/engine/clsSVDesign.h"
-#include "design/forms/DesignFormHost.h"
+#include "design/forms/DesignGlobals.h"
+#include "design/forms/DesignShell.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "tests/design/engine/DesignFixture.h"
 
 #include <functional>
 #include <set>
 
-// The program around a design window, as the windows see it.
-struct FakeHost : DesignFormHost {
-    void markDesignChanged() override { ++changedMarks; }
+// The main window, as the design windows see it.
+struct FakeHost : DesignShell {
+    // Never dirty, so every counted edit marks it again and is counted.
+    bool Dirty() const override { return false; }
+    void setDirty(bool dirty) override {
+        if (dirty) ++changedMarks;
+    }
     void setAllowPrint(bool allow) override { allowPrint = allow; }
-    bool isFormVisible(const QString& formName) const override { return visible.count(formName) != 0; }
-    void closeForm(const QString& formName) override {
-        if (visible.erase(formName)) closed.append(formName);
+    void setResetEntryEnabled(bool enabled) override { resetEntry = enabled; }
+    bool ShowForm(const QString& name, const QString& = {}) override {
+        shown.append(name);
+        visible.insert(name);
+        return true;
     }
-    void showForm(const QString& formName) override {
-        shown.append(formName);
-        visible.insert(formName);
-        if (onShow) onShow(formName);
+    void CloseForm(const QString& name) override {
+        if (visible.erase(name)) closed.append(name);
     }
-    void displayResults(const QString& formName) override { displayed.append(formName); }
-    QString defaultHelpText() const override { return QStringLiteral("Orlesk Ltd, Bridge Street"); }
+    bool FormVisible(const QString& name) const override { return visible.count(name) != 0; }
 
     int changedMarks = 0;
     bool allowPrint = false;
+    bool resetEntry = false;
     std::set<QString> visible;
-    QStringList closed, shown, displayed;
-    std::function<void(const QString&)> onShow;
+    QStringList closed, shown;
 };
 
 // Columns of two depths: three shallow (150 deep) then three deep ones, each
@@ -62,13 +66,25 @@ struct FormTables {
     QString path() const { return dir.path(); }
 };
 
-// A design object on the fixture tables with its settings in memory.
+// The program's design object on the fixture tables, with its settings in
+// memory, and the main window faked; both put back when the world ends.
 struct FormWorld {
     FormTables tables;
     MemorySettings settings;
-    clsSVDesign design{tables.path(), &settings};
     FakeHost host;
     ScriptedPrompts prompts;
+    DesignShell* previousShell;
+    clsSVDesign& design;
+
+    FormWorld() : previousShell(DesignShell::install(&host)), design(install(tables.path(), &settings)) {}
+    ~FormWorld() {
+        SetSVDesign(nullptr);
+        DesignShell::install(previousShell);
+    }
+    static clsSVDesign& install(const QString& folder, MemorySettings* settings) {
+        SetSVDesign(std::make_unique<clsSVDesign>(folder, settings));
+        return SVDesign();
+    }
 
     QStringList messages() const {
         QStringList texts;

@@ -17,7 +17,7 @@ QStringList headers(const SelAnotherSectModel& m) {
 // A column selected on the fixture table, its list extended by Select Another.
 struct SelectedColumn {
     FormWorld w;
-    ColmInpForm form{w.design, w.host};
+    ColmInpForm form;
     explicit SelectedColumn(float udl1 = 0, float udl2 = 0, float load = 10) {
         form.Load();
         form.setNumber("txtArray(0)", 3);
@@ -48,7 +48,7 @@ TEST(SelAnotherSectModel, ColumnCaseColumnsFollowTheUdls) {
         SCOPED_TRACE(testing::Message() << r.udl1 << " " << r.udl2);
         SelectedColumn c(r.udl1, r.udl2);
         ASSERT_TRUE(c.form.ResultsSheetVisible()) << c.w.messages().join("|").toStdString();
-        SelAnotherSectModel m(c.w.design, c.w.host);
+        SelAnotherSectModel m;
         EXPECT_EQ(headers(m),
                   (QStringList{"Section reference", "Weight"} + r.deflections + QStringList{"Comments"}));
         for (int i = 2; i < m.columns().size() - 1; ++i) {
@@ -64,7 +64,7 @@ TEST(SelAnotherSectModel, ColumnCaseColumnsFollowTheUdls) {
 TEST(SelAnotherSectModel, BeamAndRailCasesHaveTheirOwnColumns) {
     FormWorld w;
     w.design.setSelectAnother_Type("M");
-    SelAnotherSectModel mezz(w.design, w.host);
+    SelAnotherSectModel mezz;
     EXPECT_EQ(headers(mezz), (QStringList{"Section reference", "Weight", "Deflection under total load",
                                           "Deflection under super load", "Comments"}));
     EXPECT_EQ(mezz.columns()[3].fifthArgument, 142);
@@ -73,7 +73,7 @@ TEST(SelAnotherSectModel, BeamAndRailCasesHaveTheirOwnColumns) {
     EXPECT_EQ(mezz.defaultWidth(), 8850);
     EXPECT_EQ(mezz.caseForm(), "frmMezzInp");
     w.design.setSelectAnother_Type("S");
-    SelAnotherSectModel rail(w.design, w.host);
+    SelAnotherSectModel rail;
     EXPECT_EQ(headers(rail), (QStringList{"Section reference", "Weight", "Deflection under wind pressure",
                                           "Deflection under wind suction", "Comments"}));
     EXPECT_EQ(rail.columns()[3].fifthArgument, -1);
@@ -87,7 +87,7 @@ TEST(SelAnotherSectModel, RowsShowTheListAndOnlyTheChosenAndLaterSectionsCanBeTa
     clsSVDesign& d = c.w.design;
     const int selected = d.SelectedSection_Index();
     ASSERT_GT(selected, 1) << "the fixture needs a failing lighter section";
-    SelAnotherSectModel m(d, c.w.host);
+    SelAnotherSectModel m;
     ASSERT_EQ(m.rowCount(), d.SelectAnother_Count());
     ASSERT_GT(m.rowCount(), selected);
     EXPECT_EQ(m.selectedRow(), selected);
@@ -104,27 +104,24 @@ TEST(SelAnotherSectModel, RowsShowTheListAndOnlyTheChosenAndLaterSectionsCanBeTa
     m.setSelectedRow(1);
     EXPECT_FALSE(m.choiceAllowed());
     EXPECT_FALSE(m.choose());
-    EXPECT_TRUE(c.w.host.displayed.isEmpty());
+    EXPECT_TRUE(c.w.host.closed.isEmpty());
 
     // A later row: made current, the column window redraws, the dialog closes.
     const QString later = m.cell(selected + 1, 1).toString();
     m.setSelectedRow(selected + 1);
     EXPECT_TRUE(m.choose());
-    EXPECT_EQ(c.w.host.displayed, QStringList{"frmColmInp"});
     EXPECT_TRUE(c.w.host.closed.contains("frmSelAnotherSect"));
     EXPECT_EQ(d.CurrentSection_Index(), selected + 1);
-    c.form.DisplayResults();
-    EXPECT_EQ(c.form.sheet().reference.trimmed(), later);
-    EXPECT_TRUE(c.form.ResultsSheetVisible()); // DisplayResults is no edit
+    EXPECT_EQ(c.form.sheet().reference.trimmed(), later); // the column window's DisplayResults ran
+    EXPECT_TRUE(c.form.ResultsSheetVisible());            // DisplayResults is no edit
 }
 
 TEST(SelAnotherSectModel, EnterStraightAfterOpeningTakesTheSectionShownNow) {
     SelectedColumn c;
     ASSERT_TRUE(c.form.ResultsSheetVisible());
-    SelAnotherSectModel m(c.w.design, c.w.host);
+    SelAnotherSectModel m;
     const QString shown = c.w.design.ColmInp().SectionReference;
     EXPECT_TRUE(m.choose());
-    c.form.DisplayResults();
     EXPECT_EQ(c.form.sheet().reference, shown);
 }
 
