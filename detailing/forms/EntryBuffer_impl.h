@@ -162,7 +162,7 @@ void EntryBuffer<Core, Section, Sections>::cmdArray_Click(qint16 Index) {
             c.SelSections_AddNew();
             const qint32 count = SectionList().Count();
             setSelSections_CurrentIndex(count);
-            Q_EMIT selGridGotoIndex(count);
+            Window().EnterNewRow(EntryWindow::grdSelected, count);
             setBuffer_New(false);
             setEnabled(Core::enDelete, true);
             setEnabled(Core::enAddHole, true);

@@ -58,6 +58,7 @@ void EntryCore::AddHole() {
     if (!Window().CommitRow(EntryWindow::grdHoles)) return;
     HoleGroups_AddNew(true);
     HoleGroups_GotoIndex(HoleGroups_Count());
+    Window().EnterNewRow(EntryWindow::grdHoles, HoleGroups_Count());
     holeButtonsTail();
 }
 

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <QApplication>
 #include <QImage>
 #include <QList>
 #include <QPointer>
@@ -284,13 +285,23 @@ protected:
         this->connect(&e, &Core::previewRequested, this, [this] { drawPreview(); });
         this->connect(&e, &Core::tabChanged, this, [this](qint32 tab) { showTab(tab); });
         this->connect(&e, &Core::focusRequested, this, [this](typename Core::Control c) { focusControl(c); });
+        // The grid takes the focus, and its editor opens on its current cell
+        // at once (also when the grid itself already had the focus).
         this->connect(&e, &Core::gridFocusRequested, this, [this](typename Core::GridFocus grid) {
-            MSGrid* g = grid == Core::focusSelSections ? grdArray[0] : grdArray[1];
-            if (g && g->isVisible()) g->setFocus(Qt::ShortcutFocusReason);
+            const Grid which = grid == Core::focusSelSections ? grdSelected : grdHoles;
+            MSGrid* g = grdArray[which];
+            if (!g || !g->isVisible()) return;
+            clsRQGrid& rq = rqGrid(which);
+            QWidget* editor = rq.Control_Current();
+            if (editor && editor->isVisible() && editor->isAncestorOf(QApplication::focusWidget())) return;
+            g->setFocus(Qt::ShortcutFocusReason);
+            rq.Event_Timer();
         });
+        // The row is announced, so that the controller stands on the row the
+        // user sees, and its editor opens there.
         this->connect(&e, &Core::selGridGotoIndex, this, [this](qint32 index) {
             clsRQGrid& rq = rqGrid(grdSelected);
-            rq.SetRowCol(index, std::max(rq.CurrentCol(), 0), true);
+            rq.SetRowCol(rq.GridRowFromIndex(index), std::max(rq.CurrentCol(), 0), std::nullopt, true);
         });
     }
 

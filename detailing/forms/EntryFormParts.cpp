@@ -4,6 +4,7 @@
 #include "detailing/forms/EntryCore.h"
 #include "detailing/forms/EntryWindows.h"
 #include "detailing/grid/clsRQGrid.h"
+#include "detailing/grid/clsRQGridCell.h"
 #include "detailing/project/QtyEntryOwner.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
@@ -21,6 +22,7 @@
 #include "platform/prompts/Prompts.h"
 #include "platform/recordset/RecordSet.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
@@ -308,8 +310,14 @@ EntryGridOwner::Controls gridControls(MSGrid* selGrid, QFrame* selFrame, MSGrid*
     for (RQComboBox* l : {c.cboSel, c.cboHole})
         l->setHelpLine(Haldor().HelpLine());
     const QList<QWidget*> editors{c.txtSel, c.cboSel, c.txtHole, c.cboHole};
+    // One height for all, the tallest they need: the grids' data rows take it,
+    // so that every row is as high as the editor that opens on it.
+    int height = 0;
+    for (QWidget* e : editors)
+        height = std::max(height, e->sizeHint().height());
     for (int i = 0; i < editors.size(); ++i) {
         editors[i]->setObjectName(names.value(i));
+        editors[i]->resize(editors[i]->width(), height);
         editors[i]->hide();
     }
     return c;
@@ -398,4 +406,23 @@ bool EntryGridWindow::Row_Dirty(Grid grid) {
 
 void EntryGridWindow::DropRowEdit(Grid grid) {
     entryform::dropRowEdit(rqGrid(grid));
+}
+
+void EntryGridWindow::EnterNewRow(Grid grid, qint32 index) {
+    clsRQGrid& rq = rqGrid(grid);
+    MSGrid* g = rq.Grid();
+    if (!g || !g->isVisible() || index < 1) return;
+    if (rq.DataRows() < index) rq.setDataRows(index);
+    const int row = rq.GridRowFromIndex(index);
+    // The row is announced first: its callbacks decide which of its cells can be edited.
+    rq.SetRowCol(row, 0, true, true);
+    int col = 0;
+    for (int c = 0; c < g->Cols(); ++c) {
+        const clsRQGridCell* cell = rq.Cell_ByPosition(std::nullopt, c);
+        if (cell && cell->Enabled() && cell->Control()) {
+            col = c;
+            break;
+        }
+    }
+    rq.SetRowCol(row, col, false);
 }

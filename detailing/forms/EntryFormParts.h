@@ -149,6 +149,7 @@ public:
     bool Grid_LostFocus(Grid grid) override;
     bool Row_Dirty(Grid grid) override;
     void DropRowEdit(Grid grid) override;
+    void EnterNewRow(Grid grid, qint32 index) override;
 
 protected:
     virtual clsRQGrid& rqGrid(Grid grid) const = 0;

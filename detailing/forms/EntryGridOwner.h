@@ -129,6 +129,8 @@ protected:
         if (index < 1 || index > list.Count()) return;
         EntryGrids::writeRow(*m_c.selGrid, *m_sel, m_sel->GridRowFromIndex(index),
                              m_core.SelSections_RowTexts(list.Item(index)));
+        // A row added at the end holds data as well.
+        if (m_sel->DataRows() < index) m_sel->setDataRows(index);
     }
     // The hole grid filled from the buffered mark's count holes, or one hole's row.
     void fillHoles(int count) {
@@ -139,6 +141,7 @@ protected:
         if (index < 1 || index > count) return;
         EntryGrids::writeRow(*m_c.holeGrid, *m_holes, m_holes->GridRowFromIndex(index),
                              m_core.HoleGroups_RowTexts(index));
+        if (m_holes->DataRows() < index) m_holes->setDataRows(index);
     }
 
     // A mouse-down on the Selected grid's Qty column of a phased project asks

@@ -30,6 +30,9 @@ public:
     // Before the current row is deleted: what was typed into its cell and row
     // is dropped, neither checked nor written.
     virtual void DropRowEdit(Grid) {}
+    // A row just added (list index, 1-based): the grid scrolls to it, enters
+    // it and opens the editor of its first cell that can be edited.
+    virtual void EnterNewRow(Grid, qint32) {}
 
     // Modal dialogs; each returns when closed. True after Accept (quantities)
     // or OK (formed ends and notches).

@@ -75,8 +75,7 @@ void frmEBEntry::afterFirstShow() {
     if (e.InHouse()) InHouse_Layout();
     if (e.SelectedTabChosen()) {
         e.setSelSections_CurrentIndex(1);
-        grids().RQGrid_SelSections().SetRowCol(1, std::max(grids().RQGrid_SelSections().CurrentCol(), 0),
-                                               true);
+        Q_EMIT e.selGridGotoIndex(1);
     } else if (cboArray[1]->isVisible()) {
         cboArray[1]->setFocus(Qt::OtherFocusReason);
     }
@@ -296,10 +295,6 @@ void frmEBEntry::setFieldTabOrder() {
 
 void frmEBEntry::connectCore() {
     EBEntry& e = core();
-    // F6 tells the hole grid's controller it has the focus before it takes it.
-    connect(&e, &EBEntry::gridFocusRequested, this, [this](EBEntry::GridFocus grid) {
-        if (grid == EBEntry::focusHoleGroups) grids().RQGrid_HoleGroups().Event_GotFocus_Grid();
-    });
     EntryFormOf::connectCore();
     connect(&e, &EBEntry::markListChanged, this, &frmEBEntry::showMarks);
     connect(&grids(), &EBEntryGrids::deleteHoleChanged, this, &frmEBEntry::showEnabled);

@@ -456,10 +456,12 @@ void clsRQGrid::Row_AddNew(std::optional<bool> vntSkip_SetFocus, bool AllocateNe
         if (!cancel) callRowLost(&cancel);
     }
     if (cancel) return;
+    const int rowsBefore = m_dataRows;
     callOwner("GridRow_AddNew", &cancel,
               [this, AllocateNewID](bool& c) { m_parent->GridRow_AddNew(m_grid, AllocateNewID, c); });
     if (cancel) return;
-    setDataRows(m_dataRows + 1);
+    // The count moves by exactly one whatever the window set meanwhile.
+    setDataRows(rowsBefore + 1);
     if (!vntSkip_SetFocus.value_or(false)) SetRowCol(GridRowFromIndex(m_dataRows), 0, std::nullopt, true);
     m_rowDirty = true;
 }

@@ -115,7 +115,11 @@ void clsRQGrid::Event_GotFocus_Grid() {
             basGrid::EnsureGridColVisible(*grid, m_currentCol);
     }
     if (m_hasFocus) return;
-    if (userEntered()) {
+    // A program that focuses the grid while its cursor stands on a heading
+    // enters it as the user would: the editor never opens over a heading.
+    const bool outsideData =
+        m_currentRow < GridRowFromIndex(1) || m_currentRow > GridRowFromIndex(m_dataRows);
+    if (userEntered() || outsideData) {
         m_hasFocus = true;
         if (m_currentRow < GridRowFromIndex(1)) m_currentRow = GridRowFromIndex(1);
         if (m_currentRow > GridRowFromIndex(m_dataRows)) m_currentRow = GridRowFromIndex(m_dataRows);

@@ -159,6 +159,8 @@ void clsRQGrid::Event_Timer() {
     QWidget* editor = Control_Current();
     clsRQGridCell* cell = Cell_Current();
     if (!editor || !cell || !cell->Enabled()) return;
+    // No editor over a heading row or column.
+    if (m_currentRow < grid->FixedRows() || m_currentCol < grid->FixedCols()) return;
     Keep keepTimer(m_skipTimer);
     m_skipTimer = true;
 

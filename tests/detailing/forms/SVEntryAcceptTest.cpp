@@ -250,14 +250,11 @@ TEST_F(SVEntryAccept, YesWithARefusedMarkStaysOnItWithItsEdits) {
 TEST_F(SVEntryAccept, NewOnTheSelectedTabAddsARowWithTheBuffersSection) {
     addBar("B1", "A1");
     open(2);
-    QSignalSpy rows(&e(), &SVEntry::selGridGotoIndex);
     e().cmdArray_Click(0);
     ASSERT_EQ(bars().Count(), 2);
     EXPECT_EQ(bars().Item(2).assembly(), "A1");
     EXPECT_EQ(bars().Item(2).SecRef(), "S100");
-    EXPECT_EQ(window.calls, QStringList{"CommitRow 0"});
-    ASSERT_EQ(rows.count(), 1);
-    EXPECT_EQ(rows.at(0).at(0).toInt(), 2);
+    EXPECT_EQ(window.calls, (QStringList{"CommitRow 0", "EnterNewRow 0 2"}));
     EXPECT_TRUE(e().Enabled(SVEntry::enDelete));
     EXPECT_TRUE(e().Enabled(SVEntry::enAddHole));
 

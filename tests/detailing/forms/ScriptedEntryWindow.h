@@ -35,6 +35,9 @@ public:
         calls << QStringLiteral("DropRowEdit %1").arg(g);
         rowDirty[g] = false;
     }
+    void EnterNewRow(Grid g, qint32 index) override {
+        calls << QStringLiteral("EnterNewRow %1 %2").arg(g).arg(index);
+    }
     bool ShowQtyEntry() override { return qtyEntry && qtyEntry(); }
     bool ShowCEEntry() override { return ceEntry && ceEntry(); }
     void ShowCopyMark() override {

@@ -34,12 +34,10 @@ TEST_F(SecEntrySelected, DeleteRemovesTheCurrentRowsBarAndKeepsTheMarkListInStep
 TEST_F(SecEntrySelected, NewAddsABarAtTheEndAndMovesTheGridToIt) {
     addBar(QStringLiteral("B1"));
     open(2);
-    QSignalSpy moves(entry.get(), &SecEntry::selGridGotoIndex);
     entry->cmdArray_Click(0);
     ASSERT_EQ(bars().Count(), 2);
     EXPECT_EQ(bars().Item(2).SecRef(), "Z145/16");
-    ASSERT_EQ(moves.size(), 1);
-    EXPECT_EQ(moves.at(0).at(0).toInt(), 2);
+    EXPECT_EQ(window.calls.filter(QStringLiteral("EnterNewRow")), QStringList{"EnterNewRow 0 2"});
     EXPECT_FALSE(entry->Buffer_New());
     EXPECT_TRUE(entry->Enabled(SecEntry::enDelete));
     EXPECT_TRUE(Project().Dirty());

@@ -1140,3 +1140,127 @@ TEST_F(EntryWindowsTrial, AClickOnASelvacRowsQtyCellOpensItsPhaseQuantities) {
     EXPECT_EQ(m_qtyOpened, 1) << "the row's phase quantities";
     noMessages("phase quantities");
 }
+
+namespace {
+
+// A grid cell's place in its viewport.
+QRect cellInView(MSGrid* grid, int row, int col) {
+    return grid->visualRect(grid->model()->index(row - grid->FixedRows(), col - grid->FixedCols()));
+}
+
+// The focused control's place in the grid's viewport.
+QRect focusInView(MSGrid* grid) {
+    QWidget* f = QApplication::focusWidget();
+    if (!f) return {};
+    return QRect(grid->viewport()->mapFromGlobal(f->mapToGlobal(QPoint(0, 0))), f->size());
+}
+
+// The grid cell the focused editor stands over, or (-1, -1).
+QPoint editedCell(MSGrid* grid) {
+    const QRect at = focusInView(grid);
+    for (int r = grid->FixedRows(); r < grid->Rows(); ++r)
+        for (int c = grid->FixedCols(); c < grid->Cols(); ++c)
+            if (cellInView(grid, r, c).contains(at.center())) return {c, r};
+    return {-1, -1};
+}
+
+// The editor of the grid in frame has the focus, wholly in sight over a data
+// cell of one data-row height.
+void expectEditorInView(MSGrid* grid, QWidget* frame, const char* where) {
+    SCOPED_TRACE(where);
+    QWidget* f = QApplication::focusWidget();
+    ASSERT_TRUE(f && f->isVisible() && frame->isAncestorOf(f) && f != grid)
+        << (f ? f->objectName().toStdString() : "no focus");
+    const QRect at = focusInView(grid);
+    EXPECT_TRUE(grid->viewport()->rect().contains(at)) << "the editor is cut off or over the heading";
+    EXPECT_NE(editedCell(grid).y(), -1) << "the editor stands over no cell";
+    for (int r = grid->FixedRows() + 1; r < grid->Rows(); ++r)
+        EXPECT_EQ(grid->RowHeight(r), grid->RowHeight(grid->FixedRows())) << "row " << r;
+    EXPECT_EQ(at.height(), grid->RowHeight(grid->FixedRows()));
+}
+
+} // namespace
+
+TEST_F(EntryWindowsTrial, AddHoleOpensTheNewRowInSightAndEachHoleCellShowsItsHelp) {
+    RQHelpLine* line = Haldor().HelpLine();
+    for (const EntryWindowUnderTrial& t : windows()) {
+        SCOPED_TRACE(t.name);
+        EntryForm* w = t.open();
+        ASSERT_NE(w, nullptr);
+        t.enter(*w, QStringLiteral("G1"));
+        MSGrid* grid = w->grdArray[1];
+        // Holes enough to scroll the grid: each opens on its own row, the last.
+        for (int n = 1; n <= 16; ++n) {
+            SCOPED_TRACE(n);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
+            settle();
+            ASSERT_EQ(grid->Rows() - grid->FixedRows(), n);
+            expectEditorInView(grid, w->fraArray[0], "after Add Hole");
+            EXPECT_EQ(editedCell(grid).y(), grid->Rows() - 1);
+        }
+        // The help line follows the editor from cell to cell.
+        QStringList helps;
+        for (int c = 0; c < 4; ++c) {
+            const QString help = line->Text();
+            EXPECT_FALSE(help.isEmpty());
+            EXPECT_NE(help, line->DefaultText());
+            EXPECT_FALSE(helps.contains(help)) << help.toStdString();
+            helps << help;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            settle();
+        }
+        // F6 from the fields brings the focus back into the hole grid.
+        w->cboArray[1]->setFocus(Qt::TabFocusReason);
+        settle();
+        QTest::keyClick(w->cboArray[1], Qt::Key_F6);
+        settle();
+        expectEditorInView(grid, w->fraArray[0], "after F6");
+        t.forget();
+        w->parentWidget()->close();
+        settle();
+    }
+}
+
+TEST_F(EntryWindowsTrial, TheSelectedGridsEditorOpensOnTheRowInSightAndTakesWhatIsTyped) {
+    for (const EntryWindowUnderTrial& t : windows()) {
+        SCOPED_TRACE(t.name);
+        EntryForm* w = t.open();
+        ASSERT_NE(w, nullptr);
+        QStringList marks;
+        for (int i = 1; i <= 13; ++i)
+            marks << QStringLiteral("S%1").arg(i);
+        enterAccepted(t, *w, marks);
+        MSGrid* grid = w->grdArray[0];
+        // The Selected tab opens on the mark in hand, F5 keeps it there.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+        settle();
+        expectEditorInView(grid, w->fraArray[1], "the Selected tab");
+        const int row = editedCell(grid).y();
+        EXPECT_TRUE(gridRows(grid).value(row - 1).split(QLatin1Char('|')).contains(QLatin1String("S13")))
+            << row;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        settle();
+        expectEditorInView(grid, w->fraArray[1], "F5");
+        EXPECT_EQ(editedCell(grid).y(), row);
+
+        // New: a last row, wholly in sight, whose first cell takes what is typed.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
+        settle();
+        expectEditorInView(grid, w->fraArray[1], "New");
+        const QPoint cell = editedCell(grid);
+        EXPECT_EQ(cell.y(), grid->Rows() - 1);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("N1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        settle();
+        EXPECT_EQ(grid->TextMatrix(cell.y(), cell.x()), "N1");
+        // The new row goes again, unchecked.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        settle();
+        m_prompts.clear();
+        EXPECT_EQ(t.marks(), marks);
+        t.forget();
+        w->parentWidget()->close();
+        settle();
+        noMessages("closing");
+    }
+}

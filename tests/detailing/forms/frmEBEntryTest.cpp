@@ -246,8 +246,9 @@ TEST_F(frmEBEntrySelected, InAPhasedProjectAClickOnAQtyCellOpensItsPhaseQuantiti
     EXPECT_EQ(closer.opened, QStringList{"Analyse Quantity by Phase"});
 }
 
-// The hole grid takes the focus as the Details fields hide; its first row is
-// a generated cleat hole, which no editor may stand over.
+// The Selected tab opens the editor on the mark's row; the hole grid's first
+// row is a generated cleat hole, which no editor may stand over and Delete
+// Hole may not remove.
 TEST_F(frmEBEntryTest, ChoosingTheSelectedTabShowsNoHoleEditorOverAGeneratedRow) {
     clsEBSection& b = beams().Item(1);
     b.setCleatHoles(true);
@@ -264,11 +265,18 @@ TEST_F(frmEBEntryTest, ChoosingTheSelectedTabShowsNoHoleEditorOverAGeneratedRow)
     auto* list = w.findChild<QWidget*>(QStringLiteral("cboGrid_HoleGroups"));
     ASSERT_NE(list, nullptr);
     EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(w.grids().RQGrid_SelSections().CurrentRow(), 1) << "the editor stands on the mark's row";
+    clsRQGrid& holes = w.grids().RQGrid_HoleGroups();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    settle();
+    EXPECT_EQ(holes.CurrentRow(), 1);
+    EXPECT_TRUE(holes.HasFocus());
+    EXPECT_FALSE(list->isVisible());
     EXPECT_FALSE(w.cmdArray[7]->isEnabled());
     // The user's own hole takes its editor.
-    clsRQGrid& holes = w.grids().RQGrid_HoleGroups();
     entrywindow::go(holes, 3, 0);
     EXPECT_TRUE(list->isVisible());
+    EXPECT_TRUE(w.cmdArray[7]->isEnabled());
 }
 
 TEST_F(frmEBEntryTest, CaptionsReadWholeAtSmallAndLargeSizes) {

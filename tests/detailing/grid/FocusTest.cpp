@@ -23,6 +23,7 @@ TEST_F(Focus, TabbingInAnnouncesTheRememberedCellAndShowsItsEditor) {
 }
 
 TEST_F(Focus, FocusSetByTheProgramMakesNoCallbackAndTheEditorFollows) {
+    rq.setCurrentRow(2);
     grid->setFocus();
     EXPECT_TRUE(rq.HasFocus());
     EXPECT_TRUE(owner.log.isEmpty());
@@ -30,6 +31,19 @@ TEST_F(Focus, FocusSetByTheProgramMakesNoCallbackAndTheEditorFollows) {
     EXPECT_TRUE(owner.log.isEmpty());
     EXPECT_EQ(focus(), ed0);
     EXPECT_FALSE(ed0->isHidden());
+    EXPECT_EQ(ed0->geometry(), cellRect(2, 0));
+}
+
+// A program that focuses the grid while the cursor stands on the heading
+// row: the grid is entered as the user enters it, never with the editor
+// over the heading.
+TEST_F(Focus, FocusSetByTheProgramOnTheHeadingEntersTheFirstDataRow) {
+    ASSERT_EQ(rq.CurrentRow(), 0);
+    grid->setFocus();
+    settle();
+    EXPECT_EQ(owner.take(), QStringList({"GridGot 1,0", "RowGot 1,0", "CellGot 1,0"}));
+    EXPECT_EQ(focus(), ed0);
+    EXPECT_EQ(ed0->geometry(), cellRect(1, 0));
 }
 
 TEST_F(Focus, EnteringClampsTheRememberedRowIntoTheDataRows) {
