@@ -730,3 +730,42 @@ TEST_F(TransferImport, ValuesTheExportCouldNotWriteBackAreRefused) {
         << log.toStdString();
     EXPECT_FALSE(assemblies().KeyExists("A1"));
 }
+
+// Damaged copies of the job's files: whatever an import takes from them, the
+// export writes back without a value it cannot hold.
+TEST_F(TransferImport, AnImportedProjectAlwaysExports) {
+    const QByteArray files[] = {golden("JOB.HQF"), golden("JOB.PDZ")};
+    const QByteArray damage = " -.E0159\t\x01\x7f+,eD";
+    quint32 seed = 38;
+    const auto next = [&](quint32 below) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % below;
+    };
+    int imported = 0;
+    for (int i = 0; i < 400; ++i) {
+        const bool pdz = i % 2 == 1;
+        QByteArray bytes = files[pdz ? 1 : 0];
+        const int records = int(bytes.size() / transfer::RecordLength);
+        // Changes in the header and the leading body fields, where the numbers and names are.
+        for (int k = int(next(4)) + 1; k > 0; --k) {
+            const int record = int(next(quint32(records - 1))) + 1; // past the file's header
+            const int column = int(next(132));
+            bytes[record * transfer::RecordLength + column] = damage[int(next(quint32(damage.size())))];
+        }
+        const QString in = folder + "/F" + QString::number(i) + (pdz ? ".PDZ" : ".HQF");
+        writeAll(in, bytes);
+        if (!importFile(in, vb::vbNo)) continue;
+        ++imported;
+        prompts.clear();
+        prompts.answer(folder + "/OUT" + QString::number(i) + ".HQF");
+        clsTransfer out;
+        out.setInstance(&out);
+        const bool written = out.SaveFile();
+        for (const auto& message : prompts.messages())
+            if (message.text.contains("not been written"))
+                ADD_FAILURE() << "copy " << i << ": " << message.text.toStdString() << "\nimport log:\n"
+                              << log.toStdString();
+        if (bars().Count() > 0) EXPECT_TRUE(written) << "copy " << i;
+    }
+    EXPECT_GT(imported, 300);
+}
