@@ -1,15 +1,15 @@
 #pragma once
 // What the benchmark programs share: the run itself, the shipped catalogues
 // and the projects and holes they build.
-#include "detailing/model/Assemblies.h"
-#include "detailing/model/clsSelvacs.h"
-#include "detailing/model/clsSVHoles.h"
-#include "detailing/model/clsSVSection.h"
-#include "detailing/model/clsTorvanes.h"
-#include "detailing/model/SelvacProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/clsProject.h"
+#include "detailing/selvac/Assemblies.h"
+#include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/clsSVHoles.h"
+#include "detailing/selvac/clsSVSection.h"
+#include "detailing/selvac/SelvacProject.h"
+#include "detailing/torvane/clsTorvanes.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/drawing/ProgramHeap.h"
 

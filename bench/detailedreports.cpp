@@ -4,17 +4,18 @@
 // table, drawing, hole and phase tables, page numbers), and every page drawn
 // once at screen resolution as the preview shows it at 100 %.
 #include "bench/ReportPages.h"
-#include "detailing/model/Assemblies.h"
-#include "detailing/model/clsEavesBeams.h"
-#include "detailing/model/clsSelvacs.h"
-#include "detailing/model/clsTorvanes.h"
-#include "detailing/model/SelvacProject.h"
-#include "detailing/model/TorvaneProject.h"
+#include "detailing/eavesbeam/clsEavesBeams.h"
+#include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/reports/clsReports.h"
+#include "detailing/selvac/Assemblies.h"
+#include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/SelvacProject.h"
+#include "detailing/torvane/clsTorvanes.h"
+#include "detailing/torvane/TorvaneProject.h"
 #include "framework/clsErrorLog.h"
 #include "framework/clsHaldor.h"
 #include "platform/catalogue/Catalogues.h"
@@ -47,7 +48,7 @@ void project(int n) {
     SetProject(std::move(p));
 
     clsTorvanes& torvanes = TorvaneProject::torvanes(Project());
-    clsEavesBeams& beams = TorvaneProject::eavesBeams(Project());
+    clsEavesBeams& beams = EavesBeamProject::eavesBeams(Project());
     clsSelvacs& selvacs = SelvacProject::selvacs();
     for (int i = 0; i < n; ++i) {
         clsTorvanes::NewBar t;
@@ -141,7 +142,8 @@ int main(int argc, char** argv) {
     const bench::ReportLog log;
     bench::loadReportCatalogues();
     SelvacProject::RegisterFamily();
-    TorvaneProject::RegisterFamilies();
+    TorvaneProject::RegisterFamily();
+    EavesBeamProject::RegisterFamily();
     Detailing().setSelectedPhases(kPhases + QStringList{QString()});
     Detailing().setAllDetailedMarks(true);
     bench::runAll(argc, argv);

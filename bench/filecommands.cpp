@@ -25,7 +25,7 @@
 #include "bench/Baseline.h"
 #include "bench/MainWindowWorld.h"
 #include "bench/ReportPages.h"
-#include "detailing/model/SelvacProject.h"
+#include "detailing/selvac/SelvacProject.h"
 #include "framework/clsRQCommonDialog.h"
 #include "framework/frmPreview.h"
 #include "framework/ReportRegistry.h"

@@ -4,11 +4,11 @@
 // (counters peak_mb and x_file; time is CPU time).
 //   build-release/bin/bench_projectopen
 #include "bench/BenchSupport.h"
-#include "detailing/model/clsSelvacs.h"
-#include "detailing/model/SelvacProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/clsProject.h"
+#include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/SelvacProject.h"
 #include "framework/clsSaveFile.h"
 #include "platform/catalogue/Catalogues.h"
 

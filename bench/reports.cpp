@@ -3,13 +3,13 @@
 // gathered, sorted, tables laid out, page numbers) and every page drawn once
 // at screen resolution as the preview shows it at 100 %. Target: well under 2 s.
 #include "bench/ReportPages.h"
-#include "detailing/model/Assemblies.h"
-#include "detailing/model/clsSelvacs.h"
-#include "detailing/model/SelvacProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/reports/clsReports.h"
+#include "detailing/selvac/Assemblies.h"
+#include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/SelvacProject.h"
 #include "framework/clsErrorLog.h"
 #include "framework/clsHaldor.h"
 #include "platform/catalogue/Catalogues.h"

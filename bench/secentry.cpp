@@ -3,15 +3,16 @@
 // holes of the user's, as the window does while the user types. A keystroke
 // must stay well inside 16 ms (one frame), the grid and picture included.
 //   build-release/bin/bench_secentry
-#include "detailing/forms/SecEntry.h"
+#include "detailing/torvane/SecEntry.h"
 
 #include "bench/BenchSupport.h"
-#include "detailing/model/clsTorvanes.h"
-#include "detailing/model/clsTVSection.h"
-#include "detailing/model/TorvaneProject.h"
+#include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsProject.h"
+#include "detailing/torvane/clsTorvanes.h"
+#include "detailing/torvane/clsTVSection.h"
+#include "detailing/torvane/TorvaneProject.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/prompts/ScriptedPrompts.h"
@@ -24,7 +25,8 @@ namespace {
 struct Setup {
     Setup() {
         bench::loadCatalogues(bench::Validator::without);
-        TorvaneProject::RegisterFamilies();
+        TorvaneProject::RegisterFamily();
+        EavesBeamProject::RegisterFamily();
     }
 };
 

@@ -9,11 +9,11 @@
 //   build-release/bin/bench_secwindow
 #include "bench/BenchSupport.h"
 #include "bench/MainWindowWorld.h"
-#include "detailing/forms/frmSecEntry.h"
-#include "detailing/forms/SecEntry.h"
-#include "detailing/model/clsTVHoles.h"
-#include "detailing/model/clsTVSection.h"
-#include "detailing/model/TorvaneProject.h"
+#include "detailing/torvane/clsTVHoles.h"
+#include "detailing/torvane/clsTVSection.h"
+#include "detailing/torvane/frmSecEntry.h"
+#include "detailing/torvane/SecEntry.h"
+#include "detailing/torvane/TorvaneProject.h"
 #include "platform/controls/RQTextBox.h"
 
 #include <memory>

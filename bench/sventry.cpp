@@ -2,14 +2,14 @@
 // its hole checks, and one hole, on bars of up to 220 holes (the limit).
 // The time per hole should stay flat as the bar grows.
 //   build-release/bin/bench_sventry
-#include "detailing/forms/SVEntry.h"
+#include "detailing/selvac/SVEntry.h"
 
 #include "bench/BenchSupport.h"
-#include "detailing/model/clsSelvacs.h"
-#include "detailing/model/SelvacProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsProject.h"
+#include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/SelvacProject.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/prompts/ScriptedPrompts.h"
 

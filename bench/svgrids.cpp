@@ -5,9 +5,9 @@
 //   build-release/bin/bench_svgrids
 #include "bench/BenchSupport.h"
 #include "bench/EntryGridsWindow.h"
-#include "detailing/forms/SVEntry.h"
-#include "detailing/forms/SVEntryGrids.h"
 #include "detailing/grid/clsRQGrid.h"
+#include "detailing/selvac/SVEntry.h"
+#include "detailing/selvac/SVEntryGrids.h"
 
 #include <QApplication>
 

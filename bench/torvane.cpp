@@ -3,13 +3,13 @@
 // the whole search again for each of the 150 details), and saving and opening
 // a project file of 1,000 bars with 20 holes and 3 phases each.
 #include "bench/BenchSupport.h"
-#include "detailing/model/clsEavesBeams.h"
-#include "detailing/model/clsTorvanes.h"
+#include "detailing/eavesbeam/clsEavesBeams.h"
+#include "detailing/eavesbeam/EavesBeamTransfer.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
+#include "detailing/torvane/clsTorvanes.h"
+#include "detailing/torvane/TorvaneTransfer.h"
 #include "detailing/transfer/clsTransfer.h"
-#include "detailing/transfer/EavesBeamTransfer.h"
-#include "detailing/transfer/TorvaneTransfer.h"
 #include "framework/clsSaveFile.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"

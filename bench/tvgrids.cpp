@@ -6,13 +6,14 @@
 //   build-release/bin/bench_tvgrids
 #include "bench/BenchSupport.h"
 #include "bench/EntryGridsWindow.h"
-#include "detailing/forms/SecEntry.h"
-#include "detailing/forms/SecEntryGrids.h"
+#include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/grid/clsRQGrid.h"
-#include "detailing/model/clsTorvanes.h"
-#include "detailing/model/clsTVHoles.h"
-#include "detailing/model/clsTVSection.h"
-#include "detailing/model/TorvaneProject.h"
+#include "detailing/torvane/clsTorvanes.h"
+#include "detailing/torvane/clsTVHoles.h"
+#include "detailing/torvane/clsTVSection.h"
+#include "detailing/torvane/SecEntry.h"
+#include "detailing/torvane/SecEntryGrids.h"
+#include "detailing/torvane/TorvaneProject.h"
 
 #include <QApplication>
 
@@ -25,7 +26,8 @@ constexpr int kBars = 2000;
 struct Window : bench::EntryGridsWindow<SecEntry, SecEntryGrids> {
     Window() {
         bench::loadCatalogues(bench::Validator::without);
-        TorvaneProject::RegisterFamilies();
+        TorvaneProject::RegisterFamily();
+        EavesBeamProject::RegisterFamily();
         SetProject(std::make_unique<clsProject>());
         clsTorvanes& bars = TorvaneProject::torvanes(Project());
         for (int i = 0; i < kBars; ++i) {

@@ -1,13 +1,14 @@
 // The detailing program's start-up procedure.
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
-#include "detailing/model/SelvacProject.h"
-#include "detailing/model/TorvaneProject.h"
+#include "detailing/eavesbeam/EavesBeamProject.h"
+#include "detailing/eavesbeam/EavesBeamTransfer.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsProject.h"
-#include "detailing/transfer/EavesBeamTransfer.h"
-#include "detailing/transfer/TorvaneTransfer.h"
+#include "detailing/selvac/SelvacProject.h"
+#include "detailing/torvane/TorvaneProject.h"
+#include "detailing/torvane/TorvaneTransfer.h"
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
 #include "framework/clsErrorLog.h"
@@ -213,7 +214,8 @@ void run(clsMousePointer& busy) {
 
 void RegisterFamilies() {
     SelvacProject::RegisterFamily();
-    TorvaneProject::RegisterFamilies();
+    TorvaneProject::RegisterFamily();
+    EavesBeamProject::RegisterFamily();
     TorvaneTransfer::RegisterFamily();
     EavesBeamTransfer::RegisterFamily();
 }

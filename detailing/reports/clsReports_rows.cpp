@@ -1,16 +1,17 @@
 // Report rows: a mark's rows per selected phase, priced from the program-wide
 // price list, gathered family by family and put in report order.
-#include "detailing/model/clsEavesBeams.h"
-#include "detailing/model/clsSelvacs.h"
-#include "detailing/model/clsTorvanes.h"
-#include "detailing/model/SelvacProject.h"
-#include "detailing/model/TorvaneProject.h"
+#include "detailing/eavesbeam/clsEavesBeams.h"
+#include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/clsPrices.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/reports/clsReports.h"
+#include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/SelvacProject.h"
+#include "detailing/torvane/clsTorvanes.h"
+#include "detailing/torvane/TorvaneProject.h"
 #include "platform/vb/VbDate.h"
 
 #include <algorithm>
@@ -69,7 +70,7 @@ template <class List> void visitMarks(const List* marks, const clsReports::MarkV
 }
 
 void eavesBeamMarks(const clsReports::MarkVisitor& visit) {
-    visitMarks(TorvaneProject::eavesBeamsOf(&Project()), visit);
+    visitMarks(EavesBeamProject::eavesBeamsOf(&Project()), visit);
 }
 
 void torvaneMarks(const clsReports::MarkVisitor& visit) {

@@ -1,11 +1,11 @@
 // The Selvac detailed report: per bar a header table, the shortening note, a
 // drawing of the bar, its holes and, outside in-house mode, its quantities,
 // lengths and weights by phase.
-#include "detailing/model/clsSelvacs.h"
-#include "detailing/model/SelvacBarDrawing.h"
-#include "detailing/model/SelvacProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/reports/DetailedReport.h"
+#include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/SelvacBarDrawing.h"
+#include "detailing/selvac/SelvacProject.h"
 #include "framework/clsCommon.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"

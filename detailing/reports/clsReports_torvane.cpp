@@ -1,12 +1,14 @@
 // The Torvane and eaves-beam detailed reports: per bar or beam a header
 // table, the shortening note, its drawing, for a Torvane bar its holes, and
 // outside in-house mode its quantities, lengths and weights by phase.
-#include "detailing/model/clsEavesBeams.h"
-#include "detailing/model/clsTorvanes.h"
-#include "detailing/model/TorvaneDrawing.h"
-#include "detailing/model/TorvaneProject.h"
+#include "detailing/eavesbeam/clsEavesBeams.h"
+#include "detailing/eavesbeam/EavesBeamDrawing.h"
+#include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/reports/DetailedReport.h"
+#include "detailing/torvane/clsTorvanes.h"
+#include "detailing/torvane/TorvaneDrawing.h"
+#include "detailing/torvane/TorvaneProject.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/vb/VbError.h"
@@ -122,7 +124,7 @@ private:
 // ---------------------------------------------------------------- eaves beams
 
 clsEavesBeams& projectEavesBeams() {
-    clsEavesBeams* beams = TorvaneProject::eavesBeamsOf(&Project());
+    clsEavesBeams* beams = EavesBeamProject::eavesBeamsOf(&Project());
     if (!beams) throw vb::Error(91, QStringLiteral("The project holds no eaves beams."));
     return *beams;
 }
@@ -152,7 +154,7 @@ public:
 
     SectionDrawing drawing() const override {
         SectionDrawing d;
-        TorvaneDrawing::Fill(d, m_beam);
+        EavesBeamDrawing::Fill(d, m_beam);
         withCatalogues(d);
         return d;
     }

@@ -1,5 +1,5 @@
 // Selvac assemblies as the AH records of the PDZ transfer file.
-#include "detailing/model/Assemblies.h"
+#include "detailing/selvac/Assemblies.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "detailing/transfer/SelvacTransfer.h"
 #include "detailing/transfer/SelvacTransferValues.h"

@@ -3,7 +3,7 @@
 // their hole details, and its assemblies as AH records. These are the
 // collections' transfer members, kept with the transfer files' code so that
 // the model knows nothing of them.
-#include "detailing/model/SelvacDetailingRules.h"
+#include "detailing/selvac/SelvacDetailingRules.h"
 #include "platform/catalogue/SelvacValidator.h"
 
 #include <QString>

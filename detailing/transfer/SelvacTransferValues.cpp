@@ -1,6 +1,6 @@
 #include "detailing/transfer/SelvacTransferValues.h"
 
-#include "detailing/model/clsSVSection.h"
+#include "detailing/selvac/clsSVSection.h"
 #include "framework/clsCommon.h"
 #include "platform/vb/VbNumbers.h"
 

@@ -1,8 +1,8 @@
 // A Selvac bar's holes as the hole details of its transfer records.
 #include "detailing/model/BarDatum.h"
-#include "detailing/model/clsSVHoles.h"
-#include "detailing/model/clsSVSection.h"
-#include "detailing/model/SelvacDetailingRules.h"
+#include "detailing/selvac/clsSVHoles.h"
+#include "detailing/selvac/clsSVSection.h"
+#include "detailing/selvac/SelvacDetailingRules.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "detailing/transfer/SelvacTransfer.h"
 #include "detailing/transfer/SelvacTransferValues.h"

@@ -1,8 +1,8 @@
 // A Selvac bar's record in the HQF and PDZ transfer files.
-#include "detailing/model/clsSVSection.h"
-#include "detailing/model/SelvacDetailingRules.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
+#include "detailing/selvac/clsSVSection.h"
+#include "detailing/selvac/SelvacDetailingRules.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "detailing/transfer/SelvacTransfer.h"
 #include "detailing/transfer/SelvacTransferValues.h"

@@ -1,6 +1,6 @@
 // The project's Selvac bars in and out of the transfer files.
-#include "detailing/model/Assemblies.h"
-#include "detailing/model/clsSelvacs.h"
+#include "detailing/selvac/Assemblies.h"
+#include "detailing/selvac/clsSelvacs.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "detailing/transfer/SelvacTransfer.h"
 #include "detailing/transfer/SelvacTransferValues.h"

@@ -1,11 +1,11 @@
 // What the transfer commands use of the open project, the design-file object
 // and the Selvac model; the import's new project is built here, aside from the
 // open one.
-#include "detailing/model/Assemblies.h"
-#include "detailing/model/clsSelvacs.h"
-#include "detailing/model/SelvacProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
+#include "detailing/selvac/Assemblies.h"
+#include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/SelvacProject.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "detailing/transfer/SelvacTransfer.h"
 #include "framework/Clock.h"

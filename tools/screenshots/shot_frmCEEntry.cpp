@@ -1,11 +1,11 @@
 // The crimpend & notch dialog over a bar on a lipped section of the shipped
 // catalogue, formed in at the left end with standard notches.
-#include "detailing/forms/frmCEEntry.h"
-#include "detailing/forms/SVEntry.h"
-#include "detailing/model/SelvacProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsProject.h"
+#include "detailing/selvac/frmCEEntry.h"
+#include "detailing/selvac/SelvacProject.h"
+#include "detailing/selvac/SVEntry.h"
 #include "framework/clsHaldor.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"

@@ -3,10 +3,10 @@
 // tab on that beam, and the Selected tab.
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
-#include "detailing/forms/frmEBEntry.h"
-#include "detailing/model/clsEavesBeams.h"
-#include "detailing/model/clsEBSection.h"
-#include "detailing/model/TorvaneProject.h"
+#include "detailing/eavesbeam/clsEavesBeams.h"
+#include "detailing/eavesbeam/clsEBSection.h"
+#include "detailing/eavesbeam/EavesBeamProject.h"
+#include "detailing/eavesbeam/frmEBEntry.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsProject.h"
@@ -36,7 +36,7 @@ mdiMain* mainWithBeams() {
     clsPhases phases;
     phases.Add().setRef(QStringLiteral("Phase 1"));
     p.setPhases(std::move(phases));
-    clsEavesBeams& beams = TorvaneProject::eavesBeams(p);
+    clsEavesBeams& beams = EavesBeamProject::eavesBeams(p);
     const EavesBeamHoleTypeList& types = Catalogues::holeTypes().EavesBeamHoleTypes();
     const auto add = [&](const char* mark, const char* section, qint16 angle, qint32 span) {
         clsEavesBeams::NewBeam v;

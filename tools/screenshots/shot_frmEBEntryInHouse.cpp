@@ -3,7 +3,7 @@
 // revision, section and angle, and the Selected tab in the order layout.
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
-#include "detailing/forms/frmEBEntry.h"
+#include "detailing/eavesbeam/frmEBEntry.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsProject.h"

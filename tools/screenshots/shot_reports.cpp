@@ -1,16 +1,17 @@
 // The report details dialog and report pages in the preview window, over a
 // phased project with Selvac bars on the shipped catalogues.
-#include "detailing/model/Assemblies.h"
-#include "detailing/model/clsEavesBeams.h"
-#include "detailing/model/clsSelvacs.h"
-#include "detailing/model/clsTorvanes.h"
-#include "detailing/model/SelvacProject.h"
-#include "detailing/model/TorvaneProject.h"
+#include "detailing/eavesbeam/clsEavesBeams.h"
+#include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/reports/clsReports.h"
 #include "detailing/reports/frmReport.h"
+#include "detailing/selvac/Assemblies.h"
+#include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/SelvacProject.h"
+#include "detailing/torvane/clsTorvanes.h"
+#include "detailing/torvane/TorvaneProject.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "framework/frmPreview.h"
@@ -119,7 +120,7 @@ void beamProject() {
     e.FlangeAngle = 6;
     e.RevCode = QStringLiteral("C");
     e.Revised = at(12, 10);
-    clsEBSection& beam = TorvaneProject::eavesBeams(Project()).Add(std::move(e));
+    clsEBSection& beam = EavesBeamProject::eavesBeams(Project()).Add(std::move(e));
     using EH = clsEBHoles::NewHole;
     beam.Holes().Add(EH{.Datum = clsEBHole::datumLeftEnd, .LeftOrRight = 1, .Dimension = 100, .HoleDiam = 5});
     beam.Holes().Add(
@@ -177,6 +178,6 @@ static const ScreenshotRegistry::Entry
 static const ScreenshotRegistry::Entry
     eavesBeam(QStringLiteral("frmPreview_repDetailing_EB"), QSize(1200, 900), [] {
         beamProject();
-        clsReports::Current_EBSection() = [] { return &TorvaneProject::eavesBeams(Project()).Item(1); };
+        clsReports::Current_EBSection() = [] { return &EavesBeamProject::eavesBeams(Project()).Item(1); };
         return detailedPreview(QStringLiteral("repDetailing_EB"));
     });

@@ -1,11 +1,11 @@
 #pragma once
 // A fresh project with Selvac bars, options in a private INI, scripted prompts
 // and helpers to drive the detailing program's dialogs offscreen.
-#include "detailing/model/clsSelvacs.h"
-#include "detailing/model/SelvacProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsProject.h"
+#include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/SelvacProject.h"
 #include "framework/Clock.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "QtPrinting.h"

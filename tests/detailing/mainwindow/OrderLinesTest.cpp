@@ -1,4 +1,4 @@
-#include "../forms/OrderDatabaseCheck.h"
+#include "../entry/OrderDatabaseCheck.h"
 #include "MainWindowFixture.h"
 #include "platform/catalogue/OrderSelection.h"
 

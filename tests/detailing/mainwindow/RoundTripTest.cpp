@@ -1,6 +1,6 @@
-#include "detailing/model/clsSelvacs.h"
-#include "detailing/model/clsSVSection.h"
-#include "detailing/model/SelvacProject.h"
+#include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/clsSVSection.h"
+#include "detailing/selvac/SelvacProject.h"
 #include "MainWindowFixture.h"
 #include "platform/catalogue/Catalogues.h"
 

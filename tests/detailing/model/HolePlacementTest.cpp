@@ -1,8 +1,8 @@
 // The placement every family's hole group shares: the defaults of a new hole,
 // the ID that sticks once given, the signed distance and what a clone carries.
-#include "detailing/model/clsEBHole.h"
-#include "detailing/model/clsSVHole.h"
-#include "detailing/model/clsTVHole.h"
+#include "detailing/eavesbeam/clsEBHole.h"
+#include "detailing/selvac/clsSVHole.h"
+#include "detailing/torvane/clsTVHole.h"
 
 #include <gtest/gtest.h>
 

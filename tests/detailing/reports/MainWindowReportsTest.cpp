@@ -1,13 +1,14 @@
 // The reports as a user reaches them: File Print and Print Preview of the main
 // window, the report details dialog, the report run by name, a PDF.
 #include "../mainwindow/MainWindowFixture.h"
-#include "detailing/model/clsEavesBeams.h"
-#include "detailing/model/clsSelvacs.h"
-#include "detailing/model/clsTorvanes.h"
-#include "detailing/model/SelvacProject.h"
-#include "detailing/model/TorvaneProject.h"
+#include "detailing/eavesbeam/clsEavesBeams.h"
+#include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/reports/clsReports.h"
 #include "detailing/reports/frmReport.h"
+#include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/SelvacProject.h"
+#include "detailing/torvane/clsTorvanes.h"
+#include "detailing/torvane/TorvaneProject.h"
 #include "framework/clsRQCommonDialog.h"
 #include "framework/frmPreview.h"
 #include "framework/ReportRegistry.h"
@@ -192,7 +193,7 @@ TEST_F(MainWindowReportsTest, TheTorvaneAndEavesBeamReportsAreOfferedFromTheirWi
     beam.Qty = 1;
     beam.Span = 7200;
     beam.FlangeAngle = 6;
-    clsEBSection& eaves = TorvaneProject::eavesBeams(Project()).Add(std::move(beam));
+    clsEBSection& eaves = EavesBeamProject::eavesBeams(Project()).Add(std::move(beam));
     store().setBlank(false);
     clsReports::Current_TVSection() = [&] { return &torvane; };
     clsReports::Current_EBSection() = [&] { return &eaves; };

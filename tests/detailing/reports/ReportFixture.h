@@ -3,13 +3,13 @@
 // fresh program folder, a fixed clock and version, scripted prompts, a user
 // company and client, and a fresh project to put marks into.
 #include "detailing/app/basDetailing.h"
-#include "detailing/model/Assemblies.h"
-#include "detailing/model/clsSelvacs.h"
-#include "detailing/model/SelvacProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/reports/clsReports.h"
+#include "detailing/selvac/Assemblies.h"
+#include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/SelvacProject.h"
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
 #include "framework/clsErrorLog.h"

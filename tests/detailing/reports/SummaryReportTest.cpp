@@ -1,6 +1,7 @@
-#include "detailing/model/clsEavesBeams.h"
-#include "detailing/model/clsTorvanes.h"
-#include "detailing/model/TorvaneProject.h"
+#include "detailing/eavesbeam/clsEavesBeams.h"
+#include "detailing/eavesbeam/EavesBeamProject.h"
+#include "detailing/torvane/clsTorvanes.h"
+#include "detailing/torvane/TorvaneProject.h"
 #include "ReportFixture.h"
 
 using namespace reporttest;
@@ -237,7 +238,8 @@ TEST_F(SummaryReportTest, PhasedInHouseLinesKeepEveryCellUnderItsCaption) {
 }
 
 TEST_F(SummaryReportTest, EavesBeamsTorvaneBarsAndSelvacBarsInThatOrder) {
-    TorvaneProject::RegisterFamilies();
+    TorvaneProject::RegisterFamily();
+    EavesBeamProject::RegisterFamily();
     newProject();
     addBar("S1", "L145/65/16", 2);
     clsTorvanes& torvanes = TorvaneProject::torvanes(Project());
@@ -250,7 +252,7 @@ TEST_F(SummaryReportTest, EavesBeamsTorvaneBarsAndSelvacBarsInThatOrder) {
     e.Mark = QStringLiteral("E1");
     e.Qty = qint16(4);
     e.Span = 6010;
-    clsEBSection& beam = TorvaneProject::eavesBeams(Project()).Add(std::move(e));
+    clsEBSection& beam = EavesBeamProject::eavesBeams(Project()).Add(std::move(e));
     PrintControl control;
     clsReports().repSummary(control);
     const QStringList texts = textsOf(control);

@@ -1,8 +1,9 @@
 // The Torvane and eaves-beam detailed reports, on the layout they share with
 // the Selvac detailed report.
-#include "detailing/model/clsEavesBeams.h"
-#include "detailing/model/clsTorvanes.h"
-#include "detailing/model/TorvaneProject.h"
+#include "detailing/eavesbeam/clsEavesBeams.h"
+#include "detailing/eavesbeam/EavesBeamProject.h"
+#include "detailing/torvane/clsTorvanes.h"
+#include "detailing/torvane/TorvaneProject.h"
 #include "ReportFixture.h"
 
 using namespace reporttest;
@@ -12,7 +13,8 @@ class BeamReportTest : public ReportTest {
 public:
     void SetUp() override {
         ReportTest::SetUp();
-        TorvaneProject::RegisterFamilies();
+        TorvaneProject::RegisterFamily();
+        EavesBeamProject::RegisterFamily();
         newProject();
         m_control.setOrientation(PrintControl::orLandscape);
         clsReports::Current_TVSection() = [this] { return m_bar; };
@@ -26,7 +28,7 @@ public:
     }
 
     static clsTorvanes& torvanes() { return TorvaneProject::torvanes(Project()); }
-    static clsEavesBeams& beams() { return TorvaneProject::eavesBeams(Project()); }
+    static clsEavesBeams& beams() { return EavesBeamProject::eavesBeams(Project()); }
 
     // Segments in mm: left overhang, spans 1-2, 2-3, 3-4, right overhang.
     static clsTVSection& addTorvane(const QString& mark, qint16 qty, qint16 spanType, qint16 overhang,

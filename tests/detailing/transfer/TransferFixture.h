@@ -2,11 +2,11 @@
 // A project with the transfer tests' catalogues, a design-file object, a
 // fixed clock and scripted prompts; helpers to make Selvac bars and to compare
 // transfer files record by record.
-#include "detailing/model/Assemblies.h"
-#include "detailing/model/clsSelvacs.h"
-#include "detailing/model/SelvacProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
+#include "detailing/selvac/Assemblies.h"
+#include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/SelvacProject.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "framework/Clock.h"
 #include "framework/clsHaldor.h"

@@ -1,0 +1,47 @@
+#pragma once
+// The project's eaves beams in the order added, each under its ID ("EB" and a
+// number; keys compared without regard to case). It knows the four eaves-beam
+// sections, saves and opens the "EavesBeams" section of the project file,
+// passes phase changes to every beam and adds up weights.
+#include "detailing/eavesbeam/clsEBSection.h"
+#include "detailing/model/MarkFamilyList.h"
+#include "platform/vb/VbVariant.h"
+
+#include <optional>
+#include <vector>
+
+class clsSaveFile;
+
+class clsEavesBeams : public MarkFamilyList<clsEBSection> {
+public:
+    clsEavesBeams() = default;
+
+    // Whether the reference is one of the four sections (exactly, case counts).
+    static bool Valid_SecRef(const QString& secRef);
+    // kg per metre of a section; 0 for any other reference.
+    static double KgPerMetre(const QString& secRef);
+    // The four references in the order offered.
+    static QStringList SectionReferences();
+
+    struct NewBeam {
+        vb::Variant ID, Mark, SecRef, Qty, RevCode, Revised, Span, Notes_2, Notes_3, FlangeAngle, CleatHoles,
+            StrutHoles, StrutPos;
+        std::optional<clsEBHoles> Holes;
+        std::optional<clsPhaseQtys> PhaseQtys;
+    };
+    // A new beam at the end under its ID (NextID("EB") when none is given or
+    // it is null). An ID already held is a CollectionError and no beam is kept.
+    clsEBSection& Add(NewBeam values = {});
+
+    KeyedCollection<clsEBSection>& EavesBeams() { return m_marks; }
+    const KeyedCollection<clsEBSection>& EavesBeams() const { return m_marks; }
+    void setEavesBeams(KeyedCollection<clsEBSection> marks) { m_marks = std::move(marks); }
+
+    std::unique_ptr<clsEavesBeams> Clone() const;
+
+    // Adds the beams of the section. A beam of a reference other than the four
+    // is kept as its stored keys (written back by SaveFile) and each such
+    // reference is named once in a message. A count, date or hole ID that
+    // makes the section unreadable is a vb::Error.
+    void OpenFile(clsSaveFile& store, const QString& section) override;
+};

@@ -1,0 +1,172 @@
+#include "detailing/selvac/SVEntryGrids.h"
+
+#include "detailing/entry/EntryGrids.h"
+#include "detailing/grid/clsRQGrid.h"
+#include "detailing/grid/clsRQGridCell.h"
+#include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/clsSVHoles.h"
+#include "detailing/selvac/SVEntry.h"
+#include "framework/Clock.h"
+#include "platform/controls/RQComboBox.h"
+#include "platform/controls/RQTextBox.h"
+#include "platform/grid/MSGrid.h"
+
+#include <exception>
+#include <QKeyEvent>
+#include <QLoggingCategory>
+#include <QMouseEvent>
+
+namespace {
+Q_LOGGING_CATEGORY(lcGrids, "orlesk.svgrids")
+} // namespace
+
+using namespace EntryGrids;
+
+SVEntryGrids::SVEntryGrids(SVEntry& core, const Controls& controls, QObject* parent)
+    : EntryGridsOf(core, controls, parent) {
+    const auto selColumns = m_core.SelSections_Columns();
+    addEditorCells(*m_sel, selColumns, m_c.txtSel, m_c.cboSel);
+    const auto& holeColumns = SVEntry::HoleGroups_Columns();
+    for (int c = 0; c < int(holeColumns.size()); ++c)
+        m_holes->addColumnCell(c, holeColumns[size_t(c)].editor == GridCells::EditorKind::Text
+                                      ? static_cast<QWidget*>(m_c.txtHole)
+                                      : static_cast<QWidget*>(m_c.cboHole));
+    setupGrid(*m_c.selGrid, *m_sel, selColumns, SVEntry::RevisedText(Clock::now()));
+    setupGrid(*m_c.holeGrid, *m_holes, holeColumns);
+    m_c.holeGrid->setRows(99);
+
+    m_c.txtSel->installEventFilter(this);
+    m_c.selGrid->viewport()->installEventFilter(this);
+    // A changed hole-grid editor marks the buffered mark as changed.
+    auto edited = [this](const QString& text) {
+        if (holeEditorChanged(text)) m_core.setBuffer_Dirty(true);
+    };
+    connect(m_c.txtHole, &QLineEdit::textEdited, this, edited);
+    connect(m_c.cboHole, &QComboBox::textActivated, this, edited);
+
+    connect(&m_core, &SVEntry::holeGridFill, this, &SVEntryGrids::HoleGroupsGrid_Fill);
+    connect(&m_core, &SVEntry::holeGridFillRow, this, &SVEntryGrids::HoleGroupsGrid_FillRow);
+    connect(&m_core, &SVEntry::selGridRefresh, this, &SVEntryGrids::sGrid_SelSections_Refresh);
+    connect(&m_core, &SVEntry::selGridFillRow, this, &SVEntryGrids::SelSectionsGrid_FillRow);
+}
+
+// ---- layout and fill
+
+void SVEntryGrids::sGrid_SelSections_Refresh() {
+    refreshSelected(m_core.Buffer_Selvacs());
+}
+
+void SVEntryGrids::SelSectionsGrid_FillRow(qint32 index) {
+    fillSelectedRow(m_core.Buffer_Selvacs(), index);
+}
+
+void SVEntryGrids::HoleGroupsGrid_Fill() {
+    const int n = m_core.Buffer_SVHoles().Count();
+    m_deleteHole = n > 0;
+    fillHoles(n);
+}
+
+void SVEntryGrids::HoleGroupsGrid_FillRow(qint32 index) {
+    fillHoleRow(m_core.Buffer_SVHoles().Count(), index);
+}
+
+// ---- editors
+
+bool SVEntryGrids::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_c.selGrid->viewport() && event->type() == QEvent::MouseButtonPress)
+        selMouseDown(static_cast<QMouseEvent*>(event)->position().toPoint());
+    // The revision letters take capitals and Backspace only.
+    if (watched == m_c.txtSel && event->type() == QEvent::KeyPress &&
+        m_core.Field_FromGridColumn(qint16(m_sel->CurrentCol())) == SVEntry::gfRevCode &&
+        refusedRevisionKey(event))
+        return true;
+    return QObject::eventFilter(watched, event);
+}
+
+// ---- callbacks
+
+void SVEntryGrids::sel_CellGotFocus(int lngRow, int lngCol) {
+    selPhaseQtyEntry(lngRow, lngCol);
+    const GridCells::Editor e = m_core.SelSections_Editor(m_sel->IndexFromGridRow(lngRow), qint16(lngCol));
+    applyEditor(e, m_sel->Current_CellText(), m_c.txtSel, m_c.cboSel);
+}
+
+void SVEntryGrids::holes_CellGotFocus(int lngRow, int lngCol) {
+    const GridCells::Editor e = m_core.HoleGroups_Editor(m_holes->IndexFromGridRow(lngRow), qint16(lngCol),
+                                                         m_holes->CellText(lngRow, SVEntry::hcShape));
+    if (e.kind == GridCells::EditorKind::None) return;
+    m_holeMemo = m_holes->Current_CellText();
+    applyEditor(e, m_holeMemo, m_c.txtHole, m_c.cboHole);
+}
+
+// A cell is never refused: a value its field cannot take ends the commit
+// where it stands, and the row's check judges what the row then holds.
+void SVEntryGrids::commitCell(const std::function<void()>& commit) {
+    try {
+        commit();
+    } catch (const std::exception& e) {
+        qCWarning(lcGrids) << "cell commit ended early:" << e.what();
+    }
+}
+
+void SVEntryGrids::sel_CellLostFocus(int lngRow, int lngCol) {
+    commitCell([&] {
+        ControllerRow row(*m_sel, lngRow);
+        if (m_core.SelSections_CellCommit(m_sel->IndexFromGridRow(lngRow), qint16(lngCol),
+                                          editorText(false, lngCol), row))
+            m_sel->setRow_Dirty(true);
+    });
+}
+
+void SVEntryGrids::holes_CellLostFocus(int lngRow, int lngCol) {
+    commitCell([&] {
+        ControllerRow row(*m_holes, lngRow);
+        if (m_core.HoleGroups_CellCommit(m_holes->IndexFromGridRow(lngRow), qint16(lngCol),
+                                         editorText(true, lngCol), row)) {
+            m_holes->setRow_Dirty(true);
+            m_sel->setRow_Dirty(true);
+        }
+    });
+}
+
+void SVEntryGrids::sel_RowGotFocus(int lngRow) {
+    m_sel->setRow_Dirty(false);
+    const int index = m_sel->IndexFromGridRow(lngRow);
+    if (index < 1 || index > m_core.Buffer_Selvacs().Count()) return;
+    m_core.SelSections_RowEntered(index);
+    applyEnables(*m_sel, m_core.SelSections_Enables(true));
+}
+
+void SVEntryGrids::holes_RowGotFocus(int lngRow) {
+    m_holes->setRow_Dirty(false);
+    const int index = m_holes->IndexFromGridRow(lngRow);
+    const SVEntry::HoleRowEnables e = m_core.HoleGroups_RowEnables(index);
+    m_deleteHole = e.deleteHole;
+    if (index < 1 || index > m_core.Buffer_SVHoles().Count()) return;
+    // The current hole follows the grid (a new row copies it).
+    m_core.HoleGroups_GotoIndex(index);
+    applyEnables(*m_holes, std::vector<std::optional<bool>>(e.columns.begin(), e.columns.end()));
+}
+
+void SVEntryGrids::sel_RowLostFocus(int lngRow, bool& cancel) {
+    ControllerRow row(*m_sel, lngRow);
+    bool refill = false;
+    const SVEntry::RowCommit r = m_core.SelSections_RowCommit(
+        m_sel->IndexFromGridRow(lngRow), m_sel->Row_Dirty(), skipCommit(*m_sel, false), row, refill);
+    if (!rowLeft(r, *m_sel, *m_holes, cancel)) return;
+    // Other rows show the assembly's quantity too; they are written once
+    // the controller has finished leaving this row.
+    if (refill)
+        QMetaObject::invokeMethod(this, &SVEntryGrids::sGrid_SelSections_Refresh, Qt::QueuedConnection);
+}
+
+void SVEntryGrids::holes_RowLostFocus(int lngRow, bool& cancel) {
+    ControllerRow row(*m_holes, lngRow);
+    rowLeft(m_core.HoleGroups_RowCommit(m_holes->IndexFromGridRow(lngRow), m_holes->Row_Dirty(),
+                                        skipCommit(*m_holes, true), row),
+            *m_holes, *m_sel, cancel);
+}
+
+void SVEntryGrids::sel_Delete(int lngRow, bool& cancel) {
+    cancel = m_core.SelSections_Delete(m_sel->IndexFromGridRow(lngRow));
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The Selvac entry window's two editable grids, driven by their controllers
+// from the entry core: the Selected grid (every mark of the project) and the
+// hole grid (the buffered mark's holes). This object is the grids' owner: it
+// lays them out, fills them, sets each cell's editor up, enables the cells of
+// a row and commits cells and rows through the core's rules.
+#include "detailing/entry/EntryGridOwner.h"
+#include "detailing/selvac/SVEntry.h"
+
+#include <functional>
+#include <memory>
+#include <QObject>
+#include <QPointer>
+
+class MSGrid;
+class RQComboBox;
+class RQTextBox;
+class clsRQGrid;
+
+class SVEntryGrids : public EntryGridsOf<SVEntry> {
+    Q_OBJECT
+public:
+    SVEntryGrids(SVEntry& core, const Controls& controls, QObject* parent = nullptr);
+
+    // Every row of the Selected grid from the project's marks; one mark's row.
+    void sGrid_SelSections_Refresh();
+    void SelSectionsGrid_FillRow(qint32 index);
+    // Every row of the hole grid from the buffered holes; one hole's row.
+    void HoleGroupsGrid_Fill();
+    void HoleGroupsGrid_FillRow(qint32 index);
+
+    // "Dele&te Hole (F12)" may be used on the hole grid's current row.
+    bool DeleteHoleEnabled() const { return m_deleteHole; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void sel_CellGotFocus(int row, int col) override;
+    void sel_CellLostFocus(int row, int col) override;
+    void sel_RowGotFocus(int row) override;
+    void sel_RowLostFocus(int row, bool& cancel) override;
+    void sel_Delete(int row, bool& cancel) override;
+    void holes_CellGotFocus(int row, int col) override;
+    void holes_CellLostFocus(int row, int col) override;
+    void holes_RowGotFocus(int row) override;
+    void holes_RowLostFocus(int row, bool& cancel) override;
+    // A cell's commit ended early by its error: logged, the row's check judges.
+    void commitCell(const std::function<void()>& commit);
+
+    bool m_deleteHole = false;
+};

@@ -1,0 +1,16 @@
+// The datum tabs under the section picture: which show, and the fallback to
+// the whole bar when the shown segment goes.
+#include "detailing/selvac/SVEntry.h"
+
+SVEntry::DatumTabLook SVEntry::DatumTabs() const {
+    if (Buffer_Compound()) return DatumTabLook();
+    std::array<bool, 6> used{};
+    for (qint16 n = 0; n < 6; ++n)
+        used[size_t(n)] = DatumUsed(n);
+    return EntryDatumTabs::Borders(used, m_DisplayDatum);
+}
+
+void SVEntry::DatumTabs_Refresh() {
+    if (Buffer_Compound()) return;
+    if (!DatumUsed(m_DisplayDatum)) setDisplayDatum(0);
+}

@@ -1,0 +1,49 @@
+#include "detailing/selvac/SelvacBarDrawing.h"
+
+#include "detailing/selvac/clsSVSection.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/catalogue/HoleTypes.h"
+#include "platform/catalogue/Sections.h"
+
+SectionDrawing SelvacBarDrawing(const clsSVSection& bar) {
+    SectionDrawing d;
+    d.Kind = SectionDrawing::SelvacBar;
+    d.SecRef = bar.SecRef();
+    d.Compound = bar.Compound();
+    d.FireSlots = bar.FireSlots();
+    // Codes outside their ranges are not handed over.
+    if (bar.SpanType() >= 0 && bar.SpanType() <= 2) d.SpanType = bar.SpanType();
+    if (bar.Overhang() >= 0 && bar.Overhang() <= 3) d.Overhang = bar.Overhang();
+    d.SegmentLength = {bar.Datum_LOH_0To1K(), bar.Datum_1t2_0To1K(), bar.Datum_2t3_0To1K(),
+                       bar.Datum_3t4_0To1K(), bar.Datum_ROH_0To1K()};
+    for (const clsSVHole& hole : bar.Holes()) {
+        SectionDrawingHole h;
+        h.Position = hole.Position();
+        h.Datum = hole.Datum();
+        h.LeftOrRight = hole.LeftOrRight();
+        h.Dimension = hole.Dimension();
+        h.HoleType = hole.HoleType();
+        h.DimA = hole.DimA();
+        h.DimB = hole.DimB();
+        h.Code = hole.HQFCode();
+        d.Holes.append(h);
+    }
+    d.CrimpendLeft = bar.CrimpendLeft();
+    d.CrimpendLeftLength = bar.CrimpendLeft_Depth();
+    d.CrimpendRight = bar.CrimpendRight();
+    d.CrimpendRightLength = bar.CrimpendRight_Depth();
+    d.NotchLeftType = bar.NotchLeft_Type();
+    d.NotchRightType = bar.NotchRight_Type();
+    for (int n = 1; n <= 4; ++n) {
+        d.NotchDepth[size_t(n - 1)] = bar.Notch_Depth(n);
+        d.NotchLength[size_t(n - 1)] = bar.Notch_Length(n);
+    }
+    if (Catalogues::hasHoleTypes()) d.holeTypes = &Catalogues::holeTypes();
+    if (Catalogues::hasSections()) {
+        d.sections = &Catalogues::sections();
+        const SelvacSectionList& list = d.sections->SelvacSections();
+        d.ExtendedRange =
+            list.Exists(bar.SecRef()) && list.Item(bar.SecRef()).SecRange() == QLatin1String("Extended");
+    }
+    return d;
+}

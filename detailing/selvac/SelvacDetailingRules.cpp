@@ -1,0 +1,541 @@
+#include "detailing/selvac/SelvacDetailingRules.h"
+
+#include "detailing/model/BarDatum.h"
+#include "detailing/selvac/clsSVSection.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/catalogue/HoleTypes.h"
+#include "platform/catalogue/Sections.h"
+#include "platform/vb/VbNumbers.h"
+
+#include <algorithm>
+#include <optional>
+#include <QSet>
+
+namespace basDetailing {
+
+namespace {
+
+const SelvacSectionRecord& section(const QString& SecRef) {
+    return Catalogues::sections().SelvacSections().Item(SecRef);
+}
+
+const SelvacHoleTypeRecord& holeType(const QString& code) {
+    return Catalogues::holeTypes().SelvacHoleTypes().Item(code);
+}
+
+void append(QString& messages, const QString& text) {
+    messages += QStringLiteral("\r- ") + text;
+}
+
+void appendOnce(QString& messages, const QString& text) {
+    // Whole messages are compared: one may begin another ("... to this section").
+    if (!messages.split(QStringLiteral("\r- ")).contains(text)) append(messages, text);
+}
+
+qint64 whole(double mm) {
+    return qint64(vb::roundHalfEven(mm));
+}
+
+QString between(const char* what, qint64 min, qint64 max) {
+    return QStringLiteral("The %1 must be between %2 mm and %3 mm")
+        .arg(QLatin1String(what))
+        .arg(min)
+        .arg(max);
+}
+
+bool notchLength(const char* corner, int n, qint32 crimpend, qint32 notchType, qint32 depth, qint32 length,
+                 const QString& SecRef, QString& messages) {
+    const SelvacNotchCorner& c = section(SecRef).NotchCorner(n);
+    qint32 min, max;
+    if (crimpend != 0) {
+        min = c.CrimpendNotchLengthMin;
+        max = c.CrimpendNotchLengthMax;
+    } else if (notchType == 0 || depth == 0) {
+        return true;
+    } else {
+        min = c.NotchLengthMin;
+        max = c.NotchLengthMax;
+    }
+    if (length >= min && length <= max) return true;
+    append(messages, between(corner, min, max));
+    return false;
+}
+
+bool notchDepth(const char* corner, int n, qint32 length, qint32 depth, const QString& SecRef,
+                QString& messages) {
+    if (length == 0) return true;
+    const SelvacNotchCorner& c = section(SecRef).NotchCorner(n);
+    if (depth >= c.NotchDepthMin && depth <= c.NotchDepthMax) return true;
+    append(messages, between(corner, c.NotchDepthMin, c.NotchDepthMax));
+    return false;
+}
+
+} // namespace
+
+bool ValidateCrimpendConfiguration(qint32 CrimpendLeft, qint32 CrimpendRight, const QString& SecRef,
+                                   QString& messages) {
+    const qint32 n = (CrimpendLeft != 0) + (CrimpendRight != 0);
+    if (section(SecRef).CrimpendEndCountAllowed(n)) return true;
+    append(messages, QStringLiteral("Please select a different crimpend configuration"));
+    return false;
+}
+
+bool ValidateNotchConfiguration(qint32 NotchLeft_Type, qint32 NotchRight_Type, const QString& SecRef,
+                                QString& messages) {
+    const qint32 n = (NotchLeft_Type != 0) + (NotchRight_Type != 0);
+    if (section(SecRef).NotchEndCountAllowed(n)) return true;
+    append(messages, QStringLiteral("Please select a different notch configuration"));
+    return false;
+}
+
+bool ValidateTopLeftNotchLength(qint32 CrimpendLeft, qint32 NotchLeft_Type, qint32 Notch_Depth_1,
+                                qint32 Notch_Length_1, const QString& SecRef, QString& messages) {
+    return notchLength("top left notch length", 1, CrimpendLeft, NotchLeft_Type, Notch_Depth_1,
+                       Notch_Length_1, SecRef, messages);
+}
+
+bool ValidateTopRightNotchLength(qint32 CrimpendRight, qint32 NotchRight_Type, qint32 Notch_Depth_2,
+                                 qint32 Notch_Length_2, const QString& SecRef, QString& messages) {
+    return notchLength("top right notch length", 2, CrimpendRight, NotchRight_Type, Notch_Depth_2,
+                       Notch_Length_2, SecRef, messages);
+}
+
+bool ValidateBottomLeftNotchLength(qint32 CrimpendLeft, qint32 NotchLeft_Type, qint32 Notch_Depth_3,
+                                   qint32 Notch_Length_3, const QString& SecRef, QString& messages) {
+    return notchLength("bottom left notch length", 3, CrimpendLeft, NotchLeft_Type, Notch_Depth_3,
+                       Notch_Length_3, SecRef, messages);
+}
+
+bool ValidateBottomRightNotchLength(qint32 CrimpendRight, qint32 NotchRight_Type, qint32 Notch_Depth_4,
+                                    qint32 Notch_Length_4, const QString& SecRef, QString& messages) {
+    return notchLength("bottom right notch length", 4, CrimpendRight, NotchRight_Type, Notch_Depth_4,
+                       Notch_Length_4, SecRef, messages);
+}
+
+bool ValidateTopLeftNotchDepth(qint32 Notch_Length_1, qint32 Notch_Depth_1, const QString& SecRef,
+                               QString& messages) {
+    return notchDepth("top left notch depth", 1, Notch_Length_1, Notch_Depth_1, SecRef, messages);
+}
+
+bool ValidateTopRightNotchDepth(qint32 Notch_Length_2, qint32 Notch_Depth_2, qint32 Notch_Depth_1,
+                                const QString& SecRef, QString& messages) {
+    if (Notch_Length_2 == 0) return true;
+    bool ok = notchDepth("top right notch depth", 2, Notch_Length_2, Notch_Depth_2, SecRef, messages);
+    if (Notch_Depth_1 != 0 && Notch_Depth_2 != Notch_Depth_1) {
+        append(messages, QStringLiteral("The depth of the top notches must match"));
+        ok = false;
+    }
+    return ok;
+}
+
+bool ValidateBottomLeftNotchDepth(qint32 Notch_Length_3, qint32 Notch_Depth_3, const QString& SecRef,
+                                  QString& messages) {
+    return notchDepth("bottom left notch depth", 3, Notch_Length_3, Notch_Depth_3, SecRef, messages);
+}
+
+bool ValidateBottomRightNotchDepth(qint32 Notch_Length_4, qint32 Notch_Depth_4, const QString& SecRef,
+                                   qint32 Notch_Depth_3, QString& messages) {
+    if (Notch_Length_4 == 0) return true;
+    bool ok = notchDepth("bottom right notch depth", 4, Notch_Length_4, Notch_Depth_4, SecRef, messages);
+    if (Notch_Depth_3 != 0 && Notch_Depth_4 != Notch_Depth_3) {
+        append(messages, QStringLiteral("The depth of the bottom notches must match"));
+        ok = false;
+    }
+    return ok;
+}
+
+namespace {
+bool crimpendLength(bool valid, const char* end, QString& messages) {
+    if (valid) return true;
+    append(messages, QStringLiteral("The length of the %1 crimpend is invalid").arg(QLatin1String(end)));
+    return false;
+}
+} // namespace
+
+bool ValidateLeftCrimpendLength(bool CrimpendLeft_NS, const QString& SecRef, QString& messages) {
+    return crimpendLength(!CrimpendLeft_NS || section(SecRef).LeftCrimpendLengthValid(), "left", messages);
+}
+
+bool ValidateRightCrimpendLength(bool CrimpendRight_NS, const QString& SecRef, QString& messages) {
+    return crimpendLength(!CrimpendRight_NS || section(SecRef).RightCrimpendLengthValid(), "right", messages);
+}
+
+bool ValidateLeftCrimpendLength(bool CrimpendLeft_NS, const QString& SecRef, const SelvacBarInterface& bar,
+                                QString& messages) {
+    return crimpendLength(!CrimpendLeft_NS || section(SecRef).LeftCrimpendLengthValid(bar), "left", messages);
+}
+
+bool ValidateRightCrimpendLength(bool CrimpendRight_NS, const QString& SecRef, const SelvacBarInterface& bar,
+                                 QString& messages) {
+    return crimpendLength(!CrimpendRight_NS || section(SecRef).RightCrimpendLengthValid(bar), "right",
+                          messages);
+}
+
+bool ValidateBar(const clsSVSection& b, QString& messages) {
+    Catalogues::sections().SelvacBar(&b);
+    Catalogues::holeTypes().SelvacBar(&b);
+    const QString& s = b.SecRef();
+    bool ok = true;
+    ok &= ValidateCrimpendConfiguration(b.CrimpendLeft(), b.CrimpendRight(), s, messages);
+    ok &= ValidateNotchConfiguration(b.NotchLeft_Type(), b.NotchRight_Type(), s, messages);
+    ok &= ValidateTopLeftNotchLength(b.CrimpendLeft(), b.NotchLeft_Type(), b.Notch_Depth_1(),
+                                     b.Notch_Length_1(), s, messages);
+    ok &= ValidateTopRightNotchLength(b.CrimpendRight(), b.NotchRight_Type(), b.Notch_Depth_2(),
+                                      b.Notch_Length_2(), s, messages);
+    ok &= ValidateBottomLeftNotchLength(b.CrimpendLeft(), b.NotchLeft_Type(), b.Notch_Depth_3(),
+                                        b.Notch_Length_3(), s, messages);
+    ok &= ValidateBottomRightNotchLength(b.CrimpendRight(), b.NotchRight_Type(), b.Notch_Depth_4(),
+                                         b.Notch_Length_4(), s, messages);
+    ok &= ValidateTopLeftNotchDepth(b.Notch_Length_1(), b.Notch_Depth_1(), s, messages);
+    ok &= ValidateTopRightNotchDepth(b.Notch_Length_2(), b.Notch_Depth_2(), b.Notch_Depth_1(), s, messages);
+    ok &= ValidateBottomLeftNotchDepth(b.Notch_Length_3(), b.Notch_Depth_3(), s, messages);
+    ok &=
+        ValidateBottomRightNotchDepth(b.Notch_Length_4(), b.Notch_Depth_4(), s, b.Notch_Depth_3(), messages);
+    ok &= ValidateLeftCrimpendLength(b.CrimpendLeft_NS(), s, messages);
+    ok &= ValidateRightCrimpendLength(b.CrimpendRight_NS(), s, messages);
+    return ok;
+}
+
+HolePlacement HolePlacement::of(const clsSVSection& bar, const clsSVHole& hole) {
+    HolePlacement p;
+    p.SecRef = bar.SecRef();
+    p.CrimpendLeft_Depth = bar.CrimpendLeft_Depth();
+    p.CrimpendRight_Depth = bar.CrimpendRight_Depth();
+    p.Span_0To1K = bar.Span_0To1K();
+    p.Datum_LOH_0To1K = bar.Datum_LOH_0To1K();
+    p.Datum_1t2_0To1K = bar.Datum_1t2_0To1K();
+    p.Datum_2t3_0To1K = bar.Datum_2t3_0To1K();
+    p.Datum_3t4_0To1K = bar.Datum_3t4_0To1K();
+    p.Datum_ROH_0To1K = bar.Datum_ROH_0To1K();
+    p.Compound = bar.Compound();
+    p.CrimpendLeft = bar.CrimpendLeft();
+    p.CrimpendRight = bar.CrimpendRight();
+    p.NotchLeft_Type = bar.NotchLeft_Type();
+    p.NotchRight_Type = bar.NotchRight_Type();
+    p.CleatHoles = bar.CleatHoles();
+    p.SleeveHoles = bar.SleeveHoles() != 0;
+    p.FireSlots = bar.FireSlots();
+    p.Overhang = bar.Overhang();
+    p.setHole(hole);
+    return p;
+}
+
+void HolePlacement::setHole(const clsSVHole& hole) {
+    HQFCode = hole.HQFCode();
+    Position = hole.Position();
+    Dimension = hole.Dimension();
+    Datum = hole.Datum();
+    DimShift = hole.DimShift();
+    HoleType = hole.HoleType();
+}
+
+namespace {
+// The hole rules on records already looked up.
+bool holeTypeRule(qint32 Position, const SelvacSectionRecord& rec, const SelvacHoleTypeRecord& type,
+                  QString& messages) {
+    const char* failure = nullptr;
+    const QString& line = SelvacSectionRecord::LineNames().value(rec.SectionLine());
+    if (!type.Enabled())
+        failure = "The selected hole type isn't enabled";
+    else if (!line.isEmpty() && !type.SectionLines().isEmpty() && !type.SectionLines().contains(line))
+        failure = "The selected hole type isn't available to this sections line";
+    else if (!type.AvailableToSection(rec.HoleTypeKey()))
+        failure = "The selected hole type isn't available to this section";
+    else if (!type.AvailableInPosition(Position))
+        failure = "The selected hole type isn't available in this position";
+    if (!failure) return true;
+    appendOnce(messages, QString::fromLatin1(failure));
+    return false;
+}
+} // namespace
+
+bool ValidateHoleType(qint32 Position, const QString& HQFCode, const QString& SecRef, QString& messages) {
+    const SelvacSectionRecord& rec = section(SecRef);
+    return holeTypeRule(Position, rec, holeType(HQFCode), messages);
+}
+
+namespace {
+bool holePositionRule(const HolePlacement& p, const SelvacSectionRecord& rec,
+                      const SelvacHoleTypeRecord& type, QString& messages) {
+    const qint32 line = rec.SectionLine();
+    const qint64 s = whole(type.StartClearance(line, p.Position));
+    const qint64 e = whole(type.EndClearance(line, p.Position));
+
+    if (p.Position == 1 || p.Position == 2) {
+        const bool left = p.Position == 1;
+        const qint64 upper = qint64(left ? p.CrimpendLeft_Depth : p.CrimpendRight_Depth) - e;
+        if (p.Dimension >= s && p.Dimension <= upper) return true;
+        appendOnce(messages, QStringLiteral("Holes must be placed within the %1 crimpend (i.e. Dist must be "
+                                            "between %2 - %3 mm)")
+                                 .arg(left ? QStringLiteral("left") : QStringLiteral("right"))
+                                 .arg(s)
+                                 .arg(upper));
+        return false;
+    }
+
+    const clsSVSection::EndAllowances allowance =
+        clsSVSection::AllowancesFor(p.Compound, p.CrimpendLeft, p.CrimpendRight, p.NotchLeft_Type,
+                                    p.NotchRight_Type, p.CleatHoles, p.SleeveHoles, p.FireSlots, p.Overhang);
+    const qint64 leftAllowance = allowance.left, rightAllowance = allowance.right;
+    const qint64 x = p.HoleType == 8 ? 80 : 0;
+    const qint64 datum = BarDatum::Position(p.Datum, p.Datum_LOH_0To1K, p.Datum_1t2_0To1K, p.Datum_2t3_0To1K,
+                                            p.Datum_3t4_0To1K, p.Datum_ROH_0To1K);
+    const qint64 position = datum + p.DimShift;
+    const qint64 lower = s + leftAllowance + x;
+    const qint64 upper = qint64(p.Span_0To1K) - (e + rightAllowance + x);
+    if (position >= lower && position <= upper) return true;
+    appendOnce(messages,
+               QStringLiteral("Holes must be placed within the bar (i.e. Dist must be between %1 - %2 mm)")
+                   .arg(lower)
+                   .arg(upper));
+    return false;
+}
+} // namespace
+
+bool ValidateHolePosition(const HolePlacement& p, QString& messages) {
+    const SelvacSectionRecord& rec = section(p.SecRef);
+    return holePositionRule(p, rec, holeType(p.HQFCode), messages);
+}
+
+bool ValidateHolePosition(const clsSVSection& bar, const clsSVHole& hole, QString& messages) {
+    return ValidateHolePosition(HolePlacement::of(bar, hole), messages);
+}
+
+bool ValidateHoleDimB(QString& messages, const clsSVHole& hole) {
+    if ((hole.HoleType() != 2 && hole.HoleType() != 3) || hole.DimB() != 0) return true;
+    appendOnce(messages, QStringLiteral("Dim B must be entered"));
+    return false;
+}
+
+namespace {
+bool edgeDistanceRule(QString& messages, const clsSVSection& bar, const clsSVHole& hole,
+                      const SelvacSectionRecord& rec, const SelvacHoleTypeRecord& type) {
+    const qint16 group = hole.HoleType();
+    const qint32 line = rec.SectionLine();
+    const qint64 a = whole(type.EdgeClearanceStart(line, hole.Position()));
+    const qint64 b = whole(type.EdgeClearanceEnd(line, hole.Position()));
+    const qint64 d = rec.WebDepth();
+
+    qint64 first = 0, last = 0;
+    switch (group) {
+    case 0:
+        first = last = hole.DimA();
+        break;
+    case 1:
+        first = last = whole(d / 2.0);
+        break;
+    case 2:
+        first = hole.DimA();
+        last = qint64(hole.DimA()) + hole.DimB();
+        break;
+    case 3:
+        first = whole((d - hole.DimB()) / 2.0);
+        last = hole.DimB() + first;
+        break;
+    }
+
+    qint64 lower, upper;
+    QString text;
+    const qint32 position = hole.Position();
+    const bool flange = position != 0 && position != 1 && position != 2;
+    if (position == 0) {
+        lower = a;
+        upper = d - b;
+        text = QStringLiteral("Hole position(s) too close to the edge of the web (i.e. centres must be ");
+    } else if (position == 1) {
+        lower = a + bar.Notch_Depth_1();
+        upper = d - b - bar.Notch_Depth_3();
+        text = QStringLiteral(
+            "Hole position(s) too close to the edge of the left crimpend (i.e. centres must be ");
+    } else if (position == 2) {
+        lower = a + bar.Notch_Depth_2();
+        upper = d - b - bar.Notch_Depth_4();
+        text = QStringLiteral(
+            "Hole position(s) too close to the edge of the right crimpend (i.e. centres must be ");
+    } else {
+        qint64 f;
+        if (position == 3 || position == 5 || position == 7)
+            f = rec.TopFlangeDepth();
+        else if (position == 4 || position == 6 || position == 8)
+            f = rec.BottomFlangeDepth();
+        else
+            f = std::min(rec.TopFlangeDepth(), rec.BottomFlangeDepth());
+        lower = b;
+        upper = f - a;
+        text = QStringLiteral("Hole position(s) too close to the edge of the flange (i.e. centres must be ");
+    }
+
+    bool ok = true;
+    if (!(first >= lower && last <= upper)) {
+        appendOnce(messages, text + QStringLiteral("%1 - %2 mm)").arg(lower).arg(upper));
+        ok = false;
+    }
+    if (flange && line == 2 && d > 340 && last > 45) {
+        appendOnce(messages,
+                   QStringLiteral("Hole position(s) exceed the maximum flange hole backmark of 45 mm "
+                                  "(i.e. centres must be %1 - 45 mm)")
+                       .arg(lower));
+        ok = false;
+    }
+    return ok;
+}
+} // namespace
+
+bool ValidateHoleEdgeDistances(QString& messages, const clsSVSection& bar, const clsSVHole& hole) {
+    const qint16 group = hole.HoleType();
+    if (group < 0 || group > 3) return true;
+    const SelvacSectionRecord& rec = section(bar.SecRef());
+    return edgeDistanceRule(messages, bar, hole, rec, holeType(hole.HQFCode()));
+}
+
+bool ValidateHoleTypeCount(QString& messages, const clsSVSection& bar, const clsSVHole& /*hole*/) {
+    const SelvacSectionRecord& rec = section(bar.SecRef());
+    switch (rec.SectionLine()) {
+    case 2:
+        return ValidateHoleTypeLimit(messages, bar);
+    case 0:
+    case 1:
+    case 3:
+        return rec.CheckHoleTypeCount(bar, messages);
+    default:
+        return false;
+    }
+}
+
+namespace {
+
+// A hole code that counts against the Traditional line's limit, or none.
+// Whole codes are compared: a code that is part of another is still a code of its own.
+std::optional<QString> extraCode(const QString& holeCode) {
+    static const QStringList kStandard{QStringLiteral("14"), QStringLiteral("18"), QStringLiteral("8I"),
+                                       QStringLiteral("8O")};
+    QString code = holeCode.trimmed();
+    if (code.isEmpty()) return std::nullopt; // no code is no type of its own
+    if (code == QLatin1String("4I") || code == QLatin1String("4O")) code = QStringLiteral("09");
+    if (kStandard.contains(code)) return std::nullopt;
+    return code;
+}
+
+bool holeTypeLimit(const QSet<QString>& extra, QString& messages) {
+    if (extra.size() <= 5) return true;
+    appendOnce(messages,
+               QStringLiteral("The selected hole types exceeds the limit of five hole types in addition "
+                              "to the standard 14 mm holes (including 18 mm counterform in and out), "
+                              "18 mm holes and corner notching"));
+    return false;
+}
+
+bool holeTypesAndPlace(const clsSVSection& bar, const clsSVHole& hole, QString& messages) {
+    bool ok = true;
+    ok &= ValidateHoleType(hole.Position(), hole.HQFCode(), bar.SecRef(), messages);
+    ok &= ValidateHolePosition(bar, hole, messages);
+    ok &= ValidateHoleDimB(messages, hole);
+    ok &= ValidateHoleEdgeDistances(messages, bar, hole);
+    return ok;
+}
+
+} // namespace
+
+bool ValidateHoleTypeLimit(QString& messages, const clsSVSection& bar) {
+    return ValidateHoleTypeLimit(messages, {&bar.Holes()});
+}
+
+bool ValidateHoleTypeLimit(QString& messages, const QList<const clsSVHoles*>& holes) {
+    QSet<QString> extra;
+    for (const clsSVHoles* list : holes)
+        for (const clsSVHole& hole : *list)
+            if (const auto code = extraCode(hole.HQFCode())) extra.insert(*code);
+    return holeTypeLimit(extra, messages);
+}
+
+bool ValidateHole(const clsSVSection& bar, const clsSVHole& hole, QString& messages) {
+    bool ok = holeTypesAndPlace(bar, hole, messages);
+    ok &= ValidateHoleTypeCount(messages, bar, hole);
+    return ok;
+}
+
+HoleSequence::HoleSequence(const clsSVSection& bar) : m_bar(bar) {
+    for (const clsSVHole& hole : bar.Holes())
+        Accept(hole);
+}
+
+void HoleSequence::Accept(const clsSVHole& hole) {
+    // A bar's holes mostly share one code.
+    if (m_anyAccepted && hole.HQFCode() == m_lastCode) return;
+    m_anyAccepted = true;
+    m_lastCode = hole.HQFCode();
+    const qsizetype before = m_codes.size();
+    m_codes.insert(hole.HQFCode().trimmed());
+    if (m_codes.size() != before) m_codesPass.reset();
+    if (const auto code = extraCode(hole.HQFCode())) m_extraCodes.insert(*code);
+}
+
+const SelvacSectionRecord& HoleSequence::sectionRecord() const {
+    if (!m_section) m_section = &section(m_bar.SecRef());
+    return *m_section;
+}
+
+const SelvacHoleTypeRecord& HoleSequence::typeRecord(const QString& code) const {
+    if (!m_type || code != m_typeCode) {
+        m_type = &holeType(code);
+        m_typeCode = code;
+    }
+    return *m_type;
+}
+
+const HolePlacement& HoleSequence::placement(const clsSVHole& hole) const {
+    if (!m_placement) m_placement = HolePlacement::of(m_bar, hole);
+    m_placement->setHole(hole);
+    return *m_placement;
+}
+
+bool HoleSequence::ValidateHole(const clsSVHole& hole, QString& messages) const {
+    // The rules of holeTypesAndPlace, in the same order, on the records looked up once.
+    const SelvacSectionRecord& rec = sectionRecord();
+    const SelvacHoleTypeRecord& type = typeRecord(hole.HQFCode());
+    bool ok = holeTypeRule(hole.Position(), rec, type, messages);
+    ok &= holePositionRule(placement(hole), rec, type, messages);
+    ok &= ValidateHoleDimB(messages, hole);
+    if (hole.HoleType() >= 0 && hole.HoleType() <= 3)
+        ok &= edgeDistanceRule(messages, m_bar, hole, rec, type);
+    // The count rule as ValidateHoleTypeCount runs it on the bar with this hole added.
+    const bool known = m_anyAccepted && hole.HQFCode() == m_lastCode;
+    switch (rec.SectionLine()) {
+    case 2: {
+        if (known) {
+            ok &= holeTypeLimit(m_extraCodes, messages);
+            break;
+        }
+        const auto code = extraCode(hole.HQFCode());
+        if (!code || m_extraCodes.contains(*code)) {
+            ok &= holeTypeLimit(m_extraCodes, messages);
+        } else {
+            QSet<QString> extra = m_extraCodes;
+            extra.insert(*code);
+            ok &= holeTypeLimit(extra, messages);
+        }
+        break;
+    }
+    case 0:
+    case 1:
+    case 3: {
+        if (known || m_codes.contains(hole.HQFCode().trimmed())) {
+            // A passing set passes again without a message; a failing one is asked
+            // each time, as it adds its message to this hole's.
+            if (!m_codesPass || !*m_codesPass) m_codesPass = rec.CheckHoleTypeCount(m_codes, messages);
+            ok &= *m_codesPass;
+        } else {
+            QSet<QString> codes = m_codes;
+            codes.insert(hole.HQFCode().trimmed());
+            ok &= rec.CheckHoleTypeCount(codes, messages);
+        }
+        break;
+    }
+    default:
+        ok = false;
+        break;
+    }
+    return ok;
+}
+
+} // namespace basDetailing

@@ -1,0 +1,118 @@
+#include "detailing/selvac/clsSVHole.h"
+
+#include "framework/clsCommon.h"
+#include "framework/clsSaveFile.h"
+#include "platform/catalogue/CatalogueError.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/catalogue/HoleTypes.h"
+#include "platform/catalogue/Sections.h"
+
+void clsSVHole::Class_New(const QString& SecRef) {
+    const SelvacSectionRecord& section = Catalogues::sections().SelvacSections().Item(SecRef);
+    const qint32 line = section.SectionLine();
+    const SelvacHoleTypeList& list = Catalogues::holeTypes().SelvacHoleTypes();
+    // The lists are keyed by the section's hole-type key, as the entry window asks them.
+    const QStringList shapes = list.Shapes(true, line, section.HoleTypeKey(), m_Position);
+    if (shapes.isEmpty())
+        throw CatalogueError(QStringLiteral("No hole type is offered for section \"%1\" at position %2.")
+                                 .arg(SecRef)
+                                 .arg(m_Position));
+    const QStringList sizes = list.Sizes(shapes.first(), true, line, section.HoleTypeKey(), m_Position);
+    if (sizes.isEmpty())
+        throw CatalogueError(QStringLiteral("No hole size is offered for section \"%1\" at position %2.")
+                                 .arg(SecRef)
+                                 .arg(m_Position));
+    m_HQFCode = list.Code(shapes.first(), sizes.first());
+}
+
+bool clsSVHole::Connection() const {
+    return Catalogues::holeTypes().SelvacHoleTypes().Item(m_HQFCode).IsConnection();
+}
+
+std::unique_ptr<clsSVHole> clsSVHole::Clone() const {
+    auto copy = std::make_unique<clsSVHole>();
+    copyPlacementTo(*copy);
+    copy->m_Position = m_Position;
+    copy->m_HoleType = m_HoleType;
+    copy->m_DimA = m_DimA;
+    copy->m_DimB = m_DimB;
+    copy->m_HQFCode = m_HQFCode;
+    return copy;
+}
+
+SelvacValidatorHole clsSVHole::ValidatorHole() const {
+    SelvacValidatorHole h;
+    h.Position = m_Position;
+    h.Datum = m_Datum;
+    h.LeftOrRight = m_LeftOrRight;
+    h.Dimension = m_Dimension;
+    h.HoleType = m_HoleType;
+    h.DimA = m_DimA;
+    h.DimB = m_DimB;
+    h.HQFCode = m_HQFCode;
+    return h;
+}
+
+void clsSVHole::SaveFile(clsSaveFile& store, const QString& section, const QString& prefix) const {
+    store.setData(section, {prefix, "Position"}, m_Position);
+    store.setData(section, {prefix, "Datum"}, m_Datum);
+    store.setData(section, {prefix, "LeftOrRight"}, m_LeftOrRight);
+    store.setData(section, {prefix, "Dimension"}, m_Dimension);
+    store.setData(section, {prefix, "HoleType"}, m_HoleType);
+    store.setData(section, {prefix, "DimA"}, m_DimA);
+    store.setData(section, {prefix, "DimB"}, m_DimB);
+    store.setData(section, {prefix, "HQFCode"}, m_HQFCode);
+}
+
+QString clsSVHole::CodeFromHoleDiam(qint32 holeDiam) {
+    static const char* const kCodes[] = {"14", "18", "4I", "4O", "OB", "S2", "14", "S3", "12"};
+    if (holeDiam < 0 || holeDiam > 8) return {};
+    return QString::fromLatin1(kCodes[holeDiam]);
+}
+
+void clsSVHole::OpenFile(const clsSaveFile& store, const QString& section, const QString& prefix) {
+    const clsCommon& common = Common();
+    const auto number = [&](const char* key, const char* fallback) {
+        return common.MakeNumeric(store.Data(section, {prefix, key}, QLatin1String(fallback)), qint32(0));
+    };
+    m_Position = number("Position", "0").toInt32();
+    m_Datum = number("Datum", "2").toInt16();
+    m_LeftOrRight = number("LeftOrRight", "1").toInt16();
+    m_Dimension = number("Dimension", "").toInt32();
+    m_HoleType = number("HoleType", "").toInt16();
+    m_DimA = number("DimA", "").toInt32();
+    m_DimB = number("DimB", "").toInt32();
+    const QString notFound = QStringLiteral("NOT_FOUND_IN_INI_FILE");
+    m_HQFCode = store.Data(section, {prefix, "HQFCode"}, notFound);
+    if (m_HQFCode == notFound) {
+        const QString legacy = CodeFromHoleDiam(number("HoleDiam", "0").toInt32());
+        if (!legacy.isEmpty()) m_HQFCode = legacy;
+    }
+}
+
+qint32 clsSVHole::DetailCount() const {
+    qint32 lines = 0;
+    if (m_Position >= posWeb && m_Position <= 8)
+        lines = 1;
+    else if (m_Position == posBothFlanges)
+        lines = 2;
+    else if (m_Position == posAllFlanges)
+        lines = 4;
+    switch (m_HoleType) {
+    case 0:
+    case 1:
+    case 7:
+        return lines;
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 9:
+        return 2 * lines;
+    case 8:
+        return 5 * lines;
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,282 @@
+#include "detailing/selvac/clsSVSection.h"
+
+#include "detailing/selvac/Assemblies.h"
+#include "detailing/selvac/SelvacProject.h"
+#include "platform/catalogue/CatalogueError.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/catalogue/HoleTypes.h"
+#include "platform/catalogue/Sections.h"
+#include "platform/vb/VbError.h"
+
+#include <algorithm>
+
+clsSVSection::clsSVSection() {
+    if (Catalogues::hasSections()) {
+        const SelvacSectionList& list = Catalogues::sections().SelvacSections();
+        m_SecRange = list.DefaultRange();
+        // A range that has sections for assembled bars only gives its first of those.
+        const bool assembled = list.SectionCount(true, false, false, m_SecRange) == 0 &&
+                               list.SectionCount(true, true, false, m_SecRange) != 0;
+        const QStringList refs = list.SectionReferences(true, assembled, false, m_SecRange);
+        if (!refs.isEmpty()) m_SecRef = refs.first();
+    }
+}
+
+clsSVSection::~clsSVSection() = default;
+
+int clsSVSection::notchIndex(int n) {
+    if (n < 1 || n > 4) throw vb::Error::invalidCall();
+    return n - 1;
+}
+
+qint32 clsSVSection::Span() const {
+    return m_Datum_LOH + m_Datum_1t2 + m_Datum_2t3 + m_Datum_3t4 + m_Datum_ROH;
+}
+
+qint32 clsSVSection::segment0To1K(qint32 stored, bool inUse) const {
+    if (Span() != 0) return stored;
+    const bool knownCodes = m_SpanType >= 0 && m_SpanType <= 2 && m_Overhang >= 0 && m_Overhang <= 3;
+    return knownCodes && inUse ? 1000 : 0;
+}
+
+qint32 clsSVSection::Datum_LOH_0To1K() const {
+    return segment0To1K(m_Datum_LOH, DatumLOH());
+}
+qint32 clsSVSection::Datum_1t2_0To1K() const {
+    return segment0To1K(m_Datum_1t2, true);
+}
+qint32 clsSVSection::Datum_2t3_0To1K() const {
+    return segment0To1K(m_Datum_2t3, Datum3());
+}
+qint32 clsSVSection::Datum_3t4_0To1K() const {
+    return segment0To1K(m_Datum_3t4, Datum4());
+}
+qint32 clsSVSection::Datum_ROH_0To1K() const {
+    return segment0To1K(m_Datum_ROH, DatumROH());
+}
+qint32 clsSVSection::Span_0To1K() const {
+    return Datum_LOH_0To1K() + Datum_1t2_0To1K() + Datum_2t3_0To1K() + Datum_3t4_0To1K() + Datum_ROH_0To1K();
+}
+
+clsSVSection::EndAllowances clsSVSection::AllowancesFor(bool compound, qint32 crimpendLeft,
+                                                        qint32 crimpendRight, qint32 notchLeftType,
+                                                        qint32 notchRightType, bool cleatHoles,
+                                                        bool sleeveHoles, bool fireSlots, qint32 overhang) {
+    if (compound || crimpendLeft != 0 || crimpendRight != 0 || notchLeftType != 0 || notchRightType != 0 ||
+        (!cleatHoles && !sleeveHoles))
+        return {0, 0};
+    const auto [left, right] = StandardAllowances(fireSlots, overhang);
+    return {left, right};
+}
+
+namespace {
+std::pair<qint32, qint32> allowances(const clsSVSection& b) {
+    const clsSVSection::EndAllowances a = clsSVSection::AllowancesFor(
+        b.Compound(), b.CrimpendLeft(), b.CrimpendRight(), b.NotchLeft_Type(), b.NotchRight_Type(),
+        b.CleatHoles(), b.SleeveHoles() != 0, b.FireSlots(), b.Overhang());
+    return {a.left, a.right};
+}
+} // namespace
+
+qint32 clsSVSection::LeftAllowance() const {
+    return allowances(*this).first;
+}
+qint32 clsSVSection::RightAllowance() const {
+    return allowances(*this).second;
+}
+
+qint32 clsSVSection::Length_mm() const {
+    const auto [left, right] = allowances(*this);
+    return Span() - left - right;
+}
+
+double clsSVSection::Weight() const {
+    if (m_SecRef.isEmpty() || !Catalogues::hasSections()) return 0.0;
+    const SelvacSectionList& list = Catalogues::sections().SelvacSections();
+    if (!list.Exists(m_SecRef)) return 0.0;
+    return double(Length_mm()) / 1000.0 * list.Item(m_SecRef).WeightPerMetre();
+}
+
+qint16 clsSVSection::AssemblyQty() const {
+    const Assemblies& list = SelvacProject::assemblies();
+    return list.KeyExists(m_assembly) ? list.Item(m_assembly).Quantity() : qint16(0);
+}
+
+void clsSVSection::setAssemblyQty(qint16 value) {
+    Assemblies& list = SelvacProject::assemblies();
+    if (list.KeyExists(m_assembly)) list.Item(m_assembly).setQuantity(value);
+}
+
+qint32 clsSVSection::ConnectionCount() const {
+    const qint16 assemblyQty = AssemblyQty();
+    if (assemblyQty == 0 || m_Qty == 0) return 0;
+    const qint64 count = qint64(m_Holes.ConnectionCount()) * m_Qty * assemblyQty;
+    if (count > 2147483647LL || count < -2147483647LL - 1) throw vb::Error::overflow();
+    return qint32(count);
+}
+
+std::unique_ptr<clsSVSection> clsSVSection::Clone() const {
+    auto c = std::make_unique<clsSVSection>();
+    copyBarInto(*c);
+    copySpanInto(*c);
+    c->m_assembly = m_assembly;
+    c->m_Compound = m_Compound;
+    c->m_SecRange = m_SecRange;
+    c->m_CrimpendLeft = m_CrimpendLeft;
+    c->m_CrimpendLeft_NS = m_CrimpendLeft_NS;
+    c->m_CrimpendLeft_Depth = m_CrimpendLeft_Depth;
+    c->m_NotchLeft_Type = m_NotchLeft_Type;
+    c->m_CrimpendRight = m_CrimpendRight;
+    c->m_CrimpendRight_NS = m_CrimpendRight_NS;
+    c->m_CrimpendRight_Depth = m_CrimpendRight_Depth;
+    c->m_NotchRight_Type = m_NotchRight_Type;
+    std::copy(std::begin(m_NotchDepth), std::end(m_NotchDepth), std::begin(c->m_NotchDepth));
+    std::copy(std::begin(m_NotchLength), std::end(m_NotchLength), std::begin(c->m_NotchLength));
+    return c;
+}
+
+SelvacValidatorBar clsSVSection::ValidatorBar() const {
+    SelvacValidatorBar v;
+    v.SecRef = m_SecRef;
+    v.Compound = m_Compound;
+    v.CrimpendLeft = m_CrimpendLeft;
+    v.CrimpendRight = m_CrimpendRight;
+    v.NotchLeft_Type = m_NotchLeft_Type;
+    v.NotchRight_Type = m_NotchRight_Type;
+    v.FireSlots = m_FireSlots;
+    v.Overhang = m_Overhang;
+    v.Datum_LOH = Datum_LOH_0To1K();
+    v.Datum_1t2 = Datum_1t2_0To1K();
+    v.Datum_2t3 = Datum_2t3_0To1K();
+    v.Datum_3t4 = Datum_3t4_0To1K();
+    v.Datum_ROH = Datum_ROH_0To1K();
+    return v;
+}
+
+const SelvacSectionRecord* clsSVSection::sectionRecord() const {
+    if (m_SecRef.isEmpty()) return nullptr;
+    return &Catalogues::sections().SelvacSections().Item(m_SecRef);
+}
+
+qint32 clsSVSection::WebDepth() const {
+    const SelvacSectionRecord* r = sectionRecord();
+    return r ? r->WebDepth() : 0;
+}
+
+qint32 clsSVSection::FlangeDepth() const {
+    const SelvacSectionRecord* r = sectionRecord();
+    return r ? std::max(r->BottomFlangeDepth(), r->TopFlangeDepth()) : 0;
+}
+
+qint32 clsSVSection::CrimpendDepth() const {
+    return std::max<qint32>(m_CrimpendLeft_Depth, m_CrimpendRight_Depth);
+}
+
+double clsSVSection::Thickness() const {
+    const SelvacSectionRecord* r = sectionRecord();
+    return r ? r->Thickness() : 0.0;
+}
+
+QString clsSVSection::SectionLineName(qint32 code) {
+    return SelvacSectionRecord::LineName(code);
+}
+
+QString clsSVSection::SectionLine() const {
+    const SelvacSectionRecord* r = sectionRecord();
+    return r ? SectionLineName(r->SectionLine()) : QString();
+}
+
+const SelvacHoleTypeList& clsSVSection::SelvacHoleTypes() const {
+    return Catalogues::holeTypes().SelvacHoleTypes();
+}
+
+void clsSVSection::SaveFile(clsSaveFile& store, const QString& section, const QString& prefix) const {
+    const BarKeyWriter w(store, section, prefix);
+    w.text("Mark", m_mark);
+    w.text("Assembly", m_assembly);
+    saveStamps(w);
+    w.flag("Compound", m_Compound);
+    w.text("SecRange", m_SecRange);
+    saveSpan(w);
+    w.number("CrimpendLeft", m_CrimpendLeft);
+    w.flag("CrimpendLeft_NS", m_CrimpendLeft_NS);
+    w.number("CrimpendLeft_Depth", m_CrimpendLeft_Depth);
+    w.number("NotchLeft_Type", m_NotchLeft_Type);
+    w.number("Notch_Depth_1", m_NotchDepth[0]);
+    w.number("Notch_Length_1", m_NotchLength[0]);
+    w.number("Notch_Depth_3", m_NotchDepth[2]);
+    w.number("Notch_Length_3", m_NotchLength[2]);
+    w.number("CrimpendRight", m_CrimpendRight);
+    w.flag("CrimpendRight_NS", m_CrimpendRight_NS);
+    w.number("CrimpendRight_Depth", m_CrimpendRight_Depth);
+    w.number("NotchRight_Type", m_NotchRight_Type);
+    w.number("Notch_Depth_2", m_NotchDepth[1]);
+    w.number("Notch_Length_2", m_NotchLength[1]);
+    w.number("Notch_Depth_4", m_NotchDepth[3]);
+    w.number("Notch_Length_4", m_NotchLength[3]);
+    saveLists(w);
+}
+
+void clsSVSection::readEndDefaults(bool left) {
+    // A formed end always has notches of at least the catalogue's least size.
+    const SelvacSectionRecord& r = Catalogues::sections().SelvacSections().Item(m_SecRef);
+    const int top = left ? 1 : 2;
+    const int bottom = left ? 3 : 4;
+    for (int n : {top, bottom}) {
+        const SelvacNotchCorner& c = r.NotchCorner(n);
+        if (m_NotchDepth[n - 1] < c.NotchDepthMin) m_NotchDepth[n - 1] = qint16(c.NotchDepthDefault);
+        if (m_NotchLength[n - 1] < c.CrimpendNotchLengthMin)
+            m_NotchLength[n - 1] = qint16(c.CrimpendNotchLengthDefault);
+    }
+    qint16& type = left ? m_NotchLeft_Type : m_NotchRight_Type;
+    if (type == 0) type = 1;
+}
+
+bool clsSVSection::OpenFile(const clsSaveFile& store, const QString& section, const QString& prefix,
+                            QString& error) {
+    const BarKeyReader r(store, section, prefix, BarKeyReader::Dates::Lenient);
+    m_mark = r.text("Mark");
+    const QString assemblyMark = r.text("Assembly");
+    const qint16 storedAssemblyQty = r.int16("AssemblyQty");
+    m_assembly = assemblyMark;
+    openStamps(r);
+    if (m_SecRef.startsWith(QLatin1Char('M'))) m_SecRef[0] = QLatin1Char('L');
+    m_Compound = r.flag("Compound");
+    m_SecRange = r.text("SecRange");
+    if (m_SecRange == QLatin1String("0"))
+        m_SecRange = QStringLiteral("Dedezar");
+    else if (m_SecRange == QLatin1String("1"))
+        m_SecRange = QStringLiteral("Extended");
+    else if (m_SecRange == QLatin1String("2"))
+        m_SecRange = Catalogues::sections().SelvacSections().DefaultRange();
+    openSpan(r);
+    m_CrimpendLeft = r.int16("CrimpendLeft");
+    m_CrimpendLeft_NS = r.flag("CrimpendLeft_NS");
+    m_CrimpendLeft_Depth = r.int16("CrimpendLeft_Depth");
+    m_NotchLeft_Type = r.int16("NotchLeft_Type");
+    m_NotchDepth[0] = r.int16("Notch_Depth_1");
+    m_NotchLength[0] = r.int16("Notch_Length_1");
+    m_NotchDepth[2] = r.int16("Notch_Depth_3");
+    m_NotchLength[2] = r.int16("Notch_Length_3");
+    if (m_CrimpendLeft != 0) readEndDefaults(true);
+    m_CrimpendRight = r.int16("CrimpendRight");
+    m_CrimpendRight_NS = r.flag("CrimpendRight_NS");
+    m_CrimpendRight_Depth = r.int16("CrimpendRight_Depth");
+    m_NotchRight_Type = r.int16("NotchRight_Type");
+    m_NotchDepth[1] = r.int16("Notch_Depth_2");
+    m_NotchLength[1] = r.int16("Notch_Length_2");
+    m_NotchDepth[3] = r.int16("Notch_Depth_4");
+    m_NotchLength[3] = r.int16("Notch_Length_4");
+    if (m_CrimpendRight != 0) readEndDefaults(false);
+    openLists(r, error);
+
+    // Only a bar that was read whole makes the assembly it names.
+    Assemblies& list = SelvacProject::assemblies();
+    if (!assemblyMark.trimmed().isEmpty() && !list.KeyExists(assemblyMark)) {
+        auto made = std::make_unique<::assembly>();
+        made->setReference(assemblyMark);
+        made->setQuantity(storedAssemblyQty);
+        list.Add(std::move(made));
+    }
+    return true;
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The project's Selvac bars in the order added, each under its ID ("SV" and a
+// number). It saves and opens the Selvac section of the project file, passes
+// phase changes to every bar, adds up weights and answers the assembly
+// questions of the entry window and the transfer export.
+#include "detailing/model/MarkFamilyList.h"
+#include "detailing/selvac/clsSVSection.h"
+#include "platform/vb/VbVariant.h"
+
+#include <optional>
+#include <QStringList>
+
+class Assemblies;
+class clsSaveFile;
+
+class clsSelvacs : public MarkFamilyList<clsSVSection> {
+public:
+    clsSelvacs() = default;
+
+    // The values Add gives a new bar (the assembly and its quantity first); an
+    // empty Variant leaves the new bar's value. Numbers go through MakeNumeric (0 for
+    // no number) to the property's width, except AssemblyQty and the notch
+    // types, which must be whole numbers; a value that does not fit is a vb::Error.
+    struct NewBar {
+        vb::Variant ID, mark, assembly, AssemblyQty, Qty, RevCode, revised, ExtCode, extracted, Notes_2,
+            Notes_3, Compound, SecRange, SecRef, SpanType, Overhang, Datum_LOH, Datum_1t2, Datum_2t3,
+            Datum_3t4, Datum_ROH, CleatHoles, StayHoles, FireSlots, SleeveHoles, Restraints, RestraintPos,
+            CrimpendLeft, CrimpendLeft_NS, CrimpendLeft_Depth, NotchLeft_Type, Notch_Depth_1, Notch_Length_1,
+            Notch_Depth_3, Notch_Length_3, CrimpendRight, CrimpendRight_NS, CrimpendRight_Depth,
+            NotchRight_Type, Notch_Depth_2, Notch_Length_2, Notch_Depth_4, Notch_Length_4;
+        // Taken over as they are, not copied.
+        std::optional<clsSVHoles> Holes;
+        std::optional<clsPhaseQtys> PhaseQtys;
+    };
+    // A new bar at the end under its ID (NextID("SV") when none is given or it is
+    // null). An ID already held is a CollectionError and no bar is kept. Setting
+    // the assembly quantity changes the project's assembly of that mark, if any.
+    clsSVSection& Add(NewBar values = {});
+
+    KeyedCollection<clsSVSection>& Selvacs() { return m_marks; }
+    const KeyedCollection<clsSVSection>& Selvacs() const { return m_marks; }
+    void setSelvacs(KeyedCollection<clsSVSection> bars) { m_marks = std::move(bars); }
+
+    // 1-based place of the first bar whose assembly mark names the same
+    // assembly and whose mark equals barMark exactly; 0 when none.
+    qint32 IndexByBothMarks(const QString& assemblyMark, const QString& barMark) const;
+    // ... whose assembly mark names the same assembly.
+    qint32 IndexByAssemblyMark(const QString& assemblyMark) const;
+
+    std::unique_ptr<clsSelvacs> Clone() const;
+
+    // The marks of the project's assemblies, in their order.
+    QStringList AssemblyMarks() const;
+    // Bars carrying the assembly mark (a blank mark counts the bars outside any assembly).
+    qint32 AssemblyMarkCount(const QString& assemblyMark) const;
+    // The assembly's quantity and found = true; 0 and found untouched when there is none.
+    qint32 AssemblyQty(const QString& assemblyMark, bool& AssemblyMarkFound) const;
+    // Makes the assembly when the mark is new; sets its quantity and Updated when
+    // the quantity differs. Nothing for a blank mark.
+    void UpdateAssemblyQty(const QString& assemblyMark, qint32 AssemblyQty, bool& Updated);
+    // Whether a bar, or a bar kept unread, carries the assembly mark.
+    bool CarriesAssemblyMark(const QString& assemblyMark) const;
+    // Connection counts of the assembly's bars added up.
+    qint32 AssemblyConnectionCount(const QString& assemblyMark) const;
+
+    // Adds the bars of the section. Bars whose section the catalogue lacks, or
+    // whose values cannot be read, are left out and listed in one message.
+    // Both are kept as their stored keys and written back by SaveFile, so a
+    // catalogue without them or a damaged value does not cost the project.
+    void OpenFile(clsSaveFile& store, const QString& section) override;
+
+private:
+    // The assemblies of the project holding the bars; the open project's while none does.
+    Assemblies& projectAssemblies() const;
+};

@@ -1,0 +1,13 @@
+// The bar's picture and the datum tabs under it.
+#include "detailing/selvac/clsSVSection.h"
+#include "detailing/selvac/frmSVEntry.h"
+#include "detailing/selvac/SelvacBarDrawing.h"
+
+void frmSVEntry::fillDrawing(SectionDrawing& drawing) {
+    drawing = SelvacBarDrawing(core().Buffer_SVSection());
+    drawing.ShownDatum = core().DisplayDatum();
+}
+
+EntryDatumTabs::Look frmSVEntry::datumLook() const {
+    return core().DatumTabs();
+}

@@ -1,0 +1,68 @@
+// The Torvane entry core's two tabs, its keys and the check before it closes.
+#include "detailing/entry/EntryDatumTabs.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsProject.h"
+#include "detailing/torvane/clsTorvanes.h"
+#include "detailing/torvane/clsTVSection.h"
+#include "detailing/torvane/SecEntry.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/catalogue/Sections.h"
+#include "platform/catalogue/TorvaneSectionList.h"
+#include "platform/prompts/Prompts.h"
+
+// ---- tabs
+
+void SecEntry::MarkList_Fill() {
+    QStringList marks;
+    for (const clsTVSection& bar : Buffer_Torvanes())
+        marks << bar.mark();
+    setList(lstMark, marks);
+}
+
+QStringList SecEntry::RangeItems() {
+    QStringList ranges;
+    if (!Catalogues::hasSections()) return ranges;
+    const TorvaneSectionList& list = Catalogues::sections().TorvaneSections();
+    ranges << list.DefaultRange();
+    // The default range is one of the ranges too: it is listed once.
+    for (const QString& range : list.Ranges(true))
+        if (!ranges.contains(range, Qt::CaseInsensitive)) ranges << range;
+    return ranges;
+}
+
+void SecEntry::RangeList_Fill() {
+    setList(lstSecRange, RangeItems());
+}
+
+void SecEntry::SecRefList_Fill() {
+    QStringList refs;
+    const QString range = Buffer_SecRange();
+    if (Catalogues::hasSections() && Catalogues::sections().TorvaneSections().RangeExists(true, range))
+        refs = Catalogues::sections().TorvaneSections().RefsInRange(true, range);
+    setList(lstSecRef, refs);
+}
+
+void SecEntry::SelectFirstTab() {
+    qint32 tab = ChosenTab();
+    if (tab != tabDetails && tab != tabSelected) tab = InHouse() ? tabSelected : tabDetails;
+    setChosenTab(tabNone);
+    tabArray_Click(tab);
+    setDisplayDatum(0);
+}
+
+void SecEntry::tabArray_Click(qint32 tab) {
+    const qint32 old = ChosenTab();
+    if (tab == old || (tab != tabDetails && tab != tabSelected)) return;
+    Guarded(QStringLiteral("tabArray_Click"), [&] { Base::tabArray_Click(tab); });
+}
+
+void SecEntry::TabsOpening() {
+    SwitchPhased(Project().IsPhased());
+    MarkList_Fill();
+}
+
+void SecEntry::setBuffer_Section(std::unique_ptr<clsTVSection> mark) {
+    setBuffer_TVSection(std::move(mark));
+}
+
+// ---- keys

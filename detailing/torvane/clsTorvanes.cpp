@@ -1,0 +1,55 @@
+#include "detailing/torvane/clsTorvanes.h"
+
+#include "detailing/model/NewBarValues.h"
+#include "detailing/model/StrictFileValues.h"
+#include "detailing/project/clsProject.h"
+#include "detailing/project/DetailingWindows.h"
+#include "framework/clsSaveFile.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/catalogue/Sections.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/vb/VbError.h"
+
+clsTVSection& clsTorvanes::Add(NewBar v) {
+    using namespace NewBarValues;
+    std::unique_ptr<clsTVSection> bar = newMark(v.ID, QStringLiteral("TV"));
+    if (!v.mark.isEmpty()) bar->setMark(v.mark.toString());
+    if (!v.SecRange.isEmpty()) bar->setSecRange(v.SecRange.toString());
+    if (!v.SecRef.isEmpty()) bar->setSecRef(v.SecRef.toString());
+    setStamps(*bar, v.Qty, v.RevCode, v.revised, v.Notes_2, v.Notes_3);
+    setSpan(*bar, v);
+    takeLists(*bar, v);
+    return append(std::move(bar));
+}
+
+std::unique_ptr<clsTorvanes> clsTorvanes::Clone() const {
+    auto copy = std::make_unique<clsTorvanes>();
+    copyInto(*copy);
+    return copy;
+}
+
+void clsTorvanes::OpenFile(clsSaveFile& store, const QString& section) {
+    const qint32 count = StrictFileValues::count(store, section, QStringLiteral("Count"), QString());
+    if (count == 0) return;
+    const TorvaneSectionList& sections = Catalogues::sections().TorvaneSections();
+    QString error;
+    std::optional<QHash<qint32, StoredKeys>> items;
+    for (qint32 n = 1; n <= count; ++n) {
+        const QString prefix = QString::number(n) + QLatin1Char('_');
+        const QString mark = store.Data(section, prefix + QStringLiteral("Mark"), QString());
+        const QString secRef = store.Data(section, prefix + QStringLiteral("SecRef"), QString());
+        if (!sections.Exists(secRef)) {
+            error += QStringLiteral("- Mark: ") + mark.trimmed() + QStringLiteral(", Reference: ") +
+                     secRef.trimmed() + QStringLiteral(" Section Not Recognised\r");
+            keepUnread(store, section, n, items);
+            continue;
+        }
+        clsTVSection& bar = Add();
+        bar.OpenFile(store, section, prefix, error);
+        readAt(bar.ID(), n);
+    }
+    if (!error.isEmpty())
+        Prompts::current().msgBox(QStringLiteral("The following torvane details have been ignored: -\r\r") +
+                                      error,
+                                  vb::vbOKOnly, DetailingWindows::current().AppTitle());
+}

@@ -1,0 +1,288 @@
+// The eaves-beam entry window opened from the main window on a project with
+// one beam: a new beam typed with its strut holes and accepted with F8, the
+// hole grid and drawing following; the Selected tab: its grid, a row written
+// into its beam when left, an invalid row kept; and the question on closing
+// with unaccepted changes.
+#include "detailing/eavesbeam/frmEBEntry.h"
+
+#include "../entry/EntryWindowFixture.h"
+#include "detailing/app/basDetailing.h"
+#include "detailing/app/mdiMain.h"
+#include "detailing/eavesbeam/clsEavesBeams.h"
+#include "detailing/eavesbeam/clsEBSection.h"
+#include "detailing/eavesbeam/EavesBeamProject.h"
+#include "detailing/eavesbeam/EBEntryGrids.h"
+#include "detailing/grid/clsRQGrid.h"
+#include "detailing/grid/clsRQGridCell.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsProject.h"
+#include "framework/Clock.h"
+#include "framework/clsCommon.h"
+#include "framework/clsHaldor.h"
+#include "framework/clsSaveFile.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/catalogue/HoleTypes.h"
+#include "platform/controls/RQ2CheckBox.h"
+#include "platform/controls/RQComboBox.h"
+#include "platform/controls/RQTextBox.h"
+#include "platform/grid/MSGrid.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbDate.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+
+namespace {
+
+using entrywindow::cellEnabled;
+using entrywindow::drawn;
+using entrywindow::go;
+using entrywindow::settle;
+
+class frmEBEntryTest : public entrywindow::EntryWindowFixture<frmEBEntry, 2> {
+protected:
+    void SetUp() override {
+        startProgram();
+        Detailing().setEavesBeam_ChosenTab(1);
+        Catalogues::setHoleTypes(
+            std::make_shared<HoleTypes>(testsupport::dataPath("torvane/TestHoleTypes.XML")));
+        Clock::setFixed(QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
+        createMain();
+        newProjectWithPhase();
+        addBeam(QStringLiteral("E1"));
+        showMain();
+    }
+
+    static clsEavesBeams& beams() { return EavesBeamProject::eavesBeams(Project()); }
+
+    // A project beam: 6000 mm on E215/170, quantity 2.
+    static void addBeam(const QString& mark) {
+        clsEavesBeams::NewBeam v;
+        v.Mark = mark;
+        v.Qty = qint16(2);
+        v.SecRef = QStringLiteral("E215/170");
+        v.Span = 6000;
+        beams().Add(std::move(v));
+    }
+};
+
+TEST_F(frmEBEntryTest, OpensOnACloneOfTheFirstBeamDrawnAndCountedAsAChild) {
+    frmEBEntry& w = open();
+    expectOnlyChildOn(w, "Eaves Beam Entry", "E1");
+    EXPECT_EQ(w.txtArray[0]->Text(), "6000");
+    EXPECT_EQ(w.cboArray[4]->Text(), "E215/170");
+    EXPECT_EQ(w.cboArray[0]->Text(), "+00");
+    EXPECT_EQ(w.tabArray0->tabText(0), "Details");
+    EXPECT_EQ(w.tabArray0->tabText(1), "Selected (F3)");
+    EXPECT_TRUE(w.cmdArray[2]->isEnabled());
+    EXPECT_FALSE(w.cmdArray[1]->isEnabled());
+    EXPECT_FALSE(w.cboArray[5]->isEnabled());
+    EXPECT_NE(&w.core().Buffer_EBSection(), &beams().Item(1));
+    EXPECT_TRUE(drawn(w.SectionPicture()));
+    expectViewItemBringsForward(w, 2);
+}
+
+TEST_F(frmEBEntryTest, ANewBeamWithStrutHolesAcceptedWithF8IsInTheProject) {
+    frmEBEntry& w = open();
+    w.cboArray[1]->setFocus();
+    QTest::keyClick(w.cboArray[1], Qt::Key_F7);
+    settle();
+    // The new beam keeps the section of the one before.
+    EXPECT_EQ(w.cboArray[4]->Text(), "E215/170");
+    w.cboArray[1]->setFocus();
+    QTest::keyClicks(w.cboArray[1], "e7");
+    EXPECT_EQ(w.cboArray[1]->Text(), "E7");
+    w.txtArray[6]->setFocus();
+    QTest::keyClicks(w.txtArray[6], "3");
+    w.txtArray[0]->setFocus();
+    QTest::keyClicks(w.txtArray[0], "4000");
+    w.chkArray[1]->setFocus();
+    QTest::keyClick(w.chkArray[1], Qt::Key_Space);
+    settle();
+    EXPECT_TRUE(w.cboArray[5]->isEnabled());
+    EXPECT_EQ(w.cboArray[5]->Text(), "Mid span");
+    // The strut hole is in the hole grid, locked, at half the span.
+    MSGrid* holes = w.grdArray[1];
+    EXPECT_EQ(holes->Rows(), 2);
+    EXPECT_EQ(holes->TextMatrix(1, 0), "1");
+    EXPECT_EQ(holes->TextMatrix(1, 2), "2000");
+    EXPECT_EQ(holes->TextMatrix(1, 3), "Strut Holes");
+    EXPECT_TRUE(w.cmdArray[1]->isEnabled());
+    QTest::keyClick(w.txtArray[0], Qt::Key_F8);
+    settle();
+    failOnMessages();
+    ASSERT_EQ(beams().Count(), 2);
+    const clsEBSection& b = beams().Item(2);
+    EXPECT_EQ(b.mark(), "E7");
+    EXPECT_EQ(b.Qty(), 3);
+    EXPECT_EQ(b.Span(), 4000);
+    EXPECT_EQ(b.StrutPos(), 0);
+    ASSERT_EQ(b.Holes().Count(), 1);
+    EXPECT_EQ(b.Holes().Item(1).ID(), "ST_1");
+    EXPECT_EQ(w.txtArray[1]->Text(), "14/03/2026 09:26:53");
+    EXPECT_FALSE(w.cmdArray[1]->isEnabled());
+    EXPECT_EQ(w.cboArray[1]->ListCount(), 2);
+}
+
+TEST_F(frmEBEntryTest, F3ShowsEveryBeamInTheSelectedGridAndTheCaptionNamesTheMark) {
+    frmEBEntry& w = open();
+    QTest::keyClick(w.cboArray[1], Qt::Key_F3);
+    settle();
+    EXPECT_EQ(w.core().ChosenTab(), 2);
+    EXPECT_EQ(Detailing().EavesBeam_ChosenTab(), 2);
+    EXPECT_TRUE(w.grdArray[0]->isVisible());
+    EXPECT_EQ(w.grdArray[0]->TextMatrix(0, 6), "Span (mm)");
+    EXPECT_EQ(w.grdArray[0]->TextMatrix(1, 0), "E1");
+    EXPECT_EQ(w.grdArray[0]->TextMatrix(1, 4), "E215/170");
+    EXPECT_EQ(w.grdArray[0]->TextMatrix(1, 5), "+00");
+    EXPECT_EQ(w.windowTitle(), "Eaves Beam Entry - Mark [E1]");
+    EXPECT_EQ(w.tabArray0->tabText(0), "Details (F3)");
+}
+
+TEST_F(frmEBEntryTest, ClosingWithChangesAsksAndCancelKeepsTheWindow) {
+    frmEBEntry& w = open();
+    w.txtArray[6]->setFocus();
+    QTest::keyClick(w.txtArray[6], Qt::Key_Backspace);
+    QTest::keyClicks(w.txtArray[6], "5");
+    ASSERT_TRUE(w.core().Buffer_Dirty());
+    ASSERT_NO_FATAL_FAILURE(expectCancelKeepsTheWindow(w, "Exit Eaves Beam Entry"));
+    expectClosedAnswering(w, vb::vbNo);
+    EXPECT_EQ(beams().Item(1).Qty(), 2);
+}
+
+} // namespace
+
+// ---- the Selected tab
+
+class frmEBEntrySelected : public frmEBEntryTest {
+protected:
+    // Two beams, E1 revised before as B; the window opens on the Selected tab.
+    void SetUp() override {
+        frmEBEntryTest::SetUp();
+        addBeam(QStringLiteral("E2"));
+        beams().Item(1).setRevCode(QStringLiteral("B"));
+        beams().Item(1).setRevised(QDateTime(QDate(2026, 1, 5), QTime(8, 0, 0)));
+        Detailing().setEavesBeam_ChosenTab(2);
+        Project().setDirty(false);
+    }
+};
+
+TEST_F(frmEBEntrySelected, ARowLeftIsWrittenIntoItsBeamWithTheRevisionAndTheStrutHoles) {
+    frmEBEntry& w = open();
+    MSGrid& grid = *w.grdArray[0];
+    ASSERT_EQ(grid.Cols(), 10);
+    EXPECT_EQ(grid.TextMatrix(0, 9), "Position");
+    EXPECT_EQ(grid.TextMatrix(1, 2), "B");
+    EXPECT_EQ(grid.TextMatrix(1, 3), "05/01/2026 08:00:00");
+    EXPECT_EQ(grid.TextMatrix(2, 3), "");
+    clsRQGrid& rq = w.grids().RQGrid_SelSections();
+
+    go(rq, 1, EBEntry::gfSpan);
+    EXPECT_FALSE(cellEnabled(rq, EBEntry::gfStrutPos));
+    entrywindow::typeInEditor("txtGrid_SelSections", "5000");
+    go(rq, 1, EBEntry::gfStrutHoles);
+    entrywindow::typeInEditor("cboGrid_SelSections", "Yes");
+    go(rq, 1, EBEntry::gfStrutPos);
+    EXPECT_EQ(grid.TextMatrix(1, EBEntry::gfStrutPos), "Mid span");
+    EXPECT_TRUE(cellEnabled(rq, EBEntry::gfStrutPos));
+    // The beam in the project is untouched until its row is left.
+    EXPECT_EQ(beams().Item(1).Span(), 6000);
+    EXPECT_EQ(w.core().Buffer_Span(), 5000);
+
+    go(rq, 2, EBEntry::gfStrutPos);
+    failOnMessages();
+    EXPECT_EQ(rq.CurrentRow(), 2);
+    const clsEBSection& b = beams().Item(1);
+    EXPECT_EQ(b.Span(), 5000);
+    EXPECT_TRUE(b.StrutHoles());
+    EXPECT_EQ(b.StrutPos(), 0);
+    ASSERT_EQ(b.Holes().Count(), 1);
+    EXPECT_EQ(b.Holes().Item(1).ID(), "ST_1");
+    EXPECT_EQ(b.Holes().Item(1).Dimension(), 2500);
+    // Revised before with its letters left alone: they step, and the row is dated now.
+    EXPECT_EQ(b.RevCode(), "C");
+    EXPECT_EQ(grid.TextMatrix(1, 2), "C");
+    EXPECT_EQ(grid.TextMatrix(1, 3), "14/03/2026 09:26:53");
+    EXPECT_TRUE(Project().Dirty());
+    // The second row's beam is the one in hand now.
+    EXPECT_EQ(w.core().Buffer_Mark(), "E2");
+    EXPECT_EQ(w.windowTitle(), "Eaves Beam Entry - Mark [E2]");
+}
+
+TEST_F(frmEBEntrySelected, AnInvalidRowIsKeptAndItsBeamLeftAsItWas) {
+    frmEBEntry& w = open();
+    clsRQGrid& rq = w.grids().RQGrid_SelSections();
+    go(rq, 2, EBEntry::gfSpan);
+    entrywindow::typeInEditor("txtGrid_SelSections", "50");
+    m_prompts.answer(vb::vbOK);
+    go(rq, 1, EBEntry::gfSpan);
+    EXPECT_EQ(rq.CurrentRow(), 2);
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_EQ(m_prompts.messages()[0].title, "Mark: E2 - Cannot Proceed");
+    EXPECT_TRUE(m_prompts.messages()[0].text.contains("less than 100 mm or greater than 20000 mm"));
+    EXPECT_EQ(beams().Item(2).Span(), 6000);
+    EXPECT_TRUE(vb::isZeroDay(beams().Item(2).revised()));
+    EXPECT_FALSE(Project().Dirty());
+}
+
+// In a phased project a click on a row's Qty cell opens its phase quantities;
+// other cells open nothing.
+TEST_F(frmEBEntrySelected, InAPhasedProjectAClickOnAQtyCellOpensItsPhaseQuantities) {
+    Project().setIsPhased(true);
+    frmEBEntry& w = open();
+    MSGrid& grid = *w.grdArray[0];
+    entrywindow::DialogCloser closer;
+    entrywindow::clickCell(grid, 1, EBEntry::gfMark);
+    entrywindow::clickCell(grid, 1, EBEntry::gfSpan);
+    EXPECT_TRUE(closer.opened.isEmpty()) << closer.opened.join(", ").toStdString();
+    entrywindow::clickCell(grid, 1, EBEntry::gfQty);
+    closer.stop();
+    EXPECT_EQ(closer.opened, QStringList{"Analyse Quantity by Phase"});
+}
+
+// The Selected tab opens the editor on the mark's row; the hole grid's first
+// row is a generated cleat hole, which no editor may stand over and Delete
+// Hole may not remove.
+TEST_F(frmEBEntryTest, ChoosingTheSelectedTabShowsNoHoleEditorOverAGeneratedRow) {
+    clsEBSection& b = beams().Item(1);
+    b.setCleatHoles(true);
+    const qint16 cleat =
+        qint16(Catalogues::holeTypes().EavesBeamHoleTypes().FindGroup(QStringLiteral("Cleat Holes")));
+    b.Holes().Add(
+        {.ID = QStringLiteral("CH_1"), .Datum = 2, .LeftOrRight = 1, .Dimension = 50, .HoleDiam = cleat});
+    b.Holes().Add(
+        {.ID = QStringLiteral("CH_2"), .Datum = 3, .LeftOrRight = 0, .Dimension = 50, .HoleDiam = cleat});
+    b.Holes().Add({.Datum = 2, .LeftOrRight = 1, .Dimension = 3500});
+    frmEBEntry& w = open();
+    w.tabArray0->setCurrentIndex(1);
+    settle();
+    auto* list = w.findChild<QWidget*>(QStringLiteral("cboGrid_HoleGroups"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(w.grids().RQGrid_SelSections().CurrentRow(), 1) << "the editor stands on the mark's row";
+    clsRQGrid& holes = w.grids().RQGrid_HoleGroups();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    settle();
+    EXPECT_EQ(holes.CurrentRow(), 1);
+    EXPECT_TRUE(holes.HasFocus());
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_FALSE(w.cmdArray[7]->isEnabled());
+    // The user's own hole takes its editor.
+    entrywindow::go(holes, 3, 0);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_TRUE(w.cmdArray[7]->isEnabled());
+}
+
+TEST_F(frmEBEntryTest, CaptionsReadWholeAtSmallAndLargeSizes) {
+    EXPECT_EQ(layoutProblems(open()), QStringList());
+}
+
+TEST_F(frmEBEntryTest, OpenedInAMainWindowTooSmallForItTheWindowDrawsTheBarInHand) {
+    expectTheBarInHandDrawnWhenOpenedTooSmall();
+}

@@ -1,0 +1,511 @@
+// Selvac bars and assemblies in the project file: written key for key as the
+// format lays down, read back equal, older files' values converted, and bad
+// items left out with a message.
+#include "../model/ProjectFileText.h"
+#include "detailing/selvac/clsSelvacs.h"
+#include "framework/Clock.h"
+#include "framework/clsSaveFile.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbDate.h"
+#include "SelvacTestProject.h"
+
+#include <gtest/gtest.h>
+#include <QFile>
+
+using namespace selvactest;
+
+namespace {
+
+const QDateTime kRevised(QDate(2024, 3, 12), QTime(10, 15));
+
+// The example project of the golden file.
+void buildExampleProject() {
+    clsProject& p = newProject();
+    p.setIsPhased(true);
+    p.Phases().Add(clsPhases::NewPhase{std::nullopt, QString("P1")});
+    p.Phases().Add(clsPhases::NewPhase{std::nullopt, QString("P2")});
+
+    clsSVSection& b1 = bars().Add();
+    b1.setMark("B1");
+    b1.setAssembly("A1");
+    b1.setSecRef("T145");
+    b1.setQty(5);
+    b1.setRevCode("A");
+    b1.setRevised(kRevised);
+    b1.setNotes_2("not stored");
+    b1.setSpanType(1);
+    b1.setOverhang(3);
+    b1.setDatum_LOH(300);
+    b1.setDatum_1t2(4000);
+    b1.setDatum_2t3(3500);
+    b1.setDatum_ROH(250);
+    b1.setCleatHoles(true);
+    b1.setSleeveHoles(2);
+    b1.setStayHoles(true);
+    b1.setRestraints(1);
+    b1.setRestraintPos(2);
+    b1.setCrimpendLeft(1);
+    b1.setCrimpendLeft_Depth(150);
+    b1.setNotchLeft_Type(1);
+    b1.setNotch_Depth_1(30);
+    b1.setNotch_Length_1(100);
+    b1.setNotch_Depth_3(32);
+    b1.setNotch_Length_3(102);
+    b1.setNotchRight_Type(2);
+    b1.setNotch_Depth_2(31);
+    b1.setNotch_Length_2(60);
+    b1.PhaseQtys().Item(1).setQty(3);
+    b1.PhaseQtys().Item(1).setRevCode("A");
+    b1.PhaseQtys().Item(1).setRevised(kRevised);
+    b1.PhaseQtys().Item(2).setQty(2);
+    b1.Holes().Add(clsSVHoles::NewHole{.Position = 0,
+                                       .Datum = 2,
+                                       .LeftOrRight = 1,
+                                       .Dimension = 300,
+                                       .HoleType = 3,
+                                       .DimA = 0,
+                                       .DimB = 60,
+                                       .HQFCode = QString("14")});
+    b1.Holes().Add(clsSVHoles::NewHole{.ID = QString("CH_1"),
+                                       .Position = 9,
+                                       .Datum = 3,
+                                       .LeftOrRight = 0,
+                                       .Dimension = 50,
+                                       .HoleType = 4,
+                                       .DimB = 105,
+                                       .HQFCode = QString("18")});
+    b1.Holes().Add(clsSVHoles::NewHole{.ID = QString("AU_1"),
+                                       .Position = 1,
+                                       .Datum = 0,
+                                       .Dimension = 50,
+                                       .DimA = 40,
+                                       .HQFCode = QString("8I")});
+
+    clsSVSection& b2 = bars().Add();
+    b2.setMark("B2");
+    b2.setSecRef("T145x2");
+    b2.setCompound(true);
+    b2.setQty(1);
+    b2.setDatum_1t2(2500);
+    b2.PhaseQtys().Item(1).setQty(1);
+
+    clsSVSection& b3 = bars().Add();
+    b3.setMark("B3");
+    b3.setAssembly("a1");
+    b3.setSecRef("H200");
+    b3.setQty(2);
+    b3.setDatum_1t2(3000);
+    b3.PhaseQtys().Item(1).setQty(2);
+
+    addAssembly("A1", 2);
+    assemblies().Item("A1").setConnections(4);
+    addAssembly("A9", 1);
+}
+
+// The lines of the named sections as the store would write them.
+QStringList sectionLines(const QByteArray& text, const QStringList& names) {
+    QStringList out;
+    bool inside = false;
+    for (const QByteArray& raw : text.split('\n')) {
+        QString line = QString::fromLatin1(raw);
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+        if (line.startsWith(QLatin1Char('['))) {
+            if (inside) out.append(QString());
+            inside = names.contains(line.mid(1, line.indexOf(QLatin1Char(']')) - 1));
+        }
+        if (inside && !line.isEmpty()) out.append(line);
+    }
+    if (!out.isEmpty() && !out.last().isEmpty()) out.append(QString());
+    return out;
+}
+
+QStringList goldenLines() {
+    QStringList out;
+    for (const QString& line :
+         QString::fromUtf8(testsupport::readAll(testsupport::dataPath("selvac/SelvacSections.golden")))
+             .split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QLatin1Char('#'))) out.append(line);
+    }
+    while (out.size() > 1 && out.last().isEmpty() && out[out.size() - 2].isEmpty())
+        out.removeLast();
+    return out;
+}
+
+using projectfile::saved;
+
+// Opens text into a new project; the message boxes it raised are in prompts.
+void open(const QByteArray& text) {
+    projectfile::open(text, [] { newProject(); });
+}
+
+QByteArray projectText(const QString& selvacs, const QString& assemblies = QString()) {
+    return assemblies.isEmpty() ? projectfile::text({{"Selvacs", selvacs}})
+                                : projectfile::text({{"Selvacs", selvacs}, {"Assemblies", assemblies}});
+}
+
+void expectSameBar(const clsSVSection& a, const clsSVSection& b) {
+    EXPECT_EQ(a.mark(), b.mark());
+    EXPECT_EQ(a.assembly(), b.assembly());
+    EXPECT_EQ(a.SecRef(), b.SecRef());
+    EXPECT_EQ(a.Qty(), b.Qty());
+    EXPECT_EQ(a.RevCode(), b.RevCode());
+    EXPECT_EQ(a.revised(), b.revised());
+    EXPECT_EQ(a.ExtCode(), b.ExtCode());
+    EXPECT_EQ(a.extracted(), b.extracted());
+    EXPECT_EQ(a.Compound(), b.Compound());
+    EXPECT_EQ(a.SecRange(), b.SecRange());
+    EXPECT_EQ(a.SpanType(), b.SpanType());
+    EXPECT_EQ(a.Overhang(), b.Overhang());
+    EXPECT_EQ(a.Datum_LOH(), b.Datum_LOH());
+    EXPECT_EQ(a.Datum_1t2(), b.Datum_1t2());
+    EXPECT_EQ(a.Datum_2t3(), b.Datum_2t3());
+    EXPECT_EQ(a.Datum_3t4(), b.Datum_3t4());
+    EXPECT_EQ(a.Datum_ROH(), b.Datum_ROH());
+    EXPECT_EQ(a.CleatHoles(), b.CleatHoles());
+    EXPECT_EQ(a.StayHoles(), b.StayHoles());
+    EXPECT_EQ(a.FireSlots(), b.FireSlots());
+    EXPECT_EQ(a.SleeveHoles(), b.SleeveHoles());
+    EXPECT_EQ(a.Restraints(), b.Restraints());
+    EXPECT_EQ(a.RestraintPos(), b.RestraintPos());
+    EXPECT_EQ(a.CrimpendLeft(), b.CrimpendLeft());
+    EXPECT_EQ(a.CrimpendLeft_NS(), b.CrimpendLeft_NS());
+    EXPECT_EQ(a.CrimpendLeft_Depth(), b.CrimpendLeft_Depth());
+    EXPECT_EQ(a.NotchLeft_Type(), b.NotchLeft_Type());
+    EXPECT_EQ(a.CrimpendRight(), b.CrimpendRight());
+    EXPECT_EQ(a.CrimpendRight_NS(), b.CrimpendRight_NS());
+    EXPECT_EQ(a.CrimpendRight_Depth(), b.CrimpendRight_Depth());
+    EXPECT_EQ(a.NotchRight_Type(), b.NotchRight_Type());
+    for (int n = 1; n <= 4; ++n) {
+        EXPECT_EQ(a.Notch_Depth(n), b.Notch_Depth(n)) << n;
+        EXPECT_EQ(a.Notch_Length(n), b.Notch_Length(n)) << n;
+    }
+    ASSERT_EQ(a.PhaseQtys().Count(), b.PhaseQtys().Count());
+    for (int n = 1; n <= a.PhaseQtys().Count(); ++n) {
+        const clsPhaseQty& x = a.PhaseQtys().Item(n);
+        const clsPhaseQty& y = b.PhaseQtys().Item(n);
+        EXPECT_EQ(x.PhaseRef(), y.PhaseRef());
+        EXPECT_EQ(x.Qty(), y.Qty());
+        EXPECT_EQ(x.RevCode(), y.RevCode());
+        EXPECT_EQ(x.revised(), y.revised());
+    }
+    ASSERT_EQ(a.Holes().Count(), b.Holes().Count());
+    for (int n = 1; n <= a.Holes().Count(); ++n) {
+        EXPECT_EQ(a.Holes().Item(n).ID(), b.Holes().Item(n).ID());
+        EXPECT_EQ(a.Holes().Item(n).ValidatorHole(), b.Holes().Item(n).ValidatorHole()) << n;
+    }
+}
+
+} // namespace
+
+class SelvacProjectFile : public ::testing::Test {
+protected:
+    void SetUp() override { useTestCatalogues(); }
+    ScriptedPrompts prompts;
+};
+
+TEST_F(SelvacProjectFile, SectionsMatchTheHandWrittenFile) {
+    buildExampleProject();
+    EXPECT_EQ(sectionLines(saved(), {"Selvacs", "Assemblies"}), goldenLines());
+}
+
+TEST_F(SelvacProjectFile, SavedProjectOpensBackEqual) {
+    buildExampleProject();
+    const std::unique_ptr<clsSelvacs> before = bars().Clone();
+    const double weight = Project().Weight();
+    const QByteArray text = saved();
+
+    open(text);
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    ASSERT_EQ(bars().Count(), 3);
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        expectSameBar(bars().Item(n), before->Item(n));
+        EXPECT_EQ(bars().Item(n).ID(), QStringLiteral("SV%1").arg(n - 1));
+        EXPECT_EQ(bars().Item(n).Notes_2(), "");
+    }
+    ASSERT_EQ(assemblies().Count(), 1);
+    EXPECT_EQ(assemblies().Item("a1").Reference(), "A1");
+    EXPECT_EQ(assemblies().Item("A1").Quantity(), 2);
+    EXPECT_EQ(assemblies().Item("A1").Connections(), 4); // as stored
+    EXPECT_DOUBLE_EQ(Project().Weight(), weight);
+    EXPECT_EQ(sectionLines(saved(), {"Selvacs"}), sectionLines(text, {"Selvacs"}));
+}
+
+TEST_F(SelvacProjectFile, OpenedBarsFollowThePhasesAndWeighByPhase) {
+    buildExampleProject();
+    open(saved());
+    const clsSVSection& b1 = bars().Item(1);
+    const double p1 = b1.Weight() * 3 + bars().Item(2).Weight() * 1 + bars().Item(3).Weight() * 2;
+    EXPECT_DOUBLE_EQ(Project().WeightByPhase("P1"), p1);
+
+    clsPhases renamed = Project().Phases().Clone();
+    renamed.Item(1).setRef("P1A");
+    renamed.Remove(2);
+    Project().setPhases(std::move(renamed));
+    EXPECT_EQ(b1.PhaseQtys().Count(), 1);
+    EXPECT_EQ(b1.PhaseQtys().Item(1).PhaseRef(), "P1A");
+    EXPECT_EQ(b1.Qty(), 3);
+    EXPECT_EQ(bars().Item(3).Qty(), 2);
+}
+
+TEST_F(SelvacProjectFile, OlderValuesAreConverted) {
+    open(projectText(
+        "Count=2|"
+        "1_Mark=B1|1_SecRef=M145|1_SecRange=1|1_Revised=12.03.2004 10:15:00|1_RestraintPos=abc|"
+        "1_CrimpendLeft=2|1_Notch_Depth_1=25|1_Notch_Length_1=0|1_Notch_Depth_3=3|1_Notch_Length_3=60|"
+        "1_CrimpendRight=0|1_Notch_Length_2=0|1_Qty=7 off|1_Compound=yes|"
+        "2_Mark=B2|2_SecRef=T145|2_SecRange=|2_CrimpendRight=1|2_NotchRight_Type=2|2_Notch_Length_4=99"));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    ASSERT_EQ(bars().Count(), 2);
+    const clsSVSection& b1 = bars().Item(1);
+    EXPECT_EQ(b1.SecRef(), "L145");
+    EXPECT_EQ(b1.SecRange(), "Extended");
+    EXPECT_EQ(b1.revised(), QDateTime(QDate(2004, 3, 12), QTime(10, 15)));
+    EXPECT_EQ(b1.RestraintPos(), 0);
+    EXPECT_EQ(b1.Qty(), 7);
+    EXPECT_TRUE(b1.Compound());
+    // A formed end gets the catalogue's notches where the stored ones are too small.
+    EXPECT_EQ(b1.Notch_Depth_1(), 25);
+    EXPECT_EQ(b1.Notch_Length_1(), 100);
+    EXPECT_EQ(b1.Notch_Depth_3(), 32);
+    EXPECT_EQ(b1.Notch_Length_3(), 60);
+    EXPECT_EQ(b1.NotchLeft_Type(), 1);
+    EXPECT_EQ(b1.Notch_Length_2(), 0); // plain end: as stored
+    EXPECT_EQ(b1.NotchRight_Type(), 0);
+
+    const clsSVSection& b2 = bars().Item(2);
+    EXPECT_EQ(b2.SecRange(), "");
+    EXPECT_EQ(b2.RestraintPos(), -1);
+    EXPECT_EQ(b2.NotchRight_Type(), 2);
+    EXPECT_EQ(b2.Notch_Depth_2(), 31);
+    EXPECT_EQ(b2.Notch_Length_4(), 99);
+    EXPECT_EQ(b2.revised(), vb::zeroDate());
+}
+
+TEST_F(SelvacProjectFile, BarsAndHolesThatCannotBeReadAreLeftOutAndListed) {
+    open(projectText("Count=4|"
+                     "1_Mark=B1|1_SecRef=T145|1_HolesCount=6|"
+                     "1_Holes1_ID=H0|1_Holes1_HQFCode=14|1_Holes1_Dimension=300|"
+                     "1_Holes2_ID= |1_Holes2_HQFCode=14|"
+                     "1_Holes3_ID=H2|1_Holes3_Datum=3|1_Holes3_Dimension=500|"
+                     "1_Holes4_ID=H3|1_Holes4_HQFCode=ZZ|1_Holes4_Position=4|"
+                     "1_Holes5_ID=H4|1_Holes5_HoleDiam=2|1_Holes5_Position=1|"
+                     "1_Holes6_ID=h0|1_Holes6_HQFCode=18|"
+                     "2_Mark=B2|2_SecRef=X99|"
+                     "3_Mark=B3|3_SecRef=T341|3_Qty=99999|"
+                     "4_Mark=B4|4_SecRef=T340|4_Revised=31/02/2004 25:00:00"));
+    ASSERT_EQ(bars().Count(), 2);
+    EXPECT_EQ(bars().Item(1).ID(), "SV0");
+    EXPECT_EQ(bars().Item(2).mark(), "B4");
+    EXPECT_EQ(bars().Item(2).revised(), vb::zeroDate()); // an unreadable stamp does not cost the bar
+    const clsSVHoles& holes = bars().Item(1).Holes();
+    ASSERT_EQ(holes.Count(), 2);
+    EXPECT_EQ(holes.Item(1).Dimension(), 300);
+    EXPECT_EQ(holes.Item(2).ID(), "H4");
+    EXPECT_EQ(holes.Item(2).HQFCode(), "4I"); // an older file's hole number
+    EXPECT_EQ(bars().Item(1).Holes().Clone().NextID("H"), "H1");
+
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.messages()[0].title, "Detailing Software");
+    EXPECT_EQ(prompts.messages()[0].buttons, vb::vbOKOnly);
+    EXPECT_EQ(prompts.messages()[0].text,
+              "The following selvac details have been ignored: -\r\r"
+              "- Mark: B1, Position: 0, Datum: 3, Dimension: 1500, Hole Type: NOT_FOUND_IN_INI_FILE Hole Not "
+              "Recognised\r"
+              "- Mark: B1, Position: 4, Datum: 2, Dimension: 1, Hole Type: ZZ Hole Not Recognised\r"
+              "- Mark: B1, Hole: h0 - Hole Repeated\r"
+              "- Mark: B2, Reference: X99 - Section Not Recognised\r"
+              "- Mark: B3, Reference: T341 - Not Readable (Overflow)\r");
+
+    // The next save numbers the bars read from 1 again; the bars of an unknown
+    // section and with a value that cannot be read follow them as they were stored.
+    const QStringList lines = sectionLines(saved(), {"Selvacs"});
+    EXPECT_TRUE(lines.contains("Count=4"));
+    EXPECT_TRUE(lines.contains("2_Mark=B4"));
+    EXPECT_TRUE(lines.contains("3_Mark=B2"));
+    EXPECT_TRUE(lines.contains("3_SecRef=X99"));
+    EXPECT_TRUE(lines.contains("4_Mark=B3"));
+    EXPECT_TRUE(lines.contains("4_Qty=99999"));
+}
+
+// A bar with a value the reader refuses (a phase row's date, a quantity beyond its
+// field) is listed when the project opens and kept as read, so saving loses nothing.
+TEST_F(SelvacProjectFile, BarsWithAValueThatCannotBeReadSurviveTheNextSave) {
+    open(projectText("Count=3|"
+                     "1_Mark=D1|1_Assembly=A5|1_SecRef=T145|1_Qty=2|"
+                     "1_PhaseQtysCount=1|1_PhaseQtys1_PhaseRef=P1|1_PhaseQtys1_Qty=2|"
+                     "1_PhaseQtys1_Revised=31/13/2024 10:00:00|"
+                     "2_Mark=B2|2_SecRef=T145|2_Qty=1|"
+                     "3_Mark=Q3|3_SecRef=T145|3_Qty=40000",
+                     "Count=1|1_Reference=A5|1_Quantity=2|1_Connections=0"));
+    ASSERT_EQ(bars().Count(), 1);
+    EXPECT_EQ(bars().Item(1).mark(), "B2");
+    EXPECT_EQ(bars().UnreadCount(), 2);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.messages()[0].text,
+              "The following selvac details have been ignored: -\r\r"
+              "- Mark: D1, Reference: T145 - Not Readable (Type mismatch: \"31/13/2024 10:00:00\" is not a "
+              "date)\r"
+              "- Mark: Q3, Reference: T145 - Not Readable (Overflow)\r");
+
+    const QByteArray first = saved();
+    const QStringList lines = sectionLines(first, {"Selvacs"});
+    for (const char* line : {"Count=3", "1_Mark=B2", "2_Mark=D1", "2_Assembly=A5", "2_Qty=2",
+                             "2_PhaseQtysCount=1", "2_PhaseQtys1_PhaseRef=P1", "2_PhaseQtys1_Qty=2",
+                             "2_PhaseQtys1_Revised=31/13/2024 10:00:00", "3_Mark=Q3", "3_Qty=40000"})
+        EXPECT_TRUE(lines.contains(line)) << line;
+    EXPECT_TRUE(sectionLines(first, {"Assemblies"}).contains("1_Reference=A5"));
+
+    // Opened and saved again, nothing changes.
+    prompts.clear();
+    open(first);
+    EXPECT_EQ(bars().UnreadCount(), 2);
+    EXPECT_EQ(sectionLines(saved(), {"Selvacs", "Assemblies"}),
+              sectionLines(first, {"Selvacs", "Assemblies"}));
+}
+
+TEST_F(SelvacProjectFile, OlderHolesAreReadByTheirNumber) {
+    open(projectText("Count=1|1_Mark=B1|1_SecRef=T145|1_HolesCount=5|"
+                     "1_Holes1_ID=H0|1_Holes1_HoleDiam=1|"
+                     "1_Holes2_ID=H1|1_Holes2_HoleDiam=7|"
+                     "1_Holes3_ID=H2|1_Holes3_HoleDiam=0|1_Holes3_HQFCode=E1|"
+                     "1_Holes4_ID=H3|1_Holes4_HoleDiam=8|"
+                     "1_Holes5_ID=H4|1_Holes5_HoleDiam=9"));
+    ASSERT_EQ(bars().Count(), 1);
+    const clsSVHoles& holes = bars().Item(1).Holes();
+    ASSERT_EQ(holes.Count(), 3);
+    EXPECT_EQ(holes.Item("H0").HQFCode(), "18");
+    EXPECT_EQ(holes.Item("H1").HQFCode(), "S3");
+    EXPECT_EQ(holes.Item("H2").HQFCode(), "E1"); // a stored code wins over the number
+    // A number whose code the catalogue lacks, and one beyond the old list.
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.messages()[0].text,
+              "The following selvac details have been ignored: -\r\r"
+              "- Mark: B1, Position: 0, Datum: 2, Dimension: 1, Hole Type: 12 Hole Not Recognised\r"
+              "- Mark: B1, Position: 0, Datum: 2, Dimension: 1, Hole Type: NOT_FOUND_IN_INI_FILE Hole Not "
+              "Recognised\r");
+    // Saved, they carry their codes.
+    const QStringList lines = sectionLines(saved(), {"Selvacs"});
+    EXPECT_TRUE(lines.contains("1_Holes1_HQFCode=18"));
+    EXPECT_TRUE(lines.contains("1_Holes2_HQFCode=S3"));
+}
+
+TEST_F(SelvacProjectFile, BarsOfAnUnknownSectionSurviveTheNextSave) {
+    open(projectText("Count=3|"
+                     "1_Mark=U1|1_Assembly=A7|1_SecRef=X99|1_Qty=4|1_Revised=12/03/2004 10:15:00|"
+                     "1_CrimpendLeft=1|1_Notch_Depth_1=30|"
+                     "1_PhaseQtysCount=1|1_PhaseQtys1_PhaseRef=P1|1_PhaseQtys1_Qty=4|"
+                     "1_HolesCount=2|1_Holes1_ID=H0|1_Holes1_HQFCode=ZZ|1_Holes1_Dimension=300|"
+                     "1_Holes2_ID=H1|1_Holes2_HoleDiam=2|"
+                     "2_Mark=B2|2_SecRef=T145|2_Qty=1|"
+                     "3_Mark=U3|3_SecRef=|3_Qty=2",
+                     "Count=1|1_Reference=A7|1_Quantity=3|1_Connections=0"));
+    ASSERT_EQ(bars().Count(), 1);
+    EXPECT_EQ(bars().UnreadCount(), 2);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.messages()[0].text, "The following selvac details have been ignored: -\r\r"
+                                          "- Mark: U1, Reference: X99 - Section Not Recognised\r"
+                                          "- Mark: U3, Reference:  - Section Not Recognised\r");
+
+    const QByteArray first = saved();
+    const QStringList kept{"Count=3",
+                           "1_Mark=B2",
+                           "2_Mark=U1",
+                           "2_Assembly=A7",
+                           "2_SecRef=X99",
+                           "2_Qty=4",
+                           "2_Revised=12/03/2004 10:15:00",
+                           "2_CrimpendLeft=1",
+                           "2_Notch_Depth_1=30",
+                           "2_PhaseQtysCount=1",
+                           "2_PhaseQtys1_PhaseRef=P1",
+                           "2_PhaseQtys1_Qty=4",
+                           "2_HolesCount=2",
+                           "2_Holes1_ID=H0",
+                           "2_Holes1_HQFCode=ZZ",
+                           "2_Holes1_Dimension=300",
+                           "2_Holes2_ID=H1",
+                           "2_Holes2_HoleDiam=2",
+                           "3_Mark=U3",
+                           "3_SecRef=",
+                           "3_Qty=2"};
+    const QStringList lines = sectionLines(first, {"Selvacs"});
+    for (const QString& line : kept)
+        EXPECT_TRUE(lines.contains(line)) << line.toStdString();
+    // Only keys that were stored come back: nothing is made up for the kept bar.
+    EXPECT_FALSE(lines.contains("2_Overhang=0"));
+    // Its assembly is still written although no bar read carries it.
+    EXPECT_TRUE(sectionLines(first, {"Assemblies"}).contains("1_Reference=A7"));
+
+    // Opened and saved again, the kept bars come back the same.
+    prompts.clear();
+    open(first);
+    EXPECT_EQ(bars().UnreadCount(), 2);
+    EXPECT_EQ(sectionLines(saved(), {"Selvacs", "Assemblies"}),
+              sectionLines(first, {"Selvacs", "Assemblies"}));
+
+    // A project cloned for editing keeps them too; clearing the bars drops them.
+    EXPECT_EQ(bars().Clone()->UnreadCount(), 2);
+    bars().Clear();
+    EXPECT_EQ(bars().UnreadCount(), 0);
+}
+
+TEST_F(SelvacProjectFile, EmptyAndMissingSections) {
+    newProject();
+    EXPECT_TRUE(sectionLines(saved(), {"Selvacs"}).contains("Count=0"));
+    EXPECT_EQ(sectionLines(saved(), {"Assemblies"}), (QStringList{"[Assemblies]", "Count=0", ""}));
+    open(projectText("1_Mark=B1|1_SecRef=T145", "1_Reference=A1|1_Quantity=2"));
+    EXPECT_EQ(bars().Count(), 0);
+    EXPECT_EQ(assemblies().Count(), 0);
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(SelvacProjectFile, AssembliesReadAfterTheBarsSetTheQuantities) {
+    open(projectText("Count=2|1_Mark=B1|1_SecRef=T145|1_Assembly=A1|1_AssemblyQty=5|"
+                     "2_Mark=B2|2_SecRef=T145|2_Assembly=A2|2_AssemblyQty=6",
+                     "Count=4|1_Reference=a1|1_Quantity=3.6|1_Connections=9|"
+                     "2_Reference=A3|2_Quantity=x|2_Connections=2|"
+                     "3_Reference=A1|3_Quantity=1|"
+                     "4_Reference= |4_Quantity=8"));
+    ASSERT_EQ(assemblies().Count(), 3);
+    // The section's spelling and connections, though the bar made the assembly first.
+    EXPECT_EQ(assemblies().Item(1).Reference(), "a1");
+    EXPECT_EQ(assemblies().Item("A1").Quantity(), 1); // the last stored quantity wins
+    EXPECT_EQ(assemblies().Item("A1").Connections(), 9);
+    EXPECT_EQ(assemblies().Item("A2").Quantity(), 6); // the bar's own
+    EXPECT_EQ(assemblies().Item("A3").Quantity(), 0);
+    EXPECT_EQ(assemblies().Item("A3").Connections(), 2);
+    EXPECT_FALSE(assemblies().KeyExists(""));
+    EXPECT_EQ(bars().Item(1).AssemblyQty(), 1);
+    EXPECT_EQ(bars().Item(1).ConnectionCount(), 0);
+}
+
+TEST_F(SelvacProjectFile, OnlyAssembliesSomeBarCarriesAreWritten) {
+    newProject();
+    clsSelvacs::NewBar v;
+    v.assembly = QString(" a2 ");
+    bars().Add(std::move(v));
+    addAssembly("A1", 1);
+    addAssembly("A2", 2);
+    addAssembly("A3", 3);
+    EXPECT_EQ(bars().AssemblyMarks(), (QStringList{"A1", "A2", "A3"}));
+    EXPECT_EQ(
+        sectionLines(saved(), {"Assemblies"}),
+        (QStringList{"[Assemblies]", "1_Reference=A2", "1_Quantity=2", "1_Connections=0", "Count=1", ""}));
+}
+
+TEST_F(SelvacProjectFile, AReopenedAssemblyKeepsItsSpellingAndConnections) {
+    newProject();
+    addAssembly("Roof-A", 2).setConnections(12);
+    clsSelvacs::NewBar v;
+    v.assembly = QString("ROOF-a"); // typed in another spelling
+    bars().Add(std::move(v));
+    const QByteArray text = saved();
+    open(text);
+    ASSERT_EQ(assemblies().Count(), 1);
+    EXPECT_EQ(assemblies().Item(1).Reference(), "Roof-A");
+    EXPECT_EQ(assemblies().Item(1).Quantity(), 2);
+    EXPECT_EQ(assemblies().Item(1).Connections(), 12);
+    EXPECT_EQ(bars().Item(1).assembly(), "ROOF-a");
+    EXPECT_EQ(saved(), text);
+}

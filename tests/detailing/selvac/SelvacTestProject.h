@@ -1,0 +1,50 @@
+#pragma once
+// A fresh project with Selvac bars and assemblies, on the small test catalogues.
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsProject.h"
+#include "detailing/selvac/Assemblies.h"
+#include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/SelvacProject.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/catalogue/HoleTypes.h"
+#include "platform/catalogue/Sections.h"
+#include "platform/catalogue/SelvacValidator.h"
+#include "TestSupport.h"
+
+#include <ostream>
+#include <QString>
+
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace selvactest {
+
+inline void useTestCatalogues() {
+    Catalogues::setSections(std::make_shared<Sections>(testsupport::dataPath("selvac/TestSections.XML")));
+    Catalogues::setHoleTypes(std::make_shared<HoleTypes>(testsupport::dataPath("selvac/TestHoleTypes.XML")));
+    Catalogues::setSelvacValidator(std::make_shared<SelvacValidator>());
+}
+
+// Makes a new project the current one and returns it.
+inline clsProject& newProject() {
+    SelvacProject::RegisterFamily();
+    SetProject(std::make_unique<clsProject>());
+    return Project();
+}
+
+inline clsSelvacs& bars() {
+    return SelvacProject::selvacs();
+}
+inline Assemblies& assemblies() {
+    return SelvacProject::assemblies();
+}
+
+inline assembly& addAssembly(const QString& reference, qint16 quantity) {
+    auto a = std::make_unique<assembly>();
+    a->setReference(reference);
+    a->setQuantity(quantity);
+    return assemblies().Add(std::move(a));
+}
+
+} // namespace selvactest

@@ -1,0 +1,360 @@
+// The Selvac entry window opened from the main window on a project with one
+// bar: typing and accepting a mark, the mark field's input rules, and the
+// question on closing with unaccepted changes.
+#include "detailing/selvac/frmSVEntry.h"
+
+#include "../entry/EntryWindowFixture.h"
+#include "detailing/app/basDetailing.h"
+#include "detailing/app/mdiMain.h"
+#include "detailing/dialogs/frmQtyEntry.h"
+#include "detailing/entry/DatumTabStrip.h"
+#include "detailing/grid/clsRQGrid.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsProject.h"
+#include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/clsSVHoles.h"
+#include "detailing/selvac/clsSVSection.h"
+#include "detailing/selvac/frmCEEntry.h"
+#include "detailing/selvac/SelvacProject.h"
+#include "detailing/selvac/SVEntryGrids.h"
+#include "framework/Clock.h"
+#include "framework/clsCommon.h"
+#include "framework/clsHaldor.h"
+#include "framework/clsSaveFile.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/catalogue/HoleTypes.h"
+#include "platform/catalogue/Sections.h"
+#include "platform/catalogue/SelvacValidator.h"
+#include "platform/controls/RQ2CheckBox.h"
+#include "platform/controls/RQComboBox.h"
+#include "platform/controls/RQTextBox.h"
+#include "platform/drawing/ProgramPictures.h"
+#include "platform/grid/MSGrid.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "SVEntryWorld.h"
+#include "TestSupport.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// The bluish pixels of a bar picture: the drawing inks formed ends and their
+// notes in blue and everything else in greys.
+int formedInk(const QImage& picture) {
+    int n = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb c = picture.pixel(x, y);
+            n += qBlue(c) > 120 && qBlue(c) > qRed(c) + 80;
+        }
+    return n;
+}
+
+using entrywindow::go;
+using entrywindow::onDialog;
+using entrywindow::settle;
+
+class frmSVEntryTest : public entrywindow::EntryWindowFixture<frmSVEntry, 1> {
+protected:
+    void SetUp() override {
+        startProgram();
+        Detailing().setSelvac_ChosenTab(1);
+        Catalogues::setSections(std::make_shared<Sections>(testsupport::dataPath("svEntry/Sections.XML")));
+        Catalogues::setHoleTypes(std::make_shared<HoleTypes>(testsupport::dataPath("svEntry/HoleTypes.XML")));
+        Catalogues::setSelvacValidator(std::make_shared<SelvacValidator>());
+        Clock::setFixed(QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
+        createMain();
+        newProjectWithPhase();
+        SelvacProject::selvacs().Add(sventry::s100Bar(QStringLiteral("B1")));
+        showMain();
+    }
+
+    clsSelvacs& bars() { return SelvacProject::selvacs(); }
+
+    // The first bar with two holes, then the window opened on it.
+    frmSVEntry& openWithHoles() {
+        bars().Item(1).Holes().Add(
+            {.ID = QString("H1"), .Datum = 2, .Dimension = 700, .DimA = 50, .HQFCode = QString("14")});
+        bars().Item(1).Holes().Add(
+            {.ID = QString("H2"), .Datum = 2, .Dimension = 900, .DimA = 50, .HQFCode = QString("14")});
+        return open();
+    }
+};
+
+TEST_F(frmSVEntryTest, OpensInTheMainWindowOnACloneOfTheFirstMarkAndCountsAsItsChild) {
+    frmSVEntry& w = open();
+    expectOnlyChildOn(w, "Selvac Entry", "B1");
+    EXPECT_EQ(w.txtArray[2]->Text(), "4000");
+    EXPECT_NE(&w.core().Buffer_SVSection(), &bars().Item(1));
+    // The View item again brings the same window forward.
+    expectViewItemBringsForward(w, 1);
+    // The bar was drawn: something other than white inside the picture.
+    const QImage& picture = w.SectionPicture();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_TRUE(entrywindow::drawn(picture));
+}
+
+TEST_F(frmSVEntryTest, ADatumTabShowsItsSegmentAndTheTabsTakeTheirPictures) {
+    bars().Item(1).setOverhang(1);
+    bars().Item(1).setDatum_LOH(500);
+    frmSVEntry& w = open(); // a single span with a left overhang: tabs 0, 1 and 2
+    const QImage whole = expectDatumTabShowsItsSegment(w, 2);
+    // Tab 0 left of the shown tab 2; each is as large as its border picture,
+    // they touch, and the last ends at the picture's right edge.
+    const struct {
+        int tab;
+        const char* border;
+        const char* caption;
+    } tabs[] = {{0, "L_GG", "Datum_L"}, {1, "M_GGW", "Datum_O"}, {2, "R_GW", "Datum_1B"}};
+    for (const auto& t : tabs) {
+        SCOPED_TRACE(t.tab);
+        const QImage border = ProgramPictures::Picture(t.border);
+        ASSERT_FALSE(border.isNull());
+        EXPECT_EQ(w.datumTabs->picDatumTab[t.tab]->pixmap().toImage(),
+                  border.convertToFormat(w.datumTabs->picDatumTab[t.tab]->pixmap().toImage().format()));
+        EXPECT_EQ(w.datumTabs->picDatumTab[t.tab]->size(), border.size());
+        EXPECT_EQ(w.datumTabs->imgDatumTab[t.tab]->pixmap().size(),
+                  ProgramPictures::Picture(t.caption).size());
+    }
+    EXPECT_EQ(w.datumTabs->picDatumTab[0]->geometry().right() + 1, w.datumTabs->picDatumTab[1]->x());
+    EXPECT_EQ(w.datumTabs->picDatumTab[1]->geometry().right() + 1, w.datumTabs->picDatumTab[2]->x());
+    EXPECT_EQ(w.datumTabs->picDatumTab[2]->geometry().right() + 1,
+              w.picArray[0]->x() + w.picArray[4]->x() + w.picArray[4]->width());
+
+    expectBarTabShowsTheWholeBar(w, whole);
+}
+
+TEST_F(frmSVEntryTest, TheHoleGridsColumnsFillItsFrameAndShowFourDigits) {
+    frmSVEntry& w = openWithHoles();
+    MSGrid& grid = *w.grdArray[1];
+    auto total = [&grid] {
+        int sum = 0;
+        for (int c = 0; c < grid.Cols(); ++c)
+            sum += grid.ColWidth(c);
+        return sum;
+    };
+    EXPECT_EQ(total(), grid.viewport()->width());
+    const QFontMetrics fm(grid.font());
+    const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+    EXPECT_GE(grid.ColWidth(SVEntry::hcDist), fm.horizontalAdvance("9999") + margins + 7);
+    // A wider window: the columns still fill the grid.
+    QWidget* frame = w.parentWidget();
+    frame->resize(frame->width() + 120, frame->height());
+    settle();
+    EXPECT_EQ(total(), grid.viewport()->width());
+}
+
+TEST_F(frmSVEntryTest, ANewMarkTypedAndAcceptedWithF8IsInTheProject) {
+    frmSVEntry& w = open();
+    ASSERT_NO_FATAL_FAILURE(typeAndAcceptNewMark(w, "b7", w.txtArray[2], "5000"));
+    ASSERT_EQ(bars().Count(), 2);
+    const qint32 i = bars().IndexByBothMarks(QString(), QStringLiteral("B7"));
+    ASSERT_GT(i, 0);
+    EXPECT_EQ(bars().Item(i).Qty(), 3);
+    EXPECT_EQ(bars().Item(i).Datum_1t2(), 5000);
+}
+
+TEST_F(frmSVEntryTest, TheMarkFieldTakesSixCapitalsAndRefusesItsCharacters) {
+    frmSVEntry& w = open();
+    w.cboArray[1]->setFocus();
+    w.cboArray[1]->setText(QString());
+    QTest::keyClicks(w.cboArray[1], "a.b,c?d!e#fg");
+    EXPECT_EQ(w.cboArray[1]->Text(), "ABCDEF");
+    EXPECT_EQ(w.core().Buffer_Mark(), "ABCDEF");
+}
+
+TEST_F(frmSVEntryTest, ClosingWithUnacceptedChangesAsksAndCancelKeepsTheWindow) {
+    frmSVEntry& w = open();
+    // The main window's closing asks the same and stays open on Cancel.
+    ASSERT_NO_FATAL_FAILURE(retypeQtyAndExpectCancelKeeps(w, "Exit Selvac Entry"));
+    EXPECT_EQ(bars().Item(1).Qty(), 2);
+
+    // No: the edits go and the window closes, no longer a child.
+    expectClosedAnswering(w, vb::vbNo);
+    EXPECT_EQ(bars().Item(1).Qty(), 2);
+}
+
+TEST_F(frmSVEntryTest, TheGridsAreFilledAndTabMovesAcrossTheHoleGridsEditors) {
+    frmSVEntry& w = openWithHoles();
+    MSGrid& holes = *w.grdArray[1];
+    EXPECT_EQ(holes.TextMatrix(1, SVEntry::hcDist), "700");
+    EXPECT_EQ(holes.TextMatrix(2, SVEntry::hcDist), "900");
+
+    clsRQGrid& rq = w.grids().RQGrid_HoleGroups();
+    go(rq, 1, SVEntry::hcDist);
+    QWidget* first = QApplication::focusWidget();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->objectName(), "txtHole");
+    QTest::keyClick(first, Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(rq.CurrentRow(), 1);
+    EXPECT_GT(rq.CurrentCol(), SVEntry::hcDist);
+    QWidget* next = QApplication::focusWidget();
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->objectName() == "txtHole" || next->objectName() == "cboHole")
+        << next->objectName().toStdString();
+    const int col = rq.CurrentCol();
+    QTest::keyClick(next, Qt::Key_Tab);
+    settle();
+    EXPECT_GT(rq.CurrentCol(), col);
+
+    // The Selected tab's grid holds every mark of the project.
+    w.tabArray0->setCurrentIndex(1);
+    settle();
+    EXPECT_EQ(w.grdArray[0]->TextMatrix(1, SVEntry::gfMark), "B1");
+}
+
+TEST_F(frmSVEntryTest, TheRevisionColumnRefusesASmallLetter) {
+    frmSVEntry& w = open();
+    w.tabArray0->setCurrentIndex(1);
+    settle();
+    ASSERT_EQ(w.core().ChosenTab(), SVEntry::tabSelected);
+    clsRQGrid& rq = w.grids().RQGrid_SelSections();
+    go(rq, 1, SVEntry::gfRevCode);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->objectName(), "txtSel");
+    auto* text = static_cast<RQTextBox*>(editor);
+    text->clear();
+    QTest::keyClicks(text, "a");
+    EXPECT_EQ(text->Text(), "");
+    QTest::keyClicks(text, "C");
+    EXPECT_EQ(text->Text(), "C");
+}
+
+TEST_F(frmSVEntryTest, LeavingAnInvalidHoleRowKeepsTheRow) {
+    frmSVEntry& w = openWithHoles();
+    clsRQGrid& rq = w.grids().RQGrid_HoleGroups();
+    go(rq, 1, SVEntry::hcDimA);
+    ASSERT_NO_FATAL_FAILURE(entrywindow::typeInEditor("txtHole", "5")); // too close to the web's edge
+    m_prompts.answer(vb::vbOK);
+    go(rq, 2, SVEntry::hcDimA);
+    EXPECT_EQ(rq.CurrentRow(), 1);
+    EXPECT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_TRUE(w.core().Buffer_Dirty());
+
+    // Accepting is refused too while the row is wrong; the project keeps its hole.
+    m_prompts.answer(vb::vbOK);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+    settle();
+    EXPECT_EQ(bars().Item(1).Holes().Item(1).DimA(), 50);
+}
+
+TEST_F(frmSVEntryTest, CrimpendsOpensTheDialogAndOkGivesTheBarItsFormedEnd) {
+    frmSVEntry& w = open();
+    // Cancel: nothing changes.
+    onDialog<frmCEEntry>([](frmCEEntry& d) {
+        QTest::mouseClick(d.FormingButton(true, 1), Qt::LeftButton);
+        QTest::mouseClick(d.cmdArray[1], Qt::LeftButton);
+    });
+    w.cmdArray[3]->click();
+    settle();
+    EXPECT_EQ(w.core().Buffer_CrimpendLeft(), 0);
+    EXPECT_FALSE(w.core().Buffer_SVHoles().ItemAlreadyExists("AU_1"));
+    EXPECT_FALSE(w.core().Buffer_Dirty());
+
+    // Formed in on the left with notches that leave room for its hole.
+    onDialog<frmCEEntry>([](frmCEEntry& d) {
+        QTest::mouseClick(d.FormingButton(true, 1), Qt::LeftButton);
+        d.chkArray[0]->click();
+        d.txtArray[CEEntry::txtDepth1]->setText("25");
+        d.txtArray[CEEntry::txtDepth3]->setText("27");
+        QTest::mouseClick(d.cmdArray[0], Qt::LeftButton);
+    });
+    EXPECT_EQ(formedInk(w.SectionPicture()), 0);
+    w.cmdArray[3]->click();
+    settle();
+    EXPECT_EQ(w.core().Buffer_CrimpendLeft(), 1);
+    const clsSVHoles& holes = w.core().Buffer_SVHoles();
+    ASSERT_TRUE(holes.ItemAlreadyExists("AU_1"));
+    EXPECT_TRUE(w.core().Buffer_Dirty());
+    EXPECT_FALSE(bars().Item(1).Holes().ItemAlreadyExists("AU_1"));
+
+    // The hole grid shows the new hole and the picture the formed end.
+    const MSGrid& grid = *w.grdArray[1];
+    const int row = w.grids().RQGrid_HoleGroups().GridRowFromIndex(holes.IndexByKey("AU_1"));
+    EXPECT_EQ(grid.Rows(), holes.Count() + 1);
+    EXPECT_EQ(grid.TextMatrix(row, SVEntry::hcPosition), "Left crimpend");
+    EXPECT_EQ(grid.TextMatrix(row, SVEntry::hcDist), "20");
+    EXPECT_EQ(grid.TextMatrix(row, SVEntry::hcDimA), "45");
+    EXPECT_GT(formedInk(w.SectionPicture()), 20);
+
+    // The project's mark is untouched until the bar is accepted; F8 then
+    // takes the formed end with its generated hole.
+    EXPECT_EQ(bars().Item(1).CrimpendLeft(), 0);
+    QTest::keyClick(w.cboArray[1], Qt::Key_F8);
+    settle();
+    for (const auto& r : m_prompts.messages())
+        ADD_FAILURE() << "unexpected message: " << r.text.toStdString();
+    EXPECT_EQ(bars().Item(1).CrimpendLeft(), 1);
+    EXPECT_TRUE(bars().Item(1).Holes().ItemAlreadyExists("AU_1"));
+}
+
+TEST_F(frmSVEntryTest, PhaseQtysOpensTheSplitAndAcceptSetsTheQuantity) {
+    frmSVEntry& w = open();
+    ASSERT_TRUE(w.cmdArray[5]->isEnabled());
+    // The split opened, 7 typed into its first phase and the dialog left
+    // with OK (0) or Cancel (1).
+    const auto splitSeven = [&w](int button) {
+        onDialog<frmQtyEntry>([&w, button](frmQtyEntry& d) {
+            EXPECT_EQ(d.Parent(), &w);
+            d.txtArray[0]->selectAll();
+            QTest::keyClicks(d.txtArray[0], "7");
+            QTest::mouseClick(d.cmdArray[button], Qt::LeftButton);
+        });
+        w.cmdArray[5]->click();
+        settle();
+    };
+    // Cancel keeps the quantity.
+    splitSeven(1);
+    EXPECT_FALSE(w.QtyEntry_Accept());
+    EXPECT_EQ(w.core().Buffer_Qty(), 2);
+
+    splitSeven(0);
+    EXPECT_TRUE(w.QtyEntry_Accept());
+    EXPECT_EQ(w.core().Buffer_Qty(), 7);
+    EXPECT_EQ(w.txtArray[6]->Text(), "7");
+    EXPECT_EQ(bars().Item(1).Qty(), 2); // until accepted
+}
+
+} // namespace
+
+TEST_F(frmSVEntryTest, CaptionsReadWholeAtSmallAndLargeSizes) {
+    // A revised bar shows its revision date to the second.
+    bars().Item(1).setRevCode(QStringLiteral("B"));
+    bars().Item(1).setRevised(QDateTime(QDate(2026, 12, 17), QTime(23, 58, 58)));
+    frmSVEntry& w = open();
+    ASSERT_EQ(w.txtArray[1]->Text(), "17/12/26 23:58:58");
+    EXPECT_EQ(layoutProblems(w), QStringList());
+}
+
+TEST_F(frmSVEntryTest, OpenedInAMainWindowTooSmallForItTheWindowDrawsTheBarInHand) {
+    expectTheBarInHandDrawnWhenOpenedTooSmall();
+}
+
+// The Compound switch is a push button that stays down: its caption alone on
+// its face, no trace of a tick box before it.
+TEST_F(frmSVEntryTest, TheCompoundSwitchShowsItsCaptionAloneOnItsFace) {
+    frmSVEntry& w = open();
+    for (bool down : {false, true}) {
+        w.chkArray[3]->setValue(down);
+        const QImage face = w.chkArray[3]->grab().toImage();
+        QSet<QRgb> colours;
+        // From inside its border to where the caption starts.
+        for (int y = 4; y < face.height() - 4; ++y)
+            for (int x = 3; x < 11; ++x)
+                colours.insert(face.pixel(x, y));
+        EXPECT_EQ(colours.size(), 1) << (down ? "down" : "up");
+    }
+    w.core().setBuffer_Dirty(false);
+}

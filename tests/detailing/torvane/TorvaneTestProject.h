@@ -1,0 +1,43 @@
+#pragma once
+// A fresh project with Torvane bars and eaves beams, on the small test catalogues.
+#include "detailing/eavesbeam/clsEavesBeams.h"
+#include "detailing/eavesbeam/EavesBeamProject.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsProject.h"
+#include "detailing/torvane/clsTorvanes.h"
+#include "detailing/torvane/TorvaneProject.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/catalogue/HoleTypes.h"
+#include "platform/catalogue/Sections.h"
+#include "QtPrinting.h"
+#include "TestSupport.h"
+
+namespace torvanetest {
+
+inline void useTestCatalogues() {
+    Catalogues::setSections(std::make_shared<Sections>(testsupport::dataPath("torvane/TestSections.XML")));
+    Catalogues::setHoleTypes(std::make_shared<HoleTypes>(testsupport::dataPath("torvane/TestHoleTypes.XML")));
+}
+
+// Makes a new project the current one and returns it.
+inline clsProject& newProject() {
+    TorvaneProject::RegisterFamily();
+    EavesBeamProject::RegisterFamily();
+    SetProject(std::make_unique<clsProject>());
+    return Project();
+}
+
+inline clsTorvanes& torvanes() {
+    return TorvaneProject::torvanes(Project());
+}
+inline clsEavesBeams& eavesBeams() {
+    return EavesBeamProject::eavesBeams(Project());
+}
+
+inline void addPhases(std::initializer_list<const char*> refs) {
+    Project().setIsPhased(true);
+    for (const char* ref : refs)
+        Project().Phases().Add(clsPhases::NewPhase{std::nullopt, QString::fromLatin1(ref)});
+}
+
+} // namespace torvanetest
