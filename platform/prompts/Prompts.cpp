@@ -11,6 +11,7 @@ QList<int> buttonsOf(int buttons) {
     case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
     case vbYesNo: return {vbYes, vbNo};
     case vbRetryCancel: return {vbRetry, vbCancel};
+    case vbOKIgnore: return {vbOK, vbIgnore};
     default: return {vbOK};
     }
 }

@@ -15,6 +15,8 @@ constexpr int vbAbortRetryIgnore = 2;
 constexpr int vbYesNoCancel = 3;
 constexpr int vbYesNo = 4;
 constexpr int vbRetryCancel = 5;
+// Not one of the old platform's sets: OK and Ignore, for an error that can be silenced.
+constexpr int vbOKIgnore = 6;
 constexpr int vbCritical = 16;
 constexpr int vbQuestion = 32;
 constexpr int vbExclamation = 48;

@@ -4,7 +4,11 @@
 #include "wind/app/QWLUtils.h"
 #include "wind/app/TGalern2_2F.h"
 #include "wind/engine/TGln2_2X.h"
+#include "wind/app/WindHelp.h"
 #include "wind/engine/WindEngineDialogs.h"
+#include "wind/maplib/MapLibHelp.h"
+#include "wind/maplib/TMapLibErrF.h"
+#include "wind/maplib/ZORorIdi.h"
 
 #include <QApplication>
 
@@ -14,6 +18,13 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Orlesk"));
     QtPrompts prompts;
     Prompts::install(&prompts);
+
+    // The map library: its data folder, its error log (hidden until an error is logged)
+    // and the program's help for its windows.
+    maplib::SetMapDataFolder(maplib::defaultMapDataFolder());
+    TMapLibErrF mapErrors;
+    maplib::setMapErrorSink(&mapErrors);
+    MapLibHelp::setHandler(WindHelp::ShowHelpContext);
 
     TGln2_2X engine;
     TGalern2_2F window(engine, QWLUtils::ProgramSettingsPath());

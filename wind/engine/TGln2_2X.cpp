@@ -368,6 +368,7 @@ QString TGln2_2X::StdText() const {
             .arg(m_options.AirDensity, 0, 'f', 3);
     if (m_seasonMissing) text += QStringLiteral("; no season factor supplied, 1.0 used");
     if (m_extrapolated) text += QStringLiteral("; profile extrapolated above 200 m");
+    if (!m_site.MapNote.isEmpty()) text += QStringLiteral("; ") + m_site.MapNote;
     if (m_V1Compatibility) text += QStringLiteral("; version 1 results not available, current method used");
     return text;
 }

@@ -105,7 +105,13 @@ public:
 
     // The grid reference picked for a new site (EnterNGR or BrowseSite).
     const std::optional<maplib::GridReference>& pickedReference() const { return m_picked; }
-    void setPickedReference(const maplib::GridReference& reference) { m_picked = reference; }
+    // mapNote: what a site made from the map data the reference was picked on must say
+    // (empty for real data, or when it was not picked on a map).
+    void setPickedReference(const maplib::GridReference& reference, const QString& mapNote = {}) {
+        m_picked = reference;
+        m_pickedMapNote = mapNote;
+    }
+    const QString& pickedMapNote() const { return m_pickedMapNote; }
 
 private:
     bool setSiteIn(const QString& folder, const WindSite& site, const WindOptions& options, QString* error);
@@ -117,6 +123,7 @@ private:
     WindParameters m_parameters;
     std::optional<OrographyTable> m_orography;
     std::optional<maplib::GridReference> m_picked;
+    QString m_pickedMapNote;
     IWindEngineUi* m_ui = nullptr;
     QString m_lastError;
     QString m_siteFolder; // where the last site was read from; relative orography files lie there

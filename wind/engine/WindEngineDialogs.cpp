@@ -6,6 +6,10 @@
 #include "wind/engine/TGln2_2X.h"
 #include "wind/engine/WindDialog.h"
 #include "wind/engine/WindOptionsDialog.h"
+#include "wind/maplib/MapDataManifest.h"
+#include "wind/maplib/TCkmEN_dialog.h"
+#include "wind/maplib/TGBSQ_dialog.h"
+#include "wind/maplib/ZORorIdi.h"
 
 const QString WindEngineDialogs::NewSiteTitle = QStringLiteral("New site");
 
@@ -35,9 +39,20 @@ bool WindEngineDialogs::EnterNGR(TGln2_2X& engine) {
     return askReference(engine, QStringLiteral("Enter new site NGR"));
 }
 
-// Without map pickers the map browser asks for the reference as well.
+// The square first, then the point in it on the map the engine browses; without map
+// data the square's map stays empty and a position is still picked.
 bool WindEngineDialogs::BrowseSite(TGln2_2X& engine) {
-    return askReference(engine, QStringLiteral("Browse new site"));
+    TGBSQ_dialog squares(m_parent);
+    if (squares.exec() != QDialog::Accepted || !squares.SquareSelected) return false;
+    TCkmEN_dialog location(m_parent);
+    location.SiteSquare = squares.SelectedSquare;
+    location.SiteMapType = quint8(engine.BrowseMap());
+    if (location.exec() != QDialog::Accepted) return false;
+    const bool synthetic = location.mapShown() && MapDataManifest::read(maplib::MapDataFolder).synthetic;
+    engine.setPickedReference(
+        maplib::GridReference(squares.SelectedSquare, location.SiteEasting, location.SiteNorthing),
+        synthetic ? MapDataManifest::SyntheticNote : QString());
+    return true;
 }
 
 bool WindEngineDialogs::BuildSite(TGln2_2X& engine) {
@@ -48,6 +63,7 @@ bool WindEngineDialogs::BuildSite(TGln2_2X& engine) {
     site.BaseV = engine.site().BaseV; // the last site's, until confirmed for this one
     site.BaseVConfirmed = false;
     site.Risk = engine.site().Risk;
+    site.MapNote = engine.pickedMapNote();
     WindOptions options = engine.options();
     if (options.TopogMode == 1) options.TopogMode = 0; // a new site names no orography file
     if (!engine.setSite(site, options)) return false;

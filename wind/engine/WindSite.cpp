@@ -17,7 +17,8 @@ bool WindDirectionData::operator==(const WindDirectionData& other) const {
 bool WindSite::operator==(const WindSite& other) const {
     return SiteID == other.SiteID && Title == other.Title && BaseV == other.BaseV &&
            BaseVConfirmed == other.BaseVConfirmed && Risk == other.Risk &&
-           SiteAltitude == other.SiteAltitude && ShFile == other.ShFile && Direction == other.Direction;
+           SiteAltitude == other.SiteAltitude && ShFile == other.ShFile && MapNote == other.MapNote &&
+           Direction == other.Direction;
 }
 
 WindDirectionData WindSite::defaultDirection() {

@@ -66,6 +66,9 @@ struct WindSite {
     double Risk = 0.02;
     double SiteAltitude = 0;
     QString ShFile;
+    // Set when the site was made from map data that must not be designed with: every
+    // report of the site says so.
+    QString MapNote;
     std::array<WindDirectionData, Directions> Direction;
 
     bool operator==(const WindSite& other) const;

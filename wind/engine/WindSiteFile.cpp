@@ -134,6 +134,8 @@ std::optional<WindSiteFile::Contents> WindSiteFile::parse(const QByteArray& byte
         s.Risk = site.number("Risk");
         s.SiteAltitude = site.number("SiteAltitude");
         s.ShFile = site.text("ShFile");
+        // Only sites made from marked map data carry a note.
+        s.MapNote = ini.find(QStringLiteral("Site"), QStringLiteral("MapNote")).value_or(QString());
     }
     {
         SectionReader options(ini, QStringLiteral("Options"), problem);
@@ -179,6 +181,7 @@ QByteArray WindSiteFile::toBytes(const WindSite& site, const WindOptions& option
     ini.setValue(s, QStringLiteral("Risk"), numberText(site.Risk));
     ini.setValue(s, QStringLiteral("SiteAltitude"), numberText(site.SiteAltitude));
     ini.setValue(s, QStringLiteral("ShFile"), textValue(site.ShFile));
+    if (!site.MapNote.isEmpty()) ini.setValue(s, QStringLiteral("MapNote"), textValue(site.MapNote));
     const QString o = QStringLiteral("Options");
     ini.setValue(o, QStringLiteral("Season"), QString::number(options.Season));
     ini.setValue(o, QStringLiteral("StartMonth"), QString::number(options.StartMonth));

@@ -12,6 +12,10 @@
 #include "wind/engine/SiteWizard.h"
 #include "wind/engine/TGln2_2X.h"
 #include "wind/engine/WindOptionsDialog.h"
+#include "wind/maplib/MapImage.h"
+#include "wind/maplib/TCkmEN_dialog.h"
+#include "wind/maplib/TGBSQ_dialog.h"
+#include "wind/maplib/ZORorIdi.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
@@ -19,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -83,13 +88,77 @@ TEST(WindEngineDialogs, EnterNGRAsksUntilAReferenceOrCancel) {
         QStringList{
             "Enter new site NGR: \"XY123456\" is not a grid reference: give the two letters of a 100 km "
             "square of Great Britain and six digits."});
+}
 
-    prompts.clear();
-    prompts.cancel();
+// Browsing: the square picker, then the location picker on the engine's map; adopting
+// both gives OnBrowsed with the picked reference, cancelling either ends quietly. On
+// synthetic map data the site built from the reference says so.
+TEST(WindEngineDialogs, BrowseSitePicksASquareThenAPointOnTheMap) {
+    Engine engine;
+    WindEngineDialogs ui;
+    engine.setUi(&ui);
+    int browsed = 0;
+    QObject::connect(&engine, &IWindEngine::OnBrowsed, [&] { ++browsed; });
+    const QString mapFolder = testsupport::freshFolder("maps");
+    maplib::SetMapDataFolder(mapFolder);
+
+    const auto pickSquare = [](QPoint at, bool adopt) {
+        testsupport::whenModal([at, adopt](QWidget* modal) {
+            auto* squares = qobject_cast<TGBSQ_dialog*>(modal);
+            ASSERT_NE(squares, nullptr);
+            QTest::mouseClick(squares->Image1, Qt::LeftButton, {}, at);
+            QTest::mouseClick(adopt ? squares->Acceptbtn : squares->Cancelbtn, Qt::LeftButton);
+        });
+    };
+    const auto pickPoint = [](int mapType, bool* mapShown, QPoint at, bool adopt) {
+        testsupport::whenModal([=](QWidget* modal) {
+            auto* location = qobject_cast<TCkmEN_dialog*>(modal);
+            ASSERT_NE(location, nullptr);
+            EXPECT_EQ(location->SiteMapType, mapType);
+            *mapShown = location->mapShown();
+            location->Image1MouseMove(at);
+            location->Image1Click();
+            QTest::mouseClick(adopt ? location->Accept : location->Cancel, Qt::LeftButton);
+        });
+    };
+
+    // No map data: a square and a position are still picked.
+    bool mapShown = true;
+    pickSquare({130, 340}, true); // SU
+    pickPoint(0, &mapShown, {100, 300}, true);
     engine.BrowseSite();
-    EXPECT_EQ(selected, 1);
-    EXPECT_TRUE(prompts.messages().isEmpty()); // Cancel ends quietly
-    EXPECT_EQ(prompts.records()[0].title, "Browse new site");
+    EXPECT_EQ(browsed, 1);
+    EXPECT_FALSE(mapShown);
+    ASSERT_TRUE(engine.pickedReference());
+    EXPECT_EQ(engine.pickedReference()->text(), "SU250249");
+    EXPECT_TRUE(engine.pickedMapNote().isEmpty());
+
+    // Cancelled at either step: nothing picked anew, no event.
+    pickSquare({130, 340}, false);
+    engine.BrowseSite();
+    pickSquare({160, 340}, true);
+    pickPoint(0, &mapShown, {0, 0}, false);
+    engine.BrowseSite();
+    EXPECT_EQ(browsed, 1);
+    EXPECT_EQ(engine.pickedReference()->text(), "SU250249");
+
+    // The synthetic island, on the engine's map type.
+    for (const char* file : {"GBBCAT.QWL", "GBBTOP.QWL", "UK10CAT.QWL", "MapData.ini"})
+        QFile::copy(testsupport::dataPath(QStringLiteral("mapdata/") + QLatin1String(file)),
+                    mapFolder + QLatin1Char('/') + QLatin1String(file));
+    ASSERT_TRUE(engine.setBrowseMap(1));
+    pickSquare({160, 340}, true); // TQ
+    pickPoint(1, &mapShown, {40, 200}, true);
+    QObject::connect(&engine, &IWindEngine::OnBrowsed, &engine, &IWindEngine::BuildSite);
+    engine.BrowseSite();
+    EXPECT_EQ(browsed, 2);
+    EXPECT_TRUE(mapShown);
+    EXPECT_EQ(engine.SiteID(), "TQ100499");
+    EXPECT_EQ(engine.site().MapNote, "synthetic map data - not for design");
+    engine.Calculate();
+    EXPECT_TRUE(engine.StdText().endsWith("; synthetic map data - not for design"))
+        << engine.StdText().toStdString();
+    maplib::MapDataFolder.clear();
 }
 
 // The program's answers to the events, as its main window gives them; the wizard

@@ -39,6 +39,7 @@ TEST(WindSiteFile, WriteAndReadGiveTheSameSite) {
         const WindOptions options = windtest::randomOptions(rng);
         if (run == 0) site.Title = " \"quoted\" and spaced ";
         if (run == 1) site.Title = QString::fromUtf8("Caf\u00e9 \u00b0 \u00a3");
+        if (run == 2) site.MapNote = QStringLiteral("synthetic map data - not for design");
         const QString path = folder + QStringLiteral("/site%1.GLN").arg(run);
         ASSERT_TRUE(WindSiteFile::save(path, site, options));
         const auto back = WindSiteFile::read(path);
@@ -60,6 +61,11 @@ TEST(WindSiteFile, TheFileIsWindows1252TextWithCrLf) {
     WindSite site = WindSite::defaultSite();
     site.Title = QString::fromUtf8("\u00b0");
     EXPECT_TRUE(WindSiteFile::toBytes(site, WindSite::defaultOptions()).contains("Title=\xb0\r\n"));
+    // Only a site made from marked map data writes its note.
+    EXPECT_FALSE(bytes.contains("MapNote"));
+    site.MapNote = QStringLiteral("synthetic map data - not for design");
+    EXPECT_TRUE(WindSiteFile::toBytes(site, WindSite::defaultOptions())
+                    .contains("ShFile=\r\nMapNote=synthetic map data - not for design\r\n"));
 }
 
 TEST(WindSiteFile, LoadAndSaveThroughTheEngine) {
