@@ -1,11 +1,18 @@
-// The map library's pickers: the squares, and a square's map on the synthetic island
-// in each map type with a position locked; and a square without map data.
+// The map library's windows: the square picker, a square's map on the synthetic island
+// in each map type with a position locked, a square without map data, the error log
+// and the roughness analysis.
 #include "tools/screenshots/ScreenshotRegistry.h"
 #include "wind/maplib/MapSquares.h"
+#include "wind/maplib/TCategF.h"
 #include "wind/maplib/TCkmEN_dialog.h"
 #include "wind/maplib/TGBSQ_dialog.h"
 #include "wind/maplib/TMapLibErrF.h"
 #include "wind/maplib/ZORorIdi.h"
+
+#include <memory>
+#include <QCoreApplication>
+#include <QDir>
+#include <QPushButton>
 
 namespace {
 QWidget* location(int mapType, bool withData) {
@@ -54,4 +61,25 @@ static const ScreenshotRegistry::Entry errors(QStringLiteral("MapLibErrF"), QSiz
     maplib::setMapErrorSink(nullptr);
     maplib::MapErrorMode = 0;
     return log;
+});
+
+// The roughness analysis on the island at SU 900 700: the finished window, and each
+// stage as shown (written beside it as CategF_stage<n>.png).
+static const ScreenshotRegistry::Entry analysis(QStringLiteral("CategF"), QSize(), [] {
+    maplib::SetMapDataFolder(QStringLiteral(ORLESK_SOURCE_DIR "/tests/data/mapdata"));
+    auto* window = new TCategF;
+    window->RoughSquare = quint8(maplib::squareNamed(QStringLiteral("SU")));
+    window->RoughEasting = 900;
+    window->RoughNorthing = 700;
+    const QStringList args = QCoreApplication::arguments();
+    const int out = args.indexOf(QStringLiteral("--out"));
+    const QString folder =
+        out >= 0 && out + 1 < args.size() ? args[out + 1] : QStringLiteral("build/screenshots");
+    auto stage = std::make_shared<int>(0);
+    const auto save = [window, folder, stage] {
+        window->grab().save(QDir(folder).filePath(QStringLiteral("CategF_stage%1.png").arg(++*stage)));
+    };
+    QObject::connect(window->Start, &QPushButton::pressed, window, save);
+    QObject::connect(window, &TCategF::paused, window, save);
+    return window;
 });

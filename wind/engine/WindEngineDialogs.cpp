@@ -7,9 +7,12 @@
 #include "wind/engine/WindDialog.h"
 #include "wind/engine/WindOptionsDialog.h"
 #include "wind/maplib/MapDataManifest.h"
+#include "wind/maplib/TCategF.h"
 #include "wind/maplib/TCkmEN_dialog.h"
 #include "wind/maplib/TGBSQ_dialog.h"
 #include "wind/maplib/ZORorIdi.h"
+
+#include <algorithm>
 
 const QString WindEngineDialogs::NewSiteTitle = QStringLiteral("New site");
 
@@ -67,9 +70,55 @@ bool WindEngineDialogs::BuildSite(TGln2_2X& engine) {
     WindOptions options = engine.options();
     if (options.TopogMode == 1) options.TopogMode = 0; // a new site names no orography file
     if (!engine.setSite(site, options)) return false;
-    // No map data: with Auto site the terrain is entered in the site editor instead.
-    if (engine.AutoSite()) EditSite(engine);
+    // With Auto site the terrain comes from the map data; without them, or when the
+    // analysis fails, it is entered in the site editor.
+    if (engine.AutoSite() && !siteFromMap(engine)) EditSite(engine);
     return true;
+}
+
+namespace {
+// A sector's change list as a direction's terrain bands: nearest first, the last out to
+// 200 km; bands of no width and repeated categories, if any, are merged.
+QList<windformulas::TerrainBand> bandsOf(const TCategF& analysis, int sector) {
+    QList<windformulas::TerrainBand> bands;
+    const int count = analysis.SiteChangeCount[sector];
+    for (int b = 0; b <= count && bands.size() < WindSite::MaxBands; ++b) {
+        const int category = analysis.SiteChangeCategory[sector][b];
+        const double distance =
+            b == count ? WindSite::FarDistance
+                       : std::min(double(analysis.SiteChangeDistance[sector][b]), WindSite::FarDistance);
+        if (!bands.isEmpty() &&
+            (bands.last().mapCategory == category || distance <= bands.last().outerDistance)) {
+            bands.last().outerDistance = std::max(bands.last().outerDistance, distance);
+            continue;
+        }
+        bands.append({category, distance});
+    }
+    bands.last().outerDistance = WindSite::FarDistance;
+    return bands;
+}
+} // namespace
+
+bool WindEngineDialogs::siteFromMap(TGln2_2X& engine) {
+    const maplib::GridReference& at = *engine.pickedReference();
+    TCategF analysis(m_parent);
+    analysis.RoughSquare = quint8(at.square());
+    analysis.RoughEasting = qint16(at.easting());
+    analysis.RoughNorthing = qint16(at.northing());
+    analysis.AutoAdopt = true;
+    if (analysis.exec() != 1) return false;
+    WindSite site = engine.site();
+    for (int d = 0; d < WindSite::Directions; ++d)
+        site.Direction[d].Bands = bandsOf(analysis, d);
+    maplib::CellGrid topography;
+    if (engine.TopogAuto() && maplib::GBCkmBytes(topography, maplib::TopographyMap, at.square()))
+        site.SiteAltitude =
+            10.0 *
+            (static_cast<unsigned char>(maplib::cell(topography, at.easting() / 10, at.northing() / 10)) -
+             maplib::TopographyBase);
+    const MapDataManifest manifest = MapDataManifest::read(maplib::MapDataFolder);
+    if (manifest.synthetic) site.MapNote = MapDataManifest::SyntheticNote;
+    return engine.setSite(site, engine.options());
 }
 
 bool WindEngineDialogs::EditSite(TGln2_2X& engine) {

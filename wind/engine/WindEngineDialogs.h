@@ -25,6 +25,9 @@ public:
 
 private:
     bool askReference(TGln2_2X& engine, const QString& title);
+    // The new site's terrain (and, with TopogAuto, its altitude) from the roughness
+    // analysis at the picked reference; false when there is no analysis to adopt.
+    bool siteFromMap(TGln2_2X& engine);
 
     QPointer<QWidget> m_parent;
 };

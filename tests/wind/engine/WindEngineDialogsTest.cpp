@@ -12,7 +12,9 @@
 #include "wind/engine/SiteWizard.h"
 #include "wind/engine/TGln2_2X.h"
 #include "wind/engine/WindOptionsDialog.h"
+#include "wind/engine/WindSiteFile.h"
 #include "wind/maplib/MapImage.h"
+#include "wind/maplib/TCategF.h"
 #include "wind/maplib/TCkmEN_dialog.h"
 #include "wind/maplib/TGBSQ_dialog.h"
 #include "wind/maplib/ZORorIdi.h"
@@ -460,4 +462,71 @@ TEST(SiteWizard, ManualPagesThenFinish) {
     EXPECT_EQ(engine.site().Direction[0].Bands[0].mapCategory, 3);
     EXPECT_EQ(engine.site().Direction[2].ObstHeight, 9.0);
     EXPECT_TRUE(engine.site().BaseVConfirmed);
+}
+
+// A new site with Auto site: its terrain comes from the roughness analysis on the map
+// data (sea towards the coast, town towards the towns), its altitude from the topography
+// with TopogAuto, and its report says the data are synthetic. Without data the site
+// editor takes over with the default terrain.
+TEST(WindEngineDialogs, AutoSiteBuildsTheTerrainFromTheMap) {
+    Engine engine;
+    WindEngineDialogs ui;
+    engine.setUi(&ui);
+    ASSERT_TRUE(engine.setAutoSite(true));
+    ASSERT_TRUE(engine.setTopogAuto(true));
+    const int pause = TCategF::PauseMs;
+    TCategF::PauseMs = 0;
+    const QString mapFolder = testsupport::freshFolder("maps");
+    maplib::SetMapDataFolder(mapFolder);
+    const auto site = *maplib::GridReference::parse("SU900700"); // 490 km E, 170 km N
+
+    // No data: the analysis closes by itself and the editor opens on the default terrain.
+    bool editorOpened = false;
+    testsupport::whenModal([&](QWidget* modal) {
+        auto* editor = qobject_cast<SiteEditorDialog*>(modal);
+        ASSERT_NE(editor, nullptr) << modal->metaObject()->className();
+        editorOpened = true;
+        editor->reject();
+    });
+    engine.setPickedReference(site);
+    engine.BuildSite();
+    EXPECT_TRUE(editorOpened);
+    EXPECT_EQ(engine.SiteID(), "SU900700");
+    EXPECT_EQ(engine.site().Direction, WindSite::defaultSite().Direction);
+    EXPECT_TRUE(engine.site().MapNote.isEmpty());
+    engine.Calculate();
+    const float defaultSea = engine.SeaDistance(6);
+
+    for (const char* file : {"GBBCAT.QWL", "GBBTOP.QWL", "UK10CAT.QWL", "MapData.ini"})
+        ASSERT_TRUE(QFile::copy(testsupport::dataPath(QStringLiteral("mapdata/") + QLatin1String(file)),
+                                mapFolder + QLatin1Char('/') + QLatin1String(file)));
+    engine.setPickedReference(site);
+    engine.BuildSite();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    const WindSite& built = engine.site();
+    EXPECT_EQ(built.MapNote, "synthetic map data - not for design");
+    EXPECT_TRUE(built.problem().isEmpty()) << built.problem().toStdString();
+    // South: country, then the sea about 20 km off; east: the marsh and the sea beyond 60 km.
+    engine.Calculate();
+    EXPECT_NE(engine.SeaDistance(6), defaultSea);
+    EXPECT_GT(engine.SeaDistance(6), 15.0f);
+    EXPECT_LT(engine.SeaDistance(6), 27.0f);
+    EXPECT_EQ(built.Direction[6].Bands.first().mapCategory, 2);
+    EXPECT_GT(engine.SeaDistance(3), 55.0f);
+    // West: the port town (categories 4 and 5) 10 to 26 km off.
+    bool town = false;
+    for (const auto& band : built.Direction[9].Bands)
+        town = town || (band.mapCategory >= 4 && band.outerDistance > 8 && band.outerDistance < 30);
+    EXPECT_TRUE(town) << WindSiteFile::toBytes(built, engine.options()).constData();
+    for (const auto& direction : built.Direction)
+        EXPECT_EQ(direction.Bands.last().outerDistance, 200.0);
+    // The altitude of the site's topography cell.
+    maplib::CellGrid topography;
+    ASSERT_TRUE(maplib::GBCkmBytes(topography, maplib::TopographyMap, site.square()));
+    EXPECT_EQ(built.SiteAltitude, 10.0 * (maplib::cell(topography, 90, 70) - '('));
+    EXPECT_GT(built.SiteAltitude, 0.0);
+    EXPECT_TRUE(engine.StdText().endsWith("; synthetic map data - not for design"));
+
+    TCategF::PauseMs = pause;
+    maplib::MapDataFolder.clear();
 }
