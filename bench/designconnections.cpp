@@ -7,6 +7,7 @@
 //   build-release/bin/bench_designconnections
 #include "design/engine/clsSVDesign.h"
 #include "design/engine/SectionRecord.h"
+#include "DesignTable.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -29,12 +30,7 @@ QByteArray record() {
     return r;
 }
 
-using Clock = std::chrono::steady_clock;
-template <typename F> double wall(F&& f) {
-    const auto t0 = Clock::now();
-    f();
-    return std::chrono::duration<double>(Clock::now() - t0).count();
-}
+using designbench::wall;
 
 void BM_BeamEndSelectionsEveryOptionOpen(benchmark::State& state) {
     const int runs = int(state.range(0));

@@ -4,6 +4,7 @@
 //   build-release/bin/bench_designtables
 #include "bench/Baseline.h"
 #include "design/engine/clsSVDesign.h"
+#include "DesignTable.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -36,13 +37,7 @@ QByteArray table(int n) {
     return bytes;
 }
 
-using Clock = std::chrono::steady_clock;
-
-template <typename F> double wall(F&& f) {
-    const auto t0 = Clock::now();
-    f();
-    return std::chrono::duration<double>(Clock::now() - t0).count();
-}
+using designbench::wall;
 
 void BM_DesignObjectAndThreeRangeSwitches(benchmark::State& state) {
     const int n = int(state.range(0));

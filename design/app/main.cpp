@@ -1,6 +1,7 @@
 // The channel design program.
 #include "design/app/basSVDesign.h"
 #include "design/app/mdiMain.h"
+#include "design/forms/frmColmInp.h"
 #include "framework/clsCommon.h"
 #include "platform/drawing/SystemFonts.h"
 #include "platform/prompts/Prompts.h"
@@ -17,6 +18,9 @@ int main(int argc, char** argv) {
 
     QtPrompts prompts;
     Prompts::install(&prompts);
+
+    // The design windows the menus and buttons open.
+    registerColumnDesignForms();
 
     try {
         basSVDesign::Main();

@@ -15,13 +15,17 @@ void SelectAnotherList::recordFailure(qint32 n, const SelectAnotherEntry& entry)
 
 void SelectAnotherList::resetCandidates(const SelectAnotherEntry& selected) {
     m_candidates.assign(1, selected);
+    m_listed = selected.reference.trimmed().isEmpty() ? 0 : 1;
 }
 
 void SelectAnotherList::cutToSelected() {
     if (m_candidates.size() > 1) m_candidates.resize(1);
+    m_listed = std::min<qint16>(m_listed, qint16(m_candidates.size()));
 }
 
 void SelectAnotherList::appendCandidate(const SelectAnotherEntry& entry) {
+    // The list ends before the first blank reference: later entries stay unlisted.
+    if (m_listed == qint16(m_candidates.size()) && !entry.reference.trimmed().isEmpty()) ++m_listed;
     m_candidates.push_back(entry);
 }
 
@@ -30,15 +34,6 @@ qint16 SelectAnotherList::failureCount() const {
     while (f < 2 && m_failures[f].record > 0)
         ++f;
     return f;
-}
-
-qint16 SelectAnotherList::listedCandidates() const {
-    qint16 n = 0;
-    for (const auto& c : m_candidates) {
-        if (c.reference.trimmed().isEmpty()) break;
-        ++n;
-    }
-    return n;
 }
 
 qint16 SelectAnotherList::Count() const {

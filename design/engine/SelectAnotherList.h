@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <QString>
 #include <QStringList>
@@ -50,9 +51,12 @@ public:
 
 private:
     const SelectAnotherEntry* at(qint32 position) const;
-    qint16 listedCandidates() const;
+    // The candidates before the first with a blank reference, kept as they
+    // change: every list getter asks, and a dialog asks for every row.
+    qint16 listedCandidates() const { return m_listed; }
 
     QStringList m_failureComments;
     std::array<SelectAnotherEntry, 2> m_failures;
     std::vector<SelectAnotherEntry> m_candidates;
+    qint16 m_listed = 0;
 };

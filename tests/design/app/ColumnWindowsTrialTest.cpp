@@ -1,0 +1,150 @@
+// A column designed in the program the way a user does it: the column window
+// from the Design menu, another section taken from the list, its base and top
+// checked from the column's buttons, the design saved, opened again and every
+// field shown as entered.
+#include "design/forms/ColmInpForm.h"
+#include "design/forms/frmColmInp.h"
+#include "design/forms/frmColmTop.h"
+#include "design/forms/frmConninpc.h"
+#include "design/forms/frmSelAnotherSect.h"
+#include "DesignAppFixture.h"
+#include "platform/controls/RQ2Label.h"
+#include "platform/controls/RQComboBox.h"
+#include "platform/controls/RQTextBox.h"
+#include "tests/design/forms/FormTestSupport.h"
+
+#include <QFile>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace designapp;
+
+namespace {
+
+class ColumnWindowsTrial : public DesignAppTest {
+protected:
+    void SetUp() override {
+        DesignAppTest::SetUp();
+        // The fixture's tables beside the program.
+        for (const char* table : {"Chanprem.bin", "Channorm.bin", "Chanfull.bin"})
+            QFile::copy(m_tables.path() + "/" + table, m_programFolder + "/" + table);
+        registerColumnDesignForms();
+    }
+    void TearDown() override {
+        DesignAppTest::TearDown();
+        DesignFormRegistry::remove(QStringLiteral("frmColmTop"));
+        DesignFormRegistry::remove(QStringLiteral("frmSelAnotherSect"));
+    }
+
+    template <class T> T* active() { return dynamic_cast<T*>(m_window->ActiveDesignForm()); }
+
+    static void type(QWidget* field, const QString& text) {
+        auto* box = static_cast<RQTextBox*>(field);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+    static QString shown(QWidget* field) {
+        if (auto* list = qobject_cast<RQComboBox*>(field)) return list->Text();
+        return static_cast<RQTextBox*>(field)->Text();
+    }
+
+    FormTables m_tables;
+};
+
+TEST_F(ColumnWindowsTrial, DesignPickAnotherCheckBaseAndTopSaveAndReopen) {
+    mdiMain& w = load();
+    w.show();
+    w.mnuDesign[2]->trigger();
+    auto* column = active<frmColmInp>();
+    ASSERT_NE(column, nullptr);
+    EXPECT_TRUE(w.mnuConnections[2]->isEnabled());
+    type(column->control("txtArray(0)"), "3");
+    type(column->control("txtArray(1)"), "3");
+    type(column->control("txtArray(12)"), "200");
+    type(column->control("txtArray(19)"), "250");
+    QTest::mouseClick(column->cmdSelect, Qt::LeftButton);
+    ASSERT_TRUE(column->picResultsSheet->isVisible()) << m_prompts.messages().size();
+    EXPECT_EQ(column->resultLabel(15)->Caption(), "H150066200"); // the lightest carries it
+
+    // Select Another: a deeper section taken from the list.
+    QTest::mouseClick(column->cmdSelSect, Qt::LeftButton);
+    auto* dialog = dynamic_cast<frmSelAnotherSect*>(w.mdiArea()->activeSubWindow()->widget());
+    ASSERT_NE(dialog, nullptr);
+    QTableWidget* grid = dialog->grid();
+    int deep = -1;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (grid->item(r, 0)->text() == "H200075200") deep = r;
+    ASSERT_GE(deep, 0);
+    grid->setCurrentCell(deep, 0);
+    QTest::keyClick(grid, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(openWindows().contains("frmSelAnotherSect"));
+    EXPECT_EQ(column->resultLabel(15)->Caption().trimmed(), "H200075200");
+    w.mdiArea()->setActiveSubWindow(column->subWindow());
+    EXPECT_TRUE(column->cmdBaseConn->isEnabled());
+
+    // Base Connection: the column's section and loads handed over and locked.
+    QTest::mouseClick(column->cmdBaseConn, Qt::LeftButton);
+    auto* base = active<frmConninpc>();
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(shown(base->control("txtSecRef")), "H200075200");
+    EXPECT_FALSE(base->control("txtSecRef")->isEnabled());
+    QTest::mouseClick(base->cmdSelect, Qt::LeftButton);
+    ASSERT_TRUE(base->picResultsSheet->isVisible())
+        << (m_prompts.messages().isEmpty() ? QString() : m_prompts.messages().last().text);
+    EXPECT_EQ(base->resultLabel(7)->text(),
+              QString::number(SVDesign().Conninpc().ConnectionCapacityRatio, 'f', 3));
+
+    // Top Connection: the base window closes, the top opens beside the column.
+    w.mdiArea()->setActiveSubWindow(column->subWindow());
+    QTest::mouseClick(column->cmdTopConn, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(openWindows().contains("frmConninpc"));
+    auto* top = active<frmColmTop>();
+    ASSERT_NE(top, nullptr);
+    EXPECT_FALSE(top->control("cboShape")->isEnabled());
+    type(top->control("txtArray(0)"), "2");
+    type(top->control("txtArray(2)"), "30");
+    type(top->control("txtArray(3)"), "60");
+    type(top->control("txtArray(5)"), "30");
+    type(top->control("txtArray(6)"), "4");
+    QTest::mouseClick(top->cmdSelect, Qt::LeftButton);
+    ASSERT_TRUE(top->picResultsSheet->isVisible());
+
+    // Saved, a new design, and the file opened again: every field as entered.
+    const QString path = m_files + "/Column.SVW";
+    saveAs(path);
+    ASSERT_TRUE(QFile::exists(path));
+    m_prompts.answer(path);
+    w.mnuFile[0]->trigger();
+    EXPECT_TRUE(openWindows().isEmpty());
+    w.mnuFile[14]->trigger();
+    w.mnuDesign[2]->trigger();
+    column = active<frmColmInp>();
+    ASSERT_NE(column, nullptr);
+    EXPECT_EQ(shown(column->control("txtArray(0)")), "3.000");
+    EXPECT_EQ(shown(column->control("txtArray(1)")), "3.000");
+    EXPECT_EQ(shown(column->control("txtArray(19)")), "250.00");
+    EXPECT_FALSE(column->picResultsSheet->isVisible());
+    // The Connections menu comes back once the column window is closed.
+    QTest::mouseClick(column->cmdCancel, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w.mnuConnections[3]->trigger();
+    top = active<frmColmTop>();
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(shown(top->control("txtSecRef")), "H200075200");
+    EXPECT_EQ(shown(top->control("txtArray(0)")), "2");
+    EXPECT_EQ(shown(top->control("txtArray(3)")), "60");
+    EXPECT_EQ(shown(top->control("txtArray(6)")), "4.00");
+    QTest::mouseClick(top->cmdCancel, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w.mnuConnections[2]->trigger();
+    base = active<frmConninpc>();
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(shown(base->control("txtSecRef")), "H200075200");
+    EXPECT_EQ(shown(base->control("cboConnType")), "Crimpend");
+}
+
+} // namespace
