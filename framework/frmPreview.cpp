@@ -592,6 +592,13 @@ void frmPreview::done(int result) {
 
 // ---------------------------------------------------------------- keys
 
+void frmPreview::showHelp() {
+    if (m_help)
+        m_help();
+    else
+        Haldor().runHelpMenu(0);
+}
+
 bool frmPreview::HandleKey(int key, Qt::KeyboardModifiers modifiers) {
     if (modifiers & Qt::ControlModifier) {
         switch (key) {
@@ -662,7 +669,7 @@ bool frmPreview::eventFilter(QObject* watched, QEvent* event) {
             if (list->view()->isVisible()) return QDialog::eventFilter(watched, event);
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F1) {
-            Haldor().runHelpMenu(0);
+            showHelp();
             return true;
         }
         if (HandleKey(key->key(), key->modifiers())) return true;
@@ -672,7 +679,7 @@ bool frmPreview::eventFilter(QObject* watched, QEvent* event) {
 
 void frmPreview::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 || HandleKey(event->key(), event->modifiers())) {
-        if (event->key() == Qt::Key_F1) Haldor().runHelpMenu(0);
+        if (event->key() == Qt::Key_F1) showHelp();
         event->accept();
         return;
     }

@@ -45,6 +45,8 @@ public:
     void setReport(const QString& name) { m_report = name; }
     void setMainPrintControl(PrintControl* vspMain) { m_mainControl = vspMain; }
     void setCommonDialog(clsRQCommonDialog* dialog) { m_commonDialog = dialog; }
+    // A program with help of its own shows it on F1; by default the company's help opens.
+    void setHelp(std::function<void()> help) { m_help = std::move(help); }
 
     double PreviewZoom() const;
     void setPreviewZoom(double zoom);
@@ -100,10 +102,12 @@ private:
     void printDocument();
     void printerSetup();
     void reportFailure(const QString& title, const std::exception& e);
+    void showHelp();
 
     QString m_report;
     PrintControl* m_mainControl = nullptr;
     clsRQCommonDialog* m_commonDialog = nullptr;
+    std::function<void()> m_help;
     QList<QAction*> m_buttons;
     bool m_loaded = false;
     bool m_closed = false;

@@ -202,6 +202,8 @@ public:
     void setFontItalic(bool on) { m_font.italic = on; }
     bool FontUnderline() const { return m_font.underline; }
     void setFontUnderline(bool on) { m_font.underline = on; }
+    bool FontStrikethru() const { return m_font.strikeout; }
+    void setFontStrikethru(bool on) { m_font.strikeout = on; }
     int TextColor() const { return m_textColor; } // colours: red + 256 green + 65536 blue
     void setTextColor(int color) { m_textColor = color; }
     int TextAlign() const { return m_textAlign; } // for Paragraph

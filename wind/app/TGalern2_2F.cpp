@@ -1,7 +1,12 @@
 #include "wind/app/TGalern2_2F.h"
 
+#include "framework/clsRQCommonDialog.h"
+#include "framework/frmPreview.h"
+#include "framework/ReportRegistry.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/ini/IniFile.h"
+#include "platform/print/PrintControl.h"
+#include "platform/print/SystemPrinters.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/rtf/RtfWriter.h"
 #include "wind/app/HeightsChart.h"
@@ -91,10 +96,8 @@ TGalern2_2F::TGalern2_2F(IWindEngine& engine, const QString& settingsPath, QWidg
     layout->addWidget(RepMem, 1);
     setCentralWidget(central);
     buildMenus();
-    // The report is not printed from this program yet: no command is offered
-    // that would do nothing (their enabled state still follows the rules).
-    PrintBtn->setVisible(false);
-    Report1->removeAction(Print1);
+    vspMain = std::make_unique<PrintControl>();
+    PrintDialog = std::make_unique<clsRQCommonDialog>();
 
     StatusVersion = new QLabel(this);
     StatusVersion->setFixedWidth(80);
@@ -180,7 +183,7 @@ void TGalern2_2F::buildToolBar() {
         ReportBtn, "ReportBtn", QStringLiteral("Report results"),
         glyph(QStringLiteral("Rep"), QColor(170, 40, 40)), [] {}, true);
     button(PrintBtn, "PrintBtn", QStringLiteral("Print report"),
-           glyph(QStringLiteral("Prn"), QColor(70, 70, 70)), [] {});
+           glyph(QStringLiteral("Prn"), QColor(70, 70, 70)), &TGalern2_2F::Print1Click);
     button(FileBtn, "FileBtn", QStringLiteral("Report to file"),
            glyph(QStringLiteral("RTF"), QColor(70, 70, 70)), &TGalern2_2F::File2Click);
     button(ExitBtn, "ExitBtn", QStringLiteral("Exit Galern"), s->standardIcon(QStyle::SP_DialogCloseButton),
@@ -213,7 +216,7 @@ void TGalern2_2F::buildMenus() {
     item(Report1, Selectreport1, QStringLiteral("&Select report ..."), &TGalern2_2F::Selectreport1Click);
     Report1->addSeparator();
     item(Report1, Report2, QStringLiteral("&Report"), &TGalern2_2F::Report2Click);
-    item(Report1, Print1, QStringLiteral("&Print ..."), [] {});
+    item(Report1, Print1, QStringLiteral("&Print ..."), &TGalern2_2F::Print1Click);
     item(Report1, File2, QStringLiteral("&File ..."), &TGalern2_2F::File2Click);
     Options1 = menuBar()->addMenu(QStringLiteral("&Options"));
     Display1 = Options1->addMenu(QStringLiteral("Display"));
@@ -502,6 +505,28 @@ void TGalern2_2F::DGClick() {
 
 void TGalern2_2F::About2Click() {
     AboutF->exec();
+}
+
+const QString TGalern2_2F::RepFormReport = QStringLiteral("TRepForm");
+
+void TGalern2_2F::Print1Click() {
+    if (RepMem->isEmpty()) Report2Click();
+    RepForm.setData(RepMem->document());
+    RepForm.repTitle = QStringLiteral("Galern2_2 : Version ") + VersionInfo1.FileVersion() +
+                       QStringLiteral(" - Design wind speeds to EN 1991-1-4");
+    RepForm.ID = m_engine.SiteID();
+    RepForm.footID = m_engine.SiteID();
+    RepForm.Title = m_engine.Title();
+    RepForm.printedAt = QDateTime();
+    m_engine.setV1Compatibility(RepV1);
+    SystemPrinters::install();
+    ReportRegistry::instance().add(RepFormReport, [this](PrintControl& control) { RepForm.Print(control); });
+    frmPreview preview(this);
+    preview.setMainPrintControl(vspMain.get());
+    preview.setCommonDialog(PrintDialog.get());
+    preview.setHelp([] { WindHelp::ShowHelpContext(0); });
+    preview.setReport(RepFormReport);
+    preview.exec();
 }
 
 void TGalern2_2F::File2Click() {

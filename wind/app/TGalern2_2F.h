@@ -4,15 +4,19 @@
 // the site and computes every number. It opens, saves, resets and edits sites through
 // the engine, keeps the program settings and a settings file beside each site, and
 // holds the state the reporting commands read.
+#include "wind/app/TRepForm.h"
 #include "wind/app/TVersionInfo.h"
 #include "wind/app/WindSettings.h"
 
+#include <memory>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
 
 class HeightsChart;
 class IWindEngine;
+class PrintControl;
+class clsRQCommonDialog;
 class QAction;
 class QLabel;
 class QMenu;
@@ -82,7 +86,11 @@ public:
     void About2Click();
     void Selectreport1Click();
     void Report2Click();
+    void Print1Click();
     void File2Click();
+
+    // The name the print form runs under in the preview.
+    static const QString RepFormReport;
 
     // Parts of the window.
     QWidget* SpeedPanel;
@@ -101,6 +109,10 @@ public:
     THaEnterF* HaEnterF;
     TAboutF* AboutF;
     TSelRepF* SelRepF;
+    TRepForm RepForm;
+    // The print setup the preview starts from and hands back, and the print dialog.
+    std::unique_ptr<PrintControl> vspMain;
+    std::unique_ptr<clsRQCommonDialog> PrintDialog;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

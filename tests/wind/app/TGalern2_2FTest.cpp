@@ -2,8 +2,12 @@
 // the settings files, the heights and diagonals, closing.
 #include "wind/app/TGalern2_2F.h"
 
+#include "framework/frmPreview.h"
 #include "ModalDialogs.h"
+#include "platform/controls/RQComboBox.h"
 #include "platform/ini/IniFile.h"
+#include "platform/print/ApplicationPrinter.h"
+#include "platform/print/PrintPreview.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/rtf/RtfWriter.h"
 #include "RecordingWindEngine.h"
@@ -24,6 +28,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
@@ -55,6 +60,22 @@ struct Program {
     TGalern2_2F window;
 };
 
+int pdfPageCount(const QByteArray& pdf) {
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
+    return int(QString::fromLatin1(pdf).count(page));
+}
+
+// f runs on the print preview once its report is made (the preview shows its first
+// page, and lets events through, while the rest is still being made).
+void whenPreviewReady(std::function<void(frmPreview*)> f) {
+    testsupport::whenModal([f](QWidget* modal) {
+        auto* preview = qobject_cast<frmPreview*>(modal);
+        ASSERT_TRUE(preview);
+        if (preview->cboPage->ListCount() == 0) return QTimer::singleShot(10, [f] { whenPreviewReady(f); });
+        f(preview);
+    });
+}
+
 QStringList messageTexts(const ScriptedPrompts& prompts) {
     QStringList texts;
     for (const auto& r : prompts.messages())
@@ -79,9 +100,9 @@ TEST(Galern2_2, CreationSetsTheEngineUpAndLeavesReportingDisabled) {
     EXPECT_EQ(p.window.HeightsText, "8,2,5,10,15,20,30,50,100");
     EXPECT_TRUE(p.window.LastFolder.isEmpty());
     EXPECT_TRUE(prompts.records().isEmpty()); // no settings file yet: the defaults, silently
-    // Printing is not offered: no button or item that would do nothing.
-    EXPECT_TRUE(p.window.PrintBtn->isHidden());
-    EXPECT_FALSE(p.window.Report1->actions().contains(p.window.Print1));
+    EXPECT_FALSE(p.window.PrintBtn->isHidden());
+    EXPECT_TRUE(p.window.Report1->actions().contains(p.window.Print1));
+    EXPECT_FALSE(p.window.PrintBtn->isEnabled());
     p.window.EnableMainControls();
     EXPECT_TRUE(p.window.OpenBtn->isEnabled());
     EXPECT_TRUE(p.window.File1->menuAction()->isEnabled());
@@ -542,4 +563,54 @@ TEST(Galern2_2, TheRtfOfASmallReport) {
     const QByteArray rtf = rtf::fromDocument(*pane.document());
     EXPECT_EQ(rtf, readAll(testsupport::dataPath("wind/small_report.rtf")));
     EXPECT_EQ(rtf::plainText(rtf), pane.toPlainText());
+}
+
+// Print: the report written first when the pane is empty, shown in the preview with the
+// print form's bands, and printed to a PDF with as many pages as the preview shows.
+TEST(Galern2_2, PrintPreviewsTheReportAndPrintsItsPages) {
+    ScriptedPrompts prompts;
+    ApplicationPrinter::setInstalledPrinters({{"Office Laser", "laser", "USB1", true, true}}, "Office Laser");
+    Program p;
+    p.window.SetReportingEnabled(true);
+    p.window.RepV1 = true;
+    p.window.RepDirectional = true;
+    p.window.RepMean = true;
+    p.window.RepQA = true;
+    p.engine.setSiteID("SV123456");
+    p.engine.setTitle("Yard north");
+    p.engine.log.clear();
+    const QString folder = testsupport::freshFolder("print");
+    int previewPages = 0;
+    QStringList firstPage;
+    whenPreviewReady([&](frmPreview* preview) {
+        previewPages = preview->vspPreview->PageCount();
+        for (const PrintOp& op : preview->vspPreview->control().page(1).ops)
+            firstPage << op.text;
+        PrintRequest all;
+        all.outputFile = folder + "/report.pdf";
+        all.copies = 1;
+        prompts.answerPrint(all);
+        preview->runButton(12);
+        preview->runButton(18);
+    });
+    p.window.Print1Click();
+    EXPECT_FALSE(p.window.RepMem->isEmpty());
+    EXPECT_EQ(p.engine.log.first(), "V1Compatibility=true");
+    EXPECT_EQ(p.engine.log.last(), "V1Compatibility=true");
+    EXPECT_GE(previewPages, 2);
+    EXPECT_TRUE(firstPage.contains("Galern2_2 : Version " + p.window.VersionInfo1.FileVersion() +
+                                   " - Design wind speeds to EN 1991-1-4"));
+    EXPECT_TRUE(firstPage.contains("SV123456"));
+    EXPECT_TRUE(firstPage.contains("Page 1"));
+    EXPECT_TRUE(firstPage.contains("Yard north"));
+    EXPECT_TRUE(firstPage.contains("Provenance"));
+    EXPECT_EQ(pdfPageCount(readAll(folder + "/report.pdf")), previewPages);
+    EXPECT_TRUE(prompts.messages().isEmpty());
+
+    // A pane that holds a report is printed as it stands.
+    p.engine.log.clear();
+    whenPreviewReady([](frmPreview* preview) { preview->runButton(18); });
+    p.window.Print1Click();
+    EXPECT_EQ(p.engine.log, QStringList{"V1Compatibility=true"});
+    ApplicationPrinter::setInstalledPrinters({});
 }

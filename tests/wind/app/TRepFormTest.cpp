@@ -1,0 +1,189 @@
+// The print form of the site report laid out on the print control: its bands, the
+// pane's runs and tab stops, pages and footers, wrapping.
+#include "wind/app/TRepForm.h"
+
+#include "platform/print/PrintControl.h"
+#include "platform/print/PrintFonts.h"
+#include "wind/app/tRichEditEx.h"
+
+#include <gtest/gtest.h>
+#include <QTextDocument>
+
+namespace {
+constexpr double kMargin = 20 * 1440 / 25.4;
+
+struct Printed {
+    PrintControl c;
+    explicit Printed(const QTextDocument* data) {
+        TRepForm form;
+        form.repTitle = "Galern2_2 : Version 3.1 - Design wind speeds to EN 1991-1-4";
+        form.ID = "SV123456";
+        form.Title = "Yard north";
+        form.footID = "SV123456";
+        form.printedAt = QDateTime(QDate(2026, 12, 17), QTime(9, 5, 7));
+        form.setData(data);
+        form.Print(c);
+    }
+    QList<PrintOp> texts(int page) const {
+        QList<PrintOp> out;
+        for (const PrintOp& op : c.page(page).ops)
+            if (op.kind == PrintOp::Kind::Text) out << op;
+        return out;
+    }
+    const PrintOp* find(int page, const QString& text) const {
+        for (const PrintOp& op : c.page(page).ops)
+            if (op.kind == PrintOp::Kind::Text && op.text == text) return &op;
+        return nullptr;
+    }
+    const PrintFontSpec& font(const PrintOp& op) const { return c.fonts()[op.font]; }
+    double footerBaseline(int page) const {
+        const PrintOp* footer = find(page, QStringLiteral("Page %1").arg(page));
+        return footer ? footer->y1 : -1;
+    }
+};
+} // namespace
+
+TEST(TRepForm, BandsRunsAndTabStops) {
+    tRichEditEx pane;
+    pane.SetReportTabs({85, 117});
+    pane.setLinePointSize(10);
+    pane.AddLine("\\BProvenance");
+    pane.setLinePointSize(8);
+    pane.AddLine("Site\\T\\C$0000FF\\I2.50\\I\\C       \\T\\S\\U\\N{Courier New}x");
+    Printed p(pane.document());
+
+    ASSERT_EQ(p.c.PageCount(), 1);
+    EXPECT_EQ(p.c.PaperSize(), PrintControl::pprA4);
+    EXPECT_EQ(p.c.Orientation(), PrintControl::orPortrait);
+    EXPECT_NEAR(p.c.MarginLeft(), kMargin, 0.01);
+    EXPECT_NEAR(p.c.MarginBottom(), kMargin, 0.01);
+
+    const PrintOp* title = p.find(1, "Galern2_2 : Version 3.1 - Design wind speeds to EN 1991-1-4");
+    ASSERT_TRUE(title);
+    EXPECT_NEAR(title->x1, kMargin, 0.01);
+    EXPECT_EQ(p.font(*title), (PrintFontSpec{"Arial", 12, true, true, false, false}));
+
+    // The rule along the top of the detail band, margin to margin, below the title.
+    const auto rule = std::find_if(p.c.page(1).ops.begin(), p.c.page(1).ops.end(),
+                                   [](const PrintOp& op) { return op.kind == PrintOp::Kind::Line; });
+    ASSERT_NE(rule, p.c.page(1).ops.end());
+    EXPECT_NEAR(rule->x1, kMargin, 0.01);
+    EXPECT_NEAR(rule->x2, p.c.PageWidth() - kMargin, 0.01);
+    EXPECT_GT(rule->y1, title->y1);
+    const PrintOp* id = p.find(1, "SV123456");
+    const PrintOp* siteTitle = p.find(1, "Yard north");
+    ASSERT_TRUE(id && siteTitle);
+    EXPECT_EQ(p.font(*id), (PrintFontSpec{"Arial", 10, true, false, false, false}));
+    EXPECT_EQ(p.font(*siteTitle), p.font(*id));
+    EXPECT_GT(id->y1, rule->y1);
+    EXPECT_DOUBLE_EQ(siteTitle->y1, id->y1);
+    EXPECT_GT(siteTitle->x1, id->x1 + id->x2);
+
+    // The pane's runs keep their fonts and colours; tab stops count from the margin.
+    const PrintOp* heading = p.find(1, "Provenance");
+    ASSERT_TRUE(heading);
+    EXPECT_GT(heading->y1, id->y1);
+    EXPECT_NEAR(heading->x1, kMargin, 0.01);
+    EXPECT_TRUE(p.font(*heading).bold);
+    EXPECT_EQ(p.font(*heading).size, 10);
+    const PrintOp* site = p.find(1, "Site");
+    const PrintOp* value = p.find(1, "2.50");
+    const PrintOp* last = p.find(1, "x");
+    ASSERT_TRUE(site && value && last);
+    EXPECT_GT(site->y1, heading->y1);
+    EXPECT_EQ(p.font(*site), (PrintFontSpec{"Arial", 8, false, false, false, false}));
+    EXPECT_NEAR(value->x1, kMargin + 85 * 20, 0.01);
+    EXPECT_DOUBLE_EQ(value->y1, site->y1);
+    EXPECT_EQ(value->pen, qRgb(255, 0, 0));
+    EXPECT_TRUE(p.font(*value).italic);
+    EXPECT_NEAR(last->x1, kMargin + 117 * 20, 0.01);
+    EXPECT_EQ(p.font(*last), (PrintFontSpec{"Courier New", 8, false, false, true, true}));
+    EXPECT_EQ(last->pen, qRgb(0, 0, 0));
+
+    // The footer: site at the left, date and time centred, page number at the right.
+    const PrintOp* page = p.find(1, "Page 1");
+    const PrintOp* when = p.find(1, TRepForm::footerTime(QDateTime(QDate(2026, 12, 17), QTime(9, 5, 7))));
+    ASSERT_TRUE(page && when);
+    EXPECT_TRUE(TRepForm::footerTime(QDateTime(QDate(2026, 12, 17), QTime(9, 5, 7))).endsWith("09:05:07"));
+    EXPECT_NEAR(page->x1 + page->x2, p.c.PageWidth() - kMargin, 0.01);
+    EXPECT_NEAR(when->x1 + when->x2 / 2, p.c.PageWidth() / 2, 0.01);
+    EXPECT_DOUBLE_EQ(when->y1, page->y1);
+    EXPECT_LT(page->y1, p.c.PageHeight() - kMargin);
+    EXPECT_EQ(p.font(*page), (PrintFontSpec{"Arial", 10, false, false, false, false}));
+    int sites = 0;
+    for (const PrintOp& op : p.texts(1))
+        if (op.text == "SV123456") {
+            ++sites;
+            if (op.y1 == page->y1) {
+                EXPECT_NEAR(op.x1, kMargin, 0.01);
+            }
+        }
+    EXPECT_EQ(sites, 2);
+}
+
+TEST(TRepForm, PrintedEvenWhenEmpty) {
+    for (const bool withPane : {false, true}) {
+        QTextDocument empty;
+        Printed p(withPane ? &empty : nullptr);
+        ASSERT_EQ(p.c.PageCount(), 1);
+        EXPECT_TRUE(p.find(1, "Yard north"));
+        EXPECT_TRUE(p.find(1, "Page 1"));
+        EXPECT_FALSE(p.c.IsDocOpen());
+    }
+}
+
+TEST(TRepForm, TheTextFlowsOverThePagesAboveTheFooter) {
+    tRichEditEx pane;
+    pane.SetReportTabs({85});
+    const int lines = 400;
+    for (int i = 1; i <= lines; ++i)
+        pane.AddLine(QStringLiteral("Line %1\\T\\B%2").arg(i).arg(i * 2));
+    Printed p(pane.document());
+    ASSERT_GE(p.c.PageCount(), 4);
+
+    int next = 1;
+    for (int page = 1; page <= p.c.PageCount(); ++page) {
+        // The title band and the detail band's head only once; a footer on every page.
+        EXPECT_EQ(p.find(page, "Yard north") != nullptr, page == 1) << page;
+        const double footer = p.footerBaseline(page);
+        ASSERT_GT(footer, 0) << page;
+        for (const PrintOp& op : p.texts(page)) {
+            if (!op.text.startsWith("Line ")) continue;
+            // Each line once, in order, every one above the footer and below the top margin.
+            EXPECT_EQ(op.text, QStringLiteral("Line %1").arg(next)) << page;
+            EXPECT_LT(op.y1, footer - PrintFonts::metrics(PrintFontSpec{"Arial", 10}).ascent());
+            EXPECT_GT(op.y1 - PrintFonts::metrics(PrintFontSpec{"Arial", 8}).ascent(), kMargin - 0.01);
+            ++next;
+        }
+    }
+    EXPECT_EQ(next, lines + 1);
+    EXPECT_TRUE(p.find(p.c.PageCount(), QStringLiteral("Page %1").arg(p.c.PageCount())));
+}
+
+TEST(TRepForm, ALineWiderThanThePageWrapsAtABlank) {
+    tRichEditEx pane;
+    QString list = "Heights (m):";
+    for (int i = 0; i < 60; ++i)
+        list += QStringLiteral(" %1.5,").arg(i);
+    const QString longWord(400, QLatin1Char('W'));
+    pane.AddPlainLine(list);
+    pane.AddPlainLine(longWord);
+    Printed p(pane.document());
+    const double right = p.c.PageWidth() - kMargin;
+    QString printed;
+    double lastY = 0;
+    int rows = 0;
+    for (const PrintOp& op : p.texts(1)) {
+        if (p.font(op).size != 8) continue; // the bands
+        EXPECT_LE(op.x1 + op.x2, right + 1) << op.text.toStdString();
+        if (op.y1 != lastY) ++rows;
+        lastY = op.y1;
+        printed += op.text;
+    }
+    EXPECT_GE(rows, 4);
+    // Nothing lost but the blanks where a line was broken.
+    QString expected = list + longWord;
+    expected.remove(' ');
+    printed.remove(' ');
+    EXPECT_EQ(printed.toStdString(), expected.toStdString());
+}

@@ -1,0 +1,253 @@
+#include "wind/app/TRepForm.h"
+
+#include "platform/print/PrintControl.h"
+#include "platform/print/PrintFonts.h"
+
+#include <cmath>
+#include <QLocale>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+
+namespace {
+constexpr double kMillimetre = twips::perCm / 10;
+constexpr double kMargin = 20 * kMillimetre;
+// A rich-text line's default tab stops, counted from the left margin.
+constexpr double kDefaultTab = 720;
+// The pane sets its tab stops in pixels at 96 per inch.
+constexpr double kTwipsPerPanePixel = twips::perInch / 96;
+const QString kFace = QStringLiteral("Arial");
+
+void use(PrintControl& c, const PrintFontSpec& font, int colour) {
+    c.setFontName(font.name);
+    c.setFontSize(font.size);
+    c.setFontBold(font.bold);
+    c.setFontItalic(font.italic);
+    c.setFontUnderline(font.underline);
+    c.setFontStrikethru(font.strikeout);
+    c.setTextColor(colour);
+}
+
+PrintFontSpec bandFont(double size, bool bold, bool italic = false) {
+    PrintFontSpec font;
+    font.name = kFace;
+    font.size = size;
+    font.bold = bold;
+    font.italic = italic;
+    return font;
+}
+
+int colourOf(const QColor& colour) {
+    return PrintControl::colorOf(colour.red(), colour.green(), colour.blue());
+}
+
+// The bands around the pane's text and the text itself, line by line.
+class Layout {
+public:
+    Layout(PrintControl& c, const TRepForm& form, const QString& printed)
+        : m_c(c), m_form(form), m_printed(printed), m_footerFont(bandFont(10, false)) {
+        m_left = c.MarginLeft();
+        m_right = c.PageWidth() - c.MarginRight();
+        const double footerHeight = PrintFonts::metrics(m_footerFont).lineSpacing();
+        m_footerTop = c.PageHeight() - c.MarginBottom() - footerHeight;
+        m_bottom = m_footerTop - kMillimetre;
+    }
+
+    void bands() {
+        double y = m_c.MarginTop();
+        const PrintFontSpec titleFont = bandFont(12, true, true);
+        use(m_c, titleFont, 0);
+        m_c.TextAt(m_left, y, m_form.repTitle);
+        y += PrintFonts::metrics(titleFont).lineSpacing() + 2 * kMillimetre;
+
+        m_c.setPenColor(0);
+        m_c.DrawLine(m_left, y, m_right, y);
+        y += kMillimetre;
+        const PrintFontSpec headerFont = bandFont(10, true);
+        use(m_c, headerFont, 0);
+        m_c.TextAt(m_left, y, m_form.ID);
+        // The title to the right of the ID, in a column of its own unless the ID is wider.
+        const double titleX = m_left + qMax(40 * kMillimetre, m_c.TextWidth(m_form.ID) + 5 * kMillimetre);
+        m_c.TextAt(titleX, y, m_form.Title);
+        m_y = y + PrintFonts::metrics(headerFont).lineSpacing() + 2 * kMillimetre;
+    }
+
+    void data(const QTextDocument& document) {
+        PrintFontSpec fallback = bandFont(8, false);
+        const QFont documentFont = document.defaultFont();
+        if (!documentFont.family().isEmpty()) fallback.name = documentFont.family();
+        if (documentFont.pointSizeF() > 0) fallback.size = documentFont.pointSizeF();
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            m_stops.clear();
+            for (const QTextOption::Tab& tab : block.blockFormat().tabPositions())
+                m_stops << tab.position * kTwipsPerPanePixel;
+            m_x = m_left;
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                if (!fragment.isValid()) continue;
+                const QTextCharFormat format = fragment.charFormat();
+                const PrintFontSpec font = fontOf(format, fallback);
+                const int colour =
+                    format.foreground().style() == Qt::NoBrush ? 0 : colourOf(format.foreground().color());
+                const QStringList parts = fragment.text().split(QLatin1Char('\t'));
+                for (qsizetype i = 0; i < parts.size(); ++i) {
+                    if (i > 0) tab();
+                    place(font, colour, parts[i]);
+                }
+            }
+            endLine(fontOf(block.charFormat(), fallback));
+        }
+    }
+
+    void finish() {
+        footer();
+        m_c.EndDoc();
+    }
+
+private:
+    struct Item {
+        PrintFontSpec font;
+        int colour;
+        double x;
+        QString text;
+    };
+
+    static PrintFontSpec fontOf(const QTextCharFormat& format, const PrintFontSpec& fallback) {
+        PrintFontSpec font = fallback;
+        const QStringList families = format.fontFamilies().toStringList();
+        if (!families.isEmpty() && !families.first().isEmpty()) font.name = families.first();
+        if (format.fontPointSize() > 0) font.size = format.fontPointSize();
+        font.bold = format.fontWeight() >= QFont::Bold;
+        font.italic = format.fontItalic();
+        font.underline = format.fontUnderline();
+        font.strikeout = format.fontStrikeOut();
+        return font;
+    }
+
+    void tab() {
+        for (double stop : m_stops) {
+            if (m_left + stop > m_x + 0.01) {
+                m_x = m_left + stop;
+                return;
+            }
+        }
+        m_x = m_left + (std::floor((m_x - m_left) / kDefaultTab + 1e-9) + 1) * kDefaultTab;
+    }
+
+    // Text of one run from the current position; what does not fit wraps at a blank.
+    void place(const PrintFontSpec& font, int colour, const QString& text) {
+        if (text.isEmpty()) return;
+        const double width = PrintFonts::width(font, text);
+        if (m_x + width <= m_right + 0.01) {
+            m_line.append({font, colour, m_x, text});
+            m_x += width;
+            return;
+        }
+        QString run;
+        double runX = m_x;
+        qsizetype i = 0;
+        while (i < text.size()) {
+            // A word with the blanks that follow it.
+            qsizetype end = i;
+            while (end < text.size() && text[end] != QLatin1Char(' '))
+                ++end;
+            qsizetype word = end;
+            while (end < text.size() && text[end] == QLatin1Char(' '))
+                ++end;
+            const QString token = text.mid(i, end - i);
+            const double inked = PrintFonts::width(font, text.mid(i, word - i));
+            if (m_x + inked > m_right + 0.01 && m_x > m_left + 0.01) {
+                if (!run.isEmpty()) m_line.append({font, colour, runX, run});
+                run.clear();
+                endLine(font);
+                runX = m_x;
+                if (token.trimmed().isEmpty()) {
+                    i = end;
+                    continue;
+                }
+            }
+            if (m_x + inked > m_right + 0.01) {
+                // A word longer than a line is cut where the line ends.
+                qsizetype n = 1;
+                while (i + n < word && m_x + PrintFonts::width(font, text.mid(i, n + 1)) <= m_right + 0.01)
+                    ++n;
+                m_line.append({font, colour, m_x, text.mid(i, n)});
+                endLine(font);
+                runX = m_x;
+                i += n;
+                continue;
+            }
+            run += token;
+            m_x += PrintFonts::width(font, token);
+            i = end;
+        }
+        if (!run.isEmpty()) m_line.append({font, colour, runX, run});
+    }
+
+    // Writes the line held, on a new page when it does not fit below the last.
+    void endLine(const PrintFontSpec& emptyLineFont) {
+        double height = 0, ascent = 0;
+        if (m_line.isEmpty()) {
+            height = PrintFonts::metrics(emptyLineFont).lineSpacing();
+        } else {
+            for (const Item& item : m_line) {
+                const QFontMetricsF& metrics = PrintFonts::metrics(item.font);
+                height = qMax(height, metrics.lineSpacing());
+                ascent = qMax(ascent, metrics.ascent());
+            }
+        }
+        if (m_y + height > m_bottom + 0.01 && m_y > m_c.MarginTop() + 0.01) {
+            footer();
+            m_c.NewPage();
+            m_y = m_c.MarginTop();
+        }
+        for (const Item& item : m_line) {
+            use(m_c, item.font, item.colour);
+            m_c.TextAt(item.x, m_y + ascent - PrintFonts::metrics(item.font).ascent(), item.text);
+        }
+        m_line.clear();
+        m_y += height;
+        m_x = m_left;
+    }
+
+    void footer() {
+        use(m_c, m_footerFont, 0);
+        m_c.TextAt(m_left, m_footerTop, m_form.footID);
+        m_c.TextAt(m_left + (m_right - m_left - m_c.TextWidth(m_printed)) / 2, m_footerTop, m_printed);
+        const QString page = QStringLiteral("Page %1").arg(m_c.PageCount());
+        m_c.TextAt(m_right - m_c.TextWidth(page), m_footerTop, page);
+    }
+
+    PrintControl& m_c;
+    const TRepForm& m_form;
+    const QString m_printed;
+    const PrintFontSpec m_footerFont;
+    double m_left = 0, m_right = 0, m_footerTop = 0, m_bottom = 0;
+    double m_x = 0, m_y = 0;
+    QList<double> m_stops;
+    QList<Item> m_line;
+};
+} // namespace
+
+QString TRepForm::footerTime(const QDateTime& when) {
+    return QLocale::system().toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           when.time().toString(QStringLiteral("HH:mm:ss"));
+}
+
+void TRepForm::Print(PrintControl& control) const {
+    control.setDocName(QStringLiteral("Galern2_2 report"));
+    control.setPaperSize(PrintControl::pprA4);
+    control.setOrientation(PrintControl::orPortrait);
+    control.setHeader(QString());
+    control.setFooter(QString());
+    control.setPageBorder(0);
+    control.setMarginLeft(kMargin);
+    control.setMarginRight(kMargin);
+    control.setMarginTop(kMargin);
+    control.setMarginBottom(kMargin);
+    control.StartDoc();
+    Layout layout(control, *this, footerTime(printedAt.isValid() ? printedAt : QDateTime::currentDateTime()));
+    layout.bands();
+    if (m_data) layout.data(*m_data);
+    layout.finish();
+}
