@@ -309,3 +309,48 @@ TEST(SiteReport, DefaultSiteWithTheRealEngine) {
         sink.lines.contains("1s gust, \\IV\\I (m/s) :\\T43.2\\T43.2\\T43.2\\T43.2\\T43.2\\T43.2\\T43.2\\T43.2"
                             "\\T43.2\\T43.2\\T43.2\\T43.2"));
 }
+
+// Whole reports for combinations of the choices, each against its golden lines (the
+// marked-up lines, then the recorded order of setting H and A and calculating).
+// ORLESK_WRITE_GOLDEN=1 writes the files afresh, to be read through before committing.
+TEST(SiteReport, GoldenLinesForCombinationsOfTheChoices) {
+    struct Case {
+        const char* name;
+        bool standard, hybrid, directional, dg, gust, mean, qa;
+        int units;
+        QList<float> heights, diagonals;
+    } cases[] = {
+        {"standard_pa_single_diagonal", true, false, false, false, true, false, false, 1, {10}, {7}},
+        {"hybrid_pa_two_diagonals", false, true, false, false, true, false, false, 1, {10}, {2.5, 3.5}},
+        {"directional_gust_mean_qa", false, false, true, false, true, true, true, 0, {10}, {2.5, 3.5}},
+        {"recommended_gust_mean_qa_single_diagonal",
+         false,
+         false,
+         false,
+         true,
+         true,
+         true,
+         true,
+         0,
+         {10},
+         {2.5}},
+        {"all_blocks_gust", true, true, true, true, true, false, false, 0, {10, 20}, {2.5, 3.5}},
+        {"all_blocks_mean_qa_pa", true, true, true, true, false, true, true, 1, {10}, {5}},
+    };
+    const bool write = qEnvironmentVariableIsSet("ORLESK_WRITE_GOLDEN");
+    for (const Case& c : cases) {
+        RecordingWindEngine engine;
+        engine.setUnits(c.units);
+        engine.log.clear();
+        Lines sink;
+        SiteReport::Choices choices = only(c.standard, c.hybrid, c.directional, c.dg);
+        choices.Gust = c.gust;
+        choices.Mean = c.mean;
+        choices.QA = c.qa;
+        SiteReport(engine, sink, c.heights, c.diagonals, choices, "1.0.0", Noon).write();
+        const QString actual = sink.lines.join('\n') + "\n--- " + engine.log.join(", ") + '\n';
+        const QString path = testsupport::dataPath(QStringLiteral("wind/report_lines/%1.txt").arg(c.name));
+        if (write) testsupport::writeAll(path, actual.toUtf8());
+        EXPECT_EQ(actual, QString::fromUtf8(testsupport::readAll(path))) << c.name;
+    }
+}
