@@ -182,6 +182,14 @@ public:
     // The governing ratio and mode code of the last column-base check.
     float ConninpcGoverningRatio() const { return m_baseWork.governing; }
     int ConninpcGoverningMode() const { return m_baseWork.mode; }
+    // The cleat's vertical leg as the last compression check found it: buckling
+    // capacity, buckling moment, minor-axis Euler load and squash load (cold formed).
+    struct CleatLeg {
+        double Pcleat, Mbr, Pey, Pcsleg;
+    };
+    CleatLeg ConninpcCleatLeg() const {
+        return {m_baseWork.Pcleat, m_baseWork.Mbr, m_baseWork.Pey, m_baseWork.Pcsleg};
+    }
 
     // ---- column top connection
     void Initialize_ColmTop();

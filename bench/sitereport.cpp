@@ -1,0 +1,175 @@
+// The wind program's site report at its worst case: the longest height and diagonal
+// lists a 255-character list text holds, every block, gust and mean, intermediate
+// factors on, on the real wind engine. Each figure beside its baseline on the same
+// lines, run interleaved in the same process, wall clock:
+//   BM_ReportIntoThePane  the Report command writing into the pane / the same lines
+//                         appended as plain text through one cursor (target 5x);
+//   BM_ReportToRtf        the Report to file command / the pane's plain text written
+//                         to a file (target 10x);
+//   BM_PrintDocument      the print form laid out on the print control and written as
+//                         PDF / the same QTextDocument printed to a PDF writer (target 3x).
+//   build-release/bin/bench_sitereport
+#include "bench/BenchSupport.h"
+#include "platform/print/PrintControl.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "wind/app/TGalern2_2F.h"
+#include "wind/app/tRichEditEx.h"
+#include "wind/engine/TGln2_2X.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <memory>
+#include <QApplication>
+#include <QFile>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace {
+
+double now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// A list text of 255 characters: its count and single-digit values.
+QList<float> longestList() {
+    QList<float> list;
+    const int count = (255 - 4) / 2;
+    for (int i = 0; i < count; ++i)
+        list << float(1 + i % 9);
+    return list;
+}
+
+struct Program {
+    QTemporaryDir folder;
+    ScriptedPrompts prompts;
+    TGln2_2X engine{nullptr, folder.filePath(QStringLiteral("WindEngine.ini"))};
+    std::unique_ptr<TGalern2_2F> window;
+
+    explicit Program(bool worst) {
+        window = std::make_unique<TGalern2_2F>(engine, folder.filePath(QStringLiteral("Galern2_2.ini")));
+        window->SetReportingEnabled(true);
+        window->RepGust = window->RepMean = window->RepQA = true;
+        window->RepStandard = window->RepHybrid = window->RepDirectional = window->RepDG = true;
+        engine.setDGmode(true);
+        if (worst) window->HeightList = window->DiagonalList = longestList();
+    }
+    ~Program() {
+        window->SaveBtn->setEnabled(false);
+        window->close();
+    }
+};
+
+// The pane's lines as plain text appended through one cursor.
+double appendPlain(const QStringList& lines) {
+    const double t0 = now();
+    QTextEdit edit;
+    QTextCursor cursor(edit.document());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) cursor.insertBlock();
+        cursor.insertText(lines[i]);
+    }
+    benchmark::DoNotOptimize(edit.document()->blockCount());
+    return now() - t0;
+}
+
+void BM_ReportIntoThePane(benchmark::State& state) {
+    Program p(true);
+    double work = 0, base = 0;
+    for (auto _ : state) {
+        double t0 = now();
+        p.window->Report2Click();
+        work += now() - t0;
+        base += appendPlain(p.window->RepMem->toPlainText().split(QLatin1Char('\n')));
+    }
+    state.counters["lines"] = p.window->RepMem->document()->blockCount();
+    state.counters["report_s"] = work / double(state.iterations());
+    state.counters["plain_s"] = base / double(state.iterations());
+    state.counters["x_base"] = work / base;
+}
+BENCHMARK(BM_ReportIntoThePane)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
+
+// The typical report (the default lists), for "appears at once".
+void BM_TypicalReport(benchmark::State& state) {
+    Program p(false);
+    for (auto _ : state)
+        p.window->Report2Click();
+    state.counters["lines"] = p.window->RepMem->document()->blockCount();
+}
+BENCHMARK(BM_TypicalReport)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ReportToRtf(benchmark::State& state) {
+    Program p(true);
+    p.window->Report2Click();
+    const QString rtfPath = p.folder.filePath(QStringLiteral("report.RTF"));
+    const QString textPath = p.folder.filePath(QStringLiteral("report.txt"));
+    const QByteArray plain = p.window->RepMem->toPlainText().toUtf8();
+    double work = 0, base = 0;
+    for (auto _ : state) {
+        p.prompts.clear();
+        p.prompts.answer(rtfPath).answer(vb::vbOK);
+        double t0 = now();
+        p.window->File2Click();
+        work += now() - t0;
+        t0 = now();
+        QFile file(textPath);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(plain) != plain.size())
+            state.SkipWithError("cannot write the plain text");
+        file.close();
+        base += now() - t0;
+    }
+    state.counters["rtf_MB"] = double(QFile(rtfPath).size()) / 1e6;
+    state.counters["rtf_s"] = work / double(state.iterations());
+    state.counters["plain_s"] = base / double(state.iterations());
+    state.counters["x_base"] = work / base;
+}
+BENCHMARK(BM_ReportToRtf)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
+
+void BM_PrintDocument(benchmark::State& state) {
+    Program p(true);
+    p.window->Report2Click();
+    TRepForm& form = p.window->RepForm;
+    form.setData(p.window->RepMem->document());
+    form.repTitle = QStringLiteral("Galern2_2 : Version 1 - Design wind speeds to EN 1991-1-4");
+    form.ID = form.footID = p.engine.SiteID();
+    form.Title = p.engine.Title();
+    const QString ours = p.folder.filePath(QStringLiteral("form.pdf"));
+    const QString theirs = p.folder.filePath(QStringLiteral("document.pdf"));
+    double work = 0, base = 0;
+    int pages = 0;
+    for (auto _ : state) {
+        double t0 = now();
+        {
+            PrintControl control;
+            control.setPreview(true);
+            form.Print(control);
+            control.WritePdf(ours);
+            pages = control.PageCount();
+        }
+        work += now() - t0;
+        t0 = now();
+        {
+            QPdfWriter writer(theirs);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+            p.window->RepMem->document()->print(&writer);
+        }
+        base += now() - t0;
+    }
+    state.counters["pages"] = pages;
+    state.counters["form_s"] = work / double(state.iterations());
+    state.counters["document_s"] = base / double(state.iterations());
+    state.counters["x_base"] = work / base;
+}
+BENCHMARK(BM_PrintDocument)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    bench::offscreen();
+    return bench::runIn<QApplication>(argc, argv);
+}
