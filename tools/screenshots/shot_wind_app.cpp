@@ -1,16 +1,21 @@
 // The wind-speed program: its main window with a site, the marker and text dialogs for
 // heights and diagonals, and the about box.
+#include "framework/frmPreview.h"
+#include "framework/ReportRegistry.h"
 #include "tools/screenshots/ScreenshotRegistry.h"
 #include "wind/app/TAboutF.h"
 #include "wind/app/TGalern2_2F.h"
 #include "wind/app/THaEditF.h"
 #include "wind/app/THaEnterF.h"
+#include "wind/app/tRichEditEx.h"
 #include "wind/app/TVersionInfo.h"
 #include "wind/engine/TGln2_2X.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
+#include <QTextDocument>
 
 namespace {
 TGln2_2X& engine() {
@@ -65,3 +70,28 @@ static const ScreenshotRegistry::Entry reported(
         return w;
     },
     [](QWidget* w) { static_cast<TGalern2_2F*>(w)->Report2Click(); });
+
+// The print preview of the default site's full report with the intermediate factors.
+static const ScreenshotRegistry::Entry preview(QStringLiteral("TRepForm_preview"), QSize(900, 1000), [] {
+    QFile::remove(scratchSettings());
+    static TGalern2_2F* w = nullptr;
+    delete w;
+    w = new TGalern2_2F(engine(), scratchSettings());
+    w->EnableMainControls();
+    w->SetReportingEnabled(true);
+    w->RepQA = true;
+    w->RepDirectional = true;
+    w->RepMean = true;
+    w->Report2Click();
+    w->RepForm.setData(w->RepMem->document());
+    w->RepForm.repTitle = QStringLiteral("Galern2_2 : Version ") + w->VersionInfo1.FileVersion() +
+                          QStringLiteral(" - Design wind speeds to EN 1991-1-4");
+    w->RepForm.ID = w->RepForm.footID = engine().SiteID();
+    w->RepForm.Title = engine().Title();
+    ReportRegistry::instance().add(TGalern2_2F::RepFormReport,
+                                   [](PrintControl& control) { w->RepForm.Print(control); });
+    auto* preview = new frmPreview;
+    preview->setReport(TGalern2_2F::RepFormReport);
+    preview->Form_Load();
+    return preview;
+});
