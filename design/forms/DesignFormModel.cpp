@@ -83,6 +83,14 @@ void DesignFormModel::setNumber(const QString& name, float value) {
     raiseChange(name);
 }
 
+void DesignFormModel::clearNumber(const QString& name) {
+    DesignField& f = mutableField(name);
+    if (f.blank) return;
+    f.blank = true;
+    f.value = 0;
+    raiseChange(name);
+}
+
 QString DesignFormModel::text(const QString& name) const {
     return field(name).text;
 }
@@ -144,13 +152,15 @@ QStringList DesignFormModel::sectionReferences(bool compound) const {
 }
 
 void DesignFormModel::setEnabled(std::initializer_list<const char*> names, bool enabled) {
-    for (const char* n : names) {
-        const QString name = QString::fromLatin1(n);
-        DesignField& f = mutableField(name);
-        if (f.enabled == enabled) continue;
-        f.enabled = enabled;
-        Q_EMIT fieldChanged(name);
-    }
+    for (const char* n : names)
+        setEnabled(QString::fromLatin1(n), enabled);
+}
+
+void DesignFormModel::setEnabled(const QString& name, bool enabled) {
+    DesignField& f = mutableField(name);
+    if (f.enabled == enabled) return;
+    f.enabled = enabled;
+    Q_EMIT fieldChanged(name);
 }
 
 void DesignFormModel::setVisible(const QString& name, bool visible) {
@@ -195,6 +205,20 @@ void DesignFormModel::setFocusTo(const QString& name) {
 void DesignFormModel::message(const QString& text, const QString& focus) {
     Say(text);
     setFocusTo(focus);
+}
+
+std::function<bool(float)> DesignFormModel::outside(float low, float high) {
+    return [low, high](float v) { return v < low || v > high; };
+}
+
+bool DesignFormModel::checksPass(const QList<Check>& checks) {
+    for (const Check& c : checks) {
+        if (c.applies && !c.applies()) continue;
+        if (!c.fails(number(c.field))) continue;
+        message(c.message, c.field);
+        return false;
+    }
+    return true;
 }
 
 void DesignFormModel::closeDependentWindows() {

@@ -2,7 +2,9 @@
 #include "design/forms/DesignField.h"
 #include "design/forms/DesignFormFrame.h"
 
+#include <functional>
 #include <map>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -37,6 +39,8 @@ public:
 
     float number(const QString& name) const;
     void setNumber(const QString& name, float value);
+    // Empties a number box (its value reads 0), as a rule that shuts a field does.
+    void clearNumber(const QString& name);
     QString text(const QString& name) const;
     int listIndex(const QString& name) const;
     // Chooses the entry with that text (compared without case) or shows it unlisted.
@@ -54,6 +58,7 @@ public:
     bool isEnabled(const QString& name) const { return field(name).enabled; }
     bool isVisible(const QString& name) const { return field(name).visible; }
     void setEnabled(std::initializer_list<const char*> names, bool enabled);
+    void setEnabled(const QString& name, bool enabled);
     void setVisible(const QString& name, bool visible);
     void setCaption(const QString& name, const QString& caption);
     // The field's help text as the frame words it (tag under diagnostics; an
@@ -85,6 +90,19 @@ protected:
     DesignField& addList(const QString& name, const QStringList& items);
     DesignField& addLabel(const QString& name, const QString& caption);
     DesignField& mutableField(const QString& name);
+
+    // One input check of Select: the field it fails on (and the focus), when
+    // it applies (always when empty), the test of the field's value and the message.
+    struct Check {
+        QString field;
+        std::function<bool()> applies;
+        std::function<bool(float)> fails;
+        QString message;
+    };
+    // Fails below low or above high.
+    static std::function<bool(float)> outside(float low, float high);
+    // Runs the checks in order; false after the first failure was said.
+    bool checksPass(const QList<Check>& checks);
 
     // The window's own rule after the frame's change rule.
     virtual void onChange(const QString& name) { Q_UNUSED(name); }

@@ -159,6 +159,8 @@ void DesignFormWidget::mirror(const QString& name) {
         auto* box = static_cast<RQTextBox*>(w);
         if (!f.blank && (box->NumericValue() != f.value || box->Text().isEmpty()))
             box->setNumericValue(f.value);
+        else if (f.blank && !box->Text().isEmpty())
+            box->setText(QString());
         if (!f.readOnly) box->setHelpText(f.helpText);
         break;
     }

@@ -1,0 +1,48 @@
+#pragma once
+#include "design/forms/SpanMemberForm.h"
+
+// What the side rail window's results sheet shows.
+struct RailInpSheet {
+    QString reference;      // lblResultsArray(15)
+    float weight = 0;       // lblResultsArray(27), "(0.000 kg/m)"
+    QString sectionMessage; // lblResultsArray(16)
+    float appliedPressure = 0, capacityPressure = 0, ratioPressure = 0;
+    float appliedSuction = 0, capacitySuction = 0, ratioSuction = 0;
+    float deflectionPressure = 0, spanOverPressure = 0;
+    float deflectionSuction = 0, spanOverSuction = 0;
+    QString warning; // lblResultsArray(28)
+};
+
+// The side rail window (frmRailInp) without its widgets: the eight checks of
+// Select, the results under wind pressure and suction, and the hand-overs to
+// Select Another and the beam-end connection window ("S").
+class RailInpForm : public SpanMemberForm {
+    Q_OBJECT
+public:
+    static QString name() { return QStringLiteral("frmRailInp"); }
+    static QString caption() { return QStringLiteral("Siderail Design"); }
+
+    RailInpForm();
+
+    void Load() override;
+    void SaveFields() override;
+    void ResetFields() override;
+    void Select() override;
+    void DisplayResults() override;
+
+    const RailInpSheet& sheet() const { return m_sheet; }
+
+    static QStringList typesOfUse();
+    // The fields in focus order.
+    static QStringList focusOrder();
+
+protected:
+    void ZeroResultBoxes() override;
+    void engineSelectAnother() override;
+    void engineConnectionDesign() override;
+    bool boltsFailed() const override;
+    bool connectionPossible() const override;
+
+private:
+    RailInpSheet m_sheet;
+};
