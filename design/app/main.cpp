@@ -2,6 +2,7 @@
 #include "design/app/basSVDesign.h"
 #include "design/app/mdiMain.h"
 #include "design/forms/frmColmInp.h"
+#include "design/forms/frmMezzInp.h"
 #include "framework/clsCommon.h"
 #include "platform/drawing/SystemFonts.h"
 #include "platform/prompts/Prompts.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
 
     // The design windows the menus and buttons open.
     registerColumnDesignForms();
+    registerBeamDesignForms();
 
     try {
         basSVDesign::Main();

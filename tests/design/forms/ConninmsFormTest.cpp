@@ -61,7 +61,7 @@ TEST(ConninmsFormLayouts, TheSectionListHoldsTheSectionsOfTheTypeInTableOrder) {
         fixtureSection("H200075200", "M  ")};
     for (const char* base : {"Chanprem", "Channorm", "Chanfull"})
         writeTable(dir.path(), base, sections);
-    clsSVDesign& d = FormWorld::install(dir.path(), &w.settings);
+    FormWorld::install(dir.path(), &w.settings);
     const std::pair<const char*, QStringList> rows[] = {
         {"M", {"H150066200", "L250075200", "H200075200"}},
         {"S", {"H150066200", "H125066200", "L250075200"}},

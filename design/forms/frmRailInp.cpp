@@ -1,0 +1,60 @@
+#include "design/forms/frmRailInp.h"
+
+#include "design/forms/RailInpForm.h"
+#include "platform/controls/RQ2Label.h"
+
+namespace {
+const frmSpanMember::Captions captions = {
+    "txtArray(2)",
+    "cboTypeSR",
+    2595,
+    "Wind pressure:",
+    "Wind suction:",
+    {QStringLiteral("txtArray(1)"), QStringLiteral("txtArray(7)"), QStringLiteral("txtArray(6)")},
+    {QStringLiteral("txtArray(3)"), QStringLiteral("txtArray(8)"), QStringLiteral("txtArray(5)")},
+    "plf:",
+    "slf:",
+    "txtArray(4)",
+    "(default L/150)",
+};
+} // namespace
+
+frmRailInp::frmRailInp(QWidget* parent) : frmSpanMember(std::make_unique<RailInpForm>(), captions, parent) {
+    label(QStringLiteral("lblArray(13)"), QStringLiteral("Flange width restriction:"), 60, 1755, 1740);
+    list(QStringLiteral("cboFlWid"), 1800, 1725, 2595);
+
+    const double head[] = {120, 450};
+    const double headings[] = {930, 2550, 4770, 6810};
+    placeSheetHead(head, headings, 27);
+    const double load[] = {1470, 4050, 6210, 7650};
+    placeLoadRow(QStringLiteral("Ultimate Wind Pressure:"), 720, load, 3, 4, 12);
+    placeLoadRow(QStringLiteral("Ultimate Wind Suction:"), 960, load, 6, 7, 11);
+    const double deflection[] = {2640, 5040, 5190, 6210, 6390, 6885};
+    placeDeflectionRow(QStringLiteral("Deflection under wind pressure"), 1260, deflection, 17, 20);
+    placeDeflectionRow(QStringLiteral("Deflection under wind suction"), 1500, deflection, 25, 21);
+    placeWarning(1800, 28);
+    finishLoad(RailInpForm::focusOrder());
+}
+
+RailInpForm& frmRailInp::form() const {
+    return static_cast<RailInpForm&>(model());
+}
+
+void frmRailInp::showResults() {
+    const RailInpSheet& s = form().sheet();
+    auto& r = m_results;
+    r[15]->setCaption(s.reference);
+    r[27]->setValue(s.weight);
+    r[16]->setCaption(s.sectionMessage);
+    r[3]->setValue(s.appliedPressure);
+    r[4]->setValue(s.capacityPressure);
+    r[12]->setValue(s.ratioPressure);
+    r[6]->setValue(s.appliedSuction);
+    r[7]->setValue(s.capacitySuction);
+    r[11]->setValue(s.ratioSuction);
+    r[17]->setValue(s.deflectionPressure);
+    r[20]->setValue(s.spanOverPressure);
+    r[25]->setValue(s.deflectionSuction);
+    r[21]->setValue(s.spanOverSuction);
+    r[28]->setCaption(s.warning);
+}
