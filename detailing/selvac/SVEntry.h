@@ -624,6 +624,10 @@ public:
     // and was taken, when the window flags both grids' rows as changed. It
     // never refuses an entry.
     bool HoleGroups_CellCommit(qint32 index, qint16 column, const QString& text, GridCells::Row& row);
+    // A shape or size picked from the hole grid's list: the hole takes the
+    // pair's code at once and is drawn again. A shape keeps the row's size
+    // when it comes in that size, else takes its first size for the hole.
+    void HoleGroups_ShapeOrSizePicked(qint32 index, qint16 column, const QString& text, GridCells::Row& row);
     bool SelSections_CellCommit(qint32 index, qint16 column, const QString& text, GridCells::Row& row);
     // The Selected row's cells that follow its ends, options and section.
     void SelSections_RefreshDependentCells(GridCells::Row& row);
@@ -698,6 +702,7 @@ private:
     const SelvacSectionRecord* sectionRecord() const;
     // The record; a reference the catalogue does not hold is its error.
     const SelvacSectionRecord& requiredSection() const;
+    QString ShapeSize(const QString& shape, const QString& size, qint32 position) const;
     void changed(Field field);
     void Caption_Update();
     bool validateWithValidator(QString& message, const SelvacValidatorHoleList& holes, qint32 n) const;

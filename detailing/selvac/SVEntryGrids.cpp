@@ -42,7 +42,15 @@ SVEntryGrids::SVEntryGrids(SVEntry& core, const Controls& controls, QObject* par
         if (holeEditorChanged(text)) m_core.setBuffer_Dirty(true);
     };
     connect(m_c.txtHole, &QLineEdit::textEdited, this, edited);
-    connect(m_c.cboHole, &QComboBox::textActivated, this, edited);
+    // A shape or size picked from the list gives the hole its code at once.
+    connect(m_c.cboHole, &QComboBox::textActivated, this, [this, edited](const QString& text) {
+        edited(text);
+        commitCell([&] {
+            ControllerRow row(*m_holes, m_holes->CurrentRow());
+            m_core.HoleGroups_ShapeOrSizePicked(m_holes->IndexFromGridRow(m_holes->CurrentRow()),
+                                                qint16(m_holes->CurrentCol()), text, row);
+        });
+    });
 
     connect(&m_core, &SVEntry::holeGridFill, this, &SVEntryGrids::HoleGroupsGrid_Fill);
     connect(&m_core, &SVEntry::holeGridFillRow, this, &SVEntryGrids::HoleGroupsGrid_FillRow);

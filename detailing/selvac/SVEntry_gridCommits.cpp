@@ -69,6 +69,32 @@ void SVEntry::HoleGroups_ApplyGroup(qint32 index, const QString& group, GridCell
     }
 }
 
+// The size a hole takes with a new shape: the size it has when the shape
+// comes in it (as picking the shape from the list left it), else the shape's
+// first size for the section and the hole's position; empty when it has none.
+QString SVEntry::ShapeSize(const QString& shape, const QString& size, qint32 position) const {
+    if (!SelvacHoleTypes().Code(shape, size).isEmpty()) return size;
+    const SelvacSectionRecord& r = requiredSection();
+    return SelvacHoleTypes().Sizes(shape, true, r.SectionLine(), r.HoleTypeKey(), position).value(0);
+}
+
+void SVEntry::HoleGroups_ShapeOrSizePicked(qint32 index, qint16 column, const QString& text,
+                                           GridCells::Row& row) {
+    if (column != hcShape && column != hcSize) return;
+    clsSVHoles& holes = Buffer_SVHoles();
+    if (index < 1 || index > holes.Count()) return;
+    clsSVHole& h = holes.Item(index);
+    QString shape = text, size = text;
+    if (column == hcShape) {
+        size = ShapeSize(shape, row.text(hcSize), h.Position());
+        row.setText(hcSize, size);
+    } else {
+        shape = row.text(hcShape);
+    }
+    h.setHQFCode(SelvacHoleTypes().Code(shape, size));
+    sDisplayPreview();
+}
+
 bool SVEntry::HoleGroups_CellCommit(qint32 index, qint16 column, const QString& text, GridCells::Row& row) {
     clsSVHole* taken = holeCellTaken(Buffer_SVHoles(), index, column, text, row);
     if (!taken) return false;
@@ -87,12 +113,10 @@ bool SVEntry::HoleGroups_CellCommit(qint32 index, qint16 column, const QString& 
         h.setHQFCode(SelvacHoleTypes().Code(row.text(hcShape), text));
         break;
     case hcShape: {
-        const SelvacSectionRecord& r = requiredSection();
-        const QStringList sizes =
-            SelvacHoleTypes().Sizes(text, true, r.SectionLine(), r.HoleTypeKey(), h.Position());
-        if (sizes.isEmpty()) break; // no size for that shape: the hole keeps its code
-        h.setHQFCode(SelvacHoleTypes().Code(text, sizes.first()));
-        row.setText(hcSize, sizes.first());
+        const QString size = ShapeSize(text, row.text(hcSize), h.Position());
+        if (size.isEmpty()) break; // no size for that shape: the hole keeps its code
+        h.setHQFCode(SelvacHoleTypes().Code(text, size));
+        row.setText(hcSize, size);
         break;
     }
     case hcHoleType:

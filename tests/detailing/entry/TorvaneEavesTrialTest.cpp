@@ -23,6 +23,8 @@
 #include "detailing/reports/clsReports.h"
 #include "detailing/reports/frmReport.h"
 #include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/clsSVHole.h"
+#include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/frmSVEntry.h"
 #include "detailing/selvac/SelvacProject.h"
@@ -38,6 +40,7 @@
 #include "framework/clsSaveFile.h"
 #include "framework/frmPreview.h"
 #include "platform/catalogue/Catalogues.h"
+#include "platform/catalogue/SelvacHoleTypeList.h"
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQ2OptionButton.h"
 #include "platform/controls/RQComboBox.h"
@@ -1264,4 +1267,42 @@ TEST_F(EntryWindowsTrial, TheSelectedGridsEditorOpensOnTheRowInSightAndTakesWhat
         settle();
         noMessages("closing");
     }
+}
+
+TEST_F(EntryWindowsTrial, AShapePickedFromTheSelvacHoleListSetsItsCodeAtOnceAndKeepsAMatchingSize) {
+    frmSVEntry* w = &openSelvac();
+    ASSERT_NE(frmSVEntry::instance(), nullptr);
+    newSelvac(*w, QStringLiteral("P1"), QStringLiteral("2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
+    settle();
+    MSGrid* grid = w->grdArray[1];
+    for (int i = 0; i < 12 && editedCell(grid).x() != SVEntry::hcShape; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        settle();
+    }
+    ASSERT_EQ(editedCell(grid).x(), SVEntry::hcShape);
+    auto* list = qobject_cast<RQComboBox*>(QApplication::focusWidget());
+    ASSERT_NE(list, nullptr);
+    const int row = editedCell(grid).y();
+    const QString size = grid->TextMatrix(row, SVEntry::hcSize);
+    const clsSVHole& hole = w->core().Buffer_SVHoles().Item(1);
+    const SelvacHoleTypeList& types = w->core().SelvacHoleTypes();
+    ASSERT_FALSE(types.Code(QStringLiteral("Counterform in"), size).isEmpty()) << size.toStdString();
+
+    // A shape that comes in the size: the size stays, the code follows at once.
+    chooseFromList(list, QStringLiteral("Counterform in"));
+    EXPECT_EQ(hole.HQFCode(), types.Code(QStringLiteral("Counterform in"), size));
+    EXPECT_EQ(grid->TextMatrix(row, SVEntry::hcSize), size);
+    // One that does not: its first size.
+    chooseFromList(list, QStringLiteral("Oblong"));
+    EXPECT_EQ(grid->TextMatrix(row, SVEntry::hcSize), "18 x 26");
+    EXPECT_EQ(hole.HQFCode(), "OB");
+    EXPECT_TRUE(w->core().Buffer_Dirty());
+    // Leaving the cell keeps what the pick gave.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(grid->TextMatrix(row, SVEntry::hcShape), "Oblong");
+    EXPECT_EQ(grid->TextMatrix(row, SVEntry::hcSize), "18 x 26");
+    EXPECT_EQ(hole.HQFCode(), "OB");
+    noMessages("shape");
 }

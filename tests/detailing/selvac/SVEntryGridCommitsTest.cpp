@@ -7,6 +7,8 @@
 #include "platform/vb/VbDate.h"
 #include "SVEntrySession.h"
 
+#include <QSignalSpy>
+
 using namespace sventry;
 using entrycore::MemoryRow;
 
@@ -130,15 +132,49 @@ TEST_F(SVEntryHoleCellCommit, GroupRule) {
     EXPECT_EQ(hole().HoleType(), 9);
 }
 
-TEST_F(SVEntryHoleCellCommit, AShapeStartsAtItsFirstSizeAndAnUnlistedSizeHasNoCode) {
+TEST_F(SVEntryHoleCellCommit, AShapeKeepsAMatchingSizeElseStartsAtItsFirstAndAnUnlistedSizeHasNoCode) {
     MemoryRow row = webHole();
     row.texts[SVEntry::hcSize] = "18 mm";
+    ASSERT_TRUE(commit(row, SVEntry::hcShape, "Counterform in"));
+    EXPECT_EQ(row.texts[SVEntry::hcSize], "18 mm");
+    EXPECT_EQ(hole().HQFCode(), "8I");
     ASSERT_TRUE(commit(row, SVEntry::hcShape, "Extra"));
     const QString first = row.texts[SVEntry::hcSize];
-    EXPECT_FALSE(first.isEmpty());
+    EXPECT_EQ(first, e().SelvacHoleTypes().Sizes("Extra", true, -1, std::nullopt, 0).value(0));
     EXPECT_EQ(hole().HQFCode(), e().SelvacHoleTypes().Code("Extra", first));
     ASSERT_TRUE(commit(row, SVEntry::hcSize, "99 mm"));
     EXPECT_EQ(hole().HQFCode(), "");
+}
+
+// Picked from the list, before the cell is left: the code follows at once and
+// the bar is drawn again.
+TEST_F(SVEntryHoleCellCommit, AShapeOrSizePickedFromTheListSetsTheCodeAtOnce) {
+    MemoryRow row = webHole();
+    row.texts[SVEntry::hcSize] = "18 mm";
+    hole().setHQFCode(QStringLiteral("18"));
+    QSignalSpy drawn(&e(), &SVEntry::previewRequested);
+    struct Case {
+        SVEntry::HoleColumn column;
+        const char* picked;
+        const char* size; // the size cell afterwards
+        const char* code;
+    };
+    // The size cell keeps its text while the size is picked: its commit writes it.
+    const Case cases[] = {{SVEntry::hcShape, "Counterform out", "18 mm", "8O"},
+                          {SVEntry::hcShape, "Slot", "10 x 20", "WB"},
+                          {SVEntry::hcSize, "18 x 50", "10 x 20", "S3"},
+                          {SVEntry::hcShape, "Round", "14 mm", "14"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picked);
+        if (c.column == SVEntry::hcSize) row.texts[SVEntry::hcShape] = "Slot";
+        e().HoleGroups_ShapeOrSizePicked(1, c.column, QString::fromLatin1(c.picked), row);
+        EXPECT_EQ(row.texts[SVEntry::hcSize], c.size);
+        EXPECT_EQ(hole().HQFCode(), c.code);
+    }
+    EXPECT_EQ(drawn.count(), 4);
+    // Another column picks nothing.
+    e().HoleGroups_ShapeOrSizePicked(1, SVEntry::hcPosition, QStringLiteral("Web"), row);
+    EXPECT_EQ(hole().HQFCode(), "14");
 }
 
 class SVEntrySelCellCommit : public World {
