@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 
 using rqunits::toPixels;
@@ -146,22 +148,17 @@ frmCEEntry::frmCEEntry(const SVEntry& entry, QWidget* parent) : QDialog(parent) 
     lblArray[2] = new QLabel(QStringLiteral("Notch type:"), this);
     lblArray[2]->move(toPixels(4815), toPixels(1305));
     cboArray[1] = new RQComboBox(this);
+    cboArray[1]->setObjectName(QStringLiteral("cboArray_1"));
     cboArray[1]->setGeometry(twips(3120, 1260, 1335, 315).translated(0, kRow));
     cboArray[1]->setHelpText(QStringLiteral("Select the type of left notch(s)"));
     cboArray[0] = new RQComboBox(this);
+    cboArray[0]->setObjectName(QStringLiteral("cboArray_0"));
     cboArray[0]->setGeometry(twips(5700, 1260, 1335, 315).translated(0, kRow));
     cboArray[0]->setHelpText(QStringLiteral("Select the type of right notch(s)"));
     lblArray[0]->setBuddy(cboArray[1]);
     lblArray[2]->setBuddy(cboArray[0]);
-    // Captions are measured in the font in use: each label ends just before
-    // its list, and each check box's caption is shown whole, the right one
-    // kept within the window.
-    for (int i : {0, 2}) {
-        QWidget* list = cboArray[i == 0 ? 1 : 0];
-        lblArray[i]->adjustSize();
-        lblArray[i]->move(list->x() - lblArray[i]->width() - 4,
-                          list->y() + (list->height() - lblArray[i]->height()) / 2);
-    }
+    placeNotchTypes();
+    // Each check box's caption is shown whole, the right one kept within the window.
     for (RQ2CheckBox* c : chkArray)
         c->resize(std::max(c->width(), c->sizeHint().width()), c->height());
     chkArray[1]->move(std::min(chkArray[1]->x(), width() - chkArray[1]->width() - 4), chkArray[1]->y());
@@ -248,6 +245,32 @@ QWidget* frmCEEntry::FormingButton(bool left, int forming) const {
     return m_forming[left ? 0 : 1][forming];
 }
 
+// Captions are measured in the font in use: each list is wide enough for its
+// longest entry, each label ends just before its list, and the right pair
+// keeps clear of the left list.
+void frmCEEntry::placeNotchTypes() {
+    for (RQComboBox* list : {cboArray[1], cboArray[0]}) {
+        const QFontMetrics fm(list->font());
+        int text = 0;
+        for (int i = 0; i < list->count(); ++i)
+            text = std::max(text, fm.horizontalAdvance(list->itemText(i)));
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        const QSize need =
+            list->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(text + 2, fm.height()), list);
+        list->resize(std::max(list->width(), need.width()), list->height());
+    }
+    lblArray[2]->adjustSize();
+    const int rightFrom = cboArray[1]->geometry().right() + 12 + lblArray[2]->width() + 4;
+    if (cboArray[0]->x() < rightFrom) cboArray[0]->move(rightFrom, cboArray[0]->y());
+    for (int i : {0, 2}) {
+        QWidget* list = cboArray[i == 0 ? 1 : 0];
+        lblArray[i]->adjustSize();
+        lblArray[i]->move(list->x() - lblArray[i]->width() - 4,
+                          list->y() + (list->height() - lblArray[i]->height()) / 2);
+    }
+}
+
 void frmCEEntry::Form_Load() {
     clsHaldor& haldor = Haldor();
     haldor.SetUpForm(rqfrm, {.width = 9270, .height = 4950, .moveCursorToDefault = false});
@@ -259,6 +282,7 @@ void frmCEEntry::Form_Load() {
         c->setComboStyle(RQComboBox::DropdownList);
         c->AddItems(m_core->NotchTypeItems());
     }
+    placeNotchTypes();
     for (RQTextBox* t : txtArray) {
         t->setHelpLine(help);
         t->setFormat(QStringLiteral("#"));

@@ -58,6 +58,7 @@ public:
 
 private:
     void Form_Load();
+    void placeNotchTypes();
     void cboArray_Change(int index);
     void chkArray_Click(int index);
     void txtArray_Change(int index);

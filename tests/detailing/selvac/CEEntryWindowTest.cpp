@@ -143,7 +143,8 @@ TEST_F(CEEntryWindow, ForAnOutFormedSectionTheButtonsFollowTheSection) {
 TEST_F(CEEntryWindow, CaptionsReadWhole) {
     QStringList problems;
     window->script = [&problems](frmCEEntry& d) {
-        problems = testsupport::labelsTouchingOrClipped(&d) + testsupport::buttonCaptionsCut(&d);
+        problems = testsupport::labelsTouchingOrClipped(&d) + testsupport::buttonCaptionsCut(&d) +
+                   testsupport::listEntriesCut(&d);
         d.reject();
     };
     entry->cmdArray_Click(3);
