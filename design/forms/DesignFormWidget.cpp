@@ -9,7 +9,9 @@
 #include "platform/controls/RQTextBox.h"
 #include "platform/controls/RQUnits.h"
 
+#include <QEvent>
 #include <QFrame>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 DesignFormWidget::DesignFormWidget(std::unique_ptr<DesignFormModel> model, QWidget* parent)
@@ -145,6 +147,13 @@ void DesignFormWidget::load(int defaultPosition, const QString& sectionName) {
     for (const auto& entry : m_controls)
         mirror(entry.first);
     rqfonts::fitCaptions(this);
+}
+
+bool DesignFormWidget::event(QEvent* event) {
+    if (event->type() == QEvent::ParentChange)
+        if (QMdiSubWindow* frame = subWindow())
+            frame->setWindowFlags(frame->windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    return frmDesignForm::event(event);
 }
 
 void DesignFormWidget::mirror(const QString& name) {

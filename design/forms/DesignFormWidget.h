@@ -52,6 +52,8 @@ protected:
 
     // Writes the core's results onto the sheet.
     virtual void showResults() {}
+    // The windows have a fixed border: their MDI frame offers no maximise button.
+    bool event(QEvent* event) override;
 
 private:
     void mirror(const QString& name);
