@@ -212,7 +212,11 @@ protected:
 
 private:
     // A text field takes the trimmed value unless it holds that text already;
-    // true when it was written.
-    bool writeText(const QString& (Section::*get)() const, void (Section::*set)(const QString&),
+    // true when it was written. The accessors keep the class that declares
+    // them (often a base of Section): GCC's vptr check, on a call through a
+    // member pointer converted to Section, tests the base part's address as
+    // a whole Section and reports a sound call as a bad one.
+    template <class Owner, class SetOwner>
+    bool writeText(const QString& (Owner::*get)() const, void (SetOwner::*set)(const QString&),
                    const QString& value);
 };

@@ -28,11 +28,15 @@ std::unique_ptr<Section> EntryBuffer<Core, Section, Sections>::NewMark() {
 // ---- values every family has
 
 template <class Core, class Section, class Sections>
-bool EntryBuffer<Core, Section, Sections>::writeText(const QString& (Section::*get)() const,
-                                                     void (Section::*set)(const QString&),
+template <class Owner, class SetOwner>
+bool EntryBuffer<Core, Section, Sections>::writeText(const QString& (Owner::*get)() const,
+                                                     void (SetOwner::*set)(const QString&),
                                                      const QString& value) {
-    if (SameText((m_buffer.get()->*get)(), value)) return false;
-    (m_buffer.get()->*set)(value.trimmed());
+    // Each call goes through the part of the buffer that declares the member.
+    const Owner& owner = *m_buffer;
+    SetOwner& setOwner = *m_buffer;
+    if (SameText((owner.*get)(), value)) return false;
+    (setOwner.*set)(value.trimmed());
     return true;
 }
 
