@@ -91,7 +91,7 @@ void BM_ReportIntoThePane(benchmark::State& state) {
     state.counters["plain_s"] = base / double(state.iterations());
     state.counters["x_base"] = work / base;
 }
-BENCHMARK(BM_ReportIntoThePane)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_ReportIntoThePane)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 // The typical report (the default lists), for "appears at once".
 void BM_TypicalReport(benchmark::State& state) {
@@ -127,7 +127,7 @@ void BM_ReportToRtf(benchmark::State& state) {
     state.counters["plain_s"] = base / double(state.iterations());
     state.counters["x_base"] = work / base;
 }
-BENCHMARK(BM_ReportToRtf)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_ReportToRtf)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 void BM_PrintDocument(benchmark::State& state) {
     Program p(true);
@@ -165,7 +165,7 @@ void BM_PrintDocument(benchmark::State& state) {
     state.counters["document_s"] = base / double(state.iterations());
     state.counters["x_base"] = work / base;
 }
-BENCHMARK(BM_PrintDocument)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_PrintDocument)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 

@@ -24,6 +24,8 @@ tRichEditEx::tRichEditEx(QWidget* parent) : QTextEdit(parent) {
     document()->setDefaultFont(paneFont);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setLineWrapMode(QTextEdit::NoWrap);
+    // A report pane is never edited: nothing to undo, and no history to keep of every line.
+    document()->setUndoRedoEnabled(false);
 }
 
 void tRichEditEx::ClearReport() {
@@ -31,9 +33,7 @@ void tRichEditEx::ClearReport() {
     m_lines = 0;
 }
 
-void tRichEditEx::newBlock() {
-    QTextCursor cursor(document());
-    cursor.movePosition(QTextCursor::End);
+void tRichEditEx::newBlock(QTextCursor& cursor) {
     QTextBlockFormat block;
     QList<QTextOption::Tab> tabs;
     for (double points : m_tabs)
@@ -47,11 +47,12 @@ void tRichEditEx::newBlock() {
 }
 
 void tRichEditEx::AddLine(const QString& text) {
-    newBlock();
-    if (text.isEmpty()) return;
-    const RichLine line = RichLine::parse(text, bgr(palette().text().color()), font().family());
+    // One edit per line: the document lays the line out once, not once per run.
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
+    cursor.beginEditBlock();
+    newBlock(cursor);
+    const RichLine line = RichLine::parse(text, bgr(palette().text().color()), font().family());
     for (const RichLine::Run& run : line.runs) {
         QTextCharFormat format;
         format.setFontPointSize(m_pointSize);
@@ -64,15 +65,18 @@ void tRichEditEx::AddLine(const QString& text) {
         cursor.insertText(line.text.mid(run.start, run.length), format);
         ++m_formats;
     }
+    cursor.endEditBlock();
 }
 
 void tRichEditEx::AddPlainLine(const QString& text) {
-    newBlock();
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
+    cursor.beginEditBlock();
+    newBlock(cursor);
     QTextCharFormat format;
     format.setFontPointSize(m_pointSize);
     format.setForeground(palette().text().color());
     format.setFontFamilies({font().family()});
     cursor.insertText(text, format);
+    cursor.endEditBlock();
 }

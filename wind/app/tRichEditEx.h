@@ -2,6 +2,7 @@
 // The report pane: a read-only rich-text edit whose AddLine appends one line of the
 // report markup, formatted once per run of equal attributes.
 #include <QList>
+#include <QTextCursor>
 #include <QTextEdit>
 
 class tRichEditEx : public QTextEdit {
@@ -24,7 +25,7 @@ public:
     bool isEmpty() const { return m_lines == 0; }
 
 private:
-    void newBlock();
+    void newBlock(QTextCursor& cursor);
 
     double m_pointSize = 8;
     QList<double> m_tabs;
