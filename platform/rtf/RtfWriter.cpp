@@ -3,6 +3,7 @@
 #include "platform/vb/Win1252.h"
 
 #include <cmath>
+#include <QHash>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -10,8 +11,8 @@
 
 namespace rtf {
 
-QByteArray escapeText(const QString& text) {
-    QByteArray out;
+namespace {
+void appendEscaped(QByteArray& out, const QString& text) {
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u == '\\' || u == '{' || u == '}') {
@@ -32,6 +33,13 @@ QByteArray escapeText(const QString& text) {
             out += "\\u" + QByteArray::number(qint16(u)) + '?';
         }
     }
+}
+} // namespace
+
+QByteArray escapeText(const QString& text) {
+    QByteArray out;
+    out.reserve(text.size());
+    appendEscaped(out, text);
     return out;
 }
 
@@ -55,7 +63,27 @@ QByteArray fromDocument(const QTextDocument& document) {
         }
         return int(i) + 1; // colour 0 is the reader's automatic colour
     };
+    // A run's opening control words, by the document's format index: a report repeats a
+    // few formats over thousands of runs.
+    QHash<int, QByteArray> openings;
+    const auto opening = [&](const QTextFragment& fragment) -> const QByteArray& {
+        const int index = fragment.charFormatIndex();
+        auto found = openings.constFind(index);
+        if (found != openings.constEnd()) return *found;
+        const QTextCharFormat f = fragment.charFormat();
+        const QStringList families = f.fontFamilies().toStringList();
+        QByteArray text = "{\\f" + QByteArray::number(fontIndex(families.value(0, f.font().family())));
+        const double points = f.fontPointSize() > 0 ? f.fontPointSize() : 8.0;
+        text += "\\fs" + QByteArray::number(qRound(points * 2));
+        if (f.fontWeight() >= QFont::Bold) text += "\\b";
+        if (f.fontItalic()) text += "\\i";
+        if (f.fontUnderline()) text += "\\ul";
+        if (f.fontStrikeOut()) text += "\\strike";
+        text += "\\cf" + QByteArray::number(colourIndex(f.foreground().color())) + ' ';
+        return *openings.insert(index, text);
+    };
     QByteArray body;
+    body.reserve(qsizetype(document.characterCount()) * 4);
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         body += "\\pard";
         for (const QTextOption::Tab& tab : block.blockFormat().tabPositions())
@@ -63,17 +91,9 @@ QByteArray fromDocument(const QTextDocument& document) {
         body += ' ';
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            const QTextCharFormat f = fragment.charFormat();
-            const QStringList families = f.fontFamilies().toStringList();
-            body += "{\\f" + QByteArray::number(fontIndex(families.value(0, f.font().family())));
-            const double points = f.fontPointSize() > 0 ? f.fontPointSize() : 8.0;
-            body += "\\fs" + QByteArray::number(qRound(points * 2));
-            if (f.fontWeight() >= QFont::Bold) body += "\\b";
-            if (f.fontItalic()) body += "\\i";
-            if (f.fontUnderline()) body += "\\ul";
-            if (f.fontStrikeOut()) body += "\\strike";
-            body += "\\cf" + QByteArray::number(colourIndex(f.foreground().color()));
-            body += ' ' + escapeText(fragment.text()) + '}';
+            body += opening(fragment);
+            appendEscaped(body, fragment.text());
+            body += '}';
         }
         body += "\\par\r\n";
     }

@@ -583,7 +583,10 @@ namespace {
 class PaneSink : public ReportSink {
 public:
     PaneSink(tRichEditEx& pane, std::function<void(const QString&)> status)
-        : m_pane(pane), m_status(std::move(status)) {}
+        : m_pane(pane), m_status(std::move(status)) {
+        m_pane.BeginUpdate();
+    }
+    ~PaneSink() override { m_pane.EndUpdate(); }
     void setPointSize(int points) override { m_pane.setLinePointSize(points); }
     void setTabs(const QList<double>& points) override { m_pane.SetReportTabs(points); }
     void addLine(const QString& markup) override {
@@ -596,12 +599,18 @@ public:
     }
     void status(const QString& message) override {
         m_status(message);
-        QCoreApplication::processEvents();
+        letEventsThrough();
     }
 
 private:
     void breathe() {
-        if (++m_lines % 200 == 0) QCoreApplication::processEvents();
+        if (++m_lines % 200 == 0) letEventsThrough();
+    }
+    // The lines of the batch are laid out, shown, and a new batch begins.
+    void letEventsThrough() {
+        m_pane.EndUpdate();
+        QCoreApplication::processEvents();
+        m_pane.BeginUpdate();
     }
     tRichEditEx& m_pane;
     std::function<void(const QString&)> m_status;

@@ -28,6 +28,18 @@ tRichEditEx::tRichEditEx(QWidget* parent) : QTextEdit(parent) {
     document()->setUndoRedoEnabled(false);
 }
 
+void tRichEditEx::BeginUpdate() {
+    if (!m_batch.isNull()) return;
+    m_batch = QTextCursor(document());
+    m_batch.beginEditBlock();
+}
+
+void tRichEditEx::EndUpdate() {
+    if (m_batch.isNull()) return;
+    m_batch.endEditBlock();
+    m_batch = QTextCursor();
+}
+
 void tRichEditEx::ClearReport() {
     clear();
     m_lines = 0;

@@ -19,6 +19,9 @@ public:
     void SetReportTabs(const QList<double>& points) { m_tabs = points; }
     // How many times a format was applied (once per run).
     int formatCount() const { return m_formats; }
+    // Lines added between BeginUpdate and EndUpdate are laid out together at EndUpdate.
+    void BeginUpdate();
+    void EndUpdate();
     // Empties the pane.
     void ClearReport();
     // Whether the pane holds no line.
@@ -31,4 +34,5 @@ private:
     QList<double> m_tabs;
     int m_formats = 0;
     int m_lines = 0;
+    QTextCursor m_batch;
 };
