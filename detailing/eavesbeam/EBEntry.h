@@ -11,6 +11,7 @@
 // nothing. The window mirrors the buffer on fieldChanged (one field) and
 // bufferLoaded (every field).
 #include "detailing/entry/EntryBuffer.h"
+#include "detailing/entry/EntryCoreContract.h"
 #include "detailing/entry/EntryMessage.h"
 #include "detailing/entry/GridCells.h"
 
@@ -320,6 +321,12 @@ Q_SIGNALS:
     void markListChanged();
     void focusRequested(EBEntry::Control control);
 
+public:
+    // Commands the shared entry code calls (EntryCoreContract).
+    void Details_New();
+    void Details_Delete();
+    void Selected_Delete();
+
 protected:
     QString ExitTitle() const override;
     void setBuffer_Section(std::unique_ptr<clsEBSection> beam) override;
@@ -338,9 +345,6 @@ private:
     void setMarkList(QStringList marks);
     bool leaveQuestion(const QString& to);
     void loadStored(qint32 index);
-    void Details_New();
-    void Details_Delete();
-    void Selected_Delete();
     void applyStandardGroup(const QString& group, const QStringList& keys,
                             const std::vector<StandardHole>& holes);
     void strutHolesClicked();
@@ -358,4 +362,5 @@ private:
     HoleTemplate m_template;
 };
 
+static_assert(EntryCoreContract<EBEntry>);
 extern template class EntryBuffer<EBEntry, clsEBSection, clsEavesBeams>;

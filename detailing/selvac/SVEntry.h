@@ -9,6 +9,7 @@
 // A value written with the value it already has changes nothing and signals
 // nothing. The window mirrors the buffer on fieldChanged (one field) and
 // bufferLoaded (every field).
+#include "detailing/entry/EntryCoreContract.h"
 #include "detailing/entry/EntryDatumTabs.h"
 #include "detailing/entry/EntryMessage.h"
 #include "detailing/entry/EntrySpanBuffer.h"
@@ -660,6 +661,12 @@ Q_SIGNALS:
     void focusRequested(SVEntry::Control control);
     void listChanged(SVEntry::List list);
 
+public:
+    // Commands the shared entry code calls (EntryCoreContract).
+    void Details_New();
+    void Details_Delete();
+    void Selected_Delete();
+
 protected:
     QString ExitTitle() const override;
     // The tab switch: the assembly the loaded bar had is remembered with it.
@@ -687,9 +694,6 @@ private:
     void markOrAssemblyChosen(List list, const QString& chosen);
     // Loads the project's bar at index as the edited mark.
     void loadStored(qint32 index);
-    void Details_New();
-    void Details_Delete();
-    void Selected_Delete();
     void deleteAssemblyIfUnused(const QString& assembly);
     void setChosenTab(qint32 tab);
     static void writeBarValues(clsSVSection& to, const clsSVSection& from, bool notes);
@@ -747,5 +751,6 @@ private:
     const clsSVHole* m_holeUnderCheck = nullptr;
 };
 
+static_assert(SpanEntryCoreContract<SVEntry>);
 extern template class EntryBuffer<SVEntry, clsSVSection, clsSelvacs>;
 extern template class EntrySpanBuffer<SVEntry, clsSVSection, clsSelvacs>;

@@ -11,6 +11,7 @@
 // bufferLoaded (every field). A value that code writes into a list or check
 // box runs that control's handler here explicitly, in the order the window's
 // controls would raise it.
+#include "detailing/entry/EntryCoreContract.h"
 #include "detailing/entry/EntryMessage.h"
 #include "detailing/entry/EntrySpanBuffer.h"
 #include "detailing/entry/GridCells.h"
@@ -424,6 +425,12 @@ Q_SIGNALS:
     void focusRequested(SecEntry::Control control);
     void listChanged(SecEntry::List list);
 
+public:
+    // Commands the shared entry code calls (EntryCoreContract).
+    void Details_New();
+    void Details_Delete();
+    void Selected_Delete();
+
 protected:
     QString ExitTitle() const override { return QStringLiteral("Exit Torvane Entry"); }
 
@@ -434,9 +441,6 @@ private:
     const TorvaneSectionRecord* sectionRecord() const;
     bool tieRefused();
     void loadStored(qint32 index);
-    void Details_New();
-    void Details_Delete();
-    void Selected_Delete();
     // The family the section's hole types are looked up for; empty (types of
     // every family only) for a section the catalogue lacks.
     QString holeTypeFamily() const;
@@ -460,5 +464,6 @@ private:
     TVHoleRefresh m_holeRefresh{*this, Skip_HoleRefresh, Skip_Preview};
 };
 
+static_assert(SpanEntryCoreContract<SecEntry>);
 extern template class EntryBuffer<SecEntry, clsTVSection, clsTorvanes>;
 extern template class EntrySpanBuffer<SecEntry, clsTVSection, clsTorvanes>;
