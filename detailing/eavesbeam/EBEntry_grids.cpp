@@ -531,7 +531,7 @@ RecordSet EBEntry::InHouse_EavesBeams() const {
 QString EBEntry::InHouse_SaveEavesBeams(OrderSelection& selection) const {
     try {
         RecordSet set = InHouse_EavesBeams();
-        selection.SaveEavesBeamMarks(set);
+        selection.SaveMarks(QStringLiteral("EavesBeam"), set);
         return QString();
     } catch (const RecordSetError& e) {
         return e.message();

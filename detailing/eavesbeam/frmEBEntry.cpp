@@ -60,7 +60,7 @@ void frmEBEntry::readOrderLine() {
         }
         e.setOrderLine(order->SecRef(), angle, order->SectionName());
     }
-    std::optional<RecordSet> marks = order ? order->EavesBeamMarks() : std::nullopt;
+    std::optional<RecordSet> marks = order ? order->Marks(QStringLiteral("EavesBeam")) : std::nullopt;
     e.InHouse_LoadEavesBeams(marks ? &*marks : nullptr);
 }
 

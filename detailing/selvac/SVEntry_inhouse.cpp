@@ -12,7 +12,7 @@ void SVEntry::InHouse_Get() {
     setOrderSecRef(order->SecRef());
     m_orderSectionName = order->SectionName();
     try {
-        std::optional<RecordSet> marks = order->SelvacMarks();
+        std::optional<RecordSet> marks = order->Marks(QStringLiteral("Selvac"));
         if (marks) SVInHouse::Get(Buffer_Selvacs(), *marks, order->SecRef());
     } catch (...) {
         // Half a line's marks would be handed back as the whole line.
@@ -26,7 +26,7 @@ QString SVEntry::InHouse_Put() {
     if (!order) return {};
     try {
         RecordSet marks = SVInHouse::Put(Buffer_Selvacs());
-        order->SaveSelvacMarks(marks);
+        order->SaveMarks(QStringLiteral("Selvac"), marks);
     } catch (const RecordSetError& e) {
         return e.message();
     } catch (const CatalogueError& e) {

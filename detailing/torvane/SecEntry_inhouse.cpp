@@ -14,7 +14,7 @@ void SecEntry::InHouse_Get() {
     setOrderSecRef(order->SecRef());
     m_orderSectionName = order->SectionName();
     try {
-        std::optional<RecordSet> marks = order->TorvaneMarks();
+        std::optional<RecordSet> marks = order->Marks(QStringLiteral("Torvane"));
         if (marks) TVInHouse::Get(list, *marks, order->SecRef());
     } catch (...) {
         // Half a line's marks would be handed back as the whole line.
@@ -28,7 +28,7 @@ QString SecEntry::InHouse_Put() {
     if (!order) return {};
     try {
         RecordSet marks = TVInHouse::Put(Buffer_Torvanes());
-        order->SaveTorvaneMarks(marks);
+        order->SaveMarks(QStringLiteral("Torvane"), marks);
     } catch (const RecordSetError& e) {
         return e.message();
     } catch (const CatalogueError& e) {

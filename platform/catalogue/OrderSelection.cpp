@@ -20,8 +20,6 @@
 namespace {
 
 const QString kSelvac = QStringLiteral("Selvac");
-const QString kTorvane = QStringLiteral("Torvane");
-const QString kEavesBeam = QStringLiteral("EavesBeam");
 
 std::unique_ptr<OrderSelection>& held() {
     static std::unique_ptr<OrderSelection> selection;
@@ -266,28 +264,16 @@ bool OrderSelection::claimerRunning(const QString& claim) {
     return !start.isEmpty() && start == parts[2];
 }
 
-std::optional<RecordSet> OrderSelection::SelvacMarks() {
-    std::optional<RecordSet> set = marks(kSelvac);
-    if (set) addSelvacAliases(*set);
+std::optional<RecordSet> OrderSelection::Marks(const QString& family) {
+    std::optional<RecordSet> set = storedMarks(family);
+    if (set && family == kSelvac) addSelvacAliases(*set);
     return set;
 }
-std::optional<RecordSet> OrderSelection::TorvaneMarks() {
-    return marks(kTorvane);
-}
-std::optional<RecordSet> OrderSelection::EavesBeamMarks() {
-    return marks(kEavesBeam);
-}
-qint16 OrderSelection::SaveSelvacMarks(RecordSet& set) {
-    return saveMarks(kSelvac, set);
-}
-qint16 OrderSelection::SaveTorvaneMarks(RecordSet& set) {
-    return saveMarks(kTorvane, set);
-}
-qint16 OrderSelection::SaveEavesBeamMarks(RecordSet& set) {
-    return saveMarks(kEavesBeam, set);
+qint16 OrderSelection::SaveMarks(const QString& family, RecordSet& set) {
+    return saveMarks(family, set);
 }
 
-std::optional<RecordSet> OrderSelection::marks(const QString& family) {
+std::optional<RecordSet> OrderSelection::storedMarks(const QString& family) {
     if (!m_hasLines || m_line.id < 0 || m_line.id == std::numeric_limits<qint64>::max()) return std::nullopt;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     RecordSet set;

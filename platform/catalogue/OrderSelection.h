@@ -54,16 +54,14 @@ public:
     // not detailed, and a hand-back keeps them in the database as they are.
     qint32 RowsWithoutMark() const { return m_rowsWithoutMark; }
 
-    // The current line's marks of one family, or nothing when there is no
-    // current line. A line never saved gives the order's marks as entered.
-    std::optional<RecordSet> SelvacMarks();
-    std::optional<RecordSet> TorvaneMarks();
-    std::optional<RecordSet> EavesBeamMarks();
-    // Replaces the current line's marks of the family by the set's rows
-    // (all or nothing); 0 when stored.
-    qint16 SaveSelvacMarks(RecordSet& marks);
-    qint16 SaveTorvaneMarks(RecordSet& marks);
-    qint16 SaveEavesBeamMarks(RecordSet& marks);
+    // The current line's marks of one family ("Selvac", "Torvane",
+    // "EavesBeam" or any other a family stores under its own name), or nothing
+    // when there is no current line. A line never saved gives the order's marks
+    // as entered.
+    std::optional<RecordSet> Marks(const QString& family);
+    // Replaces the current line's marks of the family by the set's rows (all
+    // or nothing); 0 when stored.
+    qint16 SaveMarks(const QString& family, RecordSet& marks);
 
     // The database layout; an empty database made with it has no lines.
     static QString Schema();
@@ -78,7 +76,7 @@ public:
     static QString processClaim();
 
 private:
-    std::optional<RecordSet> marks(const QString& family);
+    std::optional<RecordSet> storedMarks(const QString& family);
     qint16 saveMarks(const QString& family, const RecordSet& marks);
     // The stored rows of the family without a mark, each as (place in the
     // fields given, value); fields they have that the given ones lack are added.

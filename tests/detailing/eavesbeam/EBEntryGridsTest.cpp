@@ -401,7 +401,7 @@ TEST_F(EBEntryInHouse, ALineHandedBackAndOpenedAgainLoadsTheBeamsItWasLeftWith) 
     }
     OrderSelection again(path);
     ASSERT_TRUE(again.NextLine(a, b, c, d));
-    std::optional<RecordSet> marks = again.EavesBeamMarks();
+    std::optional<RecordSet> marks = again.Marks(QStringLiteral("EavesBeam"));
     ASSERT_TRUE(marks);
     e().InHouse_LoadEavesBeams(&*marks);
     ASSERT_EQ(beams().Count(), 2);

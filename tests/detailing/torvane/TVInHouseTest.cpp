@@ -187,12 +187,12 @@ TEST_F(TVInHouseTest, ALineHandedBackAndOpenedAgainLoadsTheBarsItWasLeftWith) {
         plain.Datum_1t2 = 3000;
         bars().Add(std::move(plain));
         handed = TVInHouse::Put(bars());
-        ASSERT_EQ(order.SaveTorvaneMarks(handed), 0);
+        ASSERT_EQ(order.SaveMarks(QStringLiteral("Torvane"), handed), 0);
     }
     // The program ended with the line unfinished; started again, it opens the line again.
     OrderSelection again(path);
     ASSERT_TRUE(again.NextLine(a, b, c, d));
-    std::optional<RecordSet> marks = again.TorvaneMarks();
+    std::optional<RecordSet> marks = again.Marks(QStringLiteral("Torvane"));
     ASSERT_TRUE(marks);
     bars().Clear();
     TVInHouse::Get(bars(), *marks, again.SecRef());

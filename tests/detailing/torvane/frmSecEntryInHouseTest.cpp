@@ -138,7 +138,7 @@ TEST_F(frmSecEntryInHouseTest, OpensOnTheLinesMarksAndHandsThemBackOnClosing) {
     }
     EXPECT_EQ(m_nextLines, 1) << "the main window takes the next line";
     failOnMessages();
-    std::optional<RecordSet> back = OrderSelection::current()->TorvaneMarks();
+    std::optional<RecordSet> back = OrderSelection::current()->Marks(QStringLiteral("Torvane"));
     ASSERT_TRUE(back.has_value());
     ASSERT_EQ(back->RecordCount(), 3) << "a row a hole, one for the bar without";
     EXPECT_EQ(back->FieldCount(), 16);
@@ -176,7 +176,7 @@ TEST_F(frmSecEntryInHouseTest, ANoteTypedInTheSelectedGridIsHandedBackAsTyped) {
 
     ASSERT_TRUE(w->parentWidget()->close());
     settle();
-    std::optional<RecordSet> back = OrderSelection::current()->TorvaneMarks();
+    std::optional<RecordSet> back = OrderSelection::current()->Marks(QStringLiteral("Torvane"));
     ASSERT_TRUE(back.has_value());
     ASSERT_EQ(back->RecordCount(), 3);
     back->MoveFirst();

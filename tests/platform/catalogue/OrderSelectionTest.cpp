@@ -109,7 +109,7 @@ TEST(OrderSelection, MissingEmptyOrTablelessDatabaseHasNoLines) {
     for (const QString& path : {QString(), dir.filePath("none.db"), empty}) {
         OrderSelection selection(path);
         EXPECT_FALSE(next(selection)) << path.toStdString();
-        EXPECT_FALSE(selection.SelvacMarks()) << path.toStdString();
+        EXPECT_FALSE(selection.Marks(QStringLiteral("Selvac"))) << path.toStdString();
     }
     EXPECT_FALSE(QFile::exists(dir.filePath("none.db"))) << "a missing database is not made";
 }
@@ -203,8 +203,8 @@ TEST(OrderSelection, TextFromTheDatabaseIsOnlyEverData) {
     set.Append("Mark", adodb::adVarChar, 40, adodb::adFldUnspecified);
     set.AddNew();
     set.setValue("Mark", hostile);
-    selection.SaveSelvacMarks(set);
-    auto back = selection.SelvacMarks();
+    selection.SaveMarks(QStringLiteral("Selvac"), set);
+    auto back = selection.Marks(QStringLiteral("Selvac"));
     ASSERT_TRUE(back);
     back->MoveFirst();
     EXPECT_EQ(back->Value("Mark").toString(), hostile);
@@ -217,13 +217,13 @@ TEST(OrderSelection, MarksWithHolesComeBackAsHandedOverPerFamilyAndLine) {
     db.addLine("A1", "2", "", 1);
     OrderSelection selection(db.path);
     ASSERT_TRUE(next(selection));
-    auto fresh = selection.SelvacMarks();
+    auto fresh = selection.Marks(QStringLiteral("Selvac"));
     ASSERT_TRUE(fresh);
     EXPECT_EQ(fresh->RecordCount(), 0) << "a line never saved has no marks";
 
     RecordSet out = holeMarks();
-    EXPECT_EQ(selection.SaveSelvacMarks(out), 0);
-    auto back = selection.SelvacMarks();
+    EXPECT_EQ(selection.SaveMarks(QStringLiteral("Selvac"), out), 0);
+    auto back = selection.Marks(QStringLiteral("Selvac"));
     ASSERT_TRUE(back);
     for (int i = 0; i < out.FieldCount(); ++i)
         EXPECT_EQ(back->Field(i), out.Field(i));
@@ -241,11 +241,11 @@ TEST(OrderSelection, MarksWithHolesComeBackAsHandedOverPerFamilyAndLine) {
 
     // Saving again replaces; other families and lines are untouched.
     RecordSet one = holeMarks();
-    EXPECT_EQ(selection.SaveTorvaneMarks(one), 0);
-    EXPECT_EQ(selection.TorvaneMarks()->RecordCount(), 3);
-    EXPECT_EQ(selection.EavesBeamMarks()->RecordCount(), 0);
+    EXPECT_EQ(selection.SaveMarks(QStringLiteral("Torvane"), one), 0);
+    EXPECT_EQ(selection.Marks(QStringLiteral("Torvane"))->RecordCount(), 3);
+    EXPECT_EQ(selection.Marks(QStringLiteral("EavesBeam"))->RecordCount(), 0);
     ASSERT_TRUE(next(selection));
-    EXPECT_EQ(selection.SelvacMarks()->RecordCount(), 0);
+    EXPECT_EQ(selection.Marks(QStringLiteral("Selvac"))->RecordCount(), 0);
 }
 
 TEST(OrderSelection, LockedDatabaseRefusesTheSaveAndKeepsTheStoredMarks) {
@@ -254,22 +254,22 @@ TEST(OrderSelection, LockedDatabaseRefusesTheSaveAndKeepsTheStoredMarks) {
     OrderSelection selection(db.path);
     ASSERT_TRUE(next(selection));
     RecordSet first = holeMarks();
-    selection.SaveSelvacMarks(first);
+    selection.SaveMarks(QStringLiteral("Selvac"), first);
 
     QSqlQuery lock(QSqlDatabase::database("fixture"));
     ASSERT_TRUE(lock.exec("BEGIN EXCLUSIVE"));
     RecordSet other;
     other.Append("Mark", adodb::adVarChar, 6, adodb::adFldUnspecified);
-    EXPECT_THROW(selection.SaveSelvacMarks(other), CatalogueError);
+    EXPECT_THROW(selection.SaveMarks(QStringLiteral("Selvac"), other), CatalogueError);
     ASSERT_TRUE(lock.exec("ROLLBACK"));
-    EXPECT_EQ(selection.SelvacMarks()->RecordCount(), 3);
+    EXPECT_EQ(selection.Marks(QStringLiteral("Selvac"))->RecordCount(), 3);
 }
 
 TEST(OrderSelection, SavingWithoutACurrentLineIsRefused) {
     OrderDatabase db;
     OrderSelection selection(db.path);
     RecordSet set = holeMarks();
-    EXPECT_THROW(selection.SaveSelvacMarks(set), CatalogueError);
+    EXPECT_THROW(selection.SaveMarks(QStringLiteral("Selvac"), set), CatalogueError);
 }
 
 // The order system may leave a field out of a layout: every value still goes
@@ -285,7 +285,7 @@ TEST(OrderSelection, MarksAreReadByTheirFieldsNamesAndNumbersAsStored) {
             db.addValue(1, "Selvac", row, QList<int>{0, 2, 5, 6}[f], values[row][f]);
     OrderSelection selection(db.path);
     ASSERT_TRUE(next(selection));
-    auto marks = selection.SelvacMarks();
+    auto marks = selection.Marks(QStringLiteral("Selvac"));
     ASSERT_TRUE(marks);
     ASSERT_EQ(marks->RecordCount(), 2);
     marks->MoveFirst();
@@ -313,13 +313,13 @@ TEST(OrderSelection, RowsWithoutAMarkAreCountedAndKeptByTheHandBack) {
     db.addValue(1, "Selvac", 2, 1, 7); // no mark value at all
     OrderSelection selection(db.path);
     ASSERT_TRUE(next(selection));
-    auto marks = selection.SelvacMarks();
+    auto marks = selection.Marks(QStringLiteral("Selvac"));
     ASSERT_TRUE(marks);
     EXPECT_EQ(marks->RecordCount(), 1);
     EXPECT_EQ(selection.RowsWithoutMark(), 2);
 
     RecordSet out = holeMarks();
-    ASSERT_EQ(selection.SaveSelvacMarks(out), 0);
+    ASSERT_EQ(selection.SaveMarks(QStringLiteral("Selvac"), out), 0);
     const auto markless = [&](const QString& field) {
         return db
             .scalar("SELECT group_concat(v.value, ',') FROM mark_values v JOIN mark_fields f ON "
@@ -330,12 +330,12 @@ TEST(OrderSelection, RowsWithoutAMarkAreCountedAndKeptByTheHandBack) {
     };
     EXPECT_EQ(markless("Qty"), "5,7");
     EXPECT_EQ(markless("Order_Note"), "ask the office");
-    auto back = selection.SelvacMarks();
+    auto back = selection.Marks(QStringLiteral("Selvac"));
     EXPECT_EQ(back->RecordCount(), 3);
     EXPECT_EQ(selection.RowsWithoutMark(), 2);
     // Handed back again, they are still there once each.
     RecordSet again = holeMarks();
-    selection.SaveSelvacMarks(again);
+    selection.SaveMarks(QStringLiteral("Selvac"), again);
     EXPECT_EQ(markless("Qty"), "5,7");
 }
 
@@ -368,9 +368,9 @@ TEST(OrderSelection, LinesAreClaimedOneProgramEach) {
 
     // Line 2 has moved on to the third program: the second may not write it.
     RecordSet marks = holeMarks();
-    EXPECT_THROW(second.SaveSelvacMarks(marks), CatalogueError);
+    EXPECT_THROW(second.SaveMarks(QStringLiteral("Selvac"), marks), CatalogueError);
     EXPECT_EQ(db.count("mark_values"), 0);
-    EXPECT_EQ(third.SaveSelvacMarks(marks), 0);
+    EXPECT_EQ(third.SaveMarks(QStringLiteral("Selvac"), marks), 0);
     // Nor does moving on mark it done.
     ASSERT_TRUE(next(second));
     EXPECT_EQ(second.OrderLine(), "3");
