@@ -8,7 +8,6 @@
 // Mark provides ID(), mark(), Qty(), Weight(), QtyByPhase(ref, extract),
 // PhaseQtys(), the three phase members and SaveFile(store, section, prefix).
 #include "detailing/model/StoredKeys.h"
-#include "detailing/project/clsProject.h"
 #include "detailing/project/MarkFamily.h"
 #include "framework/clsSaveFile.h"
 #include "framework/KeyedCollection.h"
@@ -139,9 +138,8 @@ protected:
     // the ID given, or NextID(idPrefix) when none is given or it is null.
     std::unique_ptr<Mark> newMark(const vb::Variant& id, const QString& idPrefix) {
         auto mark = std::make_unique<Mark>();
-        if (const clsProject* project = OwnerProject())
-            for (const clsPhase& phase : project->Phases())
-                mark->PhaseQtys().Add(phase.Ref());
+        for (const QString& ref : OwnerPhaseRefs())
+            mark->PhaseQtys().Add(ref);
         mark->setID(id.isEmpty() || id.isNull() ? NextID(idPrefix) : id.toString());
         return mark;
     }

@@ -1,6 +1,15 @@
 #include "detailing/project/MarkFamily.h"
 
+#include "detailing/project/clsProject.h"
 #include "framework/clsSaveFile.h"
+
+QStringList MarkFamily::OwnerPhaseRefs() const {
+    QStringList refs;
+    if (const clsProject* project = OwnerProject())
+        for (const clsPhase& phase : project->Phases())
+            refs.append(phase.Ref());
+    return refs;
+}
 
 void VerbatimMarkFamily::SaveFile(clsSaveFile& store, const QString& section) {
     if (m_keys.isEmpty()) {

@@ -8,10 +8,14 @@
 #include <optional>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <utility>
 
 class MarkFamily : public ProjectSection, public PhaseFollower {
 public:
+    // The phases of the project it belongs to, in order; none before it joins one.
+    QStringList OwnerPhaseRefs() const;
+
     // Empties the quantity rows of every mark that has any; the marks' own quantities stay.
     virtual void ClearPhaseQtys() = 0;
     // Sum of weight times QtyByPhase(ref, no extraction) over the marks, in kg.
