@@ -44,6 +44,8 @@ void EBEntry::Details_New() {
         setBuffer_FlangeAngle(angle);
     }
     setBuffer_New(true);
+    // Drawn again with the section and angle carried over, as the boxes show them.
+    Picture_Redraw();
     Q_EMIT focusRequested(cboArray_1);
 }
 

@@ -372,6 +372,8 @@ void frmEBEntry::fillDrawing(SectionDrawing& drawing) {
     // In in-house mode the order line gives the section and angle.
     drawing.SecRef = e.Buffer_SecRef();
     drawing.FlangeAngle = e.Buffer_FlangeAngle();
+    // A beam with no span yet is drawn 1000 mm long, as the Selvac window draws an empty bar.
+    if (drawing.SegmentLength[1] <= 0) drawing.SegmentLength[1] = 1000;
 }
 
 void frmEBEntry::pictureResized() {

@@ -23,6 +23,7 @@ DatumTabStrip::DatumTabStrip(QWidget* parent, int topTwips, int widthTwips, int 
 }
 
 void DatumTabStrip::showLook(const EntryDatumTabs::Look& look, qint16 shown) {
+    m_shown = shown;
     for (int i = 0; i < 6; ++i) {
         QLabel* tab = picDatumTab[i];
         tab->setVisible(look.visible[size_t(i)]);

@@ -26,6 +26,8 @@ public:
     // Shows the tabs the look makes visible with their border pictures, the
     // shown one's caption bold.
     void showLook(const EntryDatumTabs::Look& look, qint16 shown);
+    // The tab last shown as the one drawn.
+    qint16 Shown() const { return m_shown; }
     void hideAll();
     // The visible tabs, edge to edge, the last ending at rightEdge (pixels of
     // the window), their tops at top.
@@ -36,4 +38,7 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    qint16 m_shown = 0;
 };

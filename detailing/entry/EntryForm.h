@@ -17,6 +17,7 @@
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
+#include "platform/drawing/SectionDrawing.h"
 #include "platform/grid/MSGrid.h"
 
 #include <algorithm>
@@ -41,7 +42,6 @@ class RQForm;
 class QColor;
 class RQHelpLine;
 class RQResize;
-class SectionDrawing;
 
 class EntryForm : public QWidget,
                   private entryform::CoreHolder<EntryCore>,
@@ -385,16 +385,24 @@ protected:
     // The list's entries, then its field.
     virtual void showList(typename Core::List list) = 0;
     // The tabs as the core's look has them; where they are shown.
-    virtual EntryDatumTabs::Look datumLook() const = 0;
+    virtual EntryDatumTabs::Look datumLook(qint16 shown) const = 0;
 
+    // The tab of what the picture shows: the chosen one, or the whole bar's
+    // when the chosen segment has no length to draw.
+    qint16 drawnDatum() {
+        SectionDrawing drawing;
+        this->fillDrawing(drawing);
+        return qint16(drawing.DrawnDatum());
+    }
     void showDatumTabs() {
         if (!picArray[0]->isVisible() && this->isVisible()) return;
-        datumTabs->showLook(datumLook(), core().DisplayDatum());
+        const qint16 shown = drawnDatum();
+        datumTabs->showLook(datumLook(shown), shown);
         placeDatumTabs();
     }
     void placeDatumTabs() {
         const int right = picArray[0]->x() + picArray[4]->x() + picArray[4]->width();
-        datumTabs->place(datumLook(), right, picArray[0]->y() + picArray[0]->height() - 2);
+        datumTabs->place(datumLook(drawnDatum()), right, picArray[0]->y() + picArray[0]->height() - 2);
     }
 
     void tabShown(bool details) override {

@@ -170,6 +170,8 @@ public:
     // changes no border (empty keys).
     using DatumTabLook = EntryDatumTabs::Look;
     DatumTabLook DatumTabs() const;
+    // The same with another tab shown as drawn.
+    DatumTabLook DatumTabs(qint16 shown) const;
     // Shows the whole bar when the shown datum's segment is no longer in use;
     // not for a compound bar, whose tabs are all hidden.
     void DatumTabs_Refresh();

@@ -8,6 +8,6 @@ void frmSVEntry::fillDrawing(SectionDrawing& drawing) {
     drawing.ShownDatum = core().DisplayDatum();
 }
 
-EntryDatumTabs::Look frmSVEntry::datumLook() const {
-    return core().DatumTabs();
+EntryDatumTabs::Look frmSVEntry::datumLook(qint16 shown) const {
+    return core().DatumTabs(shown);
 }

@@ -9,6 +9,7 @@
 #include "platform/controls/RQUnits.h"
 #include "platform/drawing/SectionDrawing.h"
 
+#include <algorithm>
 #include <array>
 #include <QApplication>
 #include <QFrame>
@@ -412,16 +413,25 @@ void frmSecEntry::SaveFields() {
 // ---- the bar and its datum tabs
 
 void frmSecEntry::fillDrawing(SectionDrawing& drawing) {
-    TorvaneDrawing::Fill(drawing, core().Buffer_TVSection());
-    drawing.ShownDatum = core().DisplayDatum();
+    const SecEntry& e = core();
+    TorvaneDrawing::Fill(drawing, e.Buffer_TVSection());
+    // A bar with no length yet is drawn as the Selvac window draws one: each
+    // segment in use 1000 mm long.
+    qint64 total = 0;
+    for (const qint32 s : drawing.SegmentLength)
+        total += std::max(0, s);
+    if (total == 0)
+        for (qint16 n = 1; n <= 5; ++n)
+            drawing.SegmentLength[size_t(n - 1)] = e.DatumUsed(n) ? 1000 : 0;
+    drawing.ShownDatum = e.DisplayDatum();
 }
 
-EntryDatumTabs::Look frmSecEntry::datumLook() const {
+EntryDatumTabs::Look frmSecEntry::datumLook(qint16 shown) const {
     const SecEntry& e = core();
     std::array<bool, 6> used{};
     for (qint16 n = 0; n < 6; ++n)
         used[size_t(n)] = e.DatumUsed(n);
-    return EntryDatumTabs::Borders(used, e.DisplayDatum());
+    return EntryDatumTabs::Borders(used, shown);
 }
 
 // ---- the copy dialog's answers

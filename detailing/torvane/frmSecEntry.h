@@ -55,5 +55,5 @@ private:
     void focusControl(SecEntry::Control control) override;
     // Drawing the bar.
     void fillDrawing(SectionDrawing& drawing) override;
-    EntryDatumTabs::Look datumLook() const override;
+    EntryDatumTabs::Look datumLook(qint16 shown) const override;
 };

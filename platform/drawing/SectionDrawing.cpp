@@ -120,11 +120,15 @@ private:
 const char* const kSegmentNames[] = {"left overhang", "span 1-2", "span 2-3", "span 3-4", "right overhang"};
 } // namespace
 
+int SectionDrawing::DrawnDatum() const {
+    // A compound bar has no datum tabs to go back with: it is always drawn whole.
+    if (Compound || ShownDatum < 1 || ShownDatum > 5 || SegmentLength[size_t(ShownDatum - 1)] <= 0) return 0;
+    return ShownDatum;
+}
+
 std::pair<double, double> SectionDrawing::shownSpan() const {
     const double total = double(totalLength());
-    // A compound bar has no datum tabs to go back with: it is always drawn whole.
-    if (Compound || ShownDatum < 1 || ShownDatum > 5 || SegmentLength[size_t(ShownDatum - 1)] <= 0)
-        return {0.0, total};
+    if (DrawnDatum() == 0) return {0.0, total};
     double from = 0;
     for (int i = 0; i < ShownDatum - 1; ++i)
         from += qMax(0, SegmentLength[size_t(i)]);

@@ -95,4 +95,7 @@ public:
     double holeOffset(const SectionDrawingHole& hole) const;
     // The part of the bar the picture spans, mm from the left end.
     std::pair<double, double> shownSpan() const;
+    // The segment the picture shows (ShownDatum), or 0 when it shows the
+    // whole bar: a compound bar, or a segment of no length.
+    int DrawnDatum() const;
 };

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -70,6 +72,12 @@ int QtPrompts::msgBox(const QString& prompt, int buttons, const QString& title) 
         box.addButton(standardOf(a));
     box.setDefaultButton(standardOf(vb::defaultAnswer(buttons)));
     if (set.contains(vb::vbCancel)) box.setEscapeButton(standardOf(vb::vbCancel));
+    // A question's title names what it is about ("Moving from mark ... to
+    // mark ..."): the box is wide enough for the title bar to show it whole.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(
+            new QSpacerItem(QtPrompts::titleWidth(title), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+            grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     for (int a : set)
@@ -108,6 +116,13 @@ std::optional<QString> fileDialog(FileDialogRequest& r, QFileDialog::AcceptMode 
     return dialog.selectedFiles().first();
 }
 } // namespace
+
+int QtPrompts::titleWidth(const QString& title) {
+    QFont font = QApplication::font();
+    font.setBold(true);
+    // The title bar's icon and its three buttons beside the text.
+    return QFontMetrics(font).horizontalAdvance(title) + 160;
+}
 
 QSize QtPrompts::fileDialogSize() {
     return QSize(860, 520);

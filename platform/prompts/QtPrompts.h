@@ -18,4 +18,6 @@ public:
 
     // The least size of the open and save dialogs.
     static QSize fileDialogSize();
+    // The width a message box needs for its title bar to show the title whole.
+    static int titleWidth(const QString& title);
 };

@@ -324,10 +324,15 @@ TEST_F(EBEntryCommands, NewKeepsTheSectionAndAngleAndDeleteRemovesTheBeamLoadedA
     addBeam("E1");
     addBeam("E2");
     open();
+    // The picture is drawn last with the angle the new beam carries over.
+    QList<qint16> drawnAngles;
+    QObject::connect(&e(), &EBEntry::previewRequested, [&] { drawnAngles << e().Buffer_FlangeAngle(); });
     e().cmdArray_Click(0);
     EXPECT_TRUE(e().Buffer_New());
     EXPECT_EQ(e().Buffer_SecRef(), "E215/170");
     EXPECT_EQ(e().Buffer_FlangeAngle(), -6);
+    ASSERT_FALSE(drawnAngles.isEmpty());
+    EXPECT_EQ(drawnAngles.last(), -6);
     // A new beam named like a stored one removes nothing; the last is loaded.
     e().setBuffer_Mark("E1");
     e().setBuffer_Dirty(false);

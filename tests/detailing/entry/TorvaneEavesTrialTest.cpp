@@ -1306,3 +1306,52 @@ TEST_F(EntryWindowsTrial, AShapePickedFromTheSelvacHoleListSetsItsCodeAtOnceAndK
     EXPECT_EQ(hole.HQFCode(), "OB");
     noMessages("shape");
 }
+
+namespace {
+// How far across the picture something dark is drawn above the overall
+// dimension line, which spans the picture whatever is drawn.
+int drawnWidth(const QImage& picture) {
+    int left = picture.width(), right = -1;
+    for (int y = 0; y < picture.height() * 6 / 10; ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) < 100) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return right - left;
+}
+} // namespace
+
+TEST_F(EntryWindowsTrial, AnEmptyBarOrBeamIsDrawnAsTheSelvacWindowDrawsOne) {
+    for (const EntryWindowUnderTrial& t : windows()) {
+        SCOPED_TRACE(t.name);
+        EntryForm* w = t.open();
+        ASSERT_NE(w, nullptr);
+        w->cboArray[1]->setFocus();
+        QTest::keyClick(w->cboArray[1], Qt::Key_F7);
+        settle();
+        const QImage& picture = w->SectionPicture();
+        ASSERT_FALSE(picture.isNull());
+        // A bar drawn across the picture, not one line at its left.
+        EXPECT_GT(drawnWidth(picture), picture.width() / 2);
+        t.forget();
+        w->parentWidget()->close();
+        settle();
+    }
+}
+
+TEST_F(EntryWindowsTrial, TheDatumTabShownIsTheSegmentDrawn) {
+    frmSecEntry& w = openTorvane();
+    newTorvane(w, "D1", "2");
+    pick(w.cboArray[2], QStringLiteral("Double span"));
+    retype(w.txtArray[2], QStringLiteral("5000"));
+    // Span 2-3 chosen while it has no length: the whole bar is drawn, and its tab shows.
+    QTest::mouseClick(w.datumTabs->picDatumTab[3], Qt::LeftButton);
+    settle();
+    EXPECT_EQ(w.core().DisplayDatum(), 3);
+    EXPECT_EQ(w.datumTabs->Shown(), 0);
+    // Its length typed: the span is drawn, and its tab shows.
+    retype(w.txtArray[3], QStringLiteral("4000"));
+    EXPECT_EQ(w.datumTabs->Shown(), 3);
+    w.core().setBuffer_Dirty(false);
+}

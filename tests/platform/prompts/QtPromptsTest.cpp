@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -35,4 +36,20 @@ TEST(QtPrompts, FileDialogsStartInTheDocumentsFolderAtAReadableSize) {
         EXPECT_GE(size.height(), QtPrompts::fileDialogSize().height());
         EXPECT_EQ(view, QFileDialog::Detail);
     }
+}
+
+// A short question under a long title: the box is as wide as the title needs.
+TEST(QtPrompts, AQuestionsBoxIsWideEnoughForItsTitle) {
+    QtPrompts prompts;
+    const QString title = QStringLiteral("Moving from mark ASSEMBLY-15 R12345 to mark ASSEMBLY-16 R12346");
+    int width = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        width = box->width();
+        box->reject();
+    });
+    prompts.msgBox(QStringLiteral("Accept?"), vb::vbYesNoCancel | vb::vbExclamation, title);
+    EXPECT_GE(width, QtPrompts::titleWidth(title));
+    EXPECT_GT(QtPrompts::titleWidth(title), QtPrompts::titleWidth(QStringLiteral("Exit")));
 }
