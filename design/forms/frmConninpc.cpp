@@ -13,8 +13,8 @@ frmConninpc::frmConninpc(QWidget* parent) : DesignFormWidget(std::make_unique<Co
     label(QStringLiteral("lblArray(0)"), QStringLiteral("Section reference:"), 3390, 105, 1380);
     RQComboBox* sections = list(QStringLiteral("txtSecRef"), 4770, 75, 1275);
     // The design's narrow list still shows a whole reference.
-    sections->setFont(rqfonts::condensedToFit(sections->font(), QStringLiteral("H250090250"),
-                                              sections->width() - rqunits::toPixels(330)));
+    const QSize room(sections->width() - rqunits::toPixels(360), sections->fontMetrics().height());
+    sections->setFont(rqfonts::condensedToFit(sections->font(), QStringLiteral("H250090250"), room));
     separator(510);
     label(QStringLiteral("lblArray(2)"), QStringLiteral("Ultimate axial load:"), 60, 690, 3300);
     number(QStringLiteral("txtArray(0)"), 3390, 660, 915);
