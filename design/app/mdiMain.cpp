@@ -390,7 +390,19 @@ bool mdiMain::isMenuVisible(int index) const {
 }
 
 void mdiMain::setMenuVisible(int index, bool visible) {
-    if (QMenu* menu = mnuMain.value(index)) menu->menuAction()->setVisible(visible);
+    QMenu* menu = mnuMain.value(index);
+    if (!menu) return;
+    // The menu bar keeps the access key of a hidden title: while hidden it would
+    // make a design window's own Alt key ambiguous (Alt+D for "Connection &Design",
+    // Alt+C for "&Cancel"), so the title gives it up until shown again.
+    QString title = menu->title();
+    if (!visible && title.contains(QLatin1Char('&'))) {
+        m_hiddenTitles[index] = title;
+        menu->setTitle(title.remove(QLatin1Char('&')));
+    } else if (visible && m_hiddenTitles.contains(index)) {
+        menu->setTitle(m_hiddenTitles.take(index));
+    }
+    menu->menuAction()->setVisible(visible);
 }
 
 void mdiMain::setMenuEnabled(int index, bool enabled) {

@@ -130,6 +130,7 @@ private:
 
     QMdiArea* m_mdiArea = nullptr;
     QToolBar* m_tbrMain = nullptr;
+    QMap<int, QString> m_hiddenTitles; // menu titles with their access keys, while hidden
     RQHelpLine* m_hlpMain = nullptr;
     std::unique_ptr<PrintControl> m_vspMain;
     FileDialogRequest m_dlgMain;

@@ -11,6 +11,7 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
 
@@ -135,6 +136,7 @@ void DesignFormWidget::setFocusOrder(const QStringList& names) {
     QList<QWidget*> order;
     for (const QString& n : names)
         if (QWidget* w = control(n)) order.append(w);
+    m_focusOrder = order;
     order.append(cmdSelect);
     order.append(cmdCancel);
     for (int i = 1; i < order.size(); ++i)
@@ -147,6 +149,14 @@ void DesignFormWidget::load(int defaultPosition, const QString& sectionName) {
     for (const auto& entry : m_controls)
         mirror(entry.first);
     rqfonts::fitCaptions(this);
+    // The window opens with the cursor in its first open field, as a form's first tab stop.
+    for (QWidget* field : std::as_const(m_focusOrder))
+        if (field->isEnabled() && !field->isHidden()) {
+            field->setFocus(Qt::TabFocusReason);
+            // Typing replaces the value, as when the field is reached by Tab.
+            if (auto* box = qobject_cast<QLineEdit*>(field)) box->selectAll();
+            break;
+        }
 }
 
 bool DesignFormWidget::event(QEvent* event) {

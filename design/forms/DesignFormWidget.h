@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <QList>
 #include <QString>
 
 class DesignFormModel;
@@ -63,4 +64,5 @@ private:
     RQHelpLine* m_helpLine;
     std::map<QString, QWidget*> m_controls;
     int m_mirroring = 0;
+    QList<QWidget*> m_focusOrder;
 };

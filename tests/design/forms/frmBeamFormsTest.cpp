@@ -78,6 +78,8 @@ TEST_F(frmBeamFormsTest, ARailFailingACheckFocusesItsField) {
     window.show();
     QApplication::setActiveWindow(&window);
     EXPECT_EQ(window.windowTitle(), "Siderail Design");
+    EXPECT_EQ(QApplication::focusWidget(), window.control("txtArray(0)")) << "the cursor starts in the span";
+    EXPECT_EQ(static_cast<RQTextBox*>(window.control("txtArray(0)"))->selectedText(), "0.000");
     type(window.control("txtArray(0)"), "5");
     type(window.control("txtArray(2)"), "1.8");
     type(window.control("txtArray(4)"), "40");

@@ -1,0 +1,179 @@
+// A floor beam and a side rail designed in the program the way a user does
+// it: each window from the Design menu, its end connections checked from its
+// Connection Design button with the section and reactions handed over, the
+// design saved, opened again and the beam-end windows opened alone from the
+// Connections menu with what was entered.
+#include "design/forms/frmConninms.h"
+#include "design/forms/frmMezzInp.h"
+#include "design/forms/frmRailInp.h"
+#include "DesignAppFixture.h"
+#include "platform/controls/RQ2Label.h"
+#include "platform/controls/RQComboBox.h"
+#include "platform/controls/RQTextBox.h"
+#include "tests/design/forms/FormTestSupport.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace designapp;
+
+namespace {
+
+class BeamWindowsTrial : public DesignAppTest {
+protected:
+    void SetUp() override {
+        DesignAppTest::SetUp();
+        for (const char* table : {"Chanprem.bin", "Channorm.bin", "Chanfull.bin"})
+            QFile::copy(m_tables.path() + "/" + table, m_programFolder + "/" + table);
+        registerBeamDesignForms();
+    }
+    void TearDown() override {
+        DesignAppTest::TearDown();
+        for (const char* name : {"frmMezzInp", "frmRailInp", "frmConninms"})
+            DesignFormRegistry::remove(QString::fromLatin1(name));
+    }
+
+    template <class T> T* active() { return dynamic_cast<T*>(m_window->ActiveDesignForm()); }
+
+    static void type(QWidget* field, const QString& text) {
+        auto* box = static_cast<RQTextBox*>(field);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+    static QString shown(QWidget* field) {
+        if (auto* list = qobject_cast<RQComboBox*>(field)) return list->Text();
+        return static_cast<RQTextBox*>(field)->Text();
+    }
+    static void choose(QWidget* field, const QString& text) {
+        auto* list = static_cast<RQComboBox*>(field);
+        for (int i = 0; i < list->ListCount(); ++i)
+            if (list->List(i) == text) list->setListIndex(i);
+    }
+    void closeActive() {
+        QTest::mouseClick(m_window->ActiveDesignForm()->cmdCancel, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QString lastMessage() const {
+        return m_prompts.messages().isEmpty() ? QString() : m_prompts.messages().last().text;
+    }
+
+    FormTables m_tables;
+};
+
+TEST_F(BeamWindowsTrial, DesignABeamAndARailCheckTheirEndsSaveAndReopen) {
+    mdiMain& w = load();
+    w.show();
+
+    // The floor beam and its ends, handed over.
+    w.mnuDesign[0]->trigger();
+    auto* beam = active<frmMezzInp>();
+    ASSERT_NE(beam, nullptr);
+    type(beam->control("txtArray(0)"), "4");
+    type(beam->control("txtArray(3)"), "0.6");
+    type(beam->control("txtArray(8)"), "1.5");
+    type(beam->control("txtArray(2)"), "3.5");
+    QTest::mouseClick(beam->cmdSelect, Qt::LeftButton);
+    ASSERT_TRUE(beam->picResultsSheet->isVisible()) << lastMessage().toStdString();
+    const QString beamSection = beam->resultLabel(15)->Caption().trimmed();
+    QTest::mouseClick(beam->cmdConnDsn, Qt::LeftButton);
+    auto* beamEnds = active<frmConninms>();
+    ASSERT_NE(beamEnds, nullptr);
+    EXPECT_EQ(beamEnds->windowTitle(), "Mezzanine Floor Beam Connection Design");
+    EXPECT_EQ(shown(beamEnds->control("txtSecRef")), beamSection);
+    EXPECT_FALSE(beamEnds->control("txtSecRef")->isEnabled());
+    EXPECT_FALSE(beamEnds->control("txtArray(1)")->isEnabled());
+    const QString beamReaction = shown(beamEnds->control("txtArray(1)"));
+    choose(beamEnds->control("cboTypeL"), "Single cleat");
+    QTest::mouseClick(beamEnds->cmdSelect, Qt::LeftButton);
+    ASSERT_TRUE(beamEnds->picResultsSheet->isVisible()) << lastMessage().toStdString();
+    EXPECT_EQ(beamEnds->resultLabel(8)->Caption(), "Connection Satisfactory");
+
+    // The Design menu comes back once the beam's windows are closed.
+    // Meanwhile the hidden menus give up their access keys to the window's buttons.
+    EXPECT_FALSE(w.mnuMain[1]->menuAction()->isVisible());
+    EXPECT_EQ(w.mnuMain[1]->title(), "Design");
+    EXPECT_EQ(w.mnuMain[2]->title(), "Connections");
+    closeActive();
+    w.mdiArea()->setActiveSubWindow(beam->subWindow());
+    closeActive();
+    EXPECT_TRUE(openWindows().isEmpty());
+    EXPECT_EQ(w.mnuMain[1]->title(), "&Design");
+    EXPECT_EQ(w.mnuMain[2]->title(), "&Connections");
+
+    // The side rail between columns and its ends.
+    w.mnuDesign[1]->trigger();
+    auto* rail = active<frmRailInp>();
+    ASSERT_NE(rail, nullptr);
+    type(rail->control("txtArray(0)"), "5");
+    type(rail->control("txtArray(2)"), "1.8");
+    choose(rail->control("cboTypeSR"), "Single span between columns");
+    type(rail->control("txtArray(1)"), "0.8");
+    type(rail->control("txtArray(3)"), "0.6");
+    QTest::mouseClick(rail->cmdSelect, Qt::LeftButton);
+    ASSERT_TRUE(rail->picResultsSheet->isVisible()) << lastMessage().toStdString();
+    const QString railSection = rail->resultLabel(15)->Caption().trimmed();
+    QTest::mouseClick(rail->cmdConnDsn, Qt::LeftButton);
+    // A second click opens the ends afresh.
+    w.mdiArea()->setActiveSubWindow(rail->subWindow());
+    QTest::mouseClick(rail->cmdConnDsn, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* railEnds = active<frmConninms>();
+    ASSERT_NE(railEnds, nullptr);
+    EXPECT_EQ(railEnds->windowTitle(), "Siderail Connection Design");
+    EXPECT_EQ(openWindows().count("frmConninms"), 1);
+    EXPECT_EQ(shown(railEnds->control("txtSecRef")), railSection);
+    EXPECT_FALSE(railEnds->control("txtArray(2)")->isEnabled());
+    EXPECT_TRUE(railEnds->control("txtArray(3)")->isEnabled());
+    type(railEnds->control("txtArray(3)"), "0.4");
+    choose(railEnds->control("cboTypeR"), "Crimpend");
+    QTest::mouseClick(railEnds->cmdSelect, Qt::LeftButton);
+    ASSERT_TRUE(railEnds->picResultsSheet->isVisible()) << lastMessage().toStdString();
+
+    // Saved, a new design, and the file opened again.
+    const QString path = m_files + "/Mezzanine.SVW";
+    saveAs(path);
+    ASSERT_TRUE(QFile::exists(path));
+    w.mnuFile[0]->trigger();
+    EXPECT_TRUE(openWindows().isEmpty());
+    w.mnuFile[14]->trigger();
+
+    // The beam-end windows alone from the Connections menu: unlocked, as entered.
+    w.mnuConnections[0]->trigger();
+    beamEnds = active<frmConninms>();
+    ASSERT_NE(beamEnds, nullptr);
+    EXPECT_EQ(beamEnds->windowTitle(), "Mezzanine Floor Beam Connection Design");
+    EXPECT_EQ(shown(beamEnds->control("txtSecRef")), beamSection);
+    EXPECT_TRUE(beamEnds->control("txtSecRef")->isEnabled());
+    EXPECT_EQ(shown(beamEnds->control("txtArray(1)")), beamReaction);
+    EXPECT_EQ(shown(beamEnds->control("cboTypeL")), "Single cleat");
+    EXPECT_EQ(shown(beamEnds->control("cboTypeR")), "As left hand");
+    closeActive();
+    w.mnuConnections[1]->trigger();
+    railEnds = active<frmConninms>();
+    ASSERT_NE(railEnds, nullptr);
+    EXPECT_EQ(railEnds->windowTitle(), "Siderail Connection Design");
+    EXPECT_EQ(shown(railEnds->control("txtSecRef")), railSection);
+    EXPECT_EQ(shown(railEnds->control("txtArray(3)")), "0.400");
+    EXPECT_EQ(shown(railEnds->control("cboTypeR")), "Crimpend");
+    QTest::mouseClick(railEnds->cmdSelect, Qt::LeftButton);
+    EXPECT_TRUE(railEnds->picResultsSheet->isVisible()) << lastMessage().toStdString();
+    closeActive();
+
+    // The member windows show their inputs and no results.
+    w.mnuDesign[0]->trigger();
+    beam = active<frmMezzInp>();
+    ASSERT_NE(beam, nullptr);
+    EXPECT_EQ(shown(beam->control("txtArray(0)")), "4.000");
+    EXPECT_EQ(shown(beam->control("txtArray(2)")), "3.500");
+    EXPECT_FALSE(beam->picResultsSheet->isVisible());
+    closeActive();
+    w.mnuDesign[1]->trigger();
+    rail = active<frmRailInp>();
+    ASSERT_NE(rail, nullptr);
+    EXPECT_EQ(shown(rail->control("cboTypeSR")), "Single span between columns");
+    EXPECT_EQ(shown(rail->control("txtArray(3)")), "0.600");
+}
+
+} // namespace
