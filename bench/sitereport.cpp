@@ -5,13 +5,16 @@
 //   BM_ReportIntoThePane  the Report command writing into the pane / the same lines
 //                         appended as plain text through one cursor (target 5x);
 //   BM_ReportToRtf        the Report to file command / the pane's plain text written
-//                         to a file (target 10x);
+//                         to a file (target 10x); also beside the same text through the
+//                         same durable save, and the RTF built in memory alone;
 //   BM_PrintDocument      the print form laid out on the print control and written as
 //                         PDF / the same QTextDocument printed to a PDF writer (target 3x).
 //   build-release/bin/bench_sitereport
 #include "bench/BenchSupport.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/print/PrintControl.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "platform/rtf/RtfWriter.h"
 #include "wind/app/TGalern2_2F.h"
 #include "wind/app/tRichEditEx.h"
 #include "wind/engine/TGln2_2X.h"
@@ -64,32 +67,42 @@ struct Program {
     }
 };
 
-// The pane's lines as plain text appended through one cursor.
-double appendPlain(const QStringList& lines) {
+// The pane's lines as plain text appended through one cursor, into a default (wrapping)
+// edit, or into one that does not wrap, as the pane, laid out once (one edit block).
+double appendPlain(const QStringList& lines, bool noWrap = false) {
     const double t0 = now();
     QTextEdit edit;
+    if (noWrap) edit.setLineWrapMode(QTextEdit::NoWrap);
     QTextCursor cursor(edit.document());
+    if (noWrap) cursor.beginEditBlock();
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0) cursor.insertBlock();
         cursor.insertText(lines[i]);
     }
-    benchmark::DoNotOptimize(edit.document()->blockCount());
+    if (noWrap) cursor.endEditBlock();
+    benchmark::DoNotOptimize(edit.document()->size());
     return now() - t0;
 }
 
 void BM_ReportIntoThePane(benchmark::State& state) {
     Program p(true);
-    double work = 0, base = 0;
+    double work = 0, base = 0, noWrap = 0;
     for (auto _ : state) {
         double t0 = now();
         p.window->Report2Click();
+        // Laid out, as the user sees it.
+        benchmark::DoNotOptimize(p.window->RepMem->document()->size());
         work += now() - t0;
-        base += appendPlain(p.window->RepMem->toPlainText().split(QLatin1Char('\n')));
+        const QStringList lines = p.window->RepMem->toPlainText().split(QLatin1Char('\n'));
+        base += appendPlain(lines);
+        noWrap += appendPlain(lines, true);
     }
     state.counters["lines"] = p.window->RepMem->document()->blockCount();
     state.counters["report_s"] = work / double(state.iterations());
     state.counters["plain_s"] = base / double(state.iterations());
     state.counters["x_base"] = work / base;
+    state.counters["plain_nowrap_s"] = noWrap / double(state.iterations());
+    state.counters["x_nowrap"] = work / noWrap;
 }
 BENCHMARK(BM_ReportIntoThePane)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
@@ -108,7 +121,7 @@ void BM_ReportToRtf(benchmark::State& state) {
     const QString rtfPath = p.folder.filePath(QStringLiteral("report.RTF"));
     const QString textPath = p.folder.filePath(QStringLiteral("report.txt"));
     const QByteArray plain = p.window->RepMem->toPlainText().toUtf8();
-    double work = 0, base = 0;
+    double work = 0, base = 0, build = 0, durable = 0;
     for (auto _ : state) {
         p.prompts.clear();
         p.prompts.answer(rtfPath).answer(vb::vbOK);
@@ -121,11 +134,24 @@ void BM_ReportToRtf(benchmark::State& state) {
             state.SkipWithError("cannot write the plain text");
         file.close();
         base += now() - t0;
+        // The plain text through the same durable save the export uses.
+        t0 = now();
+        if (!files::writeAtomically(textPath, plain).isEmpty())
+            state.SkipWithError("cannot save the plain text");
+        durable += now() - t0;
+        // The RTF alone, built in memory.
+        t0 = now();
+        benchmark::DoNotOptimize(rtf::fromDocument(*p.window->RepMem->document()).size());
+        build += now() - t0;
     }
     state.counters["rtf_MB"] = double(QFile(rtfPath).size()) / 1e6;
     state.counters["rtf_s"] = work / double(state.iterations());
     state.counters["plain_s"] = base / double(state.iterations());
     state.counters["x_base"] = work / base;
+    state.counters["durable_plain_s"] = durable / double(state.iterations());
+    state.counters["x_durable"] = work / durable;
+    state.counters["build_s"] = build / double(state.iterations());
+    state.counters["build_x_base"] = build / base;
 }
 BENCHMARK(BM_ReportToRtf)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 

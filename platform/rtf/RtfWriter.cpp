@@ -12,18 +12,18 @@
 namespace rtf {
 
 namespace {
-void appendEscaped(QByteArray& out, const QString& text) {
+void appendEscaped(QByteArray& out, QStringView text) {
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        if (u == '\\' || u == '{' || u == '}') {
+        if (u >= 0x20 && u < 0x80 && u != '\\' && u != '{' && u != '}') {
+            out += char(u);
+        } else if (u == '\\' || u == '{' || u == '}') {
             out += '\\';
             out += char(u);
         } else if (u == '\t') {
             out += "\\tab ";
         } else if (u == '\n' || u == 0x2028 || u == 0x2029) {
             out += "\\line ";
-        } else if (u >= 0x20 && u < 0x80) {
-            out += char(u);
         } else if (u < 0x20) {
             // other control characters are left out
         } else if (vb::isWin1252(QString(c))) {
@@ -82,17 +82,29 @@ QByteArray fromDocument(const QTextDocument& document) {
         text += "\\cf" + QByteArray::number(colourIndex(f.foreground().color())) + ' ';
         return *openings.insert(index, text);
     };
+    // A paragraph's opening, by its format index: the report's lines share a few tab sets.
+    QHash<int, QByteArray> paragraphs;
+    const auto paragraph = [&](const QTextBlock& block) -> const QByteArray& {
+        const int index = block.blockFormatIndex();
+        auto found = paragraphs.constFind(index);
+        if (found != paragraphs.constEnd()) return *found;
+        QByteArray text = "\\pard";
+        for (const QTextOption::Tab& tab : block.blockFormat().tabPositions())
+            text += "\\tx" + QByteArray::number(qRound(tab.position * 15.0)); // pixels at 96 dpi to twips
+        text += ' ';
+        return *paragraphs.insert(index, text);
+    };
     QByteArray body;
     body.reserve(qsizetype(document.characterCount()) * 4);
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        body += "\\pard";
-        for (const QTextOption::Tab& tab : block.blockFormat().tabPositions())
-            body += "\\tx" + QByteArray::number(qRound(tab.position * 15.0)); // pixels at 96 dpi to twips
-        body += ' ';
+        body += paragraph(block);
+        // The block's text once; each run is a slice of it.
+        const QString text = block.text();
+        const int start = block.position();
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             body += opening(fragment);
-            appendEscaped(body, fragment.text());
+            appendEscaped(body, QStringView(text).mid(fragment.position() - start, fragment.length()));
             body += '}';
         }
         body += "\\par\r\n";

@@ -579,7 +579,8 @@ void TGalern2_2F::Selectreport1Click() {
 
 namespace {
 // The report's lines into the pane, the status into the status bar; events are let
-// through every so many lines, so the pane grows visibly without a turn per line.
+// through every so many lines rather than after each, and the pane shows the report
+// once it is written.
 class PaneSink : public ReportSink {
 public:
     PaneSink(tRichEditEx& pane, std::function<void(const QString&)> status)
@@ -606,12 +607,7 @@ private:
     void breathe() {
         if (++m_lines % 200 == 0) letEventsThrough();
     }
-    // The lines of the batch are laid out, shown, and a new batch begins.
-    void letEventsThrough() {
-        m_pane.EndUpdate();
-        QCoreApplication::processEvents();
-        m_pane.BeginUpdate();
-    }
+    void letEventsThrough() { QCoreApplication::processEvents(); }
     tRichEditEx& m_pane;
     std::function<void(const QString&)> m_status;
     int m_lines = 0;

@@ -2,6 +2,7 @@
 
 #include "wind/app/RichLine.h"
 
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -28,19 +29,42 @@ tRichEditEx::tRichEditEx(QWidget* parent) : QTextEdit(parent) {
     document()->setUndoRedoEnabled(false);
 }
 
+QTextDocument* tRichEditEx::newDocument() const {
+    auto* doc = new QTextDocument(const_cast<tRichEditEx*>(this));
+    doc->setDefaultFont(document()->defaultFont());
+    doc->setUndoRedoEnabled(false);
+    return doc;
+}
+
+QTextDocument* tRichEditEx::target() const {
+    return m_writing ? m_writing : document();
+}
+
 void tRichEditEx::BeginUpdate() {
-    if (!m_batch.isNull()) return;
-    m_batch = QTextCursor(document());
-    m_batch.beginEditBlock();
+    if (m_writing) return;
+    // Lines already shown stay at the head of the report.
+    if (m_lines > 0) {
+        m_writing = document()->clone(this);
+        m_writing->setUndoRedoEnabled(false);
+    } else {
+        m_writing = newDocument();
+    }
 }
 
 void tRichEditEx::EndUpdate() {
-    if (m_batch.isNull()) return;
-    m_batch.endEditBlock();
-    m_batch = QTextCursor();
+    if (!m_writing) return;
+    // The editor drops its own first document itself; one of ours is ours to drop.
+    const QPointer<QTextDocument> shown = document();
+    setDocument(m_writing);
+    m_writing = nullptr;
+    if (shown && shown->parent() == this) delete shown;
 }
 
 void tRichEditEx::ClearReport() {
+    if (m_writing) {
+        delete m_writing;
+        m_writing = newDocument();
+    }
     clear();
     m_lines = 0;
 }
@@ -60,7 +84,7 @@ void tRichEditEx::newBlock(QTextCursor& cursor) {
 
 void tRichEditEx::AddLine(const QString& text) {
     // One edit per line: the document lays the line out once, not once per run.
-    QTextCursor cursor(document());
+    QTextCursor cursor(target());
     cursor.movePosition(QTextCursor::End);
     cursor.beginEditBlock();
     newBlock(cursor);
@@ -81,7 +105,7 @@ void tRichEditEx::AddLine(const QString& text) {
 }
 
 void tRichEditEx::AddPlainLine(const QString& text) {
-    QTextCursor cursor(document());
+    QTextCursor cursor(target());
     cursor.movePosition(QTextCursor::End);
     cursor.beginEditBlock();
     newBlock(cursor);

@@ -3,6 +3,7 @@
 // report markup, formatted once per run of equal attributes.
 #include <QList>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 class tRichEditEx : public QTextEdit {
@@ -19,7 +20,9 @@ public:
     void SetReportTabs(const QList<double>& points) { m_tabs = points; }
     // How many times a format was applied (once per run).
     int formatCount() const { return m_formats; }
-    // Lines added between BeginUpdate and EndUpdate are laid out together at EndUpdate.
+    // Lines added between BeginUpdate and EndUpdate go into a document of their own, laid
+    // out by nobody, which the pane takes over in one go at EndUpdate: a no-wrap pane lays
+    // out every line it is given, so it is given the report once.
     void BeginUpdate();
     void EndUpdate();
     // Empties the pane.
@@ -29,10 +32,13 @@ public:
 
 private:
     void newBlock(QTextCursor& cursor);
+    // Where lines go: the document being written, or the pane's own.
+    QTextDocument* target() const;
+    QTextDocument* newDocument() const;
 
     double m_pointSize = 8;
     QList<double> m_tabs;
     int m_formats = 0;
     int m_lines = 0;
-    QTextCursor m_batch;
+    QTextDocument* m_writing = nullptr;
 };
