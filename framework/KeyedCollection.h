@@ -48,23 +48,39 @@ struct FoldedKey {
     static char16_t lower(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; }
 
     friend bool operator==(const FoldedKey& a, const FoldedKey& b) {
-        const bool plain = ascii(a.text) && ascii(b.text);
-        if (!plain) return a.text.toCaseFolded() == b.text.toCaseFolded();
-        if (a.text.size() != b.text.size()) return false;
-        const QChar* x = a.text.constData();
-        const QChar* y = b.text.constData();
-        for (qsizetype i = 0; i < a.text.size(); ++i)
-            if (lower(x[i].unicode()) != lower(y[i].unicode())) return false;
-        return true;
+        // Letter by letter while both are ASCII: up to a difference there, the
+        // folded texts are the same letters at the same places.
+        if (a.text.size() == b.text.size()) {
+            const QChar* x = a.text.constData();
+            const QChar* y = b.text.constData();
+            qsizetype i = 0;
+            for (; i < a.text.size(); ++i) {
+                const char16_t p = x[i].unicode();
+                const char16_t q = y[i].unicode();
+                if (p >= 0x80 || q >= 0x80) break;
+                if (lower(p) != lower(q)) return false;
+            }
+            if (i == a.text.size()) return true;
+        } else if (ascii(a.text) && ascii(b.text)) {
+            return false;
+        }
+        return a.text.toCaseFolded() == b.text.toCaseFolded();
     }
-    // The hash of the folded text, whichever way it is reached.
+    // The hash of the folded text, whichever way it is reached: keys are
+    // short, and hashed a letter at a time (FNV-1a, then mixed).
     friend size_t qHash(const FoldedKey& k, size_t seed) noexcept {
-        if (!ascii(k.text)) return qHash(k.text.toCaseFolded(), seed);
-        QVarLengthArray<char16_t, 64> folded(k.text.size());
-        const QChar* c = k.text.constData();
-        for (qsizetype i = 0; i < k.text.size(); ++i)
-            folded[i] = lower(c[i].unicode());
-        return qHash(QStringView(folded.constData(), folded.size()), seed);
+        quint64 h = 14695981039346656037ull ^ seed;
+        const auto mix = [&h](char16_t c) { h = (h ^ c) * 1099511628211ull; };
+        if (ascii(k.text)) {
+            for (QChar c : k.text)
+                mix(lower(c.unicode()));
+        } else {
+            for (QChar c : k.text.toCaseFolded())
+                mix(c.unicode());
+        }
+        h ^= h >> 32;
+        h *= 0xff51afd7ed558ccdull;
+        return size_t(h ^ (h >> 29));
     }
 };
 } // namespace keyed

@@ -10,6 +10,7 @@
 #include "platform/vb/Win1252.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -51,24 +52,29 @@ QByteArrayView fileBytes(QStringView text, NameBytes& out) {
     return QByteArrayView(out.data(), n);
 }
 
-QByteArrayView fileBytes(clsSaveFile::KeyParts key, NameBytes& out) {
-    const qsizetype nameSize = qsizetype(strlen(key.name));
-    out.resize(key.prefix.size() + nameSize);
-    const qsizetype n = vb::toWin1252(key.prefix, out.data());
-    if (nameSize > 0) memcpy(out.data() + n, key.name, size_t(nameSize));
-    for (qsizetype i = 0; i < n + nameSize; ++i)
-        if (out[i] == '\r' || out[i] == '\n') out[i] = ' ';
-    return QByteArrayView(out.data(), n + nameSize);
-}
-
-// FNV-1a: keys are short, and a fixed hash keeps the key table the same from
-// run to run. The section is mixed in after the key: mixed in first, section 2
-// with key "1_Ref" would hash as section 0 with key "3_Ref".
+// Keys are hashed eight bytes at a time, with a fixed function, so the key
+// table is the same from run to run. The section is mixed in after the key:
+// mixed in first, section 2 with key "1_Ref" could hash as section 0 with key
+// "3_Ref".
 size_t hashOf(QByteArrayView key, quint32 section) {
-    quint64 h = 14695981039346656037ull;
-    for (char c : key)
-        h = (h ^ uchar(c)) * 1099511628211ull;
+    const char* p = key.data();
+    size_t n = size_t(key.size());
+    quint64 h = 0x9E3779B97F4A7C15ull ^ n;
+    for (; n >= 8; p += 8, n -= 8) {
+        quint64 w;
+        memcpy(&w, p, 8);
+        h = (h ^ w) * 0xff51afd7ed558ccdull;
+        h ^= h >> 29;
+    }
+    if (n > 0) {
+        quint64 w = 0;
+        memcpy(&w, p, n);
+        h = (h ^ w) * 0xc4ceb9fe1a85ec53ull;
+        h ^= h >> 29;
+    }
     h = (h ^ section) * 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ull;
     return size_t(h ^ (h >> 32));
 }
 
@@ -180,8 +186,35 @@ struct clsSaveFile::Text {
         return v.text;
     }
 
+    // Keys given by their parts: the keys of one item share their prefix,
+    // which is encoded once.
+    QString prefixText;
+    NameBytes prefixBytes;
+
+    QByteArrayView keyBytes(clsSaveFile::KeyParts key, NameBytes& out) {
+        if (key.prefix != QStringView(prefixText) || prefixText.isNull()) {
+            prefixText = key.prefix.toString();
+            if (prefixText.isNull()) prefixText = QStringLiteral("");
+            prefixBytes.resize(fileBytes(QStringView(prefixText), prefixBytes).size());
+        }
+        const qsizetype prefixSize = prefixBytes.size();
+        const qsizetype nameSize = qsizetype(strlen(key.name));
+        out.resize(prefixSize + nameSize);
+        char* const o = out.data();
+        if (prefixSize > 0) memcpy(o, prefixBytes.constData(), size_t(prefixSize));
+        for (qsizetype i = 0; i < nameSize; ++i) {
+            const char c = key.name[i];
+            o[prefixSize + i] = c == '\r' || c == '\n' ? ' ' : c;
+        }
+        return QByteArrayView(o, prefixSize + nameSize);
+    }
+
     quint32 sectionOf(const QString& name) {
-        if (name != lastSectionName || lastSectionBytes.isNull()) {
+        // Callers mostly pass the same text again: the same data is the same name.
+        const bool same = name.constData() == lastSectionName.constData()
+                              ? name.size() == lastSectionName.size()
+                              : name == lastSectionName;
+        if (!same || lastSectionBytes.isNull()) {
             lastSectionName = name;
             lastSectionBytes = fileBytes(name);
             lastSection = -1;
@@ -423,19 +456,38 @@ struct clsSaveFile::Text {
         return *ok ? line.sliced(1, close - 1) : QByteArrayView();
     }
 
-    static void noteListItem(QHash<QByteArrayView, qint32>& max, QByteArrayView key) {
+    static bool sameBytes(QByteArrayView a, QByteArrayView b) {
+        return a.size() == b.size() &&
+               (a.data() == b.data() || memcmp(a.data(), b.data(), size_t(a.size())) == 0);
+    }
+
+    // Calls f(prefix, number) for each list item a key is under: each "_"
+    // after one to nine digits ends the item's number, and the digits follow
+    // its prefix.
+    template <class F> static void forEachListItem(QByteArrayView key, F&& f) {
+        const char* const d = key.data();
+        qsizetype digitsFrom = -1; // where the digits just read began
+        qint32 number = 0;
         for (qsizetype i = 0; i < key.size(); ++i) {
-            if (key[i] != '_') continue;
-            qsizetype j = i;
-            while (j > 0 && key[j - 1] >= '0' && key[j - 1] <= '9')
-                --j;
-            if (j == i || i - j > 9) continue;
-            qint32 number = 0;
-            for (qsizetype d = j; d < i; ++d)
-                number = number * 10 + (key[d] - '0');
-            qint32& known = max[key.first(j)];
-            if (known < number) known = number;
+            const char c = d[i];
+            if (c >= '0' && c <= '9') {
+                if (digitsFrom < 0) {
+                    digitsFrom = i;
+                    number = 0;
+                }
+                if (i - digitsFrom < 9) number = number * 10 + (c - '0');
+                continue;
+            }
+            if (c == '_' && digitsFrom >= 0 && i - digitsFrom <= 9) f(key.first(digitsFrom), number);
+            digitsFrom = -1;
         }
+    }
+
+    static void noteListItem(QHash<QByteArrayView, qint32>& max, QByteArrayView key) {
+        forEachListItem(key, [&max](QByteArrayView prefix, qint32 number) {
+            qint32& known = max[prefix];
+            if (known < number) known = number;
+        });
     }
 
     void appendLine(QByteArrayView bytes) {
@@ -456,10 +508,10 @@ struct clsSaveFile::Text {
         s.lines.push_back(line);
         const quint32 global = linesRead++;
         if (!s.hasHeader) return;
-        const qsizetype eq = bytes.indexOf('=');
-        if (eq < 0) return;
+        const char* const eq = static_cast<const char*>(memchr(bytes.data(), '=', size_t(bytes.size())));
+        if (!eq) return;
         const quint32 section = quint32(sections.size() - 1);
-        readKeys.push_back(ReadKey{quint32(hashOf(bytes.first(eq), section)), global});
+        readKeys.push_back(ReadKey{quint32(hashOf(QByteArrayView(bytes.data(), eq), section)), global});
     }
 
     // Calls f for each line of the bytes, ended by CR LF, LF or CR.
@@ -574,12 +626,18 @@ struct clsSaveFile::Text {
             cursorLine = i;
             return &lines[i];
         };
-        const size_t end = std::min(lines.size(), from + ahead);
-        for (size_t i = from; i < end; ++i)
+        // The few lines ahead, then those behind, then the rest ahead: a
+        // reader going back within an item finds its key before a long look
+        // ahead.
+        const size_t near = std::min(lines.size(), from + kCursorReach);
+        for (size_t i = from; i < near; ++i)
             if (const Line* l = at(i)) return l;
         if (!wide) return nullptr;
         const size_t back = std::min(from, kWideReach);
         for (size_t i = from; i-- > from - back;)
+            if (const Line* l = at(i)) return l;
+        const size_t end = std::min(lines.size(), from + ahead);
+        for (size_t i = near; i < end; ++i)
             if (const Line* l = at(i)) return l;
         return nullptr;
     }
@@ -681,11 +739,41 @@ struct clsSaveFile::Text {
         if (!s) return 0;
         if (!s->listMax) {
             s->listMax.emplace();
+            // Keys of one item stand together and share their prefixes: the
+            // highest number under the n-th numbered prefix of a key is kept
+            // aside while that prefix repeats, and put in the table once.
+            struct Pending {
+                QByteArrayView prefix;
+                qint32 number = -1;
+            };
+            std::array<Pending, 4> pending;
+            QHash<QByteArrayView, qint32>& max = *s->listMax;
+            const auto settle = [&max](Pending& p) {
+                if (p.number < 0) return;
+                qint32& known = max[p.prefix];
+                if (known < p.number) known = p.number;
+                p.number = -1;
+            };
             for (const Line& l : s->lines) {
                 const QByteArrayView bytes = view(l);
-                const qsizetype eq = bytes.indexOf('=');
-                if (eq >= 0) noteListItem(*s->listMax, bytes.first(eq));
+                const char* const eq =
+                    static_cast<const char*>(memchr(bytes.data(), '=', size_t(bytes.size())));
+                if (!eq) continue;
+                size_t nth = 0;
+                forEachListItem(QByteArrayView(bytes.data(), eq), [&](QByteArrayView prefix, qint32 number) {
+                    if (nth >= pending.size()) {
+                        qint32& known = max[prefix];
+                        if (known < number) known = number;
+                        return;
+                    }
+                    Pending& p = pending[nth++];
+                    if (p.number >= 0 && !sameBytes(p.prefix, prefix)) settle(p);
+                    p.prefix = prefix;
+                    p.number = std::max(p.number, number);
+                });
             }
+            for (Pending& p : pending)
+                settle(p);
         }
         return s->listMax->value(listPrefix, 0);
     }
@@ -733,17 +821,22 @@ void clsSaveFile::setData(const QString& section, const QString& keyName, const 
 }
 
 QString clsSaveFile::Data(const QString& section, KeyParts key, const QString& defaultValue) const {
+    const std::optional<QByteArrayView> bytes = DataBytes(section, key);
+    return bytes ? m_text->valueText(*bytes) : defaultValue;
+}
+
+std::optional<QByteArrayView> clsSaveFile::DataBytes(const QString& section, KeyParts key) const {
     NameBytes keyBytes;
-    const QByteArrayView bytes = fileBytes(key, keyBytes);
+    const QByteArrayView bytes = m_text->keyBytes(key, keyBytes);
     const Text::Line* line = m_text->line(m_text->sectionOf(section), bytes);
-    if (!line) return defaultValue;
-    return m_text->valueText(m_text->view(*line).sliced(bytes.size() + 1));
+    if (!line) return std::nullopt;
+    return m_text->view(*line).sliced(bytes.size() + 1);
 }
 
 void clsSaveFile::setData(const QString& section, KeyParts key, const QString& value) {
     NameBytes keyBytes;
     const quint32 at = m_text->sectionOf(section);
-    m_text->set(at, m_text->lastSectionBytes, fileBytes(key, keyBytes), value);
+    m_text->set(at, m_text->lastSectionBytes, m_text->keyBytes(key, keyBytes), value);
 }
 
 void clsSaveFile::setData(const QString& section, KeyParts key, qint64 value) {
@@ -758,12 +851,12 @@ void clsSaveFile::setData(const QString& section, KeyParts key, qint64 value) {
     std::reverse(digits, digits + n);
     NameBytes keyBytes;
     const quint32 at = m_text->sectionOf(section);
-    m_text->set(at, m_text->lastSectionBytes, fileBytes(key, keyBytes), QStringView(digits, n));
+    m_text->set(at, m_text->lastSectionBytes, m_text->keyBytes(key, keyBytes), QStringView(digits, n));
 }
 
 bool clsSaveFile::KeyExists(const QString& section, KeyParts key) const {
     NameBytes keyBytes;
-    return m_text->line(m_text->sectionOf(section), fileBytes(key, keyBytes)) != nullptr;
+    return m_text->line(m_text->sectionOf(section), m_text->keyBytes(key, keyBytes)) != nullptr;
 }
 
 bool clsSaveFile::KeyExists(const QString& section, const QString& keyName) const {

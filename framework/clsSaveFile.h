@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -73,6 +74,10 @@ public:
         const char* name; // ASCII
     };
     QString Data(const QString& section, KeyParts key, const QString& defaultValue = QString()) const;
+    // The value as the file holds it (Windows-1252 bytes), for readers that
+    // take numbers from it without making its text; valid until the file text
+    // next changes. Empty when the section or the key is missing.
+    std::optional<QByteArrayView> DataBytes(const QString& section, KeyParts key) const;
     void setData(const QString& section, KeyParts key, const QString& value);
     // A whole number, written in decimal.
     void setData(const QString& section, KeyParts key, qint64 value);

@@ -5,11 +5,11 @@
 #include "framework/clsSaveFile.h"
 
 void BarKeyWriter::text(const char* name, const QString& value) const {
-    m_store.setData(m_section, key(name), value);
+    m_store.setData(m_section, {m_prefix, name}, value);
 }
 
 void BarKeyWriter::number(const char* name, qint64 value) const {
-    text(name, QString::number(value));
+    m_store.setData(m_section, {m_prefix, name}, value);
 }
 
 void BarKeyWriter::flag(const char* name, bool value) const {
@@ -21,19 +21,19 @@ void BarKeyWriter::date(const char* name, const QDateTime& value) const {
 }
 
 QString BarKeyReader::text(const char* name) const {
-    return m_store.Data(m_section, key(name), QString());
+    return m_store.Data(m_section, {m_prefix, name}, QString());
 }
 
 qint16 BarKeyReader::int16(const char* name, const QString& fallback) const {
-    return SelvacFileValues::int16(m_store, m_section, key(name), fallback);
+    return SelvacFileValues::int16(m_store, m_section, {m_prefix, name}, fallback);
 }
 
 qint32 BarKeyReader::int32(const char* name) const {
-    return SelvacFileValues::int32(m_store, m_section, key(name));
+    return SelvacFileValues::int32(m_store, m_section, {m_prefix, name});
 }
 
 bool BarKeyReader::flag(const char* name) const {
-    return SelvacFileValues::boolean(m_store, m_section, key(name));
+    return SelvacFileValues::boolean(m_store, m_section, {m_prefix, name});
 }
 
 QDateTime BarKeyReader::date(const char* name) const {

@@ -4,10 +4,12 @@
 // property's width (a number beyond it is a vb::Error), Booleans through
 // MakeBoolean with False, dates in the file's fixed form with "." taken for "/" (the zero date when
 // unreadable).
+#include "framework/clsSaveFile.h"
+
+#include <optional>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
-
-class clsSaveFile;
 
 namespace SelvacFileValues {
 qint16 int16(const clsSaveFile& store, const QString& section, const QString& key,
@@ -15,6 +17,16 @@ qint16 int16(const clsSaveFile& store, const QString& section, const QString& ke
 qint32 int32(const clsSaveFile& store, const QString& section, const QString& key,
              const QString& fallback = {});
 bool boolean(const clsSaveFile& store, const QString& section, const QString& key);
+// The same for a key given by its parts.
+qint16 int16(const clsSaveFile& store, const QString& section, clsSaveFile::KeyParts key,
+             const QString& fallback = {});
+qint32 int32(const clsSaveFile& store, const QString& section, clsSaveFile::KeyParts key,
+             const QString& fallback = {});
+bool boolean(const clsSaveFile& store, const QString& section, clsSaveFile::KeyParts key);
+// A value that is a plain whole number (an optional "-" and one to nine
+// digits), which every reading above takes as just that number; empty for
+// anything else, which they read the long way.
+std::optional<qint32> plainNumber(std::optional<QByteArrayView> bytes);
 QDateTime date(const clsSaveFile& store, const QString& section, const QString& key);
 // A list's count: never more items than the file holds keys for.
 qint32 count(const clsSaveFile& store, const QString& section, const QString& countKey,

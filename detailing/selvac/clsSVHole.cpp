@@ -1,5 +1,6 @@
 #include "detailing/selvac/clsSVHole.h"
 
+#include "detailing/model/SelvacFileValues.h"
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
 #include "platform/catalogue/CatalogueError.h"
@@ -71,21 +72,19 @@ QString clsSVHole::CodeFromHoleDiam(qint32 holeDiam) {
 }
 
 void clsSVHole::OpenFile(const clsSaveFile& store, const QString& section, const QString& prefix) {
-    const clsCommon& common = Common();
-    const auto number = [&](const char* key, const char* fallback) {
-        return common.MakeNumeric(store.Data(section, {prefix, key}, QLatin1String(fallback)), qint32(0));
-    };
-    m_Position = number("Position", "0").toInt32();
-    m_Datum = number("Datum", "2").toInt16();
-    m_LeftOrRight = number("LeftOrRight", "1").toInt16();
-    m_Dimension = number("Dimension", "").toInt32();
-    m_HoleType = number("HoleType", "").toInt16();
-    m_DimA = number("DimA", "").toInt32();
-    m_DimB = number("DimB", "").toInt32();
+    using namespace SelvacFileValues;
+    m_Position = int32(store, section, {prefix, "Position"}, QStringLiteral("0"));
+    m_Datum = int16(store, section, {prefix, "Datum"}, QStringLiteral("2"));
+    m_LeftOrRight = int16(store, section, {prefix, "LeftOrRight"}, QStringLiteral("1"));
+    m_Dimension = int32(store, section, {prefix, "Dimension"});
+    m_HoleType = int16(store, section, {prefix, "HoleType"});
+    m_DimA = int32(store, section, {prefix, "DimA"});
+    m_DimB = int32(store, section, {prefix, "DimB"});
     const QString notFound = QStringLiteral("NOT_FOUND_IN_INI_FILE");
     m_HQFCode = store.Data(section, {prefix, "HQFCode"}, notFound);
     if (m_HQFCode == notFound) {
-        const QString legacy = CodeFromHoleDiam(number("HoleDiam", "0").toInt32());
+        const QString legacy =
+            CodeFromHoleDiam(int32(store, section, {prefix, "HoleDiam"}, QStringLiteral("0")));
         if (!legacy.isEmpty()) m_HQFCode = legacy;
     }
 }

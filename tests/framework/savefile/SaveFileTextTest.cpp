@@ -116,6 +116,20 @@ TEST(SaveFileText, CountsAreBoundByTheItemsPresent) {
     EXPECT_EQ(store.CountPresent("L", "", 100), 12);
 }
 
+// Items of a list need not stand together or in order, and lists nest to any depth.
+TEST(SaveFileText, CountsFindTheHighestItemWhereverItStands) {
+    clsSaveFile store;
+    store.setFileText("[L]\r\n1_Q5_X=a\r\n2_Q1_X=b\r\n1_Q3_X=c\r\n1_2_3_4_5_6_X=d\r\n"
+                      "1_2_3_4_5_2_Y=e\r\n1234567890_X=f\r\n0012_Z=g\r\nA_7=h\r\n9_Q=\r\n");
+    const struct {
+        const char* prefix;
+        qint32 present;
+    } lists[] = {{"", 12},        {"1_Q", 5},        {"2_Q", 1}, {"1_", 2}, {"1_2_", 3}, {"1_2_3_", 4},
+                 {"1_2_3_4_", 5}, {"1_2_3_4_5_", 6}, {"2_", 0},  {"A_", 0}, {"9_Q", 0},  {"1_Q5_", 0}};
+    for (const auto& list : lists)
+        EXPECT_EQ(store.CountPresent("L", list.prefix, 100), list.present) << list.prefix;
+}
+
 // Removing what an item left: only keys under the prefixes given, only in the
 // first section of the name (the one read), "1_" never taking "11_" along.
 TEST(SaveFileText, KeysUnderPrefixesAreRemovedFromTheSectionRead) {
