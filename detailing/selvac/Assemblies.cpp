@@ -17,9 +17,12 @@ assembly& Assemblies::Add(std::unique_ptr<assembly> item) {
 void Assemblies::SaveFile(clsSaveFile& store, const QString& section) {
     // A project whose bars are kept elsewhere carries no assembly.
     const clsSelvacs* bars = SelvacProject::selvacsOf(OwnerProject() ? OwnerProject() : &Project());
+    // The marks carried are gathered once: asking the bars for each assembly
+    // would take time growing with the square of a project's size.
+    const QSet<QString> carried = bars ? bars->CarriedAssemblyKeys() : QSet<QString>();
     qint32 n = 1;
     for (const assembly& a : m_items) {
-        if (!bars || !bars->CarriesAssemblyMark(a.Reference())) continue;
+        if (!carried.contains(key(a.Reference()))) continue;
         a.SaveFile(store, section, QString::number(n) + QLatin1Char('_'));
         ++n;
     }

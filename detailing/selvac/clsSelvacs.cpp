@@ -110,11 +110,13 @@ qint32 clsSelvacs::AssemblyConnectionCount(const QString& assemblyMark) const {
     return qint32(total);
 }
 
-bool clsSelvacs::CarriesAssemblyMark(const QString& assemblyMark) const {
-    if (IndexByAssemblyMark(assemblyMark) != 0) return true;
-    for (const StoredKeys& keys : m_unread)
-        if (Assemblies::SameMark(keys.value(QStringLiteral("Assembly")), assemblyMark)) return true;
-    return false;
+QSet<QString> clsSelvacs::CarriedAssemblyKeys() const {
+    QSet<QString> keys;
+    for (const clsSVSection& b : m_marks)
+        keys.insert(Assemblies::key(b.assembly()));
+    for (const StoredKeys& stored : m_unread)
+        keys.insert(Assemblies::key(stored.value(QStringLiteral("Assembly"))));
+    return keys;
 }
 
 void clsSelvacs::OpenFile(clsSaveFile& store, const QString& section) {

@@ -8,6 +8,7 @@
 #include "platform/vb/VbVariant.h"
 
 #include <optional>
+#include <QSet>
 #include <QStringList>
 
 class Assemblies;
@@ -58,8 +59,9 @@ public:
     // Makes the assembly when the mark is new; sets its quantity and Updated when
     // the quantity differs. Nothing for a blank mark.
     void UpdateAssemblyQty(const QString& assemblyMark, qint32 AssemblyQty, bool& Updated);
-    // Whether a bar, or a bar kept unread, carries the assembly mark.
-    bool CarriesAssemblyMark(const QString& assemblyMark) const;
+    // The assembly marks the bars, and the bars kept unread, carry, each in
+    // the form Assemblies::key gives it.
+    QSet<QString> CarriedAssemblyKeys() const;
     // Connection counts of the assembly's bars added up.
     qint32 AssemblyConnectionCount(const QString& assemblyMark) const;
 
