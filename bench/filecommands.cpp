@@ -181,8 +181,11 @@ bool exportCommand(const QString& hqf) {
 
 void BM_Export(benchmark::State& state) {
     const QString path = projectFile(int(state.range(0)), int(state.range(1)));
-    const QString project = folder() + QStringLiteral("/Export.HQN");
-    const QString hqf = folder() + QStringLiteral("/Export.HQF");
+    // Files of their own for each size: an export over transfer files another
+    // project wrote asks first.
+    const QString name = QStringLiteral("/Export%1x%2.").arg(state.range(0)).arg(state.range(1));
+    const QString project = folder() + name + QStringLiteral("HQN");
+    const QString hqf = folder() + name + QStringLiteral("HQF");
     baseline::WallRatio ratio;
     bool ok = true;
     qint64 written = 0;
@@ -211,8 +214,9 @@ void BM_Export(benchmark::State& state) {
 
 void BM_Import(benchmark::State& state) {
     const QString path = projectFile(int(state.range(0)), int(state.range(1)));
-    const QString project = folder() + QStringLiteral("/Import.HQN");
-    const QString hqf = folder() + QStringLiteral("/Import.HQF");
+    const QString name = QStringLiteral("/Import%1x%2.").arg(state.range(0)).arg(state.range(1));
+    const QString project = folder() + name + QStringLiteral("HQN");
+    const QString hqf = folder() + name + QStringLiteral("HQF");
     QFile::remove(project);
     QFile::copy(path, project);
     freshProgram();
