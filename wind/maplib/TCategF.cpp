@@ -282,6 +282,10 @@ void TCategF::CancelClick() {
     done(AnalysisError + 2);
 }
 
+void TCategF::reject() {
+    if (Cancel->isVisible()) CancelClick();
+}
+
 void TCategF::DrawCategoryLegend() {
     const int p = m_pixelsPerCell, box = 5 * p;
     QPainter painter(&Image1->picture());

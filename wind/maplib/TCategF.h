@@ -68,6 +68,8 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Escape and the close box: "Cancel" when it is offered, otherwise nothing.
+    void reject() override;
 
 private:
     void pendingMessages();

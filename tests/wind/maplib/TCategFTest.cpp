@@ -68,6 +68,18 @@ TEST_F(TCategFTest, WithoutMapDataOnlyCancelIsLeftAndGives12) {
     QTest::mouseClick(w.Cancel, Qt::LeftButton);
     EXPECT_EQ(results, QList<int>{12});
     EXPECT_EQ(w.Panel1->text(), "New site roughness cancelled");
+
+    // Escape is Cancel while Cancel is offered, and nothing while it is not.
+    results.clear();
+    TCategF again;
+    setUpWindow(again, 500, 500);
+    again.show();
+    QTest::keyClick(&again, Qt::Key_Escape); // before the queued analysis has run
+    EXPECT_FALSE(again.Cancel->isVisible());
+    EXPECT_TRUE(results.isEmpty());
+    run(again);
+    QTest::keyClick(&again, Qt::Key_Escape);
+    EXPECT_EQ(results, QList<int>{12});
 }
 
 TEST_F(TCategFTest, ARunOnTheIslandShowsEachStageAndAdoptsTheReducedChanges) {
