@@ -761,11 +761,15 @@ TEST_F(TransferImport, AnImportedProjectAlwaysExports) {
         clsTransfer out;
         out.setInstance(&out);
         const bool written = out.SaveFile();
-        for (const auto& message : prompts.messages())
-            if (message.text.contains("not been written"))
+        for (const auto& message : prompts.messages()) {
+            if (message.text.contains("not been written")) {
                 ADD_FAILURE() << "copy " << i << ": " << message.text.toStdString() << "\nimport log:\n"
                               << log.toStdString();
-        if (bars().Count() > 0) EXPECT_TRUE(written) << "copy " << i;
+            }
+        }
+        if (bars().Count() > 0) {
+            EXPECT_TRUE(written) << "copy " << i;
+        }
     }
     EXPECT_GT(imported, 300);
 }
