@@ -6,12 +6,13 @@
 #include "framework/clsCommon.h"
 #include "platform/prompts/Prompts.h"
 
-DesignFormFrame::DesignFormFrame(Spec spec, QObject* parent) : QObject(parent), m_spec(std::move(spec)) {}
+DesignFormFrame::DesignFormFrame(Traits traits, QObject* parent)
+    : QObject(parent), m_traits(std::move(traits)) {}
 
 DesignFormFrame::~DesignFormFrame() = default;
 
 void DesignFormFrame::setCaption(const QString& caption) {
-    m_spec.Caption = caption;
+    m_traits.Caption = caption;
     Q_EMIT CaptionChanged(caption);
 }
 
@@ -73,7 +74,7 @@ void DesignFormFrame::FinishLoad() {
 
 void DesignFormFrame::Activate() {
     DesignShell& shell = DesignShell::current();
-    if (m_spec.IsDialog) {
+    if (m_traits.IsDialog) {
         shell.setAllowPrint(false);
         shell.setResetEntryEnabled(false);
     } else {
@@ -94,7 +95,7 @@ void DesignFormFrame::Unload(bool wasActive) {
 }
 
 void DesignFormFrame::closeDependents() {
-    for (const QString& name : std::as_const(m_spec.DependentWindows))
+    for (const QString& name : std::as_const(m_traits.DependentWindows))
         DesignShell::current().CloseForm(name);
 }
 

@@ -50,7 +50,7 @@ class DesignFormFrame : public QObject {
     Q_OBJECT
 public:
     // One window's row of the per-window table.
-    struct Spec {
+    struct Traits {
         QString Name;    // the window's name: "frmColmInp"; reports are "rep" + Name
         QString Caption; // "Column Design"
         // Windows closed when the sheet is hidden and when this window unloads,
@@ -62,12 +62,12 @@ public:
         bool IsDialog = false;
     };
 
-    explicit DesignFormFrame(Spec spec, QObject* parent = nullptr);
+    explicit DesignFormFrame(Traits traits, QObject* parent = nullptr);
     ~DesignFormFrame() override;
 
-    const Spec& spec() const { return m_spec; }
-    QString Name() const { return m_spec.Name; }
-    QString Caption() const { return m_spec.Caption; }
+    const Traits& traits() const { return m_traits; }
+    QString Name() const { return m_traits.Name; }
+    QString Caption() const { return m_traits.Caption; }
     // Some windows change their caption by variant (the beam-end window).
     void setCaption(const QString& caption);
 
@@ -151,7 +151,7 @@ protected:
 private:
     void closeDependents();
 
-    Spec m_spec;
+    Traits m_traits;
     bool m_loading = false;
     bool m_changed = false;
     bool m_sheetVisible = false;

@@ -14,7 +14,8 @@ QList<DesignFormModel*>& openForms() {
 }
 } // namespace
 
-DesignFormModel::DesignFormModel(Spec spec, QObject* parent) : DesignFormFrame(std::move(spec), parent) {
+DesignFormModel::DesignFormModel(Traits traits, QObject* parent)
+    : DesignFormFrame(std::move(traits), parent) {
     openForms().append(this);
 }
 
@@ -222,6 +223,6 @@ bool DesignFormModel::checksPass(const QList<Check>& checks) {
 }
 
 void DesignFormModel::closeDependentWindows() {
-    for (const QString& name : spec().DependentWindows)
+    for (const QString& name : traits().DependentWindows)
         DesignShell::current().CloseForm(name);
 }

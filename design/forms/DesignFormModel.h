@@ -19,7 +19,7 @@ class clsSVDesign;
 class DesignFormModel : public DesignFormFrame {
     Q_OBJECT
 public:
-    explicit DesignFormModel(Spec spec, QObject* parent = nullptr);
+    explicit DesignFormModel(Traits traits, QObject* parent = nullptr);
     ~DesignFormModel() override;
 
     // The open window's core of that name, or null.

@@ -4,8 +4,8 @@
 #include "design/forms/DesignShell.h"
 #include "platform/vb/VbNumbers.h"
 
-SpanMemberForm::SpanMemberForm(Spec spec, QString type, QString spanField, QString centresField)
-    : DesignFormModel(std::move(spec)), m_type(std::move(type)), m_span(std::move(spanField)),
+SpanMemberForm::SpanMemberForm(Traits traits, QString type, QString spanField, QString centresField)
+    : DesignFormModel(std::move(traits)), m_type(std::move(type)), m_span(std::move(spanField)),
       m_centres(std::move(centresField)) {}
 
 QString SpanMemberForm::limitText(float limit) {

@@ -10,7 +10,7 @@ class SpanMemberForm : public DesignFormModel {
 public:
     // type: the design type of the member ("M" or "S"); span and centres:
     // the fields the selection writes back.
-    SpanMemberForm(Spec spec, QString type, QString spanField, QString centresField);
+    SpanMemberForm(Traits traits, QString type, QString spanField, QString centresField);
 
     bool SelectAnotherEnabled() const { return m_selectAnotherEnabled; }
     bool ConnectionDesignEnabled() const { return m_connectionEnabled; }

@@ -64,7 +64,7 @@ frmDesignForm::frmDesignForm(std::unique_ptr<DesignFormFrame> core, QWidget* par
         Unload();
     });
 
-    if (m_core->spec().HasRange) {
+    if (m_core->traits().HasRange) {
         fraRange = new QGroupBox(QStringLiteral("&Range"), this);
         fraRange->setObjectName(QStringLiteral("fraRange"));
         const char* captions[] = {"Dedezar", "Extended", "Special "};

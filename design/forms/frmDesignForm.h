@@ -9,7 +9,7 @@
 //   - cmdSelect "&Select" (connect it to your Select; call LetPendingRun()
 //     first) and cmdCancel "&Cancel" (closes the window, already wired).
 //   - fraRange "&Range" with optArray[0..2] "Dedezar", "Extended", "Special "
-//     (only when the core's Spec has HasRange): disabled, following the core's
+//     (only when the core's traits have HasRange): disabled, following the core's
 //     RangeOption, placed by the design object's SpecialRange.
 //   - rqfrm, the window-position memory.
 // What the derived widget does, in its constructor:
