@@ -1,0 +1,771 @@
+#pragma once
+// The project file's text as clsSaveFile keeps it: its lines grouped by
+// section, with an index of sections and keys, so that reading and writing a
+// value does not scan the file. Only clsSaveFile.cpp includes it.
+#include "framework/clsSaveFile.h"
+#include "platform/vb/Win1252.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <QByteArray>
+#include <QHash>
+#include <QVarLengthArray>
+#include <vector>
+
+namespace {
+
+bool isBlankLine(QByteArrayView line) {
+    for (char c : line)
+        if (c != ' ') return false;
+    return true;
+}
+
+// Text bound for the file: one byte per character, no line breaks inside.
+QByteArray fileBytes(const QString& text) {
+    QByteArray bytes = vb::toWin1252(text);
+    for (char& c : bytes)
+        if (c == '\r' || c == '\n') c = ' ';
+    return bytes;
+}
+
+// The same, into a caller's buffer: names are encoded for every call, and
+// most of them fit on the stack.
+using NameBytes = QVarLengthArray<char, 256>;
+
+QByteArrayView fileBytes(QStringView text, NameBytes& out) {
+    out.resize(text.size());
+    const qsizetype n = vb::toWin1252(text, out.data());
+    for (qsizetype i = 0; i < n; ++i)
+        if (out[i] == '\r' || out[i] == '\n') out[i] = ' ';
+    return QByteArrayView(out.data(), n);
+}
+
+// Keys are hashed eight bytes at a time, with a fixed function, so the key
+// table is the same from run to run. The section is mixed in after the key:
+// mixed in first, section 2 with key "1_Ref" could hash as section 0 with key
+// "3_Ref".
+size_t hashOf(QByteArrayView key, quint32 section) {
+    const char* p = key.data();
+    size_t n = size_t(key.size());
+    quint64 h = 0x9E3779B97F4A7C15ull ^ n;
+    for (; n >= 8; p += 8, n -= 8) {
+        quint64 w;
+        memcpy(&w, p, 8);
+        h = (h ^ w) * 0xff51afd7ed558ccdull;
+        h ^= h >> 29;
+    }
+    if (n > 0) {
+        quint64 w = 0;
+        memcpy(&w, p, n);
+        h = (h ^ w) * 0xc4ceb9fe1a85ec53ull;
+        h ^= h >> 29;
+    }
+    h = (h ^ section) * 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ull;
+    return size_t(h ^ (h >> 32));
+}
+
+} // namespace
+
+// The file text as lines grouped by section. Lines before the first header
+// form a section without a name. The text indexes the first section of every
+// name and, across all named sections, the first line of every key.
+//
+// Lines read from a file stay in the bytes read; lines written here are kept
+// in large blocks. Lines are views, so neither reading nor writing a key costs
+// an allocation of its own, and dropping the text frees a few blocks.
+struct clsSaveFile::Text {
+    // A line is 8 bytes: where its bytes are and how many. Lines read stay in
+    // the bytes read (at = offset); lines written are in 64 KB blocks (at =
+    // block number and offset); a line that fits neither way (a file beyond
+    // 4 GB, a line of 512 MB or more, a longer line written) is kept in a side
+    // table.
+    enum Kind : quint32 { Read = 0, InBlock = 1, Kept = 2 };
+    struct Line {
+        quint32 at = 0;
+        quint32 size : 29 = 0;
+        quint32 kind : 2 = Read;
+        // A key line after the section's first line of the key, never read.
+        quint32 repeated : 1 = 0;
+    };
+    static_assert(sizeof(Line) == 8);
+    static constexpr size_t kMaxLineSize = (size_t(1) << 29) - 1;
+    static constexpr size_t kBlockBytes = 64 * 1024;
+    struct KeptLine {
+        const char* data;
+        size_t size;
+    };
+
+    struct Section {
+        bool hasHeader = false;
+        Line header;
+        std::vector<Line> lines;
+        // Highest item number under each list prefix, built when first asked
+        // for; the prefixes are views of key lines, which never move.
+        mutable std::optional<QHash<QByteArrayView, qint32>> listMax;
+    };
+
+    // Key lines by section and key; open addressing, section 0 (no header,
+    // never indexed) marks a free slot. Holds the keys not read from a file.
+    struct Slot {
+        quint32 hash = 0;
+        quint32 section = 0;
+        quint32 line = 0;
+    };
+
+    QByteArray source;
+    std::vector<KeptLine> keptLines;
+    std::vector<std::unique_ptr<char[]>> blocks;
+    char* blockFree = nullptr;
+    size_t blockLeft = 0;
+
+    std::vector<Section> sections{Section{}};
+    QHash<QByteArrayView, quint32> index;
+    // The keys of a file read are indexed by a sorted array of hashes and
+    // line numbers counted across the sections read, two fifths of the
+    // table's size; the key table holds only keys written since. A key line
+    // read keeps its number within its section for good (a key written later
+    // goes after the section's last key), so the array stays right while the
+    // text is written to: saving a project just opened neither builds a table
+    // of every key nor holds one beside the objects read. A reader or writer
+    // taking the keys in the order they stand finds most of them near the
+    // last one without either.
+    std::vector<Slot> slots;
+    size_t slotsUsed = 0;
+    struct ReadKey {
+        quint32 hash;
+        quint32 line;
+        bool operator<(const ReadKey& o) const { return hash != o.hash ? hash < o.hash : line < o.line; }
+    };
+    mutable std::vector<ReadKey> readKeys;
+    // The number across the sections read of each one's first line.
+    std::vector<quint32> sectionStart{0};
+    quint32 linesRead = 0;
+    bool finalNewline = false;
+
+    // Callers write and read a section key after key: its name is encoded and
+    // looked up once. lastSection is 0 for a missing section, -1 when not
+    // looked up since the sections last changed.
+    QString lastSectionName;
+    QByteArray lastSectionBytes;
+    qint64 lastSection = -1;
+
+    // Values many lines share ("0", "False", a phase, a section, a hole code):
+    // the text made for one is handed out again while it stays in its slot, so
+    // a large project holds each such text once and reading it allocates
+    // nothing. Slots are chosen by the value's bytes; only short values are kept.
+    struct SharedValue {
+        char bytes[24];
+        qsizetype size = -1;
+        QString text;
+    };
+    std::vector<SharedValue> sharedValues;
+
+    QString valueText(QByteArrayView bytes) {
+        if (bytes.size() > qsizetype(sizeof(SharedValue::bytes))) return vb::fromWin1252(bytes);
+        if (sharedValues.empty()) sharedValues.resize(1024);
+        SharedValue& v = sharedValues[hashOf(bytes, 0) & (sharedValues.size() - 1)];
+        if (v.size != bytes.size() || memcmp(v.bytes, bytes.data(), size_t(bytes.size())) != 0) {
+            if (!bytes.isEmpty()) memcpy(v.bytes, bytes.data(), size_t(bytes.size()));
+            v.size = bytes.size();
+            v.text = vb::fromWin1252(bytes);
+        }
+        return v.text;
+    }
+
+    // Keys given by their parts: the keys of one item share their prefix,
+    // which is encoded once.
+    QString prefixText;
+    NameBytes prefixBytes;
+
+    QByteArrayView keyBytes(clsSaveFile::KeyParts key, NameBytes& out) {
+        if (key.prefix != QStringView(prefixText) || prefixText.isNull()) {
+            prefixText = key.prefix.toString();
+            if (prefixText.isNull()) prefixText = QStringLiteral("");
+            prefixBytes.resize(fileBytes(QStringView(prefixText), prefixBytes).size());
+        }
+        const qsizetype prefixSize = prefixBytes.size();
+        const qsizetype nameSize = qsizetype(strlen(key.name));
+        out.resize(prefixSize + nameSize);
+        char* const o = out.data();
+        if (prefixSize > 0) memcpy(o, prefixBytes.constData(), size_t(prefixSize));
+        for (qsizetype i = 0; i < nameSize; ++i) {
+            const char c = key.name[i];
+            o[prefixSize + i] = c == '\r' || c == '\n' ? ' ' : c;
+        }
+        return QByteArrayView(o, prefixSize + nameSize);
+    }
+
+    quint32 sectionOf(const QString& name) {
+        // Callers mostly pass the same text again: the same data is the same name.
+        const bool same = name.constData() == lastSectionName.constData()
+                              ? name.size() == lastSectionName.size()
+                              : name == lastSectionName;
+        if (!same || lastSectionBytes.isNull()) {
+            lastSectionName = name;
+            lastSectionBytes = fileBytes(name);
+            lastSection = -1;
+        }
+        if (lastSection < 0) {
+            const auto it = index.constFind(lastSectionBytes);
+            lastSection = it == index.constEnd() ? 0 : *it;
+        }
+        return quint32(lastSection);
+    }
+
+    bool isEmpty() const { return sections.size() == 1 && sections.front().lines.empty(); }
+
+    void clear() {
+        sections.clear();
+        sections.push_back(Section{});
+        index.clear();
+        slots.clear();
+        slotsUsed = 0;
+        readKeys = std::vector<ReadKey>();
+        sectionStart.assign(1, 0);
+        linesRead = 0;
+        keptLines.clear();
+        blocks.clear();
+        blockFree = nullptr;
+        blockLeft = 0;
+        source.clear();
+        finalNewline = false;
+        lastSection = -1;
+        cursorSection = 0;
+    }
+
+    // ---- storage of lines ----
+
+    QByteArrayView view(const Line& l) const {
+        switch (l.kind) {
+        case Read:
+            return QByteArrayView(source.constData() + l.at, l.size);
+        case InBlock:
+            return QByteArrayView(blocks[l.at >> 16].get() + (l.at & 0xFFFF), l.size);
+        default:
+            return QByteArrayView(keptLines[l.at].data, qsizetype(keptLines[l.at].size));
+        }
+    }
+
+    Line kept(QByteArrayView bytes) {
+        keptLines.push_back(KeptLine{bytes.data(), size_t(bytes.size())});
+        Line l;
+        l.at = quint32(keptLines.size() - 1);
+        l.kind = Kept;
+        return l;
+    }
+
+    // A line of the bytes read.
+    Line readLine(QByteArrayView bytes) {
+        const size_t offset = size_t(bytes.data() - source.constData());
+        if (offset > 0xFFFFFFFFu || size_t(bytes.size()) > kMaxLineSize) return kept(bytes);
+        Line l;
+        l.at = quint32(offset);
+        l.size = quint32(bytes.size());
+        return l;
+    }
+
+    // A line made at the start of the room reserve() gave.
+    Line blockLine(const char* at, size_t size) {
+        const size_t block = blocks.size() - 1;
+        const size_t offset = size_t(at - blocks.back().get());
+        if (block > 0xFFFF || offset > 0xFFFF || size > kMaxLineSize)
+            return kept(QByteArrayView(at, qsizetype(size)));
+        Line l;
+        l.at = quint32(block << 16 | offset);
+        l.size = quint32(size);
+        l.kind = InBlock;
+        return l;
+    }
+
+    // Room for n bytes at the end of the current block; give back what is
+    // not used with release().
+    char* reserve(size_t n) {
+        if (n > blockLeft) {
+            const size_t size = std::max(n, kBlockBytes);
+            blocks.push_back(std::make_unique<char[]>(size));
+            blockFree = blocks.back().get();
+            blockLeft = size;
+        }
+        return blockFree;
+    }
+    void commit(size_t n) {
+        blockFree += n;
+        blockLeft -= n;
+    }
+
+    Line store(QByteArrayView bytes) {
+        char* at = reserve(size_t(bytes.size()));
+        if (!bytes.isEmpty()) memcpy(at, bytes.data(), size_t(bytes.size()));
+        commit(size_t(bytes.size()));
+        return blockLine(at, size_t(bytes.size()));
+    }
+
+    // ---- the key index ----
+
+    bool holdsKey(const Line& line, QByteArrayView key) const {
+        const QByteArrayView bytes = view(line);
+        return bytes.size() > key.size() && bytes[key.size()] == '=' &&
+               memcmp(bytes.data(), key.data(), size_t(key.size())) == 0;
+    }
+
+    // The table's size is not a power of two, so that a large file's table
+    // need not be up to twice the size its keys ask for: a hash picks its
+    // first slot by its place in the range of 32-bit hashes.
+    size_t firstSlot(size_t hash) const { return size_t((quint64(quint32(hash)) * slots.size()) >> 32); }
+    size_t nextSlot(size_t i) const { return i + 1 == slots.size() ? 0 : i + 1; }
+
+    const Slot* findSlot(quint32 section, QByteArrayView key, size_t hash) const {
+        if (slots.empty()) return nullptr;
+        for (size_t i = firstSlot(hash);; i = nextSlot(i)) {
+            const Slot& slot = slots[i];
+            if (slot.section == 0) return nullptr;
+            if (slot.hash == quint32(hash) && slot.section == section &&
+                holdsKey(sections[slot.section].lines[slot.line], key))
+                return &slot;
+        }
+    }
+
+    // The table is kept at most three quarters full.
+    static bool tooFull(size_t used, size_t size) { return used * 4 > size * 3; }
+
+    // Grows to twice the size, or to room for atLeast keys at two thirds full.
+    void grow(size_t atLeast = 0) {
+        std::vector<Slot> old = std::move(slots);
+        slots.assign(std::max({size_t(1024), old.size() * 2, atLeast / 2 * 3 + 1}), Slot{});
+        for (const Slot& slot : old)
+            if (slot.section != 0) place(slot);
+    }
+
+    // Puts a slot known not to be in the table.
+    void place(const Slot& slot) {
+        size_t i = firstSlot(slot.hash);
+        while (slots[i].section != 0)
+            i = nextSlot(i);
+        slots[i] = slot;
+    }
+
+    // The section and its line for a line number across sections.
+    std::pair<quint32, quint32> lineAt(quint32 global) const {
+        const auto after = std::upper_bound(sectionStart.begin(), sectionStart.end(), global);
+        const quint32 section = quint32(after - sectionStart.begin() - 1);
+        return {section, global - sectionStart[section]};
+    }
+
+    // Orders the keys read by hash, lines of one hash in file order: they were
+    // taken in file order, and a stable sort on the hash by its two halves
+    // keeps it, in two passes over the array instead of a comparison sort.
+    static void sortByHash(std::vector<ReadKey>& keys) {
+        if (keys.size() < 4096) {
+            std::sort(keys.begin(), keys.end());
+            return;
+        }
+        std::vector<ReadKey> sorted(keys.size());
+        std::vector<size_t> start(65537);
+        for (const int shift : {0, 16}) {
+            std::fill(start.begin(), start.end(), 0);
+            for (const ReadKey& k : keys)
+                ++start[((k.hash >> shift) & 0xFFFF) + 1];
+            for (size_t i = 1; i < start.size(); ++i)
+                start[i] += start[i - 1];
+            for (const ReadKey& k : keys)
+                sorted[start[(k.hash >> shift) & 0xFFFF]++] = k;
+            keys.swap(sorted);
+        }
+    }
+
+    // Sorts the keys read and marks each later line of a key in its section.
+    void finishReadKeys() {
+        sortByHash(readKeys);
+        const auto keyOf = [this](const ReadKey& k) {
+            const auto [section, line] = lineAt(k.line);
+            const QByteArrayView bytes = view(sections[section].lines[line]);
+            return std::pair{section, bytes.first(bytes.indexOf('='))};
+        };
+        const auto lineOf = [this](const ReadKey& k) -> Line& {
+            const auto [section, line] = lineAt(k.line);
+            return sections[section].lines[line];
+        };
+        // Lines with the same hash are one run, earliest first; a line whose
+        // key an earlier line of the run holds is a repeat and leaves the array.
+        size_t out = 0;
+        for (size_t run = 0; run < readKeys.size();) {
+            size_t end = run + 1;
+            while (end < readKeys.size() && readKeys[end].hash == readKeys[run].hash)
+                ++end;
+            for (size_t i = run + 1; i < end; ++i)
+                for (size_t j = run; j < i; ++j)
+                    if (!lineOf(readKeys[j]).repeated && keyOf(readKeys[j]) == keyOf(readKeys[i])) {
+                        lineOf(readKeys[i]).repeated = 1;
+                        break;
+                    }
+            for (size_t i = run; i < end; ++i)
+                if (end - run == 1 || !lineOf(readKeys[i]).repeated) readKeys[out++] = readKeys[i];
+            run = end;
+        }
+        readKeys.resize(out);
+        readKeys.shrink_to_fit();
+    }
+
+    bool fromFile() const { return !readKeys.empty(); }
+
+    const Line* findReadKey(quint32 section, QByteArrayView key, size_t hash) const {
+        auto it = std::lower_bound(readKeys.begin(), readKeys.end(), ReadKey{quint32(hash), 0});
+        for (; it != readKeys.end() && it->hash == quint32(hash); ++it) {
+            const auto [s, line] = lineAt(it->line);
+            if (s == section && holdsKey(sections[s].lines[line], key)) return &sections[s].lines[line];
+        }
+        return nullptr;
+    }
+
+    // Indexes a key line unless the section has the key on an earlier line;
+    // false then.
+    bool indexKey(quint32 section, QByteArrayView key, size_t hash, quint32 line) {
+        if (tooFull(slotsUsed + 1, slots.size())) grow();
+        size_t i = firstSlot(hash);
+        for (;; i = nextSlot(i)) {
+            const Slot& slot = slots[i];
+            if (slot.section == 0) break;
+            if (slot.hash == quint32(hash) && slot.section == section &&
+                holdsKey(sections[slot.section].lines[slot.line], key))
+                return false;
+        }
+        slots[i] = Slot{quint32(hash), section, line};
+        ++slotsUsed;
+        return true;
+    }
+
+    // ---- reading ----
+
+    static QByteArrayView headerName(QByteArrayView line, bool* ok) {
+        const qsizetype close = line.indexOf(']', 1);
+        *ok = close > 0;
+        return *ok ? line.sliced(1, close - 1) : QByteArrayView();
+    }
+
+    static bool sameBytes(QByteArrayView a, QByteArrayView b) {
+        return a.size() == b.size() &&
+               (a.data() == b.data() || memcmp(a.data(), b.data(), size_t(a.size())) == 0);
+    }
+
+    // Calls f(prefix, number) for each list item a key is under: each "_"
+    // after one to nine digits ends the item's number, and the digits follow
+    // its prefix.
+    template <class F> static void forEachListItem(QByteArrayView key, F&& f) {
+        const char* const d = key.data();
+        qsizetype digitsFrom = -1; // where the digits just read began
+        qint32 number = 0;
+        for (qsizetype i = 0; i < key.size(); ++i) {
+            const char c = d[i];
+            if (c >= '0' && c <= '9') {
+                if (digitsFrom < 0) {
+                    digitsFrom = i;
+                    number = 0;
+                }
+                if (i - digitsFrom < 9) number = number * 10 + (c - '0');
+                continue;
+            }
+            if (c == '_' && digitsFrom >= 0 && i - digitsFrom <= 9) f(key.first(digitsFrom), number);
+            digitsFrom = -1;
+        }
+    }
+
+    static void noteListItem(QHash<QByteArrayView, qint32>& max, QByteArrayView key) {
+        forEachListItem(key, [&max](QByteArrayView prefix, qint32 number) {
+            qint32& known = max[prefix];
+            if (known < number) known = number;
+        });
+    }
+
+    void appendLine(QByteArrayView bytes) {
+        const Line line = readLine(bytes);
+        if (bytes.startsWith('[')) {
+            Section s;
+            s.hasHeader = true;
+            s.header = line;
+            bool ok = false;
+            const QByteArrayView name = headerName(bytes, &ok);
+            sections.push_back(std::move(s));
+            sectionStart.push_back(linesRead);
+            if (ok && !index.contains(name)) index.insert(name, quint32(sections.size() - 1));
+            lastSection = -1;
+            return;
+        }
+        Section& s = sections.back();
+        s.lines.push_back(line);
+        const quint32 global = linesRead++;
+        if (!s.hasHeader) return;
+        const char* const eq = static_cast<const char*>(memchr(bytes.data(), '=', size_t(bytes.size())));
+        if (!eq) return;
+        const quint32 section = quint32(sections.size() - 1);
+        readKeys.push_back(ReadKey{quint32(hashOf(QByteArrayView(bytes.data(), eq), section)), global});
+    }
+
+    // Calls f for each line of the bytes, ended by CR LF, LF or CR.
+    template <class F> static void forEachLine(const QByteArray& bytes, F&& f) {
+        const char* const begin = bytes.constData();
+        const char* const end = begin + bytes.size();
+        // Line ends are found with memchr, CR and LF each.
+        const char* cr = nullptr;
+        const char* lf = nullptr;
+        const char* p = begin;
+        while (p < end) {
+            if (cr < p) cr = static_cast<const char*>(memchr(p, '\r', size_t(end - p)));
+            if (!cr) cr = end;
+            if (lf < p) lf = static_cast<const char*>(memchr(p, '\n', size_t(end - p)));
+            if (!lf) lf = end;
+            const char* e = std::min(cr, lf);
+            f(QByteArrayView(p, e - p));
+            if (e == end) break;
+            p = e + 1;
+            if (*e == '\r' && p < end && *p == '\n') ++p;
+        }
+    }
+
+    void parse(const QByteArray& bytes) {
+        clear();
+        source = bytes;
+        // The lines of each section and the key table are sized first, so a
+        // large file is not held twice while they grow.
+        std::vector<size_t> counts{0};
+        size_t keyLines = 0;
+        forEachLine(source, [&](QByteArrayView line) {
+            if (line.startsWith('[')) {
+                counts.push_back(0);
+            } else {
+                ++counts.back();
+                if (counts.size() > 1) ++keyLines;
+            }
+        });
+        sections.reserve(counts.size());
+        sections.front().lines.reserve(counts.front());
+        sectionStart.reserve(counts.size());
+        readKeys.reserve(keyLines);
+        size_t next = 1;
+        forEachLine(source, [&](QByteArrayView line) {
+            appendLine(line);
+            if (line.startsWith('[') && next < counts.size()) sections.back().lines.reserve(counts[next++]);
+        });
+        const char* const end = source.constData() + source.size();
+        finalNewline = !source.isEmpty() && (end[-1] == '\r' || end[-1] == '\n');
+        finishReadKeys();
+    }
+
+    QByteArray serialize() const {
+        qsizetype total = 0;
+        qsizetype lineCount = 0;
+        for (const Section& s : sections) {
+            if (s.hasHeader) {
+                total += view(s.header).size() + 2;
+                ++lineCount;
+            }
+            for (const Line& l : s.lines)
+                total += view(l).size() + 2;
+            lineCount += qsizetype(s.lines.size());
+        }
+        if (lineCount == 0) return QByteArray();
+        QByteArray out(total, Qt::Uninitialized);
+        char* o = out.data();
+        const auto put = [&o, this](const Line& l) {
+            const QByteArrayView bytes = view(l);
+            if (!bytes.isEmpty()) memcpy(o, bytes.data(), size_t(bytes.size()));
+            o += bytes.size();
+            *o++ = '\r';
+            *o++ = '\n';
+        };
+        for (const Section& s : sections) {
+            if (s.hasHeader) put(s.header);
+            for (const Line& l : s.lines)
+                put(l);
+        }
+        if (!finalNewline) out.chop(2);
+        return out;
+    }
+
+    const Section* find(QByteArrayView name) const {
+        const auto it = index.constFind(name);
+        return it == index.constEnd() ? nullptr : &sections[*it];
+    }
+
+    // The line holding the key, or null.
+    // Readers mostly ask for a section's keys in the order they were written:
+    // the lines just after the last one found are tried before any index, so
+    // reading a file runs through it in order. While a file just read is not
+    // written to, the lines a little before the last one found are tried too
+    // (readers go back a few keys within an item), and so are the first lines
+    // of a section not read before. Any line found is the key's line: the
+    // later lines of a key are marked.
+    mutable quint32 cursorSection = 0;
+    mutable size_t cursorLine = 0;
+    static constexpr size_t kCursorReach = 4;
+    static constexpr size_t kWideReach = 16;
+
+    const Line* nearLine(quint32 section, QByteArrayView key) const {
+        const std::vector<Line>& lines = sections[section].lines;
+        const bool sameSection = section == cursorSection;
+        const bool wide = fromFile();
+        if (!sameSection && !wide) return nullptr;
+        const size_t from = sameSection ? std::min(lines.size(), cursorLine + 1) : 0;
+        const size_t ahead = wide ? kWideReach : kCursorReach;
+        const auto at = [&](size_t i) -> const Line* {
+            if (lines[i].repeated || !holdsKey(lines[i], key)) return nullptr;
+            cursorSection = section;
+            cursorLine = i;
+            return &lines[i];
+        };
+        // The few lines ahead, then those behind, then the rest ahead: a
+        // reader going back within an item finds its key before a long look
+        // ahead.
+        const size_t near = std::min(lines.size(), from + kCursorReach);
+        for (size_t i = from; i < near; ++i)
+            if (const Line* l = at(i)) return l;
+        if (!wide) return nullptr;
+        const size_t back = std::min(from, kWideReach);
+        for (size_t i = from; i-- > from - back;)
+            if (const Line* l = at(i)) return l;
+        const size_t end = std::min(lines.size(), from + ahead);
+        for (size_t i = near; i < end; ++i)
+            if (const Line* l = at(i)) return l;
+        return nullptr;
+    }
+
+    const Line* line(quint32 section, QByteArrayView key) const {
+        if (section == 0) return nullptr;
+        if (const Line* l = nearLine(section, key)) return l;
+        return indexedLine(section, key, hashOf(key, section));
+    }
+    Line* line(quint32 section, QByteArrayView key) {
+        return const_cast<Line*>(std::as_const(*this).line(section, key));
+    }
+
+    // The line holding the key by the indexes, or null.
+    const Line* indexedLine(quint32 section, QByteArrayView key, size_t hash) const {
+        const Line* l = fromFile() ? findReadKey(section, key, hash) : nullptr;
+        if (!l) {
+            const Slot* slot = findSlot(section, key, hash);
+            if (slot) l = &sections[section].lines[slot->line];
+        }
+        if (l) {
+            cursorSection = section;
+            cursorLine = size_t(l - sections[section].lines.data());
+        }
+        return l;
+    }
+    const Line* line(QByteArrayView sectionName, QByteArrayView key) const {
+        const auto it = index.constFind(sectionName);
+        return it == index.constEnd() ? nullptr : line(*it, key);
+    }
+
+    // ---- writing ----
+
+    // Writes into the section numbered, or makes it when the number is 0.
+    void set(quint32 section, QByteArrayView sectionName, QByteArrayView key, QStringView value) {
+        // The new line is built in place first; given back when not needed.
+        const size_t room = size_t(key.size()) + 1 + size_t(value.size());
+        char* at = reserve(room);
+        if (!key.isEmpty()) memcpy(at, key.data(), size_t(key.size()));
+        at[key.size()] = '=';
+        char* v = at + key.size() + 1;
+        const qsizetype valueSize = vb::toWin1252(value, v);
+        for (qsizetype i = 0; i < valueSize; ++i)
+            if (v[i] == '\r' || v[i] == '\n') v[i] = ' ';
+        const QByteArrayView made(at, key.size() + 1 + valueSize);
+
+        if (section == 0) {
+            commit(room);
+            const Line madeLine = blockLine(at, size_t(made.size()));
+            if (!isEmpty() && finalNewline) sections.back().lines.push_back(Line{});
+            Section s;
+            s.hasHeader = true;
+            QByteArray header;
+            header.reserve(sectionName.size() + 2);
+            header.append('[').append(sectionName).append(']');
+            s.header = store(header);
+            s.lines.push_back(madeLine);
+            sections.push_back(std::move(s));
+            section = quint32(sections.size() - 1);
+            bool ok = false;
+            index.insert(headerName(view(sections.back().header), &ok), section);
+            lastSection = -1;
+            indexKey(section, key, hashOf(key, section), 0);
+            finalNewline = true;
+            return;
+        }
+        const bool lastSection = section == sections.size() - 1;
+        Section& s = sections[section];
+        if (Line* found = line(section, key)) {
+            // Saving a project again mostly writes the values already there.
+            Line& old = *found;
+            const QByteArrayView was = view(old);
+            if (was == made) return;
+            // A written line takes a value no longer than its own in place.
+            if (old.kind == InBlock && was.size() >= made.size()) {
+                memcpy(const_cast<char*>(was.data()), made.data(), size_t(made.size()));
+                old.size = quint32(made.size());
+                return;
+            }
+            commit(room);
+            old = blockLine(at, size_t(made.size()));
+            return;
+        }
+        commit(room);
+        const Line madeLine = blockLine(at, size_t(made.size()));
+        // A new key goes after the section's last non-blank line; only blank
+        // lines follow that place, so no key's line number moves.
+        size_t pos = s.lines.size();
+        while (pos > 0 && isBlankLine(view(s.lines[pos - 1])))
+            --pos;
+        s.lines.insert(s.lines.begin() + std::ptrdiff_t(pos), madeLine);
+        indexKey(section, key, hashOf(key, section), quint32(pos));
+        if (s.listMax) noteListItem(*s.listMax, made.first(key.size()));
+        if (lastSection && pos == s.lines.size() - 1) finalNewline = true;
+    }
+
+    qint32 listMax(QByteArrayView sectionName, QByteArrayView listPrefix) const {
+        const Section* s = find(sectionName);
+        if (!s) return 0;
+        if (!s->listMax) {
+            s->listMax.emplace();
+            // Keys of one item stand together and share their prefixes: the
+            // highest number under the n-th numbered prefix of a key is kept
+            // aside while that prefix repeats, and put in the table once.
+            struct Pending {
+                QByteArrayView prefix;
+                qint32 number = -1;
+            };
+            std::array<Pending, 4> pending;
+            QHash<QByteArrayView, qint32>& max = *s->listMax;
+            const auto settle = [&max](Pending& p) {
+                if (p.number < 0) return;
+                qint32& known = max[p.prefix];
+                if (known < p.number) known = p.number;
+                p.number = -1;
+            };
+            for (const Line& l : s->lines) {
+                const QByteArrayView bytes = view(l);
+                const char* const eq =
+                    static_cast<const char*>(memchr(bytes.data(), '=', size_t(bytes.size())));
+                if (!eq) continue;
+                size_t nth = 0;
+                forEachListItem(QByteArrayView(bytes.data(), eq), [&](QByteArrayView prefix, qint32 number) {
+                    if (nth >= pending.size()) {
+                        qint32& known = max[prefix];
+                        if (known < number) known = number;
+                        return;
+                    }
+                    Pending& p = pending[nth++];
+                    if (p.number >= 0 && !sameBytes(p.prefix, prefix)) settle(p);
+                    p.prefix = prefix;
+                    p.number = std::max(p.number, number);
+                });
+            }
+            for (Pending& p : pending)
+                settle(p);
+        }
+        return s->listMax->value(listPrefix, 0);
+    }
+};
