@@ -57,6 +57,9 @@ bool RQFieldLook::enter() {
 void RQFieldLook::leave(const QFocusEvent* event) {
     if (g_focusField != this) return;
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
+    // A focus-out that arrives after a handler of the same move gave the focus
+    // straight back (the grid's editor of a new row): nothing was left.
+    if (m_owner->hasFocus()) return;
     const QWidget* next = QApplication::focusWidget();
     const QVariant causes = next ? next->property("CausesValidation") : QVariant();
     const bool validate = onValidate && !(causes.isValid() && !causes.toBool());

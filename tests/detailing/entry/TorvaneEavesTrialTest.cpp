@@ -43,6 +43,7 @@
 #include "platform/catalogue/SelvacHoleTypeList.h"
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQ2OptionButton.h"
+#include "platform/controls/RQColors.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQTextBox.h"
@@ -1354,4 +1355,63 @@ TEST_F(EntryWindowsTrial, TheDatumTabShownIsTheSegmentDrawn) {
     retype(w.txtArray[3], QStringLiteral("4000"));
     EXPECT_EQ(w.datumTabs->Shown(), 3);
     w.core().setBuffer_Dirty(false);
+}
+
+namespace {
+// The focused grid editor shows the focus, and its cell's help is on the help line.
+void expectEditorShowsTheFocus(const char* where) {
+    SCOPED_TRACE(where);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(qobject_cast<RQTextBox*>(focus) || qobject_cast<RQComboBox*>(focus));
+    EXPECT_EQ(focus->palette().color(QPalette::Base), rqcolors::focusBack()) << "the editor shows the focus";
+    const QString help = Haldor().HelpLine()->Text();
+    EXPECT_FALSE(help.isEmpty());
+    EXPECT_EQ(help, focus->statusTip()) << "the help line shows the cell's help";
+}
+} // namespace
+
+TEST_F(EntryWindowsTrial, TheHoleGridsEditorShowsTheFocusAndTakesWhatIsTypedAfterARefusedMove) {
+    frmSVEntry* w = &openSelvac();
+    ASSERT_NE(frmSVEntry::instance(), nullptr);
+    newSelvac(*w, QStringLiteral("K1"), QStringLiteral("2"));
+    MSGrid* grid = w->grdArray[1];
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
+    settle();
+    expectEditorShowsTheFocus("Add Hole");
+    // Through the row to the size, with a distance beyond the bar on the way.
+    for (int i = 0; i < 12 && editedCell(grid).x() != SVEntry::hcSize; ++i) {
+        if (editedCell(grid).x() == SVEntry::hcDist) QTest::keyClicks(QApplication::focusWidget(), "9999");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        settle();
+        expectEditorShowsTheFocus("Tab");
+    }
+    ASSERT_EQ(editedCell(grid).x(), SVEntry::hcSize);
+    const int row = editedCell(grid).y();
+    // The row's check refuses to let it go, by Tab and by Add Hole; the
+    // editor stays on the size, showing the focus.
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_F11}) {
+        SCOPED_TRACE(key);
+        QTest::keyClick(QApplication::focusWidget(), key);
+        settle();
+        ASSERT_EQ(m_prompts.messages().size(), 1);
+        m_prompts.clear();
+        ASSERT_EQ(editedCell(grid), QPoint(SVEntry::hcSize, row));
+        expectEditorShowsTheFocus("refused");
+    }
+    // Back over the shape to Dim A; 40 typed there goes into the hole.
+    for (int i = 0; i < 4 && editedCell(grid).x() != SVEntry::hcDimA; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        settle();
+        expectEditorShowsTheFocus("Shift+Tab");
+    }
+    ASSERT_EQ(editedCell(grid), QPoint(SVEntry::hcDimA, row));
+    QWidget* box = QApplication::focusWidget();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, QStringLiteral("40"));
+    QTest::keyClick(box, Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(grid->TextMatrix(row, SVEntry::hcDimA), "40");
+    EXPECT_EQ(w->core().Buffer_SVHoles().Item(1).DimA(), 40);
+    m_prompts.clear();
+    w->core().setBuffer_Dirty(false);
 }
