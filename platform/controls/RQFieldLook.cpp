@@ -57,6 +57,8 @@ bool RQFieldLook::enter() {
 void RQFieldLook::leave(const QFocusEvent* event) {
     if (g_focusField != this) return;
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
+    // A list dropped down hands the focus on to its own view: the field keeps it.
+    if (QApplication::activePopupWidget()) return;
     // A focus-out that arrives after a handler of the same move gave the focus
     // straight back (the grid's editor of a new row): nothing was left.
     if (m_owner->hasFocus()) return;

@@ -1415,3 +1415,27 @@ TEST_F(EntryWindowsTrial, TheHoleGridsEditorShowsTheFocusAndTakesWhatIsTypedAfte
     m_prompts.clear();
     w->core().setBuffer_Dirty(false);
 }
+
+TEST_F(EntryWindowsTrial, AListDroppedDownByAClickStraightFromALengthShowsItsHelp) {
+    // The list clicked in each window, after its length was typed.
+    const int lists[] = {4, 4, 0};
+    int n = 0;
+    for (const EntryWindowUnderTrial& t : windows()) {
+        SCOPED_TRACE(t.name);
+        EntryForm* w = t.open();
+        ASSERT_NE(w, nullptr);
+        t.enter(*w, QStringLiteral("L1"));
+        RQComboBox* list = w->cboArray[lists[n++]];
+        ASSERT_NE(QApplication::focusWidget(), list);
+        QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(list->width() - 6, list->height() / 2));
+        settle();
+        EXPECT_TRUE(list->view()->isVisible()) << "the list dropped down";
+        EXPECT_EQ(Haldor().HelpLine()->Text(), list->HelpText());
+        EXPECT_EQ(list->palette().color(QPalette::Base), rqcolors::focusBack()) << "the list shows the focus";
+        list->hidePopup();
+        settle();
+        t.forget();
+        w->parentWidget()->close();
+        settle();
+    }
+}
