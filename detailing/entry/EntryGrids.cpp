@@ -210,8 +210,12 @@ void fillRows(MSGrid& grid, clsRQGrid& rq, int count, const std::function<void(i
         for (int i = 1; i <= count; ++i)
             writeItem(i);
         if (rq.CurrentRow() > grid.Rows() - 1) rq.setCurrentRow(grid.Rows() - 1);
-        if (rq.CurrentRow() >= grid.FixedRows()) grid.setRow(rq.CurrentRow());
-        if (rq.CurrentCol() >= 0 && rq.CurrentCol() < grid.Cols()) grid.setCol(rq.CurrentCol());
+        // A grid the user has left keeps its cursor parked on the heading, so
+        // no cell of it shows as the one in hand.
+        if (rq.HasFocus()) {
+            if (rq.CurrentRow() >= grid.FixedRows()) grid.setRow(rq.CurrentRow());
+            if (rq.CurrentCol() >= 0 && rq.CurrentCol() < grid.Cols()) grid.setCol(rq.CurrentCol());
+        }
     }
     rq.setEnabled(wasEnabled);
     rq.setDataRows(count);

@@ -1439,3 +1439,30 @@ TEST_F(EntryWindowsTrial, AListDroppedDownByAClickStraightFromALengthShowsItsHel
         settle();
     }
 }
+
+TEST_F(EntryWindowsTrial, AHoleGridLeftShowsNoCellInTheSelectionColour) {
+    frmSVEntry* w = &openSelvac();
+    ASSERT_NE(frmSVEntry::instance(), nullptr);
+    newSelvac(*w, QStringLiteral("R1"), QStringLiteral("2"));
+    pick(w->cboArray[7], QStringLiteral("Tube restraints"));
+    pick(w->cboArray[5], QStringLiteral("Mid span"));
+    MSGrid* grid = w->grdArray[1];
+    ASSERT_GE(grid->Rows() - grid->FixedRows(), 1);
+    const auto clickCell = [&] {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          cellInView(grid, 1, SVEntry::hcDimA).center());
+        settle();
+        ASSERT_TRUE(grid->selectionModel()->hasSelection()) << "the cell in hand shows";
+    };
+    // Left by a click on the mark, and by Accept from the cell.
+    clickCell();
+    QTest::mouseClick(w->cboArray[1], Qt::LeftButton, {}, QPoint(8, w->cboArray[1]->height() / 2));
+    settle();
+    EXPECT_FALSE(grid->selectionModel()->hasSelection()) << "left by a click";
+    clickCell();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+    settle();
+    noMessages("accept");
+    ASSERT_EQ(selvacs().Count(), 1);
+    EXPECT_FALSE(grid->selectionModel()->hasSelection()) << "left by Accept";
+}
