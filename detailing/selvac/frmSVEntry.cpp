@@ -26,6 +26,11 @@ constexpr int kPictureTop = 1596;
 constexpr int kPicturePixels = 192;
 constexpr int kPanelTop = 370;
 constexpr int kStripHeight = 480;
+// The second column (compound, range, section, span type, overhang): its
+// captions and its fields, which leave room for the whole revised date.
+constexpr int kColumn2Label = 3200;
+constexpr int kColumn2Field = 4350;
+constexpr int kColumn2Width = 1300;
 
 } // namespace
 
@@ -58,12 +63,33 @@ void frmSVEntry::afterFirstShow() {
 }
 
 // The order line's layout: no revision, compound, range or section (the line
-// gives the section), and the two notes in the place of the compound switch
-// and the range list.
+// gives the section), and the two notes side by side along the top row. The
+// fields of that row move down into the room the hidden ones leave: span type
+// and overhang up to the range and section rows, the overhang lengths under
+// them, the hole ticks one row down and the sleeve holes under the datums.
 void frmSVEntry::InHouse_Layout() {
-    rqunits::place(lblNotes, 2980, kRowTop[0] + 30, 550, 225);
-    rqunits::place(txtNotes_2, 3600, kRowTop[0], 2000, kFieldHeight);
-    rqunits::place(txtNotes_3, 3600, kRowTop[1], 2000, kFieldHeight);
+    const auto r = [](int row) { return kRowTop[row]; };
+    const auto moveTo = [](QWidget* w, int left, int top) {
+        rqunits::place(w, left, top, rqunits::widthTwips(w), rqunits::heightTwips(w));
+    };
+    rqunits::place(lblNotes, 2715, r(0) + 30, 510, 225);
+    rqunits::place(txtNotes_2, 3240, r(0), 3075, kFieldHeight);
+    rqunits::place(txtNotes_3, 6330, r(0), 3075, kFieldHeight);
+    // lblArray: 7 span type, 8 overhang, 9 left overhang, 13 right overhang, 14 sleeve holes.
+    moveTo(lblArray[7], kColumn2Label, r(1) + 30);
+    moveTo(cboArray[2], kColumn2Field, r(1));
+    moveTo(lblArray[8], kColumn2Label, r(2) + 30);
+    moveTo(cboArray[3], kColumn2Field, r(2));
+    // The lengths end where the lists above them end.
+    const int lengthLeft = kColumn2Field + kColumn2Width - rqunits::widthTwips(txtArray[0]);
+    moveTo(lblArray[9], kColumn2Label, r(3) + 30);
+    moveTo(txtArray[0], lengthLeft, r(3));
+    moveTo(lblArray[13], kColumn2Label, r(4) + 30);
+    moveTo(txtArray[5], lengthLeft, r(4));
+    for (int i = 0; i < 3; ++i)
+        moveTo(chkArray[i], rqunits::leftTwips(chkArray[i]), r(i + 1));
+    moveTo(lblArray[14], 5720, r(4) + 30);
+    rqunits::place(cboArray[6], 7000, r(4), 900, rqunits::heightTwips(cboArray[6]));
     showOrderLayout({lblRevision, txtArray[7], txtArray[1], chkArray[3], lblSecRange, cboArray[0], lblSecRef,
                      cboArray[4]});
 }
@@ -183,7 +209,7 @@ void frmSVEntry::buildDetails(QWidget* p) {
     const auto r = [](int row) { return kRowTop[row]; };
     // Column 1: assembly, mark, quantities, revision.
     lblArray << label(p, QStringLiteral("Assembly Mark:"), 60, r(0), 1150);
-    cboAssembly = combo(p, "cboAssembly", RQComboBox::DropdownCombo, 1230, r(0), 1650);
+    cboAssembly = combo(p, "cboAssembly", RQComboBox::DropdownCombo, 1230, r(0), 1450);
     lblArray << label(p, QStringLiteral("&Mark:"), 60, r(2), 1150);
     lblArray << label(p, QStringLiteral("Assembly Qty:"), 60, r(1), 1150);
     txtAssemblyQty = box(p, "txtAssemblyQty", 1230, r(1), 700);
@@ -196,9 +222,9 @@ void frmSVEntry::buildDetails(QWidget* p) {
     cboArray[1] = combo(p, "cboArray_1", RQComboBox::DropdownCombo, 1230, r(2), 1100);
     lblArray[1]->setBuddy(cboArray[1]);
     txtArray[6] = box(p, "txtArray_6", 1230, r(3), 700);
-    txtArray[7] = box(p, "txtArray_7", 1230, r(4), 500);
+    txtArray[7] = box(p, "txtArray_7", 1230, r(4), 400);
     // The revised date to the second reaches to the next column.
-    txtArray[1] = box(p, "txtArray_1", 1760, r(4), 1180);
+    txtArray[1] = box(p, "txtArray_1", 1660, r(4), 1520);
     txtArray[1]->setEnabled(false);
     keepTextWhole(txtArray[1]);
 
@@ -206,17 +232,18 @@ void frmSVEntry::buildDetails(QWidget* p) {
     chkArray.resize(4);
     chkArray[3] = new RQ2CheckBox(QStringLiteral("Compound"), p);
     chkArray[3]->setObjectName(QStringLiteral("chkArray_3"));
-    rqunits::place(chkArray[3], 4150, r(0), 1450, kFieldHeight);
-    lblSecRange = label(p, QStringLiteral("Section Range:"), 2980, r(1), 1150);
+    rqunits::place(chkArray[3], kColumn2Field, r(0), kColumn2Width, kFieldHeight);
+    constexpr int labelWidth = kColumn2Field - kColumn2Label - 10;
+    lblSecRange = label(p, QStringLiteral("Section Range:"), kColumn2Label, r(1), labelWidth);
     lblArray << lblSecRange;
-    cboArray[0] = combo(p, "cboArray_0", RQComboBox::DropdownList, 4150, r(1), 1450);
-    lblSecRef = label(p, QStringLiteral("Section:"), 2980, r(2), 1150);
+    cboArray[0] = combo(p, "cboArray_0", RQComboBox::DropdownList, kColumn2Field, r(1), kColumn2Width);
+    lblSecRef = label(p, QStringLiteral("Section:"), kColumn2Label, r(2), labelWidth);
     lblArray << lblSecRef;
-    cboArray[4] = combo(p, "cboArray_4", RQComboBox::DropdownList, 4150, r(2), 1450);
-    lblArray << label(p, QStringLiteral("Span Type:"), 2980, r(3), 1150);
-    cboArray[2] = combo(p, "cboArray_2", RQComboBox::DropdownList, 4150, r(3), 1450);
-    lblArray << label(p, QStringLiteral("Overhang:"), 2980, r(4), 1150);
-    cboArray[3] = combo(p, "cboArray_3", RQComboBox::DropdownList, 4150, r(4), 1450);
+    cboArray[4] = combo(p, "cboArray_4", RQComboBox::DropdownList, kColumn2Field, r(2), kColumn2Width);
+    lblArray << label(p, QStringLiteral("Span Type:"), kColumn2Label, r(3), labelWidth);
+    cboArray[2] = combo(p, "cboArray_2", RQComboBox::DropdownList, kColumn2Field, r(3), kColumn2Width);
+    lblArray << label(p, QStringLiteral("Overhang:"), kColumn2Label, r(4), labelWidth);
+    cboArray[3] = combo(p, "cboArray_3", RQComboBox::DropdownList, kColumn2Field, r(4), kColumn2Width);
 
     // Column 3: the lengths.
     static const char* const lengths[] = {

@@ -21,6 +21,7 @@
 #include "platform/controls/RQ2Label.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
+#include "platform/controls/RQUnits.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "TestSupport.h"
 #include "tools/orderdb/SampleOrders.h"
@@ -248,6 +249,30 @@ TEST_F(frmSVEntryInHouseTest, TheOrderLayoutReadsWholeAtSmallAndLargeSizes) {
     frmSVEntry* w = frmSVEntry::instance();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(entrywindow::layoutProblems(*m_main, *w, *w->tabArray0), QStringList());
+
+    // The notes side by side along the top row, in twips.
+    const auto at = [](QWidget* c) {
+        return QList<int>{rqunits::leftTwips(c), rqunits::topTwips(c), rqunits::widthTwips(c)};
+    };
+    const int top = rqunits::topTwips(w->txtNotes_2);
+    EXPECT_EQ(at(w->lblNotes), (QList<int>{2715, top + 30, 510}));
+    EXPECT_EQ(at(w->txtNotes_2), (QList<int>{3240, top, 3075}));
+    EXPECT_EQ(at(w->txtNotes_3), (QList<int>{6330, top, 3075}));
+    EXPECT_EQ(rqunits::topTwips(w->cboAssembly), top);
+    // No two controls the user sees on the Details tab lie over each other
+    // (a list a row high may reach a pixel or two into the row below).
+    w->tabArray0->setCurrentIndex(0);
+    settle();
+    QList<QWidget*> shown;
+    for (QWidget* c : w->picArray[0]->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (c->isVisible() && c != w->picArray[4] && c != w->picGadget0) shown << c;
+    for (int i = 0; i < shown.size(); ++i)
+        for (int j = i + 1; j < shown.size(); ++j)
+            EXPECT_LE(shown[i]->geometry().intersected(shown[j]->geometry()).height(), 3)
+                << shown[i]->objectName().toStdString() << " " << shown[i]->metaObject()->className()
+                << " over " << shown[j]->objectName().toStdString() << " "
+                << shown[j]->metaObject()->className();
+    EXPECT_GE(shown.size(), 25);
 }
 
 TEST_F(frmSVEntryInHouseTest, ANoteTypedInTheSelectedGridIsHandedBackAsTyped) {

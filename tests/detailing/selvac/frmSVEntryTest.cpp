@@ -336,6 +336,8 @@ TEST_F(frmSVEntryTest, CaptionsReadWholeAtSmallAndLargeSizes) {
     frmSVEntry& w = open();
     ASSERT_EQ(w.txtArray[1]->Text(), "17/12/26 23:58:58");
     EXPECT_EQ(layoutProblems(w), QStringList());
+    // The date shows whole in the font of the other boxes, not a condensed one.
+    EXPECT_EQ(w.txtArray[1]->font(), w.txtArray[7]->font());
 }
 
 TEST_F(frmSVEntryTest, OpenedInAMainWindowTooSmallForItTheWindowDrawsTheBarInHand) {
