@@ -28,8 +28,8 @@ constexpr int kPanelTop = 370;
 constexpr int kStripHeight = 480;
 // The second column (compound, range, section, span type, overhang): its
 // captions and its fields, which leave room for the whole revised date.
-constexpr int kColumn2Label = 3200;
-constexpr int kColumn2Field = 4350;
+constexpr int kColumn2Label = 3240;
+constexpr int kColumn2Field = 4380;
 constexpr int kColumn2Width = 1300;
 
 } // namespace
