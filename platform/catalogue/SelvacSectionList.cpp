@@ -128,6 +128,7 @@ void SelvacSectionList::load(const CatalogueXmlElement& element, std::shared_ptr
         r.m_availableSingle = s->boolean(QStringLiteral("single"), true);
         r.m_availableInAssembly = s->boolean(QStringLiteral("assembly"), true);
         r.m_legacyReferences = s->list(QStringLiteral("legacyReferences"));
+        r.m_sleeveRef = s->text(QStringLiteral("sleeveRef"), QString());
         r.m_weightPerMetre = s->number(QStringLiteral("weightPerMetre"));
         r.m_webDepth = s->integer(QStringLiteral("webDepth"));
         r.m_topFlangeDepth = s->integer(QStringLiteral("topFlangeDepth"));

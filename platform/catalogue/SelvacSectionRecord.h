@@ -58,6 +58,8 @@ public:
     bool AvailableSingle() const { return m_availableSingle; }
     bool AvailableInAssembly() const { return m_availableInAssembly; }
     const QStringList& LegacyReferences() const { return m_legacyReferences; }
+    // The sleeve that joins two bars of the section; empty when it takes none.
+    const QString& SleeveRef() const { return m_sleeveRef; }
 
     double WeightPerMetre() const { return m_weightPerMetre; }
     qint32 WebDepth() const { return m_webDepth; }
@@ -155,6 +157,7 @@ private:
     bool m_availableSingle = true;
     bool m_availableInAssembly = true;
     QStringList m_legacyReferences;
+    QString m_sleeveRef;
     double m_weightPerMetre = 0.0;
     qint32 m_webDepth = 0;
     qint32 m_topFlangeDepth = 0;

@@ -82,6 +82,7 @@ void TorvaneSectionList::load(const CatalogueXmlElement& element) {
         if (r.m_depth <= 0 || r.m_kgPerMetre < 0)
             s->fail(s->describe() + " needs a depth above 0 and a weight that is not negative");
         r.m_enabled = s->boolean(QStringLiteral("enabled"), true);
+        r.m_sleeveRef = s->text(QStringLiteral("sleeveRef"), QString());
         if (index.contains(r.m_reference))
             s->fail("the Torvane section " + quoted(r.m_reference) + " is listed twice");
         if (byPart.contains(r.m_partReference))

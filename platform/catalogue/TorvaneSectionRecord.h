@@ -13,6 +13,8 @@ public:
     qint32 Depth() const { return m_depth; }
     double KgPerMetre() const { return m_kgPerMetre; }
     bool Enabled() const { return m_enabled; }
+    // The sleeve that joins two bars of the section; empty when it takes none.
+    const QString& SleeveRef() const { return m_sleeveRef; }
 
 private:
     friend class TorvaneSectionList;
@@ -22,4 +24,5 @@ private:
     qint32 m_depth = 0;
     double m_kgPerMetre = 0.0;
     bool m_enabled = true;
+    QString m_sleeveRef;
 };

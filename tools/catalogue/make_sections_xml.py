@@ -32,6 +32,12 @@ def read_source(path, columns=10):
                 if len(cells) != columns:
                     sys.exit(f"{path}:{number}: a section row needs {columns} columns")
                 rows.append((number, cells))
+            elif current == "sleeves":
+                # "<range or line> <depth> = <sleeve reference>"; the reference may hold blanks
+                if "=" not in line:
+                    sys.exit(f"{path}:{number}: a sleeve line reads: range depth = reference")
+                key, value = line.split("=", 1)
+                blocks[current][" ".join(key.split())] = value.strip()
             elif "=" in line:
                 key, value = line.split("=", 1)
                 blocks[current][key.strip()] = value.strip()
@@ -76,9 +82,12 @@ def torvane_lines():
         t = t10 / 10.0
         ref = f"{letters[rng]}{depth}/{t10}"
         weight = 7.85e-3 * t * (depth + 2 * flange + 2 * lip - 4 * t)
-        out.append("    <Section " + attrs(reference=ref, partReference=ref.replace("/", ""), range=rng,
-                                           depth=depth, weightPerMetre=f"{weight:.2f}",
-                                           enabled=yes(enabled)) + "/>")
+        head = attrs(reference=ref, partReference=ref.replace("/", ""), range=rng, depth=depth,
+                     weightPerMetre=f"{weight:.2f}", enabled=yes(enabled))
+        sleeve = blocks.get("sleeves", {}).get(f"{rng} {depth}")
+        if sleeve:
+            head += " " + attrs(sleeveRef=sleeve)
+        out.append("    <Section " + head + "/>")
     out.append("  </TorvaneSections>")
     return out
 
@@ -134,6 +143,9 @@ def main():
                          bottomFlangeDepth=flange, lipDepth=lip, thickness=f"{t:.1f}")
             if legacy:
                 head += " " + attrs(legacyReferences=legacy + ref[len(line_def["letter"]):])
+            sleeve = blocks.get("sleeves", {}).get(f"{line} {web}")
+            if sleeve and not twin:
+                head += " " + attrs(sleeveRef=sleeve)
             out.append(f"    <Section {head}>")
             out.append("      <Lengths " + attrs(max=line_def["max_length"], minLeftOverhang=line_def["min_overhang"],
                                                  minDatum1t2=line_def["min_span"], minDatum2t3=line_def["min_span"],

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <utility>
 
 namespace projectfile {
@@ -47,6 +48,19 @@ inline QByteArray text(std::initializer_list<std::pair<const char*, QString>> se
     QString text = parts.join(QStringLiteral("\r\n"));
     text.replace(QLatin1Char('|'), QStringLiteral("\r\n"));
     return text.toLatin1() + "\r\n";
+}
+
+// The lines of one section of a file's text, without its header and the empty lines.
+inline QStringList section(const QByteArray& text, const QString& name) {
+    QStringList out;
+    bool inside = false;
+    for (const QString& line : QString::fromLatin1(text).split(QStringLiteral("\r\n"))) {
+        if (line.startsWith(QLatin1Char('[')))
+            inside = line == QLatin1Char('[') + name + QLatin1Char(']');
+        else if (inside && !line.isEmpty())
+            out.append(line);
+    }
+    return out;
 }
 
 } // namespace projectfile

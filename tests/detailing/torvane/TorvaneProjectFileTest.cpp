@@ -79,6 +79,7 @@ void buildExampleProject() {
 }
 
 using projectfile::saved;
+using projectfile::section;
 
 void open(const QByteArray& text) {
     projectfile::open(text, [] { newProject(); });
@@ -91,19 +92,6 @@ QByteArray golden() {
 // A project file of the given Torvanes and EavesBeams lines ("|" for CR LF).
 QByteArray projectText(const QString& torvanes, const QString& eavesBeams = QString()) {
     return projectfile::text({{"EavesBeams", eavesBeams}, {"Torvanes", torvanes}});
-}
-
-// The lines of one section as saved.
-QStringList section(const QByteArray& text, const QString& name) {
-    QStringList out;
-    bool inside = false;
-    for (const QString& line : QString::fromLatin1(text).split(QStringLiteral("\r\n"))) {
-        if (line.startsWith(QLatin1Char('[')))
-            inside = line == QLatin1Char('[') + name + QLatin1Char(']');
-        else if (inside && !line.isEmpty())
-            out.append(line);
-    }
-    return out;
 }
 
 } // namespace
