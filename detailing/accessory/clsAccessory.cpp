@@ -5,7 +5,6 @@
 #include "detailing/model/BarKeys.h"
 #include "detailing/model/SelvacFileValues.h"
 #include "framework/clsSaveFile.h"
-#include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
 
 namespace {
@@ -37,15 +36,9 @@ constexpr const char* kStringKeys[kMaxSlotKeys] = {"FieldString1", "FieldString2
 
 } // namespace
 
-clsAccessory::clsAccessory() : m_revised(vb::zeroDate()), m_extracted(vb::zeroDate()) {}
+clsAccessory::clsAccessory() = default;
 
 clsAccessory::~clsAccessory() = default;
-
-void clsAccessory::setID(const QString& value) {
-    if (m_IDSet) return;
-    m_ID = value;
-    m_IDSet = true;
-}
 
 void clsAccessory::setAccType(AccessoryType type) {
     m_type = type;
@@ -139,32 +132,13 @@ QString clsAccessory::SecRef() const {
     return AccessoryRules::secRef(*this);
 }
 
-void clsAccessory::PhaseDelete(const QString& oldRef) {
-    m_PhaseQtys.MarkPhaseDelete(oldRef, m_Qty);
-}
-void clsAccessory::PhaseAdd(const QString& newRef) {
-    m_PhaseQtys.PhaseAdd(newRef);
-}
-void clsAccessory::PhaseUpdate(const QString& oldRef, const QString& newRef) {
-    m_PhaseQtys.MarkPhaseUpdate(oldRef, newRef, m_Qty, m_RevCode, m_revised, m_ExtCode, m_extracted);
-}
-
 std::unique_ptr<clsAccessory> clsAccessory::Clone() const {
     auto c = std::make_unique<clsAccessory>();
-    c->setID(m_ID);
+    copyStampsInto(*c);
     c->m_type = m_type;
-    c->m_mark = m_mark;
-    c->m_Qty = m_Qty;
-    c->m_RevCode = m_RevCode;
-    c->m_revised = m_revised;
-    c->m_ExtCode = m_ExtCode;
-    c->m_extracted = m_extracted;
-    c->m_Notes_2 = m_Notes_2;
-    c->m_Notes_3 = m_Notes_3;
     c->m_booleans = m_booleans;
     c->m_integers = m_integers;
     c->m_strings = m_strings;
-    c->m_PhaseQtys = m_PhaseQtys.Clone();
     return c;
 }
 
@@ -172,11 +146,7 @@ void clsAccessory::SaveFile(clsSaveFile& store, const QString& section, const QS
     const BarKeyWriter w(store, section, prefix);
     w.text("AccType", AccTypeName());
     w.text("Mark", m_mark);
-    w.number("Qty", m_Qty);
-    w.text("RevCode", m_RevCode);
-    w.date("Revised", m_revised);
-    w.text("ExtCode", m_ExtCode);
-    w.date("Extracted", m_extracted);
+    saveStamps(w);
     w.number("FieldCountBoolean", m_booleans.size());
     for (qsizetype i = 0; i < m_booleans.size(); ++i)
         w.flag(kBooleanKeys[i], m_booleans[i]);
@@ -193,11 +163,7 @@ void clsAccessory::OpenFile(const clsSaveFile& store, const QString& section, co
                             bool angleStrutOldLayout) {
     const BarKeyReader r(store, section, prefix, BarKeyReader::Dates::Strict);
     m_mark = r.text("Mark");
-    m_Qty = r.int16("Qty");
-    m_RevCode = r.text("RevCode");
-    m_revised = r.date("Revised");
-    m_ExtCode = r.text("ExtCode");
-    m_extracted = r.date("Extracted");
+    openStamps(r);
 
     // A stored count beyond the type's slots reads only the slots the type
     // has: the keys past them belong to no slot.

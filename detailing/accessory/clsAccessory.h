@@ -5,8 +5,7 @@
 // lengths are always its type's slot counts and whose meaning the type's
 // fields give. Its weight, lengths and part reference are worked out on demand.
 #include "detailing/accessory/AccessoryTypes.h"
-#include "detailing/project/clsPhaseQtys.h"
-#include "detailing/project/PhaseFollower.h"
+#include "detailing/model/MarkStamps.h"
 
 #include <memory>
 #include <QDateTime>
@@ -15,7 +14,7 @@
 
 class clsSaveFile;
 
-class clsAccessory : public PhaseFollower {
+class clsAccessory : public MarkStamps {
 public:
     // No type, no slots, no quantity rows, zero dates.
     clsAccessory();
@@ -31,33 +30,6 @@ public:
     // is the one held. A sleeve takes the first enabled section of its list
     // in the section catalogue that has a sleeve reference.
     void setAccType(AccessoryType type);
-
-    // Only the first ID sticks.
-    const QString& ID() const { return m_ID; }
-    void setID(const QString& value);
-    const QString& mark() const { return m_mark; }
-    void setMark(const QString& value) { m_mark = value; }
-    qint16 Qty() const { return m_Qty; }
-    void setQty(qint16 value) { m_Qty = value; }
-    const QString& RevCode() const { return m_RevCode; }
-    void setRevCode(const QString& value) { m_RevCode = value; }
-    const QDateTime& revised() const { return m_revised; }
-    void setRevised(const QDateTime& value) { m_revised = value; }
-    const QString& ExtCode() const { return m_ExtCode; }
-    void setExtCode(const QString& value) { m_ExtCode = value; }
-    const QDateTime& extracted() const { return m_extracted; }
-    void setExtracted(const QDateTime& value) { m_extracted = value; }
-    const QString& Notes_2() const { return m_Notes_2; }
-    void setNotes_2(const QString& value) { m_Notes_2 = value; }
-    const QString& Notes_3() const { return m_Notes_3; }
-    void setNotes_3(const QString& value) { m_Notes_3 = value; }
-
-    clsPhaseQtys& PhaseQtys() { return m_PhaseQtys; }
-    const clsPhaseQtys& PhaseQtys() const { return m_PhaseQtys; }
-    void setPhaseQtys(clsPhaseQtys rows) { m_PhaseQtys = std::move(rows); }
-    // The quantity of that phase; with extract, its rows revised since their
-    // last export are stamped as exported now.
-    qint32 QtyByPhase(const QString& ref, bool extract) { return m_PhaseQtys.QtyByPhase(ref, extract); }
 
     // Slots by index from 0. An index outside the array is a vb::Error
     // (subscript out of range) and changes nothing.
@@ -86,12 +58,6 @@ public:
     qint32 Length2() const;
     QString SecRef() const;
 
-    // PhaseFollower: the rows follow the phase list, the accessory's own
-    // quantity and stamps with them.
-    void PhaseDelete(const QString& oldRef) override;
-    void PhaseAdd(const QString& newRef) override;
-    void PhaseUpdate(const QString& oldRef, const QString& newRef) override;
-
     // A deep copy, ID included.
     std::unique_ptr<clsAccessory> Clone() const;
 
@@ -106,17 +72,6 @@ public:
 
 private:
     AccessoryType m_type = AccessoryType::None;
-    QString m_ID;
-    bool m_IDSet = false;
-    QString m_mark;
-    qint16 m_Qty = 0;
-    QString m_RevCode;
-    QDateTime m_revised;
-    QString m_ExtCode;
-    QDateTime m_extracted;
-    QString m_Notes_2;
-    QString m_Notes_3;
-    clsPhaseQtys m_PhaseQtys;
     QList<bool> m_booleans;
     QList<qint32> m_integers;
     QList<QString> m_strings;

@@ -1,102 +1,39 @@
 #pragma once
-// What a bar of every family keeps alike: its ID (only the first one sticks),
-// mark, section reference, quantity, revision and export stamps, notes, its
-// quantities by phase and its holes; how those are copied, saved and read
-// back; and how the quantity rows follow the project's phases.
-#include "detailing/model/BarKeys.h"
-#include "detailing/project/clsPhaseQtys.h"
-#include "detailing/project/PhaseFollower.h"
-#include "platform/vb/VbDate.h"
+// What a bar of every family keeps beside its mark's stamps: its section
+// reference and its holes; how those are copied, saved and read back.
+#include "detailing/model/MarkStamps.h"
 
-#include <QDateTime>
 #include <QString>
 #include <utility>
 
-template <class HoleList> class BarSection : public PhaseFollower {
+template <class HoleList> class BarSection : public MarkStamps {
 public:
-    BarSection(const BarSection&) = delete;
-    BarSection& operator=(const BarSection&) = delete;
-
-    clsPhaseQtys& PhaseQtys() { return m_PhaseQtys; }
-    const clsPhaseQtys& PhaseQtys() const { return m_PhaseQtys; }
-    void setPhaseQtys(clsPhaseQtys rows) { m_PhaseQtys = std::move(rows); }
     HoleList& Holes() { return m_Holes; }
     const HoleList& Holes() const { return m_Holes; }
     void setHoles(HoleList holes) { m_Holes = std::move(holes); }
 
-    const QString& ID() const { return m_ID; }
-    void setID(const QString& value) {
-        if (m_IDSet) return;
-        m_ID = value;
-        m_IDSet = true;
-    }
-    const QString& mark() const { return m_mark; }
-    void setMark(const QString& value) { m_mark = value; }
     const QString& SecRef() const { return m_SecRef; }
     void setSecRef(const QString& value) { m_SecRef = value; }
-    qint16 Qty() const { return m_Qty; }
-    void setQty(qint16 value) { m_Qty = value; }
-    const QString& RevCode() const { return m_RevCode; }
-    void setRevCode(const QString& value) { m_RevCode = value; }
-    const QDateTime& revised() const { return m_revised; }
-    void setRevised(const QDateTime& value) { m_revised = value; }
-    const QString& ExtCode() const { return m_ExtCode; }
-    void setExtCode(const QString& value) { m_ExtCode = value; }
-    const QDateTime& extracted() const { return m_extracted; }
-    void setExtracted(const QDateTime& value) { m_extracted = value; }
-    const QString& Notes_2() const { return m_Notes_2; }
-    void setNotes_2(const QString& value) { m_Notes_2 = value; }
-    const QString& Notes_3() const { return m_Notes_3; }
-    void setNotes_3(const QString& value) { m_Notes_3 = value; }
-
-    // The quantity of that phase; with extract, its rows revised since their
-    // last export are stamped as exported now.
-    qint32 QtyByPhase(const QString& ref, bool extract) { return m_PhaseQtys.QtyByPhase(ref, extract); }
-
-    // The rows follow the phase list; the bar's own quantity and stamps are kept in line with them.
-    void PhaseDelete(const QString& oldRef) override { m_PhaseQtys.MarkPhaseDelete(oldRef, m_Qty); }
-    void PhaseAdd(const QString& newRef) override { m_PhaseQtys.PhaseAdd(newRef); }
-    void PhaseUpdate(const QString& oldRef, const QString& newRef) override {
-        m_PhaseQtys.MarkPhaseUpdate(oldRef, newRef, m_Qty, m_RevCode, m_revised, m_ExtCode, m_extracted);
-    }
 
 protected:
-    explicit BarSection(const QString& secRef = QString())
-        : m_SecRef(secRef), m_revised(vb::zeroDate()), m_extracted(vb::zeroDate()) {}
+    explicit BarSection(const QString& secRef = QString()) : m_SecRef(secRef) {}
     ~BarSection() override = default;
 
     // The shared values, holes and quantity rows into a new bar, which takes the ID.
     void copyBarInto(BarSection& copy) const {
-        copy.setID(m_ID);
-        copy.m_mark = m_mark;
+        copyStampsInto(copy);
         copy.m_SecRef = m_SecRef;
-        copy.m_Qty = m_Qty;
-        copy.m_RevCode = m_RevCode;
-        copy.m_revised = m_revised;
-        copy.m_ExtCode = m_ExtCode;
-        copy.m_extracted = m_extracted;
-        copy.m_Notes_2 = m_Notes_2;
-        copy.m_Notes_3 = m_Notes_3;
         copy.m_Holes = m_Holes.Clone();
-        copy.m_PhaseQtys = m_PhaseQtys.Clone();
     }
 
     // The reference, quantity and stamps, in the order every family stores them.
     void saveStamps(const BarKeyWriter& w) const {
         w.text("SecRef", m_SecRef);
-        w.number("Qty", m_Qty);
-        w.text("RevCode", m_RevCode);
-        w.date("Revised", m_revised);
-        w.text("ExtCode", m_ExtCode);
-        w.date("Extracted", m_extracted);
+        MarkStamps::saveStamps(w);
     }
     void openStamps(const BarKeyReader& r) {
         m_SecRef = r.text("SecRef");
-        m_Qty = r.int16("Qty");
-        m_RevCode = r.text("RevCode");
-        m_revised = r.date("Revised");
-        m_ExtCode = r.text("ExtCode");
-        m_extracted = r.date("Extracted");
+        MarkStamps::openStamps(r);
     }
     // The quantity rows (prefix & "PhaseQtys"), then the holes (prefix & "Holes").
     void saveLists(const BarKeyWriter& w) const {
@@ -109,17 +46,6 @@ protected:
         m_Holes.OpenFile(r.store(), r.section(), r.key("Holes"), m_mark, error...);
     }
 
-    clsPhaseQtys m_PhaseQtys;
     HoleList m_Holes;
-    QString m_ID;
-    bool m_IDSet = false;
-    QString m_mark;
     QString m_SecRef;
-    qint16 m_Qty = 0;
-    QString m_RevCode;
-    QDateTime m_revised;
-    QString m_ExtCode;
-    QDateTime m_extracted;
-    QString m_Notes_2;
-    QString m_Notes_3;
 };
