@@ -3,6 +3,7 @@
 #include "design/app/mdiMain.h"
 #include "design/forms/frmColmInp.h"
 #include "design/forms/frmMezzInp.h"
+#include "design/reports/clsReports.h"
 #include "framework/clsCommon.h"
 #include "platform/drawing/SystemFonts.h"
 #include "platform/prompts/Prompts.h"
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
     // The design windows the menus and buttons open.
     registerColumnDesignForms();
     registerBeamDesignForms();
+    // The design windows' reports, run by name from Print and Print Preview.
+    basSVDesign::Startup().Reports = [] { svdesign::clsReports::registerReports(); };
 
     try {
         basSVDesign::Main();

@@ -532,6 +532,11 @@ QString Format(const QString& value, const QString& picture) {
 QString numberText(double value) {
     return plainNumberText(value, 15);
 }
+QString FormatSingle(float value, const QString& picture) {
+    if (!std::isfinite(value)) return Format(double(value), picture);
+    return Format(QString::number(double(value), 'g', 7).toDouble(), picture);
+}
+
 QString numberText(float value) {
     return plainNumberText(double(value), 7);
 }

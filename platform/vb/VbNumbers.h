@@ -43,6 +43,10 @@ QString Format(double value, const QString& picture);
 // The same for a text: a numeric text is formatted as its number, any other text
 // is returned unchanged.
 QString Format(const QString& value, const QString& picture);
+// Format of a single value: the picture applied to the number the single
+// reads as (seven significant digits), so 2.675 held as a single gives "2.68"
+// with "0.00", not the "2.67" of its binary value widened to a double.
+QString FormatSingle(float value, const QString& picture);
 // A number as the old runtime wrote it into text (CStr): up to 15 significant
 // digits, no exponent for ordinary magnitudes, the locale's decimal separator.
 QString numberText(double value);

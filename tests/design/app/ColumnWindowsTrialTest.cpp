@@ -7,10 +7,17 @@
 #include "design/forms/frmColmTop.h"
 #include "design/forms/frmConninpc.h"
 #include "design/forms/frmSelAnotherSect.h"
+#include "design/reports/clsReports.h"
 #include "DesignAppFixture.h"
+#include "framework/clsRQCommonDialog.h"
+#include "framework/frmJobDetails.h"
+#include "framework/frmPreview.h"
+#include "framework/ReportRegistry.h"
 #include "platform/controls/RQ2Label.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
+#include "platform/print/PrintControl.h"
+#include "platform/print/PrintPreview.h"
 #include "tests/design/forms/FormTestSupport.h"
 
 #include <QFile>
@@ -145,6 +152,65 @@ TEST_F(ColumnWindowsTrial, DesignPickAnotherCheckBaseAndTopSaveAndReopen) {
     ASSERT_NE(base, nullptr);
     EXPECT_EQ(shown(base->control("txtSecRef")), "H200075200");
     EXPECT_EQ(shown(base->control("cboConnType")), "Crimpend");
+}
+
+QStringList pageTexts(const PrintControl& control) {
+    QStringList texts;
+    for (int p = 1; p <= control.PageCount(); ++p)
+        for (const PrintOp& op : control.page(p).ops)
+            if (op.kind == PrintOp::Kind::Text) texts << op.text;
+    return texts;
+}
+
+// A checked column printed to a PDF file and previewed: the job details are
+// confirmed as they stand, and the preview shows what was printed.
+TEST_F(ColumnWindowsTrial, ACheckedColumnPrintsToPdfAndPreviewsItsReport) {
+    svdesign::clsReports::registerReports();
+    basSVDesign::SetCommonDialog(std::make_unique<clsRQCommonDialog>());
+    QStringList previewed;
+    m_closer.answer = [&previewed](QWidget* modal) {
+        if (auto* job = qobject_cast<frmJobDetails*>(modal)) {
+            job->cmdOK->click();
+            return true;
+        }
+        if (auto* preview = qobject_cast<frmPreview*>(modal))
+            previewed = pageTexts(preview->vspPreview->control());
+        return false;
+    };
+    mdiMain& w = load();
+    w.show();
+    w.mnuDesign[2]->trigger();
+    auto* column = active<frmColmInp>();
+    ASSERT_NE(column, nullptr);
+    type(column->control("txtArray(0)"), "3");
+    type(column->control("txtArray(1)"), "3");
+    type(column->control("txtArray(12)"), "200");
+    type(column->control("txtArray(19)"), "250");
+    QTest::mouseClick(column->cmdSelect, Qt::LeftButton);
+    ASSERT_TRUE(column->picResultsSheet->isVisible());
+    ASSERT_TRUE(w.mnuFile[7]->isEnabled());
+    const QString section = SVDesign().ColmInp().SectionReference;
+
+    const QString pdf = m_files + "/column.pdf";
+    PrintRequest answer;
+    answer.outputFile = pdf;
+    m_prompts.answerPrint(answer);
+    w.mnuFile_Click(7);
+    EXPECT_TRUE(m_prompts.messages().isEmpty());
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_TRUE(testsupport::readAll(pdf).startsWith("%PDF"));
+    const QStringList printed = pageTexts(w.vspMain());
+    EXPECT_TRUE(printed.contains("Selvac Design Software  -  Column Design Report"));
+    EXPECT_TRUE(printed.contains(section));
+    EXPECT_EQ(w.vspMain().DocName(), "Column Design Report");
+
+    w.mnuFile_Click(8);
+    EXPECT_TRUE(m_closer.closed().contains("frmPreview"));
+    EXPECT_EQ(previewed, printed);
+    m_closer.answer = nullptr;
+    basSVDesign::SetCommonDialog(nullptr);
+    for (const char* name : {"repfrmColmInp", "repfrmColmTop", "repfrmConninpc"})
+        ReportRegistry::instance().remove(QString::fromLatin1(name));
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "platform/prompts/ScriptedPrompts.h"
 #include "TestSupport.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
@@ -46,19 +47,21 @@ inline void forgetUserFiles() {
     }
 }
 
-// Closes every modal dialog as soon as it shows (the disclaimer, say).
+// Closes every modal dialog as soon as it shows (the disclaimer, say), unless
+// answer takes it (true when it did).
 class ModalCloser {
 public:
     ModalCloser() {
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 m_closed << modal->objectName();
-                modal->close();
+                if (!answer || !answer(modal)) modal->close();
             }
         });
         m_timer.start(10);
     }
     const QStringList& closed() const { return m_closed; }
+    std::function<bool(QWidget*)> answer;
 
 private:
     QTimer m_timer;

@@ -2,6 +2,7 @@
 // A detailing program set up for reports: the shipped catalogues and logo in a
 // fresh program folder, a fixed clock and version, scripted prompts, a user
 // company and client, and a fresh project to put marks into.
+#include "ClientDetails.h"
 #include "detailing/app/basDetailing.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
@@ -21,10 +22,10 @@
 #include "platform/catalogue/SelvacValidator.h"
 #include "platform/ini/IniFile.h"
 #include "platform/print/PrintControl.h"
-#include "platform/print/PrintRecording.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
+#include "ReportRecordings.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -42,48 +43,11 @@ inline QDateTime at(const QString& text) {
     return *vb::parseDate(text);
 }
 
-// One text the document shows: its page, place and words.
-struct Shown {
-    int page = 0;
-    double x = 0, top = 0;
-    QString text;
-    PrintFontSpec font;
-    QRgb colour = 0;
-};
-
-inline QList<Shown> shownTexts(const PrintControl& c) {
-    QList<Shown> out;
-    for (int p = 1; p <= c.PageCount(); ++p)
-        for (const PrintOp& op : c.page(p).ops)
-            if (op.kind == PrintOp::Kind::Text)
-                out.append({p, op.x1, op.y2, op.text, c.fonts().at(op.font), op.pen & 0xffffff});
-    return out;
-}
-
-inline QStringList textsOf(const PrintControl& c) {
-    QStringList out;
-    for (const Shown& s : shownTexts(c))
-        out << s.text;
-    return out;
-}
-
-// The texts of one table line, blanks trimmed and blank cells left out: those
-// drawn at the same top as the occurrence of a text that trims to first.
-inline QStringList lineOf(const PrintControl& c, const QString& first, int occurrence = 0) {
-    const QList<Shown> all = shownTexts(c);
-    for (const Shown& s : all) {
-        if (s.text.trimmed() != first || occurrence-- > 0) continue;
-        QList<Shown> line;
-        for (const Shown& t : all)
-            if (t.page == s.page && qAbs(t.top - s.top) < 1) line << t;
-        std::sort(line.begin(), line.end(), [](const Shown& a, const Shown& b) { return a.x < b.x; });
-        QStringList texts;
-        for (const Shown& t : line)
-            if (!t.text.trimmed().isEmpty()) texts << t.text.trimmed();
-        return texts;
-    }
-    return {};
-}
+using testsupport::lineOf;
+using testsupport::outsideMargins;
+using testsupport::Shown;
+using testsupport::shownTexts;
+using testsupport::textsOf;
 
 class ReportTest : public ::testing::Test {
 protected:
@@ -131,17 +95,7 @@ protected:
                          QStringLiteral("Company"), code);
     }
 
-    // Name, four address lines, telephone, fax, e-mail.
-    static void setClient(const QStringList& v) {
-        Haldor().setClientName(v.value(0));
-        Haldor().setClientAdd1(v.value(1));
-        Haldor().setClientAdd2(v.value(2));
-        Haldor().setClientAdd3(v.value(3));
-        Haldor().setClientAdd4(v.value(4));
-        Haldor().setClientTel(v.value(5));
-        Haldor().setClientFax(v.value(6));
-        Haldor().setClientEmail(v.value(7));
-    }
+    static void setClient(const QStringList& v) { testsupport::setClient(v); }
 
     static void setInHouse(bool on) {
         ini::writeString(Haldor().PathToApplicationINI(), basDetailing::ApplicationTitle(),
@@ -226,53 +180,10 @@ protected:
         return out;
     }
 
-    // Compares the recording with the kept one (tests/data/reports/<name>.txt);
-    // ORLESK_UPDATE_GOLDEN=1 writes it instead.
+    // Compares the recording with the kept one (tests/data/reports/<name>.txt).
     void expectRecording(const PrintControl& control, const QString& name) {
-        const QString path =
-            testsupport::dataPath(QStringLiteral("reports/") + name + QStringLiteral(".txt"));
-        const QString actual = PrintRecording::lines(control).join(u'\n') + u'\n';
         EXPECT_EQ(captionsAloneAtFoot(control), QStringList()) << name;
-        // ORLESK_REPORT_PNG=<folder> keeps the pages as pictures to look at.
-        if (const QString folder = qEnvironmentVariable("ORLESK_REPORT_PNG"); !folder.isEmpty()) {
-            QDir().mkpath(folder);
-            for (int p = 1; p <= control.PageCount(); ++p)
-                control.PageImage(p, 110).save(QStringLiteral("%1/%2-p%3.png").arg(folder, name).arg(p));
-        }
-        if (qEnvironmentVariableIsSet("ORLESK_UPDATE_GOLDEN")) {
-            QDir().mkpath(QFileInfo(path).absolutePath());
-            testsupport::writeAll(path, actual.toUtf8());
-            return;
-        }
-        const QString expected = QString::fromUtf8(testsupport::readAll(path));
-        if (expected == actual) return;
-        const QStringList e = expected.split(u'\n'), a = actual.split(u'\n');
-        qsizetype i = 0;
-        while (i < e.size() && i < a.size() && e[i] == a[i])
-            ++i;
-        ADD_FAILURE() << name << ": recording differs from line " << i + 1 << "\n  kept:     " << e.value(i)
-                      << "\n  recorded: " << a.value(i);
-    }
-
-    // What a page draws outside the margins, left and right: "page n: text" for
-    // a text, "page n: line/shape x1-x2" for the rest. The page-number line and
-    // the running header stand in the margins' band above the top margin and are
-    // checked like the rest.
-    static QStringList outsideMargins(const PrintControl& control) {
-        QStringList out;
-        const double left = control.MarginLeft() - 1, right = control.PageWidth() - control.MarginRight() + 1;
-        for (int p = 1; p <= control.PageCount(); ++p)
-            for (const PrintOp& op : control.page(p).ops) {
-                const bool text = op.kind == PrintOp::Kind::Text;
-                const double from = text ? op.x1 : qMin(op.x1, op.x2);
-                const double to = text ? op.x1 + op.x2 : qMax(op.x1, op.x2);
-                if (from >= left && to <= right) continue;
-                out << QStringLiteral("page %1: %2")
-                           .arg(p)
-                           .arg(text ? op.text
-                                     : QStringLiteral("shape %1-%2").arg(qRound(from)).arg(qRound(to)));
-            }
-        return out;
+        testsupport::expectRecording(control, QStringLiteral("reports/") + name);
     }
 
     QString logText() const { return QString::fromLatin1(testsupport::readAll(m_log)); }

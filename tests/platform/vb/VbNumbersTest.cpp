@@ -135,6 +135,15 @@ TEST(VbNumbers, PicturesRoundHalvesAwayFromZero) {
             << c.value << " " << c.picture;
 }
 
+TEST(VbNumbers, SinglesAreFormattedAsTheyRead) {
+    // Widened to a double these would round down: 2.67499995..., 0.12499999...
+    EXPECT_EQ(FormatSingle(2.675f, "0.00"), "2.68");
+    EXPECT_EQ(FormatSingle(0.1245f, "0.000"), "0.125");
+    EXPECT_EQ(FormatSingle(1.4f, "0.00"), "1.40");
+    EXPECT_EQ(FormatSingle(-0.0004f, "0.000"), "0.000");
+    EXPECT_EQ(FormatSingle(53.96f / 1.25f, "0.000"), "43.168");
+}
+
 TEST(VbNumbers, FormatTakesTextsThatAreNotNumbersUnchanged) {
     EXPECT_EQ(Format(QStringLiteral("abc"), "##0.000"), "abc");
     EXPECT_EQ(Format(QStringLiteral(" 3.14159 "), "##0.000"), "3.142");
