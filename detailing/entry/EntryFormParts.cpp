@@ -23,16 +23,19 @@
 #include "platform/recordset/RecordSet.h"
 
 #include <algorithm>
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHash>
 #include <QImage>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -175,6 +178,14 @@ public:
 };
 } // namespace
 
+void closeOnCtrlF4(QMdiSubWindow* child, const QList<QKeySequence>& desktop) {
+    QMenu* menu = child->systemMenu();
+    const QKeySequence ctrlF4(Qt::CTRL | Qt::Key_F4);
+    if (!menu || desktop.isEmpty() || desktop.contains(ctrlF4)) return;
+    for (QAction* action : menu->actions())
+        if (action->shortcuts() == desktop) action->setShortcuts(QList<QKeySequence>{ctrlF4} + desktop);
+}
+
 QWidget* showInMain(QWidget* window) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (QMdiArea* area = mainArea()) {
@@ -185,6 +196,7 @@ QWidget* showInMain(QWidget* window) {
         window->setEnabled(false);
         QMdiSubWindow* child = area->addSubWindow(window);
         child->setAttribute(Qt::WA_DeleteOnClose);
+        closeOnCtrlF4(child, QKeySequence::keyBindings(QKeySequence::Close));
         new KeepFocusWhileHidden(child);
         child->setWindowState(Qt::WindowMaximized);
         window->setEnabled(true);

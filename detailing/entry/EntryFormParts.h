@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <QKeySequence>
 #include <QList>
 #include <QStringList>
 
@@ -25,6 +26,7 @@ class QTabBar;
 class QtyEntryOwner;
 class RQ2CheckBox;
 class QMdiArea;
+class QMdiSubWindow;
 class QSize;
 class SectionDrawing;
 class QPushButton;
@@ -65,6 +67,9 @@ QMdiArea* mainArea();
 // Shows a new window as a maximised child of the main window (or as a window
 // of its own without one); returns the child frame, or null.
 QWidget* showInMain(QWidget* window);
+// Ctrl+F4 closes a child window whatever keys the desktop gives Close
+// (desktop; Ctrl+W alone on most Linux desktops): the child's Close takes both.
+void closeOnCtrlF4(QMdiSubWindow* child, const QList<QKeySequence>& desktop);
 // Brings an open window (with its child frame) to the front, maximised.
 void bringForward(QWidget* window, QWidget* mdiChild);
 // Makes the window's child frame the active one.

@@ -15,6 +15,7 @@
 #include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/eavesbeam/frmEBEntry.h"
 #include "detailing/entry/EntryForm.h"
+#include "detailing/entry/EntryFormParts.h"
 #include "detailing/entry/EntryWindows.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
@@ -59,6 +60,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -1030,6 +1032,14 @@ TEST_F(EntryWindowsTrial, CtrlF4AndTheWindowMenusCloseAskAboutEditsFirst) {
         SCOPED_TRACE(t.name);
         QPointer<EntryForm> w = t.open();
         ASSERT_TRUE(w);
+        // As on a desktop whose key for Close is Ctrl+W alone (most Linux
+        // desktops; this test's platform gives Close Ctrl+F4 itself).
+        auto* child = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        ASSERT_NE(child, nullptr);
+        const QList<QKeySequence> ctrlW{QKeySequence(Qt::CTRL | Qt::Key_W)};
+        for (QAction* a : child->systemMenu()->actions())
+            if (a->shortcuts() == QKeySequence::keyBindings(QKeySequence::Close)) a->setShortcuts(ctrlW);
+        entryform::closeOnCtrlF4(child, ctrlW);
         retype(w->txtArray[6], QStringLiteral("5"));
         // Cancel keeps the window and its edits.
         m_prompts.answer(vb::vbCancel);
