@@ -2,8 +2,9 @@
 // lists a 255-character list text holds, every block, gust and mean, intermediate
 // factors on, on the real wind engine. Each figure beside its baseline on the same
 // lines, run interleaved in the same process, wall clock:
-//   BM_ReportIntoThePane  the Report command writing into the pane / the same lines
-//                         appended as plain text through one cursor (target 5x);
+//   BM_ReportIntoThePane  the Report command writing into the pane, laid out / the same
+//                         lines appended as plain text through one cursor into an edit
+//                         of the pane's size, laid out (target 5x);
 //   BM_ReportToRtf        the Report to file command / the pane's plain text written
 //                         to a file (target 10x); also beside the same text through the
 //                         same durable save, and the RTF built in memory alone;
@@ -67,42 +68,58 @@ struct Program {
     }
 };
 
-// The pane's lines as plain text appended through one cursor, into a default (wrapping)
-// edit, or into one that does not wrap, as the pane, laid out once (one edit block).
-double appendPlain(const QStringList& lines, bool noWrap = false) {
-    const double t0 = now();
+// The pane's lines as plain text appended through one cursor, in one edit block (each
+// line laid out once), into an edit of the pane's size and font shown as the pane is:
+// a default one, which wraps, or one that does not wrap, as the pane. Laid out to the
+// last line, as the pane is. Returns the seconds taken.
+double appendPlain(const QStringList& lines, const QWidget& pane, bool noWrap) {
     QTextEdit edit;
+    edit.setFont(pane.font());
+    edit.resize(pane.size());
     if (noWrap) edit.setLineWrapMode(QTextEdit::NoWrap);
+    edit.show();
+    QCoreApplication::processEvents();
+    const double t0 = now();
     QTextCursor cursor(edit.document());
-    if (noWrap) cursor.beginEditBlock();
+    cursor.beginEditBlock();
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0) cursor.insertBlock();
         cursor.insertText(lines[i]);
     }
-    if (noWrap) cursor.endEditBlock();
+    cursor.endEditBlock();
     benchmark::DoNotOptimize(edit.document()->size());
     return now() - t0;
 }
 
+// An edit that is never shown has no width to lay its text out at and does none of it
+// (its document stays 8 by 22 pixels): the window is shown, as the user has it, so that
+// the report and the baselines are laid out alike.
 void BM_ReportIntoThePane(benchmark::State& state) {
     Program p(true);
-    double work = 0, base = 0, noWrap = 0;
+    p.window->show();
+    QCoreApplication::processEvents();
+    double written = 0, laidOut = 0, base = 0, noWrap = 0;
     for (auto _ : state) {
         double t0 = now();
         p.window->Report2Click();
-        // Laid out, as the user sees it.
+        const double t1 = now();
+        // The pane lays out what is in view at once and the rest while the program
+        // waits; here all of it, to compare like with like.
         benchmark::DoNotOptimize(p.window->RepMem->document()->size());
-        work += now() - t0;
+        written += t1 - t0;
+        laidOut += now() - t0;
         const QStringList lines = p.window->RepMem->toPlainText().split(QLatin1Char('\n'));
-        base += appendPlain(lines);
-        noWrap += appendPlain(lines, true);
+        base += appendPlain(lines, *p.window->RepMem, false);
+        noWrap += appendPlain(lines, *p.window->RepMem, true);
     }
+    const double n = double(state.iterations());
     state.counters["lines"] = p.window->RepMem->document()->blockCount();
-    state.counters["report_s"] = work / double(state.iterations());
-    state.counters["plain_s"] = base / double(state.iterations());
-    state.counters["x_base"] = work / base;
-    state.counters["plain_nowrap_s"] = noWrap / double(state.iterations());
-    state.counters["x_nowrap"] = work / noWrap;
+    state.counters["report_s"] = laidOut / n;
+    state.counters["report_until_shown_s"] = written / n;
+    state.counters["plain_s"] = base / n;
+    state.counters["x_base"] = laidOut / base;
+    state.counters["plain_nowrap_s"] = noWrap / n;
+    state.counters["x_nowrap"] = laidOut / noWrap;
 }
 BENCHMARK(BM_ReportIntoThePane)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 

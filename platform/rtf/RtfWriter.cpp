@@ -2,44 +2,92 @@
 
 #include "platform/vb/Win1252.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <QHash>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <string_view>
 
 namespace rtf {
 
 namespace {
-void appendEscaped(QByteArray& out, QStringView text) {
+// The most one character can take escaped: "\\u-32768?".
+constexpr qsizetype MaxEscaped = 9;
+
+char* put(char* out, std::string_view text) {
+    return std::copy(text.begin(), text.end(), out);
+}
+
+// Writes the text escaped at out, which has room for MaxEscaped bytes a character;
+// returns the end of what was written.
+char* writeEscaped(char* out, QStringView text) {
+    static constexpr char hex[] = "0123456789abcdef";
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u >= 0x20 && u < 0x80 && u != '\\' && u != '{' && u != '}') {
-            out += char(u);
+            *out++ = char(u);
         } else if (u == '\\' || u == '{' || u == '}') {
-            out += '\\';
-            out += char(u);
+            *out++ = '\\';
+            *out++ = char(u);
         } else if (u == '\t') {
-            out += "\\tab ";
+            out = put(out, "\\tab ");
         } else if (u == '\n' || u == 0x2028 || u == 0x2029) {
-            out += "\\line ";
+            out = put(out, "\\line ");
         } else if (u < 0x20) {
             // other control characters are left out
-        } else if (vb::isWin1252(QString(c))) {
-            out += "\\'" +
-                   QByteArray::number(quint8(vb::toWin1252(QString(c)).at(0)), 16).rightJustified(2, '0');
+        } else if (char b; vb::toWin1252(QStringView(&u, 1), &b) == 1 && b != '?') {
+            // "?" is ASCII, written above: here it means the character has no byte
+            out = put(out, "\\'");
+            *out++ = hex[uchar(b) >> 4];
+            *out++ = hex[uchar(b) & 15];
         } else {
-            out += "\\u" + QByteArray::number(qint16(u)) + '?';
+            out = put(out, "\\u");
+            out = std::to_chars(out, out + 6, qint16(u)).ptr;
+            *out++ = '?';
         }
     }
+    return out;
 }
+
+// An output buffer written through a pointer: room is made once per piece, not per
+// byte. Room is kept at its head for what can only be written last (the tables of what
+// the text uses), so the text never has to be copied behind it.
+class Output {
+public:
+    Output(qsizetype expected, qsizetype headRoom) : m_head(headRoom), m_used(headRoom) {
+        m_bytes.resize(headRoom + expected);
+    }
+    // A pointer to at least n free bytes; give back the end of what was written with done().
+    char* room(qsizetype n) {
+        if (m_used + n > m_bytes.size()) m_bytes.resize(qMax(m_bytes.size() * 2, m_used + n));
+        return m_bytes.data() + m_used;
+    }
+    void done(const char* end) { m_used = end - m_bytes.constData(); }
+    void append(const QByteArray& bytes) { done(std::copy(bytes.begin(), bytes.end(), room(bytes.size()))); }
+    void appendEscaped(QStringView text) { done(writeEscaped(room(text.size() * MaxEscaped), text)); }
+    // The head, then all that was written.
+    QByteArray take(const QByteArray& head) {
+        m_bytes.truncate(m_used);
+        if (head.size() > m_head) return head + m_bytes.sliced(m_head);
+        std::copy(head.begin(), head.end(), m_bytes.data() + m_head - head.size());
+        // Dropping the front of an array only moves where it starts.
+        m_bytes.remove(0, m_head - head.size());
+        return std::move(m_bytes);
+    }
+
+private:
+    QByteArray m_bytes;
+    qsizetype m_head;
+    qsizetype m_used;
+};
 } // namespace
 
 QByteArray escapeText(const QString& text) {
-    QByteArray out;
-    out.reserve(text.size());
-    appendEscaped(out, text);
+    QByteArray out(text.size() * MaxEscaped, Qt::Uninitialized);
+    out.truncate(writeEscaped(out.data(), text) - out.constData());
     return out;
 }
 
@@ -65,11 +113,11 @@ QByteArray fromDocument(const QTextDocument& document) {
     };
     // A run's opening control words, by the document's format index: a report repeats a
     // few formats over thousands of runs.
-    QHash<int, QByteArray> openings;
+    QList<QByteArray> openings(document.allFormats().size());
     const auto opening = [&](const QTextFragment& fragment) -> const QByteArray& {
         const int index = fragment.charFormatIndex();
-        auto found = openings.constFind(index);
-        if (found != openings.constEnd()) return *found;
+        if (index >= openings.size()) openings.resize(index + 1);
+        if (!openings[index].isEmpty()) return openings[index];
         const QTextCharFormat f = fragment.charFormat();
         const QStringList families = f.fontFamilies().toStringList();
         QByteArray text = "{\\f" + QByteArray::number(fontIndex(families.value(0, f.font().family())));
@@ -80,34 +128,41 @@ QByteArray fromDocument(const QTextDocument& document) {
         if (f.fontUnderline()) text += "\\ul";
         if (f.fontStrikeOut()) text += "\\strike";
         text += "\\cf" + QByteArray::number(colourIndex(f.foreground().color())) + ' ';
-        return *openings.insert(index, text);
+        return openings[index] = text;
     };
     // A paragraph's opening, by its format index: the report's lines share a few tab sets.
-    QHash<int, QByteArray> paragraphs;
+    QList<QByteArray> paragraphs(openings.size());
     const auto paragraph = [&](const QTextBlock& block) -> const QByteArray& {
         const int index = block.blockFormatIndex();
-        auto found = paragraphs.constFind(index);
-        if (found != paragraphs.constEnd()) return *found;
+        if (index >= paragraphs.size()) paragraphs.resize(index + 1);
+        if (!paragraphs[index].isEmpty()) return paragraphs[index];
         QByteArray text = "\\pard";
         for (const QTextOption::Tab& tab : block.blockFormat().tabPositions())
             text += "\\tx" + QByteArray::number(qRound(tab.position * 15.0)); // pixels at 96 dpi to twips
         text += ' ';
-        return *paragraphs.insert(index, text);
+        return paragraphs[index] = text;
     };
-    QByteArray body;
-    body.reserve(qsizetype(document.characterCount()) * 4);
+    // The text is about a quarter of what is written; the tables take a line or two.
+    Output body(qsizetype(document.characterCount()) * 4, 4096);
+    static const QByteArray closing = QByteArrayLiteral("}");
+    static const QByteArray paragraphEnd = QByteArrayLiteral("\\par\r\n");
+    // The document's text once; each run is a slice of it, found by adding up the
+    // lengths of the paragraphs and runs before it (paragraphs follow each other without
+    // a gap, each with its separator).
+    const QString text = document.toRawText();
+    qsizetype next = document.begin().position();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        body += paragraph(block);
-        // The block's text once; each run is a slice of it.
-        const QString text = block.text();
-        const int start = block.position();
+        body.append(paragraph(block));
+        qsizetype at = next;
+        next += block.length();
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            body += opening(fragment);
-            appendEscaped(body, QStringView(text).mid(fragment.position() - start, fragment.length()));
-            body += '}';
+            body.append(opening(fragment));
+            body.appendEscaped(QStringView(text).mid(at, fragment.length()));
+            body.append(closing);
+            at += fragment.length();
         }
-        body += "\\par\r\n";
+        body.append(paragraphEnd);
     }
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\r\n{\\fonttbl";
     for (int i = 0; i < fonts.size(); ++i)
@@ -116,8 +171,9 @@ QByteArray fromDocument(const QTextDocument& document) {
     for (const QColor& c : colours)
         out += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue" +
                QByteArray::number(c.blue()) + ';';
-    out += "}\r\n" + body + "}\r\n";
-    return out;
+    out += "}\r\n";
+    body.append(QByteArrayLiteral("}\r\n"));
+    return body.take(out);
 }
 
 QString plainText(const QByteArray& rtf) {

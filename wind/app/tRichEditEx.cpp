@@ -27,6 +27,7 @@ tRichEditEx::tRichEditEx(QWidget* parent) : QTextEdit(parent) {
     setLineWrapMode(QTextEdit::NoWrap);
     // A report pane is never edited: nothing to undo, and no history to keep of every line.
     document()->setUndoRedoEnabled(false);
+    SetReportTabs({});
 }
 
 QTextDocument* tRichEditEx::newDocument() const {
@@ -69,50 +70,59 @@ void tRichEditEx::ClearReport() {
     m_lines = 0;
 }
 
-void tRichEditEx::newBlock(QTextCursor& cursor) {
-    QTextBlockFormat block;
+void tRichEditEx::SetReportTabs(const QList<double>& points) {
     QList<QTextOption::Tab> tabs;
-    for (double points : m_tabs)
-        tabs << QTextOption::Tab(points * 96.0 / 72.0, QTextOption::LeftTab);
-    block.setTabPositions(tabs);
+    for (double p : points)
+        tabs << QTextOption::Tab(p * 96.0 / 72.0, QTextOption::LeftTab);
+    m_block = QTextBlockFormat();
+    m_block.setTabPositions(tabs);
+}
+
+QTextCursor tRichEditEx::newLine() {
+    QTextCursor cursor(target());
+    // Inside an edit block the cursor does not lay out the line it moves over.
+    cursor.beginEditBlock();
+    cursor.movePosition(QTextCursor::End);
     // The first line goes into the empty document's own paragraph.
     if (m_lines++ == 0)
-        cursor.setBlockFormat(block);
+        cursor.setBlockFormat(m_block);
     else
-        cursor.insertBlock(block);
+        cursor.insertBlock(m_block);
+    return cursor;
+}
+
+const QTextCharFormat& tRichEditEx::runFormat(quint8 style, const QColor& colour, const QString& face) {
+    // A report uses a handful of formats over thousands of runs: each is built once.
+    for (const Format& f : m_formatCache)
+        if (f.style == style && f.colour == colour && f.points == m_pointSize && f.face == face)
+            return f.format;
+    QTextCharFormat format;
+    format.setFontPointSize(m_pointSize);
+    format.setFontWeight(style & RichLine::Bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(style & RichLine::Italic);
+    format.setFontUnderline(style & RichLine::Underline);
+    format.setFontStrikeOut(style & RichLine::Strikeout);
+    format.setForeground(colour);
+    format.setFontFamilies({face});
+    if (m_formatCache.size() >= 64) m_formatCache.removeFirst();
+    m_formatCache.append({style, colour, m_pointSize, face, format});
+    return m_formatCache.last().format;
 }
 
 void tRichEditEx::AddLine(const QString& text) {
     // One edit per line: the document lays the line out once, not once per run.
-    QTextCursor cursor(target());
-    cursor.movePosition(QTextCursor::End);
-    cursor.beginEditBlock();
-    newBlock(cursor);
+    QTextCursor cursor = newLine();
     const RichLine line = RichLine::parse(text, bgr(palette().text().color()), font().family());
     for (const RichLine::Run& run : line.runs) {
-        QTextCharFormat format;
-        format.setFontPointSize(m_pointSize);
-        format.setFontWeight(run.style & RichLine::Bold ? QFont::Bold : QFont::Normal);
-        format.setFontItalic(run.style & RichLine::Italic);
-        format.setFontUnderline(run.style & RichLine::Underline);
-        format.setFontStrikeOut(run.style & RichLine::Strikeout);
-        format.setForeground(fromBgr(run.colour));
-        format.setFontFamilies({run.face});
-        cursor.insertText(line.text.mid(run.start, run.length), format);
+        cursor.insertText(line.text.mid(run.start, run.length),
+                          runFormat(run.style, fromBgr(run.colour), run.face));
         ++m_formats;
     }
     cursor.endEditBlock();
 }
 
 void tRichEditEx::AddPlainLine(const QString& text) {
-    QTextCursor cursor(target());
-    cursor.movePosition(QTextCursor::End);
-    cursor.beginEditBlock();
-    newBlock(cursor);
-    QTextCharFormat format;
-    format.setFontPointSize(m_pointSize);
-    format.setForeground(palette().text().color());
-    format.setFontFamilies({font().family()});
-    cursor.insertText(text, format);
+    QTextCursor cursor = newLine();
+    cursor.insertText(text, runFormat(0, palette().text().color(), font().family()));
     cursor.endEditBlock();
 }

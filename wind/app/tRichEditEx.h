@@ -1,6 +1,7 @@
 #pragma once
 // The report pane: a read-only rich-text edit whose AddLine appends one line of the
 // report markup, formatted once per run of equal attributes.
+#include <QColor>
 #include <QList>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -17,7 +18,7 @@ public:
     // The size of the lines that follow.
     void setLinePointSize(double points) { m_pointSize = points; }
     // Tab stops (points) of the lines that follow.
-    void SetReportTabs(const QList<double>& points) { m_tabs = points; }
+    void SetReportTabs(const QList<double>& points);
     // How many times a format was applied (once per run).
     int formatCount() const { return m_formats; }
     // Lines added between BeginUpdate and EndUpdate go into a document of their own, laid
@@ -31,13 +32,23 @@ public:
     bool isEmpty() const { return m_lines == 0; }
 
 private:
-    void newBlock(QTextCursor& cursor);
+    // A cursor in an open edit block on a new last line with the tab stops in force.
+    QTextCursor newLine();
+    const QTextCharFormat& runFormat(quint8 style, const QColor& colour, const QString& face);
     // Where lines go: the document being written, or the pane's own.
     QTextDocument* target() const;
     QTextDocument* newDocument() const;
 
     double m_pointSize = 8;
-    QList<double> m_tabs;
+    QTextBlockFormat m_block;
+    struct Format {
+        quint8 style;
+        QColor colour;
+        double points;
+        QString face;
+        QTextCharFormat format;
+    };
+    QList<Format> m_formatCache;
     int m_formats = 0;
     int m_lines = 0;
     QTextDocument* m_writing = nullptr;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 
 TEST(RtfWriter, EscapesEverythingItWrites) {
     struct Case {
@@ -14,8 +15,13 @@ TEST(RtfWriter, EscapesEverythingItWrites) {
         {"a\\b{c}", "a\\\\b\\{c\\}"},
         {"x\ty", "x\\tab y"},
         {"\u00b0C \u00a3", "\\'b0C \\'a3"},
-        {"\u20ac", "\\'80"},                  // the euro sign is in Windows-1252
-        {"\u03a9\u4e2d", "\\u937?\\u20013?"}, // others as Unicode with a fallback
+        {"\u20ac", "\\'80"},                           // the euro sign is in Windows-1252
+        {"\u03a9\u4e2d", "\\u937?\\u20013?"},          // others as Unicode with a fallback
+        {"\u00ff\u0080\uffe0", "\\'ff\\u128?\\u-32?"}, // above 32767 as a negative number
+        {"a\nb\u2028c", "a\\line b\\line c"},
+        {"a\x01\x1f"
+         "b",
+         "ab"}, // control characters other than tab and line end are left out
         {"{\\field{\\*\\fldinst HYPERLINK x}}", "\\{\\\\field\\{\\\\*\\\\fldinst HYPERLINK x\\}\\}"}};
     for (const Case& c : cases)
         EXPECT_EQ(rtf::escapeText(QString::fromUtf8(c.text)), QByteArray(c.rtf)) << c.text;
@@ -53,4 +59,57 @@ TEST(RtfWriter, ASmallDocument) {
                    "}\r\n"));
     EXPECT_EQ(rtf::plainText(rtf), "Topography :\nVb\t25.0 \u00b0 {x}");
     EXPECT_EQ(rtf::plainText(rtf), document.toPlainText());
+}
+
+// Runs are cut from the document's text by their lengths: paragraphs inside a table, and
+// runs either side of one, must still get their own text.
+TEST(RtfWriter, ParagraphsInsideATableKeepTheirText) {
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    cursor.insertText(QStringLiteral("before "));
+    cursor.insertText(QStringLiteral("table"), bold);
+    QTextTable* table = cursor.insertTable(2, 2);
+    const QStringList cells{QStringLiteral("a1"), QStringLiteral("b{1}"), QStringLiteral("a2"),
+                            QStringLiteral("b\\2")};
+    for (int i = 0; i < cells.size(); ++i)
+        table->cellAt(i / 2, i % 2).firstCursorPosition().insertText(cells[i]);
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral("after"), bold);
+    QStringList paragraphs;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        paragraphs << block.text();
+    EXPECT_EQ(rtf::plainText(rtf::fromDocument(document)), paragraphs.join(QLatin1Char('\n')));
+}
+
+// The tables of fonts and colours come first however long they grow.
+TEST(RtfWriter, LongFontTableComesFirst) {
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    QStringList lines;
+    for (int i = 0; i < 300; ++i) {
+        if (i > 0) cursor.insertBlock();
+        QTextCharFormat format;
+        format.setFontFamilies({QStringLiteral("A font with a long name number %1").arg(i)});
+        format.setForeground(QColor(i % 256, i / 256, 7));
+        lines << QStringLiteral("line %1").arg(i);
+        cursor.insertText(lines.last(), format);
+    }
+    const QByteArray rtf = rtf::fromDocument(document);
+    EXPECT_TRUE(
+        rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\r\n{\\fonttbl{\\f0\\fswiss\\fcharset0 A font "
+                       "with a long name number 0;}"));
+    EXPECT_TRUE(
+        rtf.contains("{\\f299\\fswiss\\fcharset0 A font with a long name number 299;}}\r\n{\\colortbl;"));
+    EXPECT_TRUE(rtf.contains("\\pard {\\f299\\fs16\\cf300 line 299}\\par\r\n}\r\n"));
+    EXPECT_TRUE(rtf.endsWith("line 299}\\par\r\n}\r\n"));
+    EXPECT_EQ(rtf::plainText(rtf), lines.join(QLatin1Char('\n')));
+}
+
+TEST(RtfWriter, AnEmptyDocumentIsOneEmptyParagraph) {
+    QTextDocument document;
+    EXPECT_EQ(rtf::fromDocument(document),
+              QByteArray("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\r\n{\\fonttbl}\r\n"
+                         "{\\colortbl;}\r\n\\pard \\par\r\n}\r\n"));
 }
