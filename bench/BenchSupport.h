@@ -3,7 +3,7 @@
 // and the projects and holes they build.
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsPhases.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/OpenProject.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSVHoles.h"
@@ -68,7 +68,7 @@ template <class World> struct Shared {
 // What a benchmark left in the program's globals, dropped while the
 // application still stands.
 inline void clearProject() {
-    SetProject(nullptr);
+    CloseProject();
     Catalogues::clear();
 }
 
@@ -124,34 +124,6 @@ inline void addSelvacMarks(int count, const QString& holeCode, const QString& se
     }
 }
 
-// The project the transfer benchmarks export: bars M0 to Mn of the given
-// number of web holes 40 mm apart on a 9 m span, every hole one the import's
-// checks pass; every third bar in an assembly of quantity 2, thirty bars to
-// an assembly.
-inline void transferProject(int barCount, int holesPerBar, std::unique_ptr<clsProject> project) {
-    SelvacProject::RegisterFamily();
-    auto assemblies = std::make_unique<Assemblies>();
-    auto& bars = SelvacProject::selvacs(*project);
-    for (int a = 0; a < barCount / 30; ++a) {
-        auto made = std::make_unique<assembly>();
-        made->setReference(QStringLiteral("A%1").arg(a));
-        made->setQuantity(2);
-        assemblies->Add(std::move(made));
-    }
-    project->setAssemblies(std::move(assemblies));
-    SetProject(std::move(project));
-    for (int i = 0; i < barCount; ++i) {
-        clsSVSection& bar = bars.Add();
-        bar.setMark(QStringLiteral("M%1").arg(i));
-        bar.setSecRef(QStringLiteral("L145/65/16"));
-        bar.setQty(qint16(1 + i % 5));
-        bar.setDatum_1t2(9000);
-        if (i % 3 == 0) bar.setAssembly(QStringLiteral("A%1").arg(i / 30));
-        for (int h = 0; h < holesPerBar; ++h)
-            bar.Holes().Add(webHole(2, 100 + 40 * h, 72, QStringLiteral("14")));
-    }
-}
-
 // Kilobytes of a line of /proc/self/status ("VmRSS:", "VmHWM:").
 inline qint64 statusKb(const char* name) {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -189,12 +161,12 @@ inline clsTorvanes::NewBar torvaneBar(const QString& mark, const QString& secRef
 
 // A new phased project with phases "Phase 1" to "Phase n".
 inline void newPhasedProject(int phases) {
-    SetProject(std::make_unique<clsProject>());
-    Project().setIsPhased(true);
+    SetNewProject();
+    OpenProject::setIsPhased(true);
     clsPhases list;
     for (int p = 1; p <= phases; ++p)
         list.Add().setRef("Phase " + QString::number(p));
-    Project().setPhases(std::move(list));
+    OpenProject::setPhases(std::move(list));
 }
 
 } // namespace bench

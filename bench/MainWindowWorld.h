@@ -6,6 +6,7 @@
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
 #include "detailing/project/clsDetailing.h"
+#include "detailing/project/OpenProject.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsSaveFile.h"
@@ -37,10 +38,10 @@ struct MainWindowWorld {
         loadCatalogues(selvac);
         basDetailing::RegisterFamilies();
         main = new mdiMain;
-        SetProject(std::make_unique<clsProject>());
+        SetNewProject();
         clsPhases phases;
         phases.Add().setRef(QStringLiteral("P1"));
-        Project().setPhases(std::move(phases));
+        OpenProject::setPhases(std::move(phases));
     }
     ~MainWindowWorld() {
         if (main && main->SaveFile()) main->SaveFile()->setDirty(false);
@@ -48,7 +49,7 @@ struct MainWindowWorld {
         settle();
         for (auto& entry : mdiMain::services().Entry)
             entry = nullptr;
-        SetProject(nullptr);
+        CloseProject();
         Catalogues::clear();
         Common().overrideAppPath(QString());
     }

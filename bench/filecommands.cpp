@@ -25,6 +25,7 @@
 #include "bench/Baseline.h"
 #include "bench/MainWindowWorld.h"
 #include "bench/ReportPages.h"
+#include "bench/TransferProject.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "framework/clsRQCommonDialog.h"
 #include "framework/frmPreview.h"
@@ -73,7 +74,7 @@ QString folder() {
 void freshProgram() {
     world().prompts.clear();
     world().main->SaveFile()->ResetToNew();
-    SetProject(std::make_unique<clsProject>());
+    SetNewProject();
     malloc_trim(0);
 }
 
@@ -89,7 +90,7 @@ QString projectFile(int bars, int holes) {
         world().main->mnuFile_Click(4);
         if (!QFileInfo::exists(path)) qFatal("the generated project was not saved");
         world().main->SaveFile()->ResetToNew();
-        SetProject(std::make_unique<clsProject>());
+        SetNewProject();
     }
     return path;
 }

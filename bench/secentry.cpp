@@ -9,7 +9,6 @@
 #include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
-#include "detailing/project/clsProject.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/TorvaneProject.h"
@@ -34,7 +33,7 @@ struct Setup {
 // holes of the catalogue's first user type, 40 mm apart.
 std::unique_ptr<SecEntry> makeEntry(clsDetailing& options, int holes) {
     static Setup setup;
-    SetProject(std::make_unique<clsProject>());
+    SetNewProject();
     auto e = std::make_unique<SecEntry>(options);
     e->tabArray_Click(EntryCore::tabDetails);
     e->setBuffer_Mark(QStringLiteral("B1"));

@@ -18,7 +18,6 @@
 #include "detailing/app/mdiMain.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
-#include "detailing/project/clsProject.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsSaveFile.h"
@@ -133,7 +132,7 @@ void BM_MainWindowLoad(benchmark::State& state) {
     basDetailing::RegisterFamilies();
     for (auto _ : state) {
         auto* w = new mdiMain;
-        SetProject(std::make_unique<clsProject>());
+        SetNewProject();
         w->show();
         QApplication::processEvents();
         state.PauseTiming();

@@ -7,7 +7,6 @@
 #include "bench/BenchSupport.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
-#include "detailing/project/clsProject.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "platform/catalogue/Catalogues.h"
@@ -29,7 +28,7 @@ struct Setup {
 // A new mark on L145/65/16, 12 m long, with single web holes 40 mm apart.
 std::unique_ptr<SVEntry> makeEntry(clsDetailing& options, int holes) {
     static Setup setup;
-    SetProject(std::make_unique<clsProject>());
+    SetNewProject();
     auto e = std::make_unique<SVEntry>(options);
     e->setBuffer_New(true);
     e->setBuffer_SecRef(QStringLiteral("L145/65/16"));

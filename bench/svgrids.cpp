@@ -21,7 +21,7 @@ struct Window : bench::EntryGridsWindow<SVEntry, SVEntryGrids> {
     Window() {
         bench::loadCatalogues();
         SelvacProject::RegisterFamily();
-        SetProject(std::make_unique<clsProject>());
+        SetNewProject();
         bench::addSelvacMarks(kMarks, QStringLiteral("12"));
         options.setSelvac_ChosenTab(2);
         open();

@@ -68,7 +68,7 @@ QByteArray unmatchedRecord(const char* type, const char* part, const char* lineA
 
 void BM_TorvaneRecordImport(benchmark::State& state) {
     loadCatalogues();
-    SetProject(std::make_unique<clsProject>());
+    SetNewProject();
     const QByteArray bytes = unmatchedRecord("TV", "Z17516", "HT", "HB");
     clsTransfer t;
     t.setRecord(bytes);
@@ -84,7 +84,7 @@ void BM_TorvaneRecordImport(benchmark::State& state) {
 
 void BM_TorvaneFileImport(benchmark::State& state) {
     loadCatalogues();
-    SetProject(std::make_unique<clsProject>());
+    SetNewProject();
     const QByteArray bytes = unmatchedRecord("TV", "Z17516", "HT", "HB");
     clsTransfer t;
     t.setRecord(bytes);
@@ -100,7 +100,7 @@ void BM_TorvaneFileImport(benchmark::State& state) {
 
 void BM_EavesBeamRecordImport(benchmark::State& state) {
     loadCatalogues();
-    SetProject(std::make_unique<clsProject>());
+    SetNewProject();
     clsTransfer t;
     t.setRecord(unmatchedRecord("EB", "E185140+03", "WB", "WB"));
     for (auto _ : state) {
@@ -112,7 +112,7 @@ void BM_EavesBeamRecordImport(benchmark::State& state) {
 }
 
 void buildProject() {
-    SetProject(std::make_unique<clsProject>());
+    SetNewProject();
     clsProject& p = Project();
     p.setFamily(clsProject::fTorvanes, std::make_unique<clsTorvanes>());
     p.setIsPhased(true);
@@ -142,7 +142,7 @@ void BM_TorvaneProjectSaveAndOpen(benchmark::State& state) {
         store.WriteData(path);
         clsSaveFile read;
         read.ReadData(path);
-        SetProject(std::make_unique<clsProject>());
+        SetNewProject();
         Project().setFamily(clsProject::fTorvanes, std::make_unique<clsTorvanes>());
         Project().OpenFile(read);
         benchmark::DoNotOptimize(Project().Torvanes().Weight());

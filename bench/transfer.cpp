@@ -11,8 +11,8 @@
 //   build-release/bin/bench_transfer
 #include "bench/Baseline.h"
 #include "bench/BenchSupport.h"
+#include "bench/TransferProject.h"
 #include "detailing/project/basGlobals.h"
-#include "detailing/project/clsProject.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/SelvacProject.h"

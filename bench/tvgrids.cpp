@@ -28,7 +28,7 @@ struct Window : bench::EntryGridsWindow<SecEntry, SecEntryGrids> {
         bench::loadCatalogues(bench::Validator::without);
         TorvaneProject::RegisterFamily();
         EavesBeamProject::RegisterFamily();
-        SetProject(std::make_unique<clsProject>());
+        SetNewProject();
         clsTorvanes& bars = TorvaneProject::torvanes(Project());
         for (int i = 0; i < kBars; ++i) {
             clsTVSection& bar = bars.Add(bench::torvaneBar(QStringLiteral("P%1").arg(i + 1),

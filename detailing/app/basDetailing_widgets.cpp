@@ -5,7 +5,6 @@
 #include "detailing/eavesbeam/EavesBeamTransfer.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
-#include "detailing/project/clsProject.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "detailing/torvane/TorvaneProject.h"
 #include "detailing/torvane/TorvaneTransfer.h"
@@ -100,7 +99,7 @@ void run(clsMousePointer& busy) {
     log.Output(QStringLiteral("Instantiating: Project"));
     RegisterFamilies();
     QPointer<mdiMain> main = mdiMain::instance() ? mdiMain::instance() : new mdiMain();
-    SetProject(std::make_unique<clsProject>());
+    SetNewProject();
     log.Output(QStringLiteral("Instantiated: Project"));
 
     // 6-8. Menus off until the end, the background, the help line.

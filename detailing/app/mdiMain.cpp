@@ -5,7 +5,6 @@
 #include "detailing/dialogs/frmQtyEntry.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
-#include "detailing/project/clsProject.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsSaveFile.h"
@@ -108,7 +107,7 @@ mdiMain::~mdiMain() {
     // Unloading the main window releases the project and the design-file object.
     if (Haldor().SaveFile() == m_SaveFile) Haldor().setSaveFile(nullptr);
     if (SaveFileObject() == m_SaveFile) SetSaveFileObject(nullptr);
-    SetProject(nullptr);
+    CloseProject();
     delete m_SaveFile;
     m_SaveFile = nullptr;
     Haldor().setHelpMenuHandler({});

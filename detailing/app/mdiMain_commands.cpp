@@ -4,7 +4,8 @@
 #include "detailing/app/OutputTextForm.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/clsPhases.h"
+#include "detailing/project/OpenProject.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "framework/clsCommon.h"
 #include "framework/clsErrorLog.h"
@@ -186,9 +187,9 @@ void mdiMain::mnuView_Click(int Index) {
     const auto& entry = services().Entry[size_t(Index)];
     if (!entry) return;
     guarded(basDetailing::ApplicationTitle(), [&] {
-        if (Project().Phases().Count() == 0) {
+        if (OpenProject::Phases().Count() == 0) {
             Detailing().ShowProjectProperties(false);
-            if (Project().Phases().Count() == 0) return;
+            if (OpenProject::Phases().Count() == 0) return;
         }
         const QString name = entryWindowNames()[size_t(Index)];
         for (QMdiSubWindow* child : m_mdiArea->subWindowList()) {

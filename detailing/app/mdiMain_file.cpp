@@ -5,7 +5,8 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/basProjectFile.h"
 #include "detailing/project/clsDetailing.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/clsPhase.h"
+#include "detailing/project/OpenProject.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsMousePointer.h"
@@ -195,7 +196,7 @@ bool mdiMain::QueryUnload() {
     double revised = 0;
     double extracted = 0;
     QDateTime latestExtracted;
-    for (const clsPhase& phase : Project().Phases()) {
+    for (const clsPhase& phase : OpenProject::Phases()) {
         const double r = vb::toDateSerial(phase.revised());
         const double x = vb::toDateSerial(phase.extracted());
         if (r > revised) revised = r;

@@ -4,7 +4,7 @@
 #include "detailing/grid/clsRQGridCell.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/OpenProject.h"
 #include "detailing/project/QtyEntryOwner.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
@@ -362,7 +362,7 @@ void frmQtyEntry::cmdProjectProperties_Click() {
     // under the editor, which must not write its quantity into another row.
     if (m_grid) m_grid->setHasFocus(false);
     Detailing().ShowProjectProperties(false);
-    if (Project().IsPhased()) {
+    if (OpenProject::IsPhased()) {
         RefreshQtyGrid();
         Form_Activate();
     } else {

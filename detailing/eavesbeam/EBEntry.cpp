@@ -10,7 +10,7 @@
 #include "detailing/entry/ScopedFlag.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/OpenProject.h"
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
 #include "platform/catalogue/Catalogues.h"
@@ -225,7 +225,7 @@ const QList<EntryMessage::Warning>& EBEntry::Warnings() {
 bool EBEntry::Valid_Section() {
     MarkChecks checks(*this);
     if (!ValOK_Buffer_Mark(checks.message)) checks.failed(cboArray_1);
-    if (!ValOK_Buffer_Qty(checks.message)) checks.failed(Project().IsPhased() ? ctlNone : txtArray_6);
+    if (!ValOK_Buffer_Qty(checks.message)) checks.failed(OpenProject::IsPhased() ? ctlNone : txtArray_6);
     if (!ValOK_Buffer_Span(checks.message)) checks.failed(txtArray_0);
     checks.holeChecks();
     return checks.passed();
@@ -354,6 +354,6 @@ bool EBEntry::AcceptMark() {
         m_buffer = item.Clone();
         if (!InHouse()) changed(fRevised);
     }
-    Project().setDirty(true);
+    OpenProject::setDirty(true);
     return true;
 }

@@ -8,7 +8,7 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhaseQtys.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/OpenProject.h"
 #include "framework/clsCommon.h"
 #include "platform/prompts/Prompts.h"
 
@@ -69,7 +69,7 @@ void EBEntry::Details_Delete() {
         setBuffer_New(true);
     }
     Q_EMIT focusRequested(cboArray_1);
-    Project().setDirty(true);
+    OpenProject::setDirty(true);
 }
 
 void EBEntry::Selected_Delete() {
@@ -172,7 +172,7 @@ void EBEntry::txtArray_Change(qint16 Index) {
 }
 
 void EBEntry::txtArray_GotFocus(qint16 Index) {
-    if (Index != 6 || !Project().IsPhased()) return;
+    if (Index != 6 || !OpenProject::IsPhased()) return;
     if (Window().ShowQtyEntry()) setBuffer_Qty(qint16(Buffer_PhaseQtys().Qty()));
 }
 
@@ -211,7 +211,7 @@ void EBEntry::OpenOnChosenTab() {
     for (const clsEBSection& beam : Buffer_EavesBeams().EavesBeams())
         marks << beam.mark();
     setMarkList(marks);
-    SwitchPhased(Project().IsPhased());
+    SwitchPhased(OpenProject::IsPhased());
     setEnabled(enStrutPos, false);
     setChosenTab(tabNone);
     tabArray_Click(t);
@@ -272,6 +272,6 @@ bool EBEntry::copyBeam(const QString& from, const QString& to, qint16& focusTo) 
     holdAdded(added);
     m_markShown = added.mark();
     if (SelectedTabChosen()) Q_EMIT selGridRefresh();
-    Project().setDirty(true);
+    OpenProject::setDirty(true);
     return true;
 }

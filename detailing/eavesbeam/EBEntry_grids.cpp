@@ -10,7 +10,7 @@
 #include "detailing/entry/ScopedFlag.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsPhaseQtys.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/OpenProject.h"
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
 #include "platform/catalogue/CatalogueError.h"
@@ -257,7 +257,7 @@ void EBEntry::SelSections_RowEntered(qint32 index, GridCells::Row& row) {
     if (index < 1 || index > list.Count()) return;
     m_selIndex = index;
     setBuffer_EBSection(list.Item(index).Clone());
-    row.setEnabled(GridColumn_FromField(gfQty), !Project().IsPhased());
+    row.setEnabled(GridColumn_FromField(gfQty), !OpenProject::IsPhased());
     row.setEnabled(GridColumn_FromField(gfStrutPos), list.Item(index).StrutHoles());
 }
 
@@ -338,7 +338,7 @@ bool EBEntry::SelSections_CellCommit(qint32 index, qint16 column, const QString&
 
 bool EBEntry::SelSections_PhaseQtyEntry(qint32 index, qint16 column, qint16 previousColumn,
                                         GridCells::Row& row) {
-    if (!Project().IsPhased()) return false;
+    if (!OpenProject::IsPhased()) return false;
     const qint16 field = Field_FromGridColumn(column), previous = Field_FromGridColumn(previousColumn);
     if (!((field == gfMark && previous == gfRevCode) || (field == gfRevCode && previous == gfMark)))
         return false;
@@ -346,7 +346,7 @@ bool EBEntry::SelSections_PhaseQtyEntry(qint32 index, qint16 column, qint16 prev
 }
 
 bool EBEntry::SelSections_MouseDown(qint32 index, qint16 column, GridCells::Row& row) {
-    if (!Project().IsPhased() || Field_FromGridColumn(column) != gfQty) return false;
+    if (!OpenProject::IsPhased() || Field_FromGridColumn(column) != gfQty) return false;
     return askPhaseQtys(index, row);
 }
 
@@ -360,7 +360,7 @@ bool EBEntry::askPhaseQtys(qint32 index, GridCells::Row& row) {
     beam.setQty(qty);
     setBuffer_Qty(qty);
     row.setText(GridColumn_FromField(gfQty), GridCells::blankZero(qty));
-    Project().setDirty(true);
+    OpenProject::setDirty(true);
     return true;
 }
 
@@ -440,7 +440,7 @@ EBEntry::RowCommit EBEntry::SelSections_RowCommit(qint32 index, bool dirty, bool
         beam.StrutPos(), v.strutPos, [&](qint16 x) { beam.setStrutPos(x); }, true);
     // The buffered holes followed those values.
     if (w.shaped) beam.setHoles(Buffer_EBHoles().Clone());
-    if (w.changed) Project().setDirty(true);
+    if (w.changed) OpenProject::setDirty(true);
     return RowCommit::Written;
 }
 
@@ -456,12 +456,12 @@ void EBEntry::SelSections_AddNew() {
     QStringList marks = m_marks;
     marks << QString();
     setMarkList(marks);
-    Project().setDirty(true);
+    OpenProject::setDirty(true);
 }
 
 bool EBEntry::SelSections_Delete(qint32 index) {
     clsEavesBeams& list = Buffer_EavesBeams();
-    Project().setDirty(true);
+    OpenProject::setDirty(true);
     if (index < 1 || index > list.Count()) return false;
     Buffer_EBHoles().Clear();
     if (!InHouse()) Buffer_PhaseQtys().Clear();

@@ -5,7 +5,6 @@
 #include "detailing/eavesbeam/EBEntry.h"
 #include "detailing/entry/ScopedFlag.h"
 #include "detailing/project/basGlobals.h"
-#include "detailing/project/clsProject.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/vb/VbNumbers.h"

@@ -3,8 +3,8 @@
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/clsEBSection.h"
 #include "detailing/eavesbeam/EavesBeamDrawing.h"
-#include "detailing/project/clsProject.h"
 #include "detailing/project/CopyMarkOwner.h"
+#include "detailing/project/OpenProject.h"
 #include "framework/clsCommon.h"
 #include "platform/catalogue/OrderSelection.h"
 #include "platform/controls/RQ2Label.h"
@@ -392,7 +392,7 @@ void frmEBEntry::connectControls() {
     for (QPushButton* cmd : cmdArray)
         if (cmd) connect(cmd, &QPushButton::clicked, this, &frmEBEntry::showEnabled);
     connect(txtArray[6], &RQTextBox::GotFocus, this, [this] {
-        if (!Project().IsPhased()) return;
+        if (!OpenProject::IsPhased()) return;
         // A phased quantity is never typed: the focus moves on, then the phases are asked.
         QWidget* next = (QApplication::keyboardModifiers() & Qt::ShiftModifier)
                             ? static_cast<QWidget*>(cboArray[1])

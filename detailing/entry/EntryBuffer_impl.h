@@ -6,7 +6,8 @@
 #include "detailing/entry/EntryRevision.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsPhaseQtys.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/clsPhases.h"
+#include "detailing/project/OpenProject.h"
 #include "framework/Clock.h"
 
 template <class Core, class Section, class Sections>
@@ -20,7 +21,7 @@ template <class Core, class Section, class Sections>
 std::unique_ptr<Section> EntryBuffer<Core, Section, Sections>::NewMark() {
     auto mark = std::make_unique<Section>();
     if (HasProject())
-        for (const clsPhase& phase : Project().Phases())
+        for (const clsPhase& phase : OpenProject::Phases())
             mark->PhaseQtys().Add(phase.Ref());
     return mark;
 }

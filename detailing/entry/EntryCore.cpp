@@ -4,8 +4,8 @@
 #include "detailing/entry/EntryWindows.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsPhaseQtys.h"
-#include "detailing/project/clsProject.h"
 #include "detailing/project/CopyMarkOwner.h"
+#include "detailing/project/OpenProject.h"
 #include "framework/clsCommon.h"
 #include "platform/prompts/Prompts.h"
 
@@ -51,7 +51,7 @@ void EntryCore::FollowPhases() {
 }
 
 void EntryCore::ChangedOnSelectedTab() {
-    if (SelectedTabChosen()) Project().setDirty(true);
+    if (SelectedTabChosen()) OpenProject::setDirty(true);
 }
 
 void EntryCore::AddHole() {

@@ -12,8 +12,8 @@
 #include "detailing/entry/EntryQtyOwner.h"
 #include "detailing/grid/clsRQGrid.h"
 #include "detailing/project/basGlobals.h"
-#include "detailing/project/clsProject.h"
 #include "detailing/project/DetailingWindows.h"
+#include "detailing/project/OpenProject.h"
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
@@ -267,7 +267,7 @@ protected:
         const Core& e = core();
         cmdArray[0]->setEnabled(e.NewEnabled());
         cmdArray[1]->setEnabled(e.AcceptEnabled());
-        picGadget0->setVisible(e.Enabled(Core::enPhaseQtys) && Project().IsPhased());
+        picGadget0->setVisible(e.Enabled(Core::enPhaseQtys) && OpenProject::IsPhased());
     }
 
     // A control the core names takes the focus when it can.

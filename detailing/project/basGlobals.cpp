@@ -24,6 +24,14 @@ void SetProject(std::unique_ptr<clsProject> project) {
     g_project = std::move(project);
 }
 
+void SetNewProject() {
+    SetProject(std::make_unique<clsProject>());
+}
+
+void CloseProject() {
+    g_project.reset();
+}
+
 clsDetailing& Detailing() {
     if (!g_detailing) g_detailing = std::make_unique<clsDetailing>();
     return *g_detailing;

@@ -14,6 +14,10 @@ clsProject& Project();
 bool HasProject();
 // Makes the project the current one, releasing the old one.
 void SetProject(std::unique_ptr<clsProject> project);
+// The same with a new, empty project (the registered families in their slots).
+void SetNewProject();
+// Releases the open project; none is open afterwards.
+void CloseProject();
 
 clsDetailing& Detailing();
 void SetDetailing(std::unique_ptr<clsDetailing> options);

@@ -18,7 +18,7 @@ void freshObjects() {
     const QString section = Detailing().ApplicationName();
     SetDetailing(std::make_unique<clsDetailing>(ini, section));
     SetProject(nullptr);
-    SetProject(std::make_unique<clsProject>());
+    SetNewProject();
 }
 
 QString reasonOf(const std::exception& e) {
@@ -71,7 +71,7 @@ bool ProjectFile_Open(clsSaveFile& store, const QString& fileName) {
         // Never leave a half-read project under the file's name, where a later
         // Save would overwrite the file with it.
         SetProject(nullptr);
-        SetProject(std::make_unique<clsProject>());
+        SetNewProject();
         store.ResetToNew();
         Common().MsgBox("Unable to Read Project File: " + fileName.trimmed() + "\r\r" + reasonOf(e) +
                             "\r\rA new project has been started in its place.",

@@ -3,7 +3,7 @@
 // report's mode, the totals, the date and star cells, the room left on a page.
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/OpenProject.h"
 #include "detailing/reports/sReportItem.h"
 #include "platform/print/PrintControl.h"
 #include "platform/vb/VbDate.h"
@@ -16,7 +16,7 @@ struct ReportMode {
     bool phased = false;
     bool inHouse = false;
 
-    static ReportMode current() { return {Project().IsPhased(), Detailing().InHouseDataServices()}; }
+    static ReportMode current() { return {OpenProject::IsPhased(), Detailing().InHouseDataServices()}; }
     // Revision and extraction values are printed outside in-house mode only.
     bool showRevision() const { return !inHouse; }
     // A phased report keeps its revision columns in in-house mode too (left

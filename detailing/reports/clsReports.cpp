@@ -5,7 +5,7 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPrices.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/OpenProject.h"
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
 #include "framework/clsErrorLog.h"
@@ -208,8 +208,8 @@ void clsReports::StartReportPage(PrintControl& control, const QString& title) {
         row(4, QStringLiteral("Order:"), order.orderNumber + QStringLiteral("  ") + order.orderLine);
         row(5, QStringLiteral("P/O No.:"), order.customerPO);
     } else {
-        const QString project = Project().ProjectName().trimmed();
-        const QString contract = Project().ContractNo().trimmed();
+        const QString project = OpenProject::ProjectName().trimmed();
+        const QString contract = OpenProject::ContractNo().trimmed();
         if (!contract.isEmpty() || !project.isEmpty()) {
             row(4, QStringLiteral("Project:"), project);
             row(5, QStringLiteral("Contract:"), contract);

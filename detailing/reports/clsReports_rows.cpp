@@ -6,7 +6,7 @@
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/clsPrices.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/OpenProject.h"
 #include "detailing/reports/clsReports.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/SelvacProject.h"
@@ -99,7 +99,7 @@ clsReports::ReportMark clsReports::reportMark(const clsSVSection& bar) {
 
 void clsReports::sReportItem_Add(std::vector<sReportItem>& rows, ReportMark& mark) {
     trace(QStringLiteral("sReportItem_Add - A"));
-    if (!Project().IsPhased()) {
+    if (!OpenProject::IsPhased()) {
         trace(QStringLiteral("sReportItem_Add - B"));
         trace(QStringLiteral("sReportItem_Add - C"));
         sReportItem row = rowOf(mark, QString());

@@ -3,7 +3,6 @@
 // totals of quantity, linear metres and weight.
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
-#include "detailing/project/clsProject.h"
 #include "detailing/reports/clsReports.h"
 #include "detailing/reports/ReportLines.h"
 #include "platform/print/PrintControl.h"

@@ -2,7 +2,7 @@
 // table of its own, in the phased, in-house or standard variant.
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/OpenProject.h"
 #include "detailing/reports/clsReports.h"
 #include "platform/print/PrintControl.h"
 
@@ -10,7 +10,7 @@ namespace {
 enum class Variant { Phased, InHouse, Standard };
 
 Variant variant() {
-    if (Project().IsPhased()) return Variant::Phased;
+    if (OpenProject::IsPhased()) return Variant::Phased;
     if (Detailing().InHouseDataServices()) return Variant::InHouse;
     return Variant::Standard;
 }

@@ -1,7 +1,7 @@
 // The field checks, the end checks and the whole-mark validation of the
 // buffered mark.
 #include "detailing/project/basGlobals.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/OpenProject.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSVSection.h"
@@ -189,7 +189,7 @@ bool SVEntry::Valid_Section() {
     if (!ValOK_Buffer_Mark(message)) failed(markField);
     if (!ValOK_Buffer_Assembly(message)) failed(markField);
     if (!ValOK_Buffer_AssemblyQty(message)) failed(txtAssemblyQty);
-    if (!ValOK_Buffer_Qty(message)) failed(Project().IsPhased() ? ctlNone : txtArray_6);
+    if (!ValOK_Buffer_Qty(message)) failed(OpenProject::IsPhased() ? ctlNone : txtArray_6);
 
     const SelvacSectionRecord& section = requiredSection();
     lengthChecks({section.MinLeftOverhang(), section.MinDatum1t2(), section.MinDatum2t3(),

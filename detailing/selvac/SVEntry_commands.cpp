@@ -3,7 +3,7 @@
 #include "detailing/entry/ScopedFlag.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsPhaseQtys.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/OpenProject.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSVSection.h"
@@ -79,7 +79,7 @@ bool SVEntry::AcceptMark() {
         setLoadedAssembly(item.assembly());
         if (!InHouse()) Q_EMIT fieldChanged(fRevised);
     }
-    Project().setDirty(true);
+    OpenProject::setDirty(true);
     return true;
 }
 
@@ -158,7 +158,7 @@ void SVEntry::Details_Delete() {
     }
     deleteAssemblyIfUnused(assembly);
     Q_EMIT focusRequested(Enabled(enAssembly) ? cboAssembly : cboArray_1);
-    Project().setDirty(true);
+    OpenProject::setDirty(true);
 }
 
 void SVEntry::Selected_Delete() {

@@ -4,8 +4,8 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhaseQtys.h"
-#include "detailing/project/clsProject.h"
 #include "detailing/project/CopyMarkOwner.h"
+#include "detailing/project/OpenProject.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSVHole.h"
 #include "detailing/selvac/clsSVSection.h"
@@ -151,6 +151,6 @@ bool SVEntry::CopyMark_OK(const QString& from, const QString& to, bool oppositeH
     setLoadedAssembly(added.assembly());
     setBuffer_New(false);
     if (SelectedTabChosen()) Q_EMIT selGridRefresh();
-    Project().setDirty(true);
+    OpenProject::setDirty(true);
     return true;
 }

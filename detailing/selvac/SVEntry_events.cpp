@@ -3,7 +3,7 @@
 // restraint and compound rules, and choosing a stored mark.
 #include "detailing/entry/ScopedFlag.h"
 #include "detailing/project/basGlobals.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/OpenProject.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSVSection.h"
@@ -65,7 +65,7 @@ void SVEntry::cboAssembly_GotFocus() {
 }
 
 void SVEntry::txtArray_GotFocus(qint16 Index, bool backwards) {
-    if (Index != 6 || !Project().IsPhased()) return;
+    if (Index != 6 || !OpenProject::IsPhased()) return;
     // The quantity of a phased project is the phases' total, entered by phase.
     if (backwards)
         Q_EMIT focusRequested(Enabled(enAssembly) ? cboAssembly : cboArray_1);

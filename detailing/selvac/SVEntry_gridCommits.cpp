@@ -5,7 +5,7 @@
 #include "detailing/entry/EntryRevision.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsPhaseQtys.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/OpenProject.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSVHole.h"
 #include "detailing/selvac/clsSVHoles.h"
@@ -210,7 +210,7 @@ void SVEntry::SelSections_RowEntered(qint32 index) {
 bool SVEntry::SelSections_PhaseQtyEntry(qint32 index, qint16 column, qint16 previousColumn,
                                         GridCells::Row& row) {
     clsSelvacs& list = Buffer_Selvacs();
-    if (index < 1 || index > list.Count() || !Project().IsPhased()) return false;
+    if (index < 1 || index > list.Count() || !OpenProject::IsPhased()) return false;
     const qint16 field = Field_FromGridColumn(column);
     const qint16 previous = previousColumn < 0 ? qint16(-1) : Field_FromGridColumn(previousColumn);
     const bool passing =
@@ -219,7 +219,7 @@ bool SVEntry::SelSections_PhaseQtyEntry(qint32 index, qint16 column, qint16 prev
 }
 
 bool SVEntry::SelSections_MouseDown(qint32 index, qint16 column, GridCells::Row& row) {
-    if (!Project().IsPhased() || Field_FromGridColumn(column) != gfQty) return false;
+    if (!OpenProject::IsPhased() || Field_FromGridColumn(column) != gfQty) return false;
     return askPhaseQtys(index, row);
 }
 
@@ -234,7 +234,7 @@ bool SVEntry::askPhaseQtys(qint32 index, GridCells::Row& row) {
     setBuffer_Qty(qty);
     const qint16 qtyColumn = GridColumn_FromField(gfQty);
     if (qtyColumn >= 0) row.setText(qtyColumn, blankZero(qty));
-    Project().setDirty(true);
+    OpenProject::setDirty(true);
     return true;
 }
 
@@ -585,7 +585,7 @@ SVEntry::RowCommit SVEntry::SelSections_RowCommit(qint32 index, bool dirty, bool
         w.put(
             m.Notch_Length(n), v.notchLength[n - 1], [&](qint16 x) { m.setNotch_Length(n, x); }, true);
     }
-    if (w.changed) Project().setDirty(true);
+    if (w.changed) OpenProject::setDirty(true);
 
     bool updated = false;
     list.UpdateAssemblyQty(Buffer_Assembly(), Buffer_AssemblyQty(), updated);

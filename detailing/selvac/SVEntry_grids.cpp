@@ -3,7 +3,7 @@
 #include "detailing/entry/EntryRevision.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/OpenProject.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSVHole.h"
 #include "detailing/selvac/clsSVHoles.h"
@@ -572,7 +572,7 @@ std::vector<std::optional<bool>> SVEntry::SelSections_Enables(bool rowEntry) con
         partner = !ref.isEmpty() && list.Exists(ref) && list.Item(ref).Enabled();
     }
 
-    if (rowEntry && !InHouse()) set(gfQty, !Project().IsPhased());
+    if (rowEntry && !InHouse()) set(gfQty, !OpenProject::IsPhased());
     set(gfAssembly, Enabled(enAssembly));
     set(gfAssemblyQty, Enabled(enAssemblyQty));
     if (!InHouse()) set(gfCompound, partner);

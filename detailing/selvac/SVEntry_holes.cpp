@@ -2,7 +2,6 @@
 #include "detailing/entry/ScopedFlag.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
-#include "detailing/project/clsProject.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SVEntry.h"
 #include "detailing/selvac/SVHoleDistances.h"

@@ -1,7 +1,7 @@
 // The Selvac entry core's new and deleted rows of its two grids.
 #include "detailing/entry/EntryRevision.h"
 #include "detailing/project/basGlobals.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/OpenProject.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SVEntry.h"
@@ -22,7 +22,7 @@ void SVEntry::SelSections_AddNew() {
     }
     setBuffer_Dirty(false);
     Q_EMIT selGridFillRow(list.Count());
-    Project().setDirty(true);
+    OpenProject::setDirty(true);
 }
 
 void SVEntry::HoleGroups_AddNew(bool AllocateNewID) {
@@ -66,7 +66,7 @@ bool SVEntry::SelSections_Delete(qint32 index) {
         list.Remove(index);
         Q_EMIT selGridRefresh();
     }
-    Project().setDirty(true);
+    OpenProject::setDirty(true);
     return cancel;
 }
 

@@ -2,7 +2,7 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhaseQtys.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/OpenProject.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SVEntry.h"
@@ -19,7 +19,7 @@ void SVEntry::setBuffer_Section(std::unique_ptr<clsSVSection> mark) {
 }
 
 void SVEntry::TabsOpening() {
-    SwitchPhased(Project().IsPhased());
+    SwitchPhased(OpenProject::IsPhased());
 }
 
 void SVEntry::FocusFirstField() {

@@ -2,7 +2,6 @@
 
 #include "detailing/model/NewBarValues.h"
 #include "detailing/model/SelvacFileValues.h"
-#include "detailing/project/clsProject.h"
 #include "detailing/project/DetailingWindows.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/SelvacProject.h"

@@ -1,7 +1,7 @@
 #include "detailing/selvac/frmSVEntry.h"
 
 #include "detailing/project/clsDetailing.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/OpenProject.h"
 #include "detailing/selvac/frmCEEntry.h"
 #include "platform/controls/RQ2Label.h"
 #include "platform/controls/RQ2OptionButton.h"
@@ -333,7 +333,7 @@ void frmSVEntry::Form_Load() {
     cmdArray[3]->setToolTip(
         QStringLiteral("Select this button to enter crimpend or notch details for this section"));
 
-    picGadget0->setVisible(Project().IsPhased());
+    picGadget0->setVisible(OpenProject::IsPhased());
 
     // Fixed lists.
     cboArray[2]->AddItems(

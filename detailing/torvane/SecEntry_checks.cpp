@@ -1,6 +1,6 @@
 // The field checks and the whole-mark and hole validation of the buffered bar.
 #include "detailing/project/basGlobals.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/OpenProject.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/SecEntry.h"
@@ -89,7 +89,7 @@ const QList<EntryMessage::Warning>& SecEntry::Warnings() {
 bool SecEntry::Valid_Section() {
     MarkChecks checks(*this);
     if (!ValOK_Buffer_Mark(checks.message)) checks.failed(cboArray_1);
-    if (!ValOK_Buffer_Qty(checks.message)) checks.failed(Project().IsPhased() ? ctlNone : txtArray_6);
+    if (!ValOK_Buffer_Qty(checks.message)) checks.failed(OpenProject::IsPhased() ? ctlNone : txtArray_6);
     lengthChecks(kLengthLimits, checks);
     checks.holeChecks();
     return checks.passed();

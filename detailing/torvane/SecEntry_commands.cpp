@@ -4,7 +4,7 @@
 #include "detailing/entry/ScopedFlag.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsPhaseQtys.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/OpenProject.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/SecEntry.h"
@@ -76,7 +76,7 @@ bool SecEntry::AcceptMark() {
         // The buffer becomes a clone of the stored bar; the fields already show it.
         m_buffer = item.Clone();
     }
-    Project().setDirty(true);
+    OpenProject::setDirty(true);
     return true;
 }
 
@@ -136,7 +136,7 @@ void SecEntry::Details_Delete() {
         setBuffer_New(true);
     }
     Q_EMIT focusRequested(cboArray_1);
-    Project().setDirty(true);
+    OpenProject::setDirty(true);
 }
 
 void SecEntry::Selected_Delete() {
@@ -206,12 +206,12 @@ void SecEntry::SelSections_AddNew() {
     setList(lstMark, marks);
     setBuffer_Dirty(false);
     Q_EMIT selGridFillRow(list.Count());
-    Project().setDirty(true);
+    OpenProject::setDirty(true);
 }
 
 bool SecEntry::SelSections_Delete(qint32 index) {
     clsTorvanes& list = Buffer_Torvanes();
-    Project().setDirty(true);
+    OpenProject::setDirty(true);
     if (index < 1 || index > list.Count()) return false;
     // The buffer held a clone of the row's bar; it goes with the bar.
     Buffer_TVHoles().Clear();
@@ -222,7 +222,7 @@ bool SecEntry::SelSections_Delete(qint32 index) {
 }
 
 bool SecEntry::SelSections_MouseDown(qint32 index, qint16 column) {
-    if (column != 1 || !Project().IsPhased()) return false;
+    if (column != 1 || !OpenProject::IsPhased()) return false;
     bool accepted = false;
     Guarded(QStringLiteral("grdArray_MouseDown"), [&] {
         if (!Window().ShowQtyEntry()) return;
@@ -233,7 +233,7 @@ bool SecEntry::SelSections_MouseDown(qint32 index, qint16 column) {
         const qint16 qty = qint16(Buffer_PhaseQtys().Qty());
         bar.setQty(qty);
         setBuffer_Qty(qty);
-        Project().setDirty(true);
+        OpenProject::setDirty(true);
         accepted = true;
     });
     return accepted;

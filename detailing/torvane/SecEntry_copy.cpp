@@ -2,7 +2,7 @@
 #include "detailing/entry/EntryRevision.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsPhaseQtys.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/OpenProject.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/SecEntry.h"
@@ -42,7 +42,7 @@ bool SecEntry::CopyMark_OK(const QString& from, const QString& to, bool opposite
         marks << Buffer_Mark();
         setList(lstMark, marks);
         if (SelectedTabChosen()) Q_EMIT selGridRefresh();
-        Project().setDirty(true);
+        OpenProject::setDirty(true);
         done = true;
     });
     return done;

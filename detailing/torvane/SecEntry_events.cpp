@@ -3,7 +3,7 @@
 #include "detailing/entry/ScopedFlag.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsPhaseQtys.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/OpenProject.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/SecEntry.h"
@@ -16,7 +16,7 @@
 
 void SecEntry::txtArray_GotFocus(qint16 Index, bool shift) {
     Guarded(QStringLiteral("txtArray_GotFocus"), [&] {
-        if (Index != 6 || !Project().IsPhased()) return;
+        if (Index != 6 || !OpenProject::IsPhased()) return;
         // The quantity of a phased project is the phases' total, entered by phase.
         Q_EMIT focusRequested(shift ? cboArray_1 : txtArray_7);
         if (!Window().ShowQtyEntry()) return;

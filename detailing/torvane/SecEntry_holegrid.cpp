@@ -1,7 +1,6 @@
 // The Torvane entry core's hole grid: texts, editors, locking of generated
 // rows, cell and row commits.
 #include "detailing/project/basGlobals.h"
-#include "detailing/project/clsProject.h"
 #include "detailing/torvane/clsTVHoles.h"
 #include "detailing/torvane/SecEntry.h"
 #include "platform/catalogue/Catalogues.h"

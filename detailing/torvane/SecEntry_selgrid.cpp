@@ -4,8 +4,8 @@
 #include "detailing/entry/EntryRevision.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsPhaseQtys.h"
-#include "detailing/project/clsProject.h"
 #include "detailing/project/CopyMarkOwner.h"
+#include "detailing/project/OpenProject.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/SecEntry.h"
@@ -174,7 +174,7 @@ std::vector<std::optional<bool>> SecEntry::SelSections_Enables() const {
         const qint16 c = GridColumn_FromField(field);
         if (c >= 0 && size_t(c) < out.size()) out[size_t(c)] = enabled;
     };
-    set(gfQty, !Project().IsPhased());
+    set(gfQty, !OpenProject::IsPhased());
     const qint16 span = Buffer_SpanType();
     if (span >= 0 && span <= 2) {
         set(gfDatum_2t3, span >= 1);
@@ -205,7 +205,7 @@ bool SecEntry::SelSections_PhaseQtyEntry(qint32 index, qint16 column, qint16 pre
     const qint16 field = Field_FromGridColumn(column);
     const bool crossing =
         (field == gfMark && previousColumn == 2) || (field == gfRevCode && previousColumn == 0);
-    if (!crossing || !Project().IsPhased()) return false;
+    if (!crossing || !OpenProject::IsPhased()) return false;
     if (!Window().ShowQtyEntry()) return false;
     clsTorvanes& list = Buffer_Torvanes();
     if (index < 1 || index > list.Count()) return false;
@@ -215,7 +215,7 @@ bool SecEntry::SelSections_PhaseQtyEntry(qint32 index, qint16 column, qint16 pre
     bar.setQty(qty);
     setBuffer_Qty(qty);
     row.setText(GridColumn_FromField(gfQty), blankZero(qty));
-    Project().setDirty(true);
+    OpenProject::setDirty(true);
     return true;
 }
 
@@ -415,7 +415,7 @@ GridCells::RowCommit SecEntry::SelSections_RowCommit(qint32 index, bool dirty, b
             b.SecRef(), v.secRef, [&](const QString& x) { b.setSecRef(x); }, true);
     }
     if (v.geometry.writeInto(b)) w.changed = w.shaped = true;
-    if (w.changed) Project().setDirty(true);
+    if (w.changed) OpenProject::setDirty(true);
     // The standard holes the Details events rebuilt for the edited values.
     if (w.shaped) b.setHoles(Buffer_TVHoles().Clone());
     return GridCells::RowCommit::Written;

@@ -1,7 +1,7 @@
 // The Torvane entry core's two tabs, its keys and the check before it closes.
 #include "detailing/entry/EntryDatumTabs.h"
 #include "detailing/project/basGlobals.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/OpenProject.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/SecEntry.h"
@@ -57,7 +57,7 @@ void SecEntry::tabArray_Click(qint32 tab) {
 }
 
 void SecEntry::TabsOpening() {
-    SwitchPhased(Project().IsPhased());
+    SwitchPhased(OpenProject::IsPhased());
     MarkList_Fill();
 }
 

@@ -2,7 +2,6 @@
 
 #include "detailing/model/NewBarValues.h"
 #include "detailing/model/StrictFileValues.h"
-#include "detailing/project/clsProject.h"
 #include "detailing/project/DetailingWindows.h"
 #include "framework/clsSaveFile.h"
 #include "platform/catalogue/Catalogues.h"

@@ -1,6 +1,6 @@
 #include "detailing/torvane/frmSecEntry.h"
 
-#include "detailing/project/clsProject.h"
+#include "detailing/project/OpenProject.h"
 #include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/TorvaneDrawing.h"
 #include "platform/controls/RQ2Label.h"
@@ -261,7 +261,7 @@ void frmSecEntry::Form_Load() {
     // Nothing from here to the first tab draws the bar.
     ScopedFlag quiet(e.Skip_Preview);
 
-    picGadget0->setVisible(Project().IsPhased());
+    picGadget0->setVisible(OpenProject::IsPhased());
 
     // Fixed lists, then the marks.
     cboArray[2]->AddItems(SecEntry::SpanTypeTexts());

@@ -4,7 +4,7 @@
 // from a record that is dropped again when the record is refused, and the
 // header fields every such record must hold.
 #include "detailing/project/basGlobals.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/OpenProject.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "framework/Clock.h"
 #include "platform/catalogue/PunchedHole.h"
@@ -18,7 +18,7 @@ namespace MarkTransfer {
 // the mark, revised since their last export are stamped as exported once the
 // files are written, also for a quantity of 0.
 template <class Mark> qint32 exportedQuantity(Mark& mark, clsTransfer& t) {
-    if (Project().IsPhased()) {
+    if (OpenProject::IsPhased()) {
         const QString ref = t.PhaseRef();
         const qint32 quantity = mark.QtyByPhase(ref, false);
         t.afterExport([&mark, ref] { mark.QtyByPhase(ref, true); });

@@ -1,6 +1,6 @@
 // A Selvac bar's record in the HQF and PDZ transfer files.
 #include "detailing/project/basGlobals.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/OpenProject.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SelvacDetailingRules.h"
 #include "detailing/transfer/clsTransfer.h"
@@ -44,7 +44,7 @@ void TransferFile_Export(clsSVSection& bar, clsTransfer& t) {
     // The quantity exported; the export stamps the rows (or the bar) only once
     // the files are written.
     qint32 quantity = 0;
-    if (Project().IsPhased()) {
+    if (OpenProject::IsPhased()) {
         const QString ref = t.PhaseRef();
         quantity = bar.QtyByPhase(ref, false);
         t.afterExport([&bar, ref] { bar.QtyByPhase(ref, true); });

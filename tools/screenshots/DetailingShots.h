@@ -6,7 +6,7 @@
 #include "detailing/app/mdiMain.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/OpenProject.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "platform/catalogue/Catalogues.h"
@@ -22,11 +22,11 @@ inline mdiMain* detailingMain(const QString& projectName, const QString& phase) 
     Catalogues::loadHoleTypes(Common().AppPathWithSlash());
     basDetailing::RegisterFamilies();
     auto* window = new mdiMain;
-    SetProject(std::make_unique<clsProject>());
-    Project().setProjectName(projectName);
+    SetNewProject();
+    OpenProject::setProjectName(projectName);
     clsPhases phases;
     phases.Add().setRef(phase);
-    Project().setPhases(std::move(phases));
+    OpenProject::setPhases(std::move(phases));
     return window;
 }
 } // namespace shots

@@ -2,7 +2,6 @@
 // catalogue, formed in at the left end with standard notches.
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
-#include "detailing/project/clsProject.h"
 #include "detailing/selvac/frmCEEntry.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "detailing/selvac/SVEntry.h"
@@ -24,7 +23,7 @@ static const ScreenshotRegistry::Entry ceEntry(QStringLiteral("frmCEEntry"), QSi
     static std::unique_ptr<clsDetailing> options =
         std::make_unique<clsDetailing>(haldor.PathToApplicationINI());
     SelvacProject::RegisterFamily();
-    SetProject(std::make_unique<clsProject>());
+    SetNewProject();
     static std::unique_ptr<SVEntry> entry;
     entry = std::make_unique<SVEntry>(*options);
     entry->setBuffer_SecRef(QStringLiteral("L145/65/16"));

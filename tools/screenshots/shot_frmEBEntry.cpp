@@ -9,7 +9,8 @@
 #include "detailing/eavesbeam/frmEBEntry.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/clsPhases.h"
+#include "detailing/project/OpenProject.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "platform/catalogue/Catalogues.h"
@@ -30,13 +31,12 @@ mdiMain* mainWithBeams() {
     Catalogues::loadHoleTypes(Common().AppPathWithSlash());
     basDetailing::RegisterFamilies();
     auto* window = new mdiMain;
-    SetProject(std::make_unique<clsProject>());
-    clsProject& p = Project();
-    p.setProjectName(QStringLiteral("Warehouse Extension"));
+    SetNewProject();
+    OpenProject::setProjectName(QStringLiteral("Warehouse Extension"));
     clsPhases phases;
     phases.Add().setRef(QStringLiteral("Phase 1"));
-    p.setPhases(std::move(phases));
-    clsEavesBeams& beams = EavesBeamProject::eavesBeams(p);
+    OpenProject::setPhases(std::move(phases));
+    clsEavesBeams& beams = EavesBeamProject::eavesBeams(Project());
     const EavesBeamHoleTypeList& types = Catalogues::holeTypes().EavesBeamHoleTypes();
     const auto add = [&](const char* mark, const char* section, qint16 angle, qint32 span) {
         clsEavesBeams::NewBeam v;

@@ -6,7 +6,6 @@
 #include "detailing/eavesbeam/frmEBEntry.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
-#include "detailing/project/clsProject.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "platform/catalogue/Catalogues.h"
@@ -90,7 +89,7 @@ mdiMain* mainInHouse(int tab) {
     Catalogues::loadHoleTypes(Common().AppPathWithSlash());
     basDetailing::RegisterFamilies();
     auto* window = new mdiMain;
-    SetProject(std::make_unique<clsProject>());
+    SetNewProject();
     OrderSelection::setCurrent(std::make_unique<OrderSelection>(writeOrder()));
     basDetailing::OrderWindows().EavesBeam = [] { return frmEBEntry::Entry() != nullptr; };
     return window;

@@ -5,7 +5,7 @@
 #include "detailing/app/OutputTextForm.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/OpenProject.h"
 #include "framework/clsHaldor.h"
 #include "platform/controls/RQHelpLine.h"
 #include "tools/screenshots/ScreenshotRegistry.h"
@@ -19,7 +19,7 @@ mdiMain* startedMainWindow() {
         std::make_unique<clsDetailing>(haldor.PathToApplicationINI(), basDetailing::ApplicationTitle()));
     basDetailing::RegisterFamilies();
     auto* window = new mdiMain;
-    SetProject(std::make_unique<clsProject>());
+    SetNewProject();
     window->setAutoRefreshMDIBackground(true);
     window->hlpMain()->setDefaultText(haldor.CompanyAddress());
     window->hlpMain()->setText(haldor.CompanyAddress());
@@ -32,9 +32,9 @@ static const ScreenshotRegistry::Entry mainWindow(QStringLiteral("mdiMain"), QSi
 
 static const ScreenshotRegistry::Entry namedProject(QStringLiteral("mdiMain_project"), QSize(1100, 760), [] {
     mdiMain* window = startedMainWindow();
-    Project().setProjectName(QStringLiteral("Warehouse Extension"));
-    Project().setContractNo(QStringLiteral("C-24-0117"));
-    Project().setDirty(true);
+    OpenProject::setProjectName(QStringLiteral("Warehouse Extension"));
+    OpenProject::setContractNo(QStringLiteral("C-24-0117"));
+    OpenProject::setDirty(true);
     return window;
 });
 

@@ -3,7 +3,8 @@
 // and helpers to drive the detailing program's dialogs offscreen.
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/clsPhases.h"
+#include "detailing/project/OpenProject.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "framework/Clock.h"
@@ -102,7 +103,7 @@ protected:
         const QString folder = testsupport::freshFolder(QStringLiteral("dialogs"));
         SetDetailing(std::make_unique<clsDetailing>(folder + QStringLiteral("/Detailing.INI")));
         SelvacProject::RegisterFamily();
-        SetProject(std::make_unique<clsProject>());
+        SetNewProject();
     }
 
     void TearDown() override {
@@ -112,13 +113,12 @@ protected:
 
     // The project phased with one phase per reference.
     void phasedProject(const QStringList& refs) {
-        clsProject& p = Project();
-        p.setIsPhased(true);
+        OpenProject::setIsPhased(true);
         clsPhases phases;
         for (const QString& ref : refs)
             phases.Add().setRef(ref);
-        p.setPhases(std::move(phases));
-        p.setDirty(false);
+        OpenProject::setPhases(std::move(phases));
+        OpenProject::setDirty(false);
     }
 
 public:

@@ -3,6 +3,7 @@
 // the client-details button and Open Existing.
 #include "detailing/dialogs/frmProjProp.h"
 #include "detailing/grid/clsRQGrid.h"
+#include "detailing/project/clsProject.h"
 #include "DialogFixture.h"
 #include "framework/clsHaldor.h"
 #include "LayoutChecks.h"

@@ -5,6 +5,7 @@
 #include "detailing/dialogs/frmQtyEntry.h"
 #include "detailing/grid/clsRQGrid.h"
 #include "detailing/project/DetailingWindows.h"
+#include "detailing/project/OpenProject.h"
 #include "detailing/project/QtyEntryOwner.h"
 #include "DialogFixture.h"
 #include "LayoutChecks.h"
@@ -149,7 +150,7 @@ TEST_F(QtyEntry, AcceptIsEnabledOnlyByAnEditThatChangesTheQuantity) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SetProject(std::make_unique<clsProject>());
+        SetNewProject();
         markOf({"A", "B", "C"}, {5, 0, 2});
         open();
         c.keys(*this);
@@ -280,7 +281,7 @@ TEST_F(QtyEntry, PhasesChangedThroughProjectPropertiesReachTheRows) {
     showActive(dlg.get()); // as the window system gives it back the activation
 
     ASSERT_TRUE(dlg->isVisible());
-    EXPECT_EQ(phaseRefs(Project().Phases()), QStringList({"A", "C", "D"}));
+    EXPECT_EQ(phaseRefs(OpenProject::Phases()), QStringList({"A", "C", "D"}));
     EXPECT_EQ(rowsOf(dlg->Buffer_PhaseQtys()), QStringList({"A:9", "C:2", "D:0"}));
     EXPECT_EQ(cell(2, 0), "C");
     EXPECT_EQ(cell(3, 0), "D");
@@ -325,7 +326,7 @@ TEST_F(QtyEntry, UnphasingThroughProjectPropertiesClosesTheDialogWithoutWritingB
     });
     click(dlg->cmdArray[2]);
     EXPECT_FALSE(dlg->isVisible());
-    EXPECT_FALSE(Project().IsPhased());
+    EXPECT_FALSE(OpenProject::IsPhased());
     EXPECT_EQ(window.handedBack, 0);
     EXPECT_FALSE(window.accepted);
     EXPECT_EQ(rowsOf(window.rows), QStringList({"A:5", "B:1"}));

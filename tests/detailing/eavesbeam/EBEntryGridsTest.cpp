@@ -1,6 +1,7 @@
 // The eaves-beam entry core's standard holes, hole grid, Selected grid and
 // in-house exchange.
 #include "../entry/OrderDatabaseCheck.h"
+#include "detailing/project/OpenProject.h"
 #include "EBEntrySession.h"
 #include "platform/catalogue/OrderSelection.h"
 #include "platform/recordset/RecordSet.h"
@@ -177,10 +178,10 @@ TEST_F(EBEntryHoleGrid, OnSelectedHoleEditsReachTheRowsBeamAtOnce) {
     MemoryRow row(QStringList(10));
     e().setSelSections_CurrentIndex(1);
     e().SelSections_RowEntered(1, row);
-    Project().setDirty(false);
+    OpenProject::setDirty(false);
     e().cmdArray_Click(6);
     EXPECT_EQ(beams().Item(1).Holes().Count(), 1);
-    EXPECT_TRUE(Project().Dirty());
+    EXPECT_TRUE(OpenProject::Dirty());
     e().HoleGroups_GotoIndex(1);
     e().cmdArray_Click(7);
     EXPECT_EQ(beams().Item(1).Holes().Count(), 0);

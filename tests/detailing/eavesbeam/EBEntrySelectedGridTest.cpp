@@ -1,5 +1,6 @@
 // The eaves-beam Selected grid's editors in both layouts, and a row whose
 // cell holds a number its field cannot take.
+#include "detailing/project/OpenProject.h"
 #include "EBEntrySession.h"
 #include "platform/vb/VbDate.h"
 
@@ -125,7 +126,7 @@ TEST_F(EBEntrySelectedGrid, ARowWithANumberItsFieldCannotHoldIsRefusedAndTheBeam
     EXPECT_EQ(b.Span(), 6000);
     EXPECT_EQ(b.FlangeAngle(), -6);
     EXPECT_TRUE(vb::isZeroDay(b.revised()));
-    EXPECT_FALSE(Project().Dirty());
+    EXPECT_FALSE(OpenProject::Dirty());
 
     row.texts[EBEntry::gfFlangeAngle] = "+03";
     EXPECT_EQ(e().SelSections_RowCommit(1, true, false, row), EBEntry::RowCommit::Written);

@@ -11,7 +11,6 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhaseQtys.h"
-#include "detailing/project/clsProject.h"
 #include "detailing/torvane/TorvaneProject.h"
 #include "framework/Clock.h"
 #include "platform/catalogue/Catalogues.h"

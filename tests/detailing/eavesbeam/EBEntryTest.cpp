@@ -1,5 +1,6 @@
 // The eaves-beam entry core: buffer and field checks, validation, accepting,
 // commands, copying, tabs and closing.
+#include "detailing/project/OpenProject.h"
 #include "EBEntrySession.h"
 #include "platform/vb/VbDate.h"
 
@@ -194,7 +195,7 @@ class EBEntryAccept : public Session {};
 
 TEST_F(EBEntryAccept, ANewBeamIsAddedWithItsLettersAsTypedAndTheTimeToTheSecond) {
     // An unphased project's one phase is dated by every accept, later or earlier.
-    Project().Phases().Add({.Ref = QStringLiteral("1")}).setRevised(fixedNow.addDays(3));
+    OpenProject::Phases().Add({.Ref = QStringLiteral("1")}).setRevised(fixedNow.addDays(3));
     open();
     e().setBuffer_Mark("E1");
     e().cboArray_Change(1);
@@ -214,8 +215,8 @@ TEST_F(EBEntryAccept, ANewBeamIsAddedWithItsLettersAsTypedAndTheTimeToTheSecond)
     EXPECT_FALSE(e().Buffer_Dirty());
     EXPECT_TRUE(e().Enabled(EBEntry::enDelete));
     EXPECT_EQ(e().MarkList(), QStringList{"E1"});
-    EXPECT_EQ(Project().Phases().Item(1).revised(), fixedNow);
-    EXPECT_TRUE(Project().Dirty());
+    EXPECT_EQ(OpenProject::Phases().Item(1).revised(), fixedNow);
+    EXPECT_TRUE(OpenProject::Dirty());
 }
 
 TEST_F(EBEntryAccept, AChangedBeamStepsTheLettersTheUserLeftAndKeepsTypedOnes) {
@@ -262,10 +263,10 @@ TEST_F(EBEntryAccept, AChangedBeamThatIsGoneIsRefusedAndNothingChanges) {
     typeQty(7);
     beams().Remove(1);
     addBeam("E5");
-    Project().setDirty(false);
+    OpenProject::setDirty(false);
     e().cmdArray_Click(1);
     EXPECT_EQ(beams().Item(1).Qty(), 2);
-    EXPECT_FALSE(Project().Dirty());
+    EXPECT_FALSE(OpenProject::Dirty());
     EXPECT_TRUE(e().Buffer_Dirty());
     EXPECT_EQ(shown(),
               QStringList{"Mark: E1 - Cannot Proceed | Invalid Entry!\r" +

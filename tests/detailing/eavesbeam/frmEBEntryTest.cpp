@@ -16,7 +16,7 @@
 #include "detailing/grid/clsRQGridCell.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/OpenProject.h"
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
@@ -169,7 +169,7 @@ protected:
         beams().Item(1).setRevCode(QStringLiteral("B"));
         beams().Item(1).setRevised(QDateTime(QDate(2026, 1, 5), QTime(8, 0, 0)));
         Detailing().setEavesBeam_ChosenTab(2);
-        Project().setDirty(false);
+        OpenProject::setDirty(false);
     }
 };
 
@@ -209,7 +209,7 @@ TEST_F(frmEBEntrySelected, ARowLeftIsWrittenIntoItsBeamWithTheRevisionAndTheStru
     EXPECT_EQ(b.RevCode(), "C");
     EXPECT_EQ(grid.TextMatrix(1, 2), "C");
     EXPECT_EQ(grid.TextMatrix(1, 3), "14/03/2026 09:26:53");
-    EXPECT_TRUE(Project().Dirty());
+    EXPECT_TRUE(OpenProject::Dirty());
     // The second row's beam is the one in hand now.
     EXPECT_EQ(w.core().Buffer_Mark(), "E2");
     EXPECT_EQ(w.windowTitle(), "Eaves Beam Entry - Mark [E2]");
@@ -228,13 +228,13 @@ TEST_F(frmEBEntrySelected, AnInvalidRowIsKeptAndItsBeamLeftAsItWas) {
     EXPECT_TRUE(m_prompts.messages()[0].text.contains("less than 100 mm or greater than 20000 mm"));
     EXPECT_EQ(beams().Item(2).Span(), 6000);
     EXPECT_TRUE(vb::isZeroDay(beams().Item(2).revised()));
-    EXPECT_FALSE(Project().Dirty());
+    EXPECT_FALSE(OpenProject::Dirty());
 }
 
 // In a phased project a click on a row's Qty cell opens its phase quantities;
 // other cells open nothing.
 TEST_F(frmEBEntrySelected, InAPhasedProjectAClickOnAQtyCellOpensItsPhaseQuantities) {
-    Project().setIsPhased(true);
+    OpenProject::setIsPhased(true);
     frmEBEntry& w = open();
     MSGrid& grid = *w.grdArray[0];
     entrywindow::DialogCloser closer;

@@ -6,7 +6,7 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhases.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/OpenProject.h"
 #include "framework/Clock.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "TestSupport.h"
@@ -85,16 +85,15 @@ protected:
     clsProject& newProject(bool phased, void (*registerFamilies)()) {
         entry.reset();
         registerFamilies();
-        SetProject(std::make_unique<clsProject>());
-        clsProject& p = Project();
+        SetNewProject();
         if (phased) {
             clsPhases phases;
             phases.Add({.Ref = QStringLiteral("P1")});
             phases.Add({.Ref = QStringLiteral("P2")});
-            p.setPhases(std::move(phases));
-            p.setIsPhased(true);
+            OpenProject::setPhases(std::move(phases));
+            OpenProject::setIsPhased(true);
         }
-        return p;
+        return Project();
     }
 
     // The quantity typed into its field.

@@ -11,7 +11,7 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhases.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/OpenProject.h"
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
@@ -203,10 +203,10 @@ protected:
 
     // A new project with the one phase P1.
     static void newProjectWithPhase() {
-        SetProject(std::make_unique<clsProject>());
+        SetNewProject();
         clsPhases phases;
         phases.Add().setRef(QStringLiteral("P1"));
-        Project().setPhases(std::move(phases));
+        OpenProject::setPhases(std::move(phases));
     }
 
     void showMain(QSize size = QSize(1100, 760)) {

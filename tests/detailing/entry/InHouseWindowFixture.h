@@ -44,7 +44,7 @@ protected:
     void createMain() {
         basDetailing::RegisterFamilies();
         m_main = new mdiMain;
-        SetProject(std::make_unique<clsProject>());
+        SetNewProject();
     }
 
     void showMain() {

@@ -12,7 +12,7 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhases.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/OpenProject.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/clsSVSection.h"
@@ -65,7 +65,7 @@ protected:
         Catalogues::loadSelvacValidator(shipped);
         mdiMain::services().EntryWindows = &EntryWindows::instance();
         createMain();
-        SetProject(std::make_unique<clsProject>());
+        SetNewProject();
         showMain(QSize(1180, 860));
     }
 
@@ -168,7 +168,7 @@ TEST_F(NewUserTrial, ThreeBarsEnteredSavedReopenedExportedAndImported) {
     m_main->mnuView_Click(1);
     settle();
     QApplication::setActiveWindow(m_main);
-    ASSERT_EQ(Project().ProjectName(), "TRIAL DEPOT");
+    ASSERT_EQ(OpenProject::ProjectName(), "TRIAL DEPOT");
     frmSVEntry& w = window();
     shot(m_main, "02-selvac-entry-opened");
 
@@ -252,7 +252,7 @@ TEST_F(NewUserTrial, ThreeBarsEnteredSavedReopenedExportedAndImported) {
     m_main->mnuFile_Click(1);
     settle();
     expectTheThreeBars("reopened");
-    EXPECT_EQ(Project().ProjectName(), "TRIAL DEPOT");
+    EXPECT_EQ(OpenProject::ProjectName(), "TRIAL DEPOT");
     if (frmSVEntry::instance() == nullptr) {
         m_main->mnuView_Click(1);
         settle();
@@ -291,7 +291,7 @@ TEST_F(NewUserTrial, ThreeBarsEnteredSavedReopenedExportedAndImported) {
     // The new project got no phase (its properties were cancelled): the
     // window asks for them first, as on the first opening.
     if (frmSVEntry::instance() == nullptr) {
-        if (Project().Phases().Count() == 0)
+        if (OpenProject::Phases().Count() == 0)
             onDialog<frmProjProp>([](frmProjProp& d) { QTest::mouseClick(d.cmdOK, Qt::LeftButton); });
         m_main->mnuView_Click(1);
         settle();

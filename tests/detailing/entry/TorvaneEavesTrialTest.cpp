@@ -20,7 +20,7 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhases.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/OpenProject.h"
 #include "detailing/reports/clsReports.h"
 #include "detailing/reports/frmReport.h"
 #include "detailing/selvac/clsSelvacs.h"
@@ -131,7 +131,7 @@ protected:
         mdiMain::services().Entry[1] = [] { frmSVEntry::Entry(); };
         mdiMain::services().Entry[2] = [] { frmEBEntry::Entry(); };
         m_main = new mdiMain;
-        SetProject(std::make_unique<clsProject>());
+        SetNewProject();
         m_main->resize(1180, 860);
         m_main->show();
         QApplication::setActiveWindow(m_main);
@@ -635,8 +635,8 @@ TEST_F(TorvaneEavesTrial, AWindowBroughtForwardAgainHasTheFieldItLeftAndOpensNoD
     clsPhases phases;
     phases.Add().setRef(QStringLiteral("P1"));
     phases.Add().setRef(QStringLiteral("P2"));
-    Project().setPhases(std::move(phases));
-    Project().setIsPhased(true);
+    OpenProject::setPhases(std::move(phases));
+    OpenProject::setIsPhased(true);
     QStringList opened;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
@@ -691,7 +691,7 @@ TEST_F(TorvaneEavesTrial, AWindowBroughtForwardAgainHasTheFieldItLeftAndOpensNoD
 TEST_F(TorvaneEavesTrial, AWindowOpenedOnTheSelectedTabTakesItsKeys) {
     clsPhases phases;
     phases.Add().setRef(QStringLiteral("P1"));
-    Project().setPhases(std::move(phases));
+    OpenProject::setPhases(std::move(phases));
     // Torvane bars to list; no Selvac bars or eaves beams, whose grids stay disabled.
     clsTorvanes::NewBar bar;
     bar.mark = QStringLiteral("T1");
@@ -823,8 +823,8 @@ protected:
     void phasedProject() {
         clsPhases phases;
         phases.Add().setRef(QStringLiteral("P1"));
-        Project().setPhases(std::move(phases));
-        Project().setIsPhased(true);
+        OpenProject::setPhases(std::move(phases));
+        OpenProject::setIsPhased(true);
         QObject::connect(&m_qtyCloser, &QTimer::timeout, [this] {
             for (QWidget* d : QApplication::topLevelWidgets())
                 if (qobject_cast<frmQtyEntry*>(d) && d->isVisible()) {

@@ -5,7 +5,7 @@
 #include "detailing/app/mdiMain.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/OpenProject.h"
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
 #include "framework/clsErrorLog.h"
@@ -82,7 +82,7 @@ protected:
         if (m_window) {
             // Leave without questions: nothing left to save.
             if (m_window->SaveFile()) m_window->SaveFile()->setDirty(false);
-            Project().Phases().Clear();
+            OpenProject::Phases().Clear();
             m_prompts.clear();
             m_window->close();
             delete m_window.data();
@@ -104,7 +104,7 @@ protected:
         deleteClosedWindows();
         basDetailing::RegisterFamilies();
         m_window = new mdiMain();
-        SetProject(std::make_unique<clsProject>());
+        SetNewProject();
         for (const char* name : {"Sections.XML", "HoleTypes.XML"})
             QFile::copy(QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/") + name,
                         m_programFolder + "/" + name);

@@ -1,3 +1,4 @@
+#include "detailing/project/clsProject.h"
 #include "MainWindowFixture.h"
 #include "platform/vb/VbDate.h"
 

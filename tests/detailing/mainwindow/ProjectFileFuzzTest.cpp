@@ -39,12 +39,12 @@ protected:
     void TearDown() override {
         Clock::clearFixed();
         Catalogues::clear();
-        SetProject(std::make_unique<clsProject>());
+        SetNewProject();
     }
 
     // The project read from the store's text; nothing when it does not open.
     static bool openFrom(clsSaveFile& store) {
-        SetProject(std::make_unique<clsProject>());
+        SetNewProject();
         try {
             Project().OpenFile(store);
         } catch (const std::exception&) {

@@ -1,3 +1,4 @@
+#include "detailing/project/OpenProject.h"
 #include "MainWindowFixture.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/controls/RQHelpLine.h"
@@ -47,7 +48,7 @@ protected:
         Clock::clearFixed();
         if (mdiMain* w = mdiMain::instance()) {
             w->SaveFile()->setDirty(false);
-            Project().Phases().Clear();
+            OpenProject::Phases().Clear();
             w->close();
             delete w;
         }

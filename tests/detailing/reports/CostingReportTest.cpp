@@ -1,4 +1,5 @@
 #include "detailing/project/clsPrices.h"
+#include "detailing/project/OpenProject.h"
 #include "ReportFixture.h"
 
 using namespace reporttest;
@@ -37,7 +38,7 @@ TEST_F(CostingReportTest, RecordingsOfTheFixtureProjects) {
     expectRecording(run({"10"}), "costing-unphased");
 
     newProject();
-    Project().setIsPhased(true);
+    OpenProject::setIsPhased(true);
     addPhase("P1");
     addPhase("P2");
     clsSVSection& a1 = addBar("A1", "L145/65/16", 0);
@@ -150,7 +151,7 @@ TEST_F(CostingReportTest, EveryTableStandsWithinTheMarginsOnA4AndLetter) {
     pricedProject();
     for (const bool phased : {false, true}) {
         if (phased) {
-            Project().setIsPhased(true);
+            OpenProject::setIsPhased(true);
             addPhase("P1");
             bars().Item(1).PhaseQtys().PhaseByRef("P1")->setQty(3);
             Detailing().setSelectedPhases({"P1", ""});

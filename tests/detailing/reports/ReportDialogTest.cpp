@@ -1,3 +1,4 @@
+#include "detailing/project/clsProject.h"
 #include "detailing/reports/frmReport.h"
 #include "LayoutChecks.h"
 #include "platform/controls/RQ2CheckBox.h"

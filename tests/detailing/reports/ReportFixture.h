@@ -6,7 +6,8 @@
 #include "detailing/app/basDetailing.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/clsPhases.h"
+#include "detailing/project/OpenProject.h"
 #include "detailing/reports/clsReports.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
@@ -87,7 +88,7 @@ protected:
         clsReports::setPriceList(nullptr);
         Clock::clearFixed();
         Prompts::install(nullptr);
-        SetProject(std::make_unique<clsProject>());
+        SetNewProject();
     }
 
     static void setCompany(const QString& code) {
@@ -107,11 +108,10 @@ protected:
 
     static clsProject& newProject() {
         SelvacProject::RegisterFamily();
-        SetProject(std::make_unique<clsProject>());
-        clsProject& p = Project();
-        p.setProjectName(QStringLiteral("Harlow Grain Store"));
-        p.setContractNo(QStringLiteral("C-2291"));
-        return p;
+        SetNewProject();
+        OpenProject::setProjectName(QStringLiteral("Harlow Grain Store"));
+        OpenProject::setContractNo(QStringLiteral("C-2291"));
+        return Project();
     }
 
     static clsSelvacs& bars() { return SelvacProject::selvacs(); }
@@ -141,9 +141,9 @@ protected:
     }
 
     static void addPhase(const QString& ref) {
-        clsPhases phases = Project().Phases().Clone();
+        clsPhases phases = OpenProject::Phases().Clone();
         phases.Add(clsPhases::NewPhase{.Ref = ref});
-        Project().setPhases(std::move(phases));
+        OpenProject::setPhases(std::move(phases));
     }
 
     // Writes "PRICE.DAT" beside the program: a header, then reference, price, unit.

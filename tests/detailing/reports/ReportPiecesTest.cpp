@@ -1,4 +1,5 @@
 // The shared pieces of the reports: page frame, column formats, rows, order, symbols.
+#include "detailing/project/OpenProject.h"
 #include "OrderTables.h"
 #include "ReportFixture.h"
 
@@ -96,8 +97,8 @@ TEST_F(ReportPiecesTest, JobTableRowsFourAndFive) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString() + "/" + c.contract.toStdString());
         setInHouse(c.inHouse);
-        Project().setProjectName(c.name);
-        Project().setContractNo(c.contract);
+        OpenProject::setProjectName(c.name);
+        OpenProject::setContractNo(c.contract);
         frame();
         QStringList captions;
         for (const QString& t : textsOf(m_control))
@@ -282,7 +283,7 @@ TEST_F(ReportPiecesTest, UnphasedRowsAndTheirTraceLines) {
 }
 
 TEST_F(ReportPiecesTest, PhasedRowsPerSelectedPhaseWithTheLatestRevisionCarriedOver) {
-    Project().setIsPhased(true);
+    OpenProject::setIsPhased(true);
     addPhase("P1");
     addPhase("P2");
     addPhase("P3");

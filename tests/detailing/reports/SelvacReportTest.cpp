@@ -1,3 +1,4 @@
+#include "detailing/project/OpenProject.h"
 #include "ReportFixture.h"
 
 using namespace reporttest;
@@ -70,7 +71,7 @@ TEST_F(SelvacReportTest, RecordingsOfTheFixtureBars) {
 
     // Every bar of a phased project: a compound bar without holes, the detailed one.
     newProject();
-    Project().setIsPhased(true);
+    OpenProject::setIsPhased(true);
     addPhase("P1");
     addPhase("P2");
     clsSVSection& compound = addBar("C1", "L145/65/16x2", 0, {0, 5000, 0, 0, 0});
@@ -223,7 +224,7 @@ TEST_F(SelvacReportTest, LinearMetresBeyondThirtyTwoBitsArePrinted) {
 // above the foot, and below that height heads a page of its own under the
 // caption row, never overrunning the foot nor moving while it still fits.
 TEST_F(SelvacReportTest, APhaseTablesLastRowStaysAtThePageFootWhileItFits) {
-    Project().setIsPhased(true);
+    OpenProject::setIsPhased(true);
     // A hole table takes the phase table to a page of its own.
     clsSVSection& bar = addBar("A1", "L145/65/16", 0);
     bar.Holes().Add(clsSVHoles::NewHole{.Position = 1, .Dimension = 100, .HQFCode = QStringLiteral("4I")});

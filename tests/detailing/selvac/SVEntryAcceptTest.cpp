@@ -2,6 +2,7 @@
 // the Selvac entry core.
 #include "detailing/entry/EntryQtyOwner.h"
 #include "detailing/project/clsPhase.h"
+#include "detailing/project/OpenProject.h"
 #include "SVEntrySession.h"
 
 #include <QSignalSpy>
@@ -54,7 +55,7 @@ TEST_F(SVEntryAccept, ANewMarkIsAddedWithItsLetterAsTypedAndTheTimeToTheSecond) 
     EXPECT_FALSE(e().AcceptEnabled());
     EXPECT_TRUE(e().NewEnabled());
     EXPECT_TRUE(e().Enabled(SVEntry::enDelete));
-    EXPECT_TRUE(Project().Dirty());
+    EXPECT_TRUE(OpenProject::Dirty());
     EXPECT_TRUE(shown().isEmpty());
 }
 
@@ -124,7 +125,7 @@ TEST_F(SVEntryAccept, AChangedMarkWhoseBarIsGoneIsRefusedAndNothingChanges) {
     e().setBuffer_AssemblyQty(4);
     e().txtAssemblyQty_Change();
     bars().Remove(1);
-    Project().setDirty(false);
+    OpenProject::setDirty(false);
 
     e().cmdArray_Click(1);
     EXPECT_EQ(shown(),
@@ -133,7 +134,7 @@ TEST_F(SVEntryAccept, AChangedMarkWhoseBarIsGoneIsRefusedAndNothingChanges) {
     EXPECT_EQ(bars().Count(), 1);
     EXPECT_EQ(bars().Item(1).mark(), "B2");
     EXPECT_FALSE(assemblies().KeyExists("A1"));
-    EXPECT_FALSE(Project().Dirty());
+    EXPECT_FALSE(OpenProject::Dirty());
     EXPECT_TRUE(e().Buffer_Dirty());
     EXPECT_EQ(e().Buffer_RevisedText(), "");
 }
@@ -153,7 +154,7 @@ TEST_F(SVEntryAccept, AcceptStampsThePhasesOfTheMarksChangedQuantities) {
     const clsPhaseQty& row = bars().Item(1).PhaseQtys().Item(1);
     EXPECT_EQ(row.RevCode(), "C");
     EXPECT_EQ(row.revised(), fixedNow);
-    EXPECT_EQ(Project().Phases().Item(1).revised(), fixedNow);
+    EXPECT_EQ(OpenProject::Phases().Item(1).revised(), fixedNow);
 }
 
 TEST_F(SVEntryAccept, AcceptDoesNothingWhenTheFocusStayedInAField) {
@@ -285,7 +286,7 @@ TEST_F(SVEntryAccept, DeletingTheLastMarkOfAnAssemblyRemovesTheAssembly) {
     EXPECT_EQ(e().Buffer_Mark(), "B2");
     EXPECT_EQ(e().Buffer_Assembly(), "A1");
     EXPECT_FALSE(e().Buffer_Dirty());
-    EXPECT_TRUE(Project().Dirty());
+    EXPECT_TRUE(OpenProject::Dirty());
 
     // The last mark of A1: A1 goes from the project and the list; the next
     // mark of the (blank) list is none, so a new mark.

@@ -1,6 +1,7 @@
 // Copying a mark to a new mark, plain or opposite hand, through the Selvac
 // entry core as the copy dialog's owner.
 #include "detailing/project/clsPhaseQty.h"
+#include "detailing/project/OpenProject.h"
 #include "platform/vb/VbDate.h"
 #include "SVEntrySession.h"
 
@@ -98,7 +99,7 @@ TEST_F(SVEntryCopy, ThePlainCopyKeepsEveryValueAndHoleButNoStamps) {
     EXPECT_EQ(e().Buffer_SVSection().ID(), made.ID());
     EXPECT_FALSE(e().Buffer_New());
     EXPECT_FALSE(e().Buffer_Dirty());
-    EXPECT_TRUE(Project().Dirty());
+    EXPECT_TRUE(OpenProject::Dirty());
     EXPECT_TRUE(shown().isEmpty());
 }
 

@@ -2,6 +2,7 @@
 // cells that depend on it, and a changed row into the project's mark or the
 // buffered hole. Bars of S100 (web depth 100) as the test world makes them.
 #include "detailing/project/clsPhaseQtys.h"
+#include "detailing/project/OpenProject.h"
 #include "detailing/selvac/clsSVHole.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "platform/vb/VbDate.h"
@@ -275,7 +276,7 @@ TEST_F(SVEntryRowCommit, AChangedRowIsWrittenWithItsRevision) {
     edit(SVEntry::gfQty, "7");
     ASSERT_EQ(commit(), SVEntry::RowCommit::Written);
     EXPECT_EQ(mark().Qty(), 7);
-    EXPECT_TRUE(Project().Dirty());
+    EXPECT_TRUE(OpenProject::Dirty());
     // Never revised: the letter stays, the date is stamped.
     EXPECT_EQ(mark().RevCode(), "");
     EXPECT_EQ(mark().revised(), Clock::now());
@@ -305,7 +306,7 @@ TEST_F(SVEntryRowCommit, ARowLeftForDeleteIsNeitherCheckedNorWritten) {
     EXPECT_EQ(commit(true), SVEntry::RowCommit::Skipped);
     EXPECT_EQ(mark().Datum_1t2(), 4000);
     EXPECT_TRUE(prompts.messages().isEmpty());
-    EXPECT_FALSE(Project().Dirty());
+    EXPECT_FALSE(OpenProject::Dirty());
 }
 
 TEST_F(SVEntryRowCommit, ARowThatFailsItsChecksLeavesTheMarkAsItWas) {
@@ -313,7 +314,7 @@ TEST_F(SVEntryRowCommit, ARowThatFailsItsChecksLeavesTheMarkAsItWas) {
     prompts.answer(vb::vbOK);
     EXPECT_EQ(commit(), SVEntry::RowCommit::Refused);
     EXPECT_EQ(mark().Datum_1t2(), 4000);
-    EXPECT_FALSE(Project().Dirty());
+    EXPECT_FALSE(OpenProject::Dirty());
     EXPECT_EQ(prompts.messages().size(), 1);
 }
 
@@ -324,7 +325,7 @@ TEST_F(SVEntryRowCommit, AValueTooLargeForItsFieldRefusesTheWholeRow) {
     EXPECT_EQ(commit(), SVEntry::RowCommit::Refused);
     EXPECT_EQ(mark().Qty(), 2);
     EXPECT_FALSE(mark().revised().isValid() && !vb::isZeroDay(mark().revised()));
-    EXPECT_FALSE(Project().Dirty());
+    EXPECT_FALSE(OpenProject::Dirty());
     ASSERT_EQ(prompts.messages().size(), 1);
 }
 
@@ -388,7 +389,7 @@ TEST_F(SVEntryRowCommit, HoleRows) {
     holeRow.texts[SVEntry::hcDist] = "650";
     EXPECT_EQ(e().HoleGroups_RowCommit(1, true, false, holeRow), SVEntry::RowCommit::Written);
     EXPECT_EQ(e().Buffer_SVHoles().Item(1).Dimension(), 650);
-    EXPECT_FALSE(Project().Dirty()); // the Details tab's holes are the buffer's
+    EXPECT_FALSE(OpenProject::Dirty()); // the Details tab's holes are the buffer's
 }
 
 TEST_F(SVEntryRowCommit, PhaseQuantitiesAreEnteredBetweenTheAssemblyAndMarkCells) {
@@ -417,7 +418,7 @@ TEST_F(SVEntryRowCommit, PhaseQuantitiesAreEnteredBetweenTheAssemblyAndMarkCells
     EXPECT_FALSE(e().SelSections_PhaseQtyEntry(1, SVEntry::gfMark, SVEntry::gfAssembly, *row));
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(mark().Qty(), 2);
-    EXPECT_FALSE(Project().Dirty());
+    EXPECT_FALSE(OpenProject::Dirty());
 
     accept = true;
     EXPECT_TRUE(e().SelSections_PhaseQtyEntry(1, SVEntry::gfAssembly, SVEntry::gfMark, *row));
@@ -425,7 +426,7 @@ TEST_F(SVEntryRowCommit, PhaseQuantitiesAreEnteredBetweenTheAssemblyAndMarkCells
     EXPECT_EQ(mark().PhaseQtys().Count(), 2);
     EXPECT_EQ(e().Buffer_Qty(), 7);
     EXPECT_EQ(row->texts[SVEntry::gfQty], "7");
-    EXPECT_TRUE(Project().Dirty());
+    EXPECT_TRUE(OpenProject::Dirty());
     e().setWindow(nullptr);
 }
 

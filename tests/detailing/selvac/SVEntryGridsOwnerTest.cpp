@@ -3,6 +3,7 @@
 // committing rows into the project.
 #include "detailing/grid/clsRQGrid.h"
 #include "detailing/grid/clsRQGridCell.h"
+#include "detailing/project/OpenProject.h"
 #include "detailing/selvac/clsSVHole.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SVEntryGrids.h"
@@ -113,7 +114,7 @@ TEST_F(SVEntryGridsOwner, AChangedMarkRowCommitsWithItsRevision) {
     EXPECT_EQ(bars().Item(1).Qty(), 7);
     EXPECT_EQ(bars().Item(1).revised(), Clock::now());
     EXPECT_EQ(c.selGrid->TextMatrix(1, SVEntry::gfRevised), "14/03/26 09:26:53");
-    EXPECT_TRUE(Project().Dirty());
+    EXPECT_TRUE(OpenProject::Dirty());
     EXPECT_EQ(entry->Buffer_Mark(), "B2"); // the new row's mark is in the buffer
 }
 
@@ -165,7 +166,7 @@ TEST_F(SVEntryGridsOwner, AnInvalidHoleRowKeepsTheRow) {
     go(rq, 2, SVEntry::hcDimA);
     EXPECT_EQ(rq.CurrentRow(), 2);
     EXPECT_EQ(entry->Buffer_SVHoles().Item(1).DimA(), 40);
-    EXPECT_FALSE(Project().Dirty()); // the Details tab's holes are the buffer's
+    EXPECT_FALSE(OpenProject::Dirty()); // the Details tab's holes are the buffer's
 }
 
 TEST_F(SVEntryGridsOwner, GeneratedHoleRowsAreLocked) {

@@ -1,5 +1,6 @@
 // The Selvac entry core's standard hole groups, hole distance modes and new and
 // deleted rows, on a bar of S100 (web depth 100).
+#include "detailing/project/OpenProject.h"
 #include "detailing/selvac/clsSVHole.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "framework/KeyedCollection.h"
@@ -51,7 +52,7 @@ TEST_F(SVEntryHoles, AGroupIsRebuiltAfterEveryOtherHoleAndTheGridAndPictureFollo
     EXPECT_EQ(cleat.DimB(), 60);
     EXPECT_EQ(cleat.HQFCode(), "14");
     EXPECT_TRUE(e().Buffer_Dirty());
-    EXPECT_FALSE(Project().Dirty()); // the Details tab edits the buffer only
+    EXPECT_FALSE(OpenProject::Dirty()); // the Details tab edits the buffer only
     EXPECT_EQ(fills.count(), 1);
     EXPECT_EQ(drawn.count(), 1);
     // The template keeps the last hole made.
@@ -254,7 +255,7 @@ TEST_F(SVEntryHoles, NewHoleFromTheTemplateTheDefaultOrACopy) {
     EXPECT_EQ(holes().Item(holes().Count()).HQFCode(), "S3");
     ASSERT_EQ(rows.count(), 1);
     EXPECT_EQ(rows.at(0).at(0).toInt(), holes().Count());
-    EXPECT_FALSE(Project().Dirty());
+    EXPECT_FALSE(OpenProject::Dirty());
 }
 
 TEST_F(SVEntryHoles, DeletingHoles) {
@@ -271,12 +272,12 @@ TEST_F(SVEntryHoles, DeletingHoles) {
     EXPECT_EQ(holeList(holes()), QStringList{"H1 2+200"});
     EXPECT_TRUE(e().Buffer_Dirty());
     EXPECT_EQ(fills.count(), 1);
-    EXPECT_FALSE(Project().Dirty());
+    EXPECT_FALSE(OpenProject::Dirty());
 
     // On the Selected tab the project changes at once, even when nothing went.
     chooseTab(2);
     e().HoleGroups_Delete(5);
-    EXPECT_TRUE(Project().Dirty());
+    EXPECT_TRUE(OpenProject::Dirty());
 }
 
 TEST_F(SVEntryHoles, NewMarkOnTheSelectedGrid) {
@@ -296,7 +297,7 @@ TEST_F(SVEntryHoles, NewMarkOnTheSelectedGrid) {
     EXPECT_EQ(made.Datum_1t2(), 0);
     EXPECT_EQ(e().LoadedAssembly(), "A1");
     EXPECT_FALSE(e().Buffer_Dirty());
-    EXPECT_TRUE(Project().Dirty());
+    EXPECT_TRUE(OpenProject::Dirty());
     ASSERT_EQ(rows.count(), 1);
     EXPECT_EQ(rows.at(0).at(0).toInt(), 2);
 
@@ -315,18 +316,18 @@ TEST_F(SVEntryHoles, DeletingMarksOnTheSelectedGrid) {
     addUserHole(100);
     e().Buffer_PhaseQtys().Add(QString("P1"));
     EXPECT_TRUE(e().SelSections_Delete(2));
-    EXPECT_TRUE(Project().Dirty()); // even when refused
+    EXPECT_TRUE(OpenProject::Dirty()); // even when refused
     EXPECT_EQ(bars().Count(), 1);
     EXPECT_EQ(holes().Count(), 1);
 
-    Project().setDirty(false);
+    OpenProject::setDirty(false);
     QSignalSpy refreshed(&e(), &SVEntry::selGridRefresh);
     EXPECT_FALSE(e().SelSections_Delete(1));
     EXPECT_EQ(bars().Count(), 0);
     EXPECT_EQ(holes().Count(), 0);
     EXPECT_EQ(e().Buffer_PhaseQtys().Count(), 0);
     EXPECT_EQ(refreshed.count(), 1);
-    EXPECT_TRUE(Project().Dirty());
+    EXPECT_TRUE(OpenProject::Dirty());
 }
 
 TEST_F(SVEntryHoles, StampingThroughTheEntryDatesTheProjectsPhases) {
@@ -341,6 +342,6 @@ TEST_F(SVEntryHoles, StampingThroughTheEntryDatesTheProjectsPhases) {
     e().PhaseQtys_StampRevision(rows, "B", when);
     EXPECT_EQ(rows.Item(2).RevCode(), "B");
     EXPECT_EQ(rows.Item(1).RevCode(), "");
-    EXPECT_EQ(Project().Phases().Item(1).revised(), when);
-    EXPECT_EQ(Project().Phases().Item(2).revised(), when);
+    EXPECT_EQ(OpenProject::Phases().Item(1).revised(), when);
+    EXPECT_EQ(OpenProject::Phases().Item(2).revised(), when);
 }

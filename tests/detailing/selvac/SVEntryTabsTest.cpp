@@ -1,6 +1,7 @@
 // The Selvac entry core's tab switch, its keys and the check before it closes.
 #include "detailing/entry/EntryWindows.h"
 #include "detailing/project/clsPhase.h"
+#include "detailing/project/OpenProject.h"
 #include "SVEntrySession.h"
 
 #include <QSignalSpy>
@@ -280,18 +281,18 @@ TEST_F(SVEntryTabs, TheProjectReachesTheMarkInHandWhileTheWindowShows) {
     EntryWindows::instance().setShown(DetailingWindows::Selvac, entry.get());
     // P2 deleted: the buffered mark loses its row and shows the new total.
     clsPhases phases;
-    phases.Add({.ID = Project().Phases().Item(1).ID(), .Ref = QStringLiteral("P1")});
-    Project().setPhases(std::move(phases));
+    phases.Add({.ID = OpenProject::Phases().Item(1).ID(), .Ref = QStringLiteral("P1")});
+    OpenProject::setPhases(std::move(phases));
     EXPECT_EQ(e().Buffer_PhaseQtys().Count(), 1);
     EXPECT_EQ(e().Buffer_Qty(), 3);
     EXPECT_TRUE(e().Buffer_Dirty());
 
-    Project().setIsPhased(false);
+    OpenProject::setIsPhased(false);
     EXPECT_FALSE(e().Enabled(SVEntry::enPhaseQtys));
 
     // A hidden window is asked nothing.
     EntryWindows::instance().setShown(DetailingWindows::Selvac, nullptr);
-    Project().setIsPhased(true);
+    OpenProject::setIsPhased(true);
     EXPECT_FALSE(e().Enabled(SVEntry::enPhaseQtys));
 
     // A core that goes is forgotten.

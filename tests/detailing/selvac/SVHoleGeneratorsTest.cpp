@@ -1,6 +1,7 @@
 // The standard hole groups of a Selvac bar and how a group replaces the old one.
 #include "detailing/selvac/SVHoleGenerators.h"
 
+#include "detailing/project/clsProject.h"
 #include "framework/clsSaveFile.h"
 #include "framework/KeyedCollection.h"
 #include "SelvacTestProject.h"

@@ -1,7 +1,6 @@
 #pragma once
 // A fresh project with Selvac bars and assemblies, on the small test catalogues.
 #include "detailing/project/basGlobals.h"
-#include "detailing/project/clsProject.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/SelvacProject.h"
@@ -29,7 +28,7 @@ inline void useTestCatalogues() {
 // Makes a new project the current one and returns it.
 inline clsProject& newProject() {
     SelvacProject::RegisterFamily();
-    SetProject(std::make_unique<clsProject>());
+    SetNewProject();
     return Project();
 }
 

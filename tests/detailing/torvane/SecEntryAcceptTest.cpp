@@ -1,5 +1,6 @@
 // The Torvane entry core's loading and accepting of bars, revision stepping
 // and stamping, and the commands that add, delete and copy bars.
+#include "detailing/project/OpenProject.h"
 #include "platform/vb/VbDate.h"
 #include "SecEntrySession.h"
 
@@ -36,7 +37,7 @@ TEST_F(SecEntryAccept, ANewMarkIsAddedAtTheEndWithItsRevisionAsTypedAndStaysInHa
     EXPECT_FALSE(entry->Buffer_Dirty());
     EXPECT_FALSE(entry->AcceptEnabled());
     EXPECT_TRUE(entry->NewEnabled());
-    EXPECT_TRUE(Project().Dirty());
+    EXPECT_TRUE(OpenProject::Dirty());
 
     // The buffer holds the stored bar now: a second accept updates it.
     typeQty(4);
@@ -111,7 +112,7 @@ TEST_F(SecEntryAccept, AChangedBarThatIsGoneIsRefusedAndNothingChanges) {
     open(1);
     typeQty(9);
     bars().Remove(1);
-    Project().setDirty(false);
+    OpenProject::setDirty(false);
     entry->cmdArray_Click(1);
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_EQ(
@@ -120,7 +121,7 @@ TEST_F(SecEntryAccept, AChangedBarThatIsGoneIsRefusedAndNothingChanges) {
             line("The mark you've changed is no longer in the project, so the changes cannot be accepted"));
     EXPECT_EQ(bars().Count(), 1);
     EXPECT_EQ(bars().Item(1).Qty(), 2);
-    EXPECT_FALSE(Project().Dirty());
+    EXPECT_FALSE(OpenProject::Dirty());
     EXPECT_TRUE(entry->Buffer_Dirty());
 }
 
@@ -236,18 +237,18 @@ TEST_F(SecEntryAccept, ThePhaseQuantityDialogsAnswerIsWhatItReturns) {
 TEST_F(SecEntryAccept, AcceptingStampsThePhases) {
     // Unphased: the first phase takes the revised date, earlier or not.
     addBar(QStringLiteral("B1"));
-    Project().Phases().Add(clsPhases::NewPhase{std::nullopt, QStringLiteral("Main")});
-    Project().Phases().Item(1).setRevised(QDateTime(QDate(2030, 1, 1), QTime(0, 0)));
+    OpenProject::Phases().Add(clsPhases::NewPhase{std::nullopt, QStringLiteral("Main")});
+    OpenProject::Phases().Item(1).setRevised(QDateTime(QDate(2030, 1, 1), QTime(0, 0)));
     open(1);
     typeQty(5);
     entry->cmdArray_Click(1);
-    EXPECT_EQ(Project().Phases().Item(1).revised(), QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
+    EXPECT_EQ(OpenProject::Phases().Item(1).revised(), QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
 }
 
 TEST_F(SecEntryAccept, APhasedAcceptStampsOnlyChangedRowsAndRaisesPhaseDates) {
     torvanetest::addPhases({"P1", "P2"});
     const QDateTime later(QDate(2027, 1, 1), QTime(0, 0));
-    Project().Phases().Item(2).setRevised(later);
+    OpenProject::Phases().Item(2).setRevised(later);
     clsTVSection& bar = addBar(QStringLiteral("B1"));
     bar.PhaseQtys().Add(QStringLiteral("P1"));
     bar.PhaseQtys().Add(QStringLiteral("P2"));
@@ -261,8 +262,8 @@ TEST_F(SecEntryAccept, APhasedAcceptStampsOnlyChangedRowsAndRaisesPhaseDates) {
     EXPECT_EQ(rows.Item(1).RevCode(), "A");
     EXPECT_EQ(rows.Item(1).revised(), QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
     EXPECT_EQ(rows.Item(2).RevCode(), "");
-    EXPECT_EQ(Project().Phases().Item(1).revised(), QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
-    EXPECT_EQ(Project().Phases().Item(2).revised(), later);
+    EXPECT_EQ(OpenProject::Phases().Item(1).revised(), QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
+    EXPECT_EQ(OpenProject::Phases().Item(2).revised(), later);
 }
 
 class SecEntryCopy : public Session {};
@@ -369,7 +370,7 @@ TEST_F(SecEntryAccept, TheSelectedGridsQuantityColumnTakesThePhaseQuantitiesOfIt
     open(2);
     entry->setSelSections_CurrentIndex(2);
     entry->setBuffer_TVSection(b2.Clone());
-    Project().setDirty(false);
+    OpenProject::setDirty(false);
     window.qtyEntry = [&] {
         entry->Buffer_PhaseQtys().Item(1).setQty(11);
         return true;
@@ -379,7 +380,7 @@ TEST_F(SecEntryAccept, TheSelectedGridsQuantityColumnTakesThePhaseQuantitiesOfIt
     EXPECT_EQ(bars().Item(2).Qty(), 11);
     EXPECT_EQ(bars().Item(2).PhaseQtys().Item(1).Qty(), 11);
     EXPECT_EQ(bars().Item(1).Qty(), 2);
-    EXPECT_TRUE(Project().Dirty());
+    EXPECT_TRUE(OpenProject::Dirty());
     // Closed without Accept: the row keeps its quantities.
     window.qtyEntry = [] { return false; };
     EXPECT_FALSE(entry->SelSections_MouseDown(2, 1));

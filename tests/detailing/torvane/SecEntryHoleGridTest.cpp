@@ -1,6 +1,7 @@
 // The Torvane entry core's hole grid: row texts, editors, generated rows
 // locked, adding from the template or as a copy, cell and row commits with
 // the skip for Delete.
+#include "detailing/project/OpenProject.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "SecEntrySession.h"
 
@@ -204,7 +205,7 @@ TEST_F(SecEntryHoleGrid, ARowCommitChecksTheHoleUnlessLeftForDelete) {
     EXPECT_EQ(h.LeftOrRight(), 0);
     EXPECT_EQ(h.Dimension(), 1200);
     EXPECT_EQ(h.HoleType(), 2);
-    EXPECT_FALSE(Project().Dirty()); // on the Details tab only the buffer changes
+    EXPECT_FALSE(OpenProject::Dirty()); // on the Details tab only the buffer changes
 }
 
 TEST_F(SecEntryHoleGrid, ARowCommitKeepsATypeThatIsNotTheFirstOfItsGroup) {
@@ -257,15 +258,15 @@ TEST_F(SecEntryHoleGrid, OnTheSelectedTabAWrittenHoleMakesTheProjectChanged) {
     ASSERT_EQ(entry->ChosenTab(), 2);
     entry->setSelSections_CurrentIndex(1);
     addHole(2, 1, 700);
-    Project().setDirty(false);
+    OpenProject::setDirty(false);
     Cells same = row(1);
     EXPECT_EQ(entry->HoleGroups_RowCommit(1, true, false, same), GridCells::RowCommit::Written);
-    EXPECT_FALSE(Project().Dirty()); // nothing differed
+    EXPECT_FALSE(OpenProject::Dirty()); // nothing differed
 
     Cells moved = row(1);
     moved.setText(SecEntry::hcDimension, "800");
     EXPECT_EQ(entry->HoleGroups_RowCommit(1, true, false, moved), GridCells::RowCommit::Written);
-    EXPECT_TRUE(Project().Dirty());
+    EXPECT_TRUE(OpenProject::Dirty());
 }
 
 } // namespace

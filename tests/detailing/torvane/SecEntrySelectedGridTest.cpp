@@ -3,7 +3,7 @@
 // row commits with the revision rule and the holes copied when a field that
 // shapes them changed, the phase-quantity crossing, adding and deleting rows.
 #include "detailing/project/basGlobals.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/OpenProject.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "SecEntrySession.h"
 
@@ -170,7 +170,7 @@ TEST_F(SecEntrySelectedGrid, ARowCommitStepsTheLettersOfABarRevisedBeforeAndDate
         clsTVSection& b = bars().Item(1);
         b.setRevCode(QString::fromLatin1(c.stored));
         b.setRevised(c.revisedBefore ? QDateTime(QDate(2025, 6, 1), QTime(8, 0)) : QDateTime());
-        Project().setDirty(false);
+        OpenProject::setDirty(false);
         Cells row = enter(1);
         commit(row, SecEntry::gfQty, "5");
         if (QString::fromLatin1(c.typed) != cell(row, SecEntry::gfRevCode))
@@ -181,7 +181,7 @@ TEST_F(SecEntrySelectedGrid, ARowCommitStepsTheLettersOfABarRevisedBeforeAndDate
         EXPECT_EQ(cell(row, SecEntry::gfRevCode), c.letters);
         EXPECT_EQ(b.revised(), now);
         EXPECT_EQ(cell(row, SecEntry::gfRevised), "14/03/2026 09:26:53");
-        EXPECT_TRUE(Project().Dirty());
+        EXPECT_TRUE(OpenProject::Dirty());
         b.setQty(2);
     }
 }
@@ -261,7 +261,7 @@ TEST_F(SecEntrySelectedGrid, CrossingTheQuantityOfAPhasedRowOpensItsPhaseQuantit
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(bars().Item(1).Qty(), 4);
     EXPECT_EQ(cell(row, SecEntry::gfQty), "4");
-    EXPECT_TRUE(Project().Dirty());
+    EXPECT_TRUE(OpenProject::Dirty());
     window.qtyEntry = [&] { return ++asked, false; };
     EXPECT_FALSE(entry->SelSections_PhaseQtyEntry(1, 0, 2, row));
     EXPECT_EQ(asked, 2);
@@ -280,9 +280,9 @@ TEST_F(SecEntrySelectedGrid, RowsAreAddedWithTheBuffersSectionAndDeletedByIndex)
     ASSERT_EQ(filled.size(), 1);
     EXPECT_EQ(filled[0][0].toInt(), 3);
 
-    Project().setDirty(false);
+    OpenProject::setDirty(false);
     EXPECT_FALSE(entry->SelSections_Delete(4));
-    EXPECT_TRUE(Project().Dirty());
+    EXPECT_TRUE(OpenProject::Dirty());
     EXPECT_EQ(refreshed.size(), 0);
     EXPECT_TRUE(entry->SelSections_Delete(1));
     EXPECT_EQ(bars().Count(), 2);

@@ -1,5 +1,6 @@
 // The Torvane entry core on its Selected tab: New and Delete on the list,
 // and the way back to Details.
+#include "detailing/project/OpenProject.h"
 #include "SecEntrySession.h"
 
 #include <QSignalSpy>
@@ -40,7 +41,7 @@ TEST_F(SecEntrySelected, NewAddsABarAtTheEndAndMovesTheGridToIt) {
     EXPECT_EQ(window.calls.filter(QStringLiteral("EnterNewRow")), QStringList{"EnterNewRow 0 2"});
     EXPECT_FALSE(entry->Buffer_New());
     EXPECT_TRUE(entry->Enabled(SecEntry::enDelete));
-    EXPECT_TRUE(Project().Dirty());
+    EXPECT_TRUE(OpenProject::Dirty());
 }
 
 TEST_F(SecEntrySelected, LeavingDetailsUnchangedAsksNothingAndTheGridGoesToTheMarkInHand) {

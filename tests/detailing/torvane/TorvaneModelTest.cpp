@@ -1,5 +1,6 @@
 // Torvane bars and eaves beams in memory: IDs and lookups, lengths, end
 // allowances and weights, phase upkeep, copies, and the holes' datums.
+#include "detailing/project/clsProject.h"
 #include "framework/clsErrorLog.h"
 #include "framework/KeyedCollection.h"
 #include "platform/vb/VbError.h"

@@ -4,7 +4,6 @@
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/EavesBeamTransfer.h"
 #include "detailing/project/basGlobals.h"
-#include "detailing/project/clsProject.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/TorvaneTransfer.h"
 #include "detailing/transfer/clsTransfer.h"
@@ -56,10 +55,10 @@ class TorvaneRecord : public ::testing::Test {
 protected:
     void SetUp() override {
         torvanetest::useTestCatalogues();
-        SetProject(std::make_unique<clsProject>());
+        SetNewProject();
     }
     void TearDown() override {
-        SetProject(nullptr);
+        CloseProject();
         Catalogues::clear();
     }
 

@@ -3,7 +3,8 @@
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/project/basGlobals.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/clsPhases.h"
+#include "detailing/project/OpenProject.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/TorvaneProject.h"
 #include "platform/catalogue/Catalogues.h"
@@ -23,7 +24,7 @@ inline void useTestCatalogues() {
 inline clsProject& newProject() {
     TorvaneProject::RegisterFamily();
     EavesBeamProject::RegisterFamily();
-    SetProject(std::make_unique<clsProject>());
+    SetNewProject();
     return Project();
 }
 
@@ -35,9 +36,9 @@ inline clsEavesBeams& eavesBeams() {
 }
 
 inline void addPhases(std::initializer_list<const char*> refs) {
-    Project().setIsPhased(true);
+    OpenProject::setIsPhased(true);
     for (const char* ref : refs)
-        Project().Phases().Add(clsPhases::NewPhase{std::nullopt, QString::fromLatin1(ref)});
+        OpenProject::Phases().Add(clsPhases::NewPhase{std::nullopt, QString::fromLatin1(ref)});
 }
 
 } // namespace torvanetest

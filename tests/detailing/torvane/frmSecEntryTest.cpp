@@ -14,7 +14,7 @@
 #include "detailing/grid/clsRQGridCell.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/OpenProject.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/SecEntryGrids.h"
@@ -139,7 +139,7 @@ TEST_F(frmSecEntryTest, ANewMarkTypedAndAcceptedWithF8IsInTheProject) {
     ASSERT_GT(i, 0);
     EXPECT_EQ(bars().Item(i).Qty(), 3);
     EXPECT_EQ(bars().Item(i).Datum_1t2(), 5000);
-    EXPECT_TRUE(Project().Dirty());
+    EXPECT_TRUE(OpenProject::Dirty());
     EXPECT_EQ(w.cboArray[1]->ListCount(), 2) << "the mark list holds the new mark";
 }
 
@@ -322,7 +322,7 @@ TEST_F(frmSecEntryTest, ClosingAfterNoLeavesTheProjectsBarAsItWas) {
 }
 
 TEST_F(frmSecEntryTest, InAPhasedProjectTheQuantityComesFromThePhaseDialogOnly) {
-    Project().setIsPhased(true);
+    OpenProject::setIsPhased(true);
     // Any dialog that opens is recorded and closed.
     entrywindow::DialogCloser closer;
     frmSecEntry& w = open();
@@ -468,7 +468,7 @@ TEST_F(frmSecEntryHoleGrid, TickingCleatHolesFillsTheGridWithTheGeneratedRows) {
 // ---- the Selected grid
 
 TEST_F(frmSecEntryHoleGrid, InAPhasedProjectAClickOnASelectedRowsQtyOpensItsPhaseQuantities) {
-    Project().setIsPhased(true);
+    OpenProject::setIsPhased(true);
     frmSecEntry& w = open();
     toSelectedTab(w);
     ASSERT_TRUE(w.picArray[1]->isVisible());
@@ -529,7 +529,7 @@ TEST_F(frmSecEntryHoleGrid, ASelectedRowIsEditedInPlaceAndWrittenWithItsRevision
     EXPECT_EQ(bars().Item(1).RevCode(), "B") << "revised before: the letters step";
     EXPECT_EQ(grid.TextMatrix(1, SecEntry::gfRevCode), "B");
     EXPECT_EQ(grid.TextMatrix(1, SecEntry::gfRevised), "14/03/2026 09:26:53");
-    EXPECT_TRUE(Project().Dirty());
+    EXPECT_TRUE(OpenProject::Dirty());
     EXPECT_EQ(w.core().Buffer_Mark(), "T2");
     EXPECT_TRUE(cellEnabled(rq, SecEntry::gfDatum_1t2));
     EXPECT_FALSE(cellEnabled(rq, SecEntry::gfDatum_2t3)) << "a single span";

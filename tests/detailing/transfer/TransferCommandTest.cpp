@@ -1,5 +1,6 @@
 // The export and import commands: their questions, the files they pick, what
 // they refuse, and how they deal with damaged and foreign files.
+#include "detailing/project/clsProject.h"
 #include "FileSizeLimit.h"
 #include "TransferFixture.h"
 

@@ -3,7 +3,7 @@
 // fixed clock and scripted prompts; helpers to make Selvac bars and to compare
 // transfer files record by record.
 #include "detailing/project/basGlobals.h"
-#include "detailing/project/clsProject.h"
+#include "detailing/project/OpenProject.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/SelvacProject.h"
@@ -40,7 +40,7 @@ protected:
 
     void TearDown() override {
         SetSaveFileObject(nullptr);
-        SetProject(nullptr);
+        CloseProject();
         Clock::clearFixed();
         Haldor().setClientName(QString());
         Catalogues::clear();
@@ -48,7 +48,7 @@ protected:
 
     static void newProject() {
         SelvacProject::RegisterFamily();
-        SetProject(std::make_unique<clsProject>());
+        SetNewProject();
     }
 
     static clsSelvacs& bars() { return SelvacProject::selvacs(); }
@@ -90,8 +90,8 @@ protected:
     // The golden project: loose bars B1-B3, assemblies A1 (C1, C2) and A2 (D1,
     // whose 115 details need a continuation record).
     static void buildJob() {
-        Project().setProjectName(QStringLiteral("PROJ 1"));
-        Project().setContractNo(QStringLiteral("C-100"));
+        OpenProject::setProjectName(QStringLiteral("PROJ 1"));
+        OpenProject::setContractNo(QStringLiteral("C-100"));
         clsSVSection& b1 = addBar("B1", "L145/65/16", 2, 6000);
         b1.setCleatHoles(true);
         addHole(b1, 0, 2, 1, 300, 3, 0, 60, "14");

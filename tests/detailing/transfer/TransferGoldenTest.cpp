@@ -1,6 +1,7 @@
 // The export writes the hand-built golden files byte for byte; importing them
 // gives back the same bars, which export to the same bytes again.
 #include "detailing/project/clsPhase.h"
+#include "detailing/project/OpenProject.h"
 #include "TransferFixture.h"
 
 using testsupport::readAll;
@@ -23,15 +24,15 @@ TEST_F(TransferGolden, ExportWritesTheGoldenFiles) {
     EXPECT_EQ(dialog.filter, "Wizard Transfer Files (*.HQF;*.PDZ)|*.HQF;*.PDZ|All Files (*.*)|*.*");
     // the unphased bars are stamped as exported, and the project is changed
     EXPECT_EQ(bars().Item(1).extracted(), Clock::now());
-    EXPECT_TRUE(Project().Dirty());
+    EXPECT_TRUE(OpenProject::Dirty());
 }
 
 TEST_F(TransferGolden, PhasedExportWritesThePhaseOnly) {
-    Project().setProjectName(QStringLiteral("PHASED"));
-    Project().setContractNo(QStringLiteral("C-200"));
-    Project().setIsPhased(true);
+    OpenProject::setProjectName(QStringLiteral("PHASED"));
+    OpenProject::setContractNo(QStringLiteral("C-200"));
+    OpenProject::setIsPhased(true);
     for (const char* ref : {"P1", "P2"})
-        Project().Phases().Add({.Ref = QString::fromLatin1(ref)});
+        OpenProject::Phases().Add({.Ref = QString::fromLatin1(ref)});
     const auto rows = [](clsSVSection& bar, qint16 p1, qint16 p2) {
         bar.PhaseQtys().Clear();
         bar.PhaseQtys().Add({.PhaseRef = QStringLiteral("P1"), .Qty = p1});
@@ -60,8 +61,8 @@ TEST_F(TransferGolden, PhasedExportWritesThePhaseOnly) {
     EXPECT_EQ(prompts.records()[1].text, "Enter the phase reference to export");
 
     // the phase and its rows are stamped; the other phase is not
-    EXPECT_EQ(Project().Phases().Item(1).extracted(), Clock::now());
-    EXPECT_NE(Project().Phases().Item(2).extracted(), Clock::now());
+    EXPECT_EQ(OpenProject::Phases().Item(1).extracted(), Clock::now());
+    EXPECT_NE(OpenProject::Phases().Item(2).extracted(), Clock::now());
     EXPECT_EQ(e1.PhaseQtys().Item(1).extracted(), Clock::now());
     EXPECT_NE(e1.PhaseQtys().Item(2).extracted(), Clock::now());
     EXPECT_EQ(e1.PhaseQtys().Item(1).ExtCode(), e1.PhaseQtys().Item(1).RevCode());
@@ -82,8 +83,8 @@ TEST_F(TransferGolden, ImportGivesBackTheBars) {
     EXPECT_EQ(prompts.records()[1].text,
               folder + "/JOB.PDZ\r\rDo you want to open this PDZ file alongside the selected HQF file?");
 
-    EXPECT_EQ(Project().ProjectName(), "PROJ 1");
-    EXPECT_EQ(Project().ContractNo(), "C-100");
+    EXPECT_EQ(OpenProject::ProjectName(), "PROJ 1");
+    EXPECT_EQ(OpenProject::ContractNo(), "C-100");
     EXPECT_TRUE(store.Dirty());
     EXPECT_TRUE(store.FileName().isEmpty());
 
@@ -123,7 +124,7 @@ TEST_F(TransferGolden, ImportGivesBackTheBars) {
 
     // exported again, the imported project gives the same files
     const QString again = testsupport::freshFolder(QStringLiteral("again"));
-    Project().setProjectName(QStringLiteral("PROJ 1"));
+    OpenProject::setProjectName(QStringLiteral("PROJ 1"));
     prompts.clear();
     prompts.answer(again + "/JOB.HQF");
     clsTransfer e;
