@@ -18,7 +18,7 @@ const int ReportTable::Centre = PrintControl::taCenterMiddle;
 const int ReportTable::Right = PrintControl::taRightMiddle;
 
 ReportTable::ReportTable(PrintControl& control, int rows, std::initializer_list<double> widthsCm,
-                         const QString& indent)
+                         const QString& indent, RowHeights heights)
     : m_control(control) {
     control.OpenTable();
     control.setTextPointSize(10);
@@ -27,11 +27,13 @@ ReportTable::ReportTable(PrintControl& control, int rows, std::initializer_list<
     if (!indent.isEmpty()) control.CellSetting(PrintControl::tcIndent, indent);
     int col = 1;
     for (const double cm : widthsCm) {
-        m_widths << cm * twips::perCm;
-        control.CellSetting(PrintControl::tcColWidth, PrintControl::All, col++, m_widths.last());
+        if (cm > 0) control.CellSetting(PrintControl::tcColWidth, PrintControl::All, col, cm * twips::perCm);
+        m_widths << control.TableCell(PrintControl::tcColWidth, PrintControl::All, col).toDouble();
+        ++col;
     }
-    for (int r = 1; r <= rows; ++r)
-        control.CellSetting(PrintControl::tcRowHeight, r, PrintControl::All, "0.5cm");
+    if (heights == HalfCentimetre)
+        for (int r = 1; r <= rows; ++r)
+            control.CellSetting(PrintControl::tcRowHeight, r, PrintControl::All, "0.5cm");
 }
 
 ReportTable::~ReportTable() {
@@ -48,6 +50,11 @@ void ReportTable::cell(int row, int col, const QString& text, int align) {
     // Half points, down to the smallest size that still reads.
     const double size = qMax(kSmallestPointSize, std::floor(2 * kPointSize * room / width) / 2);
     m_control.CellSetting(PrintControl::tcFontSize, row, col, size);
+}
+
+void ReportTable::single(int row, int col, float value, int align) {
+    m_control.CellSetting(PrintControl::tcAlign, row, col, align);
+    m_control.CellSetting(PrintControl::tcText, row, col, QVariant::fromValue(value));
 }
 
 void ReportTable::align(int row, int col, int align) {

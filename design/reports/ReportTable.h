@@ -17,9 +17,12 @@ namespace svdesign {
 
 class ReportTable {
 public:
-    // Widths in centimetres; an indent, when given, from the left margin.
+    // How high the rows are: 0.5 cm each, or as the control makes them for their text.
+    enum RowHeights { HalfCentimetre, AsText };
+    // Widths in centimetres (0: the column keeps the control's own width); an
+    // indent, when given, from the left margin.
     ReportTable(PrintControl& control, int rows, std::initializer_list<double> widthsCm,
-                const QString& indent = QString());
+                const QString& indent = QString(), RowHeights heights = HalfCentimetre);
     ReportTable(const ReportTable&) = delete;
     ReportTable& operator=(const ReportTable&) = delete;
     // Closes the table if close was not called.
@@ -28,6 +31,8 @@ public:
     void label(int row, int col, const QString& text) { cell(row, col, text, Left); }
     void value(int row, int col, const QString& text) { cell(row, col, text, Right); }
     void cell(int row, int col, const QString& text, int align);
+    // A single handed to the control as a number, which writes its shortest text.
+    void single(int row, int col, float value, int align);
     // An alignment for a cell that may stay empty.
     void align(int row, int col, int align);
     // Draws the table; writing goes on below it.

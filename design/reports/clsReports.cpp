@@ -122,6 +122,9 @@ void clsReports::registerReports() {
     registry.add(QStringLiteral("repfrmColmInp"), [](PrintControl& c) { clsReports().repfrmColmInp(c); });
     registry.add(QStringLiteral("repfrmColmTop"), [](PrintControl& c) { clsReports().repfrmColmTop(c); });
     registry.add(QStringLiteral("repfrmConninpc"), [](PrintControl& c) { clsReports().repfrmConninpc(c); });
+    registry.add(QStringLiteral("repfrmConninms"), [](PrintControl& c) { clsReports().repfrmConninms(c); });
+    registry.add(QStringLiteral("repfrmMezzInp"), [](PrintControl& c) { clsReports().repfrmMezzInp(c); });
+    registry.add(QStringLiteral("repfrmRailInp"), [](PrintControl& c) { clsReports().repfrmRailInp(c); });
 }
 
 void clsReports::StartReportPage(PrintControl& control, const QString& title) {

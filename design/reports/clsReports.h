@@ -6,6 +6,7 @@
 // body from the design object, and closes the document; print, preview and PDF
 // all use that one recorded page. The object keeps no state: every run reads
 // the design object, the company object and the version afresh.
+#include <functional>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,8 @@ class PrintControl;
 class PrintLength;
 
 namespace svdesign {
+
+class ReportTable;
 
 class clsReports {
 public:
@@ -32,6 +35,9 @@ public:
     void repfrmColmInp(PrintControl& control);
     void repfrmColmTop(PrintControl& control);
     void repfrmConninpc(PrintControl& control);
+    void repfrmConninms(PrintControl& control);
+    void repfrmMezzInp(PrintControl& control);
+    void repfrmRailInp(PrintControl& control);
 
     // ---- what every report is built from
     // Opens the document and draws the heading; the body starts at the left
@@ -53,6 +59,9 @@ public:
     // rule, in place of the results, what the engine said, each message on its
     // own lines (a case never checked says so). The caller closes the document.
     static void writeFailure(PrintControl& control, const QStringList& messages);
+    // The load table of the floor beam and side rail reports: its grid, the
+    // heading row and the "Span:" label; loads fills the rest from row 2, column 2.
+    static void drawSpanLoadTable(PrintControl& control, const std::function<void(ReportTable&)>& loads);
 };
 
 } // namespace svdesign
