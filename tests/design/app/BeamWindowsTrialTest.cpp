@@ -6,10 +6,17 @@
 #include "design/forms/frmConninms.h"
 #include "design/forms/frmMezzInp.h"
 #include "design/forms/frmRailInp.h"
+#include "design/reports/clsReports.h"
 #include "DesignAppFixture.h"
+#include "framework/clsRQCommonDialog.h"
+#include "framework/frmJobDetails.h"
+#include "framework/frmPreview.h"
+#include "framework/ReportRegistry.h"
 #include "platform/controls/RQ2Label.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
+#include "platform/print/PrintPreview.h"
+#include "ReportRecordings.h"
 #include "tests/design/forms/FormTestSupport.h"
 
 #include <QFile>
@@ -174,6 +181,99 @@ TEST_F(BeamWindowsTrial, DesignABeamAndARailCheckTheirEndsSaveAndReopen) {
     ASSERT_NE(rail, nullptr);
     EXPECT_EQ(shown(rail->control("cboTypeSR")), "Single span between columns");
     EXPECT_EQ(shown(rail->control("txtArray(3)")), "0.600");
+}
+
+// Each checked case printed to a PDF file from the File menu: the floor beam,
+// its ends, the side rail and its ends, each by its window's report; the
+// beam-end window's report follows the window's design type. The preview
+// shows what was printed.
+TEST_F(BeamWindowsTrial, CheckedBeamsRailsAndTheirEndsPrintTheirReports) {
+    svdesign::clsReports::registerReports();
+    basSVDesign::SetCommonDialog(std::make_unique<clsRQCommonDialog>());
+    QStringList previewed;
+    m_closer.answer = [&previewed](QWidget* modal) {
+        if (auto* job = qobject_cast<frmJobDetails*>(modal)) {
+            job->cmdOK->click();
+            return true;
+        }
+        if (auto* preview = qobject_cast<frmPreview*>(modal))
+            previewed = testsupport::textsOf(preview->vspPreview->control());
+        return false;
+    };
+    mdiMain& w = load();
+    w.show();
+    // Prints the active window's case to a PDF file: the texts printed.
+    const auto print = [&](const QString& name, const QString& caption) {
+        const QString pdf = m_files + "/" + name + ".pdf";
+        PrintRequest answer;
+        answer.outputFile = pdf;
+        m_prompts.answerPrint(answer);
+        w.mnuFile_Click(7);
+        EXPECT_TRUE(m_prompts.messages().isEmpty()) << lastMessage().toStdString();
+        EXPECT_TRUE(testsupport::readAll(pdf).startsWith("%PDF")) << name.toStdString();
+        EXPECT_EQ(w.vspMain().DocName(), caption);
+        return testsupport::textsOf(w.vspMain());
+    };
+
+    w.mnuDesign[0]->trigger();
+    auto* beam = active<frmMezzInp>();
+    ASSERT_NE(beam, nullptr);
+    type(beam->control("txtArray(0)"), "4");
+    type(beam->control("txtArray(3)"), "0.6");
+    type(beam->control("txtArray(8)"), "1.5");
+    type(beam->control("txtArray(2)"), "3.5");
+    QTest::mouseClick(beam->cmdSelect, Qt::LeftButton);
+    ASSERT_TRUE(beam->picResultsSheet->isVisible()) << lastMessage().toStdString();
+    const QString beamSection = beam->resultLabel(15)->Caption().trimmed();
+    QStringList printed = print("beam", "Mezzanine Floor Beam Design Report");
+    EXPECT_TRUE(printed.contains("Selvac Design Software  -  Mezzanine Floor Beam Design Report"));
+    EXPECT_TRUE(printed.contains("Selected Section:      " + beamSection));
+
+    QTest::mouseClick(beam->cmdConnDsn, Qt::LeftButton);
+    auto* beamEnds = active<frmConninms>();
+    ASSERT_NE(beamEnds, nullptr);
+    choose(beamEnds->control("cboTypeL"), "Single cleat");
+    QTest::mouseClick(beamEnds->cmdSelect, Qt::LeftButton);
+    ASSERT_TRUE(beamEnds->picResultsSheet->isVisible()) << lastMessage().toStdString();
+    printed = print("beam-ends", "Mezzanine Floor Beam Connection Design Report");
+    EXPECT_TRUE(printed.contains(beamSection));
+    EXPECT_EQ(printed.count("Connection Satisfactory"), 1);
+    w.mnuFile_Click(8);
+    EXPECT_TRUE(m_closer.closed().contains("frmPreview"));
+    EXPECT_EQ(previewed, printed);
+    closeActive();
+    w.mdiArea()->setActiveSubWindow(beam->subWindow());
+    closeActive();
+
+    w.mnuDesign[1]->trigger();
+    auto* rail = active<frmRailInp>();
+    ASSERT_NE(rail, nullptr);
+    type(rail->control("txtArray(0)"), "5");
+    type(rail->control("txtArray(2)"), "1.8");
+    choose(rail->control("cboTypeSR"), "Single span between columns");
+    type(rail->control("txtArray(1)"), "0.8");
+    type(rail->control("txtArray(3)"), "0.6");
+    QTest::mouseClick(rail->cmdSelect, Qt::LeftButton);
+    ASSERT_TRUE(rail->picResultsSheet->isVisible()) << lastMessage().toStdString();
+    printed = print("rail", "Siderail Design Report");
+    EXPECT_TRUE(printed.contains("Restraint strut at mid span."));
+
+    QTest::mouseClick(rail->cmdConnDsn, Qt::LeftButton);
+    auto* railEnds = active<frmConninms>();
+    ASSERT_NE(railEnds, nullptr);
+    type(railEnds->control("txtArray(3)"), "0.4");
+    choose(railEnds->control("cboTypeR"), "Crimpend");
+    QTest::mouseClick(railEnds->cmdSelect, Qt::LeftButton);
+    ASSERT_TRUE(railEnds->picResultsSheet->isVisible()) << lastMessage().toStdString();
+    printed = print("rail-ends", "SideRail Connection Report");
+    EXPECT_TRUE(printed.contains("Selvac Design Software  -  SideRail Connection Design Report"));
+    EXPECT_EQ(printed.count("Connection Satisfactory"), 2);
+
+    m_closer.answer = nullptr;
+    basSVDesign::SetCommonDialog(nullptr);
+    for (const char* name : {"repfrmColmInp", "repfrmColmTop", "repfrmConninpc", "repfrmConninms",
+                             "repfrmMezzInp", "repfrmRailInp"})
+        ReportRegistry::instance().remove(QString::fromLatin1(name));
 }
 
 } // namespace
