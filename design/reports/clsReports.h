@@ -6,7 +6,6 @@
 // body from the design object, and closes the document; print, preview and PDF
 // all use that one recorded page. The object keeps no state: every run reads
 // the design object, the company object and the version afresh.
-#include <functional>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -15,8 +14,6 @@ class PrintControl;
 class PrintLength;
 
 namespace svdesign {
-
-class ReportTable;
 
 class clsReports {
 public:
@@ -59,9 +56,17 @@ public:
     // rule, in place of the results, what the engine said, each message on its
     // own lines (a case never checked says so). The caller closes the document.
     static void writeFailure(PrintControl& control, const QStringList& messages);
-    // The load table of the floor beam and side rail reports: its grid, the
-    // heading row and the "Span:" label; loads fills the rest from row 2, column 2.
-    static void drawSpanLoadTable(PrintControl& control, const std::function<void(ReportTable&)>& loads);
+    // A row of the floor beam and side rail reports' load table: the span or
+    // the centres as printed, the load's label, the load, its factor and the
+    // factored load.
+    struct SpanLoad {
+        QString length, label;
+        float load, factor, factored;
+    };
+    // That table: the heading row, then the span's and the centres' rows; the
+    // factored loads only when the last selection succeeded (factored).
+    static void drawSpanLoadTable(PrintControl& control, const SpanLoad& span, const SpanLoad& centres,
+                                  bool factored);
 };
 
 } // namespace svdesign

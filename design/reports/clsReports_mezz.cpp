@@ -20,19 +20,12 @@ void clsReports::repfrmMezzInp(PrintControl& control) {
     control.setDocumentCaption(title);
     StartReportPage(control, title);
 
-    drawSpanLoadTable(control, [&](ReportTable& t) {
-        t.label(2, 2, number(v.Span, "0.000") + QStringLiteral(" m"));
-        t.label(2, 3, QStringLiteral("UDL Dead Load:"));
-        t.cell(2, 4, number(v.UDLDeadLoad, "0.000"), ReportTable::Centre);
-        t.cell(2, 6, number(v.DLF, "0.00"), ReportTable::Centre);
-        if (selected) t.cell(2, 8, number(v.LoadFactoredDead, "0.000"), ReportTable::Centre);
-        t.label(3, 1, QStringLiteral("Centres:"));
-        t.label(3, 2, number(v.Centres, "0.000") + QStringLiteral(" m"));
-        t.label(3, 3, QStringLiteral("UDL Super Load:"));
-        t.cell(3, 4, number(v.UDLSuperLoad, "0.000"), ReportTable::Centre);
-        t.cell(3, 6, number(v.SLF, "0.00"), ReportTable::Centre);
-        if (selected) t.cell(3, 8, number(v.LoadFactoredSuper, "0.000"), ReportTable::Centre);
-    });
+    drawSpanLoadTable(control,
+                      {number(v.Span, "0.000") + QStringLiteral(" m"), QStringLiteral("UDL Dead Load:"),
+                       v.UDLDeadLoad, v.DLF, v.LoadFactoredDead},
+                      {number(v.Centres, "0.000") + QStringLiteral(" m"), QStringLiteral("UDL Super Load:"),
+                       v.UDLSuperLoad, v.SLF, v.LoadFactoredSuper},
+                      selected);
     control.WriteText(CrLf + CrLf);
 
     const qint16 use = v.TypeOfUseIndex();
@@ -136,14 +129,23 @@ void clsReports::repfrmMezzInp(PrintControl& control) {
     control.CloseDocument();
 }
 
-void clsReports::drawSpanLoadTable(PrintControl& control, const std::function<void(ReportTable&)>& loads) {
+void clsReports::drawSpanLoadTable(PrintControl& control, const SpanLoad& span, const SpanLoad& centres,
+                                   bool factored) {
     // Columns 5 and 7 are narrow gaps.
     ReportTable t(control, 3, {1.7, 3.5, 3, 3.5, 0.1, 3, 0.1, 3.3});
     t.cell(1, 4, QStringLiteral("Unfactored (kN/m²)"), ReportTable::Centre);
     t.cell(1, 6, QStringLiteral("Load Factors"), ReportTable::Centre);
     t.cell(1, 8, QStringLiteral("Factored (kN/m²)"), ReportTable::Centre);
-    t.label(2, 1, QStringLiteral("Span:"));
-    loads(t);
+    const SpanLoad* rows[] = {&span, &centres};
+    for (int row = 2; row <= 3; ++row) {
+        const SpanLoad& r = *rows[row - 2];
+        t.label(row, 1, row == 2 ? QStringLiteral("Span:") : QStringLiteral("Centres:"));
+        t.label(row, 2, r.length);
+        t.label(row, 3, r.label);
+        t.cell(row, 4, number(r.load, "0.000"), ReportTable::Centre);
+        t.cell(row, 6, number(r.factor, "0.00"), ReportTable::Centre);
+        if (factored) t.cell(row, 8, number(r.factored, "0.000"), ReportTable::Centre);
+    }
     t.close();
 }
 

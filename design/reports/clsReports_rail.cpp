@@ -20,19 +20,13 @@ void clsReports::repfrmRailInp(PrintControl& control) {
     control.setDocumentCaption(title);
     StartReportPage(control, title);
 
-    drawSpanLoadTable(control, [&](ReportTable& t) {
-        t.label(2, 2, number(v.Span, "0.000") + QStringLiteral("m"));
-        t.label(2, 3, QStringLiteral("Wind Pressure:"));
-        t.cell(2, 4, number(v.WindPressure, "0.000"), ReportTable::Centre);
-        t.cell(2, 6, number(v.PLF, "0.00"), ReportTable::Centre);
-        if (selected) t.cell(2, 8, number(v.LoadFactoredPressure, "0.000"), ReportTable::Centre);
-        t.label(3, 1, QStringLiteral("Centres:"));
-        t.label(3, 2, number(v.Centres, "0.000") + QStringLiteral("m"));
-        t.label(3, 3, QStringLiteral("Wind Suction:"));
-        t.cell(3, 4, number(v.WindSuction, "0.000"), ReportTable::Centre);
-        t.cell(3, 6, number(v.SLF, "0.00"), ReportTable::Centre);
-        if (selected) t.cell(3, 8, number(v.LoadFactoredSuction, "0.000"), ReportTable::Centre);
-    });
+    // Span and centres carry their unit without a blank.
+    drawSpanLoadTable(control,
+                      {number(v.Span, "0.000") + QStringLiteral("m"), QStringLiteral("Wind Pressure:"),
+                       v.WindPressure, v.PLF, v.LoadFactoredPressure},
+                      {number(v.Centres, "0.000") + QStringLiteral("m"), QStringLiteral("Wind Suction:"),
+                       v.WindSuction, v.SLF, v.LoadFactoredSuction},
+                      selected);
     control.WriteText(CrLf + CrLf);
 
     {

@@ -66,6 +66,34 @@ protected:
         return m_prompts.messages().isEmpty() ? QString() : m_prompts.messages().last().text;
     }
 
+    // A floor beam 4 m long, checked: its window, or null when no section was shown.
+    frmMezzInp* checkedBeam(mdiMain& w) {
+        w.mnuDesign[0]->trigger();
+        auto* beam = active<frmMezzInp>();
+        if (!beam) return nullptr;
+        type(beam->control("txtArray(0)"), "4");
+        type(beam->control("txtArray(3)"), "0.6");
+        type(beam->control("txtArray(8)"), "1.5");
+        type(beam->control("txtArray(2)"), "3.5");
+        QTest::mouseClick(beam->cmdSelect, Qt::LeftButton);
+        EXPECT_TRUE(beam->picResultsSheet->isVisible()) << lastMessage().toStdString();
+        return beam->picResultsSheet->isVisible() ? beam : nullptr;
+    }
+    // A side rail 5 m long between columns, checked.
+    frmRailInp* checkedRail(mdiMain& w) {
+        w.mnuDesign[1]->trigger();
+        auto* rail = active<frmRailInp>();
+        if (!rail) return nullptr;
+        type(rail->control("txtArray(0)"), "5");
+        type(rail->control("txtArray(2)"), "1.8");
+        choose(rail->control("cboTypeSR"), "Single span between columns");
+        type(rail->control("txtArray(1)"), "0.8");
+        type(rail->control("txtArray(3)"), "0.6");
+        QTest::mouseClick(rail->cmdSelect, Qt::LeftButton);
+        EXPECT_TRUE(rail->picResultsSheet->isVisible()) << lastMessage().toStdString();
+        return rail->picResultsSheet->isVisible() ? rail : nullptr;
+    }
+
     FormTables m_tables;
 };
 
@@ -74,15 +102,8 @@ TEST_F(BeamWindowsTrial, DesignABeamAndARailCheckTheirEndsSaveAndReopen) {
     w.show();
 
     // The floor beam and its ends, handed over.
-    w.mnuDesign[0]->trigger();
-    auto* beam = active<frmMezzInp>();
+    auto* beam = checkedBeam(w);
     ASSERT_NE(beam, nullptr);
-    type(beam->control("txtArray(0)"), "4");
-    type(beam->control("txtArray(3)"), "0.6");
-    type(beam->control("txtArray(8)"), "1.5");
-    type(beam->control("txtArray(2)"), "3.5");
-    QTest::mouseClick(beam->cmdSelect, Qt::LeftButton);
-    ASSERT_TRUE(beam->picResultsSheet->isVisible()) << lastMessage().toStdString();
     const QString beamSection = beam->resultLabel(15)->Caption().trimmed();
     QTest::mouseClick(beam->cmdConnDsn, Qt::LeftButton);
     auto* beamEnds = active<frmConninms>();
@@ -110,16 +131,8 @@ TEST_F(BeamWindowsTrial, DesignABeamAndARailCheckTheirEndsSaveAndReopen) {
     EXPECT_EQ(w.mnuMain[2]->title(), "&Connections");
 
     // The side rail between columns and its ends.
-    w.mnuDesign[1]->trigger();
-    auto* rail = active<frmRailInp>();
+    auto* rail = checkedRail(w);
     ASSERT_NE(rail, nullptr);
-    type(rail->control("txtArray(0)"), "5");
-    type(rail->control("txtArray(2)"), "1.8");
-    choose(rail->control("cboTypeSR"), "Single span between columns");
-    type(rail->control("txtArray(1)"), "0.8");
-    type(rail->control("txtArray(3)"), "0.6");
-    QTest::mouseClick(rail->cmdSelect, Qt::LeftButton);
-    ASSERT_TRUE(rail->picResultsSheet->isVisible()) << lastMessage().toStdString();
     const QString railSection = rail->resultLabel(15)->Caption().trimmed();
     QTest::mouseClick(rail->cmdConnDsn, Qt::LeftButton);
     // A second click opens the ends afresh.
@@ -215,15 +228,8 @@ TEST_F(BeamWindowsTrial, CheckedBeamsRailsAndTheirEndsPrintTheirReports) {
         return testsupport::textsOf(w.vspMain());
     };
 
-    w.mnuDesign[0]->trigger();
-    auto* beam = active<frmMezzInp>();
+    auto* beam = checkedBeam(w);
     ASSERT_NE(beam, nullptr);
-    type(beam->control("txtArray(0)"), "4");
-    type(beam->control("txtArray(3)"), "0.6");
-    type(beam->control("txtArray(8)"), "1.5");
-    type(beam->control("txtArray(2)"), "3.5");
-    QTest::mouseClick(beam->cmdSelect, Qt::LeftButton);
-    ASSERT_TRUE(beam->picResultsSheet->isVisible()) << lastMessage().toStdString();
     const QString beamSection = beam->resultLabel(15)->Caption().trimmed();
     QStringList printed = print("beam", "Mezzanine Floor Beam Design Report");
     EXPECT_TRUE(printed.contains("Selvac Design Software  -  Mezzanine Floor Beam Design Report"));
@@ -245,16 +251,8 @@ TEST_F(BeamWindowsTrial, CheckedBeamsRailsAndTheirEndsPrintTheirReports) {
     w.mdiArea()->setActiveSubWindow(beam->subWindow());
     closeActive();
 
-    w.mnuDesign[1]->trigger();
-    auto* rail = active<frmRailInp>();
+    auto* rail = checkedRail(w);
     ASSERT_NE(rail, nullptr);
-    type(rail->control("txtArray(0)"), "5");
-    type(rail->control("txtArray(2)"), "1.8");
-    choose(rail->control("cboTypeSR"), "Single span between columns");
-    type(rail->control("txtArray(1)"), "0.8");
-    type(rail->control("txtArray(3)"), "0.6");
-    QTest::mouseClick(rail->cmdSelect, Qt::LeftButton);
-    ASSERT_TRUE(rail->picResultsSheet->isVisible()) << lastMessage().toStdString();
     printed = print("rail", "Siderail Design Report");
     EXPECT_TRUE(printed.contains("Restraint strut at mid span."));
 
