@@ -1,0 +1,260 @@
+#include "platform/word/DocxDocument.h"
+
+#include <memory>
+#include <QRegularExpression>
+#include <zip.h>
+
+namespace {
+
+// A template is a page or two; anything far larger is not one of ours.
+constexpr zip_uint64_t kMaxPartSize = 64u * 1024u * 1024u;
+constexpr zip_int64_t kMaxParts = 4096;
+
+QString zipReason(zip_error_t* error) {
+    return QString::fromLocal8Bit(zip_error_strerror(error));
+}
+
+struct ArchiveCloser {
+    void operator()(zip_t* z) const {
+        if (z) zip_discard(z);
+    }
+};
+
+QByteArray attribute(const QByteArray& element, const char* name) {
+    const QRegularExpression rx(QStringLiteral("\\b%1=\"([^\"]*)\"").arg(QLatin1String(name)));
+    const auto m = rx.match(QString::fromUtf8(element));
+    return m.hasMatch() ? m.captured(1).toUtf8() : QByteArray();
+}
+
+const QRegularExpression& bookmarkStartRx() {
+    static const QRegularExpression rx(QStringLiteral("<w:bookmarkStart\\b[^>]*>"));
+    return rx;
+}
+
+bool xmlAllows(char32_t c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+} // namespace
+
+bool DocxDocument::holdsText(const QString& partName) {
+    static const QRegularExpression rx(QStringLiteral("^word/(document|header\\d*|footer\\d*)\\.xml$"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return rx.match(partName).hasMatch();
+}
+
+bool DocxDocument::unpack(const QByteArray& package, QList<QPair<QString, QByteArray>>& parts,
+                          QString* error) {
+    parts.clear();
+    auto fail = [&](const QString& why) {
+        if (error) *error = why;
+        parts.clear();
+        return false;
+    };
+    zip_error_t zerr;
+    zip_error_init(&zerr);
+    zip_source_t* src = zip_source_buffer_create(package.constData(), zip_uint64_t(package.size()), 0, &zerr);
+    if (!src) {
+        const QString why = zipReason(&zerr);
+        zip_error_fini(&zerr);
+        return fail(why);
+    }
+    std::unique_ptr<zip_t, ArchiveCloser> archive(
+        zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &zerr));
+    if (!archive) {
+        const QString why = zipReason(&zerr);
+        zip_source_free(src);
+        zip_error_fini(&zerr);
+        return fail(QStringLiteral("it is not a Word document package (%1)").arg(why));
+    }
+    zip_error_fini(&zerr);
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    if (count < 0 || count > kMaxParts) return fail(QStringLiteral("it holds too many parts"));
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(archive.get(), zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME) ||
+            !(st.valid & ZIP_STAT_SIZE))
+            return fail(QStringLiteral("part %1 cannot be read").arg(i + 1));
+        const QString name = QString::fromUtf8(st.name);
+        if (name.endsWith(u'/')) continue; // a folder entry carries nothing
+        if (st.size > kMaxPartSize) return fail(QStringLiteral("part %1 is too large").arg(name));
+        QByteArray bytes(qsizetype(st.size), Qt::Uninitialized);
+        zip_file_t* f = zip_fopen_index(archive.get(), zip_uint64_t(i), 0);
+        if (!f) return fail(QStringLiteral("part %1 cannot be read").arg(name));
+        const zip_int64_t got = zip_fread(f, bytes.data(), st.size);
+        zip_fclose(f);
+        if (got < 0 || zip_uint64_t(got) != st.size)
+            return fail(QStringLiteral("part %1 is damaged").arg(name));
+        parts.append({name, bytes});
+    }
+    return true;
+}
+
+QByteArray DocxDocument::pack(const QList<QPair<QString, QByteArray>>& parts, QString* error) {
+    auto fail = [&](const QString& why) {
+        if (error) *error = why;
+        return QByteArray();
+    };
+    zip_error_t zerr;
+    zip_error_init(&zerr);
+    zip_source_t* out = zip_source_buffer_create(nullptr, 0, 0, &zerr);
+    if (!out) {
+        zip_error_fini(&zerr);
+        return fail(QStringLiteral("no memory for the document"));
+    }
+    zip_t* archive = zip_open_from_source(out, ZIP_TRUNCATE, &zerr);
+    zip_error_fini(&zerr);
+    if (!archive) {
+        zip_source_free(out);
+        return fail(QStringLiteral("the document could not be made"));
+    }
+    zip_source_keep(out); // read back after the archive is closed
+    for (const auto& [name, bytes] : parts) {
+        // The bytes stay alive in `parts` until zip_close has copied them.
+        zip_source_t* part = zip_source_buffer(archive, bytes.constData(), zip_uint64_t(bytes.size()), 0);
+        if (!part) {
+            zip_discard(archive);
+            zip_source_free(out);
+            return fail(QStringLiteral("the document could not be made"));
+        }
+        const QByteArray utf8 = name.toUtf8();
+        if (zip_file_add(archive, utf8.constData(), part, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+            zip_source_free(part);
+            zip_discard(archive);
+            zip_source_free(out);
+            return fail(QStringLiteral("part %1 could not be added").arg(name));
+        }
+    }
+    if (zip_close(archive) != 0) {
+        zip_discard(archive);
+        zip_source_free(out);
+        return fail(QStringLiteral("the document could not be made"));
+    }
+    QByteArray result;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_source_stat(out, &st) == 0 && zip_source_open(out) == 0) {
+        result.resize(qsizetype(st.size));
+        const zip_int64_t got = zip_source_read(out, result.data(), st.size);
+        zip_source_close(out);
+        if (got < 0 || zip_uint64_t(got) != st.size) result.clear();
+    }
+    zip_source_free(out);
+    if (result.isEmpty()) return fail(QStringLiteral("the document could not be made"));
+    return result;
+}
+
+bool DocxDocument::load(const QByteArray& package) {
+    QList<QPair<QString, QByteArray>> parts;
+    QString why;
+    if (!unpack(package, parts, &why)) {
+        m_error = why;
+        return false;
+    }
+    bool hasBody = false;
+    for (const auto& part : parts)
+        if (part.first == QLatin1String("word/document.xml")) hasBody = true;
+    if (!hasBody) {
+        m_error = QStringLiteral("it has no document body");
+        return false;
+    }
+    m_parts = parts;
+    m_error.clear();
+    return true;
+}
+
+QByteArray DocxDocument::save() const {
+    QString why;
+    QByteArray bytes = pack(m_parts, &why);
+    m_error = bytes.isEmpty() ? why : QString();
+    return bytes;
+}
+
+QStringList DocxDocument::bookmarkNames() const {
+    QStringList names;
+    for (const auto& [partName, xml] : m_parts) {
+        if (!holdsText(partName)) continue;
+        auto it = bookmarkStartRx().globalMatch(QString::fromUtf8(xml));
+        while (it.hasNext())
+            names.append(QString::fromUtf8(attribute(it.next().captured(0).toUtf8(), "w:name")));
+    }
+    return names;
+}
+
+bool DocxDocument::hasBookmark(const QString& name) const {
+    return bookmarkNames().contains(name, Qt::CaseInsensitive);
+}
+
+QByteArray DocxDocument::runContent(const QString& value) {
+    QByteArray text;
+    QByteArray out;
+    auto flushText = [&] {
+        if (text.isEmpty()) return;
+        out += "<w:t xml:space=\"preserve\">" + text + "</w:t>";
+        text.clear();
+    };
+    const QList<uint> codes = value.toUcs4();
+    for (qsizetype i = 0; i < codes.size(); ++i) {
+        const char32_t c = codes[i];
+        if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < codes.size() && codes[i + 1] == u'\n') ++i;
+            flushText();
+            out += "<w:br/>";
+        } else if (c == u'\t') {
+            flushText();
+            out += "<w:tab/>";
+        } else if (!xmlAllows(c)) {
+            continue;
+        } else if (c == u'&') {
+            text += "&amp;";
+        } else if (c == u'<') {
+            text += "&lt;";
+        } else if (c == u'>') {
+            text += "&gt;";
+        } else if (c == u'"') {
+            text += "&quot;";
+        } else if (c == u'\'') {
+            text += "&apos;";
+        } else if (c > 0x7F) {
+            text += "&#x" + QByteArray::number(quint32(c), 16).toUpper() + ';';
+        } else {
+            text += char(c);
+        }
+    }
+    flushText();
+    return out;
+}
+
+bool DocxDocument::fill(const QString& name, const QString& value) {
+    const QByteArray run = "<w:r>" + runContent(value) + "</w:r>";
+    bool found = false;
+    for (auto& [partName, xml] : m_parts) {
+        if (!holdsText(partName)) continue;
+        QString text = QString::fromUtf8(xml);
+        qsizetype from = 0;
+        bool changed = false;
+        while (true) {
+            const auto start = bookmarkStartRx().match(text, from);
+            if (!start.hasMatch()) break;
+            from = start.capturedEnd();
+            const QByteArray element = start.captured(0).toUtf8();
+            if (QString::fromUtf8(attribute(element, "w:name")).compare(name, Qt::CaseInsensitive) != 0)
+                continue;
+            found = true;
+            const QString id = QString::fromUtf8(attribute(element, "w:id"));
+            // The value goes before the bookmark's end, so that it lies inside the
+            // bookmark and a later value for it follows this one.
+            const QRegularExpression endRx(QStringLiteral("<w:bookmarkEnd\\b[^>]*\\bw:id=\"%1\"[^>]*>")
+                                               .arg(QRegularExpression::escape(id)));
+            const auto end = endRx.match(text, from);
+            const qsizetype at = end.hasMatch() ? end.capturedStart() : from;
+            text.insert(at, QString::fromUtf8(run));
+            from = at + QString::fromUtf8(run).size();
+            changed = true;
+        }
+        if (changed) xml = text.toUtf8();
+    }
+    return found;
+}
