@@ -1,0 +1,95 @@
+#include "design/reports/clsWordReports.h"
+
+#include "design/engine/clsSVDesign.h"
+#include "design/forms/DesignGlobals.h"
+#include "framework/clsCommon.h"
+#include "framework/clsHaldor.h"
+#include "platform/word/DocxDocument.h"
+#include "platform/word/WordOutput.h"
+
+#include <QDirIterator>
+#include <QFile>
+
+static void initWordTemplateResources() {
+    Q_INIT_RESOURCE(WordTemplates);
+}
+
+namespace svdesign {
+
+namespace {
+
+// The parts every template shares, and the folder of each template's own parts.
+const QString kTemplates = QStringLiteral(":/wordtemplates/");
+
+void addParts(const QString& folder, QList<QPair<QString, QByteArray>>& parts) {
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    QStringList files;
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    for (const QString& path : files) {
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly)) parts.append({path.mid(folder.size() + 1), f.readAll()});
+    }
+}
+
+} // namespace
+
+clsWordReports::clsWordReports(WordOutput& output, std::function<QString()> designFileName)
+    : m_output(output), m_designFileName(std::move(designFileName)) {
+    initWordTemplateResources();
+}
+
+QString clsWordReports::GetTemplateName(const QString& reportName, QVariant&) {
+    if (reportName == QLatin1String("repfrmConninms"))
+        return SVDesign().Conninms_DesignType() == QLatin1String("M") ? QStringLiteral("repfrmConninms_M")
+                                                                      : QStringLiteral("repfrmConninms_S");
+    return reportName;
+}
+
+QByteArray clsWordReports::GetTemplateData(const QString& templateName, bool& cancel) {
+    const QString folder = kTemplates + templateName.toUpper();
+    if (templateName.isEmpty() || !QFile::exists(folder + QStringLiteral("/word/document.xml"))) {
+        cancel = true;
+        return {};
+    }
+    // The template's parts are kept as text; the package is made when asked for.
+    QList<QPair<QString, QByteArray>> parts;
+    addParts(kTemplates + QStringLiteral("common"), parts);
+    addParts(folder, parts);
+    // The content types lead the package, as readers expect.
+    std::stable_sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) {
+        return (a.first == QLatin1String("[Content_Types].xml")) >
+               (b.first == QLatin1String("[Content_Types].xml"));
+    });
+    QByteArray bytes = DocxDocument::pack(parts);
+    if (bytes.isEmpty()) cancel = true;
+    return bytes;
+}
+
+void clsWordReports::ExecuteReport(const QString& reportName, QVariant&) {
+    if (reportName == QLatin1String("repfrmColmInp")) repfrmColmInp();
+}
+
+QStringList clsWordReports::headerTexts() const {
+    const clsHaldor& h = Haldor();
+    QStringList texts{
+        Common().AppVersion(), h.JobNumber(),   h.JobDescription(),
+        h.ClientName(),        h.ClientAdd1(),  h.ClientAdd2(),
+        h.ClientAdd3(),        h.ClientAdd4(),  h.ClientTel(),
+        h.ClientFax(),         h.ClientEmail(), m_designFileName ? m_designFileName().trimmed() : QString()};
+    while (texts.size() < 16)
+        texts << QString();
+    return texts;
+}
+
+void clsWordReports::SetWordHeaderFields() {
+    m_output.ReportHeader(headerTexts());
+}
+
+void clsWordReports::put(const QString& bookmark, const QString& value) {
+    bool cancel = false;
+    m_output.PopulateBookMark(bookmark, value, 0, cancel);
+}
+
+} // namespace svdesign

@@ -1,0 +1,41 @@
+#pragma once
+// The channel design program's Word reports. The Word output asks this object
+// for a report's template and then runs the report, which sends the header
+// texts and one value per bookmark back to the Word output. The object keeps
+// no state of its own: every run reads the design object, the company object
+// and the version afresh.
+#include "platform/word/WordReportObject.h"
+
+#include <functional>
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class WordOutput;
+
+namespace svdesign {
+
+class clsWordReports : public WordReportObject {
+public:
+    // `output` receives the values; `designFileName` gives the current design
+    // file's full path (empty for a design never saved).
+    clsWordReports(WordOutput& output, std::function<QString()> designFileName);
+
+    QString GetTemplateName(const QString& reportName, QVariant& extra) override;
+    QByteArray GetTemplateData(const QString& templateName, bool& cancel) override;
+    void ExecuteReport(const QString& reportName, QVariant& extra) override;
+
+    void repfrmColmInp();
+
+    // The 16 header texts every report sends first.
+    QStringList headerTexts() const;
+
+private:
+    void SetWordHeaderFields();
+    void put(const QString& bookmark, const QString& value);
+
+    WordOutput& m_output;
+    std::function<QString()> m_designFileName;
+};
+
+} // namespace svdesign
