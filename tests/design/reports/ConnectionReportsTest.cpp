@@ -91,6 +91,7 @@ TEST_F(ConnectionReportsTest, AFailedColumnTopCheckPrintsTheEngineMessage) {
     ASSERT_FALSE(v.SectionSelected);
     PrintControl control;
     run(control, &clsReports::repfrmColmTop);
+    expectRecording(control, QStringLiteral("column-top-failed"));
     const QStringList texts = textsOf(control);
     EXPECT_TRUE(texts.contains("horiz spacing must be at least 3 x bolt diam"))
         << texts.join('|').toStdString();
