@@ -36,6 +36,7 @@ struct MainWindowWorld {
         SetDetailing(std::make_unique<clsDetailing>(Haldor().PathToApplicationINI(),
                                                     basDetailing::ApplicationTitle()));
         loadCatalogues(selvac);
+        // The program's families, with their windows.
         basDetailing::RegisterFamilies();
         main = new mdiMain;
         SetNewProject();
@@ -47,8 +48,6 @@ struct MainWindowWorld {
         if (main && main->SaveFile()) main->SaveFile()->setDirty(false);
         delete main.data();
         settle();
-        for (auto& entry : mdiMain::services().Entry)
-            entry = nullptr;
         CloseProject();
         Catalogues::clear();
         Common().overrideAppPath(QString());

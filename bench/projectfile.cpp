@@ -5,6 +5,7 @@
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/project/MarkFamily.h"
+#include "detailing/selvac/SelvacProject.h"
 #include "framework/clsSaveFile.h"
 #include "platform/vb/VbVariant.h"
 
@@ -72,7 +73,7 @@ BenchMarks& newProject() {
     bench::newPhasedProject(kPhases);
     auto family = std::make_unique<BenchMarks>();
     BenchMarks& marks = *family;
-    Project().setFamily(clsProject::fSelvacs, std::move(family));
+    Project().setFamily(SelvacProject::FamilyIndex, std::move(family));
     return marks;
 }
 

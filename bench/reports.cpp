@@ -31,7 +31,7 @@ void largeProject() {
     Haldor().setClientTel(QStringLiteral("01632 960123"));
     auto project = std::make_unique<clsProject>();
     project->setProjectName(QStringLiteral("Distribution Centre"));
-    project->setFamily(clsProject::fSelvacs, std::make_unique<clsSelvacs>());
+    project->setFamily(SelvacProject::FamilyIndex, std::make_unique<clsSelvacs>());
     project->setAssemblies(std::make_unique<Assemblies>());
     SetProject(std::move(project));
     auto& bars = SelvacProject::selvacs();

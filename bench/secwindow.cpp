@@ -44,7 +44,6 @@ struct World : bench::MainWindowWorld {
                                                 .LeftOrRight = 1,
                                                 .Dimension = 100 + 35 * (h / 2),
                                                 .HoleType = 2});
-        mdiMain::services().Entry[0] = [] { frmSecEntry::Entry(); };
         show();
         Detailing().setTorvane_ChosenTab(1);
         main->mnuView_Click(0);

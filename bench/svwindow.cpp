@@ -36,8 +36,6 @@ struct World : bench::MainWindowWorld {
         for (int i = 0; i < kMarks; ++i)
             TorvaneProject::torvanes(Project()).Add(bench::torvaneBar(
                 QStringLiteral("T%1").arg(i + 1), QStringLiteral("Z145/16"), 300, 4000, 4500, 300));
-        mdiMain::services().Entry[0] = [] { frmSecEntry::Entry(); };
-        mdiMain::services().Entry[1] = [] { frmSVEntry::Entry(); };
         show();
     }
     ~World() { close(); }

@@ -8,6 +8,7 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/torvane/clsTorvanes.h"
+#include "detailing/torvane/TorvaneProject.h"
 #include "detailing/torvane/TorvaneTransfer.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "framework/clsSaveFile.h"
@@ -114,11 +115,11 @@ void BM_EavesBeamRecordImport(benchmark::State& state) {
 void buildProject() {
     SetNewProject();
     clsProject& p = Project();
-    p.setFamily(clsProject::fTorvanes, std::make_unique<clsTorvanes>());
+    p.setFamily(TorvaneProject::FamilyIndex, std::make_unique<clsTorvanes>());
     p.setIsPhased(true);
     for (int i = 1; i <= 3; ++i)
         p.Phases().Add(clsPhases::NewPhase{std::nullopt, "Phase " + QString::number(i)});
-    auto& bars = static_cast<clsTorvanes&>(p.Torvanes());
+    auto& bars = static_cast<clsTorvanes&>(*p.Family(TorvaneProject::FamilyIndex));
     for (int b = 0; b < 1000; ++b) {
         clsTVSection& bar = bars.Add();
         bar.setMark("T" + QString::number(b));
@@ -143,9 +144,9 @@ void BM_TorvaneProjectSaveAndOpen(benchmark::State& state) {
         clsSaveFile read;
         read.ReadData(path);
         SetNewProject();
-        Project().setFamily(clsProject::fTorvanes, std::make_unique<clsTorvanes>());
+        Project().setFamily(TorvaneProject::FamilyIndex, std::make_unique<clsTorvanes>());
         Project().OpenFile(read);
-        benchmark::DoNotOptimize(Project().Torvanes().Weight());
+        benchmark::DoNotOptimize(Project().Family(TorvaneProject::FamilyIndex)->Weight());
         state.PauseTiming();
         buildProject();
         state.ResumeTiming();

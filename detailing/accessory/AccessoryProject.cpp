@@ -4,14 +4,29 @@
 #include "detailing/project/clsProject.h"
 #include "detailing/project/ProjectFamilies.h"
 
+#include <utility>
+
 namespace AccessoryProject {
 
+FamilyDescriptor Descriptor() {
+    FamilyDescriptor family;
+    family.Name = QStringLiteral("Accessory");
+    family.Index = FamilyIndex;
+    family.SectionName = QStringLiteral("Accessories");
+    family.MakeMarks = [] { return std::make_unique<clsAccessories>(); };
+    return family;
+}
+
 void RegisterFamily() {
-    ProjectFamilies::Register(clsProject::fAccessories, [] { return std::make_unique<clsAccessories>(); });
+    RegisterFamily(Descriptor());
+}
+
+void RegisterFamily(FamilyDescriptor family) {
+    ProjectFamilies::Register(std::move(family));
 }
 
 clsAccessories* accessoriesOf(clsProject* project) {
-    return project ? sectionAs<clsAccessories>(&project->Accessories()) : nullptr;
+    return project ? sectionAs<clsAccessories>(project->Family(FamilyIndex)) : nullptr;
 }
 
 clsAccessories& accessories(clsProject& project) {

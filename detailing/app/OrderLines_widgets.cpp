@@ -3,6 +3,7 @@
 // whose tick dispatches the next line.
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
+#include "detailing/project/ProjectFamilies.h"
 #include "framework/clsCommon.h"
 #include "framework/clsErrorLog.h"
 #include "platform/catalogue/OrderSelection.h"
@@ -12,11 +13,6 @@
 #include <QMetaObject>
 
 namespace basDetailing {
-
-OrderLineWindows& OrderWindows() {
-    static OrderLineWindows windows;
-    return windows;
-}
 
 namespace {
 
@@ -33,6 +29,31 @@ void leaveLine(OrderSelection& order, const QString& why) {
                         "]: " + why + "\r\rThe line is left as it is, and the next order line follows.",
                     vb::vbExclamation | vb::vbOKOnly, ApplicationTitle());
     goOn(order);
+}
+
+// The line types of the order system, as a line no registered family details
+// is named to the user.
+QString lineTypeText(qint32 lineType) {
+    switch (lineType) {
+    case 0:
+        return QStringLiteral("a line of Torvane bars");
+    case 1:
+        return QStringLiteral("a line of Selvac bars");
+    case 2:
+        return QStringLiteral("a line of eaves beams");
+    case 3:
+    case 4:
+    case 5:
+        return QStringLiteral("a line of accessories");
+    default:
+        return QString();
+    }
+}
+
+const FamilyDescriptor* familyOfLine(qint32 lineType) {
+    for (const FamilyDescriptor* family : ProjectFamilies::All())
+        if (family->OrderLineTypes.contains(lineType)) return family;
+    return nullptr;
 }
 
 } // namespace
@@ -63,40 +84,32 @@ void OrderLine_Entry() {
     }
     qint32 lineType = -1;
     order->LineType(lineType);
-    const OrderLineWindows& windows = OrderWindows();
     // The family's window reads the line's marks; one that could not says why
     // itself and opens nothing.
-    const auto open = [&](const std::function<bool()>& entry, const QString& family) {
-        if (!entry)
-            leaveLine(*order, "it is " + family + ", which this program cannot detail yet.");
-        else if (!entry())
-            goOn(*order);
-    };
+    if (const FamilyDescriptor* family = familyOfLine(lineType)) {
+        if (!family->OrderLine_Entry) {
+            leaveLine(*order, "it is " + family->OrderLineText + ", which this program cannot detail yet.");
+            return;
+        }
+        const QString trace = family->WindowName + QStringLiteral(".Entry");
+        if (family->TraceOrderLine) ErrorLog().Output("Before: " + trace);
+        const bool opened = family->OrderLine_Entry();
+        if (family->TraceOrderLine) ErrorLog().Output("After: " + trace);
+        if (!opened) goOn(*order);
+        return;
+    }
     switch (lineType) {
     case -1:
         Common().MsgBox(QStringLiteral("TODO: None"), vb::vbOKOnly, ApplicationTitle());
-        break;
-    case 0:
-        open(windows.Torvane, QStringLiteral("a line of Torvane bars"));
-        break;
-    case 1:
-        open(windows.Selvac, QStringLiteral("a line of Selvac bars"));
-        break;
-    case 2:
-        ErrorLog().Output(QStringLiteral("Before: frmEBEntry.Entry"));
-        open(windows.EavesBeam, QStringLiteral("a line of eaves beams"));
-        ErrorLog().Output(QStringLiteral("After: frmEBEntry.Entry"));
-        break;
-    case 3:
-    case 4:
-    case 5:
-        open(windows.Accessory, QStringLiteral("a line of accessories"));
         break;
     case 6:
         Common().MsgBox(QStringLiteral("TODO: lptOther"), vb::vbOKOnly, ApplicationTitle());
         break;
     default:
-        leaveLine(*order, QStringLiteral("its type (%1) is not one this program knows.").arg(lineType));
+        if (const QString text = lineTypeText(lineType); !text.isEmpty())
+            leaveLine(*order, "it is " + text + ", which this program cannot detail yet.");
+        else
+            leaveLine(*order, QStringLiteral("its type (%1) is not one this program knows.").arg(lineType));
         break;
     }
 }

@@ -42,29 +42,26 @@ struct StartupObjects {
 };
 StartupObjects& Startup();
 
-// The entry windows the order-line dispatcher opens, by family: each answers
-// whether its window opened (one that could not read the line's marks has
-// said why). A line whose family has no window here, or whose window did not
-// open, is left for another time and the loop goes on with the next line.
-struct OrderLineWindows {
-    std::function<bool()> Torvane;
-    std::function<bool()> Selvac;
-    std::function<bool()> EavesBeam;
-    std::function<bool()> Accessory;
-};
-OrderLineWindows& OrderWindows();
-
 // In in-house mode: makes the order selection's next line current, shows it
-// in the main window's caption and opens its family's entry window; with no
+// in the main window's caption and opens the entry window of the registered
+// family whose line type it is (FamilyDescriptor::OrderLine_Entry); with no
 // line left, closes the main window and so ends the program. A line of an
 // unknown type, or of a family without a window, is told to the user and left
-// undone, and the next line follows.
+// undone, and the next line follows; one whose window did not open (it could
+// not read the line's marks and said why) is left for another time.
 void OrderLine_Entry();
 
-// Registers the bar families the program holds with the project core
-// (ProjectFamilies); start-up calls it before it makes the first project. A
-// new family adds its one registration call here.
+// Registers the bar families the program holds, with their windows, with
+// ProjectFamilies; start-up calls it before it makes the first project. A new
+// family adds its one registration call here.
 void RegisterFamilies();
+
+// Wires the program: registers its families and gives start-up and the main
+// window the objects and windows of the other parts (the reports, the order
+// selection and its loop, the report details dialog, the open entry windows).
+// The program, and every test, benchmark and screenshot that runs it as a
+// whole, call it once before start-up.
+void WireProgram();
 
 // The start-up procedure: makes the program's objects, shows the main window
 // with the title picture, the disclaimer and the client question, and leaves

@@ -1,13 +1,8 @@
 // The detailing program's start-up procedure.
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
-#include "detailing/eavesbeam/EavesBeamProject.h"
-#include "detailing/eavesbeam/EavesBeamTransfer.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
-#include "detailing/selvac/SelvacProject.h"
-#include "detailing/torvane/TorvaneProject.h"
-#include "detailing/torvane/TorvaneTransfer.h"
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
 #include "framework/clsErrorLog.h"
@@ -210,14 +205,6 @@ void run(clsMousePointer& busy) {
 }
 
 } // namespace
-
-void RegisterFamilies() {
-    SelvacProject::RegisterFamily();
-    TorvaneProject::RegisterFamily();
-    EavesBeamProject::RegisterFamily();
-    TorvaneTransfer::RegisterFamily();
-    EavesBeamTransfer::RegisterFamily();
-}
 
 // Qt spreads large fills and picture conversions over the global thread pool.
 // Start-up's few are cheaper done by one worker than by starting a thread per

@@ -5,6 +5,7 @@
 #include "detailing/dialogs/frmQtyEntry.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
+#include "detailing/project/ProjectFamilies.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsSaveFile.h"
@@ -14,6 +15,7 @@
 #include "platform/controls/RQUnits.h"
 #include "platform/print/PrintControl.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -43,10 +45,14 @@ mdiMain::Services& mdiMain::services() {
     return s;
 }
 
-const std::array<QString, 4>& mdiMain::entryWindowNames() {
-    static const std::array<QString, 4> names{QStringLiteral("frmSecEntry"), QStringLiteral("frmSVEntry"),
-                                              QStringLiteral("frmEBEntry"), QStringLiteral("frmAccEntry")};
-    return names;
+QList<const FamilyDescriptor*> mdiMain::viewFamilies() {
+    QList<const FamilyDescriptor*> families;
+    for (const FamilyDescriptor* family : ProjectFamilies::All())
+        if (family->ViewItem >= 0) families.append(family);
+    std::stable_sort(
+        families.begin(), families.end(),
+        [](const FamilyDescriptor* a, const FamilyDescriptor* b) { return a->ViewItem < b->ViewItem; });
+    return families;
 }
 
 mdiMain* mdiMain::instance() {
@@ -178,14 +184,15 @@ void mdiMain::buildMenus() {
     });
 
     QMenu* view = addMenu(QStringLiteral("&View"), QStringLiteral("mnuMainView"));
-    mnuView = {item(view, QStringLiteral("&Torvane Entry...")),
-               item(view, QStringLiteral("Selva&c Entry...")),
-               item(view, QStringLiteral("&Eaves Beam Entry...")),
-               item(view, QStringLiteral("&Accessory Entry..."))};
-    for (int i = 0; i < int(mnuView.size()); ++i)
-        connect(mnuView[i], &QAction::triggered, this, [this, i] {
-            if (mnuMain.value(1)->menuAction()->isEnabled()) mnuView_Click(i);
+    // An item per registered family, in its place.
+    for (const FamilyDescriptor* family : viewFamilies()) {
+        QAction* action = item(view, family->ViewCaption);
+        action->setData(family->ViewItem);
+        mnuView.append(action);
+        connect(action, &QAction::triggered, this, [this, place = family->ViewItem] {
+            if (mnuMain.value(1)->menuAction()->isEnabled()) mnuView_Click(place);
         });
+    }
 
     QMenu* options = addMenu(QStringLiteral("O&ptions"), QStringLiteral("mnuMainOptions"));
     mnuOptions = {item(options, QStringLiteral("&Save Window Positions")),
@@ -390,8 +397,10 @@ void mdiMain::Form_Load() {
     mnuOptions[6]->setEnabled(false);
 
     // Windows that other parts of the program bring.
-    for (int i = 0; i < int(mnuView.size()); ++i)
-        mnuView[i]->setEnabled(bool(services().Entry[size_t(i)]));
+    for (QAction* view : std::as_const(mnuView)) {
+        const FamilyDescriptor* family = viewFamily(view->data().toInt());
+        view->setEnabled(family && family->OpenWindow);
+    }
 
     if (!inHouseMode) {
         // 10. Recent files.
@@ -451,21 +460,27 @@ bool mdiMain::ShowReportDetails() {
     return services().ShowReportDetails ? services().ShowReportDetails() : false;
 }
 
-PhaseFollower* mdiMain::BufferedMark(Family family) {
+const FamilyDescriptor* mdiMain::viewFamily(int place) {
+    for (const FamilyDescriptor* family : ProjectFamilies::All())
+        if (family->ViewItem == place) return family;
+    return nullptr;
+}
+
+PhaseFollower* mdiMain::BufferedMark(int family) {
     DetailingWindows* entry = services().EntryWindows;
     return entry ? entry->BufferedMark(family) : nullptr;
 }
 
-clsPhaseQtys* mdiMain::BufferedPhaseQtys(Family family) {
+clsPhaseQtys* mdiMain::BufferedPhaseQtys(int family) {
     DetailingWindows* entry = services().EntryWindows;
     return entry ? entry->BufferedPhaseQtys(family) : nullptr;
 }
 
-void mdiMain::FollowPhases(Family family) {
+void mdiMain::FollowPhases(int family) {
     if (DetailingWindows* entry = services().EntryWindows) entry->FollowPhases(family);
 }
 
-void mdiMain::SwitchPhased(Family family, bool isPhased) {
+void mdiMain::SwitchPhased(int family, bool isPhased) {
     if (DetailingWindows* entry = services().EntryWindows) entry->SwitchPhased(family, isPhased);
 }
 

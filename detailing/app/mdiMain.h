@@ -1,5 +1,5 @@
 #pragma once
-// The detailing program's main window: an MDI frame for the four entry
+// The detailing program's main window: an MDI frame for the families' entry
 // windows, with the menus and toolbar that create, open and save projects,
 // print, export and import transfer files, open the entry windows and reach
 // the options and help; the help line every form writes to; the background
@@ -28,6 +28,7 @@ class RQForm;
 class RQHelpLine;
 class RQMdiBackground;
 class clsSaveFile;
+struct FamilyDescriptor;
 
 class mdiMain : public QMainWindow, public DetailingWindows {
     Q_OBJECT
@@ -37,17 +38,16 @@ public:
     struct Services {
         // The report details dialog, modal: true when closed with OK.
         std::function<bool()> ShowReportDetails;
-        // The entry windows' Entry operations, by View item (0 Torvane, 1 Selvac,
-        // 2 eaves beam, 3 accessory).
-        std::array<std::function<void()>, 4> Entry;
         // What the entry windows answer the project about their marks in hand;
         // the main window passes those questions on (not owned).
         DetailingWindows* EntryWindows = nullptr;
     };
     static Services& services();
 
-    // The View items' window names, by View item.
-    static const std::array<QString, 4>& entryWindowNames();
+    // The registered families with a place in the View menu, in that order.
+    static QList<const FamilyDescriptor*> viewFamilies();
+    // The registered family in that place of the View menu, or null.
+    static const FamilyDescriptor* viewFamily(int place);
 
     explicit mdiMain(QWidget* parent = nullptr);
     ~mdiMain() override;
@@ -60,6 +60,7 @@ public:
 
     // ---- commands
     void mnuFile_Click(int Index);
+    // Index: the family's place in the View menu (FamilyDescriptor::ViewItem).
     void mnuView_Click(int Index);
     void mnuOptions_Click(int Index);
     void mnuHelp_Click(int Index);
@@ -88,7 +89,8 @@ public:
     RQMdiBackground* background() const { return m_background.get(); }
     QToolBar* tbrMain() const { return m_tbrMain; }
 
-    // Menus by control array and index, as the commands number them. The File
+    // Menus by control array and index, as the commands number them. The View
+    // list holds an item per family in viewFamilies(), its place in the data. The File
     // list follows the menu: with n recent files, items 19 .. 18 + n are the
     // recent files, 19 + n a separator and 20 + n Exit. There is no Help item 3.
     QList<QMenu*> mnuMain;
@@ -112,10 +114,10 @@ public:
     void SetMdiParentMenus(bool visible) override;
     void SetMenusAndToolbarEnabled(bool enabled) override;
     bool ShowReportDetails() override;
-    PhaseFollower* BufferedMark(Family family) override;
-    clsPhaseQtys* BufferedPhaseQtys(Family family) override;
-    void FollowPhases(Family family) override;
-    void SwitchPhased(Family family, bool isPhased) override;
+    PhaseFollower* BufferedMark(int family) override;
+    clsPhaseQtys* BufferedPhaseQtys(int family) override;
+    void FollowPhases(int family) override;
+    void SwitchPhased(int family, bool isPhased) override;
     clsPhaseQtys* QtyEntryRows() override;
     void ChildCountBy(int delta) override { setChildCount(qint16(m_ChildCount + delta)); }
     void StartOrderTimer() override;

@@ -6,6 +6,7 @@
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
+#include "detailing/project/ProjectFamilies.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "framework/clsCommon.h"
 #include "framework/clsErrorLog.h"
@@ -183,15 +184,15 @@ void mdiMain::printReport(bool preview) {
 }
 
 void mdiMain::mnuView_Click(int Index) {
-    if (Index < 0 || Index >= int(entryWindowNames().size())) return;
-    const auto& entry = services().Entry[size_t(Index)];
-    if (!entry) return;
+    const FamilyDescriptor* family = viewFamily(Index);
+    if (!family || !family->OpenWindow) return;
+    const std::function<void()> entry = family->OpenWindow;
+    const QString name = family->WindowName;
     guarded(basDetailing::ApplicationTitle(), [&] {
         if (OpenProject::Phases().Count() == 0) {
             Detailing().ShowProjectProperties(false);
             if (OpenProject::Phases().Count() == 0) return;
         }
-        const QString name = entryWindowNames()[size_t(Index)];
         for (QMdiSubWindow* child : m_mdiArea->subWindowList()) {
             if (child->widget() && child->widget()->objectName() == name && !child->isHidden()) {
                 child->showNormal();

@@ -1,17 +1,39 @@
 #include "detailing/eavesbeam/EavesBeamProject.h"
 
 #include "detailing/eavesbeam/clsEavesBeams.h"
+#include "detailing/eavesbeam/EavesBeamTransfer.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/project/ProjectFamilies.h"
 
 namespace EavesBeamProject {
 
+FamilyDescriptor Descriptor() {
+    FamilyDescriptor family;
+    family.Name = QStringLiteral("EavesBeam");
+    family.Index = FamilyIndex;
+    family.SectionName = QStringLiteral("EavesBeams");
+    family.MakeMarks = [] { return std::make_unique<clsEavesBeams>(); };
+    family.ViewItem = 2;
+    family.ViewCaption = QStringLiteral("&Eaves Beam Entry...");
+    family.WindowName = QStringLiteral("frmEBEntry");
+    family.OrderLineTypes = {2};
+    family.OrderLineText = QStringLiteral("a line of eaves beams");
+    family.TraceOrderLine = true;
+    family.DetailedReportName = QStringLiteral("repDetailing_EB");
+    family.Transfer = EavesBeamTransfer::Hooks();
+    return family;
+}
+
 void RegisterFamily() {
-    ProjectFamilies::Register(clsProject::fEavesBeams, [] { return std::make_unique<clsEavesBeams>(); });
+    RegisterFamily(Descriptor());
+}
+
+void RegisterFamily(FamilyDescriptor family) {
+    ProjectFamilies::Register(std::move(family));
 }
 
 clsEavesBeams* eavesBeamsOf(clsProject* project) {
-    return project ? sectionAs<clsEavesBeams>(&project->EavesBeams()) : nullptr;
+    return project ? sectionAs<clsEavesBeams>(project->Family(FamilyIndex)) : nullptr;
 }
 
 clsEavesBeams& eavesBeams(clsProject& project) {

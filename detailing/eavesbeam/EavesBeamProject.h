@@ -3,11 +3,19 @@
 // project core and their typed accessors.
 class clsEavesBeams;
 class clsProject;
+struct FamilyDescriptor;
 
 namespace EavesBeamProject {
-// Registers the eaves beams (slot clsProject::fEavesBeams) with ProjectFamilies,
-// for every project made afterwards.
+// The family's index among the project's collections.
+inline constexpr int FamilyIndex = 1;
+// The family as the program's layers see it, without its window: the
+// collection, the transfer records and what the View menu, the order lines
+// and the reports call it. The window's hooks are the widgets library's.
+FamilyDescriptor Descriptor();
+// Registers Descriptor() with ProjectFamilies, for every project made afterwards.
 void RegisterFamily();
+// Registers family (Descriptor() and more) in the same way.
+void RegisterFamily(FamilyDescriptor family);
 
 // The project's eaves beams; null when the project holds another class there.
 clsEavesBeams* eavesBeamsOf(clsProject* project);

@@ -13,10 +13,9 @@ using transfer::formatZeros;
 
 namespace EavesBeamTransfer {
 
-void RegisterFamily() {
-    MarkTransfer::registerFamily<clsEavesBeams>(clsTransfer::Families().EavesBeams,
-                                                EavesBeamProject::eavesBeamsOf, TransferFile_Export,
-                                                TransferFile_Import);
+FamilyDescriptor::TransferHooks Hooks() {
+    return MarkTransfer::hooks<clsEavesBeams>(QStringLiteral("EB"), EavesBeamProject::eavesBeamsOf,
+                                              TransferFile_Export, TransferFile_Import);
 }
 
 void TransferFile_Export(clsEavesBeams& beams, clsTransfer& t) {

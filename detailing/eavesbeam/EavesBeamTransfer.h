@@ -3,6 +3,8 @@
 // quantity; on import a beam per record, its holes recognised from the
 // details by the "Additional Hole" types. An imported beam has no standard
 // hole options and every hole measured from its left end.
+#include "detailing/project/FamilyDescriptor.h"
+
 #include <QString>
 
 class clsEavesBeams;
@@ -11,9 +13,9 @@ class clsEBHoles;
 class clsTransfer;
 
 namespace EavesBeamTransfer {
-// Joins the family to the transfer commands: the export writes the open
+// The family's transfer hooks: the export writes the open
 // project's marks, the import reads its records into the project being built.
-void RegisterFamily();
+FamilyDescriptor::TransferHooks Hooks();
 
 void TransferFile_Export(clsEavesBeams& beams, clsTransfer& t);
 void TransferFile_Export(clsEBSection& beam, clsTransfer& t);

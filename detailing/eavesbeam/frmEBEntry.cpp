@@ -3,6 +3,7 @@
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/clsEBSection.h"
 #include "detailing/eavesbeam/EavesBeamDrawing.h"
+#include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/project/CopyMarkOwner.h"
 #include "detailing/project/OpenProject.h"
 #include "framework/clsCommon.h"
@@ -86,7 +87,7 @@ frmEBEntry::frmEBEntry(QWidget* parent)
                    .caption = QStringLiteral("Eaves Beam Entry"),
                    .widthTwips = kDesignWidth,
                    .heightTwips = kDesignHeight,
-                   .family = DetailingWindows::EavesBeam,
+                   .family = EavesBeamProject::FamilyIndex,
                    .formWidth = 9670,
                    .formHeight = 6255},
                   parent),

@@ -24,10 +24,7 @@ EntryCore::EntryCore(QObject* parent) : QObject(parent) {}
 
 EntryCore::~EntryCore() {
     // A window's core that goes is no longer asked about its mark.
-    EntryWindows& windows = EntryWindows::instance();
-    for (int f = 0; f < DetailingWindows::FamilyCount; ++f)
-        if (windows.Shown(DetailingWindows::Family(f)) == this)
-            windows.setShown(DetailingWindows::Family(f), nullptr);
+    EntryWindows::instance().forget(this);
 }
 
 PhaseFollower* EntryCore::BufferedMark() {

@@ -56,7 +56,7 @@ public:
         QString caption;
         int widthTwips = 0;
         int heightTwips = 0;
-        DetailingWindows::Family family = DetailingWindows::Selvac;
+        int family = -1; // the family index
         int formWidth = 0;
         int formHeight = 0;
     };

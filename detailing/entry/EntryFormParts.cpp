@@ -300,7 +300,7 @@ void setUpWindow(QWidget* window, EntryWindow* answers, EntryCore& core, const Q
     core.setWindow(answers);
 }
 
-void windowGone(QObject* window, EntryCore& core, DetailingWindows::Family family) {
+void windowGone(QObject* window, EntryCore& core, int family) {
     EntryWindows& open = EntryWindows::instance();
     if (open.Shown(family) == &core) open.setShown(family, nullptr);
     core.disconnect(window);
@@ -382,7 +382,7 @@ bool handBackOrderLine(const std::function<QString()>& put, const QString& title
 }
 
 void closeWindow(QCloseEvent* event, bool mayClose, bool inHouse, const std::function<QString()>& put,
-                 const QString& exitTitle, DetailingWindows::Family family, bool& counted) {
+                 const QString& exitTitle, int family, bool& counted) {
     if (!mayClose || (inHouse && !handBackOrderLine(put, exitTitle))) {
         event->ignore();
         return;

@@ -111,7 +111,7 @@ void setUpWindow(QWidget* window, EntryWindow* answers, EntryCore& core, const Q
                  const QString& caption, int widthTwips, int heightTwips);
 // The window is going: it is no longer the family's shown one, and the core
 // is left without it.
-void windowGone(QObject* window, EntryCore& core, DetailingWindows::Family family);
+void windowGone(QObject* window, EntryCore& core, int family);
 
 // ---- the grids and their editors: a text box and a list for each grid,
 // made hidden in the grid's frame under the given names (text box and list of
@@ -138,7 +138,7 @@ bool handBackOrderLine(const std::function<QString()>& put, const QString& title
 // counted as a child (counted), and in in-house mode the main window takes up
 // the next order line.
 void closeWindow(QCloseEvent* event, bool mayClose, bool inHouse, const std::function<QString()>& put,
-                 const QString& exitTitle, DetailingWindows::Family family, bool& counted);
+                 const QString& exitTitle, int family, bool& counted);
 
 // The quantity-by-phase dialog over the window that owns the quantities;
 // true when it was accepted.

@@ -4,7 +4,7 @@
 // from when it shows until it hides or closes.
 #include "detailing/project/DetailingWindows.h"
 
-#include <array>
+#include <map>
 
 class EntryCore;
 
@@ -12,15 +12,17 @@ class EntryWindows : public DetailingWindows {
 public:
     static EntryWindows& instance();
 
-    // The core of the family's visible window; null when it has none.
-    void setShown(Family family, EntryCore* core) { m_shown[size_t(family)] = core; }
-    EntryCore* Shown(Family family) const { return m_shown[size_t(family)]; }
+    // The core of the family's visible window (by family index); null when it has none.
+    void setShown(int family, EntryCore* core);
+    EntryCore* Shown(int family) const;
+    // A core that goes is no longer asked about its mark, whichever family showed it.
+    void forget(const EntryCore* core);
 
-    PhaseFollower* BufferedMark(Family family) override;
-    clsPhaseQtys* BufferedPhaseQtys(Family family) override;
-    void FollowPhases(Family family) override;
-    void SwitchPhased(Family family, bool isPhased) override;
+    PhaseFollower* BufferedMark(int family) override;
+    clsPhaseQtys* BufferedPhaseQtys(int family) override;
+    void FollowPhases(int family) override;
+    void SwitchPhased(int family, bool isPhased) override;
 
 private:
-    std::array<EntryCore*, FamilyCount> m_shown{};
+    std::map<int, EntryCore*> m_shown;
 };

@@ -9,10 +9,6 @@ class clsPhaseQtys;
 
 class DetailingWindows {
 public:
-    // The entry windows, in the order the project visits them.
-    enum Family { Accessory = 0, EavesBeam = 1, Torvane = 2, Selvac = 3 };
-    static constexpr int FamilyCount = 4;
-
     virtual ~DetailingWindows() = default;
 
     // Main window.
@@ -24,16 +20,17 @@ public:
     virtual void ShowProjectProperties(bool /*newProjectDialog*/) {}
     virtual bool ShowReportDetails() { return false; }
 
-    // Entry windows; each answers only while its window is open and visible.
+    // Entry windows, by family index (FamilyDescriptor::Index); each answers
+    // only while its window is open and visible.
     // The working copy of the mark in hand, or null when none is held.
-    virtual PhaseFollower* BufferedMark(Family) { return nullptr; }
+    virtual PhaseFollower* BufferedMark(int /*family*/) { return nullptr; }
     // The quantity rows of the mark in hand, or null.
-    virtual clsPhaseQtys* BufferedPhaseQtys(Family) { return nullptr; }
+    virtual clsPhaseQtys* BufferedPhaseQtys(int /*family*/) { return nullptr; }
     // After the phase list changed: show the mark in hand's total and, on the
     // Selected tab, refill the grid.
-    virtual void FollowPhases(Family) {}
+    virtual void FollowPhases(int /*family*/) {}
     // The project became phased or unphased.
-    virtual void SwitchPhased(Family, bool /*isPhased*/) {}
+    virtual void SwitchPhased(int /*family*/, bool /*isPhased*/) {}
     // The quantity-by-phase dialog's working rows while it is visible, or null.
     virtual clsPhaseQtys* QtyEntryRows() { return nullptr; }
     // An entry window was loaded (+1) or unloaded (-1); the main window counts them.

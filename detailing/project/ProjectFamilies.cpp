@@ -1,11 +1,14 @@
 #include "detailing/project/ProjectFamilies.h"
 
-#include <array>
+#include "detailing/project/MarkFamily.h"
+
+#include <map>
+#include <stdexcept>
 
 namespace {
 
 struct Registry {
-    std::array<ProjectFamilies::MakeFamily, clsProject::FamilyCount> families;
+    std::map<int, FamilyDescriptor> families;
     ProjectFamilies::MakeSection assemblies;
 };
 
@@ -14,30 +17,69 @@ Registry& registry() {
     return r;
 }
 
+// The sections a project file holds whichever families the program knows:
+// a project saved without one of them still writes its section back.
+const QString kFileSections[] = {QStringLiteral("Accessories"), QStringLiteral("EavesBeams"),
+                                 QStringLiteral("Torvanes"), QStringLiteral("Selvacs")};
+constexpr int kFileSectionCount = int(std::size(kFileSections));
+
 } // namespace
 
 namespace ProjectFamilies {
 
-void Register(clsProject::FamilyIndex slot, MakeFamily make) {
-    registry().families[size_t(slot)] = std::move(make);
+void Register(FamilyDescriptor family) {
+    if (family.Index < 0) throw std::invalid_argument("A family registers with its family index");
+    const int index = family.Index;
+    registry().families[index] = std::move(family);
+}
+
+void Unregister(int index) {
+    registry().families.erase(index);
 }
 
 void RegisterAssemblies(MakeSection make) {
     registry().assemblies = std::move(make);
 }
 
-bool IsRegistered(clsProject::FamilyIndex slot) {
-    return bool(registry().families[size_t(slot)]);
-}
-
 void Clear() {
     registry() = Registry{};
 }
 
-std::unique_ptr<MarkFamily> makeFamily(clsProject::FamilyIndex slot) {
-    const MakeFamily& make = registry().families[size_t(slot)];
-    std::unique_ptr<MarkFamily> family = make ? make() : nullptr;
-    return family ? std::move(family) : std::make_unique<VerbatimMarkFamily>();
+const FamilyDescriptor* Find(int index) {
+    const auto it = registry().families.find(index);
+    return it == registry().families.end() ? nullptr : &it->second;
+}
+
+QList<const FamilyDescriptor*> All() {
+    QList<const FamilyDescriptor*> all;
+    for (const auto& [index, family] : registry().families)
+        all.append(&family);
+    return all;
+}
+
+int FileSectionCount() {
+    return kFileSectionCount;
+}
+
+QString SectionName(int index) {
+    if (const FamilyDescriptor* family = Find(index); family && !family->SectionName.isEmpty())
+        return family->SectionName;
+    return index >= 0 && index < kFileSectionCount ? kFileSections[index] : QString();
+}
+
+QList<int> Indices() {
+    QList<int> indices;
+    for (int i = 0; i < kFileSectionCount; ++i)
+        indices.append(i);
+    for (const auto& [index, family] : registry().families)
+        if (index >= kFileSectionCount) indices.append(index);
+    return indices;
+}
+
+std::unique_ptr<MarkFamily> makeFamily(int index) {
+    const FamilyDescriptor* family = Find(index);
+    std::unique_ptr<MarkFamily> marks = family && family->MakeMarks ? family->MakeMarks() : nullptr;
+    return marks ? std::move(marks) : std::make_unique<VerbatimMarkFamily>();
 }
 
 std::unique_ptr<ProjectSection> makeAssemblies() {

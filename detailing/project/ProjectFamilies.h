@@ -1,29 +1,48 @@
 #pragma once
 // The registration point of the bar families. The program registers each
-// concrete family once at start-up (basDetailing::RegisterFamilies); every
-// project made afterwards holds a new, empty collection of each registered
-// family in its slot, and in every other slot (and for the assemblies) the
-// stand-in VerbatimMarkFamily, which keeps its section as read.
-#include "detailing/project/clsProject.h"
+// family's descriptor once at start-up; every project made afterwards holds a
+// new, empty collection of each registered family in its slot, and in every
+// other slot of the project file (and for the assemblies) the stand-in
+// VerbatimMarkFamily, which keeps its section as read.
+#include "detailing/project/FamilyDescriptor.h"
 
 #include <functional>
 #include <memory>
+#include <QList>
+#include <QString>
+
+class ProjectSection;
 
 namespace ProjectFamilies {
 
-using MakeFamily = std::function<std::unique_ptr<MarkFamily>()>;
 using MakeSection = std::function<std::unique_ptr<ProjectSection>()>;
 
-// Fills the slot for projects made from now on, replacing what it held.
-void Register(clsProject::FamilyIndex slot, MakeFamily make);
-// The assemblies section, written after the four families.
+// Registers the family under its index, replacing what that index held.
+// A descriptor without an index is refused (std::invalid_argument).
+void Register(FamilyDescriptor family);
+// Forgets the family of that index.
+void Unregister(int index);
+// The assemblies section, written after the families.
 void RegisterAssemblies(MakeSection make);
-bool IsRegistered(clsProject::FamilyIndex slot);
 // Forgets every registration.
 void Clear();
 
-// What a new project is made with: the registered family, or the stand-in.
-std::unique_ptr<MarkFamily> makeFamily(clsProject::FamilyIndex slot);
+// The registered family of that index, or null.
+const FamilyDescriptor* Find(int index);
+// Every registered family, by index.
+QList<const FamilyDescriptor*> All();
+
+// The project file's sections before any family registers: the four that every
+// project file holds, by index.
+int FileSectionCount();
+// The section of that index: the registered family's, else the project file's own.
+QString SectionName(int index);
+// The indices a new project holds a collection for: the project file's four
+// sections and every registered family, in order.
+QList<int> Indices();
+
+// What a new project is made with: the registered family's collection, or the stand-in.
+std::unique_ptr<MarkFamily> makeFamily(int index);
 std::unique_ptr<ProjectSection> makeAssemblies();
 
 } // namespace ProjectFamilies

@@ -18,25 +18,26 @@ const QString kAssemblies = QStringLiteral("Assemblies");
 clsProject::clsProject() {
     setProjectName(QString());
     setContractNo(QString());
-    for (int f = 0; f < FamilyCount; ++f)
-        setFamily(FamilyIndex(f), ProjectFamilies::makeFamily(FamilyIndex(f)));
+    for (int index : ProjectFamilies::Indices())
+        m_families.push_back({index, ProjectFamilies::SectionName(index), nullptr});
+    for (Slot& slot : m_families)
+        setFamily(slot.index, ProjectFamilies::makeFamily(slot.index));
     setAssemblies(ProjectFamilies::makeAssemblies());
 }
 
 clsProject::~clsProject() = default;
 
-QString clsProject::SectionName(FamilyIndex which) {
-    switch (which) {
-    case fAccessories:
-        return QStringLiteral("Accessories");
-    case fEavesBeams:
-        return QStringLiteral("EavesBeams");
-    case fTorvanes:
-        return QStringLiteral("Torvanes");
-    case fSelvacs:
-        return QStringLiteral("Selvacs");
-    }
-    return QString();
+MarkFamily* clsProject::Family(int index) const {
+    for (const Slot& slot : m_families)
+        if (slot.index == index) return slot.marks.get();
+    return nullptr;
+}
+
+QList<int> clsProject::FamilyIndices() const {
+    QList<int> indices;
+    for (const Slot& slot : m_families)
+        indices.append(slot.index);
+    return indices;
 }
 
 void clsProject::setDirty(bool value) {
@@ -51,8 +52,8 @@ void clsProject::SaveFile(clsSaveFile& store) {
     store.setData(kProject, QStringLiteral("IsPhased"),
                   m_IsPhased ? QStringLiteral("True") : QStringLiteral("False"));
     m_Phases.SaveFile(store, kPhases);
-    for (int f = 0; f < FamilyCount; ++f)
-        m_families[size_t(f)]->SaveFile(store, SectionName(FamilyIndex(f)));
+    for (Slot& slot : m_families)
+        slot.marks->SaveFile(store, slot.section);
     m_Assemblies->SaveFile(store, kAssemblies);
 }
 
@@ -63,8 +64,8 @@ void clsProject::OpenFile(clsSaveFile& store) {
         store.Data(kProject, QStringLiteral("IsPhased"), QStringLiteral("False")), false));
     // Phases first: every mark read afterwards starts with a zero row per phase.
     m_Phases.OpenFile(store, kPhases);
-    for (int f = 0; f < FamilyCount; ++f)
-        m_families[size_t(f)]->OpenFile(store, SectionName(FamilyIndex(f)));
+    for (Slot& slot : m_families)
+        slot.marks->OpenFile(store, slot.section);
     m_Assemblies->OpenFile(store, kAssemblies);
 }
 
@@ -79,15 +80,15 @@ void clsProject::OpenFile() {
 double clsProject::WeightByPhase(const QString& ref) {
     if (!m_IsPhased) return Weight();
     double total = 0;
-    for (auto& family : m_families)
-        total += family->WeightByPhase(ref);
+    for (Slot& slot : m_families)
+        total += slot.marks->WeightByPhase(ref);
     return total;
 }
 
 double clsProject::Weight() {
     double total = 0;
-    for (auto& family : m_families)
-        total += family->Weight();
+    for (Slot& slot : m_families)
+        total += slot.marks->Weight();
     return total;
 }
 
@@ -97,10 +98,9 @@ void clsProject::setPhases(clsPhases newList) {
         // Every collection, each followed by its entry window's mark in hand, then
         // the quantity-by-phase dialog's rows.
         std::vector<PhaseFollower*> targets;
-        for (int f = 0; f < FamilyCount; ++f) {
-            targets.push_back(m_families[size_t(f)].get());
-            if (PhaseFollower* held = windows.BufferedMark(DetailingWindows::Family(f)))
-                targets.push_back(held);
+        for (Slot& slot : m_families) {
+            targets.push_back(slot.marks.get());
+            if (PhaseFollower* held = windows.BufferedMark(slot.index)) targets.push_back(held);
         }
         if (clsPhaseQtys* rows = windows.QtyEntryRows()) targets.push_back(rows);
 
@@ -122,23 +122,27 @@ void clsProject::setPhases(clsPhases newList) {
             for (PhaseFollower* t : targets)
                 t->PhaseAdd(phase.Ref());
         }
-        for (int f = 0; f < FamilyCount; ++f)
-            windows.FollowPhases(DetailingWindows::Family(f));
+        for (const Slot& slot : m_families)
+            windows.FollowPhases(slot.index);
     } else {
-        for (auto& family : m_families)
-            family->ClearPhaseQtys();
-        for (int f = 0; f < FamilyCount; ++f) {
-            clsPhaseQtys* rows = windows.BufferedPhaseQtys(DetailingWindows::Family(f));
+        for (Slot& slot : m_families)
+            slot.marks->ClearPhaseQtys();
+        for (const Slot& slot : m_families) {
+            clsPhaseQtys* rows = windows.BufferedPhaseQtys(slot.index);
             if (rows && rows->Count() > 0) rows->Clear();
         }
     }
     m_Phases = std::move(newList);
 }
 
-void clsProject::setFamily(FamilyIndex which, std::unique_ptr<MarkFamily> family) {
+void clsProject::setFamily(int index, std::unique_ptr<MarkFamily> family) {
     if (!family) return;
-    family->setOwnerProject(this);
-    m_families[size_t(which)] = std::move(family);
+    for (Slot& slot : m_families) {
+        if (slot.index != index) continue;
+        family->setOwnerProject(this);
+        slot.marks = std::move(family);
+        return;
+    }
 }
 
 void clsProject::setAssemblies(std::unique_ptr<ProjectSection> assemblies) {
@@ -172,11 +176,14 @@ void clsProject::setIsPhased(bool value) {
     if (value == m_IsPhased) return;
     m_IsPhased = value;
     DetailingWindows& windows = DetailingWindows::current();
-    for (int f = 0; f < FamilyCount; ++f)
-        windows.SwitchPhased(DetailingWindows::Family(f), value);
+    for (const Slot& slot : m_families)
+        windows.SwitchPhased(slot.index, value);
 }
 
 std::optional<QString> clsProject::AccessoryField_String(const QString& mark, const QString& accType,
                                                          int fieldNo) const {
-    return m_families[size_t(fAccessories)]->AccessoryField_String(mark, accType, fieldNo);
+    for (const Slot& slot : m_families)
+        if (std::optional<QString> field = slot.marks->AccessoryField_String(mark, accType, fieldNo))
+            return field;
+    return std::nullopt;
 }

@@ -1,31 +1,28 @@
 #pragma once
 // The detailing project: its name, contract number and phased flag, its phases,
-// the four mark collections and the Selvac assemblies. It saves itself and every
-// collection into the design-file object and opens them back in a fixed order,
-// keeps every mark's quantity rows in line with the phase list, and adds up
-// weights.
+// a mark collection per family and the Selvac assemblies. It saves itself and
+// every collection into the design-file object and opens them back in a fixed
+// order, keeps every mark's quantity rows in line with the phase list, and
+// adds up weights.
 //
 // The project names no family: a collection joins it by implementing
-// MarkFamily (the assemblies: ProjectSection) and registering its slot with
-// ProjectFamilies at start-up; its own library gives the typed accessor
-// (SelvacProject::selvacs(project)).
+// MarkFamily (the assemblies: ProjectSection) and registering its family's
+// descriptor with ProjectFamilies at start-up; its own library gives the typed
+// accessor (SelvacProject::selvacs(project)).
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/MarkFamily.h"
 #include "detailing/project/ProjectSection.h"
 
-#include <array>
 #include <memory>
 #include <optional>
+#include <QList>
 #include <QString>
+#include <vector>
 
 class clsSaveFile;
 
 class clsProject {
 public:
-    // The mark collections in the order the project saves and visits them.
-    enum FamilyIndex { fAccessories = 0, fEavesBeams = 1, fTorvanes = 2, fSelvacs = 3 };
-    static constexpr int FamilyCount = 4;
-
     clsProject();
     ~clsProject();
     clsProject(const clsProject&) = delete;
@@ -35,8 +32,9 @@ public:
     bool Dirty() const { return m_Dirty; }
     void setDirty(bool value);
 
-    // Writes "Project", "Phases", "Accessories", "EavesBeams", "Torvanes",
-    // "Selvacs" and "Assemblies", in that order.
+    // Writes "Project", "Phases", the collections by family index
+    // ("Accessories", "EavesBeams", "Torvanes", "Selvacs", then those of
+    // families registered beyond them) and "Assemblies", in that order.
     void SaveFile(clsSaveFile& store);
     // Reads them back in the same order. Throws vb::Error when a value makes the
     // file unreadable; the project is then half read and is to be dropped.
@@ -54,12 +52,13 @@ public:
     // Brings every mark's quantity rows into line with the new list, then keeps it.
     void setPhases(clsPhases newList);
 
-    MarkFamily& Family(FamilyIndex which) { return *m_families[size_t(which)]; }
-    void setFamily(FamilyIndex which, std::unique_ptr<MarkFamily> family);
-    MarkFamily& Accessories() { return Family(fAccessories); }
-    MarkFamily& EavesBeams() { return Family(fEavesBeams); }
-    MarkFamily& Torvanes() { return Family(fTorvanes); }
-    MarkFamily& Selvacs() { return Family(fSelvacs); }
+    // The collection of that family index; null when the project has no slot
+    // for it (a family registered after the project was made).
+    MarkFamily* Family(int index) const;
+    // Puts family in the slot of that index; an index without a slot is ignored.
+    void setFamily(int index, std::unique_ptr<MarkFamily> family);
+    // The family indices the project holds a collection for, in order.
+    QList<int> FamilyIndices() const;
     ProjectSection& Assemblies() { return *m_Assemblies; }
     void setAssemblies(std::unique_ptr<ProjectSection> assemblies);
 
@@ -70,21 +69,25 @@ public:
     bool IsPhased() const { return m_IsPhased; }
     void setIsPhased(bool value);
 
-    // String field fieldNo (from 0) of the accessory with that mark and type;
-    // nullopt when there is none.
+    // String field fieldNo (from 0) of the accessory with that mark and type,
+    // from the first collection that knows one; nullopt when there is none.
     std::optional<QString> AccessoryField_String(const QString& mark, const QString& accType,
                                                  int fieldNo) const;
 
-    static QString SectionName(FamilyIndex which);
-
 private:
+    struct Slot {
+        int index;
+        QString section;
+        std::unique_ptr<MarkFamily> marks;
+    };
+
     void refreshCaption() const;
 
     QString m_ProjectName;
     QString m_ContractNo;
     bool m_IsPhased = false;
     bool m_Dirty = false;
-    std::array<std::unique_ptr<MarkFamily>, FamilyCount> m_families;
+    std::vector<Slot> m_families;
     clsPhases m_Phases;
     std::unique_ptr<ProjectSection> m_Assemblies;
 };

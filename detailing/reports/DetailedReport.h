@@ -4,6 +4,7 @@
 // and the quantities by phase, one mark after another on landscape pages. A
 // family says where its pages differ (Layout) and what it prints of a mark
 // (Mark); clsReports::repDetailing lays the pages out.
+#include "detailing/project/ProjectFamilies.h"
 #include "detailing/reports/clsReports.h"
 #include "platform/drawing/SectionDrawing.h"
 #include "platform/vb/VbError.h"
@@ -13,6 +14,7 @@
 #include <optional>
 #include <QString>
 #include <QStringList>
+#include <type_traits>
 
 namespace detailedreport {
 
@@ -76,13 +78,21 @@ struct Family {
     std::function<std::unique_ptr<Mark>(int)> mark;
 };
 
-// The family's marks: those of list(), or the one current() gives (none is a
-// vb::Error saying noMark), each printed as a MarkClass.
-template <class MarkClass, class List, class Bar>
-void setMarks(Family& family, List& (*list)(), const std::function<Bar*()>& current, const QString& noMark) {
+// The mark in hand of the family's entry window (FamilyDescriptor::MarkInHand)
+// when it is a Bar; null when there is none.
+template <class Bar> Bar* markInHand(int familyIndex) {
+    const FamilyDescriptor* family = ProjectFamilies::Find(familyIndex);
+    return dynamic_cast<Bar*>(family && family->MarkInHand ? family->MarkInHand() : nullptr);
+}
+
+// The family's marks: those of list(), or the mark in hand of the family of
+// that index (none is a vb::Error saying noMark), each printed as a MarkClass.
+template <class MarkClass, class List>
+void setMarks(Family& family, List& (*list)(), int familyIndex, const QString& noMark) {
+    using Bar = std::remove_cvref_t<decltype(list().Item(1))>;
     family.count = [list] { return list().Count(); };
-    family.mark = [list, &current, noMark](int n) -> std::unique_ptr<Mark> {
-        const Bar* bar = n > 0 ? &list().Item(n) : current ? current() : nullptr;
+    family.mark = [list, familyIndex, noMark](int n) -> std::unique_ptr<Mark> {
+        const Bar* bar = n > 0 ? &list().Item(n) : markInHand<Bar>(familyIndex);
         if (!bar) throw vb::Error(91, noMark);
         return std::make_unique<MarkClass>(*bar);
     };

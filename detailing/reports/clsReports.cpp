@@ -6,6 +6,7 @@
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPrices.h"
 #include "detailing/project/OpenProject.h"
+#include "detailing/project/ProjectFamilies.h"
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
 #include "framework/clsErrorLog.h"
@@ -20,11 +21,6 @@
 #include <QImage>
 
 namespace {
-
-std::map<QString, clsReports::EntryWindow>& entryWindows() {
-    static std::map<QString, clsReports::EntryWindow> windows;
-    return windows;
-}
 
 std::shared_ptr<const clsPrices>& priceList() {
     static std::shared_ptr<const clsPrices> prices;
@@ -66,29 +62,16 @@ void clsReports::setFamilyMarks(const QString& familyCode, FamilyMarks marks) {
     familyMarks()[familyCode] = std::move(marks);
 }
 
-void clsReports::setEntryWindow(const QString& windowName, EntryWindow window) {
-    entryWindows()[windowName] = std::move(window);
-}
-
 std::optional<clsReports::EntryWindow> clsReports::entryWindow(const QString& windowName) {
-    const auto it = entryWindows().find(windowName);
-    if (it == entryWindows().end()) return std::nullopt;
-    return it->second;
-}
-
-std::function<clsSVSection*()>& clsReports::Current_SVSection() {
-    static std::function<clsSVSection*()> current;
-    return current;
-}
-
-std::function<clsTVSection*()>& clsReports::Current_TVSection() {
-    static std::function<clsTVSection*()> current;
-    return current;
-}
-
-std::function<clsEBSection*()>& clsReports::Current_EBSection() {
-    static std::function<clsEBSection*()> current;
-    return current;
+    for (const FamilyDescriptor* family : ProjectFamilies::All()) {
+        if (family->WindowName != windowName || family->DetailedReportName.isEmpty()) continue;
+        const int index = family->Index;
+        return EntryWindow{family->DetailedReportName, [index] {
+                               const FamilyDescriptor* f = ProjectFamilies::Find(index);
+                               return f && f->MarkInHand && f->MarkInHand() != nullptr;
+                           }};
+    }
+    return std::nullopt;
 }
 
 clsErrorLog*& clsReports::TraceLog() {
@@ -122,14 +105,9 @@ void clsReports::registerReports() {
                  [](PrintControl& control) { clsReports().repDetailing_EB(control); });
     registry.add(QStringLiteral("repDetailing_SV"),
                  [](PrintControl& control) { clsReports().repDetailing_SV(control); });
-    // Each window offers its detailed report while it has a mark in hand.
-    auto inHand = [](const auto& current) { return [&current] { return current && current() != nullptr; }; };
-    setEntryWindow(QStringLiteral("frmSecEntry"),
-                   {QStringLiteral("repDetailing_TV"), inHand(Current_TVSection())});
-    setEntryWindow(QStringLiteral("frmEBEntry"),
-                   {QStringLiteral("repDetailing_EB"), inHand(Current_EBSection())});
-    setEntryWindow(QStringLiteral("frmSVEntry"),
-                   {QStringLiteral("repDetailing_SV"), inHand(Current_SVSection())});
+    for (const FamilyDescriptor* family : ProjectFamilies::All())
+        if (family->DetailedReport && !family->DetailedReportName.isEmpty())
+            registry.add(family->DetailedReportName, family->DetailedReport);
 }
 
 clsReports::clsReports() = default;

@@ -62,21 +62,15 @@ public:
     static void setFamilyMarks(const QString& familyCode, FamilyMarks marks);
 
     // What an entry window offers the detailed reports: the report's name and
-    // whether the window has a mark in hand.
+    // whether the window has a mark in hand. Both are its family's
+    // (FamilyDescriptor::DetailedReportName and MarkInHand); nullopt for a
+    // window whose family is not registered or has no detailed report.
     struct EntryWindow {
         QString report;
         std::function<bool()> hasMarkInHand;
     };
     // By window name ("frmSVEntry", "frmSecEntry", "frmEBEntry").
-    static void setEntryWindow(const QString& windowName, EntryWindow window);
     static std::optional<EntryWindow> entryWindow(const QString& windowName);
-    // The entry windows' marks in hand (their Current_SVSection,
-    // Current_TVSection and Current_EBSection): what a detailed report prints
-    // without All Detailed Marks. Each window sets its own while it is open;
-    // null, or a null answer, when none.
-    static std::function<clsSVSection*()>& Current_SVSection();
-    static std::function<clsTVSection*()>& Current_TVSection();
-    static std::function<clsEBSection*()>& Current_EBSection();
 
     // In in-house mode the job table shows the order selection's order number,
     // order line and customer purchase order number: those of the running
@@ -95,9 +89,9 @@ public:
     static void setPriceList(std::shared_ptr<const clsPrices> prices);
 
     // Registers "repSummary", "repCosting", "repDetailing_TV", "repDetailing_EB"
-    // and "repDetailing_SV" with the program's reports, and the three entry
-    // windows' detailed reports with the report details dialog; each run uses a
-    // fresh reports object.
+    // and "repDetailing_SV" with the program's reports, each run on a fresh
+    // reports object, and the detailed report of every registered family that
+    // brings its own.
     static void registerReports();
 
     clsReports();

@@ -137,7 +137,7 @@ void clsReports::repDetailing_SV(PrintControl& control) {
     layout.lastRowBreaks = true;
     layout.rowNewPageText = QStringLiteral("\r\r\r");
     layout.revisedTimeMakesSecondRow = false;
-    setMarks<SelvacMark>(family, &projectBars, Current_SVSection(),
+    setMarks<SelvacMark>(family, &projectBars, SelvacProject::FamilyIndex,
                          QStringLiteral("There is no Selvac bar in hand to report."));
     repDetailing(control, family);
 }

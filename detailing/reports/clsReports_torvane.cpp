@@ -176,7 +176,7 @@ void clsReports::repDetailing_TV(PrintControl& control) {
     layout.rowNewPageText = QStringLiteral("\r\r");
     // Red and bold: the revision code and the stars under both codes.
     layout.highlightExtractionCode = false;
-    setMarks<TorvaneMark>(family, &projectTorvanes, Current_TVSection(),
+    setMarks<TorvaneMark>(family, &projectTorvanes, TorvaneProject::FamilyIndex,
                           QStringLiteral("There is no Torvane bar in hand to report."));
     repDetailing(control, family);
 }
@@ -190,7 +190,7 @@ void clsReports::repDetailing_EB(PrintControl& control) {
     layout.phaseHeader = &clsReports::repDetailing_EB_Header;
     layout.rowNewPageText = QStringLiteral("\r");
     layout.highlightExtractionCode = true;
-    setMarks<EavesBeamMark>(family, &projectEavesBeams, Current_EBSection(),
+    setMarks<EavesBeamMark>(family, &projectEavesBeams, EavesBeamProject::FamilyIndex,
                             QStringLiteral("There is no eaves beam in hand to report."));
     repDetailing(control, family);
 }

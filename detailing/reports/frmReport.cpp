@@ -27,16 +27,13 @@
 #include <QTableWidget>
 
 namespace {
-// The detailed report of each entry window, by window name.
+// The detailed report of the entry window of that name; empty for another window.
 QString detailedReportOf(const QString& screen) {
-    if (screen == QLatin1String("frmSecEntry")) return QStringLiteral("repDetailing_TV");
-    if (screen == QLatin1String("frmSVEntry")) return QStringLiteral("repDetailing_SV");
-    if (screen == QLatin1String("frmEBEntry")) return QStringLiteral("repDetailing_EB");
-    return QString();
+    const auto window = clsReports::entryWindow(screen);
+    return window ? window->report : QString();
 }
 
 bool markInHand(const QString& screen) {
-    if (detailedReportOf(screen).isEmpty()) return false;
     const auto window = clsReports::entryWindow(screen);
     return window && window->hasMarkInHand && window->hasMarkInHand();
 }

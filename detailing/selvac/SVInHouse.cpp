@@ -53,11 +53,29 @@ const OutField kOut[] = {
     {"Has_Holes", adodb::adBoolean, 1},
 };
 
+// The Selvac marks the order system enters and the ones handed back differ in
+// a few names (the span and the hole dimensions); read back, the handed-back
+// names answer for the entered ones.
+void addAliases(RecordSet& set) {
+    const std::pair<const char*, const char*> aliases[] = {
+        {"Span", "Datum_1t2"}, {"Dim_A", "DimA"}, {"Dim_B", "DimB"}};
+    for (const auto& [name, from] : aliases) {
+        const QString alias = QString::fromLatin1(name);
+        const QString source = QString::fromLatin1(from);
+        if (set.HasField(alias) || !set.HasField(source)) continue;
+        set.Append(alias, adodb::adInteger, 4, adodb::adFldIsNullable);
+        if (set.RecordCount() == 0) continue;
+        for (set.MoveFirst(); !set.IsEOF(); set.MoveNext())
+            set.setValue(alias, set.Value(source));
+    }
+}
+
 } // namespace
 
 namespace SVInHouse {
 
 void Get(clsSelvacs& selvacs, RecordSet& marks, const QString& secRef) {
+    addAliases(marks);
     if (marks.IsBOF() && marks.IsEOF()) return;
     QString lastMark, lastAssembly;
     clsSVSection* bar = nullptr;

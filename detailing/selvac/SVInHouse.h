@@ -14,7 +14,8 @@ namespace SVInHouse {
 // reference. A new mark begins where the mark or the assembly changes from
 // one row to the next, so two marks of one name in different assemblies stay
 // apart; each assembly is made with the order's quantity. A field missing, or
-// a number the bar cannot hold, is a RecordSetError naming it.
+// a number the bar cannot hold, is a RecordSetError naming it. A set in the
+// handed-back layout reads as well: its names are added under the entered ones.
 void Get(clsSelvacs& selvacs, RecordSet& marks, const QString& secRef);
 
 // The list's marks in the handed-back layout (39 fields), sorted by mark and

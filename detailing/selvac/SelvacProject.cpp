@@ -8,13 +8,32 @@
 
 namespace SelvacProject {
 
+FamilyDescriptor Descriptor() {
+    FamilyDescriptor family;
+    family.Name = QStringLiteral("Selvac");
+    family.Index = FamilyIndex;
+    family.SectionName = QStringLiteral("Selvacs");
+    family.MakeMarks = [] { return std::make_unique<clsSelvacs>(); };
+    family.ViewItem = 1;
+    family.ViewCaption = QStringLiteral("Selva&c Entry...");
+    family.WindowName = QStringLiteral("frmSVEntry");
+    family.OrderLineTypes = {1};
+    family.OrderLineText = QStringLiteral("a line of Selvac bars");
+    family.DetailedReportName = QStringLiteral("repDetailing_SV");
+    return family;
+}
+
 void RegisterFamily() {
-    ProjectFamilies::Register(clsProject::fSelvacs, [] { return std::make_unique<clsSelvacs>(); });
+    RegisterFamily(Descriptor());
+}
+
+void RegisterFamily(FamilyDescriptor family) {
+    ProjectFamilies::Register(std::move(family));
     ProjectFamilies::RegisterAssemblies([] { return std::make_unique<Assemblies>(); });
 }
 
 clsSelvacs* selvacsOf(clsProject* project) {
-    return project ? sectionAs<clsSelvacs>(&project->Selvacs()) : nullptr;
+    return project ? sectionAs<clsSelvacs>(project->Family(FamilyIndex)) : nullptr;
 }
 
 Assemblies* assembliesOf(clsProject* project) {

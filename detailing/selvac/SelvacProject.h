@@ -4,11 +4,20 @@
 class Assemblies;
 class clsProject;
 class clsSelvacs;
+struct FamilyDescriptor;
 
 namespace SelvacProject {
-// Registers the Selvac bars (slot clsProject::fSelvacs) and the assemblies
-// with ProjectFamilies, for every project made afterwards.
+// The family's index among the project's collections.
+inline constexpr int FamilyIndex = 3;
+// The family as the program's layers see it, without its window: the
+// collection and what the View menu, the order lines and the reports call
+// it. The window's hooks are the widgets library's.
+FamilyDescriptor Descriptor();
+// Registers Descriptor() and the assemblies with ProjectFamilies, for every
+// project made afterwards.
 void RegisterFamily();
+// Registers family (Descriptor() and more) in the same way.
+void RegisterFamily(FamilyDescriptor family);
 
 // The project's collections; null when the project holds another class there.
 clsSelvacs* selvacsOf(clsProject* project);

@@ -3,6 +3,7 @@
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/OpenProject.h"
 #include "detailing/selvac/frmCEEntry.h"
+#include "detailing/selvac/SelvacProject.h"
 #include "platform/controls/RQ2Label.h"
 #include "platform/controls/RQ2OptionButton.h"
 #include "platform/controls/RQForm.h"
@@ -111,7 +112,7 @@ frmSVEntry::frmSVEntry(QWidget* parent)
                     .caption = QStringLiteral("Selvac Entry"),
                     .widthTwips = 12810,
                     .heightTwips = 10575,
-                    .family = DetailingWindows::Selvac,
+                    .family = SelvacProject::FamilyIndex,
                     .formWidth = 11700,
                     .formHeight = 6615},
                    parent),

@@ -3,15 +3,36 @@
 #include "detailing/project/clsProject.h"
 #include "detailing/project/ProjectFamilies.h"
 #include "detailing/torvane/clsTorvanes.h"
+#include "detailing/torvane/TorvaneTransfer.h"
 
 namespace TorvaneProject {
 
+FamilyDescriptor Descriptor() {
+    FamilyDescriptor family;
+    family.Name = QStringLiteral("Torvane");
+    family.Index = FamilyIndex;
+    family.SectionName = QStringLiteral("Torvanes");
+    family.MakeMarks = [] { return std::make_unique<clsTorvanes>(); };
+    family.ViewItem = 0;
+    family.ViewCaption = QStringLiteral("&Torvane Entry...");
+    family.WindowName = QStringLiteral("frmSecEntry");
+    family.OrderLineTypes = {0};
+    family.OrderLineText = QStringLiteral("a line of Torvane bars");
+    family.DetailedReportName = QStringLiteral("repDetailing_TV");
+    family.Transfer = TorvaneTransfer::Hooks();
+    return family;
+}
+
 void RegisterFamily() {
-    ProjectFamilies::Register(clsProject::fTorvanes, [] { return std::make_unique<clsTorvanes>(); });
+    RegisterFamily(Descriptor());
+}
+
+void RegisterFamily(FamilyDescriptor family) {
+    ProjectFamilies::Register(std::move(family));
 }
 
 clsTorvanes* torvanesOf(clsProject* project) {
-    return project ? sectionAs<clsTorvanes>(&project->Torvanes()) : nullptr;
+    return project ? sectionAs<clsTorvanes>(project->Family(FamilyIndex)) : nullptr;
 }
 
 clsTorvanes& torvanes(clsProject& project) {

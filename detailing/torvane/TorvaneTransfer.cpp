@@ -14,9 +14,9 @@ using transfer::formatZeros;
 
 namespace TorvaneTransfer {
 
-void RegisterFamily() {
-    MarkTransfer::registerFamily<clsTorvanes>(clsTransfer::Families().Torvanes, TorvaneProject::torvanesOf,
-                                              TransferFile_Export, TransferFile_Import);
+FamilyDescriptor::TransferHooks Hooks() {
+    return MarkTransfer::hooks<clsTorvanes>(QStringLiteral("TV"), TorvaneProject::torvanesOf,
+                                            TransferFile_Export, TransferFile_Import);
 }
 
 void TransferFile_Export(clsTorvanes& bars, clsTransfer& t) {

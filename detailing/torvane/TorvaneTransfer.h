@@ -8,6 +8,8 @@
 // measured from datum point 1: the record carries no more of the bar's
 // structure, so an export and import round trip keeps the mark, section,
 // quantity, finished length and the holes' places and types, not the spans.
+#include "detailing/project/FamilyDescriptor.h"
+
 #include <QString>
 
 class clsTorvanes;
@@ -16,9 +18,9 @@ class clsTVHoles;
 class clsTransfer;
 
 namespace TorvaneTransfer {
-// Joins the family to the transfer commands: the export writes the open
+// The family's transfer hooks: the export writes the open
 // project's marks, the import reads its records into the project being built.
-void RegisterFamily();
+FamilyDescriptor::TransferHooks Hooks();
 
 // Every bar with a quantity in the export (its phase, when phased); the
 // extraction stamps are made once the files are written.

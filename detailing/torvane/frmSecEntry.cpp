@@ -3,6 +3,7 @@
 #include "detailing/project/OpenProject.h"
 #include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/TorvaneDrawing.h"
+#include "detailing/torvane/TorvaneProject.h"
 #include "platform/controls/RQ2Label.h"
 #include "platform/controls/RQForm.h"
 #include "platform/controls/RQResize.h"
@@ -66,7 +67,7 @@ frmSecEntry::frmSecEntry(QWidget* parent)
                     .caption = QStringLiteral("Torvane Entry"),
                     .widthTwips = kWidth,
                     .heightTwips = kHeight,
-                    .family = DetailingWindows::Torvane,
+                    .family = TorvaneProject::FamilyIndex,
                     .formWidth = kWidth,
                     .formHeight = kDefaultHeight},
                    parent),

@@ -1,9 +1,9 @@
 #pragma once
-// What the Torvane and eaves-beam records share: their hook-up to the
-// transfer files, the exported quantity with its extraction stamp, a new mark
-// from a record that is dropped again when the record is refused, and the
-// header fields every such record must hold.
+// What the Torvane and eaves-beam records share: their transfer hooks, the exported quantity with its
+// extraction stamp, a new mark from a record that is dropped again when the record is refused, and the header
+// fields every such record must hold.
 #include "detailing/project/basGlobals.h"
+#include "detailing/project/FamilyDescriptor.h"
 #include "detailing/project/OpenProject.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "framework/Clock.h"
@@ -49,12 +49,16 @@ template <class Collection, class Read> bool importNew(Collection& marks, Read r
     return kept;
 }
 
-// Hooks a family's marks up to the transfer files: those of the open project
-// are counted and exported, an imported record goes to the import project's.
-// of finds a project's collection (null when it holds none).
+// A family's transfer hooks (FamilyDescriptor::Transfer) for marks written as
+// records of one type: those of the open project are counted and exported,
+// an imported record goes to the import project's. of finds a project's
+// collection (null when it holds none).
 template <class Marks>
-void registerFamily(TransferFamily& family, Marks* (*of)(clsProject*),
-                    void (*exportAll)(Marks&, clsTransfer&), bool (*import)(Marks&, clsTransfer&, QString&)) {
+FamilyDescriptor::TransferHooks hooks(const QString& recordType, Marks* (*of)(clsProject*),
+                                      void (*exportAll)(Marks&, clsTransfer&),
+                                      bool (*import)(Marks&, clsTransfer&, QString&)) {
+    FamilyDescriptor::TransferHooks family;
+    family.RecordTypes = {recordType};
     family.Count = [of] {
         Marks* marks = HasProject() ? of(&Project()) : nullptr;
         return marks ? marks->Count() : 0;
@@ -66,6 +70,7 @@ void registerFamily(TransferFamily& family, Marks* (*of)(clsProject*),
         Marks* marks = of(&t.ImportProject());
         return marks && import(*marks, t, error);
     };
+    return family;
 }
 
 // The record's mark, trimmed; nullopt (error saying why) when it holds

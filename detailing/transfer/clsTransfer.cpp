@@ -21,11 +21,6 @@ clsTransfer::~clsTransfer() {
     delete m_ownDialog;
 }
 
-TransferFamilies& clsTransfer::Families() {
-    static TransferFamilies families;
-    return families;
-}
-
 clsTransfer::BusyPointer::BusyPointer() {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));

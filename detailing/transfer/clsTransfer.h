@@ -20,31 +20,8 @@ class clsSVSection;
 
 class clsTransfer;
 
-// A family of items whose records travel in the same files but are written
-// and read by its own collection (accessories, eaves beams, Torvane bars).
-// Each joins the export and the import by filling its slot of
-// clsTransfer::Families(); an empty slot counts nothing, writes nothing, and
-// its records are listed in the import error log as not read.
-struct TransferFamily {
-    std::function<qint32()> Count;
-    std::function<void(clsTransfer&)> TransferFile_Export;
-    // True when the item made from the record in the buffer was kept; the
-    // error text gets the reasons, each line ending in CR.
-    std::function<bool(clsTransfer&, QString&)> TransferFile_Import;
-};
-
-struct TransferFamilies {
-    TransferFamily Accessories;
-    TransferFamily EavesBeams;
-    TransferFamily Torvanes;
-    // 1-based position of the first accessory of that mark and type, 0 when none.
-    std::function<qint32(const QString& mark, const QString& accessoryType)> AccessoryIndexByMark;
-};
-
 class clsTransfer {
 public:
-    static TransferFamilies& Families();
-
     clsTransfer();
     ~clsTransfer();
     clsTransfer(const clsTransfer&) = delete;

@@ -1,6 +1,7 @@
 // The import command: reads HQF and PDZ files (also under the extensions HQB
 // and HQC) into a new project built aside, which replaces the open one only
 // when the files were read.
+#include "detailing/project/ProjectFamilies.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "detailing/transfer/TransferValues.h"
 #include "platform/catalogue/CatalogueError.h"
@@ -27,6 +28,24 @@ bool holdsTransferRecords(const QByteArray& records) {
     for (qsizetype at = 0; at + RecordLength <= records.size(); at += RecordLength)
         if (kKnownTypes.contains(QString::fromLatin1(records.constData() + at, 2))) return true;
     return false;
+}
+
+// The record types of the accessories.
+const QStringList kAccessoryTypes = {QStringLiteral("AN"), QStringLiteral("CR"), QStringLiteral("CT"),
+                                     QStringLiteral("VB")};
+
+// The transfer hooks of the registered family whose records are of that type, or null.
+const FamilyDescriptor::TransferHooks* hooksFor(const QString& type) {
+    for (const FamilyDescriptor* family : ProjectFamilies::All())
+        if (family->Transfer.RecordTypes.contains(type)) return &family->Transfer;
+    return nullptr;
+}
+
+// The accessories' hooks: those of the family that reads the accessory types.
+const FamilyDescriptor::TransferHooks* accessoryHooks() {
+    for (const QString& type : kAccessoryTypes)
+        if (const FamilyDescriptor::TransferHooks* hooks = hooksFor(type)) return hooks;
+    return nullptr;
 }
 
 // An accessory written as a Selvac record: G or X, then 140150.
@@ -255,24 +274,22 @@ bool clsTransfer::recordImport(ErrorList& accessories, ErrorList& eavesBeams, Er
                                ErrorList& selvacs) {
     const QString type = SW_RECORD_TYPE();
     const bool accessoryAsSelvac = type == QLatin1String("SV") && isAccessoryPart(SW_PART_REFERENCE());
-    ErrorList& list = type == QLatin1String("EB")   ? eavesBeams
-                      : type == QLatin1String("TV") ? torvanes
-                      : type == QLatin1String("AN") || type == QLatin1String("CR") ||
-                              type == QLatin1String("CT") || type == QLatin1String("VB") || accessoryAsSelvac
-                          ? accessories
-                          : selvacs;
+    ErrorList& list = type == QLatin1String("EB")                           ? eavesBeams
+                      : type == QLatin1String("TV")                         ? torvanes
+                      : kAccessoryTypes.contains(type) || accessoryAsSelvac ? accessories
+                                                                            : selvacs;
     const auto recordLine = [&](const QString& what) {
         return QStringLiteral("- Record: ") + QString::number(m_recordNumber) + QStringLiteral(", Type: ") +
                type + QStringLiteral(", Mark: ") + SW_ITEM_MARK().trimmed() + QStringLiteral(" - ") + what +
                QLatin1Char('\r');
     };
-    const auto family = [&](const TransferFamily& f, bool onlyWhenRejected) {
-        if (!f.TransferFile_Import) {
+    const auto family = [&](const FamilyDescriptor::TransferHooks* f, bool onlyWhenRejected) {
+        if (!f || !f->TransferFile_Import) {
             list.add(recordLine(QStringLiteral("Record Not Read")));
             return false;
         }
         QString error;
-        const bool kept = f.TransferFile_Import(*this, error);
+        const bool kept = f->TransferFile_Import(*this, error);
         if (!onlyWhenRejected || !kept) list.add(error);
         return kept || (!onlyWhenRejected && error.isEmpty());
     };
@@ -289,15 +306,13 @@ bool clsTransfer::recordImport(ErrorList& accessories, ErrorList& eavesBeams, Er
             list.add(error);
             return error.isEmpty();
         }
-        if (type == QLatin1String("EB")) return family(Families().EavesBeams, false);
-        if (type == QLatin1String("TV")) return family(Families().Torvanes, false);
+        if (&list == &eavesBeams || &list == &torvanes) return family(hooksFor(type), false);
         if (&list == &accessories) {
-            if (accessoryAsSelvac) {
-                const auto& indexByMark = Families().AccessoryIndexByMark;
-                if (indexByMark && indexByMark(SW_ITEM_MARK().trimmed(), QStringLiteral("G140/150")) != 0)
-                    return true;
-            }
-            return family(Families().Accessories, true);
+            const FamilyDescriptor::TransferHooks* hooks = accessoryHooks();
+            if (accessoryAsSelvac && hooks && hooks->IndexByMark &&
+                hooks->IndexByMark(SW_ITEM_MARK().trimmed(), QStringLiteral("G140/150")) != 0)
+                return true;
+            return family(hooks, true);
         }
         if (type == QLatin1String("SV") || type == QLatin1String("SQ")) {
             QString error;

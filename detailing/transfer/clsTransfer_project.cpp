@@ -3,6 +3,7 @@
 // open one.
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
+#include "detailing/project/ProjectFamilies.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/SelvacProject.h"
@@ -23,8 +24,13 @@ Assemblies* assembliesOf(clsProject& project) {
     return SelvacProject::assembliesOf(&project);
 }
 
-qint32 familyCount(const TransferFamily& family) {
-    return family.Count ? family.Count() : 0;
+// The registered families' items, by family index. The Selvac bars follow
+// them: the frame writes those itself.
+qint32 familiesCount() {
+    qint32 count = 0;
+    for (const FamilyDescriptor* family : ProjectFamilies::All())
+        if (family->Transfer.Count) count += family->Transfer.Count();
+    return count;
 }
 } // namespace
 
@@ -42,8 +48,7 @@ clsProject& clsTransfer::ImportProject() const {
 // Export
 
 bool clsTransfer::projectHasLooseItems() const {
-    const TransferFamilies& f = Families();
-    qint32 count = familyCount(f.Accessories) + familyCount(f.EavesBeams) + familyCount(f.Torvanes);
+    qint32 count = familiesCount();
     if (clsSelvacs* bars = selvacsOf(Project())) count += bars->AssemblyMarkCount(QString());
     return count > 0;
 }
@@ -124,21 +129,18 @@ QList<clsTransfer::AssemblyHeader> clsTransfer::assemblyHeaders() const {
 }
 
 void clsTransfer::exportFamilies() {
-    const TransferFamilies& f = Families();
     // An item takes a record or two: room for that many at once, rather than
     // the output growing (and being copied) step by step. Room never written
     // takes no memory.
-    qint64 items = 0;
-    for (const TransferFamily* family : {&f.Accessories, &f.EavesBeams, &f.Torvanes})
-        if (family->Count) items += family->Count();
+    qint64 items = familiesCount();
     if (clsSelvacs* bars = selvacsOf(Project())) items += bars->Count();
     const qint64 room = (2 * items + 8) * qint64(transfer::RecordLength);
     if (room < (qint64(1) << 30)) {
         if (m_useHQF) m_hqfOut.reserve(m_hqfOut.size() + qsizetype(room));
         if (m_usePDZ) m_pdzOut.reserve(m_pdzOut.size() + qsizetype(room));
     }
-    for (const TransferFamily* family : {&f.Accessories, &f.EavesBeams, &f.Torvanes})
-        if (family->TransferFile_Export) family->TransferFile_Export(*this);
+    for (const FamilyDescriptor* family : ProjectFamilies::All())
+        if (family->Transfer.TransferFile_Export) family->Transfer.TransferFile_Export(*this);
     if (clsSelvacs* bars = selvacsOf(Project())) SelvacTransfer::TransferFile_Export(*bars, *this);
 }
 

@@ -19,8 +19,6 @@
 
 namespace {
 
-const QString kSelvac = QStringLiteral("Selvac");
-
 std::unique_ptr<OrderSelection>& held() {
     static std::unique_ptr<OrderSelection> selection;
     return selection;
@@ -51,23 +49,6 @@ QVariant typed(const QVariant& stored, int type) {
         return stored;
     default:
         return stored.toString();
-    }
-}
-
-// The Selvac marks the order system enters and the ones handed back differ in
-// a few names (the span and the hole dimensions); read back, the handed-back
-// names answer for the entered ones.
-void addSelvacAliases(RecordSet& set) {
-    const std::pair<const char*, const char*> aliases[] = {
-        {"Span", "Datum_1t2"}, {"Dim_A", "DimA"}, {"Dim_B", "DimB"}};
-    for (const auto& [name, from] : aliases) {
-        const QString alias = QString::fromLatin1(name);
-        const QString source = QString::fromLatin1(from);
-        if (set.HasField(alias) || !set.HasField(source)) continue;
-        set.Append(alias, adodb::adInteger, 4, adodb::adFldIsNullable);
-        if (set.RecordCount() == 0) continue;
-        for (set.MoveFirst(); !set.IsEOF(); set.MoveNext())
-            set.setValue(alias, set.Value(source));
     }
 }
 
@@ -265,9 +246,7 @@ bool OrderSelection::claimerRunning(const QString& claim) {
 }
 
 std::optional<RecordSet> OrderSelection::Marks(const QString& family) {
-    std::optional<RecordSet> set = storedMarks(family);
-    if (set && family == kSelvac) addSelvacAliases(*set);
-    return set;
+    return storedMarks(family);
 }
 qint16 OrderSelection::SaveMarks(const QString& family, RecordSet& set) {
     return saveMarks(family, set);

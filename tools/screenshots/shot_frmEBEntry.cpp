@@ -64,7 +64,6 @@ mdiMain* mainWithBeams() {
     first->Holes().Add({.Datum = 2, .LeftOrRight = 1, .Dimension = 3500});
     add("EB2", "E265/200", -3, 7200);
     add("EB3", "E185/140", 0, 4800);
-    mdiMain::services().Entry[2] = [] { frmEBEntry::Entry(); };
     return window;
 }
 } // namespace

@@ -91,7 +91,6 @@ mdiMain* mainInHouse(int tab) {
     auto* window = new mdiMain;
     SetNewProject();
     OrderSelection::setCurrent(std::make_unique<OrderSelection>(writeOrder()));
-    basDetailing::OrderWindows().EavesBeam = [] { return frmEBEntry::Entry() != nullptr; };
     return window;
 }
 

@@ -59,7 +59,6 @@ mdiMain* mainWithBars() {
                               .HQFCode = QStringLiteral("14")});
     add("R102", "L145/65/16x2", 0, 7200, 0, 0)->setCompound(true);
     add("R103", "L145/65/16", 1, 4800, 4800, 0);
-    mdiMain::services().Entry[1] = [] { frmSVEntry::Entry(); };
     return window;
 }
 } // namespace

@@ -64,7 +64,6 @@ mdiMain* mainWithTorvanes() {
         if (group) TVHoleGenerators::ReplaceGroup(first.Holes(), *group);
     add("P2", "Z145/14", 0, 0, {0, 5400, 0, 0, 0});
     add("R1", "Z205/16", 1, 1, {300, 4500, 4500, 0, 0});
-    mdiMain::services().Entry[0] = [] { frmSecEntry::Entry(); };
     return window;
 }
 } // namespace
@@ -86,7 +85,6 @@ static const ScreenshotRegistry::Entry empty(
     [] {
         auto* window = shots::detailingMain(QStringLiteral("Warehouse Extension"), QStringLiteral("Phase 1"));
         Detailing().setTorvane_ChosenTab(1);
-        mdiMain::services().Entry[0] = [] { frmSecEntry::Entry(); };
         return window;
     },
     [](QWidget*) { frmSecEntry::Entry(); });

@@ -5,6 +5,7 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsProject.h"
+#include "detailing/project/FamilyDescriptor.h"
 #include "detailing/reports/clsReports.h"
 #include "detailing/reports/frmReport.h"
 #include "detailing/selvac/Assemblies.h"
@@ -39,7 +40,7 @@ void reportProject(bool phased) {
     auto project = std::make_unique<clsProject>();
     project->setProjectName(QStringLiteral("Warehouse Extension"));
     project->setContractNo(QStringLiteral("C-24-0117"));
-    project->setFamily(clsProject::fSelvacs, std::make_unique<clsSelvacs>());
+    project->setFamily(SelvacProject::FamilyIndex, std::make_unique<clsSelvacs>());
     project->setAssemblies(std::make_unique<Assemblies>());
     SetProject(std::move(project));
     clsProject& p = Project();
@@ -90,8 +91,8 @@ frmPreview* detailedPreview(const QString& report) {
 // after their export.
 void beamProject() {
     reportProject(false);
-    Project().setFamily(clsProject::fTorvanes, std::make_unique<clsTorvanes>());
-    Project().setFamily(clsProject::fEavesBeams, std::make_unique<clsEavesBeams>());
+    Project().setFamily(TorvaneProject::FamilyIndex, std::make_unique<clsTorvanes>());
+    Project().setFamily(EavesBeamProject::FamilyIndex, std::make_unique<clsEavesBeams>());
     clsTorvanes::NewBar t;
     t.mark = QStringLiteral("P12");
     t.SecRef = QStringLiteral("Z175/16");
@@ -164,20 +165,26 @@ static const ScreenshotRegistry::Entry
                               .DimA = i % 3 == 2 ? 0 : 40,
                               .DimB = i % 3 == 0 ? 65 : 0,
                               .HQFCode = QString::fromLatin1(i % 3 == 2 ? "OB" : "14")});
-        clsReports::Current_SVSection() = [] { return &SelvacProject::selvacs().Item(3); };
+        FamilyDescriptor family = SelvacProject::Descriptor();
+        family.MarkInHand = [] { return &SelvacProject::selvacs().Item(3); };
+        SelvacProject::RegisterFamily(family);
         return detailedPreview(QStringLiteral("repDetailing_SV"));
     });
 
 static const ScreenshotRegistry::Entry
     torvane(QStringLiteral("frmPreview_repDetailing_TV"), QSize(1200, 900), [] {
         beamProject();
-        clsReports::Current_TVSection() = [] { return &TorvaneProject::torvanes(Project()).Item(1); };
+        FamilyDescriptor family = TorvaneProject::Descriptor();
+        family.MarkInHand = [] { return &TorvaneProject::torvanes(Project()).Item(1); };
+        TorvaneProject::RegisterFamily(family);
         return detailedPreview(QStringLiteral("repDetailing_TV"));
     });
 
 static const ScreenshotRegistry::Entry
     eavesBeam(QStringLiteral("frmPreview_repDetailing_EB"), QSize(1200, 900), [] {
         beamProject();
-        clsReports::Current_EBSection() = [] { return &EavesBeamProject::eavesBeams(Project()).Item(1); };
+        FamilyDescriptor family = EavesBeamProject::Descriptor();
+        family.MarkInHand = [] { return &EavesBeamProject::eavesBeams(Project()).Item(1); };
+        EavesBeamProject::RegisterFamily(family);
         return detailedPreview(QStringLiteral("repDetailing_EB"));
     });

@@ -9,6 +9,7 @@
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/clsEBHoles.h"
 #include "detailing/eavesbeam/clsEBSection.h"
+#include "detailing/eavesbeam/EavesBeamFamily.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/eavesbeam/EBEntryGrids.h"
 #include "detailing/eavesbeam/frmEBEntry.h"
@@ -58,7 +59,7 @@ protected:
         loadShippedCatalogues(Validator::without);
         createMain();
         basDetailing::Startup().OrderLine_Entry = &basDetailing::OrderLine_Entry;
-        basDetailing::OrderWindows().EavesBeam = [] { return frmEBEntry::Entry() != nullptr; };
+        EavesBeamFamily::Register();
         ASSERT_EQ(SampleOrders::write(m_database), "");
         addEavesBeamLine();
         OrderSelection::setCurrent(std::make_unique<OrderSelection>(m_database));

@@ -4,6 +4,7 @@
 // modal dialog). Each test's SetUp adds its own catalogues and project.
 #pragma once
 
+#include "../project/FamilyHooks.h"
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
 #include "detailing/grid/clsRQGrid.h"
@@ -12,6 +13,7 @@
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
+#include "FamilyModels.h"
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
@@ -196,8 +198,11 @@ protected:
 
     // The main window, with the entry window behind its View item.
     void createMain() {
-        basDetailing::RegisterFamilies();
-        mdiMain::services().Entry[Index] = [] { Window::Entry(); };
+        registerFamilyModels();
+        const FamilyDescriptor* family = mdiMain::viewFamily(Index);
+        ASSERT_NE(family, nullptr);
+        familyhooks::change(family->Index,
+                            [](FamilyDescriptor& f) { f.OpenWindow = [] { Window::Entry(); }; });
         m_main = new mdiMain;
     }
 
@@ -336,7 +341,7 @@ protected:
         if (m_main && m_main->SaveFile()) m_main->SaveFile()->setDirty(false);
         m_prompts.clear();
         delete m_main.data();
-        mdiMain::services().Entry[Index] = nullptr;
+        registerFamilyModels();
         settleEvents();
         Clock::clearFixed();
         Common().overrideAppPath(QString());

@@ -93,9 +93,7 @@ protected:
     void start() {
         createMain();
         basDetailing::Startup().OrderLine_Entry = &basDetailing::OrderLine_Entry;
-        basDetailing::OrderWindows().Selvac = [] { return frmSVEntry::Entry() != nullptr; };
-        basDetailing::OrderWindows().Torvane = [] { return frmSecEntry::Entry() != nullptr; };
-        basDetailing::OrderWindows().EavesBeam = [] { return frmEBEntry::Entry() != nullptr; };
+        basDetailing::RegisterFamilies();
         OrderSelection::setCurrent(std::make_unique<OrderSelection>(m_database));
         showMain();
         basDetailing::OrderLine_Entry();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "EntryWindowFixture.h"
+#include "FamilyModels.h"
 #include "OrderDatabaseCheck.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/OrderSelection.h"
@@ -42,7 +43,7 @@ protected:
 
     // The main window over a new project.
     void createMain() {
-        basDetailing::RegisterFamilies();
+        registerFamilyModels();
         m_main = new mdiMain;
         SetNewProject();
     }
@@ -64,7 +65,7 @@ protected:
         delete m_main.data();
         settle();
         OrderSelection::setCurrent(nullptr);
-        basDetailing::OrderWindows() = {};
+        registerFamilyModels();
         basDetailing::Startup() = {};
         m_prompts.clear();
         // The next window opened outside in-house mode.

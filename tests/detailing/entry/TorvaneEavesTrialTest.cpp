@@ -21,6 +21,7 @@
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
+#include "detailing/project/ProjectFamilies.h"
 #include "detailing/reports/clsReports.h"
 #include "detailing/reports/frmReport.h"
 #include "detailing/selvac/clsSelvacs.h"
@@ -125,11 +126,9 @@ protected:
         Catalogues::loadSections(shipped);
         Catalogues::loadHoleTypes(shipped);
         Catalogues::loadSelvacValidator(shipped);
+        // The program's families with their windows and marks in hand.
         basDetailing::RegisterFamilies();
         mdiMain::services().EntryWindows = &EntryWindows::instance();
-        mdiMain::services().Entry[0] = [] { frmSecEntry::Entry(); };
-        mdiMain::services().Entry[1] = [] { frmSVEntry::Entry(); };
-        mdiMain::services().Entry[2] = [] { frmEBEntry::Entry(); };
         m_main = new mdiMain;
         SetNewProject();
         m_main->resize(1180, 860);
@@ -180,19 +179,6 @@ protected:
             QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
             return dialog.Updated();
         };
-        // The detailed reports' marks in hand: the entry windows', as the program sets them.
-        clsReports::Current_SVSection() = []() -> clsSVSection* {
-            frmSVEntry* w = frmSVEntry::instance();
-            return w ? w->core().Current_SVSection() : nullptr;
-        };
-        clsReports::Current_TVSection() = []() -> clsTVSection* {
-            frmSecEntry* w = frmSecEntry::instance();
-            return w ? w->core().Current_TVSection() : nullptr;
-        };
-        clsReports::Current_EBSection() = []() -> clsEBSection* {
-            frmEBEntry* w = frmEBEntry::instance();
-            return w ? w->core().Current_EBSection() : nullptr;
-        };
     }
 
     void TearDown() override {
@@ -205,14 +191,10 @@ protected:
         if (m_main && m_main->SaveFile()) m_main->SaveFile()->setDirty(false);
         m_prompts.clear();
         delete m_main.data();
-        for (auto& entry : mdiMain::services().Entry)
-            entry = nullptr;
+        ProjectFamilies::Clear();
         mdiMain::services().EntryWindows = nullptr;
         mdiMain::services().ShowReportDetails = nullptr;
         basDetailing::SetCommonDialog(nullptr);
-        clsReports::Current_SVSection() = nullptr;
-        clsReports::Current_TVSection() = nullptr;
-        clsReports::Current_EBSection() = nullptr;
         settle();
         Catalogues::clear();
         Common().overrideAppPath(QString());

@@ -3,9 +3,13 @@
 // fresh user folder, answering its questions from a script.
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
+#include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/OpenProject.h"
+#include "detailing/project/ProjectFamilies.h"
+#include "detailing/selvac/SelvacProject.h"
+#include "detailing/torvane/TorvaneProject.h"
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
 #include "framework/clsErrorLog.h"
@@ -70,6 +74,8 @@ protected:
         Common().overrideAppPath(m_programFolder);
         forgetUserFiles();
         m_files = testsupport::freshFolder(QStringLiteral("projects"));
+        // Each test registers its families afresh (load() does, without windows).
+        ProjectFamilies::Clear();
         Haldor().setApplicationTitle(basDetailing::ApplicationTitle());
         Haldor().SetProgramPaths(basDetailing::ProgramName());
         Haldor().setAllowSave(true);
@@ -98,11 +104,19 @@ protected:
     // first modal dialog would take that test's project away.
     static void deleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+    // The families' models, without their windows; a family a test registered
+    // itself (with a fake hook) stays as it is.
+    static void registerFamilies() {
+        if (!ProjectFamilies::Find(SelvacProject::FamilyIndex)) SelvacProject::RegisterFamily();
+        if (!ProjectFamilies::Find(TorvaneProject::FamilyIndex)) TorvaneProject::RegisterFamily();
+        if (!ProjectFamilies::Find(EavesBeamProject::FamilyIndex)) EavesBeamProject::RegisterFamily();
+    }
+
     // Loads the window and makes the first project, as start-up does, with the
     // shipped catalogues beside the program and loaded from there.
     mdiMain& load() {
         deleteClosedWindows();
-        basDetailing::RegisterFamilies();
+        registerFamilies();
         m_window = new mdiMain();
         SetNewProject();
         for (const char* name : {"Sections.XML", "HoleTypes.XML"})

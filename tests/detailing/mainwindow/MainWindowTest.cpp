@@ -1,4 +1,6 @@
+#include "../project/FamilyHooks.h"
 #include "detailing/project/clsProject.h"
+#include "detailing/torvane/TorvaneProject.h"
 #include "MainWindowFixture.h"
 #include "platform/vb/VbDate.h"
 
@@ -410,19 +412,25 @@ public:
 };
 
 struct ServicesGuard {
-    ~ServicesGuard() { mdiMain::services() = {}; }
+    ~ServicesGuard() {
+        mdiMain::services() = {};
+        TorvaneProject::RegisterFamily();
+    }
 };
 } // namespace
 
 TEST_F(MainWindowTest, TheViewMenuOpensAnEntryWindowOnceThereIsAPhase) {
     ServicesGuard guard;
     int entries = 0;
-    mdiMain::services().Entry[0] = [&] {
-        ++entries;
-        QMdiSubWindow* child =
-            mdiMain::instance()->mdiArea()->addSubWindow(new FakeEntryWindow("frmSecEntry"));
-        child->show();
-    };
+    TorvaneProject::RegisterFamily();
+    familyhooks::change(TorvaneProject::FamilyIndex, [&](FamilyDescriptor& family) {
+        family.OpenWindow = [&] {
+            ++entries;
+            QMdiSubWindow* child =
+                mdiMain::instance()->mdiArea()->addSubWindow(new FakeEntryWindow("frmSecEntry"));
+            child->show();
+        };
+    });
     mdiMain& w = load();
     EXPECT_TRUE(w.mnuView[0]->isEnabled());
     EXPECT_FALSE(w.mnuView[1]->isEnabled());

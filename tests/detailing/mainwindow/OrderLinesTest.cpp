@@ -1,4 +1,5 @@
 #include "../entry/OrderDatabaseCheck.h"
+#include "../project/FamilyHooks.h"
 #include "MainWindowFixture.h"
 #include "platform/catalogue/OrderSelection.h"
 
@@ -27,17 +28,28 @@ protected:
         SetDetailing(std::make_unique<clsDetailing>(Haldor().PathToApplicationINI(),
                                                     basDetailing::ApplicationTitle()));
         basDetailing::Startup().OrderLine_Entry = &basDetailing::OrderLine_Entry;
-        auto& w = basDetailing::OrderWindows();
-        w.Torvane = [this] { return open("Torvane"); };
-        w.Selvac = [this] { return open("Selvac"); };
-        w.EavesBeam = [this] {
-            basDetailing::ErrorLog().Output("inside");
-            return open("EavesBeam");
-        };
-        w.Accessory = [this] { return open("Accessory"); };
+        registerFamilies();
+        // The accessories have no family of their own here: a stand-in takes their line types.
+        FamilyDescriptor accessories;
+        accessories.Index = 0;
+        accessories.OrderLineTypes = {3, 4, 5};
+        accessories.OrderLineText = "a line of accessories";
+        ProjectFamilies::Register(accessories);
+        const auto opens = [this](const QString& family) { return [this, family] { return open(family); }; };
+        familyhooks::change(TorvaneProject::FamilyIndex,
+                            [&](FamilyDescriptor& f) { f.OrderLine_Entry = opens("Torvane"); });
+        familyhooks::change(SelvacProject::FamilyIndex,
+                            [&](FamilyDescriptor& f) { f.OrderLine_Entry = opens("Selvac"); });
+        familyhooks::change(EavesBeamProject::FamilyIndex, [this](FamilyDescriptor& f) {
+            f.OrderLine_Entry = [this] {
+                basDetailing::ErrorLog().Output("inside");
+                return open("EavesBeam");
+            };
+        });
+        familyhooks::change(0, [&](FamilyDescriptor& f) { f.OrderLine_Entry = opens("Accessory"); });
     }
     void TearDown() override {
-        basDetailing::OrderWindows() = {};
+        ProjectFamilies::Clear();
         basDetailing::Startup() = {};
         OrderSelection::setCurrent(nullptr);
         MainWindowTest::TearDown();
@@ -159,8 +171,9 @@ TEST_F(OrderLinesTest, NoOrderDatabaseEndsTheProgramAtOnce) {
 }
 
 TEST_F(OrderLinesTest, ALineWithoutAWindowOrWithMarksThatCannotBeReadIsLeftAndTheNextFollows) {
-    basDetailing::OrderWindows().Accessory = nullptr; // the program has no accessory window
-    unreadable << "Torvane";                          // its window said why and did not open
+    // the program has no accessory window
+    familyhooks::change(0, [](FamilyDescriptor& f) { f.OrderLine_Entry = nullptr; });
+    unreadable << "Torvane"; // its window said why and did not open
     order({4, 0, 1});
     load();
     m_prompts.answer(vb::vbOK);

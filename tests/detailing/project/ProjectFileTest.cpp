@@ -60,7 +60,7 @@ protected:
         phases.Add().setRef("Phase 2");
         Project().setPhases(std::move(phases));
 
-        TestMarks& marks = installTestMarks(clsProject::fAccessories);
+        TestMarks& marks = installTestMarks(slot::Accessories);
         TestMark& a1 = marks.add("A1", 7, 2.5);
         clsPhaseQty& r1 = a1.PhaseQtys.Item(1);
         r1.setQty(5);
@@ -100,7 +100,7 @@ TEST_F(ProjectFileTest, ANewProjectSavesEverySectionInOrder) {
 TEST_F(ProjectFileTest, OpensBackEqualAndSavesTheSameBytes) {
     const QString golden = testsupport::dataPath("project/phased.HQN");
     store.ReadData(golden);
-    TestMarks& marks = installTestMarks(clsProject::fAccessories);
+    TestMarks& marks = installTestMarks(slot::Accessories);
     Project().OpenFile(store);
 
     EXPECT_EQ(Project().ProjectName(), "Depot Extension [North]");

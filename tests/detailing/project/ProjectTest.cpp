@@ -21,12 +21,12 @@ struct FakeWindows : DetailingWindows {
     ~FakeWindows() override { install(previous); }
 
     void SetAppCaption(const QString& caption) override { log << "caption " + caption; }
-    PhaseFollower* BufferedMark(Family f) override { return f == Torvane ? torvaneInHand : nullptr; }
-    clsPhaseQtys* BufferedPhaseQtys(Family f) override {
-        return f == Torvane && torvaneInHand ? &torvaneInHand->PhaseQtys : nullptr;
+    PhaseFollower* BufferedMark(int f) override { return f == slot::Torvanes ? torvaneInHand : nullptr; }
+    clsPhaseQtys* BufferedPhaseQtys(int f) override {
+        return f == slot::Torvanes && torvaneInHand ? &torvaneInHand->PhaseQtys : nullptr;
     }
-    void FollowPhases(Family f) override { log << QString("follow %1").arg(f); }
-    void SwitchPhased(Family f, bool on) override { log << QString("phased %1 %2").arg(f).arg(on); }
+    void FollowPhases(int f) override { log << QString("follow %1").arg(f); }
+    void SwitchPhased(int f, bool on) override { log << QString("phased %1 %2").arg(f).arg(on); }
     clsPhaseQtys* QtyEntryRows() override { return qtyDialogRows; }
 
     DetailingWindows* previous = nullptr;
@@ -92,8 +92,8 @@ TEST_F(ProjectTest, DirtyMarksTheDesignFile) {
 TEST_F(ProjectTest, Weights) {
     EXPECT_EQ(Project().Weight(), 0);
     Project().setPhases(phasesOf({"A", "B"}));
-    TestMarks& acc = installTestMarks(clsProject::fAccessories);
-    TestMarks& sv = installTestMarks(clsProject::fSelvacs);
+    TestMarks& acc = installTestMarks(slot::Accessories);
+    TestMarks& sv = installTestMarks(slot::Selvacs);
     TestMark& a = acc.add("A1", 3, 2.0);
     a.PhaseQtys.Item(1).setQty(1);
     a.PhaseQtys.Item(2).setQty(2);
@@ -141,7 +141,7 @@ TEST_F(ProjectTest, PhaseListChangesReachEveryMark) {
         SetProject(std::make_unique<clsProject>());
         Project().setIsPhased(true);
         Project().setPhases(phasesOf(c.oldRefs));
-        TestMarks& marks = installTestMarks(clsProject::fTorvanes);
+        TestMarks& marks = installTestMarks(slot::Torvanes);
         TestMark& mark = marks.add("T1", c.markQty);
         mark.PhaseQtys.Clear();
         for (const QString& row : c.before)
@@ -194,7 +194,7 @@ TEST_F(ProjectTest, PhaseChangesReachTheWindowsInOrder) {
 TEST_F(ProjectTest, UnphasedClearsEveryRowAndKeepsTheMarksQuantities) {
     FakeWindows windows;
     Project().setPhases(phasesOf({"A"}));
-    TestMarks& marks = installTestMarks(clsProject::fSelvacs);
+    TestMarks& marks = installTestMarks(slot::Selvacs);
     TestMark& mark = marks.add("S1", 9);
     mark.PhaseQtys.Item(1).setQty(9);
     TestMark inHand;

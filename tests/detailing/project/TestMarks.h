@@ -116,8 +116,13 @@ public:
     }
 };
 
+// The project file's four family sections, by family index.
+namespace slot {
+constexpr int Accessories = 0, EavesBeams = 1, Torvanes = 2, Selvacs = 3;
+}
+
 // Installs fresh test collections in the current project and hands them out.
-inline TestMarks& installTestMarks(clsProject::FamilyIndex which) {
+inline TestMarks& installTestMarks(int which) {
     auto marks = std::make_unique<TestMarks>();
     TestMarks& ref = *marks;
     Project().setFamily(which, std::move(marks));

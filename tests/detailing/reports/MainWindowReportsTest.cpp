@@ -1,6 +1,7 @@
 // The reports as a user reaches them: File Print and Print Preview of the main
 // window, the report details dialog, the report run by name, a PDF.
 #include "../mainwindow/MainWindowFixture.h"
+#include "../project/FamilyHooks.h"
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/reports/clsReports.h"
@@ -45,14 +46,15 @@ protected:
             dialog.cmdOK->click();
             return dialog.Updated();
         };
-        clsReports::Current_SVSection() = [] {
+        SelvacProject::RegisterFamily();
+        familyhooks::setMarkInHand(SelvacProject::FamilyIndex, []() -> clsSVSection* {
             auto& bars = SelvacProject::selvacs();
             return bars.Count() ? &bars.Item(1) : nullptr;
-        };
+        });
     }
     void TearDown() override {
         mdiMain::services().ShowReportDetails = nullptr;
-        clsReports::Current_SVSection() = nullptr;
+        familyhooks::clearMarkInHand(SelvacProject::FamilyIndex);
         clsReports::setPriceList(nullptr);
         basDetailing::SetCommonDialog(nullptr);
         MainWindowTest::TearDown();
@@ -195,8 +197,8 @@ TEST_F(MainWindowReportsTest, TheTorvaneAndEavesBeamReportsAreOfferedFromTheirWi
     beam.FlangeAngle = 6;
     clsEBSection& eaves = EavesBeamProject::eavesBeams(Project()).Add(std::move(beam));
     store().setBlank(false);
-    clsReports::Current_TVSection() = [&] { return &torvane; };
-    clsReports::Current_EBSection() = [&] { return &eaves; };
+    familyhooks::setMarkInHand(TorvaneProject::FamilyIndex, [&] { return &torvane; });
+    familyhooks::setMarkInHand(EavesBeamProject::FamilyIndex, [&] { return &eaves; });
     m_choice = "optDetailed";
 
     struct Case {
@@ -234,6 +236,6 @@ TEST_F(MainWindowReportsTest, TheTorvaneAndEavesBeamReportsAreOfferedFromTheirWi
         delete child;
     }
     EXPECT_TRUE(m_prompts.messages().isEmpty());
-    clsReports::Current_TVSection() = nullptr;
-    clsReports::Current_EBSection() = nullptr;
+    familyhooks::clearMarkInHand(TorvaneProject::FamilyIndex);
+    familyhooks::clearMarkInHand(EavesBeamProject::FamilyIndex);
 }

@@ -1,3 +1,4 @@
+#include "../project/FamilyHooks.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/reports/frmReport.h"
 #include "LayoutChecks.h"
@@ -22,13 +23,14 @@ public:
     void SetUp() override {
         ReportTest::SetUp();
         clsReports::registerReports();
-        clsReports::Current_SVSection() = [this] { return m_barInHand; };
+        SelvacProject::RegisterFamily();
+        familyhooks::setMarkInHand(SelvacProject::FamilyIndex, [this] { return m_barInHand; });
         Detailing().setReportingScreen("mdiMain");
         Detailing().setChosenReport("previous");
         Detailing().setAllDetailedMarks(false);
     }
     void TearDown() override {
-        clsReports::Current_SVSection() = nullptr;
+        familyhooks::clearMarkInHand(SelvacProject::FamilyIndex);
         ReportTest::TearDown();
     }
 

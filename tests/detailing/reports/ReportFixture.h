@@ -8,6 +8,7 @@
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
+#include "detailing/project/ProjectFamilies.h"
 #include "detailing/reports/clsReports.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
@@ -107,7 +108,8 @@ protected:
     }
 
     static clsProject& newProject() {
-        SelvacProject::RegisterFamily();
+        // A test's own registration (a fake mark in hand) stays.
+        if (!ProjectFamilies::Find(SelvacProject::FamilyIndex)) SelvacProject::RegisterFamily();
         SetNewProject();
         OpenProject::setProjectName(QStringLiteral("Harlow Grain Store"));
         OpenProject::setContractNo(QStringLiteral("C-2291"));

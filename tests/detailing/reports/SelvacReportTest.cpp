@@ -1,3 +1,4 @@
+#include "../project/FamilyHooks.h"
 #include "detailing/project/OpenProject.h"
 #include "ReportFixture.h"
 
@@ -9,10 +10,11 @@ public:
     void SetUp() override {
         ReportTest::SetUp();
         m_control.setOrientation(PrintControl::orLandscape);
-        clsReports::Current_SVSection() = [this] { return m_inHand; };
+        SelvacProject::RegisterFamily();
+        familyhooks::setMarkInHand(SelvacProject::FamilyIndex, [this] { return m_inHand; });
     }
     void TearDown() override {
-        clsReports::Current_SVSection() = nullptr;
+        familyhooks::clearMarkInHand(SelvacProject::FamilyIndex);
         ReportTest::TearDown();
     }
 

@@ -1,5 +1,6 @@
 // The Torvane and eaves-beam detailed reports, on the layout they share with
 // the Selvac detailed report.
+#include "../project/FamilyHooks.h"
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/project/clsProject.h"
@@ -18,12 +19,12 @@ public:
         EavesBeamProject::RegisterFamily();
         newProject();
         m_control.setOrientation(PrintControl::orLandscape);
-        clsReports::Current_TVSection() = [this] { return m_bar; };
-        clsReports::Current_EBSection() = [this] { return m_beam; };
+        familyhooks::setMarkInHand(TorvaneProject::FamilyIndex, [this] { return m_bar; });
+        familyhooks::setMarkInHand(EavesBeamProject::FamilyIndex, [this] { return m_beam; });
     }
     void TearDown() override {
-        clsReports::Current_TVSection() = nullptr;
-        clsReports::Current_EBSection() = nullptr;
+        familyhooks::clearMarkInHand(TorvaneProject::FamilyIndex);
+        familyhooks::clearMarkInHand(EavesBeamProject::FamilyIndex);
         Detailing().setAllDetailedMarks(false);
         ReportTest::TearDown();
     }

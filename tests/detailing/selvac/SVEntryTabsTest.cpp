@@ -2,6 +2,7 @@
 #include "detailing/entry/EntryWindows.h"
 #include "detailing/project/clsPhase.h"
 #include "detailing/project/OpenProject.h"
+#include "detailing/selvac/SelvacProject.h"
 #include "SVEntrySession.h"
 
 #include <QSignalSpy>
@@ -278,7 +279,7 @@ TEST_F(SVEntryTabs, TheProjectReachesTheMarkInHandWhileTheWindowShows) {
     e().setBuffer_PhaseQtys(std::move(rows));
 
     DetailingWindows* before = DetailingWindows::install(&EntryWindows::instance());
-    EntryWindows::instance().setShown(DetailingWindows::Selvac, entry.get());
+    EntryWindows::instance().setShown(SelvacProject::FamilyIndex, entry.get());
     // P2 deleted: the buffered mark loses its row and shows the new total.
     clsPhases phases;
     phases.Add({.ID = OpenProject::Phases().Item(1).ID(), .Ref = QStringLiteral("P1")});
@@ -291,15 +292,15 @@ TEST_F(SVEntryTabs, TheProjectReachesTheMarkInHandWhileTheWindowShows) {
     EXPECT_FALSE(e().Enabled(SVEntry::enPhaseQtys));
 
     // A hidden window is asked nothing.
-    EntryWindows::instance().setShown(DetailingWindows::Selvac, nullptr);
+    EntryWindows::instance().setShown(SelvacProject::FamilyIndex, nullptr);
     OpenProject::setIsPhased(true);
     EXPECT_FALSE(e().Enabled(SVEntry::enPhaseQtys));
 
     // A core that goes is forgotten.
-    EntryWindows::instance().setShown(DetailingWindows::Selvac, entry.get());
+    EntryWindows::instance().setShown(SelvacProject::FamilyIndex, entry.get());
     entry.reset();
-    EXPECT_EQ(EntryWindows::instance().Shown(DetailingWindows::Selvac), nullptr);
-    EXPECT_EQ(EntryWindows::instance().BufferedMark(DetailingWindows::Selvac), nullptr);
+    EXPECT_EQ(EntryWindows::instance().Shown(SelvacProject::FamilyIndex), nullptr);
+    EXPECT_EQ(EntryWindows::instance().BufferedMark(SelvacProject::FamilyIndex), nullptr);
     DetailingWindows::install(before);
 }
 

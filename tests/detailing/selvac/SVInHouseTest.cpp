@@ -197,6 +197,34 @@ TEST_F(SVInHouse_, AFieldLeftOutReadsBlank) {
     EXPECT_EQ(b.Holes().Count(), 0);
 }
 
+// A set read back as it was handed back: its span and hole dimensions answer
+// for the names the order system enters.
+TEST_F(SVInHouse_, TheHandedBackNamesAnswerForTheEnteredOnes) {
+    RecordSet in;
+    in.Append("Mark", adodb::adVarChar, 6, adodb::adFldUnspecified);
+    in.Append("Qty", adodb::adInteger, 4, adodb::adFldIsNullable);
+    in.Append("Datum_1t2", adodb::adInteger, 4, adodb::adFldIsNullable);
+    in.Append("Has_Holes", adodb::adBoolean, 1, adodb::adFldIsNullable);
+    in.Append("HQFCode", adodb::adChar, 2, adodb::adFldIsNullable);
+    in.Append("DimA", adodb::adInteger, 4, adodb::adFldIsNullable);
+    in.Append("DimB", adodb::adInteger, 4, adodb::adFldIsNullable);
+    in.AddNew();
+    in.setValue("Mark", "R1");
+    in.setValue("Qty", 1);
+    in.setValue("Datum_1t2", 6000);
+    in.setValue("Has_Holes", true);
+    in.setValue("HQFCode", "14");
+    in.setValue("DimA", 50);
+    in.setValue("DimB", 65);
+    SVInHouse::Get(bars(), in, "S100");
+    ASSERT_EQ(bars().Count(), 1);
+    const clsSVSection& b = bars().Item(1);
+    EXPECT_EQ(b.Datum_1t2(), 6000);
+    ASSERT_EQ(b.Holes().Count(), 1);
+    EXPECT_EQ(b.Holes().Item(1).DimA(), 50);
+    EXPECT_EQ(b.Holes().Item(1).DimB(), 65);
+}
+
 TEST_F(SVInHouse_, PutWritesTheHandedBackLayoutFieldByField) {
     clsSVSection& holed = addBar("A1", "ASM");
     bool updated = false;

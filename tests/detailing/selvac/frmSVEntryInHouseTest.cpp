@@ -11,6 +11,7 @@
 #include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/frmSVEntry.h"
+#include "detailing/selvac/SelvacFamily.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
@@ -49,7 +50,7 @@ protected:
         loadShippedCatalogues(Validator::with);
         createMain();
         basDetailing::Startup().OrderLine_Entry = &basDetailing::OrderLine_Entry;
-        basDetailing::OrderWindows().Selvac = [] { return frmSVEntry::Entry() != nullptr; };
+        SelvacFamily::Register();
         ASSERT_EQ(SampleOrders::write(m_database), "");
         OrderSelection::setCurrent(std::make_unique<OrderSelection>(m_database));
         showMain();

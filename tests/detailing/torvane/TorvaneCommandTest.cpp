@@ -37,8 +37,6 @@ protected:
         SelvacProject::RegisterFamily();
         TorvaneProject::RegisterFamily();
         EavesBeamProject::RegisterFamily();
-        TorvaneTransfer::RegisterFamily();
-        EavesBeamTransfer::RegisterFamily();
         folder = testsupport::freshFolder(QStringLiteral("torvanecommands"));
         store.setPathToApplicationINI(folder + "/Detailing.INI");
         store.setFileDescription(QStringLiteral("Project"));
@@ -49,7 +47,6 @@ protected:
     void TearDown() override {
         SetSaveFileObject(nullptr);
         SetProject(nullptr);
-        clsTransfer::Families() = TransferFamilies();
         ProjectFamilies::Clear();
         Clock::clearFixed();
         Catalogues::clear();

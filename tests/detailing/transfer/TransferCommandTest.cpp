@@ -1,6 +1,7 @@
 // The export and import commands: their questions, the files they pick, what
 // they refuse, and how they deal with damaged and foreign files.
 #include "detailing/project/clsProject.h"
+#include "detailing/project/ProjectFamilies.h"
 #include "FileSizeLimit.h"
 #include "TransferFixture.h"
 
@@ -630,17 +631,20 @@ TEST_F(TransferImport, RecordsGoToTheirFamilies) {
 
     // a family that has joined reads its records; an accessory already held skips its Selvac-form record
     QStringList read;
-    TransferFamilies& families = clsTransfer::Families();
-    families.Accessories.TransferFile_Import = [&](clsTransfer& t, QString&) {
+    FamilyDescriptor accessories;
+    accessories.Index = 0;
+    accessories.Transfer.RecordTypes = {"AN", "CR", "CT", "VB"};
+    accessories.Transfer.TransferFile_Import = [&](clsTransfer& t, QString&) {
         read << t.SW_ITEM_MARK().trimmed();
         return true;
     };
-    families.AccessoryIndexByMark = [](const QString& mark, const QString& type) {
+    accessories.Transfer.IndexByMark = [](const QString& mark, const QString& type) {
         return mark == "G1" && type == "G140/150" ? 1 : 0;
     };
+    ProjectFamilies::Register(accessories);
     ASSERT_TRUE(importFile(folder + "/FAMILIES.HQF"));
+    ProjectFamilies::Unregister(0);
     EXPECT_EQ(read, QStringList{"K1"});
-    families = TransferFamilies();
 }
 
 // A value the export would refuse, or leave out, is refused where the import reads it,

@@ -233,10 +233,11 @@ TEST(OrderSelection, MarksWithHolesComeBackAsHandedOverPerFamilyAndLine) {
     for (size_t r = 0; r < rows.size(); ++r)
         for (size_t f = 0; f < expected[r].size(); ++f)
             EXPECT_EQ(rows[r][f], expected[r][f]) << r << "," << f;
-    // The handed-back names also answer for the ones the order enters.
+    // As handed over, under the handed-back names (the Selvac reader adds the entered ones).
     back->MoveFirst();
-    EXPECT_EQ(back->Value("Span").toInt(), 6000);
-    EXPECT_EQ(back->Value("Dim_A").toInt(), 50);
+    EXPECT_EQ(back->Value("Datum_1t2").toInt(), 6000);
+    EXPECT_EQ(back->Value("DimA").toInt(), 50);
+    EXPECT_FALSE(back->HasField("Span"));
     EXPECT_EQ(back->Value("Has_Holes").typeId(), QMetaType::Bool);
 
     // Saving again replaces; other families and lines are untouched.

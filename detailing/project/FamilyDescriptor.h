@@ -1,0 +1,83 @@
+#pragma once
+// What the program knows of a bar family: everything the layers above the
+// project core reach a family through. A family fills one descriptor in its
+// own folder and registers it once with ProjectFamilies; the main window's
+// View menu, the in-house order-line loop, the project file, the transfer
+// files and the detailed reports then find it there and never name it.
+//
+// Every hook may be left empty: the part of the program that would call it
+// then treats the family as not offering that (a View item disabled, an order
+// line left for another time, no records written).
+#include <functional>
+#include <memory>
+#include <QList>
+#include <QString>
+
+class MarkFamily;
+class PhaseFollower;
+class PrintControl;
+class clsTransfer;
+
+struct FamilyDescriptor {
+    // ---- who it is
+    // The family's name as the order selection knows it ("Selvac", "Torvane").
+    QString Name;
+    // The family index: the project holds, saves, opens and visits its
+    // collections in this order, and the entry windows answer for their mark
+    // in hand by it. The project file's four sections hold indices 0 to 3
+    // ("Accessories", "EavesBeams", "Torvanes", "Selvacs"); a new family takes
+    // the next free index and its section follows them.
+    int Index = -1;
+    // The project file section of its collection.
+    QString SectionName;
+    // A new, empty collection for every project made after registration;
+    // empty (or a null answer): the project keeps the section as read.
+    std::function<std::unique_ptr<MarkFamily>()> MakeMarks;
+
+    // ---- the main window
+    // Place in the View menu (0 first), its caption and the object name of the
+    // window it opens; a family without a place has no View item.
+    int ViewItem = -1;
+    QString ViewCaption;
+    QString WindowName;
+    // Opens the family's entry window (the View item). Empty: the item is disabled.
+    std::function<void()> OpenWindow;
+
+    // ---- in-house order lines
+    // The order selection's line types the family details, and how a line of
+    // them is named when it is left undone ("a line of Selvac bars").
+    QList<qint32> OrderLineTypes;
+    QString OrderLineText;
+    // Opens the entry window on the current order line; false when it did not
+    // open (a window that could not read the line's marks has said why).
+    std::function<bool()> OrderLine_Entry;
+    // The program's log frames the call ("Before: frmEBEntry.Entry", "After: ...").
+    bool TraceOrderLine = false;
+
+    // ---- reports
+    // The working copy of the mark in hand in the family's open entry window,
+    // which a detailed report prints without All Detailed Marks; null when the
+    // window is closed or holds none.
+    std::function<PhaseFollower*()> MarkInHand;
+    // The detailed report offered while the entry window has a mark in hand:
+    // its name with the program's reports and the report itself.
+    QString DetailedReportName;
+    std::function<void(PrintControl&)> DetailedReport;
+
+    // ---- transfer files
+    struct TransferHooks {
+        // The record types its items are written as (and read back from).
+        QList<QString> RecordTypes;
+        // The open project's items that go into an export.
+        std::function<qint32()> Count;
+        // Writes the open project's items.
+        std::function<void(clsTransfer&)> TransferFile_Export;
+        // Reads the record in the buffer into the project being imported; true
+        // when the item made from it was kept. The error text gets the
+        // reasons, each line ending in CR.
+        std::function<bool(clsTransfer&, QString&)> TransferFile_Import;
+        // 1-based position of the first item of that mark and type, 0 when
+        // none: an accessory also written as a Selvac record is read once.
+        std::function<qint32(const QString& mark, const QString& itemType)> IndexByMark;
+    } Transfer;
+};

@@ -1,0 +1,151 @@
+// A fifth bar family that the program knows only through the descriptor it
+// registers here: the View menu offers its window, the project saves and
+// opens its marks, the transfer export writes them and the order-line loop
+// hands it its lines.
+#include "../project/StandInFamily.h"
+
+#include "../entry/OrderDatabaseCheck.h"
+#include "../project/FamilyHooks.h"
+#include "detailing/project/ProjectFamilies.h"
+#include "detailing/transfer/clsTransfer.h"
+#include "MainWindowFixture.h"
+#include "platform/catalogue/OrderSelection.h"
+
+using namespace mainwindow;
+
+namespace {
+
+using testfamily::StandInFamily;
+
+constexpr int kIndex = 4;
+
+class StandInFamilyTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        FamilyDescriptor family;
+        family.Name = "StandIn";
+        family.Index = kIndex;
+        family.SectionName = "StandIns";
+        family.MakeMarks = [] { return std::make_unique<StandInFamily>(); };
+        family.ViewItem = 4;
+        family.ViewCaption = "&Stand-in Entry...";
+        family.WindowName = "frmStandIn";
+        family.OpenWindow = [this] { ++windowsOpened; };
+        family.OrderLineTypes = {7};
+        family.OrderLineText = "a line of stand-ins";
+        family.OrderLine_Entry = [this] {
+            ++linesTaken;
+            return true;
+        };
+        family.Transfer.RecordTypes = {"ZZ"};
+        family.Transfer.Count = [] { return marks() ? qint32(marks()->marks.size()) : 0; };
+        family.Transfer.TransferFile_Export = [](clsTransfer& t) {
+            for (const StandInFamily::Mark& m : marks()->marks) {
+                t.setSW_RECORD_TYPE("ZZ");
+                t.setSW_PART_REFERENCE("STANDIN");
+                t.setSW_DRAWING_NO(m.name);
+                t.setSW_ITEM_MARK(m.name);
+                t.setSW_QUANTITY_NO(QString::number(m.qty).rightJustified(5, '0'));
+                t.setSW_FINISHED_LENGTH("01000");
+                t.setFILLER(QString());
+                t.RecordExport();
+            }
+        };
+        ProjectFamilies::Register(family);
+    }
+    void TearDown() override {
+        MainWindowTest::TearDown();
+        OrderSelection::setCurrent(nullptr);
+        ProjectFamilies::Unregister(kIndex);
+    }
+
+    static StandInFamily* marks() {
+        return HasProject() ? sectionAs<StandInFamily>(Project().Family(kIndex)) : nullptr;
+    }
+
+    int windowsOpened = 0;
+    int linesTaken = 0;
+};
+
+} // namespace
+
+TEST_F(StandInFamilyTest, TheViewMenuOffersItsWindowAfterTheOthers) {
+    mdiMain& w = load();
+    QStringList items;
+    for (QAction* view : std::as_const(w.mnuView))
+        items << view->text();
+    EXPECT_EQ(items, (QStringList{"&Torvane Entry...", "Selva&c Entry...", "&Eaves Beam Entry...",
+                                  "&Stand-in Entry..."}));
+    QAction* item = w.mnuView.last();
+    EXPECT_TRUE(item->isEnabled());
+    clsPhases::NewPhase phase;
+    phase.Ref = QStringLiteral("A");
+    Project().Phases().Add(phase);
+    item->trigger();
+    EXPECT_EQ(windowsOpened, 1);
+}
+
+TEST_F(StandInFamilyTest, ItsMarksAreSavedAndOpenedWithTheProject) {
+    load();
+    ASSERT_NE(marks(), nullptr);
+    EXPECT_EQ(marks()->OwnerProject(), &Project());
+    marks()->add("S1", 3);
+    marks()->add("S2", 1);
+    Project().setDirty(true);
+    const QString path = m_files + "/STANDIN.HQN";
+    saveAs(path);
+    const QByteArray bytes = testsupport::readAll(path);
+    const qsizetype section = bytes.indexOf("[StandIns]\r\nCount=2\r\n1_Mark=S1\r\n1_Qty=3\r\n");
+    ASSERT_GT(section, 0);
+    // After the four sections every project file holds, before the assemblies.
+    EXPECT_LT(bytes.indexOf("[Selvacs]"), section);
+    EXPECT_GT(bytes.indexOf("[Assemblies]"), section);
+
+    m_prompts.answer(path);
+    m_window->mnuFile_Click(1);
+    ASSERT_NE(marks(), nullptr);
+    ASSERT_EQ(marks()->marks.size(), 2u);
+    EXPECT_EQ(marks()->marks[0].name, "S1");
+    EXPECT_EQ(marks()->marks[0].qty, 3);
+    EXPECT_EQ(marks()->marks[1].name, "S2");
+}
+
+TEST_F(StandInFamilyTest, TheTransferExportWritesItsRecords) {
+    load();
+    marks()->add("S1", 3);
+    const QString path = m_files + "/STANDIN.HQF";
+    m_prompts.answer(path);
+    clsTransfer t;
+    t.setInstance(&t);
+    ASSERT_TRUE(t.SaveFile());
+    const QByteArray records = testsupport::readAll(path);
+    const qsizetype at = records.indexOf("ZZSTANDIN");
+    ASSERT_GE(at, 0) << records.toStdString();
+    EXPECT_EQ(at % transfer::RecordLength, 0) << "a record of its own";
+    EXPECT_TRUE(records.mid(at, transfer::RecordLength).contains("00003"));
+}
+
+TEST_F(StandInFamilyTest, TheOrderLineLoopHandsItItsLines) {
+    const auto lineOfType7 = [this](const QString& name) {
+        const QString database = m_files + "/" + name;
+        orderdb::create(database, {"INSERT INTO order_lines (order_number, order_line, purchase_order, "
+                                   "line_type) VALUES ('A1', '1', 'PO9', 7)"});
+        OrderSelection::setCurrent(std::make_unique<OrderSelection>(database));
+    };
+    ASSERT_NO_FATAL_FAILURE(lineOfType7("Orders.db"));
+    load();
+    basDetailing::OrderLine_Entry();
+    EXPECT_EQ(linesTaken, 1);
+    EXPECT_TRUE(m_prompts.messages().isEmpty());
+
+    // Without its window the line is left, in the family's own words.
+    familyhooks::change(kIndex, [](FamilyDescriptor& f) { f.OrderLine_Entry = nullptr; });
+    ASSERT_NO_FATAL_FAILURE(lineOfType7("Orders2.db"));
+    m_prompts.answer(vb::vbOK);
+    basDetailing::OrderLine_Entry();
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_TRUE(m_prompts.messages()[0].text.contains("it is a line of stand-ins, which this program cannot "
+                                                      "detail yet."));
+    EXPECT_EQ(linesTaken, 1);
+}
