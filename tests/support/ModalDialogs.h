@@ -18,4 +18,15 @@ inline void whenModal(std::function<void(QWidget*)> f, int triesLeft = 500) {
     });
 }
 
+// As whenModal, for a dialog of one class: modal windows of other classes that come and go
+// first (a progress window that closes by itself) are waited out.
+template <class Dialog> void whenModalOf(std::function<void(Dialog*)> f, int triesLeft = 500) {
+    QTimer::singleShot(triesLeft == 500 ? 0 : 10, [f = std::move(f), triesLeft]() mutable {
+        auto* modal = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!modal && triesLeft > 0) return whenModalOf<Dialog>(std::move(f), triesLeft - 1);
+        ASSERT_NE(modal, nullptr) << "no " << Dialog::staticMetaObject.className() << " came up";
+        f(modal);
+    });
+}
+
 } // namespace testsupport

@@ -482,9 +482,7 @@ TEST(WindEngineDialogs, AutoSiteBuildsTheTerrainFromTheMap) {
 
     // No data: the analysis closes by itself and the editor opens on the default terrain.
     bool editorOpened = false;
-    testsupport::whenModal([&](QWidget* modal) {
-        auto* editor = qobject_cast<SiteEditorDialog*>(modal);
-        ASSERT_NE(editor, nullptr) << modal->metaObject()->className();
+    testsupport::whenModalOf<SiteEditorDialog>([&](SiteEditorDialog* editor) {
         editorOpened = true;
         editor->reject();
     });
