@@ -179,9 +179,8 @@ void TGalern2_2F::buildToolBar() {
            glyph(QStringLiteral("H/a"), QColor(190, 150, 0)), &TGalern2_2F::Setheights1Click);
     button(SelRepBtn, "SelRepBtn", QStringLiteral("Select report types"),
            glyph(QStringLiteral("Sel"), QColor(60, 120, 130)), &TGalern2_2F::Selectreport1Click);
-    button(
-        ReportBtn, "ReportBtn", QStringLiteral("Report results"),
-        glyph(QStringLiteral("Rep"), QColor(170, 40, 40)), [] {}, true);
+    button(ReportBtn, "ReportBtn", QStringLiteral("Report results"),
+           glyph(QStringLiteral("Rep"), QColor(170, 40, 40)), &TGalern2_2F::Report2Click, true);
     button(PrintBtn, "PrintBtn", QStringLiteral("Print report"),
            glyph(QStringLiteral("Prn"), QColor(70, 70, 70)), &TGalern2_2F::Print1Click);
     button(FileBtn, "FileBtn", QStringLiteral("Report to file"),
