@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -101,7 +102,10 @@ std::optional<QString> fileDialog(FileDialogRequest& r, QFileDialog::AcceptMode 
     // No folder given: the user's documents, never the folder the program runs in.
     QString folder = r.initDir;
     if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString start = r.fileName.isEmpty() ? folder : folder + "/" + r.fileName;
+    // A name with its folder (the file last saved) stands for itself; a bare name goes in the folder.
+    const QString start = r.fileName.isEmpty()                 ? folder
+                          : QFileInfo(r.fileName).isAbsolute() ? r.fileName
+                                                               : folder + "/" + r.fileName;
     QFileDialog dialog(parentWindow(), r.title, start, filters.join(";;"));
     dialog.setObjectName(QStringLiteral("dlgFile"));
     dialog.setAcceptMode(mode);

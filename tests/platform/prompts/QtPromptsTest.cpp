@@ -38,6 +38,39 @@ TEST(QtPrompts, FileDialogsStartInTheDocumentsFolderAtAReadableSize) {
     }
 }
 
+// A file name given with its folder (the file saved last time) opens the dialog in that
+// folder, whatever folder the request starts in, and saving keeps the name there; a bare
+// name goes in the request's folder.
+TEST(QtPrompts, TheSaveDialogStartsAtTheFileLastSaved) {
+    const QString last = QDir::temp().absoluteFilePath(QStringLiteral("orlesk-last-save"));
+    const QString other = QDir::temp().absoluteFilePath(QStringLiteral("orlesk-other-folder"));
+    QDir().mkpath(last);
+    QDir().mkpath(other);
+    const struct {
+        QString fileName, folder;
+    } cases[] = {{last + QStringLiteral("/report.RTF"), last}, {QStringLiteral("report.RTF"), other}};
+    QtPrompts prompts;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fileName.toStdString());
+        QString folder;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            folder = dialog->directory().absolutePath();
+            static_cast<QDialog*>(dialog)->accept(); // as Save does
+        });
+        FileDialogRequest request;
+        request.title = QStringLiteral("Report to file");
+        request.filter = QStringLiteral("Rich text files|*.RTF");
+        request.initDir = other;
+        request.fileName = c.fileName;
+        const auto chosen = prompts.saveFile(request);
+        EXPECT_EQ(folder, c.folder);
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_EQ(*chosen, c.folder + QStringLiteral("/report.RTF"));
+    }
+}
+
 // A short question under a long title: the box is as wide as the title needs.
 TEST(QtPrompts, AQuestionsBoxIsWideEnoughForItsTitle) {
     QtPrompts prompts;
