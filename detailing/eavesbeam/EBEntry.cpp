@@ -129,9 +129,7 @@ qint32 EBEntry::Buffer_Span() const {
 }
 
 void EBEntry::setBuffer_Span(qint32 value) {
-    if (m_buffer->Span() == value) return;
-    m_buffer->setSpan(value);
-    changed(fSpan);
+    setBufferValue(&clsEBSection::Span, &clsEBSection::setSpan, value, fSpan);
 }
 
 qint32 EBEntry::Buffer_Span_0To1K() const {
@@ -143,9 +141,7 @@ bool EBEntry::Buffer_CleatHoles() const {
 }
 
 void EBEntry::setBuffer_CleatHoles(bool value) {
-    if (m_buffer->CleatHoles() == value) return;
-    m_buffer->setCleatHoles(value);
-    changed(fCleatHoles);
+    setBufferValue(&clsEBSection::CleatHoles, &clsEBSection::setCleatHoles, value, fCleatHoles);
 }
 
 bool EBEntry::Buffer_StrutHoles() const {
@@ -153,9 +149,7 @@ bool EBEntry::Buffer_StrutHoles() const {
 }
 
 void EBEntry::setBuffer_StrutHoles(bool value) {
-    if (m_buffer->StrutHoles() == value) return;
-    m_buffer->setStrutHoles(value);
-    changed(fStrutHoles);
+    setBufferValue(&clsEBSection::StrutHoles, &clsEBSection::setStrutHoles, value, fStrutHoles);
 }
 
 qint16 EBEntry::Buffer_StrutPos() const {
@@ -163,9 +157,7 @@ qint16 EBEntry::Buffer_StrutPos() const {
 }
 
 void EBEntry::setBuffer_StrutPos(qint16 value) {
-    if (m_buffer->StrutPos() == value) return;
-    m_buffer->setStrutPos(value);
-    changed(fStrutPos);
+    setBufferValue(&clsEBSection::StrutPos, &clsEBSection::setStrutPos, value, fStrutPos);
 }
 
 void EBEntry::setOrderLine(const QString& secRef, qint16 flangeAngle, const QString& sectionName) {

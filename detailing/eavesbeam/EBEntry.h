@@ -270,11 +270,10 @@ public:
         gfNotes_3 = 102
     };
     static const GridCells::Vocabulary& StrutPosTexts(); // -1 blank
-    // Normal layout: the number itself. In-house: 2-5 none (-1), 6-9 at 4-7, 8 columns.
-    qint16 GridColumn_FromField(qint16 field) const;
+    // The Selected grid's fields. Normal layout: a field in the column of its
+    // number. In-house: 2-5 none (-1), the notes at 2 and 3, 6-9 at 4-7, 8 columns.
+    static const EntryFieldTable<EBEntry, clsEBSection>& SelFields();
     qint16 Field_FromGridColumn(qint16 column) const;
-    qint16 SelSections_ColumnCount() const { return GridColumn_FromField(gfColumnCount); }
-    std::vector<GridCells::Column> SelSections_Columns() const;
     // A row's texts, column by column; a strut position without a text leaves its cell (none).
     std::vector<std::optional<QString>> SelSections_RowTexts(const clsEBSection& beam) const;
     GridCells::Editor SelSections_Editor(qint16 column) const;
@@ -351,6 +350,8 @@ private:
     // The phase quantities of beam index's row asked for; true when accepted
     // (the beam, the buffer and the row's Qty cell take the total).
     bool askPhaseQtys(qint32 index, GridCells::Row& row);
+    // The Strut Holes cell changed: the position cell follows, then the holes.
+    void StrutHolesCellCommit(bool on, GridCells::Row& row);
     static const EavesBeamHoleTypeList* holeTypes();
 
     clsDetailing& m_options;

@@ -7,12 +7,14 @@
 // Core is the window's core class, which names its fields, controls and
 // enabled parts alike (fQty, cboArray_1, enDelete ...) and has its own
 // AcceptMark, Details_New, Details_Delete, Selected_Delete, SelSections_AddNew
-// and txtArray_Change; where a family differs it overrides the hook here.
+// and txtArray_Change, and its Selected grid's fields as a table (SelFields);
+// where a family differs it overrides the hook here.
 //
 // The members are defined in EntryBuffer_impl.h, which only the core's own
 // sources include: each core instantiates the template once (see its header's
 // extern declaration), so the windows and tests need not know the bar's class.
 #include "detailing/entry/EntryCore.h"
+#include "detailing/entry/EntryFieldTable.h"
 #include "detailing/entry/EntryMessage.h"
 #include "detailing/entry/GridCells.h"
 
@@ -21,6 +23,7 @@
 #include <optional>
 #include <QDateTime>
 #include <QString>
+#include <vector>
 
 struct EntryRowWrite;
 
@@ -68,6 +71,25 @@ public:
     // (the hole grid).
     void SelSections_GridLeft();
     void HoleGroups_GridLeft() { holeButtonsTail(); }
+
+    // ---- the Selected grid, from the family's field table (Core::SelFields)
+
+    // The column of a field in the current layout, and the field of a column.
+    qint16 GridColumn_FromField(qint16 field) const {
+        return Core::SelFields().column(core().InHouse(), field);
+    }
+    qint16 Field_FromGridColumn(qint16 column) const {
+        return Core::SelFields().field(core().InHouse(), column);
+    }
+    qint16 SelSections_ColumnCount() const { return Core::SelFields().columnCount(core().InHouse()); }
+    // Captions, editors, alignment and width samples, column by column.
+    std::vector<GridCells::Column> SelSections_Columns() const {
+        return Core::SelFields().columns(core().InHouse());
+    }
+    // One field of what a bar's row shows; empty for a field without a text.
+    QString SelSections_FieldText(const Section& bar, qint16 field) const {
+        return Core::SelFields().text(core(), bar, field).value_or(QString());
+    }
 
     // ---- commands: 0 New, 1 Accept, 2 Delete, 3 Crimpends (where the family
     // has formed ends), 4 Copy, 5 phase quantities, 6 Add Hole, 7 Delete Hole.
@@ -170,13 +192,22 @@ protected:
 
     // ---- a Selected row committed (the family's SelSections_RowCommit)
 
+    // Nothing for a row outside the list or unchanged; a row left for Delete
+    // is neither checked nor written (its edits stay pending on the row).
+    // Refused when the bar's checks fail, or a value of the row is too large
+    // for its field (RowValueRefused; the bar is left as it was). Else every
+    // field the layout shows is written into the project's bar where it
+    // differs, the project is changed when one did, and the bar takes the
+    // buffered holes (which the Details events rebuilt) when one shapes them.
+    GridCells::RowCommit selRowCommit(qint32 index, bool dirty, bool skip, GridCells::Row& row);
+    // The box for a row refused for a value too large for its field.
+    virtual void RowValueRefused() const;
+
     // The revision the row's letters (typed) give bar, as
     // EntryRevision::SelectedRowRevision rules: bar and the buffer take the
     // letters and date, the row shows a stepped letter and the new date, and
     // a revised bar's quantity rows are stamped. True when the letters changed.
     bool writeRowRevision(Section& bar, const QString& typed, GridCells::Row& row);
-    // In-house mode: the row's notes into bar and the buffer.
-    void writeRowNotes(Section& bar, const QString& notes2, const QString& notes3, EntryRowWrite& write);
 
     // ---- accepting (the family's AcceptMark)
 
@@ -205,6 +236,49 @@ protected:
     std::unique_ptr<Section> m_buffer;
     qint32 m_holeIndex = 0;
     qint32 m_selIndex = 0;
+
+    // ---- the fields every family's Selected grid shows alike, each with the
+    // family's own handling of a changed cell
+
+    using SelField = EntryField<Core, Section>;
+    using FieldFollow = std::function<void(Core&)>;
+    // The text as typed.
+    static QString cellText(const QString& text) { return text; }
+    // A committed row's value of a bar field: the cell's text read with parse
+    // (which throws for a number the field cannot hold), written through set
+    // where get gives another; shapes: the bar's standard holes follow it.
+    template <class Get, class Set, class Parse>
+    static auto rowValue(Get get, Set set, Parse parse, bool shapes) {
+        return [get, set, parse, shapes](const Core&, const Section&, const QString& text,
+                                         const EntryRowCells&) -> typename SelField::Write {
+            auto value = parse(text);
+            return [get, set, value, shapes](EntryRowCommit<Core, Section>& r) {
+                r.write.put(
+                    std::invoke(get, r.bar), value, [&](const auto& x) { std::invoke(set, r.bar, x); },
+                    shapes);
+            };
+        };
+    }
+    // The mark: commit takes a changed cell; written, the bar's new mark goes
+    // on with markWritten (the row's index in the list, the mark).
+    static SelField markField(qint16 id, std::function<bool(Core&, const QString&, GridCells::Row&)> commit,
+                              std::function<void(Core&, qint32, const QString&)> markWritten);
+    // The quantity, the revision letters and the notes: the buffer takes a
+    // changed cell, then follow runs.
+    static SelField qtyField(qint16 id, FieldFollow follow);
+    static SelField revCodeField(qint16 id, FieldFollow follow);
+    static SelField notesField(qint16 id, FieldFollow follow);
+    // The revision date, never edited.
+    static SelField revisedField(qint16 id);
+
+    // Writes value into the buffered bar's field unless it holds it already;
+    // the window is told of the field.
+    template <class Get, class Set, class Value, class FieldId>
+    void setBufferValue(Get get, Set set, const Value& value, FieldId field) {
+        if (std::invoke(get, *m_buffer) == value) return;
+        std::invoke(set, *m_buffer, value);
+        Q_EMIT core().fieldChanged(field);
+    }
 
     // The window's core class itself.
     Core& core() { return static_cast<Core&>(*this); }

@@ -303,25 +303,6 @@ bool EntryBuffer<Core, Section, Sections>::writeRowRevision(Section& bar, const 
 }
 
 template <class Core, class Section, class Sections>
-void EntryBuffer<Core, Section, Sections>::writeRowNotes(Section& bar, const QString& notes2,
-                                                         const QString& notes3, EntryRowWrite& write) {
-    write.put(
-        bar.Notes_2(), notes2,
-        [&](const QString& x) {
-            bar.setNotes_2(x);
-            setBuffer_Notes_2(x);
-        },
-        false);
-    write.put(
-        bar.Notes_3(), notes3,
-        [&](const QString& x) {
-            bar.setNotes_3(x);
-            setBuffer_Notes_3(x);
-        },
-        false);
-}
-
-template <class Core, class Section, class Sections>
 void EntryBuffer<Core, Section, Sections>::FocusMarkField() {
     Q_EMIT core().focusRequested(Core::cboArray_1);
 }
@@ -462,4 +443,152 @@ void EntryBuffer<Core, Section, Sections>::LoadStoredBar(const Section& bar) {
 template <class Core, class Section, class Sections>
 void EntryBuffer<Core, Section, Sections>::ShowRowBar(const Section& bar) {
     setBuffer_Section(bar.Clone());
+}
+
+// ---- the Selected grid
+
+template <class Core, class Section, class Sections>
+GridCells::RowCommit EntryBuffer<Core, Section, Sections>::selRowCommit(qint32 index, bool dirty, bool skip,
+                                                                        GridCells::Row& row) {
+    using GridCells::RowCommit;
+    Sections& list = SectionList();
+    if (index < 1 || index > list.Count() || !dirty) return RowCommit::Nothing;
+    if (skip) return RowCommit::Skipped;
+    if (!Valid_Section()) return RowCommit::Refused;
+    Section& bar = list.Item(index);
+    const auto& table = Core::SelFields();
+    // Every value first: a number its field cannot hold refuses the row with
+    // the project's bar as it was.
+    std::vector<typename SelField::Write> writes;
+    try {
+        writes = table.readRow(core(), bar, row);
+    } catch (const std::exception&) {
+        RowValueRefused();
+        return RowCommit::Refused;
+    }
+    const EntryRowWrite w = table.writeRow(core(), bar, index, row, writes);
+    if (w.changed) OpenProject::setDirty(true);
+    if (w.shaped) bar.setHoles(m_buffer->Holes().Clone());
+    return RowCommit::Written;
+}
+
+template <class Core, class Section, class Sections>
+void EntryBuffer<Core, Section, Sections>::RowValueRefused() const {
+    EntryMessage::Refuse(
+        QStringLiteral("A value of this row is too large for its field, so the changes cannot be accepted"));
+}
+
+template <class Core, class Section, class Sections>
+auto EntryBuffer<Core, Section, Sections>::markField(
+    qint16 id, std::function<bool(Core&, const QString&, GridCells::Row&)> commit,
+    std::function<void(Core&, qint32, const QString&)> markWritten) -> SelField {
+    using namespace GridCells;
+    return {id,
+            {QStringLiteral("Mark"), EditorKind::Text, Align::Left, QStringLiteral("WWWWWW")},
+            [](const Core&, const Section& b) -> std::optional<QString> { return b.mark(); },
+            [](const Core&) { return barFieldEditor(BarField::Mark); },
+            std::move(commit),
+            [markWritten](const Core&, const Section&, const QString& text, const EntryRowCells&) ->
+            typename SelField::Write {
+                return [markWritten, text](EntryRowCommit<Core, Section>& r) {
+                    r.write.put(
+                        r.bar.mark(), text,
+                        [&](const QString& x) {
+                            r.bar.setMark(x);
+                            markWritten(r.core, r.index, x);
+                        },
+                        false);
+                };
+            }};
+}
+
+template <class Core, class Section, class Sections>
+auto EntryBuffer<Core, Section, Sections>::qtyField(qint16 id, FieldFollow follow) -> SelField {
+    using namespace GridCells;
+    return {id,
+            {QStringLiteral("Qty"), EditorKind::Text, Align::Right, QStringLiteral("9999")},
+            [](const Core&, const Section& b) -> std::optional<QString> { return QString::number(b.Qty()); },
+            [](const Core&) { return barFieldEditor(BarField::Qty); },
+            [follow](Core& c, const QString& text, Row&) {
+                c.setBuffer_Qty(number16(text));
+                follow(c);
+                return false;
+            },
+            rowValue(&Section::Qty, &Section::setQty, number16, false)};
+}
+
+template <class Core, class Section, class Sections>
+auto EntryBuffer<Core, Section, Sections>::revCodeField(qint16 id, FieldFollow follow) -> SelField {
+    using namespace GridCells;
+    return {id,
+            {QStringLiteral("Rev."), EditorKind::Text, Align::Left, QStringLiteral("WWW")},
+            [](const Core& c, const Section& b) -> std::optional<QString> {
+                return c.InHouse() ? QString() : b.RevCode();
+            },
+            [](const Core&) { return barFieldEditor(BarField::RevCode); },
+            [follow](Core& c, const QString& text, Row&) {
+                c.setBuffer_RevCode(text);
+                follow(c);
+                return false;
+            },
+            [](const Core&, const Section&, const QString& text, const EntryRowCells&) ->
+            typename SelField::Write {
+                // A bar revised before steps its letter when the user left it.
+                return [text](EntryRowCommit<Core, Section>& r) {
+                    if (r.core.writeRowRevision(r.bar, text, r.row)) r.write.changed = true;
+                };
+            }};
+}
+
+template <class Core, class Section, class Sections>
+auto EntryBuffer<Core, Section, Sections>::revisedField(qint16 id) -> SelField {
+    using namespace GridCells;
+    return {id,
+            {QStringLiteral("Revised"), EditorKind::None, Align::Centre, QString(), Sample::Now},
+            [](const Core& c, const Section& b) -> std::optional<QString> {
+                return c.InHouse() ? QString() : Core::RevisedText(b.revised());
+            },
+            nullptr,
+            nullptr,
+            nullptr};
+}
+
+template <class Core, class Section, class Sections>
+auto EntryBuffer<Core, Section, Sections>::notesField(qint16 id, FieldFollow follow) -> SelField {
+    using namespace GridCells;
+    const bool second = id == Core::gfNotes_2;
+    // The notes are shown, and written by a row, in the in-house layout only.
+    return {id,
+            {second ? QStringLiteral("Notes 2") : QStringLiteral("Notes 3"), EditorKind::Text, Align::Left,
+             QStringLiteral("WWWWWWWWWWWWWWW")},
+            [second](const Core& c, const Section& b) -> std::optional<QString> {
+                return !c.InHouse() ? QString() : second ? b.Notes_2() : b.Notes_3();
+            },
+            [second](const Core&) { return barFieldEditor(second ? BarField::Notes_2 : BarField::Notes_3); },
+            [second, follow](Core& c, const QString& text, Row&) {
+                if (second)
+                    c.setBuffer_Notes_2(text);
+                else
+                    c.setBuffer_Notes_3(text);
+                follow(c);
+                return false;
+            },
+            [second](const Core&, const Section&, const QString& text, const EntryRowCells&) ->
+            typename SelField::Write {
+                return [second, text](EntryRowCommit<Core, Section>& r) {
+                    Section& bar = r.bar;
+                    r.write.put(
+                        second ? bar.Notes_2() : bar.Notes_3(), text,
+                        [&](const QString& x) {
+                            if (second) {
+                                bar.setNotes_2(x);
+                                r.core.setBuffer_Notes_2(x);
+                            } else {
+                                bar.setNotes_3(x);
+                                r.core.setBuffer_Notes_3(x);
+                            }
+                        },
+                        false);
+                };
+            }};
 }

@@ -103,11 +103,17 @@ public:
             return QString();
         }
     }
-    // The columns of the current layout, from the family's descriptions by
-    // field number with Notes 2 and Notes 3 after the last field.
-    std::vector<GridCells::Column> selColumns(const std::vector<GridCells::Column>& byField) const;
 
 protected:
+    using SelField = typename EntryBuffer<Core, Section, Sections>::SelField;
+    // The Selected grid's span type, overhang, five lengths and standard-hole
+    // options, in the order of their fields. A committed row's text that a
+    // list does not hold gives the bar's value where keepUnknown, else 0. A
+    // changed length cell runs lengthChanged with its Details box's index.
+    // The restraint type's editor and cell commit are the family's.
+    static std::vector<SelField> spanFields(bool keepUnknown,
+                                            std::function<void(Core&, qint16)> lengthChanged);
+
     // A choice in the span type (Index 2), overhang (3), restraint position
     // (5) or sleeve-holes (6) list: the mark is changed, and the length boxes
     // and the standard holes follow. False for another list.

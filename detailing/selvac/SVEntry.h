@@ -581,22 +581,19 @@ public:
     static const GridCells::Vocabulary& CrimpendTexts();
     static const GridCells::Vocabulary& NotchTypeTexts();
 
-    // Normal layout: the number itself. In-house layout: -1 for fields 3 to 8,
-    // 34 for the column count, 0 for a number outside 0 to 38.
-    qint16 GridColumn_FromField(qint16 field) const;
-    // In-house layout: 3 gives Notes 2 (101), 4 Notes 3 (102), 5 to 34 the column plus 4.
-    qint16 Field_FromGridColumn(qint16 column) const;
-    qint16 SelSections_ColumnCount() const { return GridColumn_FromField(gfColumnCount); }
+    // The Selected grid's fields: each one's column, row text, editor and
+    // commits. GridColumn_FromField: in the normal layout the number itself;
+    // in-house -1 for fields 3 to 8, 34 for the column count, 0 for a number
+    // outside 0 to 38. Field_FromGridColumn, in-house: 3 gives Notes 2 (101),
+    // 4 Notes 3 (102), 5 to 33 the column plus 4.
+    static const EntryFieldTable<SVEntry, clsSVSection>& SelFields();
 
     // Captions, editors, alignment and width samples, column by column.
     static const std::vector<GridCells::Column>& HoleGroups_Columns();
-    std::vector<GridCells::Column> SelSections_Columns() const;
 
     // The texts of hole index's row (1-based), column by column; a code
     // without a text shows blank (a mark's row: SelSections_RowTexts).
     QStringList HoleGroups_RowTexts(qint32 index) const;
-    // The text of one field of a mark; an empty text for a field the layout does not show.
-    QString SelSections_FieldText(const clsSVSection& mark, qint16 field) const;
     // A revision date as the grid shows it: "dd/mm/yy hh:mm:ss", blank for the zero date.
     static QString RevisedText(const QDateTime& when);
 
@@ -678,6 +675,8 @@ protected:
     void LoadNewBar() override;
     void LoadStoredBar(const clsSVSection& bar) override;
     void ShowRowBar(const clsSVSection& bar) override;
+    // Its own box, without the invalid-entry heading.
+    void RowValueRefused() const override;
 
 private:
     // The row's phase quantities asked for and, when accepted, written into its mark and cells.
@@ -706,6 +705,13 @@ private:
     // The record of the buffered section; none for a blank reference or one
     // the catalogue does not hold.
     const SelvacSectionRecord* sectionRecord() const;
+    static std::vector<SelField> endFields(qint16 first, bool left);
+    static std::vector<qint16> inHouseLayout();
+    // The Compound cell changed: the section and the cells a compound bar
+    // locks or a single bar offers follow.
+    void CompoundCellCommit(bool compound, GridCells::Row& row);
+    // The Restraint Type cell changed: the position cell follows.
+    void RestraintsCellCommit(const QString& text, GridCells::Row& row);
     // The record; a reference the catalogue does not hold is its error.
     const SelvacSectionRecord& requiredSection() const;
     QString ShapeSize(const QString& shape, const QString& size, qint32 position) const;

@@ -378,15 +378,12 @@ public:
         gfNotes_2 = 101,
         gfNotes_3 = 102
     };
-    // The column of a field in the current layout (-1: not shown; 0 for a
-    // number the in-house layout does not know) and the field of a column.
-    qint16 GridColumn_FromField(qint16 field) const;
-    qint16 Field_FromGridColumn(qint16 column) const;
-    qint16 SelSections_ColumnCount() const { return GridColumn_FromField(gfColumnCount); }
-    std::vector<GridCells::Column> SelSections_Columns() const;
+    // The fields: each one's column, row text, editor and commits. A field's
+    // column in the current layout (-1: not shown; 0 for a number the
+    // in-house layout does not know) and a column's field: GridColumn_FromField,
+    // Field_FromGridColumn.
+    static const EntryFieldTable<SecEntry, clsTVSection>& SelFields();
     static const GridCells::Vocabulary& RestraintTypeTexts(); // 0-4
-    // One field of what a bar's row shows (the row: SelSections_RowTexts).
-    QString SelSections_FieldText(const clsTVSection& bar, qint16 field) const;
     // The editor of a cell of row index (1-based): none outside the list or for Revised.
     GridCells::Editor SelSections_Editor(qint32 index, qint16 column) const;
     // The columns a row's bar (the buffer) enables or locks; none for those it leaves.
@@ -436,6 +433,9 @@ protected:
 
 private:
     void changed(Field field);
+    // The Restraint Type cell changed: the buffer takes it, and the position
+    // cell follows what the section lets the bar keep.
+    void RestraintsCellCommit(const QString& text, GridCells::Row& row);
     void Caption_Update();
     void setList(List list, QStringList items);
     const TorvaneSectionRecord* sectionRecord() const;
