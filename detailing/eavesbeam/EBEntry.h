@@ -347,9 +347,6 @@ private:
     void applyStandardGroup(const QString& group, const QStringList& keys,
                             const std::vector<StandardHole>& holes);
     void strutHolesClicked();
-    // The phase quantities of beam index's row asked for; true when accepted
-    // (the beam, the buffer and the row's Qty cell take the total).
-    bool askPhaseQtys(qint32 index, GridCells::Row& row);
     // The Strut Holes cell changed: the position cell follows, then the holes.
     void StrutHolesCellCommit(bool on, GridCells::Row& row);
     static const EavesBeamHoleTypeList* holeTypes();

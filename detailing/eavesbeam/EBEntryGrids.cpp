@@ -48,9 +48,6 @@ EBEntryGrids::EBEntryGrids(EBEntry& core, const Controls& controls, QObject* par
     });
 
     connect(&m_core, &EBEntry::holeGridFill, this, &EBEntryGrids::HoleGroupsGrid_Fill);
-    connect(&m_core, &EBEntry::holeGridFillRow, this, &EBEntryGrids::HoleGroupsGrid_FillRow);
-    connect(&m_core, &EBEntry::selGridRefresh, this, &EBEntryGrids::sGrid_SelSections_Refresh);
-    connect(&m_core, &EBEntry::selGridFillRow, this, &EBEntryGrids::SelSectionsGrid_FillRow);
 }
 
 void EBEntryGrids::guarded(const char* procedure, const std::function<void()>& action) {
@@ -59,22 +56,10 @@ void EBEntryGrids::guarded(const char* procedure, const std::function<void()>& a
 
 // ---- layout and fill
 
-void EBEntryGrids::sGrid_SelSections_Refresh() {
-    refreshSelected(m_core.Buffer_EavesBeams());
-}
-
-void EBEntryGrids::SelSectionsGrid_FillRow(qint32 index) {
-    fillSelectedRow(m_core.Buffer_EavesBeams(), index);
-}
-
 void EBEntryGrids::HoleGroupsGrid_Fill() {
     const int n = m_core.Buffer_EBHoles().Count();
     setDeleteHole(n > 0);
     fillHoles(n);
-}
-
-void EBEntryGrids::HoleGroupsGrid_FillRow(qint32 index) {
-    fillHoleRow(m_core.Buffer_EBHoles().Count(), index);
 }
 
 void EBEntryGrids::setDeleteHole(bool value) {

@@ -22,10 +22,7 @@ class EBEntryGrids : public EntryGridsOf<EBEntry> {
 public:
     EBEntryGrids(EBEntry& core, const Controls& controls, QObject* parent = nullptr);
 
-    void sGrid_SelSections_Refresh();
-    void SelSectionsGrid_FillRow(qint32 index);
     void HoleGroupsGrid_Fill();
-    void HoleGroupsGrid_FillRow(qint32 index);
 
     // "Dele&te Hole (F12)" may be used on the hole grid's current row.
     bool DeleteHoleEnabled() const { return m_deleteHole; }

@@ -218,26 +218,12 @@ bool EBEntry::SelSections_PhaseQtyEntry(qint32 index, qint16 column, qint16 prev
     const qint16 field = Field_FromGridColumn(column), previous = Field_FromGridColumn(previousColumn);
     if (!((field == gfMark && previous == gfRevCode) || (field == gfRevCode && previous == gfMark)))
         return false;
-    return askPhaseQtys(index, row);
+    return askRowPhaseQtys(index, &row);
 }
 
 bool EBEntry::SelSections_MouseDown(qint32 index, qint16 column, GridCells::Row& row) {
     if (!OpenProject::IsPhased() || Field_FromGridColumn(column) != gfQty) return false;
-    return askPhaseQtys(index, row);
-}
-
-bool EBEntry::askPhaseQtys(qint32 index, GridCells::Row& row) {
-    clsEavesBeams& list = Buffer_EavesBeams();
-    if (!Window().ShowQtyEntry()) return false;
-    if (index < 1 || index > list.Count()) return false;
-    clsEBSection& beam = list.Item(index);
-    beam.setPhaseQtys(Buffer_PhaseQtys().Clone());
-    const qint16 qty = qint16(Buffer_PhaseQtys().Qty());
-    beam.setQty(qty);
-    setBuffer_Qty(qty);
-    row.setText(GridColumn_FromField(gfQty), GridCells::blankZero(qty));
-    OpenProject::setDirty(true);
-    return true;
+    return askRowPhaseQtys(index, &row);
 }
 
 EBEntry::RowCommit EBEntry::SelSections_RowCommit(qint32 index, bool dirty, bool skip, GridCells::Row& row) {

@@ -60,6 +60,11 @@ public:
 
     // ---- the grids' current rows
 
+    // The project's bars of the family, the Selected grid's rows.
+    Sections& SelSections_List() const { return SectionList(); }
+    // The buffered bar's holes, the hole grid's rows.
+    qint32 HoleGroups_Count() const override;
+
     // 1-based index of the hole grid's current hole in the buffer's holes; 0 for none.
     qint32 HoleGroups_CurrentIndex() const override { return m_holeIndex; }
     void HoleGroups_GotoIndex(qint32 index) override;
@@ -209,6 +214,12 @@ protected:
     // a revised bar's quantity rows are stamped. True when the letters changed.
     bool writeRowRevision(Section& bar, const QString& typed, GridCells::Row& row);
 
+    // The phase quantities of bar index's row asked for (a phased project's
+    // Qty cell): accepted, the bar and the buffer take the dialog's rows and
+    // total, the row's Qty cell shows it (none: no row given) and the project
+    // is changed. True when accepted.
+    bool askRowPhaseQtys(qint32 index, GridCells::Row* row);
+
     // ---- accepting (the family's AcceptMark)
 
     // The place in the project's list of the bar a changed buffer is written
@@ -230,7 +241,6 @@ protected:
     void FocusMarkField() override;
     PhaseFollower* BufferFollower() override;
     void QtyFollowedPhases() override;
-    qint32 HoleGroups_Count() const override;
     void holeButtonsTail() override;
 
     std::unique_ptr<Section> m_buffer;

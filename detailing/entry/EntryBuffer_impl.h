@@ -10,6 +10,8 @@
 #include "detailing/project/OpenProject.h"
 #include "framework/Clock.h"
 
+#include <algorithm>
+
 template <class Core, class Section, class Sections>
 EntryBuffer<Core, Section, Sections>::EntryBuffer(std::unique_ptr<Section> buffer, QObject* parent)
     : EntryCore(parent), m_buffer(std::move(buffer)) {}
@@ -591,4 +593,19 @@ auto EntryBuffer<Core, Section, Sections>::notesField(qint16 id, FieldFollow fol
                         false);
                 };
             }};
+}
+
+template <class Core, class Section, class Sections>
+bool EntryBuffer<Core, Section, Sections>::askRowPhaseQtys(qint32 index, GridCells::Row* row) {
+    Sections& list = SectionList();
+    if (index < 1 || index > list.Count() || !Window().ShowQtyEntry()) return false;
+    const qint16 qty = qint16(std::clamp<qint32>(Buffer_PhaseQtys().Qty(), -32768, 32767));
+    Section& bar = list.Item(index);
+    bar.setPhaseQtys(Buffer_PhaseQtys().Clone());
+    bar.setQty(qty);
+    setBuffer_Qty(qty);
+    const qint16 column = GridColumn_FromField(Core::gfQty);
+    if (row && column >= 0) row->setText(column, GridCells::blankZero(qty));
+    OpenProject::setDirty(true);
+    return true;
 }

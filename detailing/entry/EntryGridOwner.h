@@ -108,30 +108,41 @@ protected:
 
 // The grid owner over its entry core: the branches every core answers alike.
 template <class Core> class EntryGridsOf : public EntryGridOwner {
-protected:
-    EntryGridsOf(Core& core, const Controls& controls, QObject* parent)
-        : EntryGridOwner(controls, parent), m_core(core) {}
-
-    void sel_GridLeft() override { m_core.SelSections_GridLeft(); }
-    void sel_AddNew() override { m_core.SelSections_AddNew(); }
-    void holes_GridLeft() override { m_core.HoleGroups_GridLeft(); }
-    void holes_AddNew(bool allocateNewID) override { m_core.HoleGroups_AddNew(allocateNewID); }
-    void holes_Delete(int row) override { m_core.HoleGroups_Delete(m_holes->IndexFromGridRow(row)); }
-    // The Selected grid filled from the project's marks (Delete and Add Hole
-    // only with one to act on), or the row of one mark.
-    template <class List> void refreshSelected(const List& list) {
+public:
+    // Every row of the Selected grid from the project's bars (Delete and Add
+    // Hole only with one to act on), or one bar's row; one hole's row of the
+    // hole grid.
+    void sGrid_SelSections_Refresh() {
+        const auto& list = m_core.SelSections_List();
         m_core.setEnabled(Core::enDelete, list.Count() > 0);
         m_core.setEnabled(Core::enAddHole, list.Count() > 0);
         EntryGrids::fill(*m_c.selGrid, *m_sel, list.Count(),
                          [&](int i) { return m_core.SelSections_RowTexts(list.Item(i)); });
     }
-    template <class List> void fillSelectedRow(const List& list, qint32 index) {
+    void SelSectionsGrid_FillRow(qint32 index) {
+        const auto& list = m_core.SelSections_List();
         if (index < 1 || index > list.Count()) return;
         EntryGrids::writeRow(*m_c.selGrid, *m_sel, m_sel->GridRowFromIndex(index),
                              m_core.SelSections_RowTexts(list.Item(index)));
         // A row added at the end holds data as well.
         if (m_sel->DataRows() < index) m_sel->setDataRows(index);
     }
+    void HoleGroupsGrid_FillRow(qint32 index) { fillHoleRow(m_core.HoleGroups_Count(), index); }
+
+protected:
+    // The core's requests to fill the Selected grid or a hole's row are answered here.
+    EntryGridsOf(Core& core, const Controls& controls, QObject* parent)
+        : EntryGridOwner(controls, parent), m_core(core) {
+        connect(&m_core, &Core::holeGridFillRow, this, &EntryGridsOf::HoleGroupsGrid_FillRow);
+        connect(&m_core, &Core::selGridRefresh, this, &EntryGridsOf::sGrid_SelSections_Refresh);
+        connect(&m_core, &Core::selGridFillRow, this, &EntryGridsOf::SelSectionsGrid_FillRow);
+    }
+
+    void sel_GridLeft() override { m_core.SelSections_GridLeft(); }
+    void sel_AddNew() override { m_core.SelSections_AddNew(); }
+    void holes_GridLeft() override { m_core.HoleGroups_GridLeft(); }
+    void holes_AddNew(bool allocateNewID) override { m_core.HoleGroups_AddNew(allocateNewID); }
+    void holes_Delete(int row) override { m_core.HoleGroups_Delete(m_holes->IndexFromGridRow(row)); }
     // The hole grid filled from the buffered mark's count holes, or one hole's row.
     void fillHoles(int count) {
         EntryGrids::fill(*m_c.holeGrid, *m_holes, count,

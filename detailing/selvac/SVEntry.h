@@ -679,8 +679,6 @@ protected:
     void RowValueRefused() const override;
 
 private:
-    // The row's phase quantities asked for and, when accepted, written into its mark and cells.
-    bool askPhaseQtys(qint32 index, GridCells::Row& row);
     // ---- field events
     void setList(List list, QStringList items);
     void remember(List list);

@@ -53,29 +53,14 @@ SVEntryGrids::SVEntryGrids(SVEntry& core, const Controls& controls, QObject* par
     });
 
     connect(&m_core, &SVEntry::holeGridFill, this, &SVEntryGrids::HoleGroupsGrid_Fill);
-    connect(&m_core, &SVEntry::holeGridFillRow, this, &SVEntryGrids::HoleGroupsGrid_FillRow);
-    connect(&m_core, &SVEntry::selGridRefresh, this, &SVEntryGrids::sGrid_SelSections_Refresh);
-    connect(&m_core, &SVEntry::selGridFillRow, this, &SVEntryGrids::SelSectionsGrid_FillRow);
 }
 
 // ---- layout and fill
-
-void SVEntryGrids::sGrid_SelSections_Refresh() {
-    refreshSelected(m_core.Buffer_Selvacs());
-}
-
-void SVEntryGrids::SelSectionsGrid_FillRow(qint32 index) {
-    fillSelectedRow(m_core.Buffer_Selvacs(), index);
-}
 
 void SVEntryGrids::HoleGroupsGrid_Fill() {
     const int n = m_core.Buffer_SVHoles().Count();
     m_deleteHole = n > 0;
     fillHoles(n);
-}
-
-void SVEntryGrids::HoleGroupsGrid_FillRow(qint32 index) {
-    fillHoleRow(m_core.Buffer_SVHoles().Count(), index);
 }
 
 // ---- editors

@@ -22,12 +22,8 @@ class SVEntryGrids : public EntryGridsOf<SVEntry> {
 public:
     SVEntryGrids(SVEntry& core, const Controls& controls, QObject* parent = nullptr);
 
-    // Every row of the Selected grid from the project's marks; one mark's row.
-    void sGrid_SelSections_Refresh();
-    void SelSectionsGrid_FillRow(qint32 index);
-    // Every row of the hole grid from the buffered holes; one hole's row.
+    // Every row of the hole grid from the buffered holes.
     void HoleGroupsGrid_Fill();
-    void HoleGroupsGrid_FillRow(qint32 index);
 
     // "Dele&te Hole (F12)" may be used on the hole grid's current row.
     bool DeleteHoleEnabled() const { return m_deleteHole; }

@@ -209,27 +209,12 @@ bool SVEntry::SelSections_PhaseQtyEntry(qint32 index, qint16 column, qint16 prev
     const qint16 previous = previousColumn < 0 ? qint16(-1) : Field_FromGridColumn(previousColumn);
     const bool passing =
         (field == gfAssembly && previous == gfMark) || (field == gfMark && previous == gfAssembly);
-    return passing && askPhaseQtys(index, row);
+    return passing && askRowPhaseQtys(index, &row);
 }
 
 bool SVEntry::SelSections_MouseDown(qint32 index, qint16 column, GridCells::Row& row) {
     if (!OpenProject::IsPhased() || Field_FromGridColumn(column) != gfQty) return false;
-    return askPhaseQtys(index, row);
-}
-
-bool SVEntry::askPhaseQtys(qint32 index, GridCells::Row& row) {
-    clsSelvacs& list = Buffer_Selvacs();
-    if (index < 1 || index > list.Count() || !Window().ShowQtyEntry()) return false;
-    const qint32 total = Buffer_PhaseQtys().Qty();
-    const qint16 qty = qint16(std::clamp<qint32>(total, -32768, 32767));
-    clsSVSection& mark = list.Item(index);
-    mark.setPhaseQtys(Buffer_PhaseQtys().Clone());
-    mark.setQty(qty);
-    setBuffer_Qty(qty);
-    const qint16 qtyColumn = GridColumn_FromField(gfQty);
-    if (qtyColumn >= 0) row.setText(qtyColumn, blankZero(qty));
-    OpenProject::setDirty(true);
-    return true;
+    return askRowPhaseQtys(index, &row);
 }
 
 void SVEntry::SelSections_RefreshDependentCells(GridCells::Row& row) {

@@ -1,5 +1,7 @@
 #include "detailing/torvane/SecEntryGrids.h"
 
+#include "detailing/torvane/clsTorvanes.h"
+
 SecEntryGrids::SecEntryGrids(SecEntry& core, const Controls& controls, QObject* parent)
     : EntryGridsOf(core, controls, parent) {
     sel_Setup();

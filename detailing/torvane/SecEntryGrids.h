@@ -20,12 +20,8 @@ class SecEntryGrids : public EntryGridsOf<SecEntry> {
 public:
     SecEntryGrids(SecEntry& core, const Controls& controls, QObject* parent = nullptr);
 
-    // Every row of the Selected grid from the project's bars; one bar's row.
-    void sGrid_SelSections_Refresh();
-    void SelSectionsGrid_FillRow(qint32 index);
-    // Every row of the hole grid from the buffered holes; one hole's row.
+    // Every row of the hole grid from the buffered holes.
     void HoleGroupsGrid_Fill();
-    void HoleGroupsGrid_FillRow(qint32 index);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -38,10 +38,6 @@ void SecEntryGrids::HoleGroupsGrid_Fill() {
     fillHoles(n);
 }
 
-void SecEntryGrids::HoleGroupsGrid_FillRow(qint32 index) {
-    fillHoleRow(m_core.Buffer_TVHoles().Count(), index);
-}
-
 void SecEntryGrids::holes_CellGotFocus(int row, int col) {
     const GridCells::Editor e = m_core.HoleGroups_Editor(m_holes->IndexFromGridRow(row), qint16(col));
     if (e.kind == GridCells::EditorKind::None) return;

@@ -30,16 +30,6 @@ void SecEntryGrids::sel_Setup() {
     m_c.txtSel->installEventFilter(this);
     // The grid's clicks arrive at its viewport.
     m_c.selGrid->viewport()->installEventFilter(this);
-    connect(&m_core, &SecEntry::selGridRefresh, this, &SecEntryGrids::sGrid_SelSections_Refresh);
-    connect(&m_core, &SecEntry::selGridFillRow, this, &SecEntryGrids::SelSectionsGrid_FillRow);
-}
-
-void SecEntryGrids::sGrid_SelSections_Refresh() {
-    refreshSelected(m_core.Buffer_Torvanes());
-}
-
-void SecEntryGrids::SelSectionsGrid_FillRow(qint32 index) {
-    fillSelectedRow(m_core.Buffer_Torvanes(), index);
 }
 
 bool SecEntryGrids::eventFilter(QObject* watched, QEvent* event) {

@@ -224,17 +224,6 @@ bool SecEntry::SelSections_Delete(qint32 index) {
 bool SecEntry::SelSections_MouseDown(qint32 index, qint16 column) {
     if (column != 1 || !OpenProject::IsPhased()) return false;
     bool accepted = false;
-    Guarded(QStringLiteral("grdArray_MouseDown"), [&] {
-        if (!Window().ShowQtyEntry()) return;
-        clsTorvanes& list = Buffer_Torvanes();
-        if (index < 1 || index > list.Count()) return;
-        clsTVSection& bar = list.Item(index);
-        bar.setPhaseQtys(Buffer_PhaseQtys().Clone());
-        const qint16 qty = qint16(Buffer_PhaseQtys().Qty());
-        bar.setQty(qty);
-        setBuffer_Qty(qty);
-        OpenProject::setDirty(true);
-        accepted = true;
-    });
+    Guarded(QStringLiteral("grdArray_MouseDown"), [&] { accepted = askRowPhaseQtys(index, nullptr); });
     return accepted;
 }

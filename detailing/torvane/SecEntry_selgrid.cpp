@@ -162,17 +162,7 @@ bool SecEntry::SelSections_PhaseQtyEntry(qint32 index, qint16 column, qint16 pre
     const bool crossing =
         (field == gfMark && previousColumn == 2) || (field == gfRevCode && previousColumn == 0);
     if (!crossing || !OpenProject::IsPhased()) return false;
-    if (!Window().ShowQtyEntry()) return false;
-    clsTorvanes& list = Buffer_Torvanes();
-    if (index < 1 || index > list.Count()) return false;
-    const qint16 qty = qint16(std::clamp<qint32>(Buffer_PhaseQtys().Qty(), -32768, 32767));
-    clsTVSection& bar = list.Item(index);
-    bar.setPhaseQtys(Buffer_PhaseQtys().Clone());
-    bar.setQty(qty);
-    setBuffer_Qty(qty);
-    row.setText(GridColumn_FromField(gfQty), blankZero(qty));
-    OpenProject::setDirty(true);
-    return true;
+    return askRowPhaseQtys(index, &row);
 }
 
 // ---- a cell committed
