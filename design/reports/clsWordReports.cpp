@@ -4,6 +4,7 @@
 #include "design/forms/DesignGlobals.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
+#include "framework/WordHeaderTexts.h"
 #include "platform/word/DocxDocument.h"
 #include "platform/word/WordOutput.h"
 
@@ -72,15 +73,7 @@ void clsWordReports::ExecuteReport(const QString& reportName, QVariant&) {
 }
 
 QStringList clsWordReports::headerTexts() const {
-    const clsHaldor& h = Haldor();
-    QStringList texts{
-        Common().AppVersion(), h.JobNumber(),   h.JobDescription(),
-        h.ClientName(),        h.ClientAdd1(),  h.ClientAdd2(),
-        h.ClientAdd3(),        h.ClientAdd4(),  h.ClientTel(),
-        h.ClientFax(),         h.ClientEmail(), m_designFileName ? m_designFileName().trimmed() : QString()};
-    while (texts.size() < 16)
-        texts << QString();
-    return texts;
+    return WordHeaderTexts(m_designFileName ? m_designFileName() : QString());
 }
 
 void clsWordReports::SetWordHeaderFields() {

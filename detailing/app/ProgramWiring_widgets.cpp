@@ -8,6 +8,7 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/reports/clsReports.h"
+#include "detailing/reports/clsWordReports.h"
 #include "detailing/reports/frmReport.h"
 #include "detailing/selvac/SelvacFamily.h"
 #include "detailing/torvane/TorvaneFamily.h"
@@ -27,6 +28,7 @@ void RegisterFamilies() {
 
 void WireProgram() {
     RegisterFamilies();
+    Startup().WordReports = [] { clsWordReports::setCurrent(std::make_unique<clsWordReports>()); };
     Startup().Reports = [] {
         clsReports::TraceLog() = &ErrorLog();
         clsReports::registerReports();
