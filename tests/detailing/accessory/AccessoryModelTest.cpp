@@ -396,3 +396,30 @@ TEST_F(AccessoryCollection, TheFieldEngineAnswersFromTheTable) {
     EXPECT_TRUE(list().Item(1).Field_Boolean(0)); // left as it was
     EXPECT_THROW(E::FieldValue(list(), T::ValleyBeam, 0, 2), CollectionError);
 }
+
+TEST_F(AccessoryCollection, TheProjectsPhaseChangesAndWeightsReachTheAccessories) {
+    Project().setIsPhased(true);
+    addPhase("P1");
+    addPhase("P2");
+    clsAccessory& strut = list().Add({.AccType = T::EavesStrut, .Qty = qint32(3)});
+    strut.setField_Integer(0, 2000);
+    strut.PhaseQtys().PhaseByRef("P1")->setQty(1);
+    strut.PhaseQtys().PhaseByRef("P2")->setQty(2);
+    EXPECT_NEAR(Project().WeightByPhase("P2"), 2 * 4.06, 1e-9);
+
+    // P1 renamed, P2 dropped, P3 added: every accessory's rows follow.
+    clsPhases next = Project().Phases().Clone();
+    next.Item(1).setRef("First");
+    next.Remove(2);
+    next.Add(clsPhases::NewPhase{std::nullopt, QStringLiteral("P3")});
+    Project().setPhases(std::move(next));
+    ASSERT_EQ(strut.PhaseQtys().Count(), 2);
+    EXPECT_EQ(strut.PhaseQtys().Item(1).PhaseRef(), "First");
+    EXPECT_EQ(strut.PhaseQtys().Item(2).PhaseRef(), "P3");
+    EXPECT_EQ(strut.Qty(), 1); // what the remaining rows hold
+    // A new accessory starts with a zero row per phase of the project.
+    EXPECT_EQ(list().Add().PhaseQtys().Count(), 2);
+
+    Project().setIsPhased(false);
+    EXPECT_NEAR(Project().Weight(), 4.06, 1e-9);
+}
