@@ -99,8 +99,10 @@ void BM_OpenAndSave(benchmark::State& state) {
 }
 
 BENCHMARK(BM_OpenAndSave)
-    ->RangeMultiplier(2)
-    ->Range(1250, 10000)
+    ->Arg(1250)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(10000)
     ->Iterations(kRounds)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
