@@ -1,6 +1,8 @@
 // The program's one wiring: its families and what start-up and the main
 // window are given of the other parts. Nothing else in the program lists the
 // families.
+#include "detailing/accessory/AccessoryProject.h"
+#include "detailing/accessory/AccessoryReports.h"
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
 #include "detailing/eavesbeam/EavesBeamFamily.h"
@@ -21,6 +23,8 @@
 namespace basDetailing {
 
 void RegisterFamilies() {
+    AccessoryProject::RegisterFamily();
+    AccessoryReports::Register();
     SelvacFamily::Register();
     TorvaneFamily::Register();
     EavesBeamFamily::Register();
