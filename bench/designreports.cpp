@@ -96,10 +96,10 @@ void baselinePdf(const PrintControl& recorded, const QString& path) {
     for (const PrintOp& op : recorded.page(1).ops) {
         switch (op.kind) {
         case PrintOp::Kind::Text: {
-            const PrintFontSpec& spec = recorded.fonts().at(op.font);
-            QFont font(spec.name);
-            font.setPointSizeF(spec.size);
-            font.setBold(spec.bold);
+            const PrintFontSpec& face = recorded.fonts().at(op.font);
+            QFont font(face.name);
+            font.setPointSizeF(face.size);
+            font.setBold(face.bold);
             painter.setFont(font);
             painter.setPen(QColor::fromRgb(op.pen));
             painter.drawText(QPointF(op.x1, op.y1), op.text);
