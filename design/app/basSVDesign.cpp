@@ -4,10 +4,13 @@
 #include "design/app/LogDesignTrace.h"
 #include "design/engine/clsSVDesign.h"
 #include "design/forms/DesignGlobals.h"
+#include "design/reports/clsWordReports.h"
 #include "framework/clsCommon.h"
 #include "framework/clsErrorLog.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsRQCommonDialog.h"
+#include "framework/clsSaveFile.h"
+#include "platform/word/WordOutput.h"
 
 #include <QCoreApplication>
 
@@ -20,6 +23,16 @@ bool g_wordOutputAvailable = false;
 std::unique_ptr<clsRQCommonDialog>& commonDialogSlot() {
     static std::unique_ptr<clsRQCommonDialog> dialog;
     return dialog;
+}
+
+std::unique_ptr<svdesign::clsWordReports>& wordReportsSlot() {
+    static std::unique_ptr<svdesign::clsWordReports> reports;
+    return reports;
+}
+
+std::unique_ptr<::WordOutput>& wordOutputSlot() {
+    static std::unique_ptr<::WordOutput> output;
+    return output;
 }
 } // namespace
 
@@ -62,6 +75,46 @@ bool WordOutputAvailable() {
 
 void SetWordOutputAvailable(bool available) {
     g_wordOutputAvailable = available;
+}
+
+svdesign::clsWordReports* WordReports() {
+    return wordReportsSlot().get();
+}
+
+::WordOutput* WordOutputComponent() {
+    return wordOutputSlot().get();
+}
+
+bool WordCommandsAvailable() {
+    const ::WordOutput* word = WordOutputComponent();
+    return WordOutputAvailable() && word && word->Available();
+}
+
+void SetUpWordOutput() {
+    Startup().WordReports = [] {
+        wordReportsSlot() =
+            std::make_unique<svdesign::clsWordReports>([] { return WordOutputComponent(); },
+                                                       [] {
+                                                           const clsSaveFile* file = Haldor().SaveFile();
+                                                           return file ? file->FileName() : QString();
+                                                       });
+    };
+    Startup().WordOutput = [] {
+        auto word = std::make_unique<::WordOutput>();
+        word->setPathToINI(Common().AppPathWithSlash() + QStringLiteral("RQ25_WordOutput.INI"));
+        word->setPathToTemplates(Common().AppPathWithSlash() + QStringLiteral("Word Templates/"));
+        // Null when the reports object could not be made: the component is then
+        // not available.
+        word->setReportObject(WordReports());
+        word->setLogger([](const QString& line) { ErrorLog().Output(line); });
+        wordOutputSlot() = std::move(word);
+    };
+}
+
+void ReleaseWordOutput() {
+    wordOutputSlot().reset();
+    wordReportsSlot().reset();
+    SetWordOutputAvailable(false);
 }
 
 StartupObjects& Startup() {

@@ -8,6 +8,11 @@
 class clsErrorLog;
 class clsRQCommonDialog;
 class DesignMenus;
+class WordOutput;
+
+namespace svdesign {
+class clsWordReports;
+}
 
 namespace basSVDesign {
 
@@ -28,6 +33,20 @@ void SetCommonDialog(std::unique_ptr<clsRQCommonDialog> dialog);
 // True once the Word-output component was made and given its settings.
 bool WordOutputAvailable();
 void SetWordOutputAvailable(bool available);
+
+// The Word reports and the Word-output component start-up made; null until
+// then, or when making one failed.
+svdesign::clsWordReports* WordReports();
+::WordOutput* WordOutputComponent();
+// The Word commands are offered: the component was made and configured, and
+// it says Word output is available.
+bool WordCommandsAvailable();
+// Gives start-up its two Word steps: the reports object, then the component
+// with its INI file and templates folder beside the program, the reports
+// object and the program log.
+void SetUpWordOutput();
+// Releases both (a program that ends, a test that is done with them).
+void ReleaseWordOutput();
 
 // The optional objects of start-up, each made between its two log lines. One
 // that is not given, or that throws, is missing: its "Instantiated" line is

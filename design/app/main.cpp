@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
     registerBeamDesignForms();
     // The design windows' reports, run by name from Print and Print Preview.
     basSVDesign::Startup().Reports = [] { svdesign::clsReports::registerReports(); };
+    // Word output: the design reports as Word documents.
+    basSVDesign::SetUpWordOutput();
 
     try {
         basSVDesign::Main();
@@ -39,5 +41,7 @@ int main(int argc, char** argv) {
     }
     // The program runs on while its main window is loaded.
     if (!svdesign::mdiMain::instance()) return 0;
-    return app.exec();
+    const int code = app.exec();
+    basSVDesign::ReleaseWordOutput();
+    return code;
 }

@@ -8,12 +8,14 @@
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsSaveFile.h"
+#include "framework/frmPreview.h"
 #include "framework/RQMdiBackground.h"
 #include "framework/ToolbarPictures.h"
 #include "platform/controls/RQForm.h"
 #include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQUnits.h"
 #include "platform/print/PrintControl.h"
+#include "platform/word/WordOutput.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -36,6 +38,27 @@ constexpr int kNew = 0, kOpen = 1, kSave = 3, kSaveAs = 4, kPrint = 7, kPreview 
 // The windows of the Design and Connections items, by item.
 const char* const kDesignWindows[] = {"frmMezzInp", "frmRailInp", "frmColmInp"};
 const char* const kConnectionWindows[] = {"frmConninms", "frmConninms", "frmConninpc", "frmColmTop"};
+
+// The preview's Word buttons: the component start-up made, for the previewed report.
+struct PreviewWordOutput : frmPreview::WordOutput {
+    bool Available() override { return basSVDesign::WordCommandsAvailable(); }
+    void setReportName(const QString& name) override {
+        if (::WordOutput* word = basSVDesign::WordOutputComponent()) word->setReportName(name);
+    }
+    void OutputToWord() override {
+        bool flag = false;
+        if (::WordOutput* word = basSVDesign::WordOutputComponent()) word->OutputToWord(flag);
+    }
+    void OutputToDocumentFile() override {
+        bool flag = false;
+        if (::WordOutput* word = basSVDesign::WordOutputComponent()) word->OutputToDocumentFile(flag);
+    }
+};
+
+frmPreview::WordOutput& previewWordOutput() {
+    static PreviewWordOutput output;
+    return output;
+}
 } // namespace
 
 mdiMain* mdiMain::instance() {
@@ -82,6 +105,7 @@ mdiMain::~mdiMain() {
     if (Haldor().SaveFile() == m_SaveFile) Haldor().setSaveFile(nullptr);
     Haldor().setHelpMenuHandler({});
     Haldor().setWordOutputAvailable({});
+    frmPreview::setWordOutput(false, nullptr);
     // The design object, and the maker of new ones, switch this window's menus.
     SetSVDesign(nullptr);
     SetSVDesignMaker({});
@@ -241,7 +265,9 @@ void mdiMain::handOverCommands() {
     Haldor().setMainWindow(this, file, buttons, m_tbrMain);
     Haldor().setHelpLine(m_hlpMain);
     Haldor().setHelpMenuHandler([this](int index) { mnuHelp_Click(index); });
-    Haldor().setWordOutputAvailable([] { return basSVDesign::WordOutputAvailable(); });
+    Haldor().setWordOutputAvailable([] { return basSVDesign::WordCommandsAvailable(); });
+    // The preview offers the same Word output for the report it shows.
+    frmPreview::setWordOutput(true, &previewWordOutput());
 }
 
 void mdiMain::Form_Load() {
@@ -363,6 +389,14 @@ bool mdiMain::ShowForm(const QString& name, const QString& variant) {
     child->setAttribute(Qt::WA_DeleteOnClose);
     child->setWindowTitle(form->windowTitle());
     child->setWindowIcon(windowIcon());
+    // Ctrl+W is the program's Output to Word; the window's own Close keeps
+    // Ctrl+F4, so the key is not taken by both.
+    if (const QMenu* menu = child->systemMenu()) {
+        const QList<QKeySequence> close = QKeySequence::keyBindings(QKeySequence::Close);
+        for (QAction* action : menu->actions())
+            if (!close.isEmpty() && action->shortcuts() == close)
+                action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+    }
     child->show();
     m_mdiArea->setActiveSubWindow(child);
     return true;

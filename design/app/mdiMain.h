@@ -125,6 +125,8 @@ private:
     bool printerInstalled();
     void printerSetup();
     void printReport(bool preview);
+    // Output to Word: the active window's report, after the job details.
+    void outputToWord(bool toFile);
     void refreshPrintTooltip();
     void guarded(const QString& title, const std::function<void()>& command);
 

@@ -12,6 +12,7 @@
 #include "platform/print/ApplicationPrinter.h"
 #include "platform/print/PrintControl.h"
 #include "platform/vb/VbError.h"
+#include "platform/word/WordOutput.h"
 
 #include <exception>
 #include <QAction>
@@ -71,12 +72,10 @@ void mdiMain::mnuFile_Click(int Index) {
         guarded(QStringLiteral("Print Preview"), [this] { printReport(true); });
         return;
     case 11:
+        guarded(QStringLiteral("Output to Word"), [this] { outputToWord(false); });
+        return;
     case 12:
-        // The Word items are offered only while the Word-output component is
-        // there, which this program does not have yet.
-        guarded(QStringLiteral("Output to Word"), [] {
-            if (basSVDesign::WordOutputAvailable()) Haldor().ShowJobDetails();
-        });
+        guarded(QStringLiteral("Output to Word Document File"), [this] { outputToWord(true); });
         return;
     default:
         break;
@@ -129,6 +128,19 @@ void mdiMain::printReport(bool preview) {
     else
         ReportRegistry::printReport(report, *m_vspMain, *dialog, this,
                                     [](const QString& line) { basSVDesign::ErrorLog().Output(line); });
+}
+
+void mdiMain::outputToWord(bool toFile) {
+    ::WordOutput* word = basSVDesign::WordOutputComponent();
+    const frmDesignForm* active = ActiveDesignForm();
+    if (!word || !basSVDesign::WordCommandsAvailable() || !active) return;
+    if (!Haldor().ShowJobDetails()) return;
+    word->setReportName("rep" + active->objectName());
+    bool flag = false;
+    if (toFile)
+        word->OutputToDocumentFile(flag);
+    else
+        word->OutputToWord(flag);
 }
 
 void mdiMain::mnuDesign_Click(int Index) {

@@ -10,6 +10,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <stdexcept>
 
 static void initWordTemplateResources() {
     Q_INIT_RESOURCE(WordTemplates);
@@ -37,8 +38,18 @@ void addParts(const QString& folder, QList<QPair<QString, QByteArray>>& parts) {
 } // namespace
 
 clsWordReports::clsWordReports(WordOutput& output, std::function<QString()> designFileName)
-    : m_output(output), m_designFileName(std::move(designFileName)) {
+    : clsWordReports([&output] { return &output; }, std::move(designFileName)) {}
+
+clsWordReports::clsWordReports(std::function<WordOutput*()> output, std::function<QString()> designFileName)
+    : m_output(std::move(output)), m_designFileName(std::move(designFileName)) {
     initWordTemplateResources();
+}
+
+WordOutput& clsWordReports::output() const {
+    WordOutput* word = m_output ? m_output() : nullptr;
+    // Only the Word output runs the reports, so this is a fault of the caller.
+    if (!word) throw std::logic_error("A Word report was run without a Word output.");
+    return *word;
 }
 
 QString clsWordReports::GetTemplateName(const QString& reportName, QVariant&) {
@@ -77,12 +88,12 @@ QStringList clsWordReports::headerTexts() const {
 }
 
 void clsWordReports::SetWordHeaderFields() {
-    m_output.ReportHeader(headerTexts());
+    output().ReportHeader(headerTexts());
 }
 
 void clsWordReports::put(const QString& bookmark, const QString& value) {
     bool cancel = false;
-    m_output.PopulateBookMark(bookmark, value, 0, cancel);
+    output().PopulateBookMark(bookmark, value, 0, cancel);
 }
 
 } // namespace svdesign

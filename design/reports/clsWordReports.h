@@ -20,6 +20,9 @@ public:
     // `output` receives the values; `designFileName` gives the current design
     // file's full path (empty for a design never saved).
     clsWordReports(WordOutput& output, std::function<QString()> designFileName);
+    // For start-up, which makes this object before the Word output: `output`
+    // gives the Word output in force when a report runs (null: none was made).
+    clsWordReports(std::function<WordOutput*()> output, std::function<QString()> designFileName);
 
     QString GetTemplateName(const QString& reportName, QVariant& extra) override;
     QByteArray GetTemplateData(const QString& templateName, bool& cancel) override;
@@ -34,7 +37,9 @@ private:
     void SetWordHeaderFields();
     void put(const QString& bookmark, const QString& value);
 
-    WordOutput& m_output;
+    WordOutput& output() const;
+
+    std::function<WordOutput*()> m_output;
     std::function<QString()> m_designFileName;
 };
 

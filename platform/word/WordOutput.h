@@ -19,6 +19,9 @@ class WordReportObject;
 class WordOutput {
 public:
     WordOutput();
+    virtual ~WordOutput() = default;
+    WordOutput(const WordOutput&) = delete;
+    WordOutput& operator=(const WordOutput&) = delete;
 
     QString PathToINI() const { return m_pathToIni; }
     void setPathToINI(const QString& path) { m_pathToIni = path; }
@@ -39,9 +42,10 @@ public:
 
     // From the report, while it runs: the 16 header texts (version, job number, job
     // title, client name, four address lines, telephone, fax, e-mail, design file name,
-    // four unused), then one value per body bookmark.
-    void ReportHeader(const QStringList& texts);
-    void PopulateBookMark(const QString& bookmark, const QString& value, int unused, bool& cancel);
+    // four unused), then one value per body bookmark. Virtual so that a check can
+    // see what a report sends.
+    virtual void ReportHeader(const QStringList& texts);
+    virtual void PopulateBookMark(const QString& bookmark, const QString& value, int unused, bool& cancel);
 
     // The header bookmarks the 16 texts fill, in their order (empty: no bookmark).
     static const QStringList& headerBookmarks();

@@ -39,11 +39,16 @@ static const ScreenshotRegistry::Entry
     });
 
 // The column window opened from the Design menu, a column selected: the
-// Window menu in place of Design and Connections, printing allowed.
+// Window menu in place of Design and Connections, printing and Word output
+// allowed.
 static const ScreenshotRegistry::Entry designColumn(
     QStringLiteral("SVDesign_column"), QSize(1000, 720),
     [] {
         registerColumnDesignForms();
+        basSVDesign::SetUpWordOutput();
+        basSVDesign::Startup().WordReports();
+        basSVDesign::Startup().WordOutput();
+        basSVDesign::SetWordOutputAvailable(true);
         return startedDesignWindow();
     },
     [](QWidget* shown) {

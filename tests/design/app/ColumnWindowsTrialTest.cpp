@@ -18,8 +18,11 @@
 #include "platform/controls/RQTextBox.h"
 #include "platform/print/PrintControl.h"
 #include "platform/print/PrintPreview.h"
+#include "platform/word/WordOutput.h"
 #include "tests/design/forms/FormTestSupport.h"
+#include "tests/platform/word/TemplateFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTableWidget>
 #include <QTest>
@@ -44,6 +47,19 @@ protected:
     }
 
     template <class T> T* active() { return dynamic_cast<T*>(m_window->ActiveDesignForm()); }
+
+    // The column window from the Design menu, a 3 m column under 3 kN checked.
+    frmColmInp* checkColumn(mdiMain& w) {
+        w.mnuDesign[2]->trigger();
+        auto* column = active<frmColmInp>();
+        if (!column) return nullptr;
+        type(column->control("txtArray(0)"), "3");
+        type(column->control("txtArray(1)"), "3");
+        type(column->control("txtArray(12)"), "200");
+        type(column->control("txtArray(19)"), "250");
+        QTest::mouseClick(column->cmdSelect, Qt::LeftButton);
+        return column;
+    }
 
     static void type(QWidget* field, const QString& text) {
         auto* box = static_cast<RQTextBox*>(field);
@@ -179,15 +195,8 @@ TEST_F(ColumnWindowsTrial, ACheckedColumnPrintsToPdfAndPreviewsItsReport) {
     };
     mdiMain& w = load();
     w.show();
-    w.mnuDesign[2]->trigger();
-    auto* column = active<frmColmInp>();
-    ASSERT_NE(column, nullptr);
-    type(column->control("txtArray(0)"), "3");
-    type(column->control("txtArray(1)"), "3");
-    type(column->control("txtArray(12)"), "200");
-    type(column->control("txtArray(19)"), "250");
-    QTest::mouseClick(column->cmdSelect, Qt::LeftButton);
-    ASSERT_TRUE(column->picResultsSheet->isVisible());
+    auto* column = checkColumn(w);
+    ASSERT_TRUE(column && column->picResultsSheet->isVisible());
     ASSERT_TRUE(w.mnuFile[7]->isEnabled());
     const QString section = SVDesign().ColmInp().SectionReference;
 
@@ -209,6 +218,109 @@ TEST_F(ColumnWindowsTrial, ACheckedColumnPrintsToPdfAndPreviewsItsReport) {
     EXPECT_EQ(previewed, printed);
     m_closer.answer = nullptr;
     basSVDesign::SetCommonDialog(nullptr);
+    for (const char* name : {"repfrmColmInp", "repfrmColmTop", "repfrmConninpc"})
+        ReportRegistry::instance().remove(QString::fromLatin1(name));
+}
+
+// A checked column sent to Word the way a user does it: Ctrl+D asks for the job
+// details and a file name, Ctrl+W makes a document the desktop opens, and the
+// preview's buttons do the same for the report it shows. Each document opens:
+// every part is well-formed and the column's values stand at their bookmarks.
+TEST_F(ColumnWindowsTrial, ACheckedColumnGoesToWordFromTheMenuTheKeysAndThePreview) {
+    svdesign::clsReports::registerReports();
+    basSVDesign::SetCommonDialog(std::make_unique<clsRQCommonDialog>());
+    basSVDesign::SetUpWordOutput();
+    basSVDesign::Startup().WordReports();
+    basSVDesign::Startup().WordOutput();
+    basSVDesign::SetWordOutputAvailable(true);
+    WordOutput* word = basSVDesign::WordOutputComponent();
+    ASSERT_NE(word, nullptr);
+    QStringList opened;
+    word->setOpener([&opened](const QString& path) {
+        opened << path;
+        return true;
+    });
+    word->setOutputFolder(m_files);
+
+    bool confirmJob = true;
+    int jobDetailsAsked = 0;
+    QString previewButtons;
+    const QString fromPreview = m_files + "/from preview.docx";
+    m_closer.answer = [&](QWidget* modal) {
+        if (auto* job = qobject_cast<frmJobDetails*>(modal)) {
+            ++jobDetailsAsked;
+            (confirmJob ? job->cmdOK : job->cmdCancel)->click();
+            return true;
+        }
+        if (auto* preview = qobject_cast<frmPreview*>(modal)) {
+            previewButtons = QStringLiteral("%1 %2")
+                                 .arg(preview->Button(15)->isEnabled())
+                                 .arg(preview->Button(16)->isEnabled());
+            m_prompts.answer(fromPreview);
+            preview->Button(16)->trigger();
+        }
+        return false;
+    };
+    mdiMain& w = load();
+    w.show();
+    EXPECT_FALSE(w.mnuFile[11]->isEnabled());
+    auto* column = checkColumn(w);
+    ASSERT_TRUE(column && column->picResultsSheet->isVisible());
+    const QString section = SVDesign().ColmInp().SectionReference;
+
+    EXPECT_EQ(w.mnuFile[11]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_W));
+    EXPECT_EQ(w.mnuFile[12]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+    for (int item : {11, 12})
+        EXPECT_TRUE(w.mnuFile[item]->isEnabled()) << item;
+    for (int button : {9, 10})
+        EXPECT_TRUE(w.tbrButton(button)->isEnabled()) << button;
+
+    // Cancelled job details: nothing is asked or made.
+    confirmJob = false;
+    w.mnuFile_Click(12);
+    EXPECT_EQ(jobDetailsAsked, 1);
+    EXPECT_TRUE(m_prompts.records().isEmpty());
+    confirmJob = true;
+
+    // Ctrl+D: a name without an extension gets ".docx".
+    QApplication::setActiveWindow(&w);
+    m_prompts.answer(m_files + "/column");
+    QTest::keyClick(&w, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(jobDetailsAsked, 2);
+    const QByteArray saved = testsupport::readAll(m_files + "/column.docx");
+    ASSERT_FALSE(saved.isEmpty()) << (m_prompts.messages().isEmpty() ? QString()
+                                                                     : m_prompts.messages().last().text);
+    EXPECT_EQ(wordtest::firstMalformedPart(saved), QString());
+    const QByteArray body = wordtest::partOf(saved, QStringLiteral("word/document.xml"));
+    EXPECT_EQ(wordtest::bookmarkText(body, QStringLiteral("SelectedSection")), section);
+    EXPECT_EQ(wordtest::bookmarkText(body, QStringLiteral("Height_m")), "3.000");
+    EXPECT_EQ(wordtest::bookmarkText(wordtest::partOf(saved, QStringLiteral("word/header1.xml")),
+                                     QStringLiteral("Version")),
+              "v1.0.0");
+
+    // Ctrl+W: a document of its own in the output folder, handed to the desktop.
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(&w, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(jobDetailsAsked, 3);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(QFileInfo(opened[0]).absolutePath(), QDir(m_files).absolutePath());
+    EXPECT_TRUE(QFileInfo(opened[0]).fileName().startsWith("repfrmColmInp-")) << opened[0];
+    EXPECT_EQ(wordtest::firstMalformedPart(testsupport::readAll(opened[0])), QString());
+
+    // The preview: both buttons on, and its document made without asking again.
+    w.mnuFile_Click(8);
+    EXPECT_EQ(previewButtons, "1 1");
+    EXPECT_EQ(jobDetailsAsked, 4) << "only Print Preview asks";
+    EXPECT_EQ(wordtest::bookmarkText(
+                  wordtest::partOf(testsupport::readAll(fromPreview), QStringLiteral("word/document.xml")),
+                  QStringLiteral("SelectedSection")),
+              section);
+    EXPECT_TRUE(m_prompts.messages().isEmpty());
+
+    m_closer.answer = nullptr;
+    basSVDesign::SetCommonDialog(nullptr);
+    basSVDesign::ReleaseWordOutput();
+    basSVDesign::Startup() = {};
     for (const char* name : {"repfrmColmInp", "repfrmColmTop", "repfrmConninpc"})
         ReportRegistry::instance().remove(QString::fromLatin1(name));
 }

@@ -143,6 +143,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         SetSVDesign(nullptr);
         SetSVDesignMaker({});
+        basSVDesign::ReleaseWordOutput();
         DesignFormRegistry::remove(QStringLiteral("frmColmInp"));
         DesignFormRegistry::remove(QStringLiteral("frmConninpc"));
         Common().overrideAppPath(QString());

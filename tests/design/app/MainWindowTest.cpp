@@ -1,6 +1,7 @@
 #include "DesignAppFixture.h"
 #include "framework/ReportRegistry.h"
 #include "platform/vb/VbError.h"
+#include "platform/word/WordOutput.h"
 
 #include <QToolBar>
 
@@ -73,7 +74,7 @@ TEST_F(DesignAppTest, ADesignWindowSwitchesTheMenuSetsAndTheResetItem) {
     column->core().setResultsSheetVisible(true);
     EXPECT_TRUE(w.mnuFile[7]->isEnabled());
     EXPECT_TRUE(w.mnuFile[8]->isEnabled());
-    EXPECT_FALSE(w.mnuFile[11]->isEnabled()) << "no Word output in this program";
+    EXPECT_FALSE(w.mnuFile[11]->isEnabled()) << "no Word output was made at start-up";
 
     column->column().height = 4;
     w.mnuOptions_Click(6);
@@ -311,6 +312,56 @@ TEST_F(DesignAppTest, PrintingTheActiveWindowsReportAsksForTheJobDetailsFirst) {
     }
     EXPECT_EQ(runs, 0);
     ReportRegistry::instance().remove(QStringLiteral("repfrmColmInp"));
+}
+
+// The Word items follow the results sheet only while start-up made the Word
+// output and it is available; its settings file can turn it off, and one made
+// without the reports object is not available.
+TEST_F(DesignAppTest, TheWordItemsNeedTheWordOutputStartUpMadeAndItsSettings) {
+    mdiMain& w = load();
+    frmColumnLike* column = openColumn();
+    const auto wordItems = [&w] {
+        return QStringLiteral("%1%2%3%4")
+            .arg(w.mnuFile[11]->isEnabled())
+            .arg(w.mnuFile[12]->isEnabled())
+            .arg(w.tbrButton(9)->isEnabled())
+            .arg(w.tbrButton(10)->isEnabled());
+    };
+    const auto showResults = [column] {
+        column->core().setResultsSheetVisible(false);
+        column->core().setResultsSheetVisible(true);
+    };
+    basSVDesign::SetUpWordOutput();
+    basSVDesign::Startup().WordReports();
+    basSVDesign::Startup().WordOutput();
+    showResults();
+    EXPECT_EQ(wordItems(), "0000") << "start-up's flag is not set";
+
+    basSVDesign::SetWordOutputAvailable(true);
+    showResults();
+    EXPECT_EQ(wordItems(), "1111");
+    column->core().setResultsSheetVisible(false);
+    EXPECT_EQ(wordItems(), "0000");
+
+    const QString ini = m_programFolder + "/RQ25_WordOutput.INI";
+    testsupport::writeAll(ini, "[WordOutput]\r\nEnabled=0\r\n");
+    showResults();
+    EXPECT_EQ(wordItems(), "0000") << "turned off in its settings";
+    // Asked all the same (a key held down), it does nothing.
+    w.mnuFile_Click(11);
+    EXPECT_TRUE(m_prompts.records().isEmpty());
+    EXPECT_EQ(m_closer.closed(), QStringList());
+    QFile::remove(ini);
+
+    basSVDesign::ReleaseWordOutput();
+    basSVDesign::Startup().WordOutput();
+    basSVDesign::SetWordOutputAvailable(true);
+    showResults();
+    EXPECT_EQ(basSVDesign::WordOutputComponent()->ReportObject(), nullptr);
+    EXPECT_EQ(wordItems(), "0000") << "no reports object to fill the templates";
+
+    basSVDesign::ReleaseWordOutput();
+    basSVDesign::Startup() = {};
 }
 
 } // namespace

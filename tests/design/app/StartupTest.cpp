@@ -1,7 +1,9 @@
+#include "design/reports/clsWordReports.h"
 #include "DesignAppFixture.h"
 #include "platform/controls/RQHelpLine.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
+#include "platform/word/WordOutput.h"
 
 #include <QToolBar>
 
@@ -117,6 +119,30 @@ TEST_F(StartupTest, TheDisclaimerNamesTheCompany) {
               Haldor().CompanyNameLong() + " Ltd offers No Warranty in respect of this software product.");
     EXPECT_TRUE(Haldor().DisclaimerText3().startsWith("Use of this software is acceptance"));
     EXPECT_TRUE(Haldor().DisclaimerText4().isEmpty());
+}
+
+// The program's own Word steps: the reports object, then the Word output given
+// its settings file and templates folder beside the program and the reports
+// object; its lines go to the program log.
+TEST_F(StartupTest, TheWordOutputIsMadeWithItsPathsAndTheReportsObject) {
+    basSVDesign::SetUpWordOutput();
+    start();
+    EXPECT_TRUE(basSVDesign::WordOutputAvailable());
+    const WordOutput* word = basSVDesign::WordOutputComponent();
+    ASSERT_NE(word, nullptr);
+    ASSERT_NE(basSVDesign::WordReports(), nullptr);
+    EXPECT_EQ(word->PathToINI(), Common().AppPathWithSlash() + "RQ25_WordOutput.INI");
+    EXPECT_EQ(word->PathToTemplates(), Common().AppPathWithSlash() + "Word Templates/");
+    EXPECT_EQ(word->ReportObject(), static_cast<WordReportObject*>(basSVDesign::WordReports()));
+    EXPECT_TRUE(basSVDesign::WordCommandsAvailable());
+    const QStringList lines = logLines().mid(5, 4);
+    EXPECT_EQ(lines, QStringList({"Instantiating: WordReports", "Instantiated: WordReports",
+                                  "Instantiating: WordOutput", "Instantiated: WordOutput"}));
+    // A value sent with no output under way is logged, not lost silently.
+    bool cancel = false;
+    basSVDesign::WordOutputComponent()->PopulateBookMark("Height_m", "3.000", 0, cancel);
+    EXPECT_TRUE(logLines().last().contains("Height_m")) << logLines().last();
+    basSVDesign::ReleaseWordOutput();
 }
 
 } // namespace
