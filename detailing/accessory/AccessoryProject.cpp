@@ -14,6 +14,11 @@ FamilyDescriptor Descriptor() {
     family.Index = FamilyIndex;
     family.SectionName = QStringLiteral("Accessories");
     family.MakeMarks = [] { return std::make_unique<clsAccessories>(); };
+    family.ViewItem = 3;
+    family.ViewCaption = QStringLiteral("&Accessory Entry...");
+    family.WindowName = QStringLiteral("frmAccEntry");
+    family.OrderLineTypes = {3, 4, 5};
+    family.OrderLineText = QStringLiteral("a line of accessories");
     return family;
 }
 

@@ -215,7 +215,7 @@ bool EntryCore::QueryUnload() {
 
 void EntryCore::Form_KeyDown(int& KeyCode, Qt::KeyboardModifiers Shift) {
     const KeyAction action = FunctionKeyAction(KeyCode);
-    if (action != keyNone) {
+    if (action != keyNone && OffersKey(action)) {
         KeyCode = 0;
         RunKeyAction(action);
         return;

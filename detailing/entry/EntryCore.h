@@ -296,6 +296,12 @@ protected:
         (void)key;
         return false;
     }
+    // Whether the window has the key's action; a key it lacks passes on to
+    // the focused control untouched.
+    virtual bool OffersKey(KeyAction action) const {
+        (void)action;
+        return true;
+    }
 
     void setAcceptEnabled(bool value);
     void setNewEnabled(bool value);

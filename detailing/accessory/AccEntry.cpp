@@ -1,0 +1,370 @@
+#include "detailing/accessory/AccEntry.h"
+
+#include "detailing/accessory/AccessoryFieldEngine.h"
+#include "detailing/accessory/AccessoryProject.h"
+#include "detailing/accessory/clsAccessories.h"
+#include "detailing/accessory/clsAccessory.h"
+#include "detailing/entry/EntryRevision.h"
+#include "detailing/entry/ScopedFlag.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsPhases.h"
+#include "detailing/project/OpenProject.h"
+#include "framework/clsCommon.h"
+
+AccEntry::AccEntry(clsDetailing& options, QObject* parent)
+    : EntryCore(parent), m_options(options), m_chosenTab(options.Accessories_ChosenTab()),
+      m_accType(TypeList().first()) {
+    m_buffer = NewAccessory();
+}
+
+AccEntry::~AccEntry() = default;
+
+void AccEntry::setChosenTab(qint32 tab) {
+    // Kept here and written through: the window asks for it at every turn.
+    m_chosenTab = tab;
+    m_options.setAccessories_ChosenTab(tab);
+}
+
+bool AccEntry::InHouse() const {
+    return m_options.InHouseDataServices();
+}
+
+const QList<AccessoryType>& AccEntry::TypeList() {
+    using T = AccessoryType;
+    static const QList<AccessoryType> types{T::AngleCleats,
+                                            T::AngleStrutSystemTiled,
+                                            T::ApexTies,
+                                            T::BottomStrutBracket,
+                                            T::ClampPlates,
+                                            T::DiagonalTies,
+                                            T::EavesBeamCleatEBC1,
+                                            T::EavesBeamCleats,
+                                            T::EavesStrut,
+                                            T::EavesStrutBracket,
+                                            T::EavesStrutCleatFlangeFix,
+                                            T::EavesStrutCleatWebFix,
+                                            T::G140_150,
+                                            T::MS120x,
+                                            T::TorvaneSelvacStubs,
+                                            T::Quellons,
+                                            T::SelvacBaseCleats,
+                                            T::SelvacBasePlates,
+                                            T::SelvacEndCleats,
+                                            T::GrapnelTies,
+                                            T::PurlinRailCleats,
+                                            T::RafterStanchionRestraints,
+                                            T::RidgeSplicePlate,
+                                            T::ScrewedRodTies,
+                                            T::SleevesTorvane,
+                                            T::SleevesSelvac,
+                                            T::StandardCleaderAngles,
+                                            T::RodazavareCleaderAngles,
+                                            T::TubularTies};
+    return types;
+}
+
+// ---- the buffer
+
+clsAccessories& AccEntry::Buffer_Accessories() const {
+    return AccessoryProject::accessories(Project());
+}
+
+std::unique_ptr<clsAccessory> AccEntry::NewAccessory() const {
+    auto a = std::make_unique<clsAccessory>();
+    if (HasProject())
+        for (const clsPhase& phase : OpenProject::Phases())
+            a->PhaseQtys().Add(phase.Ref());
+    a->setAccType(m_accType);
+    return a;
+}
+
+void AccEntry::setBuffer_Accessory(std::unique_ptr<clsAccessory> accessory) {
+    {
+        const ScopedFlag loading(m_LoadingMark);
+        m_buffer = std::move(accessory);
+        if (m_buffer->AccType() != AccessoryType::None) setBuffer_AccType(m_buffer->AccType());
+        FieldStates_Load();
+        Q_EMIT bufferLoaded();
+        Q_EMIT captionChanged();
+    }
+    setBuffer_Dirty(false);
+}
+
+void AccEntry::setBuffer_AccType(AccessoryType type) {
+    if (m_accType == type) return;
+    m_accType = type;
+    changed(fAccType);
+}
+
+void AccEntry::changed(Field field) {
+    Q_EMIT fieldChanged(field);
+}
+
+QString AccEntry::Buffer_Mark() const {
+    return m_buffer->mark().trimmed();
+}
+
+void AccEntry::setBuffer_Mark(const QString& value) {
+    if (m_buffer->mark() != value.trimmed()) {
+        m_buffer->setMark(value.trimmed());
+        changed(fMark);
+    }
+    Q_EMIT captionChanged();
+}
+
+qint16 AccEntry::Buffer_Qty() const {
+    return m_buffer->Qty();
+}
+
+void AccEntry::setBuffer_Qty(qint16 value) {
+    if (m_buffer->Qty() == value) return;
+    m_buffer->setQty(value);
+    changed(fQty);
+}
+
+QString AccEntry::Buffer_RevCode() const {
+    return m_buffer->RevCode().trimmed();
+}
+
+void AccEntry::setBuffer_RevCode(const QString& value) {
+    if (m_buffer->RevCode() == value.trimmed()) return;
+    m_buffer->setRevCode(value.trimmed());
+    changed(fRevCode);
+}
+
+QDateTime AccEntry::Buffer_Revised() const {
+    return m_buffer->revised();
+}
+
+void AccEntry::setBuffer_Revised(const QDateTime& value) {
+    const QDateTime when = EntryRevision::KeptRevised(value);
+    if (when == m_buffer->revised()) return;
+    m_buffer->setRevised(when);
+    changed(fRevised);
+}
+
+QString AccEntry::RevisedText(const QDateTime& when) {
+    return EntryRevision::RevisedText(when, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+}
+
+QString AccEntry::Buffer_RevisedText() const {
+    return RevisedText(m_buffer->revised());
+}
+
+QString AccEntry::Buffer_Notes_2() const {
+    return m_buffer->Notes_2().trimmed();
+}
+
+void AccEntry::setBuffer_Notes_2(const QString& value) {
+    if (SameText(m_buffer->Notes_2(), value)) return;
+    m_buffer->setNotes_2(value.trimmed());
+    changed(fNotes_2);
+}
+
+QString AccEntry::Buffer_Notes_3() const {
+    return m_buffer->Notes_3().trimmed();
+}
+
+void AccEntry::setBuffer_Notes_3(const QString& value) {
+    if (SameText(m_buffer->Notes_3(), value)) return;
+    m_buffer->setNotes_3(value.trimmed());
+    changed(fNotes_3);
+}
+
+clsPhaseQtys& AccEntry::Buffer_PhaseQtys() const {
+    return m_buffer->PhaseQtys();
+}
+
+void AccEntry::setBuffer_PhaseQtys(clsPhaseQtys rows) {
+    m_buffer->setPhaseQtys(std::move(rows));
+}
+
+// ---- the type's fields
+
+vb::Variant AccEntry::FieldValue_Dets(int n) const {
+    const AccessoryField* f = AccessoryTypes::Field(m_accType, n);
+    if (!f || m_buffer->AccType() != m_accType) return {};
+    switch (f->kind) {
+    case AccessoryFieldKind::Boolean:
+        return m_buffer->Field_Boolean(f->slot);
+    case AccessoryFieldKind::Integer:
+        return m_buffer->Field_Integer(f->slot);
+    case AccessoryFieldKind::String:
+        return m_buffer->Field_String(f->slot);
+    case AccessoryFieldKind::None:
+        break;
+    }
+    return {};
+}
+
+void AccEntry::setFieldValue_Dets(int n, const vb::Variant& value) {
+    const AccessoryField* f = AccessoryTypes::Field(m_accType, n);
+    if (!f || m_buffer->AccType() != m_accType) return;
+    switch (f->kind) {
+    case AccessoryFieldKind::Boolean:
+        setBuffer_Field_Boolean(n, Common().MakeBoolean(value, false));
+        break;
+    case AccessoryFieldKind::Integer:
+        setBuffer_Field_Integer(n, Common().MakeNumeric(value, qint32(0)).toInt32());
+        break;
+    case AccessoryFieldKind::String:
+        setBuffer_Field_String(n, value.isEmpty() ? QString() : value.toString());
+        break;
+    case AccessoryFieldKind::None:
+        break;
+    }
+}
+
+bool AccEntry::Buffer_Field_Boolean(int n) const {
+    const AccessoryField* f = AccessoryTypes::Field(m_accType, n);
+    return f && f->kind == AccessoryFieldKind::Boolean && m_buffer->Field_Boolean(f->slot);
+}
+
+void AccEntry::setBuffer_Field_Boolean(int n, bool value) {
+    const AccessoryField* f = AccessoryTypes::Field(m_accType, n);
+    if (!f || f->kind != AccessoryFieldKind::Boolean || m_buffer->Field_Boolean(f->slot) == value) return;
+    m_buffer->setField_Boolean(f->slot, value);
+    Q_EMIT fieldValueChanged(n);
+}
+
+qint32 AccEntry::Buffer_Field_Integer(int n) const {
+    const AccessoryField* f = AccessoryTypes::Field(m_accType, n);
+    return f && f->kind == AccessoryFieldKind::Integer ? m_buffer->Field_Integer(f->slot) : 0;
+}
+
+void AccEntry::setBuffer_Field_Integer(int n, qint32 value) {
+    const AccessoryField* f = AccessoryTypes::Field(m_accType, n);
+    if (!f || f->kind != AccessoryFieldKind::Integer || m_buffer->Field_Integer(f->slot) == value) return;
+    m_buffer->setField_Integer(f->slot, value);
+    Q_EMIT fieldValueChanged(n);
+}
+
+QString AccEntry::Buffer_Field_String(int n) const {
+    const AccessoryField* f = AccessoryTypes::Field(m_accType, n);
+    return f && f->kind == AccessoryFieldKind::String ? m_buffer->Field_String(f->slot).trimmed() : QString();
+}
+
+void AccEntry::setBuffer_Field_String(int n, const QString& value) {
+    const AccessoryField* f = AccessoryTypes::Field(m_accType, n);
+    if (!f || f->kind != AccessoryFieldKind::String || SameText(m_buffer->Field_String(f->slot), value))
+        return;
+    m_buffer->setField_String(f->slot, value.trimmed());
+    Q_EMIT fieldValueChanged(n);
+}
+
+void AccEntry::FieldChge_Dets(int n) {
+    (void)n;
+    setBuffer_Dirty(true);
+}
+
+void AccEntry::setFieldState(int n, bool enabled, bool visible) {
+    if (FieldEnabled(n) == enabled && FieldVisible(n) == visible) return;
+    m_fieldEnabled.insert(n, enabled);
+    m_fieldVisible.insert(n, visible);
+    Q_EMIT fieldStateChanged(n);
+}
+
+void AccEntry::FieldStates_Load() {
+    const QList<int> held = m_fieldEnabled.keys();
+    for (int n : held)
+        setFieldState(n, true, true);
+    switch (m_accType) {
+    case AccessoryType::ApexTies: {
+        // Without a purlin depth the tie is given by its overall length.
+        const bool byLength = Buffer_Field_Integer(2) == 0;
+        setFieldState(0, !byLength, true);
+        setFieldState(2, !byLength, true);
+        setFieldState(3, byLength, true);
+        break;
+    }
+    case AccessoryType::DiagonalTies: {
+        // A tie carrying only its overall length (as a transfer file gives it).
+        const bool byLength =
+            Buffer_Field_Integer(5) != 0 && Buffer_Field_Integer(3) == 0 && Buffer_Field_Integer(4) == 0;
+        setFieldState(3, !byLength, true);
+        setFieldState(4, !byLength, true);
+        setFieldState(5, true, byLength);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// ---- the Selected grid's current row
+
+clsAccessory* AccEntry::Current_Accessory() const {
+    if (!HasProject()) return nullptr;
+    clsAccessories& list = Buffer_Accessories();
+    if (m_selIndex < 1 || m_selIndex > list.Count()) return nullptr;
+    clsAccessory& a = list.Item(m_selIndex);
+    return a.AccType() == m_accType ? &a : nullptr;
+}
+
+clsAccessory* AccEntry::AccessoryInHand() const {
+    if (DetailsTabChosen()) return m_buffer.get();
+    if (SelectedTabChosen()) return Current_Accessory();
+    return nullptr;
+}
+
+qint16 AccEntry::Field_FromGridColumn(qint16 column) const {
+    if (InHouse()) {
+        if (column == 2) return 101;
+        if (column == 3) return 102;
+    }
+    return column;
+}
+
+qint32 AccEntry::LoadedIndex() const {
+    if (m_buffer->ID().isEmpty() || !HasProject()) return 0;
+    return Buffer_Accessories().IndexByID(m_buffer->ID(), m_buffer->AccType());
+}
+
+qint32 AccEntry::NamedIndex() const {
+    const qint32 i = LoadedIndex();
+    if (i < 1 || Buffer_New()) return 0;
+    return Buffer_Accessories().Item(i).mark() == Buffer_Mark() ? i : 0;
+}
+
+// ---- what the project asks of the accessory in hand
+
+void AccEntry::SwitchPhased(bool isPhased) {
+    setEnabled(enPhaseQtys, isPhased);
+}
+
+PhaseFollower* AccEntry::BufferFollower() {
+    return m_buffer.get();
+}
+
+void AccEntry::QtyFollowedPhases() {
+    changed(fQty);
+    txtArray_Change(6);
+}
+
+void AccEntry::FocusMarkField() {
+    Q_EMIT focusRequested(cboArray_1, -1);
+}
+
+bool AccEntry::OffersKey(KeyAction action) const {
+    switch (action) {
+    case keyOtherTab:
+    case keyMarkOrList:
+    case keyNew:
+    case keyAccept:
+    case keyDelete:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString AccEntry::Caption() const {
+    QString caption = QStringLiteral("Accessory Entry");
+    const bool section = InHouse();
+    if (section) caption += QStringLiteral(" - Section [") + m_orderSection + QStringLiteral("]");
+    if (SelectedTabChosen() && !Buffer_Mark().isEmpty())
+        caption += (section ? QStringLiteral(", ") : QStringLiteral(" - ")) + QStringLiteral("Mark [") +
+                   Buffer_Mark() + QStringLiteral("]");
+    return caption;
+}
