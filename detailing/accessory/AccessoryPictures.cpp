@@ -1,0 +1,71 @@
+#include "detailing/accessory/AccessoryPictures.h"
+
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsDetailing.h"
+#include "framework/clsCommon.h"
+#include "platform/shell/Shell.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace {
+
+QString asFolder(QString path) {
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!path.isEmpty() && !path.endsWith(QLatin1Char('/'))) path += QLatin1Char('/');
+    return path;
+}
+
+// A picture larger than any drawing of a part is no accessory picture; a
+// damaged or hostile file on a medium must not make the program allocate for it.
+constexpr int kLargestSide = 4096;
+
+} // namespace
+
+AccessoryPictures::Folders AccessoryPictures::programFolders() {
+    Folders folders;
+    folders.setting = asFolder(Detailing().PathToAccessoryImages());
+    folders.program = asFolder(Common().AppPathWithSlash() + QStringLiteral("AccPics"));
+    for (const QString& medium : shell::removableMediaFolders())
+        folders.media << asFolder(asFolder(medium) + QStringLiteral("AccPics"));
+    return folders;
+}
+
+bool AccessoryPictures::validName(const QString& name) {
+    if (name.isEmpty()) return false;
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        const bool ok =
+            (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'_';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+QString AccessoryPictures::find(const QString& name, const Folders& folders, QStringList* tried) {
+    if (!validName(name)) return {};
+    QStringList order;
+    for (const QString& folder : QStringList{folders.setting, folders.program} + folders.media)
+        if (!folder.isEmpty()) order << asFolder(folder);
+    const QString file = name + QStringLiteral(".bmp");
+    for (const QString& folder : std::as_const(order)) {
+        const QString path = folder + file;
+        if (tried) *tried << path;
+        if (QFileInfo(path).isFile()) return path;
+        // The name holds no wildcard (checked above), so it filters exactly.
+        const QStringList matches = QDir(folder).entryList({file}, QDir::Files);
+        if (!matches.isEmpty()) return folder + matches.first();
+    }
+    return {};
+}
+
+QImage AccessoryPictures::load(const QString& name, const Folders& folders) {
+    const QString path = find(name, folders);
+    if (path.isEmpty()) return {};
+    QImageReader reader(path, "bmp");
+    reader.setDecideFormatFromContent(false);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > kLargestSide || size.height() > kLargestSide) return {};
+    return reader.read();
+}

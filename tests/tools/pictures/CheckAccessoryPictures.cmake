@@ -1,0 +1,22 @@
+# Draws the accessory pictures into an empty folder and compares them, file
+# by file, with the shipped ones; neither side may have a picture the other lacks.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${TOOL} ${DESCRIPTION} ${WORK} RESULT_VARIABLE result ERROR_VARIABLE err)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the tool failed (exit ${result}): ${err}")
+endif()
+file(GLOB drawn RELATIVE ${WORK} ${WORK}/*.bmp)
+file(GLOB shipped RELATIVE ${SHIPPED} ${SHIPPED}/*.bmp)
+list(SORT drawn)
+list(SORT shipped)
+if(NOT drawn STREQUAL shipped)
+  message(FATAL_ERROR "drawn: ${drawn}\nshipped: ${shipped}")
+endif()
+foreach(name IN LISTS drawn)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/${name} ${SHIPPED}/${name}
+                  RESULT_VARIABLE differs)
+  if(differs)
+    message(FATAL_ERROR "${name} differs from what the description draws")
+  endif()
+endforeach()
