@@ -71,8 +71,8 @@ struct AccControlState {
 
 // The accessory picture in its frame.
 struct AccPictureState {
-    QString name;  // the picture shown, without ".bmp"; empty: none
-    QSizeF size;   // pixels
+    QString name;    // the picture shown, without ".bmp"; empty: none
+    QSizeF size;     // pixels
     double left = 0; // pixels in the frame
     double top = 0;
     bool visible = false;

@@ -83,7 +83,8 @@ AccDetailsPanel::AccDetailsPanel(const AccDetailsEnvironment* environment, QObje
             s.format = QStringLiteral("0");
             break;
         case A::cboArray:
-            s.left = i == 204 ? 2520 : (i < 204 ? 480 + 660 * (i - 200) : (i == 300 ? 120 : 3780 + 660 * (i - 205)));
+            s.left = i == 204 ? 2520
+                              : (i < 204 ? 480 + 660 * (i - 200) : (i == 300 ? 120 : 3780 + 660 * (i - 205)));
             s.top = i == 204 ? 465 : (i == 300 ? 1620 : 840);
             s.width = 390;
             break;
@@ -247,7 +248,8 @@ vb::Variant AccDetailsPanel::FieldValue_Dets(const QString& strAccType, qint32 l
     return {};
 }
 
-void AccDetailsPanel::setFieldValue_Dets(const QString& strAccType, qint32 lngFieldNo, const vb::Variant& value) {
+void AccDetailsPanel::setFieldValue_Dets(const QString& strAccType, qint32 lngFieldNo,
+                                         const vb::Variant& value) {
     const AccPanelField* f = AccDetailsTables::Field(strAccType, lngFieldNo);
     if (!f) return;
     Batch batch(*this);
@@ -275,7 +277,8 @@ void AccDetailsPanel::setFieldValue_Dets(const QString& strAccType, qint32 lngFi
 qint16 AccDetailsPanel::Buffer_Field_Integer(const QString& strAccType, qint32 lngFieldNo) const {
     const AccCtl ctl = FieldControl_Dets(strAccType, lngFieldNo);
     if (ctl.isNull()) return 0;
-    return vb::toInt16(Common().MakeNumeric(vb::Variant(control(ctl).text), qint32(0)).toDouble()).value_or(0);
+    return vb::toInt16(Common().MakeNumeric(vb::Variant(control(ctl).text), qint32(0)).toDouble())
+        .value_or(0);
 }
 
 QString AccDetailsPanel::Buffer_Field_String(const QString& strAccType, qint32 lngFieldNo) const {
@@ -351,8 +354,9 @@ void AccDetailsPanel::FieldInit_Dets(const QString& strAccType, qint32 lngFieldN
     default:
         break;
     }
-    c.width = f->widthSample ? m_env->textWidthPx(QString::fromLatin1(f->widthSample)) * m_env->twipsPerPixelX() + 100
-                             : f->width;
+    c.width = f->widthSample
+                  ? m_env->textWidthPx(QString::fromLatin1(f->widthSample)) * m_env->twipsPerPixelX() + 100
+                  : f->width;
     c.tabIndex = qint16(tabBase + f->controlTab);
 }
 
@@ -543,13 +547,15 @@ void AccDetailsPanel::FieldChge_Dets(const QString& strAccType, qint32 lngFieldN
 void AccDetailsPanel::runChangeRule(const QString& type, int n, const QString& changedText) {
     Batch batch(*this);
     ScopedFlag guard(m_skipEvents);
-    if (const AccPanelType* t = AccDetailsTables::Type(type); t && t->rule) t->rule(*this, type, n, changedText);
+    if (const AccPanelType* t = AccDetailsTables::Type(type); t && t->rule)
+        t->rule(*this, type, n, changedText);
     AllFieldsLUpd_Dets(type);
 }
 
 void AccDetailsPanel::AllFieldsLUpd_Dets(const QString& strAccType) {
     Batch batch(*this);
-    if (const AccPanelType* t = AccDetailsTables::Type(strAccType); t && t->labels) t->labels(*this, strAccType);
+    if (const AccPanelType* t = AccDetailsTables::Type(strAccType); t && t->labels)
+        t->labels(*this, strAccType);
 }
 
 void AccDetailsPanel::AccessoryPicture_Load(const QString& name, bool centre) {

@@ -106,7 +106,8 @@ void eavesBeamCleats(AccDetailsPanel& p, const QString& type, int n, const QStri
         if (weld) setText(p, type, 1, QStringLiteral("Uncoated"));
     }
     const QString fixing = p.fieldText(type, 0);
-    setText(p, type, 4, shared::eavesBeamCleatRef(p.fieldText(type, 2), is(fixing, "Bolt On"), p.fieldNumber(type, 3)));
+    setText(p, type, 4,
+            shared::eavesBeamCleatRef(p.fieldText(type, 2), is(fixing, "Bolt On"), p.fieldNumber(type, 3)));
     load(p, is(fixing, "Weld On") ? QStringLiteral("EBC_Weld") : QStringLiteral("EBC_Bolt"), false);
 }
 
@@ -316,10 +317,12 @@ public:
 
     void buildRef() {
         setText(p, type, 4,
-                shared::cleatRef(form(), p.fieldNumber(type, 3), is(fixing(), "Bolt On"), p.fieldChecked(type, 2)));
+                shared::cleatRef(form(), p.fieldNumber(type, 3), is(fixing(), "Bolt On"),
+                                 p.fieldChecked(type, 2)));
     }
     void picture() {
-        QString name = type == QLatin1String("Purlin/Rail Cleats") ? QStringLiteral("CP_") : QStringLiteral("SQ_");
+        QString name =
+            type == QLatin1String("Purlin/Rail Cleats") ? QStringLiteral("CP_") : QStringLiteral("SQ_");
         if (is(form(), "Double"))
             name += QLatin1Char('D');
         else if (is(form(), "Single"))
@@ -470,24 +473,28 @@ void apexLabels(AccDetailsPanel& p, const QString& type) {
     p.setLabel(2, withValue("Dim 'B'", p.Buffer_Field_Integer(type, 0)));
     const qint16 depth = p.Buffer_Field_Integer(type, 2);
     p.setLabel(3, QStringLiteral("Dim 'D'") +
-                      (depth > 0 ? QStringLiteral(" (") + QString::number(depth) + QStringLiteral("mm)") : QString()));
+                      (depth > 0 ? QStringLiteral(" (") + QString::number(depth) + QStringLiteral("mm)")
+                                 : QString()));
     AccControlState& l3 = pictureLabel(p, 3);
     l3.width = 45;
     l3.left = 0;
     setWordWrap(p, 3);
     const qint16 angle = p.Buffer_Field_Integer(type, 1);
     p.setLabel(4, QStringLiteral("Angle 'A'") +
-                      (angle > 0 ? QStringLiteral(" (") + QString::number(angle) + QString::fromUtf8("°)") : QString()));
+                      (angle > 0 ? QStringLiteral(" (") + QString::number(angle) + QString::fromUtf8("°)")
+                                 : QString()));
     const char* letter = angle <= 11 ? "C" : (angle <= 20 ? "B" : "A");
     load(p, QString::fromLatin1(letter) + QStringLiteral("_AP_TIES"), true);
 }
 
+// A section without a sleeve suits no sleeve, also while none is chosen.
 void torvaneSleeveLabels(AccDetailsPanel& p, const QString& type) {
     QString caption = QStringLiteral("Suitable for sections: ");
     const QString ref = p.fieldText(type, 1);
     if (Catalogues::hasSections())
         for (const TorvaneSectionRecord& r : Catalogues::sections().TorvaneSections())
-            if (r.Enabled() && r.SleeveRef() == ref) caption += r.Reference() + QStringLiteral(", ");
+            if (r.Enabled() && !r.SleeveRef().isEmpty() && r.SleeveRef() == ref)
+                caption += r.Reference() + QStringLiteral(", ");
     if (caption.endsWith(QLatin1String(", "))) caption.chop(2);
     p.setLabel(0, caption);
 }
@@ -558,7 +565,8 @@ void endCleatLabels(AccDetailsPanel& p, const QString& type) {
     for (int i = 0; i < 5; ++i)
         if (is(ref, refs[i])) length = 50 * (i + 1);
     p.setLabel(0, QStringLiteral("Dim 'L'") +
-                      (length > 0 ? QStringLiteral("\r(") + QString::number(length) + QStringLiteral(" mm)") : QString()));
+                      (length > 0 ? QStringLiteral("\r(") + QString::number(length) + QStringLiteral(" mm)")
+                                  : QString()));
     pictureLabel(p, 0).width = 54;
     setWordWrap(p, 0);
 }
@@ -608,15 +616,17 @@ void flangeFixLabels(AccDetailsPanel& p, const QString& type) {
 void valleyBeamLabels(AccDetailsPanel& p, const QString& type) {
     const qint32 length = p.FieldValue_Dets(type, 3).toInt32();
     const QString bare = QStringLiteral("Overall length - 10 mm");
-    p.setLabel(0, length > 0 ? bare + QStringLiteral(" (") + QString::number(length - 10) + QStringLiteral(" mm)")
-                             : bare);
+    p.setLabel(0, length > 0
+                      ? bare + QStringLiteral(" (") + QString::number(length - 10) + QStringLiteral(" mm)")
+                      : bare);
 }
 
 void baseDepthLabels(AccDetailsPanel& p, const QString& type) {
     const qint16 depth = p.Buffer_Field_Integer(type, 1);
     const QString bare = QStringLiteral("Section depth - 20 mm");
-    p.setLabel(0, depth > 0 ? bare + QStringLiteral(" (") + QString::number(depth - 20) + QStringLiteral(" mm)")
-                            : bare);
+    p.setLabel(0, depth > 0
+                      ? bare + QStringLiteral(" (") + QString::number(depth - 20) + QStringLiteral(" mm)")
+                      : bare);
 }
 
 namespace {
@@ -626,8 +636,8 @@ const char* const kLongSingleCleat =
 
 // The hole distances of a cleat of depth d, Dim X x, extended or not; the
 // distances that come out negative keep what their labels showed.
-void cleatDistances(AccDetailsPanel& p, bool boltOn, bool doubleWithNarrowCentres, bool extended, qint32 depth,
-                    qint32 dimX, qint32 endDistance, bool warn) {
+void cleatDistances(AccDetailsPanel& p, bool boltOn, bool doubleWithNarrowCentres, bool extended,
+                    qint32 depth, qint32 dimX, qint32 endDistance, bool warn) {
     if (boltOn) {
         setLabelNumber(p, 0, doubleWithNarrowCentres ? 55 : 50);
         showLabel(p, 0, true);
@@ -668,14 +678,15 @@ void cleatLabels(AccDetailsPanel& p, const QString& type) {
     const qint16 dimX = p.fieldNumber(type, 7);
     const bool boltOn = is(p.fieldText(type, 0), "Bolt On");
     const QString form = p.fieldText(type, 1);
-    cleatDistances(p, boltOn, is(form, "Double") && centres < 70, extended, depth, dimX, depth > 175 ? 8 : 6,
+    cleatDistances(p, boltOn, is(form, "Double") && centres<70, extended, depth, dimX, depth> 175 ? 8 : 6,
                    is(form, "Single") && dimX > 270 && extended);
 }
 
 void ms120xLabels(AccDetailsPanel& p, const QString& type) {
     const bool extended = p.fieldChecked(type, 1);
     const qint16 dimX = p.fieldNumber(type, 4);
-    cleatDistances(p, is(p.fieldText(type, 0), "Bolt On"), false, extended, 120, dimX, 6, extended && dimX > 270);
+    cleatDistances(p, is(p.fieldText(type, 0), "Bolt On"), false, extended, 120, dimX, 6,
+                   extended && dimX > 270);
 }
 
 } // namespace AccDetailsRules

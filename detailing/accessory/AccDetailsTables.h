@@ -63,13 +63,13 @@ struct AccPanelField {
     // Initialisation; a reference field has none.
     bool initialised = false;
     const char* help = "";
-    const char* mask = "";         // text boxes
-    const char* format = "0";      // text boxes
+    const char* mask = "";    // text boxes
+    const char* format = "0"; // text boxes
     AccListId list = AccListId::None;
     std::span<const char* const> items = {};
-    double width = 0;              // in the area's unit
+    double width = 0;                  // in the area's unit
     const char* widthSample = nullptr; // width = this text in the window's font + 100 twips
-    qint16 labelTab = -1;          // offset from the tab base; -1 keeps the label's place
+    qint16 labelTab = -1;              // offset from the tab base; -1 keeps the label's place
     qint16 controlTab = -1;
     AccLabelStyle labelStyle = AccLabelStyle::Plain;
     // Placing and showing.
@@ -94,7 +94,8 @@ struct AccLabelLayout {
     bool emptyCaption = false;
 };
 
-using AccChangeRule = void (*)(AccDetailsPanel& panel, const QString& type, int n, const QString& changedText);
+using AccChangeRule = void (*)(AccDetailsPanel& panel, const QString& type, int n,
+                               const QString& changedText);
 using AccLabelRule = void (*)(AccDetailsPanel& panel, const QString& type);
 
 struct AccPanelType {
@@ -107,7 +108,7 @@ struct AccPanelType {
     bool referencePair;
     double referenceX, referenceY;
     std::span<const AccLabelLayout> labelLayout;
-    double frameTop; // twips
+    double frameTop;          // twips
     const char* setUpPicture; // null: the type's choices pick it
     AccChangeRule rule;
     AccLabelRule labels;

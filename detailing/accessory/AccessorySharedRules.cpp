@@ -106,7 +106,8 @@ DiagonalTieParts decodeDiagonalTieRef(const QString& ref) {
     parts.type = four.startsWith(QLatin1String("DA")) ? QStringLiteral("Double") : QStringLiteral("Single");
     parts.counterformed = four.mid(2, 2) == QLatin1String("CF");
     parts.code = four;
-    while (parts.code.endsWith(QLatin1Char(' '))) parts.code.chop(1);
+    while (parts.code.endsWith(QLatin1Char(' ')))
+        parts.code.chop(1);
     return parts;
 }
 

@@ -1,5 +1,6 @@
 // The rules the details panel and the Selected grid share, as tables of cases.
 #include "detailing/accessory/AccessorySharedRules.h"
+
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/Sections.h"
 #include "TestSupport.h"
@@ -26,9 +27,9 @@ TEST(AccessorySharedRules, CleatReferenceBuiltFromItsFields) {
         bool bolt, extended;
         const char* ref;
     } cases[] = {
-        {"Double", 145, true, true, "MD 145BX"},  {"Single", 205, false, false, "MS 205"},
-        {"Double", 175, false, true, "MD 175X"},  {"Single", 350, true, false, "MS 350B"},
-        {"", 145, true, false, "145B"},           {"double", 145, false, false, "145"},
+        {"Double", 145, true, true, "MD 145BX"}, {"Single", 205, false, false, "MS 205"},
+        {"Double", 175, false, true, "MD 175X"}, {"Single", 350, true, false, "MS 350B"},
+        {"", 145, true, false, "145B"},          {"double", 145, false, false, "145"},
         {"Double", 0, false, false, "MD "},
     };
     for (const Case& c : cases)
@@ -69,7 +70,8 @@ TEST(AccessorySharedRules, CleatReferenceReadBackByPlaces) {
         for (qint32 depth : {145, 175, 205, 220, 250, 270, 300, 350})
             for (bool bolt : {false, true})
                 for (bool ext : {false, true}) {
-                    const auto p = rules::decodeCleatRef(rules::cleatRef(QString::fromLatin1(form), depth, bolt, ext));
+                    const auto p =
+                        rules::decodeCleatRef(rules::cleatRef(QString::fromLatin1(form), depth, bolt, ext));
                     EXPECT_EQ(p.form, QString::fromLatin1(form));
                     EXPECT_EQ(p.depthText.toInt(), depth);
                     EXPECT_EQ(p.boltOn, bolt);
@@ -81,7 +83,7 @@ TEST(AccessorySharedRules, StiffeningLimitAndDimX) {
     EXPECT_FALSE(rules::cleatMustBeStiffened(273));
     EXPECT_TRUE(rules::cleatMustBeStiffened(274));
     EXPECT_FALSE(rules::cleatMustBeStiffened(rules::cleatDimXForDepth(265))); // 271
-    EXPECT_TRUE(rules::cleatMustBeStiffened(rules::cleatDimXForDepth(270)));   // 276
+    EXPECT_TRUE(rules::cleatMustBeStiffened(rules::cleatDimXForDepth(270)));  // 276
     EXPECT_EQ(rules::cleatDimXForDepth(205), 211);
 }
 
@@ -123,8 +125,8 @@ TEST(AccessorySharedRules, DiagonalTieReferenceAndType) {
         bool cf;
         const char* code;
     } cases[] = {
-        {"DA", "Double", false, "DA"},   {"DACF", "Double", true, "DACF"}, {"DB", "Single", false, "DB"},
-        {"DBCF", "Single", true, "DBCF"}, {"TRHD", "Single", false, "TRHD"}, {"", "Single", false, ""},
+        {"DA", "Double", false, "DA"},     {"DACF", "Double", true, "DACF"},  {"DB", "Single", false, "DB"},
+        {"DBCF", "Single", true, "DBCF"},  {"TRHD", "Single", false, "TRHD"}, {"", "Single", false, ""},
         {"DACFX", "Double", true, "DACF"},
     };
     for (const Case& c : cases) {
@@ -156,7 +158,8 @@ TEST(AccessorySharedRules, OtherReferences) {
 class AccessorySleevePairing : public ::testing::Test {
 protected:
     void SetUp() override {
-        Catalogues::setSections(std::make_shared<Sections>(testsupport::dataPath("accessory/SleeveSections.XML")));
+        Catalogues::setSections(
+            std::make_shared<Sections>(testsupport::dataPath("accessory/SleeveSections.XML")));
     }
     void TearDown() override { Catalogues::clear(); }
 };
@@ -168,10 +171,12 @@ TEST_F(AccessorySleevePairing, FirstEnabledSectionWins) {
     EXPECT_EQ(rules::sleeveRefForDepth(T::SleevesTorvane, 175), QStringLiteral("M SL 175 60"));
     // Z205/16 has no sleeve.
     EXPECT_EQ(rules::sleeveRefForDepth(T::SleevesTorvane, 205), QString());
-    EXPECT_EQ(rules::sleeveDepthTextForRef(T::SleevesTorvane, QStringLiteral("M SL 265 70")), QStringLiteral("265"));
+    EXPECT_EQ(rules::sleeveDepthTextForRef(T::SleevesTorvane, QStringLiteral("M SL 265 70")),
+              QStringLiteral("265"));
     EXPECT_EQ(rules::sleeveDepthTextForRef(T::SleevesTorvane, QStringLiteral("M SL 145 50")), QString());
     EXPECT_EQ(rules::sleeveRefForDepth(T::SleevesSelvac, 250), QStringLiteral("CSL 250/60"));
-    EXPECT_EQ(rules::sleeveDepthTextForRef(T::SleevesSelvac, QStringLiteral("CSL 175/65")), QStringLiteral("175"));
+    EXPECT_EQ(rules::sleeveDepthTextForRef(T::SleevesSelvac, QStringLiteral("CSL 175/65")),
+              QStringLiteral("175"));
     // The Selvac list is not the Torvane one.
     EXPECT_EQ(rules::sleeveDepthTextForRef(T::SleevesSelvac, QStringLiteral("M SL 175 60")), QString());
     EXPECT_EQ(rules::sleeveRefForDepth(T::ApexTies, 175), QString());
@@ -180,7 +185,8 @@ TEST_F(AccessorySleevePairing, FirstEnabledSectionWins) {
 TEST(AccessorySleevePairingWithoutCatalogue, FindsNothing) {
     Catalogues::clear();
     EXPECT_EQ(rules::sleeveRefForDepth(AccessoryType::SleevesTorvane, 175), QString());
-    EXPECT_EQ(rules::sleeveDepthTextForRef(AccessoryType::SleevesSelvac, QStringLiteral("CSL 175/65")), QString());
+    EXPECT_EQ(rules::sleeveDepthTextForRef(AccessoryType::SleevesSelvac, QStringLiteral("CSL 175/65")),
+              QString());
 }
 
 } // namespace
