@@ -92,12 +92,14 @@ bool WordCommandsAvailable() {
 
 void SetUpWordOutput() {
     Startup().WordReports = [] {
-        wordReportsSlot() =
-            std::make_unique<svdesign::clsWordReports>([] { return WordOutputComponent(); },
-                                                       [] {
-                                                           const clsSaveFile* file = Haldor().SaveFile();
-                                                           return file ? file->FileName() : QString();
-                                                       });
+        const auto designFileName = [] {
+            const clsSaveFile* file = Haldor().SaveFile();
+            return file ? file->FileName() : QString();
+        };
+        auto reports =
+            std::make_unique<svdesign::clsWordReports>([] { return WordOutputComponent(); }, designFileName);
+        reports->setTrace([](const QString& line) { ErrorLog().LogError(line); });
+        wordReportsSlot() = std::move(reports);
     };
     Startup().WordOutput = [] {
         auto word = std::make_unique<::WordOutput>();

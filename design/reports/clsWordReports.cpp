@@ -2,6 +2,7 @@
 
 #include "design/engine/clsSVDesign.h"
 #include "design/forms/DesignGlobals.h"
+#include "design/reports/clsReports.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "framework/WordHeaderTexts.h"
@@ -80,7 +81,17 @@ QByteArray clsWordReports::GetTemplateData(const QString& templateName, bool& ca
 }
 
 void clsWordReports::ExecuteReport(const QString& reportName, QVariant&) {
-    if (reportName == QLatin1String("repfrmColmInp")) repfrmColmInp();
+    // Only the exact report names run a report.
+    static const QList<QPair<QString, void (clsWordReports::*)()>> reports{
+        {QStringLiteral("repfrmColmInp"), &clsWordReports::repfrmColmInp},
+        {QStringLiteral("repfrmColmTop"), &clsWordReports::repfrmColmTop},
+        {QStringLiteral("repfrmConninms"), &clsWordReports::repfrmConninms},
+        {QStringLiteral("repfrmConninpc"), &clsWordReports::repfrmConninpc},
+        {QStringLiteral("repfrmMezzInp"), &clsWordReports::repfrmMezzInp},
+        {QStringLiteral("repfrmRailInp"), &clsWordReports::repfrmRailInp},
+    };
+    for (const auto& [name, report] : reports)
+        if (reportName == name) (this->*report)();
 }
 
 QStringList clsWordReports::headerTexts() const {
@@ -89,6 +100,14 @@ QStringList clsWordReports::headerTexts() const {
 
 void clsWordReports::SetWordHeaderFields() {
     output().ReportHeader(headerTexts());
+}
+
+QString clsWordReports::num(float value, const char* pattern) {
+    return clsReports::number(value, QLatin1String(pattern));
+}
+
+void clsWordReports::trace(const QString& line) const {
+    if (m_trace) m_trace(line);
 }
 
 void clsWordReports::put(const QString& bookmark, const QString& value) {

@@ -28,7 +28,19 @@ public:
     QByteArray GetTemplateData(const QString& templateName, bool& cancel) override;
     void ExecuteReport(const QString& reportName, QVariant& extra) override;
 
+    // The report procedures, one per design window; the beam-end connection has
+    // a floor-beam and a side-rail variant, chosen by the design type.
     void repfrmColmInp();
+    void repfrmColmTop();
+    void repfrmConninms();
+    void repfrmConninms_M();
+    void repfrmConninms_S();
+    void repfrmConninpc();
+    void repfrmMezzInp();
+    void repfrmRailInp();
+
+    // Where the side-rail report writes its trace lines (the program log).
+    void setTrace(std::function<void(const QString&)> trace) { m_trace = std::move(trace); }
 
     // The 16 header texts every report sends first.
     QStringList headerTexts() const;
@@ -36,11 +48,17 @@ public:
 private:
     void SetWordHeaderFields();
     void put(const QString& bookmark, const QString& value);
+    // A number written with one of the report patterns ("0.000", "##.##"...).
+    static QString num(float value, const char* pattern);
+    void trace(const QString& line) const;
+    // The beam-end connection, either variant.
+    void conninms(bool floorBeam);
 
     WordOutput& output() const;
 
     std::function<WordOutput*()> m_output;
     std::function<QString()> m_designFileName;
+    std::function<void(const QString&)> m_trace;
 };
 
 } // namespace svdesign

@@ -1,7 +1,6 @@
 // The column design report as a Word document.
 #include "design/engine/clsSVDesign.h"
 #include "design/forms/DesignGlobals.h"
-#include "design/reports/clsReports.h"
 #include "design/reports/clsWordReports.h"
 
 namespace svdesign {
@@ -10,9 +9,6 @@ void clsWordReports::repfrmColmInp() {
     SetWordHeaderFields();
     const clsSVDesign& design = SVDesign();
     const ColmInpValues& v = design.ColmInp();
-    const auto num = [](float value, const char* pattern) {
-        return clsReports::number(value, QLatin1String(pattern));
-    };
     put(QStringLiteral("Height_m"), num(v.Height, "0.000"));
     put(QStringLiteral("Shape"), v.Shape);
     put(QStringLiteral("FlangeRestriction"), v.FlangeRestriction);

@@ -7,21 +7,6 @@ class FloorBeamReportTest : public SpanReportTest {
 protected:
     MezzInpValues& in() { return design().MezzInp(); }
 
-    void designBeam(const char* type, float span, float centres, float dead, float super) {
-        in().TypeOfUse = QLatin1String(type);
-        in().FlangeWidthRestriction = "No restriction";
-        in().Span = span;
-        in().Centres = centres;
-        in().UDLDeadLoad = dead;
-        in().UDLSuperLoad = super;
-        in().DLF = 1.4f;
-        in().SLF = 1.6f;
-        in().DeflectionLimit = 250;
-        in().BearingLength = 100;
-        design().MezzInp_Select();
-        ASSERT_TRUE(in().SectionSelected) << in().Error_NoSectionFound;
-    }
-
     static PrintControl& report(PrintControl& control) {
         run(control, &clsReports::repfrmMezzInp);
         return control;

@@ -7,20 +7,6 @@ class SideRailReportTest : public SpanReportTest {
 protected:
     RailInpValues& in() { return design().RailInp(); }
 
-    void designRail(const char* type, float span, float centres, float pressure, float suction) {
-        in().TypeOfUse = QLatin1String(type);
-        in().FlangeWidthRestriction = "No restriction";
-        in().Span = span;
-        in().Centres = centres;
-        in().WindPressure = pressure;
-        in().WindSuction = suction;
-        in().PLF = 1.4f;
-        in().SLF = 1.4f;
-        in().DeflectionLimit = 150;
-        design().RailInp_Select();
-        ASSERT_TRUE(in().SectionSelected) << in().Error_NoSectionFound;
-    }
-
     static void report(PrintControl& control) { run(control, &clsReports::repfrmRailInp); }
 
     // The line the restraint text stands on.

@@ -43,6 +43,38 @@ protected:
         SetSVDesign(std::make_unique<clsSVDesign>(m_spanTables.path(), &m_settings));
     }
 
+    // A floor beam or a side rail designed in the engine, a section selected.
+    void designBeam(const char* type, float span, float centres, float dead, float super) {
+        MezzInpValues& in = design().MezzInp();
+        in.TypeOfUse = QLatin1String(type);
+        in.FlangeWidthRestriction = "No restriction";
+        in.Span = span;
+        in.Centres = centres;
+        in.UDLDeadLoad = dead;
+        in.UDLSuperLoad = super;
+        in.DLF = 1.4f;
+        in.SLF = 1.6f;
+        in.DeflectionLimit = 250;
+        in.BearingLength = 100;
+        design().MezzInp_Select();
+        ASSERT_TRUE(in.SectionSelected) << in.Error_NoSectionFound;
+    }
+
+    void designRail(const char* type, float span, float centres, float pressure, float suction) {
+        RailInpValues& in = design().RailInp();
+        in.TypeOfUse = QLatin1String(type);
+        in.FlangeWidthRestriction = "No restriction";
+        in.Span = span;
+        in.Centres = centres;
+        in.WindPressure = pressure;
+        in.WindSuction = suction;
+        in.PLF = 1.4f;
+        in.SLF = 1.4f;
+        in.DeflectionLimit = 150;
+        design().RailInp_Select();
+        ASSERT_TRUE(in.SectionSelected) << in.Error_NoSectionFound;
+    }
+
     QTemporaryDir m_spanTables;
 };
 

@@ -1,49 +1,9 @@
-#include "design/reports/clsWordReports.h"
 #include "DesignReportFixture.h"
-#include "platform/word/WordOutput.h"
-#include "tests/platform/word/TemplateFixture.h"
-
-#include <QTemporaryDir>
+#include "WordReportFixture.h"
 
 namespace designreports {
 
-using svdesign::clsWordReports;
-
-class WordReportsTest : public DesignReportTest {
-protected:
-    void SetUp() override {
-        DesignReportTest::SetUp();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-        m_output.setReportObject(&m_reports);
-        m_output.setLogger([this](const QString& line) { m_log << line; });
-        m_output.setClock([] { return QDateTime(QDate(2026, 12, 17), QTime(9, 30)); });
-    }
-
-    // Saves the named report's document and returns its bytes.
-    QByteArray output(const QString& reportName) {
-        const QString path = m_dir.filePath(reportName + QStringLiteral(".docx"));
-        m_prompts.answer(path);
-        m_output.setReportName(reportName);
-        bool flag = false;
-        m_output.OutputToDocumentFile(flag);
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-    static QString text(const QByteArray& doc, const QString& bookmark) {
-        const QString in =
-            wordtest::bookmarkText(wordtest::partOf(doc, QStringLiteral("word/document.xml")), bookmark);
-        return in.isEmpty() ? wordtest::bookmarkText(
-                                  wordtest::partOf(doc, QStringLiteral("word/header1.xml")), bookmark)
-                            : in;
-    }
-
-    QTemporaryDir m_dir;
-    QString m_designFile;
-    WordOutput m_output;
-    clsWordReports m_reports{m_output, [this] { return m_designFile; }};
-    QStringList m_log;
-};
+using WordReportsTest = WordReportTestOf<DesignReportTest>;
 
 TEST_F(WordReportsTest, TemplateNamesDataAndReportsAreFoundByTheirExactNames) {
     QVariant extra;
@@ -63,28 +23,74 @@ TEST_F(WordReportsTest, TemplateNamesDataAndReportsAreFoundByTheirExactNames) {
         EXPECT_EQ(m_reports.GetTemplateName(n.report, extra), n.templ) << n.report.toStdString();
     }
 
-    bool cancel = false;
-    const QByteArray column = m_reports.GetTemplateData(QStringLiteral("repfrmColmInp"), cancel);
-    EXPECT_FALSE(cancel);
-    EXPECT_EQ(wordtest::firstMalformedPart(column), QString());
-    DocxDocument doc;
-    ASSERT_TRUE(doc.load(column)) << doc.error().toStdString();
-    EXPECT_EQ(doc.bookmarkNames().size(), 45 + 15);
-    EXPECT_EQ(doc.parts().first().first, QStringLiteral("[Content_Types].xml"));
-
     for (const QString& name : {QStringLiteral("repmdiMain"), QString()}) {
-        cancel = false;
+        bool cancel = false;
         EXPECT_TRUE(m_reports.GetTemplateData(name, cancel).isEmpty());
         EXPECT_TRUE(cancel) << name.toStdString();
     }
+}
 
-    // Outside an output a report's values go nowhere and are logged: only the exact
-    // report names run one.
-    m_reports.ExecuteReport(QStringLiteral("REPFRMCOLMINP"), extra);
-    m_reports.ExecuteReport(QStringLiteral("repfrmConninms_M"), extra);
-    EXPECT_TRUE(m_log.isEmpty());
-    m_reports.ExecuteReport(QStringLiteral("repfrmColmInp"), extra);
-    EXPECT_FALSE(m_log.isEmpty());
+// The seven templates: each opens, carries its title in the page header, the
+// 15 header and client bookmarks and its own body bookmarks, and is found
+// whatever the case of the name asked for.
+TEST_F(WordReportsTest, EveryTemplateOpensWithItsTitleAndBookmarks) {
+    const struct {
+        const char* name;
+        const char* title;
+        int body;
+    } templates[] = {
+        {"repfrmColmInp", "Column Design Report", 45},
+        {"repfrmColmTop", "Column Top Connection Design Report", 18},
+        {"repfrmConninpc", "Column Base Connection Design Report", 16},
+        {"repfrmConninms_M", "Mezzanine Floor Beam Connection Design Report", 24},
+        {"repfrmConninms_S", "Siderail Connection Design Report", 28},
+        {"repfrmMezzInp", "Mezzanine Floor Beam Design Report", 30},
+        {"repfrmRailInp", "Siderail Design Report", 30},
+    };
+    for (const auto& t : templates) {
+        SCOPED_TRACE(t.name);
+        bool cancel = false;
+        const QByteArray bytes = m_reports.GetTemplateData(QLatin1String(t.name), cancel);
+        EXPECT_FALSE(cancel);
+        EXPECT_EQ(wordtest::firstMalformedPart(bytes), QString());
+        DocxDocument doc;
+        ASSERT_TRUE(doc.load(bytes)) << doc.error().toStdString();
+        EXPECT_EQ(doc.parts().first().first, QStringLiteral("[Content_Types].xml"));
+        const QStringList names = doc.bookmarkNames();
+        EXPECT_EQ(names.size(), t.body + 15);
+        EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size()) << "a name twice";
+        for (const QString& header : WordOutput::headerBookmarks()) {
+            if (header.isEmpty()) continue;
+            EXPECT_TRUE(names.contains(header)) << header.toStdString();
+        }
+        const QByteArray header = wordtest::partOf(bytes, QStringLiteral("word/header1.xml"));
+        EXPECT_TRUE(QString::fromUtf8(header).contains(QStringLiteral("Selvac Design Software \u2013 ") +
+                                                       QLatin1String(t.title)));
+        cancel = false;
+        EXPECT_EQ(m_reports.GetTemplateData(QString::fromLatin1(t.name).toLower(), cancel), bytes);
+    }
+}
+
+// Only the six exact report names run a report, and each sends the header
+// texts before anything else and nothing but bookmarks after them.
+TEST_F(WordReportsTest, TheSixReportNamesRunTheirReportsHeaderFirst) {
+    QVariant extra;
+    design().setConninms_DesignType(QStringLiteral("M"));
+    for (const char* name : {"repfrmColmInp", "repfrmColmTop", "repfrmConninms", "repfrmConninpc",
+                             "repfrmMezzInp", "repfrmRailInp"}) {
+        m_output.sent.clear();
+        m_reports.ExecuteReport(QLatin1String(name), extra);
+        ASSERT_FALSE(m_output.sent.isEmpty()) << name;
+        EXPECT_EQ(m_output.sent.first(), (QPair<QString, QString>{"(header)", "16"})) << name;
+        EXPECT_EQ(m_output.sent.mid(1).count({QStringLiteral("(header)"), QStringLiteral("16")}), 0) << name;
+    }
+    for (const char* name : {"REPFRMCOLMINP", "repfrmcolmtop", "repfrmConninms_M", "repfrmConninms_S",
+                             "repfrmMezzInp ", "repmdiMain", ""}) {
+        m_output.sent.clear();
+        m_reports.ExecuteReport(QLatin1String(name), extra);
+        EXPECT_TRUE(m_output.sent.isEmpty()) << name;
+    }
+    EXPECT_FALSE(m_trace.isEmpty()) << "the side rail traces its steps";
 }
 
 TEST_F(WordReportsTest, TheHeaderTextsComeFromTheJobClientVersionAndTrimmedDesignFile) {
@@ -173,14 +179,15 @@ TEST_F(WordReportsTest, ATensionColumnWithoutLateralLoadsLeavesTheConditionalBoo
 }
 
 TEST_F(WordReportsTest, AReportWithoutItsTemplateIsToldByName) {
-    design().setConninms_DesignType(QStringLiteral("M"));
-    m_output.setReportName(QStringLiteral("repfrmConninms"));
+    // The main window active: "rep" and its name, which has no Word report.
+    m_output.setReportName(QStringLiteral("repmdiMain"));
     bool flag = false;
     m_output.OutputToWord(flag);
     ASSERT_EQ(m_prompts.messages().size(), 1);
     EXPECT_EQ(m_prompts.messages().first().text,
-              QStringLiteral("The Word template \"repfrmConninms_M\" could not be found, so report "
-                             "\"repfrmConninms\" cannot be output to Word."));
+              QStringLiteral("The Word template \"repmdiMain\" could not be found, so report "
+                             "\"repmdiMain\" cannot be output to Word."));
+    EXPECT_TRUE(m_output.sent.isEmpty());
 }
 
 } // namespace designreports
