@@ -1,5 +1,6 @@
 #include "detailing/accessory/AccessoryProject.h"
 
+#include "detailing/accessory/AccessoryTransfer.h"
 #include "detailing/accessory/clsAccessories.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/project/ProjectFamilies.h"
@@ -19,6 +20,7 @@ FamilyDescriptor Descriptor() {
     family.WindowName = QStringLiteral("frmAccEntry");
     family.OrderLineTypes = {3, 4, 5};
     family.OrderLineText = QStringLiteral("a line of accessories");
+    family.Transfer = AccessoryTransfer::Hooks();
     return family;
 }
 

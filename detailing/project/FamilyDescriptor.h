@@ -76,8 +76,9 @@ struct FamilyDescriptor {
         // when the item made from it was kept. The error text gets the
         // reasons, each line ending in CR.
         std::function<bool(clsTransfer&, QString&)> TransferFile_Import;
-        // 1-based position of the first item of that mark and type, 0 when
-        // none: an accessory also written as a Selvac record is read once.
-        std::function<qint32(const QString& mark, const QString& itemType)> IndexByMark;
+        // 1-based position of the first item of that mark and type in the
+        // project being imported, 0 when none: an accessory also written as a
+        // Selvac record is read once.
+        std::function<qint32(clsTransfer&, const QString& mark, const QString& itemType)> IndexByMark;
     } Transfer;
 };

@@ -310,7 +310,7 @@ bool clsTransfer::recordImport(ErrorList& accessories, ErrorList& eavesBeams, Er
         if (&list == &accessories) {
             const FamilyDescriptor::TransferHooks* hooks = accessoryHooks();
             if (accessoryAsSelvac && hooks && hooks->IndexByMark &&
-                hooks->IndexByMark(SW_ITEM_MARK().trimmed(), QStringLiteral("G140/150")) != 0)
+                hooks->IndexByMark(*this, SW_ITEM_MARK().trimmed(), QStringLiteral("G140/150")) != 0)
                 return true;
             return family(hooks, true);
         }

@@ -638,7 +638,7 @@ TEST_F(TransferImport, RecordsGoToTheirFamilies) {
         read << t.SW_ITEM_MARK().trimmed();
         return true;
     };
-    accessories.Transfer.IndexByMark = [](const QString& mark, const QString& type) {
+    accessories.Transfer.IndexByMark = [](clsTransfer&, const QString& mark, const QString& type) {
         return mark == "G1" && type == "G140/150" ? 1 : 0;
     };
     ProjectFamilies::Register(accessories);
