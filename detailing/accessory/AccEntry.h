@@ -179,6 +179,15 @@ public:
     // The accessory in hand, for the reports: the buffer on the Details tab,
     // the row's accessory on the Selected tab.
     clsAccessory* AccessoryInHand() const;
+    // The Selected grid's rows: the collection places of the chosen type's
+    // accessories, in collection order.
+    QList<qint32> SelAccessories_Indexes() const;
+    // Its column captions and a row's texts (mark, quantity, revision
+    // letters and date, or in in-house mode the notes, then each field).
+    QStringList SelAccessories_Captions() const;
+    QStringList SelAccessories_RowTexts(qint32 index) const;
+    // A row entered: its accessory is the one in hand.
+    void SelAccessories_RowEntered(qint32 index);
     // The field a Selected-grid column shows: 0 mark, 1 quantity, 2 revision
     // letters, 3 revised date, from 4 the type's field + 4; in in-house mode
     // columns 2 and 3 are the notes (101, 102).

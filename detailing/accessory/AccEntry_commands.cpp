@@ -48,6 +48,8 @@ void AccEntry::setOpeningType(AccessoryType type) {
 void AccEntry::cboType_Click(AccessoryType chosen) {
     if (SkipClickEvents || chosen == AccessoryType::None) return;
     const AccessoryType old = m_accType;
+    // The type already chosen, picked again, is no move.
+    if (chosen == old) return;
     if (DetailsTabChosen() && Buffer_Dirty()) {
         // The edited accessory is asked about under its own type.
         const QString title = QStringLiteral("Moving from ") + AccessoryTypes::Name(old).trimmed().toLower() +

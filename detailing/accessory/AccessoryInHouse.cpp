@@ -7,7 +7,13 @@
 
 namespace {
 
-std::optional<AccessoryType> typeOfLine(qint32 lineType) {
+bool present(const RecordSet& set, const QString& field) {
+    return set.HasField(field) && !set.Value(field).isNull();
+}
+
+} // namespace
+
+AccessoryType AccessoryInHouse::TypeOfLine(qint32 lineType) {
     switch (lineType) {
     case 3:
         return AccessoryType::G140_150;
@@ -16,19 +22,15 @@ std::optional<AccessoryType> typeOfLine(qint32 lineType) {
     case 5:
         return AccessoryType::RodazavareCleaderAngles;
     default:
-        return std::nullopt;
+        return AccessoryType::None;
     }
 }
 
-bool present(const RecordSet& set, const QString& field) {
-    return set.HasField(field) && !set.Value(field).isNull();
-}
-
-} // namespace
-
 void AccessoryInHouse::Load(clsAccessories& accessories, qint32 lineType, RecordSet& marks) {
     if (marks.IsBOF() && marks.IsEOF()) return;
-    const std::optional<AccessoryType> type = typeOfLine(lineType);
+    const AccessoryType lined = TypeOfLine(lineType);
+    const std::optional<AccessoryType> type =
+        lined == AccessoryType::None ? std::nullopt : std::optional<AccessoryType>(lined);
     QString previous;
     for (marks.MoveFirst(); !marks.IsEOF(); marks.MoveNext()) {
         const QString mark = InHouseFields::text(marks, "Mark");

@@ -1,7 +1,7 @@
 // The program's one wiring: its families and what start-up and the main
 // window are given of the other parts. Nothing else in the program lists the
 // families.
-#include "detailing/accessory/AccessoryProject.h"
+#include "detailing/accessory/AccessoryFamily.h"
 #include "detailing/accessory/AccessoryReports.h"
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
@@ -23,7 +23,7 @@
 namespace basDetailing {
 
 void RegisterFamilies() {
-    AccessoryProject::RegisterFamily();
+    AccessoryFamily::Register();
     AccessoryReports::Register();
     SelvacFamily::Register();
     TorvaneFamily::Register();

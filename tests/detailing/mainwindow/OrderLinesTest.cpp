@@ -29,7 +29,7 @@ protected:
                                                     basDetailing::ApplicationTitle()));
         basDetailing::Startup().OrderLine_Entry = &basDetailing::OrderLine_Entry;
         registerFamilies();
-        // The accessories have no family of their own here: a stand-in takes their line types.
+        // A stand-in for the accessories takes their line types.
         FamilyDescriptor accessories;
         accessories.Index = 0;
         accessories.OrderLineTypes = {3, 4, 5};
@@ -171,7 +171,7 @@ TEST_F(OrderLinesTest, NoOrderDatabaseEndsTheProgramAtOnce) {
 }
 
 TEST_F(OrderLinesTest, ALineWithoutAWindowOrWithMarksThatCannotBeReadIsLeftAndTheNextFollows) {
-    // the program has no accessory window
+    // a family without a window for its lines
     familyhooks::change(0, [](FamilyDescriptor& f) { f.OrderLine_Entry = nullptr; });
     unreadable << "Torvane"; // its window said why and did not open
     order({4, 0, 1});

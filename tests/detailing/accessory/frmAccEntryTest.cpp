@@ -1,0 +1,173 @@
+// The accessory entry window opened from the main window's View item on a
+// project with two angle cleats: a new eaves strut typed and accepted with
+// F8, a refused one with its focus, the type list put back after Cancel, the
+// Selected tab's rows, the report's accessory in hand, and the question on
+// closing with unaccepted changes.
+#include "detailing/accessory/frmAccEntry.h"
+
+#include "../entry/EntryWindowFixture.h"
+#include "detailing/accessory/AccEntryGrids.h"
+#include "detailing/accessory/AccessoryFamily.h"
+#include "detailing/accessory/AccessoryProject.h"
+#include "detailing/accessory/clsAccessories.h"
+#include "detailing/accessory/clsAccessory.h"
+#include "detailing/project/ProjectFamilies.h"
+#include "platform/controls/RQ2CheckBox.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+using entrywindow::settle;
+
+class frmAccEntryTest : public entrywindow::EntryWindowFixture<frmAccEntry, 3> {
+protected:
+    void SetUp() override {
+        startProgram();
+        Detailing().setAccessories_ChosenTab(1);
+        Clock::setFixed(QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
+        AccessoryFamily::Register();
+        createMain();
+        newProjectWithPhase();
+        add(AccessoryType::AngleCleats, "AC1", 12);
+        add(AccessoryType::AngleCleats, "AC2", 8);
+        showMain();
+    }
+    void TearDown() override {
+        EntryWindowFixture::TearDown();
+        AccessoryProject::RegisterFamily();
+    }
+
+    static clsAccessories& list() { return AccessoryProject::accessories(Project()); }
+    static void add(AccessoryType type, const char* mark, qint16 qty) {
+        list().Add({.AccType = type, .Mark = QString::fromLatin1(mark), .Qty = qty});
+    }
+
+    // A type chosen from the type list (which clicks it).
+    static void chooseType(frmAccEntry& w, const char* type) {
+        w.cboArray[0]->setText(QString::fromLatin1(type));
+        settle();
+    }
+};
+
+} // namespace
+
+TEST_F(frmAccEntryTest, OpensFromItsViewItemOnTheFirstCleatCountedAsAChild) {
+    EXPECT_TRUE(m_main->mnuView[3]->isEnabled());
+    EXPECT_EQ(m_main->mnuView[3]->text(), "&Accessory Entry...");
+    frmAccEntry& w = open();
+    expectOnlyChildOn(w, "Accessory Entry", "AC1");
+    EXPECT_EQ(w.objectName(), "frmAccEntry");
+    EXPECT_EQ(w.cboArray[0]->Text(), "Angle Cleats");
+    EXPECT_EQ(w.cboArray[0]->count(), 29);
+    EXPECT_EQ(w.txtArray[6]->Text(), "12");
+    EXPECT_FALSE(w.cmdArray[1]->isEnabled());
+    EXPECT_TRUE(w.cmdArray[2]->isEnabled());
+    // The cleat's fields with their captions over the picture area.
+    ASSERT_EQ(w.fieldControls.size(), 2);
+    EXPECT_EQ(w.fieldLabels[0]->text(), "Dim 'A' Rail Depth:");
+    EXPECT_EQ(qobject_cast<RQTextBox*>(w.fieldControls[1])->Text(), "MTC 145");
+    expectViewItemBringsForward(w, 3);
+    // The report asks the family for the accessory in hand.
+    const FamilyDescriptor* family = ProjectFamilies::Find(AccessoryProject::FamilyIndex);
+    ASSERT_NE(family, nullptr);
+    ASSERT_TRUE(family->MarkInHand);
+    EXPECT_EQ(family->MarkInHand(), &w.core().Buffer_Accessory());
+    failOnMessages();
+}
+
+TEST_F(frmAccEntryTest, ANewEavesStrutIsTypedAndAcceptedWithF8) {
+    frmAccEntry& w = open();
+    chooseType(w, "Eaves Strut");
+    EXPECT_EQ(w.cboArray[1]->Text(), "");
+    EXPECT_FALSE(w.cmdArray[2]->isEnabled());
+    ASSERT_EQ(w.fieldControls.size(), 1);
+    EXPECT_EQ(w.fieldLabels[0]->text(), "Length:");
+
+    w.cboArray[1]->setFocus();
+    QTest::keyClicks(w.cboArray[1], "es1");
+    w.txtArray[6]->setFocus();
+    QTest::keyClicks(w.txtArray[6], "4");
+    w.fieldControls[0]->setFocus();
+    QTest::keyClicks(w.fieldControls[0], "100");
+    EXPECT_TRUE(w.cmdArray[1]->isEnabled());
+    // Too short: the list names it and the length takes the focus.
+    m_prompts.answer(vb::vbOK);
+    QTest::keyClick(w.fieldControls[0], Qt::Key_F8);
+    settle();
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_EQ(m_prompts.messages()[0].title, "Mark: ES1 - Cannot Proceed");
+    EXPECT_EQ(QApplication::focusWidget(), w.fieldControls[0]);
+    EXPECT_EQ(list().Count(), 2);
+
+    m_prompts.clear();
+    QTest::keyClicks(w.fieldControls[0], "0");
+    QTest::keyClick(w.fieldControls[0], Qt::Key_F8);
+    settle();
+    failOnMessages();
+    ASSERT_EQ(list().Count(), 3);
+    const clsAccessory& strut = list().Item(3);
+    EXPECT_EQ(strut.AccType(), AccessoryType::EavesStrut);
+    EXPECT_EQ(strut.mark(), "ES1");
+    EXPECT_EQ(strut.Qty(), 4);
+    EXPECT_EQ(strut.IntegerField(0), 1000);
+    EXPECT_FALSE(w.cmdArray[1]->isEnabled());
+    EXPECT_TRUE(w.cmdArray[2]->isEnabled());
+    EXPECT_EQ(w.txtArray[1]->Text(), "14/03/2026 09:26:53");
+    EXPECT_EQ(w.cboArray[1]->count(), 1);
+}
+
+TEST_F(frmAccEntryTest, CancelToATypeChangePutsTheTypeListBack) {
+    frmAccEntry& w = open();
+    entrywindow::retype(w.txtArray[6], "9");
+    m_prompts.answer(vb::vbCancel);
+    chooseType(w, "Quellons");
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_EQ(m_prompts.messages()[0].title, "Moving from angle cleats to quellons");
+    EXPECT_EQ(w.cboArray[0]->Text(), "Angle Cleats");
+    EXPECT_EQ(w.txtArray[6]->Text(), "9");
+    EXPECT_EQ(w.fieldControls.size(), 2);
+    EXPECT_TRUE(w.cmdArray[1]->isEnabled());
+}
+
+TEST_F(frmAccEntryTest, TheSelectedTabListsTheTypesMarksAndNamesTheOneInHand) {
+    add(AccessoryType::EavesStrut, "S1", 1);
+    frmAccEntry& w = open();
+    w.tabArray0->setCurrentIndex(1);
+    settle();
+    EXPECT_TRUE(w.grdArray[0]->isVisible());
+    EXPECT_FALSE(w.picArray[0]->isVisible());
+    EXPECT_EQ(w.tabArray0->tabText(0), "Details (F3)");
+    EXPECT_EQ(w.tabArray0->tabText(1), "Selected");
+    MSGrid& g = *w.grdArray[0];
+    EXPECT_EQ(g.TextMatrix(0, 0), "Mark");
+    EXPECT_EQ(g.TextMatrix(0, 4), "Dim 'A' Rail Depth");
+    EXPECT_EQ(g.TextMatrix(1, 0), "AC1");
+    EXPECT_EQ(g.TextMatrix(2, 0), "AC2");
+    EXPECT_EQ(g.TextMatrix(2, 1), "8");
+    EXPECT_EQ(w.grids().RQGrid_SelSections().DataRows(), 2);
+    EXPECT_EQ(w.windowTitle(), "Accessory Entry - Mark [AC1]");
+    // The accessory in hand is the row's own.
+    entrywindow::go(w.grids().RQGrid_SelSections(), 2, 0);
+    EXPECT_EQ(w.core().Buffer_Mark(), "AC2");
+    const FamilyDescriptor* family = ProjectFamilies::Find(AccessoryProject::FamilyIndex);
+    EXPECT_EQ(family->MarkInHand(), &list().Item(2));
+    // F3 goes back to the details.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+    settle();
+    EXPECT_TRUE(w.picArray[0]->isVisible());
+    EXPECT_EQ(w.cboArray[1]->Text(), "AC2");
+}
+
+TEST_F(frmAccEntryTest, ClosingWithChangesAsksAndCancelKeepsTheWindow) {
+    frmAccEntry& w = open();
+    retypeQtyAndExpectCancelKeeps(w, "Exit Accessory Entry");
+    expectClosedAnswering(w, vb::vbNo);
+    EXPECT_EQ(list().Item(1).Qty(), 12);
+}
+
+TEST_F(frmAccEntryTest, TheWindowReadsWholeAtSmallAndLargeSizes) {
+    frmAccEntry& w = open();
+    EXPECT_EQ(entrywindow::layoutProblems(*m_main, w, *w.tabArray0), QStringList());
+}
