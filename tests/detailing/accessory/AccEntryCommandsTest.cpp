@@ -1,6 +1,7 @@
 // The accessory entry core's choosers, tabs, commands, copying, keys, closing
 // and in-house exchange.
 #include "AccEntrySession.h"
+#include "detailing/accessory/AccessoryInHouse.h"
 #include "detailing/entry/InHouseFields.h"
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
@@ -422,6 +423,16 @@ TEST_F(Session, AnOrderLinesAccessoriesAreLoadedAndHandedBackInTheirColumns) {
     ASSERT_EQ(list().Count(), 2);
     EXPECT_EQ(list().Item(2).IntegerField(2), 2500);
     EXPECT_EQ(list().Item(1).Notes_2(), "north");
+}
+
+TEST_F(Session, AnOrderLinesTypeNamesTheAccessoryType) {
+    const std::pair<qint32, AccessoryType> lines[] = {{3, T::G140_150},
+                                                      {4, T::ValleyBeam},
+                                                      {5, T::RodazavareCleaderAngles},
+                                                      {2, T::None},
+                                                      {6, T::None}};
+    for (const auto& [lineType, type] : lines)
+        EXPECT_EQ(AccessoryInHouse::TypeOfLine(lineType), type) << lineType;
 }
 
 TEST_F(Session, InHouseTheNotesTakeTheRevisionColumns) {
