@@ -426,11 +426,8 @@ TEST_F(Session, AnOrderLinesAccessoriesAreLoadedAndHandedBackInTheirColumns) {
 }
 
 TEST_F(Session, AnOrderLinesTypeNamesTheAccessoryType) {
-    const std::pair<qint32, AccessoryType> lines[] = {{3, T::G140_150},
-                                                      {4, T::ValleyBeam},
-                                                      {5, T::RodazavareCleaderAngles},
-                                                      {2, T::None},
-                                                      {6, T::None}};
+    const std::pair<qint32, AccessoryType> lines[] = {
+        {3, T::G140_150}, {4, T::ValleyBeam}, {5, T::RodazavareCleaderAngles}, {2, T::None}, {6, T::None}};
     for (const auto& [lineType, type] : lines)
         EXPECT_EQ(AccessoryInHouse::TypeOfLine(lineType), type) << lineType;
 }

@@ -90,7 +90,9 @@ protected:
         return frmAccEntry::instance();
     }
 
-    orderdb::Stored stored(int line) { return orderdb::stored(m_database, line, QStringLiteral("Accessory")); }
+    orderdb::Stored stored(int line) {
+        return orderdb::stored(m_database, line, QStringLiteral("Accessory"));
+    }
 };
 
 } // namespace
