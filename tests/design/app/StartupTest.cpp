@@ -142,6 +142,11 @@ TEST_F(StartupTest, TheWordOutputIsMadeWithItsPathsAndTheReportsObject) {
     bool cancel = false;
     basSVDesign::WordOutputComponent()->PopulateBookMark("Height_m", "3.000", 0, cancel);
     EXPECT_TRUE(logLines().last().contains("Height_m")) << logLines().last();
+    // The side rail's trace goes to the program log as stamped lines.
+    QVariant extra;
+    basSVDesign::WordReports()->ExecuteReport("repfrmRailInp", extra);
+    EXPECT_EQ(logLines().filter(" - Before ReportHeader").size(), 1);
+    EXPECT_EQ(logLines().filter(" - Before PopulateBookMark: RestraintMessageA").size(), 1);
     basSVDesign::ReleaseWordOutput();
 }
 

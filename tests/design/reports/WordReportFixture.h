@@ -93,6 +93,7 @@ protected:
                                             ? std::string()
                                             : this->m_prompts.messages().first().text.toStdString());
         EXPECT_EQ(wordtest::firstMalformedPart(doc), QString());
+        EXPECT_EQ(wordtest::firstBrokenLink(doc), QString());
         EXPECT_EQ(m_log, QStringList());
         for (const auto& [name, value] : body())
             EXPECT_EQ(text(doc, name), value) << name.toStdString();

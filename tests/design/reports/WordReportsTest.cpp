@@ -53,6 +53,9 @@ TEST_F(WordReportsTest, EveryTemplateOpensWithItsTitleAndBookmarks) {
         const QByteArray bytes = m_reports.GetTemplateData(QLatin1String(t.name), cancel);
         EXPECT_FALSE(cancel);
         EXPECT_EQ(wordtest::firstMalformedPart(bytes), QString());
+        EXPECT_EQ(wordtest::firstBrokenLink(bytes), QString());
+        // The group's logo in the page header, as the printed reports show it.
+        EXPECT_TRUE(wordtest::partOf(bytes, QStringLiteral("word/media/logo.png")).startsWith("\x89PNG"));
         DocxDocument doc;
         ASSERT_TRUE(doc.load(bytes)) << doc.error().toStdString();
         EXPECT_EQ(doc.parts().first().first, QStringLiteral("[Content_Types].xml"));

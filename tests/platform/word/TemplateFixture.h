@@ -113,6 +113,41 @@ inline QString firstMalformedPart(const QByteArray& package) {
     return {};
 }
 
+// Empty when the package hangs together as a reader needs it: every
+// relationship's target is a part of the package, and every part has a content
+// type (by its extension or by name). Else the first fault.
+inline QString firstBrokenLink(const QByteArray& package) {
+    QList<QPair<QString, QByteArray>> parts;
+    if (!DocxDocument::unpack(package, parts)) return QStringLiteral("not a package");
+    QStringList names;
+    for (const auto& part : parts)
+        names << part.first;
+    QStringList extensions, overrides;
+    for (const auto& [name, bytes] : parts) {
+        QXmlStreamReader reader(bytes);
+        const QString folder = name.contains(u'/') ? name.section(u'/', 0, -3) : QString();
+        while (!reader.atEnd()) {
+            if (reader.readNext() != QXmlStreamReader::StartElement) continue;
+            const auto a = reader.attributes();
+            if (name == QLatin1String("[Content_Types].xml")) {
+                if (reader.name() == QLatin1String("Default")) extensions << a.value("Extension").toString();
+                if (reader.name() == QLatin1String("Override"))
+                    overrides << a.value("PartName").toString().mid(1);
+            } else if (name.endsWith(QLatin1String(".rels")) &&
+                       reader.name() == QLatin1String("Relationship")) {
+                const QString target = a.value("Target").toString();
+                const QString part = folder.isEmpty() ? target : folder + u'/' + target;
+                if (!names.contains(part)) return name + QStringLiteral(": no part ") + part;
+            }
+        }
+    }
+    for (const QString& name : names)
+        if (name != QLatin1String("[Content_Types].xml") && !overrides.contains(name) &&
+            !extensions.contains(name.section(u'.', -1)))
+            return name + QStringLiteral(": no content type");
+    return {};
+}
+
 inline QByteArray partOf(const QByteArray& package, const QString& name) {
     QList<QPair<QString, QByteArray>> parts;
     DocxDocument::unpack(package, parts);
