@@ -6,12 +6,12 @@
 #include "platform/vb/Win1252.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <QByteArray>
 #include <QHash>
+#include <QtEndian>
 #include <QVarLengthArray>
 #include <vector>
 
@@ -178,15 +178,20 @@ struct clsSaveFile::Text {
     }
 
     // Keys given by their parts: the keys of one item share their prefix,
-    // which is encoded once.
-    QString prefixText;
+    // which is encoded once; the prefix is told apart from the last one by
+    // its characters, without a text being made.
+    QVarLengthArray<char16_t, 64> prefixChars;
+    bool prefixKnown = false;
     NameBytes prefixBytes;
 
     QByteArrayView keyBytes(clsSaveFile::KeyParts key, NameBytes& out) {
-        if (key.prefix != QStringView(prefixText) || prefixText.isNull()) {
-            prefixText = key.prefix.toString();
-            if (prefixText.isNull()) prefixText = QStringLiteral("");
-            prefixBytes.resize(fileBytes(QStringView(prefixText), prefixBytes).size());
+        const qsizetype size = key.prefix.size();
+        if (!prefixKnown || size != prefixChars.size() ||
+            (size > 0 && memcmp(prefixChars.constData(), key.prefix.utf16(), size_t(size) * 2) != 0)) {
+            prefixChars.resize(size);
+            if (size > 0) memcpy(prefixChars.data(), key.prefix.utf16(), size_t(size) * 2);
+            prefixBytes.resize(fileBytes(key.prefix, prefixBytes).size());
+            prefixKnown = true;
         }
         const qsizetype prefixSize = prefixBytes.size();
         const qsizetype nameSize = qsizetype(strlen(key.name));
@@ -223,7 +228,9 @@ struct clsSaveFile::Text {
         sections.clear();
         sections.push_back(Section{});
         index.clear();
-        slots.clear();
+        // Given back, not only emptied: the table of a large project saved
+        // before must not stay beside the next project read.
+        slots = std::vector<Slot>();
         slotsUsed = 0;
         readKeys = std::vector<ReadKey>();
         sectionStart.assign(1, 0);
@@ -308,7 +315,9 @@ struct clsSaveFile::Text {
     // ---- the key index ----
 
     bool holdsKey(const Line& line, QByteArrayView key) const {
-        const QByteArrayView bytes = view(line);
+        // Lines read are most of them, and are looked at without the switch.
+        const QByteArrayView bytes =
+            line.kind == Read ? QByteArrayView(source.constData() + line.at, line.size) : view(line);
         return bytes.size() > key.size() && bytes[key.size()] == '=' &&
                memcmp(bytes.data(), key.data(), size_t(key.size())) == 0;
     }
@@ -359,23 +368,30 @@ struct clsSaveFile::Text {
     // Orders the keys read by hash, lines of one hash in file order: they were
     // taken in file order, and a stable sort on the hash by its two halves
     // keeps it, in two passes over the array instead of a comparison sort.
+    // The result is an array of its size: the one the keys grew in is given back.
     static void sortByHash(std::vector<ReadKey>& keys) {
         if (keys.size() < 4096) {
             std::sort(keys.begin(), keys.end());
+            keys.shrink_to_fit();
             return;
         }
-        std::vector<ReadKey> sorted(keys.size());
         std::vector<size_t> start(65537);
-        for (const int shift : {0, 16}) {
+        const auto pass = [&start](const std::vector<ReadKey>& from, std::vector<ReadKey>& to, int shift) {
             std::fill(start.begin(), start.end(), 0);
-            for (const ReadKey& k : keys)
+            for (const ReadKey& k : from)
                 ++start[((k.hash >> shift) & 0xFFFF) + 1];
             for (size_t i = 1; i < start.size(); ++i)
                 start[i] += start[i - 1];
-            for (const ReadKey& k : keys)
-                sorted[start[(k.hash >> shift) & 0xFFFF]++] = k;
-            keys.swap(sorted);
-        }
+            for (const ReadKey& k : from)
+                to[start[(k.hash >> shift) & 0xFFFF]++] = k;
+        };
+        std::vector<ReadKey> low(keys.size());
+        pass(keys, low, 0);
+        keys = std::vector<ReadKey>();
+        std::vector<ReadKey> sorted(low.size());
+        pass(low, sorted, 16);
+        low = std::vector<ReadKey>();
+        keys.swap(sorted);
     }
 
     // Sorts the keys read and marks each later line of a key in its section.
@@ -447,19 +463,29 @@ struct clsSaveFile::Text {
         return *ok ? line.sliced(1, close - 1) : QByteArrayView();
     }
 
-    static bool sameBytes(QByteArrayView a, QByteArrayView b) {
-        return a.size() == b.size() &&
-               (a.data() == b.data() || memcmp(a.data(), b.data(), size_t(a.size())) == 0);
+    // How many bytes two texts start with alike, compared a word at a time.
+    static qsizetype sharedStart(QByteArrayView a, QByteArrayView b) {
+        const qsizetype n = std::min(a.size(), b.size());
+        qsizetype i = 0;
+        for (; i + 8 <= n; i += 8) {
+            const quint64 x =
+                qFromLittleEndian<quint64>(a.data() + i) ^ qFromLittleEndian<quint64>(b.data() + i);
+            if (x != 0) return i + qCountTrailingZeroBits(x) / 8;
+        }
+        while (i < n && a[i] == b[i])
+            ++i;
+        return i;
     }
 
     // Calls f(prefix, number) for each list item a key is under: each "_"
     // after one to nine digits ends the item's number, and the digits follow
-    // its prefix.
-    template <class F> static void forEachListItem(QByteArrayView key, F&& f) {
+    // its prefix. Only items whose "_" stands at or after `from` are named;
+    // `from` starts no digit run in the middle.
+    template <class F> static void forEachListItem(QByteArrayView key, F&& f, qsizetype from = 0) {
         const char* const d = key.data();
         qsizetype digitsFrom = -1; // where the digits just read began
         qint32 number = 0;
-        for (qsizetype i = 0; i < key.size(); ++i) {
+        for (qsizetype i = from; i < key.size(); ++i) {
             const char c = d[i];
             if (c >= '0' && c <= '9') {
                 if (digitsFrom < 0) {
@@ -481,76 +507,91 @@ struct clsSaveFile::Text {
         });
     }
 
-    void appendLine(QByteArrayView bytes) {
-        const Line line = readLine(bytes);
-        if (bytes.startsWith('[')) {
-            Section s;
-            s.hasHeader = true;
-            s.header = line;
-            bool ok = false;
-            const QByteArrayView name = headerName(bytes, &ok);
-            sections.push_back(std::move(s));
-            sectionStart.push_back(linesRead);
-            if (ok && !index.contains(name)) index.insert(name, quint32(sections.size() - 1));
-            lastSection = -1;
-            return;
+    // The end of the line starting at p (its CR or LF, or the end of the
+    // bytes) and its first "=" (null when it has none before its end), read
+    // eight bytes at a time: a byte of a word is the one looked for when the
+    // word with that byte's value taken away has it zero. The lowest byte
+    // marked is always right; bytes above it may be marked wrongly.
+    struct LineEnd {
+        const char* end;
+        const char* eq;
+    };
+    static LineEnd scanLine(const char* p, const char* const end) {
+        constexpr quint64 ones = 0x0101010101010101ull;
+        constexpr quint64 highs = 0x8080808080808080ull;
+        const auto marked = [](quint64 word, char c) {
+            const quint64 x = word ^ (ones * quint8(c));
+            return (x - ones) & ~x & highs;
+        };
+        const char* eq = nullptr;
+        for (; end - p >= 8; p += 8) {
+            const quint64 word = qFromLittleEndian<quint64>(p);
+            const quint64 breaks = marked(word, '\n') | marked(word, '\r');
+            const qsizetype at = breaks ? qCountTrailingZeroBits(breaks) / 8 : 8;
+            if (!eq) {
+                const quint64 equals = marked(word, '=');
+                if (equals && qsizetype(qCountTrailingZeroBits(equals) / 8) < at)
+                    eq = p + qCountTrailingZeroBits(equals) / 8;
+            }
+            if (breaks) return {p + at, eq};
         }
-        Section& s = sections.back();
-        s.lines.push_back(line);
-        const quint32 global = linesRead++;
-        if (!s.hasHeader) return;
-        const char* const eq = static_cast<const char*>(memchr(bytes.data(), '=', size_t(bytes.size())));
-        if (!eq) return;
-        const quint32 section = quint32(sections.size() - 1);
-        readKeys.push_back(ReadKey{quint32(hashOf(QByteArrayView(bytes.data(), eq), section)), global});
+        for (; p < end; ++p) {
+            if (*p == '\n' || *p == '\r') break;
+            if (!eq && *p == '=') eq = p;
+        }
+        return {p, eq};
     }
 
-    // Calls f for each line of the bytes, ended by CR LF, LF or CR.
-    template <class F> static void forEachLine(const QByteArray& bytes, F&& f) {
-        const char* const begin = bytes.constData();
-        const char* const end = begin + bytes.size();
-        // Line ends are found with memchr, CR and LF each.
-        const char* cr = nullptr;
-        const char* lf = nullptr;
-        const char* p = begin;
-        while (p < end) {
-            if (cr < p) cr = static_cast<const char*>(memchr(p, '\r', size_t(end - p)));
-            if (!cr) cr = end;
-            if (lf < p) lf = static_cast<const char*>(memchr(p, '\n', size_t(end - p)));
-            if (!lf) lf = end;
-            const char* e = std::min(cr, lf);
-            f(QByteArrayView(p, e - p));
-            if (e == end) break;
-            p = e + 1;
-            if (*e == '\r' && p < end && *p == '\n') ++p;
-        }
-    }
-
+    // Reads the bytes as lines ended by CR LF, LF or CR, in one pass. The
+    // lines go to one array first, which is given room for every line break
+    // without being filled (room not written takes no memory), and then to
+    // their sections at their sizes, so a large file's lines are not held
+    // twice while they grow.
     void parse(const QByteArray& bytes) {
         clear();
         source = bytes;
-        // The lines of each section and the key table are sized first, so a
-        // large file is not held twice while they grow.
-        std::vector<size_t> counts{0};
-        size_t keyLines = 0;
-        forEachLine(source, [&](QByteArrayView line) {
-            if (line.startsWith('[')) {
-                counts.push_back(0);
+        const char* const begin = source.constData();
+        const char* const end = begin + source.size();
+        size_t breaks = 0;
+        for (const char* p = begin; p < end; ++p)
+            breaks += size_t(*p == '\n') + size_t(*p == '\r');
+        std::vector<Line> lines;
+        lines.reserve(breaks + 1);
+        bool header = false; // of the section the lines go to
+        quint32 section = 0;
+        for (const char* p = begin; p < end;) {
+            const LineEnd e = scanLine(p, end);
+            const QByteArrayView bytes(p, e.end - p);
+            const Line line = readLine(bytes);
+            if (*p == '[') {
+                Section s;
+                s.hasHeader = header = true;
+                s.header = line;
+                sections.push_back(std::move(s));
+                sectionStart.push_back(quint32(lines.size()));
+                section = quint32(sections.size() - 1);
+                bool ok = false;
+                const QByteArrayView name = headerName(bytes, &ok);
+                if (ok && !index.contains(name)) index.insert(name, section);
             } else {
-                ++counts.back();
-                if (counts.size() > 1) ++keyLines;
+                if (header && e.eq)
+                    readKeys.push_back(
+                        ReadKey{quint32(hashOf(QByteArrayView(p, e.eq), section)), quint32(lines.size())});
+                lines.push_back(line);
             }
-        });
-        sections.reserve(counts.size());
-        sections.front().lines.reserve(counts.front());
-        sectionStart.reserve(counts.size());
-        readKeys.reserve(keyLines);
-        size_t next = 1;
-        forEachLine(source, [&](QByteArrayView line) {
-            appendLine(line);
-            if (line.startsWith('[') && next < counts.size()) sections.back().lines.reserve(counts[next++]);
-        });
-        const char* const end = source.constData() + source.size();
+            if (e.end == end) break;
+            p = e.end + 1;
+            if (*e.end == '\r' && p < end && *p == '\n') ++p;
+        }
+        linesRead = quint32(lines.size());
+        for (size_t i = 0; i < sections.size(); ++i) {
+            const size_t from = sectionStart[i];
+            const size_t to = i + 1 < sections.size() ? sectionStart[i + 1] : lines.size();
+            sections[i].lines.assign(lines.begin() + std::ptrdiff_t(from),
+                                     lines.begin() + std::ptrdiff_t(to));
+        }
+        lines = std::vector<Line>();
+        lastSection = -1;
         finalNewline = !source.isEmpty() && (end[-1] == '\r' || end[-1] == '\n');
         finishReadKeys();
     }
@@ -730,41 +771,34 @@ struct clsSaveFile::Text {
         if (!s) return 0;
         if (!s->listMax) {
             s->listMax.emplace();
-            // Keys of one item stand together and share their prefixes: the
-            // highest number under the n-th numbered prefix of a key is kept
-            // aside while that prefix repeats, and put in the table once.
-            struct Pending {
-                QByteArrayView prefix;
-                qint32 number = -1;
-            };
-            std::array<Pending, 4> pending;
             QHash<QByteArrayView, qint32>& max = *s->listMax;
-            const auto settle = [&max](Pending& p) {
-                if (p.number < 0) return;
-                qint32& known = max[p.prefix];
-                if (known < p.number) known = p.number;
-                p.number = -1;
-            };
+            // Keys of one item stand together and share their start: a list
+            // item whose "_" lies within the start a key shares with the key
+            // before is that key's item too, and was noted with it. Only the
+            // rest of each key is looked at, from the digits the shared start
+            // ends in; a key the same as the one before is passed over.
+            QByteArrayView before;
+            qsizetype beforeEq = 0;
             for (const Line& l : s->lines) {
                 const QByteArrayView bytes = view(l);
+                qsizetype from = sharedStart(bytes, before);
+                if (from > beforeEq) continue;
                 const char* const eq =
-                    static_cast<const char*>(memchr(bytes.data(), '=', size_t(bytes.size())));
+                    static_cast<const char*>(memchr(bytes.data() + from, '=', size_t(bytes.size() - from)));
                 if (!eq) continue;
-                size_t nth = 0;
-                forEachListItem(QByteArrayView(bytes.data(), eq), [&](QByteArrayView prefix, qint32 number) {
-                    if (nth >= pending.size()) {
+                const QByteArrayView key(bytes.data(), eq);
+                while (from > 0 && key[from - 1] >= '0' && key[from - 1] <= '9')
+                    --from;
+                forEachListItem(
+                    key,
+                    [&max](QByteArrayView prefix, qint32 number) {
                         qint32& known = max[prefix];
                         if (known < number) known = number;
-                        return;
-                    }
-                    Pending& p = pending[nth++];
-                    if (p.number >= 0 && !sameBytes(p.prefix, prefix)) settle(p);
-                    p.prefix = prefix;
-                    p.number = std::max(p.number, number);
-                });
+                    },
+                    from);
+                before = bytes;
+                beforeEq = key.size();
             }
-            for (Pending& p : pending)
-                settle(p);
         }
         return s->listMax->value(listPrefix, 0);
     }

@@ -103,8 +103,14 @@ void clsSVHoles::OpenFile(const clsSaveFile& store, const QString& section, cons
     const qint32 count = SelvacFileValues::count(store, section, prefix + QStringLiteral("Count"), prefix);
     if (count == 0) return;
     const SelvacHoleTypeList& holeTypes = Catalogues::holeTypes().SelvacHoleTypes();
+    // Each hole's keys are under prefix, its number and "_": made in one
+    // buffer for all the holes.
+    QString q = prefix;
+    q.reserve(prefix.size() + 12);
     for (qint32 n = 1; n <= count; ++n) {
-        const QString q = prefix + QString::number(n) + QLatin1Char('_');
+        q.truncate(prefix.size());
+        q += QString::number(n);
+        q += QLatin1Char('_');
         const QString id = store.Data(section, {q, "ID"}, QString());
         if (id.trimmed().isEmpty()) continue;
         QString code = store.Data(section, {q, "HQFCode"}, notFound);
@@ -129,17 +135,18 @@ void clsSVHoles::OpenFile(const clsSaveFile& store, const QString& section, cons
                      QStringLiteral(" Hole Not Recognised\r");
             continue;
         }
-        const QString lineStart =
-            QStringLiteral("- Mark: ") + mark + QStringLiteral(", Hole: ") + id.trimmed();
+        const auto lineStart = [&] {
+            return QStringLiteral("- Mark: ") + mark + QStringLiteral(", Hole: ") + id.trimmed();
+        };
         if (ItemAlreadyExists(id)) {
-            error += lineStart + QStringLiteral(" - Hole Repeated\r");
+            error += lineStart() + QStringLiteral(" - Hole Repeated\r");
             continue;
         }
         clsSVHole read;
         try {
             read.OpenFile(store, section, q);
         } catch (const vb::Error& e) {
-            error += lineStart + QStringLiteral(" - Hole Not Readable (") + e.description() +
+            error += lineStart() + QStringLiteral(" - Hole Not Readable (") + e.description() +
                      QStringLiteral(")\r");
             continue;
         }

@@ -102,6 +102,70 @@ TEST(SaveFileText, TextKeepsItsBytesThroughReading) {
     EXPECT_EQ(store.FileText(), QByteArray("junk before\r\n[S]\r\nA=1\r\n\r\n[T]\r\nB=\xA3\r\n  \r\n[U]"));
 }
 
+// Texts of short lines of few letters, "=" and "[" among them, ended by CR LF,
+// LF or CR at every place within the words the reading looks at together:
+// every key of every section reads as a plain split of the text finds it, the
+// first line of a key and the first section of a name counting, and the text
+// is written back with CR LF.
+TEST(SaveFileText, KeysAndValuesAreThoseOfTheTextSplitIntoLines) {
+    QRandomGenerator random(42);
+    const char letters[] = "ab=1_[]";
+    const char* const breaks[] = {"\r\n", "\n", "\r"};
+    for (int round = 0; round < 40; ++round) {
+        QByteArray text;
+        for (int n = random.bounded(1, 200); n > 0; --n) {
+            if (random.bounded(6) == 0) text += "[" + QByteArray::number(random.bounded(4)) + "]";
+            for (int length = random.bounded(0, 20); length > 0; --length)
+                text += letters[random.bounded(int(sizeof letters - 1))];
+            if (n > 1 || random.bounded(2)) text += breaks[random.bounded(3)];
+        }
+        // The text split plainly.
+        QList<QByteArray> lines;
+        for (qsizetype at = 0; at < text.size();) {
+            qsizetype end = at;
+            while (end < text.size() && text[end] != '\r' && text[end] != '\n')
+                ++end;
+            lines << text.mid(at, end - at);
+            at = end + (text.mid(end, 2) == "\r\n" ? 2 : 1);
+        }
+        QMap<QByteArray, QMap<QByteArray, QByteArray>> sections;
+        QByteArray written;
+        bool counted = false; // the lines go to the first section of their name
+        QMap<QByteArray, QByteArray>* into = nullptr;
+        for (const QByteArray& line : std::as_const(lines)) {
+            written += line + "\r\n";
+            if (line.startsWith('[')) {
+                const qsizetype close = line.indexOf(']', 1);
+                counted = close > 0 && !sections.contains(line.mid(1, close - 1));
+                if (counted) into = &sections[line.mid(1, close - 1)];
+                continue;
+            }
+            const qsizetype eq = line.indexOf('=');
+            if (counted && eq >= 0 && !into->contains(line.left(eq)))
+                into->insert(line.left(eq), line.mid(eq + 1));
+        }
+        if (!text.endsWith('\r') && !text.endsWith('\n')) written.chop(2);
+
+        clsSaveFile store;
+        store.setFileText(text);
+        ASSERT_EQ(store.FileText(), written) << text.toPercentEncoding().constData();
+        // Keys asked for in an order of their own, and some no section has.
+        QList<std::pair<QByteArray, QByteArray>> asked;
+        for (auto s = sections.cbegin(); s != sections.cend(); ++s)
+            for (auto k = s->cbegin(); k != s->cend(); ++k)
+                asked.append({s.key(), k.key()});
+        for (int i = 0; i < 20; ++i)
+            asked.append(
+                {QByteArray::number(random.bounded(4)), QByteArray("ab1_]").mid(random.bounded(4), 2)});
+        std::shuffle(asked.begin(), asked.end(), random);
+        for (const auto& [section, key] : std::as_const(asked))
+            ASSERT_EQ(store.Data(section, key, "<none>").toLatin1(),
+                      sections.value(section).value(key, "<none>"))
+                << "[" << section.constData() << "] " << key.constData() << " in "
+                << text.toPercentEncoding().constData();
+    }
+}
+
 TEST(SaveFileText, CountsAreBoundByTheItemsPresent) {
     clsSaveFile store;
     store.setFileText(
@@ -128,6 +192,49 @@ TEST(SaveFileText, CountsFindTheHighestItemWhereverItStands) {
                  {"1_2_3_4_", 5}, {"1_2_3_4_5_", 6}, {"2_", 0},  {"A_", 0}, {"9_Q", 0},  {"1_Q5_", 0}};
     for (const auto& list : lists)
         EXPECT_EQ(store.CountPresent("L", list.prefix, 100), list.present) << list.prefix;
+}
+
+// Counts over keys that share their starts the way an item's keys do, with
+// digit runs that grow, shrink and run past nine digits across the start two
+// keys share ("1_Q9_X" then "1_Q10_X", "7_Q123456789_" then "7_Q1234567890_"):
+// each list's highest item is the one a reading of every key on its own finds.
+TEST(SaveFileText, CountsOverKeysSharingTheirStartsAreThoseOfEveryKeyReadAlone) {
+    QRandomGenerator random(1217);
+    const char alphabet[] = "0123456789__QX";
+    QMap<QByteArray, qint32> highest; // every list's highest item, key by key
+    const auto note = [&highest](const QByteArray& key) {
+        for (qsizetype i = 0; i < key.size(); ++i) {
+            if (key[i] != '_') continue;
+            qsizetype j = i;
+            while (j > 0 && key[j - 1] >= '0' && key[j - 1] <= '9')
+                --j;
+            if (i - j < 1 || i - j > 9) continue;
+            qint32& known = highest[key.first(j)];
+            known = std::max(known, key.sliced(j, i - j).toInt());
+        }
+    };
+    QByteArray text = "[L]\r\n";
+    QByteArray key = "1_Q1_X";
+    for (int n = 0; n < 4000; ++n) {
+        // The next key keeps a start of this one and gets a new end.
+        key.truncate(random.bounded(qsizetype(0), key.size() + 1));
+        for (int tail = random.bounded(1, 8); tail > 0; --tail)
+            key += alphabet[random.bounded(int(sizeof alphabet - 1))];
+        if (n % 500 == 0) text += "no key on this line\r\n";
+        text += key + "=" + QByteArray::number(n) + "\r\n";
+        note(key);
+    }
+    clsSaveFile store;
+    store.setFileText(text);
+    ASSERT_GT(highest.size(), 100);
+    for (auto it = highest.cbegin(); it != highest.cend(); ++it)
+        ASSERT_EQ(store.CountPresent("L", QString::fromLatin1(it.key()), 2000000000), it.value())
+            << it.key().constData();
+    for (const char* absent : {"X_", "QQQ", "_X_Q"}) {
+        if (!highest.contains(absent)) {
+            EXPECT_EQ(store.CountPresent("L", absent, 100), 0) << absent;
+        }
+    }
 }
 
 // Removing what an item left: only keys under the prefixes given, only in the
