@@ -62,7 +62,10 @@ QString AccessoryPictures::find(const QString& name, const Folders& folders, QSt
 
 QImage AccessoryPictures::load(const QString& name, const Folders& folders) {
     const QString path = find(name, folders);
-    if (path.isEmpty()) return {};
+    return path.isEmpty() ? QImage() : read(path);
+}
+
+QImage AccessoryPictures::read(const QString& path) {
     QImageReader reader(path, "bmp");
     reader.setDecideFormatFromContent(false);
     const QSize size = reader.size();

@@ -34,4 +34,7 @@ public:
     // bitmap.
     static QImage load(const QString& name, const Folders& folders);
     static QImage load(const QString& name) { return load(name, programFolders()); }
+    // The bitmap in the file, or a null image when it is none or is too large
+    // to be a picture of a part.
+    static QImage read(const QString& path);
 };
