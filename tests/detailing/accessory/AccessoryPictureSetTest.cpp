@@ -1,9 +1,12 @@
 // The shipped accessory pictures: one for every name the details panel loads,
 // each fitting the places where the panel writes its dimensions, with a
 // dimension line where each dimension text or box sits.
+#include "detailing/accessory/AccDetailsPanel.h"
 #include "detailing/accessory/AccessoryPictures.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QRect>
 
@@ -67,6 +70,19 @@ TEST(AccessoryPictureSet, HasAReadablePictureForEveryNameThePanelLoads) {
         EXPECT_GE(image.width(), 300) << name;
         EXPECT_GE(image.height(), 180) << name;
     }
+}
+
+TEST(AccessoryPictureSet, HoldsEveryPictureThePanelCanAskForAndNoOther) {
+    const QStringList names = AccDetailsPanel::AllPictureNames();
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        EXPECT_TRUE(AccessoryPictures::validName(name)) << name.toStdString();
+        EXPECT_FALSE(AccessoryPictures::find(name, shipped()).isEmpty()) << name.toStdString();
+    }
+    QStringList files = QDir(shipped().program).entryList({QStringLiteral("*.bmp")}, QDir::Files);
+    for (const QString& file : files)
+        EXPECT_TRUE(names.contains(QFileInfo(file).completeBaseName()))
+            << file.toStdString() << " is never shown";
 }
 
 TEST(AccessoryPictureSet, HoldsEveryPlaceThePanelPutsOnIt) {

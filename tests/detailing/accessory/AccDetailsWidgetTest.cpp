@@ -1,0 +1,295 @@
+// The details panel's widgets mirror the panel's state and hand what the user
+// does back to it: driven offscreen, checked against the panel.
+#include "detailing/accessory/AccDetailsWidget.h"
+
+#include "detailing/accessory/AccDetailsPanel.h"
+#include "detailing/accessory/AccessoryTypes.h"
+#include "framework/clsCommon.h"
+#include "platform/controls/RQ2CheckBox.h"
+#include "platform/controls/RQComboBox.h"
+#include "platform/controls/RQTextBox.h"
+#include "platform/controls/RQUnits.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <LayoutChecks.h>
+#include <memory>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+using A = AccCtlArray;
+
+AccCtl ctl(A array, int index) {
+    return AccCtl{array, qint16(index)};
+}
+
+QString typeName(int i) {
+    return AccessoryTypes::Name(AccessoryType(i));
+}
+
+// The panel and its widget as the window holds them, at the window's design
+// size, with the shipped pictures beside the program.
+class AccDetailsWidgetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clsCommon::overrideAppPath(QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/"));
+        panel = std::make_unique<AccDetailsPanel>();
+        widget = std::make_unique<AccDetailsWidget>();
+        widget->resize(widget->sizeHint());
+        widget->bind(panel.get(), [this] { return type; });
+        widget->show();
+    }
+    void TearDown() override {
+        widget.reset();
+        panel.reset();
+        clsCommon::overrideAppPath(QString());
+    }
+    // What the window does when the user picks a type.
+    void choose(const QString& t) {
+        type = t;
+        panel->AllFieldsInit_Dets(t);
+        panel->AllFieldsShow_Dets(t);
+    }
+    template <class W> W* widgetOf(A array, int index) const {
+        return qobject_cast<W*>(widget->controlWidget(ctl(array, index)));
+    }
+    QWidget* fieldWidget(int n) const { return widget->controlWidget(panel->FieldControl_Dets(type, n)); }
+    QString referenceShown() const { return widgetOf<QLabel>(A::vblblAccPic, 1)->text(); }
+
+    // Every control's widget shows what the panel holds.
+    void expectMirrored(const QString& where) const {
+        const double tpp = rqunits::twipsPerPixel();
+        for (const AccCtl& c : AccDetailsPanel::AllControls()) {
+            const AccControlState& s = panel->control(c);
+            QWidget* w = widget->controlWidget(c);
+            ASSERT_NE(w, nullptr);
+            const std::string name = (w->objectName() + QStringLiteral(" in ") + where).toStdString();
+            EXPECT_EQ(w->isVisibleTo(w->parentWidget()), s.visible) << name;
+            EXPECT_EQ(w->isEnabled(), s.enabled) << name;
+            if (!s.visible) continue;
+            const double scale = c.onPicture() ? 1.0 : tpp;
+            EXPECT_EQ(w->x(), int(std::floor(s.left / scale))) << name;
+            EXPECT_EQ(w->y(), int(std::floor(s.top / scale))) << name;
+            if (!c.isLabel() || !s.autoSize) {
+                EXPECT_EQ(w->width(), int(std::ceil(s.width / scale))) << name;
+            }
+            if (auto* box = qobject_cast<RQTextBox*>(w)) {
+                EXPECT_EQ(box->Text(), s.text) << name;
+                EXPECT_EQ(box->InputMask(), s.inputMask) << name;
+                EXPECT_EQ(box->HelpText(), s.helpText) << name;
+            } else if (auto* list = qobject_cast<RQComboBox*>(w)) {
+                QStringList items;
+                for (int i = 0; i < list->ListCount(); ++i)
+                    items << list->List(i);
+                EXPECT_EQ(items, s.items) << name;
+                EXPECT_EQ(list->Text(), s.text) << name;
+                EXPECT_EQ(list->HelpText(), s.helpText) << name;
+            } else if (auto* check = qobject_cast<RQ2CheckBox*>(w)) {
+                EXPECT_EQ(check->Caption(), s.text) << name;
+                EXPECT_EQ(check->isChecked(), s.checked) << name;
+            } else if (auto* label = qobject_cast<QLabel*>(w)) {
+                QString caption = s.text;
+                caption.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+                EXPECT_EQ(label->text(), caption) << name;
+                EXPECT_EQ(label->wordWrap(), s.wordWrap) << name;
+            }
+        }
+        const AccPictureState& p = panel->picture();
+        QLabel* picture = widget->picture();
+        EXPECT_EQ(picture->isVisibleTo(widget->pictureFrame()), p.visible) << where.toStdString();
+        if (p.visible && !p.name.isEmpty()) {
+            EXPECT_EQ(picture->pos(), QPoint(int(std::floor(p.left)), int(std::floor(p.top))))
+                << where.toStdString();
+            EXPECT_EQ(picture->pixmap().size(), p.size.toSize()) << where.toStdString();
+        }
+    }
+
+    std::unique_ptr<AccDetailsPanel> panel;
+    std::unique_ptr<AccDetailsWidget> widget;
+    QString type;
+};
+
+TEST_F(AccDetailsWidgetTest, MirrorsThePanelOfEveryType) {
+    // Each type after another, as the user goes down the type list: the
+    // widgets of the type before never stay behind.
+    for (int i = 1; i <= 32; ++i) {
+        choose(typeName(i));
+        expectMirrored(type);
+        int shown = 0;
+        for (const AccCtl& c : AccDetailsPanel::AllControls())
+            shown += widget->controlWidget(c)->isVisibleTo(widget.get()) ? 1 : 0;
+        int expected = 0;
+        for (const AccCtl& c : AccDetailsPanel::AllControls())
+            expected += panel->control(c).visible && (!c.onPicture() || panel->picture().visible) ? 1 : 0;
+        EXPECT_EQ(shown, expected) << type.toStdString();
+    }
+}
+
+TEST_F(AccDetailsWidgetTest, TypingIntoATextBoxRunsTheRulesAndShowsTheReference) {
+    choose(QStringLiteral("Tubular Ties"));
+    auto* tieType = qobject_cast<RQComboBox*>(fieldWidget(0));
+    ASSERT_NE(tieType, nullptr);
+    tieType->setListIndex(tieType->FindItem(QStringLiteral("TSB")));
+    auto* centres = qobject_cast<RQTextBox*>(fieldWidget(1));
+    ASSERT_NE(centres, nullptr);
+    centres->setFocus();
+    QTest::keyClicks(centres, QStringLiteral("450"));
+    EXPECT_EQ(panel->FieldValue_Dets(type, 2).toString(), QStringLiteral("TSB 0450"));
+    EXPECT_EQ(referenceShown(), QStringLiteral("TSB 0450"));
+    EXPECT_EQ(panel->picture().name, QStringLiteral("TT_TSB"));
+    EXPECT_FALSE(widget->picture()->pixmap().isNull());
+    // The dimension under the tube follows: centres less 2 mm.
+    EXPECT_TRUE(widgetOf<QLabel>(A::vblblAccPic, 2)->text().contains(QStringLiteral("448")));
+    // Clearing the centres clears the reference.
+    QTest::keyClick(centres, Qt::Key_End);
+    for (int k = 0; k < 3; ++k)
+        QTest::keyClick(centres, Qt::Key_Backspace);
+    EXPECT_EQ(referenceShown(), QString());
+    expectMirrored(type);
+}
+
+TEST_F(AccDetailsWidgetTest, ChoosingListEntriesShowsAndHidesDependentFields) {
+    choose(QStringLiteral("Purlin/Rail Cleats"));
+    auto pick = [this](int n, const char* text) {
+        auto* list = qobject_cast<RQComboBox*>(fieldWidget(n));
+        ASSERT_NE(list, nullptr) << n;
+        const int at = list->FindItem(QString::fromLatin1(text));
+        ASSERT_GE(at, 0) << text;
+        list->setListIndex(at);
+    };
+    pick(0, "Bolt On");
+    pick(1, "Double");
+    pick(3, "175");
+    auto* extended = qobject_cast<RQ2CheckBox*>(fieldWidget(2));
+    ASSERT_NE(extended, nullptr);
+    QTest::mouseClick(extended, Qt::LeftButton, {}, QPoint(8, extended->height() / 2));
+    EXPECT_TRUE(panel->FieldValue_Dets(type, 2).toBool());
+    EXPECT_EQ(qobject_cast<RQComboBox*>(fieldWidget(4))->Text(), QStringLiteral("MD 175BX"));
+    EXPECT_EQ(panel->picture().name, QStringLiteral("CP_DBolt"));
+    EXPECT_TRUE(fieldWidget(8)->isVisibleTo(widget.get()));
+    EXPECT_TRUE(fieldWidget(6)->isEnabled());
+    // Welded: the finish greys out as "Uncoated" and C/CRS* goes.
+    pick(0, "Weld On");
+    EXPECT_FALSE(fieldWidget(6)->isEnabled());
+    EXPECT_EQ(qobject_cast<RQComboBox*>(fieldWidget(6))->Text(), QStringLiteral("Uncoated"));
+    EXPECT_FALSE(fieldWidget(8)->isVisibleTo(widget.get()));
+    EXPECT_EQ(qobject_cast<RQComboBox*>(fieldWidget(4))->Text(), QStringLiteral("MD 175X"));
+    expectMirrored(type);
+}
+
+TEST_F(AccDetailsWidgetTest, TickingACheckBoxBuildsTheReferenceAndPicksThePicture) {
+    choose(QStringLiteral("Diagonal Ties"));
+    auto* list = qobject_cast<RQComboBox*>(fieldWidget(0));
+    list->setListIndex(list->FindItem(QStringLiteral("Double")));
+    auto* cf = qobject_cast<RQ2CheckBox*>(fieldWidget(1));
+    ASSERT_NE(cf, nullptr);
+    EXPECT_EQ(cf->Caption(), QStringLiteral("C/F?"));
+    QTest::mouseClick(cf, Qt::LeftButton, {}, QPoint(8, cf->height() / 2));
+    EXPECT_EQ(qobject_cast<RQComboBox*>(fieldWidget(2))->Text(), QStringLiteral("DACF"));
+    EXPECT_EQ(panel->picture().name, QStringLiteral("DT_DACF"));
+    EXPECT_EQ(widget->picture()->pixmap().size(), QSize(500, 324));
+}
+
+TEST_F(AccDetailsWidgetTest, ATypeWithoutAPictureOfItsOwnShowsNoneRatherThanThePreviousOne) {
+    choose(QStringLiteral("Clamp Plates"));
+    auto* list = qobject_cast<RQComboBox*>(fieldWidget(0));
+    list->setListIndex(list->FindItem(QStringLiteral("CA")));
+    ASSERT_FALSE(widget->picture()->pixmap().isNull());
+    for (const char* without : {"Tubular Ties", "Rafter/Stanchion Restraints", "Angle Strut System (Tiled)",
+                                "Selvac Base Plates"}) {
+        choose(QStringLiteral("Clamp Plates"));
+        list->setListIndex(list->FindItem(QStringLiteral("CA")));
+        choose(QString::fromLatin1(without));
+        EXPECT_TRUE(widget->picture()->pixmap().isNull()) << without;
+    }
+}
+
+TEST_F(AccDetailsWidgetTest, TheHideStepUnticksCheckBoxesWithoutRunningTheirRules) {
+    choose(QStringLiteral("Valley Beam"));
+    auto* cleat = qobject_cast<RQComboBox*>(fieldWidget(1));
+    cleat->setListIndex(cleat->FindItem(QStringLiteral("M 3162")));
+    auto* centre = qobject_cast<RQ2CheckBox*>(fieldWidget(2));
+    QTest::mouseClick(centre, Qt::LeftButton, {}, QPoint(8, centre->height() / 2));
+    ASSERT_EQ(panel->picture().name, QStringLiteral("VB_62CC"));
+    int dirty = 0;
+    panel->setDirtyHandler([&dirty] { ++dirty; });
+    panel->clearPictureRequests();
+    panel->AllFieldsHide_Dets();
+    EXPECT_FALSE(centre->isChecked());
+    EXPECT_FALSE(centre->isVisibleTo(widget.get()));
+    EXPECT_EQ(dirty, 0);
+    EXPECT_TRUE(panel->pictureRequests().isEmpty());
+}
+
+TEST_F(AccDetailsWidgetTest, TheKeyboardRunsThroughTheFieldsInTheirOrder) {
+    choose(QStringLiteral("Valley Beam"));
+    QWidget* first = fieldWidget(0);
+    first->setFocus();
+    QApplication::processEvents();
+    QStringList visited{first->objectName()};
+    for (int k = 0; k < 3; ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+    }
+    EXPECT_EQ(visited, (QStringList{QStringLiteral("cboArray_200"), QStringLiteral("cboArray_201"),
+                                    QStringLiteral("chkArray_200"), QStringLiteral("txtArray_300")}));
+}
+
+TEST_F(AccDetailsWidgetTest, AResizeKeepsTheFrameMarginsAndCentresThePictureAgain) {
+    choose(QStringLiteral("Eaves Strut"));
+    const QRect before = widget->pictureFrame()->geometry();
+    widget->resize(widget->width() + 120, widget->height() + 60);
+    QApplication::processEvents();
+    const QRect after = widget->pictureFrame()->geometry();
+    EXPECT_EQ(after.top(), before.top());
+    EXPECT_NEAR(after.width(), before.width() + 120, 1);
+    EXPECT_NEAR(after.height(), before.height() + 60, 1);
+    const QRect picture = widget->picture()->geometry();
+    EXPECT_NEAR(picture.center().x(), after.width() / 2.0, 1.5);
+    EXPECT_NEAR(picture.center().y(), after.height() / 2.0, 1.5);
+    // The box on the picture moved with it.
+    QWidget* length = fieldWidget(0);
+    EXPECT_EQ(length->parentWidget(), widget->picture());
+    EXPECT_EQ(length->pos(), QPoint(166, 100));
+    expectMirrored(type);
+}
+
+TEST_F(AccDetailsWidgetTest, ThePanelMeasuresTextsInTheWindowsFont) {
+    // The backing plate mark box: "WWWWWW" in the window's font plus 100 twips.
+    choose(QStringLiteral("Angle Strut System (Tiled)"));
+    const double tpp = rqunits::twipsPerPixel();
+    const double expected =
+        QFontMetricsF(widget->font()).horizontalAdvance(QStringLiteral("WWWWWW")) * tpp + 100;
+    EXPECT_NEAR(panel->control(panel->FieldControl_Dets(type, 2)).width, expected, 1.0);
+    QFont larger = widget->font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.5);
+    widget->setFont(larger);
+    choose(type);
+    EXPECT_GT(panel->control(panel->FieldControl_Dets(type, 2)).width, expected + 100);
+}
+
+TEST_F(AccDetailsWidgetTest, NoCaptionIsCutAndNoLabelRunsIntoAField) {
+    // Each type with its lists chosen and its boxes filled, as a user leaves it.
+    for (int i = 1; i <= 32; ++i) {
+        choose(typeName(i));
+        for (int n = 0; n < 9; ++n) {
+            const AccCtl c = panel->FieldControl_Dets(type, n);
+            if (c.isNull()) continue;
+            if (auto* list = qobject_cast<RQComboBox*>(widget->controlWidget(c));
+                list && list->ListCount() > 0)
+                list->setListIndex(list->ListCount() - 1);
+            else if (qobject_cast<RQTextBox*>(widget->controlWidget(c)))
+                panel->userSetText(c, QStringLiteral("12"));
+        }
+        QApplication::processEvents();
+        const std::string t = type.toStdString();
+        EXPECT_EQ(testsupport::labelsTouchingOrClipped(widget.get()).join('\n').toStdString(), "") << t;
+        EXPECT_EQ(testsupport::buttonCaptionsCut(widget.get()).join('\n').toStdString(), "") << t;
+        EXPECT_EQ(testsupport::listEntriesCut(widget.get()).join('\n').toStdString(), "") << t;
+    }
+}
+
+} // namespace
