@@ -34,7 +34,16 @@ QString AccessoryFieldEngine::FieldWidth(AccessoryType type, int n) {
 
 vb::Variant AccessoryFieldEngine::FieldValue(const clsAccessories& accessories, AccessoryType type, int n,
                                              qint32 position) {
-    const clsAccessory& a = accessories.Item(position);
+    return FieldValue(accessories.Item(position), type, n);
+}
+
+void AccessoryFieldEngine::setFieldValue(clsAccessories& accessories, AccessoryType type, int n,
+                                         qint32 position, const vb::Variant& value) {
+    if (position < 1 || position > accessories.Count()) return;
+    setFieldValue(accessories.Item(position), type, n, value);
+}
+
+vb::Variant AccessoryFieldEngine::FieldValue(const clsAccessory& a, AccessoryType type, int n) {
     const AccessoryField* f = AccessoryTypes::Field(type, n);
     if (!f) return {};
     switch (f->kind) {
@@ -50,11 +59,10 @@ vb::Variant AccessoryFieldEngine::FieldValue(const clsAccessories& accessories, 
     return {};
 }
 
-void AccessoryFieldEngine::setFieldValue(clsAccessories& accessories, AccessoryType type, int n,
-                                         qint32 position, const vb::Variant& value) {
+void AccessoryFieldEngine::setFieldValue(clsAccessory& a, AccessoryType type, int n,
+                                         const vb::Variant& value) {
     const AccessoryField* f = AccessoryTypes::Field(type, n);
-    if (!f || position < 1 || position > accessories.Count()) return;
-    clsAccessory& a = accessories.Item(position);
+    if (!f) return;
     switch (f->kind) {
     case AccessoryFieldKind::Boolean:
         a.setField_Boolean(f->slot, value.toBool());

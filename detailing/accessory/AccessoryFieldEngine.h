@@ -9,6 +9,7 @@
 #include <QString>
 
 class clsAccessories;
+class clsAccessory;
 
 class AccessoryFieldEngine {
 public:
@@ -37,4 +38,7 @@ public:
     // vb::Error and leaves the slot as it was.
     static void setFieldValue(clsAccessories& accessories, AccessoryType type, int n, qint32 position,
                               const vb::Variant& value);
+    // The same on one accessory.
+    static vb::Variant FieldValue(const clsAccessory& accessory, AccessoryType type, int n);
+    static void setFieldValue(clsAccessory& accessory, AccessoryType type, int n, const vb::Variant& value);
 };
