@@ -308,55 +308,6 @@ clsAccessory* AccEntry::AccessoryInHand() const {
     return nullptr;
 }
 
-QList<qint32> AccEntry::SelAccessories_Indexes() const {
-    QList<qint32> rows;
-    if (!HasProject()) return rows;
-    const clsAccessories& list = Buffer_Accessories();
-    for (qint32 i = 1; i <= list.Count(); ++i)
-        if (list.Item(i).AccType() == m_accType) rows << i;
-    return rows;
-}
-
-QStringList AccEntry::SelAccessories_Captions() const {
-    QStringList captions{QStringLiteral("Mark"), QStringLiteral("Qty")};
-    if (InHouse())
-        captions << QStringLiteral("Notes 2") << QStringLiteral("Notes 3");
-    else
-        captions << QStringLiteral("Rev.") << QStringLiteral("Revised");
-    for (int n = 0; n < AccessoryFieldEngine::FieldCount(m_accType); ++n)
-        captions << AccessoryFieldEngine::FieldDescription_Grid(m_accType, n);
-    return captions;
-}
-
-QStringList AccEntry::SelAccessories_RowTexts(qint32 index) const {
-    const clsAccessory& a = Buffer_Accessories().Item(index);
-    QStringList texts{a.mark(), QString::number(a.Qty())};
-    if (InHouse())
-        texts << a.Notes_2() << a.Notes_3();
-    else
-        texts << a.RevCode() << RevisedText(a.revised());
-    for (int n = 0; n < AccessoryFieldEngine::FieldCount(m_accType); ++n) {
-        const AccessoryField* f = AccessoryTypes::Field(m_accType, n);
-        switch (f->kind) {
-        case AccessoryFieldKind::Boolean:
-            texts << (a.Field_Boolean(f->slot) ? QStringLiteral("Yes") : QStringLiteral("No"));
-            break;
-        case AccessoryFieldKind::Integer: {
-            const qint32 v = a.Field_Integer(f->slot);
-            texts << (v == 0 ? QString() : QString::number(v));
-            break;
-        }
-        case AccessoryFieldKind::String:
-            texts << a.Field_String(f->slot);
-            break;
-        case AccessoryFieldKind::None:
-            texts << QString();
-            break;
-        }
-    }
-    return texts;
-}
-
 void AccEntry::SelAccessories_RowEntered(qint32 index) {
     if (index < 1 || index > Buffer_Accessories().Count()) return;
     m_selIndex = index;

@@ -147,6 +147,9 @@ public:
 
     // The marks of the chosen type, in collection order.
     const QStringList& MarkList() const { return m_marks; }
+    // A mark renamed on the Selected grid: its entry names the new mark; a
+    // mark the list does not hold leaves it as it is.
+    void MarkList_Rename(const QString& from, const QString& to);
     // A type chosen from the type list; a refused move puts the list back (fieldChanged(fAccType)).
     void cboType_Click(AccessoryType chosen);
     // A mark chosen from the mark list (its text, which the mark took already).
@@ -179,14 +182,7 @@ public:
     // The accessory in hand, for the reports: the buffer on the Details tab,
     // the row's accessory on the Selected tab.
     clsAccessory* AccessoryInHand() const;
-    // The Selected grid's rows: the collection places of the chosen type's
-    // accessories, in collection order.
-    QList<qint32> SelAccessories_Indexes() const;
-    // Its column captions and a row's texts (mark, quantity, revision
-    // letters and date, or in in-house mode the notes, then each field).
-    QStringList SelAccessories_Captions() const;
-    QStringList SelAccessories_RowTexts(qint32 index) const;
-    // A row entered: its accessory is the one in hand.
+    // A Selected-grid row entered: its accessory (at that collection place) is the one in hand.
     void SelAccessories_RowEntered(qint32 index);
     // The field a Selected-grid column shows: 0 mark, 1 quantity, 2 revision
     // letters, 3 revised date, from 4 the type's field + 4; in in-house mode

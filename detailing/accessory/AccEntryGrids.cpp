@@ -1,66 +1,245 @@
 #include "detailing/accessory/AccEntryGrids.h"
 
 #include "detailing/accessory/AccEntry.h"
+#include "detailing/accessory/AccEntryGridHost.h"
 #include "detailing/accessory/clsAccessories.h"
-#include "detailing/accessory/clsAccessory.h"
+#include "detailing/entry/EntryCore.h"
 #include "detailing/entry/EntryGrids.h"
 #include "detailing/grid/clsRQGrid.h"
+#include "detailing/grid/clsRQGridCell.h"
 #include "framework/Clock.h"
+#include "platform/controls/RQComboBox.h"
+#include "platform/controls/RQTextBox.h"
 #include "platform/grid/MSGrid.h"
 
-AccEntryGrids::AccEntryGrids(AccEntry& core, const Controls& controls, QObject* parent)
-    : EntryGridOwner(controls, parent), m_core(core) {
-    connect(&m_core, &AccEntry::selGridRefresh, this, &AccEntryGrids::sGrid_SelAccessories_Refresh);
-    connect(&m_core, &AccEntry::selGridFillRow, this, &AccEntryGrids::SelAccessoriesGrid_FillRow);
-    connect(&m_core, &AccEntry::selGridGotoIndex, this, &AccEntryGrids::SelAccessories_GotoIndex);
+#include <algorithm>
+#include <QKeyEvent>
+
+using EntryGrids::ControllerRow;
+
+AccEntryGrids::AccEntryGrids(AccessoryGrid& core, const Controls& controls, QObject* parent)
+    : QObject(parent), m_core(core), m_c(controls) {
+    init();
 }
 
-void AccEntryGrids::guarded(const char* procedure, const std::function<void()>& action) {
-    m_core.Guarded(QString::fromLatin1(procedure), action);
+AccEntryGrids::AccEntryGrids(AccEntry& entry, const Controls& controls, QObject* parent)
+    : QObject(parent), m_ownHost(std::make_unique<AccEntryGridHost>(entry)),
+      m_ownCore(std::make_unique<AccessoryGrid>(*m_ownHost)), m_core(*m_ownCore), m_c(controls) {
+    init();
+    connect(&entry, &AccEntry::typeChanged, this, [this] {
+        SelAccessoriesGrid_Setup();
+        sGrid_SelAccessories_Refresh();
+    });
+    connect(&entry, &EntryCore::selGridRefresh, this, &AccEntryGrids::sGrid_SelAccessories_Refresh);
+    connect(&entry, &EntryCore::selGridFillRow, this, &AccEntryGrids::SelAccessoriesGrid_FillRow);
+    connect(&entry, &EntryCore::selGridGotoIndex, this, &AccEntryGrids::GotoIndex);
+    // The quantity is typed only in an unphased project.
+    connect(&entry, &EntryCore::enabledChanged, this, [this, &entry](int control) {
+        if (control != AccEntry::enPhaseQtys || !m_rq) return;
+        if (clsRQGridCell* qty = m_rq->Cell_ByPosition(std::nullopt, AccessoryGrid::ccQty))
+            qty->setEnabled(!entry.Enabled(AccEntry::enPhaseQtys));
+    });
+}
+
+void AccEntryGrids::init() {
+    // Return in an editor is the controller's (it moves on), never a character.
+    m_c.txt->setEnableReturn(false);
+    m_c.cbo->setEnableReturn(false);
+    m_c.txt->installEventFilter(this);
+    // A controller from the start, so the window always has one to ask.
+    SelAccessoriesGrid_Setup();
+}
+
+AccEntryGrids::~AccEntryGrids() {
+    if (m_c.txt) m_c.txt->removeEventFilter(this);
+}
+
+void AccEntryGrids::run(const char* procedure, const std::function<void()>& action) {
+    if (m_guard)
+        m_guard(procedure, action);
+    else
+        action();
+}
+
+QString AccEntryGrids::keyOf(int row) const {
+    return m_rq->KeyFromGridRow(row);
+}
+
+QString AccEntryGrids::editorText(int column) const {
+    if (column < 0 || size_t(column) >= m_columns.size()) return {};
+    const GridCells::EditorKind kind = m_columns[size_t(column)].editor;
+    if (kind == GridCells::EditorKind::List) return m_c.cbo->Text();
+    if (kind == GridCells::EditorKind::Text) return m_c.txt->Text();
+    return {};
+}
+
+// ---- layout and fill
+
+void AccEntryGrids::SelAccessoriesGrid_Setup() {
+    // Each type has its own columns and editors: a new controller over the same grid.
+    m_rq.reset();
+    m_prepared = {-1, -1};
+    m_rq = std::make_unique<clsRQGrid>();
+    m_rq->setGrid(m_c.grid);
+    m_rq->setParent(this);
+    m_rq->setTimer(m_c.timer);
+    m_columns = m_core.Columns();
+    for (int c = 0; c < int(m_columns.size()); ++c) {
+        if (m_columns[size_t(c)].editor == GridCells::EditorKind::Text) m_rq->addColumnCell(c, m_c.txt);
+        if (m_columns[size_t(c)].editor == GridCells::EditorKind::List) m_rq->addColumnCell(c, m_c.cbo);
+    }
+    EntryGrids::setupGrid(*m_c.grid, *m_rq, m_columns,
+                          Clock::now().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
 }
 
 void AccEntryGrids::sGrid_SelAccessories_Refresh() {
-    std::vector<GridCells::Column> columns;
-    const QStringList captions = m_core.SelAccessories_Captions();
-    for (int c = 0; c < captions.size(); ++c) {
-        GridCells::Column column;
-        column.caption = captions[c];
-        if (c == 1) column.align = GridCells::Align::Right;
-        if (c == 0) column.sample = QStringLiteral("WWWWWW");
-        columns.push_back(column);
+    if (!m_rq) return;
+    const std::vector<qint32> rows = m_core.Refresh();
+    const clsAccessories& list = m_core.Accessories();
+    for (size_t i = 0; i < rows.size(); ++i)
+        m_rq->setRowKey(int(i), list.Item(rows[i]).ID());
+    EntryGrids::fill(*m_c.grid, *m_rq, int(rows.size()),
+                     [&](int i) { return m_core.RowTexts(rows[size_t(i - 1)]); });
+}
+
+void AccEntryGrids::SelAccessoriesGrid_FillRow(qint32 position) {
+    if (!m_rq) return;
+    const clsAccessories& list = m_core.Accessories();
+    if (position < 1 || position > list.Count()) return;
+    const int row = m_rq->GridRowFromKey(list.Item(position).ID());
+    if (row < 1) return;
+    EntryGrids::writeRow(*m_c.grid, *m_rq, row, m_core.RowTexts(position));
+}
+
+int AccEntryGrids::GridRowOf(qint32 position) const {
+    const clsAccessories& list = m_core.Accessories();
+    if (!m_rq || position < 1 || position > list.Count()) return 0;
+    return m_rq->GridRowFromKey(list.Item(position).ID());
+}
+
+void AccEntryGrids::GotoIndex(qint32 position) {
+    const int row = GridRowOf(position);
+    if (row < 1) return;
+    m_rq->SetRowCol(row, std::max(m_rq->CurrentCol(), 0), std::nullopt, true);
+}
+
+void AccEntryGrids::EnterNewRow(qint32 position) {
+    if (!m_rq || !m_c.grid->isVisible()) return;
+    const clsAccessories& list = m_core.Accessories();
+    if (position < 1 || position > list.Count()) return;
+    // A row added by the window's New: keyed and shown first.
+    if (GridRowOf(position) < 1) {
+        m_rq->setRowKey(m_rq->DataRows(), list.Item(position).ID());
+        m_rq->setDataRows(m_rq->DataRows() + 1);
+        SelAccessoriesGrid_FillRow(position);
     }
-    EntryGrids::setupGrid(*m_c.selGrid, *m_sel, columns, AccEntry::RevisedText(Clock::now()));
-    m_rows = m_core.SelAccessories_Indexes();
-    const clsAccessories& list = m_core.Buffer_Accessories();
-    EntryGrids::fill(*m_c.selGrid, *m_sel, int(m_rows.size()),
-                     [&](int i) { return m_core.SelAccessories_RowTexts(m_rows[i - 1]); });
-    for (int i = 0; i < m_rows.size(); ++i)
-        m_sel->setRowKey(i, list.Item(m_rows[i]).ID());
-}
-
-void AccEntryGrids::SelAccessoriesGrid_FillRow(qint32 index) {
-    if (!m_rows.contains(index)) {
-        if (index < 1 || index > m_core.Buffer_Accessories().Count()) return;
-        m_rows << index;
-        m_sel->setDataRows(int(m_rows.size()));
-        m_sel->setRowKey(int(m_rows.size()) - 1, m_core.Buffer_Accessories().Item(index).ID());
+    const int row = GridRowOf(position);
+    // The row is announced first: its callbacks decide which of its cells can be edited.
+    m_rq->SetRowCol(row, 0, true, true);
+    int col = 0;
+    for (int c = 0; c < m_c.grid->Cols(); ++c) {
+        const clsRQGridCell* cell = m_rq->Cell_ByPosition(std::nullopt, c);
+        if (cell && cell->Enabled() && cell->Control()) {
+            col = c;
+            break;
+        }
     }
-    EntryGrids::writeRow(*m_c.selGrid, *m_sel, GridRowOf(index), m_core.SelAccessories_RowTexts(index));
+    m_rq->SetRowCol(row, col, false);
 }
 
-int AccEntryGrids::GridRowOf(qint32 index) const {
-    const qsizetype at = m_rows.indexOf(index);
-    return at < 0 ? 0 : m_sel->GridRowFromIndex(int(at) + 1);
+// ---- the editors' keys
+
+bool AccEntryGrids::eventFilter(QObject* watched, QEvent* event) {
+    // The revision letters take capitals and Backspace only.
+    if (watched == m_c.txt && m_rq && event->type() == QEvent::KeyPress &&
+        m_core.Field_FromGridColumn(qint16(m_rq->CurrentCol())) == AccessoryGrid::ccRevCode) {
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        qint16 ascii = typed.size() == 1 ? qint16(typed[0].unicode()) : 0;
+        if (ascii >= 32) {
+            EntryCore::txtArray_KeyPress(7, ascii);
+            if (ascii == 0) return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
-void AccEntryGrids::SelAccessories_GotoIndex(qint32 index) {
-    const int row = GridRowOf(index);
-    m_sel->SetRowCol(row > 0 ? row : m_sel->GridRowFromIndex(1), std::max(m_sel->CurrentCol(), 0),
-                     std::nullopt, true);
+// ---- callbacks
+
+void AccEntryGrids::GridRow_GotFocus(MSGrid* grdGrid, clsRQGridCell*, int& lngRow, int&) {
+    if (grdGrid != m_c.grid || !m_rq) return;
+    run("GridRow_GotFocus", [&] {
+        m_rq->setRow_Dirty(false);
+        ControllerRow row(*m_rq, lngRow);
+        m_core.RowEntered(keyOf(lngRow), row);
+    });
 }
 
-void AccEntryGrids::sel_RowGotFocus(int row) {
-    const int at = m_sel->IndexFromGridRow(row) - 1;
-    if (at < 0 || at >= m_rows.size()) return;
-    m_core.SelAccessories_RowEntered(m_rows[at]);
+void AccEntryGrids::GridCell_GotFocus(MSGrid* grdGrid, clsRQGridCell*, int& lngRow, int& lngCol) {
+    if (grdGrid != m_c.grid || !m_rq) return;
+    run("GridCell_GotFocus", [&] {
+        const QString shown = m_rq->Current_CellText();
+        ControllerRow row(*m_rq, lngRow);
+        bool dirtied = false;
+        const GridCells::Editor e =
+            m_core.CellEntered(keyOf(lngRow), qint16(lngCol), qint16(m_rq->PreviousCol()), row, dirtied);
+        if (dirtied) m_rq->setRow_Dirty(true);
+        EntryGrids::applyEditor(e, shown, m_c.txt, m_c.cbo);
+        m_prepared = {lngRow, lngCol};
+    });
+}
+
+// A cell is never refused: the row's check judges what the row then holds.
+void AccEntryGrids::GridCell_LostFocus(MSGrid* grdGrid, clsRQGridCell*, int& lngRow, int& lngCol, bool&) {
+    if (grdGrid != m_c.grid || !m_rq) return;
+    run("GridCell_LostFocus", [&] {
+        // Only an editor set up for this cell holds its text: one left over
+        // from another cell or another type's grid writes nothing.
+        if (m_prepared != std::pair{lngRow, lngCol}) return;
+        m_prepared = {-1, -1};
+        ControllerRow row(*m_rq, lngRow);
+        if (m_core.CellLeft(keyOf(lngRow), qint16(lngCol), editorText(lngCol), row)) m_rq->setRow_Dirty(true);
+    });
+}
+
+void AccEntryGrids::GridRow_LostFocus(MSGrid* grdGrid, clsRQGridCell*, int& lngRow, int&, bool& blnCancel) {
+    if (grdGrid != m_c.grid || !m_rq) return;
+    run("GridRow_LostFocus", [&] {
+        ControllerRow row(*m_rq, lngRow);
+        switch (m_core.RowLeft(keyOf(lngRow), m_rq->Row_Dirty(), EntryGrids::skipCommit(*m_rq, false), row)) {
+        case GridCells::RowCommit::Refused:
+            blnCancel = true;
+            break;
+        case GridCells::RowCommit::Written:
+            m_rq->setRow_Dirty(false);
+            break;
+        case GridCells::RowCommit::Nothing:
+        case GridCells::RowCommit::Skipped:
+            break;
+        }
+    });
+}
+
+void AccEntryGrids::Grid_LostFocus(MSGrid* grdGrid, clsRQGridCell*, int&, int&, bool&) {
+    if (grdGrid != m_c.grid || !m_rq) return;
+    run("Grid_LostFocus", [&] { m_core.GridLeft(keyOf(m_rq->CurrentRow())); });
+}
+
+void AccEntryGrids::GridRow_AddNew(MSGrid* grdGrid, bool, bool&) {
+    if (grdGrid != m_c.grid || !m_rq) return;
+    run("GridRow_AddNew", [&] {
+        const QString id = m_core.AddNew();
+        m_rq->setRowKey(m_rq->DataRows(), id);
+        SelAccessoriesGrid_FillRow(m_core.Accessories().Count());
+    });
+}
+
+void AccEntryGrids::GridRow_Delete(MSGrid* grdGrid, int& lngRow, bool& blnCancel) {
+    if (grdGrid != m_c.grid || !m_rq) return;
+    run("GridRow_Delete", [&] {
+        if (!m_core.Delete(keyOf(lngRow))) {
+            blnCancel = true;
+            return;
+        }
+        sGrid_SelAccessories_Refresh();
+    });
 }

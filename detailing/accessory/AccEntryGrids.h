@@ -1,49 +1,91 @@
 #pragma once
-// The accessory window's Selected grid, driven by its controller from the
-// entry core: one row per accessory of the chosen type, keyed by its ID. This
-// object lays the grid out for the type, fills it and makes the row the user
-// enters the accessory in hand. The window has no hole grid: its slot is a
-// grid that is never shown.
-#include "detailing/entry/EntryGridOwner.h"
+// The accessory window's Selected grid on screen: one grid of every accessory
+// of the chosen type, driven by its controller with a text box and a list as
+// floating editors. This object is the grid's owner: it sets the grid up for
+// the type (a new controller each time), fills it, and answers the
+// controller's callbacks through the grid's core (AccessoryGrid).
+#include "detailing/accessory/AccessoryGrid.h"
+#include "detailing/grid/IGridOwner.h"
 
-#include <QList>
+#include <functional>
+#include <memory>
+#include <QObject>
+#include <utility>
+#include <vector>
 
 class AccEntry;
+class MSGrid;
+class RQComboBox;
+class RQTextBox;
+class clsRQGrid;
 
-class AccEntryGrids : public EntryGridOwner {
+class AccEntryGrids : public QObject, public IGridOwner {
     Q_OBJECT
 public:
-    AccEntryGrids(AccEntry& core, const Controls& controls, QObject* parent = nullptr);
+    // The grid and its editors belong to the window.
+    struct Controls {
+        MSGrid* grid = nullptr;
+        RQTextBox* txt = nullptr;
+        RQComboBox* cbo = nullptr;
+        QObject* timer = nullptr;
+    };
+    AccEntryGrids(AccessoryGrid& core, const Controls& controls, QObject* parent = nullptr);
+    // The Selected grid of the accessory entry core: set up again when the
+    // type changes, filled, written row by row and moved as the core asks.
+    AccEntryGrids(AccEntry& entry, const Controls& controls, QObject* parent = nullptr);
+    ~AccEntryGrids() override;
 
-    // Every row of the chosen type, its columns laid out for the type.
+    AccessoryGrid& core() const { return m_core; }
+
+    // The controller: a new one after every set-up, so never kept.
+    clsRQGrid* RQGrid_SelAccessories() const { return m_rq.get(); }
+    // A new controller with its editors and the columns of the chosen type; no rows.
+    void SelAccessoriesGrid_Setup();
+    // Every row of the chosen type again.
     void sGrid_SelAccessories_Refresh();
-    // The row of the accessory at that collection place written again.
-    void SelAccessoriesGrid_FillRow(qint32 index);
-    // The grid moved to the row of that collection place.
-    void SelAccessories_GotoIndex(qint32 index);
-    // The grid row of a collection place; 0 when the grid has none.
-    int GridRowOf(qint32 index) const;
+    // The row of the accessory at that 1-based place.
+    void SelAccessoriesGrid_FillRow(qint32 position);
+    // The grid row of the accessory at that place; 0 when it has none.
+    int GridRowOf(qint32 position) const;
+    // The controller moved to the accessory's row (announced, so its cells
+    // are switched for it), in the column it stood in.
+    void GotoIndex(qint32 position);
+    // A row just added for the accessory: entered, its first editable cell's editor open.
+    void EnterNewRow(qint32 position);
+
+    // Runs a callback's work; the window reports errors under the procedure's name.
+    using Guard = std::function<void(const char* procedure, const std::function<void()>& action)>;
+    void setGuard(Guard guard) { m_guard = std::move(guard); }
+
+    // ---- the controller's callbacks
+    void GridCell_GotFocus(MSGrid* grdGrid, clsRQGridCell* iclsCell, int& lngRow, int& lngCol) override;
+    void GridCell_LostFocus(MSGrid* grdGrid, clsRQGridCell* iclsCell, int& lngRow, int& lngCol,
+                            bool& blnCancel) override;
+    void GridRow_GotFocus(MSGrid* grdGrid, clsRQGridCell* iclsCell, int& lngRow, int& lngCol) override;
+    void GridRow_LostFocus(MSGrid* grdGrid, clsRQGridCell* iclsCell, int& lngRow, int& lngCol,
+                           bool& blnCancel) override;
+    void Grid_LostFocus(MSGrid* grdGrid, clsRQGridCell* iclsCell, int& lngRow, int& lngCol,
+                        bool& blnCancel) override;
+    void GridRow_AddNew(MSGrid* grdGrid, bool AllocateNewID, bool& blnCancel) override;
+    void GridRow_Delete(MSGrid* grdGrid, int& lngRow, bool& blnCancel) override;
 
 protected:
-    void guarded(const char* procedure, const std::function<void()>& action) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void sel_CellGotFocus(int, int) override {}
-    void sel_CellLostFocus(int, int) override {}
-    void sel_RowGotFocus(int row) override;
-    void sel_RowLostFocus(int, bool&) override {}
-    void sel_GridLeft() override {}
-    void sel_AddNew() override {}
-    void sel_Delete(int, bool&) override {}
-    void holes_CellGotFocus(int, int) override {}
-    void holes_CellLostFocus(int, int) override {}
-    void holes_RowGotFocus(int) override {}
-    void holes_RowLostFocus(int, bool&) override {}
-    void holes_GridLeft() override {}
-    void holes_AddNew(bool) override {}
-    void holes_Delete(int) override {}
+    void init();
+    void run(const char* procedure, const std::function<void()>& action);
+    QString keyOf(int row) const;
+    QString editorText(int column) const;
 
-    AccEntry& m_core;
-    // The collection place of each data row.
-    QList<qint32> m_rows;
+    // Owned when the grid is made over an entry core.
+    std::unique_ptr<AccessoryGridHost> m_ownHost;
+    std::unique_ptr<AccessoryGrid> m_ownCore;
+    AccessoryGrid& m_core;
+    Controls m_c;
+    std::unique_ptr<clsRQGrid> m_rq;
+    std::vector<GridCells::Column> m_columns;
+    // The cell the editors were last set up for.
+    std::pair<int, int> m_prepared{-1, -1};
+    Guard m_guard;
 };

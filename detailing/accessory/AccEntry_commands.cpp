@@ -19,6 +19,14 @@ void AccEntry::setMarkList(QStringList marks) {
     Q_EMIT markListChanged();
 }
 
+void AccEntry::MarkList_Rename(const QString& from, const QString& to) {
+    const qsizetype i = m_marks.indexOf(from);
+    if (i < 0 || from == to) return;
+    QStringList marks = m_marks;
+    marks[i] = to;
+    setMarkList(marks);
+}
+
 void AccEntry::loadStored(qint32 index) {
     const clsAccessory& a = Buffer_Accessories().Item(index);
     m_markShown = a.mark();

@@ -73,18 +73,26 @@ qint16 AccessoryGrid::Field_FromGridColumn(qint16 column, bool inHouse) {
 
 // ---- rows
 
-QStringList AccessoryGrid::RowKeys() const {
+std::vector<qint32> AccessoryGrid::RowPositions() const {
     const AccessoryType t = type();
+    const clsAccessories& list = m_host.Buffer_Accessories();
+    std::vector<qint32> out;
+    for (qint32 i = 1; i <= list.Count(); ++i)
+        if (list.Item(i).AccType() == t) out.push_back(i);
+    return out;
+}
+
+QStringList AccessoryGrid::RowKeys() const {
     QStringList keys;
-    for (const clsAccessory& a : m_host.Buffer_Accessories().Accessories())
-        if (a.AccType() == t) keys << a.ID();
+    for (qint32 p : RowPositions())
+        keys << m_host.Buffer_Accessories().Item(p).ID();
     return keys;
 }
 
-QStringList AccessoryGrid::Refresh() {
-    QStringList keys = RowKeys();
-    m_host.setDeleteEnabled(!keys.isEmpty());
-    return keys;
+std::vector<qint32> AccessoryGrid::Refresh() {
+    std::vector<qint32> rows = RowPositions();
+    m_host.setDeleteEnabled(!rows.empty());
+    return rows;
 }
 
 QStringList AccessoryGrid::RowTexts(qint32 position) const {
@@ -114,7 +122,7 @@ QString AccessoryGrid::FieldValue_Grid(int n, const vb::Variant& value) const {
 void AccessoryGrid::RowEntered(const QString& key, GridCells::Row& row) {
     const qint32 p = PositionOf(key);
     if (p == 0) return;
-    m_host.setBuffer_Accessory(m_host.Buffer_Accessories().Item(p).Clone());
+    m_host.setBuffer_Accessory(m_host.Buffer_Accessories().Item(p).Clone(), p);
     row.setEnabled(ccQty, !OpenProject::IsPhased());
     AllFieldsInit_Grid(row);
 }
@@ -206,7 +214,7 @@ bool AccessoryGrid::PhaseQtyExchange(const QString& key, GridCells::Row& row) {
     const qint32 p = PositionOf(key);
     if (p == 0) return false;
     clsAccessory& a = m_host.Buffer_Accessories().Item(p);
-    const clsPhaseQtys& rows = m_host.Buffer_Accessory().PhaseQtys();
+    const clsPhaseQtys& rows = m_host.Buffer_PhaseQtys();
     const qint16 q = qint16(std::clamp<qint32>(rows.Qty(), -32768, 32767));
     a.setPhaseQtys(rows.Clone());
     a.setQty(q);
@@ -258,7 +266,11 @@ bool AccessoryGrid::CellLeft(const QString& key, qint16 column, const QString& e
         m_host.setBuffer_Mark(editorText);
         return true;
     case ccQty:
-        m_host.setBuffer_Qty(cellNumber(editorText));
+        // A quantity too large stays in its cell only: the row's commit refuses it.
+        try {
+            m_host.setBuffer_Qty(cellNumber(editorText));
+        } catch (const vb::Error&) {
+        }
         return true;
     case ccRevCode:
         m_host.setBuffer_RevCode(editorText);
@@ -280,9 +292,7 @@ bool AccessoryGrid::CellLeft(const QString& key, qint16 column, const QString& e
         try {
             m_host.setBuffer_Field_Integer(n, cellNumber(editorText));
         } catch (const vb::Error&) {
-            // A number the field cannot hold stays in its cell only: the
-            // row's commit refuses it.
-            return true;
+            return true; // as a quantity too large
         }
         break;
     case AccessoryFieldKind::String:
@@ -424,7 +434,7 @@ void AccessoryGrid::GridLeft(const QString& key) {
     if (!m_host.SelectedTabChosen() || m_host.InHouse()) return;
     const qint32 p = PositionOf(key);
     if (p == 0) return;
-    m_host.Buffer_Accessories().Item(p).setPhaseQtys(m_host.Buffer_Accessory().PhaseQtys().Clone());
+    m_host.Buffer_Accessories().Item(p).setPhaseQtys(m_host.Buffer_PhaseQtys().Clone());
 }
 
 QString AccessoryGrid::AddNew() {
@@ -440,7 +450,7 @@ bool AccessoryGrid::Delete(const QString& key) {
     OpenProject::setDirty(true);
     const qint32 p = PositionOf(key);
     if (p == 0) return false;
-    if (!m_host.InHouse()) m_host.Buffer_Accessory().PhaseQtys().Clear();
+    if (!m_host.InHouse()) m_host.Buffer_PhaseQtys().Clear();
     m_host.Buffer_Accessories().Remove(p);
     return true;
 }

@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <vector>
 
+class clsAccessories;
 class clsAccessory;
 
 class AccessoryGrid {
@@ -34,6 +35,8 @@ public:
 
     explicit AccessoryGrid(AccessoryGridHost& host) : m_host(host) {}
 
+    clsAccessories& Accessories() const { return m_host.Buffer_Accessories(); }
+
     // ---- layout
 
     // The columns of a type: the four fixed ones, then each field's.
@@ -47,10 +50,12 @@ public:
 
     // ---- rows
 
-    // The IDs of the type's accessories in the collection's order, one a row.
+    // The 1-based places of the type's accessories in the collection's order, one a row.
+    std::vector<qint32> RowPositions() const;
+    // Their IDs, which key the rows.
     QStringList RowKeys() const;
-    // The same when the grid is filled again: Delete is enabled when there is a row to delete.
-    QStringList Refresh();
+    // The rows when the grid is filled again: Delete is enabled when there is one to delete.
+    std::vector<qint32> Refresh();
     // The texts of the row of the accessory at that 1-based place.
     QStringList RowTexts(qint32 position) const;
     // The 1-based place of a row's accessory; 0 for a row without one.

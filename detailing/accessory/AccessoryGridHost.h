@@ -14,6 +14,7 @@
 
 class clsAccessories;
 class clsAccessory;
+class clsPhaseQtys;
 
 class AccessoryGridHost {
 public:
@@ -27,27 +28,27 @@ public:
 
     // ---- the buffer
 
-    virtual clsAccessory& Buffer_Accessory() const = 0;
-    // Takes the clone of a row's accessory and shows it.
-    virtual void setBuffer_Accessory(std::unique_ptr<clsAccessory> accessory) = 0;
+    // Takes the clone of the accessory at that place and shows it.
+    virtual void setBuffer_Accessory(std::unique_ptr<clsAccessory> accessory, qint32 position) = 0;
     // The window holds its mark list's click handling off while the mark is written.
-    virtual void setBuffer_Mark(const QString& value);
-    virtual void setBuffer_Qty(qint16 value);
-    virtual void setBuffer_RevCode(const QString& value);
-    virtual void setBuffer_Revised(const QDateTime& value);
-    virtual void setBuffer_Notes_2(const QString& value);
-    virtual void setBuffer_Notes_3(const QString& value);
+    virtual void setBuffer_Mark(const QString& value) = 0;
+    virtual void setBuffer_Qty(qint16 value) = 0;
+    virtual void setBuffer_RevCode(const QString& value) = 0;
+    virtual void setBuffer_Revised(const QDateTime& value) = 0;
+    virtual void setBuffer_Notes_2(const QString& value) = 0;
+    virtual void setBuffer_Notes_3(const QString& value) = 0;
     // Field n of the buffer, by the field's number.
-    virtual void setBuffer_Field_Boolean(int n, bool value);
-    virtual void setBuffer_Field_Integer(int n, qint16 value);
-    virtual void setBuffer_Field_String(int n, const QString& value);
-    virtual void setBuffer_Dirty(bool value) { (void)value; }
+    virtual void setBuffer_Field_Boolean(int n, bool value) = 0;
+    virtual void setBuffer_Field_Integer(int n, qint16 value) = 0;
+    virtual void setBuffer_Field_String(int n, const QString& value) = 0;
+    virtual clsPhaseQtys& Buffer_PhaseQtys() const = 0;
+    virtual void setBuffer_Dirty(bool value) = 0;
 
     // ---- the details panel, which holds the buffer's fields
 
-    // Field n as the panel shows it: a text, a 16-bit number or a Boolean; empty for no field n.
-    virtual vb::Variant FieldValue_Dets(int n) const;
-    virtual void setFieldValue_Dets(int n, const vb::Variant& value);
+    // Field n as the panel shows it: a text, a number or a Boolean; empty for no field n.
+    virtual vb::Variant FieldValue_Dets(int n) const = 0;
+    virtual void setFieldValue_Dets(int n, const vb::Variant& value) = 0;
     // The picture's labels follow the panel's values.
     virtual void AllFieldsLUpd_Dets() {}
 

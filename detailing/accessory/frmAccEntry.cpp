@@ -71,7 +71,8 @@ void frmAccEntry::afterFirstShow() {
     AccEntry& e = core();
     if (e.InHouse()) InHouse_Layout();
     if (e.SelectedTabChosen()) {
-        Q_EMIT e.selGridGotoIndex(e.SelAccessories_Indexes().value(0));
+        const std::vector<qint32> rows = m_accGrids->core().RowPositions();
+        Q_EMIT e.selGridGotoIndex(rows.empty() ? 0 : rows.front());
     } else if (cboArray[1]->isVisible()) {
         cboArray[1]->setFocus(Qt::OtherFocusReason);
     }
@@ -91,11 +92,15 @@ frmAccEntry::frmAccEntry(QWidget* parent)
     g_window = this;
     buildControls();
     followWindowSize();
-    m_grids = std::make_unique<AccEntryGrids>(
-        core(),
+    // The hole grid's editors are made for the shared layout, and never shown.
+    const EntryGridOwner::Controls c =
         gridControls(grdArray[0], fraArray[1], grdArray[1], fraArray[0],
                      {QStringLiteral("txtGrid_SelAccessories"), QStringLiteral("cboGrid_SelAccessories"),
-                      QStringLiteral("txtGrid_HoleGroups"), QStringLiteral("cboGrid_HoleGroups")}));
+                      QStringLiteral("txtGrid_HoleGroups"), QStringLiteral("cboGrid_HoleGroups")});
+    m_accGrids =
+        std::make_unique<AccEntryGrids>(core(), AccEntryGrids::Controls{c.selGrid, c.txtSel, c.cboSel});
+    m_accGrids->setGuard(
+        [this](const char* procedure, const std::function<void()>& action) { guarded(procedure, action); });
     connectCore();
     connectControls();
 }
@@ -103,11 +108,16 @@ frmAccEntry::frmAccEntry(QWidget* parent)
 frmAccEntry::~frmAccEntry() = default;
 
 AccEntryGrids& frmAccEntry::grids() const {
-    return static_cast<AccEntryGrids&>(*m_grids);
+    return *m_accGrids;
 }
 
 clsRQGrid& frmAccEntry::rqGrid(Grid grid) const {
-    return grid == grdSelected ? m_grids->RQGrid_SelSections() : *m_noHoles;
+    return grid == grdSelected ? *m_accGrids->RQGrid_SelAccessories() : *m_noHoles;
+}
+
+void frmAccEntry::EnterNewRow(Grid grid, qint32 index) {
+    // The rows are the chosen type's accessories, found by their keys.
+    if (grid == grdSelected) m_accGrids->EnterNewRow(index);
 }
 
 // ---- the controls

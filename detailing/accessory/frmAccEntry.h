@@ -57,6 +57,7 @@ protected:
     void fillDrawing(SectionDrawing&) override {}
     void pictureResized() override;
     clsRQGrid& rqGrid(Grid grid) const override;
+    void EnterNewRow(Grid grid, qint32 index) override;
 
 private:
     void buildControls();
@@ -75,4 +76,5 @@ private:
 
     // The window has no hole grid; its controller stands for it unbound.
     std::unique_ptr<clsRQGrid> m_noHoles;
+    std::unique_ptr<AccEntryGrids> m_accGrids;
 };

@@ -303,7 +303,8 @@ TEST_F(AccessoryGridTest, RowsAreTheTypesAccessoriesInCollectionOrderWithTheirTe
     a.setRevCode("B");
     a.setRevised(QDateTime(QDate(2009, 3, 5), QTime(14, 7, 9)));
     host.type = T::ValleyBeam;
-    EXPECT_EQ(grid.Refresh(), (QStringList{b.ID(), a.ID()}));
+    EXPECT_EQ(grid.Refresh(), (std::vector<qint32>{1, 3}));
+    EXPECT_EQ(grid.RowKeys(), (QStringList{b.ID(), a.ID()}));
     EXPECT_EQ(host.deleteEnabled, true);
     EXPECT_EQ(grid.RowTexts(1), (QStringList{"VB2", "1", "", "", "H175/150", "M 3161", "Yes", ""}));
     EXPECT_EQ(grid.RowTexts(3),
@@ -317,7 +318,7 @@ TEST_F(AccessoryGridTest, RowsAreTheTypesAccessoriesInCollectionOrderWithTheirTe
     EXPECT_EQ(grid.RowTexts(3).mid(0, 4), (QStringList{"VB1", "0", "first", "second"}));
 
     host.type = T::EavesStrut;
-    EXPECT_TRUE(grid.Refresh().isEmpty());
+    EXPECT_TRUE(grid.Refresh().empty());
     EXPECT_EQ(host.deleteEnabled, false);
 }
 

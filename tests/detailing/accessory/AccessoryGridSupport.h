@@ -51,9 +51,28 @@ public:
     AccessoryType Buffer_AccType() const override { return type; }
     bool InHouse() const override { return inHouse; }
     bool SelectedTabChosen() const override { return selectedTab; }
-    clsAccessory& Buffer_Accessory() const override { return *buffer; }
-    void setBuffer_Accessory(std::unique_ptr<clsAccessory> a) override { buffer = std::move(a); }
+    void setBuffer_Accessory(std::unique_ptr<clsAccessory> a, qint32 position) override {
+        buffer = std::move(a);
+        bufferPosition = position;
+    }
+    void setBuffer_Mark(const QString& v) override { buffer->setMark(v); }
+    void setBuffer_Qty(qint16 v) override { buffer->setQty(v); }
+    void setBuffer_RevCode(const QString& v) override { buffer->setRevCode(v); }
+    void setBuffer_Revised(const QDateTime& v) override { buffer->setRevised(v); }
+    void setBuffer_Notes_2(const QString& v) override { buffer->setNotes_2(v); }
+    void setBuffer_Notes_3(const QString& v) override { buffer->setNotes_3(v); }
+    void setBuffer_Field_Boolean(int n, bool v) override { setFieldValue_Dets(n, v); }
+    void setBuffer_Field_Integer(int n, qint16 v) override { setFieldValue_Dets(n, v); }
+    void setBuffer_Field_String(int n, const QString& v) override { setFieldValue_Dets(n, v); }
+    clsPhaseQtys& Buffer_PhaseQtys() const override { return buffer->PhaseQtys(); }
     void setBuffer_Dirty(bool value) override { bufferDirty = value; }
+    // The panel is the buffer itself.
+    vb::Variant FieldValue_Dets(int n) const override {
+        return AccessoryFieldEngine::FieldValue(*buffer, buffer->AccType(), n);
+    }
+    void setFieldValue_Dets(int n, const vb::Variant& value) override {
+        AccessoryFieldEngine::setFieldValue(*buffer, buffer->AccType(), n, value);
+    }
     void AllFieldsLUpd_Dets() override { ++labelUpdates; }
     bool ValOK() override {
         ++checks;
@@ -73,6 +92,7 @@ public:
     bool selectedTab = true;
     bool valOK = true;
     std::unique_ptr<clsAccessory> buffer = std::make_unique<clsAccessory>();
+    qint32 bufferPosition = 0;
     bool bufferDirty = true;
     int labelUpdates = 0, checks = 0, refusals = 0, commitsDone = 0, qtyDialogs = 0;
     std::optional<bool> deleteEnabled;

@@ -146,10 +146,10 @@ TEST_F(frmAccEntryTest, TheSelectedTabListsTheTypesMarksAndNamesTheOneInHand) {
     EXPECT_EQ(g.TextMatrix(1, 0), "AC1");
     EXPECT_EQ(g.TextMatrix(2, 0), "AC2");
     EXPECT_EQ(g.TextMatrix(2, 1), "8");
-    EXPECT_EQ(w.grids().RQGrid_SelSections().DataRows(), 2);
+    EXPECT_EQ(w.grids().RQGrid_SelAccessories()->DataRows(), 2);
     EXPECT_EQ(w.windowTitle(), "Accessory Entry - Mark [AC1]");
     // The accessory in hand is the row's own.
-    entrywindow::go(w.grids().RQGrid_SelSections(), 2, 0);
+    entrywindow::go(*w.grids().RQGrid_SelAccessories(), 2, 0);
     EXPECT_EQ(w.core().Buffer_Mark(), "AC2");
     const FamilyDescriptor* family = ProjectFamilies::Find(AccessoryProject::FamilyIndex);
     EXPECT_EQ(family->MarkInHand(), &list().Item(2));
