@@ -202,12 +202,14 @@ void AccDetailsPanel::raiseChange(AccCtl ctl) {
 }
 
 void AccDetailsPanel::userSetText(AccCtl ctl, const QString& text) {
+    if (!m_controls.contains(key(ctl))) return;
     Batch batch(*this);
     setText(ctl, text, false);
     if (ctl.array == A::txtArray || (ctl.array == A::cboArray && !m_skipEvents)) raiseChange(ctl);
 }
 
 void AccDetailsPanel::userSetChecked(AccCtl ctl, bool checked) {
+    if (!m_controls.contains(key(ctl))) return;
     Batch batch(*this);
     state(ctl).checked = checked;
     if (ctl.array == A::chkArray && !m_skipEvents) raiseChange(ctl);

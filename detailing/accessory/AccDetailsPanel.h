@@ -65,6 +65,7 @@ public:
     // The user typed into a text box or chose a list entry: the control takes
     // the text and its change event runs (rules for the field; the buffer
     // marked changed). A list's event does nothing while SkipEvents is true.
+    // A control outside the page's arrays is ignored.
     void userSetText(AccCtl ctl, const QString& text);
     // The user ticked or cleared a check box; its click event, as for a list.
     void userSetChecked(AccCtl ctl, bool checked);

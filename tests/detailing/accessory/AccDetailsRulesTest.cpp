@@ -37,6 +37,11 @@ TEST_F(PanelTest, GuardIsHeldDuringRulesAndRestoredAfter) {
         EXPECT_EQ(reference(4), q("AT 0652/15"));
     }
     EXPECT_FALSE(panel.SkipEvents());
+    // What is no control of the page changes nothing.
+    const int marks = dirtyMarks;
+    panel.userSetText({}, q("300"));
+    panel.userSetChecked({AccCtlArray::chkArray, 205}, true);
+    EXPECT_EQ(dirtyMarks, marks);
 }
 
 TEST_F(PanelTest, NestedRunOfAWrittenTextBoxRestoresTheGuard) {
