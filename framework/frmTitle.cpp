@@ -7,9 +7,12 @@
 #include "platform/drawing/PictureFile.h"
 #include "platform/prompts/Prompts.h"
 
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
+#include <QTimer>
 
 namespace {
 constexpr int kDesignWidth = 4875;
@@ -74,4 +77,25 @@ bool frmTitle::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void frmTitle::WaitWhileShown(frmTitle* title, qint64 milliseconds) {
+    QPointer<frmTitle> watched(title);
+    if (!watched || !watched->isVisible()) return;
+    watched->setFocus();
+    if (milliseconds > 0) {
+        QEventLoop loop;
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+        QTimer check;
+        QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+            if (!watched || !watched->isVisible()) loop.quit();
+        });
+        QObject::connect(title, &QObject::destroyed, &loop, &QEventLoop::quit);
+        deadline.start(int(milliseconds));
+        check.start(50);
+        loop.exec();
+    }
+    if (watched && watched->isVisible()) watched->close();
 }

@@ -19,6 +19,10 @@ public:
 
     void setVisible(bool visible) override;
 
+    // Lets the window messages run, with the title in focus, until it has gone or
+    // the milliseconds are up; then closes it. Nothing happens for a title not shown.
+    static void WaitWhileShown(frmTitle* title, qint64 milliseconds);
+
     QLabel* imgTitle;
     RQForm* rqfrm;
 

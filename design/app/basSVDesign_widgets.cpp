@@ -17,9 +17,7 @@
 #include "platform/vb/VbError.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QPointer>
-#include <QTimer>
 
 namespace basSVDesign {
 
@@ -43,27 +41,6 @@ bool makeOptional(const QString& logName, const std::function<void()>& make) {
     }
     ErrorLog().Output("Instantiated: " + logName);
     return true;
-}
-
-// Lets the window messages run until the title picture has gone or the time is up.
-void waitForTitle(frmTitle* title, const QElapsedTimer& shown) {
-    QPointer<frmTitle> watched(title);
-    const qint64 remaining = TitleWaitLimit() - shown.elapsed();
-    if (remaining > 0) {
-        QEventLoop loop;
-        QTimer deadline;
-        deadline.setSingleShot(true);
-        QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-        QTimer check;
-        QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-            if (!watched || !watched->isVisible()) loop.quit();
-        });
-        QObject::connect(title, &QObject::destroyed, &loop, &QEventLoop::quit);
-        deadline.start(int(remaining));
-        check.start(50);
-        loop.exec();
-    }
-    if (watched && watched->isVisible()) watched->close();
 }
 
 void setDisclaimerTexts(clsHaldor& haldor) {
@@ -136,10 +113,7 @@ void run(clsMousePointer& busy) {
     busy.setPointerType(clsMousePointer::vbDefault);
 
     // 16. The title stays until dismissed or the time is up.
-    if (title && title->isVisible()) {
-        title->setFocus();
-        waitForTitle(title, titleShown);
-    }
+    frmTitle::WaitWhileShown(title, TitleWaitLimit() - titleShown.elapsed());
     if (main && main->closeApproved()) delete main.data();
     if (!main) return;
 

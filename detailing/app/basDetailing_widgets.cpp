@@ -23,10 +23,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QEventLoop>
 #include <QPointer>
 #include <QThreadPool>
-#include <QTimer>
 
 namespace basDetailing {
 
@@ -49,27 +47,6 @@ void makeOptional(const QString& logName, const std::function<void()>& make) {
         return;
     }
     ErrorLog().Output("Instantiated: " + logName);
-}
-
-// Lets the window messages run until the title picture has gone or the time is up.
-void waitForTitle(frmTitle* title, const QElapsedTimer& shown) {
-    QPointer<frmTitle> watched(title);
-    const qint64 remaining = TitleWaitLimit() - shown.elapsed();
-    if (remaining > 0) {
-        QEventLoop loop;
-        QTimer deadline;
-        deadline.setSingleShot(true);
-        QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-        QTimer check;
-        QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-            if (!watched || !watched->isVisible()) loop.quit();
-        });
-        QObject::connect(title, &QObject::destroyed, &loop, &QEventLoop::quit);
-        deadline.start(int(remaining));
-        check.start(50);
-        loop.exec();
-    }
-    if (watched && watched->isVisible()) watched->close();
 }
 
 void run(clsMousePointer& busy) {
@@ -153,10 +130,7 @@ void run(clsMousePointer& busy) {
     busy.setPointerType(clsMousePointer::vbDefault);
 
     // 14. The title stays until dismissed or the time is up.
-    if (title && title->isVisible()) {
-        title->setFocus();
-        waitForTitle(title, titleShown);
-    }
+    frmTitle::WaitWhileShown(title, TitleWaitLimit() - titleShown.elapsed());
     // Closed during the wait, the window may not have been deleted yet; the next
     // dialog's event loop would then delete it, and the dialog with it, under
     // that dialog. Delete it here and end start-up.

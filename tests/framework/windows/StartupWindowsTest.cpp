@@ -10,10 +10,12 @@
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 int topOf(const QWidget* w) {
@@ -106,6 +108,55 @@ TEST(frmTitle, OpensTheLogoAndClosesOnAKeyOrAClickOnThePicture) {
     QTest::keyClick(again, Qt::Key_X);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(again.isNull());
+}
+
+TEST(frmTitle, WaitsWhileShownThenClosesWhenTheTimeIsUp) {
+    const QString folder = testsupport::freshFolder("titlewait");
+    QImage logo(40, 30, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    ASSERT_TRUE(logo.save(folder + "/Logo.BMP", "BMP"));
+    const auto shownTitle = [&] {
+        auto* title = new frmTitle;
+        EXPECT_TRUE(title->OpenImage(folder + "/Logo.BMP"));
+        title->show();
+        return QPointer<frmTitle>(title);
+    };
+
+    // The time runs out: the title is closed after about that long.
+    QPointer<frmTitle> title = shownTitle();
+    QElapsedTimer clock;
+    clock.start();
+    frmTitle::WaitWhileShown(title, 150);
+    EXPECT_GE(clock.elapsed(), 140);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(title.isNull());
+
+    // Time already spent: closed at once.
+    title = shownTitle();
+    clock.restart();
+    frmTitle::WaitWhileShown(title, -5);
+    EXPECT_LT(clock.elapsed(), 1000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(title.isNull());
+
+    // A key dismisses it long before the time is up.
+    title = shownTitle();
+    QTimer::singleShot(50, title, [title] { QTest::keyClick(title, Qt::Key_Space); });
+    clock.restart();
+    frmTitle::WaitWhileShown(title, 20000);
+    EXPECT_LT(clock.elapsed(), 5000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(title.isNull());
+
+    // A title not shown, or none, is not waited for and is left alone.
+    title = new frmTitle;
+    clock.restart();
+    frmTitle::WaitWhileShown(title, 20000);
+    frmTitle::WaitWhileShown(nullptr, 20000);
+    EXPECT_LT(clock.elapsed(), 1000);
+    ASSERT_FALSE(title.isNull());
+    EXPECT_FALSE(title->isVisible());
+    delete title;
 }
 
 TEST(RQMdiBackground, ChoosesAndPlacesTheForeImage) {
@@ -309,7 +360,8 @@ TEST(RQMdiBackground, ForeImagesFromFilesPaintAsTheDecodedOnes) {
 // areas that choose either fore image, and down to a few pixels; asked for,
 // the pictures are their decoded pixels.
 TEST(RQMdiBackground, BuiltInRunPicturesPaintAsTheirDecodedPixels) {
-    for (const QSize size : {QSize(700, 450), QSize(1200, 800), QSize(1021, 649), QSize(300, 900), QSize(4, 3)}) {
+    for (const QSize size :
+         {QSize(700, 450), QSize(1200, 800), QSize(1021, 649), QSize(300, 900), QSize(4, 3)}) {
         SCOPED_TRACE(size.width());
         QMdiArea area;
         RQMdiBackground painter;
@@ -395,8 +447,8 @@ TEST(RQMdiBackground, TwentyFourBitBackImagesShowThePixelUnderEachCentre) {
         int wrong = 0;
         for (int y = 0; y < size.height(); ++y)
             for (int x = 0; x < size.width(); ++x)
-                if (canvas.pixel(x, y) != back.pixel((2 * x + 1) * 5 / (2 * size.width()),
-                                                     (2 * y + 1) * 3 / (2 * size.height())))
+                if (canvas.pixel(x, y) !=
+                    back.pixel((2 * x + 1) * 5 / (2 * size.width()), (2 * y + 1) * 3 / (2 * size.height())))
                     ++wrong;
         EXPECT_EQ(wrong, 0);
     }
@@ -426,7 +478,8 @@ TEST(RQMdiBackground, TwentyFourBitPicturesComposeBackUnderForeInEveryPixel) {
         int wrong = 0;
         for (int y = 0; y < size.height(); ++y)
             for (int x = 0; x < size.width(); ++x) {
-                QRgb expected = back.pixel((2 * x + 1) * 6 / (2 * size.width()), (2 * y + 1) * 4 / (2 * size.height()));
+                QRgb expected =
+                    back.pixel((2 * x + 1) * 6 / (2 * size.width()), (2 * y + 1) * 4 / (2 * size.height()));
                 if (rect.contains(x, y)) {
                     const QRgb cell = cells[(2 * (y - rect.y()) + 1) * 2 / (2 * rect.height())]
                                            [(2 * (x - rect.x()) + 1) * 4 / (2 * rect.width())];
