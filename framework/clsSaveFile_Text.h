@@ -100,13 +100,51 @@ struct clsSaveFile::Text {
         size_t size;
     };
 
+    struct ReadKey {
+        quint32 hash;
+        quint32 line;
+        bool operator<(const ReadKey& o) const { return hash != o.hash ? hash < o.hash : line < o.line; }
+    };
+
+    // Hashes of names, by open addressing; 0 marks a free slot.
+    struct NameSet {
+        std::vector<quint32> slots = std::vector<quint32>(16, 0);
+        size_t used = 0;
+        static quint32 tagOf(QByteArrayView name) { return quint32(hashOf(name, 0)) | 1; }
+        bool contains(quint32 tag) const {
+            for (size_t i = tag & (slots.size() - 1);; i = (i + 1) & (slots.size() - 1)) {
+                if (slots[i] == tag) return true;
+                if (slots[i] == 0) return false;
+            }
+        }
+        void insert(quint32 tag) {
+            size_t i = tag & (slots.size() - 1);
+            for (; slots[i] != 0; i = (i + 1) & (slots.size() - 1))
+                if (slots[i] == tag) return;
+            slots[i] = tag;
+            if (++used * 2 <= slots.size()) return;
+            std::vector<quint32> old(slots.size() * 2, 0);
+            old.swap(slots);
+            used = 0;
+            for (quint32 t : old)
+                if (t != 0) insert(t);
+        }
+    };
+
     struct Section {
         bool hasHeader = false;
+        // Its lines were read from a file.
+        bool read = false;
         Line header;
         std::vector<Line> lines;
-        // Highest item number under each list prefix, built when first asked
-        // for; the prefixes are views of key lines, which never move.
+        // Found when first asked for, from the lines then in the section: the
+        // highest item number under each list prefix (the prefixes are views
+        // of key lines, which never move), and the names its keys end in.
         mutable std::optional<QHash<QByteArrayView, qint32>> listMax;
+        mutable std::optional<NameSet> names;
+        // Its keys by hash and line, made when a key is first looked for away
+        // from the last one found and its name is among the section's.
+        mutable std::optional<std::vector<ReadKey>> keys;
     };
 
     // Key lines by section and key; open addressing, section 0 (no header,
@@ -125,26 +163,23 @@ struct clsSaveFile::Text {
 
     std::vector<Section> sections{Section{}};
     QHash<QByteArrayView, quint32> index;
-    // The keys of a file read are indexed by a sorted array of hashes and
-    // line numbers counted across the sections read, two fifths of the
-    // table's size; the key table holds only keys written since. A key line
-    // read keeps its number within its section for good (a key written later
-    // goes after the section's last key), so the array stays right while the
-    // text is written to: saving a project just opened neither builds a table
-    // of every key nor holds one beside the objects read. A reader or writer
-    // taking the keys in the order they stand finds most of them near the
-    // last one without either.
+    // The key table holds only keys written since the file was read. A
+    // reader or writer taking the keys in the order they stand finds most of
+    // them near the last one found; a key looked for elsewhere is first
+    // looked for among the names the section's keys end in ("AssemblyQty" of
+    // "12_AssemblyQty"), and only a name the section has makes the index of
+    // its keys read: a sorted array of hashes and lines, two fifths of the
+    // table's size. A key line read keeps its number within its section for
+    // good (a key written later goes after the section's last key), so the
+    // array stays right while the text is written to. Opening a project thus
+    // holds no index of its keys beside the objects read, and saving it just
+    // opened builds none.
     std::vector<Slot> slots;
     size_t slotsUsed = 0;
-    struct ReadKey {
-        quint32 hash;
-        quint32 line;
-        bool operator<(const ReadKey& o) const { return hash != o.hash ? hash < o.hash : line < o.line; }
-    };
-    mutable std::vector<ReadKey> readKeys;
-    // The number across the sections read of each one's first line.
+    bool readFromFile = false;
+    // While a file is read: the number across the sections read of each
+    // one's first line.
     std::vector<quint32> sectionStart{0};
-    quint32 linesRead = 0;
     bool finalNewline = false;
 
     // Callers write and read a section key after key: its name is encoded and
@@ -232,9 +267,8 @@ struct clsSaveFile::Text {
         // before must not stay beside the next project read.
         slots = std::vector<Slot>();
         slotsUsed = 0;
-        readKeys = std::vector<ReadKey>();
+        readFromFile = false;
         sectionStart.assign(1, 0);
-        linesRead = 0;
         keptLines.clear();
         blocks.clear();
         blockFree = nullptr;
@@ -394,8 +428,9 @@ struct clsSaveFile::Text {
         keys.swap(sorted);
     }
 
-    // Sorts the keys read and marks each later line of a key in its section.
-    void finishReadKeys() {
+    // Marks each later line of a key in its section, from the keys read
+    // numbered across the sections read.
+    void markRepeats(std::vector<ReadKey>& readKeys) {
         sortByHash(readKeys);
         const auto keyOf = [this](const ReadKey& k) {
             const auto [section, line] = lineAt(k.line);
@@ -407,8 +442,7 @@ struct clsSaveFile::Text {
             return sections[section].lines[line];
         };
         // Lines with the same hash are one run, earliest first; a line whose
-        // key an earlier line of the run holds is a repeat and leaves the array.
-        size_t out = 0;
+        // key an earlier line of the run holds is a repeat.
         for (size_t run = 0; run < readKeys.size();) {
             size_t end = run + 1;
             while (end < readKeys.size() && readKeys[end].hash == readKeys[run].hash)
@@ -419,22 +453,47 @@ struct clsSaveFile::Text {
                         lineOf(readKeys[i]).repeated = 1;
                         break;
                     }
-            for (size_t i = run; i < end; ++i)
-                if (end - run == 1 || !lineOf(readKeys[i]).repeated) readKeys[out++] = readKeys[i];
             run = end;
         }
-        readKeys.resize(out);
-        readKeys.shrink_to_fit();
     }
 
-    bool fromFile() const { return !readKeys.empty(); }
-
-    const Line* findReadKey(quint32 section, QByteArrayView key, size_t hash) const {
-        auto it = std::lower_bound(readKeys.begin(), readKeys.end(), ReadKey{quint32(hash), 0});
-        for (; it != readKeys.end() && it->hash == quint32(hash); ++it) {
-            const auto [s, line] = lineAt(it->line);
-            if (s == section && holdsKey(sections[s].lines[line], key)) return &sections[s].lines[line];
+    // The name a key ends in after its last list item ("ID" of "3_Holes2_ID"),
+    // or the whole key when it is under no list.
+    static QByteArrayView keyName(QByteArrayView key) {
+        for (qsizetype i = key.size(); i-- > 1;) {
+            if (key[i] != '_') continue;
+            qsizetype j = i;
+            while (j > 0 && key[j - 1] >= '0' && key[j - 1] <= '9')
+                --j;
+            if (i - j >= 1 && i - j <= 9) return key.sliced(i + 1);
         }
+        return key;
+    }
+
+    // The line read in the section that holds the key, or null.
+    const Line* findReadKey(quint32 section, QByteArrayView key, size_t hash) const {
+        const Section& s = sections[section];
+        if (!s.read) return nullptr;
+        keyFacts(s);
+        if (!s.names->contains(NameSet::tagOf(keyName(key)))) return nullptr;
+        if (!s.keys) {
+            std::vector<ReadKey> keys;
+            for (size_t i = 0; i < s.lines.size(); ++i) {
+                if (s.lines[i].repeated) continue;
+                const QByteArrayView bytes = view(s.lines[i]);
+                const char* const eq =
+                    static_cast<const char*>(memchr(bytes.data(), '=', size_t(bytes.size())));
+                if (eq)
+                    keys.push_back(
+                        ReadKey{quint32(hashOf(QByteArrayView(bytes.data(), eq), section)), quint32(i)});
+            }
+            sortByHash(keys);
+            s.keys.emplace(std::move(keys));
+        }
+        const std::vector<ReadKey>& keys = *s.keys;
+        auto it = std::lower_bound(keys.begin(), keys.end(), ReadKey{quint32(hash), 0});
+        for (; it != keys.end() && it->hash == quint32(hash); ++it)
+            if (holdsKey(s.lines[it->line], key)) return &s.lines[it->line];
         return nullptr;
     }
 
@@ -542,58 +601,67 @@ struct clsSaveFile::Text {
         return {p, eq};
     }
 
-    // Reads the bytes as lines ended by CR LF, LF or CR, in one pass. The
-    // lines go to one array first, which is given room for every line break
-    // without being filled (room not written takes no memory), and then to
-    // their sections at their sizes, so a large file's lines are not held
-    // twice while they grow.
-    void parse(const QByteArray& bytes) {
-        clear();
-        source = bytes;
-        const char* const begin = source.constData();
-        const char* const end = begin + source.size();
-        size_t breaks = 0;
-        for (const char* p = begin; p < end; ++p)
-            breaks += size_t(*p == '\n') + size_t(*p == '\r');
-        std::vector<Line> lines;
-        lines.reserve(breaks + 1);
-        bool header = false; // of the section the lines go to
-        quint32 section = 0;
-        for (const char* p = begin; p < end;) {
+    // Calls f(line, its first "=" or null) for each line of the text read,
+    // ended by CR LF, LF or CR.
+    template <class F> void forEachLine(F&& f) const {
+        const char* p = source.constData();
+        const char* const end = p + source.size();
+        while (p < end) {
             const LineEnd e = scanLine(p, end);
-            const QByteArrayView bytes(p, e.end - p);
-            const Line line = readLine(bytes);
-            if (*p == '[') {
-                Section s;
-                s.hasHeader = header = true;
-                s.header = line;
-                sections.push_back(std::move(s));
-                sectionStart.push_back(quint32(lines.size()));
-                section = quint32(sections.size() - 1);
-                bool ok = false;
-                const QByteArrayView name = headerName(bytes, &ok);
-                if (ok && !index.contains(name)) index.insert(name, section);
-            } else {
-                if (header && e.eq)
-                    readKeys.push_back(
-                        ReadKey{quint32(hashOf(QByteArrayView(p, e.eq), section)), quint32(lines.size())});
-                lines.push_back(line);
-            }
+            f(QByteArrayView(p, e.end - p), e.eq);
             if (e.end == end) break;
             p = e.end + 1;
             if (*e.end == '\r' && p < end && *p == '\n') ++p;
         }
-        linesRead = quint32(lines.size());
-        for (size_t i = 0; i < sections.size(); ++i) {
-            const size_t from = sectionStart[i];
-            const size_t to = i + 1 < sections.size() ? sectionStart[i + 1] : lines.size();
-            sections[i].lines.assign(lines.begin() + std::ptrdiff_t(from),
-                                     lines.begin() + std::ptrdiff_t(to));
-        }
-        lines = std::vector<Line>();
+    }
+
+    void parse(const QByteArray& bytes) {
+        clear();
+        source = bytes;
+        // The lines of each section and the keys are counted first and held
+        // at their sizes, so a large file's are not held twice while they grow.
+        std::vector<size_t> counts{0};
+        size_t keyLines = 0;
+        forEachLine([&](QByteArrayView line, const char* eq) {
+            if (line.startsWith('[')) {
+                counts.push_back(0);
+            } else {
+                ++counts.back();
+                if (eq && counts.size() > 1) ++keyLines;
+            }
+        });
+        sections.reserve(counts.size());
+        sectionStart.reserve(counts.size());
+        sections.front().lines.reserve(counts.front());
+        std::vector<ReadKey> readKeys;
+        readKeys.reserve(keyLines);
+        quint32 global = 0;
+        forEachLine([&](QByteArrayView bytes, const char* eq) {
+            const Line line = readLine(bytes);
+            if (bytes.startsWith('[')) {
+                Section s;
+                s.hasHeader = s.read = true;
+                s.header = line;
+                s.lines.reserve(counts[sections.size()]);
+                sections.push_back(std::move(s));
+                sectionStart.push_back(global);
+                bool ok = false;
+                const QByteArrayView name = headerName(bytes, &ok);
+                if (ok && !index.contains(name)) index.insert(name, quint32(sections.size() - 1));
+                return;
+            }
+            Section& s = sections.back();
+            if (s.hasHeader && eq)
+                readKeys.push_back(ReadKey{
+                    quint32(hashOf(QByteArrayView(bytes.data(), eq), quint32(sections.size() - 1))), global});
+            s.lines.push_back(line);
+            ++global;
+        });
         lastSection = -1;
+        const char* const end = source.constData() + source.size();
         finalNewline = !source.isEmpty() && (end[-1] == '\r' || end[-1] == '\n');
-        finishReadKeys();
+        readFromFile = !readKeys.empty();
+        markRepeats(readKeys);
     }
 
     QByteArray serialize() const {
@@ -648,7 +716,7 @@ struct clsSaveFile::Text {
     const Line* nearLine(quint32 section, QByteArrayView key) const {
         const std::vector<Line>& lines = sections[section].lines;
         const bool sameSection = section == cursorSection;
-        const bool wide = fromFile();
+        const bool wide = readFromFile;
         if (!sameSection && !wide) return nullptr;
         const size_t from = sameSection ? std::min(lines.size(), cursorLine + 1) : 0;
         const size_t ahead = wide ? kWideReach : kCursorReach;
@@ -685,7 +753,7 @@ struct clsSaveFile::Text {
 
     // The line holding the key by the indexes, or null.
     const Line* indexedLine(quint32 section, QByteArrayView key, size_t hash) const {
-        const Line* l = fromFile() ? findReadKey(section, key, hash) : nullptr;
+        const Line* l = readFromFile ? findReadKey(section, key, hash) : nullptr;
         if (!l) {
             const Slot* slot = findSlot(section, key, hash);
             if (slot) l = &sections[section].lines[slot->line];
@@ -766,40 +834,46 @@ struct clsSaveFile::Text {
         if (lastSection && pos == s.lines.size() - 1) finalNewline = true;
     }
 
+    // The highest item under each list prefix and the names the keys end in,
+    // found together when first asked for.
+    void keyFacts(const Section& s) const {
+        if (s.listMax) return;
+        QHash<QByteArrayView, qint32>& max = s.listMax.emplace();
+        NameSet& names = s.names.emplace();
+        // Keys of one item stand together and share their start: a list item
+        // whose "_" lies within the start a key shares with the key before is
+        // that key's item too, and was noted with it. Only the rest of each
+        // key is looked at, from the digits the shared start ends in; a key
+        // the same as the one before is passed over.
+        QByteArrayView before;
+        qsizetype beforeEq = 0;
+        for (const Line& l : s.lines) {
+            const QByteArrayView bytes = view(l);
+            qsizetype from = sharedStart(bytes, before);
+            if (from > beforeEq) continue;
+            const char* const eq =
+                static_cast<const char*>(memchr(bytes.data() + from, '=', size_t(bytes.size() - from)));
+            if (!eq) continue;
+            const QByteArrayView key(bytes.data(), eq);
+            names.insert(NameSet::tagOf(keyName(key)));
+            while (from > 0 && key[from - 1] >= '0' && key[from - 1] <= '9')
+                --from;
+            forEachListItem(
+                key,
+                [&max](QByteArrayView prefix, qint32 number) {
+                    qint32& known = max[prefix];
+                    if (known < number) known = number;
+                },
+                from);
+            before = bytes;
+            beforeEq = key.size();
+        }
+    }
+
     qint32 listMax(QByteArrayView sectionName, QByteArrayView listPrefix) const {
         const Section* s = find(sectionName);
         if (!s) return 0;
-        if (!s->listMax) {
-            s->listMax.emplace();
-            QHash<QByteArrayView, qint32>& max = *s->listMax;
-            // Keys of one item stand together and share their start: a list
-            // item whose "_" lies within the start a key shares with the key
-            // before is that key's item too, and was noted with it. Only the
-            // rest of each key is looked at, from the digits the shared start
-            // ends in; a key the same as the one before is passed over.
-            QByteArrayView before;
-            qsizetype beforeEq = 0;
-            for (const Line& l : s->lines) {
-                const QByteArrayView bytes = view(l);
-                qsizetype from = sharedStart(bytes, before);
-                if (from > beforeEq) continue;
-                const char* const eq =
-                    static_cast<const char*>(memchr(bytes.data() + from, '=', size_t(bytes.size() - from)));
-                if (!eq) continue;
-                const QByteArrayView key(bytes.data(), eq);
-                while (from > 0 && key[from - 1] >= '0' && key[from - 1] <= '9')
-                    --from;
-                forEachListItem(
-                    key,
-                    [&max](QByteArrayView prefix, qint32 number) {
-                        qint32& known = max[prefix];
-                        if (known < number) known = number;
-                    },
-                    from);
-                before = bytes;
-                beforeEq = key.size();
-            }
-        }
+        keyFacts(*s);
         return s->listMax->value(listPrefix, 0);
     }
 };

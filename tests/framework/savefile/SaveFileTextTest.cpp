@@ -166,6 +166,38 @@ TEST(SaveFileText, KeysAndValuesAreThoseOfTheTextSplitIntoLines) {
     }
 }
 
+// Keys asked for far from the last one found: a name the section's keys end
+// in leads to the key wherever it stands, a name none has to the default, a
+// key written after the section's counts were taken is found as well, and a
+// later line of a key is never the one read, however near it stands.
+TEST(SaveFileText, KeysFarFromTheLastFoundAreFoundWhereverTheyStand) {
+    QByteArray text = "[L]\r\nCount=3000\r\n";
+    for (int n = 1; n <= 3000; ++n) {
+        text += QByteArray::number(n) + "_Mark=M" + QByteArray::number(n) + "\r\n" + QByteArray::number(n) +
+                "_Qty=" + QByteArray::number(n % 7) + "\r\n";
+        if (n == 2500) text += "2500_Extra=far\r\n";
+        if (n == 2999) text += "7_Qty=later\r\n";
+    }
+    clsSaveFile store;
+    store.setFileText(text);
+    EXPECT_EQ(store.CountPresent("L", "", 5000), 3000);
+    store.setData("L", "1_Other", "written");
+    const struct {
+        const char* key;
+        const char* value;
+    } reads[] = {{"2500_Extra", "far"},  {"1_Missing", "<none>"},  {"2999_Mark", "M2999"},
+                 {"7_Qty", "0"},         {"2999_Qty", "3"},        {"7_Qty", "0"},
+                 {"1_Other", "written"}, {"3000_Extra", "<none>"}, {"1500_Mark", "M1500"},
+                 {"Count", "3000"}};
+    for (const auto& read : reads)
+        EXPECT_EQ(store.Data("L", read.key, "<none>"), read.value) << read.key;
+    store.setData("L", "7_Qty", "rewritten");
+    EXPECT_EQ(store.Data("L", "2999_Mark"), "M2999");
+    EXPECT_EQ(store.Data("L", "7_Qty"), "rewritten");
+    EXPECT_TRUE(store.FileText().contains("\r\n7_Qty=rewritten\r\n8_Mark=M8\r\n"));
+    EXPECT_TRUE(store.FileText().contains("\r\n7_Qty=later\r\n"));
+}
+
 TEST(SaveFileText, CountsAreBoundByTheItemsPresent) {
     clsSaveFile store;
     store.setFileText(
