@@ -1,5 +1,6 @@
 #include "detailing/accessory/AccEntry.h"
 
+#include "detailing/accessory/AccDetailsPanel.h"
 #include "detailing/accessory/AccessoryFieldEngine.h"
 #include "detailing/accessory/AccessoryProject.h"
 #include "detailing/accessory/clsAccessories.h"
@@ -14,8 +15,10 @@
 
 AccEntry::AccEntry(clsDetailing& options, QObject* parent)
     : EntryCore(parent), m_options(options), m_chosenTab(options.Accessories_ChosenTab()),
-      m_accType(TypeList().first()) {
+      m_accType(TypeList().first()), m_panel(new AccDetailsPanel(nullptr, this)) {
     m_buffer = NewAccessory();
+    m_panel->setDirtyHandler([this] { setBuffer_Dirty(true); });
+    connect(m_panel, &AccDetailsPanel::changed, this, &AccEntry::FollowPanel);
 }
 
 AccEntry::~AccEntry() = default;
@@ -84,6 +87,16 @@ void AccEntry::setBuffer_Accessory(std::unique_ptr<clsAccessory> accessory) {
         const ScopedFlag loading(m_LoadingMark);
         m_buffer = std::move(accessory);
         if (m_buffer->AccType() != AccessoryType::None) setBuffer_AccType(m_buffer->AccType());
+        {
+            // The panel shows the accessory's values; its change handling may
+            // mark the buffer changed meanwhile, which the load ends.
+            const ScopedFlag hold(m_holdFollow);
+            if (m_buffer->AccType() == m_accType)
+                for (int n = 0; n < AccessoryFieldEngine::FieldCount(m_accType); ++n)
+                    m_panel->setFieldValue_Dets(Buffer_AccTypeName(), n,
+                                                AccessoryFieldEngine::FieldValue(*m_buffer, m_accType, n));
+        }
+        FollowPanel();
         FieldStates_Load();
         Q_EMIT bufferLoaded();
         Q_EMIT captionChanged();
@@ -180,77 +193,79 @@ void AccEntry::setBuffer_PhaseQtys(clsPhaseQtys rows) {
     m_buffer->setPhaseQtys(std::move(rows));
 }
 
-// ---- the type's fields
+// ---- the type's fields, shown by the details panel
+
+void AccEntry::panelInit() {
+    const QString type = Buffer_AccTypeName();
+    m_panel->AllFieldsInit_Dets(type);
+}
+
+void AccEntry::panelShow() {
+    m_panel->AllFieldsShow_Dets(Buffer_AccTypeName());
+    // The panel's own showing knows nothing of the loaded accessory's states.
+    for (auto it = m_fieldEnabled.cbegin(); it != m_fieldEnabled.cend(); ++it) {
+        m_panel->enableField(Buffer_AccTypeName(), it.key(), it.value());
+        m_panel->showField(Buffer_AccTypeName(), it.key(), FieldVisible(it.key()));
+    }
+}
 
 vb::Variant AccEntry::FieldValue_Dets(int n) const {
-    const AccessoryField* f = AccessoryTypes::Field(m_accType, n);
-    if (!f || m_buffer->AccType() != m_accType) return {};
-    switch (f->kind) {
-    case AccessoryFieldKind::Boolean:
-        return m_buffer->Field_Boolean(f->slot);
-    case AccessoryFieldKind::Integer:
-        return m_buffer->Field_Integer(f->slot);
-    case AccessoryFieldKind::String:
-        return m_buffer->Field_String(f->slot);
-    case AccessoryFieldKind::None:
-        break;
-    }
-    return {};
+    if (!AccessoryTypes::Field(m_accType, n)) return {};
+    return m_panel->FieldValue_Dets(Buffer_AccTypeName(), n);
 }
 
 void AccEntry::setFieldValue_Dets(int n, const vb::Variant& value) {
     const AccessoryField* f = AccessoryTypes::Field(m_accType, n);
-    if (!f || m_buffer->AccType() != m_accType) return;
-    switch (f->kind) {
-    case AccessoryFieldKind::Boolean:
-        setBuffer_Field_Boolean(n, Common().MakeBoolean(value, false));
-        break;
-    case AccessoryFieldKind::Integer:
-        setBuffer_Field_Integer(n, Common().MakeNumeric(value, qint32(0)).toInt32());
-        break;
-    case AccessoryFieldKind::String:
-        setBuffer_Field_String(n, value.isEmpty() ? QString() : value.toString());
-        break;
-    case AccessoryFieldKind::None:
-        break;
-    }
+    if (!f) return;
+    vb::Variant shown = value;
+    if (f->kind == AccessoryFieldKind::Integer)
+        shown = Common().MakeNumeric(value, qint32(0)).toInt32();
+    else if (f->kind == AccessoryFieldKind::Boolean)
+        shown = Common().MakeBoolean(value, false);
+    else
+        shown = value.isEmpty() ? QString() : value.toString();
+    m_panel->setFieldValue_Dets(Buffer_AccTypeName(), n, shown);
+    FollowPanel();
+    Q_EMIT fieldValueChanged(n);
 }
 
 bool AccEntry::Buffer_Field_Boolean(int n) const {
     const AccessoryField* f = AccessoryTypes::Field(m_accType, n);
-    return f && f->kind == AccessoryFieldKind::Boolean && m_buffer->Field_Boolean(f->slot);
+    if (!f || f->kind != AccessoryFieldKind::Boolean) return false;
+    const vb::Variant v = FieldValue_Dets(n);
+    return !v.isEmpty() && v.toBool();
 }
 
 void AccEntry::setBuffer_Field_Boolean(int n, bool value) {
     const AccessoryField* f = AccessoryTypes::Field(m_accType, n);
-    if (!f || f->kind != AccessoryFieldKind::Boolean || m_buffer->Field_Boolean(f->slot) == value) return;
-    m_buffer->setField_Boolean(f->slot, value);
-    Q_EMIT fieldValueChanged(n);
+    if (!f || f->kind != AccessoryFieldKind::Boolean || Buffer_Field_Boolean(n) == value) return;
+    setFieldValue_Dets(n, value);
 }
 
 qint32 AccEntry::Buffer_Field_Integer(int n) const {
     const AccessoryField* f = AccessoryTypes::Field(m_accType, n);
-    return f && f->kind == AccessoryFieldKind::Integer ? m_buffer->Field_Integer(f->slot) : 0;
+    if (!f || f->kind != AccessoryFieldKind::Integer) return 0;
+    const vb::Variant v = FieldValue_Dets(n);
+    return v.isEmpty() ? 0 : v.toInt32();
 }
 
 void AccEntry::setBuffer_Field_Integer(int n, qint32 value) {
     const AccessoryField* f = AccessoryTypes::Field(m_accType, n);
-    if (!f || f->kind != AccessoryFieldKind::Integer || m_buffer->Field_Integer(f->slot) == value) return;
-    m_buffer->setField_Integer(f->slot, value);
-    Q_EMIT fieldValueChanged(n);
+    if (!f || f->kind != AccessoryFieldKind::Integer) return;
+    setFieldValue_Dets(n, value);
 }
 
 QString AccEntry::Buffer_Field_String(int n) const {
     const AccessoryField* f = AccessoryTypes::Field(m_accType, n);
-    return f && f->kind == AccessoryFieldKind::String ? m_buffer->Field_String(f->slot).trimmed() : QString();
+    if (!f || f->kind != AccessoryFieldKind::String) return QString();
+    const vb::Variant v = FieldValue_Dets(n);
+    return v.isEmpty() ? QString() : v.toString().trimmed();
 }
 
 void AccEntry::setBuffer_Field_String(int n, const QString& value) {
     const AccessoryField* f = AccessoryTypes::Field(m_accType, n);
-    if (!f || f->kind != AccessoryFieldKind::String || SameText(m_buffer->Field_String(f->slot), value))
-        return;
-    m_buffer->setField_String(f->slot, value.trimmed());
-    Q_EMIT fieldValueChanged(n);
+    if (!f || f->kind != AccessoryFieldKind::String || SameText(Buffer_Field_String(n), value)) return;
+    setFieldValue_Dets(n, value.trimmed());
 }
 
 void AccEntry::FieldChge_Dets(int n) {
@@ -258,10 +273,34 @@ void AccEntry::FieldChge_Dets(int n) {
     setBuffer_Dirty(true);
 }
 
+void AccEntry::FollowPanel() {
+    if (m_holdFollow || m_buffer->AccType() != m_accType) return;
+    for (int n = 0; n < AccessoryFieldEngine::FieldCount(m_accType); ++n) {
+        const AccessoryField* f = AccessoryTypes::Field(m_accType, n);
+        const vb::Variant v = m_panel->FieldValue_Dets(Buffer_AccTypeName(), n);
+        if (v.isEmpty()) continue;
+        switch (f->kind) {
+        case AccessoryFieldKind::Boolean:
+            m_buffer->setField_Boolean(f->slot, v.toBool());
+            break;
+        case AccessoryFieldKind::Integer:
+            m_buffer->setField_Integer(f->slot, v.toInt32());
+            break;
+        case AccessoryFieldKind::String:
+            m_buffer->setField_String(f->slot, v.toString());
+            break;
+        case AccessoryFieldKind::None:
+            break;
+        }
+    }
+}
+
 void AccEntry::setFieldState(int n, bool enabled, bool visible) {
     if (FieldEnabled(n) == enabled && FieldVisible(n) == visible) return;
     m_fieldEnabled.insert(n, enabled);
     m_fieldVisible.insert(n, visible);
+    m_panel->enableField(Buffer_AccTypeName(), n, enabled);
+    m_panel->showField(Buffer_AccTypeName(), n, visible);
     Q_EMIT fieldStateChanged(n);
 }
 

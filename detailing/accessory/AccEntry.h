@@ -22,6 +22,7 @@
 #include <QString>
 #include <QStringList>
 
+class AccDetailsPanel;
 class clsAccessories;
 class clsAccessory;
 class clsDetailing;
@@ -105,10 +106,14 @@ public:
     clsPhaseQtys& Buffer_PhaseQtys() const override;
     void setBuffer_PhaseQtys(clsPhaseQtys rows) override;
 
+    // The details panel of the Details tab: the chosen type's fields, whose
+    // values the buffer follows, and the rules between them.
+    AccDetailsPanel& Panel() const { return *m_panel; }
     // Field n (from 0) of the chosen type as the details panel shows it: a
     // Boolean, a whole number or a text; empty for a field the type lacks.
     vb::Variant FieldValue_Dets(int n) const;
-    // Writes it (a number made numeric, 0 for none); the panel is told.
+    // Writes it into the panel (a text box runs its change handling, as
+    // typing would); the buffer follows.
     void setFieldValue_Dets(int n, const vb::Variant& value);
     bool Buffer_Field_Boolean(int n) const;
     void setBuffer_Field_Boolean(int n, bool value);
@@ -118,6 +123,9 @@ public:
     void setBuffer_Field_String(int n, const QString& value);
     // The user changed field n on the details panel.
     void FieldChge_Dets(int n);
+    // The buffer takes the values the panel shows (its rules may have
+    // changed more than the field typed).
+    void FollowPanel();
 
     // Whether field n's control (with its caption) may be edited, and is shown.
     bool FieldEnabled(int n) const { return m_fieldEnabled.value(n, true); }
@@ -258,6 +266,9 @@ private:
     // The type-specific enabling of a loaded accessory (apex and diagonal ties).
     void FieldStates_Load();
     void setFieldState(int n, bool enabled, bool visible);
+    // The panel built for the chosen type (before a load), and its fields shown (after).
+    void panelInit();
+    void panelShow();
     // 1-based place of the project's accessory the buffer was cloned from; 0
     // for a new one or one gone meanwhile.
     qint32 LoadedIndex() const;
@@ -280,6 +291,8 @@ private:
     QString m_markShown;
     QString m_orderSection;
     qint32 m_selIndex = 0;
+    AccDetailsPanel* m_panel = nullptr;
+    bool m_holdFollow = false;
     QHash<int, bool> m_fieldEnabled;
     QHash<int, bool> m_fieldVisible;
 };

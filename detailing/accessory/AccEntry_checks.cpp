@@ -199,17 +199,19 @@ bool AccEntry::AcceptMark() {
     // Every value first: the accessory is written only once all are at hand.
     const qint32 fieldCount = AccessoryFieldEngine::FieldCount(t);
     std::vector<vb::Variant> values;
-    for (int n = 0; n < fieldCount; ++n) {
-        vb::Variant v = FieldValue_Dets(n);
-        if (AccessoryFieldEngine::FieldType(t, n) == qint16(AccessoryFieldKind::Integer)) {
-            const qint32 x = v.isEmpty() ? 0 : v.toInt32();
-            if (x < -32768 || x > 32767) {
-                EntryMessage::Refuse(QStringLiteral(
-                    "A value of this mark is too large for its field, so the changes cannot be accepted"));
-                return false;
+    try {
+        for (int n = 0; n < fieldCount; ++n) {
+            vb::Variant v = FieldValue_Dets(n);
+            if (AccessoryFieldEngine::FieldType(t, n) == qint16(AccessoryFieldKind::Integer)) {
+                const qint32 x = v.isEmpty() ? 0 : v.toInt32();
+                if (x < -32768 || x > 32767) throw vb::Error::overflow();
             }
+            values.push_back(std::move(v));
         }
-        values.push_back(std::move(v));
+    } catch (const vb::Error&) {
+        EntryMessage::Refuse(QStringLiteral(
+            "A value of this mark is too large for its field, so the changes cannot be accepted"));
+        return false;
     }
     setBuffer_Revised(Clock::now());
 

@@ -48,7 +48,9 @@ void AccEntry::DropEdits() {
 void AccEntry::setOpeningType(AccessoryType type) {
     if (type == AccessoryType::None) return;
     m_accType = type;
+    panelInit();
     setBuffer_Accessory(NewAccessory());
+    panelShow();
     Q_EMIT typeChanged();
     changed(fAccType);
 }
@@ -70,6 +72,7 @@ void AccEntry::cboType_Click(AccessoryType chosen) {
     }
     m_accType = chosen;
     setBuffer_Dirty(false);
+    panelInit();
     Q_EMIT typeChanged();
     changed(fAccType);
 
@@ -89,6 +92,7 @@ void AccEntry::cboType_Click(AccessoryType chosen) {
         setBuffer_Accessory(NewAccessory());
         setBuffer_New(DetailsTabChosen());
     }
+    panelShow();
     if (DetailsTabChosen()) setEnabled(enDelete, m_selIndex > 0);
 }
 
@@ -163,8 +167,10 @@ void AccEntry::OpenOnChosenTab() {
     setMarkList(marks);
     SwitchPhased(OpenProject::IsPhased());
     m_selIndex = Buffer_Accessories().AccType_Item(1, m_accType);
+    panelInit();
     setChosenTab(tabNone);
     tabArray_Click(t);
+    panelShow();
 }
 
 void AccEntry::tabArray_Click(qint32 tab) {

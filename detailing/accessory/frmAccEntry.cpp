@@ -1,5 +1,7 @@
 #include "detailing/accessory/frmAccEntry.h"
 
+#include "detailing/accessory/AccDetailsPanel.h"
+#include "detailing/accessory/AccDetailsWidget.h"
 #include "detailing/accessory/AccEntryGrids.h"
 #include "detailing/accessory/AccessoryFieldEngine.h"
 #include "detailing/accessory/AccessoryInHouse.h"
@@ -29,11 +31,6 @@ constexpr int kDesignHeight = 6270;
 constexpr int kPanelTop = 375;
 constexpr int kPanelHeight = 5100;
 constexpr int kPictureTop = 420;
-// The details of a type, one under the other over the picture area.
-constexpr int kFieldLeft = 240;
-constexpr int kFieldBoxLeft = 2640;
-constexpr int kFieldTop = 180;
-constexpr int kFieldPitch = 390;
 } // namespace
 
 // ---- opening
@@ -165,9 +162,16 @@ void frmAccEntry::buildControls() {
     txtNotes_3 = box(p, "txtNotes_3", 6435, 45, 2970);
     showNotes(false);
 
+    // The details panel fills the page under the mark's row; the picture it
+    // shows stands in its own frame, so the bar picture of the other windows
+    // (picArray(4)) is never shown here.
+    details = new AccDetailsWidget(p);
+    details->setObjectName(QStringLiteral("accDetails"));
+    rqunits::place(details, 0, 0, 9435, kPanelHeight);
+    details->lower();
     picArray[4]->setParent(p);
-    rqunits::place(picArray[4], 0, kPictureTop, 9420, kPanelHeight - kPictureTop);
-    makePictureWhite();
+    rqunits::place(picArray[4], 0, kPictureTop, 10, 10);
+    picArray[4]->hide();
 
     // Selected page.
     rqunits::place(picArray[1], 60, 370, 9435, kPanelHeight);
@@ -210,8 +214,8 @@ void frmAccEntry::followWindowSize() {
         rqResize->AddControl(page, RQResize::FollowWidth, this, 60);
         rqResize->AddControl(page, RQResize::FollowHeight, this, 60);
     }
-    rqResize->AddControl(picArray[4], RQResize::FollowWidth, picArray[0], 0);
-    rqResize->AddControl(picArray[4], RQResize::FollowHeight, picArray[0], 0);
+    rqResize->AddControl(details, RQResize::FollowWidth, picArray[0], 0);
+    rqResize->AddControl(details, RQResize::FollowHeight, picArray[0], 0);
     rqResize->AddControl(fraArray[1], RQResize::FollowWidth, picArray[1], 0);
     rqResize->AddControl(fraArray[1], RQResize::FollowHeight, picArray[1], 0);
     rqResize->AddControl(grdArray[0], RQResize::FollowWidth, fraArray[1], rqunits::toTwips(2));
@@ -260,8 +264,8 @@ void frmAccEntry::Form_Load() {
             names << AccessoryTypes::Name(t);
         cboArray[0]->AddItems(names);
     }
+    details->bind(&e.Panel(), [this] { return core().Buffer_AccTypeName(); });
     if (!inHouse) e.setOpeningType(AccEntry::TypeList().first());
-    buildFields();
     e.Guarded(QStringLiteral("Form_Load"), [&] { e.OpenOnChosenTab(); });
 }
 
@@ -276,93 +280,21 @@ void frmAccEntry::InHouse_Layout() {
 
 void frmAccEntry::setFieldTabOrder() {
     QList<QWidget*> order{cboArray[1], txtArray[6], cmdArray[5], txtArray[7], txtNotes_2, txtNotes_3};
-    order << fieldControls;
     order << grdArray[0] << cboArray[0] << cmdArray[0] << cmdArray[1] << cmdArray[2] << cmdArray[4];
     chainTabOrder(order);
 }
 
 // ---- the details of the chosen type
 
-void frmAccEntry::buildFields() {
-    qDeleteAll(fieldControls);
-    qDeleteAll(fieldLabels);
-    fieldControls.clear();
-    fieldLabels.clear();
-    const AccessoryType type = core().Buffer_AccType();
-    QWidget* area = picArray[4];
-    for (int n = 0; n < AccessoryFieldEngine::FieldCount(type); ++n) {
-        const AccessoryField* f = AccessoryTypes::Field(type, n);
-        auto* caption = new QLabel(QString::fromLatin1(f->caption) + QLatin1Char(':'), area);
-        caption->setObjectName(QStringLiteral("lblField_%1").arg(n));
-        QWidget* control = nullptr;
-        if (f->kind == AccessoryFieldKind::Boolean) {
-            auto* tick = new RQ2CheckBox(QString(), area);
-            connect(tick, &RQ2CheckBox::Click, this, [this, n, tick] {
-                guarded("chkArray_Click", [&] {
-                    core().setBuffer_Field_Boolean(n, tick->isChecked());
-                    core().FieldChge_Dets(n);
-                });
-            });
-            control = tick;
-        } else {
-            auto* text = new RQTextBox(area);
-            if (f->kind == AccessoryFieldKind::Integer) {
-                text->setInputMask(QStringLiteral("#####"));
-                text->setFormat(QStringLiteral("#"));
-            }
-            text->setMaxLength(f->kind == AccessoryFieldKind::Integer ? 5 : 40);
-            connect(text, &RQTextBox::Change, this, [this, n, text] {
-                guarded("txtArray_Change", [&] {
-                    core().setFieldValue_Dets(n, text->Text());
-                    core().FieldChge_Dets(n);
-                });
-            });
-            control = text;
-        }
-        control->setObjectName(QStringLiteral("fldArray_%1").arg(n));
-        caption->setBuddy(control);
-        control->installEventFilter(this);
-        fieldLabels << caption;
-        fieldControls << control;
-    }
-    placeFields();
-    for (int n = 0; n < fieldControls.size(); ++n) {
-        showFieldValue(n);
-        showFieldState(n);
-    }
-    if (m_loaded) setFieldTabOrder();
+QWidget* frmAccEntry::fieldControl(int n) const {
+    const AccDetailsPanel& panel = core().Panel();
+    return details->controlWidget(panel.FieldControl_Dets(core().Buffer_AccTypeName(), n));
 }
 
-void frmAccEntry::placeFields() {
-    for (int n = 0; n < fieldControls.size(); ++n) {
-        const int top = kFieldTop + n * kFieldPitch;
-        rqunits::place(fieldLabels[n], kFieldLeft, top + 30, kFieldBoxLeft - kFieldLeft - 60, 240);
-        const bool tick = qobject_cast<RQ2CheckBox*>(fieldControls[n]) != nullptr;
-        rqunits::place(fieldControls[n], kFieldBoxLeft, top, tick ? 300 : 3000, 300);
-    }
-}
-
-void frmAccEntry::showFieldValue(int n) {
-    if (n < 0 || n >= fieldControls.size()) return;
-    const vb::Variant v = core().FieldValue_Dets(n);
-    if (auto* tick = qobject_cast<RQ2CheckBox*>(fieldControls[n])) {
-        mirrorTick(tick, !v.isEmpty() && v.toBool());
-    } else if (auto* text = qobject_cast<RQTextBox*>(fieldControls[n])) {
-        const AccessoryField* f = AccessoryTypes::Field(core().Buffer_AccType(), n);
-        if (f && f->kind == AccessoryFieldKind::Integer)
-            mirrorNumber(text, v.isEmpty() ? 0 : v.toInt32());
-        else
-            mirrorText(text, v.isEmpty() ? QString() : v.toString());
-    }
-}
-
-void frmAccEntry::showFieldState(int n) {
-    if (n < 0 || n >= fieldControls.size()) return;
-    const AccEntry& e = core();
-    for (QWidget* w : {fieldControls[n], static_cast<QWidget*>(fieldLabels[n])}) {
-        w->setEnabled(e.FieldEnabled(n));
-        w->setVisible(e.FieldVisible(n));
-    }
+QString frmAccEntry::fieldCaption(int n) const {
+    const AccDetailsPanel& panel = core().Panel();
+    const AccCtl label = panel.FieldLabel_Dets(core().Buffer_AccTypeName(), n);
+    return label.isNull() ? QString() : panel.control(label).text;
 }
 
 // ---- the core's changes shown
@@ -371,9 +303,10 @@ void frmAccEntry::connectCore() {
     AccEntry& e = core();
     connectCommonCore();
     connect(&e, &AccEntry::fieldChanged, this, &frmAccEntry::showField);
-    connect(&e, &AccEntry::fieldValueChanged, this, &frmAccEntry::showFieldValue);
-    connect(&e, &AccEntry::fieldStateChanged, this, &frmAccEntry::showFieldState);
-    connect(&e, &AccEntry::typeChanged, this, &frmAccEntry::buildFields);
+    // A type's panel changes the tab order of its fields.
+    connect(&e, &AccEntry::typeChanged, this, [this] {
+        if (m_loaded) setFieldTabOrder();
+    });
     connect(&e, &AccEntry::bufferLoaded, this, [this] { showAll(); });
     connect(&e, &AccEntry::captionChanged, this, [this] { Caption_Update(); });
     connect(&e, &AccEntry::tabChanged, this, [this](qint32 tab) { showTab(tab); });
@@ -419,10 +352,6 @@ void frmAccEntry::showField(AccEntry::Field field) {
 void frmAccEntry::showAll() {
     for (int f = AccEntry::fAccType; f <= AccEntry::fNotes_3; ++f)
         showField(AccEntry::Field(f));
-    for (int n = 0; n < fieldControls.size(); ++n) {
-        showFieldValue(n);
-        showFieldState(n);
-    }
     showEnabled();
 }
 
@@ -459,7 +388,7 @@ void frmAccEntry::focusControl(AccEntry::Control control, int fieldNo) {
         w = txtNotes_2;
         break;
     case AccEntry::ctlField:
-        w = fieldControls.value(fieldNo);
+        w = fieldControl(fieldNo);
         break;
     case AccEntry::ctlNone:
         break;
@@ -471,9 +400,7 @@ void frmAccEntry::Caption_Update() {
     setWindowTitle(core().Caption());
 }
 
-void frmAccEntry::pictureResized() {
-    placeFields();
-}
+void frmAccEntry::pictureResized() {}
 
 // ---- what the user does, forwarded
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <QList>
 
+class AccDetailsWidget;
 class AccEntryGrids;
 class QLabel;
 class RQResize;
@@ -38,9 +39,13 @@ public:
     // cmdArray: 0 New, 1 Accept, 2 Delete, 4 Copy, 5 phase quantities.
     RQ2Label* lblType = nullptr;
     RQResize* rqResize = nullptr;
-    // The details of the chosen type over the picture area, each with its caption.
-    QList<QWidget*> fieldControls;
-    QList<QLabel*> fieldLabels;
+    // The details of the chosen type around and over the accessory's picture.
+    AccDetailsWidget* details = nullptr;
+    // The widget that edits field n of the chosen type; null for none (a
+    // reference the panel builds).
+    QWidget* fieldControl(int n) const;
+    // The caption of field n; empty for none.
+    QString fieldCaption(int n) const;
 
 protected:
     void guarded(const char* procedure, const std::function<void()>& action) override;
@@ -67,11 +72,6 @@ private:
     void connectControls();
     void showField(AccEntry::Field field);
     void showMarks();
-    // The type's fields built over the picture area, then shown.
-    void buildFields();
-    void placeFields();
-    void showFieldValue(int n);
-    void showFieldState(int n);
     void focusControl(AccEntry::Control control, int fieldNo);
 
     // The window has no hole grid; its controller stands for it unbound.

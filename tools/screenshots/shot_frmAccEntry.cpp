@@ -44,7 +44,10 @@ mdiMain* mainWithAccessories() {
     };
     setField(add(AccessoryType::AngleCleats, "AC1", 12), 0, 175);
     add(AccessoryType::AngleCleats, "AC2", 8).setRevCode(QStringLiteral("A"));
-    setField(add(AccessoryType::ApexTies, "AT1", 6), 0, 300);
+    clsAccessory& apex = add(AccessoryType::ApexTies, "AT1", 6);
+    setField(apex, 0, 300);
+    setField(apex, 1, 15);
+    setField(apex, 2, 175);
     return window;
 }
 } // namespace

@@ -5,6 +5,7 @@
 #include "../entry/EntryCoreWorld.h"
 #include "../entry/ScriptedEntryWindow.h"
 #include "AccessoryTestSupport.h"
+#include "detailing/accessory/AccDetailsPanel.h"
 #include "detailing/accessory/AccEntry.h"
 #include "detailing/accessory/AccessoryProject.h"
 #include "detailing/accessory/clsAccessories.h"
@@ -70,10 +71,16 @@ protected:
         focus.clear();
     }
 
-    // Field n typed on the details panel.
+    // Field n typed, chosen or ticked on the details panel.
     void typeField(int n, const vb::Variant& value) {
-        e().setFieldValue_Dets(n, value);
-        e().FieldChge_Dets(n);
+        AccDetailsPanel& panel = e().Panel();
+        const QString type = e().Buffer_AccTypeName();
+        const AccCtl ctl = panel.FieldControl_Dets(type, n);
+        ASSERT_FALSE(ctl.isNull()) << "field " << n << " is built, not typed";
+        if (ctl.array == AccCtlArray::chkArray)
+            panel.userSetChecked(ctl, value.toBool());
+        else
+            panel.userSetText(ctl, value.toString());
     }
     void typeMark(const QString& mark) {
         const AccEntry::NamingFieldWrite naming(e(), e().Buffer_Mark());

@@ -34,6 +34,8 @@ protected:
         m_files = testsupport::freshFolder(QStringLiteral("trial"));
         Haldor().setAllowSave(true);
         Detailing().setAccessories_ChosenTab(1);
+        Detailing().setPathToAccessoryImages(
+            QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/AccPics"));
         const QString shipped = QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/");
         Catalogues::loadSections(shipped);
         Catalogues::loadHoleTypes(shipped);
@@ -74,9 +76,15 @@ protected:
         typeInto(w.txtArray[6], QString::fromLatin1(qty));
     }
 
-    // Field n's box typed over.
+    // Field n's box typed over, or its list entry picked.
     void field(int n, const char* text) {
-        auto* box = qobject_cast<RQTextBox*>(window().fieldControls.value(n));
+        QWidget* control = window().fieldControl(n);
+        ASSERT_NE(control, nullptr) << n;
+        if (auto* list = qobject_cast<RQComboBox*>(control)) {
+            trial::pick(list, QString::fromLatin1(text));
+            return;
+        }
+        auto* box = qobject_cast<RQTextBox*>(control);
         ASSERT_NE(box, nullptr) << n;
         entrywindow::retype(box, QString::fromLatin1(text));
     }
@@ -142,7 +150,7 @@ TEST_F(AccessoryTrial, AccessoriesOfFourTypesEnteredCopiedSavedReopenedExportedA
 
     newMark("Angle Cleats", "c1", "12");
     field(0, "175");
-    field(1, "MTC 175");
+    EXPECT_EQ(w.core().Buffer_Field_String(1), "MTC 175");
     shot(m_main, "02-angle-cleat");
     accept();
 

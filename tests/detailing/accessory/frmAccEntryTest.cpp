@@ -6,6 +6,7 @@
 #include "detailing/accessory/frmAccEntry.h"
 
 #include "../entry/EntryWindowFixture.h"
+#include "detailing/accessory/AccDetailsWidget.h"
 #include "detailing/accessory/AccEntryGrids.h"
 #include "detailing/accessory/AccessoryFamily.h"
 #include "detailing/accessory/AccessoryProject.h"
@@ -15,6 +16,7 @@
 #include "platform/controls/RQ2CheckBox.h"
 
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 
 namespace {
@@ -26,6 +28,8 @@ protected:
     void SetUp() override {
         startProgram();
         Detailing().setAccessories_ChosenTab(1);
+        Detailing().setPathToAccessoryImages(
+            QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/AccPics"));
         Clock::setFixed(QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
         AccessoryFamily::Register();
         createMain();
@@ -64,10 +68,11 @@ TEST_F(frmAccEntryTest, OpensFromItsViewItemOnTheFirstCleatCountedAsAChild) {
     EXPECT_EQ(w.txtArray[6]->Text(), "12");
     EXPECT_FALSE(w.cmdArray[1]->isEnabled());
     EXPECT_TRUE(w.cmdArray[2]->isEnabled());
-    // The cleat's fields with their captions over the picture area.
-    ASSERT_EQ(w.fieldControls.size(), 2);
-    EXPECT_EQ(w.fieldLabels[0]->text(), "Dim 'A' Rail Depth:");
-    EXPECT_EQ(qobject_cast<RQTextBox*>(w.fieldControls[1])->Text(), "MTC 145");
+    // The cleat's details panel: its depth list, and its reference built on the picture.
+    ASSERT_NE(w.fieldControl(0), nullptr);
+    EXPECT_TRUE(w.fieldControl(0)->isVisible());
+    EXPECT_EQ(w.core().Buffer_Field_String(1), "MTC 145");
+    EXPECT_FALSE(w.details->picture()->pixmap().isNull());
     expectViewItemBringsForward(w, 3);
     // The report asks the family for the accessory in hand.
     const FamilyDescriptor* family = ProjectFamilies::Find(AccessoryProject::FamilyIndex);
@@ -82,28 +87,29 @@ TEST_F(frmAccEntryTest, ANewEavesStrutIsTypedAndAcceptedWithF8) {
     chooseType(w, "Eaves Strut");
     EXPECT_EQ(w.cboArray[1]->Text(), "");
     EXPECT_FALSE(w.cmdArray[2]->isEnabled());
-    ASSERT_EQ(w.fieldControls.size(), 1);
-    EXPECT_EQ(w.fieldLabels[0]->text(), "Length:");
+    QWidget* length = w.fieldControl(0);
+    ASSERT_NE(length, nullptr);
+    EXPECT_TRUE(length->isVisible());
 
     w.cboArray[1]->setFocus();
     QTest::keyClicks(w.cboArray[1], "es1");
     w.txtArray[6]->setFocus();
     QTest::keyClicks(w.txtArray[6], "4");
-    w.fieldControls[0]->setFocus();
-    QTest::keyClicks(w.fieldControls[0], "100");
+    length->setFocus();
+    QTest::keyClicks(length, "100");
     EXPECT_TRUE(w.cmdArray[1]->isEnabled());
     // Too short: the list names it and the length takes the focus.
     m_prompts.answer(vb::vbOK);
-    QTest::keyClick(w.fieldControls[0], Qt::Key_F8);
+    QTest::keyClick(length, Qt::Key_F8);
     settle();
     ASSERT_EQ(m_prompts.messages().size(), 1);
     EXPECT_EQ(m_prompts.messages()[0].title, "Mark: ES1 - Cannot Proceed");
-    EXPECT_EQ(QApplication::focusWidget(), w.fieldControls[0]);
+    EXPECT_EQ(QApplication::focusWidget(), length);
     EXPECT_EQ(list().Count(), 2);
 
     m_prompts.clear();
-    QTest::keyClicks(w.fieldControls[0], "0");
-    QTest::keyClick(w.fieldControls[0], Qt::Key_F8);
+    QTest::keyClicks(length, "0");
+    QTest::keyClick(length, Qt::Key_F8);
     settle();
     failOnMessages();
     ASSERT_EQ(list().Count(), 3);
@@ -127,7 +133,8 @@ TEST_F(frmAccEntryTest, CancelToATypeChangePutsTheTypeListBack) {
     EXPECT_EQ(m_prompts.messages()[0].title, "Moving from angle cleats to quellons");
     EXPECT_EQ(w.cboArray[0]->Text(), "Angle Cleats");
     EXPECT_EQ(w.txtArray[6]->Text(), "9");
-    EXPECT_EQ(w.fieldControls.size(), 2);
+    EXPECT_EQ(w.core().Buffer_AccType(), AccessoryType::AngleCleats);
+    EXPECT_TRUE(w.fieldControl(0)->isVisible());
     EXPECT_TRUE(w.cmdArray[1]->isEnabled());
 }
 
@@ -169,5 +176,5 @@ TEST_F(frmAccEntryTest, ClosingWithChangesAsksAndCancelKeepsTheWindow) {
 
 TEST_F(frmAccEntryTest, TheWindowReadsWholeAtSmallAndLargeSizes) {
     frmAccEntry& w = open();
-    EXPECT_EQ(entrywindow::layoutProblems(*m_main, w, *w.tabArray0), QStringList());
+    EXPECT_EQ(entrywindow::layoutProblems(*m_main, w, *w.tabArray0).join("\n").toStdString(), "");
 }
