@@ -2,6 +2,7 @@
 
 #include "detailing/accessory/AccDetailsPanel.h"
 #include "detailing/accessory/AccessoryPictures.h"
+#include "framework/clsHaldor.h"
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQ2Label.h"
 #include "platform/controls/RQComboBox.h"
@@ -179,6 +180,10 @@ void AccDetailsWidget::makeControls() {
                                             "chkArray", "vblblArray", "vblblAccPic"};
         w->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(names[int(ctl.array)])).arg(ctl.index));
         w->hide();
+        // A field's help shows on the main window's help line while it has the focus.
+        if (auto* box = qobject_cast<RQTextBox*>(w)) box->setHelpLine(Haldor().HelpLine());
+        if (auto* list = qobject_cast<RQComboBox*>(w)) list->setHelpLine(Haldor().HelpLine());
+        if (auto* check = qobject_cast<RQ2CheckBox*>(w)) check->setHelpLine(Haldor().HelpLine());
         m_mirrors[keyOf(ctl)] = Mirror{ctl, w, {}, true};
     }
 }

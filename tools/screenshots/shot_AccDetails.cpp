@@ -2,7 +2,8 @@
 // filled in as a user leaves them, at the window's design size: the picture
 // with its dimension lines, the values written on it, the fields around it.
 // Angle Strut System (Tiled) twice: an angle strut, and the rod diagonal with
-// its hole-to-hole box.
+// its hole-to-hole box; Diagonal Ties twice: entered, and as imported with
+// only its overall length.
 #include "detailing/accessory/AccDetailsPanel.h"
 #include "detailing/accessory/AccDetailsWidget.h"
 #include "detailing/accessory/AccessoryTypes.h"
@@ -24,6 +25,8 @@ struct Sample {
     const char* type;
     QList<Entry> entries;
     const char* suffix = "";
+    // Fields a loaded accessory shows beyond the type's own (the window decides).
+    QList<int> alsoShown = {};
 };
 
 QWidget* detailsPage(const Sample& sample) {
@@ -35,6 +38,8 @@ QWidget* detailsPage(const Sample& sample) {
     widget->bind(panel, [type] { return type; });
     panel->AllFieldsInit_Dets(type);
     panel->AllFieldsShow_Dets(type);
+    for (int n : sample.alsoShown)
+        panel->showField(type, n, true);
     for (const Entry& e : sample.entries) {
         const AccCtl c = panel->FieldControl_Dets(type, e.field);
         if (QByteArray(e.value) == "+")
@@ -76,6 +81,7 @@ const QList<Sample>& samples() {
         {"Angle Strut System (Tiled)", {{0, "Rod Diagonal (TRSP)"}, {6, "1450"}}, "_TRSP"},
         {"Valley Beam", {{0, "H205/190"}, {1, "M 3161"}, {2, "+"}, {3, "6000"}}},
         {"Diagonal Ties", {{0, "Double"}, {1, "+"}, {3, "1200"}, {4, "2400"}}},
+        {"Diagonal Ties", {{0, "Single"}, {2, "TRHD"}, {5, "3150"}}, "_Imported", {5}},
         {"Selvac Base Cleats", {{0, "Hot Rolled"}, {1, "205"}, {2, "Galvanised"}}},
         {"Selvac Base Plates", {{0, "MPC"}, {1, "205"}}},
         {"Selvac Cleats", {{0, "Bolt On"}, {1, "Single"}, {3, "205"}, {2, "+"}, {7, "300"}}},

@@ -5,8 +5,10 @@
 #include "detailing/accessory/AccDetailsPanel.h"
 #include "detailing/accessory/AccessoryTypes.h"
 #include "framework/clsCommon.h"
+#include "framework/clsHaldor.h"
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQComboBox.h"
+#include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/controls/RQUnits.h"
 
@@ -255,6 +257,25 @@ TEST_F(AccDetailsWidgetTest, AResizeKeepsTheFrameMarginsAndCentresThePictureAgai
     EXPECT_EQ(length->parentWidget(), widget->picture());
     EXPECT_EQ(length->pos(), QPoint(166, 100));
     expectMirrored(type);
+}
+
+TEST(AccDetailsWidgetHelp, AFieldWithTheFocusShowsItsHelpOnTheHelpLine) {
+    RQHelpLine line;
+    line.setDefaultText(QStringLiteral("Ready"));
+    Haldor().setHelpLine(&line);
+    AccDetailsPanel panel;
+    AccDetailsWidget widget;
+    widget.bind(&panel);
+    widget.show();
+    const QString type = QStringLiteral("Apex Ties");
+    panel.AllFieldsInit_Dets(type);
+    panel.AllFieldsShow_Dets(type);
+    QWidget* angle = widget.controlWidget(panel.FieldControl_Dets(type, 1));
+    ASSERT_NE(angle, nullptr);
+    angle->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(line.Text(), QStringLiteral("Enter the angle 'A' in degrees"));
+    Haldor().setHelpLine(nullptr);
 }
 
 TEST_F(AccDetailsWidgetTest, ThePanelMeasuresTextsInTheWindowsFont) {
