@@ -5,8 +5,8 @@
 // accessory buffered and its cells switched), and moving into a list cell
 // (the cell left, the list prepared with its 56 references). Each beside a
 // baseline on the same texts in the same round: the rows written straight
-// into a plain grid, the row's cells read and its accessory copied, the 56
-// items put into a plain list. Wall clock, medians of the rounds (ms,
+// into a plain grid, the same move on that grid with the row's accessory
+// copied, the 56 items put into a plain list. Wall clock, medians of the rounds (ms,
 // base_ms, x_base). Targets: refresh under 200 ms, a row move under 10 ms, a
 // move into a list cell under 5 ms.
 //   build-release/bin/bench_accgrid
@@ -93,6 +93,10 @@ struct World {
         window.show();
         QCoreApplication::processEvents();
         plain->setCols(grid->Cols());
+        plain->setRows(grid->Rows());
+        for (int r = 1; r < grid->Rows(); ++r)
+            for (int c = 0; c < grid->Cols(); ++c)
+                plain->setTextMatrix(r, c, grid->TextMatrix(r, c));
     }
     ~World() {
         // The controller goes before the controls it filters.
@@ -156,12 +160,12 @@ void BM_MoveRow(benchmark::State& state) {
             QCoreApplication::processEvents();
         });
         ratio.base([&] {
-            QStringList cells;
-            for (int c = 0; c < w.grid->Cols(); ++c)
-                cells << w.grid->TextMatrix(row + 1, c);
+            // The same move on a plain grid of the same rows, the row's
+            // accessory copied as the buffer takes it.
+            w.plain->setCurrentCell(row, 1);
             const clsAccessories& list = w.grids->core().Accessories();
             benchmark::DoNotOptimize(list.Item(w.entry->SelAccessories_CurrentIndex()).Clone());
-            benchmark::DoNotOptimize(cells);
+            QCoreApplication::processEvents();
         });
     }
     const clsAccessories& list = w.grids->core().Accessories();
