@@ -106,15 +106,21 @@ void AccEntryGrids::SelAccessoriesGrid_FillRow(qint32 position) {
     if (!m_rq) return;
     const clsAccessories& list = m_core.Accessories();
     if (position < 1 || position > list.Count()) return;
-    const int row = m_rq->GridRowFromKey(list.Item(position).ID());
-    if (row < 1) return;
-    EntryGrids::writeRow(*m_c.grid, *m_rq, row, m_core.RowTexts(position));
+    if (GridRowOf(position) < 1) {
+        // An accessory of the type added since the grid was filled: a row more at the end.
+        if (list.Item(position).AccType() != m_core.Type()) return;
+        m_rq->setRowKey(m_rq->DataRows(), list.Item(position).ID());
+        m_rq->setDataRows(m_rq->DataRows() + 1);
+    }
+    EntryGrids::writeRow(*m_c.grid, *m_rq, GridRowOf(position), m_core.RowTexts(position));
 }
 
 int AccEntryGrids::GridRowOf(qint32 position) const {
     const clsAccessories& list = m_core.Accessories();
     if (!m_rq || position < 1 || position > list.Count()) return 0;
-    return m_rq->GridRowFromKey(list.Item(position).ID());
+    // Keys past the rows holding data are left from an earlier fill.
+    const int row = m_rq->GridRowFromKey(list.Item(position).ID());
+    return row > 0 && m_rq->IndexFromGridRow(row) <= m_rq->DataRows() ? row : 0;
 }
 
 void AccEntryGrids::GotoIndex(qint32 position) {
@@ -124,15 +130,8 @@ void AccEntryGrids::GotoIndex(qint32 position) {
 }
 
 void AccEntryGrids::EnterNewRow(qint32 position) {
-    if (!m_rq || !m_c.grid->isVisible()) return;
-    const clsAccessories& list = m_core.Accessories();
-    if (position < 1 || position > list.Count()) return;
-    // A row added by the window's New: keyed and shown first.
-    if (GridRowOf(position) < 1) {
-        m_rq->setRowKey(m_rq->DataRows(), list.Item(position).ID());
-        m_rq->setDataRows(m_rq->DataRows() + 1);
-        SelAccessoriesGrid_FillRow(position);
-    }
+    SelAccessoriesGrid_FillRow(position);
+    if (!m_rq || !m_c.grid->isVisible() || GridRowOf(position) < 1) return;
     const int row = GridRowOf(position);
     // The row is announced first: its callbacks decide which of its cells can be edited.
     m_rq->SetRowCol(row, 0, true, true);
@@ -227,9 +226,12 @@ void AccEntryGrids::Grid_LostFocus(MSGrid* grdGrid, clsRQGridCell*, int&, int&, 
 void AccEntryGrids::GridRow_AddNew(MSGrid* grdGrid, bool, bool&) {
     if (grdGrid != m_c.grid || !m_rq) return;
     run("GridRow_AddNew", [&] {
+        // The controller counts the row once this returns.
         const QString id = m_core.AddNew();
+        const qint32 position = m_core.Accessories().Count();
         m_rq->setRowKey(m_rq->DataRows(), id);
-        SelAccessoriesGrid_FillRow(m_core.Accessories().Count());
+        EntryGrids::writeRow(*m_c.grid, *m_rq, m_rq->GridRowFromIndex(m_rq->DataRows() + 1),
+                             m_core.RowTexts(position));
     });
 }
 

@@ -36,6 +36,8 @@ public:
     explicit AccessoryGrid(AccessoryGridHost& host) : m_host(host) {}
 
     clsAccessories& Accessories() const { return m_host.Buffer_Accessories(); }
+    // The chosen type, whose accessories the rows are.
+    AccessoryType Type() const { return m_host.Buffer_AccType(); }
 
     // ---- layout
 

@@ -206,3 +206,28 @@ TEST_F(AccEntryGridsTest, TheQtyColumnLocksWhenTheProjectBecomesPhased) {
     e().SwitchPhased(false);
     EXPECT_TRUE(rq.Cell_ByPosition(std::nullopt, 1)->Enabled());
 }
+
+// A row added by the New button or by the controller (Return past the last
+// row) shows the new accessory with the type's defaults.
+TEST_F(AccEntryGridsTest, NewAccessoriesGetARowAtTheEnd) {
+    add(T::MS120x, "C1", 3);
+    add(T::AngleCleats, "A1");
+    openSelected(T::MS120x);
+    e().cmdArray_Click(AccEntry::cmdNew);
+    settle();
+    ASSERT_EQ(list().Count(), 3);
+    clsRQGrid& rq = *grids->RQGrid_SelAccessories();
+    EXPECT_EQ(rq.DataRows(), 2);
+    EXPECT_EQ(grids->GridRowOf(3), 2);
+    EXPECT_EQ(grid->TextMatrix(2, 1), "0");
+    EXPECT_EQ(grid->TextMatrix(2, 4 + 2), "MS 120B");
+
+    rq.Row_AddNew();
+    settle();
+    ASSERT_EQ(list().Count(), 4);
+    EXPECT_EQ(rq.DataRows(), 3);
+    EXPECT_EQ(rq.KeyFromGridRow(3), list().Item(4).ID());
+    EXPECT_EQ(grid->TextMatrix(3, 4 + 3), "Uncoated");
+    EXPECT_EQ(rq.CurrentRow(), 3);
+    EXPECT_TRUE(rq.Row_Dirty()) << "a new row is checked when left";
+}
