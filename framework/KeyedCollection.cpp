@@ -1,8 +1,5 @@
 #include "framework/KeyedCollection.h"
 
-#include <QMutex>
-#include <QMutexLocker>
-
 namespace keyed {
 
 namespace {
@@ -22,10 +19,15 @@ constexpr qsizetype kPrefixes = 8;
 
 QString numberedId(const QString& prefix, qint32 n) {
     if (n < 0 || n >= kShared) return makeId(prefix, n);
-    static QMutex mutex;
-    static std::vector<std::pair<QString, std::vector<QString>>> shared;
-    const QMutexLocker lock(&mutex);
-    auto it = std::find_if(shared.begin(), shared.end(), [&](const auto& p) { return p.first == prefix; });
+    // Each thread keeps its own texts: a lock per ID would cost more than the
+    // ID, and a text made in one thread may be used and freed in any other.
+    thread_local std::vector<std::pair<QString, std::vector<QString>>> shared;
+    // Nearly every caller passes the same prefix text each time: it is
+    // recognised by its data before its letters are compared.
+    auto it = std::find_if(shared.begin(), shared.end(), [&](const auto& p) {
+        return p.first.size() == prefix.size() &&
+               (p.first.constData() == prefix.constData() || p.first == prefix);
+    });
     if (it == shared.end()) {
         if (qsizetype(shared.size()) >= kPrefixes) return makeId(prefix, n);
         shared.emplace_back(prefix, std::vector<QString>());

@@ -109,15 +109,23 @@ public:
     // Appends the item under its key; a key already in use is the collection's error.
     T& Add(const QString& key, std::unique_ptr<T> item) {
         const keyed::FoldedKey k = indexKey(key);
-        if (find(k)) throw CollectionError("Key is already associated with an element of this collection");
-        T* raw = item.get();
-        m_items.push_back(Entry{key, std::move(item)});
-        const size_t n = m_items.size();
-        if (m_slots.empty() ? n >= kIndexFrom : n * 4 > m_slots.size() * 3)
-            rebuild();
-        else if (!m_slots.empty())
-            place(hashOf(k), quint32(n));
-        return *raw;
+        const quint32 h = hashOf(k);
+        if (find(k, h)) throw CollectionError("Key is already associated with an element of this collection");
+        return append(key, h, std::move(item));
+    }
+
+    // Add(NextID(prefix), item), with the ID given to the item first by
+    // give(item, id): the key is looked up once, as NextID finds it free.
+    template <class Give> T& AddUnderNextID(const QString& prefix, std::unique_ptr<T> item, Give give) {
+        for (;; ++m_nextId) {
+            QString id = keyed::numberedId(prefix, m_nextId);
+            const keyed::FoldedKey k = indexKey(id);
+            const quint32 h = hashOf(k);
+            if (find(k, h)) continue;
+            ++m_nextId;
+            give(*item, id);
+            return append(std::move(id), h, std::move(item));
+        }
     }
 
     T& Item(int position) { return *m_items.at(checked(position)).item; }
@@ -238,13 +246,14 @@ private:
     size_t next(size_t i) const { return (i + 1) & (m_slots.size() - 1); }
 
     // The 1-based position of the item under the key; 0 when there is none.
-    size_t find(const keyed::FoldedKey& k) const {
+    size_t find(const keyed::FoldedKey& k) const { return find(k, m_slots.empty() ? 0 : hashOf(k)); }
+    // The same with the key's hash known (needed only once the index is built).
+    size_t find(const keyed::FoldedKey& k, quint32 h) const {
         if (m_slots.empty()) {
             for (size_t i = 0; i < m_items.size(); ++i)
                 if (indexKey(m_items[i].key) == k) return i + 1;
             return 0;
         }
-        const quint32 h = hashOf(k);
         for (size_t i = home(h);; i = next(i)) {
             const Slot& slot = m_slots[i];
             if (slot.position == 0) return 0;
@@ -261,14 +270,35 @@ private:
             i = next(i);
         m_slots[i] = Slot{hash, position};
     }
-    // Indexes every item afresh, with room for as many again.
+    // Appends an item whose key is known to be free, hash h.
+    T& append(QString key, quint32 h, std::unique_ptr<T> item) {
+        T* raw = item.get();
+        m_items.push_back(Entry{std::move(key), std::move(item)});
+        const size_t n = m_items.size();
+        if (m_slots.empty()) {
+            if (n >= kIndexFrom) rebuild();
+        } else {
+            if (n * 4 > m_slots.size() * 3) rebuild();
+            place(h, quint32(n));
+        }
+        return *raw;
+    }
+    // Indexes every item afresh (the last one is left to the caller when the
+    // index exists), with room for as many again. An index that grows keeps
+    // the hashes it holds.
     void rebuild() {
         size_t size = 32;
         while (size < m_items.size() * 2)
             size *= 2;
-        m_slots.assign(size, Slot{});
-        for (size_t i = 0; i < m_items.size(); ++i)
-            place(hashOf(indexKey(m_items[i].key)), quint32(i + 1));
+        std::vector<Slot> old(size, Slot{});
+        old.swap(m_slots);
+        if (old.empty()) {
+            for (size_t i = 0; i < m_items.size(); ++i)
+                place(hashOf(indexKey(m_items[i].key)), quint32(i + 1));
+            return;
+        }
+        for (const Slot& slot : old)
+            if (slot.position != 0) place(slot.hash, slot.position);
     }
     // Takes the item at the position out of the index; the items after it move up one.
     void unindex(quint32 position) {

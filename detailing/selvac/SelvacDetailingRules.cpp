@@ -255,11 +255,18 @@ bool ValidateHoleType(qint32 Position, const QString& HQFCode, const QString& Se
 }
 
 namespace {
-bool holePositionRule(const HolePlacement& p, const SelvacSectionRecord& rec,
-                      const SelvacHoleTypeRecord& type, QString& messages) {
-    const qint32 line = rec.SectionLine();
-    const qint64 s = whole(type.StartClearance(line, p.Position));
-    const qint64 e = whole(type.EndClearance(line, p.Position));
+// A hole type's clearances on a line and at a position, in whole mm.
+struct Clearances {
+    qint64 start, end, edgeStart, edgeEnd;
+    static Clearances of(const SelvacHoleTypeRecord& type, qint32 line, qint32 position) {
+        return {whole(type.StartClearance(line, position)), whole(type.EndClearance(line, position)),
+                whole(type.EdgeClearanceStart(line, position)), whole(type.EdgeClearanceEnd(line, position))};
+    }
+};
+
+bool holePositionRule(const HolePlacement& p, const Clearances& c, QString& messages) {
+    const qint64 s = c.start;
+    const qint64 e = c.end;
 
     if (p.Position == 1 || p.Position == 2) {
         const bool left = p.Position == 1;
@@ -294,7 +301,7 @@ bool holePositionRule(const HolePlacement& p, const SelvacSectionRecord& rec,
 
 bool ValidateHolePosition(const HolePlacement& p, QString& messages) {
     const SelvacSectionRecord& rec = section(p.SecRef);
-    return holePositionRule(p, rec, holeType(p.HQFCode), messages);
+    return holePositionRule(p, Clearances::of(holeType(p.HQFCode), rec.SectionLine(), p.Position), messages);
 }
 
 bool ValidateHolePosition(const clsSVSection& bar, const clsSVHole& hole, QString& messages) {
@@ -309,11 +316,11 @@ bool ValidateHoleDimB(QString& messages, const clsSVHole& hole) {
 
 namespace {
 bool edgeDistanceRule(QString& messages, const clsSVSection& bar, const clsSVHole& hole,
-                      const SelvacSectionRecord& rec, const SelvacHoleTypeRecord& type) {
+                      const SelvacSectionRecord& rec, const Clearances& c) {
     const qint16 group = hole.HoleType();
     const qint32 line = rec.SectionLine();
-    const qint64 a = whole(type.EdgeClearanceStart(line, hole.Position()));
-    const qint64 b = whole(type.EdgeClearanceEnd(line, hole.Position()));
+    const qint64 a = c.edgeStart;
+    const qint64 b = c.edgeEnd;
     const qint64 d = rec.WebDepth();
 
     qint64 first = 0, last = 0;
@@ -385,7 +392,8 @@ bool ValidateHoleEdgeDistances(QString& messages, const clsSVSection& bar, const
     const qint16 group = hole.HoleType();
     if (group < 0 || group > 3) return true;
     const SelvacSectionRecord& rec = section(bar.SecRef());
-    return edgeDistanceRule(messages, bar, hole, rec, holeType(hole.HQFCode()));
+    return edgeDistanceRule(messages, bar, hole, rec,
+                            Clearances::of(holeType(hole.HQFCode()), rec.SectionLine(), hole.Position()));
 }
 
 bool ValidateHoleTypeCount(QString& messages, const clsSVSection& bar, const clsSVHole& /*hole*/) {
@@ -461,7 +469,7 @@ HoleSequence::HoleSequence(const clsSVSection& bar) : m_bar(bar) {
 
 void HoleSequence::Accept(const clsSVHole& hole) {
     // A bar's holes mostly share one code.
-    if (m_anyAccepted && hole.HQFCode() == m_lastCode) return;
+    if (m_anyAccepted && sameText(hole.HQFCode(), m_lastCode)) return;
     m_anyAccepted = true;
     m_lastCode = hole.HQFCode();
     const qsizetype before = m_codes.size();
@@ -476,7 +484,7 @@ const SelvacSectionRecord& HoleSequence::sectionRecord() const {
 }
 
 const SelvacHoleTypeRecord& HoleSequence::typeRecord(const QString& code) const {
-    if (!m_type || code != m_typeCode) {
+    if (!m_type || !sameText(code, m_typeCode)) {
         m_type = &holeType(code);
         m_typeCode = code;
     }
@@ -485,21 +493,38 @@ const SelvacHoleTypeRecord& HoleSequence::typeRecord(const QString& code) const 
 
 const HolePlacement& HoleSequence::placement(const clsSVHole& hole) const {
     if (!m_placement) m_placement = HolePlacement::of(m_bar, hole);
-    m_placement->setHole(hole);
-    return *m_placement;
+    // The rule reads the hole's type from its record, not from this code.
+    HolePlacement& p = *m_placement;
+    p.Position = hole.Position();
+    p.Dimension = hole.Dimension();
+    p.Datum = hole.Datum();
+    p.DimShift = hole.DimShift();
+    p.HoleType = hole.HoleType();
+    return p;
 }
 
 bool HoleSequence::ValidateHole(const clsSVHole& hole, QString& messages) const {
     // The rules of holeTypesAndPlace, in the same order, on the records looked up once.
     const SelvacSectionRecord& rec = sectionRecord();
     const SelvacHoleTypeRecord& type = typeRecord(hole.HQFCode());
-    bool ok = holeTypeRule(hole.Position(), rec, type, messages);
-    ok &= holePositionRule(placement(hole), rec, type, messages);
+    // What depends only on the type and the position is worked out once for a run of holes.
+    if (m_typeAt.type != &type || m_typeAt.position != hole.Position()) {
+        QString none;
+        m_typeAt.type = &type;
+        m_typeAt.position = hole.Position();
+        m_typeAt.typeRulePasses = holeTypeRule(hole.Position(), rec, type, none);
+        const Clearances c = Clearances::of(type, rec.SectionLine(), hole.Position());
+        const qint64 values[4] = {c.start, c.end, c.edgeStart, c.edgeEnd};
+        std::copy(values, values + 4, m_typeAt.clearances);
+    }
+    const Clearances c{m_typeAt.clearances[0], m_typeAt.clearances[1], m_typeAt.clearances[2],
+                       m_typeAt.clearances[3]};
+    bool ok = m_typeAt.typeRulePasses || holeTypeRule(hole.Position(), rec, type, messages);
+    ok &= holePositionRule(placement(hole), c, messages);
     ok &= ValidateHoleDimB(messages, hole);
-    if (hole.HoleType() >= 0 && hole.HoleType() <= 3)
-        ok &= edgeDistanceRule(messages, m_bar, hole, rec, type);
+    if (hole.HoleType() >= 0 && hole.HoleType() <= 3) ok &= edgeDistanceRule(messages, m_bar, hole, rec, c);
     // The count rule as ValidateHoleTypeCount runs it on the bar with this hole added.
-    const bool known = m_anyAccepted && hole.HQFCode() == m_lastCode;
+    const bool known = m_anyAccepted && sameText(hole.HQFCode(), m_lastCode);
     switch (rec.SectionLine()) {
     case 2: {
         if (known) {

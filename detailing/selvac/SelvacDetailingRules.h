@@ -105,6 +105,10 @@ private:
     const SelvacSectionRecord& sectionRecord() const;
     const SelvacHoleTypeRecord& typeRecord(const QString& code) const;
     const HolePlacement& placement(const clsSVHole& hole) const;
+    // The holes of an import share their code's text: it is recognised by its data first.
+    static bool sameText(const QString& a, const QString& b) {
+        return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+    }
 
     const clsSVSection& m_bar;
     QSet<QString> m_codes;      // trimmed, for the catalogue's count rules
@@ -117,6 +121,14 @@ private:
     mutable QString m_typeCode;
     mutable const SelvacHoleTypeRecord* m_type = nullptr;
     mutable std::optional<HolePlacement> m_placement;
+    // For the last type and position met: whether the type rule passes there,
+    // and the type's clearances there (start, end, edge start, edge end; whole mm).
+    mutable struct {
+        const SelvacHoleTypeRecord* type = nullptr;
+        qint32 position = 0;
+        bool typeRulePasses = false;
+        qint64 clearances[4] = {};
+    } m_typeAt;
     // Whether m_codes passes the catalogue's count rule, once asked.
     mutable std::optional<bool> m_codesPass;
 };

@@ -7,10 +7,16 @@
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/vb/VbError.h"
 
+namespace {
+const QString kIdPrefix = QStringLiteral("H");
+void giveId(clsSVHole& hole, const QString& id) {
+    hole.setID(id);
+}
+} // namespace
+
 clsSVHole& clsSVHoles::Add(const QString& SecRef, const NewHole& values) {
     auto hole = std::make_unique<clsSVHole>();
     if (SecRef != ParameterNotPassed) hole->Class_New(SecRef);
-    hole->setID(values.ID ? *values.ID : NextID(QStringLiteral("H")));
     if (values.Position) hole->setPosition(*values.Position);
     if (values.Datum) hole->setDatum(*values.Datum);
     if (values.LeftOrRight) hole->setLeftOrRight(*values.LeftOrRight);
@@ -19,6 +25,8 @@ clsSVHole& clsSVHoles::Add(const QString& SecRef, const NewHole& values) {
     if (values.DimA) hole->setDimA(*values.DimA);
     if (values.DimB) hole->setDimB(*values.DimB);
     if (values.HQFCode) hole->setHQFCode(*values.HQFCode);
+    if (!values.ID) return m_holes.AddUnderNextID(kIdPrefix, std::move(hole), giveId);
+    hole->setID(*values.ID);
     const QString key = hole->ID();
     return m_holes.Add(key, std::move(hole));
 }
@@ -28,7 +36,8 @@ clsSVHole& clsSVHoles::Add(const QString& SecRef) {
 }
 
 clsSVHole& clsSVHoles::Add() {
-    return Add(ParameterNotPassed, NewHole{});
+    // An import adds every hole this way.
+    return m_holes.AddUnderNextID(kIdPrefix, std::make_unique<clsSVHole>(), giveId);
 }
 
 qint32 clsSVHoles::IndexByItem(const clsSVHole* hole) const {

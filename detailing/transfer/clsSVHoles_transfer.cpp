@@ -49,20 +49,24 @@ struct Placement {
     qint16 leftOrRight;
 };
 
-std::optional<Placement> placementOf(const QString& yCode, qint16 crimpendLeft, qint16 crimpendRight) {
-    if (yCode == QLatin1String("WB") || yCode == QLatin1String("WE")) return Placement{0, 2, 1};
-    if (yCode == QLatin1String("A1")) return Placement{1, 7, qint16(crimpendLeft == 2 ? 0 : 1)};
-    if (yCode == QLatin1String("A2")) return Placement{2, 7, qint16(crimpendRight == 2 ? 1 : 0)};
-    static const QStringList flanges = {QStringLiteral("FT"), QStringLiteral("FB"), QStringLiteral("F1"),
-                                        QStringLiteral("F2"), QStringLiteral("F3"), QStringLiteral("F4")};
-    const qsizetype i = flanges.indexOf(yCode);
-    if (i >= 0) return Placement{qint32(3 + i), 2, 1};
+std::optional<Placement> placementOf(QStringView yCode, qint16 crimpendLeft, qint16 crimpendRight) {
+    if (yCode.size() != 2) return std::nullopt;
+    const char16_t a = yCode[0].unicode(), b = yCode[1].unicode();
+    if (a == u'W' && (b == u'B' || b == u'E')) return Placement{0, 2, 1};
+    if (a == u'A' && b == u'1') return Placement{1, 7, qint16(crimpendLeft == 2 ? 0 : 1)};
+    if (a == u'A' && b == u'2') return Placement{2, 7, qint16(crimpendRight == 2 ? 1 : 0)};
+    if (a != u'F') return std::nullopt;
+    // FT, FB, F1 to F4: positions 3 to 8.
+    if (b == u'T') return Placement{3, 2, 1};
+    if (b == u'B') return Placement{4, 2, 1};
+    if (b >= u'1' && b <= u'4') return Placement{qint32(5 + (b - u'1')), 2, 1};
     return std::nullopt;
 }
 
-bool blankOrNul(const QString& code) {
-    return std::all_of(code.begin(), code.end(), [](QChar c) { return c == QLatin1Char(' '); }) ||
-           std::all_of(code.begin(), code.end(), [](QChar c) { return c == QChar(0); });
+// The field's bytes all blanks, or all NULs.
+bool blankOrNul(QByteArrayView code) {
+    return std::all_of(code.begin(), code.end(), [](char c) { return c == ' '; }) ||
+           std::all_of(code.begin(), code.end(), [](char c) { return c == 0; });
 }
 
 qint32 plainNumber(const QString& field) {
@@ -80,10 +84,15 @@ qint32 plainNumber(const QString& field) {
     return vb::toInt32(*value).value_or(0);
 }
 
-// The same straight from the record's bytes: digits between ASCII blanks need
+qint32 plainNumber(clsTransfer& t, const transfer::Field& f, QByteArrayView bytes);
+
+// The same straight from the field's bytes: digits between ASCII blanks need
 // no text; anything else is read as text.
 qint32 plainNumber(clsTransfer& t, const transfer::Field& f) {
-    const QByteArrayView bytes = t.fieldBytes(f);
+    return plainNumber(t, f, t.fieldBytes(f));
+}
+
+qint32 plainNumber(clsTransfer& t, const transfer::Field& f, QByteArrayView bytes) {
     const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
     qsizetype from = 0, to = bytes.size();
     while (from < to && blank(bytes[from]))
@@ -97,6 +106,15 @@ qint32 plainNumber(clsTransfer& t, const transfer::Field& f) {
         n = n * 10 + (bytes[i] - '0');
     }
     return n;
+}
+// A whole hole detail: Y code, Y, X and shape, read at once.
+const transfer::Field kDetail{"SW_SV_DETAIL",          "Hole Detail",
+                              transfer::View::SV,      transfer::fields::SW_SV_DIMENSION_Y_CODE.column,
+                              transfer::SVDetailWidth, transfer::SVDetailWidth};
+
+// One field's bytes within the detail's.
+QByteArrayView partOf(QByteArrayView detail, const transfer::Field& f) {
+    return detail.sliced(f.column - kDetail.column, f.width);
 }
 } // namespace
 
@@ -205,12 +223,19 @@ void TransferFile_Import(clsSVHoles& barHoles, clsTransfer& t, QString& error, c
                       SelvacValidator::Sequence(Catalogues::selvacValidator(), bar.ValidatorBar())};
     for (const clsSVHole& hole : bar.Holes())
         checks.validator.Accept(hole.ValidatorHole());
+    // The shape last found in the catalogue: a bar's holes mostly share one.
+    QString known;
     t.setIndexDetail(1);
     while (t.IndexDetail() <= transfer::SVDetailsInRecord) {
-        const QString yCode = t.SW_SV_DIMENSION_Y_CODE();
-        if (blankOrNul(yCode)) break;
-        const QString shape = t.sharedField(transfer::fields::SW_SV_HOLE_SHAPE);
-        if (!holeTypes.Exists(shape)) {
+        const QByteArrayView detail = t.fieldBytes(kDetail);
+        const QByteArrayView yBytes = partOf(detail, transfer::fields::SW_SV_DIMENSION_Y_CODE);
+        if (blankOrNul(yBytes)) break;
+        const QString yCode = t.sharedText(yBytes);
+        const QString shape = t.sharedText(partOf(detail, transfer::fields::SW_SV_HOLE_SHAPE));
+        bool exists =
+            !known.isNull() && shape.constData() == known.constData() && shape.size() == known.size();
+        if (!exists && (exists = holeTypes.Exists(shape))) known = shape;
+        if (!exists) {
             error += QStringLiteral("- Record: ") + QString::number(t.RecordNumber()) +
                      QStringLiteral(", Assembly: ") + assemblyMark + QStringLiteral(", Mark: ") + mark +
                      QStringLiteral(", Position: ") + yCode.trimmed() + QStringLiteral(", Dimension X: ") +
@@ -237,8 +262,11 @@ bool TransferFile_Import(clsSVHole& hole, clsTransfer& t, const QString& yCode, 
                          qint32 G, qint16 crimpendLeft, qint16 crimpendRight, const QString& assemblyMark,
                          const QString& mark, clsSVSection& bar, const HoleChecks& checks, QString& error) {
     hole.setHQFCode(shape);
-    const qint32 xField = plainNumber(t, transfer::fields::SW_SV_DIMENSION_X_LENGTH);
-    const qint32 yField = plainNumber(t, transfer::fields::SW_SV_DIMENSION_Y_LENGTH);
+    const QByteArrayView detail = t.fieldBytes(kDetail);
+    const qint32 xField = plainNumber(t, transfer::fields::SW_SV_DIMENSION_X_LENGTH,
+                                      partOf(detail, transfer::fields::SW_SV_DIMENSION_X_LENGTH));
+    const qint32 yField = plainNumber(t, transfer::fields::SW_SV_DIMENSION_Y_LENGTH,
+                                      partOf(detail, transfer::fields::SW_SV_DIMENSION_Y_LENGTH));
     // Only a refused hole needs its line of the log.
     const auto where = [&] {
         return QStringLiteral("- Record: ") + QString::number(t.RecordNumber()) +

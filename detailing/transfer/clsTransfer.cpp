@@ -64,9 +64,19 @@ QString clsTransfer::field(const Field& f) const {
 }
 
 QString clsTransfer::sharedField(const Field& f) const {
-    const QByteArrayView bytes = fieldBytes(f);
+    return sharedText(fieldBytes(f));
+}
+
+QString clsTransfer::sharedText(QByteArrayView bytes) const {
+    // The texts are a few bytes each, compared in place.
+    const auto same = [&bytes](const QByteArray& raw) {
+        if (raw.size() != bytes.size()) return false;
+        for (qsizetype i = 0; i < raw.size(); ++i)
+            if (raw[i] != bytes[i]) return false;
+        return true;
+    };
     for (const auto& [raw, text] : m_sharedTexts)
-        if (raw == bytes) return text;
+        if (same(raw)) return text;
     QString text = fromCp1252(bytes.data(), int(bytes.size()));
     // A few dozen codes at most; anything beyond is read as it comes.
     if (m_sharedTexts.size() < 64) m_sharedTexts.emplace_back(bytes.toByteArray(), text);

@@ -89,6 +89,8 @@ public:
     // The same text, shared with earlier reads of the same bytes: a big file's
     // holes repeat a few shape codes, and each hole need not hold a copy.
     QString sharedField(const transfer::Field& f) const;
+    // The same for bytes of the record in the buffer.
+    QString sharedText(QByteArrayView bytes) const;
     // The field's bytes as the file holds them, for readers that parse them.
     QByteArrayView fieldBytes(const transfer::Field& f) const;
     void setField(const transfer::Field& f, const QString& value);

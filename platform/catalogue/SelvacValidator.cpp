@@ -5,6 +5,7 @@
 #include "platform/catalogue/HoleTypes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <QDir>
 
@@ -123,10 +124,10 @@ bool SelvacValidator::Sequence::ValidateNext(const SelvacValidatorHole& hole, QS
     const qint64 x = alongBar(m_bar, hole);
     int first = 0;
     qint64 firstGap = 0;
-    const quint32 faces = facesOf(hole.Position);
-    for (qint32 face = 0; face < 32; ++face) {
-        if (!(faces & (1u << face))) continue;
-        const auto& f = m_faces[size_t(face)];
+    for (quint32 faces = facesOf(hole.Position); faces != 0; faces &= faces - 1) {
+        const auto& f = m_faces[size_t(std::countr_zero(faces))];
+        // Holes mostly come in order along the bar, well clear of the last one.
+        if (f.empty() || f.back().first <= x - m_minimumPitch) continue;
         const auto from =
             std::upper_bound(f.begin(), f.end(), x - m_minimumPitch,
                              [](qint64 v, const std::pair<qint64, int>& e) { return v < e.first; });
@@ -149,17 +150,15 @@ bool SelvacValidator::Sequence::ValidateNext(const SelvacValidatorHole& hole, QS
 void SelvacValidator::Sequence::Accept(const SelvacValidatorHole& hole) {
     const int n = ++m_count;
     const qint64 x = alongBar(m_bar, hole);
-    const quint32 faces = facesOf(hole.Position);
-    for (qint32 face = 0; face < 32; ++face)
-        if (faces & (1u << face)) {
-            // The first item at a distance stays there.
-            auto& f = m_faces[size_t(face)];
-            if (f.empty() || f.back().first < x) {
-                f.emplace_back(x, n);
-                continue;
-            }
-            const auto at = std::lower_bound(
-                f.begin(), f.end(), x, [](const std::pair<qint64, int>& e, qint64 v) { return e.first < v; });
-            if (at == f.end() || at->first != x) f.insert(at, {x, n});
+    for (quint32 faces = facesOf(hole.Position); faces != 0; faces &= faces - 1) {
+        // The first item at a distance stays there.
+        auto& f = m_faces[size_t(std::countr_zero(faces))];
+        if (f.empty() || f.back().first < x) {
+            f.emplace_back(x, n);
+            continue;
         }
+        const auto at = std::lower_bound(
+            f.begin(), f.end(), x, [](const std::pair<qint64, int>& e, qint64 v) { return e.first < v; });
+        if (at == f.end() || at->first != x) f.insert(at, {x, n});
+    }
 }

@@ -126,6 +126,51 @@ TEST(KeyedCollection, RandomAddsAndRemovesKeepEveryPosition) {
     }
 }
 
+TEST(KeyedCollection, AddingUnderTheNextIdIsAddingUnderNextID) {
+    // Beside a list that asks NextID and then adds: the same IDs, stepping over
+    // keys taken in any case, the same counter and the same lookups, while the
+    // index grows and items are removed anywhere.
+    QRandomGenerator random(39);
+    KeyedCollection<Item> one, two;
+    QStringList given;
+    for (int step = 0; step < 2000; ++step) {
+        const int choice = int(random.bounded(10));
+        if (choice < 6) {
+            const QString id = one.NextID(QStringLiteral("H"));
+            one.Add(id, std::make_unique<Item>(Item{step}));
+            QString seen;
+            two.AddUnderNextID(QStringLiteral("H"), std::make_unique<Item>(Item{step}),
+                               [&](Item& item, const QString& key) {
+                                   seen = key;
+                                   EXPECT_EQ(item.value, step);
+                               });
+            ASSERT_EQ(seen, id) << step;
+            given << id;
+        } else if (choice < 8) {
+            // A key the counter will meet, taken first in either case.
+            const QString key = (random.bounded(2) ? QStringLiteral("h%1") : QStringLiteral("H%1"))
+                                    .arg(one.NextIDCounter() + int(random.bounded(4)));
+            if (one.ItemAlreadyExists(key)) continue;
+            one.Add(key, std::make_unique<Item>(Item{step}));
+            two.Add(key, std::make_unique<Item>(Item{step}));
+            given << key;
+        } else if (!given.isEmpty()) {
+            const int at = int(random.bounded(int(given.size())));
+            one.Remove(at + 1);
+            two.Remove(at + 1);
+            given.removeAt(at);
+        }
+        ASSERT_EQ(two.Count(), one.Count());
+        ASSERT_EQ(two.NextIDCounter(), one.NextIDCounter());
+        for (int probe = 0; probe < 4; ++probe) {
+            const QString asked = QStringLiteral("h%1").arg(random.bounded(one.NextIDCounter() + 2));
+            ASSERT_EQ(two.IndexByKey(asked), one.IndexByKey(asked)) << step << " " << qPrintable(asked);
+        }
+    }
+    for (int i = 1; i <= one.Count(); ++i)
+        EXPECT_EQ(two.KeyAt(i), one.KeyAt(i));
+}
+
 TEST(KeyedCollection, AKeyDifferingOnlyInCaseIsTaken) {
     auto list = listOf<KeyRule::IgnoreCase>({"SV1"});
     EXPECT_THROW(list.Add("sv1", std::make_unique<Item>()), CollectionError);

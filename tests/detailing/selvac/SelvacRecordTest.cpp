@@ -2,6 +2,7 @@
 // record gives back.
 #include "../transfer/TransferFixture.h"
 #include "detailing/transfer/SelvacTransfer.h"
+#include "detailing/transfer/SelvacTransferValues.h"
 
 using transfer::RecordLength;
 
@@ -297,4 +298,126 @@ TEST_F(SelvacRecord, AnImportedBarTakesTheRangeOfItsSection) {
                         .contains(bar.SecRef()))
             << part;
     }
+}
+
+// The hole details of a record become holes by their line codes; a code no
+// line has, a shape the catalogue lacks, and a blank or NUL code (the end of
+// the details) are told apart, whatever order the details come in.
+TEST_F(SelvacRecord, HoleDetailsAreReadByTheirLineCodes) {
+    struct Detail {
+        const char* yCode;
+        int y, x;
+        const char* shape;
+        // The hole made: position and datum, or -1 for none.
+        int position, datum;
+    };
+    const Detail details[] = {
+        {"WB", 72, 300, "14", 0, 2},   {"WE", 72, 400, "14", 0, 2},   {"A1", 72, 30, "14", 1, 7},
+        {"A2", 72, 30, "14", 2, 7},    {"FT", 30, 500, "14", 3, 2},   {"FB", 30, 600, "14", 4, 2},
+        {"F1", 30, 700, "14", 5, 2},   {"F2", 30, 800, "14", 6, 2},   {"F3", 30, 900, "14", 7, 2},
+        {"F4", 30, 1000, "14", 8, 2},  {"F5", 30, 1100, "14", -1, 0}, {"F0", 30, 1200, "14", -1, 0},
+        {"wb", 72, 1300, "14", -1, 0}, {"W ", 72, 1400, "14", -1, 0}, {"AA", 72, 1500, "14", -1, 0},
+        {"WB", 72, 1600, "ZZ", -1, 0}, {"WB", 72, 1700, "18", 0, 2},  {"WB", 72, 1800, "ZZ", -1, 0},
+        {"WB", 72, 1900, "14", 0, 2},  {"WB", 72, 2000, "18", 0, 2},
+    };
+    // Left end formed outwards and right end inwards, then the other way round.
+    for (const auto& [left, right] : {std::pair{"O", "I"}, std::pair{"I", "O"}}) {
+        SCOPED_TRACE(left);
+        clsTransfer t;
+        t.setSW_RECORD_TYPE("SV");
+        t.setSW_PART_REFERENCE("L145065160");
+        t.setSW_ITEM_MARK("R1");
+        t.setSW_QUANTITY_NO("00001");
+        t.setFILLER("");
+        t.setSW_FINISHED_LENGTH("05990");
+        t.setSW_SV_CRIMPEND_1_DEPTH("120");
+        t.setSW_SV_CRIMPEND_1_IN_OUT(left);
+        t.setSW_SV_CRIMPEND_2_DEPTH("120");
+        t.setSW_SV_CRIMPEND_2_IN_OUT(right);
+        // Formed ends need notches.
+        t.setSW_SV_NOTCH_1_DEPTH("035");
+        t.setSW_SV_NOTCH_1_LENGTH("0100");
+        t.setSW_SV_NOTCH_2_DEPTH("035");
+        t.setSW_SV_NOTCH_2_LENGTH("0100");
+        t.setSW_SV_NOTCH_3_DEPTH("035");
+        t.setSW_SV_NOTCH_3_LENGTH("0100");
+        t.setSW_SV_NOTCH_4_DEPTH("035");
+        t.setSW_SV_NOTCH_4_LENGTH("0100");
+        int index = 1;
+        for (const Detail& d : details) {
+            t.setIndexDetail(qint16(index++));
+            t.setSW_SV_DIMENSION_Y_CODE(d.yCode);
+            t.setSW_SV_DIMENSION_Y_LENGTH(transfer::formatZeros(d.y, 3));
+            t.setSW_SV_DIMENSION_X_LENGTH(transfer::formatZeros(d.x, 5));
+            t.setSW_SV_HOLE_SHAPE(d.shape);
+        }
+        // A blank code ends the details: the one after it is not read.
+        t.setIndexDetail(qint16(index + 1));
+        t.setSW_SV_DIMENSION_Y_CODE("WB");
+        t.setSW_SV_DIMENSION_Y_LENGTH("072");
+        t.setSW_SV_DIMENSION_X_LENGTH("03000");
+        t.setSW_SV_HOLE_SHAPE("14");
+
+        newProject();
+        clsSVSection& bar = bars().Add();
+        QString error;
+        EXPECT_TRUE(SelvacTransfer::TransferFile_Import(bar, t, error));
+        const qint32 g = SelvacTransferValues::importAllowance(bar);
+        QString expected;
+        int h = 0;
+        index = 0;
+        for (const Detail& d : details) {
+            ++index;
+            SCOPED_TRACE(index);
+            const QString where = QStringLiteral("- Record: 0, Assembly: , Mark: R1, ");
+            const QString place = QStringLiteral("Position: %1, Dimension X: %2, Y:%3, Shape: %4")
+                                      .arg(QString::fromLatin1(d.yCode).trimmed())
+                                      .arg(d.x)
+                                      .arg(d.y)
+                                      .arg(QLatin1String(d.shape));
+            if (QByteArray(d.shape) == "ZZ") {
+                expected += where + place + " - Hole Not Recognised\r";
+                continue;
+            }
+            if (d.position < 0) {
+                expected += where + QStringLiteral("Section: L145/65/16, Hole Index: %1, ").arg(index) +
+                            place + " - Hole Position Not Recognised\r";
+                continue;
+            }
+            ASSERT_LT(h, bar.Holes().Count());
+            const clsSVHole& hole = bar.Holes().Item(++h);
+            EXPECT_EQ(hole.Position(), d.position);
+            EXPECT_EQ(hole.Datum(), d.datum);
+            // In a formed end the side follows which way the end is formed.
+            const int side = d.position == 1   ? (QByteArray(left) == "O" ? 0 : 1)
+                             : d.position == 2 ? (QByteArray(right) == "O" ? 1 : 0)
+                                               : 1;
+            EXPECT_EQ(hole.LeftOrRight(), side);
+            EXPECT_EQ(hole.Dimension(), d.x + g);
+            EXPECT_EQ(hole.DimA(), d.y);
+            EXPECT_EQ(hole.HoleType(), 0);
+            EXPECT_EQ(hole.HQFCode(), QLatin1String(d.shape));
+        }
+        EXPECT_EQ(h, bar.Holes().Count());
+        EXPECT_EQ(error, expected);
+    }
+
+    // A code of NULs ends the details as a blank one does.
+    clsTransfer t;
+    t.setSW_RECORD_TYPE("SV");
+    t.setSW_PART_REFERENCE("L145065160");
+    t.setSW_ITEM_MARK("R2");
+    t.setSW_QUANTITY_NO("00001");
+    t.setFILLER("");
+    t.setSW_FINISHED_LENGTH("05990");
+    QByteArray record = t.record();
+    record.replace(131, 24, QByteArray("WB0720030014") + QByteArray(2, '\0') + QByteArray("0720040014"));
+    t.setRecord(record);
+    newProject();
+    clsSVSection& bar = bars().Add();
+    QString error;
+    EXPECT_TRUE(SelvacTransfer::TransferFile_Import(bar, t, error));
+    EXPECT_EQ(error, QString());
+    ASSERT_EQ(bar.Holes().Count(), 1);
+    EXPECT_EQ(bar.Holes().Item(1).Dimension(), 300 + SelvacTransferValues::importAllowance(bar));
 }
