@@ -28,6 +28,12 @@ QString numberedId(const QString& prefix, qint32 n) {
         return p.first.size() == prefix.size() &&
                (p.first.constData() == prefix.constData() || p.first == prefix);
     });
+    if (it != shared.end() && (it != shared.begin() || it->first.constData() != prefix.constData())) {
+        // Looked at first next time, and by this caller's text.
+        std::iter_swap(it, shared.begin());
+        it = shared.begin();
+        it->first = prefix;
+    }
     if (it == shared.end()) {
         if (qsizetype(shared.size()) >= kPrefixes) return makeId(prefix, n);
         shared.emplace_back(prefix, std::vector<QString>());

@@ -93,6 +93,17 @@ qint32 plainNumber(clsTransfer& t, const transfer::Field& f) {
 }
 
 qint32 plainNumber(clsTransfer& t, const transfer::Field& f, QByteArrayView bytes) {
+    // A field of digits only, as the export writes them.
+    if (!bytes.isEmpty() && bytes.size() <= 9) {
+        qint32 n = 0;
+        qsizetype i = 0;
+        for (; i < bytes.size(); ++i) {
+            const unsigned digit = unsigned(uchar(bytes[i])) - unsigned('0');
+            if (digit > 9) break;
+            n = n * 10 + qint32(digit);
+        }
+        if (i == bytes.size()) return n;
+    }
     const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
     qsizetype from = 0, to = bytes.size();
     while (from < to && blank(bytes[from]))

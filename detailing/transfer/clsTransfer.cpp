@@ -67,19 +67,25 @@ QString clsTransfer::sharedField(const Field& f) const {
     return sharedText(fieldBytes(f));
 }
 
+namespace {
+// The first eight bytes (fewer: padded with NULs) as one number.
+quint64 headOf(QByteArrayView bytes) {
+    quint64 head = 0;
+    std::memcpy(&head, bytes.data(), size_t(std::min<qsizetype>(bytes.size(), 8)));
+    return head;
+}
+} // namespace
+
 QString clsTransfer::sharedText(QByteArrayView bytes) const {
-    // The texts are a few bytes each, compared in place.
-    const auto same = [&bytes](const QByteArray& raw) {
-        if (raw.size() != bytes.size()) return false;
-        for (qsizetype i = 0; i < raw.size(); ++i)
-            if (raw[i] != bytes[i]) return false;
-        return true;
-    };
-    for (const auto& [raw, text] : m_sharedTexts)
-        if (same(raw)) return text;
+    // Codes are a few bytes each: compared as a number first.
+    const quint64 head = headOf(bytes);
+    for (const SharedText& shared : m_sharedTexts)
+        if (shared.head == head && shared.raw.size() == bytes.size() &&
+            (bytes.size() <= 8 || shared.raw == bytes))
+            return shared.text;
     QString text = fromCp1252(bytes.data(), int(bytes.size()));
     // A few dozen codes at most; anything beyond is read as it comes.
-    if (m_sharedTexts.size() < 64) m_sharedTexts.emplace_back(bytes.toByteArray(), text);
+    if (m_sharedTexts.size() < 64) m_sharedTexts.push_back(SharedText{head, bytes.toByteArray(), text});
     return text;
 }
 

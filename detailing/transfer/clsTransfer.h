@@ -236,8 +236,13 @@ private:
 
     QByteArray m_record;
     std::array<char, transfer::SVDetailsInRecord * transfer::SVDetailWidth> m_overflow{};
-    // Texts sharedField has made, by the bytes they were made from.
-    mutable std::vector<std::pair<QByteArray, QString>> m_sharedTexts;
+    // Texts sharedText has made, by the bytes they were made from (head: the first eight).
+    struct SharedText {
+        quint64 head;
+        QByteArray raw;
+        QString text;
+    };
+    mutable std::vector<SharedText> m_sharedTexts;
 
     qint32 m_recordNumber = 0;
     qint16 m_indexDetail = 0;
