@@ -67,6 +67,8 @@ struct AccControlState {
     bool wordWrap = false;
     AccColour foreColor = AccColour::WindowText;
     bool opaque = false; // a white background hides the picture under it
+
+    bool operator==(const AccControlState&) const = default;
 };
 
 // The accessory picture in its frame.
@@ -76,4 +78,6 @@ struct AccPictureState {
     double left = 0; // pixels in the frame
     double top = 0;
     bool visible = false;
+
+    bool operator==(const AccPictureState&) const = default;
 };

@@ -433,7 +433,11 @@ constexpr LL kEndCleatLayout[] = {{.label = 0,
                                    .top = 88,
                                    .width = 54,
                                    .wordWrap = 0}};
-constexpr LL kTubularTieLayout[] = {{.label = 2, .autoSize = 0, .alignment = 2, .colour = black}};
+// Tubular ties' and base plates' labels move with the picture their choice
+// loads; until then they sit where the first of those pictures has them, not
+// where the type shown before left them.
+constexpr LL kTubularTieLayout[] = {
+    {.label = 2, .autoSize = 0, .alignment = 2, .colour = black, .left = 110, .top = 260, .width = 318}};
 constexpr LL kGrapnelTieLayout[] = {
     {.label = 2, .autoSize = 0, .alignment = 2, .colour = black, .left = 165, .top = 138, .width = 242}};
 constexpr LL kRestraintLayout[] = {
@@ -454,8 +458,14 @@ constexpr LL kValleyBeamLayout[] = {
     {.label = 0, .autoSize = 0, .alignment = 2, .colour = black, .left = 107, .top = 38, .width = 506}};
 constexpr LL kBaseCleatLayout[] = {
     {.label = 0, .autoSize = 0, .alignment = 2, .colour = black, .left = 129, .top = 129, .width = 196}};
-constexpr LL kBasePlateLayout[] = {
-    {.label = 0, .autoSize = 0, .alignment = 2, .colour = black, .emptyCaption = true}};
+constexpr LL kBasePlateLayout[] = {{.label = 0,
+                                    .autoSize = 0,
+                                    .alignment = 2,
+                                    .colour = black,
+                                    .left = 30,
+                                    .top = 138,
+                                    .width = 177,
+                                    .emptyCaption = true}};
 constexpr LL kCleatLayout[] = {
     {.label = 0, .autoSize = 0, .alignment = 1, .colour = black, .left = 32, .top = 195, .width = 30},
     {.label = 1, .autoSize = 0, .alignment = 1, .colour = black, .left = 32, .top = 95, .width = 30},

@@ -320,6 +320,11 @@ TEST_F(PanelTest, TabOrderFollowsTheFieldsFromTheBase) {
     EXPECT_EQ(field(5).tabIndex, base + 10);
     EXPECT_EQ(label(5).tabIndex, -1) << "the Section Size label keeps its place";
     EXPECT_EQ(label(4).tabIndex, base + 8);
+    // The base is read afresh at every set-up.
+    panel.state({AccCtlArray::lblArray, 200}).tabIndex = 40;
+    setUp("Angle Strut System (Tiled)");
+    EXPECT_EQ(field(5).tabIndex, 50);
+    EXPECT_EQ(label(1).tabIndex, 42);
 }
 
 TEST(AccDetailsSetUp, SleeveListsComeFromTheCatalogue) {
@@ -373,6 +378,37 @@ TEST_F(PanelTest, SetUpMovesTheFrameLoadsThePictureAndLaysOutLabels) {
     setUp("Angle Strut System (Tiled)");
     EXPECT_EQ(panel.frameTop(), 720);
     EXPECT_EQ(panel.picture().name, QString());
+}
+
+// Going to another type and back gives the same panel: nothing of the other
+// type shows or stays in the type's own fields. (Hidden controls of other
+// types keep their captions and lists, as the shared controls always did.)
+TEST_F(PanelTest, SettingUpATypeAgainGivesTheSamePanel) {
+    auto snapshot = [&] {
+        panel.setLabel(1, QString()); // the reference the window loads next
+        std::vector<AccControlState> states;
+        for (const AccCtl& c : AccDetailsPanel::AllControls()) {
+            bool own = panel.control(c).visible;
+            for (int n = 0; n < 9; ++n)
+                own = own || c == ctl(n) || c == lbl(n);
+            states.push_back(own ? panel.control(c) : AccControlState{});
+        }
+        return std::pair{states, panel.picture()};
+    };
+    for (const char* other : {"G140/150", "Purlin/Rail Cleats", "Standard Cleader Angles"}) {
+        for (const char* type : {"Tubular Ties", "Apex Ties", "Selvac Base Plates", "Eaves Strut"}) {
+            setUp(type);
+            const auto first = snapshot();
+            setUp(other);
+            setUp(type);
+            const auto again = snapshot();
+            for (qsizetype i = 0; i < AccDetailsPanel::AllControls().size(); ++i)
+                EXPECT_TRUE(first.first[size_t(i)] == again.first[size_t(i)])
+                    << type << " after " << other << ": "
+                    << name(AccDetailsPanel::AllControls()[i]).toStdString();
+            EXPECT_TRUE(first.second == again.second) << type << " after " << other;
+        }
+    }
 }
 
 TEST_F(PanelTest, ReferencePairSitsTwoPixelsAfterItsCaption) {

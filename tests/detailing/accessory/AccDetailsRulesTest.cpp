@@ -542,13 +542,16 @@ TEST_F(PanelTest, DimensionLabels) {
     setUp("Eaves Strut Cleat Flange Fix");
     EXPECT_EQ(picLabel(1).text, q("NB2"));
     EXPECT_EQ(picLabel(2).text, q("90.5"));
-    // Tubular ties move their label under the drawing once a tie type is chosen.
+    // Tubular ties' label sits under the drawing, not where the type before left it.
+    setUp("Purlin/Rail Cleats");
     setUp("Tubular Ties");
-    const double left = picLabel(2).left;
-    choose(0, "TSA");
-    EXPECT_NE(left, 110);
     EXPECT_EQ(picLabel(2).left, 110);
     EXPECT_EQ(picLabel(2).top, 260);
+    EXPECT_EQ(picLabel(2).width, 318);
+    setUp("Purlin/Rail Cleats");
+    setUp("Selvac Base Plates");
+    EXPECT_EQ(picLabel(0).left, 30);
+    EXPECT_EQ(picLabel(0).width, 177);
 }
 
 TEST_F(PanelTest, CleaderAnglesMarkTheChosenAngleRed) {
