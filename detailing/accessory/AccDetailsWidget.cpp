@@ -52,7 +52,9 @@ QColor colourOf(AccColour c, const QWidget* w) {
     case AccColour::WindowText:
         break;
     }
-    return w->palette().color(QPalette::WindowText);
+    // The active colour whatever the widget's state when mirrored: a caption
+    // mirrored while its window was not yet enabled kept the greyed colour.
+    return w->palette().color(QPalette::Active, QPalette::WindowText);
 }
 
 // A list's font condensed as far as its widest entry needs to show whole in

@@ -5,6 +5,7 @@
 // goes on; a hand-back the database refuses keeps the window open.
 #include "../entry/InHouseWindowFixture.h"
 #include "../entry/OrderDatabaseCheck.h"
+#include "../entry/TrialSteps.h"
 #include "detailing/accessory/AccessoryFamily.h"
 #include "detailing/accessory/AccessoryFieldEngine.h"
 #include "detailing/accessory/AccessoryProject.h"
@@ -117,6 +118,7 @@ TEST_F(frmAccEntryInHouseTest, TheLinesBarsAreEditedAndHandedBackIntoTheirColumn
     EXPECT_TRUE(w->txtNotes_2->isVisible());
     EXPECT_EQ(w->txtNotes_2->Text(), "Gable");
     EXPECT_EQ(w->cboArray[1]->Text(), "G1");
+    trial::shot(m_main, "08-in-house-line");
 
     // The bar made longer and its note changed, accepted with F8.
     auto* length = qobject_cast<RQTextBox*>(w->fieldControl(2));

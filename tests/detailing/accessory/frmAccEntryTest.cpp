@@ -6,6 +6,7 @@
 #include "detailing/accessory/frmAccEntry.h"
 
 #include "../entry/EntryWindowFixture.h"
+#include "detailing/accessory/AccDetailsPanel.h"
 #include "detailing/accessory/AccDetailsWidget.h"
 #include "detailing/accessory/AccEntryGrids.h"
 #include "detailing/accessory/AccessoryFamily.h"
@@ -73,6 +74,12 @@ TEST_F(frmAccEntryTest, OpensFromItsViewItemOnTheFirstCleatCountedAsAChild) {
     EXPECT_TRUE(w.fieldControl(0)->isVisible());
     EXPECT_EQ(w.core().Buffer_Field_String(1), "MTC 145");
     EXPECT_FALSE(w.details->picture()->pixmap().isNull());
+    // Its caption reads in the window's text colour, not greyed.
+    QWidget* caption = w.details->controlWidget(w.core().Panel().FieldLabel_Dets("Angle Cleats", 0));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(caption->isEnabled());
+    EXPECT_EQ(caption->palette().color(QPalette::Active, QPalette::WindowText),
+              w.palette().color(QPalette::Active, QPalette::WindowText));
     expectViewItemBringsForward(w, 3);
     // The report asks the family for the accessory in hand.
     const FamilyDescriptor* family = ProjectFamilies::Find(AccessoryProject::FamilyIndex);
