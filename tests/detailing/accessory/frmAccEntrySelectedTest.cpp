@@ -1,0 +1,100 @@
+// The accessory entry window's Selected grid as the user works it, inside the
+// main window: a field cell edited with its editor keeps the row's reference,
+// the details and the project's accessory in step; the row is dated when
+// left; a row that fails its check keeps the grid when the user clicks the
+// Details tab; a row left for Delete is written unchecked.
+#include "../entry/EntryWindowFixture.h"
+#include "detailing/accessory/AccEntryGrids.h"
+#include "detailing/accessory/AccessoryFamily.h"
+#include "detailing/accessory/AccessoryProject.h"
+#include "detailing/accessory/clsAccessories.h"
+#include "detailing/accessory/clsAccessory.h"
+#include "detailing/accessory/frmAccEntry.h"
+#include "detailing/grid/clsRQGrid.h"
+
+#include <QPushButton>
+
+namespace {
+
+using entrywindow::settle;
+
+class frmAccEntrySelected : public entrywindow::EntryWindowFixture<frmAccEntry, 3> {
+protected:
+    void SetUp() override {
+        startProgram();
+        Detailing().setAccessories_ChosenTab(2);
+        Clock::setFixed(QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
+        AccessoryFamily::Register();
+        createMain();
+        newProjectWithPhase();
+        add(AccessoryType::AngleCleats, "AC1", 12);
+        add(AccessoryType::AngleCleats, "AC2", 8).setRevCode(QStringLiteral("A"));
+        list().Item(2).setRevised(QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)));
+        showMain();
+    }
+    void TearDown() override {
+        EntryWindowFixture::TearDown();
+        AccessoryProject::RegisterFamily();
+    }
+
+    static clsAccessories& list() { return AccessoryProject::accessories(Project()); }
+    static clsAccessory& add(AccessoryType type, const char* mark, qint16 qty) {
+        return list().Add({.AccType = type, .Mark = QString::fromLatin1(mark), .Qty = qty});
+    }
+    static clsRQGrid& rq(frmAccEntry& w) { return *w.grids().RQGrid_SelAccessories(); }
+};
+
+} // namespace
+
+TEST_F(frmAccEntrySelected, AFieldEditedInTheGridKeepsTheRowTheDetailsAndTheAccessoryInStep) {
+    frmAccEntry& w = open();
+    MSGrid& g = *w.grdArray[0];
+    ASSERT_TRUE(g.isVisible());
+    entrywindow::go(rq(w), 1, 4);
+    entrywindow::typeInEditor("cboGrid_SelAccessories", QStringLiteral("205"));
+    entrywindow::go(rq(w), 1, 1);
+    EXPECT_EQ(g.TextMatrix(1, 5), "MTC 205");
+    EXPECT_EQ(list().Item(1).StringField(1), "MTC 205") << "the reference is written at once";
+    EXPECT_EQ(w.core().Buffer_Field_Integer(0), 205) << "the details follow the cell";
+    EXPECT_EQ(list().Item(1).IntegerField(0), 145) << "the depth waits for the row";
+
+    entrywindow::go(rq(w), 2, 1);
+    EXPECT_EQ(list().Item(1).IntegerField(0), 205);
+    EXPECT_EQ(g.TextMatrix(1, 2), "") << "a mark never dated keeps its letters";
+    EXPECT_EQ(g.TextMatrix(1, 3), "14/03/2026 09:26:53");
+    EXPECT_TRUE(m_prompts.messages().isEmpty());
+
+    // The second mark was dated before: its letters step.
+    entrywindow::typeInEditor("txtGrid_SelAccessories", QStringLiteral("9"));
+    entrywindow::go(rq(w), 1, 1);
+    EXPECT_EQ(list().Item(2).Qty(), 9);
+    EXPECT_EQ(list().Item(2).RevCode(), "B");
+    EXPECT_EQ(g.TextMatrix(2, 2), "B");
+}
+
+TEST_F(frmAccEntrySelected, ARowThatFailsItsCheckKeepsTheSelectedTab) {
+    frmAccEntry& w = open();
+    entrywindow::go(rq(w), 1, 1);
+    entrywindow::typeInEditor("txtGrid_SelAccessories", QStringLiteral("0"));
+    m_prompts.answer(vb::vbOK);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+    settle();
+    ASSERT_FALSE(m_prompts.messages().isEmpty());
+    EXPECT_EQ(m_prompts.messages().last().title, "Mark: AC1 - Cannot Proceed");
+    EXPECT_TRUE(w.grdArray[0]->isVisible()) << "the Selected tab stays";
+    EXPECT_EQ(w.tabArray0->currentIndex(), 1);
+    EXPECT_EQ(list().Item(1).Qty(), 12);
+}
+
+TEST_F(frmAccEntrySelected, ARowLeftForDeleteIsWrittenWithoutItsCheckOrADate) {
+    frmAccEntry& w = open();
+    entrywindow::go(rq(w), 2, 0);
+    entrywindow::typeInEditor("txtGrid_SelAccessories", QStringLiteral("AC9"));
+    // The focus goes to Delete: the row is written as typed, unchecked and undated.
+    w.cmdArray[2]->setFocus(Qt::MouseFocusReason);
+    settle();
+    EXPECT_EQ(list().Item(2).mark(), "AC9");
+    EXPECT_EQ(list().Item(2).RevCode(), "A");
+    EXPECT_EQ(list().Item(2).revised(), QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)));
+    EXPECT_TRUE(m_prompts.messages().isEmpty());
+}
