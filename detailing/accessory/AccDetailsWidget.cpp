@@ -235,7 +235,10 @@ QRect AccDetailsWidget::geometryOf(AccCtl ctl, const AccControlState& s, QWidget
         // Entry fields take the height their font needs.
         height = w->sizeHint().height();
     }
-    return QRect(int(std::floor(left)), int(std::floor(top)), int(std::ceil(width)), int(std::ceil(height)));
+    // Edges rounded to the nearest pixel, as twips become pixels on the
+    // screen, so neighbours designed to meet still meet.
+    const int x = qRound(left), y = qRound(top);
+    return QRect(x, y, qRound(left + width) - x, int(std::ceil(height)));
 }
 
 void AccDetailsWidget::mirror(Mirror& m, const AccControlState& s) {

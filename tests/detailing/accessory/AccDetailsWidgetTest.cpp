@@ -6,11 +6,13 @@
 #include "detailing/accessory/AccessoryTypes.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
+#include "platform/catalogue/Catalogues.h"
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/controls/RQUnits.h"
+#include "tests/detailing/accessory/AccDetailsSamples.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -73,10 +75,10 @@ protected:
             EXPECT_EQ(w->isEnabled(), s.enabled) << name;
             if (!s.visible) continue;
             const double scale = c.onPicture() ? 1.0 : tpp;
-            EXPECT_EQ(w->x(), int(std::floor(s.left / scale))) << name;
-            EXPECT_EQ(w->y(), int(std::floor(s.top / scale))) << name;
+            EXPECT_EQ(w->x(), qRound(s.left / scale)) << name;
+            EXPECT_EQ(w->y(), qRound(s.top / scale)) << name;
             if (!c.isLabel() || !s.autoSize) {
-                EXPECT_EQ(w->width(), int(std::ceil(s.width / scale))) << name;
+                EXPECT_EQ(w->width(), qRound((s.left + s.width) / scale) - qRound(s.left / scale)) << name;
             }
             if (auto* box = qobject_cast<RQTextBox*>(w)) {
                 EXPECT_EQ(box->Text(), s.text) << name;
@@ -311,6 +313,46 @@ TEST_F(AccDetailsWidgetTest, NoCaptionIsCutAndNoLabelRunsIntoAField) {
         EXPECT_EQ(testsupport::buttonCaptionsCut(widget.get()).join('\n').toStdString(), "") << t;
         EXPECT_EQ(testsupport::listEntriesCut(widget.get()).join('\n').toStdString(), "") << t;
     }
+}
+
+// The text a label shows, in its parent's coordinates.
+QRect textRect(const QLabel* label) {
+    const QRect inner = label->contentsRect();
+    const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    const QRect text = QFontMetrics(label->font()).boundingRect(inner, flags, label->text());
+    return text.intersected(inner).translated(label->pos());
+}
+
+TEST_F(AccDetailsWidgetTest, NoTextOnThePictureLiesOnAnotherOrOnAField) {
+    Catalogues::loadSections(QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/"));
+    // A window a little larger than designed: the fields at the foot of the
+    // tallest pictures (the cleats' c/crs list, a diagonal tie's Dim Y) then
+    // lie inside the frame, and the diagonal tie's reference list, placed 3
+    // pixels past the designed width, inside the area.
+    widget->resize(widget->sizeHint() + QSize(10, 40));
+    for (const accdetailssamples::Sample& sample : accdetailssamples::samples()) {
+        type = QString::fromLatin1(sample.type);
+        accdetailssamples::fill(*panel, sample);
+        QApplication::processEvents();
+        const std::string where = type.toStdString() + sample.suffix;
+        QList<QWidget*> shown;
+        for (QWidget* w : widget->picture()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const auto* label = qobject_cast<QLabel*>(w);
+            if (w->isVisibleTo(widget.get()) && (!label || !label->text().isEmpty())) shown << w;
+        }
+        const auto area = [](const QWidget* w) {
+            const auto* label = qobject_cast<const QLabel*>(w);
+            return label ? textRect(label) : w->geometry();
+        };
+        QStringList overlaps;
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            for (qsizetype j = i + 1; j < shown.size(); ++j)
+                if (area(shown[i]).intersects(area(shown[j])))
+                    overlaps << shown[i]->objectName() + QStringLiteral(" / ") + shown[j]->objectName();
+        EXPECT_EQ(overlaps.join(QStringLiteral(", ")).toStdString(), "") << where;
+        EXPECT_EQ(testsupport::controlsCutByTheirHolders(widget.get()).join('\n').toStdString(), "") << where;
+    }
+    Catalogues::clear();
 }
 
 } // namespace
