@@ -8,31 +8,21 @@
 // switches (DesignMenus).
 #include "design/engine/DesignMenus.h"
 #include "design/forms/DesignShell.h"
-#include "platform/prompts/Prompts.h"
+#include "framework/frmMdiFrame.h"
 
 #include <functional>
-#include <memory>
 #include <QList>
-#include <QMainWindow>
 #include <QMap>
-#include <QPointer>
 
-class PrintControl;
 class QAction;
-class QMdiArea;
 class QMdiSubWindow;
-class QMenu;
-class QToolBar;
-class RQForm;
-class RQHelpLine;
-class clsSaveFile;
 class frmDesignForm;
 
 // In its own namespace: the detailing program's main window has the same name,
 // and tools that show both programs' windows link both.
 namespace svdesign {
 
-class mdiMain : public QMainWindow, public DesignShell, public DesignMenus {
+class mdiMain : public frmMdiFrame, public DesignShell, public DesignMenus {
     Q_OBJECT
 public:
     explicit mdiMain(QWidget* parent = nullptr);
@@ -40,56 +30,38 @@ public:
 
     // The loaded main window, or null.
     static mdiMain* instance();
-    bool closeApproved() const { return m_closeApproved; }
 
     // The application title, a blank and the version.
     QString TitleWithVersion() const;
 
     // ---- commands, by item index as the menus number them
-    void mnuFile_Click(int Index);
+    void mnuFile_Click(int Index) override;
     void mnuDesign_Click(int Index);
     void mnuConnections_Click(int Index);
-    void mnuOptions_Click(int Index);
-    void mnuHelp_Click(int Index);
-    // Runs the File command of a toolbar button (1-based).
-    void tbrMain_ButtonClick(int Button);
+    void mnuOptions_Click(int Index) override;
+    void mnuHelp_Click(int Index) override;
 
-    // ---- controls other windows use
-    QMdiArea* mdiArea() const { return m_mdiArea; }
-    RQHelpLine* hlpMain() const { return m_hlpMain; }
-    PrintControl& vspMain() const { return *m_vspMain; }
-    clsSaveFile* SaveFile() const { return m_SaveFile; }
-    RQForm* rqForm() const { return m_rqForm; }
-    QToolBar* tbrMain() const { return m_tbrMain; }
-
-    // Menus by control array and index. With n recent files, File items 14 ..
-    // 13 + n are the recent files, 14 + n a separator and 15 + n Exit (Exit is
-    // item 14 while there are none). There is no Help item 3.
-    QList<QMenu*> mnuMain;
-    QList<QAction*> mnuFile;
+    // Menus by control array and index, beside the frame's. With n recent files,
+    // File items 14 .. 13 + n are the recent files, 14 + n a separator and 15 + n
+    // Exit (Exit is item 14 while there are none). Toolbar buttons 1 to 10.
     QList<QAction*> mnuDesign;
     QList<QAction*> mnuConnections;
-    QList<QAction*> mnuOptions;
-    QMap<int, QAction*> mnuHelp;
-    // Toolbar buttons 1 to 10 at positions 0 to 9.
-    QList<QAction*> tbrButtons;
-    QAction* tbrButton(int Button) const;
 
     // The active design window, or null.
     frmDesignForm* ActiveDesignForm() const;
     // The technical handbook where it is found (its own path, else on a CD), or empty.
-    QString TechnicalHandbookPath() const;
+    QString TechnicalHandbookPath() const override;
 
     // ---- design-file events
-    void SaveFile_BlankUpdated(bool Blank);
-    void SaveFile_DirtyUpdated(bool Dirty);
-    void SaveFile_FileNameUpdated(const QString& FileName);
-    void SaveFile_NewFile(bool& Cancel);
-    void SaveFile_OpenFile(bool& Cancel, const QString& FileName);
-    void SaveFile_SaveFile(bool& Cancel, const QString& FileName);
+    void SaveFile_BlankUpdated(bool Blank) override;
+    void SaveFile_DirtyUpdated(bool Dirty) override;
+    void SaveFile_FileNameUpdated(const QString& FileName) override;
+    void SaveFile_NewFile(bool& Cancel) override;
+    void SaveFile_OpenFile(bool& Cancel, const QString& FileName) override;
+    void SaveFile_SaveFile(bool& Cancel, const QString& FileName) override;
 
     // The closing question; false keeps the window open.
-    bool QueryUnload();
+    bool QueryUnload() override;
 
     // ---- DesignShell
     bool Dirty() const override;
@@ -108,16 +80,12 @@ public:
     void setToolbarEnabled(bool enabled) override;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    QString closeFailureReason(const std::exception& e) const override;
 
 private:
     void buildMenus();
-    void buildToolbar();
     void Form_Load();
     void handOverCommands();
-    void refreshRecentFiles();
-    void syncFileList();
-    QString description() const;
     void updateCaption();
     QMdiSubWindow* subWindowOf(const QString& name) const;
     // Unloads every other window, the last loaded first.
@@ -127,20 +95,10 @@ private:
     void printReport(bool preview);
     // Output to Word: the active window's report, after the job details.
     void outputToWord(bool toFile);
-    void refreshPrintTooltip();
     void guarded(const QString& title, const std::function<void()>& command);
 
-    QMdiArea* m_mdiArea = nullptr;
-    QToolBar* m_tbrMain = nullptr;
     QMap<int, QString> m_hiddenTitles; // menu titles with their access keys, while hidden
-    RQHelpLine* m_hlpMain = nullptr;
-    std::unique_ptr<PrintControl> m_vspMain;
-    FileDialogRequest m_dlgMain;
-    RQForm* m_rqForm = nullptr;
-    clsSaveFile* m_SaveFile = nullptr;
     DesignShell* m_previousShell = nullptr;
-    bool m_closing = false;
-    bool m_closeApproved = false;
 };
 
 } // namespace svdesign

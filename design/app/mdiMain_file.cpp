@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <exception>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -156,13 +155,8 @@ bool mdiMain::QueryUnload() {
     if (!m_SaveFile->Dirty()) return true;
     const QString D = description();
     const bool named = !m_SaveFile->FileName().trimmed().isEmpty();
-    const QString question =
-        named ? D +
-                    " Changes Are Not Saved Automatically - Do You Want To Save The Changes You've Made To "
-                    "This " +
-                    D + "?"
-              : "Entered " + D + " Details Are Not Saved Automatically - Do You Want To Save This " + D + "?";
-    const int answer = Common().MsgBox(question, vb::vbExclamation | vb::vbYesNoCancel, "Exit " + D);
+    const int answer =
+        Common().MsgBox(saveChangesQuestion(D, named), vb::vbExclamation | vb::vbYesNoCancel, "Exit " + D);
     if (answer == vb::vbCancel) return false;
     if (answer == vb::vbYes) {
         mnuFile_Click(3);
@@ -172,27 +166,8 @@ bool mdiMain::QueryUnload() {
     return true;
 }
 
-void mdiMain::closeEvent(QCloseEvent* event) {
-    if (m_closing) {
-        event->ignore();
-        return;
-    }
-    m_closing = true;
-    bool close = false;
-    try {
-        close = QueryUnload();
-    } catch (const std::exception& e) {
-        Common().MsgBox("The program could not close.\r\r" + reasonOf(e), vb::vbExclamation | vb::vbOKOnly,
-                        "Exit " + description());
-    }
-    m_closing = false;
-    if (!close) {
-        event->ignore();
-        return;
-    }
-    m_closeApproved = true;
-    event->accept();
-    QMainWindow::closeEvent(event);
+QString mdiMain::closeFailureReason(const std::exception& e) const {
+    return reasonOf(e);
 }
 
 } // namespace svdesign

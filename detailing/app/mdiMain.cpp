@@ -36,8 +36,7 @@ namespace {
 QPointer<mdiMain> g_instance;
 
 // File items the window sets up by index.
-constexpr int kNew = 0, kOpen = 1, kSave = 3, kSaveAs = 4, kPrint = 7, kPreview = 8, kExport = 16,
-              kImport = 17, kExit = 19;
+constexpr int kPrint = 7, kPreview = 8, kExport = 16, kImport = 17, kExit = 19;
 } // namespace
 
 mdiMain::Services& mdiMain::services() {
@@ -59,27 +58,14 @@ mdiMain* mdiMain::instance() {
     return g_instance.data();
 }
 
-mdiMain::mdiMain(QWidget* parent) : QMainWindow(parent), m_vspMain(std::make_unique<PrintControl>()) {
-    setObjectName(QStringLiteral("mdiMain"));
-    setAttribute(Qt::WA_DeleteOnClose);
+mdiMain::mdiMain(QWidget* parent) : frmMdiFrame(QStringLiteral("Project"), parent) {
     setWindowTitle(basDetailing::ApplicationTitle());
-    setWindowIcon(QPixmap::fromImage(RQMdiBackground::ProgramIcon()));
-    resize(rqunits::toPixels(11145), rqunits::toPixels(8565));
     g_instance = this;
     m_previousWindows = DetailingWindows::install(this);
+    m_buttonFileItems.insert(12, kExport);
 
-    m_mdiArea = new QMdiArea(this);
-    m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
-    m_mdiArea->setBackground(palette().brush(QPalette::Dark));
     m_mdiArea->viewport()->setMouseTracking(true);
     m_mdiArea->viewport()->installEventFilter(this);
-    setCentralWidget(m_mdiArea);
-
-    m_hlpMain = new RQHelpLine(this);
-    m_hlpMain->setObjectName(QStringLiteral("hlpMain"));
-    m_hlpMain->setFixedHeight(qMax(rqunits::toPixels(285), m_hlpMain->sizeHint().height()));
-    statusBar()->setSizeGripEnabled(true);
-    statusBar()->addWidget(m_hlpMain, 1);
 
     m_tmrOrderSelection = new QTimer(this);
     m_tmrOrderSelection->setObjectName(QStringLiteral("tmrOrderSelection"));
@@ -96,7 +82,10 @@ mdiMain::mdiMain(QWidget* parent) : QMainWindow(parent), m_vspMain(std::make_uni
     });
 
     buildMenus();
-    buildToolbar();
+    buildToolbar(12, {4, 8, 11}, &mdiMainToolbarIcon);
+    // This program has no Word output.
+    tbrButton(9)->setEnabled(false);
+    tbrButton(10)->setEnabled(false);
     Form_Load();
 }
 
@@ -105,11 +94,7 @@ mdiMain::~mdiMain() {
     // left to QWidget's teardown they would run their destructors against a
     // main window whose members are already gone.
     // Closed ones still waiting for their deferred deletion count too.
-    QList<QPointer<QMdiSubWindow>> children;
-    for (QMdiSubWindow* child : mdiArea()->findChildren<QMdiSubWindow*>())
-        children << child;
-    for (const QPointer<QMdiSubWindow>& child : children)
-        delete child.data();
+    deleteChildWindows();
     // Unloading the main window releases the project and the design-file object.
     if (Haldor().SaveFile() == m_SaveFile) Haldor().setSaveFile(nullptr);
     if (SaveFileObject() == m_SaveFile) SetSaveFileObject(nullptr);
@@ -129,64 +114,31 @@ bool mdiMain::inHouse() const {
     return Detailing().InHouseDataServices();
 }
 
-QString mdiMain::description() const {
-    return m_SaveFile ? m_SaveFile->FileDescription() : QStringLiteral("Project");
-}
-
 QString mdiMain::AppTitle() const {
     return basDetailing::ApplicationTitle();
 }
 
 void mdiMain::buildMenus() {
-    auto addMenu = [this](const QString& caption, const QString& name) {
-        QMenu* menu = menuBar()->addMenu(caption);
-        menu->setObjectName(name);
-        mnuMain.append(menu);
-        return menu;
-    };
-    auto item = [](QMenu* menu, const QString& caption, const QKeySequence& key = {}) {
-        QAction* action = caption == QLatin1String("-") ? menu->addSeparator() : menu->addAction(caption);
-        if (!key.isEmpty()) action->setShortcut(key);
-        return action;
-    };
-
-    QMenu* file = addMenu(QStringLiteral("&File"), QStringLiteral("mnuMainFile"));
-    const QString D = QStringLiteral("Project");
-    item(file, "&New " + D, QKeySequence(Qt::CTRL | Qt::Key_N));                                       // 0
-    item(file, "&Open " + D + "...", QKeySequence(Qt::CTRL | Qt::Key_O));                              // 1
-    item(file, QStringLiteral("-"));                                                                   // 2
-    item(file, "&Save " + D, QKeySequence(Qt::CTRL | Qt::Key_S));                                      // 3
-    item(file, "Save " + D + " &As...", QKeySequence(Qt::CTRL | Qt::Key_A));                           // 4
-    item(file, QStringLiteral("-"));                                                                   // 5
-    item(file, QStringLiteral("Print Set&up..."), QKeySequence(Qt::CTRL | Qt::Key_U));                 // 6
-    item(file, QStringLiteral("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P));                       // 7
-    item(file, QStringLiteral("Print Pre&view"), QKeySequence(Qt::CTRL | Qt::Key_V));                  // 8
-    item(file, QStringLiteral("Print &File..."))->setVisible(false);                                   // 9
-    item(file, QStringLiteral("-"))->setVisible(false);                                                // 10
-    QAction* word = item(file, QStringLiteral("Output to &Word"), QKeySequence(Qt::CTRL | Qt::Key_W)); // 11
-    QAction* wordFile =
-        item(file, QStringLiteral("Output to Word &Document File"), QKeySequence(Qt::CTRL | Qt::Key_D)); // 12
-    for (QAction* a : {word, wordFile}) {
+    QMenu* file = addFileMenu();
+    mnuFile = file->actions();
+    // Items 10 to 12: no Word output here.
+    mnuFile[10]->setVisible(false);
+    for (QAction* a : {mnuFile[11], mnuFile[12]}) {
         a->setVisible(false);
         a->setEnabled(false);
     }
-    item(file, QStringLiteral("-"));                                // 13
-    item(file, QStringLiteral("P&roject Properties..."));           // 14
-    item(file, QStringLiteral("-"));                                // 15
-    item(file, QStringLiteral("&Export Project Transfer File...")); // 16
-    item(file, QStringLiteral("&Import Project Transfer File...")); // 17
-    item(file, QStringLiteral("-"));                                // 18
-    item(file, QStringLiteral("E&xit\tAlt+F4"));                    // 19
-    syncFileList();
-    connect(file, &QMenu::triggered, this, [this, file](QAction* action) {
-        const int index = int(file->actions().indexOf(action));
-        if (index >= 0 && mnuMain.value(0)->menuAction()->isEnabled()) mnuFile_Click(index);
-    });
+    addItem(file, QStringLiteral("P&roject Properties..."));           // 14
+    addItem(file, QStringLiteral("-"));                                // 15
+    addItem(file, QStringLiteral("&Export Project Transfer File...")); // 16
+    addItem(file, QStringLiteral("&Import Project Transfer File...")); // 17
+    addItem(file, QStringLiteral("-"));                                // 18
+    addItem(file, QStringLiteral("E&xit\tAlt+F4"));                    // 19
+    connectFileMenu();
 
     QMenu* view = addMenu(QStringLiteral("&View"), QStringLiteral("mnuMainView"));
     // An item per registered family, in its place.
     for (const FamilyDescriptor* family : viewFamilies()) {
-        QAction* action = item(view, family->ViewCaption);
+        QAction* action = addItem(view, family->ViewCaption);
         action->setData(family->ViewItem);
         mnuView.append(action);
         connect(action, &QAction::triggered, this, [this, place = family->ViewItem] {
@@ -194,91 +146,9 @@ void mdiMain::buildMenus() {
         });
     }
 
-    QMenu* options = addMenu(QStringLiteral("O&ptions"), QStringLiteral("mnuMainOptions"));
-    mnuOptions = {item(options, QStringLiteral("&Save Window Positions")),
-                  item(options, QStringLiteral("&Reset Standard Window Positions")),
-                  item(options, QStringLiteral("-")),
-                  item(options, QStringLiteral("Modify &Client Details...")),
-                  item(options, QStringLiteral("Modify &Job Details...")),
-                  item(options, QStringLiteral("-")),
-                  item(options, QStringLiteral("Reset Current Window &Entry"))};
-    mnuOptions[0]->setCheckable(true);
-    for (int i = 0; i < int(mnuOptions.size()); ++i)
-        connect(mnuOptions[i], &QAction::triggered, this, [this, i] {
-            if (mnuMain.value(2)->menuAction()->isEnabled()) mnuOptions_Click(i);
-        });
-    connect(options, &QMenu::aboutToShow, this,
-            [this] { mnuOptions[0]->setChecked(Haldor().SaveWindowPositions()); });
-
-    QMenu* window = addMenu(QStringLiteral("&Window"), QStringLiteral("mnuMainWindow"));
-    connect(window, &QMenu::aboutToShow, this, [this, window] {
-        window->clear();
-        // The active entry window closed with its questions, as Ctrl+F4 does.
-        QAction* close = window->addAction(QStringLiteral("&Close\tCtrl+F4"));
-        close->setEnabled(m_mdiArea->activeSubWindow() != nullptr);
-        connect(close, &QAction::triggered, this, [this] { m_mdiArea->closeActiveSubWindow(); });
-        window->addSeparator();
-        const QList<QMdiSubWindow*> children = m_mdiArea->subWindowList(QMdiArea::CreationOrder);
-        for (int i = 0; i < int(children.size()); ++i) {
-            QMdiSubWindow* child = children[i];
-            QAction* a = window->addAction("&" + QString::number(i + 1) + " " + child->windowTitle());
-            a->setCheckable(true);
-            a->setChecked(child == m_mdiArea->activeSubWindow());
-            connect(a, &QAction::triggered, this, [this, child = QPointer<QMdiSubWindow>(child)] {
-                if (child) m_mdiArea->setActiveSubWindow(child);
-            });
-        }
-    });
-    window->menuAction()->setVisible(false);
-
-    QMenu* help = addMenu(QStringLiteral("&Help"), QStringLiteral("mnuMainHelp"));
-    mnuHelp.insert(0, item(help, QStringLiteral("&Contents"), QKeySequence(Qt::Key_F1)));
-    mnuHelp.insert(1, item(help, QStringLiteral("&Search For Help On...")));
-    mnuHelp.insert(2, item(help, QStringLiteral("T907 &Technical Handbook...")));
-    mnuHelp.insert(4, item(help, QStringLiteral("-")));
-    mnuHelp.insert(5, item(help, QStringLiteral("&Disclaimer...")));
-    mnuHelp.insert(6, item(help, QStringLiteral("-")));
-    mnuHelp.insert(7, item(help, QStringLiteral("About...")));
-    for (auto it = mnuHelp.constBegin(); it != mnuHelp.constEnd(); ++it) {
-        const int index = it.key();
-        connect(it.value(), &QAction::triggered, this, [this, index] {
-            if (mnuMain.value(4)->menuAction()->isEnabled()) mnuHelp_Click(index);
-        });
-    }
-    connect(help, &QMenu::aboutToShow, this,
-            [this] { mnuHelp[2]->setEnabled(!TechnicalHandbookPath().isEmpty()); });
-}
-
-void mdiMain::syncFileList() {
-    mnuFile = mnuMain.value(0)->actions();
-}
-
-void mdiMain::buildToolbar() {
-    m_tbrMain = addToolBar(QStringLiteral("Main"));
-    m_tbrMain->setObjectName(QStringLiteral("tbrMain"));
-    m_tbrMain->setMovable(false);
-    m_tbrMain->setFloatable(false);
-    m_tbrMain->toggleViewAction()->setVisible(false);
-    m_tbrMain->setIconSize(QSize(16, 16));
-    for (int button = 1; button <= 12; ++button) {
-        QAction* action = nullptr;
-        if (button == 4 || button == 8 || button == 11) {
-            action = m_tbrMain->addSeparator();
-        } else {
-            action = m_tbrMain->addAction(mdiMainToolbarIcon(button), QString());
-            connect(action, &QAction::triggered, this, [this, button] {
-                if (m_tbrMain->isEnabled()) tbrMain_ButtonClick(button);
-            });
-        }
-        tbrButtons.append(action);
-    }
-    // This program has no Word output.
-    tbrButton(9)->setEnabled(false);
-    tbrButton(10)->setEnabled(false);
-}
-
-QAction* mdiMain::tbrButton(int Button) const {
-    return tbrButtons.value(Button - 1);
+    addOptionsMenu();
+    addWindowMenu(true);
+    addHelpMenu();
 }
 
 const QMap<QString, QPixmap>& mdiMain::imlDatum() const {
@@ -338,63 +208,25 @@ void mdiMain::Form_Load() {
     setWindowTitle(m_AppCaption);
 
     // 3. Position memory.
-    m_rqForm = new RQForm(this);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize desktop = screen ? screen->availableGeometry().size() : QSize(1024, 768);
-    Haldor().SetUpForm(m_rqForm, {.width = qRound(rqunits::toTwips(desktop.width()) * 0.95),
-                                  .height = qRound(rqunits::toTwips(desktop.height()) * 0.95),
-                                  .windowState = 2,
-                                  .lastSize = true,
-                                  .moveCursorToDefault = false,
-                                  .helpLine = false});
+    setUpPositionMemory();
 
     // 4. The design-file object.
-    m_SaveFile = new clsSaveFile();
-    m_SaveFile->setApplicationName(title);
-    Haldor().setSaveFile(m_SaveFile);
+    makeSaveFile(title, kExit, QStringLiteral("HQN"));
     SetSaveFileObject(m_SaveFile);
-    m_SaveFile->setPathToApplicationINI(Haldor().PathToApplicationINI());
-    m_SaveFile->setMenuIndexToFileExit(kExit);
-    m_SaveFile->setFileExtension(QStringLiteral("HQN"));
-    m_SaveFile->setFileDescription(QStringLiteral("Project"));
-    connect(m_SaveFile, &clsSaveFile::BlankUpdated, this, &mdiMain::SaveFile_BlankUpdated);
-    connect(m_SaveFile, &clsSaveFile::DirtyUpdated, this, &mdiMain::SaveFile_DirtyUpdated);
-    connect(m_SaveFile, &clsSaveFile::FileNameUpdated, this, &mdiMain::SaveFile_FileNameUpdated);
-    connect(m_SaveFile, &clsSaveFile::NewFileEvent, this, &mdiMain::SaveFile_NewFile);
-    connect(m_SaveFile, &clsSaveFile::OpenFileEvent, this, &mdiMain::SaveFile_OpenFile);
-    connect(m_SaveFile, &clsSaveFile::SaveFileEvent, this, &mdiMain::SaveFile_SaveFile);
     handOverCommands();
 
-    // 5. Captions from the file description.
-    const QString D = description();
-    mnuFile[kNew]->setText("&New " + D);
-    mnuFile[kOpen]->setText("&Open " + D + "...");
-    mnuFile[kSave]->setText("&Save " + D);
-    mnuFile[kSaveAs]->setText("Save " + D + " &As...");
-    tbrButton(1)->setToolTip("New " + D + " (Ctrl+N)");
-    tbrButton(2)->setToolTip("Open " + D + " (Ctrl+O)");
-    tbrButton(3)->setToolTip("Save " + D + " (Ctrl+S)");
-
-    // 6. A blank, clean, unnamed project.
-    m_SaveFile->setBlank(true);
-    m_SaveFile->setDirty(false);
-    m_SaveFile->setFileName(QString());
+    // 5-6. Captions from the file description; a blank, clean, unnamed project.
+    startFileCommands();
 
     // 7. Printing follows the project's content.
     Haldor().setPrintEnabled(inHouseMode);
 
     // 8. Tooltips.
-    refreshPrintTooltip();
-    tbrButton(6)->setToolTip(QStringLiteral("Print Preview (Ctrl+V)"));
-    tbrButton(7)->setToolTip(QStringLiteral("Printer Setup (Ctrl+U)"));
-    tbrButton(9)->setToolTip(QStringLiteral("Output to Word (Ctrl+W)"));
-    tbrButton(10)->setToolTip(QStringLiteral("Output to Word Document File (Ctrl+D)"));
+    setCommandTooltips();
     tbrButton(12)->setToolTip(QStringLiteral("Create Transfer File"));
 
     // 9. Exit, About, and the entry reset that nothing enables.
-    mnuFile[kExit]->setText(QStringLiteral("E&xit\tAlt+F4"));
-    mnuHelp[7]->setText("About " + title + "...");
-    mnuOptions[6]->setEnabled(false);
+    captionExitAndAbout(kExit, title);
 
     // Windows that other parts of the program bring.
     for (QAction* view : std::as_const(mnuView)) {
@@ -414,16 +246,6 @@ void mdiMain::Form_Load() {
     mnuMain[3]->menuAction()->setVisible(false);
     for (int b : {1, 2, 3, 4, 11, 12})
         tbrButton(b)->setVisible(false);
-}
-
-void mdiMain::refreshRecentFiles() {
-    if (!m_SaveFile) return;
-    m_SaveFile->RecentFileRefresh(mnuMain.value(0));
-    syncFileList();
-}
-
-void mdiMain::refreshPrintTooltip() {
-    tbrButton(5)->setToolTip("Print (Ctrl+P) [" + m_vspMain->Device() + "]");
 }
 
 bool mdiMain::AutoRefreshMDIBackground() const {

@@ -61,14 +61,6 @@ void mdiMain::guarded(const QString& title, const std::function<void()>& command
                     title);
 }
 
-void mdiMain::tbrMain_ButtonClick(int Button) {
-    static const QMap<int, int> fileItem{{1, 0}, {2, 1},  {3, 3},   {5, 7},  {6, 8},
-                                         {7, 6}, {9, 11}, {10, 12}, {12, 16}};
-    const QAction* button = tbrButton(Button);
-    if (!button || !button->isEnabled() || !fileItem.contains(Button)) return;
-    mnuFile_Click(fileItem.value(Button));
-}
-
 void mdiMain::mnuFile_Click(int Index) {
     const QString D = description();
     switch (Index) {
@@ -208,27 +200,7 @@ void mdiMain::mnuView_Click(int Index) {
 }
 
 void mdiMain::mnuOptions_Click(int Index) {
-    guarded(QStringLiteral("Options"), [this, Index] {
-        switch (Index) {
-        case 0: {
-            const bool keep = !Haldor().SaveWindowPositions();
-            Haldor().setSaveWindowPositions(keep);
-            mnuOptions[0]->setChecked(keep);
-            break;
-        }
-        case 1:
-            Haldor().ResetWinPos();
-            break;
-        case 3:
-            Haldor().ShowClient();
-            break;
-        case 4:
-            Haldor().ShowJobDetails();
-            break;
-        default:
-            break;
-        }
-    });
+    guarded(QStringLiteral("Options"), [this, Index] { runOptionsCommand(Index); });
 }
 
 QString mdiMain::TechnicalHandbookPath() const {
@@ -250,38 +222,15 @@ QString mdiMain::TechnicalHandbookPath() const {
 
 void mdiMain::mnuHelp_Click(int Index) {
     guarded(QStringLiteral("Help"), [this, Index] {
-        switch (Index) {
-        case 0:
-        case 1: {
-            // Without the program's printer-setup object a fresh one still shows help.
-            clsRQCommonDialog spare;
-            clsRQCommonDialog* dialog = basDetailing::CommonDialog() ? basDetailing::CommonDialog() : &spare;
-            dialog->setHelpFile(Haldor().PathToHelp());
-            dialog->setHelpCommand(Index == 0 ? clsRQCommonDialog::HELP_CONTENTS
-                                              : clsRQCommonDialog::HELP_PARTIALKEY);
-            dialog->ShowHelp();
-            break;
-        }
-        case 2: {
-            const QString handbook = TechnicalHandbookPath();
-            if (handbook.isEmpty())
-                Common().MsgBox(QStringLiteral("The technical handbook cannot be found:\r\r") +
-                                    Haldor().PathToTechnicalHandbook(),
-                                vb::vbExclamation, QStringLiteral("Technical Handbook"));
-            else
-                clsWinAPI().API_ShellExecute(handbook, nullptr, QString(), QString(), QString(),
-                                             clsWinAPI::SW_SHOWNORMAL);
-            break;
-        }
-        case 5:
-            Haldor().ShowDisclaimer();
-            break;
-        case 7:
-            Haldor().ShowAboutBox(this);
-            break;
-        default:
-            break;
-        }
+        if (runHelpCommand(Index, basDetailing::CommonDialog()) || Index != 2) return;
+        const QString handbook = TechnicalHandbookPath();
+        if (handbook.isEmpty())
+            Common().MsgBox(QStringLiteral("The technical handbook cannot be found:\r\r") +
+                                Haldor().PathToTechnicalHandbook(),
+                            vb::vbExclamation, QStringLiteral("Technical Handbook"));
+        else
+            clsWinAPI().API_ShellExecute(handbook, nullptr, QString(), QString(), QString(),
+                                         clsWinAPI::SW_SHOWNORMAL);
     });
 }
 

@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <exception>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMetaObject>
@@ -170,14 +169,8 @@ bool mdiMain::QueryUnload() {
     // 3. Unsaved changes.
     if (m_SaveFile->Dirty()) {
         if (Haldor().AllowSave()) {
-            const QString question =
-                named ? D +
-                            " Changes Are Not Saved Automatically - Do You Want To Save The Changes You've "
-                            "Made To This " +
-                            D + "?"
-                      : "Entered " + D + " Details Are Not Saved Automatically - Do You Want To Save This " +
-                            D + "?";
-            const int answer = Common().MsgBox(question, vb::vbExclamation | vb::vbYesNoCancel, title);
+            const int answer =
+                Common().MsgBox(saveChangesQuestion(D, named), vb::vbExclamation | vb::vbYesNoCancel, title);
             if (answer == vb::vbCancel) return false;
             if (answer == vb::vbYes) {
                 mnuFile_Click(3);
@@ -216,28 +209,4 @@ bool mdiMain::QueryUnload() {
         if (Common().MsgBox(question, vb::vbExclamation | vb::vbYesNo, title) == vb::vbYes) mnuFile_Click(16);
     }
     return true;
-}
-
-void mdiMain::closeEvent(QCloseEvent* event) {
-    if (m_closing) {
-        event->ignore();
-        return;
-    }
-    m_closing = true;
-    bool close = false;
-    try {
-        close = QueryUnload();
-    } catch (const std::exception& e) {
-        Common().MsgBox("The program could not close.\r\r" + QString::fromLocal8Bit(e.what()),
-                        vb::vbExclamation | vb::vbOKOnly, "Exit " + description());
-        close = false;
-    }
-    m_closing = false;
-    if (close) {
-        m_closeApproved = true;
-        event->accept();
-        QMainWindow::closeEvent(event);
-    } else {
-        event->ignore();
-    }
 }

@@ -1,0 +1,358 @@
+#include "framework/frmMdiFrame.h"
+
+#include "framework/clsCommon.h"
+#include "framework/clsHaldor.h"
+#include "framework/clsRQCommonDialog.h"
+#include "framework/clsSaveFile.h"
+#include "framework/RQMdiBackground.h"
+#include "platform/controls/RQForm.h"
+#include "platform/controls/RQHelpLine.h"
+#include "platform/controls/RQUnits.h"
+#include "platform/print/PrintControl.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+
+frmMdiFrame::frmMdiFrame(const QString& FileDescription, QWidget* parent)
+    : QMainWindow(parent), m_vspMain(std::make_unique<PrintControl>()), m_fileDescription(FileDescription) {
+    setObjectName(QStringLiteral("mdiMain"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(QPixmap::fromImage(RQMdiBackground::ProgramIcon()));
+    resize(rqunits::toPixels(11145), rqunits::toPixels(8565));
+
+    m_mdiArea = new QMdiArea(this);
+    m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    m_mdiArea->setBackground(palette().brush(QPalette::Dark));
+    setCentralWidget(m_mdiArea);
+
+    m_hlpMain = new RQHelpLine(this);
+    m_hlpMain->setObjectName(QStringLiteral("hlpMain"));
+    m_hlpMain->setFixedHeight(qMax(rqunits::toPixels(285), m_hlpMain->sizeHint().height()));
+    statusBar()->setSizeGripEnabled(true);
+    statusBar()->addWidget(m_hlpMain, 1);
+}
+
+frmMdiFrame::~frmMdiFrame() = default;
+
+void frmMdiFrame::deleteChildWindows() {
+    QList<QPointer<QMdiSubWindow>> children;
+    for (QMdiSubWindow* child : m_mdiArea->findChildren<QMdiSubWindow*>())
+        children << child;
+    for (const QPointer<QMdiSubWindow>& child : children)
+        delete child.data();
+}
+
+QString frmMdiFrame::description() const {
+    return m_SaveFile ? m_SaveFile->FileDescription() : m_fileDescription;
+}
+
+// ---- menus and toolbar
+
+QMenu* frmMdiFrame::addMenu(const QString& caption, const QString& name) {
+    QMenu* menu = menuBar()->addMenu(caption);
+    menu->setObjectName(name);
+    mnuMain.append(menu);
+    return menu;
+}
+
+QAction* frmMdiFrame::addItem(QMenu* menu, const QString& caption, const QKeySequence& key) {
+    QAction* action = caption == QLatin1String("-") ? menu->addSeparator() : menu->addAction(caption);
+    if (!key.isEmpty()) action->setShortcut(key);
+    return action;
+}
+
+std::function<void()> frmMdiFrame::whileEnabled(QMenu* menu, const std::function<void()>& command) {
+    return [menu = QPointer<QMenu>(menu), command] {
+        if (menu && menu->menuAction()->isEnabled()) command();
+    };
+}
+
+QMenu* frmMdiFrame::addFileMenu() {
+    QMenu* file = addMenu(QStringLiteral("&File"), QStringLiteral("mnuMainFile"));
+    const QString& D = m_fileDescription;
+    addItem(file, "&New " + D, QKeySequence(Qt::CTRL | Qt::Key_N));                                     // 0
+    addItem(file, "&Open " + D + "...", QKeySequence(Qt::CTRL | Qt::Key_O));                            // 1
+    addItem(file, QStringLiteral("-"));                                                                 // 2
+    addItem(file, "&Save " + D, QKeySequence(Qt::CTRL | Qt::Key_S));                                    // 3
+    addItem(file, "Save " + D + " &As...", QKeySequence(Qt::CTRL | Qt::Key_A));                         // 4
+    addItem(file, QStringLiteral("-"));                                                                 // 5
+    addItem(file, QStringLiteral("Print Set&up..."), QKeySequence(Qt::CTRL | Qt::Key_U));               // 6
+    addItem(file, QStringLiteral("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P));                     // 7
+    addItem(file, QStringLiteral("Print Pre&view"), QKeySequence(Qt::CTRL | Qt::Key_V));                // 8
+    addItem(file, QStringLiteral("Print &File..."))->setVisible(false);                                 // 9
+    addItem(file, QStringLiteral("-"));                                                                 // 10
+    addItem(file, QStringLiteral("Output to &Word"), QKeySequence(Qt::CTRL | Qt::Key_W));               // 11
+    addItem(file, QStringLiteral("Output to Word &Document File"), QKeySequence(Qt::CTRL | Qt::Key_D)); // 12
+    addItem(file, QStringLiteral("-"));                                                                 // 13
+    return file;
+}
+
+void frmMdiFrame::connectFileMenu() {
+    syncFileList();
+    QMenu* file = mnuMain.value(0);
+    connect(file, &QMenu::triggered, this, [this, file](QAction* action) {
+        const int index = int(file->actions().indexOf(action));
+        if (index >= 0 && file->menuAction()->isEnabled()) mnuFile_Click(index);
+    });
+}
+
+void frmMdiFrame::addOptionsMenu() {
+    QMenu* options = addMenu(QStringLiteral("O&ptions"), QStringLiteral("mnuMainOptions"));
+    mnuOptions = {addItem(options, QStringLiteral("&Save Window Positions")),
+                  addItem(options, QStringLiteral("&Reset Standard Window Positions")),
+                  addItem(options, QStringLiteral("-")),
+                  addItem(options, QStringLiteral("Modify &Client Details...")),
+                  addItem(options, QStringLiteral("Modify &Job Details...")),
+                  addItem(options, QStringLiteral("-")),
+                  addItem(options, QStringLiteral("Reset Current Window &Entry"))};
+    mnuOptions[0]->setCheckable(true);
+    for (int i = 0; i < int(mnuOptions.size()); ++i)
+        connect(mnuOptions[i], &QAction::triggered, this,
+                whileEnabled(options, [this, i] { mnuOptions_Click(i); }));
+    connect(options, &QMenu::aboutToShow, this,
+            [this] { mnuOptions[0]->setChecked(Haldor().SaveWindowPositions()); });
+}
+
+void frmMdiFrame::addWindowMenu(bool closeItem) {
+    QMenu* window = addMenu(QStringLiteral("&Window"), QStringLiteral("mnuMainWindow"));
+    connect(window, &QMenu::aboutToShow, this, [this, window, closeItem] {
+        window->clear();
+        if (closeItem) {
+            // The active window closed with its questions, as Ctrl+F4 does.
+            QAction* close = window->addAction(QStringLiteral("&Close\tCtrl+F4"));
+            close->setEnabled(m_mdiArea->activeSubWindow() != nullptr);
+            connect(close, &QAction::triggered, this, [this] { m_mdiArea->closeActiveSubWindow(); });
+            window->addSeparator();
+        }
+        const QList<QMdiSubWindow*> children = m_mdiArea->subWindowList(QMdiArea::CreationOrder);
+        for (int i = 0; i < int(children.size()); ++i) {
+            QMdiSubWindow* child = children[i];
+            QAction* a = window->addAction("&" + QString::number(i + 1) + " " + child->windowTitle());
+            a->setCheckable(true);
+            a->setChecked(child == m_mdiArea->activeSubWindow());
+            connect(a, &QAction::triggered, this, [this, child = QPointer<QMdiSubWindow>(child)] {
+                if (child) m_mdiArea->setActiveSubWindow(child);
+            });
+        }
+    });
+    window->menuAction()->setVisible(false);
+}
+
+void frmMdiFrame::addHelpMenu() {
+    QMenu* help = addMenu(QStringLiteral("&Help"), QStringLiteral("mnuMainHelp"));
+    mnuHelp.insert(0, addItem(help, QStringLiteral("&Contents"), QKeySequence(Qt::Key_F1)));
+    mnuHelp.insert(1, addItem(help, QStringLiteral("&Search For Help On...")));
+    mnuHelp.insert(2, addItem(help, QStringLiteral("T907 &Technical Handbook...")));
+    mnuHelp.insert(4, addItem(help, QStringLiteral("-")));
+    mnuHelp.insert(5, addItem(help, QStringLiteral("&Disclaimer...")));
+    mnuHelp.insert(6, addItem(help, QStringLiteral("-")));
+    mnuHelp.insert(7, addItem(help, QStringLiteral("About...")));
+    for (auto it = mnuHelp.constBegin(); it != mnuHelp.constEnd(); ++it) {
+        const int index = it.key();
+        connect(it.value(), &QAction::triggered, this,
+                whileEnabled(help, [this, index] { mnuHelp_Click(index); }));
+    }
+    connect(help, &QMenu::aboutToShow, this,
+            [this] { mnuHelp[2]->setEnabled(!TechnicalHandbookPath().isEmpty()); });
+}
+
+void frmMdiFrame::buildToolbar(int count, const QList<int>& separators,
+                               const std::function<QIcon(int)>& picture) {
+    m_tbrMain = addToolBar(QStringLiteral("Main"));
+    m_tbrMain->setObjectName(QStringLiteral("tbrMain"));
+    m_tbrMain->setMovable(false);
+    m_tbrMain->setFloatable(false);
+    m_tbrMain->toggleViewAction()->setVisible(false);
+    m_tbrMain->setIconSize(QSize(16, 16));
+    for (int button = 1; button <= count; ++button) {
+        QAction* action = nullptr;
+        if (separators.contains(button)) {
+            action = m_tbrMain->addSeparator();
+        } else {
+            action = m_tbrMain->addAction(picture(button), QString());
+            connect(action, &QAction::triggered, this, [this, button] {
+                if (m_tbrMain->isEnabled()) tbrMain_ButtonClick(button);
+            });
+        }
+        tbrButtons.append(action);
+    }
+}
+
+QAction* frmMdiFrame::tbrButton(int Button) const {
+    return tbrButtons.value(Button - 1);
+}
+
+void frmMdiFrame::tbrMain_ButtonClick(int Button) {
+    const QAction* button = tbrButton(Button);
+    if (!button || !button->isEnabled() || !m_buttonFileItems.contains(Button)) return;
+    mnuFile_Click(m_buttonFileItems.value(Button));
+}
+
+void frmMdiFrame::syncFileList() {
+    mnuFile = mnuMain.value(0)->actions();
+}
+
+void frmMdiFrame::refreshRecentFiles() {
+    if (!m_SaveFile) return;
+    m_SaveFile->RecentFileRefresh(mnuMain.value(0));
+    syncFileList();
+}
+
+void frmMdiFrame::refreshPrintTooltip() {
+    tbrButton(5)->setToolTip("Print (Ctrl+P) [" + m_vspMain->Device() + "]");
+}
+
+// ---- loading steps
+
+void frmMdiFrame::setUpPositionMemory() {
+    m_rqForm = new RQForm(this);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize desktop = screen ? screen->availableGeometry().size() : QSize(1024, 768);
+    Haldor().SetUpForm(m_rqForm, {.width = qRound(rqunits::toTwips(desktop.width()) * 0.95),
+                                  .height = qRound(rqunits::toTwips(desktop.height()) * 0.95),
+                                  .windowState = 2,
+                                  .lastSize = true,
+                                  .moveCursorToDefault = false,
+                                  .helpLine = false});
+}
+
+void frmMdiFrame::makeSaveFile(const QString& title, int exitItem, const QString& extension) {
+    m_SaveFile = new clsSaveFile();
+    m_SaveFile->setApplicationName(title);
+    Haldor().setSaveFile(m_SaveFile);
+    m_SaveFile->setPathToApplicationINI(Haldor().PathToApplicationINI());
+    m_SaveFile->setMenuIndexToFileExit(exitItem);
+    m_SaveFile->setFileExtension(extension);
+    m_SaveFile->setFileDescription(m_fileDescription);
+    connect(m_SaveFile, &clsSaveFile::BlankUpdated, this, &frmMdiFrame::SaveFile_BlankUpdated);
+    connect(m_SaveFile, &clsSaveFile::DirtyUpdated, this, &frmMdiFrame::SaveFile_DirtyUpdated);
+    connect(m_SaveFile, &clsSaveFile::FileNameUpdated, this, &frmMdiFrame::SaveFile_FileNameUpdated);
+    connect(m_SaveFile, &clsSaveFile::NewFileEvent, this, &frmMdiFrame::SaveFile_NewFile);
+    connect(m_SaveFile, &clsSaveFile::OpenFileEvent, this, &frmMdiFrame::SaveFile_OpenFile);
+    connect(m_SaveFile, &clsSaveFile::SaveFileEvent, this, &frmMdiFrame::SaveFile_SaveFile);
+}
+
+void frmMdiFrame::startFileCommands() {
+    const QString D = description();
+    mnuFile[0]->setText("&New " + D);
+    mnuFile[1]->setText("&Open " + D + "...");
+    mnuFile[3]->setText("&Save " + D);
+    mnuFile[4]->setText("Save " + D + " &As...");
+    tbrButton(1)->setToolTip("New " + D + " (Ctrl+N)");
+    tbrButton(2)->setToolTip("Open " + D + " (Ctrl+O)");
+    tbrButton(3)->setToolTip("Save " + D + " (Ctrl+S)");
+
+    m_SaveFile->setBlank(true);
+    m_SaveFile->setDirty(false);
+    m_SaveFile->setFileName(QString());
+}
+
+void frmMdiFrame::setCommandTooltips() {
+    refreshPrintTooltip();
+    tbrButton(6)->setToolTip(QStringLiteral("Print Preview (Ctrl+V)"));
+    tbrButton(7)->setToolTip(QStringLiteral("Printer Setup (Ctrl+U)"));
+    tbrButton(9)->setToolTip(QStringLiteral("Output to Word (Ctrl+W)"));
+    tbrButton(10)->setToolTip(QStringLiteral("Output to Word Document File (Ctrl+D)"));
+}
+
+void frmMdiFrame::captionExitAndAbout(int exitItem, const QString& title) {
+    mnuFile[exitItem]->setText(QStringLiteral("E&xit\tAlt+F4"));
+    mnuHelp[7]->setText("About " + title + "...");
+    mnuOptions[6]->setEnabled(false);
+}
+
+// ---- commands
+
+bool frmMdiFrame::runOptionsCommand(int Index) {
+    switch (Index) {
+    case 0: {
+        const bool keep = !Haldor().SaveWindowPositions();
+        Haldor().setSaveWindowPositions(keep);
+        mnuOptions[0]->setChecked(keep);
+        return true;
+    }
+    case 1:
+        Haldor().ResetWinPos();
+        return true;
+    case 3:
+        Haldor().ShowClient();
+        return true;
+    case 4:
+        Haldor().ShowJobDetails();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool frmMdiFrame::runHelpCommand(int Index, clsRQCommonDialog* dialog) {
+    switch (Index) {
+    case 0:
+    case 1: {
+        // Without the program's printer-setup object a fresh one still shows help.
+        clsRQCommonDialog spare;
+        if (!dialog) dialog = &spare;
+        dialog->setHelpFile(Haldor().PathToHelp());
+        dialog->setHelpCommand(Index == 0 ? clsRQCommonDialog::HELP_CONTENTS
+                                          : clsRQCommonDialog::HELP_PARTIALKEY);
+        dialog->ShowHelp();
+        return true;
+    }
+    case 5:
+        Haldor().ShowDisclaimer();
+        return true;
+    case 7:
+        Haldor().ShowAboutBox(this);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// ---- closing
+
+QString frmMdiFrame::saveChangesQuestion(const QString& D, bool named) {
+    return named ? D +
+                       " Changes Are Not Saved Automatically - Do You Want To Save The Changes You've Made "
+                       "To This " +
+                       D + "?"
+                 : "Entered " + D + " Details Are Not Saved Automatically - Do You Want To Save This " + D +
+                       "?";
+}
+
+QString frmMdiFrame::closeFailureReason(const std::exception& e) const {
+    return QString::fromLocal8Bit(e.what());
+}
+
+void frmMdiFrame::closeEvent(QCloseEvent* event) {
+    // A close asked for again while the closing questions are up waits for their answer.
+    if (m_closing) {
+        event->ignore();
+        return;
+    }
+    m_closing = true;
+    bool close = false;
+    try {
+        close = QueryUnload();
+    } catch (const std::exception& e) {
+        Common().MsgBox("The program could not close.\r\r" + closeFailureReason(e),
+                        vb::vbExclamation | vb::vbOKOnly, "Exit " + description());
+    }
+    m_closing = false;
+    if (!close) {
+        event->ignore();
+        return;
+    }
+    m_closeApproved = true;
+    event->accept();
+    QMainWindow::closeEvent(event);
+}

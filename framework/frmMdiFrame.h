@@ -1,0 +1,148 @@
+#pragma once
+// The main window frame both programs share: an MDI area for the program's
+// windows with the help line below it, the print control, the toolbar, the
+// File menu's standard items, the Options, Window and Help menus, and the
+// design-file object whose events the program answers. Each program adds its
+// own menus, captions, windows and commands.
+#include "platform/prompts/Prompts.h"
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <QIcon>
+#include <QKeySequence>
+#include <QList>
+#include <QMainWindow>
+#include <QMap>
+#include <QString>
+
+class PrintControl;
+class QAction;
+class QMdiArea;
+class QMenu;
+class QToolBar;
+class RQForm;
+class RQHelpLine;
+class clsRQCommonDialog;
+class clsSaveFile;
+
+class frmMdiFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    // FileDescription: what the program's files hold ("Design", "Project"),
+    // the word the File commands and captions are made of.
+    explicit frmMdiFrame(const QString& FileDescription, QWidget* parent = nullptr);
+    ~frmMdiFrame() override;
+
+    // True once a close has been agreed: the window is on its way out.
+    bool closeApproved() const { return m_closeApproved; }
+
+    // ---- commands, by item index as the menus number them
+    virtual void mnuFile_Click(int Index) = 0;
+    virtual void mnuOptions_Click(int Index) = 0;
+    virtual void mnuHelp_Click(int Index) = 0;
+    // Runs the File command of a toolbar button (1-based).
+    void tbrMain_ButtonClick(int Button);
+
+    // ---- controls other windows use
+    QMdiArea* mdiArea() const { return m_mdiArea; }
+    RQHelpLine* hlpMain() const { return m_hlpMain; }
+    PrintControl& vspMain() const { return *m_vspMain; }
+    clsSaveFile* SaveFile() const { return m_SaveFile; }
+    RQForm* rqForm() const { return m_rqForm; }
+    QToolBar* tbrMain() const { return m_tbrMain; }
+
+    // Menus by control array and index. There is no Help item 3.
+    QList<QMenu*> mnuMain;
+    QList<QAction*> mnuFile;
+    QList<QAction*> mnuOptions;
+    QMap<int, QAction*> mnuHelp;
+    // Toolbar buttons from 1 at positions from 0.
+    QList<QAction*> tbrButtons;
+    QAction* tbrButton(int Button) const;
+
+    // The technical handbook where it is found, or empty.
+    virtual QString TechnicalHandbookPath() const = 0;
+
+    // ---- design-file events
+    virtual void SaveFile_BlankUpdated(bool Blank) = 0;
+    virtual void SaveFile_DirtyUpdated(bool Dirty) = 0;
+    virtual void SaveFile_FileNameUpdated(const QString& FileName) = 0;
+    virtual void SaveFile_NewFile(bool& Cancel) = 0;
+    virtual void SaveFile_OpenFile(bool& Cancel, const QString& FileName) = 0;
+    virtual void SaveFile_SaveFile(bool& Cancel, const QString& FileName) = 0;
+
+    // The closing checks; false keeps the window open.
+    virtual bool QueryUnload() = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    // The reason told when the closing checks fail.
+    virtual QString closeFailureReason(const std::exception& e) const;
+
+    // ---- menus and toolbar
+    QMenu* addMenu(const QString& caption, const QString& name);
+    // A separator for "-".
+    static QAction* addItem(QMenu* menu, const QString& caption, const QKeySequence& key = {});
+    // File items 0 to 13: New, Open, Save and Save As for the file description,
+    // printing, Word output, and a separator after each group.
+    QMenu* addFileMenu();
+    // Hands every File item to mnuFile_Click by its place, once the program's
+    // own items and Exit are in.
+    void connectFileMenu();
+    void addOptionsMenu();
+    // The open windows in the order they were opened; closeItem puts a Close
+    // for the active one first.
+    void addWindowMenu(bool closeItem);
+    void addHelpMenu();
+    // Buttons 1 to count, the given ones separators, the rest showing picture(button).
+    void buildToolbar(int count, const QList<int>& separators, const std::function<QIcon(int)>& picture);
+    // The File item each toolbar button runs.
+    QMap<int, int> m_buttonFileItems{{1, 0}, {2, 1}, {3, 3}, {5, 7}, {6, 8}, {7, 6}, {9, 11}, {10, 12}};
+
+    // ---- loading steps
+    // Position memory: 95 % of the screen, maximised.
+    void setUpPositionMemory();
+    // The design-file object, for the program title, Exit's File item and the file extension.
+    void makeSaveFile(const QString& title, int exitItem, const QString& extension);
+    // New, Open, Save and Save As, items and buttons, from the file description; then
+    // a blank, clean, unnamed file.
+    void startFileCommands();
+    // The print, preview, printer set-up and Word buttons' tool tips.
+    void setCommandTooltips();
+    // Exit with its key, About with the program title, and the entry reset off.
+    void captionExitAndAbout(int exitItem, const QString& title);
+
+    QString description() const;
+    void syncFileList();
+    void refreshRecentFiles();
+    void refreshPrintTooltip();
+
+    // ---- commands both programs run alike; true when Index was one of them
+    // Save Window Positions, Reset Standard Window Positions, Client and Job Details.
+    bool runOptionsCommand(int Index);
+    // Contents and Search (through dialog, else a spare one), Disclaimer and About.
+    bool runHelpCommand(int Index, clsRQCommonDialog* dialog);
+
+    // The question asked on closing with unsaved changes.
+    static QString saveChangesQuestion(const QString& D, bool named);
+    // Deletes the child windows, closed ones still waiting for deletion too, while
+    // the main window they report to is still whole.
+    void deleteChildWindows();
+
+    QMdiArea* m_mdiArea = nullptr;
+    QToolBar* m_tbrMain = nullptr;
+    RQHelpLine* m_hlpMain = nullptr;
+    std::unique_ptr<PrintControl> m_vspMain;
+    FileDialogRequest m_dlgMain;
+    RQForm* m_rqForm = nullptr;
+    clsSaveFile* m_SaveFile = nullptr;
+    bool m_closing = false;
+    bool m_closeApproved = false;
+
+private:
+    // A command runs only while its menu is enabled (start-up disables them all).
+    static std::function<void()> whileEnabled(QMenu* menu, const std::function<void()>& command);
+
+    QString m_fileDescription;
+};
