@@ -1,0 +1,241 @@
+#include "framework/clsHaldor.h"
+#include "framework/clsSaveFile.h"
+#include "framework/frmMdiFrame.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "TestSupport.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QToolBar>
+
+namespace {
+
+// A program frame with the standard menus and toolbar that records the
+// commands and events it is handed.
+class PlanFrame : public frmMdiFrame {
+public:
+    explicit PlanFrame(bool closeItem = false) : frmMdiFrame(QStringLiteral("Plan")) {
+        QMenu* file = addFileMenu();
+        addItem(file, QStringLiteral("E&xit")); // 14
+        connectFileMenu();
+        addOptionsMenu();
+        addWindowMenu(closeItem);
+        addHelpMenu();
+        buildToolbar(10, {4, 8}, [](int) { return QIcon(); });
+        makeSaveFile(QStringLiteral("Plan Program"), 14, QStringLiteral("PLN"));
+        startFileCommands();
+        setCommandTooltips();
+        captionExitAndAbout(14, QStringLiteral("Plan Program"));
+        calls.clear();
+    }
+    ~PlanFrame() override {
+        if (Haldor().SaveFile() == m_SaveFile) Haldor().setSaveFile(nullptr);
+        delete m_SaveFile;
+    }
+
+    QStringList calls;
+    std::function<bool()> unload = [] { return true; };
+
+    void mnuFile_Click(int Index) override { calls << "File " + QString::number(Index); }
+    void mnuOptions_Click(int Index) override { calls << "Options " + QString::number(Index); }
+    void mnuHelp_Click(int Index) override { calls << "Help " + QString::number(Index); }
+    QString TechnicalHandbookPath() const override { return {}; }
+    void SaveFile_BlankUpdated(bool Blank) override { calls << "Blank " + QString::number(Blank); }
+    void SaveFile_DirtyUpdated(bool Dirty) override { calls << "Dirty " + QString::number(Dirty); }
+    void SaveFile_FileNameUpdated(const QString& FileName) override { calls << "Name " + FileName; }
+    void SaveFile_NewFile(bool&) override { calls << "New"; }
+    void SaveFile_OpenFile(bool&, const QString& FileName) override { calls << "Open " + FileName; }
+    void SaveFile_SaveFile(bool&, const QString& FileName) override { calls << "Save " + FileName; }
+    bool QueryUnload() override { return unload(); }
+
+    using frmMdiFrame::runHelpCommand;
+    using frmMdiFrame::runOptionsCommand;
+};
+
+QMenu* menuNamed(const frmMdiFrame& frame, const QString& name) {
+    for (QMenu* menu : frame.mnuMain)
+        if (menu->objectName() == name) return menu;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(frmMdiFrame, FileCommandsButtonsAndCaptionsFollowTheFileDescription) {
+    PlanFrame frame;
+    ASSERT_EQ(frame.mnuFile.size(), 15);
+    EXPECT_EQ(frame.mnuFile[0]->text(), "&New Plan");
+    EXPECT_EQ(frame.mnuFile[1]->text(), "&Open Plan...");
+    EXPECT_EQ(frame.mnuFile[3]->text(), "&Save Plan");
+    EXPECT_EQ(frame.mnuFile[4]->text(), "Save Plan &As...");
+    EXPECT_EQ(frame.mnuFile[4]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+    EXPECT_FALSE(frame.mnuFile[9]->isVisible()); // Print File
+    for (int separator : {2, 5, 10, 13})
+        EXPECT_TRUE(frame.mnuFile[separator]->isSeparator()) << separator;
+    EXPECT_EQ(frame.mnuFile[14]->text(), "E&xit\tAlt+F4");
+    EXPECT_EQ(frame.tbrButton(1)->toolTip(), "New Plan (Ctrl+N)");
+    EXPECT_EQ(frame.tbrButton(3)->toolTip(), "Save Plan (Ctrl+S)");
+    EXPECT_TRUE(frame.tbrButton(5)->toolTip().startsWith("Print (Ctrl+P) ["));
+    EXPECT_EQ(frame.mnuHelp[7]->text(), "About Plan Program...");
+    EXPECT_FALSE(frame.mnuHelp.contains(3));
+    EXPECT_FALSE(frame.mnuOptions[6]->isEnabled());
+
+    ASSERT_TRUE(frame.SaveFile());
+    EXPECT_EQ(frame.SaveFile()->FileDescription(), "Plan");
+    EXPECT_EQ(frame.SaveFile()->FileExtension(), "PLN");
+    EXPECT_TRUE(frame.SaveFile()->Blank());
+    EXPECT_FALSE(frame.SaveFile()->Dirty());
+    EXPECT_TRUE(frame.SaveFile()->FileName().isEmpty());
+    EXPECT_EQ(Haldor().SaveFile(), frame.SaveFile());
+
+    // The design-file object's events reach the program.
+    frame.SaveFile()->setDirty(true);
+    frame.SaveFile()->setFileName(QStringLiteral("/plans/a.PLN"));
+    EXPECT_EQ(frame.calls, QStringList({"Dirty 1", "Blank 0", "Name /plans/a.PLN"}));
+}
+
+TEST(frmMdiFrame, ToolbarButtonsRunTheirFileItemOnlyWhileEnabled) {
+    PlanFrame frame;
+    ASSERT_EQ(frame.tbrButtons.size(), 10);
+    const std::vector<std::pair<int, std::optional<int>>> cases{{1, 0},  {2, 1},  {3, 3}, {4, std::nullopt},
+                                                                {5, 7},  {6, 8},  {7, 6}, {8, std::nullopt},
+                                                                {9, 11}, {10, 12}};
+    for (const auto& [button, item] : cases) {
+        frame.calls.clear();
+        EXPECT_EQ(frame.tbrButton(button)->isSeparator(), !item.has_value()) << button;
+        frame.tbrButton(button)->trigger();
+        frame.tbrMain_ButtonClick(button);
+        const QStringList expected =
+            item ? QStringList{"File " + QString::number(*item), "File " + QString::number(*item)}
+                 : QStringList{};
+        EXPECT_EQ(frame.calls, expected) << button;
+    }
+    frame.calls.clear();
+    frame.tbrMain_ButtonClick(11); // there is none
+    frame.tbrButton(2)->setEnabled(false);
+    frame.tbrMain_ButtonClick(2);
+    frame.tbrMain()->setEnabled(false);
+    frame.tbrButton(1)->trigger();
+    EXPECT_TRUE(frame.calls.isEmpty()) << frame.calls.join(", ").toStdString();
+}
+
+TEST(frmMdiFrame, MenuCommandsRunOnlyWhileTheirMenuIsEnabled) {
+    PlanFrame frame;
+    QMenu* options = menuNamed(frame, "mnuMainOptions");
+    QMenu* help = menuNamed(frame, "mnuMainHelp");
+    ASSERT_TRUE(options && help);
+    EXPECT_EQ(frame.mnuMain.indexOf(options), 1);
+    EXPECT_EQ(frame.mnuMain.indexOf(help), 3);
+
+    const auto runAll = [&] {
+        frame.calls.clear();
+        frame.mnuFile[3]->trigger();
+        frame.mnuFile[14]->trigger();
+        frame.mnuOptions[1]->trigger();
+        frame.mnuHelp[5]->trigger();
+        frame.mnuHelp[7]->trigger();
+        return frame.calls;
+    };
+    EXPECT_EQ(runAll(), QStringList({"File 3", "File 14", "Options 1", "Help 5", "Help 7"}));
+    for (QMenu* menu : std::as_const(frame.mnuMain))
+        menu->menuAction()->setEnabled(false);
+    EXPECT_TRUE(runAll().isEmpty());
+    options->menuAction()->setEnabled(true);
+    EXPECT_EQ(runAll(), QStringList({"Options 1"}));
+}
+
+TEST(frmMdiFrame, TheCommonOptionsAndHelpCommandsLeaveTheOthersToTheProgram) {
+    const QString ini = Haldor().PathToApplicationINI();
+    Haldor().setPathToApplicationINI(testsupport::freshFolder("mdiframe") + "/Plan.INI");
+    PlanFrame frame;
+    const bool kept = Haldor().SaveWindowPositions();
+    EXPECT_TRUE(frame.runOptionsCommand(0));
+    EXPECT_EQ(Haldor().SaveWindowPositions(), !kept);
+    EXPECT_EQ(frame.mnuOptions[0]->isChecked(), !kept);
+    EXPECT_TRUE(frame.runOptionsCommand(0));
+    EXPECT_EQ(Haldor().SaveWindowPositions(), kept);
+    for (int index : {2, 5, 6, 7, -1})
+        EXPECT_FALSE(frame.runOptionsCommand(index)) << index;
+    for (int index : {2, 3, 4, 6, 8, -1})
+        EXPECT_FALSE(frame.runHelpCommand(index, nullptr)) << index;
+    Haldor().setPathToApplicationINI(ini);
+}
+
+TEST(frmMdiFrame, TheWindowMenuListsTheWindowsAndMayCloseTheActiveOne) {
+    for (const bool closeItem : {false, true}) {
+        SCOPED_TRACE(closeItem);
+        PlanFrame frame(closeItem);
+        QMenu* window = menuNamed(frame, "mnuMainWindow");
+        ASSERT_TRUE(window);
+        EXPECT_FALSE(window->menuAction()->isVisible());
+        QPointer<QMdiSubWindow> first = frame.mdiArea()->addSubWindow(new QLabel("one"));
+        first->setWindowTitle("Beams");
+        QPointer<QMdiSubWindow> second = frame.mdiArea()->addSubWindow(new QLabel("two"));
+        second->setWindowTitle("Rails");
+        frame.show();
+        first->show();
+        second->show();
+        frame.mdiArea()->setActiveSubWindow(first);
+
+        Q_EMIT window->aboutToShow();
+        QStringList texts;
+        QList<bool> checked;
+        for (QAction* action : window->actions()) {
+            if (action->isSeparator()) continue;
+            texts << action->text();
+            checked << action->isChecked();
+        }
+        const QStringList listed{"&1 Beams", "&2 Rails"};
+        EXPECT_EQ(texts, closeItem ? QStringList{"&Close\tCtrl+F4"} + listed : listed);
+        EXPECT_EQ(checked.mid(closeItem ? 1 : 0), QList<bool>({true, false}));
+
+        window->actions()[closeItem ? 3 : 1]->trigger();
+        EXPECT_EQ(frame.mdiArea()->activeSubWindow(), second.data());
+        if (closeItem) {
+            window->actions()[0]->trigger();
+            EXPECT_TRUE(second.isNull() || !second->isVisible());
+            EXPECT_TRUE(first && first->isVisible());
+        }
+    }
+}
+
+TEST(frmMdiFrame, ClosingFollowsTheClosingChecks) {
+    ScriptedPrompts prompts;
+    auto* frame = new PlanFrame;
+    QPointer<PlanFrame> watched(frame);
+    frame->show();
+
+    frame->unload = [] { return false; };
+    EXPECT_FALSE(frame->close());
+    EXPECT_FALSE(frame->closeApproved());
+
+    frame->unload = []() -> bool { throw std::runtime_error("the plan is locked"); };
+    EXPECT_FALSE(frame->close());
+    EXPECT_FALSE(frame->closeApproved());
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.messages()[0].text, "The program could not close.\r\rthe plan is locked");
+    EXPECT_EQ(prompts.messages()[0].title, "Exit Plan");
+
+    // A close asked for while the checks are still running waits for them.
+    int asked = 0;
+    frame->unload = [&] {
+        ++asked;
+        QCloseEvent again;
+        QCoreApplication::sendEvent(frame, &again);
+        EXPECT_FALSE(again.isAccepted());
+        return true;
+    };
+    EXPECT_TRUE(frame->close());
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(watched && watched->closeApproved());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watched.isNull());
+}
