@@ -328,3 +328,9 @@ void clsSVDesign::Initialize_RailInp() {
     v.SLF = RailInpValues::SLF_Default();
     v.DeflectionLimit = RailInpValues::DeflectionLimit_Default();
 }
+
+QString clsSVDesign::aligned(double value) {
+    const QString picture = QStringLiteral("####0.000");
+    const QString text = vb::Format(value, picture);
+    return text.size() < picture.size() ? QString(picture.size() - text.size(), u' ') + text : text;
+}

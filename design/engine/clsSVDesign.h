@@ -352,6 +352,8 @@ private:
     void writeRailResults(bool fromSelection);
     void railRecheck(qint16 position);
     void trace(const QString& line);
+    // A number in a trace line: right-aligned in nine places with three decimals.
+    static QString aligned(double value);
 
     bool setting(const QString& key) const;
     void setSetting(const QString& key, bool value);

@@ -155,13 +155,11 @@ void clsSVDesign::ColmInp_Select() {
     CompoundBoltSpacing();
     m_colm.selectedRecord = m_colm.currentRecord = last;
     columnWriteOut();
-    SelectAnotherEntry selected;
-    selected.record = last;
-    selected.reference = m_current.Reference;
-    selected.mass = m_current.Mass;
-    selected.values = {w.ratio1, w.ratio2, w.ratioYY};
-    selected.comment = QStringLiteral("selected section");
-    m_colm.list.resetCandidates(selected);
+    m_colm.list.resetCandidates({last,
+                                 m_current.Reference,
+                                 m_current.Mass,
+                                 {w.ratio1, w.ratio2, w.ratioYY},
+                                 QStringLiteral("selected section")});
     v.SectionSelected = true;
 }
 
@@ -463,13 +461,9 @@ void clsSVDesign::CheckColumn(qint16 n, qint32 tested) {
         }
     }
     if (!extending && w.cond == u'F') {
-        SelectAnotherEntry failed;
-        failed.record = n;
-        failed.reference = s.Reference;
-        failed.mass = s.Mass;
+        SelectAnotherEntry failed{n, s.Reference, s.Mass, {}, w.comment};
         // A section failing slenderness has no deflections of its own.
         if (!slenderFailed) failed.values = {w.ratio1, w.ratio2, w.ratioYY};
-        failed.comment = w.comment;
         m_colm.list.recordFailure(tested, failed);
     }
     if (DosDiagnostics()) columnTrace();
@@ -538,13 +532,11 @@ void clsSVDesign::ColmInp_SelectAnother() {
         if (!columnCandidate()) continue;
         CheckColumn(qint16(n), 0);
         if (w.cond == u'F') continue;
-        SelectAnotherEntry e;
-        e.record = qint16(n);
-        e.reference = m_current.Reference;
-        e.mass = m_current.Mass;
-        e.values = {w.ratio1, w.ratio2, w.ratioYY};
-        e.comment = QStringLiteral("passes everything");
-        m_colm.list.appendCandidate(e);
+        m_colm.list.appendCandidate({qint16(n),
+                                     m_current.Reference,
+                                     m_current.Mass,
+                                     {w.ratio1, w.ratio2, w.ratioYY},
+                                     QStringLiteral("passes everything")});
     }
 }
 

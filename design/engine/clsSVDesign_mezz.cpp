@@ -9,12 +9,6 @@
 
 namespace {
 const QString CrLf = QStringLiteral("\r\n");
-
-QString aligned(double value) {
-    const QString picture = QStringLiteral("####0.000");
-    const QString text = vb::Format(value, picture);
-    return text.size() < picture.size() ? QString(picture.size() - text.size(), u' ') + text : text;
-}
 } // namespace
 
 void clsSVDesign::ClearBeamResults() {
@@ -100,13 +94,8 @@ void clsSVDesign::MezzInp_Select() {
     v.Span = float(w.L);
     v.Centres = float(w.c);
     writeBeamResults(true);
-    SelectAnotherEntry selected;
-    selected.record = r;
-    selected.reference = m_current.Reference;
-    selected.mass = m_current.Mass;
-    selected.values = {w.LdT, w.LdS, 0};
-    selected.comment = QStringLiteral("selected section");
-    m_mezz.list.resetCandidates(selected);
+    m_mezz.list.resetCandidates(
+        {r, m_current.Reference, m_current.Mass, {w.LdT, w.LdS, 0}, QStringLiteral("selected section")});
     v.SectionSelected = true;
 }
 
@@ -302,15 +291,8 @@ void clsSVDesign::CheckBeam(qint16 r, qint32 n) {
         }
     }
 
-    if (!extending && w.cond == u'F') {
-        SelectAnotherEntry failed;
-        failed.record = r;
-        failed.reference = sec.Reference;
-        failed.mass = sec.Mass;
-        failed.values = {w.LdT, w.LdS, 0};
-        failed.comment = w.comment;
-        m_mezz.list.recordFailure(n, failed);
-    }
+    if (!extending && w.cond == u'F')
+        m_mezz.list.recordFailure(n, {r, sec.Reference, sec.Mass, {w.LdT, w.LdS, 0}, w.comment});
     if (DosDiagnostics()) beamTrace(r, n);
 }
 
@@ -374,13 +356,11 @@ void clsSVDesign::MezzInp_SelectAnother() {
         if (!beamCandidate(qint16(r))) continue;
         CheckBeam(qint16(r), 0);
         if (w.cond == u'F') continue;
-        SelectAnotherEntry e;
-        e.record = qint16(r);
-        e.reference = m_current.Reference;
-        e.mass = m_current.Mass;
-        e.values = {w.LdT, w.LdS, 0};
-        e.comment = QStringLiteral("passes everything");
-        m_mezz.list.appendCandidate(e);
+        m_mezz.list.appendCandidate({qint16(r),
+                                     m_current.Reference,
+                                     m_current.Mass,
+                                     {w.LdT, w.LdS, 0},
+                                     QStringLiteral("passes everything")});
     }
 }
 

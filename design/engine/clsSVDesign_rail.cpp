@@ -8,12 +8,6 @@
 namespace {
 const QString CrLf = QStringLiteral("\r\n");
 constexpr int Pressure = 0, Suction = 1;
-
-QString aligned(double value) {
-    const QString picture = QStringLiteral("####0.000");
-    const QString text = vb::Format(value, picture);
-    return text.size() < picture.size() ? QString(picture.size() - text.size(), u' ') + text : text;
-}
 } // namespace
 
 void clsSVDesign::ClearRailResults() {
@@ -150,13 +144,11 @@ void clsSVDesign::RailInp_Select() {
     v.Centres = float(w.s);
     writeRailResults(true);
 
-    SelectAnotherEntry selected;
-    selected.record = r;
-    selected.reference = m_current.Reference;
-    selected.mass = m_current.Mass;
-    selected.values = {w.load[Pressure].spanOverDeflection, w.load[Suction].spanOverDeflection, 0};
-    selected.comment = QStringLiteral("selected section");
-    m_rail.list.resetCandidates(selected);
+    m_rail.list.resetCandidates({r,
+                                 m_current.Reference,
+                                 m_current.Mass,
+                                 {w.load[Pressure].spanOverDeflection, w.load[Suction].spanOverDeflection, 0},
+                                 QStringLiteral("selected section")});
     v.SectionSelected = true;
 }
 
@@ -233,15 +225,13 @@ void clsSVDesign::CheckRail(qint16 r, qint32 n) {
         if (w.load[Pressure].on) railAllowable(Pressure, w.Mcx);
         if (w.load[Suction].on) railAllowable(Suction, w.Mbx);
     }
-    if (m_rail.selectAnotherFlag == u'N' && w.cond == u'F') {
-        SelectAnotherEntry failed;
-        failed.record = r;
-        failed.reference = sec.Reference;
-        failed.mass = sec.Mass;
-        failed.values = {w.load[Pressure].spanOverDeflection, w.load[Suction].spanOverDeflection, 0};
-        failed.comment = w.comment;
-        m_rail.list.recordFailure(n, failed);
-    }
+    if (m_rail.selectAnotherFlag == u'N' && w.cond == u'F')
+        m_rail.list.recordFailure(
+            n, {r,
+                sec.Reference,
+                sec.Mass,
+                {w.load[Pressure].spanOverDeflection, w.load[Suction].spanOverDeflection, 0},
+                w.comment});
     if (DosDiagnostics()) railTrace(r, n);
 }
 
@@ -390,13 +380,12 @@ void clsSVDesign::RailInp_SelectAnother() {
             continue;
         CheckRail(qint16(r), 0);
         if (w.cond == u'F') continue;
-        SelectAnotherEntry e;
-        e.record = qint16(r);
-        e.reference = m_current.Reference;
-        e.mass = m_current.Mass;
-        e.values = {w.load[Pressure].spanOverDeflection, w.load[Suction].spanOverDeflection, 0};
-        e.comment = QStringLiteral("passes everything");
-        m_rail.list.appendCandidate(e);
+        m_rail.list.appendCandidate(
+            {qint16(r),
+             m_current.Reference,
+             m_current.Mass,
+             {w.load[Pressure].spanOverDeflection, w.load[Suction].spanOverDeflection, 0},
+             QStringLiteral("passes everything")});
     }
 }
 

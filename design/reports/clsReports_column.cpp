@@ -22,7 +22,16 @@ void clsReports::repfrmColmInp(PrintControl& control) {
     // Factored values and results are the last successful check's; a failed
     // check leaves them from an earlier case, so they are not printed then.
     const bool checked = v.SectionSelected;
-    const auto factored = [checked](float value) { return checked ? number(value, "0.00") : QString(); };
+    // A load in its row: the load in columns 4 and 5, its factor in 7 and 8, and
+    // the factored load in 9.
+    const auto loadRow = [checked](ReportTable& t, int row, const QString& load, float value,
+                                   const QString& factor, float factorValue, float factoredValue) {
+        t.label(row, 4, load);
+        t.value(row, 5, number(value, "0.000"));
+        t.value(row, 7, factor);
+        t.value(row, 8, number(factorValue, "0.00"));
+        t.value(row, 9, checked ? number(factoredValue, "0.00") : QString());
+    };
 
     control.setDocumentCaption(title);
     StartReportPage(control, title);
@@ -40,18 +49,12 @@ void clsReports::repfrmColmInp(PrintControl& control) {
         ReportTable t(control, 4, {3, 2.5, 2, 2, 2, 1, 2, 1.5, 1.5});
         t.label(1, 1, QStringLiteral("Shape:"));
         t.value(1, 2, v.Shape);
-        t.label(1, 4, QStringLiteral("Load 1:"));
-        t.value(1, 5, number(v.Load1, "0.000"));
-        t.value(1, 7, QStringLiteral("LFac 1:"));
-        t.value(1, 8, number(v.LFac1, "0.00"));
-        t.value(1, 9, factored(v.LoadFactoredVl1));
+        loadRow(t, 1, QStringLiteral("Load 1:"), v.Load1, QStringLiteral("LFac 1:"), v.LFac1,
+                v.LoadFactoredVl1);
         t.label(2, 1, QStringLiteral("Fl. Restriction:"));
         t.value(2, 2, v.FlangeRestriction);
-        t.label(2, 4, QStringLiteral("Load 2:"));
-        t.value(2, 5, number(v.Load2, "0.000"));
-        t.value(2, 7, QStringLiteral("LFac 2:"));
-        t.value(2, 8, number(v.LFac2, "0.00"));
-        t.value(2, 9, factored(v.LoadFactoredVl2));
+        loadRow(t, 2, QStringLiteral("Load 2:"), v.Load2, QStringLiteral("LFac 2:"), v.LFac2,
+                v.LoadFactoredVl2);
         t.label(3, 1, QStringLiteral("Eff. Length Axial:"));
         t.value(3, 2, number(v.EffectiveLengthAxial, "0.000"));
         t.label(3, 4, QStringLiteral("ex (mm):"));
@@ -72,18 +75,10 @@ void clsReports::repfrmColmInp(PrintControl& control) {
     }
     {
         ReportTable t(control, 3, {3, 2.5, 2, 2, 2, 1.5, 1.5, 1.5, 1.5});
-        t.label(1, 4, QStringLiteral("UDL 1:"));
-        t.value(1, 5, number(v.UDL1, "0.000"));
-        t.value(1, 7, QStringLiteral("UFac1:"));
-        t.value(1, 8, number(v.UFac1, "0.00"));
-        t.value(1, 9, factored(v.LoadFactoredUl1));
+        loadRow(t, 1, QStringLiteral("UDL 1:"), v.UDL1, QStringLiteral("UFac1:"), v.UFac1, v.LoadFactoredUl1);
         t.label(2, 1, QStringLiteral("x-x Def. Limit:"));
         t.value(2, 2, number(v.xxDeflectionLimit, "0.00"));
-        t.label(2, 4, QStringLiteral("UDL 2:"));
-        t.value(2, 5, number(v.UDL2, "0.000"));
-        t.value(2, 7, QStringLiteral("UFac2:"));
-        t.value(2, 8, number(v.UFac2, "0.00"));
-        t.value(2, 9, factored(v.LoadFactoredUl2));
+        loadRow(t, 2, QStringLiteral("UDL 2:"), v.UDL2, QStringLiteral("UFac2:"), v.UFac2, v.LoadFactoredUl2);
         t.label(3, 1, QStringLiteral("UDL 1 Def. Limit:"));
         t.value(3, 2, number(v.DeflectionLimitUDL1, "0.00"));
         t.label(3, 4, QStringLiteral("cbx:"));
