@@ -118,10 +118,14 @@ public:
     // give(item, id): the key is looked up once, as NextID finds it free.
     template <class Give> T& AddUnderNextID(const QString& prefix, std::unique_ptr<T> item, Give give) {
         for (;; ++m_nextId) {
-            QString id = keyed::numberedId(prefix, m_nextId);
-            const keyed::FoldedKey k = indexKey(id);
+            // The ID is compared as it stands unless the rule trims keys.
+            keyed::FoldedKey k = Rule == KeyRule::IgnoreCase
+                                     ? keyed::FoldedKey{keyed::numberedId(prefix, m_nextId)}
+                                     : indexKey(keyed::numberedId(prefix, m_nextId));
             const quint32 h = hashOf(k);
             if (find(k, h)) continue;
+            QString id =
+                Rule == KeyRule::IgnoreCase ? std::move(k.text) : keyed::numberedId(prefix, m_nextId);
             ++m_nextId;
             give(*item, id);
             return append(std::move(id), h, std::move(item));

@@ -49,17 +49,17 @@ struct Placement {
     qint16 leftOrRight;
 };
 
-std::optional<Placement> placementOf(QStringView yCode, qint16 crimpendLeft, qint16 crimpendRight) {
+std::optional<Placement> placementOf(QByteArrayView yCode, qint16 crimpendLeft, qint16 crimpendRight) {
     if (yCode.size() != 2) return std::nullopt;
-    const char16_t a = yCode[0].unicode(), b = yCode[1].unicode();
-    if (a == u'W' && (b == u'B' || b == u'E')) return Placement{0, 2, 1};
-    if (a == u'A' && b == u'1') return Placement{1, 7, qint16(crimpendLeft == 2 ? 0 : 1)};
-    if (a == u'A' && b == u'2') return Placement{2, 7, qint16(crimpendRight == 2 ? 1 : 0)};
-    if (a != u'F') return std::nullopt;
+    const char a = yCode[0], b = yCode[1];
+    if (a == 'W' && (b == 'B' || b == 'E')) return Placement{0, 2, 1};
+    if (a == 'A' && b == '1') return Placement{1, 7, qint16(crimpendLeft == 2 ? 0 : 1)};
+    if (a == 'A' && b == '2') return Placement{2, 7, qint16(crimpendRight == 2 ? 1 : 0)};
+    if (a != 'F') return std::nullopt;
     // FT, FB, F1 to F4: positions 3 to 8.
-    if (b == u'T') return Placement{3, 2, 1};
-    if (b == u'B') return Placement{4, 2, 1};
-    if (b >= u'1' && b <= u'4') return Placement{qint32(5 + (b - u'1')), 2, 1};
+    if (b == 'T') return Placement{3, 2, 1};
+    if (b == 'B') return Placement{4, 2, 1};
+    if (b >= '1' && b <= '4') return Placement{qint32(5 + (b - '1')), 2, 1};
     return std::nullopt;
 }
 
@@ -122,6 +122,11 @@ qint32 plainNumber(clsTransfer& t, const transfer::Field& f, QByteArrayView byte
 const transfer::Field kDetail{"SW_SV_DETAIL",          "Hole Detail",
                               transfer::View::SV,      transfer::fields::SW_SV_DIMENSION_Y_CODE.column,
                               transfer::SVDetailWidth, transfer::SVDetailWidth};
+
+bool importHole(clsSVHole& hole, clsTransfer& t, QByteArrayView detail, const QString& shape, qint32 G,
+                qint16 crimpendLeft, qint16 crimpendRight, const QString& assemblyMark, const QString& mark,
+                clsSVSection& bar, const SelvacTransfer::HoleChecks& checks, SelvacValidatorHole& judged,
+                QString& error);
 
 // One field's bytes within the detail's.
 QByteArrayView partOf(QByteArrayView detail, const transfer::Field& f) {
@@ -241,7 +246,6 @@ void TransferFile_Import(clsSVHoles& barHoles, clsTransfer& t, QString& error, c
         const QByteArrayView detail = t.fieldBytes(kDetail);
         const QByteArrayView yBytes = partOf(detail, transfer::fields::SW_SV_DIMENSION_Y_CODE);
         if (blankOrNul(yBytes)) break;
-        const QString yCode = t.sharedText(yBytes);
         const QString shape = t.sharedText(partOf(detail, transfer::fields::SW_SV_HOLE_SHAPE));
         bool exists =
             !known.isNull() && shape.constData() == known.constData() && shape.size() == known.size();
@@ -249,7 +253,8 @@ void TransferFile_Import(clsSVHoles& barHoles, clsTransfer& t, QString& error, c
         if (!exists) {
             error += QStringLiteral("- Record: ") + QString::number(t.RecordNumber()) +
                      QStringLiteral(", Assembly: ") + assemblyMark + QStringLiteral(", Mark: ") + mark +
-                     QStringLiteral(", Position: ") + yCode.trimmed() + QStringLiteral(", Dimension X: ") +
+                     QStringLiteral(", Position: ") + t.SW_SV_DIMENSION_Y_CODE().trimmed() +
+                     QStringLiteral(", Dimension X: ") +
                      QString::number(plainNumber(t, transfer::fields::SW_SV_DIMENSION_X_LENGTH)) +
                      QStringLiteral(", Y:") +
                      QString::number(plainNumber(t, transfer::fields::SW_SV_DIMENSION_Y_LENGTH)) +
@@ -259,21 +264,35 @@ void TransferFile_Import(clsSVHoles& barHoles, clsTransfer& t, QString& error, c
             continue;
         }
         clsSVHole& hole = barHoles.Add();
-        if (TransferFile_Import(hole, t, yCode, shape, G, crimpendLeft, crimpendRight, assemblyMark, mark,
-                                bar, checks, error)) {
+        SelvacValidatorHole judged;
+        if (importHole(hole, t, detail, shape, G, crimpendLeft, crimpendRight, assemblyMark, mark, bar,
+                       checks, judged, error)) {
             checks.rules.Accept(hole);
-            checks.validator.Accept(hole.ValidatorHole());
+            checks.validator.Accept(judged);
         } else {
             barHoles.Remove(barHoles.Count()); // the hole just added
         }
     }
 }
 
-bool TransferFile_Import(clsSVHole& hole, clsTransfer& t, const QString& yCode, const QString& shape,
+bool TransferFile_Import(clsSVHole& hole, clsTransfer& t, const QString& /*yCode*/, const QString& shape,
                          qint32 G, qint16 crimpendLeft, qint16 crimpendRight, const QString& assemblyMark,
                          const QString& mark, clsSVSection& bar, const HoleChecks& checks, QString& error) {
+    // The Y code given is the one in the buffer, read again there as bytes.
+    SelvacValidatorHole judged;
+    return importHole(hole, t, t.fieldBytes(kDetail), shape, G, crimpendLeft, crimpendRight, assemblyMark,
+                      mark, bar, checks, judged, error);
+}
+
+} // namespace SelvacTransfer
+
+namespace {
+
+bool importHole(clsSVHole& hole, clsTransfer& t, QByteArrayView detail, const QString& shape, qint32 G,
+                qint16 crimpendLeft, qint16 crimpendRight, const QString& assemblyMark, const QString& mark,
+                clsSVSection& bar, const SelvacTransfer::HoleChecks& checks, SelvacValidatorHole& judged,
+                QString& error) {
     hole.setHQFCode(shape);
-    const QByteArrayView detail = t.fieldBytes(kDetail);
     const qint32 xField = plainNumber(t, transfer::fields::SW_SV_DIMENSION_X_LENGTH,
                                       partOf(detail, transfer::fields::SW_SV_DIMENSION_X_LENGTH));
     const qint32 yField = plainNumber(t, transfer::fields::SW_SV_DIMENSION_Y_LENGTH,
@@ -283,12 +302,14 @@ bool TransferFile_Import(clsSVHole& hole, clsTransfer& t, const QString& yCode, 
         return QStringLiteral("- Record: ") + QString::number(t.RecordNumber()) +
                QStringLiteral(", Assembly: ") + assemblyMark + QStringLiteral(", Mark: ") + mark +
                QStringLiteral(", Section: ") + bar.SecRef() + QStringLiteral(", Hole Index: ") +
-               QString::number(t.IndexDetail()) + QStringLiteral(", Position: ") + yCode.trimmed() +
-               QStringLiteral(", Dimension X: ") + QString::number(xField) + QStringLiteral(", Y:") +
-               QString::number(yField) + QStringLiteral(", Shape: ") + shape.trimmed();
+               QString::number(t.IndexDetail()) + QStringLiteral(", Position: ") +
+               t.SW_SV_DIMENSION_Y_CODE().trimmed() + QStringLiteral(", Dimension X: ") +
+               QString::number(xField) + QStringLiteral(", Y:") + QString::number(yField) +
+               QStringLiteral(", Shape: ") + shape.trimmed();
     };
 
-    const std::optional<Placement> place = placementOf(yCode, crimpendLeft, crimpendRight);
+    const std::optional<Placement> place =
+        placementOf(partOf(detail, transfer::fields::SW_SV_DIMENSION_Y_CODE), crimpendLeft, crimpendRight);
     if (!place) {
         error += where() + QStringLiteral(" - Hole Position Not Recognised\r");
         t.setIndexDetail(qint16(t.IndexDetail() + 1));
@@ -307,8 +328,8 @@ bool TransferFile_Import(clsSVHole& hole, clsTransfer& t, const QString& yCode, 
 
     // The outside validator judges the new hole among the bar's holes.
     QString message;
-    if (!checks.validator.ValidateNext(hole.ValidatorHole(), message) && !message.isEmpty() &&
-        !messages.contains(message))
+    judged = hole.ValidatorHole();
+    if (!checks.validator.ValidateNext(judged, message) && !message.isEmpty() && !messages.contains(message))
         messages += QLatin1Char('\r') + message;
 
     bool kept = true;
@@ -320,4 +341,4 @@ bool TransferFile_Import(clsSVHole& hole, clsTransfer& t, const QString& yCode, 
     return kept;
 }
 
-} // namespace SelvacTransfer
+} // namespace
