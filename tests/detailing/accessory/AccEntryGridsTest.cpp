@@ -231,3 +231,25 @@ TEST_F(AccEntryGridsTest, NewAccessoriesGetARowAtTheEnd) {
     EXPECT_EQ(rq.CurrentRow(), 3);
     EXPECT_TRUE(rq.Row_Dirty()) << "a new row is checked when left";
 }
+
+// The controller's delete: the row's accessory goes and the grid is filled
+// again; the blank row of a type without marks deletes nothing.
+TEST_F(AccEntryGridsTest, DeletingARowThroughTheControllerRemovesItsAccessory) {
+    add(T::MS120x, "C1", 3);
+    add(T::MS120x, "C2", 4);
+    clsRQGrid& rq = openSelected(T::MS120x);
+    moveTo(1, 1);
+    rq.Row_Delete();
+    settle();
+    ASSERT_EQ(list().Count(), 1);
+    EXPECT_EQ(list().Item(1).mark(), "C2");
+    EXPECT_EQ(rq.DataRows(), 1);
+    EXPECT_EQ(grid->TextMatrix(1, 0), "C2");
+    rq.Row_Delete();
+    settle();
+    EXPECT_EQ(list().Count(), 0);
+    EXPECT_EQ(rq.DataRows(), 0);
+    EXPECT_FALSE(e().Enabled(AccEntry::enDelete));
+    rq.Row_Delete();
+    EXPECT_EQ(rq.DataRows(), 0);
+}
