@@ -103,3 +103,14 @@ bool clsErrorLog::append(const QByteArray& bytes) {
     m_failure.clear();
     return true;
 }
+
+bool clsErrorLog::StartProgramLog(const QString& path, const QString& program) {
+    setPathToErrorLog(path);
+    bool written = Clear();
+    const QDateTime started = Clock::now();
+    written = Output("Program: " + program) && written;
+    written =
+        Output("Started: " + vb::longDateText(started.date()) + ", " + vb::longTimeText(started.time())) &&
+        written;
+    return Output(QString()) && written;
+}

@@ -24,6 +24,9 @@ public:
 
     // Creates or empties the file and restarts the clock.
     bool Clear();
+    // A program's log started afresh at path: "Program: <program>", "Started:
+    // <long date>, <long time>" and a blank line.
+    bool StartProgramLog(const QString& path, const QString& program);
     // Appends the text as a line; the clock is not touched.
     bool Output(const QString& text);
     // Appends "<short date> <long time>, Seconds Elapsed:<##0.000 in 7> - <text>"

@@ -3,7 +3,6 @@
 #include "design/app/mdiMain.h"
 #include "design/engine/clsSVDesign.h"
 #include "design/forms/DesignGlobals.h"
-#include "framework/Clock.h"
 #include "framework/clsCommon.h"
 #include "framework/clsErrorLog.h"
 #include "framework/clsHaldor.h"
@@ -13,7 +12,6 @@
 #include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQStyle.h"
 #include "platform/prompts/Prompts.h"
-#include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
 
 #include <QElapsedTimer>
@@ -61,12 +59,8 @@ void setDisclaimerTexts(clsHaldor& haldor) {
 void run(clsMousePointer& busy) {
     // 2-3. The program log.
     clsErrorLog& log = ErrorLog();
-    log.setPathToErrorLog(Common().userFolderWithSlash() + ProgramName() + QStringLiteral(".LOG"));
-    log.Clear();
-    const QDateTime started = Clock::now();
-    log.Output("Program: " + ApplicationTitle() + " " + Common().AppVersion());
-    log.Output("Started: " + vb::longDateText(started.date()) + ", " + vb::longTimeText(started.time()));
-    log.Output(QString());
+    log.StartProgramLog(Common().userFolderWithSlash() + ProgramName() + QStringLiteral(".LOG"),
+                        ApplicationTitle() + " " + Common().AppVersion());
 
     // 4. The trace log, empty at every start.
     TraceLog().setPathToErrorLog(Common().userFolderWithSlash() + QStringLiteral("Test.LIS"));

@@ -3,7 +3,6 @@
 #include "detailing/app/mdiMain.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
-#include "framework/Clock.h"
 #include "framework/clsCommon.h"
 #include "framework/clsErrorLog.h"
 #include "framework/clsHaldor.h"
@@ -17,7 +16,6 @@
 #include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQStyle.h"
 #include "platform/prompts/Prompts.h"
-#include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
 
 #include <QCoreApplication>
@@ -52,12 +50,8 @@ void makeOptional(const QString& logName, const std::function<void()>& make) {
 void run(clsMousePointer& busy) {
     // 2-3. The helpers, then the log.
     clsErrorLog& log = ErrorLog();
-    log.setPathToErrorLog(Common().userFolderWithSlash() + ProgramName() + QStringLiteral(".LOG"));
-    log.Clear();
-    const QDateTime started = Clock::now();
-    log.Output("Program: " + ApplicationTitle() + " " + Common().AppVersion());
-    log.Output("Started: " + vb::longDateText(started.date()) + ", " + vb::longTimeText(started.time()));
-    log.Output(QString());
+    log.StartProgramLog(Common().userFolderWithSlash() + ProgramName() + QStringLiteral(".LOG"),
+                        ApplicationTitle() + " " + Common().AppVersion());
 
     // 4. The company object and the program's paths.
     clsHaldor& haldor = Haldor();

@@ -1,5 +1,6 @@
 #include "framework/Clock.h"
 #include "framework/clsErrorLog.h"
+#include "platform/vb/VbDate.h"
 #include "TestSupport.h"
 
 #include <functional>
@@ -48,6 +49,23 @@ TEST_F(ErrorLogTest, LinesByteForByte) {
                                 "31/12/2003 14:05:11, Seconds Elapsed:  2.000 - \r\n"
                                 "31/12/2003 14:25:45, Seconds Elapsed:1234.500 - Caf\xe9 \x80\r\n";
     EXPECT_EQ(readAll(path).toStdString(), expected.toStdString());
+}
+
+TEST_F(ErrorLogTest, AProgramLogStartsAfreshWithTheProgramAndItsStart) {
+    clsErrorLog log;
+    writeAll(path, "last run's lines\r\n");
+    ASSERT_TRUE(log.StartProgramLog(path, "Plan Program v2.0.1"));
+    EXPECT_EQ(log.PathToErrorLog(), path);
+    const QDateTime at = Clock::now();
+    const QString expected = "Program: Plan Program v2.0.1\r\nStarted: " + vb::longDateText(at.date()) +
+                             ", " + vb::longTimeText(at.time()) + "\r\n\r\n";
+    EXPECT_EQ(QString::fromLatin1(readAll(path)).toStdString(), expected.toStdString());
+
+    // A log that cannot be written says so and goes on.
+    const QString blocked = QFileInfo(path).absolutePath() + "/blocked";
+    writeAll(blocked, "a file, not a folder");
+    EXPECT_FALSE(log.StartProgramLog(blocked + "/Plan.LOG", "Plan Program v2.0.1"));
+    EXPECT_EQ(log.PathToErrorLog(), blocked + "/Plan.LOG");
 }
 
 TEST_F(ErrorLogTest, FirstStampCountsFromCreationOrClear) {
