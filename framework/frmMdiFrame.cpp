@@ -9,6 +9,7 @@
 #include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQUnits.h"
 #include "platform/print/PrintControl.h"
+#include "platform/vb/VbError.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -316,6 +317,26 @@ bool frmMdiFrame::runHelpCommand(int Index, clsRQCommonDialog* dialog) {
     default:
         return false;
     }
+}
+
+void frmMdiFrame::guarded(const QString& title, const std::function<void()>& command) {
+    QString reason;
+    try {
+        command();
+        return;
+    } catch (const std::exception& e) {
+        reason = commandFailureReason(e);
+    } catch (...) {
+        reason = QStringLiteral("An unexpected error occurred.");
+    }
+    logCommandFailure(title + ": " + reason);
+    Common().MsgBox("The command could not be completed.\r\r" + reason, vb::vbExclamation | vb::vbOKOnly,
+                    title);
+}
+
+QString frmMdiFrame::commandFailureReason(const std::exception& e) const {
+    if (const auto* error = dynamic_cast<const vb::Error*>(&e)) return error->description();
+    return QString::fromLocal8Bit(e.what());
 }
 
 // ---- closing

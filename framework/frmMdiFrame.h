@@ -80,6 +80,13 @@ protected:
     // The reason told when the closing checks fail.
     virtual QString closeFailureReason(const std::exception& e) const;
 
+    // Runs a command so that no failure escapes to the event loop: a failure is
+    // written to the program's log and told under the command's title.
+    void guarded(const QString& title, const std::function<void()>& command);
+    // The reason a failed command gives: an error's description, else what it says.
+    virtual QString commandFailureReason(const std::exception& e) const;
+    virtual void logCommandFailure(const QString& line) const = 0;
+
     // ---- menus and toolbar
     QMenu* addMenu(const QString& caption, const QString& name);
     // A separator for "-".

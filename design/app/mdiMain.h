@@ -81,6 +81,7 @@ public:
 
 protected:
     QString closeFailureReason(const std::exception& e) const override;
+    void logCommandFailure(const QString& line) const override;
 
 private:
     void buildMenus();
@@ -95,7 +96,6 @@ private:
     void printReport(bool preview);
     // Output to Word: the active window's report, after the job details.
     void outputToWord(bool toFile);
-    void guarded(const QString& title, const std::function<void()>& command);
 
     QMap<int, QString> m_hiddenTitles; // menu titles with their access keys, while hidden
     DesignShell* m_previousShell = nullptr;

@@ -23,21 +23,8 @@ namespace {
 constexpr int kFirstRecentFile = 14;
 } // namespace
 
-void mdiMain::guarded(const QString& title, const std::function<void()>& command) {
-    QString reason;
-    try {
-        command();
-        return;
-    } catch (const vb::Error& e) {
-        reason = e.description();
-    } catch (const std::exception& e) {
-        reason = QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        reason = QStringLiteral("An unexpected error occurred.");
-    }
-    basSVDesign::ErrorLog().Output(title + ": " + reason);
-    Common().MsgBox("The command could not be completed.\r\r" + reason, vb::vbExclamation | vb::vbOKOnly,
-                    title);
+void mdiMain::logCommandFailure(const QString& line) const {
+    basSVDesign::ErrorLog().Output(line);
 }
 
 void mdiMain::mnuFile_Click(int Index) {

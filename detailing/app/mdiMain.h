@@ -110,6 +110,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // An error's description carries its number.
+    QString commandFailureReason(const std::exception& e) const override;
+    void logCommandFailure(const QString& line) const override { log(line); }
 
 private:
     void buildMenus();
@@ -126,8 +129,6 @@ private:
     void printerSetup();
     void log(const QString& line) const;
     void logStamped(const QString& line) const;
-    // Runs a command so that no failure escapes to the event loop.
-    void guarded(const QString& title, const std::function<void()>& command);
     void backgroundMouse(QEvent* event);
 
     mutable QMap<QString, QPixmap> m_imlDatum;

@@ -30,13 +30,13 @@
 
 namespace {
 constexpr int kFirstRecentFile = 19;
+} // namespace
 
-QString reasonOf(const std::exception& e) {
+QString mdiMain::commandFailureReason(const std::exception& e) const {
     if (const auto* error = dynamic_cast<const vb::Error*>(&e))
         return error->description() + " (" + QString::number(error->number()) + ")";
     return QString::fromLocal8Bit(e.what());
 }
-} // namespace
 
 void mdiMain::log(const QString& line) const {
     basDetailing::ErrorLog().Output(line);
@@ -44,21 +44,6 @@ void mdiMain::log(const QString& line) const {
 
 void mdiMain::logStamped(const QString& line) const {
     basDetailing::ErrorLog().LogError(line);
-}
-
-void mdiMain::guarded(const QString& title, const std::function<void()>& command) {
-    QString reason;
-    try {
-        command();
-        return;
-    } catch (const std::exception& e) {
-        reason = reasonOf(e);
-    } catch (...) {
-        reason = QStringLiteral("An unexpected error occurred.");
-    }
-    log(title + ": " + reason);
-    Common().MsgBox("The command could not be completed.\r\r" + reason, vb::vbExclamation | vb::vbOKOnly,
-                    title);
 }
 
 void mdiMain::mnuFile_Click(int Index) {

@@ -2,6 +2,7 @@
 #include "framework/clsSaveFile.h"
 #include "framework/frmMdiFrame.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbError.h"
 #include "TestSupport.h"
 
 #include <functional>
@@ -56,7 +57,10 @@ public:
     void SaveFile_OpenFile(bool&, const QString& FileName) override { calls << "Open " + FileName; }
     void SaveFile_SaveFile(bool&, const QString& FileName) override { calls << "Save " + FileName; }
     bool QueryUnload() override { return unload(); }
+    void logCommandFailure(const QString& line) const override { logged << line; }
+    mutable QStringList logged;
 
+    using frmMdiFrame::guarded;
     using frmMdiFrame::runHelpCommand;
     using frmMdiFrame::runOptionsCommand;
 };
@@ -238,4 +242,35 @@ TEST(frmMdiFrame, ClosingFollowsTheClosingChecks) {
     EXPECT_TRUE(watched && watched->closeApproved());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(watched.isNull());
+}
+
+TEST(frmMdiFrame, AFailedCommandIsLoggedAndToldUnderItsTitle) {
+    ScriptedPrompts prompts;
+    PlanFrame frame;
+    struct Case {
+        std::function<void()> command;
+        QString reason; // empty: the command ran
+    };
+    const std::vector<Case> cases{
+        {[] {}, {}},
+        {[] { throw vb::Error(53, QStringLiteral("File not found")); }, "File not found"},
+        {[] { throw std::runtime_error("disk full"); }, "disk full"},
+        {[] { throw 7; }, "An unexpected error occurred."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason.toStdString());
+        prompts.clear();
+        frame.logged.clear();
+        frame.guarded(QStringLiteral("Save Plan As"), c.command);
+        if (c.reason.isEmpty()) {
+            EXPECT_TRUE(prompts.messages().isEmpty());
+            EXPECT_TRUE(frame.logged.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(frame.logged, QStringList{"Save Plan As: " + c.reason});
+        ASSERT_EQ(prompts.messages().size(), 1);
+        EXPECT_EQ(prompts.messages()[0].text, "The command could not be completed.\r\r" + c.reason);
+        EXPECT_EQ(prompts.messages()[0].title, "Save Plan As");
+        EXPECT_EQ(prompts.messages()[0].buttons, vb::vbExclamation | vb::vbOKOnly);
+    }
 }
