@@ -43,6 +43,28 @@ QByteArrayView fileBytes(QStringView text, NameBytes& out) {
     return QByteArrayView(out.data(), n);
 }
 
+// The high bit of each byte of the word that equals c, the lowest such byte
+// surely (bytes above a match may be marked too): a byte equals c when the
+// word with c taken from each byte has it zero.
+inline quint64 bytesEqual(quint64 word, char c) {
+    constexpr quint64 ones = 0x0101010101010101ull;
+    const quint64 x = word ^ (ones * quint8(c));
+    return (x - ones) & ~x & 0x8080808080808080ull;
+}
+
+// Blanks each CR and LF of the bytes, looked for a word at a time.
+void blankBreaks(char* p, qsizetype n) {
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const quint64 word = qFromLittleEndian<quint64>(p + i);
+        if ((bytesEqual(word, '\r') | bytesEqual(word, '\n')) == 0) continue;
+        for (qsizetype j = i; j < i + 8; ++j)
+            if (p[j] == '\r' || p[j] == '\n') p[j] = ' ';
+    }
+    for (; i < n; ++i)
+        if (p[i] == '\r' || p[i] == '\n') p[i] = ' ';
+}
+
 // Keys are hashed eight bytes at a time, with a fixed function, so the key
 // table is the same from run to run. The section is mixed in after the key:
 // mixed in first, section 2 with key "1_Ref" could hash as section 0 with key
@@ -52,14 +74,19 @@ size_t hashOf(QByteArrayView key, quint32 section) {
     size_t n = size_t(key.size());
     quint64 h = 0x9E3779B97F4A7C15ull ^ n;
     for (; n >= 8; p += 8, n -= 8) {
-        quint64 w;
-        memcpy(&w, p, 8);
-        h = (h ^ w) * 0xff51afd7ed558ccdull;
+        h = (h ^ qFromLittleEndian<quint64>(p)) * 0xff51afd7ed558ccdull;
         h ^= h >> 29;
     }
     if (n > 0) {
+        // The last bytes: the key's last word shifted down when the key has
+        // one, so no copy of a length known only here is made.
         quint64 w = 0;
-        memcpy(&w, p, n);
+        if (key.size() >= 8) {
+            w = qFromLittleEndian<quint64>(p + n - 8) >> ((8 - n) * 8);
+        } else {
+            for (size_t i = 0; i < n; ++i)
+                w |= quint64(quint8(p[i])) << (8 * i);
+        }
         h = (h ^ w) * 0xc4ceb9fe1a85ec53ull;
         h ^= h >> 29;
     }
@@ -233,10 +260,8 @@ struct clsSaveFile::Text {
         out.resize(prefixSize + nameSize);
         char* const o = out.data();
         if (prefixSize > 0) memcpy(o, prefixBytes.constData(), size_t(prefixSize));
-        for (qsizetype i = 0; i < nameSize; ++i) {
-            const char c = key.name[i];
-            o[prefixSize + i] = c == '\r' || c == '\n' ? ' ' : c;
-        }
+        memcpy(o + prefixSize, key.name, size_t(nameSize));
+        blankBreaks(o + prefixSize, nameSize);
         return QByteArrayView(o, prefixSize + nameSize);
     }
 
@@ -536,7 +561,7 @@ struct clsSaveFile::Text {
         return i;
     }
 
-    // Calls f(prefix, number) for each list item a key is under: each "_"
+    // Calls f(prefix, number, where its "_" is) for each list item a key is under: each "_"
     // after one to nine digits ends the item's number, and the digits follow
     // its prefix. Only items whose "_" stands at or after `from` are named;
     // `from` starts no digit run in the middle.
@@ -554,41 +579,33 @@ struct clsSaveFile::Text {
                 if (i - digitsFrom < 9) number = number * 10 + (c - '0');
                 continue;
             }
-            if (c == '_' && digitsFrom >= 0 && i - digitsFrom <= 9) f(key.first(digitsFrom), number);
+            if (c == '_' && digitsFrom >= 0 && i - digitsFrom <= 9) f(key.first(digitsFrom), number, i);
             digitsFrom = -1;
         }
     }
 
     static void noteListItem(QHash<QByteArrayView, qint32>& max, QByteArrayView key) {
-        forEachListItem(key, [&max](QByteArrayView prefix, qint32 number) {
+        forEachListItem(key, [&max](QByteArrayView prefix, qint32 number, qsizetype) {
             qint32& known = max[prefix];
             if (known < number) known = number;
         });
     }
 
     // The end of the line starting at p (its CR or LF, or the end of the
-    // bytes) and its first "=" (null when it has none before its end), read
-    // eight bytes at a time: a byte of a word is the one looked for when the
-    // word with that byte's value taken away has it zero. The lowest byte
-    // marked is always right; bytes above it may be marked wrongly.
+    // bytes) and, when asked for, its first "=" (null when it has none before
+    // its end), read eight bytes at a time.
     struct LineEnd {
         const char* end;
         const char* eq;
     };
-    static LineEnd scanLine(const char* p, const char* const end) {
-        constexpr quint64 ones = 0x0101010101010101ull;
-        constexpr quint64 highs = 0x8080808080808080ull;
-        const auto marked = [](quint64 word, char c) {
-            const quint64 x = word ^ (ones * quint8(c));
-            return (x - ones) & ~x & highs;
-        };
+    template <bool findEq> static LineEnd scanLine(const char* p, const char* const end) {
         const char* eq = nullptr;
         for (; end - p >= 8; p += 8) {
             const quint64 word = qFromLittleEndian<quint64>(p);
-            const quint64 breaks = marked(word, '\n') | marked(word, '\r');
+            const quint64 breaks = bytesEqual(word, '\n') | bytesEqual(word, '\r');
             const qsizetype at = breaks ? qCountTrailingZeroBits(breaks) / 8 : 8;
-            if (!eq) {
-                const quint64 equals = marked(word, '=');
+            if (findEq && !eq) {
+                const quint64 equals = bytesEqual(word, '=');
                 if (equals && qsizetype(qCountTrailingZeroBits(equals) / 8) < at)
                     eq = p + qCountTrailingZeroBits(equals) / 8;
             }
@@ -596,18 +613,18 @@ struct clsSaveFile::Text {
         }
         for (; p < end; ++p) {
             if (*p == '\n' || *p == '\r') break;
-            if (!eq && *p == '=') eq = p;
+            if (findEq && !eq && *p == '=') eq = p;
         }
         return {p, eq};
     }
 
     // Calls f(line, its first "=" or null) for each line of the text read,
-    // ended by CR LF, LF or CR.
-    template <class F> void forEachLine(F&& f) const {
+    // ended by CR LF, LF or CR; the "=" is looked for when findEq.
+    template <bool findEq, class F> void forEachLine(F&& f) const {
         const char* p = source.constData();
         const char* const end = p + source.size();
         while (p < end) {
-            const LineEnd e = scanLine(p, end);
+            const LineEnd e = scanLine<findEq>(p, end);
             f(QByteArrayView(p, e.end - p), e.eq);
             if (e.end == end) break;
             p = e.end + 1;
@@ -618,25 +635,26 @@ struct clsSaveFile::Text {
     void parse(const QByteArray& bytes) {
         clear();
         source = bytes;
-        // The lines of each section and the keys are counted first and held
-        // at their sizes, so a large file's are not held twice while they grow.
+        // The lines of each section are counted first and held at their
+        // sizes, so a large file's are not held twice while they grow; the
+        // keys, held only while they are read, get room for every line.
         std::vector<size_t> counts{0};
-        size_t keyLines = 0;
-        forEachLine([&](QByteArrayView line, const char* eq) {
-            if (line.startsWith('[')) {
+        forEachLine<false>([&counts](QByteArrayView line, const char*) {
+            if (line.startsWith('['))
                 counts.push_back(0);
-            } else {
+            else
                 ++counts.back();
-                if (eq && counts.size() > 1) ++keyLines;
-            }
         });
+        size_t keyLines = 0;
+        for (size_t i = 1; i < counts.size(); ++i)
+            keyLines += counts[i];
         sections.reserve(counts.size());
         sectionStart.reserve(counts.size());
         sections.front().lines.reserve(counts.front());
         std::vector<ReadKey> readKeys;
         readKeys.reserve(keyLines);
         quint32 global = 0;
-        forEachLine([&](QByteArrayView bytes, const char* eq) {
+        forEachLine<true>([&](QByteArrayView bytes, const char* eq) {
             const Line line = readLine(bytes);
             if (bytes.startsWith('[')) {
                 Section s;
@@ -844,9 +862,11 @@ struct clsSaveFile::Text {
         // whose "_" lies within the start a key shares with the key before is
         // that key's item too, and was noted with it. Only the rest of each
         // key is looked at, from the digits the shared start ends in; a key
-        // the same as the one before is passed over.
+        // the same as the one before is passed over. The key's name follows
+        // its last item.
         QByteArrayView before;
         qsizetype beforeEq = 0;
+        QVarLengthArray<qsizetype, 16> ends; // of the items of the key before, in order
         for (const Line& l : s.lines) {
             const QByteArrayView bytes = view(l);
             qsizetype from = sharedStart(bytes, before);
@@ -855,16 +875,19 @@ struct clsSaveFile::Text {
                 static_cast<const char*>(memchr(bytes.data() + from, '=', size_t(bytes.size() - from)));
             if (!eq) continue;
             const QByteArrayView key(bytes.data(), eq);
-            names.insert(NameSet::tagOf(keyName(key)));
             while (from > 0 && key[from - 1] >= '0' && key[from - 1] <= '9')
                 --from;
+            while (!ends.isEmpty() && ends.back() >= from)
+                ends.removeLast();
             forEachListItem(
                 key,
-                [&max](QByteArrayView prefix, qint32 number) {
+                [&max, &ends](QByteArrayView prefix, qint32 number, qsizetype end) {
                     qint32& known = max[prefix];
                     if (known < number) known = number;
+                    ends.append(end);
                 },
                 from);
+            names.insert(NameSet::tagOf(key.sliced(ends.isEmpty() ? 0 : ends.back() + 1)));
             before = bytes;
             beforeEq = key.size();
         }

@@ -176,6 +176,8 @@ TEST(SaveFileText, KeysFarFromTheLastFoundAreFoundWhereverTheyStand) {
         text += QByteArray::number(n) + "_Mark=M" + QByteArray::number(n) + "\r\n" + QByteArray::number(n) +
                 "_Qty=" + QByteArray::number(n % 7) + "\r\n";
         if (n == 2500) text += "2500_Extra=far\r\n";
+        if (n == 10)
+            text += "10_Q7_B=1\r\n10_QB=only\r\n"; // named "QB" after an item "Q7_" of the key before
         if (n == 2999) text += "7_Qty=later\r\n";
     }
     clsSaveFile store;
@@ -188,7 +190,7 @@ TEST(SaveFileText, KeysFarFromTheLastFoundAreFoundWhereverTheyStand) {
     } reads[] = {{"2500_Extra", "far"},  {"1_Missing", "<none>"},  {"2999_Mark", "M2999"},
                  {"7_Qty", "0"},         {"2999_Qty", "3"},        {"7_Qty", "0"},
                  {"1_Other", "written"}, {"3000_Extra", "<none>"}, {"1500_Mark", "M1500"},
-                 {"Count", "3000"}};
+                 {"Count", "3000"},      {"10_QB", "only"}};
     for (const auto& read : reads)
         EXPECT_EQ(store.Data("L", read.key, "<none>"), read.value) << read.key;
     store.setData("L", "7_Qty", "rewritten");
@@ -229,7 +231,8 @@ TEST(SaveFileText, CountsFindTheHighestItemWhereverItStands) {
 // Counts over keys that share their starts the way an item's keys do, with
 // digit runs that grow, shrink and run past nine digits across the start two
 // keys share ("1_Q9_X" then "1_Q10_X", "7_Q123456789_" then "7_Q1234567890_"):
-// each list's highest item is the one a reading of every key on its own finds.
+// each list's highest item is the one a reading of every key on its own finds,
+// and every key, asked for in an order of its own, reads as its first line.
 TEST(SaveFileText, CountsOverKeysSharingTheirStartsAreThoseOfEveryKeyReadAlone) {
     QRandomGenerator random(1217);
     const char alphabet[] = "0123456789__QX";
@@ -247,6 +250,7 @@ TEST(SaveFileText, CountsOverKeysSharingTheirStartsAreThoseOfEveryKeyReadAlone) 
     };
     QByteArray text = "[L]\r\n";
     QByteArray key = "1_Q1_X";
+    QMap<QByteArray, QByteArray> firstValues;
     for (int n = 0; n < 4000; ++n) {
         // The next key keeps a start of this one and gets a new end.
         key.truncate(random.bounded(qsizetype(0), key.size() + 1));
@@ -254,10 +258,16 @@ TEST(SaveFileText, CountsOverKeysSharingTheirStartsAreThoseOfEveryKeyReadAlone) 
             key += alphabet[random.bounded(int(sizeof alphabet - 1))];
         if (n % 500 == 0) text += "no key on this line\r\n";
         text += key + "=" + QByteArray::number(n) + "\r\n";
+        if (!firstValues.contains(key)) firstValues.insert(key, QByteArray::number(n));
         note(key);
     }
     clsSaveFile store;
     store.setFileText(text);
+    // Each key, asked for away from the one before, reads as its first line.
+    QList<QByteArray> keys = firstValues.keys();
+    std::shuffle(keys.begin(), keys.end(), random);
+    for (const QByteArray& k : std::as_const(keys))
+        ASSERT_EQ(store.Data("L", k, "<none>").toLatin1(), firstValues.value(k)) << k.constData();
     ASSERT_GT(highest.size(), 100);
     for (auto it = highest.cbegin(); it != highest.cend(); ++it)
         ASSERT_EQ(store.CountPresent("L", QString::fromLatin1(it.key()), 2000000000), it.value())
@@ -522,8 +532,17 @@ TEST(SaveFileText, KeysGivenByTheirPartsAreTheKeysTheyJoinTo) {
     // A line break in a prefix is a blank, as in a key given whole.
     store.setData("T", {QStringLiteral("A\rB_"), "X"}, 1);
     EXPECT_EQ(store.Data("T", "A B_X"), "1");
+    // And in a name, wherever it stands in it.
+    for (const char* name : {"Long\nName\rWith\nBreaks", "EightCh\r", "\n"}) {
+        store.setData("U", {QStringView(), name}, 2);
+        QString whole = QString::fromLatin1(name);
+        whole.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        EXPECT_EQ(store.Data("U", whole), "2") << name;
+        EXPECT_EQ(store.Data("U", {QStringView(), name}), "2") << name;
+    }
     EXPECT_EQ(store.FileText(),
               "[S]\r\nHoles_1_ID=7\r\nHoles_1_Dimension=250\r\nHoles_1_Zero=0\r\n"
               "Holes_1_Negative=-32768\r\nHoles_1_Long=2147483647\r\n"
-              "Holes_1_Least=-9223372036854775808\r\nHoles_1_HQFCode=14\r\n\r\n[T]\r\nA B_X=1\r\n");
+              "Holes_1_Least=-9223372036854775808\r\nHoles_1_HQFCode=14\r\n\r\n[T]\r\nA B_X=1\r\n\r\n"
+              "[U]\r\nLong Name With Breaks=2\r\nEightCh =2\r\n =2\r\n");
 }
