@@ -6,8 +6,9 @@
 // (bench_startup_child, linked like the detailing program) that runs to its
 // main window's first paint and quits, and beside it a bare Qt program that
 // shows a QMainWindow and quits, built on its own with Qt Widgets alone
-// (bench_bare_window): counter x_base is the ratio of their CPU times, x_wall
-// of their wall times; the target is 2. For scale the bare program also shows
+// (bench_bare_window): counter x_base is the median over the rounds of the
+// ratio of their CPU times, x_wall of their wall times (wall_ms and
+// base_wall_ms beside ms and base_ms); the target is 2. For scale the bare program also shows
 // a window with one menu, one tool button and a status line (x_text: detailing
 // against it; text_x_base: it against the bare window), the least a main
 // window that shows any text costs. The idle main window must not wake up at
@@ -178,21 +179,28 @@ std::pair<double, double> runProgram(const QString& name, const QStringList& arg
 
 void BM_ProcessStartup(benchmark::State& state) {
     returningUser();
-    double wall[2] = {0, 0}, cpu[3] = {0, 0, 0};
+    // Per round, the three programs one after another; medians of the rounds,
+    // so that a round disturbed by other work on the machine does not count.
+    std::vector<double> cpu, baseCpu, wall, baseWall, xBase, xWall, xText, textXBase;
     for (auto _ : state) {
         const auto [w0, c0] = runProgram(QStringLiteral("bench_startup_child"), {});
         const auto [w1, c1] = runProgram(QStringLiteral("bench_bare_window"), {});
         const auto [w2, c2] = runProgram(QStringLiteral("bench_bare_window"), {QStringLiteral("--text")});
-        wall[0] += w0, cpu[0] += c0, wall[1] += w1, cpu[1] += c1, cpu[2] += c2;
         Q_UNUSED(w2);
+        cpu.push_back(c0), baseCpu.push_back(c1), wall.push_back(w0), baseWall.push_back(w1);
+        xBase.push_back(c0 / c1), xWall.push_back(w0 / w1), xText.push_back(c0 / c2),
+            textXBase.push_back(c2 / c1);
     }
-    const double n = double(state.iterations());
-    state.counters["ms"] = cpu[0] / n * 1e3;
-    state.counters["base_ms"] = cpu[1] / n * 1e3;
-    state.counters["x_base"] = cpu[0] / cpu[1];
-    state.counters["x_wall"] = wall[0] / wall[1];
-    state.counters["x_text"] = cpu[0] / cpu[2];
-    state.counters["text_x_base"] = cpu[2] / cpu[1];
+    using baseline::WallRatio;
+    state.counters["ms"] = WallRatio::median(cpu) * 1e3;
+    state.counters["base_ms"] = WallRatio::median(baseCpu) * 1e3;
+    state.counters["wall_ms"] = WallRatio::median(wall) * 1e3;
+    state.counters["base_wall_ms"] = WallRatio::median(baseWall) * 1e3;
+    state.counters["x_base"] = WallRatio::median(xBase);
+    state.counters["x_wall"] = WallRatio::median(xWall);
+    state.counters["x_text"] = WallRatio::median(xText);
+    state.counters["text_x_base"] = WallRatio::median(textXBase);
+    state.counters["rounds"] = double(cpu.size());
 }
 BENCHMARK(BM_ProcessStartup)->Unit(benchmark::kMillisecond)->UseRealTime();
 
