@@ -1,5 +1,6 @@
 #include "detailing/accessory/AccessoryProject.h"
 
+#include "detailing/accessory/AccessoryReports.h"
 #include "detailing/accessory/AccessoryTransfer.h"
 #include "detailing/accessory/clsAccessories.h"
 #include "detailing/project/clsProject.h"
@@ -20,6 +21,9 @@ FamilyDescriptor Descriptor() {
     family.WindowName = QStringLiteral("frmAccEntry");
     family.OrderLineTypes = {3, 4, 5};
     family.OrderLineText = QStringLiteral("a line of accessories");
+    family.ReportCode = QStringLiteral("AC");
+    family.ReportCaption = QStringLiteral("Accessories");
+    family.ReportMarks = AccessoryReports::visitMarks;
     family.Transfer = AccessoryTransfer::Hooks();
     return family;
 }

@@ -15,6 +15,7 @@ clsReports::ReportMark reportMark(const clsAccessory& a) {
     r.AccType = a.AccTypeName();
     r.Length = a.Length();
     r.Length2 = a.Length2();
+    r.LinearLength = false;
     r.UnitWeight = a.Weight();
     r.Qty = a.Qty();
     r.RevCode = a.RevCode();
@@ -31,10 +32,6 @@ void visitMarks(const clsReports::MarkVisitor& visit) {
         clsReports::ReportMark m = reportMark(a);
         visit(m);
     }
-}
-
-void Register() {
-    clsReports::setFamilyMarks(QStringLiteral("AC"), visitMarks);
 }
 
 } // namespace AccessoryReports

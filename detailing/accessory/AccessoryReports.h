@@ -11,6 +11,4 @@ namespace AccessoryReports {
 clsReports::ReportMark reportMark(const clsAccessory& a);
 // Visits the open project's accessories in collection order.
 void visitMarks(const clsReports::MarkVisitor& visit);
-// Joins the accessories to the reports (family code "AC").
-void Register();
 } // namespace AccessoryReports

@@ -2,7 +2,6 @@
 // window are given of the other parts. Nothing else in the program lists the
 // families.
 #include "detailing/accessory/AccessoryFamily.h"
-#include "detailing/accessory/AccessoryReports.h"
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
 #include "detailing/eavesbeam/EavesBeamFamily.h"
@@ -24,7 +23,6 @@ namespace basDetailing {
 
 void RegisterFamilies() {
     AccessoryFamily::Register();
-    AccessoryReports::Register();
     SelvacFamily::Register();
     TorvaneFamily::Register();
     EavesBeamFamily::Register();

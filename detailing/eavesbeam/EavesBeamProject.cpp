@@ -2,8 +2,10 @@
 
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/EavesBeamTransfer.h"
+#include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/project/ProjectFamilies.h"
+#include "detailing/project/ReportMark.h"
 
 namespace EavesBeamProject {
 
@@ -20,6 +22,12 @@ FamilyDescriptor Descriptor() {
     family.OrderLineText = QStringLiteral("a line of eaves beams");
     family.TraceOrderLine = true;
     family.DetailedReportName = QStringLiteral("repDetailing_EB");
+    family.ReportCode = QStringLiteral("EB");
+    family.ReportCaption = QStringLiteral("Eaves Beam");
+    family.ReportMarks = [](const ReportMarkVisitor& visit) {
+        visitReportMarks(eavesBeamsOf(&Project()), visit,
+                         [](const clsEBSection& beam) { return reportMark(beam); });
+    };
     family.Transfer = EavesBeamTransfer::Hooks();
     return family;
 }
@@ -38,6 +46,10 @@ clsEavesBeams* eavesBeamsOf(clsProject* project) {
 
 clsEavesBeams& eavesBeams(clsProject& project) {
     return requiredSection(eavesBeamsOf(&project), "The project holds no eaves beams");
+}
+
+ReportMark reportMark(const clsEBSection& beam) {
+    return barReportMark(beam, QStringLiteral("EB"));
 }
 
 } // namespace EavesBeamProject

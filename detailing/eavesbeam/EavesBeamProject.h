@@ -3,7 +3,9 @@
 // project core and their typed accessors.
 class clsEavesBeams;
 class clsProject;
+class clsEBSection;
 struct FamilyDescriptor;
+struct ReportMark;
 
 namespace EavesBeamProject {
 // The family's index among the project's collections.
@@ -21,4 +23,7 @@ void RegisterFamily(FamilyDescriptor family);
 clsEavesBeams* eavesBeamsOf(clsProject* project);
 // The same, where a project without them is a std::logic_error.
 clsEavesBeams& eavesBeams(clsProject& project);
+
+// The beam as the summary and costing reports' row builder takes it.
+ReportMark reportMark(const clsEBSection& beam);
 } // namespace EavesBeamProject

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QString>
 
+struct ReportMark;
 class MarkFamily;
 class PhaseFollower;
 class PrintControl;
@@ -63,6 +64,13 @@ struct FamilyDescriptor {
     // its name with the program's reports and the report itself.
     QString DetailedReportName;
     std::function<void(PrintControl&)> DetailedReport;
+    // The summary and costing reports: the code its rows carry ("SV"), the
+    // caption of its totals ("Selvac") and the open project's marks, visited
+    // in collection order. Families are listed by index; a family without
+    // ReportMarks has no rows.
+    QString ReportCode;
+    QString ReportCaption;
+    std::function<void(const std::function<void(ReportMark&)>&)> ReportMarks;
 
     // ---- transfer files
     struct TransferHooks {

@@ -4,6 +4,7 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/OpenProject.h"
+#include "detailing/project/ProjectFamilies.h"
 #include "detailing/reports/sReportItem.h"
 #include "platform/print/PrintControl.h"
 #include "platform/vb/VbDate.h"
@@ -34,7 +35,7 @@ struct Totals {
 
     void add(const sReportItem& row, qint64 multiplier) {
         qty += row.Qty;
-        if (row.Length != -1 && row.FamilyCode != QLatin1String("AC")) linear += multiplier * row.Length;
+        if (row.Length != -1 && row.LinearLength) linear += multiplier * row.Length;
         if (row.UnitWeight != -1) weight += double(multiplier) * row.UnitWeight;
     }
 };
@@ -62,11 +63,10 @@ inline QString stars(const QString& code) {
     return QString(qMax<qsizetype>(1, code.size()), u'*');
 }
 
+// The caption of a family's totals, by the code its rows carry.
 inline QString familyCaption(const QString& code) {
-    if (code == QLatin1String("TV")) return QStringLiteral("Torvane");
-    if (code == QLatin1String("EB")) return QStringLiteral("Eaves Beam");
-    if (code == QLatin1String("SV")) return QStringLiteral("Selvac");
-    if (code == QLatin1String("AC")) return QStringLiteral("Accessories");
+    for (const FamilyDescriptor* family : ProjectFamilies::All())
+        if (family->ReportCode == code) return family->ReportCaption;
     return QString();
 }
 
@@ -80,7 +80,7 @@ inline double roomLeft(const PrintControl& control) {
 inline QString quantityCells(const sReportItem& row, qint64 multiplier) {
     QString cells = vb::Format(double(row.Qty), "###0") + u'|';
     cells += (row.Length == -1 ? QString() : vb::Format(double(row.Length) / 1000.0, "##0.000")) + u'|';
-    cells += (row.Length == -1 || row.FamilyCode == QLatin1String("AC")
+    cells += (row.Length == -1 || !row.LinearLength
                   ? QString()
                   : vb::Format(double(multiplier * row.Length) / 1000.0, "####0.000")) +
              u'|';

@@ -53,15 +53,6 @@ QImage logoPicture() {
 }
 } // namespace
 
-std::map<QString, clsReports::FamilyMarks>& clsReports::familyMarks() {
-    static std::map<QString, FamilyMarks> marks;
-    return marks;
-}
-
-void clsReports::setFamilyMarks(const QString& familyCode, FamilyMarks marks) {
-    familyMarks()[familyCode] = std::move(marks);
-}
-
 std::optional<clsReports::EntryWindow> clsReports::entryWindow(const QString& windowName) {
     for (const FamilyDescriptor* family : ProjectFamilies::All()) {
         if (family->WindowName != windowName || family->DetailedReportName.isEmpty()) continue;

@@ -4,10 +4,10 @@
 // the Torvane, eaves-beam and Selvac detailed reports), on the page frame of the first page, the column
 // tables, the report rows and the hole symbols kept here. A report draws its whole document, page numbers
 // included; printing, preview and PDF then use that one recorded document.
+#include "detailing/project/ReportMark.h"
 #include "detailing/reports/sReportItem.h"
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <QString>
@@ -18,9 +18,6 @@ class PrintControl;
 class clsPhaseQtys;
 class clsErrorLog;
 class clsPrices;
-class clsSVSection;
-class clsTVSection;
-class clsEBSection;
 namespace detailedreport {
 struct Family;
 }
@@ -36,30 +33,8 @@ struct ReportSymbolOptions {
 class clsReports {
 public:
     // One mark as a family hands it to the row builder.
-    struct ReportMark {
-        const clsPhaseQtys* PhaseQtys = nullptr;
-        QString FamilyCode;
-        QString SecRef;
-        QString Mark;
-        QString AssemblyMark;
-        qint32 AssemblyQty = -1;
-        QString AccType = QStringLiteral("0");
-        qint32 Length = -1;
-        qint32 Length2 = -1;
-        double UnitWeight = -1;
-        qint32 Qty = 0;
-        QString RevCode;
-        QDateTime Revised;
-        QString ExtCode;
-        QDateTime Extracted;
-    };
-    using MarkVisitor = std::function<void(ReportMark&)>;
-    // Visits the open project's marks of one family in collection order.
-    using FamilyMarks = std::function<void(const MarkVisitor&)>;
-    // The families the summary and costing reports gather, by family code
-    // ("AC", "EB", "TV", "SV"); the Selvac bars are known from the start, a
-    // family that joins the program later adds itself here.
-    static void setFamilyMarks(const QString& familyCode, FamilyMarks marks);
+    using ReportMark = ::ReportMark;
+    using MarkVisitor = ReportMarkVisitor;
 
     // What an entry window offers the detailed reports: the report's name and
     // whether the window has a mark in hand. Both are its family's
@@ -151,13 +126,11 @@ public:
     // the mark has a quantity row for. The mark's revision values carry the
     // latest revision over to its later phases.
     void sReportItem_Add(std::vector<sReportItem>& rows, ReportMark& mark);
-    // A bar or beam as the row builder takes it.
-    static ReportMark reportMark(const clsSVSection& bar);
-    static ReportMark reportMark(const clsTVSection& bar);
-    static ReportMark reportMark(const clsEBSection& beam);
-    // Every mark of the project, family by family (AC, EB, TV, SV).
+    // Every mark of the project, family by family in the registered
+    // families' order, each family's marks as its ReportMarks visits them.
     std::vector<sReportItem> gatherRows();
-    // Row positions in report order: an exchange sort on family, section
+    // Row positions in report order: an exchange sort on family (registered
+    // order, rows of a code no family reports under last), section
     // reference, mark and phase (not stable, as people know the printed order).
     static std::vector<int> sortIndex(const std::vector<sReportItem>& rows);
     const QStringList& selectedPhases() const { return m_selectedPhases; }
@@ -167,7 +140,6 @@ public:
     static void centreTable(PrintControl& control);
 
 private:
-    static std::map<QString, FamilyMarks>& familyMarks();
     void symbol(int kind, double x, double y, const SymbolOptions& options);
     void headerTable(PrintControl& control, const QString& format, const QString& captions,
                      const QString& body, const QString& then);

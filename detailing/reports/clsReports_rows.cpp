@@ -1,17 +1,12 @@
 // Report rows: a mark's rows per selected phase, priced from the program-wide
 // price list, gathered family by family and put in report order.
-#include "detailing/eavesbeam/clsEavesBeams.h"
-#include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/clsPrices.h"
 #include "detailing/project/OpenProject.h"
+#include "detailing/project/ProjectFamilies.h"
 #include "detailing/reports/clsReports.h"
-#include "detailing/selvac/clsSelvacs.h"
-#include "detailing/selvac/SelvacProject.h"
-#include "detailing/torvane/clsTorvanes.h"
-#include "detailing/torvane/TorvaneProject.h"
 #include "platform/vb/VbDate.h"
 
 #include <algorithm>
@@ -39,63 +34,12 @@ sReportItem rowOf(const clsReports::ReportMark& m, const QString& phaseRef) {
     row.Qty = m.Qty;
     row.Length = m.Length;
     row.Length2 = m.Length2;
+    row.LinearLength = m.LinearLength;
     row.UnitWeight = m.UnitWeight;
     return row;
 }
 
-// A mark of a family without assemblies or a second length.
-template <class Mark> clsReports::ReportMark barMark(const Mark& m, const char* family) {
-    clsReports::ReportMark r;
-    r.PhaseQtys = &m.PhaseQtys();
-    r.FamilyCode = QString::fromLatin1(family);
-    r.SecRef = m.SecRef();
-    r.Mark = m.mark();
-    r.Length = m.Length_mm();
-    r.UnitWeight = m.Weight();
-    r.Qty = m.Qty();
-    r.RevCode = m.RevCode();
-    r.Revised = m.revised();
-    r.ExtCode = m.ExtCode();
-    r.Extracted = m.extracted();
-    return r;
-}
-
-// The project's marks of one family, as the reports read them.
-template <class List> void visitMarks(const List* marks, const clsReports::MarkVisitor& visit) {
-    if (!marks) return;
-    for (const auto& bar : *marks) {
-        clsReports::ReportMark m = clsReports::reportMark(bar);
-        visit(m);
-    }
-}
-
-void eavesBeamMarks(const clsReports::MarkVisitor& visit) {
-    visitMarks(EavesBeamProject::eavesBeamsOf(&Project()), visit);
-}
-
-void torvaneMarks(const clsReports::MarkVisitor& visit) {
-    visitMarks(TorvaneProject::torvanesOf(&Project()), visit);
-}
-
-void selvacMarks(const clsReports::MarkVisitor& visit) {
-    visitMarks(SelvacProject::selvacsOf(&Project()), visit);
-}
 } // namespace
-
-clsReports::ReportMark clsReports::reportMark(const clsTVSection& bar) {
-    return barMark(bar, "TV");
-}
-
-clsReports::ReportMark clsReports::reportMark(const clsEBSection& beam) {
-    return barMark(beam, "EB");
-}
-
-clsReports::ReportMark clsReports::reportMark(const clsSVSection& bar) {
-    ReportMark m = barMark(bar, "SV");
-    m.AssemblyMark = bar.assembly();
-    m.AssemblyQty = bar.AssemblyQty();
-    return m;
-}
 
 void clsReports::sReportItem_Add(std::vector<sReportItem>& rows, ReportMark& mark) {
     trace(QStringLiteral("sReportItem_Add - A"));
@@ -135,30 +79,27 @@ void clsReports::sReportItem_Add(std::vector<sReportItem>& rows, ReportMark& mar
 
 std::vector<sReportItem> clsReports::gatherRows() {
     std::vector<sReportItem> rows;
-    for (const char* code : {"AC", "EB", "TV", "SV"}) {
-        const auto it = familyMarks().find(QString::fromLatin1(code));
-        FamilyMarks marks = it != familyMarks().end() ? it->second : FamilyMarks();
-        // The bar families the program has from the start; accessories join when they come.
-        if (!marks && QLatin1String(code) == QLatin1String("EB")) marks = eavesBeamMarks;
-        if (!marks && QLatin1String(code) == QLatin1String("TV")) marks = torvaneMarks;
-        if (!marks && QLatin1String(code) == QLatin1String("SV")) marks = selvacMarks;
-        if (!marks) continue;
-        marks([&](ReportMark& m) { sReportItem_Add(rows, m); });
-    }
+    for (const FamilyDescriptor* family : ProjectFamilies::All())
+        if (family->ReportMarks) family->ReportMarks([&](ReportMark& m) { sReportItem_Add(rows, m); });
     return rows;
 }
 
 namespace {
-int familyOrder(const QString& code) {
-    if (code == QLatin1String("AC")) return 0;
-    if (code == QLatin1String("EB")) return 1;
-    if (code == QLatin1String("TV")) return 2;
-    if (code == QLatin1String("SV")) return 3;
-    return 4;
-}
+// The registered families' report codes in order; a code none of them
+// reports under sorts after them all.
+struct FamilyOrder {
+    QStringList codes;
+    FamilyOrder() {
+        for (const FamilyDescriptor* family : ProjectFamilies::All())
+            if (!family->ReportCode.isEmpty()) codes << family->ReportCode;
+    }
+    qsizetype operator()(const QString& code) const {
+        const qsizetype i = codes.indexOf(code);
+        return i < 0 ? codes.size() : i;
+    }
+};
 
-bool ordersBefore(const sReportItem& a, const sReportItem& b) {
-    const int fa = familyOrder(a.FamilyCode), fb = familyOrder(b.FamilyCode);
+bool ordersBefore(const sReportItem& a, qsizetype fa, const sReportItem& b, qsizetype fb) {
     if (fa != fb) return fa < fb;
     if (const int c = a.SecRef.compare(b.SecRef); c != 0) return c < 0;
     if (const int c = a.Mark.compare(b.Mark); c != 0) return c < 0;
@@ -168,17 +109,23 @@ bool ordersBefore(const sReportItem& a, const sReportItem& b) {
 
 std::vector<int> clsReports::sortIndex(const std::vector<sReportItem>& rows) {
     const int n = int(rows.size());
+    const FamilyOrder familyOrder;
+    std::vector<qsizetype> family(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        family[size_t(i)] = familyOrder(rows[size_t(i)].FamilyCode);
+    const auto before = [&](int a, int b) {
+        return ordersBefore(rows[size_t(a)], family[size_t(a)], rows[size_t(b)], family[size_t(b)]);
+    };
     // Each row's place among the distinct keys first, so the exchange sort
     // below compares whole numbers: the same decisions, without comparing
     // texts n x n times.
     std::vector<int> byKey(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
         byKey[size_t(i)] = i;
-    std::sort(byKey.begin(), byKey.end(),
-              [&](int a, int b) { return ordersBefore(rows[size_t(a)], rows[size_t(b)]); });
+    std::sort(byKey.begin(), byKey.end(), before);
     std::vector<int> rank(static_cast<size_t>(n));
     for (int i = 0, r = 0; i < n; ++i) {
-        if (i > 0 && ordersBefore(rows[size_t(byKey[size_t(i - 1)])], rows[size_t(byKey[size_t(i)])])) ++r;
+        if (i > 0 && before(byKey[size_t(i - 1)], byKey[size_t(i)])) ++r;
         rank[size_t(byKey[size_t(i)])] = r;
     }
 

@@ -48,7 +48,7 @@ class SelvacMark : public detailedreport::Mark {
 public:
     explicit SelvacMark(const clsSVSection& bar) : m_bar(bar) {}
 
-    clsReports::ReportMark reportMark() const override { return clsReports::reportMark(m_bar); }
+    clsReports::ReportMark reportMark() const override { return SelvacProject::reportMark(m_bar); }
 
     bool blankLinesBeforeHeader() const override { return !m_bar.Compound(); }
 

@@ -57,7 +57,7 @@ class TorvaneMark : public Mark {
 public:
     explicit TorvaneMark(const clsTVSection& bar) : m_bar(bar) {}
 
-    clsReports::ReportMark reportMark() const override { return clsReports::reportMark(m_bar); }
+    clsReports::ReportMark reportMark() const override { return TorvaneProject::reportMark(m_bar); }
 
     QString headerFormat(bool) const override {
         return QStringLiteral("<+3.5cm|<+2.75cm|<+2.5cm|<+1.0cm|>+1.5cm|>+4.0cm|<+5cm;");
@@ -133,7 +133,7 @@ class EavesBeamMark : public Mark {
 public:
     explicit EavesBeamMark(const clsEBSection& beam) : m_beam(beam) {}
 
-    clsReports::ReportMark reportMark() const override { return clsReports::reportMark(m_beam); }
+    clsReports::ReportMark reportMark() const override { return EavesBeamProject::reportMark(m_beam); }
 
     QString headerFormat(bool) const override { return QStringLiteral("<+3.5cm|<+6cm|<+3cm|<+6.1cm;"); }
 

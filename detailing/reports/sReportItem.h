@@ -7,7 +7,7 @@
 #include <QString>
 
 struct sReportItem {
-    QString FamilyCode; // "AC", "EB", "TV" or "SV"
+    QString FamilyCode; // its family's report code
     QString PhaseRef;   // empty in an unphased project
     QString SecRef;
     QString Mark;
@@ -19,8 +19,9 @@ struct sReportItem {
     QString ExtCode;
     QDateTime Extracted;
     qint32 Qty = 0;
-    qint32 Length = 0;     // mm; -1 none
-    qint32 Length2 = 0;    // mm; -1 none
-    double UnitWeight = 0; // kg; -1 none
-    vb::Currency Price;    // -1 not priced; 0 while no price list is loaded
+    qint32 Length = 0;        // mm; -1 none
+    qint32 Length2 = 0;       // mm; -1 none
+    bool LinearLength = true; // the length counts toward the linear metres
+    double UnitWeight = 0;    // kg; -1 none
+    vb::Currency Price;       // -1 not priced; 0 while no price list is loaded
 };

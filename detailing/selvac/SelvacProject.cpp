@@ -3,6 +3,7 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/project/ProjectFamilies.h"
+#include "detailing/project/ReportMark.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
 
@@ -20,6 +21,12 @@ FamilyDescriptor Descriptor() {
     family.OrderLineTypes = {1};
     family.OrderLineText = QStringLiteral("a line of Selvac bars");
     family.DetailedReportName = QStringLiteral("repDetailing_SV");
+    family.ReportCode = QStringLiteral("SV");
+    family.ReportCaption = QStringLiteral("Selvac");
+    family.ReportMarks = [](const ReportMarkVisitor& visit) {
+        visitReportMarks(selvacsOf(&Project()), visit,
+                         [](const clsSVSection& bar) { return reportMark(bar); });
+    };
     return family;
 }
 
@@ -54,6 +61,13 @@ Assemblies& assemblies() {
 
 clsSelvacs& selvacs() {
     return selvacs(Project());
+}
+
+ReportMark reportMark(const clsSVSection& bar) {
+    ReportMark m = barReportMark(bar, QStringLiteral("SV"));
+    m.AssemblyMark = bar.assembly();
+    m.AssemblyQty = bar.AssemblyQty();
+    return m;
 }
 
 } // namespace SelvacProject

@@ -4,7 +4,9 @@
 class Assemblies;
 class clsProject;
 class clsSelvacs;
+class clsSVSection;
 struct FamilyDescriptor;
+struct ReportMark;
 
 namespace SelvacProject {
 // The family's index among the project's collections.
@@ -28,4 +30,7 @@ Assemblies& assemblies(clsProject& project);
 // ... of the open project.
 Assemblies& assemblies();
 clsSelvacs& selvacs();
+
+// The bar as the summary and costing reports' row builder takes it.
+ReportMark reportMark(const clsSVSection& bar);
 } // namespace SelvacProject

@@ -1,7 +1,9 @@
 #include "detailing/torvane/TorvaneProject.h"
 
+#include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/project/ProjectFamilies.h"
+#include "detailing/project/ReportMark.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/TorvaneTransfer.h"
 
@@ -19,6 +21,12 @@ FamilyDescriptor Descriptor() {
     family.OrderLineTypes = {0};
     family.OrderLineText = QStringLiteral("a line of Torvane bars");
     family.DetailedReportName = QStringLiteral("repDetailing_TV");
+    family.ReportCode = QStringLiteral("TV");
+    family.ReportCaption = QStringLiteral("Torvane");
+    family.ReportMarks = [](const ReportMarkVisitor& visit) {
+        visitReportMarks(torvanesOf(&Project()), visit,
+                         [](const clsTVSection& bar) { return reportMark(bar); });
+    };
     family.Transfer = TorvaneTransfer::Hooks();
     return family;
 }
@@ -37,6 +45,10 @@ clsTorvanes* torvanesOf(clsProject* project) {
 
 clsTorvanes& torvanes(clsProject& project) {
     return requiredSection(torvanesOf(&project), "The project holds no Torvane bars");
+}
+
+ReportMark reportMark(const clsTVSection& bar) {
+    return barReportMark(bar, QStringLiteral("TV"));
 }
 
 } // namespace TorvaneProject

@@ -2,7 +2,9 @@
 // The Torvane family as a project holds it: its registration with the project
 // core and its typed accessors.
 class clsProject;
+class clsTVSection;
 struct FamilyDescriptor;
+struct ReportMark;
 class clsTorvanes;
 
 namespace TorvaneProject {
@@ -21,4 +23,7 @@ void RegisterFamily(FamilyDescriptor family);
 clsTorvanes* torvanesOf(clsProject* project);
 // The same, where a project without them is a std::logic_error.
 clsTorvanes& torvanes(clsProject& project);
+
+// The bar as the summary and costing reports' row builder takes it.
+ReportMark reportMark(const clsTVSection& bar);
 } // namespace TorvaneProject

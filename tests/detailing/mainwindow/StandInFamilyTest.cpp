@@ -1,15 +1,21 @@
 // A fifth bar family that the program knows only through the descriptor it
 // registers here: the View menu offers its window, the project saves and
-// opens its marks, the transfer export writes them and the order-line loop
-// hands it its lines.
+// opens its marks, the transfer export writes them, the summary report lists
+// them and the order-line loop hands it its lines.
 #include "../project/StandInFamily.h"
 
 #include "../entry/OrderDatabaseCheck.h"
 #include "../project/FamilyHooks.h"
 #include "detailing/project/ProjectFamilies.h"
+#include "detailing/project/ReportMark.h"
+#include "detailing/reports/clsReports.h"
+#include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/SelvacProject.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "MainWindowFixture.h"
 #include "platform/catalogue/OrderSelection.h"
+#include "platform/print/PrintControl.h"
+#include "ReportRecordings.h"
 
 using namespace mainwindow;
 
@@ -50,6 +56,22 @@ protected:
                 t.setSW_FINISHED_LENGTH("01000");
                 t.setFILLER(QString());
                 t.RecordExport();
+            }
+        };
+        family.ReportCode = "ZZ";
+        family.ReportCaption = "Stand-in";
+        family.ReportMarks = [](const ReportMarkVisitor& visit) {
+            if (!marks()) return;
+            for (StandInFamily::Mark& m : marks()->marks) {
+                ReportMark r;
+                r.PhaseQtys = &m.rows;
+                r.FamilyCode = "ZZ";
+                r.SecRef = "STANDIN";
+                r.Mark = m.name;
+                r.Length = 1000;
+                r.UnitWeight = 2.5;
+                r.Qty = m.qty;
+                visit(r);
             }
         };
         ProjectFamilies::Register(family);
@@ -148,4 +170,29 @@ TEST_F(StandInFamilyTest, TheOrderLineLoopHandsItItsLines) {
     EXPECT_TRUE(m_prompts.messages()[0].text.contains("it is a line of stand-ins, which this program cannot "
                                                       "detail yet."));
     EXPECT_EQ(linesTaken, 1);
+}
+
+TEST_F(StandInFamilyTest, TheSummaryReportListsItsMarksAfterTheOthers) {
+    load();
+    marks()->add("S2", 1);
+    marks()->add("S1", 3);
+    clsSelvacs::NewBar bar;
+    bar.mark = "B1";
+    bar.SecRef = "L145/65/16";
+    bar.Qty = 2;
+    bar.Datum_1t2 = 6000;
+    SelvacProject::selvacs().Add(std::move(bar));
+
+    PrintControl control;
+    clsReports().repSummary(control);
+    const QStringList texts = testsupport::textsOf(control);
+    // Its rows in mark order under its own totals, after the Selvac bars'.
+    ASSERT_TRUE(texts.contains("Stand-in Totals")) << texts.join(" | ").toStdString();
+    EXPECT_LT(texts.indexOf("Selvac Totals"), texts.indexOf("S1"));
+    EXPECT_LT(texts.indexOf("S1"), texts.indexOf("S2"));
+    EXPECT_LT(texts.indexOf("S2"), texts.indexOf("Stand-in Totals"));
+    const QStringList s1 = testsupport::lineOf(control, "S1");
+    EXPECT_EQ(s1.mid(0, 5), (QStringList{"STANDIN", "S1", "3", "1.000", "3.000"}))
+        << s1.join("|").toStdString();
+    EXPECT_EQ(testsupport::lineOf(control, "Stand-in Totals").value(1), "4");
 }

@@ -13,12 +13,7 @@ class AccessoryReportTest : public ReportTest {
 protected:
     void SetUp() override {
         AccessoryProject::RegisterFamily();
-        AccessoryReports::Register();
         ReportTest::SetUp();
-    }
-    void TearDown() override {
-        ReportTest::TearDown();
-        clsReports::setFamilyMarks(QStringLiteral("AC"), nullptr);
     }
 
     // An eaves strut 3 m long, a Quellon pair (no length) and a diagonal tie

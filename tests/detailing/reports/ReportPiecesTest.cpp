@@ -331,6 +331,15 @@ TEST_F(ReportPiecesTest, PhasedRowsPerSelectedPhaseWithTheLatestRevisionCarriedO
 }
 
 TEST(ReportOrder, ExchangeSortByFamilySectionMarkAndPhase) {
+    // Families sort in the order they are registered in, whatever their codes.
+    ProjectFamilies::Clear();
+    const char* codes[] = {"AC", "EB", "TV", "SV", "ZZ"};
+    for (int i = 0; i < 5; ++i) {
+        FamilyDescriptor family;
+        family.Index = i;
+        family.ReportCode = QString::fromLatin1(codes[i]);
+        ProjectFamilies::Register(family);
+    }
     struct Case {
         std::vector<sReportItem> rows;
         std::vector<int> order;
@@ -338,12 +347,15 @@ TEST(ReportOrder, ExchangeSortByFamilySectionMarkAndPhase) {
     const Case cases[] = {
         {{row("SV", "L1", "M9"), row("SV", "L1", "M10"), row("SV", "L1", "m1")}, {1, 0, 2}},
         {{row("SV", "X", "A"), row("TV", "Z", "A"), row("EB", "Z", "A"), row("AC", "Z", "A")}, {3, 2, 1, 0}},
+        // A family registered later comes after them; a code no family reports under, last.
+        {{row("QQ", "A", "A"), row("ZZ", "A", "A"), row("SV", "Z", "Z")}, {2, 1, 0}},
         {{row("SV", "L", "A", "P2"), row("SV", "L", "A", "P10"), row("SV", "L", "A", "P1")}, {2, 1, 0}},
         // B1 and B2 equal in every key: not stable.
         {{row("SV", "L", "B"), row("SV", "L", "B"), row("SV", "L", "A")}, {2, 1, 0}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(clsReports::sortIndex(c.rows), c.order);
+    ProjectFamilies::Clear();
 }
 
 TEST_F(ReportPiecesTest, HoleSymbolsKeepTheirPixelSizeAndPutThePenBack) {

@@ -1,3 +1,4 @@
+#include "detailing/accessory/AccessoryProject.h"
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/project/clsProject.h"
@@ -190,21 +191,24 @@ TEST_F(SummaryReportTest, PhasedRowsComeInPhaseOrderUnderTheirMark) {
 
 TEST_F(SummaryReportTest, TwoFamiliesSharingASectionReferenceGetASubtotalEach) {
     // A family that joins later; here two accessory rows under the Selvac bars' section.
-    clsReports::setFamilyMarks("AC", [](const clsReports::MarkVisitor& visit) {
+    FamilyDescriptor accessories = AccessoryProject::Descriptor();
+    accessories.ReportMarks = [](const clsReports::MarkVisitor& visit) {
         clsReports::ReportMark m;
         m.FamilyCode = "AC";
         m.SecRef = "L175/65/16";
         m.Mark = "X1";
         m.AccType = "Eaves Strut";
         m.Length = 400;
+        m.LinearLength = false;
         m.UnitWeight = 1.5;
         m.Qty = 2;
         visit(m);
-    });
+    };
+    ProjectFamilies::Register(std::move(accessories));
     addBar("B7", "L175/65/16", 10);
     PrintControl control;
     clsReports().repSummary(control);
-    clsReports::setFamilyMarks("AC", nullptr);
+    ProjectFamilies::Unregister(AccessoryProject::FamilyIndex);
     const QStringList texts = textsOf(control);
     EXPECT_EQ(texts.count("L175/65/16 Totals"), 2);
     EXPECT_EQ(lineOf(control, "L175/65/16 Totals", 0).value(1), "2");
