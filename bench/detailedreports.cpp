@@ -6,6 +6,7 @@
 #include "bench/ReportPages.h"
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"
+#include "detailing/eavesbeam/EavesBeamReport.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhases.h"
@@ -14,8 +15,10 @@
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/SelvacProject.h"
+#include "detailing/selvac/SelvacReport.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/TorvaneProject.h"
+#include "detailing/torvane/TorvaneReport.h"
 #include "framework/clsErrorLog.h"
 #include "framework/clsHaldor.h"
 #include "platform/catalogue/Catalogues.h"
@@ -92,7 +95,7 @@ void project(int n) {
     }
 }
 
-using Report = void (clsReports::*)(PrintControl&);
+using Report = void (*)(PrintControl&);
 
 void run(benchmark::State& state, Report report, bool render) {
     project(int(state.range(0)));
@@ -101,7 +104,7 @@ void run(benchmark::State& state, Report report, bool render) {
     for (auto _ : state) {
         PrintControl c;
         c.setOrientation(PrintControl::orLandscape);
-        (clsReports().*report)(c);
+        report(c);
         if (render) benchmark::DoNotOptimize(bench::renderAll(c, dpi));
         pages = c.PageCount();
     }
@@ -110,23 +113,23 @@ void run(benchmark::State& state, Report report, bool render) {
 }
 
 void BM_TorvaneRecord(benchmark::State& s) {
-    run(s, &clsReports::repDetailing_TV, false);
+    run(s, &TorvaneReport::repDetailing_TV, false);
 }
 void BM_TorvaneRecordAndRenderAll(benchmark::State& s) {
-    run(s, &clsReports::repDetailing_TV, true);
+    run(s, &TorvaneReport::repDetailing_TV, true);
 }
 void BM_EavesBeamRecord(benchmark::State& s) {
-    run(s, &clsReports::repDetailing_EB, false);
+    run(s, &EavesBeamReport::repDetailing_EB, false);
 }
 void BM_EavesBeamRecordAndRenderAll(benchmark::State& s) {
-    run(s, &clsReports::repDetailing_EB, true);
+    run(s, &EavesBeamReport::repDetailing_EB, true);
 }
 // The Selvac report of the same size, the baseline on the same layout.
 void BM_SelvacRecord(benchmark::State& s) {
-    run(s, &clsReports::repDetailing_SV, false);
+    run(s, &SelvacReport::repDetailing_SV, false);
 }
 void BM_SelvacRecordAndRenderAll(benchmark::State& s) {
-    run(s, &clsReports::repDetailing_SV, true);
+    run(s, &SelvacReport::repDetailing_SV, true);
 }
 BENCHMARK(BM_TorvaneRecord)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TorvaneRecordAndRenderAll)->Arg(200)->Unit(benchmark::kMillisecond);

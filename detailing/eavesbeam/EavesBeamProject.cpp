@@ -1,6 +1,7 @@
 #include "detailing/eavesbeam/EavesBeamProject.h"
 
 #include "detailing/eavesbeam/clsEavesBeams.h"
+#include "detailing/eavesbeam/EavesBeamReport.h"
 #include "detailing/eavesbeam/EavesBeamTransfer.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
@@ -22,6 +23,7 @@ FamilyDescriptor Descriptor() {
     family.OrderLineText = QStringLiteral("a line of eaves beams");
     family.TraceOrderLine = true;
     family.DetailedReportName = QStringLiteral("repDetailing_EB");
+    family.DetailedReport = [](PrintControl& control) { EavesBeamReport::repDetailing_EB(control); };
     family.ReportCode = QStringLiteral("EB");
     family.ReportCaption = QStringLiteral("Eaves Beam");
     family.ReportMarks = [](const ReportMarkVisitor& visit) {

@@ -1,9 +1,9 @@
 #pragma once
-// What the detailed reports of the three bar families share: per mark a
-// header table, the shortening note, the drawing of the bar, the hole table
-// and the quantities by phase, one mark after another on landscape pages. A
-// family says where its pages differ (Layout) and what it prints of a mark
-// (Mark); clsReports::repDetailing lays the pages out.
+// The detailed reports' frame, which a family's report is written on: per
+// mark a header table, the shortening note, the drawing of the bar, the hole
+// table and the quantities by phase, one mark after another on landscape
+// pages. A family says where its pages differ (Layout) and what it prints of
+// a mark (Mark); clsReports::repDetailing lays the pages out.
 #include "detailing/project/ProjectFamilies.h"
 #include "detailing/reports/clsReports.h"
 #include "platform/drawing/SectionDrawing.h"
@@ -18,6 +18,9 @@
 
 namespace detailedreport {
 
+// A caption table, printed on the report's control.
+using Header = void (*)(clsReports&, PrintControl&);
+
 // Where a family's pages differ from the others'. Thresholds are twips of
 // room left above the bottom margin.
 struct Layout {
@@ -30,14 +33,14 @@ struct Layout {
 
     // Hole table; a family without one leaves the format empty.
     QString holeRowFormat;
-    void (clsReports::*holeHeader)(PrintControl&) = nullptr;
+    Header holeHeader = nullptr;
 
     // Phase table: the text before it, the room it needs to start on the
     // page and the text after a new page made for it.
     QString phaseLead;
     double phaseRoom = 0;
     QString phaseNewPageText;
-    void (clsReports::*phaseHeader)(PrintControl&) = nullptr;
+    Header phaseHeader = nullptr;
     QString phaseRowPhased, phaseRowUnphased;
     // Whether the last row too starts a new page when it does not fit, and the
     // text before the header repeated there.
@@ -98,7 +101,17 @@ void setMarks(Family& family, List& (*list)(), int familyIndex, const QString& n
     };
 }
 
-// ---- texts the families' header and hole rows share
+// ---- what the families' reports share
+
+// The layout of a report whose marks are single pieces: the drawing right
+// under the note (lower, it left a blank band above it), the note on the
+// view after it, the narrower Qty column of beamPhaseHeader's table.
+Layout beamLayout(const QString& title);
+// The phase table's captions of such a report, in the phased, in-house or
+// standard variant.
+void beamPhaseHeader(clsReports& reports, PrintControl& control);
+// The program's catalogues, for the section and the holes' punched patterns.
+void withCatalogues(SectionDrawing& d);
 
 // The revision code and the revised date and time, when set.
 QString revisionText(const QString& code, const QDateTime& revised);

@@ -90,12 +90,6 @@ void clsReports::registerReports() {
                  [](PrintControl& control) { clsReports().repSummary(control); });
     registry.add(QStringLiteral("repCosting"),
                  [](PrintControl& control) { clsReports().repCosting(control); });
-    registry.add(QStringLiteral("repDetailing_TV"),
-                 [](PrintControl& control) { clsReports().repDetailing_TV(control); });
-    registry.add(QStringLiteral("repDetailing_EB"),
-                 [](PrintControl& control) { clsReports().repDetailing_EB(control); });
-    registry.add(QStringLiteral("repDetailing_SV"),
-                 [](PrintControl& control) { clsReports().repDetailing_SV(control); });
     for (const FamilyDescriptor* family : ProjectFamilies::All())
         if (family->DetailedReport && !family->DetailedReportName.isEmpty())
             registry.add(family->DetailedReportName, family->DetailedReport);

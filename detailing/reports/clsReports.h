@@ -1,7 +1,8 @@
 #pragma once
-// The detailing program's report object. Every report is a member run by name
-// with the print control as its one argument (the summary and costing reports,
-// the Torvane, eaves-beam and Selvac detailed reports), on the page frame of the first page, the column
+// The detailing program's report object. The summary and costing reports are
+// members run by name with the print control as their one argument; a
+// family's detailed report is written on the detailed-report frame here
+// (repDetailing). All use the page frame of the first page, the column
 // tables, the report rows and the hole symbols kept here. A report draws its whole document, page numbers
 // included; printing, preview and PDF then use that one recorded document.
 #include "detailing/project/ReportMark.h"
@@ -63,10 +64,9 @@ public:
     static std::shared_ptr<const clsPrices> PriceList();
     static void setPriceList(std::shared_ptr<const clsPrices> prices);
 
-    // Registers "repSummary", "repCosting", "repDetailing_TV", "repDetailing_EB"
-    // and "repDetailing_SV" with the program's reports, each run on a fresh
-    // reports object, and the detailed report of every registered family that
-    // brings its own.
+    // Registers "repSummary" and "repCosting" with the program's reports, each
+    // run on a fresh reports object, and the detailed report of every
+    // registered family that brings one (under its DetailedReportName).
     static void registerReports();
 
     clsReports();
@@ -82,12 +82,11 @@ public:
     // Asks for the discount through the prompts; a missing price list fails
     // before the question.
     void repCosting(PrintControl& control);
-    // The detailed reports: the mark in hand of the family's entry window, or
-    // with All Detailed Marks every mark of the family in the project; landscape
-    // pages. A run that fails still ends and numbers the pages it drew.
-    void repDetailing_TV(PrintControl& control);
-    void repDetailing_EB(PrintControl& control);
-    void repDetailing_SV(PrintControl& control);
+    // A detailed report: the mark in hand of the family's entry window, or
+    // with All Detailed Marks every mark of the family in the project, each
+    // as the family prints it; landscape pages. A run that fails still ends
+    // and numbers the pages it drew.
+    void repDetailing(PrintControl& control, const detailedreport::Family& family);
 
     // ---- page frame and measuring (twips unless said otherwise)
     void StartReportPage(PrintControl& control, const QString& title);
@@ -103,11 +102,10 @@ public:
     // ---- column tables, centred at the control's current position
     void repSummaryHeader(PrintControl& control);
     void repCostingHeader(PrintControl& control);
-    void repDetailing_EB_Header(PrintControl& control);
-    void repDetailing_SV1_Header(PrintControl& control);
-    void repDetailing_SV2_Header(PrintControl& control);
-    void repDetailing_TV1_Header(PrintControl& control);
-    void repDetailing_TV2_Header(PrintControl& control);
+    // A caption table: the captions over the body row in the format, then the
+    // format the rows after it take.
+    void headerTable(PrintControl& control, const QString& format, const QString& captions,
+                     const QString& body, const QString& then);
 
     // ---- hole symbols on ActiveVSView; sizes in pixels
     using SymbolOptions = ReportSymbolOptions;
@@ -141,14 +139,9 @@ public:
 
 private:
     void symbol(int kind, double x, double y, const SymbolOptions& options);
-    void headerTable(PrintControl& control, const QString& format, const QString& captions,
-                     const QString& body, const QString& then);
     // A new document: its running header (the title and the date and time),
     // a line, then the frame of the first page.
     void beginDocument(PrintControl& control, const QString& headerTitle, const QString& frameTitle);
-    // A detailed report: the layout the three families share, with what each
-    // family prints of a mark.
-    void repDetailing(PrintControl& control, const detailedreport::Family& family);
     void pageNumbers(PrintControl& control);
     void trace(const QString& line);
     void flushTrace();

@@ -3,6 +3,7 @@
 #include "detailing/reports/DetailedReport.h"
 #include "detailing/reports/ReportLines.h"
 #include "framework/clsCommon.h"
+#include "platform/catalogue/Catalogues.h"
 #include "platform/print/PrintControl.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbNumbers.h"
@@ -34,6 +35,26 @@ QString signText(qint32 leftOrRight) {
 
 QString alignRight(double value, const QString& format) {
     return Common().FormatAlignRight(vb::Variant(value), format);
+}
+
+Layout beamLayout(const QString& title) {
+    Layout layout;
+    layout.title = title;
+    layout.drawingTop = 110;
+    layout.drawingBottom = 540;
+    layout.viewNote = true;
+    layout.phaseLead = QStringLiteral("\r");
+    layout.phaseRowPhased =
+        QStringLiteral(">+2cm|^+2cm|^+2.5cm|^+1cm|^+2.5cm|>+1.02cm|>+2.5cm|>+2.5cm|>+2.5cm");
+    layout.phaseRowUnphased = QStringLiteral("^+2cm|^+2.5cm|^+1cm|^+2.5cm|>+1.02cm|>+2.5cm|>+2.5cm|>+2.5cm");
+    layout.lastRowBreaks = false;
+    layout.revisedTimeMakesSecondRow = true;
+    return layout;
+}
+
+void withCatalogues(SectionDrawing& d) {
+    if (Catalogues::hasHoleTypes()) d.holeTypes = &Catalogues::holeTypes();
+    if (Catalogues::hasSections()) d.sections = &Catalogues::sections();
 }
 
 } // namespace detailedreport
@@ -131,15 +152,15 @@ void clsReports::repDetailing(PrintControl& control, const detailedreport::Famil
                 // it starts a page unless its first row fits under it.
                 if (!holeHeaderHeight)
                     holeHeaderHeight =
-                        heightOf(control, [&](PrintControl& c) { (this->*layout.holeHeader)(c); });
+                        heightOf(control, [&](PrintControl& c) { layout.holeHeader(*this, c); });
                 if (roomLeft(control) < std::max(676.8, *holeHeaderHeight + (holes.size() > 1 ? 225.6 : 0.0)))
                     control.NewPage();
-                (this->*layout.holeHeader)(control);
+                layout.holeHeader(*this, control);
                 for (qsizetype n = 0; n < holes.size(); ++n) {
                     if (n + 1 < holes.size() && roomLeft(control) < 225.6) {
                         control.NewPage();
                         control.Text(QStringLiteral("\r\r\r"));
-                        (this->*layout.holeHeader)(control);
+                        layout.holeHeader(*this, control);
                     }
                     centredTable(control, layout.holeRowFormat, holes[n]);
                 }
@@ -194,19 +215,19 @@ void clsReports::repDetailing(PrintControl& control, const detailedreport::Famil
                 // The caption row starts its page with its first row, never alone at a foot.
                 if (!phaseHeaderHeight)
                     phaseHeaderHeight =
-                        heightOf(control, [&](PrintControl& c) { (this->*layout.phaseHeader)(c); });
+                        heightOf(control, [&](PrintControl& c) { layout.phaseHeader(*this, c); });
                 if (roomLeft(control) <
                     std::max(layout.phaseRoom, *phaseHeaderHeight + (phaseRows.empty() ? 0.0 : need(0)))) {
                     control.NewPage();
                     control.Text(layout.phaseNewPageText);
                 }
-                (this->*layout.phaseHeader)(control);
+                layout.phaseHeader(*this, control);
                 for (size_t n = 0; n < phaseRows.size(); ++n) {
                     const bool changed = phaseRows[n].changed;
                     if (n > 0 && roomLeft(control) < need(n)) {
                         control.NewPage();
                         control.Text(layout.rowNewPageText);
-                        (this->*layout.phaseHeader)(control);
+                        layout.phaseHeader(*this, control);
                     }
                     centredTable(control, rowFormat, phaseRows[n].body, [&] {
                         if (!changed) return;

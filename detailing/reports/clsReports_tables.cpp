@@ -4,6 +4,7 @@
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/OpenProject.h"
 #include "detailing/reports/clsReports.h"
+#include "detailing/reports/DetailedReport.h"
 #include "platform/print/PrintControl.h"
 
 namespace {
@@ -97,7 +98,7 @@ void clsReports::repCostingHeader(PrintControl& control) {
 }
 
 namespace {
-// The phase-table captions and format of the Torvane and eaves-beam reports.
+// The phase-table captions and format of a detailed report of single pieces.
 std::pair<QString, QString> beamPhaseTable() {
     switch (variant()) {
     case Variant::Phased:
@@ -117,48 +118,7 @@ std::pair<QString, QString> beamPhaseTable() {
 }
 } // namespace
 
-void clsReports::repDetailing_EB_Header(PrintControl& control) {
+void detailedreport::beamPhaseHeader(clsReports& reports, PrintControl& control) {
     const auto [format, captions] = beamPhaseTable();
-    headerTable(control, format, captions, QString(), format);
-}
-
-void clsReports::repDetailing_TV2_Header(PrintControl& control) {
-    repDetailing_EB_Header(control);
-}
-
-void clsReports::repDetailing_TV1_Header(PrintControl& control) {
-    headerTable(control, QStringLiteral("<+1.5cm|^+1cm|>+3.5cm|<+6.5cm|<+3.5cm"),
-                QStringLiteral("Datum|+ / -|Dimension (mm)|Hole/Slot Group|Hole/Slot Type"),
-                QStringLiteral("|||||"), QStringLiteral("<+1.5cm|^+1cm|>+3.5cm|<+6.5cm|<+3.5cm;"));
-}
-
-void clsReports::repDetailing_SV1_Header(PrintControl& control) {
-    headerTable(control, QStringLiteral("<+4cm|<+1.5cm|^+1cm|>+2.5cm|<+5cm|>+1.5cm|>+1.5cm|<+3cm|<+5cm"),
-                QStringLiteral("Position|Datum|+ / -|Distance (mm)|Hole/Slot Group|Dim A (mm)|Dim B (mm)|"
-                               "Hole Shape|Hole Size"),
-                QStringLiteral("|||||||||"),
-                QStringLiteral("<+4cm|<+1.5cm|^+1cm|>+2.5cm|<+5cm|>+1.5cm|>+1.5cm|<+3cm|<+5cm;"));
-}
-
-void clsReports::repDetailing_SV2_Header(PrintControl& control) {
-    QString format;
-    QString captions;
-    switch (variant()) {
-    case Variant::Phased:
-        format = QStringLiteral(">+2cm|^+2cm|^+2.5cm|^+1cm|^+2.5cm|>+1.7cm|>+2.5cm|>+2.5cm|>+2.5cm;");
-        captions =
-            QStringLiteral("Phase|Rev|Revised Date/Time|Ext|Extracted Date/Time|Qty (bar/asb)|Length (m)|"
-                           "Linear (m)|Weight (kgs)");
-        break;
-    case Variant::InHouse:
-        format = QStringLiteral(">+1.7cm|>+2.5cm|>+2.5cm|>+2.5cm;");
-        captions = QStringLiteral("Qty (bar/asb)|Length (m)|Linear (m)|Weight (kgs)");
-        break;
-    case Variant::Standard:
-        format = QStringLiteral("^+2cm|^+2.5cm|^+1cm|^+2.5cm|>+1.7cm|>+2.5cm|>+2.5cm|>+2.5cm;");
-        captions = QStringLiteral("Rev|Revised Date/Time|Ext|Extracted Date/Time|Qty (bar/asb)|Length (m)|"
-                                  "Linear (m)|Weight (kgs)");
-        break;
-    }
-    headerTable(control, format, captions, QString(), format);
+    reports.headerTable(control, format, captions, QString(), format);
 }

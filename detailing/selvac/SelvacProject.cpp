@@ -6,6 +6,7 @@
 #include "detailing/project/ReportMark.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/SelvacReport.h"
 
 namespace SelvacProject {
 
@@ -21,6 +22,7 @@ FamilyDescriptor Descriptor() {
     family.OrderLineTypes = {1};
     family.OrderLineText = QStringLiteral("a line of Selvac bars");
     family.DetailedReportName = QStringLiteral("repDetailing_SV");
+    family.DetailedReport = [](PrintControl& control) { SelvacReport::repDetailing_SV(control); };
     family.ReportCode = QStringLiteral("SV");
     family.ReportCaption = QStringLiteral("Selvac");
     family.ReportMarks = [](const ReportMarkVisitor& visit) {

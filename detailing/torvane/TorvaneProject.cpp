@@ -5,6 +5,7 @@
 #include "detailing/project/ProjectFamilies.h"
 #include "detailing/project/ReportMark.h"
 #include "detailing/torvane/clsTorvanes.h"
+#include "detailing/torvane/TorvaneReport.h"
 #include "detailing/torvane/TorvaneTransfer.h"
 
 namespace TorvaneProject {
@@ -21,6 +22,7 @@ FamilyDescriptor Descriptor() {
     family.OrderLineTypes = {0};
     family.OrderLineText = QStringLiteral("a line of Torvane bars");
     family.DetailedReportName = QStringLiteral("repDetailing_TV");
+    family.DetailedReport = [](PrintControl& control) { TorvaneReport::repDetailing_TV(control); };
     family.ReportCode = QStringLiteral("TV");
     family.ReportCaption = QStringLiteral("Torvane");
     family.ReportMarks = [](const ReportMarkVisitor& visit) {

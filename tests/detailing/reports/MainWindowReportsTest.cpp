@@ -36,6 +36,7 @@ protected:
             QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/Sections.XML")));
         Catalogues::setHoleTypes(std::make_shared<HoleTypes>(
             QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/HoleTypes.XML")));
+        registerFamilies();
         clsReports::registerReports();
         basDetailing::SetCommonDialog(std::make_unique<clsRQCommonDialog>());
         // The user picks a report in the dialog and presses OK.

@@ -1,6 +1,8 @@
+#include "detailing/selvac/SelvacReport.h"
+
 #include "../project/FamilyHooks.h"
+#include "../reports/ReportFixture.h"
 #include "detailing/project/OpenProject.h"
-#include "ReportFixture.h"
 
 using namespace reporttest;
 
@@ -58,7 +60,7 @@ public:
     }
 
     PrintControl& run() {
-        clsReports().repDetailing_SV(m_control);
+        SelvacReport::repDetailing_SV(m_control);
         return m_control;
     }
 
@@ -84,7 +86,7 @@ TEST_F(SelvacReportTest, RecordingsOfTheFixtureBars) {
     Detailing().setAllDetailedMarks(true);
     PrintControl all;
     all.setOrientation(PrintControl::orLandscape);
-    clsReports().repDetailing_SV(all);
+    SelvacReport::repDetailing_SV(all);
     expectRecording(all, "selvac-all-phased");
     Detailing().setAllDetailedMarks(false);
 }
@@ -154,7 +156,7 @@ TEST_F(SelvacReportTest, CompoundBarsStartWithoutBlankLinesAndHolelessBarsWithou
         m_inHand = &bars().Item(i);
         PrintControl c;
         c.setOrientation(PrintControl::orLandscape);
-        clsReports().repDetailing_SV(c);
+        SelvacReport::repDetailing_SV(c);
         const QList<Shown> shown = shownTexts(c);
         tops[i - 1] = std::find_if(shown.begin(), shown.end(), [](const Shown& s) {
                           return s.text == "Bar Mark:";
@@ -246,7 +248,7 @@ TEST_F(SelvacReportTest, APhaseTablesLastRowStaysAtThePageFootWhileItFits) {
         PrintControl control;
         control.setOrientation(PrintControl::orLandscape);
         control.setPaperWidth(pageHeight); // paper cut to size: the height across, landscape
-        clsReports().repDetailing_SV(control);
+        SelvacReport::repDetailing_SV(control);
         Printed out{control.PageHeight() - control.MarginBottom(), {}, {}};
         for (const Shown& s : shownTexts(control)) {
             if (phases.contains(s.text.trimmed())) out.rows << s;

@@ -1,14 +1,18 @@
 // The Selvac detailed report: per bar a header table, the shortening note, a
 // drawing of the bar, its holes and, outside in-house mode, its quantities,
 // lengths and weights by phase.
+#include "detailing/selvac/SelvacReport.h"
+
 #include "detailing/project/basGlobals.h"
 #include "detailing/reports/DetailedReport.h"
+#include "detailing/reports/ReportLines.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/SelvacBarDrawing.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "framework/clsCommon.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
+#include "platform/print/PrintControl.h"
 #include "platform/vb/VbError.h"
 #include "platform/vb/VbNumbers.h"
 
@@ -118,7 +122,38 @@ private:
 };
 } // namespace
 
-void clsReports::repDetailing_SV(PrintControl& control) {
+namespace SelvacReport {
+
+void repDetailing_SV1_Header(clsReports& reports, PrintControl& control) {
+    reports.headerTable(
+        control, QStringLiteral("<+4cm|<+1.5cm|^+1cm|>+2.5cm|<+5cm|>+1.5cm|>+1.5cm|<+3cm|<+5cm"),
+        QStringLiteral("Position|Datum|+ / -|Distance (mm)|Hole/Slot Group|Dim A (mm)|Dim B (mm)|"
+                       "Hole Shape|Hole Size"),
+        QStringLiteral("|||||||||"),
+        QStringLiteral("<+4cm|<+1.5cm|^+1cm|>+2.5cm|<+5cm|>+1.5cm|>+1.5cm|<+3cm|<+5cm;"));
+}
+
+void repDetailing_SV2_Header(clsReports& reports, PrintControl& control) {
+    const reportlines::ReportMode mode = reportlines::ReportMode::current();
+    QString format;
+    QString captions;
+    if (mode.phased) {
+        format = QStringLiteral(">+2cm|^+2cm|^+2.5cm|^+1cm|^+2.5cm|>+1.7cm|>+2.5cm|>+2.5cm|>+2.5cm;");
+        captions =
+            QStringLiteral("Phase|Rev|Revised Date/Time|Ext|Extracted Date/Time|Qty (bar/asb)|Length (m)|"
+                           "Linear (m)|Weight (kgs)");
+    } else if (mode.inHouse) {
+        format = QStringLiteral(">+1.7cm|>+2.5cm|>+2.5cm|>+2.5cm;");
+        captions = QStringLiteral("Qty (bar/asb)|Length (m)|Linear (m)|Weight (kgs)");
+    } else {
+        format = QStringLiteral("^+2cm|^+2.5cm|^+1cm|^+2.5cm|>+1.7cm|>+2.5cm|>+2.5cm|>+2.5cm;");
+        captions = QStringLiteral("Rev|Revised Date/Time|Ext|Extracted Date/Time|Qty (bar/asb)|Length (m)|"
+                                  "Linear (m)|Weight (kgs)");
+    }
+    reports.headerTable(control, format, captions, QString(), format);
+}
+
+void repDetailing_SV(clsReports& reports, PrintControl& control) {
     detailedreport::Family family;
     detailedreport::Layout& layout = family.layout;
     layout.title = QStringLiteral("Selvac Report");
@@ -126,11 +161,11 @@ void clsReports::repDetailing_SV(PrintControl& control) {
     layout.drawingBottom = 540;
     layout.viewNote = false;
     layout.holeRowFormat = QStringLiteral("<+4cm|<+1.5cm|^+1cm|>+2.5cm|<+5cm|>+1.5cm|>+1.5cm|<+3cm|<+5cm");
-    layout.holeHeader = &clsReports::repDetailing_SV1_Header;
+    layout.holeHeader = &repDetailing_SV1_Header;
     layout.phaseLead = QStringLiteral("\r\n\r\n\r\n");
     layout.phaseRoom = 1353.6;
     layout.phaseNewPageText = QStringLiteral("\r\r\r");
-    layout.phaseHeader = &clsReports::repDetailing_SV2_Header;
+    layout.phaseHeader = &repDetailing_SV2_Header;
     layout.phaseRowPhased =
         QStringLiteral(">+2cm|^+2cm|^+2.5cm|^+1cm|^+2.5cm|>+1.7cm|>+2.5cm|>+2.5cm|>+2.5cm");
     layout.phaseRowUnphased = QStringLiteral("^+2cm|^+2.5cm|^+1cm|^+2.5cm|>+1.7cm|>+2.5cm|>+2.5cm|>+2.5cm");
@@ -139,5 +174,12 @@ void clsReports::repDetailing_SV(PrintControl& control) {
     layout.revisedTimeMakesSecondRow = false;
     setMarks<SelvacMark>(family, &projectBars, SelvacProject::FamilyIndex,
                          QStringLiteral("There is no Selvac bar in hand to report."));
-    repDetailing(control, family);
+    reports.repDetailing(control, family);
 }
+
+void repDetailing_SV(PrintControl& control) {
+    clsReports reports;
+    repDetailing_SV(reports, control);
+}
+
+} // namespace SelvacReport

@@ -1,12 +1,15 @@
 // The Torvane and eaves-beam detailed reports, on the layout they share with
 // the Selvac detailed report.
+#include "detailing/torvane/TorvaneReport.h"
+
 #include "../project/FamilyHooks.h"
+#include "../reports/ReportFixture.h"
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"
+#include "detailing/eavesbeam/EavesBeamReport.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/TorvaneProject.h"
-#include "ReportFixture.h"
 
 using namespace reporttest;
 
@@ -100,11 +103,11 @@ public:
     }
 
     PrintControl& runTorvane() {
-        clsReports().repDetailing_TV(m_control);
+        TorvaneReport::repDetailing_TV(m_control);
         return m_control;
     }
     PrintControl& runEavesBeam() {
-        clsReports().repDetailing_EB(m_control);
+        EavesBeamReport::repDetailing_EB(m_control);
         return m_control;
     }
 
@@ -139,7 +142,7 @@ TEST_F(TorvaneReportTest, RecordingsOfTheFixtureBars) {
     Detailing().setAllDetailedMarks(true);
     PrintControl all;
     all.setOrientation(PrintControl::orLandscape);
-    clsReports().repDetailing_TV(all);
+    TorvaneReport::repDetailing_TV(all);
     expectRecording(all, "torvane-all-phased");
     Detailing().setAllDetailedMarks(false);
 
@@ -150,7 +153,7 @@ TEST_F(TorvaneReportTest, RecordingsOfTheFixtureBars) {
     m_bar->setNotes_3("line 2");
     PrintControl inHouse;
     inHouse.setOrientation(PrintControl::orLandscape);
-    clsReports().repDetailing_TV(inHouse);
+    TorvaneReport::repDetailing_TV(inHouse);
     expectRecording(inHouse, "torvane-inhouse");
 }
 
@@ -222,7 +225,7 @@ TEST_F(TorvaneReportTest, ABarOfZeroSegmentsIsDrawnWithTheDefaultLengths) {
         m_bar = &addTorvane("Z", 1, c.spanType, c.overhang, {0, 0, 0, 0, 0});
         PrintControl control;
         control.setOrientation(PrintControl::orLandscape);
-        clsReports().repDetailing_TV(control);
+        TorvaneReport::repDetailing_TV(control);
         EXPECT_TRUE(textsOf(control).contains(QStringLiteral("%1 overall").arg(c.overall)))
             << "span type " << c.spanType << ", overhang " << c.overhang;
     }
@@ -300,7 +303,7 @@ TEST_F(EavesBeamReportTest, RecordingsOfTheFixtureBeams) {
     Detailing().setAllDetailedMarks(true);
     PrintControl all;
     all.setOrientation(PrintControl::orLandscape);
-    clsReports().repDetailing_EB(all);
+    EavesBeamReport::repDetailing_EB(all);
     expectRecording(all, "eavesbeam-all-phased");
     Detailing().setAllDetailedMarks(false);
 
@@ -311,7 +314,7 @@ TEST_F(EavesBeamReportTest, RecordingsOfTheFixtureBeams) {
     m_beam->setNotes_3("line 2");
     PrintControl inHouse;
     inHouse.setOrientation(PrintControl::orLandscape);
-    clsReports().repDetailing_EB(inHouse);
+    EavesBeamReport::repDetailing_EB(inHouse);
     expectRecording(inHouse, "eavesbeam-inhouse");
 }
 
@@ -326,7 +329,7 @@ TEST_F(EavesBeamReportTest, HeaderWithTheSignedFlangeAngleAndPhaseRows) {
         m_beam = &addBeam("E7", 1, 6000, c.angle);
         PrintControl control;
         control.setOrientation(PrintControl::orLandscape);
-        clsReports().repDetailing_EB(control);
+        EavesBeamReport::repDetailing_EB(control);
         EXPECT_EQ(lineOf(control, "Mark: E7"), (QStringList{"Mark: E7", c.text, "Qty: 1", "Revision:"}));
     }
 
@@ -335,7 +338,7 @@ TEST_F(EavesBeamReportTest, HeaderWithTheSignedFlangeAngleAndPhaseRows) {
     m_beam = &beam;
     PrintControl control;
     control.setOrientation(PrintControl::orLandscape);
-    clsReports().repDetailing_EB(control);
+    EavesBeamReport::repDetailing_EB(control);
     const QStringList texts = textsOf(control);
     EXPECT_TRUE(texts.contains(" Note: Members are shortened each end by standard 5mm for clearance"));
     EXPECT_TRUE(texts.contains(" Note: The above view is looking into open side/mouth of section"));
@@ -372,7 +375,7 @@ TEST_F(EavesBeamReportTest, EveryBeamOnItsOwnPagesAndWithoutABeamInHandTheReport
     Detailing().setAllDetailedMarks(true);
     PrintControl control;
     control.setOrientation(PrintControl::orLandscape);
-    clsReports().repDetailing_EB(control);
+    EavesBeamReport::repDetailing_EB(control);
     // Each beam starts a page; every page is numbered.
     const QList<Shown> shown = shownTexts(control);
     int lastPage = 0;
@@ -400,7 +403,7 @@ TEST_F(TorvaneReportTest, TheDrawingFollowsTheShorteningNoteWithoutABlankBand) {
             m_bar = &detailedTorvane();
         PrintControl control;
         control.setOrientation(PrintControl::orLandscape);
-        eaves ? clsReports().repDetailing_EB(control) : clsReports().repDetailing_TV(control);
+        eaves ? EavesBeamReport::repDetailing_EB(control) : TorvaneReport::repDetailing_TV(control);
         const QList<Shown> shown = shownTexts(control);
         // The note's last line, and the section caption over the drawing.
         double note = 0, caption = 0;

@@ -1,9 +1,8 @@
-// The Torvane and eaves-beam detailed reports: per bar or beam a header
-// table, the shortening note, its drawing, for a Torvane bar its holes, and
-// outside in-house mode its quantities, lengths and weights by phase.
-#include "detailing/eavesbeam/clsEavesBeams.h"
-#include "detailing/eavesbeam/EavesBeamDrawing.h"
-#include "detailing/eavesbeam/EavesBeamProject.h"
+// The Torvane detailed report: per bar a header table, the shortening note,
+// its drawing, its holes and, outside in-house mode, its quantities, lengths
+// and weights by phase.
+#include "detailing/torvane/TorvaneReport.h"
+
 #include "detailing/project/basGlobals.h"
 #include "detailing/reports/DetailedReport.h"
 #include "detailing/torvane/clsTorvanes.h"
@@ -11,42 +10,13 @@
 #include "detailing/torvane/TorvaneProject.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
+#include "platform/print/PrintControl.h"
 #include "platform/vb/VbError.h"
 #include "platform/vb/VbNumbers.h"
 
 using namespace detailedreport;
 
 namespace {
-const QString kPhaseRowPhased =
-    QStringLiteral(">+2cm|^+2cm|^+2.5cm|^+1cm|^+2.5cm|>+1.02cm|>+2.5cm|>+2.5cm|>+2.5cm");
-const QString kPhaseRowUnphased =
-    QStringLiteral("^+2cm|^+2.5cm|^+1cm|^+2.5cm|>+1.02cm|>+2.5cm|>+2.5cm|>+2.5cm");
-
-// The program's catalogues, for the section and the holes' punched patterns.
-void withCatalogues(SectionDrawing& d) {
-    if (Catalogues::hasHoleTypes()) d.holeTypes = &Catalogues::holeTypes();
-    if (Catalogues::hasSections()) d.sections = &Catalogues::sections();
-}
-
-// The layout both families share: the drawing right under the note, as a
-// Selvac bar's (lower, it left a blank band above it), the note on the view
-// after it, the narrower Qty column.
-Layout beamLayout(const QString& title) {
-    Layout layout;
-    layout.title = title;
-    layout.drawingTop = 110;
-    layout.drawingBottom = 540;
-    layout.viewNote = true;
-    layout.phaseLead = QStringLiteral("\r");
-    layout.phaseRowPhased = kPhaseRowPhased;
-    layout.phaseRowUnphased = kPhaseRowUnphased;
-    layout.lastRowBreaks = false;
-    layout.revisedTimeMakesSecondRow = true;
-    return layout;
-}
-
-// ---------------------------------------------------------------- Torvane bars
-
 clsTorvanes& projectTorvanes() {
     clsTorvanes* bars = TorvaneProject::torvanesOf(&Project());
     if (!bars) throw vb::Error(91, QStringLiteral("The project holds no Torvane bars."));
@@ -121,76 +91,36 @@ private:
     const clsTVSection& m_bar;
 };
 
-// ---------------------------------------------------------------- eaves beams
-
-clsEavesBeams& projectEavesBeams() {
-    clsEavesBeams* beams = EavesBeamProject::eavesBeamsOf(&Project());
-    if (!beams) throw vb::Error(91, QStringLiteral("The project holds no eaves beams."));
-    return *beams;
-}
-
-class EavesBeamMark : public Mark {
-public:
-    explicit EavesBeamMark(const clsEBSection& beam) : m_beam(beam) {}
-
-    clsReports::ReportMark reportMark() const override { return EavesBeamProject::reportMark(m_beam); }
-
-    QString headerFormat(bool) const override { return QStringLiteral("<+3.5cm|<+6cm|<+3cm|<+6.1cm;"); }
-
-    // The flange angle after the section, signed.
-    QStringList headerRows(bool inHouse) const override {
-        const QString angle = vb::Format(double(m_beam.FlangeAngle()), "0");
-        const QString row = QStringLiteral("Mark: ") + m_beam.mark() + QStringLiteral("|Section Ref.: ") +
-                            m_beam.SecRef() + QStringLiteral("   ") +
-                            (angle.startsWith(u'-') ? QString() : QStringLiteral("+ ")) + angle +
-                            QStringLiteral("|Qty: ") + vb::Format(double(m_beam.Qty()), "0");
-        if (inHouse) return {row + QStringLiteral("|Notes: ") + m_beam.Notes_2() + u' ' + m_beam.Notes_3()};
-        return {row + QStringLiteral("|Revision: ") + revisionText(m_beam.RevCode(), m_beam.revised())};
-    }
-
-    QString shorteningNote() const override {
-        return QStringLiteral(" Note: Members are shortened each end by standard 5mm for clearance");
-    }
-
-    SectionDrawing drawing() const override {
-        SectionDrawing d;
-        EavesBeamDrawing::Fill(d, m_beam);
-        withCatalogues(d);
-        return d;
-    }
-
-private:
-    const clsEBSection& m_beam;
-};
 } // namespace
 
-void clsReports::repDetailing_TV(PrintControl& control) {
+namespace TorvaneReport {
+
+void repDetailing_TV1_Header(clsReports& reports, PrintControl& control) {
+    reports.headerTable(control, QStringLiteral("<+1.5cm|^+1cm|>+3.5cm|<+6.5cm|<+3.5cm"),
+                        QStringLiteral("Datum|+ / -|Dimension (mm)|Hole/Slot Group|Hole/Slot Type"),
+                        QStringLiteral("|||||"), QStringLiteral("<+1.5cm|^+1cm|>+3.5cm|<+6.5cm|<+3.5cm;"));
+}
+
+void repDetailing_TV(clsReports& reports, PrintControl& control) {
     Family family;
     family.layout = beamLayout(QStringLiteral("Torvane Report"));
     Layout& layout = family.layout;
     layout.holeRowFormat = QStringLiteral("<+1.5cm|^+1cm|>+3.5cm|<+6.5cm|<+3.5cm");
-    layout.holeHeader = &clsReports::repDetailing_TV1_Header;
+    layout.holeHeader = &repDetailing_TV1_Header;
     layout.phaseRoom = 1128;
     layout.phaseNewPageText = QStringLiteral("\r\r");
-    layout.phaseHeader = &clsReports::repDetailing_TV2_Header;
+    layout.phaseHeader = &beamPhaseHeader;
     layout.rowNewPageText = QStringLiteral("\r\r");
     // Red and bold: the revision code and the stars under both codes.
     layout.highlightExtractionCode = false;
     setMarks<TorvaneMark>(family, &projectTorvanes, TorvaneProject::FamilyIndex,
                           QStringLiteral("There is no Torvane bar in hand to report."));
-    repDetailing(control, family);
+    reports.repDetailing(control, family);
 }
 
-void clsReports::repDetailing_EB(PrintControl& control) {
-    Family family;
-    family.layout = beamLayout(QStringLiteral("Eaves Beam Report"));
-    Layout& layout = family.layout;
-    // No hole table: the holes show in the drawing.
-    layout.phaseRoom = 676.8;
-    layout.phaseHeader = &clsReports::repDetailing_EB_Header;
-    layout.rowNewPageText = QStringLiteral("\r");
-    layout.highlightExtractionCode = true;
-    setMarks<EavesBeamMark>(family, &projectEavesBeams, EavesBeamProject::FamilyIndex,
-                            QStringLiteral("There is no eaves beam in hand to report."));
-    repDetailing(control, family);
+void repDetailing_TV(PrintControl& control) {
+    clsReports reports;
+    repDetailing_TV(reports, control);
 }
+
+} // namespace TorvaneReport
