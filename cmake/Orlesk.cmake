@@ -93,20 +93,35 @@ function(orlesk_group_aggregates group)
 endfunction()
 
 # A GoogleTest program from every *.cpp (and the resources of every *.qrc) in
-# the current folder, run headless.
-#   orlesk_folder_tests(<name> LIBS <target>...)
-function(orlesk_folder_tests name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
-  if(NOT sources)
-    return()
-  endif()
-  add_executable(${name} ${sources})
+# the current folder, run headless. Each window named under WINDOWS gets a
+# program of its own (test_<window>) from the folder's <window>*Test.cpp, so
+# a window's tests build and run apart from the rest of its family's.
+#   orlesk_folder_tests(<name> LIBS <target>... [WINDOWS <window>...])
+function(orlesk_test_program name)
+  add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE orlesk_test_main ${ARG_LIBS})
   target_compile_definitions(${name} PRIVATE
       ORLESK_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ORLESK_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
   gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+endfunction()
+
+function(orlesk_folder_tests name)
+  cmake_parse_arguments(ARG "" "" "LIBS;WINDOWS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  if(NOT sources)
+    return()
+  endif()
+  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(window ${ARG_WINDOWS})
+    file(GLOB window_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${window}*Test.cpp)
+    if(NOT window_sources)
+      message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}: no ${window}*Test.cpp for the window's test program")
+    endif()
+    list(REMOVE_ITEM sources ${window_sources})
+    orlesk_test_program(test_${window} ${window_sources} ${headers})
+  endforeach()
+  orlesk_test_program(${name} ${sources})
 endfunction()
