@@ -1,6 +1,8 @@
 // What every entry core does alike, tested once over all of them: closing
-// with and without edits, and F3 between the tabs. A new family's core joins
-// by adding its session to the list and saying how it stores a mark.
+// with and without edits, the function keys, the tabs and the question asked
+// on leaving an edited mark for the Selected tab. A new family's core joins
+// by adding its session to the list and saying how it stores a mark and
+// keeps its chosen tab.
 #include "../eavesbeam/EBEntrySession.h"
 #include "../selvac/SVEntrySession.h"
 #include "../torvane/SecEntrySession.h"
@@ -16,6 +18,14 @@ protected:
     void addMark();
     qint16 storedQty();
     static QString exitTitle();
+    // The tab the options file keeps for the window.
+    qint32 keptTab();
+
+    // The key after the window's key handler, 0 when it took it.
+    int key(int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        this->entry->Form_KeyDown(code, modifiers);
+        return code;
+    }
 };
 
 template <> void EntryCoresShared<sventry::Session>::addMark() {
@@ -27,6 +37,9 @@ template <> qint16 EntryCoresShared<sventry::Session>::storedQty() {
 template <> QString EntryCoresShared<sventry::Session>::exitTitle() {
     return QStringLiteral("Exit Selvac Entry");
 }
+template <> qint32 EntryCoresShared<sventry::Session>::keptTab() {
+    return this->options->Selvac_ChosenTab();
+}
 
 template <> void EntryCoresShared<secentry::Session>::addMark() {
     addBar(QStringLiteral("M1"));
@@ -37,6 +50,9 @@ template <> qint16 EntryCoresShared<secentry::Session>::storedQty() {
 template <> QString EntryCoresShared<secentry::Session>::exitTitle() {
     return QStringLiteral("Exit Torvane Entry");
 }
+template <> qint32 EntryCoresShared<secentry::Session>::keptTab() {
+    return this->options->Torvane_ChosenTab();
+}
 
 template <> void EntryCoresShared<ebentry::Session>::addMark() {
     addBeam(QStringLiteral("M1"));
@@ -46,6 +62,9 @@ template <> qint16 EntryCoresShared<ebentry::Session>::storedQty() {
 }
 template <> QString EntryCoresShared<ebentry::Session>::exitTitle() {
     return QStringLiteral("Exit Eaves Beam Entry");
+}
+template <> qint32 EntryCoresShared<ebentry::Session>::keptTab() {
+    return this->options->EavesBeam_ChosenTab();
 }
 
 using Cores = ::testing::Types<sventry::Session, secentry::Session, ebentry::Session>;
@@ -95,6 +114,65 @@ TYPED_TEST(EntryCoresShared, F3TakesAnUneditedMarkToTheSelectedTab) {
     this->entry->Form_KeyDown(key, Qt::NoModifier);
     EXPECT_EQ(this->entry->ChosenTab(), 2);
     EXPECT_TRUE(this->prompts.messages().isEmpty());
+}
+
+TYPED_TEST(EntryCoresShared, F3GoesBackAndForthAndTheOptionsKeepTheTab) {
+    this->addMark();
+    this->open(1);
+    for (const qint32 tab : {2, 1, 2}) {
+        SCOPED_TRACE(tab);
+        EXPECT_EQ(this->key(Qt::Key_F3), 0);
+        EXPECT_EQ(this->entry->ChosenTab(), tab);
+        EXPECT_EQ(this->keptTab(), tab);
+    }
+    EXPECT_TRUE(this->prompts.messages().isEmpty());
+}
+
+TYPED_TEST(EntryCoresShared, F7StartsANewMarkAndKeysTheWindowDoesNotHandlePassOn) {
+    this->addMark();
+    this->open(1);
+    EXPECT_FALSE(this->entry->Buffer_New());
+    EXPECT_EQ(this->key(Qt::Key_F7), 0);
+    EXPECT_TRUE(this->entry->Buffer_New());
+    for (const int code : {int(Qt::Key_F4), int(Qt::Key_F10), int(Qt::Key_A)}) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(this->key(code), code);
+    }
+    EXPECT_TRUE(this->prompts.messages().isEmpty());
+}
+
+TYPED_TEST(EntryCoresShared, LeavingAnEditedMarkForTheSelectedTabAsksAndFollowsTheAnswer) {
+    struct Case {
+        const char* name;
+        int answer;
+        qint32 tab;    // the tab shown afterwards
+        qint16 stored; // the stored mark's quantity afterwards
+    };
+    const Case cases[] = {
+        {"cancel", vb::vbCancel, 1, 2},
+        {"no", vb::vbNo, 2, 2},
+        {"yes", vb::vbYes, 2, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        this->TearDown();
+        this->SetUp();
+        this->addMark();
+        this->open(1);
+        this->typeQty(7);
+        this->prompts.clear();
+        this->prompts.answer(c.answer);
+        this->entry->tabArray_Click(2);
+        ASSERT_EQ(this->prompts.messages().size(), 1);
+        EXPECT_EQ(this->prompts.messages().at(0).title, "Moving to display all selected marks");
+        EXPECT_EQ(this->entry->ChosenTab(), c.tab);
+        EXPECT_EQ(this->keptTab(), c.tab);
+        EXPECT_EQ(this->storedQty(), c.stored);
+        // Nothing of the edit is left in hand once the Selected tab shows.
+        if (c.tab == 2) {
+            EXPECT_FALSE(this->entry->Buffer_Dirty());
+        }
+    }
 }
 
 } // namespace
