@@ -279,7 +279,8 @@ void frmAccEntry::InHouse_Layout() {
 }
 
 void frmAccEntry::setFieldTabOrder() {
-    QList<QWidget*> order{cboArray[1], txtArray[6], cmdArray[5], txtArray[7], txtNotes_2, txtNotes_3};
+    QList<QWidget*> order{cboArray[1], txtArray[6], cmdArray[5], txtArray[7],
+                          txtNotes_2,  txtNotes_3,  details};
     order << grdArray[0] << cboArray[0] << cmdArray[0] << cmdArray[1] << cmdArray[2] << cmdArray[4];
     chainTabOrder(order);
 }

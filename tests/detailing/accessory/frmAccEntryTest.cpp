@@ -185,3 +185,17 @@ TEST_F(frmAccEntryTest, TheWindowReadsWholeAtSmallAndLargeSizes) {
     frmAccEntry& w = open();
     EXPECT_EQ(entrywindow::layoutProblems(*m_main, w, *w.tabArray0).join("\n").toStdString(), "");
 }
+
+TEST_F(frmAccEntryTest, TabLeadsFromTheRevisionThroughTheTypesFieldsToTheTypeList) {
+    frmAccEntry& w = open();
+    chooseType(w, "Bottom Strut Bracket");
+    w.txtArray[7]->setFocus();
+    settle();
+    const QList<QWidget*> expected{w.fieldControl(0), w.fieldControl(1), w.cboArray[0]};
+    for (QWidget* next : expected) {
+        ASSERT_NE(next, nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        settle();
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+}
