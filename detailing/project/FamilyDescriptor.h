@@ -88,5 +88,22 @@ struct FamilyDescriptor {
         // project being imported, 0 when none: an accessory also written as a
         // Selvac record is read once.
         std::function<qint32(clsTransfer&, const QString& mark, const QString& itemType)> IndexByMark;
+        // Of the open project's items, those outside any assembly: they go to
+        // the HQF file. Count stands for it when empty.
+        std::function<qint32()> LooseItemCount;
+        // True when the open project holds items in an assembly that an export
+        // may carry: the PDZ file is written only then.
+        std::function<bool()> HasAssemblies;
+        // The PDZ file's assembly headers for an export of the phase (blank
+        // when the project is not phased): those its items carry.
+        struct AssemblyHeader {
+            QString reference;
+            qint64 quantity = 0;
+            qint64 connections = 0;
+        };
+        std::function<QList<AssemblyHeader>(const QString& phaseRef)> AssemblyHeaders;
+        // Reads the assembly record ("AH") in the buffer into the project being
+        // imported; the error text as for TransferFile_Import.
+        std::function<void(clsTransfer&, QString&)> ImportAssembly;
     } Transfer;
 };

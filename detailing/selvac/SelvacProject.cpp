@@ -7,6 +7,7 @@
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/SelvacReport.h"
+#include "detailing/selvac/SelvacTransfer.h"
 
 namespace SelvacProject {
 
@@ -29,6 +30,7 @@ FamilyDescriptor Descriptor() {
         visitReportMarks(selvacsOf(&Project()), visit,
                          [](const clsSVSection& bar) { return reportMark(bar); });
     };
+    family.Transfer = SelvacTransfer::Hooks();
     return family;
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <QByteArray>
 #include <QHash>
@@ -16,7 +17,6 @@
 
 struct FileDialogRequest;
 class clsProject;
-class clsSVSection;
 
 class clsTransfer;
 
@@ -145,9 +145,13 @@ public:
     // The project records are read into: while OpenFile runs, the new project
     // being built aside (not yet the open one); otherwise the open project.
     clsProject& ImportProject() const;
-    // The Selvac reader's index of the bars read so far, by assembly and mark.
-    QHash<QString, clsSVSection*>& selvacImportIndex() {
-        return m_selvacIndex;
+    // A family's own state for the import in progress (a reader's index of
+    // what it read so far), made empty on first use and dropped when the
+    // import ends. A family keeps one State type.
+    template <class State> State& importState(int family) {
+        std::shared_ptr<void>& slot = m_importState[family];
+        if (!slot) slot = std::make_shared<State>();
+        return *static_cast<State*>(slot.get());
     }
 
     // The last import's error log (empty when nothing was ignored).
@@ -184,8 +188,8 @@ private:
     // True when the record was read without complaint.
     bool recordImport(ErrorList& accessories, ErrorList& eavesBeams, ErrorList& torvanes, ErrorList& selvacs);
 
-    // The open project, the file store and the Selvac model, as the commands
-    // use them.
+    // The open project, the file store and the families' hooks, as the
+    // commands use them.
     bool projectHasLooseItems() const;
     bool projectHasAssemblies() const;
     bool projectIsPhased() const;
@@ -204,8 +208,6 @@ private:
     void beginImportProject();
     void commitImportProject();
     void abandonImportProject();
-    void importAssembly(QString& error);
-    void importSelvac(QString& error);
     void setImportedProjectNames(const QString& name, const QString& contractNo);
 
     int itemOffset(const transfer::Field& f) const; // byte offset of the field at IndexDetail, -1: overflow
@@ -261,7 +263,7 @@ private:
     int m_validRecords = 0; // records of the import read without complaint
     QString m_importLog;
     std::shared_ptr<ImportSwap> m_swap;
-    QHash<QString, clsSVSection*> m_selvacIndex;
+    std::map<int, std::shared_ptr<void>> m_importState;
     QString m_hqfPath;
     QString m_pdzPath;
 

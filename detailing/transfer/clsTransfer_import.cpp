@@ -302,7 +302,8 @@ bool clsTransfer::recordImport(ErrorList& accessories, ErrorList& eavesBeams, Er
         }
         if (type == QLatin1String("AH")) {
             QString error;
-            importAssembly(error);
+            for (const FamilyDescriptor* f : ProjectFamilies::All())
+                if (f->Transfer.ImportAssembly) f->Transfer.ImportAssembly(*this, error);
             list.add(error);
             return error.isEmpty();
         }
@@ -314,9 +315,9 @@ bool clsTransfer::recordImport(ErrorList& accessories, ErrorList& eavesBeams, Er
                 return true;
             return family(hooks, true);
         }
-        if (type == QLatin1String("SV") || type == QLatin1String("SQ")) {
+        if (const FamilyDescriptor::TransferHooks* hooks = hooksFor(type)) {
             QString error;
-            importSelvac(error);
+            if (hooks->TransferFile_Import) hooks->TransferFile_Import(*this, error);
             list.add(error);
             return error.isEmpty();
         }

@@ -1,31 +1,16 @@
 // What the transfer commands use of the open project, the design-file object
-// and the Selvac model; the import's new project is built here, aside from the
-// open one.
+// and the families' hooks; the import's new project is built here, aside from
+// the open one.
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/project/ProjectFamilies.h"
-#include "detailing/selvac/Assemblies.h"
-#include "detailing/selvac/clsSelvacs.h"
-#include "detailing/selvac/SelvacProject.h"
 #include "detailing/transfer/clsTransfer.h"
-#include "detailing/transfer/SelvacTransfer.h"
 #include "framework/Clock.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsSaveFile.h"
 
-#include <QHash>
-#include <QSet>
-
 namespace {
-clsSelvacs* selvacsOf(clsProject& project) {
-    return SelvacProject::selvacsOf(&project);
-}
-Assemblies* assembliesOf(clsProject& project) {
-    return SelvacProject::assembliesOf(&project);
-}
-
-// The registered families' items, by family index. The Selvac bars follow
-// them: the frame writes those itself.
+// The registered families' items, by family index.
 qint32 familiesCount() {
     qint32 count = 0;
     for (const FamilyDescriptor* family : ProjectFamilies::All())
@@ -48,18 +33,20 @@ clsProject& clsTransfer::ImportProject() const {
 // Export
 
 bool clsTransfer::projectHasLooseItems() const {
-    qint32 count = familiesCount();
-    if (clsSelvacs* bars = selvacsOf(Project())) count += bars->AssemblyMarkCount(QString());
+    qint32 count = 0;
+    for (const FamilyDescriptor* family : ProjectFamilies::All()) {
+        const FamilyDescriptor::TransferHooks& hooks = family->Transfer;
+        if (hooks.LooseItemCount)
+            count += hooks.LooseItemCount();
+        else if (hooks.Count)
+            count += hooks.Count();
+    }
     return count > 0;
 }
 
 bool clsTransfer::projectHasAssemblies() const {
-    // A PDZ goes to manufacturing only with bars in it. Before the phase is chosen any
-    // bar with an assembly mark may be among them; the choice is made again afterwards.
-    const bool phased = Project().IsPhased();
-    if (clsSelvacs* bars = selvacsOf(Project()))
-        for (const clsSVSection& bar : *bars)
-            if (!bar.assembly().trimmed().isEmpty() && (phased || bar.Qty() != 0)) return true;
+    for (const FamilyDescriptor* family : ProjectFamilies::All())
+        if (family->Transfer.HasAssemblies && family->Transfer.HasAssemblies()) return true;
     return false;
 }
 
@@ -94,37 +81,10 @@ QString clsTransfer::contractNo() const {
 
 QList<clsTransfer::AssemblyHeader> clsTransfer::assemblyHeaders() const {
     QList<AssemblyHeader> headers;
-    clsSelvacs* bars = selvacsOf(Project());
-    if (!bars) return headers;
-    // Only assemblies that go to manufacturing get a header: those whose mark a bar
-    // of this export carries. Connection counts by assembly, in one pass over the bars.
-    const bool phased = Project().IsPhased();
-    QHash<QString, qint64> connections;
-    QStringList carried; // marks in the order the bars carry them first
-    QSet<QString> carriedKeys;
-    for (clsSVSection& bar : *bars) {
-        const QString mark = bar.assembly();
-        if (mark.trimmed().isEmpty()) continue;
-        const QString key = Assemblies::key(mark);
-        connections[key] += bar.ConnectionCount();
-        const qint32 quantity = phased ? bar.QtyByPhase(m_phaseRef, false) : bar.Qty();
-        if (quantity != 0 && !carriedKeys.contains(key)) {
-            carriedKeys.insert(key);
-            carried.append(mark);
-        }
-    }
-    QSet<QString> listed;
-    const auto add = [&](const QString& reference, qint64 quantity) {
-        const QString key = Assemblies::key(reference);
-        listed.insert(key);
-        headers.append({reference.trimmed(), quantity, connections.value(key)});
-    };
-    if (Assemblies* list = assembliesOf(Project()))
-        for (const assembly& a : *list)
-            if (carriedKeys.contains(Assemblies::key(a.Reference()))) add(a.Reference(), a.Quantity());
-    // A mark the project holds no assembly for still has its header.
-    for (const QString& mark : std::as_const(carried))
-        if (!listed.contains(Assemblies::key(mark))) add(mark, 0);
+    for (const FamilyDescriptor* family : ProjectFamilies::All())
+        if (family->Transfer.AssemblyHeaders)
+            for (const auto& h : family->Transfer.AssemblyHeaders(m_phaseRef))
+                headers.append({h.reference, h.quantity, h.connections});
     return headers;
 }
 
@@ -132,8 +92,7 @@ void clsTransfer::exportFamilies() {
     // An item takes a record or two: room for that many at once, rather than
     // the output growing (and being copied) step by step. Room never written
     // takes no memory.
-    qint64 items = familiesCount();
-    if (clsSelvacs* bars = selvacsOf(Project())) items += bars->Count();
+    const qint64 items = familiesCount();
     const qint64 room = (2 * items + 8) * qint64(transfer::RecordLength);
     if (room < (qint64(1) << 30)) {
         if (m_useHQF) m_hqfOut.reserve(m_hqfOut.size() + qsizetype(room));
@@ -141,7 +100,6 @@ void clsTransfer::exportFamilies() {
     }
     for (const FamilyDescriptor* family : ProjectFamilies::All())
         if (family->Transfer.TransferFile_Export) family->Transfer.TransferFile_Export(*this);
-    if (clsSelvacs* bars = selvacsOf(Project())) SelvacTransfer::TransferFile_Export(*bars, *this);
 }
 
 void clsTransfer::stampPhaseExtracted(const QString& ref) {
@@ -170,7 +128,7 @@ QString clsTransfer::storeDescription() const {
 void clsTransfer::beginImportProject() {
     m_swap = std::make_shared<ImportSwap>();
     m_swap->project = std::make_unique<clsProject>();
-    m_selvacIndex.clear();
+    m_importState.clear();
 }
 
 void clsTransfer::setImportedProjectNames(const QString& name, const QString& contractNo) {
@@ -188,7 +146,7 @@ void clsTransfer::commitImportProject() {
     const QString name = m_swap->name;
     const QString contractNo = m_swap->contractNo;
     m_swap.reset();
-    m_selvacIndex.clear();
+    m_importState.clear();
     SetProject(std::move(project));
     // The setters retitle the main window, so they wait until the project is the open one.
     Project().setProjectName(name);
@@ -203,18 +161,8 @@ void clsTransfer::commitImportProject() {
 
 void clsTransfer::abandonImportProject() {
     m_swap.reset();
-    m_selvacIndex.clear();
+    m_importState.clear();
     // The project made aside retitled the main window as it was made: the open
     // project, kept, puts its own caption back.
     if (HasProject()) Project().setProjectName(Project().ProjectName());
-}
-
-void clsTransfer::importAssembly(QString& error) {
-    if (Assemblies* list = assembliesOf(ImportProject()))
-        SelvacTransfer::TransferFile_Import(*list, *this, error);
-}
-
-void clsTransfer::importSelvac(QString& error) {
-    if (clsSelvacs* bars = selvacsOf(ImportProject()))
-        SelvacTransfer::TransferFile_Import(*bars, *this, error);
 }

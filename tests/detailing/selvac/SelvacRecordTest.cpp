@@ -1,8 +1,8 @@
 // The Selvac bar, hole and assembly records: what a bar writes, and what a
 // record gives back.
 #include "../transfer/TransferFixture.h"
-#include "detailing/transfer/SelvacTransfer.h"
-#include "detailing/transfer/SelvacTransferValues.h"
+#include "detailing/selvac/SelvacTransfer.h"
+#include "detailing/selvac/SelvacTransferValues.h"
 
 using transfer::RecordLength;
 

@@ -1,8 +1,8 @@
 // Selvac assemblies as the AH records of the PDZ transfer file.
 #include "detailing/selvac/Assemblies.h"
+#include "detailing/selvac/SelvacTransfer.h"
+#include "detailing/selvac/SelvacTransferValues.h"
 #include "detailing/transfer/clsTransfer.h"
-#include "detailing/transfer/SelvacTransfer.h"
-#include "detailing/transfer/SelvacTransferValues.h"
 #include "detailing/transfer/TransferValues.h"
 
 namespace SelvacTransfer {

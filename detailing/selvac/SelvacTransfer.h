@@ -1,8 +1,9 @@
 #pragma once
 // The Selvac family in the transfer files: its bars as SV and SQ records with
 // their hole details, and its assemblies as AH records. These are the
-// collections' transfer members, kept with the transfer files' code so that
-// the model knows nothing of them.
+// collections' transfer members, kept apart so that the model knows nothing
+// of them.
+#include "detailing/project/FamilyDescriptor.h"
 #include "detailing/selvac/SelvacDetailingRules.h"
 #include "platform/catalogue/SelvacValidator.h"
 
@@ -17,6 +18,11 @@ class clsSVSection;
 class clsTransfer;
 
 namespace SelvacTransfer {
+
+// The family's transfer hooks (FamilyDescriptor::Transfer): the open project's
+// bars counted, exported and checked for assemblies, and the records read into
+// the project being imported.
+FamilyDescriptor::TransferHooks Hooks();
 
 // Every bar's records, and a bar from the record in the buffer.
 void TransferFile_Export(clsSelvacs& bars, clsTransfer& t);

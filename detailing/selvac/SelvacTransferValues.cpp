@@ -1,4 +1,4 @@
-#include "detailing/transfer/SelvacTransferValues.h"
+#include "detailing/selvac/SelvacTransferValues.h"
 
 #include "detailing/selvac/clsSVSection.h"
 #include "framework/clsCommon.h"

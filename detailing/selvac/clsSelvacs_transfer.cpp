@@ -1,0 +1,175 @@
+// The project's Selvac bars in and out of the transfer files, and the
+// family's transfer hooks.
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsProject.h"
+#include "detailing/project/FamilyDescriptor.h"
+#include "detailing/selvac/Assemblies.h"
+#include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/SelvacProject.h"
+#include "detailing/selvac/SelvacTransfer.h"
+#include "detailing/selvac/SelvacTransferValues.h"
+#include "detailing/transfer/clsTransfer.h"
+#include "detailing/transfer/TransferValues.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace {
+QString importKey(const QString& assemblyMark, const QString& mark) {
+    return Assemblies::key(assemblyMark) + QChar(0x1F) + mark;
+}
+} // namespace
+
+namespace {
+using AssemblyHeader = FamilyDescriptor::TransferHooks::AssemblyHeader;
+
+clsSelvacs* openBars() {
+    return HasProject() ? SelvacProject::selvacsOf(&Project()) : nullptr;
+}
+
+// Only assemblies that go to manufacturing get a header: those whose mark a bar
+// of this export carries. Connection counts by assembly, in one pass over the bars.
+QList<AssemblyHeader> assemblyHeaders(const QString& phaseRef) {
+    QList<AssemblyHeader> headers;
+    clsSelvacs* bars = openBars();
+    if (!bars) return headers;
+    const bool phased = Project().IsPhased();
+    QHash<QString, qint64> connections;
+    QStringList carried; // marks in the order the bars carry them first
+    QSet<QString> carriedKeys;
+    for (clsSVSection& bar : *bars) {
+        const QString mark = bar.assembly();
+        if (mark.trimmed().isEmpty()) continue;
+        const QString key = Assemblies::key(mark);
+        connections[key] += bar.ConnectionCount();
+        const qint32 quantity = phased ? bar.QtyByPhase(phaseRef, false) : bar.Qty();
+        if (quantity != 0 && !carriedKeys.contains(key)) {
+            carriedKeys.insert(key);
+            carried.append(mark);
+        }
+    }
+    QSet<QString> listed;
+    const auto add = [&](const QString& reference, qint64 quantity) {
+        const QString key = Assemblies::key(reference);
+        listed.insert(key);
+        headers.append({reference.trimmed(), quantity, connections.value(key)});
+    };
+    if (Assemblies* list = SelvacProject::assembliesOf(&Project()))
+        for (const assembly& a : *list)
+            if (carriedKeys.contains(Assemblies::key(a.Reference()))) add(a.Reference(), a.Quantity());
+    // A mark the project holds no assembly for still has its header.
+    for (const QString& mark : std::as_const(carried))
+        if (!listed.contains(Assemblies::key(mark))) add(mark, 0);
+    return headers;
+}
+} // namespace
+
+namespace SelvacTransfer {
+
+FamilyDescriptor::TransferHooks Hooks() {
+    FamilyDescriptor::TransferHooks family;
+    family.RecordTypes = {QStringLiteral("SV"), QStringLiteral("SQ")};
+    family.Count = [] {
+        clsSelvacs* bars = openBars();
+        return bars ? bars->Count() : 0;
+    };
+    family.LooseItemCount = [] {
+        clsSelvacs* bars = openBars();
+        return bars ? bars->AssemblyMarkCount(QString()) : 0;
+    };
+    family.HasAssemblies = [] {
+        // A PDZ goes to manufacturing only with bars in it. Before the phase is chosen any
+        // bar with an assembly mark may be among them; the choice is made again afterwards.
+        clsSelvacs* bars = openBars();
+        if (!bars) return false;
+        const bool phased = Project().IsPhased();
+        for (const clsSVSection& bar : *bars)
+            if (!bar.assembly().trimmed().isEmpty() && (phased || bar.Qty() != 0)) return true;
+        return false;
+    };
+    family.AssemblyHeaders = assemblyHeaders;
+    family.TransferFile_Export = [](clsTransfer& t) {
+        if (clsSelvacs* bars = openBars()) TransferFile_Export(*bars, t);
+    };
+    // The error text alone says whether the record was read.
+    family.TransferFile_Import = [](clsTransfer& t, QString& error) {
+        if (clsSelvacs* bars = SelvacProject::selvacsOf(&t.ImportProject()))
+            TransferFile_Import(*bars, t, error);
+        return error.isEmpty();
+    };
+    family.ImportAssembly = [](clsTransfer& t, QString& error) {
+        if (Assemblies* list = SelvacProject::assembliesOf(&t.ImportProject()))
+            TransferFile_Import(*list, t, error);
+    };
+    return family;
+}
+
+void TransferFile_Export(clsSelvacs& bars, clsTransfer& t) {
+    for (clsSVSection& bar : bars) {
+        t.setSW_ANGLE(transfer::formatAngle(0));
+        TransferFile_Export(bar, t);
+    }
+}
+
+bool TransferFile_Import(clsSelvacs& bars, clsTransfer& t, QString& error) {
+    const QString mark = t.SW_ITEM_MARK().trimmed();
+    const QString assemblyMark = t.SW_SV_ASSEMBLY_REF().trimmed();
+    const bool continuation = t.SW_QUANTITY_NO() == QLatin1String("99999");
+
+    // Bars read so far, by assembly and mark; built on first use for a
+    // collection that already held bars.
+    QHash<QString, clsSVSection*>& index =
+        t.importState<QHash<QString, clsSVSection*>>(SelvacProject::FamilyIndex);
+    if (index.isEmpty())
+        for (clsSVSection& bar : bars)
+            index.insert(importKey(bar.assembly(), bar.mark()), &bar);
+
+    if (clsSVSection* found = index.value(importKey(assemblyMark, mark), nullptr)) {
+        if (!continuation) {
+            // A repeated record of a bar adds its quantity to the bar.
+            using namespace TransferValues;
+            const std::optional<qint32> quantity = wholeWithin(t.SW_QUANTITY_NO(), MinQuantity, MaxQuantity);
+            const qint32 sum = quantity ? qint32(found->Qty()) + *quantity : 0;
+            if (!quantity || sum > MaxQuantity) {
+                error = QStringLiteral("- Record: ") + QString::number(t.RecordNumber()) +
+                        QStringLiteral(", Assembly: ") + assemblyMark + QStringLiteral(", Mark: ") + mark +
+                        QStringLiteral(", Quantity: ") + t.SW_QUANTITY_NO().trimmed() +
+                        QStringLiteral(" - Quantity ") +
+                        (quantity ? QStringLiteral("Out of Range (the bar's total passes ") +
+                                        QString::number(MaxQuantity) + QLatin1Char(')')
+                                  : whyRefused(t.SW_QUANTITY_NO(), MinQuantity, MaxQuantity)) +
+                        QLatin1Char('\r');
+                return false;
+            }
+            found->setQty(qint16(sum));
+            return false;
+        }
+        QString messages;
+        TransferFile_Import(found->Holes(), t, messages, assemblyMark, mark,
+                            SelvacTransferValues::importAllowance(*found), found->CrimpendLeft(),
+                            found->CrimpendRight(), *found);
+        if (!messages.isEmpty() && !error.contains(messages)) error += messages;
+        return false;
+    }
+    if (continuation) return false;
+
+    clsSVSection& bar = bars.Add();
+    const QString id = bar.ID();
+    // An imported project has no phases; the new bar has no quantity rows.
+    bar.setPhaseQtys(clsPhaseQtys());
+    bool kept = false;
+    try {
+        kept = TransferFile_Import(bar, t, error);
+    } catch (...) {
+        bars.Remove(id);
+        throw;
+    }
+    if (!kept) {
+        bars.Remove(id);
+        return false;
+    }
+    index.insert(importKey(bar.assembly(), bar.mark()), &bar);
+    return true;
+}
+
+} // namespace SelvacTransfer
