@@ -1,6 +1,6 @@
 // A fifth bar family that the program knows only through the descriptor it
 // registers here: the View menu offers its window, the project saves and
-// opens its marks, the transfer export writes them, the summary report lists
+// opens its marks, the transfer export writes them and its assemblies, the summary report lists
 // them and the order-line loop hands it its lines.
 #include "../project/StandInFamily.h"
 
@@ -146,6 +146,41 @@ TEST_F(StandInFamilyTest, TheTransferExportWritesItsRecords) {
     ASSERT_GE(at, 0) << records.toStdString();
     EXPECT_EQ(at % transfer::RecordLength, 0) << "a record of its own";
     EXPECT_TRUE(records.mid(at, transfer::RecordLength).contains("00003"));
+}
+
+// A family with assemblies of its own: the export asks it whether a PDZ is
+// needed and writes its headers there, and an assembly record read back is
+// handed to it.
+TEST_F(StandInFamilyTest, ItsAssembliesMakeThePdzAndItsAssemblyRecordsComeBack) {
+    QStringList read;
+    familyhooks::change(kIndex, [&read](FamilyDescriptor& family) {
+        family.Transfer.LooseItemCount = [] { return 0; };
+        family.Transfer.HasAssemblies = [] { return true; };
+        family.Transfer.AssemblyHeaders = [](const QString&) {
+            return QList<FamilyDescriptor::TransferHooks::AssemblyHeader>{{"Z9", 2, 5}};
+        };
+        family.Transfer.ImportAssembly = [&read](clsTransfer& t, QString&) {
+            read << t.SW_AH_ASSEMBLY_REF().trimmed();
+        };
+    });
+    load();
+    marks()->add("S1", 3);
+    m_prompts.answer(m_files + "/STANDIN.HQF");
+    clsTransfer t;
+    t.setInstance(&t);
+    ASSERT_TRUE(t.SaveFile());
+    const QByteArray pdz = testsupport::readAll(m_files + "/STANDIN.PDZ");
+    QByteArray header;
+    for (qsizetype at = 0; at + transfer::RecordLength <= pdz.size(); at += transfer::RecordLength)
+        if (pdz.mid(at, 2) == "AH" && pdz.mid(at + 95, 2) == "Z9")
+            header = pdz.mid(at, transfer::RecordLength);
+    ASSERT_FALSE(header.isEmpty()) << pdz.toStdString();
+    EXPECT_EQ(header.mid(95, 25), "Z9             0000200005");
+
+    QString accessories, eaves, torvanes, selvacs;
+    t.setRecord(header);
+    t.RecordImport(accessories, eaves, torvanes, selvacs);
+    EXPECT_EQ(read, QStringList{"Z9"});
 }
 
 TEST_F(StandInFamilyTest, TheOrderLineLoopHandsItItsLines) {
