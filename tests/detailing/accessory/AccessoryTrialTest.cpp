@@ -224,18 +224,12 @@ TEST_F(AccessoryTrial, AccessoriesOfFourTypesEnteredCopiedSavedReopenedExportedA
     settle();
     EXPECT_EQ(list().Count(), 0);
     m_prompts.answer(transfer);
-    QTimer logWatch;
-    QObject::connect(&logWatch, &QTimer::timeout, [] {
-        if (auto* log = qobject_cast<OutputTextForm*>(QApplication::activeModalWidget())) {
-            shot(log, "06-import-log");
-            ADD_FAILURE() << "import log: " << log->OutputText().toStdString();
-            log->close();
-        }
-    });
-    logWatch.start(20);
-    m_main->mnuFile_Click(17);
-    settle();
-    logWatch.stop();
+    trial::importWithoutLog(
+        [this] {
+            m_main->mnuFile_Click(17);
+            settle();
+        },
+        QStringLiteral("06-import-log"));
     expectTheAccessories("imported");
     failOnMessages();
     if (frmAccEntry::instance() == nullptr) {

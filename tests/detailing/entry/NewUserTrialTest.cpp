@@ -272,19 +272,12 @@ TEST_F(NewUserTrial, ThreeBarsEnteredSavedReopenedExportedAndImported) {
     settle();
     EXPECT_EQ(bars().Count(), 0);
     m_prompts.answer(transfer);
-    // An import with faults shows its log; there must be none.
-    QTimer logWatch;
-    QObject::connect(&logWatch, &QTimer::timeout, [] {
-        if (auto* log = qobject_cast<OutputTextForm*>(QApplication::activeModalWidget())) {
-            shot(log, "10-import-log");
-            ADD_FAILURE() << "import log: " << log->OutputText().toStdString();
-            log->close();
-        }
-    });
-    logWatch.start(20);
-    m_main->mnuFile_Click(17);
-    settle();
-    logWatch.stop();
+    trial::importWithoutLog(
+        [this] {
+            m_main->mnuFile_Click(17);
+            settle();
+        },
+        QStringLiteral("10-import-log"));
     expectTheThreeBars("imported", true);
     for (const auto& r : m_prompts.messages())
         ADD_FAILURE() << "unexpected message: " << r.title.toStdString() << ": " << r.text.toStdString();

@@ -2,12 +2,14 @@
 // The steps the new-user trials take through the program: events handled
 // with closed windows deleted, a picture of each step on request, and a
 // choice from a drop-down list.
+#include "detailing/app/OutputTextForm.h"
 #include "platform/controls/RQComboBox.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 namespace trial {
@@ -34,6 +36,22 @@ inline void pick(RQComboBox* list, const QString& text) {
     ASSERT_GE(index, 0) << text.toStdString();
     list->setListIndex(index);
     settle();
+}
+
+// Runs an import that must show no log: an import with faults shows its log,
+// which is kept as a picture and fails the trial with its text.
+template <typename Import> void importWithoutLog(Import import, const QString& logShot) {
+    QTimer logWatch;
+    QObject::connect(&logWatch, &QTimer::timeout, [logShot] {
+        if (auto* log = qobject_cast<OutputTextForm*>(QApplication::activeModalWidget())) {
+            shot(log, logShot);
+            ADD_FAILURE() << "import log: " << log->OutputText().toStdString();
+            log->close();
+        }
+    });
+    logWatch.start(20);
+    import();
+    logWatch.stop();
 }
 
 } // namespace trial
