@@ -120,8 +120,16 @@ QByteArray DocxDocument::pack(const QList<QPair<QString, QByteArray>>& parts, QS
             return fail(QStringLiteral("the document could not be made"));
         }
         const QByteArray utf8 = name.toUtf8();
-        if (zip_file_add(archive, utf8.constData(), part, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+        const zip_int64_t index = zip_file_add(archive, utf8.constData(), part, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        if (index < 0) {
             zip_source_free(part);
+            zip_discard(archive);
+            zip_source_free(out);
+            return fail(QStringLiteral("part %1 could not be added").arg(name));
+        }
+        // Parts are stamped 1980-01-01 00:00 as Word stamps them, so the same
+        // parts always make the same bytes, whatever the clock says.
+        if (zip_file_set_dostime(archive, zip_uint64_t(index), 0, (0 << 9) | (1 << 5) | 1, 0) != 0) {
             zip_discard(archive);
             zip_source_free(out);
             return fail(QStringLiteral("part %1 could not be added").arg(name));

@@ -90,3 +90,26 @@ TEST(DocxDocument, RefusesWhatIsNotAWordPackage) {
     cut.chop(cut.size() / 2);
     EXPECT_FALSE(doc.load(cut));
 }
+
+// The same parts make the same bytes whenever they are packed: every entry
+// carries Word's fixed stamp, not the clock's, in its local and central headers.
+TEST(DocxDocument, PackingStampsEveryPartWithAFixedDateNotTheClock) {
+    const QByteArray bytes = DocxDocument::pack(templateParts());
+    ASSERT_FALSE(bytes.isEmpty());
+    auto u16 = [&](qsizetype at) {
+        return int(uchar(bytes[at])) | int(uchar(bytes[at + 1])) << 8;
+    };
+    int local = 0, central = 0;
+    for (qsizetype at = bytes.indexOf("PK\x03\x04"); at >= 0; at = bytes.indexOf("PK\x03\x04", at + 4)) {
+        EXPECT_EQ(u16(at + 10), 0) << "time at " << at;
+        EXPECT_EQ(u16(at + 12), 0x21) << "date at " << at; // 1980-01-01
+        ++local;
+    }
+    for (qsizetype at = bytes.indexOf("PK\x01\x02"); at >= 0; at = bytes.indexOf("PK\x01\x02", at + 4)) {
+        EXPECT_EQ(u16(at + 12), 0) << "time at " << at;
+        EXPECT_EQ(u16(at + 14), 0x21) << "date at " << at;
+        ++central;
+    }
+    EXPECT_EQ(local, templateParts().size());
+    EXPECT_EQ(central, local);
+}
