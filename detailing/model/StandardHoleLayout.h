@@ -74,13 +74,19 @@ public:
 };
 
 template <class Holes, class Group> bool StandardHoleLayout::ReplaceGroup(Holes& holes, const Group& group) {
-    using Collection = std::remove_cvref_t<decltype(holes.Holes())>;
+    // The list compares keys as its own keyOf does, or as the collection it holds does.
+    const auto keyOf = [](const QString& key) {
+        if constexpr (requires { Holes::keyOf(key); })
+            return Holes::keyOf(key);
+        else
+            return std::remove_cvref_t<decltype(holes.Holes())>::keyOf(key);
+    };
     QSet<QString> cleared;
     for (const QString& key : group.clearedKeys)
-        cleared.insert(Collection::keyOf(key));
+        cleared.insert(keyOf(key));
     QSet<QString> added;
     for (const auto& hole : group.holes) {
-        const QString key = Collection::keyOf(hole.ID);
+        const QString key = keyOf(hole.ID);
         if (added.contains(key) || (holes.ItemAlreadyExists(hole.ID) && !cleared.contains(key)))
             throw CollectionError("Key is already associated with an element of this collection");
         added.insert(key);

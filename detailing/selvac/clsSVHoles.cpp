@@ -7,28 +7,128 @@
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/vb/VbError.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace {
 const QString kIdPrefix = QStringLiteral("H");
-void giveId(clsSVHole& hole, const QString& id) {
-    hole.setID(id);
-}
+const char* const kNoSuchItem = "Invalid procedure call or argument";
 } // namespace
 
+size_t clsSVHoles::checked(int position) const {
+    if (position < 1 || position > Count()) throw CollectionError(kNoSuchItem);
+    return size_t(position - 1);
+}
+
+clsSVHole& clsSVHoles::newHole() {
+    if (!m_free.empty()) {
+        clsSVHole* hole = m_free.back();
+        m_free.pop_back();
+        *hole = clsSVHole();
+        return *hole;
+    }
+    if (m_blockUsed == m_blockSize) {
+        // Blocks double, so a bar of n holes makes about log n of them.
+        m_blockSize = std::min<size_t>(m_blockSize ? m_blockSize * 2 : 8, 1024);
+        m_blocks.push_back(std::make_unique<clsSVHole[]>(m_blockSize));
+        m_blockUsed = 0;
+    }
+    return m_blocks.back()[m_blockUsed++];
+}
+
+void clsSVHoles::release(clsSVHole* hole) {
+    // Its text is given back now; the slot waits for the next hole.
+    *hole = clsSVHole();
+    m_free.push_back(hole);
+}
+
+clsSVHole& clsSVHoles::append(clsSVHole& hole) {
+    m_order.push_back(&hole);
+    if (!m_slots.empty()) {
+        if (m_order.size() * 4 > m_slots.size() * 3)
+            buildIndex();
+        else
+            place(hashOf(keyed::FoldedKey{hole.ID()}), &hole);
+    }
+    return hole;
+}
+
+clsSVHole* clsSVHoles::find(const QString& key) const {
+    const keyed::FoldedKey k{key};
+    if (m_slots.empty() && m_order.size() >= kIndexFrom) buildIndex();
+    return find(k, m_slots.empty() ? 0 : hashOf(k));
+}
+
+clsSVHole* clsSVHoles::find(const keyed::FoldedKey& key, quint32 hash) const {
+    if (m_slots.empty()) {
+        for (clsSVHole* hole : m_order)
+            if (keyed::FoldedKey{hole->ID()} == key) return hole;
+        return nullptr;
+    }
+    const size_t mask = m_slots.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot& slot = m_slots[i];
+        if (!slot.hole) return nullptr;
+        if (slot.hash == hash && keyed::FoldedKey{slot.hole->ID()} == key) return slot.hole;
+    }
+}
+
+void clsSVHoles::buildIndex() const {
+    size_t size = 32;
+    while (size < m_order.size() * 2)
+        size *= 2;
+    m_slots.assign(size, Slot{});
+    for (clsSVHole* hole : m_order)
+        place(hashOf(keyed::FoldedKey{hole->ID()}), hole);
+}
+
+void clsSVHoles::place(quint32 hash, clsSVHole* hole) const {
+    const size_t mask = m_slots.size() - 1;
+    size_t i = hash & mask;
+    while (m_slots[i].hole)
+        i = (i + 1) & mask;
+    m_slots[i] = Slot{hash, hole};
+}
+
+void clsSVHoles::unindex(const clsSVHole* hole) {
+    const size_t mask = m_slots.size() - 1;
+    size_t free = hashOf(keyed::FoldedKey{hole->ID()}) & mask;
+    while (m_slots[free].hole != hole)
+        free = (free + 1) & mask;
+    // Later slots of the same run move back when the free slot lies between
+    // their home and where they are.
+    for (size_t j = (free + 1) & mask; m_slots[j].hole; j = (j + 1) & mask) {
+        const size_t want = m_slots[j].hash & mask;
+        if (((free - want) & mask) < ((j - want) & mask)) {
+            m_slots[free] = m_slots[j];
+            free = j;
+        }
+    }
+    m_slots[free] = Slot{};
+}
+
 clsSVHole& clsSVHoles::Add(const QString& SecRef, const NewHole& values) {
-    auto hole = std::make_unique<clsSVHole>();
-    if (SecRef != ParameterNotPassed) hole->Class_New(SecRef);
-    if (values.Position) hole->setPosition(*values.Position);
-    if (values.Datum) hole->setDatum(*values.Datum);
-    if (values.LeftOrRight) hole->setLeftOrRight(*values.LeftOrRight);
-    if (values.Dimension) hole->setDimension(*values.Dimension);
-    if (values.HoleType) hole->setHoleType(*values.HoleType);
-    if (values.DimA) hole->setDimA(*values.DimA);
-    if (values.DimB) hole->setDimB(*values.DimB);
-    if (values.HQFCode) hole->setHQFCode(*values.HQFCode);
-    if (!values.ID) return m_holes.AddUnderNextID(kIdPrefix, std::move(hole), giveId);
-    hole->setID(*values.ID);
-    const QString key = hole->ID();
-    return m_holes.Add(key, std::move(hole));
+    clsSVHole made;
+    if (SecRef != ParameterNotPassed) made.Class_New(SecRef);
+    if (values.Position) made.setPosition(*values.Position);
+    if (values.Datum) made.setDatum(*values.Datum);
+    if (values.LeftOrRight) made.setLeftOrRight(*values.LeftOrRight);
+    if (values.Dimension) made.setDimension(*values.Dimension);
+    if (values.HoleType) made.setHoleType(*values.HoleType);
+    if (values.DimA) made.setDimA(*values.DimA);
+    if (values.DimB) made.setDimB(*values.DimB);
+    if (values.HQFCode) made.setHQFCode(*values.HQFCode);
+    if (!values.ID) {
+        made.setID(NextID(kIdPrefix));
+    } else {
+        if (find(*values.ID))
+            throw CollectionError("Key is already associated with an element of this collection");
+        made.setID(*values.ID);
+        m_generatedOnly = false;
+    }
+    clsSVHole& hole = newHole();
+    hole = std::move(made);
+    return append(hole);
 }
 
 clsSVHole& clsSVHoles::Add(const QString& SecRef) {
@@ -37,12 +137,65 @@ clsSVHole& clsSVHoles::Add(const QString& SecRef) {
 
 clsSVHole& clsSVHoles::Add() {
     // An import adds every hole this way.
-    return m_holes.AddUnderNextID(kIdPrefix, std::make_unique<clsSVHole>(), giveId);
+    QString id = NextID(kIdPrefix);
+    clsSVHole& hole = newHole();
+    hole.setID(id);
+    return append(hole);
+}
+
+QString clsSVHoles::NextID(const QString& prefix) {
+    if (generatedIsFree(prefix)) return keyed::numberedId(prefix, m_nextId++);
+    for (;; ++m_nextId) {
+        QString id = keyed::numberedId(prefix, m_nextId);
+        if (!find(id)) {
+            ++m_nextId;
+            return id;
+        }
+    }
+}
+
+void clsSVHoles::setNextID(const QString& prefix, const QString& id) {
+    bool ok = false;
+    const qint32 n = id.mid(prefix.size()).trimmed().toInt(&ok);
+    if (!ok) throw std::invalid_argument("Type mismatch");
+    // IDs handed out before may now lie ahead of the counter.
+    if (n < m_nextId && !m_order.empty()) m_generatedOnly = false;
+    m_nextId = n;
+}
+
+clsSVHole& clsSVHoles::Item(const QString& key) const {
+    clsSVHole* hole = find(key);
+    if (!hole) throw CollectionError(kNoSuchItem);
+    return *hole;
+}
+
+void clsSVHoles::Remove(int position) {
+    const size_t i = checked(position);
+    clsSVHole* hole = m_order[i];
+    if (!m_slots.empty()) unindex(hole);
+    m_order.erase(m_order.begin() + std::ptrdiff_t(i));
+    release(hole);
+    if (m_order.empty()) m_generatedOnly = true;
+}
+
+void clsSVHoles::Remove(const QString& key) {
+    const clsSVHole* hole = find(key);
+    if (!hole) throw CollectionError(kNoSuchItem);
+    Remove(IndexByItem(hole));
+}
+
+void clsSVHoles::Clear() {
+    m_order.clear();
+    m_slots = {};
+    m_free.clear();
+    m_blocks.clear();
+    m_blockUsed = m_blockSize = 0;
+    m_generatedOnly = true;
 }
 
 qint32 clsSVHoles::IndexByItem(const clsSVHole* hole) const {
     qint32 n = 1;
-    for (const clsSVHole& h : m_holes) {
+    for (const clsSVHole& h : *this) {
         if (&h == hole) return n;
         ++n;
     }
@@ -51,7 +204,7 @@ qint32 clsSVHoles::IndexByItem(const clsSVHole* hole) const {
 
 qint32 clsSVHoles::IndexByKey(const QString& id) const {
     qint32 n = 1;
-    for (const clsSVHole& h : m_holes) {
+    for (const clsSVHole& h : *this) {
         if (h.ID() == id) return n;
         ++n;
     }
@@ -60,7 +213,18 @@ qint32 clsSVHoles::IndexByKey(const QString& id) const {
 
 clsSVHoles clsSVHoles::Clone() const {
     clsSVHoles copy;
-    copy.m_holes = m_holes.CloneItems();
+    if (!m_order.empty()) {
+        copy.m_blockSize = copy.m_blockUsed = m_order.size();
+        copy.m_blocks.push_back(std::make_unique<clsSVHole[]>(m_order.size()));
+        copy.m_order.reserve(m_order.size());
+        clsSVHole* slot = copy.m_blocks.back().get();
+        for (const clsSVHole* hole : m_order) {
+            *slot = *hole;
+            copy.m_order.push_back(slot++);
+        }
+    }
+    copy.m_nextId = m_nextId;
+    copy.m_generatedOnly = m_generatedOnly;
     return copy;
 }
 
@@ -69,7 +233,7 @@ qint32 clsSVHoles::ConnectionCount() const {
     const QString* code = nullptr;
     bool connection = false;
     qint32 count = 0;
-    for (const clsSVHole& h : m_holes) {
+    for (const clsSVHole& h : *this) {
         if (!code || h.HQFCode() != *code) {
             code = &h.HQFCode();
             connection = h.Connection();
@@ -84,14 +248,14 @@ qint32 clsSVHoles::ConnectionCount() const {
 
 qint32 clsSVHoles::DetailCount() const {
     qint32 count = 0;
-    for (const clsSVHole& h : m_holes)
+    for (const clsSVHole& h : *this)
         count += h.DetailCount();
     return count;
 }
 
 SelvacValidatorHoleList clsSVHoles::ValidatorHoles() const {
     SelvacValidatorHoleList list;
-    for (const clsSVHole& h : m_holes)
+    for (const clsSVHole& h : *this)
         list.Add(h.ValidatorHole());
     return list;
 }
@@ -99,7 +263,7 @@ SelvacValidatorHoleList clsSVHoles::ValidatorHoles() const {
 void clsSVHoles::SaveFile(clsSaveFile& store, const QString& section, const QString& prefix) const {
     store.setData(section, prefix + QStringLiteral("Count"), QString::number(Count()));
     qint32 n = 1;
-    for (const clsSVHole& h : m_holes) {
+    for (const clsSVHole& h : *this) {
         const QString q = prefix + QString::number(n++) + QLatin1Char('_');
         store.setData(section, {q, "ID"}, h.ID());
         h.SaveFile(store, section, q);

@@ -1,11 +1,18 @@
 #pragma once
 // The holes of one Selvac bar, in the order added, each under its ID. IDs are
 // compared without regard to letter case as keys; IndexByKey compares exactly.
+//
+// A big project holds hundreds of thousands of holes, so the list keeps them
+// cheaply: holes live in blocks that never move (a hole's address stays while
+// others come and go, as callers hold them), and IDs are looked up through an
+// index made only when a long list is first asked for a key.
 #include "detailing/selvac/clsSVHole.h"
 #include "framework/KeyedCollection.h"
 #include "platform/catalogue/SelvacValidatorHoleList.h"
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 class clsSVSection;
 class clsSaveFile;
@@ -40,15 +47,15 @@ public:
     clsSVHole& Add(const NewHole& hole) { return Add(ParameterNotPassed, hole); }
     clsSVHole& Add();
 
-    void Remove(int position) { m_holes.Remove(position); }
-    void Remove(const QString& key) { m_holes.Remove(key); }
-    clsSVHole& Item(int position) const { return const_cast<clsSVHole&>(m_holes.Item(position)); }
-    clsSVHole& Item(const QString& key) const { return const_cast<clsSVHole&>(m_holes.Item(key)); }
-    qint32 Count() const { return m_holes.Count(); }
+    void Remove(int position);
+    void Remove(const QString& key);
+    clsSVHole& Item(int position) const { return *m_order[checked(position)]; }
+    clsSVHole& Item(const QString& key) const;
+    qint32 Count() const { return qint32(m_order.size()); }
     // Empties the list; the ID counter stays.
-    void Clear() { m_holes.Clear(); }
-    bool ItemAlreadyExists(int position) const { return m_holes.ItemAlreadyExists(position); }
-    bool ItemAlreadyExists(const QString& key) const { return m_holes.ItemAlreadyExists(key); }
+    void Clear();
+    bool ItemAlreadyExists(int position) const { return position >= 1 && position <= Count(); }
+    bool ItemAlreadyExists(const QString& key) const { return find(key) != nullptr; }
     // 1-based place of that very hole; Count + 1 when it is not in this list.
     qint32 IndexByItem(const clsSVHole* hole) const;
     // 1-based place of the first hole whose ID equals the text exactly; Count + 1 when none.
@@ -56,15 +63,15 @@ public:
 
     // A new ID: prefix and the counter, stepping over keys in use; the counter
     // then stands one past it.
-    QString NextID(const QString& prefix) { return m_holes.NextID(prefix); }
+    QString NextID(const QString& prefix);
     // Sets the counter to the number after the prefix in id.
-    void setNextID(const QString& prefix, const QString& id) { m_holes.SetNextID(prefix, id); }
+    void setNextID(const QString& prefix, const QString& id);
+    qint32 NextIDCounter() const { return m_nextId; }
+
+    // The form IDs are compared in: two IDs name the same hole when these are equal.
+    static QString keyOf(const QString& key) { return key.toCaseFolded(); }
 
     clsSVHoles Clone() const;
-
-    KeyedCollection<clsSVHole>& Holes() { return m_holes; }
-    const KeyedCollection<clsSVHole>& Holes() const { return m_holes; }
-    void setHoles(KeyedCollection<clsSVHole> holes) { m_holes = std::move(holes); }
 
     // Connection holes weighted by where they lie: 4 on all four flanges, 2 on
     // both flanges, 1 elsewhere.
@@ -86,9 +93,60 @@ public:
     void OpenFile(const clsSaveFile& store, const QString& section, const QString& prefix,
                   const QString& mark, QString& error);
 
-    auto begin() const { return m_holes.begin(); }
-    auto end() const { return m_holes.end(); }
+    // Enumeration in list order, by reference to the holes.
+    class iterator {
+    public:
+        explicit iterator(std::vector<clsSVHole*>::const_iterator it) : m_it(it) {}
+        clsSVHole& operator*() const { return **m_it; }
+        clsSVHole* operator->() const { return *m_it; }
+        iterator& operator++() {
+            ++m_it;
+            return *this;
+        }
+        bool operator==(const iterator& o) const { return m_it == o.m_it; }
+        bool operator!=(const iterator& o) const { return m_it != o.m_it; }
+
+    private:
+        std::vector<clsSVHole*>::const_iterator m_it;
+    };
+    iterator begin() const { return iterator(m_order.cbegin()); }
+    iterator end() const { return iterator(m_order.cend()); }
 
 private:
-    KeyedCollection<clsSVHole> m_holes;
+    // A slot of the index: the hash of a hole's folded ID and the hole (null: free).
+    struct Slot {
+        quint32 hash = 0;
+        clsSVHole* hole = nullptr;
+    };
+    // Lists shorter than this are searched in order.
+    static constexpr size_t kIndexFrom = 16;
+
+    size_t checked(int position) const;
+    // Room for one more hole, default-made.
+    clsSVHole& newHole();
+    // Puts a hole whose ID is known to be free at the end.
+    clsSVHole& append(clsSVHole& hole);
+    // The hole under the key, or null; a long list builds its index first.
+    clsSVHole* find(const QString& key) const;
+    clsSVHole* find(const keyed::FoldedKey& key, quint32 hash) const;
+    static quint32 hashOf(const keyed::FoldedKey& key) { return quint32(qHash(key, size_t(0))); }
+    void buildIndex() const;
+    void place(quint32 hash, clsSVHole* hole) const;
+    void unindex(const clsSVHole* hole);
+    void release(clsSVHole* hole);
+    // The next generated ID, known free without looking it up.
+    bool generatedIsFree(const QString& prefix) const {
+        return m_generatedOnly && prefix.size() == 1 && prefix.at(0) == QLatin1Char('H');
+    }
+
+    std::vector<std::unique_ptr<clsSVHole[]>> m_blocks;
+    size_t m_blockUsed = 0;         // slots of the last block handed out
+    size_t m_blockSize = 0;         // slots of the last block
+    std::vector<clsSVHole*> m_free; // slots of removed holes, for reuse
+    std::vector<clsSVHole*> m_order;
+    mutable std::vector<Slot> m_slots; // empty until a long list is asked for a key
+    qint32 m_nextId = 0;
+    // Every ID held is "H" and a number below the counter, as Add hands them
+    // out: the next one is then free without a look.
+    bool m_generatedOnly = true;
 };

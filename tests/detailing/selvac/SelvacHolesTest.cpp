@@ -5,6 +5,9 @@
 #include "SelvacTestProject.h"
 
 #include <gtest/gtest.h>
+#include <map>
+#include <optional>
+#include <random>
 
 using namespace selvactest;
 
@@ -103,4 +106,148 @@ TEST_F(SelvacHoles, OlderHoleNumbersNameTheirCodes) {
                  {6, "14"}, {7, "S3"}, {8, "12"}, {-1, ""},  {9, ""}};
     for (const auto& c : cases)
         EXPECT_EQ(clsSVHole::CodeFromHoleDiam(c.holeDiam), QString::fromLatin1(c.code)) << c.holeDiam;
+}
+
+namespace {
+// The list as it behaved when every hole was an item of a keyed collection:
+// the yardstick for the list's own storage.
+struct KeyedHoles {
+    KeyedCollection<clsSVHole> items;
+
+    void add(const std::optional<QString>& id, qint32 dimension) {
+        auto hole = std::make_unique<clsSVHole>();
+        hole->setDimension(dimension);
+        if (!id) {
+            items.AddUnderNextID(QStringLiteral("H"), std::move(hole),
+                                 [](clsSVHole& h, const QString& given) { h.setID(given); });
+            return;
+        }
+        hole->setID(*id);
+        items.Add(*id, std::move(hole));
+    }
+};
+
+// What a step did: its result, or that it failed.
+template <class F> QString outcome(F step) {
+    try {
+        return QStringLiteral("ok ") + step();
+    } catch (const CollectionError&) {
+        return QStringLiteral("collection error");
+    } catch (const std::invalid_argument&) {
+        return QStringLiteral("type mismatch");
+    }
+}
+} // namespace
+
+TEST_F(SelvacHoles, RandomAddsRemovesAndLookupsBehaveAsTheKeyedCollectionDid) {
+    // Keys the counter meets, in other cases and spellings, other prefixes and
+    // non-ASCII letters whose case folds; lists pass the length that indexes them.
+    const QStringList keys = {"H0",  "h1", "H2",  "H3",  "h7",  "H9",  "H12", "H05", "H-1",  "CH_1", "ch_1",
+                              "X1",  "x2", "H",   " H4", "H4 ", "Ä1",  "ä1",  "H20", "h25",  "H30",  "H31",
+                              "H33", "Z",  "H40", "H41", "h42", "H44", "H47", "ß",   "Hello"};
+    const QStringList prefixes = {"H", "h", "X", "CH_"};
+    for (unsigned seed = 1; seed <= 24; ++seed) {
+        std::mt19937 random(seed);
+        // Some lists take only IDs the counter gives, as an import does, and
+        // see the counter set back among them.
+        const int given = seed % 3 == 0 ? 0 : seed % 3 == 1 ? 2 : 25;
+        const auto pick = [&](qsizetype n) { return qsizetype(random() % quint32(n)); };
+        clsSVHoles holes;
+        KeyedHoles expected;
+        // Each hole's address when added, by its dimension: it must not move.
+        std::map<qint32, const clsSVHole*> addresses;
+        qint32 made = 0;
+        for (int step = 0; step < 600; ++step) {
+            int what = int(random() % 100);
+            if (what >= 30 && what < 55) what = what - 30 < given ? what : int(random() % 30);
+            QString got, want;
+            if (what < 30) {
+                const qint32 d = ++made;
+                got = outcome([&] {
+                    addresses[d] = &holes.Add(clsSVHoles::NewHole{.Dimension = d});
+                    return QString();
+                });
+                want = outcome([&] {
+                    expected.add(std::nullopt, d);
+                    return QString();
+                });
+            } else if (what < 55) {
+                const QString key = keys[pick(keys.size())];
+                const qint32 d = ++made;
+                got = outcome([&] {
+                    addresses[d] = &holes.Add(clsSVHoles::NewHole{.ID = key, .Dimension = d});
+                    return QString();
+                });
+                want = outcome([&] {
+                    expected.add(key, d);
+                    return QString();
+                });
+            } else if (what < 65) {
+                const int position = int(pick(holes.Count() + 2));
+                got = outcome([&] {
+                    holes.Remove(position);
+                    return QString();
+                });
+                want = outcome([&] {
+                    expected.items.Remove(position);
+                    return QString();
+                });
+            } else if (what < 70) {
+                const QString key = keys[pick(keys.size())];
+                got = outcome([&] {
+                    holes.Remove(key);
+                    return QString();
+                });
+                want = outcome([&] {
+                    expected.items.Remove(key);
+                    return QString();
+                });
+            } else if (what < 85) {
+                const QString key = keys[pick(keys.size())];
+                got = outcome([&] { return QString::number(holes.Item(key).Dimension()); });
+                want = outcome([&] { return QString::number(expected.items.Item(key).Dimension()); });
+                EXPECT_EQ(holes.ItemAlreadyExists(key), expected.items.ItemAlreadyExists(key))
+                    << key.toStdString();
+            } else if (what < 90) {
+                const QString prefix = prefixes[pick(prefixes.size())];
+                got = holes.NextID(prefix);
+                want = expected.items.NextID(prefix);
+            } else if (what < 94) {
+                const QString id = QStringLiteral("H%1").arg(pick(50) - 2);
+                got = outcome([&] {
+                    holes.setNextID("H", id);
+                    return QString();
+                });
+                want = outcome([&] {
+                    expected.items.SetNextID("H", id);
+                    return QString();
+                });
+            } else if (what < 96) {
+                holes.Clear();
+                expected.items.Clear();
+                addresses.clear();
+            } else {
+                // A copy goes on as the list would.
+                holes = holes.Clone();
+                addresses.clear();
+                for (const clsSVHole& h : holes)
+                    addresses[h.Dimension()] = &h;
+            }
+            ASSERT_EQ(got, want) << "seed " << seed << ", step " << step << ", kind " << what;
+            ASSERT_EQ(holes.Count(), expected.items.Count()) << "seed " << seed << ", step " << step;
+            ASSERT_EQ(holes.NextIDCounter(), expected.items.NextIDCounter())
+                << "seed " << seed << ", step " << step;
+            qint32 n = 0;
+            for (const clsSVHole& h : holes) {
+                ++n;
+                const clsSVHole& e = expected.items.Item(n);
+                ASSERT_EQ(h.ID(), e.ID()) << "seed " << seed << ", step " << step << ", hole " << n;
+                ASSERT_EQ(h.Dimension(), e.Dimension())
+                    << "seed " << seed << ", step " << step << ", hole " << n;
+                ASSERT_EQ(&h, addresses[h.Dimension()])
+                    << "seed " << seed << ", step " << step << ", hole " << n;
+                ASSERT_EQ(&holes.Item(n), &h);
+            }
+        }
+    }
 }
