@@ -6,6 +6,7 @@
 #include "detailing/accessory/clsAccessories.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "detailing/transfer/MarkTransfer.h"
+#include "detailing/transfer/TransferValues.h"
 #include "platform/vb/VbNumbers.h"
 
 #include <cmath>
@@ -396,11 +397,10 @@ FamilyDescriptor::TransferHooks Hooks() {
         QStringLiteral("AN"), AccessoryProject::accessoriesOf, export_, TransferFile_Import);
     hooks.RecordTypes = {QStringLiteral("AN"), QStringLiteral("CR"), QStringLiteral("CT"),
                          QStringLiteral("VB")};
-    hooks.IndexByMark = [](clsTransfer& t, const QString& mark, const QString& itemType) -> qint32 {
-        const clsAccessories* list = AccessoryProject::accessoriesOf(&t.ImportProject());
-        const std::optional<AccessoryType> type = AccessoryTypes::FromName(itemType);
-        return list && type ? list->IndexByMark(mark, *type) : 0;
+    hooks.ClaimsRecord = [](const clsTransfer& t) {
+        return TransferValues::isAccessoryAsSelvac(t.SW_RECORD_TYPE(), t.SW_PART_REFERENCE());
     };
+    hooks.LogName = QStringLiteral("accessory");
     return hooks;
 }
 
@@ -436,6 +436,13 @@ void TransferFile_Export(clsAccessory& a, clsTransfer& t) {
 }
 
 bool TransferFile_Import(clsAccessories& list, clsTransfer& t, QString& error) {
+    // A G140/150 may come both as an accessory record and in the Selvac form:
+    // the one already held is not read again.
+    if (TransferValues::isAccessoryAsSelvac(t.SW_RECORD_TYPE(), t.SW_PART_REFERENCE()) &&
+        list.IndexByMark(t.SW_ITEM_MARK().trimmed(), T::G140_150) != 0) {
+        error.clear();
+        return true;
+    }
     return MarkTransfer::importNew(
         list, [&](clsAccessory& a) { return AccessoryImport::TransferFile_Import(a, t, error); });
 }

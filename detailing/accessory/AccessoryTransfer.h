@@ -30,7 +30,8 @@ void TransferFile_Export(clsAccessory& a, clsTransfer& t);
 
 // A new accessory from the record in the buffer; false, and no accessory kept
 // (its key number is used up all the same), when the record cannot be read,
-// error then holding the one line that says why.
+// error then holding the one line that says why. A G140/150 in the Selvac
+// record's form whose mark the list holds already is passed over (true).
 bool TransferFile_Import(clsAccessories& list, clsTransfer& t, QString& error);
 
 // The angle code of a "TRHD" diagonal tie: the angle of Dim X over Dim Y in

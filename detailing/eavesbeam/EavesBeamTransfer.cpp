@@ -14,8 +14,10 @@ using transfer::formatZeros;
 namespace EavesBeamTransfer {
 
 FamilyDescriptor::TransferHooks Hooks() {
-    return MarkTransfer::hooks<clsEavesBeams>(QStringLiteral("EB"), EavesBeamProject::eavesBeamsOf,
-                                              TransferFile_Export, TransferFile_Import);
+    FamilyDescriptor::TransferHooks hooks = MarkTransfer::hooks<clsEavesBeams>(
+        QStringLiteral("EB"), EavesBeamProject::eavesBeamsOf, TransferFile_Export, TransferFile_Import);
+    hooks.LogName = QStringLiteral("eavesbeam");
+    return hooks;
 }
 
 void TransferFile_Export(clsEavesBeams& beams, clsTransfer& t) {

@@ -82,12 +82,17 @@ struct FamilyDescriptor {
         std::function<void(clsTransfer&)> TransferFile_Export;
         // Reads the record in the buffer into the project being imported; true
         // when the item made from it was kept. The error text gets the
-        // reasons, each line ending in CR.
+        // reasons, each line ending in CR; a record refused without any is
+        // counted as read all the same.
         std::function<bool(clsTransfer&, QString&)> TransferFile_Import;
-        // 1-based position of the first item of that mark and type in the
-        // project being imported, 0 when none: an accessory also written as a
-        // Selvac record is read once.
-        std::function<qint32(clsTransfer&, const QString& mark, const QString& itemType)> IndexByMark;
+        // True for a record of another family's type that is this family's
+        // all the same (an accessory written as a Selvac record): the import
+        // hands it here rather than to the family of its type.
+        std::function<bool(const clsTransfer&)> ClaimsRecord;
+        // How the import log's heading names the family ("The following
+        // selvac details have been ignored: -"). Empty: the name the log has
+        // always used for the family index, else Name.
+        QString LogName;
         // Of the open project's items, those outside any assembly: they go to
         // the HQF file. Count stands for it when empty.
         std::function<qint32()> LooseItemCount;

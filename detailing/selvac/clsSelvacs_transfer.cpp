@@ -69,6 +69,7 @@ namespace SelvacTransfer {
 FamilyDescriptor::TransferHooks Hooks() {
     FamilyDescriptor::TransferHooks family;
     family.RecordTypes = {QStringLiteral("SV"), QStringLiteral("SQ")};
+    family.LogName = QStringLiteral("selvac");
     family.Count = [] {
         clsSelvacs* bars = openBars();
         return bars ? bars->Count() : 0;

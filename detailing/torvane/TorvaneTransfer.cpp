@@ -15,8 +15,10 @@ using transfer::formatZeros;
 namespace TorvaneTransfer {
 
 FamilyDescriptor::TransferHooks Hooks() {
-    return MarkTransfer::hooks<clsTorvanes>(QStringLiteral("TV"), TorvaneProject::torvanesOf,
-                                            TransferFile_Export, TransferFile_Import);
+    FamilyDescriptor::TransferHooks hooks = MarkTransfer::hooks<clsTorvanes>(
+        QStringLiteral("TV"), TorvaneProject::torvanesOf, TransferFile_Export, TransferFile_Import);
+    hooks.LogName = QStringLiteral("torvane");
+    return hooks;
 }
 
 void TransferFile_Export(clsTorvanes& bars, clsTransfer& t) {

@@ -8,6 +8,12 @@
 
 namespace TransferValues {
 
+bool isAccessoryAsSelvac(const QString& recordType, const QString& partReference) {
+    return recordType == QLatin1String("SV") &&
+           (partReference.startsWith(QLatin1Char('G')) || partReference.startsWith(QLatin1Char('X'))) &&
+           partReference.mid(1, 6) == QLatin1String("140150");
+}
+
 bool hasControlCharacters(const QString& text) {
     return std::any_of(text.begin(), text.end(),
                        [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });

@@ -26,4 +26,7 @@ std::optional<qint32> wholeWithin(const QString& field, qint32 min, qint32 max);
 QString whyRefused(const QString& field, qint32 min, qint32 max);
 // "+00;-00": a sign and at least two digits.
 QString signedTwoDigits(qint64 value);
+// Whether a record of that type and part reference is a G140/150 accessory
+// written in the Selvac record's form: "SV", then G or X and 140150.
+bool isAccessoryAsSelvac(const QString& recordType, const QString& partReference);
 } // namespace TransferValues

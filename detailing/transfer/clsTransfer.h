@@ -41,8 +41,10 @@ public:
     // The import command: true when the open project was replaced.
     bool OpenFile();
     void Import();
-    void RecordImport(QString& accessoryErrors, QString& eavesBeamErrors, QString& torvaneErrors,
-                      QString& selvacErrors);
+    // Reads the record in the buffer as the import does; errors holds each
+    // family's ignored details by family index, and gets the record's lines
+    // not listed there yet.
+    void RecordImport(std::map<int, QString>& errors);
     void Export();
 
     // Writes the buffer as the next record of the HQF file when one is
@@ -186,7 +188,7 @@ private:
     bool openFileCommand();
     void writeFileHeader();
     // True when the record was read without complaint.
-    bool recordImport(ErrorList& accessories, ErrorList& eavesBeams, ErrorList& torvanes, ErrorList& selvacs);
+    bool recordImport(std::map<int, ErrorList>& lists);
 
     // The open project, the file store and the families' hooks, as the
     // commands use them.

@@ -8,6 +8,9 @@
 #include "platform/catalogue/Catalogues.h"
 #include "platform/prompts/Prompts.h"
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -19,39 +22,79 @@ namespace {
 const QString kOpenTitle = QStringLiteral("Open Transfer File");
 const QString kCannotContinue = QStringLiteral("Cannot Continue");
 
-const QStringList kKnownTypes = {QStringLiteral("AA"), QStringLiteral("AH"), QStringLiteral("AN"),
-                                 QStringLiteral("CT"), QStringLiteral("CR"), QStringLiteral("EB"),
-                                 QStringLiteral("TV"), QStringLiteral("VB"), QStringLiteral("SV"),
-                                 QStringLiteral("SQ")};
+// The families a transfer file has always held, by family index: the word
+// the import log has always named each by, and the records written for it. A
+// record of one that is not registered is listed as not read under its
+// heading; a registered family speaks for itself.
+struct FileFamily {
+    const char* logName;
+    QStringList recordTypes;
+    bool (*claims)(const clsTransfer&);
+};
+const FileFamily kFileFamilies[] = {
+    {"accessory",
+     {QStringLiteral("AN"), QStringLiteral("CR"), QStringLiteral("CT"), QStringLiteral("VB")},
+     [](const clsTransfer& t) {
+         return TransferValues::isAccessoryAsSelvac(t.SW_RECORD_TYPE(), t.SW_PART_REFERENCE());
+     }},
+    {"eavesbeam", {QStringLiteral("EB")}, nullptr},
+    {"torvane", {QStringLiteral("TV")}, nullptr},
+    {"selvac", {QStringLiteral("SV"), QStringLiteral("SQ")}, nullptr},
+};
+constexpr int kFileFamilyCount = int(std::size(kFileFamilies));
 
-bool holdsTransferRecords(const QByteArray& records) {
-    for (qsizetype at = 0; at + RecordLength <= records.size(); at += RecordLength)
-        if (kKnownTypes.contains(QString::fromLatin1(records.constData() + at, 2))) return true;
+// The file's header and the assembly headers, which no family's items are written as.
+const QStringList kFrameTypes = {QStringLiteral("AA"), QStringLiteral("AH")};
+
+bool isKnownType(const QString& type) {
+    if (kFrameTypes.contains(type)) return true;
+    for (const FileFamily& f : kFileFamilies)
+        if (f.recordTypes.contains(type)) return true;
+    for (const FamilyDescriptor* family : ProjectFamilies::All())
+        if (family->Transfer.RecordTypes.contains(type)) return true;
     return false;
 }
 
-// The record types of the accessories.
-const QStringList kAccessoryTypes = {QStringLiteral("AN"), QStringLiteral("CR"), QStringLiteral("CT"),
-                                     QStringLiteral("VB")};
-
-// The transfer hooks of the registered family whose records are of that type, or null.
-const FamilyDescriptor::TransferHooks* hooksFor(const QString& type) {
-    for (const FamilyDescriptor* family : ProjectFamilies::All())
-        if (family->Transfer.RecordTypes.contains(type)) return &family->Transfer;
-    return nullptr;
+bool holdsTransferRecords(const QByteArray& records) {
+    for (qsizetype at = 0; at + RecordLength <= records.size(); at += RecordLength)
+        if (isKnownType(QString::fromLatin1(records.constData() + at, 2))) return true;
+    return false;
 }
 
-// The accessories' hooks: those of the family that reads the accessory types.
-const FamilyDescriptor::TransferHooks* accessoryHooks() {
-    for (const QString& type : kAccessoryTypes)
-        if (const FamilyDescriptor::TransferHooks* hooks = hooksFor(type)) return hooks;
-    return nullptr;
+// The family a record is read by: the family index its complaints are listed
+// under and its hooks, null for a family the file knows that is not registered.
+struct RecordReader {
+    int index = -1;
+    const FamilyDescriptor::TransferHooks* hooks = nullptr;
+};
+
+// A family that claims the record comes before the family of its type.
+std::optional<RecordReader> readerOf(const clsTransfer& t, const QString& type) {
+    const QList<const FamilyDescriptor*> families = ProjectFamilies::All();
+    const auto unregistered = [&](int index) {
+        return std::none_of(families.begin(), families.end(),
+                            [index](const FamilyDescriptor* f) { return f->Index == index; });
+    };
+    for (const FamilyDescriptor* f : families)
+        if (f->Transfer.ClaimsRecord && f->Transfer.ClaimsRecord(t))
+            return RecordReader{f->Index, &f->Transfer};
+    for (int i = 0; i < kFileFamilyCount; ++i)
+        if (kFileFamilies[i].claims && unregistered(i) && kFileFamilies[i].claims(t)) return RecordReader{i};
+    for (const FamilyDescriptor* f : families)
+        if (f->Transfer.RecordTypes.contains(type)) return RecordReader{f->Index, &f->Transfer};
+    for (int i = 0; i < kFileFamilyCount; ++i)
+        if (unregistered(i) && kFileFamilies[i].recordTypes.contains(type)) return RecordReader{i};
+    return std::nullopt;
 }
 
-// An accessory written as a Selvac record: G or X, then 140150.
-bool isAccessoryPart(const QString& partReference) {
-    return (partReference.startsWith(QLatin1Char('G')) || partReference.startsWith(QLatin1Char('X'))) &&
-           partReference.mid(1, 6) == QLatin1String("140150");
+// The heading of a family's ignored details in the import log.
+QString logHeading(int index) {
+    const FamilyDescriptor* family = ProjectFamilies::Find(index);
+    QString name = family ? family->Transfer.LogName : QString();
+    if (name.isEmpty() && index >= 0 && index < kFileFamilyCount)
+        name = QString::fromLatin1(kFileFamilies[index].logName);
+    if (name.isEmpty() && family) name = family->Name;
+    return QStringLiteral("The following ") + name + QStringLiteral(" details have been ignored: -");
 }
 } // namespace
 
@@ -182,7 +225,7 @@ bool clsTransfer::openFileCommand() {
 
 void clsTransfer::Import() {
     QString log;
-    ErrorList accessories, eavesBeams, torvanes, selvacs;
+    std::map<int, ErrorList> lists;
     m_filesRead = 0;
     QString lastProject, lastContract;
     QString namesFrom; // the record the names are taken from, for the log
@@ -214,7 +257,7 @@ void clsTransfer::Import() {
                 continue;
             }
             setRecord(records.mid(qsizetype(i - 1) * RecordLength, RecordLength));
-            if (!recordImport(accessories, eavesBeams, torvanes, selvacs)) continue;
+            if (!recordImport(lists)) continue;
             ++m_validRecords;
             // The job's name comes from the records read; blank lines or junk leave it alone.
             const QString type = SW_RECORD_TYPE();
@@ -240,15 +283,10 @@ void clsTransfer::Import() {
         }
     if (m_filesRead > 0) setImportedProjectNames(lastProject.trimmed(), lastContract.trimmed());
 
-    const std::pair<const ErrorList*, const char*> lists[] = {
-        {&accessories, "The following accessory details have been ignored: -"},
-        {&eavesBeams, "The following eavesbeam details have been ignored: -"},
-        {&torvanes, "The following torvane details have been ignored: -"},
-        {&selvacs, "The following selvac details have been ignored: -"},
-    };
-    for (const auto& [list, heading] : lists)
-        if (!list->text.isEmpty())
-            log += QString::fromLatin1(heading) + QStringLiteral("\r\r") + list->text + QLatin1Char('\r');
+    // Family by family, in index order.
+    for (const auto& [index, list] : lists)
+        if (!list.text.isEmpty())
+            log += logHeading(index) + QStringLiteral("\r\r") + list.text + QLatin1Char('\r');
 
     if (m_validRecords == 0)
         log += QStringLiteral("Nothing could be imported, so the open project has not been changed.\r");
@@ -257,41 +295,24 @@ void clsTransfer::Import() {
     m_importLog = log;
 }
 
-void clsTransfer::RecordImport(QString& accessoryErrors, QString& eavesBeamErrors, QString& torvaneErrors,
-                               QString& selvacErrors) {
-    ErrorList lists[4];
-    QString* texts[4] = {&accessoryErrors, &eavesBeamErrors, &torvaneErrors, &selvacErrors};
-    for (int i = 0; i < 4; ++i) {
-        lists[i].text = *texts[i];
-        lists[i].searchText = true;
+void clsTransfer::RecordImport(std::map<int, QString>& errors) {
+    std::map<int, ErrorList> lists;
+    for (const auto& [index, text] : errors) {
+        lists[index].text = text;
+        lists[index].searchText = true;
     }
-    recordImport(lists[0], lists[1], lists[2], lists[3]);
-    for (int i = 0; i < 4; ++i)
-        *texts[i] = lists[i].text;
+    recordImport(lists);
+    for (const auto& [index, list] : lists)
+        errors[index] = list.text;
 }
 
-bool clsTransfer::recordImport(ErrorList& accessories, ErrorList& eavesBeams, ErrorList& torvanes,
-                               ErrorList& selvacs) {
+bool clsTransfer::recordImport(std::map<int, ErrorList>& lists) {
     const QString type = SW_RECORD_TYPE();
-    const bool accessoryAsSelvac = type == QLatin1String("SV") && isAccessoryPart(SW_PART_REFERENCE());
-    ErrorList& list = type == QLatin1String("EB")                           ? eavesBeams
-                      : type == QLatin1String("TV")                         ? torvanes
-                      : kAccessoryTypes.contains(type) || accessoryAsSelvac ? accessories
-                                                                            : selvacs;
+    ErrorList* list = nullptr; // the complaints of the family reading the record
     const auto recordLine = [&](const QString& what) {
         return QStringLiteral("- Record: ") + QString::number(m_recordNumber) + QStringLiteral(", Type: ") +
                type + QStringLiteral(", Mark: ") + SW_ITEM_MARK().trimmed() + QStringLiteral(" - ") + what +
                QLatin1Char('\r');
-    };
-    const auto family = [&](const FamilyDescriptor::TransferHooks* f, bool onlyWhenRejected) {
-        if (!f || !f->TransferFile_Import) {
-            list.add(recordLine(QStringLiteral("Record Not Read")));
-            return false;
-        }
-        QString error;
-        const bool kept = f->TransferFile_Import(*this, error);
-        if (!onlyWhenRejected || !kept) list.add(error);
-        return kept || (!onlyWhenRejected && error.isEmpty());
     };
 
     try {
@@ -301,29 +322,33 @@ bool clsTransfer::recordImport(ErrorList& accessories, ErrorList& eavesBeams, Er
                 record().constData(), fields::SW_ANGLE.column + fields::SW_ANGLE.width - 1));
         }
         if (type == QLatin1String("AH")) {
-            QString error;
-            for (const FamilyDescriptor* f : ProjectFamilies::All())
-                if (f->Transfer.ImportAssembly) f->Transfer.ImportAssembly(*this, error);
-            list.add(error);
-            return error.isEmpty();
+            // Every family with assemblies reads the header of one.
+            bool read = true;
+            for (const FamilyDescriptor* f : ProjectFamilies::All()) {
+                if (!f->Transfer.ImportAssembly) continue;
+                list = &lists[f->Index];
+                QString error;
+                f->Transfer.ImportAssembly(*this, error);
+                list->add(error);
+                read = read && error.isEmpty();
+            }
+            return read;
         }
-        if (&list == &eavesBeams || &list == &torvanes) return family(hooksFor(type), false);
-        if (&list == &accessories) {
-            const FamilyDescriptor::TransferHooks* hooks = accessoryHooks();
-            if (accessoryAsSelvac && hooks && hooks->IndexByMark &&
-                hooks->IndexByMark(*this, SW_ITEM_MARK().trimmed(), QStringLiteral("G140/150")) != 0)
-                return true;
-            return family(hooks, true);
+        const std::optional<RecordReader> reader = readerOf(*this, type);
+        if (!reader) return false;
+        list = &lists[reader->index];
+        if (!reader->hooks || !reader->hooks->TransferFile_Import) {
+            list->add(recordLine(QStringLiteral("Record Not Read")));
+            return false;
         }
-        if (const FamilyDescriptor::TransferHooks* hooks = hooksFor(type)) {
-            QString error;
-            if (hooks->TransferFile_Import) hooks->TransferFile_Import(*this, error);
-            list.add(error);
-            return error.isEmpty();
-        }
+        QString error;
+        const bool kept = reader->hooks->TransferFile_Import(*this, error);
+        list->add(error);
+        return kept || error.isEmpty();
     } catch (const std::exception& e) {
         // A reader that fails on unexpected data loses that record only.
-        list.add(recordLine(QStringLiteral("Record Not Read: ") + QString::fromLocal8Bit(e.what())));
+        if (list)
+            list->add(recordLine(QStringLiteral("Record Not Read: ") + QString::fromLocal8Bit(e.what())));
     }
     return false;
 }

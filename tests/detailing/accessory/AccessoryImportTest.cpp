@@ -328,10 +328,11 @@ TEST_F(AccessoryImport, NumbersAreReadFromTheNumericPartOfAField) {
 // distinct refusal once; a G140/150 written as a Selvac record is read once.
 TEST_F(AccessoryImport, TheReaderListsEachRefusalOnceAndSkipsAG140HeldAlready) {
     clsTransfer t;
-    QString accessories, eaves, torvanes, selvacs;
+    std::map<int, QString> errors; // by family index
+    const QString& accessories = errors[AccessoryProject::FamilyIndex];
     const auto hand = [&](const QByteArray& bytes) {
         t.setRecord(bytes);
-        t.RecordImport(accessories, eaves, torvanes, selvacs);
+        t.RecordImport(errors);
     };
     hand(an("XYZ"));
     hand(an("XYZ"));
@@ -347,5 +348,26 @@ TEST_F(AccessoryImport, TheReaderListsEachRefusalOnceAndSkipsAG140HeldAlready) {
     EXPECT_EQ(list().AccType_Count(T::G140_150), 2);
     EXPECT_EQ(list().IndexByMark("G2", T::G140_150), 3);
     EXPECT_EQ(accessories, "- Reference: XYZ, Mark: A1\r- Reference: XYZ, Mark: A2\r");
-    EXPECT_EQ(eaves + torvanes + selvacs, QString());
+    for (const auto& [index, text] : errors)
+        EXPECT_TRUE(index == AccessoryProject::FamilyIndex || text.isEmpty()) << index;
+}
+
+// The import hands the family a Selvac record only where it carries a G140/150.
+TEST_F(AccessoryImport, TheFamilyClaimsOnlyAG140WrittenAsASelvacRecord) {
+    const FamilyDescriptor::TransferHooks hooks = AccessoryTransfer::Hooks();
+    ASSERT_TRUE(hooks.ClaimsRecord);
+    const struct {
+        const char* type;
+        const char* reference;
+        bool claimed;
+    } cases[] = {
+        {"SV", "G140150", true},   {"SV", "X140150", true},  {"SV", "G140150A", true},
+        {"SV", "g140150", false},  {"SV", "G140151", false}, {"SV", "L145/65/16", false},
+        {"SV", "GX140150", false}, {"SQ", "G140150", false}, {"AN", "G140150", false},
+    };
+    clsTransfer t;
+    for (const auto& c : cases) {
+        t.setRecord(accessoryRecord(c.type, c.reference, "G1", "00001", "03000"));
+        EXPECT_EQ(hooks.ClaimsRecord(t), c.claimed) << c.type << " " << c.reference;
+    }
 }

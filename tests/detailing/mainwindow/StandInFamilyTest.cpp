@@ -6,6 +6,7 @@
 
 #include "../entry/OrderDatabaseCheck.h"
 #include "../project/FamilyHooks.h"
+#include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/project/ProjectFamilies.h"
 #include "detailing/project/ReportMark.h"
 #include "detailing/reports/clsReports.h"
@@ -80,6 +81,14 @@ protected:
         MainWindowTest::TearDown();
         OrderSelection::setCurrent(nullptr);
         ProjectFamilies::Unregister(kIndex);
+        registerFamilies(); // a test may have taken one away
+    }
+
+    // Exports the open project to path through t, as File > Export does.
+    bool exportTo(clsTransfer& t, const QString& path) {
+        m_prompts.answer(path);
+        t.setInstance(&t);
+        return t.SaveFile();
     }
 
     static StandInFamily* marks() {
@@ -137,15 +146,69 @@ TEST_F(StandInFamilyTest, TheTransferExportWritesItsRecords) {
     load();
     marks()->add("S1", 3);
     const QString path = m_files + "/STANDIN.HQF";
-    m_prompts.answer(path);
     clsTransfer t;
-    t.setInstance(&t);
-    ASSERT_TRUE(t.SaveFile());
+    ASSERT_TRUE(exportTo(t, path));
     const QByteArray records = testsupport::readAll(path);
     const qsizetype at = records.indexOf("ZZSTANDIN");
     ASSERT_GE(at, 0) << records.toStdString();
     EXPECT_EQ(at % transfer::RecordLength, 0) << "a record of its own";
     EXPECT_TRUE(records.mid(at, transfer::RecordLength).contains("00003"));
+}
+
+// Its records come back to it on import, with a record of another family's
+// type that it claims; what it refuses is listed under its own heading, after
+// the four families a transfer file has always held.
+TEST_F(StandInFamilyTest, TheTransferImportHandsItItsRecordsAndListsItsRefusals) {
+    familyhooks::change(kIndex, [](FamilyDescriptor& family) {
+        family.Transfer.LogName = "stand-in";
+        family.Transfer.ClaimsRecord = [](const clsTransfer& t) {
+            return t.SW_RECORD_TYPE() == "SV" && t.SW_PART_REFERENCE().trimmed() == "STANDIN";
+        };
+        family.Transfer.TransferFile_Import = [](clsTransfer& t, QString& error) {
+            const QString mark = t.SW_ITEM_MARK().trimmed();
+            if (mark == "S2") {
+                error = "- Mark: S2 - Not Wanted\r";
+                return false;
+            }
+            sectionAs<StandInFamily>(t.ImportProject().Family(kIndex))
+                ->add(mark, t.SW_QUANTITY_NO().toShort());
+            return true;
+        };
+    });
+    load();
+    marks()->add("S1", 3);
+    marks()->add("S2", 1);
+    const QString path = m_files + "/STANDIN.HQF";
+    clsTransfer t;
+    ASSERT_TRUE(exportTo(t, path));
+    // A Selvac-form record of its own, and one of a family that is not registered.
+    QByteArray claimed(transfer::DataLength, ' ');
+    claimed.replace(0, 9, "SVSTANDIN");
+    claimed.replace(76, 2, "S3");
+    claimed.replace(82, 5, "00004");
+    QByteArray eaves(transfer::DataLength, ' ');
+    eaves.replace(0, 2, "EB");
+    eaves.replace(76, 2, "E1");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write(claimed + "\r\n" + eaves + "\r\n");
+    file.close();
+
+    ProjectFamilies::Unregister(EavesBeamProject::FamilyIndex);
+    QString log;
+    t.OutputTextViewer = [&log](const QString&, const QString& text) { log = text; };
+    m_prompts.answer(path);
+    ASSERT_TRUE(t.OpenFile());
+    ASSERT_NE(marks(), nullptr);
+    ASSERT_EQ(marks()->marks.size(), 2u);
+    EXPECT_EQ(marks()->marks[0].name, "S1");
+    EXPECT_EQ(marks()->marks[0].qty, 3);
+    EXPECT_EQ(marks()->marks[1].name, "S3");
+    EXPECT_EQ(marks()->marks[1].qty, 4);
+    EXPECT_EQ(log, "The following eavesbeam details have been ignored: -\r\r"
+                   "- Record: 5, Type: EB, Mark: E1 - Record Not Read\r\r\r"
+                   "The following stand-in details have been ignored: -\r\r"
+                   "- Mark: S2 - Not Wanted\r\r\r");
 }
 
 // A family with assemblies of its own: the export asks it whether a PDZ is
@@ -165,10 +228,8 @@ TEST_F(StandInFamilyTest, ItsAssembliesMakeThePdzAndItsAssemblyRecordsComeBack) 
     });
     load();
     marks()->add("S1", 3);
-    m_prompts.answer(m_files + "/STANDIN.HQF");
     clsTransfer t;
-    t.setInstance(&t);
-    ASSERT_TRUE(t.SaveFile());
+    ASSERT_TRUE(exportTo(t, m_files + "/STANDIN.HQF"));
     const QByteArray pdz = testsupport::readAll(m_files + "/STANDIN.PDZ");
     QByteArray header;
     for (qsizetype at = 0; at + transfer::RecordLength <= pdz.size(); at += transfer::RecordLength)
@@ -177,9 +238,9 @@ TEST_F(StandInFamilyTest, ItsAssembliesMakeThePdzAndItsAssemblyRecordsComeBack) 
     ASSERT_FALSE(header.isEmpty()) << pdz.toStdString();
     EXPECT_EQ(header.mid(95, 25), "Z9             0000200005");
 
-    QString accessories, eaves, torvanes, selvacs;
+    std::map<int, QString> errors;
     t.setRecord(header);
-    t.RecordImport(accessories, eaves, torvanes, selvacs);
+    t.RecordImport(errors);
     EXPECT_EQ(read, QStringList{"Z9"});
 }
 

@@ -629,22 +629,30 @@ TEST_F(TransferImport, RecordsGoToTheirFamilies) {
                    "The following selvac details have been ignored: -\r\r"
                    "- Record: 3, Assembly: , Mark: G2, Reference: g140150A Section Not Recognised\r\r\r");
 
-    // a family that has joined reads its records; an accessory already held skips its Selvac-form record
+    // A family that has joined reads its records and speaks under the heading of its index; a
+    // record of another family's type that it claims comes to it, and the rest stay with Selvac.
     QStringList read;
     FamilyDescriptor accessories;
     accessories.Index = 0;
     accessories.Transfer.RecordTypes = {"AN", "CR", "CT", "VB"};
-    accessories.Transfer.TransferFile_Import = [&](clsTransfer& t, QString&) {
-        read << t.SW_ITEM_MARK().trimmed();
-        return true;
+    accessories.Transfer.ClaimsRecord = [](const clsTransfer& t) {
+        return t.SW_RECORD_TYPE() == "SV" && t.SW_PART_REFERENCE().startsWith("G140150");
     };
-    accessories.Transfer.IndexByMark = [](clsTransfer&, const QString& mark, const QString& type) {
-        return mark == "G1" && type == "G140/150" ? 1 : 0;
+    accessories.Transfer.TransferFile_Import = [&](clsTransfer& t, QString& error) {
+        read << t.SW_ITEM_MARK().trimmed();
+        if (t.SW_RECORD_TYPE() == "CT") error = "- Mark: K1 - Not Wanted\r";
+        return t.SW_RECORD_TYPE() != "CT";
     };
     ProjectFamilies::Register(accessories);
     ASSERT_TRUE(importFile(folder + "/FAMILIES.HQF"));
     ProjectFamilies::Unregister(0);
-    EXPECT_EQ(read, QStringList{"K1"});
+    EXPECT_EQ(read, (QStringList{"G1", "K1"}));
+    EXPECT_EQ(log, "The following accessory details have been ignored: -\r\r"
+                   "- Mark: K1 - Not Wanted\r\r\r"
+                   "The following eavesbeam details have been ignored: -\r\r"
+                   "- Record: 5, Type: EB, Mark: E1 - Record Not Read\r\r\r"
+                   "The following selvac details have been ignored: -\r\r"
+                   "- Record: 3, Assembly: , Mark: G2, Reference: g140150A Section Not Recognised\r\r\r");
 }
 
 // A value the export would refuse, or leave out, is refused where the import reads it,
