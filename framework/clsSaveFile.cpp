@@ -79,6 +79,48 @@ std::optional<QByteArrayView> clsSaveFile::DataBytes(const QString& section, Key
     return m_text->view(*line).sliced(bytes.size() + 1);
 }
 
+clsSaveFile::KeyRun clsSaveFile::RunFrom(const QString& section, KeyParts key) const {
+    KeyRun run;
+    run.m_text = m_text.get();
+    if (!m_keyRuns) return run;
+    NameBytes keyBytes;
+    const QByteArrayView bytes = m_text->keyBytes(key, keyBytes);
+    const quint32 at = m_text->sectionOf(section);
+    if (const Text::Line* line = m_text->line(at, bytes)) {
+        run.m_section = at;
+        run.m_line = size_t(line - m_text->sections[at].lines.data());
+    }
+    return run;
+}
+
+bool clsSaveFile::KeyRun::atEnd() const {
+    return m_section == 0 || m_line >= m_text->sections[m_section].lines.size();
+}
+
+std::optional<QByteArrayView> clsSaveFile::KeyRun::next(QByteArrayView prefix, QByteArrayView name) {
+    if (atEnd()) return std::nullopt;
+    const Text::Line& line = m_text->sections[m_section].lines[m_line];
+    const QByteArrayView bytes = m_text->view(line);
+    const qsizetype keySize = prefix.size() + name.size();
+    if (line.repeated || bytes.size() <= keySize || bytes[keySize] != '=' ||
+        (!prefix.isEmpty() && memcmp(bytes.data(), prefix.data(), size_t(prefix.size())) != 0) ||
+        (!name.isEmpty() && memcmp(bytes.data() + prefix.size(), name.data(), size_t(name.size())) != 0))
+        return std::nullopt;
+    // The store's own lookups go on from here, as after any key found.
+    m_text->cursorSection = m_section;
+    m_text->cursorLine = m_line++;
+    return bytes.sliced(keySize + 1);
+}
+
+QString clsSaveFile::ValueText(QByteArrayView bytes) const {
+    return m_text->valueText(bytes);
+}
+
+QByteArray clsSaveFile::KeyBytes(QStringView text) {
+    NameBytes bytes;
+    return fileBytes(text, bytes).toByteArray();
+}
+
 void clsSaveFile::setData(const QString& section, KeyParts key, const QString& value) {
     NameBytes keyBytes;
     const quint32 at = m_text->sectionOf(section);
@@ -131,8 +173,8 @@ QList<std::pair<QString, QString>> clsSaveFile::SectionData(const QString& secti
 qint32 clsSaveFile::CountPresent(const QString& section, const QString& listPrefix, qint64 count) const {
     if (count <= 0) return 0;
     NameBytes sectionBytes, prefixBytes;
-    const qint32 present =
-        m_text->listMax(fileBytes(section, sectionBytes), fileBytes(listPrefix, prefixBytes));
+    const qint64 present =
+        m_text->listMax(fileBytes(section, sectionBytes), fileBytes(listPrefix, prefixBytes), count);
     return qint32(qMin<qint64>(count, present));
 }
 

@@ -25,6 +25,7 @@ class QMenu;
 
 class clsSaveFile : public QObject {
     Q_OBJECT
+    struct Text;
 
 public:
     explicit clsSaveFile(QObject* parent = nullptr);
@@ -82,6 +83,37 @@ public:
     // A whole number, written in decimal.
     void setData(const QString& section, KeyParts key, qint64 value);
     bool KeyExists(const QString& section, KeyParts key) const;
+    // A section's key lines in file order from one key on, for a reader that
+    // takes a run of keys in the order it wrote them: each step takes the
+    // next line when it holds the key asked for and is the line Data reads it
+    // from (not a later line of the same key), and otherwise stays put, so
+    // that the reader can go the key-by-key way where the lines differ from
+    // what it expects. Values are the file's bytes, valid until the text
+    // next changes.
+    class KeyRun {
+    public:
+        // The value of the key prefix + name (file bytes) if the next line holds it.
+        std::optional<QByteArrayView> next(QByteArrayView prefix, QByteArrayView name);
+        // Whether the run has a next line.
+        bool atEnd() const;
+
+    private:
+        friend class clsSaveFile;
+        const Text* m_text = nullptr;
+        quint32 m_section = 0;
+        size_t m_line = 0;
+    };
+    // The run whose first step is the line of the key; a run at its end when
+    // the section or the key is missing.
+    KeyRun RunFrom(const QString& section, KeyParts key) const;
+    // The text of a value of the file's bytes, as Data makes it.
+    QString ValueText(QByteArrayView bytes) const;
+    // A key's text as the file holds it: Windows-1252, line breaks as blanks.
+    static QByteArray KeyBytes(QStringView text);
+    // With runs off every run is at its end, so readers take every key by
+    // itself: for checking the two ways of reading against each other.
+    void setKeyRuns(bool on) { m_keyRuns = on; }
+
     // Every key of a section with its value, in file order (the first of a key
     // written twice); empty when the section is missing.
     QList<std::pair<QString, QString>> SectionData(const QString& section) const;
@@ -144,7 +176,6 @@ Q_SIGNALS:
     void SaveFileEvent(bool& Cancel, const QString& FileName);
 
 private:
-    struct Text;
     // The file as last read or written here, to see whether another program wrote it since.
     struct DiskStamp {
         QString path;
@@ -169,5 +200,6 @@ private:
     bool m_Dirty = false;
     QString m_FileName;
     std::unique_ptr<Text> m_text;
+    bool m_keyRuns = true;
     DiskStamp m_stamp;
 };

@@ -133,30 +133,62 @@ struct clsSaveFile::Text {
         bool operator<(const ReadKey& o) const { return hash != o.hash ? hash < o.hash : line < o.line; }
     };
 
-    // Hashes of names, by open addressing; 0 marks a free slot.
-    struct NameSet {
-        std::vector<quint32> slots = std::vector<quint32>(16, 0);
+    // The tails of keys (tailOf), by open addressing; 0 marks a free slot.
+    struct TailSet {
+        std::vector<quint64> slots = std::vector<quint64>(64, 0);
         size_t used = 0;
-        static quint32 tagOf(QByteArrayView name) { return quint32(hashOf(name, 0)) | 1; }
-        bool contains(quint32 tag) const {
-            for (size_t i = tag & (slots.size() - 1);; i = (i + 1) & (slots.size() - 1)) {
+        quint64 last = 0;
+        static size_t slotOf(quint64 tag, size_t size) {
+            return size_t((tag * 0x9E3779B97F4A7C15ull) >> 40) & (size - 1);
+        }
+        bool contains(quint64 tag) const {
+            for (size_t i = slotOf(tag, slots.size());; i = (i + 1) & (slots.size() - 1)) {
                 if (slots[i] == tag) return true;
                 if (slots[i] == 0) return false;
             }
         }
-        void insert(quint32 tag) {
-            size_t i = tag & (slots.size() - 1);
+        void insert(quint64 tag) {
+            // Keys of one name mostly follow one another a line or a few apart.
+            if (tag == last) return;
+            last = tag;
+            size_t i = slotOf(tag, slots.size());
             for (; slots[i] != 0; i = (i + 1) & (slots.size() - 1))
                 if (slots[i] == tag) return;
             slots[i] = tag;
             if (++used * 2 <= slots.size()) return;
-            std::vector<quint32> old(slots.size() * 2, 0);
+            std::vector<quint64> old(slots.size() * 2, 0);
             old.swap(slots);
             used = 0;
-            for (quint32 t : old)
+            for (quint64 t : old)
                 if (t != 0) insert(t);
         }
     };
+
+    // A key's tail: the bytes after the last "_" among its last eight, or
+    // those eight bytes when none of them is a "_" ("ID" of "3_Holes12_ID",
+    // "emblyQty" of "12_AssemblyQty"), as one number; never 0. Keys of one
+    // name have one tail, so a tail no key of a section has tells that the
+    // key is not there; it is read from the key's last word.
+    static quint64 tailOf(QByteArrayView key) {
+        const qsizetype n = key.size();
+        quint64 w = 0;
+        if (n >= 8) {
+            w = qFromLittleEndian<quint64>(key.data() + n - 8);
+        } else {
+            for (qsizetype i = 0; i < n; ++i)
+                w |= quint64(quint8(key[i])) << (8 * (8 - n + i));
+            w |= quint64(n);
+        }
+        constexpr quint64 low7 = 0x7F7F7F7F7F7F7F7Full;
+        const quint64 x = w ^ 0x5F5F5F5F5F5F5F5Full;
+        const quint64 underscores = ~(((x & low7) + low7) | x | low7);
+        if (underscores != 0) {
+            const int at = (63 - qCountLeadingZeroBits(underscores)) / 8;
+            const int shift = 8 * (at + 1);
+            w = (shift == 64 ? 0 : w >> shift) | (quint64(0x80 | (7 - at)) << 56);
+        }
+        return w ? w : 1;
+    }
 
     struct Section {
         bool hasHeader = false;
@@ -166,9 +198,10 @@ struct clsSaveFile::Text {
         std::vector<Line> lines;
         // Found when first asked for, from the lines then in the section: the
         // highest item number under each list prefix (the prefixes are views
-        // of key lines, which never move), and the names its keys end in.
+        // of key lines, which never move).
         mutable std::optional<QHash<QByteArrayView, qint32>> listMax;
-        mutable std::optional<NameSet> names;
+        // The tails of the keys read, found as the section is read.
+        TailSet tails;
         // Its keys by hash and line, made when a key is first looked for away
         // from the last one found and its name is among the section's.
         mutable std::optional<std::vector<ReadKey>> keys;
@@ -193,8 +226,8 @@ struct clsSaveFile::Text {
     // The key table holds only keys written since the file was read. A
     // reader or writer taking the keys in the order they stand finds most of
     // them near the last one found; a key looked for elsewhere is first
-    // looked for among the names the section's keys end in ("AssemblyQty" of
-    // "12_AssemblyQty"), and only a name the section has makes the index of
+    // looked for among the tails of the section's keys (tailOf: "emblyQty" of
+    // "12_AssemblyQty"), and only a tail the section has makes the index of
     // its keys read: a sorted array of hashes and lines, two fifths of the
     // table's size. A key line read keeps its number within its section for
     // good (a key written later goes after the section's last key), so the
@@ -482,25 +515,11 @@ struct clsSaveFile::Text {
         }
     }
 
-    // The name a key ends in after its last list item ("ID" of "3_Holes2_ID"),
-    // or the whole key when it is under no list.
-    static QByteArrayView keyName(QByteArrayView key) {
-        for (qsizetype i = key.size(); i-- > 1;) {
-            if (key[i] != '_') continue;
-            qsizetype j = i;
-            while (j > 0 && key[j - 1] >= '0' && key[j - 1] <= '9')
-                --j;
-            if (i - j >= 1 && i - j <= 9) return key.sliced(i + 1);
-        }
-        return key;
-    }
-
     // The line read in the section that holds the key, or null.
     const Line* findReadKey(quint32 section, QByteArrayView key, size_t hash) const {
         const Section& s = sections[section];
         if (!s.read) return nullptr;
-        keyFacts(s);
-        if (!s.names->contains(NameSet::tagOf(keyName(key)))) return nullptr;
+        if (!s.tails.contains(tailOf(key))) return nullptr;
         if (!s.keys) {
             std::vector<ReadKey> keys;
             for (size_t i = 0; i < s.lines.size(); ++i) {
@@ -669,9 +688,11 @@ struct clsSaveFile::Text {
                 return;
             }
             Section& s = sections.back();
-            if (s.hasHeader && eq)
-                readKeys.push_back(ReadKey{
-                    quint32(hashOf(QByteArrayView(bytes.data(), eq), quint32(sections.size() - 1))), global});
+            if (s.hasHeader && eq) {
+                const QByteArrayView key(bytes.data(), eq);
+                readKeys.push_back(ReadKey{quint32(hashOf(key, quint32(sections.size() - 1))), global});
+                s.tails.insert(tailOf(key));
+            }
             s.lines.push_back(line);
             ++global;
         });
@@ -852,21 +873,17 @@ struct clsSaveFile::Text {
         if (lastSection && pos == s.lines.size() - 1) finalNewline = true;
     }
 
-    // The highest item under each list prefix and the names the keys end in,
-    // found together when first asked for.
+    // The highest item under each list prefix, found when first asked for.
     void keyFacts(const Section& s) const {
         if (s.listMax) return;
         QHash<QByteArrayView, qint32>& max = s.listMax.emplace();
-        NameSet& names = s.names.emplace();
         // Keys of one item stand together and share their start: a list item
         // whose "_" lies within the start a key shares with the key before is
         // that key's item too, and was noted with it. Only the rest of each
         // key is looked at, from the digits the shared start ends in; a key
-        // the same as the one before is passed over. The key's name follows
-        // its last item.
+        // the same as the one before is passed over.
         QByteArrayView before;
         qsizetype beforeEq = 0;
-        QVarLengthArray<qsizetype, 16> ends; // of the items of the key before, in order
         for (const Line& l : s.lines) {
             const QByteArrayView bytes = view(l);
             qsizetype from = sharedStart(bytes, before);
@@ -877,26 +894,56 @@ struct clsSaveFile::Text {
             const QByteArrayView key(bytes.data(), eq);
             while (from > 0 && key[from - 1] >= '0' && key[from - 1] <= '9')
                 --from;
-            while (!ends.isEmpty() && ends.back() >= from)
-                ends.removeLast();
             forEachListItem(
                 key,
-                [&max, &ends](QByteArrayView prefix, qint32 number, qsizetype end) {
+                [&max](QByteArrayView prefix, qint32 number, qsizetype) {
                     qint32& known = max[prefix];
                     if (known < number) known = number;
-                    ends.append(end);
                 },
                 from);
-            names.insert(NameSet::tagOf(key.sliced(ends.isEmpty() ? 0 : ends.back() + 1)));
             before = bytes;
             beforeEq = key.size();
         }
     }
 
-    qint32 listMax(QByteArrayView sectionName, QByteArrayView listPrefix) const {
+    // The item number of the list item a line's key is under right after
+    // the prefix ("12" of "12_Mark" for no prefix, "3" of "5_Holes3_ID" for
+    // "5_Holes"), as keyFacts finds it; -1 when it is under none there.
+    static qint64 itemAfter(QByteArrayView line, QByteArrayView prefix) {
+        const qsizetype from = prefix.size();
+        if (line.size() <= from || (!prefix.isEmpty() && (prefix.back() >= '0' && prefix.back() <= '9')) ||
+            (from > 0 && memcmp(line.data(), prefix.data(), size_t(from)) != 0))
+            return -1;
+        qsizetype i = from;
+        qint64 number = 0;
+        while (i < line.size() && i - from < 10 && line[i] >= '0' && line[i] <= '9')
+            number = number * 10 + (line[i++] - '0');
+        if (i == from || i - from > 9 || i >= line.size() || line[i] != '_') return -1;
+        // The "_" must lie in the key, before the line's first "=".
+        if (memchr(line.data(), '=', size_t(i)) || !memchr(line.data() + i, '=', size_t(line.size() - i)))
+            return -1;
+        return number;
+    }
+
+    // The highest item number under the list prefix, or atLeast when that is
+    // less: a list read after its count looks no further than the count, so
+    // a key under an item as high, among the section's last lines or those
+    // after the last key found, answers without every key being looked at.
+    qint64 listMax(QByteArrayView sectionName, QByteArrayView listPrefix, qint64 atLeast) const {
         const Section* s = find(sectionName);
         if (!s) return 0;
+        if (!s->listMax && atLeast > 0) {
+            const std::vector<Line>& lines = s->lines;
+            const auto reaches = [&](size_t i) { return itemAfter(view(lines[i]), listPrefix) >= atLeast; };
+            for (size_t i = lines.size(), n = 0; i-- > 0 && n < kLastLinesLooked; ++n)
+                if (reaches(i)) return atLeast;
+            if (cursorSection == quint32(s - sections.data()))
+                for (size_t i = cursorLine, n = 0; i < lines.size() && n < kLinesLookedAhead; ++i, ++n)
+                    if (reaches(i)) return atLeast;
+        }
         keyFacts(*s);
         return s->listMax->value(listPrefix, 0);
     }
+    static constexpr size_t kLastLinesLooked = 8;
+    static constexpr size_t kLinesLookedAhead = 4096;
 };

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 #include <QFile>
+#include <QRandomGenerator>
+#include <tuple>
 
 using namespace selvactest;
 
@@ -509,4 +511,92 @@ TEST_F(SelvacProjectFile, AReopenedAssemblyKeepsItsSpellingAndConnections) {
     EXPECT_EQ(assemblies().Item(1).Connections(), 12);
     EXPECT_EQ(bars().Item(1).assembly(), "ROOF-a");
     EXPECT_EQ(saved(), text);
+}
+
+// Bars and holes laid out as the writer lays them are read line after line;
+// where the lines or the values differ from that, they are read key by key.
+// Both ways give the same bars, holes and messages, for files written that
+// way and then damaged: lines dropped, swapped and repeated, keys out of
+// order, values no plain number or beyond their range, codes unknown, missing
+// or given by an older hole number, IDs blank or repeated, counts off.
+TEST_F(SelvacProjectFile, FilesReadLineAfterLineReadAsKeyByKey) {
+    QRandomGenerator random(3907);
+    const char* const odd[] = {"32767", "32768", "-32768", "-32769",     "999999999", "1000000000",
+                               "1.5",   " 7",    "abc",    "",           "+3",        "-",
+                               "0012",  "-0",    "1e3",    "2147483648", "&H10",      "True"};
+    const char* const codes[] = {"14", "18", "8I", "4I", "ZZ", "", "NOT_FOUND_IN_INI_FILE", " 14", "e1"};
+    const char* const ids[] = {"H0", "H1", "h1", "H2", "", " ", "CH_1", "H10", "\xE9"};
+    const char* const holeKeys[] = {"Position", "Datum", "LeftOrRight", "Dimension",
+                                    "HoleType", "DimA",  "DimB"};
+    const auto value = [&](int plain) -> QByteArray {
+        return random.bounded(100) < plain ? QByteArray::number(random.bounded(-3, 12))
+                                           : QByteArray(odd[random.bounded(int(std::size(odd)))]);
+    };
+    int holesTaken = 0;
+    for (int round = 0; round < 200; ++round) {
+        const int barCount = random.bounded(1, 5);
+        QList<QByteArray> lines{"Count=" + QByteArray::number(barCount + random.bounded(-1, 2))};
+        for (int bar = 1; bar <= barCount; ++bar) {
+            const QByteArray b = QByteArray::number(bar) + "_";
+            lines << b + "Mark=B" + QByteArray::number(bar)
+                  << b + "SecRef=" + (random.bounded(10) ? "T145" : "X9") << b + "Qty=" + value(90)
+                  << b + "Datum_1t2=" + value(90) << b + "CleatHoles=True";
+            const int holes = random.bounded(0, 9);
+            lines << b + "HolesCount=" + QByteArray::number(holes + random.bounded(-1, 3));
+            for (int h = 1; h <= holes; ++h) {
+                const QByteArray q = b + "Holes" + QByteArray::number(h) + "_";
+                QList<QByteArray> hole;
+                hole << q + "ID=" +
+                            (random.bounded(4) ? "H" + QByteArray::number(h)
+                                               : QByteArray(ids[random.bounded(int(std::size(ids)))]));
+                for (const char* key : holeKeys)
+                    hole << q + key + "=" + value(95);
+                const int code = random.bounded(10);
+                if (code == 0)
+                    hole << q + "HoleDiam=" + QByteArray::number(random.bounded(-1, 10));
+                else
+                    hole << q + "HQFCode=" + (code > 3 ? "14" : codes[random.bounded(int(std::size(codes)))]);
+                if (random.bounded(20) == 0) std::shuffle(hole.begin(), hole.end(), random);
+                lines << hole;
+            }
+        }
+        for (int damage = random.bounded(0, 4); damage > 0 && lines.size() > 2; --damage) {
+            const int at = random.bounded(1, int(lines.size()));
+            switch (random.bounded(4)) {
+            case 0:
+                lines.removeAt(at);
+                break;
+            case 1:
+                if (at + 1 < lines.size()) lines.swapItemsAt(at, at + 1);
+                break;
+            case 2: // the key again, before or after its line
+                lines.insert(random.bounded(1, int(lines.size()) + 1), lines[at] + "9");
+                break;
+            default:
+                lines.insert(at, random.bounded(2) ? QByteArray() : QByteArray("; a note"));
+            }
+        }
+        const QByteArray text = "[Selvacs]\r\n" + lines.join("\r\n") + "\r\n";
+        const auto read = [&](bool lineAfterLine) {
+            prompts.clear();
+            clsSaveFile store;
+            store.setKeyRuns(lineAfterLine);
+            store.setFileText(text);
+            newProject();
+            Project().OpenFile(store);
+            QStringList said;
+            for (const ScriptedPrompts::Record& m : prompts.messages())
+                said << m.text;
+            qint32 holes = 0;
+            for (const clsSVSection& bar : bars())
+                holes += bar.Holes().Count();
+            return std::tuple{saved(), said, holes};
+        };
+        const auto byLines = read(true);
+        const auto byKeys = read(false);
+        ASSERT_EQ(std::get<0>(byLines), std::get<0>(byKeys)) << text.constData();
+        ASSERT_EQ(std::get<1>(byLines), std::get<1>(byKeys)) << text.constData();
+        holesTaken += std::get<2>(byKeys);
+    }
+    EXPECT_GT(holesTaken, 500); // most holes were read whole, not turned away
 }

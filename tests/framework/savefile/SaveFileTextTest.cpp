@@ -546,3 +546,130 @@ TEST(SaveFileText, KeysGivenByTheirPartsAreTheKeysTheyJoinTo) {
               "Holes_1_Least=-9223372036854775808\r\nHoles_1_HQFCode=14\r\n\r\n[T]\r\nA B_X=1\r\n\r\n"
               "[U]\r\nLong Name With Breaks=2\r\nEightCh =2\r\n =2\r\n");
 }
+
+// A run takes a section's lines one after another while each holds the key
+// asked for and is the line that key is read from; otherwise it stays put.
+TEST(SaveFileText, KeyRunsTakeTheLinesInOrderWhileTheyHoldTheKeysAsked) {
+    clsSaveFile store;
+    store.setFileText("[S]\r\n1_ID=a\r\n1_ID=again\r\n1_I=short\r\n1_IDX=long\r\nno key\r\n1_Pos=5\r\n"
+                      "[T]\r\n1_Next=n\r\n");
+    clsSaveFile::KeyRun run = store.RunFrom("S", {u"1_", "ID"});
+    EXPECT_EQ(run.next("1_", "ID"), QByteArrayView("a"));
+    EXPECT_FALSE(run.next("1_", "ID")); // a later line of a key is never read
+    EXPECT_FALSE(run.next("1_", "I"));  // and the run did not move past it
+    run = store.RunFrom("S", {u"1_", "I"});
+    EXPECT_EQ(run.next("1_", "I"), QByteArrayView("short"));
+    EXPECT_FALSE(run.next("1_", "ID")); // "1_IDX" is another key
+    EXPECT_EQ(run.next("1_", "IDX"), QByteArrayView("long"));
+    EXPECT_FALSE(run.next("", "no key"));
+    run = store.RunFrom("S", {u"1_", "Pos"});
+    EXPECT_EQ(run.next("1", "_Pos"), QByteArrayView("5")); // prefix and name are only joined
+    EXPECT_TRUE(run.atEnd());
+    EXPECT_FALSE(run.next("1_", "Next")); // the section's end
+    for (const auto& [section, name] : {std::pair{"S", "Missing"}, {"T", "ID"}, {"Missing", "ID"}})
+        EXPECT_TRUE(store.RunFrom(section, {u"1_", name}).atEnd()) << section << name;
+    EXPECT_TRUE(clsSaveFile::KeyRun().atEnd());
+
+    // Values written since the read are read as they now stand.
+    store.setData("S", "1_I", "rewritten");
+    run = store.RunFrom("S", {u"1_", "I"});
+    EXPECT_EQ(run.next("1_", "I"), QByteArrayView("rewritten"));
+    store.setData("U", "1_A", "x");
+    store.setData("U", "1_B", "y");
+    run = store.RunFrom("U", {u"1_", "A"});
+    EXPECT_EQ(run.next("1_", "A"), QByteArrayView("x"));
+    EXPECT_EQ(run.next("1_", "B"), QByteArrayView("y"));
+
+    // Runs switched off start at their end; keys read by themselves are unchanged.
+    store.setKeyRuns(false);
+    EXPECT_TRUE(store.RunFrom("S", {u"1_", "ID"}).atEnd());
+    EXPECT_EQ(store.Data("S", "1_ID"), "a");
+}
+
+// After a run, the keys that follow are found from where it stopped, however
+// far that is from the last key looked up.
+TEST(SaveFileText, KeysAfterARunAreFoundFromWhereItStopped) {
+    QByteArray text = "[L]\r\n";
+    for (int n = 1; n <= 2000; ++n)
+        text += "1_H" + QByteArray::number(n) + "_X=" + QByteArray::number(n) + "\r\n";
+    text += "1_After=end\r\n1_H7_X=repeat\r\n";
+    clsSaveFile store;
+    store.setFileText(text);
+    clsSaveFile::KeyRun run = store.RunFrom("L", {u"1_H1_", "X"});
+    for (int n = 1; n <= 2000; ++n)
+        ASSERT_EQ(run.next("1_H" + QByteArray::number(n) + "_", "X"), QByteArrayView(QByteArray::number(n)))
+            << n;
+    EXPECT_EQ(store.Data("L", "1_After"), "end");
+    EXPECT_EQ(store.Data("L", "1_H7_X"), "7");
+    EXPECT_EQ(store.Data("L", "1_H1999_Missing", "<none>"), "<none>");
+}
+
+// A count the lines near the last key found or at the section's end show to
+// be reached is answered from them; the answer is always the one every key
+// read on its own gives: the count, bound by the highest item present.
+TEST(SaveFileText, CountsAnsweredFromNearbyLinesAreThoseOfEveryKeyRead) {
+    QRandomGenerator random(4021);
+    const char* const prefixes[] = {"", "1_", "1_Q", "12_Q", "A", "A1", "7_Q1", "1="};
+    for (int round = 0; round < 60; ++round) {
+        QByteArray text = "[L]\r\n";
+        QList<QByteArray> keys;
+        for (int n = random.bounded(1, 200); n > 0; --n) {
+            QByteArray key = prefixes[random.bounded(int(std::size(prefixes)))];
+            const int digits = random.bounded(0, 12);
+            for (int d = 0; d < digits; ++d)
+                key += char('0' + random.bounded(10));
+            key += random.bounded(4) == 0 ? "X" : "_X";
+            if (random.bounded(6) == 0) key.insert(random.bounded(key.size() + 1), '=');
+            keys.append(key);
+            text += key + "=" + QByteArray::number(n) + "\r\n";
+            if (random.bounded(20) == 0) text += "no key here\r\n";
+        }
+        text += "[M]\r\nOther=1\r\n";
+        for (const char* prefix : prefixes) {
+            clsSaveFile whole;
+            whole.setFileText(text);
+            const qint32 highest = whole.CountPresent("L", prefix, 2000000000);
+            for (qint64 count : {qint64(1), qint64(highest) - 1, qint64(highest), qint64(highest) + 1,
+                                 qint64(random.bounded(1, 1000000000))}) {
+                clsSaveFile store;
+                store.setFileText(text);
+                // The last key found anywhere in the section, or in another.
+                const QByteArray at = keys[random.bounded(int(keys.size()))];
+                const qsizetype eq = at.indexOf('=');
+                store.Data(random.bounded(5) == 0 ? "M" : "L",
+                           QString::fromLatin1(eq < 0 ? at : at.first(eq)));
+                ASSERT_EQ(store.CountPresent("L", prefix, count),
+                          qMax<qint64>(0, qMin<qint64>(count, highest)))
+                    << "round " << round << " prefix " << prefix << " count " << count;
+            }
+        }
+    }
+}
+
+// Keys far from the last one found whose ends are alike but for a few bytes:
+// each is found, and a key no line holds is not.
+TEST(SaveFileText, KeysWhoseEndsAreAlikeAreToldApart) {
+    const char* const keys[] = {
+        "A",           "AB_",     "_",          "1234567",   "12345678",       "123456789",
+        "9_Name",      "9_Name_", "x_Name",     "LongName7", "LongName_",      "Long_ame7",
+        "8_\xE9t\xE9", "\xE9_ID", "Holes12_ID", "s12_ID",    "CrimpendLeft_NS"};
+    QByteArray text = "[S]\r\n";
+    for (const char* key : keys)
+        text += QByteArray(key) + "=" + key + "\r\n";
+    // Many lines between, so every key is looked for away from the last found.
+    for (int n = 0; n < 200; ++n)
+        text += "Filler" + QByteArray::number(n) + "=0\r\n";
+    clsSaveFile store;
+    store.setFileText(text);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const char* key : keys) {
+            EXPECT_EQ(store.Data("S", QString::fromLatin1(key)), QString::fromLatin1(key)) << key;
+            EXPECT_EQ(store.Data("S", "Filler199"), "0");
+        }
+    }
+    for (const char* absent : {"B", "AB", "123456", "0123456789", "8_Name", "9_Nam", "LongName8", "ong_ame7",
+                               "12_ID", "8_\xE9t", "CrimpendLeft_N"}) {
+        EXPECT_EQ(store.Data("S", QString::fromLatin1(absent), "<none>"), "<none>") << absent;
+        EXPECT_EQ(store.Data("S", "Filler199"), "0");
+    }
+}

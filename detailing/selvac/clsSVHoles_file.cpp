@@ -1,0 +1,159 @@
+// A bar's holes read back from the project file.
+#include "detailing/model/SelvacFileValues.h"
+#include "detailing/selvac/clsSVHoles.h"
+#include "framework/clsCommon.h"
+#include "framework/clsSaveFile.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/catalogue/HoleTypes.h"
+#include "platform/vb/VbError.h"
+
+#include <array>
+#include <QVarLengthArray>
+
+namespace {
+
+const QString kNotFound = QStringLiteral("NOT_FOUND_IN_INI_FILE");
+
+// Reads the hole whose keys are under q the long way, each key looked up by
+// itself, with every default, older form and message.
+void readByKeys(clsSVHoles& holes, const SelvacHoleTypeList& holeTypes, const clsSaveFile& store,
+                const QString& section, const QString& q, const QString& mark, QString& error) {
+    const QString id = store.Data(section, {q, "ID"}, QString());
+    if (id.trimmed().isEmpty()) return;
+    QString code = store.Data(section, {q, "HQFCode"}, kNotFound);
+    // Older files name the type by a number only; the hole reads that number
+    // itself, so it must not be turned away for the missing code first.
+    if (code == kNotFound && store.KeyExists(section, q + QStringLiteral("HoleDiam"))) {
+        const QString legacy = clsSVHole::CodeFromHoleDiam(
+            Common().MakeNumeric(store.Data(section, q + QStringLiteral("HoleDiam")), qint32(-1)).toInt32());
+        if (!legacy.isEmpty()) code = legacy;
+    }
+    if (!holeTypes.Exists(code)) {
+        error += QStringLiteral("- Mark: ") + mark + QStringLiteral(", Position: ") +
+                 store.Data(section, q + QStringLiteral("Position"), QStringLiteral("0")).trimmed() +
+                 QStringLiteral(", Datum: ") +
+                 store.Data(section, q + QStringLiteral("Datum"), QStringLiteral("2")).trimmed() +
+                 QStringLiteral(", Dimension: ") +
+                 store.Data(section, q + QStringLiteral("LeftOrRight"), QStringLiteral("1")).trimmed() +
+                 store.Data(section, q + QStringLiteral("Dimension"), QString()).trimmed() +
+                 QStringLiteral(", Hole Type: ") + code.trimmed() + QStringLiteral(" Hole Not Recognised\r");
+        return;
+    }
+    const auto lineStart = [&] {
+        return QStringLiteral("- Mark: ") + mark + QStringLiteral(", Hole: ") + id.trimmed();
+    };
+    if (holes.ItemAlreadyExists(id)) {
+        error += lineStart() + QStringLiteral(" - Hole Repeated\r");
+        return;
+    }
+    clsSVHole read;
+    try {
+        read.OpenFile(store, section, q);
+    } catch (const vb::Error& e) {
+        error +=
+            lineStart() + QStringLiteral(" - Hole Not Readable (") + e.description() + QStringLiteral(")\r");
+        return;
+    }
+    clsSVHoles::NewHole values;
+    values.ID = id;
+    values.Position = read.Position();
+    values.Datum = read.Datum();
+    values.LeftOrRight = read.LeftOrRight();
+    values.Dimension = read.Dimension();
+    values.HoleType = read.HoleType();
+    values.DimA = read.DimA();
+    values.DimB = read.DimB();
+    values.HQFCode = read.HQFCode();
+    holes.Add(values);
+}
+
+// A hole's keys in the order the writer puts them: the ID, then the hole's own.
+enum Key { ID, Position, Datum, LeftOrRight, Dimension, HoleType, DimA, DimB, HQFCode, KeyCount };
+constexpr std::array<QByteArrayView, KeyCount> kNames{
+    "ID", "Position", "Datum", "LeftOrRight", "Dimension", "HoleType", "DimA", "DimB", "HQFCode"};
+
+std::optional<qint16> plainInt16(QByteArrayView bytes) {
+    const std::optional<qint32> n = SelvacFileValues::plainNumber(bytes);
+    if (!n || *n < -32768 || *n > 32767) return std::nullopt;
+    return qint16(*n);
+}
+
+// Takes a hole whose keys stood in the writer's order, when its values are
+// the plain ones the key-by-key reading takes without a question: an ID, a
+// code the catalogue holds, plain numbers in their ranges. Done when the hole
+// was taken or, with no ID, passed over as the long way passes it over.
+bool takeInOrder(clsSVHoles& holes, const SelvacHoleTypeList& holeTypes, const clsSaveFile& store,
+                 const std::array<QByteArrayView, KeyCount>& v) {
+    const QString id = store.ValueText(v[ID]);
+    if (id.trimmed().isEmpty()) return true;
+    if (v[HQFCode] == QByteArrayView("NOT_FOUND_IN_INI_FILE")) return false;
+    const QString code = store.ValueText(v[HQFCode]);
+    if (!holeTypes.Exists(code) || holes.ItemAlreadyExists(id)) return false;
+    const auto position = SelvacFileValues::plainNumber(v[Position]);
+    const auto datum = plainInt16(v[Datum]);
+    const auto side = plainInt16(v[LeftOrRight]);
+    const auto dimension = SelvacFileValues::plainNumber(v[Dimension]);
+    const auto type = plainInt16(v[HoleType]);
+    const auto dimA = SelvacFileValues::plainNumber(v[DimA]);
+    const auto dimB = SelvacFileValues::plainNumber(v[DimB]);
+    if (!position || !datum || !side || !dimension || !type || !dimA || !dimB) return false;
+    clsSVHoles::NewHole values;
+    values.ID = id;
+    values.Position = *position;
+    values.Datum = *datum;
+    values.LeftOrRight = *side;
+    values.Dimension = *dimension;
+    values.HoleType = *type;
+    values.DimA = *dimA;
+    values.DimB = *dimB;
+    values.HQFCode = code;
+    holes.Add(values);
+    return true;
+}
+
+} // namespace
+
+void clsSVHoles::OpenFile(const clsSaveFile& store, const QString& section, const QString& prefix,
+                          const QString& mark, QString& error) {
+    const qint32 count = SelvacFileValues::count(store, section, prefix + QStringLiteral("Count"), prefix);
+    if (count == 0) return;
+    const SelvacHoleTypeList& holeTypes = Catalogues::holeTypes().SelvacHoleTypes();
+    // Holes are read as the writer laid them out, line after line; a hole
+    // whose lines stand otherwise, or whose values ask for more than a plain
+    // reading, is read key by key.
+    const QByteArray prefixBytes = clsSaveFile::KeyBytes(prefix);
+    QVarLengthArray<char, 128> key(prefixBytes.begin(), prefixBytes.end());
+    const qsizetype prefixSize = key.size();
+    clsSaveFile::KeyRun run;
+    std::array<QByteArrayView, KeyCount> values;
+    for (qint32 n = 1; n <= count; ++n) {
+        key.resize(prefixSize);
+        char digits[10];
+        int d = 0;
+        for (qint32 m = n; m > 0; m /= 10)
+            digits[d++] = char('0' + m % 10);
+        while (d > 0)
+            key.append(digits[--d]);
+        key.append('_');
+        const auto q = [&] { return prefix + QString::number(n) + QLatin1Char('_'); };
+        std::optional<QByteArrayView> id = run.next(QByteArrayView(key.data(), key.size()), kNames[ID]);
+        if (!id) {
+            run = store.RunFrom(section, {q(), "ID"});
+            id = run.next(QByteArrayView(key.data(), key.size()), kNames[ID]);
+        }
+        if (!id) {
+            readByKeys(*this, holeTypes, store, section, q(), mark, error);
+            continue;
+        }
+        values[ID] = *id;
+        bool inOrder = true;
+        for (int k = ID + 1; k < KeyCount && inOrder; ++k) {
+            const std::optional<QByteArrayView> v =
+                run.next(QByteArrayView(key.data(), key.size()), kNames[size_t(k)]);
+            if (v) values[size_t(k)] = *v;
+            inOrder = v.has_value();
+        }
+        if (!inOrder || !takeInOrder(*this, holeTypes, store, values))
+            readByKeys(*this, holeTypes, store, section, q(), mark, error);
+    }
+}
