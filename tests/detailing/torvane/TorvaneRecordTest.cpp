@@ -1,8 +1,7 @@
-// Torvane and eaves-beam records: what a bar or beam writes, byte for byte;
-// what a record gives back, with its holes recognised from the details; and
-// records from other programs that cannot be read, refused one by one.
-#include "detailing/eavesbeam/clsEavesBeams.h"
-#include "detailing/eavesbeam/EavesBeamTransfer.h"
+// Torvane records: what a bar writes, byte for byte; what a record gives
+// back, with its holes recognised from the details; and records from other
+// programs that cannot be read, refused one by one.
+#include "../transfer/BarRecordFixture.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/TorvaneTransfer.h"
@@ -20,76 +19,17 @@
 
 using transfer::RecordLength;
 
-namespace {
+using namespace barrecord;
 
-struct Detail {
-    const char* y;
-    const char* x;
-    const char* shape;
-};
-
-// A record laid out from the format's columns, independently of the writer.
-QByteArray record(const char* type, const QByteArray& part, const QByteArray& mark, const QByteArray& qty,
-                  const QByteArray& length, const QByteArray& angle, std::initializer_list<Detail> details,
-                  bool drawingNo = false) {
-    QByteArray r(transfer::DataLength, ' ');
-    const auto put = [&](int column, const QByteArray& text) { r.replace(column - 1, text.size(), text); };
-    put(1, type);
-    put(3, part);
-    if (drawingNo) put(71, mark);
-    put(77, mark);
-    put(83, qty);
-    put(88, length);
-    put(93, angle);
-    int column = 96;
-    for (const Detail& d : details) {
-        put(column, QByteArray(d.y) + d.x + d.shape);
-        column += 9;
-    }
-    return r + "\r\n";
-}
-
-} // namespace
-
-class TorvaneRecord : public ::testing::Test {
+class TorvaneRecord : public BarRecordTest {
 protected:
-    void SetUp() override {
-        torvanetest::useTestCatalogues();
-        SetNewProject();
-    }
-    void TearDown() override {
-        CloseProject();
-        Catalogues::clear();
-    }
+    TorvaneRecord() : BarRecordTest(torvanetest::useTestCatalogues) {}
 
     QByteArray exported(clsTorvanes& bars) {
-        clsTransfer t;
-        t.setUseHQF(true);
-        TorvaneTransfer::TransferFile_Export(bars, t);
-        misfits = t.misfits();
-        return t.hqfBytes();
+        return BarRecordTest::exported(bars, TorvaneTransfer::TransferFile_Export);
     }
-    QByteArray exported(clsEavesBeams& beams) {
-        clsTransfer t;
-        t.setUseHQF(true);
-        EavesBeamTransfer::TransferFile_Export(beams, t);
-        misfits = t.misfits();
-        return t.hqfBytes();
-    }
-    // Reads one record into the collection; the error text it gave.
-    template <class Collection>
-    QString imported(Collection& into, const QByteArray& bytes, bool* kept = nullptr) {
-        clsTransfer t;
-        t.setRecordNumber(7);
-        t.setRecord(bytes);
-        QString error;
-        bool k = false;
-        if constexpr (std::is_same_v<Collection, clsTorvanes>)
-            k = TorvaneTransfer::TransferFile_Import(into, t, error);
-        else
-            k = EavesBeamTransfer::TransferFile_Import(into, t, error);
-        if (kept) *kept = k;
-        return error;
+    QString imported(clsTorvanes& into, const QByteArray& bytes, bool* kept = nullptr) {
+        return BarRecordTest::imported(into, bytes, TorvaneTransfer::TransferFile_Import, kept);
     }
     static clsTVSection& addBar(clsTorvanes& bars, const char* mark, const char* secRef, qint16 qty) {
         clsTVSection& bar = bars.Add();
@@ -103,26 +43,9 @@ protected:
             .Datum = datum, .LeftOrRight = side, .Dimension = dimension, .HoleType = type});
     }
     // The holes as "datum side dimension type", in order.
-    template <class Holes> static QStringList holesOf(const Holes& holes) {
-        QStringList out;
-        for (const auto& h : holes) {
-            if constexpr (std::is_same_v<Holes, clsTVHoles>)
-                out << QStringLiteral("%1 %2 %3 %4")
-                           .arg(h.Datum())
-                           .arg(h.LeftOrRight())
-                           .arg(h.Dimension())
-                           .arg(h.HoleType());
-            else
-                out << QStringLiteral("%1 %2 %3 %4")
-                           .arg(h.Datum())
-                           .arg(h.LeftOrRight())
-                           .arg(h.Dimension())
-                           .arg(h.HoleDiam());
-        }
-        return out;
+    static QStringList holesOf(const clsTVHoles& holes) {
+        return barrecord::holesOf(holes, [](const clsTVHole& h) { return h.HoleType(); });
     }
-
-    QList<clsTransfer::Misfit> misfits;
 };
 
 TEST_F(TorvaneRecord, TorvaneRecordsAreExact) {
@@ -148,32 +71,6 @@ TEST_F(TorvaneRecord, TorvaneRecordsAreExact) {
         record("TV", "C14516", "T2", "00001", "02960", "00 ", {{"HT", "00080", "14"}}, true);
     EXPECT_EQ(exported(bars), expected);
     EXPECT_TRUE(misfits.isEmpty());
-}
-
-TEST_F(TorvaneRecord, EavesBeamRecordsAreExact) {
-    clsEavesBeams beams;
-    clsEBSection& e1 = beams.Add();
-    e1.setMark("E1");
-    e1.setSecRef("E265/200");
-    e1.setFlangeAngle(-6);
-    e1.setSpan(6000);
-    e1.setQty(2);
-    e1.Holes().Add(clsEBHoles::NewHole{.Datum = 2, .LeftOrRight = 1, .Dimension = 50, .HoleDiam = 0});
-    e1.Holes().Add(clsEBHoles::NewHole{.Datum = 3, .LeftOrRight = 0, .Dimension = 50, .HoleDiam = 1});
-    e1.Holes().Add(clsEBHoles::NewHole{.Datum = 2, .LeftOrRight = 1, .Dimension = 50, .HoleDiam = 0});
-    e1.Holes().Add(clsEBHoles::NewHole{.Datum = 2, .Dimension = 300, .HoleDiam = 5}); // punches nothing
-    clsEBSection& e2 = beams.Add();
-    e2.setMark("E2");
-    e2.setSecRef("E185/140");
-    e2.setFlangeAngle(3);
-    e2.setSpan(4010);
-    e2.setQty(1);
-
-    const QByteArray expected =
-        record("EB", "E265200-06", "E1", "00002", "05990", "06-",
-               {{"WB", "00045", "14"}, {"WT", "05945", "14"}, {"WB", "05945", "14"}}, true) +
-        record("EB", "E185140+03", "E2", "00001", "04000", "03 ", {}, true);
-    EXPECT_EQ(exported(beams), expected);
 }
 
 TEST_F(TorvaneRecord, ValuesThatDoNotFitStopTheExport) {
@@ -367,58 +264,4 @@ TEST_F(TorvaneRecord, RecordsThatCannotBeReadAreRefusedOneByOne) {
     EXPECT_EQ(bars.Count(), 0);
     imported(bars, record("TV", "Z17516", "T6", "00001", "05000", "00 ", {}));
     EXPECT_EQ(bars.Item(1).ID(), "TV8"); // the refused records' IDs are not handed out again
-
-    clsEavesBeams beams;
-    const struct {
-        QByteArray record;
-        const char* error;
-    } eaves[] = {
-        {record("EB", "E999140+03", "E1", "00001", "05000", "03 ", {}),
-         "- Mark: E1, Reference: E999140+03 Section Not Recognised\r"},
-        {record("EB", "E185140+03", "E2", "40000", "05000", "03 ", {}),
-         "- Mark: E2, Quantity: 40000 Quantity Out of Range (1 to 32767)\r"},
-        {record("EB", "E185140+03", "E5", "00000", "05000", "03 ", {}),
-         "- Mark: E5, Quantity: 00000 Quantity Out of Range (1 to 32767)\r"},
-        {record("EB", "E185140+03", "E6", "00001", "1E6  ", "03 ", {}),
-         "- Mark: E6, Length: 1E6 Length Out of Range (0 to 99999)\r"},
-        {record("EB", "E185140+03", "E7", "00001", "05000", "999", {}),
-         "- Mark: E7, Angle: 999 Angle Out of Range (-99 to 99)\r"},
-        {record("EB", "E185140+03", "E3", "00001", "ABCDE", "03 ", {}),
-         "- Mark: E3, Length: ABCDE Length Not Recognised\r"},
-        {record("EB", "E185140+03", "E4", "00001", "05000", "0x ", {}),
-         "- Mark: E4, Angle: 0x Angle Not Recognised\r"},
-    };
-    for (const auto& c : eaves) {
-        bool kept = true;
-        EXPECT_EQ(imported(beams, c.record, &kept), c.error);
-        EXPECT_FALSE(kept);
-    }
-    EXPECT_EQ(beams.Count(), 0);
-}
-
-TEST_F(TorvaneRecord, EavesBeamRecordsReadBack) {
-    clsEavesBeams beams;
-    const QString error =
-        imported(beams, record("EB", "E265200-06", "E1", "00002", "05990", "06-",
-                               {{"WB", "00045", "14"},
-                                {"WB", "01000", "18"},
-                                {"WB", "01040", "18"},
-                                {"WB", "01080", "18"}, // three, not singles
-                                {"WT", "05945", "14"},
-                                {"WB", "05945", "14"},
-                                {"WT", "03000", "18"},
-                                {"WB", "03000", "18"}, // a cleat pattern: not picked by the user
-                                {"FL", "99999", "18"}}));
-    ASSERT_EQ(beams.Count(), 1);
-    const clsEBSection& beam = beams.Item(1);
-    EXPECT_EQ(beam.SecRef(), "E265/200");
-    EXPECT_EQ(beam.Span(), 6000);
-    EXPECT_EQ(beam.FlangeAngle(), -6);
-    EXPECT_EQ(beam.Qty(), 2);
-    EXPECT_EQ(beam.StrutPos(), -1);
-    EXPECT_FALSE(beam.CleatHoles());
-    EXPECT_EQ(holesOf(beam.Holes()), (QStringList{"2 1 1005 2", "2 1 5950 1", "2 1 50 0"}));
-    EXPECT_EQ(error, "- Mark: E1, Position: WT, Dimension: 3000, Shape: 18 Hole Not Recognised\r"
-                     "- Mark: E1, Position: WB, Dimension: 3000, Shape: 18 Hole Not Recognised\r"
-                     "- Mark: E1, Position: FL, Dimension: 99999, Shape: 18 Hole Not Recognised\r");
 }
