@@ -264,37 +264,47 @@ struct Clearances {
     }
 };
 
-bool holePositionRule(const HolePlacement& p, const Clearances& c, QString& messages) {
-    const qint64 s = c.start;
-    const qint64 e = c.end;
+// What the position rule holds a hole to: its distance from the left end (or,
+// in a formed end, from that end) within these bounds. They depend on the bar,
+// the hole's position and group, not on where along the bar it lies.
+struct PositionBounds {
+    bool formedEnd;
+    qint64 lower, upper;
+    static PositionBounds of(const HolePlacement& p, const Clearances& c) {
+        if (p.Position == 1 || p.Position == 2) {
+            const bool left = p.Position == 1;
+            return {true, c.start, qint64(left ? p.CrimpendLeft_Depth : p.CrimpendRight_Depth) - c.end};
+        }
+        const clsSVSection::EndAllowances allowance = clsSVSection::AllowancesFor(
+            p.Compound, p.CrimpendLeft, p.CrimpendRight, p.NotchLeft_Type, p.NotchRight_Type, p.CleatHoles,
+            p.SleeveHoles, p.FireSlots, p.Overhang);
+        const qint64 x = p.HoleType == 8 ? 80 : 0;
+        return {false, c.start + allowance.left + x, qint64(p.Span_0To1K) - (c.end + allowance.right + x)};
+    }
+};
 
-    if (p.Position == 1 || p.Position == 2) {
-        const bool left = p.Position == 1;
-        const qint64 upper = qint64(left ? p.CrimpendLeft_Depth : p.CrimpendRight_Depth) - e;
-        if (p.Dimension >= s && p.Dimension <= upper) return true;
+qint64 datumAlong(const HolePlacement& p) {
+    return BarDatum::Position(p.Datum, p.Datum_LOH_0To1K, p.Datum_1t2_0To1K, p.Datum_2t3_0To1K,
+                              p.Datum_3t4_0To1K, p.Datum_ROH_0To1K);
+}
+
+bool holePositionRule(const HolePlacement& p, const Clearances& c, QString& messages) {
+    const PositionBounds b = PositionBounds::of(p, c);
+    if (b.formedEnd) {
+        if (p.Dimension >= b.lower && p.Dimension <= b.upper) return true;
         appendOnce(messages, QStringLiteral("Holes must be placed within the %1 crimpend (i.e. Dist must be "
                                             "between %2 - %3 mm)")
-                                 .arg(left ? QStringLiteral("left") : QStringLiteral("right"))
-                                 .arg(s)
-                                 .arg(upper));
+                                 .arg(p.Position == 1 ? QStringLiteral("left") : QStringLiteral("right"))
+                                 .arg(b.lower)
+                                 .arg(b.upper));
         return false;
     }
-
-    const clsSVSection::EndAllowances allowance =
-        clsSVSection::AllowancesFor(p.Compound, p.CrimpendLeft, p.CrimpendRight, p.NotchLeft_Type,
-                                    p.NotchRight_Type, p.CleatHoles, p.SleeveHoles, p.FireSlots, p.Overhang);
-    const qint64 leftAllowance = allowance.left, rightAllowance = allowance.right;
-    const qint64 x = p.HoleType == 8 ? 80 : 0;
-    const qint64 datum = BarDatum::Position(p.Datum, p.Datum_LOH_0To1K, p.Datum_1t2_0To1K, p.Datum_2t3_0To1K,
-                                            p.Datum_3t4_0To1K, p.Datum_ROH_0To1K);
-    const qint64 position = datum + p.DimShift;
-    const qint64 lower = s + leftAllowance + x;
-    const qint64 upper = qint64(p.Span_0To1K) - (e + rightAllowance + x);
-    if (position >= lower && position <= upper) return true;
+    const qint64 position = datumAlong(p) + p.DimShift;
+    if (position >= b.lower && position <= b.upper) return true;
     appendOnce(messages,
                QStringLiteral("Holes must be placed within the bar (i.e. Dist must be between %1 - %2 mm)")
-                   .arg(lower)
-                   .arg(upper));
+                   .arg(b.lower)
+                   .arg(b.upper));
     return false;
 }
 } // namespace
@@ -315,12 +325,37 @@ bool ValidateHoleDimB(QString& messages, const clsSVHole& hole) {
 }
 
 namespace {
+// What the edge rule holds a hole's centres to across the section, at a
+// position of the bar; a flange hole of the Traditional line on a deep web
+// also stays within the backmark.
+struct EdgeBounds {
+    qint64 lower, upper;
+    bool backmark;
+    static EdgeBounds of(const clsSVSection& bar, qint32 position, const SelvacSectionRecord& rec,
+                         const Clearances& c) {
+        const qint64 a = c.edgeStart;
+        const qint64 b = c.edgeEnd;
+        const qint64 d = rec.WebDepth();
+        const bool flange = position != 0 && position != 1 && position != 2;
+        const bool backmark = flange && rec.SectionLine() == 2 && d > 340;
+        if (position == 0) return {a, d - b, backmark};
+        if (position == 1) return {a + bar.Notch_Depth_1(), d - b - bar.Notch_Depth_3(), backmark};
+        if (position == 2) return {a + bar.Notch_Depth_2(), d - b - bar.Notch_Depth_4(), backmark};
+        qint64 f;
+        if (position == 3 || position == 5 || position == 7)
+            f = rec.TopFlangeDepth();
+        else if (position == 4 || position == 6 || position == 8)
+            f = rec.BottomFlangeDepth();
+        else
+            f = std::min(rec.TopFlangeDepth(), rec.BottomFlangeDepth());
+        return {b, f - a, backmark};
+    }
+    static constexpr qint64 kBackmark = 45;
+};
+
 bool edgeDistanceRule(QString& messages, const clsSVSection& bar, const clsSVHole& hole,
                       const SelvacSectionRecord& rec, const Clearances& c) {
     const qint16 group = hole.HoleType();
-    const qint32 line = rec.SectionLine();
-    const qint64 a = c.edgeStart;
-    const qint64 b = c.edgeEnd;
     const qint64 d = rec.WebDepth();
 
     qint64 first = 0, last = 0;
@@ -341,47 +376,26 @@ bool edgeDistanceRule(QString& messages, const clsSVSection& bar, const clsSVHol
         break;
     }
 
-    qint64 lower, upper;
-    QString text;
     const qint32 position = hole.Position();
-    const bool flange = position != 0 && position != 1 && position != 2;
-    if (position == 0) {
-        lower = a;
-        upper = d - b;
-        text = QStringLiteral("Hole position(s) too close to the edge of the web (i.e. centres must be ");
-    } else if (position == 1) {
-        lower = a + bar.Notch_Depth_1();
-        upper = d - b - bar.Notch_Depth_3();
-        text = QStringLiteral(
-            "Hole position(s) too close to the edge of the left crimpend (i.e. centres must be ");
-    } else if (position == 2) {
-        lower = a + bar.Notch_Depth_2();
-        upper = d - b - bar.Notch_Depth_4();
-        text = QStringLiteral(
-            "Hole position(s) too close to the edge of the right crimpend (i.e. centres must be ");
-    } else {
-        qint64 f;
-        if (position == 3 || position == 5 || position == 7)
-            f = rec.TopFlangeDepth();
-        else if (position == 4 || position == 6 || position == 8)
-            f = rec.BottomFlangeDepth();
-        else
-            f = std::min(rec.TopFlangeDepth(), rec.BottomFlangeDepth());
-        lower = b;
-        upper = f - a;
-        text = QStringLiteral("Hole position(s) too close to the edge of the flange (i.e. centres must be ");
-    }
+    const EdgeBounds e = EdgeBounds::of(bar, position, rec, c);
+    const char* text =
+        position == 0   ? "Hole position(s) too close to the edge of the web (i.e. centres must be "
+        : position == 1 ? "Hole position(s) too close to the edge of the left crimpend (i.e. centres must be "
+        : position == 2
+            ? "Hole position(s) too close to the edge of the right crimpend (i.e. centres must be "
+            : "Hole position(s) too close to the edge of the flange (i.e. centres must be ";
 
     bool ok = true;
-    if (!(first >= lower && last <= upper)) {
-        appendOnce(messages, text + QStringLiteral("%1 - %2 mm)").arg(lower).arg(upper));
+    if (!(first >= e.lower && last <= e.upper)) {
+        appendOnce(messages,
+                   QString::fromLatin1(text) + QStringLiteral("%1 - %2 mm)").arg(e.lower).arg(e.upper));
         ok = false;
     }
-    if (flange && line == 2 && d > 340 && last > 45) {
+    if (e.backmark && last > EdgeBounds::kBackmark) {
         appendOnce(messages,
                    QStringLiteral("Hole position(s) exceed the maximum flange hole backmark of 45 mm "
                                   "(i.e. centres must be %1 - 45 mm)")
-                       .arg(lower));
+                       .arg(e.lower));
         ok = false;
     }
     return ok;
@@ -475,7 +489,11 @@ void HoleSequence::Accept(const clsSVHole& hole) {
     const qsizetype before = m_codes.size();
     m_codes.insert(hole.HQFCode().trimmed());
     if (m_codes.size() != before) m_codesPass.reset();
-    if (const auto code = extraCode(hole.HQFCode())) m_extraCodes.insert(*code);
+    if (const auto code = extraCode(hole.HQFCode())) {
+        const qsizetype extraBefore = m_extraCodes.size();
+        m_extraCodes.insert(*code);
+        if (m_extraCodes.size() != extraBefore) m_extraPass.reset();
+    }
 }
 
 const SelvacSectionRecord& HoleSequence::sectionRecord() const {
@@ -503,20 +521,65 @@ const HolePlacement& HoleSequence::placement(const clsSVHole& hole) const {
     return p;
 }
 
+void HoleSequence::typeAt(const SelvacHoleTypeRecord& type, const clsSVHole& hole) const {
+    if (m_typeAt.type == &type && m_typeAt.position == hole.Position()) return;
+    QString none;
+    m_typeAt.type = &type;
+    m_typeAt.position = hole.Position();
+    m_typeAt.typeRulePasses = holeTypeRule(hole.Position(), sectionRecord(), type, none);
+    const Clearances c = Clearances::of(type, sectionRecord().SectionLine(), hole.Position());
+    const qint64 values[4] = {c.start, c.end, c.edgeStart, c.edgeEnd};
+    std::copy(values, values + 4, m_typeAt.clearances);
+}
+
+bool HoleSequence::countPassesAgain() const {
+    switch (sectionRecord().SectionLine()) {
+    case 2:
+        return m_extraPass.value_or(false);
+    case 0:
+    case 1:
+    case 3:
+        return m_codesPass.value_or(false);
+    default:
+        return false;
+    }
+}
+
+bool HoleSequence::Passes(const clsSVHole& hole) const {
+    // Only what earlier holes have looked up and worked out is used here.
+    if (hole.HoleType() != 0 || !m_anyAccepted || !m_section || !m_type) return false;
+    if (!sameText(hole.HQFCode(), m_lastCode) || !sameText(hole.HQFCode(), m_typeCode)) return false;
+    if (!countPassesAgain()) return false;
+    if (m_run.type != m_type || m_run.position != hole.Position() || m_run.datum != hole.Datum()) {
+        typeAt(*m_type, hole);
+        const Clearances c{m_typeAt.clearances[0], m_typeAt.clearances[1], m_typeAt.clearances[2],
+                           m_typeAt.clearances[3]};
+        const HolePlacement& p = placement(hole);
+        const PositionBounds b = PositionBounds::of(p, c);
+        const EdgeBounds e = EdgeBounds::of(m_bar, hole.Position(), *m_section, c);
+        m_run.type = m_type;
+        m_run.position = hole.Position();
+        m_run.datum = hole.Datum();
+        m_run.passable = m_typeAt.typeRulePasses;
+        m_run.formedEnd = b.formedEnd;
+        m_run.datumAlong = b.formedEnd ? 0 : datumAlong(p);
+        m_run.lower = b.lower;
+        m_run.upper = b.upper;
+        m_run.edgeLower = e.lower;
+        m_run.edgeUpper = e.backmark ? std::min(e.upper, EdgeBounds::kBackmark) : e.upper;
+    }
+    if (!m_run.passable) return false;
+    const qint64 along = m_run.formedEnd ? qint64(hole.Dimension()) : m_run.datumAlong + hole.DimShift();
+    return along >= m_run.lower && along <= m_run.upper && hole.DimA() >= m_run.edgeLower &&
+           hole.DimA() <= m_run.edgeUpper;
+}
+
 bool HoleSequence::ValidateHole(const clsSVHole& hole, QString& messages) const {
     // The rules of holeTypesAndPlace, in the same order, on the records looked up once.
     const SelvacSectionRecord& rec = sectionRecord();
     const SelvacHoleTypeRecord& type = typeRecord(hole.HQFCode());
     // What depends only on the type and the position is worked out once for a run of holes.
-    if (m_typeAt.type != &type || m_typeAt.position != hole.Position()) {
-        QString none;
-        m_typeAt.type = &type;
-        m_typeAt.position = hole.Position();
-        m_typeAt.typeRulePasses = holeTypeRule(hole.Position(), rec, type, none);
-        const Clearances c = Clearances::of(type, rec.SectionLine(), hole.Position());
-        const qint64 values[4] = {c.start, c.end, c.edgeStart, c.edgeEnd};
-        std::copy(values, values + 4, m_typeAt.clearances);
-    }
+    typeAt(type, hole);
     const Clearances c{m_typeAt.clearances[0], m_typeAt.clearances[1], m_typeAt.clearances[2],
                        m_typeAt.clearances[3]};
     bool ok = m_typeAt.typeRulePasses || holeTypeRule(hole.Position(), rec, type, messages);
@@ -528,7 +591,10 @@ bool HoleSequence::ValidateHole(const clsSVHole& hole, QString& messages) const 
     switch (rec.SectionLine()) {
     case 2: {
         if (known) {
-            ok &= holeTypeLimit(m_extraCodes, messages);
+            // A passing set passes again without a message; a failing one is asked
+            // each time, as it adds its message to this hole's.
+            if (!m_extraPass || !*m_extraPass) m_extraPass = holeTypeLimit(m_extraCodes, messages);
+            ok &= *m_extraPass;
             break;
         }
         const auto code = extraCode(hole.HQFCode());
@@ -545,8 +611,6 @@ bool HoleSequence::ValidateHole(const clsSVHole& hole, QString& messages) const 
     case 1:
     case 3: {
         if (known || m_codes.contains(hole.HQFCode().trimmed())) {
-            // A passing set passes again without a message; a failing one is asked
-            // each time, as it adds its message to this hole's.
             if (!m_codesPass || !*m_codesPass) m_codesPass = rec.CheckHoleTypeCount(m_codes, messages);
             ok &= *m_codesPass;
         } else {

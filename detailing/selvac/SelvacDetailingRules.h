@@ -98,6 +98,10 @@ public:
     // Starts from the holes the bar holds.
     explicit HoleSequence(const clsSVSection& bar);
     bool ValidateHole(const clsSVHole& hole, QString& messages) const;
+    // True only when ValidateHole is sure to pass the hole without a message,
+    // judged on what earlier holes of the same type, position and datum have
+    // worked out; false says nothing (ValidateHole then judges it).
+    bool Passes(const clsSVHole& hole) const;
     // The hole stays on the bar.
     void Accept(const clsSVHole& hole);
 
@@ -105,6 +109,10 @@ private:
     const SelvacSectionRecord& sectionRecord() const;
     const SelvacHoleTypeRecord& typeRecord(const QString& code) const;
     const HolePlacement& placement(const clsSVHole& hole) const;
+    // The type rule and clearances for the type and position, worked out once a run.
+    void typeAt(const SelvacHoleTypeRecord& type, const clsSVHole& hole) const;
+    // Whether the count rule passes again for a hole of the last code accepted.
+    bool countPassesAgain() const;
     // The holes of an import share their code's text: it is recognised by its data first.
     static bool sameText(const QString& a, const QString& b) {
         return a.size() == b.size() && (a.constData() == b.constData() || a == b);
@@ -129,8 +137,23 @@ private:
         bool typeRulePasses = false;
         qint64 clearances[4] = {};
     } m_typeAt;
-    // Whether m_codes passes the catalogue's count rule, once asked.
+    // Whether m_codes passes the catalogue's count rule, once asked; the same
+    // for m_extraCodes and the Traditional line's limit.
     mutable std::optional<bool> m_codesPass;
+    mutable std::optional<bool> m_extraPass;
+    // What a plain hole (group 0) of the last type, position and datum met must
+    // meet to pass every rule: its distance along the bar (the datum's place
+    // plus its shift; in a formed end its dimension) and its Dim A within bounds.
+    mutable struct {
+        const SelvacHoleTypeRecord* type = nullptr;
+        qint32 position = 0;
+        qint32 datum = 0;
+        bool passable = false; // the type rule passes there
+        bool formedEnd = false;
+        qint64 datumAlong = 0;
+        qint64 lower = 0, upper = 0;
+        qint64 edgeLower = 0, edgeUpper = 0;
+    } m_run;
 };
 
 } // namespace basDetailing

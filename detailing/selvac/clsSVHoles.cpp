@@ -13,6 +13,18 @@
 namespace {
 const QString kIdPrefix = QStringLiteral("H");
 const char* const kNoSuchItem = "Invalid procedure call or argument";
+
+// The IDs the counter hands out: the first ones are made once for every list
+// and thread, so a new hole's ID is a copy of a shared text.
+QString generatedId(qint32 n) {
+    static const std::vector<QString> ids = [] {
+        std::vector<QString> made(1024);
+        for (size_t i = 0; i < made.size(); ++i)
+            made[i] = keyed::numberedId(kIdPrefix, qint32(i));
+        return made;
+    }();
+    return n >= 0 && size_t(n) < ids.size() ? ids[size_t(n)] : keyed::numberedId(kIdPrefix, n);
+}
 } // namespace
 
 size_t clsSVHoles::checked(int position) const {
@@ -144,7 +156,7 @@ clsSVHole& clsSVHoles::Add() {
 }
 
 QString clsSVHoles::NextID(const QString& prefix) {
-    if (generatedIsFree(prefix)) return keyed::numberedId(prefix, m_nextId++);
+    if (generatedIsFree(prefix)) return generatedId(m_nextId++);
     for (;; ++m_nextId) {
         QString id = keyed::numberedId(prefix, m_nextId);
         if (!find(id)) {

@@ -123,10 +123,26 @@ const transfer::Field kDetail{"SW_SV_DETAIL",          "Hole Detail",
                               transfer::View::SV,      transfer::fields::SW_SV_DIMENSION_Y_CODE.column,
                               transfer::SVDetailWidth, transfer::SVDetailWidth};
 
+// Reads the detail into the hole and judges it among the bar's holes so far;
+// false (with its line in error) for a hole refused. With accepting given, a
+// hole that plainly passes is accepted there at once (accepted set).
 bool importHole(clsSVHole& hole, clsTransfer& t, QByteArrayView detail, const QString& shape, qint32 G,
                 qint16 crimpendLeft, qint16 crimpendRight, const QString& assemblyMark, const QString& mark,
-                clsSVSection& bar, const SelvacTransfer::HoleChecks& checks, SelvacValidatorHole& judged,
-                QString& error);
+                clsSVSection& bar, const SelvacTransfer::HoleChecks& checks,
+                SelvacTransfer::HoleChecks* accepting, bool& accepted, QString& error);
+
+// The hole as the pitch check sees it: where it lies, not its code.
+SelvacValidatorHole pitchHole(const clsSVHole& hole) {
+    SelvacValidatorHole h;
+    h.Position = hole.Position();
+    h.Datum = hole.Datum();
+    h.LeftOrRight = hole.LeftOrRight();
+    h.Dimension = hole.Dimension();
+    h.HoleType = hole.HoleType();
+    h.DimA = hole.DimA();
+    h.DimB = hole.DimB();
+    return h;
+}
 
 // One field's bytes within the detail's.
 QByteArrayView partOf(QByteArrayView detail, const transfer::Field& f) {
@@ -238,18 +254,27 @@ void TransferFile_Import(clsSVHoles& barHoles, clsTransfer& t, QString& error, c
     HoleChecks checks{basDetailing::HoleSequence(bar),
                       SelvacValidator::Sequence(Catalogues::selvacValidator(), bar.ValidatorBar())};
     for (const clsSVHole& hole : bar.Holes())
-        checks.validator.Accept(hole.ValidatorHole());
-    // The shape last found in the catalogue: a bar's holes mostly share one.
+        checks.validator.Accept(pitchHole(hole));
+    // The shape last found in the catalogue, and its bytes: a bar's holes mostly share one.
     QString known;
+    QByteArrayView knownBytes;
     t.setIndexDetail(1);
     while (t.IndexDetail() <= transfer::SVDetailsInRecord) {
         const QByteArrayView detail = t.fieldBytes(kDetail);
         const QByteArrayView yBytes = partOf(detail, transfer::fields::SW_SV_DIMENSION_Y_CODE);
         if (blankOrNul(yBytes)) break;
-        const QString shape = t.sharedText(partOf(detail, transfer::fields::SW_SV_HOLE_SHAPE));
-        bool exists =
-            !known.isNull() && shape.constData() == known.constData() && shape.size() == known.size();
-        if (!exists && (exists = holeTypes.Exists(shape))) known = shape;
+        const QByteArrayView shapeBytes = partOf(detail, transfer::fields::SW_SV_HOLE_SHAPE);
+        QString shape;
+        bool exists = !known.isNull() && shapeBytes == knownBytes;
+        if (exists) {
+            shape = known;
+        } else {
+            shape = t.sharedText(shapeBytes);
+            if ((exists = holeTypes.Exists(shape))) {
+                known = shape;
+                knownBytes = shapeBytes;
+            }
+        }
         if (!exists) {
             error += QStringLiteral("- Record: ") + QString::number(t.RecordNumber()) +
                      QStringLiteral(", Assembly: ") + assemblyMark + QStringLiteral(", Mark: ") + mark +
@@ -264,11 +289,11 @@ void TransferFile_Import(clsSVHoles& barHoles, clsTransfer& t, QString& error, c
             continue;
         }
         clsSVHole& hole = barHoles.Add();
-        SelvacValidatorHole judged;
+        bool accepted = false;
         if (importHole(hole, t, detail, shape, G, crimpendLeft, crimpendRight, assemblyMark, mark, bar,
-                       checks, judged, error)) {
+                       checks, &checks, accepted, error)) {
             checks.rules.Accept(hole);
-            checks.validator.Accept(judged);
+            if (!accepted) checks.validator.Accept(pitchHole(hole));
         } else {
             barHoles.Remove(barHoles.Count()); // the hole just added
         }
@@ -279,9 +304,9 @@ bool TransferFile_Import(clsSVHole& hole, clsTransfer& t, const QString& /*yCode
                          qint32 G, qint16 crimpendLeft, qint16 crimpendRight, const QString& assemblyMark,
                          const QString& mark, clsSVSection& bar, const HoleChecks& checks, QString& error) {
     // The Y code given is the one in the buffer, read again there as bytes.
-    SelvacValidatorHole judged;
+    bool accepted = false;
     return importHole(hole, t, t.fieldBytes(kDetail), shape, G, crimpendLeft, crimpendRight, assemblyMark,
-                      mark, bar, checks, judged, error);
+                      mark, bar, checks, nullptr, accepted, error);
 }
 
 } // namespace SelvacTransfer
@@ -290,8 +315,8 @@ namespace {
 
 bool importHole(clsSVHole& hole, clsTransfer& t, QByteArrayView detail, const QString& shape, qint32 G,
                 qint16 crimpendLeft, qint16 crimpendRight, const QString& assemblyMark, const QString& mark,
-                clsSVSection& bar, const SelvacTransfer::HoleChecks& checks, SelvacValidatorHole& judged,
-                QString& error) {
+                clsSVSection& bar, const SelvacTransfer::HoleChecks& checks,
+                SelvacTransfer::HoleChecks* accepting, bool& accepted, QString& error) {
     hole.setHQFCode(shape);
     const qint32 xField = plainNumber(t, transfer::fields::SW_SV_DIMENSION_X_LENGTH,
                                       partOf(detail, transfer::fields::SW_SV_DIMENSION_X_LENGTH));
@@ -323,12 +348,19 @@ bool importHole(clsSVHole& hole, clsTransfer& t, QByteArrayView detail, const QS
     hole.setDimA(yField);
     hole.setDimB(0);
 
+    // Most holes pass every check, and are known to by what their run worked out.
+    const SelvacValidatorHole judged = pitchHole(hole);
+    if (accepting && checks.rules.Passes(hole) && accepting->validator.AcceptIfBeyond(judged)) {
+        accepted = true;
+        t.setIndexDetail(qint16(t.IndexDetail() + 1));
+        return true;
+    }
+
     QString messages;
     checks.rules.ValidateHole(hole, messages);
 
     // The outside validator judges the new hole among the bar's holes.
     QString message;
-    judged = hole.ValidatorHole();
     if (!checks.validator.ValidateNext(judged, message) && !message.isEmpty() && !messages.contains(message))
         messages += QLatin1Char('\r') + message;
 

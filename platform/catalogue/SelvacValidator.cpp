@@ -147,6 +147,19 @@ bool SelvacValidator::Sequence::ValidateNext(const SelvacValidatorHole& hole, QS
     return true;
 }
 
+bool SelvacValidator::Sequence::AcceptIfBeyond(const SelvacValidatorHole& hole) {
+    const qint64 x = alongBar(m_bar, hole);
+    const quint32 faces = facesOf(hole.Position);
+    for (quint32 left = faces; left != 0; left &= left - 1) {
+        const auto& f = m_faces[size_t(std::countr_zero(left))];
+        if (!f.empty() && (f.back().first > x - m_minimumPitch || f.back().first >= x)) return false;
+    }
+    const int n = ++m_count;
+    for (quint32 left = faces; left != 0; left &= left - 1)
+        m_faces[size_t(std::countr_zero(left))].emplace_back(x, n);
+    return true;
+}
+
 void SelvacValidator::Sequence::Accept(const SelvacValidatorHole& hole) {
     const int n = ++m_count;
     const qint64 x = alongBar(m_bar, hole);

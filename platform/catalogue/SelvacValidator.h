@@ -59,6 +59,10 @@ public:
         bool ValidateNext(const SelvacValidatorHole& hole, QString& message) const;
         // The hole joins the list as its next item.
         void Accept(const SelvacValidatorHole& hole);
+        // Accept(hole) for a hole ValidateNext is sure to pass because it lies
+        // at least the minimum pitch beyond every hole of its faces, as holes
+        // mostly come along the bar; false, with nothing changed, otherwise.
+        bool AcceptIfBeyond(const SelvacValidatorHole& hole);
         int Count() const { return m_count; }
 
     private:

@@ -459,7 +459,7 @@ TEST_F(SelvacRules, HoleSequenceSaysWhatTheWholeBarChecksSay) {
                             "E1", "E2", "E3", "E4", "E5", "E6", "S3", "XX"};
     Catalogues::setSelvacValidator(std::make_shared<SelvacValidator>());
     const SelvacValidator& validator = Catalogues::selvacValidator();
-    int refused = 0, kept = 0, pitchRefusals = 0, countRefusals = 0;
+    int refused = 0, kept = 0, pitchRefusals = 0, countRefusals = 0, vouched = 0, cleared = 0;
     for (int round = 0; round < 300; ++round) {
         clsSVSection& bar = bars().Add();
         bar.setMark("B" + QString::number(round));
@@ -521,18 +521,31 @@ TEST_F(SelvacRules, HoleSequenceSaysWhatTheWholeBarChecksSay) {
             QString wholeValidator;
             validator.ValidateHole(bar.ValidatorBar(), bar.Holes().ValidatorHoles(), bar.Holes().Count(),
                                    wholeValidator);
+            // What a run of holes has worked out may vouch for a hole; when it
+            // does, the rules have nothing to say of it.
+            const bool sure = rules.Passes(hole);
+            SelvacValidator::Sequence beyond = sequence;
+            const bool clear = beyond.AcceptIfBeyond(hole.ValidatorHole());
             QString step;
-            rules.ValidateHole(hole, step);
+            const bool passed = rules.ValidateHole(hole, step);
             QString stepValidator;
             sequence.ValidateNext(hole.ValidatorHole(), stepValidator);
             ASSERT_EQ(step, whole) << "bar " << round << " hole " << h;
             ASSERT_EQ(stepValidator, wholeValidator) << "bar " << round << " hole " << h;
+            if (sure) ASSERT_TRUE(passed && step.isEmpty()) << "bar " << round << " hole " << h;
+            if (clear) ASSERT_TRUE(stepValidator.isEmpty()) << "bar " << round << " hole " << h;
+            vouched += sure;
+            cleared += clear;
 
             pitchRefusals += wholeValidator.startsWith("Holes on one face");
             countRefusals += whole.contains("hole types exceed");
             if (whole.isEmpty() && wholeValidator.isEmpty()) {
                 rules.Accept(hole);
-                sequence.Accept(hole.ValidatorHole());
+                // A hole taken at once leaves the check as accepting it would.
+                if (clear)
+                    sequence = beyond;
+                else
+                    sequence.Accept(hole.ValidatorHole());
                 ++kept;
             } else {
                 bar.Holes().Remove(bar.Holes().Count());
@@ -545,6 +558,55 @@ TEST_F(SelvacRules, HoleSequenceSaysWhatTheWholeBarChecksSay) {
     EXPECT_GT(refused, 100);
     EXPECT_GT(pitchRefusals, 200);
     EXPECT_GT(countRefusals, 5);
+    EXPECT_GT(vouched, 100);
+    EXPECT_GT(cleared, 100);
+}
+
+// A run of holes of one type vouches for a hole only where the rules would
+// pass it: a hole past the Traditional backmark, or measured from a datum that
+// puts it beyond the bar, is judged by the rules in full, even after many of
+// the same run passed.
+TEST_F(SelvacRules, ARunVouchesOnlyForHolesTheRulesPass) {
+    struct Step {
+        qint32 position;
+        qint16 datum;
+        qint32 dimension;
+        qint32 dimA;
+        bool passes;
+    };
+    const Step steps[] = {
+        {3, 2, 400, 30, true},  {3, 2, 500, 30, true},   {3, 2, 600, 45, true},  {3, 2, 700, 46, false},
+        {3, 2, 800, 30, true},  {0, 2, 900, 60, true},   {0, 2, 1000, 60, true}, {0, 3, 1000, 60, false},
+        {0, 2, 1100, 60, true}, {0, 3, 1200, 60, false}, {3, 2, 1300, 44, true}, {3, 2, 1400, 50, false},
+    };
+    clsSVSection& bar = bars().Add();
+    bar.setSecRef("T341");
+    bar.setDatum_LOH(0);
+    bar.setDatum_1t2(3000);
+    basDetailing::HoleSequence rules(bar);
+    int vouched = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(testing::Message() << "position " << s.position << " datum " << s.datum << " at "
+                                        << s.dimension << " A " << s.dimA);
+        clsSVHole& hole = bar.Holes().Add(clsSVHoles::NewHole{.Position = s.position,
+                                                              .Datum = s.datum,
+                                                              .LeftOrRight = 1,
+                                                              .Dimension = s.dimension,
+                                                              .HoleType = 0,
+                                                              .DimA = s.dimA,
+                                                              .HQFCode = QString("14")});
+        const bool sure = rules.Passes(hole);
+        QString messages;
+        const bool passed = rules.ValidateHole(hole, messages);
+        EXPECT_EQ(passed && messages.isEmpty(), s.passes) << messages.toStdString();
+        EXPECT_TRUE(!sure || s.passes);
+        vouched += sure;
+        if (passed)
+            rules.Accept(hole);
+        else
+            bar.Holes().Remove(bar.Holes().Count());
+    }
+    EXPECT_GE(vouched, 4);
 }
 
 // The bar's length and the hole placement rule take their end allowances from
