@@ -1,8 +1,10 @@
 #include "TestSupport.h"
 
-#include <QDir>
-#include <QFile>
 #include <atomic>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 
 namespace testsupport {
 namespace {
@@ -10,8 +12,12 @@ QString g_home;
 std::atomic<int> g_counter{0};
 } // namespace
 
-QString homeFolder() { return g_home; }
-void setHomeFolder(const QString& path) { g_home = path; }
+QString homeFolder() {
+    return g_home;
+}
+void setHomeFolder(const QString& path) {
+    g_home = path;
+}
 
 QString freshFolder(const QString& hint) {
     const QString path = g_home + "/work/" + hint + "-" + QString::number(++g_counter);
@@ -37,6 +43,14 @@ QString dataPath(const QString& relative) {
 #else
     return relative;
 #endif
+}
+
+bool waitUntil(const std::function<bool()>& done, int limitMs) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < limitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
 }
 
 } // namespace testsupport

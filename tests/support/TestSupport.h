@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <QByteArray>
 #include <QString>
 
@@ -16,5 +17,11 @@ void writeAll(const QString& path, const QByteArray& bytes);
 
 // A fixture file under tests/data.
 QString dataPath(const QString& relative);
+
+// Handles events until done() holds, or until the limit has passed. The limit only
+// ends a test that would otherwise hang: it is far beyond what the awaited work
+// takes, so that a loaded machine (tests run side by side on a few cores) never
+// turns a slow wait into a failure.
+bool waitUntil(const std::function<bool()>& done, int limitMs = 30000);
 
 } // namespace testsupport

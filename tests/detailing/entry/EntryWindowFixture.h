@@ -28,7 +28,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QMdiArea>
 #include <QPointer>
@@ -94,14 +93,7 @@ inline void failOnMessages(const ScriptedPrompts& prompts) {
         ADD_FAILURE() << "unexpected message: " << r.title.toStdString() << ": " << r.text.toStdString();
 }
 
-// Handles events until done, for five seconds at the most.
-inline bool waitUntil(const std::function<bool()>& done) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < 5000)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+using testsupport::waitUntil;
 
 // A field's whole text typed over, as a user does after selecting it.
 template <typename Field> void retype(Field* field, const QString& text) {

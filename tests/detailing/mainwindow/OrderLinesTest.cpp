@@ -3,20 +3,13 @@
 #include "MainWindowFixture.h"
 #include "platform/catalogue/OrderSelection.h"
 
-#include <QElapsedTimer>
 #include <QRegularExpression>
 
 using namespace mainwindow;
 
 namespace {
 
-bool waitUntil(const std::function<bool()>& done) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < 3000)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+using testsupport::waitUntil;
 
 // The main window in in-house mode over an order database of the given line types.
 class OrderLinesTest : public MainWindowTest {

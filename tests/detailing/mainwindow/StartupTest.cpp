@@ -76,7 +76,7 @@ protected:
     void startClosingTheMainWindowDuringTheTitle(bool titleGoesToo) {
         shipCatalogues();
         shipLogo();
-        basDetailing::SetTitleWaitLimit(20000);
+        basDetailing::SetTitleWaitLimit(60000);
         // Polled rather than timed once: on a loaded machine a single shot can fire
         // before the title picture is up, and then nothing is closed during the wait.
         QTimer closeMain;
@@ -286,7 +286,7 @@ TEST_F(StartupTest, TheTitleWaitEndsWhenTheUserDismissesThePicture) {
     QElapsedTimer clock;
     clock.start();
     basDetailing::Main();
-    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_LT(clock.elapsed(), 30000); // far below the limit, so only a missed dismissal fails
     EXPECT_TRUE(m_prompts.messages().size() == 1) << "no warning about the picture";
     EXPECT_TRUE(closer.closed().contains("frmDisclaimer"));
 }

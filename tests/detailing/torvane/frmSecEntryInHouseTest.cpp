@@ -26,7 +26,6 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QSqlDatabase>
@@ -131,10 +130,8 @@ TEST_F(frmSecEntryInHouseTest, OpensOnTheLinesMarksAndHandsThemBackOnClosing) {
     bars().Item(2).setQty(5);
     ASSERT_TRUE(w->parentWidget()->close());
     settle();
-    for (QElapsedTimer t; !t.isValid() || (m_nextLines == 0 && t.elapsed() < 3000);) {
-        if (!t.isValid()) t.start();
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    testsupport::waitUntil([&] { return m_nextLines != 0; });
     EXPECT_EQ(m_nextLines, 1) << "the main window takes the next line";
     failOnMessages();
     std::optional<RecordSet> back = OrderSelection::current()->Marks(QStringLiteral("Torvane"));

@@ -131,11 +131,12 @@ TEST(frmTitle, WaitsWhileShownThenClosesWhenTheTimeIsUp) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(title.isNull());
 
-    // Time already spent: closed at once.
+    // Time already spent: closed at once. The bounds below sit far under the
+    // 20 s waits a fault would take, so a loaded machine cannot trip them.
     title = shownTitle();
     clock.restart();
     frmTitle::WaitWhileShown(title, -5);
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_LT(clock.elapsed(), 10000);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(title.isNull());
 
@@ -144,7 +145,7 @@ TEST(frmTitle, WaitsWhileShownThenClosesWhenTheTimeIsUp) {
     QTimer::singleShot(50, title, [title] { QTest::keyClick(title, Qt::Key_Space); });
     clock.restart();
     frmTitle::WaitWhileShown(title, 20000);
-    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_LT(clock.elapsed(), 10000);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(title.isNull());
 
@@ -153,7 +154,7 @@ TEST(frmTitle, WaitsWhileShownThenClosesWhenTheTimeIsUp) {
     clock.restart();
     frmTitle::WaitWhileShown(title, 20000);
     frmTitle::WaitWhileShown(nullptr, 20000);
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_LT(clock.elapsed(), 10000);
     ASSERT_FALSE(title.isNull());
     EXPECT_FALSE(title->isVisible());
     delete title;

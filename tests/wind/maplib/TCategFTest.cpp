@@ -40,7 +40,7 @@ protected:
     // Shows the window and waits until the analysis has ended (or the window closed).
     void run(TCategF& w) {
         w.show();
-        ASSERT_TRUE(QTest::qWaitFor([&] {
+        ASSERT_TRUE(testsupport::waitUntil([&] {
             return !w.isVisible() || w.Panel1->text() == "Completed" || w.Panel1->text().startsWith("ERROR");
         }));
     }
@@ -124,7 +124,7 @@ TEST_F(TCategFTest, InAutomaticModeTheWindowClosesByItself) {
     setUpWindow(failed, 500, 500);
     failed.AutoAdopt = true;
     run(failed);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !results.isEmpty(); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !results.isEmpty(); }));
     EXPECT_EQ(results, QList<int>{12});
 
     useIsland();
@@ -133,7 +133,7 @@ TEST_F(TCategFTest, InAutomaticModeTheWindowClosesByItself) {
     setUpWindow(adopted, 900, 700);
     adopted.AutoAdopt = true;
     run(adopted);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !results.isEmpty(); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !results.isEmpty(); }));
     EXPECT_EQ(results, QList<int>{1});
     EXPECT_EQ(adopted.SiteChangeCount, adopted.analysis().ChangeCount);
 }
