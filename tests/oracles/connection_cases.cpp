@@ -45,6 +45,8 @@ const Case cases[] = {
 } // namespace
 
 int main() {
+    // The figures in the oracle's notation, whatever the machine's locale.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     QTemporaryDir dir;
     writeTable(dir.path(), "Chanprem", {fixtureSection("H200075200", "MSC")});
     MemorySettings settings;
