@@ -2,6 +2,7 @@
 #include "framework/clsCommon.h"
 #include "LauncherFixture.h"
 
+#include <locale.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -133,39 +134,50 @@ TEST_F(SetupScriptTest, InstallsForTheUserAndRecordsPathAndVersion) {
         QStringList({"Detailing", "Selvac"}));
 }
 
+// Key names match in any case in every locale: in a Turkish one "I" and "i" are
+// not each other's capitals, yet the keys are the same.
 TEST_F(SetupScriptTest, KeepsEveryOtherLineOfTheRegistry) {
-    QDir().mkpath(home + "/.config/Orlesk/registry");
-    testsupport::writeAll(registryFile(), "[SOFTWARE\\Haldor Building Components\\Selvac]\r\n"
-                                          "Path=sz:/opt/selvac/SVDesign\r\n"
-                                          "Version=sz:300\r\n"
-                                          "\r\n"
-                                          "[software\\haldor building components\\DETAILING]\r\n"
-                                          "VERSION=sz:50\r\n"
-                                          "Licence=sz:A-1\r\n"
-                                          "version=sz:51\r\n"
-                                          "\r\n"
-                                          "[SOFTWARE\\Other]\r\n"
-                                          "Path=dword:00000001\r\n");
-    const Ran done = setup();
-    ASSERT_EQ(done.exitCode, 0) << done.output.toStdString();
-    // Both products on the medium take their keys.
-    EXPECT_EQ(testsupport::readAll(registryFile()),
-              "[SOFTWARE\\Haldor Building Components\\Selvac]\r\n"
-              "Path=sz:" +
-                  home.toUtf8() +
-                  "/.local/opt/Orlesk/Selvac/SVDesign\r\n"
-                  "Version=sz:100\r\n"
-                  "\r\n"
-                  "[software\\haldor building components\\DETAILING]\r\n"
-                  "Version=sz:100\r\n"
-                  "Licence=sz:A-1\r\n"
+    for (const char* locale : {"", "tr_TR.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        if (*locale) {
+            const locale_t installed = newlocale(LC_ALL_MASK, locale, locale_t(0));
+            if (!installed) continue; // not generated on this machine
+            freelocale(installed);
+            env.insert("LC_ALL", locale);
+        }
+        QDir().mkpath(home + "/.config/Orlesk/registry");
+        testsupport::writeAll(registryFile(), "[SOFTWARE\\Haldor Building Components\\Selvac]\r\n"
+                                              "Path=sz:/opt/selvac/SVDesign\r\n"
+                                              "Version=sz:300\r\n"
+                                              "\r\n"
+                                              "[software\\haldor building components\\DETAILING]\r\n"
+                                              "VERSION=sz:50\r\n"
+                                              "Licence=sz:A-1\r\n"
+                                              "version=sz:51\r\n"
+                                              "\r\n"
+                                              "[SOFTWARE\\Other]\r\n"
+                                              "Path=dword:00000001\r\n");
+        const Ran done = setup();
+        ASSERT_EQ(done.exitCode, 0) << done.output.toStdString();
+        // Both products on the medium take their keys.
+        EXPECT_EQ(testsupport::readAll(registryFile()),
+                  "[SOFTWARE\\Haldor Building Components\\Selvac]\r\n"
                   "Path=sz:" +
-                  home.toUtf8() +
-                  "/.local/opt/Orlesk/Detailing/Detailing\r\n"
-                  "\r\n"
-                  "[SOFTWARE\\Other]\r\n"
-                  "Path=dword:00000001\r\n");
-    EXPECT_EQ(registryText("Version"), "100");
+                      home.toUtf8() +
+                      "/.local/opt/Orlesk/Selvac/SVDesign\r\n"
+                      "Version=sz:100\r\n"
+                      "\r\n"
+                      "[software\\haldor building components\\DETAILING]\r\n"
+                      "Version=sz:100\r\n"
+                      "Licence=sz:A-1\r\n"
+                      "Path=sz:" +
+                      home.toUtf8() +
+                      "/.local/opt/Orlesk/Detailing/Detailing\r\n"
+                      "\r\n"
+                      "[SOFTWARE\\Other]\r\n"
+                      "Path=dword:00000001\r\n");
+        EXPECT_EQ(registryText("Version"), "100");
+    }
 }
 
 TEST_F(SetupScriptTest, AnyInstallFolderNameSurvivesTheRegistryAndTheDesktopEntry) {
