@@ -29,12 +29,14 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
     if (!home.isValid()) return 2;
-    for (const char* sub : {"config", "data", "cache"})
+    for (const char* sub : {"config", "data", "cache", "tmp"})
         QDir(home.path()).mkpath(sub);
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
     qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
     qputenv("XDG_CACHE_HOME", (home.path() + "/cache").toLocal8Bit());
+    // Scratch files too stay private, so two runs side by side never share one.
+    qputenv("TMPDIR", (home.path() + "/tmp").toLocal8Bit());
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
 
     QApplication app(argc, argv);
