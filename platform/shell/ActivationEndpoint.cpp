@@ -1,13 +1,18 @@
 #include "platform/shell/ActivationEndpoint.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace shell {
@@ -39,21 +44,119 @@ QString privateFolder() {
     return folder;
 }
 
-bool peerIsThisUser(const QLocalSocket* socket) {
+// The socket address of a path; false when the path does not fit one.
+bool addressOf(const QString& path, sockaddr_un& address) {
+    const QByteArray bytes = QFile::encodeName(path);
+    address = sockaddr_un{};
+    address.sun_family = AF_UNIX;
+    if (bytes.isEmpty() || size_t(bytes.size()) >= sizeof address.sun_path) return false;
+    std::memcpy(address.sun_path, bytes.constData(), size_t(bytes.size()));
+    return true;
+}
+
+int newSocket() {
+    return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+}
+
+bool peerIsThisUser(int fd) {
     ucred peer{};
     socklen_t size = sizeof peer;
-    if (::getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0)
-        return false;
+    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0) return false;
     return peer.uid == ::geteuid();
 }
 
-bool connectTo(QLocalSocket& socket, const QString& path, int timeoutMs) {
-    if (path.isEmpty() || !QFileInfo::exists(path)) return false;
-    socket.connectToServer(path);
-    return socket.waitForConnected(timeoutMs);
+// Waits until the socket is ready for `events` or the deadline passes.
+bool waitFor(int fd, short events, const QDeadlineTimer& deadline) {
+    for (;;) {
+        pollfd one{fd, events, 0};
+        const int n = ::poll(&one, 1, int(deadline.remainingTime()));
+        if (n > 0) return true;
+        if (n == 0 || errno != EINTR) return false;
+    }
+}
+
+// A socket connected to the listener at the path, or -1 when none answers in time.
+int connectTo(const QString& path, int timeoutMs) {
+    sockaddr_un address;
+    if (path.isEmpty() || !QFileInfo::exists(path) || !addressOf(path, address)) return -1;
+    const int fd = newSocket();
+    if (fd < 0) return -1;
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return fd;
+        if (errno == EINTR) continue;
+        // A listener whose queue is full: try again while there is time.
+        if (errno == EAGAIN && !deadline.hasExpired()) {
+            ::poll(nullptr, 0, 5);
+            continue;
+        }
+        ::close(fd);
+        return -1;
+    }
+}
+
+// Sends all of the bytes in time; a peer that has gone raises no signal.
+bool sendAll(int fd, QByteArrayView bytes, const QDeadlineTimer& deadline) {
+    while (!bytes.isEmpty()) {
+        const ssize_t n = ::send(fd, bytes.data(), size_t(bytes.size()), MSG_NOSIGNAL);
+        if (n > 0) {
+            bytes = bytes.sliced(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else if (n < 0 && errno == EAGAIN) {
+            if (!waitFor(fd, POLLOUT, deadline)) return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
+
+// One caller: its line is read as it comes and answered once it is whole.
+class ActivationEndpoint::Connection : public QObject {
+public:
+    Connection(int fd, ActivationEndpoint* endpoint)
+        : QObject(endpoint), m_fd(fd), m_notifier(fd, QSocketNotifier::Read, this) {
+        connect(&m_notifier, &QSocketNotifier::activated, this, [this, endpoint] { read(endpoint); });
+    }
+    ~Connection() override {
+        m_notifier.setEnabled(false);
+        ::close(m_fd);
+    }
+
+private:
+    void read(ActivationEndpoint* endpoint) {
+        char chunk[256];
+        for (;;) {
+            const ssize_t n = ::recv(m_fd, chunk, sizeof chunk, 0);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && errno == EAGAIN) break;
+            if (n <= 0) return finish(); // gone, or failed
+            m_line.append(chunk, n);
+            if (m_line.contains('\n')) break;
+            // A line this long is no request: the caller is cut off.
+            if (m_line.size() > kLineMax) return finish();
+        }
+        const qsizetype end = m_line.indexOf('\n');
+        if (end < 0) return;
+        const QByteArray request = m_line.left(std::min(end + 1, kLineMax)).trimmed();
+        QByteArray answer = "unknown\n";
+        if (request == kActivate) answer = endpoint->m_handler && endpoint->m_handler() ? "ok\n" : "no\n";
+        sendAll(m_fd, answer, QDeadlineTimer(1000));
+        ::shutdown(m_fd, SHUT_RDWR);
+        finish();
+    }
+    void finish() {
+        m_notifier.setEnabled(false);
+        deleteLater();
+    }
+
+    int m_fd;
+    QSocketNotifier m_notifier;
+    QByteArray m_line;
+};
 
 ActivationEndpoint::ActivationEndpoint(std::function<bool()> handler, QObject* parent)
     : QObject(parent), m_handler(std::move(handler)) {}
@@ -70,79 +173,91 @@ QString ActivationEndpoint::socketPath(const QString& captionPart) {
 bool ActivationEndpoint::open(const QString& captionPart) {
     close();
     const QString path = socketPath(captionPart);
-    if (path.isEmpty()) return false;
+    sockaddr_un address;
+    if (path.isEmpty() || !addressOf(path, address)) return false;
     if (QFileInfo::exists(path)) {
-        QLocalSocket probe;
-        if (connectTo(probe, path, 500)) return false;
+        const int probe = connectTo(path, 500);
+        if (probe >= 0) {
+            ::close(probe);
+            return false;
+        }
         // Left behind by a program that ended without closing it.
-        QLocalServer::removeServer(path);
+        QFile::remove(path);
     }
-    auto* server = new QLocalServer(this);
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    const bool listening = server->listen(path);
-    if (!listening) {
-        delete server;
+    const int fd = newSocket();
+    if (fd < 0) return false;
+    // The folder lets no one else in; the socket itself is the user's alone too.
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::chmod(address.sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(fd, SOMAXCONN) != 0) {
+        ::close(fd);
         return false;
     }
-    m_server = server;
-    connect(m_server, &QLocalServer::newConnection, this, &ActivationEndpoint::accept);
+    m_listener = fd;
+    m_path = path;
+    m_notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &ActivationEndpoint::accept);
     return true;
 }
 
 void ActivationEndpoint::close() {
-    if (!m_server) return;
-    m_server->close();
-    delete m_server;
-    m_server = nullptr;
+    if (m_listener < 0) return;
+    delete m_notifier;
+    m_notifier = nullptr;
+    ::close(m_listener);
+    m_listener = -1;
+    QFile::remove(m_path);
+    m_path.clear();
+    // Callers still being answered are cut off, as the socket has gone.
+    const QObjectList children = this->children();
+    for (QObject* child : children)
+        delete dynamic_cast<Connection*>(child);
 }
 
 bool ActivationEndpoint::isOpen() const {
-    return m_server && m_server->isListening();
+    return m_listener >= 0;
 }
 
 void ActivationEndpoint::accept() {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        if (!peerIsThisUser(socket)) {
-            socket->abort();
-            socket->deleteLater();
+    for (;;) {
+        const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) {
+            if (errno == EINTR) continue;
+            return; // none left waiting
+        }
+        if (!peerIsThisUser(fd)) {
+            ::close(fd);
             continue;
         }
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { serve(socket); });
-        if (socket->bytesAvailable() > 0) serve(socket);
+        new Connection(fd, this);
     }
-}
-
-void ActivationEndpoint::serve(QLocalSocket* socket) {
-    if (!socket->canReadLine()) {
-        if (socket->bytesAvailable() > kLineMax) socket->abort();
-        return;
-    }
-    const QByteArray request = socket->readLine(kLineMax + 1).trimmed();
-    QByteArray answer = "unknown\n";
-    if (request == kActivate) answer = m_handler && m_handler() ? "ok\n" : "no\n";
-    socket->write(answer);
-    socket->flush();
-    socket->disconnectFromServer();
 }
 
 bool ActivationEndpoint::answers(const QString& captionPart, int timeoutMs) {
-    QLocalSocket socket;
-    if (!connectTo(socket, socketPath(captionPart), timeoutMs)) return false;
-    socket.disconnectFromServer();
+    const int fd = connectTo(socketPath(captionPart), timeoutMs);
+    if (fd < 0) return false;
+    ::close(fd);
     return true;
 }
 
 bool ActivationEndpoint::requestActivation(const QString& captionPart, int timeoutMs) {
     const QDeadlineTimer deadline(timeoutMs);
-    QLocalSocket socket;
-    if (!connectTo(socket, socketPath(captionPart), timeoutMs)) return false;
-    socket.write(kActivate + '\n');
-    if (!socket.waitForBytesWritten(int(deadline.remainingTime()))) return false;
-    while (!socket.canReadLine()) {
-        if (deadline.hasExpired() || !socket.waitForReadyRead(int(deadline.remainingTime()))) return false;
+    const int fd = connectTo(socketPath(captionPart), timeoutMs);
+    if (fd < 0) return false;
+    bool ok = false;
+    if (sendAll(fd, kActivate + '\n', deadline)) {
+        QByteArray line;
+        char chunk[kLineMax + 1];
+        while (!line.contains('\n') && line.size() <= kLineMax && waitFor(fd, POLLIN, deadline)) {
+            const ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
+            if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+            if (n <= 0) break;
+            line.append(chunk, n);
+        }
+        const qsizetype end = line.indexOf('\n');
+        ok = end >= 0 && line.left(end).trimmed() == "ok";
     }
-    return socket.readLine(kLineMax + 1).trimmed() == "ok";
+    ::close(fd);
+    return ok;
 }
 
 } // namespace shell

@@ -3,8 +3,7 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 // How a launcher brings a running program forward without looking at window
 // titles, which any other program could copy: the program listens on a local
@@ -15,6 +14,9 @@ class QLocalSocket;
 // case with every character other than a letter or digit as "-"
 // ("activate-detailing-software"). The folder is the user's alone, the socket
 // too, and a peer of another user is turned away.
+//
+// Plain local sockets under the event loop's notifiers: the program needs no
+// network library to start.
 namespace shell {
 
 class ActivationEndpoint : public QObject {
@@ -42,11 +44,13 @@ public:
     static bool requestActivation(const QString& captionPart, int timeoutMs = 3000);
 
 private:
+    class Connection;
     void accept();
-    void serve(QLocalSocket* socket);
 
     std::function<bool()> m_handler;
-    QLocalServer* m_server = nullptr;
+    int m_listener = -1;
+    QString m_path;
+    QSocketNotifier* m_notifier = nullptr;
 };
 
 } // namespace shell

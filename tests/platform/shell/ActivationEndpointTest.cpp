@@ -9,6 +9,7 @@
 #include <QLocalSocket>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 using shell::ActivationEndpoint;
@@ -122,4 +123,41 @@ TEST(ActivationEndpoint, AStaleSocketNeitherAnswersNorBlocksTheNextStart) {
         std::async(std::launch::async, [] { return ActivationEndpoint::requestActivation("Stale Test"); });
     EXPECT_TRUE(whileServing(asked));
     EXPECT_TRUE(activated);
+}
+
+// A request may come in pieces, and a caller that stays silent, or leaves
+// half-way through its line, holds up no one else.
+TEST(ActivationEndpoint, ARequestInPiecesIsAnsweredWhileOtherCallersWait) {
+    int calls = 0;
+    ActivationEndpoint endpoint([&] { return ++calls > 0; });
+    ASSERT_TRUE(endpoint.open("Pieces Test"));
+    const QString path = ActivationEndpoint::socketPath("Pieces Test");
+
+    QLocalSocket silent;
+    silent.connectToServer(path);
+    ASSERT_TRUE(silent.waitForConnected(2000));
+    {
+        QLocalSocket leaving;
+        leaving.connectToServer(path);
+        ASSERT_TRUE(leaving.waitForConnected(2000));
+        leaving.write("activ");
+        ASSERT_TRUE(leaving.waitForBytesWritten(2000));
+    }
+
+    auto answer = std::async(std::launch::async, [&] {
+        QLocalSocket socket;
+        socket.connectToServer(path);
+        if (!socket.waitForConnected(2000)) return QByteArray("no connection");
+        for (const char* piece : {"act", "iv", "ate\n"}) {
+            socket.write(piece);
+            socket.waitForBytesWritten(2000);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        while (!socket.canReadLine() && socket.waitForReadyRead(2000)) {
+        }
+        return socket.readLine().trimmed();
+    });
+    EXPECT_EQ(whileServing(answer), "ok");
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(silent.state() == QLocalSocket::ConnectedState);
 }
