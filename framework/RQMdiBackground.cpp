@@ -249,11 +249,10 @@ QSize RQMdiBackground::areaSize() const {
 
 void RQMdiBackground::SizePicture() {
     if (!m_client) return;
-    QSize size = areaSize().expandedTo(QSize(0, 0));
-    if (m_canvas.size() != size) {
-        m_canvas = QPixmap(size);
-        m_paintedGeneration = 0;
-    }
+    const QSize size = areaSize().expandedTo(QSize(0, 0));
+    // The canvas is composed at the new size when next painted; a canvas made
+    // here would only be thrown away then.
+    if (m_canvas.size() != size) m_paintedGeneration = 0;
     autoPaint();
 }
 
