@@ -29,6 +29,14 @@ void showActive(QWidget& w) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
 }
 
+// Moves the pointer onto w at p, as a user does: from a point beside it first, since
+// a move to where the pointer already is (as an earlier test may have left it) is
+// no move at all.
+void movePointer(QWidget* w, QPoint p) {
+    QTest::mouseMove(w, p + QPoint(p.x() < 200 ? 7 : -7, 0));
+    QTest::mouseMove(w, p);
+}
+
 struct HelpRecorder {
     QList<int> contexts;
     HelpRecorder() {
@@ -94,7 +102,7 @@ TEST_F(MapLibTest, TheMouseGivesPositionsTo100mWithinTheSquare) {
         EXPECT_EQ(dialog.NorthLbl->text(), QLatin1String(c.north)) << c.at.y();
     }
     // And as the user moves it.
-    QTest::mouseMove(dialog.Image1, {40, 360});
+    movePointer(dialog.Image1, {40, 360});
     EXPECT_EQ(dialog.EastLbl->text(), "100");
     EXPECT_EQ(dialog.NorthLbl->text(), "099");
 }
@@ -110,7 +118,7 @@ TEST_F(MapLibTest, TheMarkerLocksMovesAndLeavesNoTrace) {
     EXPECT_FALSE(dialog.Accept->isEnabled());
     EXPECT_FALSE(dialog.EWspin->isEnabled());
 
-    QTest::mouseMove(dialog.Image1, {200, 200});
+    movePointer(dialog.Image1, {200, 200});
     QTest::mouseClick(dialog.Image1, Qt::LeftButton, {}, {200, 200});
     ASSERT_TRUE(dialog.MarkerLocked);
     EXPECT_TRUE(dialog.Accept->isEnabled());
