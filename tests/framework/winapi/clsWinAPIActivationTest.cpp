@@ -48,4 +48,7 @@ TEST(clsWinAPI, OtherProgramsBringTheWindowForwardThroughTheEndpoint) {
         std::async(std::launch::async, [&] { return shell::ActivationEndpoint::requestActivation(caption); });
     EXPECT_FALSE(whileServing(none)); // the endpoint found no window titled so
     EXPECT_TRUE(main.isMinimized());
+
+    // The endpoint lives as long as the program; closed here, a later test may open it again.
+    qDeleteAll(QCoreApplication::instance()->findChildren<shell::ActivationEndpoint*>());
 }
