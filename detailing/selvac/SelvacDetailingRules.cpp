@@ -481,17 +481,15 @@ HoleSequence::HoleSequence(const clsSVSection& bar) : m_bar(bar) {
         Accept(hole);
 }
 
-void HoleSequence::Accept(const clsSVHole& hole) {
-    // A bar's holes mostly share one code.
-    if (m_anyAccepted && sameText(hole.HQFCode(), m_lastCode)) return;
+void HoleSequence::acceptCode(const QString& code) {
     m_anyAccepted = true;
-    m_lastCode = hole.HQFCode();
+    m_lastCode = code;
     const qsizetype before = m_codes.size();
-    m_codes.insert(hole.HQFCode().trimmed());
+    m_codes.insert(code.trimmed());
     if (m_codes.size() != before) m_codesPass.reset();
-    if (const auto code = extraCode(hole.HQFCode())) {
+    if (const auto extra = extraCode(code)) {
         const qsizetype extraBefore = m_extraCodes.size();
-        m_extraCodes.insert(*code);
+        m_extraCodes.insert(*extra);
         if (m_extraCodes.size() != extraBefore) m_extraPass.reset();
     }
 }
@@ -533,7 +531,7 @@ void HoleSequence::typeAt(const SelvacHoleTypeRecord& type, const clsSVHole& hol
 }
 
 bool HoleSequence::countPassesAgain() const {
-    switch (sectionRecord().SectionLine()) {
+    switch (m_section->SectionLine()) {
     case 2:
         return m_extraPass.value_or(false);
     case 0:

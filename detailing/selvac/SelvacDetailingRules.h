@@ -6,12 +6,13 @@
 // Bar rules append every failure; hole rules append a message only when the
 // text does not hold it yet. Catalogue errors (an unknown section or hole
 // code) pass to the caller.
+#include "detailing/selvac/clsSVHole.h"
+
 #include <optional>
 #include <QList>
 #include <QSet>
 #include <QString>
 
-class clsSVHole;
 class SelvacHoleTypeRecord;
 class SelvacSectionRecord;
 class clsSVHoles;
@@ -103,15 +104,20 @@ public:
     // worked out; false says nothing (ValidateHole then judges it).
     bool Passes(const clsSVHole& hole) const;
     // The hole stays on the bar.
-    void Accept(const clsSVHole& hole);
+    void Accept(const clsSVHole& hole) {
+        // A bar's holes mostly share one code.
+        if (!m_anyAccepted || !sameText(hole.HQFCode(), m_lastCode)) acceptCode(hole.HQFCode());
+    }
 
 private:
+    void acceptCode(const QString& code);
     const SelvacSectionRecord& sectionRecord() const;
     const SelvacHoleTypeRecord& typeRecord(const QString& code) const;
     const HolePlacement& placement(const clsSVHole& hole) const;
     // The type rule and clearances for the type and position, worked out once a run.
     void typeAt(const SelvacHoleTypeRecord& type, const clsSVHole& hole) const;
-    // Whether the count rule passes again for a hole of the last code accepted.
+    // Whether the count rule passes again for a hole of the last code accepted
+    // (the section looked up already).
     bool countPassesAgain() const;
     // The holes of an import share their code's text: it is recognised by its data first.
     static bool sameText(const QString& a, const QString& b) {

@@ -148,7 +148,14 @@ clsSVHole& clsSVHoles::Add(const QString& SecRef) {
 }
 
 clsSVHole& clsSVHoles::Add() {
-    // An import adds every hole this way.
+    // An import adds every hole this way: mostly into room the last block has,
+    // under the counter's ID, with no index to keep.
+    if (m_generatedOnly && m_slots.empty() && m_free.empty() && m_blockUsed < m_blockSize) {
+        clsSVHole& hole = m_blocks.back()[m_blockUsed++];
+        hole.setID(generatedId(m_nextId++));
+        m_order.push_back(&hole);
+        return hole;
+    }
     QString id = NextID(kIdPrefix);
     clsSVHole& hole = newHole();
     hole.setID(id);

@@ -63,6 +63,14 @@ std::optional<Placement> placementOf(QByteArrayView yCode, qint16 crimpendLeft, 
     return std::nullopt;
 }
 
+// Byte for byte; fields are a few bytes, not worth a call.
+bool sameBytes(QByteArrayView a, QByteArrayView b) {
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 // The field's bytes all blanks, or all NULs.
 bool blankOrNul(QByteArrayView code) {
     return std::all_of(code.begin(), code.end(), [](char c) { return c == ' '; }) ||
@@ -265,7 +273,7 @@ void TransferFile_Import(clsSVHoles& barHoles, clsTransfer& t, QString& error, c
         if (blankOrNul(yBytes)) break;
         const QByteArrayView shapeBytes = partOf(detail, transfer::fields::SW_SV_HOLE_SHAPE);
         QString shape;
-        bool exists = !known.isNull() && shapeBytes == knownBytes;
+        bool exists = !known.isNull() && sameBytes(shapeBytes, knownBytes);
         if (exists) {
             shape = known;
         } else {

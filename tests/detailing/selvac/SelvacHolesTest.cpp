@@ -164,7 +164,14 @@ TEST_F(SelvacHoles, RandomAddsRemovesAndLookupsBehaveAsTheKeyedCollectionDid) {
             if (what < 30) {
                 const qint32 d = ++made;
                 got = outcome([&] {
-                    addresses[d] = &holes.Add(clsSVHoles::NewHole{.Dimension = d});
+                    // As an import adds, or as the windows do.
+                    if (what < 15) {
+                        clsSVHole& hole = holes.Add();
+                        hole.setDimension(d);
+                        addresses[d] = &hole;
+                    } else {
+                        addresses[d] = &holes.Add(clsSVHoles::NewHole{.Dimension = d});
+                    }
                     return QString();
                 });
                 want = outcome([&] {
