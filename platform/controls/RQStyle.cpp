@@ -72,6 +72,30 @@ QIcon RQStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* opt
     return QProxyStyle::standardIcon(standardIcon, option, widget);
 }
 
+void RQStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                          const QWidget* widget) const {
+    // The base style draws a tool bar's edge lines a pixel at a time, and Qt
+    // hands a run of that many pixels to its worker threads in pieces, the
+    // paint waiting for each handover: a wide window's first paint waited on
+    // dozens of them. Drawn in strips, every run is short enough to be drawn
+    // where it is, and the pixels are the same.
+    constexpr int strip = 64;
+    if (element == CE_ToolBar && option && painter &&
+        (option->rect.width() > strip || option->rect.height() > strip)) {
+        const QRect whole = option->rect;
+        for (int y = whole.top(); y <= whole.bottom(); y += strip) {
+            for (int x = whole.left(); x <= whole.right(); x += strip) {
+                painter->save();
+                painter->setClipRect(QRect(x, y, strip, strip) & whole, Qt::IntersectClip);
+                QProxyStyle::drawControl(element, option, painter, widget);
+                painter->restore();
+            }
+        }
+        return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
 void RQStyle::Install() {
     if (!qobject_cast<RQStyle*>(QApplication::style())) QApplication::setStyle(new RQStyle);
 }
