@@ -57,7 +57,7 @@ function(orlesk_folder_libraries name)
   if(widget_sources)
     add_library(${name}_widgets STATIC ${widget_sources})
     target_include_directories(${name}_widgets PUBLIC ${CMAKE_SOURCE_DIR})
-    target_link_libraries(${name}_widgets PUBLIC Qt6::Widgets Qt6::PrintSupport ${ARG_CORE_DEPS} ${ARG_WIDGET_DEPS})
+    target_link_libraries(${name}_widgets PUBLIC Qt6::Widgets ${ARG_CORE_DEPS} ${ARG_WIDGET_DEPS})
     if(core_sources)
       target_link_libraries(${name}_widgets PUBLIC ${name}_core)
     endif()
@@ -124,4 +124,19 @@ function(orlesk_folder_tests name)
     orlesk_test_program(test_${window} ${window_sources} ${headers})
   endforeach()
   orlesk_test_program(${name} ${sources})
+endfunction()
+
+# A module of the program's own (see platform/files/ProgramModule.h): a shared
+# library beside the programs, loaded on first use, holding nothing of the
+# project's libraries. Every target that links `loader` has it built.
+#   orlesk_program_module(<name> SOURCES <file>... LIBS <target>... LOADER <target>)
+function(orlesk_program_module name)
+  cmake_parse_arguments(ARG "" "LOADER" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} MODULE ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES
+      CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
+      LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  add_dependencies(${ARG_LOADER} ${name})
 endfunction()

@@ -1,6 +1,7 @@
 #include "platform/catalogue/OrderSelection.h"
 
 #include "platform/catalogue/CatalogueError.h"
+#include "platform/catalogue/SqlService.h"
 
 #include <algorithm>
 #include <limits>
@@ -9,9 +10,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QList>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QStringList>
 #include <QSysInfo>
 #include <QUuid>
@@ -24,18 +22,20 @@ std::unique_ptr<OrderSelection>& held() {
     return selection;
 }
 
-[[noreturn]] void fail(const QString& path, const QString& what, const QSqlError& error) {
-    throw CatalogueError(QStringLiteral("The order database %1 %2:\r%3").arg(path, what, error.text()));
+[[noreturn]] void fail(const QString& path, const QString& what, const QString& error) {
+    throw CatalogueError(QStringLiteral("The order database %1 %2:\r%3").arg(path, what, error));
 }
 
-QSqlQuery prepared(const QSqlDatabase& db, const QString& path, const QString& sql) {
-    QSqlQuery query(db);
-    if (!query.prepare(sql)) fail(path, QStringLiteral("cannot be read"), query.lastError());
+using Query = std::unique_ptr<SqlService::Query>;
+
+Query prepared(SqlService::Connection& db, const QString& path, const QString& sql) {
+    Query query = db.query();
+    if (!query->prepare(sql)) fail(path, QStringLiteral("cannot be read"), query->lastError());
     return query;
 }
 
-void run(QSqlQuery& query, const QString& path, const QString& what) {
-    if (!query.exec()) fail(path, what, query.lastError());
+void run(Query& query, const QString& path, const QString& what) {
+    if (!query->exec()) fail(path, what, query->lastError());
 }
 
 // A stored value as the field's type gives it to the entry windows.
@@ -55,72 +55,68 @@ QVariant typed(const QVariant& stored, int type) {
 } // namespace
 
 OrderSelection::OrderSelection(const QString& databasePath)
-    : m_path(databasePath), m_connection(QUuid::createUuid().toString()),
+    : m_path(databasePath),
       m_claim(processClaim() + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
     // A missing database is not made here: it has no lines.
     if (databasePath.isEmpty() || !QFileInfo(databasePath).isFile()) return;
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    db.setDatabaseName(databasePath);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+    QString error;
+    SqlService* sql = SqlService::instance(&error);
+    if (!sql)
+        throw CatalogueError(
+            QStringLiteral("The order database %1 cannot be opened:\r%2").arg(m_path, error));
+    m_db = sql->sqlite(databasePath, QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+    SqlService::Connection& db = *m_db;
     try {
         if (!db.open()) fail(m_path, QStringLiteral("cannot be opened"), db.lastError());
-        QSqlQuery query =
+        Query query =
             prepared(db, m_path,
                      QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?"));
-        query.addBindValue(QStringLiteral("order_lines"));
+        query->addBindValue(QStringLiteral("order_lines"));
         run(query, m_path, QStringLiteral("cannot be read"));
-        m_hasLines = query.next() && query.value(0).toInt() > 0;
+        m_hasLines = query->next() && query->value(0).toInt() > 0;
         if (m_hasLines) {
             // A database made before the lines carried an angle still reads: its angle is blank.
-            QSqlQuery angle = prepared(
+            Query angle = prepared(
                 db, m_path,
                 QStringLiteral("SELECT count(*) FROM pragma_table_info('order_lines') WHERE name = ?"));
-            angle.addBindValue(QStringLiteral("flange_angle"));
+            angle->addBindValue(QStringLiteral("flange_angle"));
             run(angle, m_path, QStringLiteral("cannot be read"));
-            m_hasFlangeAngle = angle.next() && angle.value(0).toInt() > 0;
+            m_hasFlangeAngle = angle->next() && angle->value(0).toInt() > 0;
             // A database made before lines were claimed gets the column.
-            QSqlQuery claimed = prepared(
+            Query claimed = prepared(
                 db, m_path,
                 QStringLiteral("SELECT count(*) FROM pragma_table_info('order_lines') WHERE name = ?"));
-            claimed.addBindValue(QStringLiteral("claimed_by"));
+            claimed->addBindValue(QStringLiteral("claimed_by"));
             run(claimed, m_path, QStringLiteral("cannot be read"));
-            if (!claimed.next() || claimed.value(0).toInt() == 0) {
-                QSqlQuery add = prepared(
+            if (!claimed->next() || claimed->value(0).toInt() == 0) {
+                Query add = prepared(
                     db, m_path,
                     QStringLiteral("ALTER TABLE order_lines ADD COLUMN claimed_by TEXT NOT NULL DEFAULT ''"));
                 run(add, m_path, QStringLiteral("cannot be written"));
             }
         }
     } catch (...) {
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_connection);
+        m_db.reset();
         throw;
     }
 }
 
 OrderSelection::~OrderSelection() {
-    if (QSqlDatabase::contains(m_connection)) {
-        {
-            // A program that ends lets go of the line it had not finished.
-            QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-            if (m_hasLines && db.isOpen()) {
-                QSqlQuery free(db);
-                if (free.prepare(QStringLiteral(
-                        "UPDATE order_lines SET claimed_by = '' WHERE claimed_by = ? AND done = 0"))) {
-                    free.addBindValue(m_claim);
-                    free.exec();
-                }
-            }
+    // A program that ends lets go of the line it had not finished.
+    if (m_db && m_hasLines && m_db->isOpen()) {
+        Query free = m_db->query();
+        if (free->prepare(
+                QStringLiteral("UPDATE order_lines SET claimed_by = '' WHERE claimed_by = ? AND done = 0"))) {
+            free->addBindValue(m_claim);
+            free->exec();
         }
-        QSqlDatabase::database(m_connection, false).close();
-        QSqlDatabase::removeDatabase(m_connection);
     }
 }
 
 bool OrderSelection::NextLine(QString&, QString&, qint32&, qint32&) {
     m_skipped.clear();
     if (!m_hasLines) return false;
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    SqlService::Connection& db = *m_db;
     const bool leave = std::exchange(m_leaveLine, false);
     // The line is claimed in the transaction that finds it: two programs on
     // one database never take the same line.
@@ -128,45 +124,45 @@ bool OrderSelection::NextLine(QString&, QString&, qint32&, qint32&) {
     try {
         // A line left for another time is not done, and is free for another program.
         if (m_line.id >= 0 && leave) {
-            QSqlQuery free = prepared(
+            Query free = prepared(
                 db, m_path,
                 QStringLiteral("UPDATE order_lines SET claimed_by = '' WHERE id = ? AND claimed_by = ?"));
-            free.addBindValue(m_line.id);
-            free.addBindValue(m_claim);
+            free->addBindValue(m_line.id);
+            free->addBindValue(m_claim);
             run(free, m_path, QStringLiteral("cannot be written"));
         } else if (m_line.id >= 0) {
-            QSqlQuery done =
+            Query done =
                 prepared(db, m_path,
                          QStringLiteral("UPDATE order_lines SET done = 1 WHERE id = ? AND claimed_by = ?"));
-            done.addBindValue(m_line.id);
-            done.addBindValue(m_claim);
+            done->addBindValue(m_line.id);
+            done->addBindValue(m_claim);
             run(done, m_path, QStringLiteral("cannot be written"));
         }
         qint64 after = m_line.id;
         for (;;) {
-            QSqlQuery next = prepared(
+            Query next = prepared(
                 db, m_path,
                 QStringLiteral("SELECT id, order_number, order_line, purchase_order, line_type, sec_ref, "
                                "section_name, %1, claimed_by FROM order_lines WHERE done = 0 AND id > ? "
                                "ORDER BY id LIMIT 1")
                     .arg(m_hasFlangeAngle ? QStringLiteral("flange_angle") : QStringLiteral("''")));
-            next.addBindValue(after);
+            next->addBindValue(after);
             run(next, m_path, QStringLiteral("cannot be read"));
-            if (!next.next()) {
+            if (!next->next()) {
                 commit(db);
                 m_line = Line{};
                 m_line.id = std::numeric_limits<qint64>::max();
                 return false;
             }
             Line line;
-            line.id = next.value(0).toLongLong();
-            line.orderNumber = next.value(1).toString();
-            line.orderLine = next.value(2).toString();
-            line.purchaseOrder = next.value(3).toString();
-            line.secRef = next.value(5).toString();
-            line.sectionName = next.value(6).toString();
-            line.flangeAngle = next.value(7).toString();
-            const QString claimedBy = next.value(8).toString();
+            line.id = next->value(0).toLongLong();
+            line.orderNumber = next->value(1).toString();
+            line.orderLine = next->value(2).toString();
+            line.purchaseOrder = next->value(3).toString();
+            line.secRef = next->value(5).toString();
+            line.sectionName = next->value(6).toString();
+            line.flangeAngle = next->value(7).toString();
+            const QString claimedBy = next->value(8).toString();
             after = line.id;
             // A claim of a program still running is left to it; one of a
             // program that has ended is taken over.
@@ -177,18 +173,18 @@ bool OrderSelection::NextLine(QString&, QString&, qint32&, qint32&) {
                 continue;
             }
             // The type as stored, checked before it picks a window.
-            const QString type = next.value(4).toString().trimmed();
+            const QString type = next->value(4).toString().trimmed();
             bool ok = false;
             const qint64 n = type.toLongLong(&ok);
             if (ok && n >= -1 && n <= std::numeric_limits<qint32>::max())
                 line.type = qint32(n);
             else
                 line.problem = QStringLiteral("its line type \"%1\" is not one this program knows.")
-                                   .arg(next.value(4).toString());
-            QSqlQuery claim =
+                                   .arg(next->value(4).toString());
+            Query claim =
                 prepared(db, m_path, QStringLiteral("UPDATE order_lines SET claimed_by = ? WHERE id = ?"));
-            claim.addBindValue(m_claim);
-            claim.addBindValue(line.id);
+            claim->addBindValue(m_claim);
+            claim->addBindValue(line.id);
             run(claim, m_path, QStringLiteral("cannot be written"));
             commit(db);
             m_line = line;
@@ -200,21 +196,20 @@ bool OrderSelection::NextLine(QString&, QString&, qint32&, qint32&) {
     }
 }
 
-void OrderSelection::beginImmediate(const QSqlDatabase& db) const {
-    QSqlQuery begin(db);
-    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        fail(m_path, QStringLiteral("cannot be written"), begin.lastError());
+void OrderSelection::beginImmediate(SqlService::Connection& db) const {
+    Query begin = db.query();
+    if (!begin->exec(QStringLiteral("BEGIN IMMEDIATE")))
+        fail(m_path, QStringLiteral("cannot be written"), begin->lastError());
 }
 
-void OrderSelection::commit(const QSqlDatabase& db) const {
-    QSqlQuery end(db);
-    if (!end.exec(QStringLiteral("COMMIT")))
-        fail(m_path, QStringLiteral("cannot be written"), end.lastError());
+void OrderSelection::commit(SqlService::Connection& db) const {
+    Query end = db.query();
+    if (!end->exec(QStringLiteral("COMMIT")))
+        fail(m_path, QStringLiteral("cannot be written"), end->lastError());
 }
 
-void OrderSelection::rollback(const QSqlDatabase& db) {
-    QSqlQuery undo(db);
-    undo.exec(QStringLiteral("ROLLBACK"));
+void OrderSelection::rollback(SqlService::Connection& db) {
+    db.query()->exec(QStringLiteral("ROLLBACK"));
 }
 
 QString OrderSelection::processClaim() {
@@ -254,29 +249,28 @@ qint16 OrderSelection::SaveMarks(const QString& family, RecordSet& set) {
 
 std::optional<RecordSet> OrderSelection::storedMarks(const QString& family) {
     if (!m_hasLines || m_line.id < 0 || m_line.id == std::numeric_limits<qint64>::max()) return std::nullopt;
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    SqlService::Connection& db = *m_db;
     RecordSet set;
-    QSqlQuery fields =
-        prepared(db, m_path,
-                 QStringLiteral("SELECT name, type, size, attributes, position FROM mark_fields "
-                                "WHERE line_id = ? AND family = ? ORDER BY position"));
-    fields.addBindValue(m_line.id);
-    fields.addBindValue(family);
+    Query fields = prepared(db, m_path,
+                            QStringLiteral("SELECT name, type, size, attributes, position FROM mark_fields "
+                                           "WHERE line_id = ? AND family = ? ORDER BY position"));
+    fields->addBindValue(m_line.id);
+    fields->addBindValue(family);
     run(fields, m_path, QStringLiteral("cannot be read"));
     // Values name their field by its stored position: a layout with a field
     // left out must not move the later values up to the wrong names.
     QHash<qint64, QString> names;
-    while (fields.next()) {
-        const QString name = fields.value(0).toString();
+    while (fields->next()) {
+        const QString name = fields->value(0).toString();
         if (set.HasField(name)) continue;
-        set.Append(name, fields.value(1).toInt(), fields.value(2).toInt(), fields.value(3).toInt());
-        names.insert(fields.value(4).toLongLong(), name);
+        set.Append(name, fields->value(1).toInt(), fields->value(2).toInt(), fields->value(3).toInt());
+        names.insert(fields->value(4).toLongLong(), name);
     }
-    QSqlQuery values = prepared(db, m_path,
-                                QStringLiteral("SELECT row_no, position, value FROM mark_values "
-                                               "WHERE line_id = ? AND family = ? ORDER BY row_no, position"));
-    values.addBindValue(m_line.id);
-    values.addBindValue(family);
+    Query values = prepared(db, m_path,
+                            QStringLiteral("SELECT row_no, position, value FROM mark_values "
+                                           "WHERE line_id = ? AND family = ? ORDER BY row_no, position"));
+    values->addBindValue(m_line.id);
+    values->addBindValue(family);
     run(values, m_path, QStringLiteral("cannot be read"));
     const QString mark = QStringLiteral("Mark");
     if (!set.HasField(mark)) set.Append(mark, adodb::adVarChar, 6, adodb::adFldUnspecified);
@@ -306,16 +300,16 @@ std::optional<RecordSet> OrderSelection::storedMarks(const QString& family) {
             }
         }
     };
-    while (values.next()) {
-        const auto name = names.constFind(values.value(1).toLongLong());
+    while (values->next()) {
+        const auto name = names.constFind(values->value(1).toLongLong());
         if (name == names.constEnd()) continue;
-        if (!inRow || values.value(0).toLongLong() != rowNo) {
+        if (!inRow || values->value(0).toLongLong() != rowNo) {
             endRow();
             row.clear();
             inRow = true;
-            rowNo = values.value(0).toLongLong();
+            rowNo = values->value(0).toLongLong();
         }
-        row.append({*name, values.value(2)});
+        row.append({*name, values->value(2)});
     }
     endRow();
     return set;
@@ -324,20 +318,19 @@ std::optional<RecordSet> OrderSelection::storedMarks(const QString& family) {
 qint16 OrderSelection::saveMarks(const QString& family, const RecordSet& set) {
     if (!m_hasLines || m_line.id < 0 || m_line.id == std::numeric_limits<qint64>::max())
         throw CatalogueError(QStringLiteral("There is no order line to hand the marks back to."));
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    SqlService::Connection& db = *m_db;
     beginImmediate(db);
     try {
         for (const QString& statement : Schema().split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
             if (statement.trimmed().isEmpty()) continue;
-            QSqlQuery make = prepared(db, m_path, statement);
+            Query make = prepared(db, m_path, statement);
             run(make, m_path, QStringLiteral("cannot be written"));
         }
         // Only the program that claimed the line writes its marks.
-        QSqlQuery owner =
-            prepared(db, m_path, QStringLiteral("SELECT claimed_by FROM order_lines WHERE id = ?"));
-        owner.addBindValue(m_line.id);
+        Query owner = prepared(db, m_path, QStringLiteral("SELECT claimed_by FROM order_lines WHERE id = ?"));
+        owner->addBindValue(m_line.id);
         run(owner, m_path, QStringLiteral("cannot be read"));
-        if (!owner.next() || owner.value(0).toString() != m_claim)
+        if (!owner->next() || owner->value(0).toString() != m_claim)
             throw CatalogueError(
                 QStringLiteral("Order line %1 of order %2 has been taken over by another program, so these "
                                "marks are not handed back to it.")
@@ -351,14 +344,14 @@ qint16 OrderSelection::saveMarks(const QString& family, const RecordSet& set) {
         const std::vector<HeldRow> held = heldRows(db, family, fields);
 
         for (const char* table : {"mark_fields", "mark_values"}) {
-            QSqlQuery clear = prepared(
+            Query clear = prepared(
                 db, m_path,
                 QStringLiteral("DELETE FROM %1 WHERE line_id = ? AND family = ?").arg(QLatin1String(table)));
-            clear.addBindValue(m_line.id);
-            clear.addBindValue(family);
+            clear->addBindValue(m_line.id);
+            clear->addBindValue(family);
             run(clear, m_path, QStringLiteral("cannot be written"));
         }
-        QSqlQuery field =
+        Query field =
             prepared(db, m_path,
                      QStringLiteral("INSERT INTO mark_fields (line_id, family, position, name, type, "
                                     "size, attributes) VALUES (?, ?, ?, ?, ?, ?, ?)"));
@@ -367,18 +360,17 @@ qint16 OrderSelection::saveMarks(const QString& family, const RecordSet& set) {
             for (const QVariant& v :
                  {QVariant(m_line.id), QVariant(family), QVariant(qint64(i)), QVariant(def.name),
                   QVariant(def.type), QVariant(def.definedSize), QVariant(def.attributes)})
-                field.addBindValue(v);
+                field->addBindValue(v);
             run(field, m_path, QStringLiteral("cannot be written"));
         }
-        QSqlQuery value =
-            prepared(db, m_path,
-                     QStringLiteral("INSERT INTO mark_values (line_id, family, row_no, position, "
-                                    "value) VALUES (?, ?, ?, ?, ?)"));
+        Query value = prepared(db, m_path,
+                               QStringLiteral("INSERT INTO mark_values (line_id, family, row_no, position, "
+                                              "value) VALUES (?, ?, ?, ?, ?)"));
         const auto insert = [&](qint64 row, qint64 position, QVariant stored) {
             if (stored.typeId() == QMetaType::Bool) stored = stored.toBool() ? 1 : 0;
             for (const QVariant& v :
                  {QVariant(m_line.id), QVariant(family), QVariant(row), QVariant(position), stored})
-                value.addBindValue(v);
+                value->addBindValue(v);
             run(value, m_path, QStringLiteral("cannot be written"));
         };
         const auto rows = set.Rows();
@@ -396,29 +388,29 @@ qint16 OrderSelection::saveMarks(const QString& family, const RecordSet& set) {
     return 0;
 }
 
-std::vector<OrderSelection::HeldRow> OrderSelection::heldRows(const QSqlDatabase& db, const QString& family,
+std::vector<OrderSelection::HeldRow> OrderSelection::heldRows(SqlService::Connection& db,
+                                                              const QString& family,
                                                               std::vector<FieldDef>& fields) const {
-    QSqlQuery stored =
-        prepared(db, m_path,
-                 QStringLiteral("SELECT position, name, type, size, attributes FROM mark_fields "
-                                "WHERE line_id = ? AND family = ?"));
-    stored.addBindValue(m_line.id);
-    stored.addBindValue(family);
+    Query stored = prepared(db, m_path,
+                            QStringLiteral("SELECT position, name, type, size, attributes FROM mark_fields "
+                                           "WHERE line_id = ? AND family = ?"));
+    stored->addBindValue(m_line.id);
+    stored->addBindValue(family);
     run(stored, m_path, QStringLiteral("cannot be read"));
     QHash<qint64, FieldDef> byPosition;
     std::optional<qint64> markAt;
-    while (stored.next()) {
-        const FieldDef def{stored.value(1).toString(), stored.value(2).toInt(), stored.value(3).toInt(),
-                           stored.value(4).toInt()};
-        byPosition.insert(stored.value(0).toLongLong(), def);
+    while (stored->next()) {
+        const FieldDef def{stored->value(1).toString(), stored->value(2).toInt(), stored->value(3).toInt(),
+                           stored->value(4).toInt()};
+        byPosition.insert(stored->value(0).toLongLong(), def);
         if (def.name.compare(QStringLiteral("Mark"), Qt::CaseInsensitive) == 0 && !markAt)
-            markAt = stored.value(0).toLongLong();
+            markAt = stored->value(0).toLongLong();
     }
-    QSqlQuery values = prepared(db, m_path,
-                                QStringLiteral("SELECT row_no, position, value FROM mark_values "
-                                               "WHERE line_id = ? AND family = ? ORDER BY row_no, position"));
-    values.addBindValue(m_line.id);
-    values.addBindValue(family);
+    Query values = prepared(db, m_path,
+                            QStringLiteral("SELECT row_no, position, value FROM mark_values "
+                                           "WHERE line_id = ? AND family = ? ORDER BY row_no, position"));
+    values->addBindValue(m_line.id);
+    values->addBindValue(family);
     run(values, m_path, QStringLiteral("cannot be read"));
     std::vector<HeldRow> held;
     HeldRow row;
@@ -437,20 +429,20 @@ std::vector<OrderSelection::HeldRow> OrderSelection::heldRows(const QSqlDatabase
         return qint64(fields.size() - 1);
     };
     QList<std::pair<FieldDef, QVariant>> pending;
-    while (values.next()) {
-        if (!rowNo || values.value(0).toLongLong() != *rowNo) {
+    while (values->next()) {
+        if (!rowNo || values->value(0).toLongLong() != *rowNo) {
             if (rowNo && markless)
                 for (const auto& [def, v] : pending)
                     row.append({placeOf(def), v});
             endRow();
             pending.clear();
-            rowNo = values.value(0).toLongLong();
+            rowNo = values->value(0).toLongLong();
         }
-        const qint64 position = values.value(1).toLongLong();
+        const qint64 position = values->value(1).toLongLong();
         const auto def = byPosition.constFind(position);
         if (def == byPosition.constEnd()) continue;
-        if (markAt && position == *markAt && !values.value(2).isNull()) markless = false;
-        pending.append({*def, values.value(2)});
+        if (markAt && position == *markAt && !values->value(2).isNull()) markless = false;
+        pending.append({*def, values->value(2)});
     }
     if (rowNo && markless)
         for (const auto& [def, v] : pending)

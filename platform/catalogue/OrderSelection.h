@@ -6,6 +6,7 @@
 // without order lines, has no lines; a damaged or locked one is a
 // CatalogueError that says so, and a failed save leaves the stored marks as
 // they were.
+#include "platform/catalogue/SqlService.h"
 #include "platform/recordset/RecordSet.h"
 
 #include <memory>
@@ -13,8 +14,6 @@
 #include <QString>
 #include <QStringList>
 #include <vector>
-
-class QSqlDatabase;
 
 class OrderSelection {
 public:
@@ -81,11 +80,11 @@ private:
     // The stored rows of the family without a mark, each as (place in the
     // fields given, value); fields they have that the given ones lack are added.
     using HeldRow = QList<std::pair<qint64, QVariant>>;
-    std::vector<HeldRow> heldRows(const QSqlDatabase& db, const QString& family,
+    std::vector<HeldRow> heldRows(SqlService::Connection& db, const QString& family,
                                   std::vector<FieldDef>& fields) const;
-    void beginImmediate(const QSqlDatabase& db) const;
-    void commit(const QSqlDatabase& db) const;
-    static void rollback(const QSqlDatabase& db);
+    void beginImmediate(SqlService::Connection& db) const;
+    void commit(SqlService::Connection& db) const;
+    static void rollback(SqlService::Connection& db);
     static QString processStart(qint64 pid);
 
     struct Line {
@@ -94,7 +93,7 @@ private:
         qint32 type = -1;
     };
     QString m_path;
-    QString m_connection;
+    std::unique_ptr<SqlService::Connection> m_db;
     // What this selection writes into the lines it takes: the process and the selection.
     QString m_claim;
     QStringList m_skipped;

@@ -3,58 +3,53 @@
 #include "platform/print/ApplicationPrinter.h"
 #include "platform/print/PrintBackend.h"
 #include "platform/print/PrintControl.h"
+#include "platform/prompts/SystemPrintService.h"
 #include "platform/vb/VbError.h"
 
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 
 namespace {
-class QtPrintBackend : public PrintBackend {
+class SystemPrintBackend : public PrintBackend {
 public:
     void print(const PrintControl& control, int fromPage, int toPage) override {
         if (!control.OutputFile().isEmpty() || control.Device() == ApplicationPrinter::PdfDeviceName) {
             printToPdf(control, fromPage, toPage);
             return;
         }
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setPrinterName(control.Device());
-        if (!printer.isValid() || printer.printerName() != control.Device())
+        QString error;
+        SystemPrintService* service = SystemPrintService::instance(&error);
+        if (!service) throw vb::Error(vb::errInvalidCall, error);
+        SystemPrintService::Job job;
+        job.printerName = control.Device();
+        job.docName = control.DocName();
+        job.copies = control.Copies();
+        job.collate = control.Collate() == 1;
+        job.duplex = control.Duplex() == PrintControl::dupVertical     ? 2
+                     : control.Duplex() == PrintControl::dupHorizontal ? 3
+                                                                       : 1;
+        job.grayScale = control.ColorMode() == 1;
+        job.firstPage = control.page(fromPage).size / twips::perPoint;
+        job.pages = toPage - fromPage + 1;
+        const auto outcome = service->print(job, [&](QPainter& painter, int index, int dotsPerInch) {
+            const double scale = dotsPerInch / twips::perInch;
+            painter.save();
+            painter.scale(scale, scale);
+            control.RenderPage(painter, fromPage + index);
+            painter.restore();
+        });
+        if (outcome == SystemPrintService::Outcome::PrinterUnavailable)
             throw vb::Error(vb::errInvalidCall,
                             QStringLiteral("The printer \"%1\" is not available.").arg(control.Device()));
-        printer.setDocName(control.DocName());
-        printer.setFullPage(true);
-        printer.setCopyCount(control.Copies());
-        printer.setCollateCopies(control.Collate() == 1);
-        printer.setDuplex(control.Duplex() == PrintControl::dupVertical     ? QPrinter::DuplexLongSide
-                          : control.Duplex() == PrintControl::dupHorizontal ? QPrinter::DuplexShortSide
-                                                                            : QPrinter::DuplexNone);
-        printer.setColorMode(control.ColorMode() == 1 ? QPrinter::GrayScale : QPrinter::Color);
-        const QSizeF first = control.page(fromPage).size / twips::perPoint;
-        const bool landscape = first.width() > first.height();
-        printer.setPageLayout(QPageLayout(QPageSize(landscape ? first.transposed() : first, QPageSize::Point),
-                                          landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                          QMarginsF()));
-        QPainter painter;
-        if (!painter.begin(&printer))
+        if (outcome == SystemPrintService::Outcome::NotStarted)
             throw vb::Error(
                 vb::errInvalidCall,
                 QStringLiteral("The printer \"%1\" could not start the document.").arg(control.Device()));
-        const double scale = printer.resolution() / twips::perInch;
-        for (int p = fromPage; p <= toPage; ++p) {
-            if (p > fromPage) printer.newPage();
-            painter.save();
-            painter.scale(scale, scale);
-            control.RenderPage(painter, p);
-            painter.restore();
-        }
-        painter.end();
     }
 };
 } // namespace
 
 PrintBackend& SystemPrinters::backend() {
-    static QtPrintBackend backend;
+    static SystemPrintBackend backend;
     return backend;
 }
 
@@ -62,12 +57,15 @@ void SystemPrinters::install() {
     static bool done = false;
     if (done) return;
     done = true;
-    if (!ApplicationPrinter::hasInstalledList()) {
+    // Without the print support module the system's printers are not known:
+    // the PDF printer still prints, and printing to another says why not.
+    SystemPrintService* service =
+        ApplicationPrinter::hasInstalledList() ? nullptr : SystemPrintService::instance();
+    if (service) {
         QList<PrinterInfo> printers;
-        for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
-            printers.append({info.printerName(), info.makeAndModel(), QString(), true,
-                             info.supportedDuplexModes().size() > 1});
-        ApplicationPrinter::setInstalledPrinters(printers, QPrinterInfo::defaultPrinterName());
+        for (const SystemPrintService::Printer& info : service->printers())
+            printers.append({info.name, info.makeAndModel, QString(), true, info.duplex});
+        ApplicationPrinter::setInstalledPrinters(printers, service->defaultPrinterName());
     }
     // A backend installed before (a test's) stays.
     if (PrintBackend* previous = PrintBackend::install(&backend())) PrintBackend::install(previous);

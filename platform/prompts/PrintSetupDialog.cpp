@@ -1,12 +1,13 @@
 #include "platform/prompts/PrintSetupDialog.h"
 
+#include "platform/prompts/SystemPrintService.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPageSize>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -95,5 +96,7 @@ QStringList PrintSetupDialog::offeredPrinters(const QStringList& requested, cons
 }
 
 QStringList PrintSetupDialog::systemPrinters() {
-    return QPrinterInfo::availablePrinterNames();
+    // Without the print support module only the PDF printer is offered.
+    SystemPrintService* service = SystemPrintService::instance();
+    return service ? service->printerNames() : QStringList();
 }

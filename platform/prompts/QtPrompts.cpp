@@ -1,6 +1,7 @@
 #include "platform/prompts/QtPrompts.h"
 
 #include "platform/prompts/PrintSetupDialog.h"
+#include "platform/prompts/SystemPrintService.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -9,8 +10,6 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
 
@@ -147,40 +146,18 @@ std::optional<QString> QtPrompts::browseForFolder(const QString& title, const QS
 }
 
 bool QtPrompts::printDialog(PrintRequest& r) {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!r.printerName.isEmpty()) printer.setPrinterName(r.printerName);
-    printer.setCopyCount(r.copies);
-    printer.setCollateCopies(r.collate);
-    printer.setDuplex(r.duplex == 2   ? QPrinter::DuplexLongSide
-                      : r.duplex == 3 ? QPrinter::DuplexShortSide
-                                      : QPrinter::DuplexNone);
-    printer.setPageOrientation(r.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
-    if (!r.outputFile.isEmpty()) printer.setOutputFileName(r.outputFile);
     if (r.setupOnly) {
         // Our own setup dialog: the system's page setup cannot choose the printer.
         PrintSetupDialog dialog(r, parentWindow());
         if (dialog.exec() != QDialog::Accepted) return false;
         dialog.apply(r);
         return true;
-    } else {
-        QPrintDialog dialog(&printer, parentWindow());
-        dialog.setMinMax(r.minPage, r.maxPage);
-        if (!r.allPages && r.fromPage > 0) {
-            printer.setFromTo(r.fromPage, r.toPage);
-            printer.setPrintRange(QPrinter::PageRange);
-        }
-        if (dialog.exec() != QDialog::Accepted) return false;
-        r.allPages = printer.printRange() != QPrinter::PageRange;
-        r.fromPage = printer.fromPage();
-        r.toPage = printer.toPage();
     }
-    r.printerName = printer.printerName();
-    r.copies = printer.copyCount();
-    r.collate = printer.collateCopies();
-    r.duplex = printer.duplex() == QPrinter::DuplexLongSide    ? 2
-               : printer.duplex() == QPrinter::DuplexShortSide ? 3
-                                                               : 1;
-    r.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
-    r.outputFile = printer.outputFileName();
-    return true;
+    QString error;
+    SystemPrintService* service = SystemPrintService::instance(&error);
+    if (!service) {
+        QMessageBox::critical(parentWindow(), QStringLiteral("Print"), error);
+        return false;
+    }
+    return service->printDialog(r, parentWindow());
 }

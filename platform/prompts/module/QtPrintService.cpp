@@ -1,0 +1,95 @@
+// The print support module: the system's print service through Qt's print
+// library. It holds nothing of the program's own libraries, so it shares no
+// state with the program other than through the service it hands out.
+#include "platform/prompts/SystemPrintService.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace {
+
+class QtPrintService final : public SystemPrintService {
+public:
+    QList<Printer> printers() override {
+        QList<Printer> list;
+        for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
+            list.append({info.printerName(), info.makeAndModel(), info.supportedDuplexModes().size() > 1});
+        return list;
+    }
+
+    QStringList printerNames() override { return QPrinterInfo::availablePrinterNames(); }
+
+    QString defaultPrinterName() override { return QPrinterInfo::defaultPrinterName(); }
+
+    Outcome print(const Job& job, const PageDrawer& drawPage) override {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPrinterName(job.printerName);
+        if (!printer.isValid() || printer.printerName() != job.printerName)
+            return Outcome::PrinterUnavailable;
+        printer.setDocName(job.docName);
+        printer.setFullPage(true);
+        printer.setCopyCount(job.copies);
+        printer.setCollateCopies(job.collate);
+        printer.setDuplex(job.duplex == 2   ? QPrinter::DuplexLongSide
+                          : job.duplex == 3 ? QPrinter::DuplexShortSide
+                                            : QPrinter::DuplexNone);
+        printer.setColorMode(job.grayScale ? QPrinter::GrayScale : QPrinter::Color);
+        const QSizeF first = job.firstPage;
+        const bool landscape = first.width() > first.height();
+        printer.setPageLayout(QPageLayout(QPageSize(landscape ? first.transposed() : first, QPageSize::Point),
+                                          landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                          QMarginsF()));
+        QPainter painter;
+        if (!painter.begin(&printer)) return Outcome::NotStarted;
+        for (int i = 0; i < job.pages; ++i) {
+            if (i > 0) printer.newPage();
+            drawPage(painter, i, printer.resolution());
+        }
+        painter.end();
+        return Outcome::Printed;
+    }
+
+    bool printDialog(PrintRequest& r, QWidget* parent) override {
+        QPrinter printer(QPrinter::HighResolution);
+        if (!r.printerName.isEmpty()) printer.setPrinterName(r.printerName);
+        printer.setCopyCount(r.copies);
+        printer.setCollateCopies(r.collate);
+        printer.setDuplex(r.duplex == 2   ? QPrinter::DuplexLongSide
+                          : r.duplex == 3 ? QPrinter::DuplexShortSide
+                                          : QPrinter::DuplexNone);
+        printer.setPageOrientation(r.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+        if (!r.outputFile.isEmpty()) printer.setOutputFileName(r.outputFile);
+        QPrintDialog dialog(&printer, parent);
+        dialog.setMinMax(r.minPage, r.maxPage);
+        if (!r.allPages && r.fromPage > 0) {
+            printer.setFromTo(r.fromPage, r.toPage);
+            printer.setPrintRange(QPrinter::PageRange);
+        }
+        if (dialog.exec() != QDialog::Accepted) return false;
+        r.allPages = printer.printRange() != QPrinter::PageRange;
+        r.fromPage = printer.fromPage();
+        r.toPage = printer.toPage();
+        r.printerName = printer.printerName();
+        r.copies = printer.copyCount();
+        r.collate = printer.collateCopies();
+        r.duplex = printer.duplex() == QPrinter::DuplexLongSide    ? 2
+                   : printer.duplex() == QPrinter::DuplexShortSide ? 3
+                                                                   : 1;
+        r.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+        r.outputFile = printer.outputFileName();
+        return true;
+    }
+};
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) void* orlesk_system_print_service(int interfaceVersion) {
+    static QtPrintService service;
+    return interfaceVersion == SystemPrintService::kInterfaceVersion
+               ? static_cast<SystemPrintService*>(&service)
+               : nullptr;
+}
