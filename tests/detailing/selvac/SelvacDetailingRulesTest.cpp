@@ -532,8 +532,12 @@ TEST_F(SelvacRules, HoleSequenceSaysWhatTheWholeBarChecksSay) {
             sequence.ValidateNext(hole.ValidatorHole(), stepValidator);
             ASSERT_EQ(step, whole) << "bar " << round << " hole " << h;
             ASSERT_EQ(stepValidator, wholeValidator) << "bar " << round << " hole " << h;
-            if (sure) ASSERT_TRUE(passed && step.isEmpty()) << "bar " << round << " hole " << h;
-            if (clear) ASSERT_TRUE(stepValidator.isEmpty()) << "bar " << round << " hole " << h;
+            if (sure) {
+                ASSERT_TRUE(passed && step.isEmpty()) << "bar " << round << " hole " << h;
+            }
+            if (clear) {
+                ASSERT_TRUE(stepValidator.isEmpty()) << "bar " << round << " hole " << h;
+            }
             vouched += sure;
             cleared += clear;
 
