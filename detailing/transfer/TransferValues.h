@@ -1,5 +1,6 @@
 #pragma once
-// What the Torvane and eaves-beam readers check of a record's header.
+// What the family readers check of a record's header, and which family a
+// record in another family's form belongs to.
 #include <optional>
 #include <QString>
 

@@ -1,10 +1,10 @@
 // Accessories in the summary and costing reports: a row each with the part
 // reference, lengths in metres (none where no length applies), weight times
 // quantity, priced from the sample price list by the accessory's key.
+#include "../reports/ReportFixture.h"
 #include "detailing/accessory/AccessoryProject.h"
 #include "detailing/accessory/AccessoryReports.h"
 #include "detailing/accessory/clsAccessories.h"
-#include "ReportFixture.h"
 
 using namespace reporttest;
 
