@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QStandardPaths>
+#include <QtEndian>
 #include <QVarLengthArray>
 #include <vector>
 
@@ -97,19 +98,48 @@ bool clsSaveFile::KeyRun::atEnd() const {
     return m_section == 0 || m_line >= m_text->sections[m_section].lines.size();
 }
 
-std::optional<QByteArrayView> clsSaveFile::KeyRun::next(QByteArrayView prefix, QByteArrayView name) {
-    if (atEnd()) return std::nullopt;
-    const Text::Line& line = m_text->sections[m_section].lines[m_line];
-    const QByteArrayView bytes = m_text->view(line);
-    const qsizetype keySize = prefix.size() + name.size();
-    if (line.repeated || bytes.size() <= keySize || bytes[keySize] != '=' ||
-        (!prefix.isEmpty() && memcmp(bytes.data(), prefix.data(), size_t(prefix.size())) != 0) ||
-        (!name.isEmpty() && memcmp(bytes.data() + prefix.size(), name.data(), size_t(name.size())) != 0))
-        return std::nullopt;
-    // The store's own lookups go on from here, as after any key found.
-    m_text->cursorSection = m_section;
-    m_text->cursorLine = m_line++;
-    return bytes.sliced(keySize + 1);
+namespace {
+
+// Whether n bytes are alike; keys are short, so they are compared a word at
+// a time here rather than through a call.
+inline bool sameBytes(const char* a, const char* b, qsizetype n) {
+    if (n >= 8) {
+        for (qsizetype i = 0; i + 8 < n; i += 8)
+            if (qFromUnaligned<quint64>(a + i) != qFromUnaligned<quint64>(b + i)) return false;
+        return qFromUnaligned<quint64>(a + n - 8) == qFromUnaligned<quint64>(b + n - 8);
+    }
+    if (n >= 4)
+        return qFromUnaligned<quint32>(a) == qFromUnaligned<quint32>(b) &&
+               qFromUnaligned<quint32>(a + n - 4) == qFromUnaligned<quint32>(b + n - 4);
+    for (qsizetype i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+} // namespace
+
+qsizetype clsSaveFile::KeyRun::take(QByteArrayView prefix, const QByteArrayView* names, qsizetype count,
+                                    QByteArrayView* values) {
+    if (m_section == 0) return 0;
+    const std::vector<Text::Line>& lines = m_text->sections[m_section].lines;
+    qsizetype taken = 0;
+    for (; taken < count && m_line < lines.size(); ++taken, ++m_line) {
+        const Text::Line& line = lines[m_line];
+        const QByteArrayView bytes = m_text->view(line);
+        const QByteArrayView name = names[taken];
+        const qsizetype keySize = prefix.size() + name.size();
+        if (line.repeated || bytes.size() <= keySize || bytes[keySize] != '=' ||
+            !sameBytes(bytes.data(), prefix.data(), prefix.size()) ||
+            !sameBytes(bytes.data() + prefix.size(), name.data(), name.size()))
+            break;
+        values[taken] = bytes.sliced(keySize + 1);
+    }
+    // The store's own lookups go on from the last line taken, as after any key found.
+    if (taken > 0) {
+        m_text->cursorSection = m_section;
+        m_text->cursorLine = m_line - 1;
+    }
+    return taken;
 }
 
 QString clsSaveFile::ValueText(QByteArrayView bytes) const {

@@ -137,7 +137,6 @@ struct clsSaveFile::Text {
     struct TailSet {
         std::vector<quint64> slots = std::vector<quint64>(64, 0);
         size_t used = 0;
-        quint64 last = 0;
         static size_t slotOf(quint64 tag, size_t size) {
             return size_t((tag * 0x9E3779B97F4A7C15ull) >> 40) & (size - 1);
         }
@@ -148,9 +147,10 @@ struct clsSaveFile::Text {
             }
         }
         void insert(quint64 tag) {
-            // Keys of one name mostly follow one another a line or a few apart.
-            if (tag == last) return;
-            last = tag;
+            // A section's keys have few tails: nearly every tail is already held in its first slot.
+            if (slots[slotOf(tag, slots.size())] != tag) add(tag);
+        }
+        Q_NEVER_INLINE void add(quint64 tag) {
             size_t i = slotOf(tag, slots.size());
             for (; slots[i] != 0; i = (i + 1) & (slots.size() - 1))
                 if (slots[i] == tag) return;
@@ -160,7 +160,7 @@ struct clsSaveFile::Text {
             old.swap(slots);
             used = 0;
             for (quint64 t : old)
-                if (t != 0) insert(t);
+                if (t != 0) add(t);
         }
     };
 

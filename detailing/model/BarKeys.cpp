@@ -20,23 +20,38 @@ void BarKeyWriter::date(const char* name, const QDateTime& value) const {
     text(name, SelvacFileValues::text(value));
 }
 
+BarKeyReader::BarKeyReader(const clsSaveFile& store, const QString& section, const QString& prefix,
+                           Dates dates)
+    : m_store(store), m_section(section), m_prefix(prefix), m_prefixBytes(clsSaveFile::KeyBytes(prefix)),
+      m_dates(dates) {}
+
+std::optional<QByteArrayView> BarKeyReader::bytes(const char* name) const {
+    const QByteArrayView n(name);
+    if (auto v = m_run.next(m_prefixBytes, n)) return v;
+    m_run = m_store.RunFrom(m_section, {m_prefix, name});
+    if (auto v = m_run.next(m_prefixBytes, n)) return v;
+    return m_store.DataBytes(m_section, {m_prefix, name});
+}
+
 QString BarKeyReader::text(const char* name) const {
-    return m_store.Data(m_section, {m_prefix, name}, QString());
+    const std::optional<QByteArrayView> v = bytes(name);
+    return v ? m_store.ValueText(*v) : QString();
 }
 
 qint16 BarKeyReader::int16(const char* name, const QString& fallback) const {
-    return SelvacFileValues::int16(m_store, m_section, {m_prefix, name}, fallback);
+    return SelvacFileValues::int16(m_store, bytes(name), fallback);
 }
 
 qint32 BarKeyReader::int32(const char* name) const {
-    return SelvacFileValues::int32(m_store, m_section, {m_prefix, name});
+    return SelvacFileValues::int32(m_store, bytes(name));
 }
 
 bool BarKeyReader::flag(const char* name) const {
-    return SelvacFileValues::boolean(m_store, m_section, {m_prefix, name});
+    return SelvacFileValues::boolean(m_store, bytes(name));
 }
 
 QDateTime BarKeyReader::date(const char* name) const {
-    return m_dates == Dates::Strict ? StrictFileValues::date(m_store, m_section, key(name))
-                                    : SelvacFileValues::date(m_store, m_section, key(name));
+    if (m_dates == Dates::Strict) return StrictFileValues::date(m_store, m_section, key(name));
+    const std::optional<QByteArrayView> v = bytes(name);
+    return SelvacFileValues::date(v ? m_store.ValueText(*v) : QStringLiteral("00:00:00"));
 }

@@ -2,10 +2,13 @@
 // One bar's keys in the project file: each is the bar's place prefix and a
 // name, in the section of its family. The writer puts values in the file's
 // forms; the reader takes them back the way the bar models read them.
+#include "framework/clsSaveFile.h"
+
+#include <optional>
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
-
-class clsSaveFile;
 
 class BarKeyWriter {
 public:
@@ -33,8 +36,7 @@ public:
     // it a vb::Error naming the key.
     enum class Dates { Lenient, Strict };
 
-    BarKeyReader(const clsSaveFile& store, const QString& section, const QString& prefix, Dates dates)
-        : m_store(store), m_section(section), m_prefix(prefix), m_dates(dates) {}
+    BarKeyReader(const clsSaveFile& store, const QString& section, const QString& prefix, Dates dates);
 
     // Empty for a missing key.
     QString text(const char* name) const;
@@ -48,8 +50,15 @@ public:
     QString key(const char* name) const { return m_prefix + QLatin1String(name); }
 
 private:
+    // The value as the file holds it: a bar's keys are mostly read in the
+    // order they were written, so the line after the last key read is tried
+    // before the key is looked up.
+    std::optional<QByteArrayView> bytes(const char* name) const;
+
     const clsSaveFile& m_store;
     QString m_section;
     QString m_prefix;
+    QByteArray m_prefixBytes;
+    mutable clsSaveFile::KeyRun m_run;
     Dates m_dates;
 };

@@ -33,53 +33,72 @@ std::optional<qint32> plainNumber(std::optional<QByteArrayView> bytes) {
     return negative ? -n : n;
 }
 
-namespace {
-
-QString keyText(clsSaveFile::KeyParts key) {
-    return key.prefix.toString() + QLatin1String(key.name);
-}
-
-} // namespace
-
 qint16 int16(const clsSaveFile& store, const QString& section, clsSaveFile::KeyParts key,
              const QString& fallback) {
-    if (const auto n = plainNumber(store.DataBytes(section, key)); n && *n >= -32768 && *n <= 32767)
-        return qint16(*n);
-    return int16(store, section, keyText(key), fallback);
+    return int16(store, store.DataBytes(section, key), fallback);
 }
 
 qint32 int32(const clsSaveFile& store, const QString& section, clsSaveFile::KeyParts key,
              const QString& fallback) {
-    if (const auto n = plainNumber(store.DataBytes(section, key))) return *n;
-    return int32(store, section, keyText(key), fallback);
+    return int32(store, store.DataBytes(section, key), fallback);
 }
 
 bool boolean(const clsSaveFile& store, const QString& section, clsSaveFile::KeyParts key) {
-    if (const auto bytes = store.DataBytes(section, key)) {
-        if (*bytes == "True") return true;
-        if (*bytes == "False") return false;
+    return boolean(store, store.DataBytes(section, key));
+}
+
+namespace {
+
+// The text a value read as a key would have: the value's, or the fallback.
+QString textOf(const clsSaveFile& store, std::optional<QByteArrayView> value, const QString& fallback) {
+    return value ? store.ValueText(*value) : fallback;
+}
+
+} // namespace
+
+qint16 int16(const clsSaveFile& store, std::optional<QByteArrayView> value, const QString& fallback) {
+    if (const auto n = plainNumber(value); n && *n >= -32768 && *n <= 32767) return qint16(*n);
+    return Common().MakeNumeric(textOf(store, value, fallback), qint32(0)).toInt16();
+}
+
+qint32 int32(const clsSaveFile& store, std::optional<QByteArrayView> value, const QString& fallback) {
+    if (const auto n = plainNumber(value)) return *n;
+    return Common().MakeNumeric(textOf(store, value, fallback), qint32(0)).toInt32();
+}
+
+bool boolean(const clsSaveFile& store, std::optional<QByteArrayView> value) {
+    if (value) {
+        if (*value == "True") return true;
+        if (*value == "False") return false;
     }
-    return boolean(store, section, keyText(key));
+    return Common().MakeBoolean(textOf(store, value, QStringLiteral("False")), false);
 }
 
 QDateTime date(const clsSaveFile& store, const QString& section, const QString& key) {
-    QString t = store.Data(section, key, QStringLiteral("00:00:00"));
-    t.replace(QLatin1Char('.'), QLatin1Char('/'));
+    return date(store.Data(section, key, QStringLiteral("00:00:00")));
+}
+
+QDateTime date(QString text) {
+    text.replace(QLatin1Char('.'), QLatin1Char('/'));
     try {
-        return fileDate(t);
+        return fileDate(text);
     } catch (const vb::Error&) {
         // A stamp that cannot be read is not worth the bar it belongs to.
         return vb::zeroDate();
     }
 }
 
-qint32 count(const clsSaveFile& store, const QString& section, const QString& countKey,
-             const QString& listPrefix) {
+qint32 statedCount(const clsSaveFile& store, const QString& section, const QString& countKey) {
     const double stated =
         Common().MakeNumeric(store.Data(section, countKey, QStringLiteral("0")), qint32(0)).toDouble();
     if (!(stated >= 1)) return 0;
-    return store.CountPresent(section, listPrefix,
-                              stated > 2147483647.0 ? qint64(2147483647) : qint64(stated));
+    return stated > 2147483647.0 ? 2147483647 : qint32(stated);
+}
+
+qint32 count(const clsSaveFile& store, const QString& section, const QString& countKey,
+             const QString& listPrefix) {
+    const qint32 stated = statedCount(store, section, countKey);
+    return stated == 0 ? 0 : store.CountPresent(section, listPrefix, stated);
 }
 
 QString text(bool value) {

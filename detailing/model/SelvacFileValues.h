@@ -23,11 +23,19 @@ qint16 int16(const clsSaveFile& store, const QString& section, clsSaveFile::KeyP
 qint32 int32(const clsSaveFile& store, const QString& section, clsSaveFile::KeyParts key,
              const QString& fallback = {});
 bool boolean(const clsSaveFile& store, const QString& section, clsSaveFile::KeyParts key);
+// The same for a value as the file holds it (empty for a missing key).
+qint16 int16(const clsSaveFile& store, std::optional<QByteArrayView> value, const QString& fallback = {});
+qint32 int32(const clsSaveFile& store, std::optional<QByteArrayView> value, const QString& fallback = {});
+bool boolean(const clsSaveFile& store, std::optional<QByteArrayView> value);
 // A value that is a plain whole number (an optional "-" and one to nine
 // digits), which every reading above takes as just that number; empty for
 // anything else, which they read the long way.
 std::optional<qint32> plainNumber(std::optional<QByteArrayView> bytes);
 QDateTime date(const clsSaveFile& store, const QString& section, const QString& key);
+// The same for the value's text ("00:00:00" for a missing key).
+QDateTime date(QString text);
+// A list's count as the file states it, 0 when it is no number of at least 1.
+qint32 statedCount(const clsSaveFile& store, const QString& section, const QString& countKey);
 // A list's count: never more items than the file holds keys for.
 qint32 count(const clsSaveFile& store, const QString& section, const QString& countKey,
              const QString& listPrefix);

@@ -3,6 +3,7 @@
 #include "detailing/selvac/clsSVHoles.h"
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
+#include "framework/KeyedCollection.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/vb/VbError.h"
@@ -79,16 +80,17 @@ std::optional<qint16> plainInt16(QByteArrayView bytes) {
 }
 
 // Takes a hole whose keys stood in the writer's order, when its values are
-// the plain ones the key-by-key reading takes without a question: an ID, a
-// code the catalogue holds, plain numbers in their ranges. Done when the hole
-// was taken or, with no ID, passed over as the long way passes it over.
+// the plain ones the key-by-key reading takes without a question: an ID not
+// held yet, a code the catalogue holds, plain numbers in their ranges. Done
+// when the hole was taken or, with no ID, passed over as the long way passes
+// it over.
 bool takeInOrder(clsSVHoles& holes, const SelvacHoleTypeList& holeTypes, const clsSaveFile& store,
                  const std::array<QByteArrayView, KeyCount>& v) {
     const QString id = store.ValueText(v[ID]);
     if (id.trimmed().isEmpty()) return true;
     if (v[HQFCode] == QByteArrayView("NOT_FOUND_IN_INI_FILE")) return false;
     const QString code = store.ValueText(v[HQFCode]);
-    if (!holeTypes.Exists(code) || holes.ItemAlreadyExists(id)) return false;
+    if (!holeTypes.Exists(code)) return false;
     const auto position = SelvacFileValues::plainNumber(v[Position]);
     const auto datum = plainInt16(v[Datum]);
     const auto side = plainInt16(v[LeftOrRight]);
@@ -107,7 +109,12 @@ bool takeInOrder(clsSVHoles& holes, const SelvacHoleTypeList& holeTypes, const c
     values.DimA = *dimA;
     values.DimB = *dimB;
     values.HQFCode = code;
-    holes.Add(values);
+    try {
+        holes.Add(values);
+    } catch (const CollectionError&) {
+        // An ID already held: the long way says so.
+        return false;
+    }
     return true;
 }
 
@@ -115,8 +122,13 @@ bool takeInOrder(clsSVHoles& holes, const SelvacHoleTypeList& holeTypes, const c
 
 void clsSVHoles::OpenFile(const clsSaveFile& store, const QString& section, const QString& prefix,
                           const QString& mark, QString& error) {
-    const qint32 count = SelvacFileValues::count(store, section, prefix + QStringLiteral("Count"), prefix);
-    if (count == 0) return;
+    // The count stated is bound by the items present only once a hole's ID
+    // is missing: the holes found up to there are present, and a hole beyond
+    // the last present has no keys and would be passed over.
+    const qint32 stated = SelvacFileValues::statedCount(store, section, prefix + QStringLiteral("Count"));
+    if (stated == 0) return;
+    qint32 count = stated;
+    bool bound = false;
     const SelvacHoleTypeList& holeTypes = Catalogues::holeTypes().SelvacHoleTypes();
     // Holes are read as the writer laid them out, line after line; a hole
     // whose lines stand otherwise, or whose values ask for more than a plain
@@ -135,24 +147,25 @@ void clsSVHoles::OpenFile(const clsSaveFile& store, const QString& section, cons
         while (d > 0)
             key.append(digits[--d]);
         key.append('_');
+        const QByteArrayView keyView(key.data(), key.size());
         const auto q = [&] { return prefix + QString::number(n) + QLatin1Char('_'); };
-        std::optional<QByteArrayView> id = run.next(QByteArrayView(key.data(), key.size()), kNames[ID]);
+        std::optional<QByteArrayView> id = run.next(keyView, kNames[ID]);
         if (!id) {
             run = store.RunFrom(section, {q(), "ID"});
-            id = run.next(QByteArrayView(key.data(), key.size()), kNames[ID]);
+            id = run.next(keyView, kNames[ID]);
         }
         if (!id) {
+            if (!bound) {
+                count = store.CountPresent(section, prefix, stated);
+                bound = true;
+                if (n > count) break;
+            }
             readByKeys(*this, holeTypes, store, section, q(), mark, error);
             continue;
         }
         values[ID] = *id;
-        bool inOrder = true;
-        for (int k = ID + 1; k < KeyCount && inOrder; ++k) {
-            const std::optional<QByteArrayView> v =
-                run.next(QByteArrayView(key.data(), key.size()), kNames[size_t(k)]);
-            if (v) values[size_t(k)] = *v;
-            inOrder = v.has_value();
-        }
+        const bool inOrder =
+            run.take(keyView, kNames.data() + 1, KeyCount - 1, values.data() + 1) == KeyCount - 1;
         if (!inOrder || !takeInOrder(*this, holeTypes, store, values))
             readByKeys(*this, holeTypes, store, section, q(), mark, error);
     }

@@ -528,6 +528,46 @@ TEST_F(SelvacProjectFile, FilesReadLineAfterLineReadAsKeyByKey) {
     const char* const ids[] = {"H0", "H1", "h1", "H2", "", " ", "CH_1", "H10", "\xE9"};
     const char* const holeKeys[] = {"Position", "Datum", "LeftOrRight", "Dimension",
                                     "HoleType", "DimA",  "DimB"};
+    const char* const flags[] = {"True", "False", "true", "1", "0", "x", ""};
+    const char* const dates[] = {
+        "12/03/2024 10:15:00", "12.03.2024 10:15:00", "31/02/2004 25:00:00", "", "x", "00:00:00"};
+    // A bar's keys after its section, in the writer's order: numbers, flags, dates, texts.
+    const std::pair<const char*, char> barKeys[] = {{"Qty", 'n'},
+                                                    {"RevCode", 't'},
+                                                    {"Revised", 'd'},
+                                                    {"ExtCode", 't'},
+                                                    {"Extracted", 'd'},
+                                                    {"Compound", 'f'},
+                                                    {"SecRange", 't'},
+                                                    {"SpanType", 'n'},
+                                                    {"Overhang", 'n'},
+                                                    {"Datum_LOH", 'n'},
+                                                    {"Datum_1t2", 'n'},
+                                                    {"Datum_2t3", 'n'},
+                                                    {"Datum_3t4", 'n'},
+                                                    {"Datum_ROH", 'n'},
+                                                    {"CleatHoles", 'f'},
+                                                    {"FireSlots", 'f'},
+                                                    {"SleeveHoles", 'n'},
+                                                    {"StayHoles", 'f'},
+                                                    {"Restraints", 'n'},
+                                                    {"RestraintPos", 'n'},
+                                                    {"CrimpendLeft", 'n'},
+                                                    {"CrimpendLeft_NS", 'f'},
+                                                    {"CrimpendLeft_Depth", 'n'},
+                                                    {"NotchLeft_Type", 'n'},
+                                                    {"Notch_Depth_1", 'n'},
+                                                    {"Notch_Length_1", 'n'},
+                                                    {"Notch_Depth_3", 'n'},
+                                                    {"Notch_Length_3", 'n'},
+                                                    {"CrimpendRight", 'n'},
+                                                    {"CrimpendRight_NS", 'f'},
+                                                    {"CrimpendRight_Depth", 'n'},
+                                                    {"NotchRight_Type", 'n'},
+                                                    {"Notch_Depth_2", 'n'},
+                                                    {"Notch_Length_2", 'n'},
+                                                    {"Notch_Depth_4", 'n'},
+                                                    {"Notch_Length_4", 'n'}};
     const auto value = [&](int plain) -> QByteArray {
         return random.bounded(100) < plain ? QByteArray::number(random.bounded(-3, 12))
                                            : QByteArray(odd[random.bounded(int(std::size(odd)))]);
@@ -539,8 +579,25 @@ TEST_F(SelvacProjectFile, FilesReadLineAfterLineReadAsKeyByKey) {
         for (int bar = 1; bar <= barCount; ++bar) {
             const QByteArray b = QByteArray::number(bar) + "_";
             lines << b + "Mark=B" + QByteArray::number(bar)
-                  << b + "SecRef=" + (random.bounded(10) ? "T145" : "X9") << b + "Qty=" + value(90)
-                  << b + "Datum_1t2=" + value(90) << b + "CleatHoles=True";
+                  << b + "Assembly=" + (random.bounded(3) ? "" : "A1")
+                  << b + "SecRef=" + (random.bounded(10) ? "T145" : "X9");
+            for (const auto& [key, kind] : barKeys) {
+                QByteArray v;
+                switch (kind) {
+                case 'n':
+                    v = value(90);
+                    break;
+                case 'f':
+                    v = flags[random.bounded(int(std::size(flags)))];
+                    break;
+                case 'd':
+                    v = dates[random.bounded(int(std::size(dates)))];
+                    break;
+                default:
+                    v = random.bounded(2) ? "" : "A";
+                }
+                lines << b + key + "=" + v;
+            }
             const int holes = random.bounded(0, 9);
             lines << b + "HolesCount=" + QByteArray::number(holes + random.bounded(-1, 3));
             for (int h = 1; h <= holes; ++h) {
