@@ -142,6 +142,23 @@ qsizetype clsSaveFile::KeyRun::take(QByteArrayView prefix, const QByteArrayView*
     return taken;
 }
 
+clsSaveFile::ItemKeys::ItemKeys(const clsSaveFile& store, const QString& section, const QString& prefix)
+    : m_store(store), m_section(section), m_prefix(prefix), m_prefixBytes(KeyBytes(prefix)) {}
+
+std::optional<QByteArrayView> clsSaveFile::ItemKeys::value(const char* name) {
+    const QByteArrayView n(name);
+    if (auto v = m_run.next(m_prefixBytes, n)) return v;
+    m_run = m_store.RunFrom(m_section, {m_prefix, name});
+    if (auto v = m_run.next(m_prefixBytes, n)) return v;
+    // Runs switched off, or a name the run cannot match: the lookup decides.
+    return m_store.DataBytes(m_section, {m_prefix, name});
+}
+
+QString clsSaveFile::ItemKeys::text(const char* name, const QString& defaultValue) {
+    const std::optional<QByteArrayView> v = value(name);
+    return v ? m_store.ValueText(*v) : defaultValue;
+}
+
 QString clsSaveFile::ValueText(QByteArrayView bytes) const {
     return m_text->valueText(bytes);
 }

@@ -114,6 +114,27 @@ public:
     // The run whose first step is the line of the key; a run at its end when
     // the section or the key is missing.
     KeyRun RunFrom(const QString& section, KeyParts key) const;
+    // The keys of one item (those under a prefix) read in the order they
+    // were written: each key is taken from the line after the last one read
+    // when it stands there, and looked up otherwise.
+    class ItemKeys {
+    public:
+        ItemKeys(const clsSaveFile& store, const QString& section, const QString& prefix);
+        // The value as Data reads it, in the file's bytes; empty for a missing key.
+        std::optional<QByteArrayView> value(const char* name);
+        // The value's text as Data gives it.
+        QString text(const char* name, const QString& defaultValue = QString());
+        const clsSaveFile& store() const { return m_store; }
+        const QString& section() const { return m_section; }
+        const QString& prefix() const { return m_prefix; }
+
+    private:
+        const clsSaveFile& m_store;
+        QString m_section;
+        QString m_prefix;
+        QByteArray m_prefixBytes;
+        KeyRun m_run;
+    };
     // The text of a value of the file's bytes, as Data makes it.
     QString ValueText(QByteArrayView bytes) const;
     // A key's text as the file holds it: Windows-1252, line breaks as blanks.

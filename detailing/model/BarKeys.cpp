@@ -22,36 +22,25 @@ void BarKeyWriter::date(const char* name, const QDateTime& value) const {
 
 BarKeyReader::BarKeyReader(const clsSaveFile& store, const QString& section, const QString& prefix,
                            Dates dates)
-    : m_store(store), m_section(section), m_prefix(prefix), m_prefixBytes(clsSaveFile::KeyBytes(prefix)),
-      m_dates(dates) {}
-
-std::optional<QByteArrayView> BarKeyReader::bytes(const char* name) const {
-    const QByteArrayView n(name);
-    if (auto v = m_run.next(m_prefixBytes, n)) return v;
-    m_run = m_store.RunFrom(m_section, {m_prefix, name});
-    if (auto v = m_run.next(m_prefixBytes, n)) return v;
-    return m_store.DataBytes(m_section, {m_prefix, name});
-}
+    : m_keys(store, section, prefix), m_dates(dates) {}
 
 QString BarKeyReader::text(const char* name) const {
-    const std::optional<QByteArrayView> v = bytes(name);
-    return v ? m_store.ValueText(*v) : QString();
+    return m_keys.text(name);
 }
 
 qint16 BarKeyReader::int16(const char* name, const QString& fallback) const {
-    return SelvacFileValues::int16(m_store, bytes(name), fallback);
+    return SelvacFileValues::int16(store(), m_keys.value(name), fallback);
 }
 
 qint32 BarKeyReader::int32(const char* name) const {
-    return SelvacFileValues::int32(m_store, bytes(name));
+    return SelvacFileValues::int32(store(), m_keys.value(name));
 }
 
 bool BarKeyReader::flag(const char* name) const {
-    return SelvacFileValues::boolean(m_store, bytes(name));
+    return SelvacFileValues::boolean(store(), m_keys.value(name));
 }
 
 QDateTime BarKeyReader::date(const char* name) const {
-    if (m_dates == Dates::Strict) return StrictFileValues::date(m_store, m_section, key(name));
-    const std::optional<QByteArrayView> v = bytes(name);
-    return SelvacFileValues::date(v ? m_store.ValueText(*v) : QStringLiteral("00:00:00"));
+    if (m_dates == Dates::Strict) return StrictFileValues::date(store(), section(), key(name));
+    return SelvacFileValues::date(m_keys.text(name, QStringLiteral("00:00:00")));
 }

@@ -45,20 +45,12 @@ public:
     bool flag(const char* name) const;
     QDateTime date(const char* name) const;
 
-    const clsSaveFile& store() const { return m_store; }
-    const QString& section() const { return m_section; }
-    QString key(const char* name) const { return m_prefix + QLatin1String(name); }
+    const clsSaveFile& store() const { return m_keys.store(); }
+    const QString& section() const { return m_keys.section(); }
+    QString key(const char* name) const { return m_keys.prefix() + QLatin1String(name); }
 
 private:
-    // The value as the file holds it: a bar's keys are mostly read in the
-    // order they were written, so the line after the last key read is tried
-    // before the key is looked up.
-    std::optional<QByteArrayView> bytes(const char* name) const;
-
-    const clsSaveFile& m_store;
-    QString m_section;
-    QString m_prefix;
-    QByteArray m_prefixBytes;
-    mutable clsSaveFile::KeyRun m_run;
+    // A bar's keys are mostly read in the order they were written.
+    mutable clsSaveFile::ItemKeys m_keys;
     Dates m_dates;
 };

@@ -34,12 +34,13 @@ void clsPhaseQty::SaveFile(clsSaveFile& store, const QString& section, const QSt
 }
 
 void clsPhaseQty::OpenFile(const clsSaveFile& store, const QString& section, const QString& prefix) {
-    m_PhaseRef = store.Data(section, prefix + "PhaseRef", QString());
-    setQty(Common().MakeNumeric(store.Data(section, prefix + "Qty", QString()), qint16(0)).toInt16());
-    m_RevCode = store.Data(section, prefix + "RevCode", QString());
-    m_revised = fileDate(store.Data(section, prefix + "Revised", QStringLiteral("00:00:00")));
-    m_ExtCode = store.Data(section, prefix + "ExtCode", QString());
-    m_extracted = fileDate(store.Data(section, prefix + "Extracted", QStringLiteral("00:00:00")));
+    clsSaveFile::ItemKeys keys(store, section, prefix);
+    m_PhaseRef = keys.text("PhaseRef");
+    setQty(Common().MakeNumeric(keys.text("Qty"), qint16(0)).toInt16());
+    m_RevCode = keys.text("RevCode");
+    m_revised = fileDate(keys.text("Revised", QStringLiteral("00:00:00")));
+    m_ExtCode = keys.text("ExtCode");
+    m_extracted = fileDate(keys.text("Extracted", QStringLiteral("00:00:00")));
 }
 
 std::unique_ptr<clsPhaseQty> clsPhaseQty::Clone() const {

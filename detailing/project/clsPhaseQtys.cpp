@@ -21,7 +21,7 @@ void clsPhaseQtys::OpenFile(const clsSaveFile& store, const QString& section, co
     const qint32 n = store.CountPresent(section, listPrefix, stated);
     for (qint32 m = 1; m <= n; ++m) {
         const QString prefix = listPrefix + QString::number(m) + "_";
-        clsPhaseQty* row = PhaseByRef(store.Data(section, prefix + "PhaseRef", QString()));
+        clsPhaseQty* row = PhaseByRef(store.Data(section, {prefix, "PhaseRef"}, QString()));
         if (!row) row = &Add();
         row->OpenFile(store, section, prefix);
     }
