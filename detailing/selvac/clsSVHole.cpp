@@ -41,7 +41,7 @@ std::unique_ptr<clsSVHole> clsSVHole::Clone() const {
     return copy;
 }
 
-SelvacValidatorHole clsSVHole::ValidatorHole() const {
+SelvacValidatorHole clsSVHole::PitchHole() const {
     SelvacValidatorHole h;
     h.Position = m_Position;
     h.Datum = m_Datum;
@@ -50,6 +50,11 @@ SelvacValidatorHole clsSVHole::ValidatorHole() const {
     h.HoleType = m_HoleType;
     h.DimA = m_DimA;
     h.DimB = m_DimB;
+    return h;
+}
+
+SelvacValidatorHole clsSVHole::ValidatorHole() const {
+    SelvacValidatorHole h = PitchHole();
     h.HQFCode = m_HQFCode;
     return h;
 }

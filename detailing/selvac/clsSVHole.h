@@ -57,6 +57,8 @@ public:
     std::unique_ptr<clsSVHole> Clone() const;
     // The hole's values as the catalogue objects take them.
     SelvacValidatorHole ValidatorHole() const;
+    // Where the hole lies, without its code: all the pitch check looks at.
+    SelvacValidatorHole PitchHole() const;
 
     // Key lines of one hole under prefix: "Position" ... "HQFCode" (not the ID,
     // which the collection writes).

@@ -139,19 +139,6 @@ bool importHole(clsSVHole& hole, clsTransfer& t, QByteArrayView detail, const QS
                 clsSVSection& bar, const SelvacTransfer::HoleChecks& checks,
                 SelvacTransfer::HoleChecks* accepting, bool& accepted, QString& error);
 
-// The hole as the pitch check sees it: where it lies, not its code.
-SelvacValidatorHole pitchHole(const clsSVHole& hole) {
-    SelvacValidatorHole h;
-    h.Position = hole.Position();
-    h.Datum = hole.Datum();
-    h.LeftOrRight = hole.LeftOrRight();
-    h.Dimension = hole.Dimension();
-    h.HoleType = hole.HoleType();
-    h.DimA = hole.DimA();
-    h.DimB = hole.DimB();
-    return h;
-}
-
 // One field's bytes within the detail's.
 QByteArrayView partOf(QByteArrayView detail, const transfer::Field& f) {
     return detail.sliced(f.column - kDetail.column, f.width);
@@ -262,7 +249,7 @@ void TransferFile_Import(clsSVHoles& barHoles, clsTransfer& t, QString& error, c
     HoleChecks checks{basDetailing::HoleSequence(bar),
                       SelvacValidator::Sequence(Catalogues::selvacValidator(), bar.ValidatorBar())};
     for (const clsSVHole& hole : bar.Holes())
-        checks.validator.Accept(pitchHole(hole));
+        checks.validator.Accept(hole.PitchHole());
     // The shape last found in the catalogue, and its bytes: a bar's holes mostly share one.
     QString known;
     QByteArrayView knownBytes;
@@ -301,7 +288,7 @@ void TransferFile_Import(clsSVHoles& barHoles, clsTransfer& t, QString& error, c
         if (importHole(hole, t, detail, shape, G, crimpendLeft, crimpendRight, assemblyMark, mark, bar,
                        checks, &checks, accepted, error)) {
             checks.rules.Accept(hole);
-            if (!accepted) checks.validator.Accept(pitchHole(hole));
+            if (!accepted) checks.validator.Accept(hole.PitchHole());
         } else {
             barHoles.Remove(barHoles.Count()); // the hole just added
         }
@@ -357,7 +344,7 @@ bool importHole(clsSVHole& hole, clsTransfer& t, QByteArrayView detail, const QS
     hole.setDimB(0);
 
     // Most holes pass every check, and are known to by what their run worked out.
-    const SelvacValidatorHole judged = pitchHole(hole);
+    const SelvacValidatorHole judged = hole.PitchHole();
     if (accepting && checks.rules.Passes(hole) && accepting->validator.AcceptIfBeyond(judged)) {
         accepted = true;
         t.setIndexDetail(qint16(t.IndexDetail() + 1));
