@@ -1,6 +1,7 @@
 #include "framework/RQMdiBackground.h"
 
 #include "platform/controls/RQColors.h"
+#include "platform/drawing/NearestScaling.h"
 #include "platform/drawing/PictureFile.h"
 #include "platform/vb/VbNumbers.h"
 
@@ -13,10 +14,6 @@
 #include <QScrollBar>
 #include <QWidget>
 #include <QWindow>
-#include <QtEndian>
-#include <algorithm>
-#include <cstring>
-#include <vector>
 
 // The pictures are built into the widgets library; registering them here
 // makes sure the linker keeps them.
@@ -273,198 +270,6 @@ QImage keyRed(QImage image) {
     if (!opaque) image.convertTo(QImage::Format_ARGB32_Premultiplied);
     return image;
 }
-// How a 24-bit picture (the built-in ones read as such) is scaled onto a rectangle by
-// dropping or repeating pixels: each pixel of the rectangle takes the
-// picture's pixel under its centre. No intermediate pictures, no blending, so
-// the see-through red stays exactly that.
-class Nearest {
-public:
-    // The part of `rect` inside `canvas` is drawn; columns count from its left.
-    Nearest(const QImage& picture, const QRect& rect, const QRect& canvas)
-        : m_bits(picture.constBits()), m_stride(picture.bytesPerLine()), m_rows(picture.height()),
-          m_rect(rect), m_shown(rect & canvas) {
-        const qint64 sw = picture.width();
-        const qint64 dw = rect.width();
-        m_columns.resize(size_t(std::max(0, m_shown.width())));
-        for (int x = 0; x < m_shown.width(); ++x)
-            m_columns[size_t(x)] = quint32((2 * qint64(x + m_shown.left() - rect.left()) + 1) * sw / (2 * dw) * 3);
-        // A pixel is read as four bytes and the fourth dropped; the picture's
-        // last row is read from a copy with a byte to spare, so its last pixel
-        // reads nothing beyond the picture.
-        if (m_rows > 0) {
-            const uchar* last = m_bits + (m_rows - 1) * m_stride;
-            m_lastRow.assign(last, last + sw * 3);
-            m_lastRow.push_back(0);
-        }
-    }
-    const QRect& shown() const { return m_shown; }
-    // The picture's row under the canvas's row y.
-    int row(int y) const { return int((2 * qint64(y - m_rect.top()) + 1) * m_rows / (2 * m_rect.height())); }
-
-    // One picture row's pixels under the shown columns.
-    class Line {
-    public:
-        // The pixel under shown column i.
-        QRgb operator[](int i) const {
-            quint32 four;
-            std::memcpy(&four, m_from + m_columns[i], sizeof four);
-            return 0xFF000000u | (qFromBigEndian(four) >> 8);
-        }
-
-    private:
-        friend class Nearest;
-        Line(const uchar* from, const quint32* columns) : m_from(from), m_columns(columns) {}
-        const uchar* m_from;
-        const quint32* m_columns;
-    };
-    Line line(int row) const {
-        return Line(row == m_rows - 1 ? m_lastRow.data() : m_bits + row * m_stride, m_columns.data());
-    }
-
-private:
-    const uchar* m_bits;
-    qsizetype m_stride;
-    qint64 m_rows;
-    QRect m_rect;
-    QRect m_shown;
-    std::vector<quint32> m_columns;
-    std::vector<uchar> m_lastRow;
-};
-
-QRgb* canvasRow(QImage& canvas, int y) {
-    return reinterpret_cast<QRgb*>(canvas.bits() + y * canvas.bytesPerLine());
-}
-
-// A 24-bit picture stretched over the whole opaque canvas.
-void drawNearest(QImage& canvas, const QImage& picture) {
-    const Nearest back(picture, canvas.rect(), canvas.rect());
-    const int width = canvas.width();
-    int previous = -1;
-    for (int y = 0; y < canvas.height(); ++y) {
-        const int row = back.row(y);
-        QRgb* to = canvasRow(canvas, y);
-        // An enlarged picture repeats rows: copy the row above.
-        if (row == previous) {
-            std::memcpy(to, canvasRow(canvas, y - 1), size_t(width) * sizeof(QRgb));
-            continue;
-        }
-        previous = row;
-        const Nearest::Line from = back.line(row);
-        for (int x = 0; x < width; ++x)
-            to[x] = from[x];
-    }
-}
-
-// A 24-bit picture scaled onto `rect`, its pure red see-through.
-void drawNearestKeyed(QImage& canvas, const QImage& picture, const QRect& rect) {
-    const Nearest fore(picture, rect, canvas.rect());
-    const QRect& covered = fore.shown();
-    const QRgb red = qRgb(255, 0, 0);
-    for (int y = covered.top(); y <= covered.bottom(); ++y) {
-        const Nearest::Line over = fore.line(fore.row(y));
-        QRgb* onto = canvasRow(canvas, y) + covered.left();
-        for (int i = 0; i < covered.width(); ++i) {
-            const QRgb rgb = over[i];
-            if (rgb != red) onto[i] = rgb;
-        }
-    }
-}
-
-// Two 24-bit pictures in one pass: the back one stretched over the whole
-// opaque canvas, the fore one scaled onto `rect` with its pure red see-through.
-// Each canvas pixel is written once, and the back picture read only where the
-// fore one does not cover it.
-void drawNearest(QImage& canvas, const QImage& backPicture, const QImage& forePicture, const QRect& rect) {
-    const Nearest fore(forePicture, rect, canvas.rect());
-    const QRect& covered = fore.shown();
-    if (covered.isEmpty()) return drawNearest(canvas, backPicture);
-    const Nearest back(backPicture, canvas.rect(), canvas.rect());
-    const QRgb red = qRgb(255, 0, 0);
-    const int width = canvas.width();
-    int previous = -1;
-    for (int y = 0; y < canvas.height(); ++y) {
-        const int row = back.row(y);
-        QRgb* to = canvasRow(canvas, y);
-        const Nearest::Line under = back.line(row);
-        if (y < covered.top() || y > covered.bottom()) {
-            // Above or below the fore picture a repeated back row is copied.
-            if (row == previous && y - 1 != covered.bottom()) {
-                std::memcpy(to, canvasRow(canvas, y - 1), size_t(width) * sizeof(QRgb));
-            } else {
-                for (int x = 0; x < width; ++x)
-                    to[x] = under[x];
-            }
-            previous = row;
-            continue;
-        }
-        previous = row;
-        for (int x = 0; x < covered.left(); ++x)
-            to[x] = under[x];
-        const Nearest::Line over = fore.line(fore.row(y));
-        QRgb* onto = to + covered.left();
-        for (int i = 0; i < covered.width(); ++i) {
-            const QRgb rgb = over[i];
-            onto[i] = rgb != red ? rgb : under[covered.left() + i];
-        }
-        for (int x = covered.right() + 1; x < width; ++x)
-            to[x] = under[x];
-    }
-}
-
-// Run pictures scaled the same way, in one pass: the back one over the whole
-// opaque canvas, the fore one (if any) onto `rect` with its pure red
-// see-through. A picture's row is decoded once for the canvas rows under it.
-void drawRuns(QImage& canvas, const RunPicture& back, const RunPicture* fore, const QRect& rect) {
-    const int width = canvas.width();
-    const int height = canvas.height();
-    const QRect covered = fore ? rect & canvas.rect() : QRect();
-    std::vector<quint32> backColumns(static_cast<size_t>(width));
-    for (int x = 0; x < width; ++x)
-        backColumns[size_t(x)] = quint32((2 * qint64(x) + 1) * back.width() / (2 * qint64(width)));
-    std::vector<quint32> foreColumns(size_t(std::max(0, covered.width())));
-    for (int i = 0; i < covered.width(); ++i)
-        foreColumns[size_t(i)] =
-            quint32((2 * qint64(i + covered.left() - rect.left()) + 1) * fore->width() / (2 * qint64(rect.width())));
-    std::vector<QRgb> under(size_t(back.width()));
-    std::vector<QRgb> over(fore ? size_t(fore->width()) : 0);
-    const QRgb red = qRgb(255, 0, 0);
-    int underRow = -1;
-    int overRow = -1;
-    int previous = -1; // the back row of the canvas row above, when that shows the back alone
-    for (int y = 0; y < height; ++y) {
-        const int row = int((2 * qint64(y) + 1) * back.height() / (2 * qint64(height)));
-        QRgb* to = canvasRow(canvas, y);
-        const bool overlaid = !covered.isEmpty() && y >= covered.top() && y <= covered.bottom();
-        if (!overlaid && row == previous) {
-            std::memcpy(to, canvasRow(canvas, y - 1), size_t(width) * sizeof(QRgb));
-            continue;
-        }
-        if (row != underRow) {
-            back.readRow(row, under.data());
-            underRow = row;
-        }
-        if (!overlaid) {
-            for (int x = 0; x < width; ++x)
-                to[x] = under[backColumns[size_t(x)]];
-            previous = row;
-            continue;
-        }
-        previous = -1;
-        const int foreRow = int((2 * qint64(y - rect.top()) + 1) * fore->height() / (2 * qint64(rect.height())));
-        if (foreRow != overRow) {
-            fore->readRow(foreRow, over.data());
-            overRow = foreRow;
-        }
-        for (int x = 0; x < covered.left(); ++x)
-            to[x] = under[backColumns[size_t(x)]];
-        for (int i = 0, x = covered.left(); i < covered.width(); ++i, ++x) {
-            const QRgb rgb = over[foreColumns[size_t(i)]];
-            to[x] = rgb != red ? rgb : under[backColumns[size_t(x)]];
-        }
-        for (int x = covered.right() + 1; x < width; ++x)
-            to[x] = under[backColumns[size_t(x)]];
-    }
-}
 } // namespace
 
 void RQMdiBackground::Paint() {
@@ -482,7 +287,7 @@ void RQMdiBackground::Paint() {
     QImage canvas;
     if (!m_backRuns.isNull() && (!foreShown || !foreRuns.isNull())) {
         canvas = PictureFile::Blank(area, QImage::Format_RGB32);
-        drawRuns(canvas, m_backRuns, foreShown ? &foreRuns : nullptr, place.rect);
+        NearestScaling::Draw(canvas, m_backRuns, foreShown ? &foreRuns : nullptr, place.rect);
     } else {
         const QImage& back = backImage();
         if (back.isNull()) return;
@@ -494,10 +299,10 @@ void RQMdiBackground::Paint() {
         PictureFile::PrefaultForReading(fore);
         const bool showFore = !fore.isNull() && !place.rect.isEmpty();
         if (back.format() == QImage::Format_RGB888 && showFore && fore.format() == QImage::Format_RGB888) {
-            drawNearest(canvas, back, fore, place.rect);
+            NearestScaling::Draw(canvas, back, fore, place.rect);
         } else {
             if (back.format() == QImage::Format_RGB888) {
-                drawNearest(canvas, back);
+                NearestScaling::Draw(canvas, back);
             } else {
                 QPainter painter(&canvas);
                 painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -507,13 +312,13 @@ void RQMdiBackground::Paint() {
                 if (fore.format() == QImage::Format_RGB888) {
                     // Over a back picture of another format: the fore one alone,
                     // its red see-through, onto what is there.
-                    drawNearestKeyed(canvas, fore, place.rect);
+                    NearestScaling::DrawKeyed(canvas, fore, place.rect);
                 } else {
                     // Keying the scaled image picks the same pixels as scaling the
                     // keyed one, and has fewer to key.
                     if (m_scaledIndex != place.index || m_scaled.size() != place.rect.size()) {
-                        m_scaled =
-                            keyRed(fore.scaled(place.rect.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+                        m_scaled = keyRed(
+                            fore.scaled(place.rect.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
                         m_scaledIndex = place.index;
                     }
                     QPainter painter(&canvas);

@@ -106,6 +106,27 @@ void RunPicture::readRow(int y, QRgb* to) const {
     }
 }
 
+template <bool keyed> void RunPicture::fillRow(int y, const int* starts, QRgb* to, QRgb seeThrough) const {
+    const quint32 first = le32(m_rowStarts + 4 * qsizetype(y));
+    const quint32 last = le32(m_rowStarts + 4 * (qsizetype(y) + 1));
+    quint32 column = 0;
+    for (quint32 r = first; r < last; ++r) {
+        const quint32 run = le32(m_runs + 4 * qsizetype(r));
+        const quint32 end = column + (run & 0xFFFF);
+        const QRgb colour = 0xFF000000u | le32(m_colours + 4 * qsizetype(run >> 16));
+        if (!keyed || colour != seeThrough) std::fill(to + starts[column], to + starts[end], colour);
+        column = end;
+    }
+}
+
+void RunPicture::drawRow(int y, const int* starts, QRgb* to) const {
+    fillRow<false>(y, starts, to, 0);
+}
+
+void RunPicture::drawRowKeyed(int y, const int* starts, QRgb* to, QRgb seeThrough) const {
+    fillRow<true>(y, starts, to, seeThrough);
+}
+
 QImage RunPicture::toImage() const {
     if (isNull()) return {};
     QImage image(m_width, m_height, QImage::Format_RGB888);

@@ -35,10 +35,18 @@ public:
 
     // Row y's pixels as opaque RGB32, width() of them; y in 0 .. height() - 1.
     void readRow(int y, QRgb* to) const;
+    // Row y scaled along the row: the picture's column c covers the pixels
+    // from starts[c] up to starts[c + 1] of `to` (width() + 1 rising starts),
+    // each run filled in one step. drawRowKeyed leaves the pixels under runs
+    // of the colour `seeThrough` (opaque RGB32) as they are.
+    void drawRow(int y, const int* starts, QRgb* to) const;
+    void drawRowKeyed(int y, const int* starts, QRgb* to, QRgb seeThrough) const;
     // The whole picture, 24-bit (as the built-in raw pictures were).
     QImage toImage() const;
 
 private:
+    template <bool keyed> void fillRow(int y, const int* starts, QRgb* to, QRgb seeThrough) const;
+
     int m_width = 0;
     int m_height = 0;
     const uchar* m_colours = nullptr;
