@@ -19,7 +19,7 @@
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ProgramHeap::UseLargePages();
-    SystemFonts::Load();
+    SystemFonts::LoadInBackground();
     QApplication app(argc, argv);
     basDetailing::SetApplicationNames();
     UnattendedStartup unattended;

@@ -15,6 +15,7 @@
 #include "platform/controls/RQForm.h"
 #include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQStyle.h"
+#include "platform/drawing/SystemFonts.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbError.h"
 
@@ -213,6 +214,8 @@ private:
 };
 
 void Main() {
+    // Start-up draws text from here on.
+    SystemFonts::Ready();
     const OneWorkerDuringStartUp workers;
     RQStyle::Install();
     clsMousePointer busy;

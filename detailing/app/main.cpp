@@ -14,7 +14,7 @@
 
 int main(int argc, char** argv) {
     ProgramHeap::UseLargePages();
-    SystemFonts::Load();
+    SystemFonts::LoadInBackground();
     QApplication app(argc, argv);
     basDetailing::SetApplicationNames();
 

@@ -1,10 +1,24 @@
 #include "platform/drawing/SystemFonts.h"
 
+#include <thread>
+
 #ifdef ORLESK_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
 
 namespace SystemFonts {
+
+namespace {
+// The load under way; a program that leaves before Ready waits for it here.
+struct Background {
+    std::thread thread;
+    bool loaded = false;
+    ~Background() {
+        if (thread.joinable()) thread.join();
+    }
+};
+Background s_background;
+} // namespace
 
 bool Load() {
 #ifdef ORLESK_HAVE_FONTCONFIG
@@ -29,6 +43,21 @@ bool Load() {
 #else
     return false;
 #endif
+}
+
+void LoadInBackground() {
+    if (s_background.thread.joinable()) return;
+    try {
+        s_background.thread = std::thread([] { s_background.loaded = Load(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: load here.
+        s_background.loaded = Load();
+    }
+}
+
+bool Ready() {
+    if (s_background.thread.joinable()) s_background.thread.join();
+    return s_background.loaded;
 }
 
 } // namespace SystemFonts

@@ -12,4 +12,14 @@ namespace SystemFonts {
 // configuration that does not load).
 bool Load();
 
+// The same on a thread of its own, so that the program makes its application
+// object and its first objects meanwhile. Nothing may measure or draw text
+// until Ready has returned: the font library would otherwise load its own
+// configuration beside this one.
+void LoadInBackground();
+
+// Waits for a load started in the background; returns at once when none is
+// under way. True when the configuration was loaded by Load.
+bool Ready();
+
 } // namespace SystemFonts
