@@ -49,6 +49,13 @@ void makeOptional(const QString& logName, const std::function<void()>& make) {
 }
 
 void run(clsMousePointer& busy) {
+    // Text is measured and drawn from the main window on, and by any message
+    // on the way there: the font configuration, loading meanwhile, is waited
+    // for first.
+    struct FontsReadyOnLeaving {
+        ~FontsReadyOnLeaving() { SystemFonts::Ready(); }
+    } fontsReady;
+
     // 2-3. The helpers, then the log.
     clsErrorLog& log = ErrorLog();
     log.StartProgramLog(Common().userFolderWithSlash() + ProgramName() + QStringLiteral(".LOG"),
@@ -65,6 +72,7 @@ void run(clsMousePointer& busy) {
     log.Output(QStringLiteral("Instantiated: Detailing"));
     log.Output(QStringLiteral("Instantiating: Project"));
     RegisterFamilies();
+    SystemFonts::Ready();
     QPointer<mdiMain> main = mdiMain::instance() ? mdiMain::instance() : new mdiMain();
     SetNewProject();
     log.Output(QStringLiteral("Instantiated: Project"));
@@ -214,8 +222,6 @@ private:
 };
 
 void Main() {
-    // Start-up draws text from here on.
-    SystemFonts::Ready();
     const OneWorkerDuringStartUp workers;
     RQStyle::Install();
     clsMousePointer busy;
