@@ -385,6 +385,51 @@ TEST(RQMdiBackground, BuiltInRunPicturesPaintAsTheirDecodedPixels) {
     EXPECT_TRUE(painter.BackImage().isNull());
 }
 
+// A window of run pictures resized before it reaches the screen, and its
+// pictures changed meanwhile, is painted once, at the size it shows with, with
+// the pictures it has then: the picture the decoded ones give at that size.
+// A painter gone before its window showed leaves nothing behind.
+TEST(RQMdiBackground, RunPicturesOfAWindowNotYetShownPaintAtTheSizeItShowsWith) {
+    QMdiArea area;
+    area.resize(300, 200);
+    RQMdiBackground painter;
+    painter.setClient(&area);
+    painter.setBackImageFile(RQMdiBackground::StandardBackImageFile());
+    painter.setForeImageFile(1, RQMdiBackground::StandardForeImageFile(1));
+    painter.setAutoRefresh(true);
+    area.show();
+    area.resize(500, 400);
+    painter.setForeImageFile(2, RQMdiBackground::StandardForeImageFile(2));
+    area.resize(1100, 700);
+    area.resize(640, 480);
+    EXPECT_EQ(painter.paintCount(), 0);
+
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    QApplication::processEvents();
+    EXPECT_EQ(painter.paintCount(), 1);
+    const QSize shown = area.viewport()->size();
+    ASSERT_EQ(painter.canvas().size(), shown);
+    EXPECT_TRUE(painter.canvas().toImage().convertToFormat(QImage::Format_RGB32) ==
+                decodedStandardPictures(shown));
+
+    area.resize(700, 500);
+    EXPECT_EQ(painter.paintCount(), 2);
+    EXPECT_TRUE(painter.canvas().toImage().convertToFormat(QImage::Format_RGB32) ==
+                decodedStandardPictures(area.viewport()->size()));
+
+    for (const QSize size : {QSize(900, 600), QSize(80, 60)}) {
+        QMdiArea hidden;
+        auto gone = std::make_unique<RQMdiBackground>();
+        gone->setClient(&hidden);
+        gone->setBackImageFile(RQMdiBackground::StandardBackImageFile());
+        gone->setAutoRefresh(true);
+        hidden.show();
+        hidden.resize(size);
+        gone.reset();
+        QApplication::processEvents();
+    }
+}
+
 namespace {
 // The picture composed for a shown client of the given size.
 QImage composedCanvas(QSize size, const QImage& back, const QImage& fore) {
