@@ -79,18 +79,88 @@ std::optional<qint16> plainInt16(QByteArrayView bytes) {
     return qint16(*n);
 }
 
-// Takes a hole whose keys stood in the writer's order, when its values are
-// the plain ones the key-by-key reading takes without a question: an ID not
-// held yet, a code the catalogue holds, plain numbers in their ranges. Done
-// when the hole was taken or, with no ID, passed over as the long way passes
-// it over.
-bool takeInOrder(clsSVHoles& holes, const SelvacHoleTypeList& holeTypes, const clsSaveFile& store,
-                 const std::array<QByteArrayView, KeyCount>& v) {
-    const QString id = store.ValueText(v[ID]);
-    if (id.trimmed().isEmpty()) return true;
-    if (v[HQFCode] == QByteArrayView("NOT_FOUND_IN_INI_FILE")) return false;
-    const QString code = store.ValueText(v[HQFCode]);
-    if (!holeTypes.Exists(code)) return false;
+// Whether the bytes are "H" and the number written in decimal: the ID the
+// list's counter hands out next.
+bool isCounterId(QByteArrayView bytes, qint32 counter) {
+    if (counter < 0 || bytes.size() < 2 || bytes.size() > 11 || bytes[0] != 'H') return false;
+    char digits[10];
+    qsizetype d = 0;
+    do {
+        digits[d++] = char('0' + counter % 10);
+        counter /= 10;
+    } while (counter > 0);
+    if (bytes.size() != d + 1) return false;
+    for (qsizetype i = 1; i < bytes.size(); ++i)
+        if (bytes[i] != digits[--d]) return false;
+    return true;
+}
+
+// One bar's holes read line after line. A bar's holes mostly share a code,
+// and a list read into from empty mostly holds the IDs its own counter would
+// hand out, "H0", "H1" ... in order: those are taken without making their
+// text again or looking them up.
+class InOrderReader {
+public:
+    InOrderReader(clsSVHoles& holes, const SelvacHoleTypeList& holeTypes, const clsSaveFile& store)
+        : m_holes(holes), m_holeTypes(holeTypes), m_store(store), m_counterFrom(holes.NextIDCounter()),
+          m_counterIds(holes.Count() == 0) {}
+
+    // Takes a hole whose keys stood in the writer's order, when its values
+    // are the plain ones the key-by-key reading takes without a question: an
+    // ID not held yet, a code the catalogue holds, plain numbers in their
+    // ranges. Done when the hole was taken or, with no ID, passed over as the
+    // long way passes it over.
+    bool take(const std::array<QByteArrayView, KeyCount>& v);
+
+    // A hole the long way: the list no longer holds only its counter's IDs.
+    void readEachKey(const QString& section, const QString& q, const QString& mark, QString& error) {
+        const qint32 before = m_holes.Count();
+        readByKeys(m_holes, m_holeTypes, m_store, section, q, mark, error);
+        if (m_holes.Count() != before) m_counterIds = false;
+    }
+
+    // The list's counter as reading by ID leaves it: where it stood before.
+    ~InOrderReader() {
+        if (m_holes.NextIDCounter() != m_counterFrom)
+            m_holes.setNextID(QStringLiteral("H"), QStringLiteral("H") + QString::number(m_counterFrom));
+    }
+
+private:
+    const QString* knownCode(QByteArrayView bytes);
+
+    clsSVHoles& m_holes;
+    const SelvacHoleTypeList& m_holeTypes;
+    const clsSaveFile& m_store;
+    const qint32 m_counterFrom;
+    // Every hole the list holds has an ID its counter handed out, in order.
+    bool m_counterIds;
+    // The last code read, as the file holds it, and its text when the catalogue holds it.
+    QByteArrayView m_codeBytes;
+    QString m_code;
+    bool m_codeKnown = false;
+    bool m_codeRead = false;
+};
+
+const QString* InOrderReader::knownCode(QByteArrayView bytes) {
+    if (!m_codeRead || bytes != m_codeBytes) {
+        if (bytes == QByteArrayView("NOT_FOUND_IN_INI_FILE")) return nullptr;
+        m_codeBytes = bytes;
+        m_code = m_store.ValueText(bytes);
+        m_codeKnown = m_holeTypes.Exists(m_code);
+        m_codeRead = true;
+    }
+    return m_codeKnown ? &m_code : nullptr;
+}
+
+bool InOrderReader::take(const std::array<QByteArrayView, KeyCount>& v) {
+    const bool counterId = m_counterIds && isCounterId(v[ID], m_holes.NextIDCounter());
+    QString id;
+    if (!counterId) {
+        id = m_store.ValueText(v[ID]);
+        if (id.trimmed().isEmpty()) return true;
+    }
+    const QString* code = knownCode(v[HQFCode]);
+    if (!code) return false;
     const auto position = SelvacFileValues::plainNumber(v[Position]);
     const auto datum = plainInt16(v[Datum]);
     const auto side = plainInt16(v[LeftOrRight]);
@@ -99,6 +169,20 @@ bool takeInOrder(clsSVHoles& holes, const SelvacHoleTypeList& holeTypes, const c
     const auto dimA = SelvacFileValues::plainNumber(v[DimA]);
     const auto dimB = SelvacFileValues::plainNumber(v[DimB]);
     if (!position || !datum || !side || !dimension || !type || !dimA || !dimB) return false;
+    if (counterId) {
+        // The counter's ID is free while the list holds only IDs it handed
+        // out before; the hole is the one Add with that ID would make.
+        clsSVHole& hole = m_holes.Add();
+        hole.setPosition(*position);
+        hole.setDatum(*datum);
+        hole.setLeftOrRight(*side);
+        hole.setDimension(*dimension);
+        hole.setHoleType(*type);
+        hole.setDimA(*dimA);
+        hole.setDimB(*dimB);
+        hole.setHQFCode(*code);
+        return true;
+    }
     clsSVHoles::NewHole values;
     values.ID = id;
     values.Position = *position;
@@ -108,13 +192,14 @@ bool takeInOrder(clsSVHoles& holes, const SelvacHoleTypeList& holeTypes, const c
     values.HoleType = *type;
     values.DimA = *dimA;
     values.DimB = *dimB;
-    values.HQFCode = code;
+    values.HQFCode = *code;
     try {
-        holes.Add(values);
+        m_holes.Add(values);
     } catch (const CollectionError&) {
         // An ID already held: the long way says so.
         return false;
     }
+    m_counterIds = false;
     return true;
 }
 
@@ -137,6 +222,7 @@ void clsSVHoles::OpenFile(const clsSaveFile& store, const QString& section, cons
     QVarLengthArray<char, 128> key(prefixBytes.begin(), prefixBytes.end());
     const qsizetype prefixSize = key.size();
     clsSaveFile::KeyRun run;
+    InOrderReader reader(*this, holeTypes, store);
     std::array<QByteArrayView, KeyCount> values;
     for (qint32 n = 1; n <= count; ++n) {
         key.resize(prefixSize);
@@ -149,24 +235,20 @@ void clsSVHoles::OpenFile(const clsSaveFile& store, const QString& section, cons
         key.append('_');
         const QByteArrayView keyView(key.data(), key.size());
         const auto q = [&] { return prefix + QString::number(n) + QLatin1Char('_'); };
-        std::optional<QByteArrayView> id = run.next(keyView, kNames[ID]);
-        if (!id) {
+        qsizetype taken = run.take(keyView, kNames.data(), KeyCount, values.data());
+        if (taken == 0) {
             run = store.RunFrom(section, {q(), "ID"});
-            id = run.next(keyView, kNames[ID]);
+            taken = run.take(keyView, kNames.data(), KeyCount, values.data());
         }
-        if (!id) {
+        if (taken == 0) {
             if (!bound) {
                 count = store.CountPresent(section, prefix, stated);
                 bound = true;
                 if (n > count) break;
             }
-            readByKeys(*this, holeTypes, store, section, q(), mark, error);
+            reader.readEachKey(section, q(), mark, error);
             continue;
         }
-        values[ID] = *id;
-        const bool inOrder =
-            run.take(keyView, kNames.data() + 1, KeyCount - 1, values.data() + 1) == KeyCount - 1;
-        if (!inOrder || !takeInOrder(*this, holeTypes, store, values))
-            readByKeys(*this, holeTypes, store, section, q(), mark, error);
+        if (taken != KeyCount || !reader.take(values)) reader.readEachKey(section, q(), mark, error);
     }
 }

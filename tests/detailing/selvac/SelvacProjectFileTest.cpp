@@ -603,9 +603,12 @@ TEST_F(SelvacProjectFile, FilesReadLineAfterLineReadAsKeyByKey) {
             for (int h = 1; h <= holes; ++h) {
                 const QByteArray q = b + "Holes" + QByteArray::number(h) + "_";
                 QList<QByteArray> hole;
+                // Mostly the IDs the list's counter hands out, as the program writes them.
+                const int idKind = random.bounded(8);
                 hole << q + "ID=" +
-                            (random.bounded(4) ? "H" + QByteArray::number(h)
-                                               : QByteArray(ids[random.bounded(int(std::size(ids)))]));
+                            (idKind < 5   ? "H" + QByteArray::number(h - 1)
+                             : idKind < 7 ? "H" + QByteArray::number(h)
+                                          : QByteArray(ids[random.bounded(int(std::size(ids)))]));
                 for (const char* key : holeKeys)
                     hole << q + key + "=" + value(95);
                 const int code = random.bounded(10);
@@ -644,15 +647,25 @@ TEST_F(SelvacProjectFile, FilesReadLineAfterLineReadAsKeyByKey) {
             QStringList said;
             for (const ScriptedPrompts::Record& m : prompts.messages())
                 said << m.text;
+            const QByteArray written = saved();
             qint32 holes = 0;
-            for (const clsSVSection& bar : bars())
+            // The IDs each list hands out next, also once a hole is gone.
+            QStringList next;
+            for (clsSVSection& bar : bars()) {
                 holes += bar.Holes().Count();
-            return std::tuple{saved(), said, holes};
+                next << QString::number(bar.Holes().NextIDCounter()) << bar.Holes().NextID("H");
+                if (bar.Holes().Count() > 1) {
+                    bar.Holes().Remove(1);
+                    next << bar.Holes().NextID("H") << bar.Holes().NextID("H");
+                }
+            }
+            return std::tuple{written, said, holes, next};
         };
         const auto byLines = read(true);
         const auto byKeys = read(false);
         ASSERT_EQ(std::get<0>(byLines), std::get<0>(byKeys)) << text.constData();
         ASSERT_EQ(std::get<1>(byLines), std::get<1>(byKeys)) << text.constData();
+        ASSERT_EQ(std::get<3>(byLines), std::get<3>(byKeys)) << text.constData();
         holesTaken += std::get<2>(byKeys);
     }
     EXPECT_GT(holesTaken, 500); // most holes were read whole, not turned away
