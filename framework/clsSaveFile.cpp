@@ -98,26 +98,6 @@ bool clsSaveFile::KeyRun::atEnd() const {
     return m_section == 0 || m_line >= m_text->sections[m_section].lines.size();
 }
 
-namespace {
-
-// Whether n bytes are alike; keys are short, so they are compared a word at
-// a time here rather than through a call.
-inline bool sameBytes(const char* a, const char* b, qsizetype n) {
-    if (n >= 8) {
-        for (qsizetype i = 0; i + 8 < n; i += 8)
-            if (qFromUnaligned<quint64>(a + i) != qFromUnaligned<quint64>(b + i)) return false;
-        return qFromUnaligned<quint64>(a + n - 8) == qFromUnaligned<quint64>(b + n - 8);
-    }
-    if (n >= 4)
-        return qFromUnaligned<quint32>(a) == qFromUnaligned<quint32>(b) &&
-               qFromUnaligned<quint32>(a + n - 4) == qFromUnaligned<quint32>(b + n - 4);
-    for (qsizetype i = 0; i < n; ++i)
-        if (a[i] != b[i]) return false;
-    return true;
-}
-
-} // namespace
-
 qsizetype clsSaveFile::KeyRun::take(QByteArrayView prefix, const QByteArrayView* names, qsizetype count,
                                     QByteArrayView* values) {
     if (m_section == 0) return 0;

@@ -3,6 +3,7 @@
 // section, with an index of sections and keys, so that reading and writing a
 // value does not scan the file. Only clsSaveFile.cpp includes it.
 #include "framework/clsSaveFile.h"
+#include "framework/TextLines.h"
 #include "platform/vb/Win1252.h"
 
 #include <algorithm>
@@ -96,6 +97,22 @@ size_t hashOf(QByteArrayView key, quint32 section) {
     return size_t(h ^ (h >> 32));
 }
 
+// Whether n bytes are alike; keys are short, so they are compared a word at
+// a time here rather than through a call.
+Q_ALWAYS_INLINE bool sameBytes(const char* a, const char* b, qsizetype n) {
+    if (n >= 8) {
+        for (qsizetype i = 0; i + 8 < n; i += 8)
+            if (qFromUnaligned<quint64>(a + i) != qFromUnaligned<quint64>(b + i)) return false;
+        return qFromUnaligned<quint64>(a + n - 8) == qFromUnaligned<quint64>(b + n - 8);
+    }
+    if (n >= 4)
+        return qFromUnaligned<quint32>(a) == qFromUnaligned<quint32>(b) &&
+               qFromUnaligned<quint32>(a + n - 4) == qFromUnaligned<quint32>(b + n - 4);
+    for (qsizetype i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 } // namespace
 
 // The file text as lines grouped by section. Lines before the first header
@@ -133,8 +150,8 @@ struct clsSaveFile::Text {
         bool operator<(const ReadKey& o) const { return hash != o.hash ? hash < o.hash : line < o.line; }
     };
 
-    // The tails of keys (tailOf), by open addressing; 0 marks a free slot.
-    struct TailSet {
+    // Tags (nonzero numbers) by open addressing; 0 marks a free slot.
+    struct TagSet {
         std::vector<quint64> slots = std::vector<quint64>(64, 0);
         size_t used = 0;
         static size_t slotOf(quint64 tag, size_t size) {
@@ -147,10 +164,6 @@ struct clsSaveFile::Text {
             }
         }
         void insert(quint64 tag) {
-            // A section's keys have few tails: nearly every tail is already held in its first slot.
-            if (slots[slotOf(tag, slots.size())] != tag) add(tag);
-        }
-        Q_NEVER_INLINE void add(quint64 tag) {
             size_t i = slotOf(tag, slots.size());
             for (; slots[i] != 0; i = (i + 1) & (slots.size() - 1))
                 if (slots[i] == tag) return;
@@ -160,34 +173,20 @@ struct clsSaveFile::Text {
             old.swap(slots);
             used = 0;
             for (quint64 t : old)
-                if (t != 0) add(t);
+                if (t != 0) insert(t);
         }
     };
 
-    // A key's tail: the bytes after the last "_" among its last eight, or
-    // those eight bytes when none of them is a "_" ("ID" of "3_Holes12_ID",
-    // "emblyQty" of "12_AssemblyQty"), as one number; never 0. Keys of one
-    // name have one tail, so a tail no key of a section has tells that the
-    // key is not there; it is read from the key's last word.
-    static quint64 tailOf(QByteArrayView key) {
-        const qsizetype n = key.size();
-        quint64 w = 0;
-        if (n >= 8) {
-            w = qFromLittleEndian<quint64>(key.data() + n - 8);
-        } else {
-            for (qsizetype i = 0; i < n; ++i)
-                w |= quint64(quint8(key[i])) << (8 * (8 - n + i));
-            w |= quint64(n);
-        }
-        constexpr quint64 low7 = 0x7F7F7F7F7F7F7F7Full;
-        const quint64 x = w ^ 0x5F5F5F5F5F5F5F5Full;
-        const quint64 underscores = ~(((x & low7) + low7) | x | low7);
-        if (underscores != 0) {
-            const int at = (63 - qCountLeadingZeroBits(underscores)) / 8;
-            const int shift = 8 * (at + 1);
-            w = (shift == 64 ? 0 : w >> shift) | (quint64(0x80 | (7 - at)) << 56);
-        }
-        return w ? w : 1;
+    // A key read is taken as its group, the bytes up to its first "_" ("12_"
+    // of "12_Holes3_ID"; none when it has no "_"), and its name, the rest.
+    // Keys of one group are equal when their names are.
+    static qsizetype groupSize(QByteArrayView key) {
+        const void* under = memchr(key.data(), '_', size_t(key.size()));
+        return under ? static_cast<const char*>(under) - key.data() + 1 : 0;
+    }
+    static quint64 nameTag(QByteArrayView name) {
+        const quint64 h = hashOf(name, 0);
+        return h ? h : 1;
     }
 
     struct Section {
@@ -200,8 +199,11 @@ struct clsSaveFile::Text {
         // highest item number under each list prefix (the prefixes are views
         // of key lines, which never move).
         mutable std::optional<QHash<QByteArrayView, qint32>> listMax;
-        // The tails of the keys read, found as the section is read.
-        TailSet tails;
+        // The groups of the keys read, and the tags of their names, found as
+        // the section is read: a key whose group or name no key has is not
+        // there.
+        QHash<QByteArrayView, quint32> groups;
+        TagSet names;
         // Its keys by hash and line, made when a key is first looked for away
         // from the last one found and its name is among the section's.
         mutable std::optional<std::vector<ReadKey>> keys;
@@ -226,20 +228,15 @@ struct clsSaveFile::Text {
     // The key table holds only keys written since the file was read. A
     // reader or writer taking the keys in the order they stand finds most of
     // them near the last one found; a key looked for elsewhere is first
-    // looked for among the tails of the section's keys (tailOf: "emblyQty" of
-    // "12_AssemblyQty"), and only a tail the section has makes the index of
-    // its keys read: a sorted array of hashes and lines, two fifths of the
-    // table's size. A key line read keeps its number within its section for
-    // good (a key written later goes after the section's last key), so the
-    // array stays right while the text is written to. Opening a project thus
-    // holds no index of its keys beside the objects read, and saving it just
-    // opened builds none.
+    // looked for among the groups and names of the section's keys ("12_" and
+    // "AssemblyQty" of "12_AssemblyQty"), and only a key whose group and name
+    // the section both has makes the index of its keys read: a sorted array of hashes and lines, two fifths
+    // of the table's size. A key line read keeps its number within its section for good (a key written later
+    // goes after the section's last key), so the array stays right while the text is written to. Opening a
+    // project thus holds no index of its keys beside the objects read, and saving it just opened builds none.
     std::vector<Slot> slots;
     size_t slotsUsed = 0;
     bool readFromFile = false;
-    // While a file is read: the number across the sections read of each
-    // one's first line.
-    std::vector<quint32> sectionStart{0};
     bool finalNewline = false;
 
     // Callers write and read a section key after key: its name is encoded and
@@ -326,7 +323,6 @@ struct clsSaveFile::Text {
         slots = std::vector<Slot>();
         slotsUsed = 0;
         readFromFile = false;
-        sectionStart.assign(1, 0);
         keptLines.clear();
         blocks.clear();
         blockFree = nullptr;
@@ -359,7 +355,7 @@ struct clsSaveFile::Text {
     }
 
     // A line of the bytes read.
-    Line readLine(QByteArrayView bytes) {
+    Q_ALWAYS_INLINE Line readLine(QByteArrayView bytes) {
         const size_t offset = size_t(bytes.data() - source.constData());
         if (offset > 0xFFFFFFFFu || size_t(bytes.size()) > kMaxLineSize) return kept(bytes);
         Line l;
@@ -450,13 +446,6 @@ struct clsSaveFile::Text {
         slots[i] = slot;
     }
 
-    // The section and its line for a line number across sections.
-    std::pair<quint32, quint32> lineAt(quint32 global) const {
-        const auto after = std::upper_bound(sectionStart.begin(), sectionStart.end(), global);
-        const quint32 section = quint32(after - sectionStart.begin() - 1);
-        return {section, global - sectionStart[section]};
-    }
-
     // Orders the keys read by hash, lines of one hash in file order: they were
     // taken in file order, and a stable sort on the hash by its two halves
     // keeps it, in two passes over the array instead of a comparison sort.
@@ -486,40 +475,13 @@ struct clsSaveFile::Text {
         keys.swap(sorted);
     }
 
-    // Marks each later line of a key in its section, from the keys read
-    // numbered across the sections read.
-    void markRepeats(std::vector<ReadKey>& readKeys) {
-        sortByHash(readKeys);
-        const auto keyOf = [this](const ReadKey& k) {
-            const auto [section, line] = lineAt(k.line);
-            const QByteArrayView bytes = view(sections[section].lines[line]);
-            return std::pair{section, bytes.first(bytes.indexOf('='))};
-        };
-        const auto lineOf = [this](const ReadKey& k) -> Line& {
-            const auto [section, line] = lineAt(k.line);
-            return sections[section].lines[line];
-        };
-        // Lines with the same hash are one run, earliest first; a line whose
-        // key an earlier line of the run holds is a repeat.
-        for (size_t run = 0; run < readKeys.size();) {
-            size_t end = run + 1;
-            while (end < readKeys.size() && readKeys[end].hash == readKeys[run].hash)
-                ++end;
-            for (size_t i = run + 1; i < end; ++i)
-                for (size_t j = run; j < i; ++j)
-                    if (!lineOf(readKeys[j]).repeated && keyOf(readKeys[j]) == keyOf(readKeys[i])) {
-                        lineOf(readKeys[i]).repeated = 1;
-                        break;
-                    }
-            run = end;
-        }
-    }
-
     // The line read in the section that holds the key, or null.
     const Line* findReadKey(quint32 section, QByteArrayView key, size_t hash) const {
         const Section& s = sections[section];
         if (!s.read) return nullptr;
-        if (!s.tails.contains(tailOf(key))) return nullptr;
+        const qsizetype group = groupSize(key);
+        if (!s.groups.contains(key.first(group)) || !s.names.contains(nameTag(key.sliced(group))))
+            return nullptr;
         if (!s.keys) {
             std::vector<ReadKey> keys;
             for (size_t i = 0; i < s.lines.size(); ++i) {
@@ -610,97 +572,290 @@ struct clsSaveFile::Text {
         });
     }
 
-    // The end of the line starting at p (its CR or LF, or the end of the
-    // bytes) and, when asked for, its first "=" (null when it has none before
-    // its end), read eight bytes at a time.
-    struct LineEnd {
-        const char* end;
-        const char* eq;
-    };
-    template <bool findEq> static LineEnd scanLine(const char* p, const char* const end) {
-        const char* eq = nullptr;
-        for (; end - p >= 8; p += 8) {
-            const quint64 word = qFromLittleEndian<quint64>(p);
-            const quint64 breaks = bytesEqual(word, '\n') | bytesEqual(word, '\r');
-            const qsizetype at = breaks ? qCountTrailingZeroBits(breaks) / 8 : 8;
-            if (findEq && !eq) {
-                const quint64 equals = bytesEqual(word, '=');
-                if (equals && qsizetype(qCountTrailingZeroBits(equals) / 8) < at)
-                    eq = p + qCountTrailingZeroBits(equals) / 8;
-            }
-            if (breaks) return {p + at, eq};
-        }
-        for (; p < end; ++p) {
-            if (*p == '\n' || *p == '\r') break;
-            if (findEq && !eq && *p == '=') eq = p;
-        }
-        return {p, eq};
-    }
+    // Marks the later lines of each key as a section is read, without an
+    // index of every key: the keys of one group stand together in the files
+    // written here ("12_Mark" .. "12_Holes20_HQFCode"), so a key can repeat
+    // only within its group's run of lines, and the runs of a list's items
+    // mostly hold the same names in the same order. A run whose names are
+    // those of a run found free of repeats, in order, is free of them too;
+    // any other run has its names compared through a small table; a group
+    // that comes back after other groups has its runs compared together
+    // when the section ends.
+    class SectionReader {
+    public:
+        SectionReader(Text& text, const char* end) : m_text(text), m_end(end) {}
 
-    // Calls f(line, its first "=" or null) for each line of the text read,
-    // ended by CR LF, LF or CR; the "=" is looked for when findEq.
-    template <bool findEq, class F> void forEachLine(F&& f) const {
-        const char* p = source.constData();
-        const char* const end = p + source.size();
-        while (p < end) {
-            const LineEnd e = scanLine<findEq>(p, end);
-            f(QByteArrayView(p, e.end - p), e.eq);
-            if (e.end == end) break;
-            p = e.end + 1;
-            if (*e.end == '\r' && p < end && *p == '\n') ++p;
+        // Starts a section; its lines are those of text.sections.back().
+        void begin() {
+            m_section = &m_text.sections.back();
+            m_groupSize = -1;
+            m_runs.clear();
+            m_groupRuns.clear();
+            m_comeBack = false;
+            m_templates.clear();
         }
+
+        // A key line just added to the section's lines.
+        Q_ALWAYS_INLINE void key(const char* key, qsizetype size) {
+            if (!inRun(key, size)) {
+                // The run ends before this line.
+                end(m_section->lines.size() - 1);
+                start(QByteArrayView(key, size));
+            }
+            if (m_matching) {
+                const std::vector<Name>& names = m_templates.front();
+                m_matching = m_runKeys < names.size() &&
+                             names[m_runKeys].holds(key + m_groupSize, size - m_groupSize, m_end);
+            }
+            ++m_runKeys;
+        }
+
+        // Ends the section.
+        void finish() {
+            end(m_section->lines.size());
+            if (m_comeBack) compareComeBack();
+            m_section = nullptr;
+        }
+
+    private:
+        // A key's name with its first eight bytes as a number, for comparing
+        // names mostly that short.
+        struct Name {
+            const char* data;
+            qsizetype size;
+            quint64 head;
+            bool is(const Name& o) const {
+                return size == o.size && head == o.head &&
+                       (size <= 8 || sameBytes(data + 8, o.data + 8, size - 8));
+            }
+            // Whether the n bytes at p are this name; bytes up to end may be read.
+            Q_ALWAYS_INLINE bool holds(const char* p, qsizetype n, const char* end) const {
+                if (n != size) return false;
+                const quint64 h =
+                    end - p >= 8 ? qFromLittleEndian<quint64>(p) & headMask(n) : Name::headOf(p, n, end);
+                return h == head && (n <= 8 || sameBytes(data + 8, p + 8, n - 8));
+            }
+            static quint64 headMask(qsizetype n) {
+                return n >= 8 ? ~quint64(0) : (quint64(1) << (8 * n)) - 1;
+            }
+            // The first n bytes (up to eight) at p as a number.
+            static quint64 headOf(const char* p, qsizetype n, const char* end) {
+                if (n <= 0) return 0;
+                if (end - p >= 8) return qFromLittleEndian<quint64>(p) & headMask(n);
+                quint64 w = 0;
+                for (qsizetype i = 0; i < n && i < 8; ++i)
+                    w |= quint64(quint8(p[i])) << (8 * i);
+                return w;
+            }
+            QByteArrayView view() const { return QByteArrayView(data, size); }
+        };
+        Name nameOf(const char* p, qsizetype n) const { return Name{p, n, Name::headOf(p, n, m_end)}; }
+
+        struct Run {
+            quint32 first = 0;
+            quint32 end = 0;
+            quint32 next = 0; // the group's next run + 1, 0 for none
+        };
+        struct GroupRuns {
+            quint32 first = 0;
+            quint32 last = 0;
+        };
+
+        Q_ALWAYS_INLINE bool inRun(const char* key, qsizetype size) const {
+            // The group ends at the key's first "_": a key starting with it is of it.
+            if (m_groupSize > 0 && m_groupSize <= 8 && size >= m_groupSize && m_end - key >= 8)
+                return (qFromLittleEndian<quint64>(key) & m_groupMask) == m_groupHead;
+            if (m_groupSize < 0) return false;
+            if (m_groupSize == 0) return !memchr(key, '_', size_t(size));
+            return size >= m_groupSize && sameBytes(key, m_group, m_groupSize);
+        }
+
+        void start(QByteArrayView key) {
+            m_groupSize = groupSize(key);
+            m_group = key.data();
+            m_groupHead = Name::headOf(key.data(), m_groupSize, m_end);
+            m_groupMask = Name::headMask(m_groupSize);
+            const quint32 run = quint32(m_runs.size());
+            m_runs.push_back(Run{quint32(m_section->lines.size() - 1), 0, 0});
+            const QByteArrayView group = key.first(m_groupSize);
+            const auto it = m_section->groups.constFind(group);
+            if (it == m_section->groups.constEnd()) {
+                m_section->groups.insert(group, quint32(m_groupRuns.size()));
+                m_groupRuns.push_back(GroupRuns{run, run});
+            } else {
+                GroupRuns& g = m_groupRuns[*it];
+                m_runs[g.last].next = run + 1;
+                g.last = run;
+                m_comeBack = true;
+            }
+            m_runKeys = 0;
+            m_matching = !m_templates.empty();
+        }
+
+        // Ends the run, if any, before the line numbered.
+        void end(size_t line) {
+            if (m_groupSize < 0) return;
+            m_runs.back().end = quint32(line);
+            if (!m_matching) check();
+            m_groupSize = -1;
+        }
+
+        // The key lines of a run, as name and line.
+        void runNames(const Run& run, qsizetype group) {
+            m_names.clear();
+            m_lines.clear();
+            for (quint32 i = run.first; i < run.end; ++i) {
+                const QByteArrayView bytes = m_text.view(m_section->lines[i]);
+                const void* eq = memchr(bytes.data(), '=', size_t(bytes.size()));
+                if (!eq) continue;
+                const qsizetype keySize = static_cast<const char*>(eq) - bytes.data();
+                m_names.push_back(nameOf(bytes.data() + group, keySize - group));
+                m_lines.push_back(i);
+            }
+        }
+
+        // A run the template it was compared with did not cover.
+        void check() {
+            runNames(m_runs.back(), m_groupSize);
+            // Another run found free of repeats may hold its names.
+            for (size_t t = 1; t < m_templates.size(); ++t) {
+                const std::vector<Name>& names = m_templates[t];
+                if (m_names.size() > names.size() ||
+                    !std::equal(m_names.begin(), m_names.end(), names.begin(),
+                                [this](const Name& a, const Name& b) { return a.is(b); }))
+                    continue;
+                std::rotate(m_templates.begin(), m_templates.begin() + qsizetype(t),
+                            m_templates.begin() + qsizetype(t) + 1);
+                return;
+            }
+            // Compared name with name through a table of the run's size.
+            size_t size = 16;
+            while (size < m_names.size() * 2)
+                size *= 2;
+            m_table.assign(size, 0);
+            bool repeats = false;
+            for (size_t i = 0; i < m_names.size(); ++i) {
+                const quint64 tag = nameTag(m_names[i].view());
+                size_t slot = size_t(tag) & (size - 1);
+                for (; m_table[slot] != 0; slot = (slot + 1) & (size - 1))
+                    if (m_names[m_table[slot] - 1].is(m_names[i])) break;
+                if (m_table[slot] != 0) {
+                    m_section->lines[m_lines[i]].repeated = 1;
+                    repeats = true;
+                    continue;
+                }
+                m_table[slot] = quint32(i + 1);
+                m_section->names.insert(tag);
+            }
+            if (repeats) return;
+            if (m_templates.size() == kTemplates) m_templates.pop_back();
+            m_templates.insert(m_templates.begin(), m_names);
+        }
+
+        // The groups whose runs stand apart: a name in a later run of the
+        // group than its first is a repeat.
+        void compareComeBack() {
+            QHash<QByteArrayView, bool> seen;
+            for (const GroupRuns& g : m_groupRuns) {
+                if (g.first == g.last) continue;
+                seen.clear();
+                const qsizetype group = groupSize(keyOf(m_runs[g.first].first));
+                for (quint32 r = g.first + 1; r != 0; r = m_runs[r - 1].next) {
+                    runNames(m_runs[r - 1], group);
+                    for (size_t i = 0; i < m_names.size(); ++i) {
+                        Line& l = m_section->lines[m_lines[i]];
+                        if (l.repeated) continue;
+                        if (seen.contains(m_names[i].view()))
+                            l.repeated = 1;
+                        else
+                            seen.insert(m_names[i].view(), true);
+                    }
+                }
+            }
+        }
+
+        QByteArrayView keyOf(quint32 line) const {
+            const QByteArrayView bytes = m_text.view(m_section->lines[line]);
+            return bytes.first(bytes.indexOf('='));
+        }
+
+        static constexpr size_t kTemplates = 4;
+        Text& m_text;
+        const char* const m_end; // of the bytes read
+        Section* m_section = nullptr;
+        // The run being read: its group (-1 when none) and how many keys it has.
+        const char* m_group = nullptr;
+        qsizetype m_groupSize = -1;
+        quint64 m_groupHead = 0;
+        quint64 m_groupMask = 0;
+        size_t m_runKeys = 0;
+        // Whether its names so far are the first template's.
+        bool m_matching = false;
+        std::vector<Run> m_runs;
+        std::vector<GroupRuns> m_groupRuns;
+        bool m_comeBack = false;
+        // The names of runs found free of repeats, the last matched first.
+        std::vector<std::vector<Name>> m_templates;
+        std::vector<Name> m_names;
+        std::vector<quint32> m_lines;
+        std::vector<quint32> m_table;
+    };
+
+    // Room for a section's lines: the lines still to come, at the length
+    // of those so far. Room never touched costs no memory.
+    static void makeRoom(std::vector<Line>& lines, size_t bytesSoFar, size_t bytesLeft) {
+        const size_t n = lines.size();
+        const size_t perLine = n == 0 ? 16 : std::max<size_t>(1, bytesSoFar / n);
+        const size_t expected = bytesLeft / perLine;
+        lines.reserve(std::max(n + n / 2, n + expected + expected / 8) + 16);
     }
 
     void parse(const QByteArray& bytes) {
         clear();
         source = bytes;
-        // The lines of each section are counted first and held at their
-        // sizes, so a large file's are not held twice while they grow; the
-        // keys, held only while they are read, get room for every line.
-        std::vector<size_t> counts{0};
-        forEachLine<false>([&counts](QByteArrayView line, const char*) {
-            if (line.startsWith('['))
-                counts.push_back(0);
-            else
-                ++counts.back();
-        });
-        size_t keyLines = 0;
-        for (size_t i = 1; i < counts.size(); ++i)
-            keyLines += counts[i];
-        sections.reserve(counts.size());
-        sectionStart.reserve(counts.size());
-        sections.front().lines.reserve(counts.front());
-        std::vector<ReadKey> readKeys;
-        readKeys.reserve(keyLines);
-        quint32 global = 0;
-        forEachLine<true>([&](QByteArrayView bytes, const char* eq) {
-            const Line line = readLine(bytes);
-            if (bytes.startsWith('[')) {
-                Section s;
-                s.hasHeader = s.read = true;
-                s.header = line;
-                s.lines.reserve(counts[sections.size()]);
-                sections.push_back(std::move(s));
-                sectionStart.push_back(global);
-                bool ok = false;
-                const QByteArrayView name = headerName(bytes, &ok);
-                if (ok && !index.contains(name)) index.insert(name, quint32(sections.size() - 1));
-                return;
-            }
-            Section& s = sections.back();
-            if (s.hasHeader && eq) {
-                const QByteArrayView key(bytes.data(), eq);
-                readKeys.push_back(ReadKey{quint32(hashOf(key, quint32(sections.size() - 1))), global});
-                s.tails.insert(tailOf(key));
-            }
-            s.lines.push_back(line);
-            ++global;
-        });
+        const char* const text = source.constData();
+        const size_t size = size_t(source.size());
+        SectionReader reader(*this, text + size);
+        Section* s = &sections.back();
+        size_t sectionFrom = 0;
+        bool keys = false;
+        const auto endSection = [&] {
+            if (s->hasHeader) reader.finish();
+            // A small section's room beyond its lines is given back.
+            if (s->lines.capacity() > 2 * s->lines.size() + 64 && s->lines.size() < 65536)
+                s->lines.shrink_to_fit();
+        };
+        textlines::forEachLine(
+            text, size, [&](size_t from, size_t to, std::ptrdiff_t eq) __attribute__((always_inline)) {
+                const QByteArrayView bytes(text + from, qsizetype(to - from));
+                const Line line = readLine(bytes);
+                if (from < to && text[from] == '[') {
+                    endSection();
+                    Section next;
+                    next.hasHeader = next.read = true;
+                    next.header = line;
+                    sections.push_back(std::move(next));
+                    s = &sections.back();
+                    sectionFrom = to;
+                    makeRoom(s->lines, 0, size - to);
+                    bool ok = false;
+                    const QByteArrayView name = headerName(bytes, &ok);
+                    if (ok && !index.contains(name)) index.insert(name, quint32(sections.size() - 1));
+                    reader.begin();
+                    return;
+                }
+                std::vector<Line>& lines = s->lines;
+                if (lines.size() == lines.capacity()) makeRoom(lines, from - sectionFrom, size - from);
+                lines.push_back(line);
+                if (eq >= 0 && s->hasHeader) {
+                    reader.key(text + from, eq - std::ptrdiff_t(from));
+                    keys = true;
+                }
+            });
+        endSection();
         lastSection = -1;
-        const char* const end = source.constData() + source.size();
-        finalNewline = !source.isEmpty() && (end[-1] == '\r' || end[-1] == '\n');
-        readFromFile = !readKeys.empty();
-        markRepeats(readKeys);
+        finalNewline = size > 0 && (text[size - 1] == '\r' || text[size - 1] == '\n');
+        readFromFile = keys;
     }
 
     QByteArray serialize() const {

@@ -1,0 +1,260 @@
+// Reading a file's text: every answer the store gives about the keys read
+// (values, absent keys, sections in order, runs of lines, the text written
+// back) is that of the lines read one by one, the first line of a key
+// written twice winning, over generated and damaged texts.
+#include "framework/clsSaveFile.h"
+#include "platform/vb/Win1252.h"
+
+#include <gtest/gtest.h>
+#include <QList>
+#include <QRandomGenerator>
+#include <QSet>
+
+namespace {
+
+// The text as lines grouped by section, read the plain way.
+struct Reference {
+    struct Section {
+        bool named = false;
+        QByteArray name;
+        QList<QByteArray> lines;
+    };
+    QList<Section> sections;
+    QList<QByteArray> allLines;
+    bool finalEnd = false;
+
+    explicit Reference(const QByteArray& text) {
+        sections.append(Section{});
+        qsizetype start = 0;
+        const auto add = [this](const QByteArray& line) {
+            allLines.append(line);
+            if (!line.startsWith('[')) {
+                sections.back().lines.append(line);
+                return;
+            }
+            // A header without its "]" still starts a section, which no name finds.
+            Section s;
+            const qsizetype close = line.indexOf(']', 1);
+            s.named = close > 0;
+            if (s.named) s.name = line.mid(1, close - 1);
+            sections.append(s);
+        };
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] != '\r' && text[i] != '\n') continue;
+            add(text.mid(start, i - start));
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            start = i + 1;
+        }
+        if (start < text.size()) add(text.mid(start));
+        finalEnd = !text.isEmpty() && (text.back() == '\r' || text.back() == '\n');
+    }
+    // The first section of the name; null when none.
+    const Section* find(const QByteArray& name) const {
+        for (qsizetype i = 1; i < sections.size(); ++i)
+            if (sections[i].named && sections[i].name == name) return &sections[i];
+        return nullptr;
+    }
+    static QByteArray keyOf(const QByteArray& line) {
+        const qsizetype eq = line.indexOf('=');
+        return eq < 0 ? QByteArray() : line.first(eq);
+    }
+    static bool isKeyLine(const QByteArray& line) { return line.contains('='); }
+    // The line a key is read from: the first holding it; -1 when none.
+    static qsizetype lineOf(const Section& s, const QByteArray& key) {
+        for (qsizetype i = 0; i < s.lines.size(); ++i)
+            if (isKeyLine(s.lines[i]) && keyOf(s.lines[i]) == key) return i;
+        return -1;
+    }
+    static QByteArray valueOf(const QByteArray& line) { return line.mid(line.indexOf('=') + 1); }
+
+    QByteArray written() const {
+        QByteArray out;
+        for (const QByteArray& l : allLines)
+            out += l + "\r\n";
+        if (!allLines.isEmpty() && !finalEnd) out.chop(2);
+        return out;
+    }
+};
+
+QString text(const QByteArray& bytes) {
+    return vb::fromWin1252(bytes);
+}
+
+// Texts as this program writes them (items whose keys stand together and
+// mostly share their names) and as they come back damaged: keys written
+// twice within an item or far apart, items split and come back, keys
+// without "_", lines without "=", blank lines, every kind of line end.
+QByteArray generated(QRandomGenerator& random) {
+    static const QList<QByteArray> fields = {"Mark",      "SecRef",     "Qty",        "Datum_LOH",
+                                             "Datum_1t2", "Notch_1",    "Holes1_ID",  "Holes1_Pos",
+                                             "Holes2_ID", "Holes2_Pos", "Holes10_ID", "PhaseQtys1_Qty",
+                                             "\xE9t\xE9", "",           "A_B_C"};
+    const QList<QByteArray> ends = {"\r\n", "\n", "\r"};
+    const QByteArray end = ends[random.bounded(3)];
+    const bool mixedEnds = random.bounded(4) == 0;
+    QByteArray out;
+    const auto line = [&](const QByteArray& l) { out += l + (mixedEnds ? ends[random.bounded(3)] : end); };
+    if (random.bounded(4) == 0) line("Before=any header");
+    const QList<QByteArray> sectionNames = {"[Selvacs]", "[Project]", "[Selvacs]", "[Broken", "[Other]x"};
+    for (int s = random.bounded(1, 5); s > 0; --s) {
+        line(sectionNames[random.bounded(sectionNames.size())]);
+        // The names items share, most of the time in this order.
+        QList<QByteArray> names;
+        for (const QByteArray& f : fields)
+            if (random.bounded(3) != 0) names.append(f);
+        QList<QByteArray> groupsUsed;
+        for (int item = random.bounded(0, 12); item > 0; --item) {
+            QByteArray group;
+            const int kind = random.bounded(10);
+            if (kind == 0)
+                group = ""; // keys without "_"
+            else if (kind == 1 && !groupsUsed.isEmpty())
+                group = groupsUsed[random.bounded(groupsUsed.size())]; // an item come back
+            else
+                group = QByteArray::number(random.bounded(1, 30)) + "_";
+            groupsUsed.append(group);
+            QList<QByteArray> itemNames = names;
+            const int damage = random.bounded(8);
+            if (damage == 0 && !itemNames.isEmpty()) itemNames.removeAt(random.bounded(itemNames.size()));
+            if (damage == 1 && !itemNames.isEmpty())
+                itemNames.insert(random.bounded(itemNames.size() + 1),
+                                 itemNames[random.bounded(itemNames.size())]);
+            if (damage == 2 && itemNames.size() > 1) itemNames.swapItemsAt(0, itemNames.size() - 1);
+            if (damage == 3) itemNames.append("Extra" + QByteArray::number(random.bounded(3)));
+            if (damage == 4) itemNames = itemNames.mid(0, random.bounded(itemNames.size() + 1));
+            for (const QByteArray& name : itemNames) {
+                // Keys without "_" have no group to share.
+                const QByteArray key = group.isEmpty() ? QByteArray(name).replace('_', "") : group + name;
+                line(key + "=" + QByteArray::number(random.bounded(1000)) +
+                     (random.bounded(9) == 0 ? "=x" : ""));
+                const int extra = random.bounded(40);
+                if (extra == 0) line("");
+                if (extra == 1) line("no key here");
+                if (extra == 2) line("   ");
+                if (extra == 3) line("=empty key");
+            }
+        }
+    }
+    if (random.bounded(3) == 0) out.chop(random.bounded(1, 3)); // a last line without its end
+    return out;
+}
+
+void expectReadAsTheLines(const QByteArray& fileText, QRandomGenerator& random, const QString& where) {
+    const Reference ref(fileText);
+    clsSaveFile store;
+    store.setFileText(fileText);
+    ASSERT_EQ(store.FileText(), ref.written()) << qPrintable(where);
+
+    for (const QByteArray& name : {QByteArray("Selvacs"), QByteArray("Project"), QByteArray("Broken"),
+                                   QByteArray("Other"), QByteArray("Missing")}) {
+        const Reference::Section* s = ref.find(name);
+        const QString section = text(name);
+        // Every key of the section in file order, a key written twice once.
+        QList<std::pair<QString, QString>> expected;
+        QSet<QByteArray> seen;
+        if (s)
+            for (const QByteArray& l : s->lines)
+                if (Reference::isKeyLine(l) && !seen.contains(Reference::keyOf(l))) {
+                    seen.insert(Reference::keyOf(l));
+                    expected.append({text(Reference::keyOf(l)), text(Reference::valueOf(l))});
+                }
+        ASSERT_EQ(store.SectionData(section), expected) << qPrintable(where) << " " << name.constData();
+
+        // Keys present and absent, asked in an order of their own: some near
+        // the last found, some far.
+        QList<QByteArray> asked;
+        for (const QByteArray& key : seen) {
+            asked << key << key + "x" << key.left(key.size() - 1);
+            const qsizetype under = key.indexOf('_');
+            if (under >= 0) asked << "99_" + key.mid(under + 1) << key.first(under + 1) + "Absent";
+        }
+        asked << "Mark"
+              << "1_Mark"
+              << ""
+              << "1_";
+        for (qsizetype i = asked.size() - 1; i > 0; --i)
+            if (random.bounded(3) == 0) asked.swapItemsAt(i, random.bounded(i + 1));
+        for (const QByteArray& key : asked) {
+            const qsizetype at = s ? Reference::lineOf(*s, key) : -1;
+            const QString want = at < 0 ? QStringLiteral("<absent>") : text(Reference::valueOf(s->lines[at]));
+            ASSERT_EQ(store.Data(section, text(key), QStringLiteral("<absent>")), want)
+                << qPrintable(where) << " [" << name.constData() << "] " << key.constData();
+            ASSERT_EQ(store.KeyExists(section, text(key)), at >= 0)
+                << qPrintable(where) << " " << key.constData();
+        }
+
+        // Runs: from a key's line, each next line is taken while it is the
+        // line its key is read from.
+        if (!s) continue;
+        for (const QByteArray& key : seen) {
+            if (random.bounded(3) != 0) continue;
+            const QString prefix = text(key);
+            clsSaveFile::KeyRun run = store.RunFrom(section, {prefix, ""});
+            qsizetype i = Reference::lineOf(*s, key);
+            for (; i < s->lines.size(); ++i) {
+                const QByteArray& l = s->lines[i];
+                const bool takes = Reference::isKeyLine(l) && Reference::lineOf(*s, Reference::keyOf(l)) == i;
+                const QByteArray k = Reference::isKeyLine(l) ? Reference::keyOf(l) : l;
+                const std::optional<QByteArrayView> got = run.next(k, "");
+                ASSERT_EQ(got.has_value(), takes)
+                    << qPrintable(where) << " run from " << key.constData() << " at " << l.constData();
+                if (!takes) break;
+                ASSERT_EQ(*got, Reference::valueOf(l));
+            }
+            if (i == s->lines.size()) {
+                EXPECT_TRUE(run.atEnd());
+            }
+        }
+    }
+}
+
+TEST(SaveFileReading, GeneratedAndDamagedTextsReadAsTheirLines) {
+    QRandomGenerator random(6151);
+    for (int round = 0; round < 600; ++round) {
+        const QByteArray fileText = generated(random);
+        expectReadAsTheLines(fileText, random, "round " + QString::number(round));
+        if (HasFatalFailure()) return;
+    }
+}
+
+// Many items of one layout, as a large project holds them, with the few
+// that differ: a key written twice inside an item (near and far from its
+// first line), an item shorter or longer than the others, one coming back
+// after others, one of another layout between.
+TEST(SaveFileReading, ItemsLikeTheOnesBeforeAndTheOnesThatDifferAreReadAsTheirLines) {
+    const QList<QByteArray> layout = {"Mark",      "Qty",        "Datum_LOH", "Holes1_ID", "Holes1_Pos",
+                                      "Holes2_ID", "Holes2_Pos", "Holes3_ID", "Holes3_Pos"};
+    const auto item = [&layout](int n, const QList<QByteArray>& names) {
+        QByteArray out;
+        for (const QByteArray& name : names)
+            out += QByteArray::number(n) + "_" + name + "=" + QByteArray::number(n) + name + "\r\n";
+        return out;
+    };
+    QList<QByteArray> repeatedNear = layout, repeatedFar = layout, longer = layout, other = {"X", "Y", "X"};
+    repeatedNear.insert(2, "Qty");
+    repeatedFar.append("Mark");
+    longer << "Holes4_ID"
+           << "Holes4_Pos"
+           << "Holes1_ID";
+    QByteArray fileText = "[Selvacs]\r\nCount=9\r\n";
+    fileText += item(1, layout) + item(2, layout) + item(3, repeatedNear) + item(4, layout.mid(0, 5)) +
+                item(5, longer) + item(6, layout) + item(7, other) + item(8, repeatedFar) + item(9, layout) +
+                item(2, {"Qty", "New", "Mark"}) + item(10, layout) + "Count=again\r\n";
+    QRandomGenerator random(77);
+    expectReadAsTheLines(fileText, random, "layouts");
+
+    clsSaveFile store;
+    store.setFileText(fileText);
+    EXPECT_EQ(store.Data("Selvacs", "3_Qty"), "3Qty");
+    EXPECT_EQ(store.Data("Selvacs", "8_Mark"), "8Mark");
+    EXPECT_EQ(store.Data("Selvacs", "5_Holes1_ID"), "5Holes1_ID");
+    EXPECT_EQ(store.Data("Selvacs", "7_X"), "7X");
+    EXPECT_EQ(store.Data("Selvacs", "2_Qty"), "2Qty");
+    EXPECT_EQ(store.Data("Selvacs", "2_New"), "2New");
+    EXPECT_EQ(store.Data("Selvacs", "Count"), "9");
+    EXPECT_EQ(store.Data("Selvacs", "4_Holes2_ID", "<absent>"), "<absent>");
+    const QList<std::pair<QString, QString>> keys = store.SectionData("Selvacs");
+    EXPECT_EQ(keys.size(), 1 + 9 + 9 + 9 + 5 + 11 + 9 + 2 + 9 + 9 + 1 + 9);
+}
+
+} // namespace
