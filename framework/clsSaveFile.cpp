@@ -101,25 +101,32 @@ bool clsSaveFile::KeyRun::atEnd() const {
 qsizetype clsSaveFile::KeyRun::take(QByteArrayView prefix, const QByteArrayView* names, qsizetype count,
                                     QByteArrayView* values) {
     if (m_section == 0) return 0;
-    const std::vector<Text::Line>& lines = m_text->sections[m_section].lines;
-    qsizetype taken = 0;
-    for (; taken < count && m_line < lines.size(); ++taken, ++m_line) {
-        const Text::Line& line = lines[m_line];
-        const QByteArrayView bytes = m_text->view(line);
-        const QByteArrayView name = names[taken];
-        const qsizetype keySize = prefix.size() + name.size();
+    const Text& text = *m_text;
+    const std::vector<Text::Line>& lines = text.sections[m_section].lines;
+    // Held here, not in the run, while values are written.
+    const size_t first = m_line;
+    const size_t last = std::min(lines.size(), first + size_t(count));
+    const char* const p = prefix.data();
+    const qsizetype prefixSize = prefix.size();
+    size_t at = first;
+    for (; at < last; ++at) {
+        const Text::Line& line = lines[at];
+        const QByteArrayView bytes = text.view(line);
+        const QByteArrayView name = names[at - first];
+        const qsizetype keySize = prefixSize + name.size();
         if (line.repeated || bytes.size() <= keySize || bytes[keySize] != '=' ||
-            !sameBytes(bytes.data(), prefix.data(), prefix.size()) ||
-            !sameBytes(bytes.data() + prefix.size(), name.data(), name.size()))
+            !sameBytes(bytes.data(), p, prefixSize) ||
+            !sameBytes(bytes.data() + prefixSize, name.data(), name.size()))
             break;
-        values[taken] = bytes.sliced(keySize + 1);
+        values[at - first] = QByteArrayView(bytes.data() + keySize + 1, bytes.size() - keySize - 1);
     }
+    m_line = at;
     // The store's own lookups go on from the last line taken, as after any key found.
-    if (taken > 0) {
+    if (at > first) {
         m_text->cursorSection = m_section;
-        m_text->cursorLine = m_line - 1;
+        m_text->cursorLine = at - 1;
     }
-    return taken;
+    return qsizetype(at - first);
 }
 
 clsSaveFile::ItemKeys::ItemKeys(const clsSaveFile& store, const QString& section, const QString& prefix)
@@ -128,10 +135,23 @@ clsSaveFile::ItemKeys::ItemKeys(const clsSaveFile& store, const QString& section
 std::optional<QByteArrayView> clsSaveFile::ItemKeys::value(const char* name) {
     const QByteArrayView n(name);
     if (auto v = m_run.next(m_prefixBytes, n)) return v;
-    m_run = m_store.RunFrom(m_section, {m_prefix, name});
-    if (auto v = m_run.next(m_prefixBytes, n)) return v;
-    // Runs switched off, or a name the run cannot match: the lookup decides.
-    return m_store.DataBytes(m_section, {m_prefix, name});
+    // Looked up once: a key found is where the run goes on from; a key
+    // missing leaves the run where it stood, as it takes only lines the
+    // lookup would find.
+    Text& text = *m_store.m_text;
+    NameBytes keyBytes;
+    const QByteArrayView key = text.keyBytes({m_prefix, name}, keyBytes);
+    const quint32 at = text.sectionOf(m_section);
+    const Text::Line* line = text.line(at, key);
+    if (!line) return std::nullopt;
+    if (m_store.m_keyRuns) {
+        m_run.m_text = &text;
+        m_run.m_section = at;
+        m_run.m_line = size_t(line - text.sections[at].lines.data());
+        if (auto v = m_run.next(m_prefixBytes, n)) return v;
+    }
+    // Runs switched off, or a name the run cannot match: the line found decides.
+    return text.view(*line).sliced(key.size() + 1);
 }
 
 QString clsSaveFile::ItemKeys::text(const char* name, const QString& defaultValue) {

@@ -335,15 +335,14 @@ struct clsSaveFile::Text {
 
     // ---- storage of lines ----
 
-    QByteArrayView view(const Line& l) const {
-        switch (l.kind) {
-        case Read:
-            return QByteArrayView(source.constData() + l.at, l.size);
-        case InBlock:
-            return QByteArrayView(blocks[l.at >> 16].get() + (l.at & 0xFFFF), l.size);
-        default:
-            return QByteArrayView(keptLines[l.at].data, qsizetype(keptLines[l.at].size));
-        }
+    // Lines read are most of them, and are looked at without a call.
+    Q_ALWAYS_INLINE QByteArrayView view(const Line& l) const {
+        if (Q_LIKELY(l.kind == Read)) return QByteArrayView(source.constData() + l.at, l.size);
+        return writtenView(l);
+    }
+    QByteArrayView writtenView(const Line& l) const {
+        if (l.kind == InBlock) return QByteArrayView(blocks[l.at >> 16].get() + (l.at & 0xFFFF), l.size);
+        return QByteArrayView(keptLines[l.at].data, qsizetype(keptLines[l.at].size));
     }
 
     Line kept(QByteArrayView bytes) {
@@ -355,7 +354,7 @@ struct clsSaveFile::Text {
     }
 
     // A line of the bytes read.
-    Q_ALWAYS_INLINE Line readLine(QByteArrayView bytes) {
+    Line readLine(QByteArrayView bytes) {
         const size_t offset = size_t(bytes.data() - source.constData());
         if (offset > 0xFFFFFFFFu || size_t(bytes.size()) > kMaxLineSize) return kept(bytes);
         Line l;
@@ -403,9 +402,7 @@ struct clsSaveFile::Text {
     // ---- the key index ----
 
     bool holdsKey(const Line& line, QByteArrayView key) const {
-        // Lines read are most of them, and are looked at without the switch.
-        const QByteArrayView bytes =
-            line.kind == Read ? QByteArrayView(source.constData() + line.at, line.size) : view(line);
+        const QByteArrayView bytes = view(line);
         return bytes.size() > key.size() && bytes[key.size()] == '=' &&
                memcmp(bytes.data(), key.data(), size_t(key.size())) == 0;
     }
@@ -475,13 +472,18 @@ struct clsSaveFile::Text {
         keys.swap(sorted);
     }
 
+    // False when no line the section read holds the key: its group or its
+    // name is none of theirs.
+    static bool mayHoldRead(const Section& s, QByteArrayView key) {
+        if (!s.read) return false;
+        const qsizetype group = groupSize(key);
+        return s.groups.contains(key.first(group)) && s.names.contains(nameTag(key.sliced(group)));
+    }
+
     // The line read in the section that holds the key, or null.
     const Line* findReadKey(quint32 section, QByteArrayView key, size_t hash) const {
         const Section& s = sections[section];
-        if (!s.read) return nullptr;
-        const qsizetype group = groupSize(key);
-        if (!s.groups.contains(key.first(group)) || !s.names.contains(nameTag(key.sliced(group))))
-            return nullptr;
+        if (!mayHoldRead(s, key)) return nullptr;
         if (!s.keys) {
             std::vector<ReadKey> keys;
             for (size_t i = 0; i < s.lines.size(); ++i) {
@@ -582,6 +584,8 @@ struct clsSaveFile::Text {
     // that comes back after other groups has its runs compared together
     // when the section ends.
     class SectionReader {
+        struct Name;
+
     public:
         SectionReader(Text& text, const char* end) : m_text(text), m_end(end) {}
 
@@ -595,24 +599,35 @@ struct clsSaveFile::Text {
             m_templates.clear();
         }
 
+        // What the reader needs of the run being read at every key line,
+        // kept by the caller between lines: the run's group as a word (a
+        // mask of none against a head of one when it is not told that way),
+        // and the names of the template the run is being compared with from
+        // the next key on (left < 0 once it differs).
+        struct Run {
+            quint64 groupHead = 1;
+            quint64 groupMask = 0;
+            qsizetype groupSize = -1;
+            const Name* next = nullptr;
+            qsizetype left = -1;
+        };
+
         // A key line just added to the section's lines.
-        Q_ALWAYS_INLINE void key(const char* key, qsizetype size) {
-            if (!inRun(key, size)) {
-                // The run ends before this line.
-                end(m_section->lines.size() - 1);
-                start(QByteArrayView(key, size));
-            }
-            if (m_matching) {
-                const std::vector<Name>& names = m_templates.front();
-                m_matching = m_runKeys < names.size() &&
-                             names[m_runKeys].holds(key + m_groupSize, size - m_groupSize, m_end);
-            }
-            ++m_runKeys;
+        Q_ALWAYS_INLINE static void key(Run& run, const char* key, qsizetype size, const char* end,
+                                        SectionReader& reader) {
+            if (Q_LIKELY(end - key >= 8 && size >= run.groupSize &&
+                         (qFromLittleEndian<quint64>(key) & run.groupMask) == run.groupHead))
+                step(run, key, size, end);
+            else
+                run = reader.otherKey(run, key, size);
         }
 
+        // Whether any key was read.
+        bool anyKey() const { return m_anyKey; }
+
         // Ends the section.
-        void finish() {
-            end(m_section->lines.size());
+        void finish(const Run& run) {
+            end(m_section->lines.size(), run);
             if (m_comeBack) compareComeBack();
             m_section = nullptr;
         }
@@ -624,6 +639,7 @@ struct clsSaveFile::Text {
             const char* data;
             qsizetype size;
             quint64 head;
+            quint64 mask;
             bool is(const Name& o) const {
                 return size == o.size && head == o.head &&
                        (size <= 8 || sameBytes(data + 8, o.data + 8, size - 8));
@@ -632,7 +648,7 @@ struct clsSaveFile::Text {
             Q_ALWAYS_INLINE bool holds(const char* p, qsizetype n, const char* end) const {
                 if (n != size) return false;
                 const quint64 h =
-                    end - p >= 8 ? qFromLittleEndian<quint64>(p) & headMask(n) : Name::headOf(p, n, end);
+                    end - p >= 8 ? qFromLittleEndian<quint64>(p) & mask : Name::headOf(p, n, end);
                 return h == head && (n <= 8 || sameBytes(data + 8, p + 8, n - 8));
             }
             static quint64 headMask(qsizetype n) {
@@ -649,9 +665,11 @@ struct clsSaveFile::Text {
             }
             QByteArrayView view() const { return QByteArrayView(data, size); }
         };
-        Name nameOf(const char* p, qsizetype n) const { return Name{p, n, Name::headOf(p, n, m_end)}; }
+        Name nameOf(const char* p, qsizetype n) const {
+            return Name{p, n, Name::headOf(p, n, m_end), Name::headMask(n)};
+        }
 
-        struct Run {
+        struct RunLines {
             quint32 first = 0;
             quint32 end = 0;
             quint32 next = 0; // the group's next run + 1, 0 for none
@@ -661,22 +679,26 @@ struct clsSaveFile::Text {
             quint32 last = 0;
         };
 
-        Q_ALWAYS_INLINE bool inRun(const char* key, qsizetype size) const {
+        bool inRun(const char* key, qsizetype size) const {
             // The group ends at the key's first "_": a key starting with it is of it.
-            if (m_groupSize > 0 && m_groupSize <= 8 && size >= m_groupSize && m_end - key >= 8)
-                return (qFromLittleEndian<quint64>(key) & m_groupMask) == m_groupHead;
             if (m_groupSize < 0) return false;
             if (m_groupSize == 0) return !memchr(key, '_', size_t(size));
             return size >= m_groupSize && sameBytes(key, m_group, m_groupSize);
         }
 
-        void start(QByteArrayView key) {
+        Run start(QByteArrayView key) {
             m_groupSize = groupSize(key);
             m_group = key.data();
-            m_groupHead = Name::headOf(key.data(), m_groupSize, m_end);
-            m_groupMask = Name::headMask(m_groupSize);
+            // Groups of one to eight bytes are told by a word; others never
+            // match it and are told byte by byte.
+            Run r;
+            const bool word = m_groupSize > 0 && m_groupSize <= 8;
+            r.groupHead = word ? Name::headOf(key.data(), m_groupSize, m_end) : 1;
+            r.groupMask = word ? Name::headMask(m_groupSize) : 0;
+            r.groupSize = m_groupSize;
+            m_anyKey = true;
             const quint32 run = quint32(m_runs.size());
-            m_runs.push_back(Run{quint32(m_section->lines.size() - 1), 0, 0});
+            m_runs.push_back(RunLines{quint32(m_section->lines.size() - 1), 0, 0});
             const QByteArrayView group = key.first(m_groupSize);
             const auto it = m_section->groups.constFind(group);
             if (it == m_section->groups.constEnd()) {
@@ -688,20 +710,49 @@ struct clsSaveFile::Text {
                 g.last = run;
                 m_comeBack = true;
             }
-            m_runKeys = 0;
-            m_matching = !m_templates.empty();
+            if (!m_templates.empty()) {
+                r.next = m_templates.front().data();
+                r.left = qsizetype(m_templates.front().size());
+            }
+            return r;
+        }
+
+        // One more key of the run: still its template's names?
+        Q_ALWAYS_INLINE static void step(Run& run, const char* key, qsizetype size, const char* end) {
+            if (run.left <= 0) {
+                run.left = -1;
+                return;
+            }
+            if (run.next->holds(key + run.groupSize, size - run.groupSize, end)) {
+                ++run.next;
+                --run.left;
+            } else {
+                run.left = -1;
+            }
+        }
+
+        // A key the run's word does not tell: of the run after all, or the first of the next.
+        Q_NEVER_INLINE Run otherKey(Run run, const char* key, qsizetype size) {
+            if (!inRun(key, size)) {
+                // The run ends before this line.
+                end(m_section->lines.size() - 1, run);
+                run = start(QByteArrayView(key, size));
+            }
+            step(run, key, size, m_end);
+            return run;
         }
 
         // Ends the run, if any, before the line numbered.
-        void end(size_t line) {
+        void end(size_t line, const Run& run) {
             if (m_groupSize < 0) return;
             m_runs.back().end = quint32(line);
-            if (!m_matching) check();
+            // A run that kept to its template's names is free of repeats.
+            if (run.left < 0) check();
             m_groupSize = -1;
         }
 
         // The key lines of a run, as name and line.
-        void runNames(const Run& run, qsizetype group) {
+        void runNames(const RunLines& run, qsizetype group) {
             m_names.clear();
             m_lines.clear();
             for (quint32 i = run.first; i < run.end; ++i) {
@@ -783,15 +834,12 @@ struct clsSaveFile::Text {
         Text& m_text;
         const char* const m_end; // of the bytes read
         Section* m_section = nullptr;
-        // The run being read: its group (-1 when none) and how many keys it has.
+        // The run being read: its group (-1 when none).
         const char* m_group = nullptr;
         qsizetype m_groupSize = -1;
-        quint64 m_groupHead = 0;
-        quint64 m_groupMask = 0;
-        size_t m_runKeys = 0;
-        // Whether its names so far are the first template's.
-        bool m_matching = false;
-        std::vector<Run> m_runs;
+
+        bool m_anyKey = false;
+        std::vector<RunLines> m_runs;
         std::vector<GroupRuns> m_groupRuns;
         bool m_comeBack = false;
         // The names of runs found free of repeats, the last matched first.
@@ -817,45 +865,57 @@ struct clsSaveFile::Text {
         const size_t size = size_t(source.size());
         SectionReader reader(*this, text + size);
         Section* s = &sections.back();
+        std::vector<Line>* lines = &s->lines;
+        bool header = false;
         size_t sectionFrom = 0;
-        bool keys = false;
+        // Every line's offset and size fit a line of the bytes read.
+        const bool small = size <= kMaxLineSize;
+        SectionReader::Run run;
         const auto endSection = [&] {
-            if (s->hasHeader) reader.finish();
+            if (header) reader.finish(run);
+            run = SectionReader::Run();
             // A small section's room beyond its lines is given back.
-            if (s->lines.capacity() > 2 * s->lines.size() + 64 && s->lines.size() < 65536)
-                s->lines.shrink_to_fit();
+            if (lines->capacity() > 2 * lines->size() + 64 && lines->size() < 65536) lines->shrink_to_fit();
+        };
+        const auto startSection = [&](size_t from, size_t to) Q_DECL_COLD_FUNCTION {
+            endSection();
+            Section next;
+            next.hasHeader = next.read = true;
+            next.header = readLine(QByteArrayView(text + from, qsizetype(to - from)));
+            sections.push_back(std::move(next));
+            s = &sections.back();
+            lines = &s->lines;
+            header = true;
+            sectionFrom = to;
+            makeRoom(*lines, 0, size - to);
+            bool ok = false;
+            const QByteArrayView name = headerName(QByteArrayView(text + from, qsizetype(to - from)), &ok);
+            if (ok && !index.contains(name)) index.insert(name, quint32(sections.size() - 1));
+            reader.begin();
         };
         textlines::forEachLine(
             text, size, [&](size_t from, size_t to, std::ptrdiff_t eq) __attribute__((always_inline)) {
-                const QByteArrayView bytes(text + from, qsizetype(to - from));
-                const Line line = readLine(bytes);
-                if (from < to && text[from] == '[') {
-                    endSection();
-                    Section next;
-                    next.hasHeader = next.read = true;
-                    next.header = line;
-                    sections.push_back(std::move(next));
-                    s = &sections.back();
-                    sectionFrom = to;
-                    makeRoom(s->lines, 0, size - to);
-                    bool ok = false;
-                    const QByteArrayView name = headerName(bytes, &ok);
-                    if (ok && !index.contains(name)) index.insert(name, quint32(sections.size() - 1));
-                    reader.begin();
+                if (Q_UNLIKELY(text[from] == '[') && from < to) {
+                    startSection(from, to);
                     return;
                 }
-                std::vector<Line>& lines = s->lines;
-                if (lines.size() == lines.capacity()) makeRoom(lines, from - sectionFrom, size - from);
-                lines.push_back(line);
-                if (eq >= 0 && s->hasHeader) {
-                    reader.key(text + from, eq - std::ptrdiff_t(from));
-                    keys = true;
+                if (Q_UNLIKELY(lines->size() == lines->capacity()))
+                    makeRoom(*lines, from - sectionFrom, size - from);
+                if (Q_LIKELY(small)) {
+                    Line l;
+                    l.at = quint32(from);
+                    l.size = quint32(to - from);
+                    lines->push_back(l);
+                } else {
+                    lines->push_back(readLine(QByteArrayView(text + from, qsizetype(to - from))));
                 }
+                if (eq >= 0 && header)
+                    SectionReader::key(run, text + from, eq - std::ptrdiff_t(from), text + size, reader);
             });
         endSection();
         lastSection = -1;
         finalNewline = size > 0 && (text[size - 1] == '\r' || text[size - 1] == '\n');
-        readFromFile = keys;
+        readFromFile = reader.anyKey();
     }
 
     QByteArray serialize() const {
@@ -907,7 +967,9 @@ struct clsSaveFile::Text {
     static constexpr size_t kCursorReach = 4;
     static constexpr size_t kWideReach = 16;
 
-    const Line* nearLine(quint32 section, QByteArrayView key) const {
+    // Null also when the lines read are known not to hold the key (notRead
+    // is then set): only a key written since can.
+    const Line* nearLine(quint32 section, QByteArrayView key, bool& notRead) const {
         const std::vector<Line>& lines = sections[section].lines;
         const bool sameSection = section == cursorSection;
         const bool wide = readFromFile;
@@ -927,6 +989,12 @@ struct clsSaveFile::Text {
         for (size_t i = from; i < near; ++i)
             if (const Line* l = at(i)) return l;
         if (!wide) return nullptr;
+        // A key the section read does not have (an item's key never
+        // written) is told by its group and name before a longer look.
+        if (!mayHoldRead(sections[section], key)) {
+            notRead = true;
+            return nullptr;
+        }
         const size_t back = std::min(from, kWideReach);
         for (size_t i = from; i-- > from - back;)
             if (const Line* l = at(i)) return l;
@@ -938,16 +1006,17 @@ struct clsSaveFile::Text {
 
     const Line* line(quint32 section, QByteArrayView key) const {
         if (section == 0) return nullptr;
-        if (const Line* l = nearLine(section, key)) return l;
-        return indexedLine(section, key, hashOf(key, section));
+        bool notRead = false;
+        if (const Line* l = nearLine(section, key, notRead)) return l;
+        return indexedLine(section, key, hashOf(key, section), notRead);
     }
     Line* line(quint32 section, QByteArrayView key) {
         return const_cast<Line*>(std::as_const(*this).line(section, key));
     }
 
     // The line holding the key by the indexes, or null.
-    const Line* indexedLine(quint32 section, QByteArrayView key, size_t hash) const {
-        const Line* l = readFromFile ? findReadKey(section, key, hash) : nullptr;
+    const Line* indexedLine(quint32 section, QByteArrayView key, size_t hash, bool notRead = false) const {
+        const Line* l = readFromFile && !notRead ? findReadKey(section, key, hash) : nullptr;
         if (!l) {
             const Slot* slot = findSlot(section, key, hash);
             if (slot) l = &sections[section].lines[slot->line];
