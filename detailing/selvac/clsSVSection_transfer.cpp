@@ -2,6 +2,7 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/OpenProject.h"
 #include "detailing/selvac/clsSVSection.h"
+#include "detailing/selvac/SelvacBarImport.h"
 #include "detailing/selvac/SelvacDetailingRules.h"
 #include "detailing/selvac/SelvacTransfer.h"
 #include "detailing/selvac/SelvacTransferValues.h"
@@ -30,11 +31,38 @@ QString endCode(qint16 crimpend) {
     }
 }
 
-qint16 crimpendFrom(const QString& field) {
-    const QString code = field.trimmed();
-    if (code == QLatin1String("I")) return 1;
-    if (code == QLatin1String("O")) return 2;
+// A one-character field: I in, O out, anything else none.
+qint16 crimpendFrom(QByteArrayView field) {
+    if (field == QByteArrayView("I")) return 1;
+    if (field == QByteArrayView("O")) return 2;
     return 0;
+}
+
+// Windows-1252 gives control characters to the bytes below 0x20 and 0x7F only.
+bool holdsControlCharacters(QByteArrayView bytes) {
+    return std::any_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x20 || c == 0x7F; });
+}
+
+// A number field's value when it holds digits only, as the export writes numbers; nullopt
+// for anything else, which is read as text.
+std::optional<qint32> digitsOf(QByteArrayView bytes) {
+    if (bytes.isEmpty() || bytes.size() > 9) return std::nullopt;
+    qint32 n = 0;
+    for (char c : bytes) {
+        const unsigned digit = unsigned(uchar(c)) - unsigned('0');
+        if (digit > 9) return std::nullopt;
+        n = n * 10 + qint32(digit);
+    }
+    return n;
+}
+
+// TransferValues::wholeWithin of the field.
+std::optional<qint32> within(const clsTransfer& t, const transfer::Field& f, qint32 min, qint32 max) {
+    if (const std::optional<qint32> n = digitsOf(t.fieldBytes(f))) {
+        if (*n < min || *n > max) return std::nullopt;
+        return n;
+    }
+    return TransferValues::wholeWithin(t.field(f), min, max);
 }
 } // namespace
 
@@ -128,92 +156,136 @@ QString MakeTransferReference(const QString& reference) {
 }
 
 bool TransferFile_Import(clsSVSection& bar, clsTransfer& t, QString& error) {
+    return importBar(bar, t, trimmedText(t.fieldBytes(transfer::fields::SW_ITEM_MARK)),
+                     trimmedText(t.fieldBytes(transfer::fields::SW_SV_ASSEMBLY_REF)), nullptr, error);
+}
+
+QString trimmedText(QByteArrayView bytes) {
+    // Blanks go from the bytes; what else trims as white space, from the text.
+    while (!bytes.isEmpty() && bytes.back() == ' ')
+        bytes.chop(1);
+    while (!bytes.isEmpty() && bytes.front() == ' ')
+        bytes = bytes.sliced(1);
+    return transfer::fromCp1252(bytes.data(), int(bytes.size())).trimmed();
+}
+
+const BarImportState::Section& BarImportState::section(const SelvacSectionList& list, QByteArrayView part) {
+    if (sectionsOf != &list) {
+        sections.clear();
+        sectionsOf = &list;
+    }
+    for (const Section& known : sections)
+        if (known.part == part) return known;
+    Section found{part.toByteArray(), {}, nullptr, {}};
+    const QString text = transfer::fromCp1252(part.data(), int(part.size()));
+    found.reference = list.ReferenceFromPartReference(text);
+    if (!list.Exists(found.reference))
+        found.reference = list.ReferenceFromPartReference(MakeTransferReference(text));
+    if (found.reference.trimmed().isEmpty() || !list.Exists(found.reference))
+        found.reason = QStringLiteral(" Section Not Recognised");
+    else if (!list.Item(found.reference).Enabled())
+        found.reason = QStringLiteral(" Section Not Enabled");
+    else
+        found.record = &list.Item(found.reference);
+    // A file names a few sections; anything beyond is looked up as it comes.
+    if (sections.size() >= 64) sections.erase(sections.begin());
+    sections.push_back(std::move(found));
+    return sections.back();
+}
+
+bool importBar(clsSVSection& bar, clsTransfer& t, const QString& mark, const QString& assemblyMark,
+               BarImportState* state, QString& error) {
     using namespace SelvacTransferValues;
+    namespace fields = transfer::fields;
     error.clear();
+    const QString recordNumber = QString::number(t.RecordNumber());
     // A NUL or other control character in a text would be kept invisibly and later
     // block every export; the record is refused instead.
-    const std::pair<QString, QString> texts[] = {{QStringLiteral("Mark"), t.SW_ITEM_MARK()},
-                                                 {QStringLiteral("Assembly"), t.SW_SV_ASSEMBLY_REF()},
-                                                 {QStringLiteral("Reference"), t.SW_PART_REFERENCE()}};
-    for (const auto& [caption, text] : texts)
-        if (TransferValues::hasControlCharacters(text)) {
-            error = QStringLiteral("- Record: ") + QString::number(t.RecordNumber()) + QLatin1Char(' ') +
-                    caption + QStringLiteral(" Not Recognised (it holds control characters)\r");
+    const std::pair<const char*, const transfer::Field*> texts[] = {
+        {"Mark", &fields::SW_ITEM_MARK},
+        {"Assembly", &fields::SW_SV_ASSEMBLY_REF},
+        {"Reference", &fields::SW_PART_REFERENCE}};
+    for (const auto& [caption, field] : texts)
+        if (holdsControlCharacters(t.fieldBytes(*field))) {
+            error = QStringLiteral("- Record: ") + recordNumber + QLatin1Char(' ') + QLatin1String(caption) +
+                    QStringLiteral(" Not Recognised (it holds control characters)\r");
             return false;
         }
-    bar.setMark(t.SW_ITEM_MARK().trimmed());
-    bar.setCompound(t.SW_RECORD_TYPE().trimmed() == QLatin1String("SQ"));
+    bar.setMark(mark);
+    bar.setCompound(t.fieldBytes(fields::SW_RECORD_TYPE) == QByteArrayView("SQ"));
     const SelvacSectionList& sections = Catalogues::sections().SelvacSections();
     bar.setSecRange(sections.DefaultRange());
 
-    const QString recordLine = QStringLiteral("- Record: ") + QString::number(t.RecordNumber()) +
-                               QStringLiteral(", Assembly: ") + t.SW_SV_ASSEMBLY_REF().trimmed() +
-                               QStringLiteral(", Mark: ") + t.SW_ITEM_MARK().trimmed();
+    const auto recordLine = [&] {
+        return QStringLiteral("- Record: ") + recordNumber + QStringLiteral(", Assembly: ") + assemblyMark +
+               QStringLiteral(", Mark: ") + mark;
+    };
 
-    QString reference = sections.ReferenceFromPartReference(t.SW_PART_REFERENCE());
-    if (!sections.Exists(reference))
-        reference = sections.ReferenceFromPartReference(MakeTransferReference(t.SW_PART_REFERENCE()));
-    bar.setSecRef(reference);
-    QString reason;
-    if (reference.trimmed().isEmpty() || !sections.Exists(reference))
-        reason = QStringLiteral(" Section Not Recognised");
-    else if (!sections.Item(reference).Enabled())
-        reason = QStringLiteral(" Section Not Enabled");
-    if (!reason.isEmpty()) {
-        error = recordLine + QStringLiteral(", Reference: ") + t.SW_PART_REFERENCE().trimmed() + reason +
-                QLatin1Char('\r');
+    BarImportState none;
+    const BarImportState::Section& found =
+        (state ? *state : none).section(sections, t.fieldBytes(fields::SW_PART_REFERENCE));
+    bar.setSecRef(found.reference);
+    if (!found.record) {
+        error = recordLine() + QStringLiteral(", Reference: ") + t.SW_PART_REFERENCE().trimmed() +
+                found.reason + QLatin1Char('\r');
         return false;
     }
-    const SelvacSectionRecord& section = sections.Item(reference);
+    const SelvacSectionRecord& section = *found.record;
     // The bar belongs to its section's range, so the entry window lists its section.
     bar.setSecRange(section.SecRange());
 
-    bar.setAssembly(t.SW_SV_ASSEMBLY_REF().trimmed());
+    bar.setAssembly(assemblyMark);
     // Numbers that another program wrote badly reject the record rather than the import.
-    using TransferValues::wholeWithin;
-    using TransferValues::whyRefused;
-    const auto refuse = [&](const QString& caption, const QString& field, qint32 min, qint32 max) {
-        error = recordLine + QStringLiteral(", ") + caption + QStringLiteral(": ") + field.trimmed() +
-                QStringLiteral(" - ") + caption + QLatin1Char(' ') + whyRefused(field, min, max) +
-                QLatin1Char('\r');
+    const auto refuse = [&](const QString& caption, const transfer::Field& f, qint32 min, qint32 max) {
+        const QString field = t.field(f);
+        error = recordLine() + QStringLiteral(", ") + caption + QStringLiteral(": ") + field.trimmed() +
+                QStringLiteral(" - ") + caption + QLatin1Char(' ') +
+                TransferValues::whyRefused(field, min, max) + QLatin1Char('\r');
         return false;
     };
     const std::optional<qint32> quantity =
-        wholeWithin(t.SW_QUANTITY_NO(), TransferValues::MinQuantity, TransferValues::MaxQuantity);
+        within(t, fields::SW_QUANTITY_NO, TransferValues::MinQuantity, TransferValues::MaxQuantity);
     if (!quantity)
-        return refuse(QStringLiteral("Quantity"), t.SW_QUANTITY_NO(), TransferValues::MinQuantity,
+        return refuse(QStringLiteral("Quantity"), fields::SW_QUANTITY_NO, TransferValues::MinQuantity,
                       TransferValues::MaxQuantity);
     bar.setQty(qint16(*quantity));
 
     // Blank or no number is no forming (0); a number must fit the field's digits, as the export writes it.
-    const struct {
+    static const struct {
         const char* caption;
-        QString field;
+        const transfer::Field* field;
         qint32 max;
         void (clsSVSection::*set)(qint16);
     } forming[] = {
-        {"Crimpend Length 1", t.SW_SV_CRIMPEND_1_DEPTH(), 999, &clsSVSection::setCrimpendLeft_Depth},
-        {"Crimpend Length 2", t.SW_SV_CRIMPEND_2_DEPTH(), 999, &clsSVSection::setCrimpendRight_Depth},
-        {"Notch Depth 1", t.SW_SV_NOTCH_1_DEPTH(), 999, &clsSVSection::setNotch_Depth_1},
-        {"Notch Length 1", t.SW_SV_NOTCH_1_LENGTH(), 9999, &clsSVSection::setNotch_Length_1},
-        {"Notch Depth 2", t.SW_SV_NOTCH_2_DEPTH(), 999, &clsSVSection::setNotch_Depth_2},
-        {"Notch Length 2", t.SW_SV_NOTCH_2_LENGTH(), 9999, &clsSVSection::setNotch_Length_2},
-        {"Notch Depth 3", t.SW_SV_NOTCH_3_DEPTH(), 999, &clsSVSection::setNotch_Depth_3},
-        {"Notch Length 3", t.SW_SV_NOTCH_3_LENGTH(), 9999, &clsSVSection::setNotch_Length_3},
-        {"Notch Depth 4", t.SW_SV_NOTCH_4_DEPTH(), 999, &clsSVSection::setNotch_Depth_4},
-        {"Notch Length 4", t.SW_SV_NOTCH_4_LENGTH(), 9999, &clsSVSection::setNotch_Length_4},
+        {"Crimpend Length 1", &fields::SW_SV_CRIMPEND_1_DEPTH, 999, &clsSVSection::setCrimpendLeft_Depth},
+        {"Crimpend Length 2", &fields::SW_SV_CRIMPEND_2_DEPTH, 999, &clsSVSection::setCrimpendRight_Depth},
+        {"Notch Depth 1", &fields::SW_SV_NOTCH_1_DEPTH, 999, &clsSVSection::setNotch_Depth_1},
+        {"Notch Length 1", &fields::SW_SV_NOTCH_1_LENGTH, 9999, &clsSVSection::setNotch_Length_1},
+        {"Notch Depth 2", &fields::SW_SV_NOTCH_2_DEPTH, 999, &clsSVSection::setNotch_Depth_2},
+        {"Notch Length 2", &fields::SW_SV_NOTCH_2_LENGTH, 9999, &clsSVSection::setNotch_Length_2},
+        {"Notch Depth 3", &fields::SW_SV_NOTCH_3_DEPTH, 999, &clsSVSection::setNotch_Depth_3},
+        {"Notch Length 3", &fields::SW_SV_NOTCH_3_LENGTH, 9999, &clsSVSection::setNotch_Length_3},
+        {"Notch Depth 4", &fields::SW_SV_NOTCH_4_DEPTH, 999, &clsSVSection::setNotch_Depth_4},
+        {"Notch Length 4", &fields::SW_SV_NOTCH_4_LENGTH, 9999, &clsSVSection::setNotch_Length_4},
     };
     for (const auto& f : forming) {
-        if (!vb::parseNumber(f.field.trimmed())) {
-            (bar.*f.set)(0);
-            continue;
+        const QByteArrayView bytes = t.fieldBytes(*f.field);
+        std::optional<qint32> value = digitsOf(bytes);
+        if (!value) {
+            const QString field = t.field(*f.field);
+            if (!vb::parseNumber(field.trimmed())) {
+                (bar.*f.set)(0);
+                continue;
+            }
+            value = TransferValues::wholeWithin(field, 0, f.max);
+        } else if (*value > f.max) {
+            value.reset();
         }
-        const std::optional<qint32> value = wholeWithin(f.field, 0, f.max);
-        if (!value) return refuse(QString::fromLatin1(f.caption), f.field, 0, f.max);
+        if (!value) return refuse(QString::fromLatin1(f.caption), *f.field, 0, f.max);
         (bar.*f.set)(qint16(*value));
     }
-    bar.setCrimpendLeft(crimpendFrom(t.SW_SV_CRIMPEND_1_IN_OUT()));
-    bar.setCrimpendRight(crimpendFrom(t.SW_SV_CRIMPEND_2_IN_OUT()));
+    bar.setCrimpendLeft(crimpendFrom(t.fieldBytes(fields::SW_SV_CRIMPEND_1_IN_OUT)));
+    bar.setCrimpendRight(crimpendFrom(t.fieldBytes(fields::SW_SV_CRIMPEND_2_IN_OUT)));
 
     const auto notchType = [](qint16 topDepth, qint16 topLength, qint16 bottomDepth, qint16 bottomLength,
                               qint32 topStandard, qint32 bottomStandard) -> qint16 {
@@ -230,9 +302,9 @@ bool TransferFile_Import(clsSVSection& bar, clsTransfer& t, QString& error) {
                                      section.BottomRightNotchDepthDefault()));
 
     const qint32 allowance = importAllowance(bar);
-    const std::optional<qint32> length = wholeWithin(t.SW_FINISHED_LENGTH(), 0, TransferValues::MaxLength);
+    const std::optional<qint32> length = within(t, fields::SW_FINISHED_LENGTH, 0, TransferValues::MaxLength);
     if (!length)
-        return refuse(QStringLiteral("Length"), t.SW_FINISHED_LENGTH(), 0, TransferValues::MaxLength);
+        return refuse(QStringLiteral("Length"), fields::SW_FINISHED_LENGTH, 0, TransferValues::MaxLength);
     bar.setDatum_1t2(*length + 2 * allowance);
     bar.setSpanType(0);
     bar.setOverhang(0);
@@ -242,10 +314,9 @@ bool TransferFile_Import(clsSVSection& bar, clsTransfer& t, QString& error) {
     basDetailing::ValidateBar(bar, messages);
     bool kept = true;
     if (!messages.isEmpty()) {
-        error = QStringLiteral("- Record: ") + QString::number(t.RecordNumber()) +
-                QStringLiteral(", Assembly: ") + bar.assembly() + QStringLiteral(", Mark: ") +
-                t.SW_ITEM_MARK().trimmed() + QStringLiteral(" Validation Errors -") + messages +
-                QLatin1Char('\r');
+        error = QStringLiteral("- Record: ") + recordNumber + QStringLiteral(", Assembly: ") +
+                bar.assembly() + QStringLiteral(", Mark: ") + mark + QStringLiteral(" Validation Errors -") +
+                messages + QLatin1Char('\r');
         kept = false;
     }
 

@@ -5,6 +5,7 @@
 #include "detailing/project/FamilyDescriptor.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/SelvacBarImport.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "detailing/selvac/SelvacTransfer.h"
 #include "detailing/selvac/SelvacTransferValues.h"
@@ -113,19 +114,26 @@ void TransferFile_Export(clsSelvacs& bars, clsTransfer& t) {
 }
 
 bool TransferFile_Import(clsSelvacs& bars, clsTransfer& t, QString& error) {
-    const QString mark = t.SW_ITEM_MARK().trimmed();
-    const QString assemblyMark = t.SW_SV_ASSEMBLY_REF().trimmed();
-    const bool continuation = t.SW_QUANTITY_NO() == QLatin1String("99999");
+    namespace fields = transfer::fields;
+    const QString mark = trimmedText(t.fieldBytes(fields::SW_ITEM_MARK));
+    const QString assemblyMark = trimmedText(t.fieldBytes(fields::SW_SV_ASSEMBLY_REF));
+    const bool continuation = t.fieldBytes(fields::SW_QUANTITY_NO) == QByteArrayView("99999");
 
     // Bars read so far, by assembly and mark; built on first use for a
     // collection that already held bars.
-    QHash<QString, clsSVSection*>& index =
-        t.importState<QHash<QString, clsSVSection*>>(SelvacProject::FamilyIndex);
+    BarImportState& state = t.importState<BarImportState>(SelvacProject::FamilyIndex);
+    QHash<QString, clsSVSection*>& index = state.bars;
     if (index.isEmpty())
         for (clsSVSection& bar : bars)
             index.insert(importKey(bar.assembly(), bar.mark()), &bar);
+    // A file's bars mostly come assembly by assembly.
+    if (state.assemblyKey.isNull() || state.assemblyMark != assemblyMark) {
+        state.assemblyMark = assemblyMark;
+        state.assemblyKey = Assemblies::key(assemblyMark) + QChar(0x1F);
+    }
+    const QString key = state.assemblyKey + mark;
 
-    if (clsSVSection* found = index.value(importKey(assemblyMark, mark), nullptr)) {
+    if (clsSVSection* found = index.value(key, nullptr)) {
         if (!continuation) {
             // A repeated record of a bar adds its quantity to the bar.
             using namespace TransferValues;
@@ -160,7 +168,7 @@ bool TransferFile_Import(clsSelvacs& bars, clsTransfer& t, QString& error) {
     bar.setPhaseQtys(clsPhaseQtys());
     bool kept = false;
     try {
-        kept = TransferFile_Import(bar, t, error);
+        kept = importBar(bar, t, mark, assemblyMark, &state, error);
     } catch (...) {
         bars.Remove(id);
         throw;
@@ -169,7 +177,8 @@ bool TransferFile_Import(clsSelvacs& bars, clsTransfer& t, QString& error) {
         bars.Remove(id);
         return false;
     }
-    index.insert(importKey(bar.assembly(), bar.mark()), &bar);
+    // The bar holds the record's mark and assembly mark.
+    index.insert(key, &bar);
     return true;
 }
 

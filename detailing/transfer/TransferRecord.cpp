@@ -8,17 +8,6 @@
 
 namespace transfer {
 
-namespace fields {
-#define TRANSFER_DEFINE_PLAIN(name, caption, view, column, width)                                            \
-    const Field name{#name, caption, View::view, column, width, 0};
-#define TRANSFER_DEFINE_DETAIL(name, caption, view, column, width, stride)                                   \
-    const Field name{#name, caption, View::view, column, width, stride};
-TRANSFER_PLAIN_FIELDS(TRANSFER_DEFINE_PLAIN)
-TRANSFER_DETAIL_FIELDS(TRANSFER_DEFINE_DETAIL)
-#undef TRANSFER_DEFINE_PLAIN
-#undef TRANSFER_DEFINE_DETAIL
-} // namespace fields
-
 int blankFromColumn(View view) {
     switch (view) {
     case View::AN:

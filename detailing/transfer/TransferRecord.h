@@ -98,8 +98,10 @@ struct Field {
     X(SW_SV_HOLE_SHAPE, "Hole Shape", SV, 142, 2, 12)
 
 namespace fields {
-#define TRANSFER_DECLARE_PLAIN(name, caption, view, column, width) extern const Field name;
-#define TRANSFER_DECLARE_DETAIL(name, caption, view, column, width, stride) extern const Field name;
+#define TRANSFER_DECLARE_PLAIN(name, caption, view, column, width)                                           \
+    inline constexpr Field name{#name, caption, View::view, column, width, 0};
+#define TRANSFER_DECLARE_DETAIL(name, caption, view, column, width, stride)                                  \
+    inline constexpr Field name{#name, caption, View::view, column, width, stride};
 TRANSFER_PLAIN_FIELDS(TRANSFER_DECLARE_PLAIN)
 TRANSFER_DETAIL_FIELDS(TRANSFER_DECLARE_DETAIL)
 #undef TRANSFER_DECLARE_PLAIN

@@ -163,6 +163,7 @@ public:
 
 private:
     struct ErrorList;
+    struct Readers;
     struct ImportSwap;
     struct AssemblyHeader {
         QString reference;
@@ -187,8 +188,11 @@ private:
     bool saveFileCommand();
     bool openFileCommand();
     void writeFileHeader();
-    // True when the record was read without complaint.
-    bool recordImport(std::map<int, ErrorList>& lists);
+    // True when the record was read without complaint; readers tells which
+    // family reads a record.
+    bool recordImport(std::map<int, ErrorList>& lists, Readers& readers);
+    // The buffer becomes the RecordLength bytes at record.
+    void loadRecord(const char* record);
 
     // The open project, the file store and the families' hooks, as the
     // commands use them.

@@ -9,6 +9,7 @@
 #include "platform/prompts/Prompts.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <QCoreApplication>
@@ -68,25 +69,52 @@ struct RecordReader {
     const FamilyDescriptor::TransferHooks* hooks = nullptr;
 };
 
-// A family that claims the record comes before the family of its type.
-std::optional<RecordReader> readerOf(const clsTransfer& t, const QString& type) {
+// The two bytes of a record's type as one number.
+quint16 typeKey(const char* record) {
+    return quint16(uchar(record[0]) | (uchar(record[1]) << 8));
+}
+} // namespace
+
+// Which family reads a record. A family that claims the record comes before
+// the family of its type; the families are looked up once an import, and the
+// family of a type once a type.
+struct clsTransfer::Readers {
     const QList<const FamilyDescriptor*> families = ProjectFamilies::All();
-    const auto unregistered = [&](int index) {
+    std::vector<const FamilyDescriptor*> claiming; // registered families that claim records, in order
+    std::vector<int> fileClaiming;                 // the same among the file's unregistered families
+    std::vector<std::pair<quint16, std::optional<RecordReader>>> byType;
+
+    Readers() {
+        for (const FamilyDescriptor* f : families)
+            if (f->Transfer.ClaimsRecord) claiming.push_back(f);
+        for (int i = 0; i < kFileFamilyCount; ++i)
+            if (kFileFamilies[i].claims && unregistered(i)) fileClaiming.push_back(i);
+    }
+    bool unregistered(int index) const {
         return std::none_of(families.begin(), families.end(),
                             [index](const FamilyDescriptor* f) { return f->Index == index; });
-    };
-    for (const FamilyDescriptor* f : families)
-        if (f->Transfer.ClaimsRecord && f->Transfer.ClaimsRecord(t))
-            return RecordReader{f->Index, &f->Transfer};
-    for (int i = 0; i < kFileFamilyCount; ++i)
-        if (kFileFamilies[i].claims && unregistered(i) && kFileFamilies[i].claims(t)) return RecordReader{i};
-    for (const FamilyDescriptor* f : families)
-        if (f->Transfer.RecordTypes.contains(type)) return RecordReader{f->Index, &f->Transfer};
-    for (int i = 0; i < kFileFamilyCount; ++i)
-        if (unregistered(i) && kFileFamilies[i].recordTypes.contains(type)) return RecordReader{i};
-    return std::nullopt;
-}
+    }
+    std::optional<RecordReader> of(const clsTransfer& t) {
+        for (const FamilyDescriptor* f : claiming)
+            if (f->Transfer.ClaimsRecord(t)) return RecordReader{f->Index, &f->Transfer};
+        for (int i : fileClaiming)
+            if (kFileFamilies[i].claims(t)) return RecordReader{i};
+        const quint16 key = typeKey(t.record().constData());
+        for (const auto& [known, reader] : byType)
+            if (known == key) return reader;
+        byType.emplace_back(key, ofType(t.SW_RECORD_TYPE()));
+        return byType.back().second;
+    }
+    std::optional<RecordReader> ofType(const QString& type) const {
+        for (const FamilyDescriptor* f : families)
+            if (f->Transfer.RecordTypes.contains(type)) return RecordReader{f->Index, &f->Transfer};
+        for (int i = 0; i < kFileFamilyCount; ++i)
+            if (unregistered(i) && kFileFamilies[i].recordTypes.contains(type)) return RecordReader{i};
+        return std::nullopt;
+    }
+};
 
+namespace {
 // The heading of a family's ignored details in the import log.
 QString logHeading(int index) {
     const FamilyDescriptor* family = ProjectFamilies::Find(index);
@@ -226,9 +254,17 @@ bool clsTransfer::openFileCommand() {
 void clsTransfer::Import() {
     QString log;
     std::map<int, ErrorList> lists;
+    Readers readers;
     m_filesRead = 0;
-    QString lastProject, lastContract;
-    QString namesFrom; // the record the names are taken from, for the log
+    // The job's name comes from the last record read that is not the file's or an
+    // assembly's header: its bytes are kept, and read as text once at the end.
+    constexpr int kNamesColumn = fields::SW_CUSTOMER_PROJECT.column;
+    constexpr int kNamesWidth = fields::SW_CUSTOMER_PROJECT.width + fields::SW_CUSTOMER_ORDER_NO.width;
+    static_assert(fields::SW_CUSTOMER_ORDER_NO.column == kNamesColumn + fields::SW_CUSTOMER_PROJECT.width);
+    char lastNames[kNamesWidth];
+    std::fill(std::begin(lastNames), std::end(lastNames), ' ');
+    qint32 namesRecord = 0; // the record the names are taken from, for the log
+    const QString* namesKind = nullptr;
 
     m_validRecords = 0;
     const auto readFile = [&](const QByteArray& bytes, const QString& kind) {
@@ -248,38 +284,46 @@ void clsTransfer::Import() {
         }
         ++m_filesRead;
         const qint32 count = qint32(records.size() / RecordLength);
+        qsizetype nextCut = 0; // the numbers are in order
         for (qint32 i = 1; i <= count; ++i) {
             m_recordNumber = i;
-            if (cutShort.contains(i)) {
+            if (nextCut < cutShort.size() && cutShort[nextCut] == i) {
+                ++nextCut;
                 // Padded out it would pass for a record whose details are missing.
                 log += QStringLiteral("Cannot import record ") + QString::number(i) +
                        QStringLiteral(" of this ") + kind + QStringLiteral(" file as it is cut short\r\r\r");
                 continue;
             }
-            setRecord(records.mid(qsizetype(i - 1) * RecordLength, RecordLength));
-            if (!recordImport(lists)) continue;
+            loadRecord(records.constData() + qsizetype(i - 1) * RecordLength);
+            if (!recordImport(lists, readers)) continue;
             ++m_validRecords;
             // The job's name comes from the records read; blank lines or junk leave it alone.
-            const QString type = SW_RECORD_TYPE();
-            if (type != QLatin1String("AA") && type != QLatin1String("AH")) {
-                lastProject = SW_CUSTOMER_PROJECT();
-                lastContract = SW_CUSTOMER_ORDER_NO();
-                namesFrom = QStringLiteral("record ") + QString::number(i) + QStringLiteral(" of the ") +
-                            kind + QStringLiteral(" file");
+            const char* type = m_record.constData();
+            if (type[0] != 'A' || (type[1] != 'A' && type[1] != 'H')) {
+                std::copy_n(type + kNamesColumn - 1, kNamesWidth, lastNames);
+                namesRecord = i;
+                namesKind = &kind;
             }
         }
     };
     if (m_useHQF) readFile(m_hqfIn, QStringLiteral("HQF"));
     if (m_usePDZ) readFile(m_pdzIn, QStringLiteral("PDZ"));
 
+    QString lastProject, lastContract;
+    if (namesKind) {
+        lastProject = fromCp1252(lastNames, fields::SW_CUSTOMER_PROJECT.width);
+        lastContract =
+            fromCp1252(lastNames + fields::SW_CUSTOMER_PROJECT.width, fields::SW_CUSTOMER_ORDER_NO.width);
+    }
     // A control character in a name would stop every export of the project: the name is left blank.
     for (auto [name, caption] :
          {std::pair{&lastProject, "project name"}, std::pair{&lastContract, "contract number"}})
         if (TransferValues::hasControlCharacters(*name)) {
             name->clear();
             log += QStringLiteral("The ") + QLatin1String(caption) +
-                   QStringLiteral(" has been left blank, as the one in ") + namesFrom +
-                   QStringLiteral(" holds control characters\r\r\r");
+                   QStringLiteral(" has been left blank, as the one in record ") +
+                   QString::number(namesRecord) + QStringLiteral(" of the ") + *namesKind +
+                   QStringLiteral(" file") + QStringLiteral(" holds control characters\r\r\r");
         }
     if (m_filesRead > 0) setImportedProjectNames(lastProject.trimmed(), lastContract.trimmed());
 
@@ -301,30 +345,35 @@ void clsTransfer::RecordImport(std::map<int, QString>& errors) {
         lists[index].text = text;
         lists[index].searchText = true;
     }
-    recordImport(lists);
+    Readers readers;
+    recordImport(lists, readers);
     for (const auto& [index, list] : lists)
         errors[index] = list.text;
 }
 
-bool clsTransfer::recordImport(std::map<int, ErrorList>& lists) {
-    const QString type = SW_RECORD_TYPE();
+void clsTransfer::loadRecord(const char* record) {
+    std::memcpy(m_record.data(), record, RecordLength);
+}
+
+bool clsTransfer::recordImport(std::map<int, ErrorList>& lists, Readers& readers) {
     ErrorList* list = nullptr; // the complaints of the family reading the record
     const auto recordLine = [&](const QString& what) {
         return QStringLiteral("- Record: ") + QString::number(m_recordNumber) + QStringLiteral(", Type: ") +
-               type + QStringLiteral(", Mark: ") + SW_ITEM_MARK().trimmed() + QStringLiteral(" - ") + what +
-               QLatin1Char('\r');
+               SW_RECORD_TYPE() + QStringLiteral(", Mark: ") + SW_ITEM_MARK().trimmed() +
+               QStringLiteral(" - ") + what + QLatin1Char('\r');
     };
 
     try {
-        if (type == QLatin1String("AA")) {
+        const char* type = m_record.constData();
+        if (type[0] == 'A' && type[1] == 'A') {
             // The file's header: read by no one, but a sign of a transfer file when whole.
             return !TransferValues::hasControlCharacters(QString::fromLatin1(
                 record().constData(), fields::SW_ANGLE.column + fields::SW_ANGLE.width - 1));
         }
-        if (type == QLatin1String("AH")) {
+        if (type[0] == 'A' && type[1] == 'H') {
             // Every family with assemblies reads the header of one.
             bool read = true;
-            for (const FamilyDescriptor* f : ProjectFamilies::All()) {
+            for (const FamilyDescriptor* f : readers.families) {
                 if (!f->Transfer.ImportAssembly) continue;
                 list = &lists[f->Index];
                 QString error;
@@ -334,7 +383,7 @@ bool clsTransfer::recordImport(std::map<int, ErrorList>& lists) {
             }
             return read;
         }
-        const std::optional<RecordReader> reader = readerOf(*this, type);
+        const std::optional<RecordReader> reader = readers.of(*this);
         if (!reader) return false;
         list = &lists[reader->index];
         if (!reader->hooks || !reader->hooks->TransferFile_Import) {

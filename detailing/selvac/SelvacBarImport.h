@@ -1,0 +1,46 @@
+#pragma once
+// What an import keeps while it reads the Selvac records of its files, and
+// the reading of one bar record with it. A file holds thousands of records of
+// a few sections and assemblies: each section is looked up in the catalogue
+// once, and each record's texts are read from its bytes once.
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <vector>
+
+class clsSVSection;
+class clsTransfer;
+class SelvacSectionList;
+class SelvacSectionRecord;
+
+namespace SelvacTransfer {
+
+struct BarImportState {
+    // Bars read so far, by assembly and mark.
+    QHash<QString, clsSVSection*> bars;
+    // The key of the last assembly mark met, with the mark.
+    QString assemblyMark;
+    QString assemblyKey;
+
+    // A part reference as met in the records, and what the catalogue says of it.
+    struct Section {
+        QByteArray part;                             // the field's bytes
+        QString reference;                           // the section's reference, blank when none
+        const SelvacSectionRecord* record = nullptr; // null when not found or not enabled
+        QString reason;                              // why it cannot be taken, empty when it can
+    };
+    const SelvacSectionList* sectionsOf = nullptr; // the catalogue list the sections come from
+    std::vector<Section> sections;
+    const Section& section(const SelvacSectionList& list, QByteArrayView part);
+};
+
+// The record in the buffer read into the new bar, as TransferFile_Import(bar, t, error)
+// does, with the record's mark and assembly mark as read and trimmed already; state
+// (may be null) keeps what later records of the import can use again.
+bool importBar(clsSVSection& bar, clsTransfer& t, const QString& mark, const QString& assemblyMark,
+               BarImportState* state, QString& error);
+
+// A text field's bytes as the reader takes the text: trimmed.
+QString trimmedText(QByteArrayView bytes);
+
+} // namespace SelvacTransfer
