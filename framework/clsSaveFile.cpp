@@ -4,6 +4,7 @@
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile_Text.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/LargePages.h"
 #include "platform/ini/IniFile.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbDate.h"
@@ -102,7 +103,7 @@ qsizetype clsSaveFile::KeyRun::take(QByteArrayView prefix, const QByteArrayView*
                                     QByteArrayView* values) {
     if (m_section == 0) return 0;
     const Text& text = *m_text;
-    const std::vector<Text::Line>& lines = text.sections[m_section].lines;
+    const Text::Lines& lines = text.sections[m_section].lines;
     // Held here, not in the run, while values are written.
     const size_t first = m_line;
     const size_t last = std::min(lines.size(), first + size_t(count));
@@ -292,16 +293,24 @@ void clsSaveFile::ReadData(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw vb::Error(75, QStringLiteral("Path/File access error: %1 (%2)").arg(path, file.errorString()));
-    // Read at the size the file has, not into a buffer grown by doubling.
-    QByteArray bytes(qMax<qint64>(file.size(), 0), Qt::Uninitialized);
-    const qint64 got = file.read(bytes.data(), bytes.size());
-    if (got >= 0) {
-        bytes.resize(got);
-        if (got == file.size()) bytes += file.readAll(); // a file still growing
-    }
+    // Read at the size the file has, not into a buffer grown by doubling, and
+    // into memory that a large file fills without a page fault every 4 KB.
+    const qint64 size = qMax<qint64>(file.size(), 0);
+    std::unique_ptr<char, Text::Release> block(
+        static_cast<char*>(files::largepages::allocate(size_t(size) + 1)));
+    if (!block) throw std::bad_alloc();
+    const qint64 got = file.read(block.get(), size);
+    QByteArray more;
+    if (got >= 0 && got == file.size()) more = file.readAll(); // a file still growing
     if (got < 0 || file.error() != QFileDevice::NoError)
         throw vb::Error(57, QStringLiteral("Device I/O error: %1 (%2)").arg(path, file.errorString()));
-    m_text->parse(bytes);
+    if (more.isEmpty()) {
+        block.get()[got] = '\0';
+        m_text->parse(std::move(block), size_t(got));
+    } else {
+        QByteArray bytes(block.get(), got);
+        m_text->parse(bytes + more);
+    }
     m_stamp = stamp;
 }
 

@@ -4,6 +4,7 @@
 // value does not scan the file. Only clsSaveFile.cpp includes it.
 #include "framework/clsSaveFile.h"
 #include "framework/TextLines.h"
+#include "platform/files/LargePages.h"
 #include "platform/vb/Win1252.h"
 
 #include <algorithm>
@@ -189,12 +190,15 @@ struct clsSaveFile::Text {
         return h ? h : 1;
     }
 
+    // A large file's lines are many: their index is in large pages.
+    using Lines = std::vector<Line, files::LargePageAllocator<Line>>;
+
     struct Section {
         bool hasHeader = false;
         // Its lines were read from a file.
         bool read = false;
         Line header;
-        std::vector<Line> lines;
+        Lines lines;
         // Found when first asked for, from the lines then in the section: the
         // highest item number under each list prefix (the prefixes are views
         // of key lines, which never move).
@@ -218,6 +222,11 @@ struct clsSaveFile::Text {
     };
 
     QByteArray source;
+    struct Release {
+        void operator()(char* p) const noexcept { files::largepages::release(p); }
+    };
+    // The bytes read, when source only views them.
+    std::unique_ptr<char, Release> ownBytes;
     std::vector<KeptLine> keptLines;
     std::vector<std::unique_ptr<char[]>> blocks;
     char* blockFree = nullptr;
@@ -328,6 +337,7 @@ struct clsSaveFile::Text {
         blockFree = nullptr;
         blockLeft = 0;
         source.clear();
+        ownBytes.reset();
         finalNewline = false;
         lastSection = -1;
         cursorSection = 0;
@@ -849,11 +859,16 @@ struct clsSaveFile::Text {
         std::vector<quint32> m_table;
     };
 
-    // Room for a section's lines: the lines still to come, at the length
-    // of those so far. Room never touched costs no memory.
-    static void makeRoom(std::vector<Line>& lines, size_t bytesSoFar, size_t bytesLeft) {
+    // Room for a section's lines: a few at first, then the lines still to
+    // come at the length of those so far, so a large section grows once or
+    // twice. Room never touched costs no memory.
+    static void makeRoom(Lines& lines, size_t bytesSoFar, size_t bytesLeft) {
         const size_t n = lines.size();
-        const size_t perLine = n == 0 ? 16 : std::max<size_t>(1, bytesSoFar / n);
+        if (n == 0) {
+            lines.reserve(64);
+            return;
+        }
+        const size_t perLine = std::max<size_t>(1, bytesSoFar / n);
         const size_t expected = bytesLeft / perLine;
         lines.reserve(std::max(n + n / 2, n + expected + expected / 8) + 16);
     }
@@ -861,11 +876,22 @@ struct clsSaveFile::Text {
     void parse(const QByteArray& bytes) {
         clear();
         source = bytes;
+        parseSource();
+    }
+    // The same for n bytes read into a block of largepages::allocate(), which
+    // the text keeps.
+    void parse(std::unique_ptr<char, Release> block, size_t n) {
+        clear();
+        ownBytes = std::move(block);
+        source = QByteArray::fromRawData(ownBytes.get(), qsizetype(n));
+        parseSource();
+    }
+    void parseSource() {
         const char* const text = source.constData();
         const size_t size = size_t(source.size());
         SectionReader reader(*this, text + size);
         Section* s = &sections.back();
-        std::vector<Line>* lines = &s->lines;
+        Lines* lines = &s->lines;
         bool header = false;
         size_t sectionFrom = 0;
         // Every line's offset and size fit a line of the bytes read.
@@ -970,7 +996,7 @@ struct clsSaveFile::Text {
     // Null also when the lines read are known not to hold the key (notRead
     // is then set): only a key written since can.
     const Line* nearLine(quint32 section, QByteArrayView key, bool& notRead) const {
-        const std::vector<Line>& lines = sections[section].lines;
+        const Lines& lines = sections[section].lines;
         const bool sameSection = section == cursorSection;
         const bool wide = readFromFile;
         if (!sameSection && !wide) return nullptr;
@@ -1157,7 +1183,7 @@ struct clsSaveFile::Text {
         const Section* s = find(sectionName);
         if (!s) return 0;
         if (!s->listMax && atLeast > 0) {
-            const std::vector<Line>& lines = s->lines;
+            const Lines& lines = s->lines;
             const auto reaches = [&](size_t i) { return itemAfter(view(lines[i]), listPrefix) >= atLeast; };
             for (size_t i = lines.size(), n = 0; i-- > 0 && n < kLastLinesLooked; ++n)
                 if (reaches(i)) return atLeast;
