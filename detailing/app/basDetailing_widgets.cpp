@@ -10,11 +10,13 @@
 #include "framework/clsRQCommonDialog.h"
 #include "framework/clsWinAPI.h"
 #include "framework/frmTitle.h"
+#include "framework/RQMdiBackground.h"
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/controls/RQForm.h"
 #include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQStyle.h"
+#include "platform/drawing/PictureFile.h"
 #include "platform/drawing/SystemFonts.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbError.h"
@@ -72,6 +74,13 @@ void run(clsMousePointer& busy) {
     log.Output(QStringLiteral("Instantiated: Detailing"));
     log.Output(QStringLiteral("Instantiating: Project"));
     RegisterFamilies();
+    // The pictures shown next need no fonts: they are read while those load.
+    PictureFile::ReadAhead(Common().existingFile(haldor.PathToLogoBMP()));
+    if (!Detailing().InHouseDataServices()) {
+        PictureFile::ReadAhead(RQMdiBackground::StandardBackImageFile());
+        for (int i = 1; i <= 2; ++i)
+            PictureFile::ReadAhead(RQMdiBackground::StandardForeImageFile(i));
+    }
     SystemFonts::Ready();
     QPointer<mdiMain> main = mdiMain::instance() ? mdiMain::instance() : new mdiMain();
     SetNewProject();

@@ -3,11 +3,15 @@
 #include "platform/drawing/ProgramHeap.h"
 #include "platform/drawing/RunPicture.h"
 
+#include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMutex>
 #include <QResource>
-#include <cstdlib>
+#include <vector>
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -58,14 +62,86 @@ quint16 le16(const uchar* p) {
     return quint16(p[0] | p[1] << 8);
 }
 
+bool isBmp(const QString& path) {
+    return QFileInfo(path).suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0;
+}
+
+// Pictures read ahead, each kept for the next read of its file: a run
+// picture for the same bytes where they lie, a BMP for the same bytes.
+class ReadAheadPictures {
+public:
+    // A path read ahead again replaces what was kept for it.
+    void keep(const QString& path, const uchar* data, qsizetype size, const RunPicture& runs) {
+        const QMutexLocker lock(&m_mutex);
+        std::erase_if(m_runs, [&](const Runs& kept) { return kept.path == path; });
+        m_runs.push_back({path, data, size, runs});
+    }
+    void keep(const QString& path, const QByteArray& bytes, const QImage& image) {
+        const QMutexLocker lock(&m_mutex);
+        std::erase_if(m_bmps, [&](const Bmp& kept) { return kept.path == path; });
+        m_bmps.push_back({path, bytes, image});
+    }
+    std::optional<RunPicture> takeRuns(const QString& path, const uchar* data, qsizetype size) {
+        const QMutexLocker lock(&m_mutex);
+        for (auto it = m_runs.begin(); it != m_runs.end(); ++it) {
+            if (it->path != path) continue;
+            const Runs kept = std::move(*it);
+            m_runs.erase(it);
+            if (kept.data == data && kept.size == size) return kept.runs;
+            break;
+        }
+        return std::nullopt;
+    }
+    QImage takeBmp(const QString& path, const uchar* data, qsizetype size) {
+        const QMutexLocker lock(&m_mutex);
+        for (auto it = m_bmps.begin(); it != m_bmps.end(); ++it) {
+            if (it->path != path) continue;
+            const Bmp kept = std::move(*it);
+            m_bmps.erase(it);
+            if (kept.bytes.size() == size && std::memcmp(kept.bytes.constData(), data, size_t(size)) == 0)
+                return kept.image;
+            break;
+        }
+        return {};
+    }
+
+private:
+    struct Runs {
+        QString path;
+        const uchar* data;
+        qsizetype size;
+        RunPicture runs;
+    };
+    struct Bmp {
+        QString path;
+        QByteArray bytes;
+        QImage image;
+    };
+    QMutex m_mutex;
+    std::vector<Runs> m_runs;
+    std::vector<Bmp> m_bmps;
+};
+
+ReadAheadPictures& readAhead() {
+    static ReadAheadPictures pictures;
+    return pictures;
+}
+
 // A BMP file read in one go when FromBmp takes it.
 QImage quickBmp(const QString& path) {
-    if (QFileInfo(path).suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) != 0) return {};
+    if (!isBmp(path)) return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
-    if (const uchar* mapped = file.map(0, file.size())) return FromBmp(mapped, file.size());
-    const QByteArray bytes = file.readAll();
-    return FromBmp(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
+    QByteArray bytes;
+    qsizetype size = file.size();
+    const uchar* data = file.map(0, size);
+    if (!data) {
+        bytes = file.readAll();
+        data = reinterpret_cast<const uchar*>(bytes.constData());
+        size = bytes.size();
+    }
+    if (QImage kept = readAhead().takeBmp(path, data, size); !kept.isNull()) return kept;
+    return FromBmp(data, size);
 }
 
 // The bytes of a run picture's file (by its suffix), or none.
@@ -98,8 +174,9 @@ QImage Blank(QSize size, QImage::Format format) {
         const qsizetype bytes = (line * size.height() + largePage - 1) / largePage * largePage;
         if (void* pixels = std::aligned_alloc(size_t(largePage), size_t(bytes))) {
             madvise(pixels, size_t(bytes), MADV_HUGEPAGE);
-            return QImage(static_cast<uchar*>(pixels), size.width(), size.height(), line, format,
-                          [](void* p) { std::free(p); }, pixels);
+            return QImage(
+                static_cast<uchar*>(pixels), size.width(), size.height(), line, format,
+                [](void* p) { std::free(p); }, pixels);
         }
     }
 #endif
@@ -231,7 +308,25 @@ RunPicture Runs(const QString& path) {
     const uchar* data = nullptr;
     qsizetype size = 0;
     if (!resourceBytes(path, data, size)) return {};
+    if (const std::optional<RunPicture> kept = readAhead().takeRuns(path, data, size)) return *kept;
     return RunPicture::InPlace(data, size);
+}
+
+void ReadAhead(const QString& path) {
+    const uchar* data = nullptr;
+    qsizetype size = 0;
+    if (resourceBytes(path, data, size)) {
+        if (const RunPicture runs = RunPicture::InPlace(data, size); !runs.isNull())
+            readAhead().keep(path, data, size, runs);
+        return;
+    }
+    if (!isBmp(path)) return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return;
+    const QByteArray bytes = file.readAll();
+    if (const QImage image = FromBmp(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
+        !image.isNull())
+        readAhead().keep(path, bytes, image);
 }
 
 QImage Read(const QString& path) {

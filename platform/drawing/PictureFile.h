@@ -45,6 +45,11 @@ RunPicture Runs(const QString& path);
 // A BMP that FromBmp takes is read by it from the file's bytes.
 QImage Read(const QString& path);
 
+// Reads a built-in run picture or a BMP file now, to be used by the next Runs
+// or Read of the same path where its bytes are still the same: start-up reads
+// its pictures while it waits for the fonts. Anything else is left alone.
+void ReadAhead(const QString& path);
+
 // Its size, read from the header only; empty when unreadable.
 QSize Size(const QString& path);
 

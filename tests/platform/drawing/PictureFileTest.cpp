@@ -243,6 +243,54 @@ TEST(PictureFile, BmpFilesReadAsQtDecodesThem) {
     EXPECT_EQ(PictureFile::Read(logo).format(), QImage::Format_RGB32);
 }
 
+// A picture read ahead is what the next read of its file gives, and only while
+// the file holds the same bytes: a file written again in between is read anew,
+// and a read-ahead picture serves one read. A run picture read ahead is the
+// one read where it lies; files of other kinds are not read ahead.
+TEST(PictureFile, PicturesReadAheadAreTheOnesTheFileHolds) {
+    const QDir folder(testsupport::freshFolder(QStringLiteral("readahead")));
+    const QString path = folder.filePath(QStringLiteral("picture.bmp"));
+    Bmp first;
+    first.width = 4;
+    Bmp second;
+    second.width = 4, second.height = -2;
+    const QByteArray firstBytes = bmpBytes(first), secondBytes = bmpBytes(second);
+    const auto decoded = [](const QByteArray& bytes) {
+        return PictureFile::FromBmp(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
+    };
+    ASSERT_FALSE(samePicture(decoded(firstBytes), decoded(secondBytes)));
+
+    testsupport::writeAll(path, firstBytes);
+    PictureFile::ReadAhead(path);
+    EXPECT_TRUE(samePicture(PictureFile::Read(path), decoded(firstBytes)));
+    EXPECT_TRUE(samePicture(PictureFile::Read(path), decoded(firstBytes)));
+
+    PictureFile::ReadAhead(path);
+    testsupport::writeAll(path, secondBytes);
+    EXPECT_TRUE(samePicture(PictureFile::Read(path), decoded(secondBytes)));
+    // The same length, one pixel changed.
+    PictureFile::ReadAhead(path);
+    QByteArray changed = secondBytes;
+    changed[54] = char(changed[54] + 1);
+    testsupport::writeAll(path, changed);
+    EXPECT_TRUE(samePicture(PictureFile::Read(path), decoded(changed)));
+    // Gone meanwhile.
+    PictureFile::ReadAhead(path);
+    QFile::remove(path);
+    EXPECT_TRUE(PictureFile::Read(path).isNull());
+
+    Q_INIT_RESOURCE(PictureFileTest);
+    const QString builtIn = QStringLiteral(":/picturefiletest/sample.runs");
+    const RunPicture direct = PictureFile::Runs(builtIn);
+    ASSERT_FALSE(direct.isNull());
+    PictureFile::ReadAhead(builtIn);
+    const RunPicture ahead = PictureFile::Runs(builtIn);
+    ASSERT_FALSE(ahead.isNull());
+    EXPECT_EQ(ahead.toImage(), direct.toImage());
+    PictureFile::ReadAhead(QStringLiteral(":/picturefiletest/sample.ppm"));
+    EXPECT_FALSE(PictureFile::Read(QStringLiteral(":/picturefiletest/sample.ppm")).isNull());
+}
+
 // A blank picture is a whole picture at every size, whether its pixels lie in
 // large pages or not: what is written stays, a copy written to leaves it alone,
 // and it goes to the screen as it is.
@@ -251,7 +299,11 @@ TEST(PictureFile, BlankPicturesKeepWhatIsWrittenToThem) {
     for (const QImage::Format format :
          {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888}) {
         for (const QSize size : sizes) {
-            SCOPED_TRACE(QStringLiteral("%1 x %2, format %3").arg(size.width()).arg(size.height()).arg(format).toStdString());
+            SCOPED_TRACE(QStringLiteral("%1 x %2, format %3")
+                             .arg(size.width())
+                             .arg(size.height())
+                             .arg(format)
+                             .toStdString());
             QImage picture = PictureFile::Blank(size, format);
             ASSERT_EQ(picture.size(), size);
             ASSERT_EQ(picture.format(), format);
@@ -263,7 +315,8 @@ TEST(PictureFile, BlankPicturesKeepWhatIsWrittenToThem) {
             QImage copy = picture;
             copy.setPixel(0, 0, qRgb(1, 2, 3));
             EXPECT_EQ(picture.pixel(0, 0), colour(0, 0));
-            const QImage shown = QPixmap::fromImage(std::move(picture)).toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage shown =
+                QPixmap::fromImage(std::move(picture)).toImage().convertToFormat(QImage::Format_RGB32);
             int wrong = 0;
             for (int y = 0; y < size.height(); ++y)
                 for (int x = 0; x < size.width(); ++x)
