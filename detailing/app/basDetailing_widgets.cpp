@@ -74,8 +74,10 @@ void run(clsMousePointer& busy) {
     log.Output(QStringLiteral("Instantiated: Detailing"));
     log.Output(QStringLiteral("Instantiating: Project"));
     RegisterFamilies();
-    // The pictures shown next need no fonts: they are read while those load.
+    // The pictures shown next and the catalogues need no fonts: they are read
+    // while those load.
     PictureFile::ReadAhead(Common().existingFile(haldor.PathToLogoBMP()));
+    Catalogues::readAhead(Common().AppPathWithSlash());
     if (!Detailing().InHouseDataServices()) {
         PictureFile::ReadAhead(RQMdiBackground::StandardBackImageFile());
         for (int i = 1; i <= 2; ++i)

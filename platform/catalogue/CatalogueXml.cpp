@@ -9,8 +9,10 @@
 #include <cstring>
 #include <deque>
 #include <limits>
+#include <optional>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QXmlStreamReader>
 #include <string>
 #include <string_view>
@@ -633,6 +635,45 @@ CatalogueXmlElement readBytes(const QByteArray& bytes, const QString& source, co
     }
 }
 
+namespace {
+// Catalogues read ahead, each kept for the next read of its file.
+struct ReadAhead {
+    QString path;
+    QString rootName;
+    QByteArray bytes;
+    CatalogueXmlElement root;
+};
+QMutex s_readAheadMutex;
+std::vector<ReadAhead> s_readAhead;
+
+std::optional<CatalogueXmlElement> takeReadAhead(const QString& path, const QString& rootName,
+                                                 const QByteArray& bytes) {
+    const QMutexLocker lock(&s_readAheadMutex);
+    const auto kept = std::find_if(s_readAhead.begin(), s_readAhead.end(),
+                                   [&](const ReadAhead& r) { return r.path == path; });
+    if (kept == s_readAhead.end()) return std::nullopt;
+    ReadAhead taken = std::move(*kept);
+    s_readAhead.erase(kept);
+    if (taken.rootName != rootName || taken.bytes != bytes) return std::nullopt;
+    return std::move(taken.root);
+}
+} // namespace
+
+void readAhead(const QString& path, const QString& rootName) {
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || file.size() > kMaxFileSize || !file.open(QIODevice::ReadOnly)) return;
+    QByteArray bytes = file.readAll();
+    CatalogueXmlElement root;
+    try {
+        root = readBytes(bytes, path, QString(), rootName);
+    } catch (const CatalogueError&) {
+        return; // the reading itself says what is wrong
+    }
+    const QMutexLocker lock(&s_readAheadMutex);
+    std::erase_if(s_readAhead, [&](const ReadAhead& r) { return r.path == path; });
+    s_readAhead.push_back({path, rootName, std::move(bytes), std::move(root)});
+}
+
 CatalogueXmlElement readFile(const QString& path, const QString& kind, const QString& rootName) {
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile())
@@ -645,7 +686,10 @@ CatalogueXmlElement readFile(const QString& path, const QString& kind, const QSt
     if (!file.open(QIODevice::ReadOnly))
         throw CatalogueError(
             QStringLiteral("The %1 file %2 cannot be read: %3.").arg(kind, quoted(path), file.errorString()));
-    return readBytes(file.readAll(), path, kind, rootName);
+    const QByteArray bytes = file.readAll();
+    if (std::optional<CatalogueXmlElement> kept = takeReadAhead(path, rootName, bytes))
+        return std::move(*kept);
+    return readBytes(bytes, path, kind, rootName);
 }
 
 } // namespace CatalogueXml

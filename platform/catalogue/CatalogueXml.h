@@ -70,6 +70,11 @@ inline QString quoted(const QString& s) {
 CatalogueXmlElement readFile(const QString& path, const QString& kind, const QString& rootName);
 CatalogueXmlElement readBytes(const QByteArray& bytes, const QString& source, const QString& kind,
                               const QString& rootName);
+// Reads a catalogue file now, for the next readFile of the same path and root
+// to take while the file holds the same bytes: start-up reads its catalogues
+// while it waits for the fonts. A file that cannot be read is left to readFile
+// to tell.
+void readAhead(const QString& path, const QString& rootName);
 // The message for a fault inside the named file.
 QString damaged(const QString& kind, const QString& source, const CatalogueXmlFault& fault);
 

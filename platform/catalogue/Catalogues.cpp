@@ -1,6 +1,7 @@
 #include "platform/catalogue/Catalogues.h"
 
 #include "platform/catalogue/CatalogueError.h"
+#include "platform/catalogue/CatalogueXml.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/Sections.h"
 #include "platform/catalogue/SelvacValidator.h"
@@ -96,6 +97,13 @@ void Catalogues::loadHoleTypes(const QString& folder) {
 void Catalogues::loadSelvacValidator(const QString& folder) {
     held().validator.reset();
     loadInto(held().validatorError, [&] { held().validator = std::make_shared<SelvacValidator>(folder); });
+}
+
+void Catalogues::readAhead(const QString& folder) {
+    CatalogueXml::readAhead(QDir(folder).filePath(QString::fromLatin1(Sections::kFileName)),
+                            QStringLiteral("Sections"));
+    CatalogueXml::readAhead(QDir(folder).filePath(QString::fromLatin1(HoleTypes::kFileName)),
+                            QStringLiteral("HoleTypes"));
 }
 
 void Catalogues::clear() {

@@ -30,6 +30,9 @@ public:
     static void loadSections(const QString& folder);
     static void loadHoleTypes(const QString& folder);
     static void loadSelvacValidator(const QString& folder);
+    // The section and hole-type files read ahead, for those loads to take
+    // while the files are unchanged (CatalogueXml::readAhead).
+    static void readAhead(const QString& folder);
 
     static void clear();
 };

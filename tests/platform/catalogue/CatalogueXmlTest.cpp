@@ -3,9 +3,12 @@
 // document it does not fully understand, faults included.
 #include "platform/catalogue/CatalogueXml.h"
 
+#include "platform/catalogue/CatalogueError.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 
 namespace {
@@ -249,4 +252,68 @@ TEST(CatalogueXml, ValuesReadAsTheGeneralConversionsReadThem) {
                                          {"0", false}})
         EXPECT_EQ(withValue(text).boolean(v), expected) << text;
     EXPECT_THROW(withValue("maybe").boolean(v), CatalogueXmlFault);
+}
+
+// A catalogue read ahead is what the next read of its file gives, and only
+// while the file holds the same bytes and the same root is asked for; a read
+// ahead serves one read, and a file that cannot be read ahead is told about by
+// the read itself, in its own words.
+TEST(CatalogueXml, CataloguesReadAheadAreTheOnesTheFileHolds) {
+    const QDir folder(testsupport::freshFolder(QStringLiteral("catalogue-read-ahead")));
+    const QString path = folder.filePath(QStringLiteral("Sections.XML"));
+    const QString kind = QStringLiteral("section catalogue");
+    const QString root = QStringLiteral("Sections");
+    const QByteArray first = kFixture;
+    QByteArray second = first;
+    second.replace("defaultRange", "otherRange");
+    const auto read = [&] { return dump(CatalogueXml::readFile(path, kind, root)).toStdString(); };
+    const auto fresh = [&](const QByteArray& bytes) {
+        return dump(CatalogueXml::readBytes(bytes, path, kind, root)).toStdString();
+    };
+    const auto error = [&]() -> std::string {
+        try {
+            CatalogueXml::readFile(path, kind, root);
+        } catch (const CatalogueError& e) {
+            return e.message().toStdString();
+        }
+        return "read";
+    };
+
+    testsupport::writeAll(path, first);
+    CatalogueXml::readAhead(path, root);
+    EXPECT_EQ(read(), fresh(first));
+    EXPECT_EQ(read(), fresh(first));
+
+    CatalogueXml::readAhead(path, root);
+    testsupport::writeAll(path, second);
+    EXPECT_EQ(read(), fresh(second));
+
+    // Another root asked for than was read ahead: the read's own fault.
+    CatalogueXml::readAhead(path, root);
+    const std::string otherRoot = [&]() -> std::string {
+        try {
+            CatalogueXml::readFile(path, kind, QStringLiteral("HoleTypes"));
+        } catch (const CatalogueError& e) {
+            return e.message().toStdString();
+        }
+        return "read";
+    }();
+    EXPECT_NE(otherRoot.find("its root element is \"Sections\", not \"HoleTypes\""), std::string::npos)
+        << otherRoot;
+
+    // Damaged, or gone, when read ahead or after.
+    const std::string expectedDamage = [&] {
+        testsupport::writeAll(path, "<Sections>");
+        return error();
+    }();
+    EXPECT_NE(expectedDamage, "read");
+    CatalogueXml::readAhead(path, root);
+    EXPECT_EQ(error(), expectedDamage);
+    testsupport::writeAll(path, first);
+    CatalogueXml::readAhead(path, root);
+    testsupport::writeAll(path, "<Sections>");
+    EXPECT_EQ(error(), expectedDamage);
+    CatalogueXml::readAhead(path, root);
+    QFile::remove(path);
+    EXPECT_NE(error().find("was not found"), std::string::npos);
 }
