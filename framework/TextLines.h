@@ -12,6 +12,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace textlines {
 
@@ -108,7 +111,41 @@ void forEachLineWith(const char* text, std::size_t n, F&& f) {
     }
     if (start < n) f(start, n, eq);
 }
+#if defined(__x86_64__) && defined(__GNUC__)
+#define TEXTLINES_WIDE 1
+// 32 bytes at a time, on processors that have the instructions.
+__attribute__((target("avx2"))) inline std::uint64_t wideMask(__m256i a, __m256i b, char c) {
+    const __m256i v = _mm256_set1_epi8(c);
+    const std::uint64_t low = unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, v)));
+    const std::uint64_t high = unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, v)));
+    return low | high << 32;
+}
+
+__attribute__((target("avx2"))) inline BlockMasks wideMasks(const char* p) {
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
+    return {wideMask(a, b, '\r'), wideMask(a, b, '\n'), wideMask(a, b, '=')};
+}
+
+// The whole split built for those processors, the caller's work per line included.
+template <class F>
+__attribute__((target("avx2"), flatten)) void forEachLineWide(const char* text, std::size_t n, F&& f) {
+    forEachLineWith<wideMasks>(text, n, static_cast<F&&>(f));
+}
+
+inline bool wideMasksAvailable() {
+    static const bool available = __builtin_cpu_supports("avx2");
+    return available;
+}
+#endif
+
 template <class F> void forEachLine(const char* text, std::size_t n, F&& f) {
+#if defined(TEXTLINES_WIDE)
+    if (wideMasksAvailable()) {
+        forEachLineWide(text, n, static_cast<F&&>(f));
+        return;
+    }
+#endif
 #if defined(__SSE2__)
     forEachLineWith<vectorMasks>(text, n, static_cast<F&&>(f));
 #else

@@ -46,6 +46,15 @@ void expectSplitAlike(const QByteArray& text, const char* what) {
 #if defined(__SSE2__)
     EXPECT_EQ(split<textlines::vectorMasks>(text), expected) << what;
 #endif
+#if defined(TEXTLINES_WIDE)
+    if (textlines::wideMasksAvailable()) {
+        Lines wide;
+        textlines::forEachLineWide(
+            text.constData(), size_t(text.size()),
+            [&wide](size_t s, size_t e, std::ptrdiff_t q) { wide.emplace_back(s, e, q); });
+        EXPECT_EQ(wide, expected) << what;
+    }
+#endif
     Lines chosen;
     textlines::forEachLine(text.constData(), size_t(text.size()),
                            [&chosen](size_t s, size_t e, std::ptrdiff_t q) { chosen.emplace_back(s, e, q); });
