@@ -398,7 +398,10 @@ FamilyDescriptor::TransferHooks Hooks() {
     hooks.RecordTypes = {QStringLiteral("AN"), QStringLiteral("CR"), QStringLiteral("CT"),
                          QStringLiteral("VB")};
     hooks.ClaimsRecord = [](const clsTransfer& t) {
-        return TransferValues::isAccessoryAsSelvac(t.SW_RECORD_TYPE(), t.SW_PART_REFERENCE());
+        // Every record is asked: most are told by their first byte, before any text is made.
+        const char first = t.fieldBytes(transfer::fields::SW_PART_REFERENCE).front();
+        return (first == 'G' || first == 'X') &&
+               TransferValues::isAccessoryAsSelvac(t.SW_RECORD_TYPE(), t.SW_PART_REFERENCE());
     };
     hooks.LogName = QStringLiteral("accessory");
     return hooks;

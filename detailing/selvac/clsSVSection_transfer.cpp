@@ -198,7 +198,7 @@ bool importBar(clsSVSection& bar, clsTransfer& t, const QString& mark, const QSt
     using namespace SelvacTransferValues;
     namespace fields = transfer::fields;
     error.clear();
-    const QString recordNumber = QString::number(t.RecordNumber());
+    const auto recordNumber = [&] { return QString::number(t.RecordNumber()); };
     // A NUL or other control character in a text would be kept invisibly and later
     // block every export; the record is refused instead.
     const std::pair<const char*, const transfer::Field*> texts[] = {
@@ -207,7 +207,8 @@ bool importBar(clsSVSection& bar, clsTransfer& t, const QString& mark, const QSt
         {"Reference", &fields::SW_PART_REFERENCE}};
     for (const auto& [caption, field] : texts)
         if (holdsControlCharacters(t.fieldBytes(*field))) {
-            error = QStringLiteral("- Record: ") + recordNumber + QLatin1Char(' ') + QLatin1String(caption) +
+            error = QStringLiteral("- Record: ") + recordNumber() + QLatin1Char(' ') +
+                    QLatin1String(caption) +
                     QStringLiteral(" Not Recognised (it holds control characters)\r");
             return false;
         }
@@ -217,7 +218,7 @@ bool importBar(clsSVSection& bar, clsTransfer& t, const QString& mark, const QSt
     bar.setSecRange(sections.DefaultRange());
 
     const auto recordLine = [&] {
-        return QStringLiteral("- Record: ") + recordNumber + QStringLiteral(", Assembly: ") + assemblyMark +
+        return QStringLiteral("- Record: ") + recordNumber() + QStringLiteral(", Assembly: ") + assemblyMark +
                QStringLiteral(", Mark: ") + mark;
     };
 
@@ -314,7 +315,7 @@ bool importBar(clsSVSection& bar, clsTransfer& t, const QString& mark, const QSt
     basDetailing::ValidateBar(bar, messages);
     bool kept = true;
     if (!messages.isEmpty()) {
-        error = QStringLiteral("- Record: ") + recordNumber + QStringLiteral(", Assembly: ") +
+        error = QStringLiteral("- Record: ") + recordNumber() + QStringLiteral(", Assembly: ") +
                 bar.assembly() + QStringLiteral(", Mark: ") + mark + QStringLiteral(" Validation Errors -") +
                 messages + QLatin1Char('\r');
         kept = false;

@@ -48,8 +48,7 @@ int clsTransfer::itemOffset(const Field& f) const {
     throw std::out_of_range("Subscript out of range");
 }
 
-QByteArrayView clsTransfer::fieldBytes(const Field& f) const {
-    if (f.stride == 0) return QByteArrayView(m_record.constData() + f.column - 1, f.width);
+QByteArrayView clsTransfer::detailBytes(const Field& f) const {
     const int offset = itemOffset(f);
     if (offset >= 0) return QByteArrayView(m_record.constData() + offset, f.width);
     const int entry = m_indexDetail - SVDetailsInRecord - 1;

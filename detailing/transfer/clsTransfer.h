@@ -94,7 +94,10 @@ public:
     // The same for bytes of the record in the buffer.
     QString sharedText(QByteArrayView bytes) const;
     // The field's bytes as the file holds them, for readers that parse them.
-    QByteArrayView fieldBytes(const transfer::Field& f) const;
+    QByteArrayView fieldBytes(const transfer::Field& f) const {
+        if (f.stride == 0) return QByteArrayView(m_record.constData() + f.column - 1, f.width);
+        return detailBytes(f);
+    }
     void setField(const transfer::Field& f, const QString& value);
 
     // The raw record: 1538 bytes.
@@ -217,6 +220,7 @@ private:
     void setImportedProjectNames(const QString& name, const QString& contractNo);
 
     int itemOffset(const transfer::Field& f) const; // byte offset of the field at IndexDetail, -1: overflow
+    QByteArrayView detailBytes(const transfer::Field& f) const; // fieldBytes of a detail-item field
     void blankBodyFrom(int column);
     void storeAt(char* at, const QString& value, const transfer::Field& f);
     void resolvePending(bool projectLevel = false);

@@ -36,7 +36,9 @@ const FileFamily kFileFamilies[] = {
     {"accessory",
      {QStringLiteral("AN"), QStringLiteral("CR"), QStringLiteral("CT"), QStringLiteral("VB")},
      [](const clsTransfer& t) {
-         return TransferValues::isAccessoryAsSelvac(t.SW_RECORD_TYPE(), t.SW_PART_REFERENCE());
+         const char first = t.fieldBytes(fields::SW_PART_REFERENCE).front();
+         return (first == 'G' || first == 'X') &&
+                TransferValues::isAccessoryAsSelvac(t.SW_RECORD_TYPE(), t.SW_PART_REFERENCE());
      }},
     {"eavesbeam", {QStringLiteral("EB")}, nullptr},
     {"torvane", {QStringLiteral("TV")}, nullptr},
