@@ -6,15 +6,18 @@
 #include "detailing/transfer/TransferValues.h"
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/Catalogues.h"
+#include "platform/files/LargePages.h"
 #include "platform/prompts/Prompts.h"
 
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSet>
 
 using namespace transfer;
@@ -62,6 +65,34 @@ bool holdsTransferRecords(const QByteArray& records) {
     for (qsizetype at = 0; at + RecordLength <= records.size(); at += RecordLength)
         if (isKnownType(QString::fromLatin1(records.constData() + at, 2))) return true;
     return false;
+}
+
+// Memory from files::largepages.
+struct BlockRelease {
+    void operator()(char* p) const noexcept { files::largepages::release(p); }
+};
+using Block = std::unique_ptr<char, BlockRelease>;
+
+// Reads the whole file into block, in memory that a large file fills without a
+// page fault every 4 KB; bytes views it. False when the file could not be read.
+bool readWhole(QFile& file, Block& block, QByteArray& bytes) {
+    const qint64 size = qMax<qint64>(file.size(), 0);
+    block.reset(static_cast<char*>(files::largepages::allocate(size_t(size))));
+    if (!block) throw std::bad_alloc();
+    const qint64 got = file.read(block.get(), size);
+    if (got < 0 || file.error() != QFileDevice::NoError) return false;
+    if (got == size) {
+        // A file still growing, or one that tells no size.
+        const QByteArray more = file.readAll();
+        if (file.error() != QFileDevice::NoError) return false;
+        if (!more.isEmpty()) {
+            bytes = QByteArray(block.get(), got) + more;
+            block.reset();
+            return true;
+        }
+    }
+    bytes = QByteArray::fromRawData(block.get(), got);
+    return true;
 }
 
 // The family a record is read by: the family index its complaints are listed
@@ -221,8 +252,14 @@ bool clsTransfer::openFileCommand() {
     }
 
     BusyPointer busy;
-    for (auto [use, path, bytes] :
-         {std::tuple{m_useHQF, &m_hqfPath, &m_hqfIn}, std::tuple{m_usePDZ, &m_pdzPath, &m_pdzIn}}) {
+    // The files' bytes stay where they were read until the import is done.
+    Block blocks[2];
+    const auto forget = qScopeGuard([this] {
+        m_hqfIn.clear();
+        m_pdzIn.clear();
+    });
+    for (auto [use, path, bytes, block] : {std::tuple{m_useHQF, &m_hqfPath, &m_hqfIn, &blocks[0]},
+                                           std::tuple{m_usePDZ, &m_pdzPath, &m_pdzIn, &blocks[1]}}) {
         if (!use) continue;
         QFile file(*path);
         if (!file.open(QIODevice::ReadOnly)) {
@@ -230,8 +267,7 @@ bool clsTransfer::openFileCommand() {
                                       vb::vbOKOnly | vb::vbCritical, kCannotContinue);
             return false;
         }
-        *bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError) {
+        if (!readWhole(file, *block, *bytes)) {
             Prompts::current().msgBox(QStringLiteral("Unable to Access Transfer File: ") + *path,
                                       vb::vbOKOnly | vb::vbCritical, kCannotContinue);
             return false;
