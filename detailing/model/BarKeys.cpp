@@ -42,5 +42,5 @@ bool BarKeyReader::flag(const char* name) const {
 
 QDateTime BarKeyReader::date(const char* name) const {
     if (m_dates == Dates::Strict) return StrictFileValues::date(store(), section(), key(name));
-    return SelvacFileValues::date(m_keys.text(name, QStringLiteral("00:00:00")));
+    return SelvacFileValues::date(store(), m_keys.value(name));
 }

@@ -20,19 +20,6 @@ bool boolean(const clsSaveFile& store, const QString& section, const QString& ke
     return Common().MakeBoolean(store.Data(section, key, QStringLiteral("False")), false);
 }
 
-std::optional<qint32> plainNumber(std::optional<QByteArrayView> bytes) {
-    if (!bytes || bytes->isEmpty()) return std::nullopt;
-    const bool negative = bytes->front() == '-';
-    const QByteArrayView digits = bytes->sliced(negative ? 1 : 0);
-    if (digits.isEmpty() || digits.size() > 9) return std::nullopt;
-    qint32 n = 0;
-    for (char c : digits) {
-        if (c < '0' || c > '9') return std::nullopt;
-        n = n * 10 + (c - '0');
-    }
-    return negative ? -n : n;
-}
-
 qint16 int16(const clsSaveFile& store, const QString& section, clsSaveFile::KeyParts key,
              const QString& fallback) {
     return int16(store, store.DataBytes(section, key), fallback);
@@ -54,15 +41,22 @@ QString textOf(const clsSaveFile& store, std::optional<QByteArrayView> value, co
     return value ? store.ValueText(*value) : fallback;
 }
 
+// A missing or empty value with no fallback: no number, so 0.
+bool noNumber(std::optional<QByteArrayView> value, const QString& fallback) {
+    return (!value || value->isEmpty()) && fallback.isEmpty();
+}
+
 } // namespace
 
 qint16 int16(const clsSaveFile& store, std::optional<QByteArrayView> value, const QString& fallback) {
     if (const auto n = plainNumber(value); n && *n >= -32768 && *n <= 32767) return qint16(*n);
+    if (noNumber(value, fallback)) return 0;
     return Common().MakeNumeric(textOf(store, value, fallback), qint32(0)).toInt16();
 }
 
 qint32 int32(const clsSaveFile& store, std::optional<QByteArrayView> value, const QString& fallback) {
     if (const auto n = plainNumber(value)) return *n;
+    if (noNumber(value, fallback)) return 0;
     return Common().MakeNumeric(textOf(store, value, fallback), qint32(0)).toInt32();
 }
 
@@ -76,6 +70,13 @@ bool boolean(const clsSaveFile& store, std::optional<QByteArrayView> value) {
 
 QDateTime date(const clsSaveFile& store, const QString& section, const QString& key) {
     return date(store.Data(section, key, QStringLiteral("00:00:00")));
+}
+
+QDateTime date(const clsSaveFile& store, std::optional<QByteArrayView> value) {
+    // Most stamps were never set; they need no text.
+    static const QDateTime zero = vb::zeroDate();
+    if (!value || *value == QByteArrayView("00:00:00")) return zero;
+    return date(store.ValueText(*value));
 }
 
 QDateTime date(QString text) {

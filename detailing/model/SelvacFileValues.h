@@ -4,6 +4,7 @@
 // property's width (a number beyond it is a vb::Error), Booleans through
 // MakeBoolean with False, dates in the file's fixed form with "." taken for "/" (the zero date when
 // unreadable).
+#include "detailing/project/FileNumbers.h"
 #include "framework/clsSaveFile.h"
 
 #include <optional>
@@ -30,8 +31,12 @@ bool boolean(const clsSaveFile& store, std::optional<QByteArrayView> value);
 // A value that is a plain whole number (an optional "-" and one to nine
 // digits), which every reading above takes as just that number; empty for
 // anything else, which they read the long way.
-std::optional<qint32> plainNumber(std::optional<QByteArrayView> bytes);
+inline std::optional<qint32> plainNumber(std::optional<QByteArrayView> bytes) {
+    return plainFileNumber(bytes);
+}
 QDateTime date(const clsSaveFile& store, const QString& section, const QString& key);
+// The same for a value as the file holds it (empty for a missing key).
+QDateTime date(const clsSaveFile& store, std::optional<QByteArrayView> value);
 // The same for the value's text ("00:00:00" for a missing key).
 QDateTime date(QString text);
 // A list's count as the file states it, 0 when it is no number of at least 1.

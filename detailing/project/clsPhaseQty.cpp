@@ -1,6 +1,7 @@
 #include "detailing/project/clsPhaseQty.h"
 
 #include "detailing/project/FileDate.h"
+#include "detailing/project/FileNumbers.h"
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
 #include "platform/vb/VbDate.h"
@@ -33,14 +34,37 @@ void clsPhaseQty::SaveFile(clsSaveFile& store, const QString& section, const QSt
     store.setData(section, prefix + "Extracted", fileDateText(m_extracted));
 }
 
+namespace {
+
+// Qty as MakeNumeric reads it to 16 bits (0 for no number, a vb::Error beyond).
+qint16 qtyOf(const clsSaveFile& store, std::optional<QByteArrayView> value) {
+    if (const auto n = plainFileNumber(value); n && *n >= -32768 && *n <= 32767) return qint16(*n);
+    if (!value || value->isEmpty()) return 0;
+    return Common().MakeNumeric(store.ValueText(*value), qint16(0)).toInt16();
+}
+
+// A stamp; most were never set and need no text.
+QDateTime stampOf(const clsSaveFile& store, std::optional<QByteArrayView> value) {
+    if (!value || *value == QByteArrayView("00:00:00")) return zeroDate();
+    return fileDate(store.ValueText(*value));
+}
+
+} // namespace
+
 void clsPhaseQty::OpenFile(const clsSaveFile& store, const QString& section, const QString& prefix) {
     clsSaveFile::ItemKeys keys(store, section, prefix);
-    m_PhaseRef = keys.text("PhaseRef");
-    setQty(Common().MakeNumeric(keys.text("Qty"), qint16(0)).toInt16());
+    const QString phaseRef = keys.text("PhaseRef");
+    OpenFile(keys, phaseRef);
+}
+
+void clsPhaseQty::OpenFile(clsSaveFile::ItemKeys& keys, const QString& phaseRef) {
+    const clsSaveFile& store = keys.store();
+    m_PhaseRef = phaseRef;
+    setQty(qtyOf(store, keys.value("Qty")));
     m_RevCode = keys.text("RevCode");
-    m_revised = fileDate(keys.text("Revised", QStringLiteral("00:00:00")));
+    m_revised = stampOf(store, keys.value("Revised"));
     m_ExtCode = keys.text("ExtCode");
-    m_extracted = fileDate(keys.text("Extracted", QStringLiteral("00:00:00")));
+    m_extracted = stampOf(store, keys.value("Extracted"));
 }
 
 std::unique_ptr<clsPhaseQty> clsPhaseQty::Clone() const {

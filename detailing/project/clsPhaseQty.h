@@ -1,9 +1,9 @@
 #pragma once
+#include "framework/clsSaveFile.h"
+
 #include <memory>
 #include <QDateTime>
 #include <QString>
-
-class clsSaveFile;
 
 // A mark's quantity in one phase, with the revision code and time of its last
 // change and the code and time of its last export to a transfer file.
@@ -16,6 +16,8 @@ public:
     // Reads the same keys. Throws vb::Error for a quantity beyond 16 bits or a
     // date-time text that cannot be read.
     void OpenFile(const clsSaveFile& store, const QString& section, const QString& prefix);
+    // The same from the row's keys, its reference already read from them.
+    void OpenFile(clsSaveFile::ItemKeys& keys, const QString& phaseRef);
 
     bool QtyDirty() const { return m_QtyDirty; }
     void setQtyDirty(bool value) { m_QtyDirty = value; }

@@ -1,6 +1,7 @@
 #include "detailing/project/clsPhaseQtys.h"
 
 #include "detailing/project/FileDate.h"
+#include "detailing/project/FileNumbers.h"
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
 
@@ -14,16 +15,29 @@ void clsPhaseQtys::SaveFile(clsSaveFile& store, const QString& section, const QS
 }
 
 void clsPhaseQtys::OpenFile(const clsSaveFile& store, const QString& section, const QString& listPrefix) {
-    const qint32 stated =
-        Common()
-            .MakeNumeric(store.Data(section, listPrefix + "Count", QStringLiteral("0")), qint32(0))
-            .toInt32();
-    const qint32 n = store.CountPresent(section, listPrefix, stated);
-    for (qint32 m = 1; m <= n; ++m) {
-        const QString prefix = listPrefix + QString::number(m) + "_";
-        clsPhaseQty* row = PhaseByRef(store.Data(section, {prefix, "PhaseRef"}, QString()));
+    const std::optional<QByteArrayView> countValue = store.DataBytes(section, {listPrefix, "Count"});
+    const std::optional<qint32> plainCount = plainFileNumber(countValue);
+    const qint32 stated = plainCount ? *plainCount
+                          : !countValue
+                              ? 0
+                              : Common().MakeNumeric(store.ValueText(*countValue), qint32(0)).toInt32();
+    // The count stated is bound by the rows present only once a row's
+    // reference is missing: the rows found up to there are present.
+    qint32 count = stated;
+    bool bound = false;
+    for (qint32 m = 1; m <= count; ++m) {
+        const QString prefix = listPrefix + QString::number(m) + QLatin1Char('_');
+        clsSaveFile::ItemKeys keys(store, section, prefix);
+        const std::optional<QByteArrayView> ref = keys.value("PhaseRef");
+        if (!ref && !bound) {
+            count = store.CountPresent(section, listPrefix, stated);
+            bound = true;
+            if (m > count) break;
+        }
+        const QString phaseRef = ref ? store.ValueText(*ref) : QString();
+        clsPhaseQty* row = PhaseByRef(phaseRef);
         if (!row) row = &Add();
-        row->OpenFile(store, section, prefix);
+        row->OpenFile(keys, phaseRef);
     }
 }
 

@@ -14,11 +14,11 @@ clsSVSection::clsSVSection() {
     if (Catalogues::hasSections()) {
         const SelvacSectionList& list = Catalogues::sections().SelvacSections();
         m_SecRange = list.DefaultRange();
+        const std::optional<QString> range = m_SecRange;
         // A range that has sections for assembled bars only gives its first of those.
-        const bool assembled = list.SectionCount(true, false, false, m_SecRange) == 0 &&
-                               list.SectionCount(true, true, false, m_SecRange) != 0;
-        const QStringList refs = list.SectionReferences(true, assembled, false, m_SecRange);
-        if (!refs.isEmpty()) m_SecRef = refs.first();
+        const bool assembled =
+            !list.HasSections(true, false, false, range) && list.HasSections(true, true, false, range);
+        m_SecRef = list.FirstReference(true, assembled, false, range);
     }
 }
 

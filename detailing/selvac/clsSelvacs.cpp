@@ -126,12 +126,14 @@ void clsSelvacs::OpenFile(clsSaveFile& store, const QString& section) {
     std::optional<QHash<qint32, StoredKeys>> items;
     for (qint32 n = 1; n <= count; ++n) {
         const QString prefix = QString::number(n) + QLatin1Char('_');
-        const QString mark = store.Data(section, prefix + QStringLiteral("Mark"), QString());
-        const QString secRef = store.Data(section, prefix + QStringLiteral("SecRef"), QString());
-        const QString line =
-            QStringLiteral("- Mark: ") + mark.trimmed() + QStringLiteral(", Reference: ") + secRef.trimmed();
+        const QString mark = store.Data(section, {prefix, "Mark"}, QString());
+        const QString secRef = store.Data(section, {prefix, "SecRef"}, QString());
+        const auto line = [&] {
+            return QStringLiteral("- Mark: ") + mark.trimmed() + QStringLiteral(", Reference: ") +
+                   secRef.trimmed();
+        };
         if (!sections.Exists(secRef)) {
-            error += line + QStringLiteral(" - Section Not Recognised\r");
+            error += line() + QStringLiteral(" - Section Not Recognised\r");
             keepUnread(store, section, n, items);
             continue;
         }
@@ -142,7 +144,7 @@ void clsSelvacs::OpenFile(clsSaveFile& store, const QString& section) {
         try {
             kept = bar.OpenFile(store, section, prefix, barError);
         } catch (const vb::Error& e) {
-            barError = line + QStringLiteral(" - Not Readable (") + e.description() + QStringLiteral(")\r");
+            barError = line() + QStringLiteral(" - Not Readable (") + e.description() + QStringLiteral(")\r");
         }
         error += barError;
         if (!kept) {

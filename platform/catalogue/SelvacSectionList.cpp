@@ -47,6 +47,13 @@ bool SelvacSectionList::HasSections(bool enabledOnly, bool assembled, bool compo
     return false;
 }
 
+QString SelvacSectionList::FirstReference(bool enabledOnly, bool assembled, bool compound,
+                                          const std::optional<QString>& range) const {
+    for (const SelvacSectionRecord& r : m_records)
+        if (matches(r, enabledOnly, assembled, compound, range)) return r.Reference();
+    return {};
+}
+
 const SelvacSectionRecord* SelvacSectionList::find(const QString& reference) const {
     auto it = m_index.constFind(reference);
     return it == m_index.constEnd() ? nullptr : &m_records[size_t(*it)];

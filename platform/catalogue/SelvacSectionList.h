@@ -36,6 +36,9 @@ public:
                                   const std::optional<QString>& range) const;
     bool HasSections(bool enabledOnly, bool assembled, bool compound,
                      const std::optional<QString>& range = std::nullopt) const;
+    // The first of SectionReferences, without the list; empty when there is none.
+    QString FirstReference(bool enabledOnly, bool assembled, bool compound,
+                           const std::optional<QString>& range) const;
 
     // A reference is compared exactly; an older name a section still answers to
     // (such as "M145/65/16" for "L145/65/16") finds that section.

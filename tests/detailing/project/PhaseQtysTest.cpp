@@ -194,4 +194,63 @@ TEST(PhaseQtys, ReadingTakesTheLaterOfTwoRowsAndRefusesWhatCannotBeHeld) {
     }
 }
 
+// The rows read for a stated count and the rows present; each row's
+// quantity and stamps as the long way reads them.
+TEST(PhaseQtys, ReadingStopsAtTheLastRowPresentAndReadsPlainValuesAsWritten) {
+    const QByteArray rowsOneToThree = "1_PhaseQtys1_PhaseRef=A\r\n1_PhaseQtys1_Qty=-0\r\n"
+                                      "1_PhaseQtys2_Qty=007\r\n" // no reference
+                                      "1_PhaseQtys3_PhaseRef=C\r\n1_PhaseQtys3_Qty=-32768\r\n";
+    const struct {
+        const char* count;
+        QStringList rows;
+    } cases[] = {
+        {"3", {"A:0", ":7", "C:-32768"}},
+        {"2", {"A:0", ":7"}},
+        {"9", {"A:0", ":7", "C:-32768"}}, // never more rows than the file holds
+        {"1.6", {"A:0", ":7"}},
+        {"0", {}},
+        {"-2", {}},
+        {"", {}},
+        {"none", {}},
+    };
+    for (const auto& c : cases) {
+        clsSaveFile store;
+        store.setFileText("[S]\r\n1_PhaseQtysCount=" + QByteArray(c.count) + "\r\n" + rowsOneToThree);
+        clsPhaseQtys list;
+        list.OpenFile(store, "S", "1_PhaseQtys");
+        EXPECT_EQ(rows(list), c.rows) << c.count;
+    }
+
+    clsSaveFile store;
+    // Every row present has its reference: the first missing one is beyond them.
+    store.setFileText("[S]\r\n1_PhaseQtysCount=4\r\n1_PhaseQtys1_PhaseRef=A\r\n1_PhaseQtys2_PhaseRef=B\r\n");
+    clsPhaseQtys two;
+    two.OpenFile(store, "S", "1_PhaseQtys");
+    EXPECT_EQ(rows(two), QStringList({"A:0", "B:0"}));
+
+    store.setFileText("[S]\r\n1_PhaseQtys1_PhaseRef=A\r\n"); // no count
+    clsPhaseQtys none;
+    none.OpenFile(store, "S", "1_PhaseQtys");
+    EXPECT_EQ(none.Count(), 0);
+
+    store.setFileText("[S]\r\n1_PhaseQtysCount=1\r\n1_PhaseQtys1_PhaseRef=A\r\n1_PhaseQtys1_Qty=32767\r\n"
+                      "1_PhaseQtys1_Revised=12.03.2024 10:15:00\r\n1_PhaseQtys1_ExtCode=E\r\n"
+                      "1_PhaseQtys1_Extracted=00:00:00\r\n");
+    clsPhaseQtys one;
+    one.OpenFile(store, "S", "1_PhaseQtys");
+    ASSERT_EQ(rows(one), QStringList({"A:32767"}));
+    EXPECT_EQ(one.Item(1).revised(), QDateTime(QDate(2024, 3, 12), QTime(10, 15)));
+    EXPECT_EQ(one.Item(1).extracted(), vb::zeroDate());
+    EXPECT_EQ(one.Item(1).ExtCode(), "E");
+    EXPECT_EQ(one.Item(1).RevCode(), "");
+
+    for (const char* bad : {"[S]\r\n1_PhaseQtysCount=99999999999\r\n1_PhaseQtys1_PhaseRef=A\r\n",
+                            "[S]\r\n1_PhaseQtysCount=1\r\n1_PhaseQtys1_Qty=32768\r\n",
+                            "[S]\r\n1_PhaseQtysCount=1\r\n1_PhaseQtys1_Extracted=0\r\n"}) {
+        store.setFileText(bad);
+        clsPhaseQtys failing;
+        EXPECT_THROW(failing.OpenFile(store, "S", "1_PhaseQtys"), vb::Error) << bad;
+    }
+}
+
 } // namespace

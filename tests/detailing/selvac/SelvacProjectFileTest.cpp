@@ -526,6 +526,7 @@ TEST_F(SelvacProjectFile, FilesReadLineAfterLineReadAsKeyByKey) {
                                "0012",  "-0",    "1e3",    "2147483648", "&H10",      "True"};
     const char* const codes[] = {"14", "18", "8I", "4I", "ZZ", "", "NOT_FOUND_IN_INI_FILE", " 14", "e1"};
     const char* const ids[] = {"H0", "H1", "h1", "H2", "", " ", "CH_1", "H10", "\xE9"};
+    const char* const refs[] = {"P1", "P2", "p1", "", "P9"};
     const char* const holeKeys[] = {"Position", "Datum", "LeftOrRight", "Dimension",
                                     "HoleType", "DimA",  "DimB"};
     const char* const flags[] = {"True", "False", "true", "1", "0", "x", ""};
@@ -597,6 +598,17 @@ TEST_F(SelvacProjectFile, FilesReadLineAfterLineReadAsKeyByKey) {
                     v = random.bounded(2) ? "" : "A";
                 }
                 lines << b + key + "=" + v;
+            }
+            // Quantity rows: references held, new, blank or missing; counts off.
+            const int rows = random.bounded(0, 4);
+            lines << b + "PhaseQtysCount=" +
+                         (random.bounded(10) ? QByteArray::number(rows + random.bounded(-1, 2)) : value(0));
+            for (int r = 1; r <= rows; ++r) {
+                const QByteArray q = b + "PhaseQtys" + QByteArray::number(r) + "_";
+                if (random.bounded(6)) lines << q + "PhaseRef=" + refs[random.bounded(int(std::size(refs)))];
+                lines << q + "Qty=" + value(97) << q + "RevCode=" + (random.bounded(2) ? "" : "B");
+                lines << q + "Revised=" + (random.bounded(10) ? "00:00:00" : dates[random.bounded(3)]);
+                lines << q + "ExtCode=" << q + "Extracted=00:00:00";
             }
             const int holes = random.bounded(0, 9);
             lines << b + "HolesCount=" + QByteArray::number(holes + random.bounded(-1, 3));

@@ -33,6 +33,18 @@ TEST(SelvacSectionList, FiltersByEnabledAssemblyCompoundAndRange) {
     EXPECT_EQ(list.Ranges(true, true, false), (QStringList{"Main", "Other"}));
     EXPECT_TRUE(list.HasSections(true, true, false));
     EXPECT_FALSE(list.HasSections(true, false, true, QString("Other")));
+
+    // The first reference of every filter, without the list; empty where it is empty.
+    for (const std::optional<QString>& range :
+         {std::optional<QString>(), std::optional<QString>("Main"), std::optional<QString>("Other"),
+          std::optional<QString>("Nowhere")})
+        for (int filter = 0; filter < 8; ++filter) {
+            const bool enabledOnly = filter & 1, assembled = filter & 2, compound = filter & 4;
+            EXPECT_EQ(list.FirstReference(enabledOnly, assembled, compound, range),
+                      list.SectionReferences(enabledOnly, assembled, compound, range).value(0))
+                << range.value_or("every range").toStdString() << " " << filter;
+        }
+    EXPECT_EQ(list.FirstReference(true, true, false, QString("Other")), "V150");
 }
 
 TEST(SelvacSectionList, LooksUpByReferenceOlderNameAndPartReference) {
