@@ -3,6 +3,7 @@
 // distance on one side of a datum. The families' hole classes build on it and
 // add their own type and datum codes.
 #include <QString>
+#include <utility>
 
 class HolePlacement {
 public:
@@ -11,6 +12,11 @@ public:
     void setID(const QString& value) {
         if (m_IDSet) return;
         m_ID = value;
+        m_IDSet = true;
+    }
+    void setID(QString&& value) {
+        if (m_IDSet) return;
+        m_ID = std::move(value);
         m_IDSet = true;
     }
     qint16 Datum() const { return m_Datum; }

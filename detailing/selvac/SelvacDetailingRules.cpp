@@ -482,6 +482,7 @@ HoleSequence::HoleSequence(const clsSVSection& bar) : m_bar(bar) {
 }
 
 void HoleSequence::acceptCode(const QString& code) {
+    m_runCode = nullptr;
     m_anyAccepted = true;
     m_lastCode = code;
     const qsizetype before = m_codes.size();
@@ -501,6 +502,7 @@ const SelvacSectionRecord& HoleSequence::sectionRecord() const {
 
 const SelvacHoleTypeRecord& HoleSequence::typeRecord(const QString& code) const {
     if (!m_type || !sameText(code, m_typeCode)) {
+        m_runCode = nullptr;
         m_type = &holeType(code);
         m_typeCode = code;
     }
@@ -543,7 +545,7 @@ bool HoleSequence::countPassesAgain() const {
     }
 }
 
-bool HoleSequence::Passes(const clsSVHole& hole) const {
+bool HoleSequence::passesWorkedOut(const clsSVHole& hole) const {
     // Only what earlier holes have looked up and worked out is used here.
     if (hole.HoleType() != 0 || !m_anyAccepted || !m_section || !m_type) return false;
     if (!sameText(hole.HQFCode(), m_lastCode) || !sameText(hole.HQFCode(), m_typeCode)) return false;
@@ -566,10 +568,11 @@ bool HoleSequence::Passes(const clsSVHole& hole) const {
         m_run.edgeLower = e.lower;
         m_run.edgeUpper = e.backmark ? std::min(e.upper, EdgeBounds::kBackmark) : e.upper;
     }
-    if (!m_run.passable) return false;
-    const qint64 along = m_run.formedEnd ? qint64(hole.Dimension()) : m_run.datumAlong + hole.DimShift();
-    return along >= m_run.lower && along <= m_run.upper && hole.DimA() >= m_run.edgeLower &&
-           hole.DimA() <= m_run.edgeUpper;
+    // Only a code whose text the last code accepted holds can be told by its data.
+    const bool shared = hole.HQFCode().constData() == m_lastCode.constData();
+    m_runCode = shared ? m_lastCode.constData() : nullptr;
+    m_runCodeSize = m_lastCode.size();
+    return m_run.passable && withinRun(hole);
 }
 
 bool HoleSequence::ValidateHole(const clsSVHole& hole, QString& messages) const {

@@ -102,7 +102,14 @@ public:
     // True only when ValidateHole is sure to pass the hole without a message,
     // judged on what earlier holes of the same type, position and datum have
     // worked out; false says nothing (ValidateHole then judges it).
-    bool Passes(const clsSVHole& hole) const;
+    bool Passes(const clsSVHole& hole) const {
+        // A hole of the run last worked out is judged by its bounds alone.
+        const QString& code = hole.HQFCode();
+        if (m_runCode && code.constData() == m_runCode && code.size() == m_runCodeSize &&
+            hole.HoleType() == 0 && hole.Position() == m_run.position && hole.Datum() == m_run.datum)
+            return m_run.passable && withinRun(hole);
+        return passesWorkedOut(hole);
+    }
     // The hole stays on the bar.
     void Accept(const clsSVHole& hole) {
         // A bar's holes mostly share one code.
@@ -110,6 +117,12 @@ public:
     }
 
 private:
+    bool passesWorkedOut(const clsSVHole& hole) const;
+    bool withinRun(const clsSVHole& hole) const {
+        const qint64 along = m_run.formedEnd ? qint64(hole.Dimension()) : m_run.datumAlong + hole.DimShift();
+        return along >= m_run.lower && along <= m_run.upper && hole.DimA() >= m_run.edgeLower &&
+               hole.DimA() <= m_run.edgeUpper;
+    }
     void acceptCode(const QString& code);
     const SelvacSectionRecord& sectionRecord() const;
     const SelvacHoleTypeRecord& typeRecord(const QString& code) const;
@@ -160,6 +173,12 @@ private:
         qint64 lower = 0, upper = 0;
         qint64 edgeLower = 0, edgeUpper = 0;
     } m_run;
+    // The code m_run holds for, by its text's data (the last code accepted
+    // holds that text, so it stays the same text): set while the code is the
+    // last one accepted and looked up and the count rule passes for it; null
+    // when any of that may have changed.
+    mutable const QChar* m_runCode = nullptr;
+    mutable qsizetype m_runCodeSize = 0;
 };
 
 } // namespace basDetailing

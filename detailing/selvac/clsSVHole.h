@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <QString>
+#include <utility>
 
 class clsSVSection;
 class clsSaveFile;
@@ -40,6 +41,7 @@ public:
     void setDimB(qint32 value) { m_DimB = value; }
     const QString& HQFCode() const { return m_HQFCode; }
     void setHQFCode(const QString& value) { m_HQFCode = value; }
+    void setHQFCode(QString&& value) { m_HQFCode = std::move(value); }
 
     // The hole-type catalogue's default code for the section and the current
     // Position: the first size of the first shape offered there. Catalogue

@@ -13,19 +13,18 @@
 namespace {
 const QString kIdPrefix = QStringLiteral("H");
 const char* const kNoSuchItem = "Invalid procedure call or argument";
+} // namespace
 
-// The IDs the counter hands out: the first ones are made once for every list
-// and thread, so a new hole's ID is a copy of a shared text.
-QString generatedId(qint32 n) {
+const QString* clsSVHoles::generatedIds() {
+    // Made once for every list and thread, so a new hole's ID is a copy of a shared text.
     static const std::vector<QString> ids = [] {
-        std::vector<QString> made(1024);
+        std::vector<QString> made(kGeneratedIds);
         for (size_t i = 0; i < made.size(); ++i)
             made[i] = keyed::numberedId(kIdPrefix, qint32(i));
         return made;
     }();
-    return n >= 0 && size_t(n) < ids.size() ? ids[size_t(n)] : keyed::numberedId(kIdPrefix, n);
+    return ids.data();
 }
-} // namespace
 
 size_t clsSVHoles::checked(int position) const {
     if (position < 1 || position > Count()) throw CollectionError(kNoSuchItem);
@@ -147,15 +146,18 @@ clsSVHole& clsSVHoles::Add(const QString& SecRef) {
     return Add(SecRef, NewHole{});
 }
 
-clsSVHole& clsSVHoles::Add() {
-    // An import adds every hole this way: mostly into room the last block has,
-    // under the counter's ID, with no index to keep.
-    if (m_generatedOnly && m_slots.empty() && m_free.empty() && m_blockUsed < m_blockSize) {
-        clsSVHole& hole = m_blocks.back()[m_blockUsed++];
-        hole.setID(generatedId(m_nextId++));
-        m_order.push_back(&hole);
-        return hole;
-    }
+void clsSVHoles::Reserve(qint32 count) {
+    if (count <= 0) return;
+    const size_t wanted = size_t(count);
+    m_order.reserve(m_order.size() + wanted);
+    if (m_blockSize - m_blockUsed + m_free.size() >= wanted) return;
+    // One block for them all; holes added one by one later double from there.
+    m_blockSize = std::max<size_t>(wanted, 8);
+    m_blocks.push_back(std::make_unique<clsSVHole[]>(m_blockSize));
+    m_blockUsed = 0;
+}
+
+clsSVHole& clsSVHoles::addUnderNextID() {
     QString id = NextID(kIdPrefix);
     clsSVHole& hole = newHole();
     hole.setID(id);
@@ -163,7 +165,10 @@ clsSVHole& clsSVHoles::Add() {
 }
 
 QString clsSVHoles::NextID(const QString& prefix) {
-    if (generatedIsFree(prefix)) return generatedId(m_nextId++);
+    if (generatedIsFree(prefix)) {
+        const qint32 n = m_nextId++;
+        return quint32(n) < quint32(kGeneratedIds) ? m_generatedIds[n] : keyed::numberedId(kIdPrefix, n);
+    }
     for (;; ++m_nextId) {
         QString id = keyed::numberedId(prefix, m_nextId);
         if (!find(id)) {

@@ -45,7 +45,20 @@ public:
     clsSVHole& Add(const QString& SecRef, const NewHole& hole);
     clsSVHole& Add(const QString& SecRef);
     clsSVHole& Add(const NewHole& hole) { return Add(ParameterNotPassed, hole); }
-    clsSVHole& Add();
+    clsSVHole& Add() {
+        // An import adds every hole this way: mostly into room the last block
+        // has, under the counter's ID, with no index to keep.
+        if (m_blockUsed < m_blockSize && m_generatedOnly && m_slots.empty() && m_free.empty() &&
+            quint32(m_nextId) < quint32(kGeneratedIds)) {
+            clsSVHole& hole = m_blocks.back()[m_blockUsed++];
+            hole.setID(QString(m_generatedIds[m_nextId++]));
+            m_order.push_back(&hole);
+            return hole;
+        }
+        return addUnderNextID();
+    }
+    // Room for count more holes: adding them moves and allocates nothing.
+    void Reserve(qint32 count);
 
     void Remove(int position);
     void Remove(const QString& key);
@@ -122,6 +135,10 @@ private:
     static constexpr size_t kIndexFrom = 16;
 
     size_t checked(int position) const;
+    clsSVHole& addUnderNextID();
+    // The counter's first IDs under "H", made once for every list.
+    static constexpr qint32 kGeneratedIds = 1024;
+    static const QString* generatedIds();
     // Room for one more hole, default-made.
     clsSVHole& newHole();
     // Puts a hole whose ID is known to be free at the end.
@@ -146,6 +163,7 @@ private:
     std::vector<clsSVHole*> m_order;
     mutable std::vector<Slot> m_slots; // empty until a long list is asked for a key
     qint32 m_nextId = 0;
+    const QString* m_generatedIds = generatedIds();
     // Every ID held is "H" and a number below the counter, as Add hands them
     // out: the next one is then free without a look.
     bool m_generatedOnly = true;

@@ -3,6 +3,7 @@
 #include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SelvacDetailingRules.h"
+#include "detailing/selvac/SelvacProject.h"
 #include "detailing/selvac/SelvacTransfer.h"
 #include "detailing/selvac/SelvacTransferValues.h"
 #include "detailing/transfer/clsTransfer.h"
@@ -12,6 +13,7 @@
 #include "platform/vb/VbNumbers.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -71,12 +73,6 @@ bool sameBytes(QByteArrayView a, QByteArrayView b) {
     return true;
 }
 
-// The field's bytes all blanks, or all NULs.
-bool blankOrNul(QByteArrayView code) {
-    return std::all_of(code.begin(), code.end(), [](char c) { return c == ' '; }) ||
-           std::all_of(code.begin(), code.end(), [](char c) { return c == 0; });
-}
-
 qint32 plainNumber(const QString& field) {
     // Most fields are plain digits, which read the same in every locale.
     const QStringView digits = QStringView(field).trimmed();
@@ -92,26 +88,9 @@ qint32 plainNumber(const QString& field) {
     return vb::toInt32(*value).value_or(0);
 }
 
-qint32 plainNumber(clsTransfer& t, const transfer::Field& f, QByteArrayView bytes);
-
-// The same straight from the field's bytes: digits between ASCII blanks need
-// no text; anything else is read as text.
-qint32 plainNumber(clsTransfer& t, const transfer::Field& f) {
-    return plainNumber(t, f, t.fieldBytes(f));
-}
-
+// The number in a field's bytes: digits between ASCII blanks need no text;
+// anything else is read as text.
 qint32 plainNumber(clsTransfer& t, const transfer::Field& f, QByteArrayView bytes) {
-    // A field of digits only, as the export writes them.
-    if (!bytes.isEmpty() && bytes.size() <= 9) {
-        qint32 n = 0;
-        qsizetype i = 0;
-        for (; i < bytes.size(); ++i) {
-            const unsigned digit = unsigned(uchar(bytes[i])) - unsigned('0');
-            if (digit > 9) break;
-            n = n * 10 + qint32(digit);
-        }
-        if (i == bytes.size()) return n;
-    }
     const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
     qsizetype from = 0, to = bytes.size();
     while (from < to && blank(bytes[from]))
@@ -126,23 +105,125 @@ qint32 plainNumber(clsTransfer& t, const transfer::Field& f, QByteArrayView byte
     }
     return n;
 }
-// A whole hole detail: Y code, Y, X and shape, read at once.
-const transfer::Field kDetail{"SW_SV_DETAIL",          "Hole Detail",
-                              transfer::View::SV,      transfer::fields::SW_SV_DIMENSION_Y_CODE.column,
-                              transfer::SVDetailWidth, transfer::SVDetailWidth};
 
-// Reads the detail into the hole and judges it among the bar's holes so far;
-// false (with its line in error) for a hole refused. With accepting given, a
-// hole that plainly passes is accepted there at once (accepted set).
-bool importHole(clsSVHole& hole, clsTransfer& t, QByteArrayView detail, const QString& shape, qint32 G,
-                qint16 crimpendLeft, qint16 crimpendRight, const QString& assemblyMark, const QString& mark,
-                clsSVSection& bar, const SelvacTransfer::HoleChecks& checks,
-                SelvacTransfer::HoleChecks* accepting, bool& accepted, QString& error);
+// The detail fields' columns and widths, known to the compiler.
+namespace columns {
+#define SV_DETAIL_COLUMNS(name, caption, view, column, width, stride)                                        \
+    [[maybe_unused]] constexpr int name##_at = column;                                                       \
+    [[maybe_unused]] constexpr int name##_width = width;
+TRANSFER_DETAIL_FIELDS(SV_DETAIL_COLUMNS)
+#undef SV_DETAIL_COLUMNS
+} // namespace columns
 
-// One field's bytes within the detail's.
-QByteArrayView partOf(QByteArrayView detail, const transfer::Field& f) {
-    return detail.sliced(f.column - kDetail.column, f.width);
+// Where a hole detail's fields lie within its bytes.
+namespace detailAt {
+using namespace columns;
+constexpr int y = SW_SV_DIMENSION_Y_LENGTH_at - SW_SV_DIMENSION_Y_CODE_at;
+constexpr int yWidth = SW_SV_DIMENSION_Y_LENGTH_width;
+constexpr int x = SW_SV_DIMENSION_X_LENGTH_at - SW_SV_DIMENSION_Y_CODE_at;
+constexpr int xWidth = SW_SV_DIMENSION_X_LENGTH_width;
+constexpr int shape = SW_SV_HOLE_SHAPE_at - SW_SV_DIMENSION_Y_CODE_at;
+constexpr int shapeWidth = SW_SV_HOLE_SHAPE_width;
+static_assert(SW_SV_DIMENSION_Y_CODE_width == 2 && xWidth <= 8 && yWidth <= 8);
+} // namespace detailAt
+
+// A field of Width digits only, as the export writes every number: its value;
+// -1 for anything else. The digits are read as one number, eight at a time.
+template <int Width> qint32 digitsOnly(const char* at) {
+    quint64 v = 0;
+    std::memcpy(&v, at, Width); // the first digit in the lowest byte
+    constexpr quint64 used = Width == 8 ? ~quint64(0) : (quint64(1) << (8 * Width)) - 1;
+    constexpr quint64 zeros = 0x3030303030303030ull & used;
+    // Each byte 0x30 to 0x39: its high half 3, and its low half not past 9.
+    if ((v & (0xF0F0F0F0F0F0F0F0ull & used)) != zeros ||
+        ((v + (0x0606060606060606ull & used)) & (0xF0F0F0F0F0F0F0F0ull & used)) != zeros)
+        return -1;
+    // Leading zeros fill the lowest bytes up to eight digits, then pairs, fours and eights join.
+    v = (v - zeros) << (8 * (8 - Width));
+    v = v * 10 + (v >> 8);
+    v = ((v & 0x000000FF000000FFull) * (100 + (1000000ull << 32)) +
+         ((v >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32))) >>
+        32;
+    return qint32(v);
 }
+
+// What a hole detail says, read from its bytes.
+struct DetailValues {
+    qint32 x = 0, y = 0;
+    std::optional<Placement> place;
+};
+
+// The numbers of a detail that are not digits only, read as text.
+[[gnu::noinline]] void readNumbersAsText(clsTransfer& t, const char* detail, DetailValues& v) {
+    using namespace transfer::fields;
+    if (v.x < 0)
+        v.x =
+            plainNumber(t, SW_SV_DIMENSION_X_LENGTH, QByteArrayView(detail + detailAt::x, detailAt::xWidth));
+    if (v.y < 0)
+        v.y =
+            plainNumber(t, SW_SV_DIMENSION_Y_LENGTH, QByteArrayView(detail + detailAt::y, detailAt::yWidth));
+}
+
+inline DetailValues readDetail(clsTransfer& t, const char* detail, qint16 crimpendLeft,
+                               qint16 crimpendRight) {
+    DetailValues v;
+    v.x = digitsOnly<detailAt::xWidth>(detail + detailAt::x);
+    v.y = digitsOnly<detailAt::yWidth>(detail + detailAt::y);
+    if ((v.x | v.y) < 0) readNumbersAsText(t, detail, v);
+    v.place = placementOf(QByteArrayView(detail, 2), crimpendLeft, crimpendRight);
+    return v;
+}
+
+// The hole takes the detail's values.
+void placeHole(clsSVHole& hole, const DetailValues& v, qint32 G) {
+    hole.setPosition(v.place->position);
+    hole.setDatum(v.place->datum);
+    hole.setLeftOrRight(v.place->leftOrRight);
+    hole.setHoleType(0);
+    hole.setDimension(v.x + G);
+    hole.setDimA(v.y);
+    hole.setDimB(0);
+}
+
+// The start of a refused hole's line of the log; the buffer's detail index is the hole's.
+QString refusedHole(clsTransfer& t, const QString& assemblyMark, const QString& mark, const clsSVSection& bar,
+                    const DetailValues& v, const QString& shape) {
+    return QStringLiteral("- Record: ") + QString::number(t.RecordNumber()) + QStringLiteral(", Assembly: ") +
+           assemblyMark + QStringLiteral(", Mark: ") + mark + QStringLiteral(", Section: ") + bar.SecRef() +
+           QStringLiteral(", Hole Index: ") + QString::number(t.IndexDetail()) +
+           QStringLiteral(", Position: ") + t.SW_SV_DIMENSION_Y_CODE().trimmed() +
+           QStringLiteral(", Dimension X: ") + QString::number(v.x) + QStringLiteral(", Y:") +
+           QString::number(v.y) + QStringLiteral(", Shape: ") + shape.trimmed();
+}
+
+// Judges the placed hole among the bar's holes so far with every rule; false,
+// with its line in error, for a hole refused.
+bool judgeHole(const clsSVHole& hole, clsTransfer& t, const QString& assemblyMark, const QString& mark,
+               const clsSVSection& bar, const SelvacTransfer::HoleChecks& checks, const DetailValues& v,
+               QString& error) {
+    QString messages;
+    checks.rules.ValidateHole(hole, messages);
+
+    // The outside validator judges the new hole among the bar's holes.
+    QString message;
+    if (!checks.validator.ValidateNext(hole.PitchHole(), message) && !message.isEmpty() &&
+        !messages.contains(message))
+        messages += QLatin1Char('\r') + message;
+
+    if (messages.isEmpty()) return true;
+    error += refusedHole(t, assemblyMark, mark, bar, v, hole.HQFCode()) +
+             QStringLiteral(" Validation Errors -") + messages + QLatin1Char('\r');
+    return false;
+}
+// The checks of the bar whose record was read last, for its continuation
+// record. A bar that follows at the same address is a new one and has no
+// holes yet, so the bar, its count and its last hole tell the same bar.
+struct LastBarChecks {
+    const clsSVSection* bar = nullptr;
+    qint32 count = 0;
+    const clsSVHole* last = nullptr;
+    std::optional<SelvacTransfer::HoleChecks> checks;
+};
 } // namespace
 
 namespace SelvacTransfer {
@@ -245,127 +326,103 @@ void TransferFile_Import(clsSVHoles& barHoles, clsTransfer& t, QString& error, c
                          clsSVSection& bar) {
     const SelvacHoleTypeList& holeTypes = Catalogues::holeTypes().SelvacHoleTypes();
     // Each new hole is judged among the bar's holes so far; both checks keep
-    // what they need of those holes rather than going over them again.
-    HoleChecks checks{basDetailing::HoleSequence(bar),
-                      SelvacValidator::Sequence(Catalogues::selvacValidator(), bar.ValidatorBar())};
-    for (const clsSVHole& hole : bar.Holes())
-        checks.validator.Accept(hole.PitchHole());
+    // what they need of those holes rather than going over them again, and
+    // stay for the bar's continuation record.
+    LastBarChecks& lastBar = t.importState<LastBarChecks>(SelvacProject::FamilyIndex);
+    const bool continued = lastBar.checks && lastBar.bar == &bar && &barHoles == &bar.Holes() &&
+                           lastBar.count > 0 && lastBar.count == barHoles.Count() &&
+                           lastBar.last == &barHoles.Item(barHoles.Count());
+    lastBar.bar = nullptr; // until the record is read through
+    if (!continued) {
+        lastBar.checks.emplace(
+            HoleChecks{basDetailing::HoleSequence(bar),
+                       SelvacValidator::Sequence(Catalogues::selvacValidator(), bar.ValidatorBar())});
+        for (const clsSVHole& hole : bar.Holes())
+            lastBar.checks->validator.Accept(hole.PitchHole());
+    }
+    HoleChecks& checks = *lastBar.checks;
+
+    // The details are read straight from the record's bytes, up to the first
+    // blank or NUL line code.
+    const char* const first = t.record().constData() + transfer::fields::SW_SV_DIMENSION_Y_CODE.column - 1;
+    const auto ends = [](const char* detail) {
+        return (detail[0] == ' ' && detail[1] == ' ') || (detail[0] == 0 && detail[1] == 0);
+    };
+    qint16 count = 0;
+    while (count < transfer::SVDetailsInRecord && !ends(first + count * transfer::SVDetailWidth))
+        ++count;
+    barHoles.Reserve(count);
+
     // The shape last found in the catalogue, and its bytes: a bar's holes mostly share one.
     QString known;
     QByteArrayView knownBytes;
-    t.setIndexDetail(1);
-    while (t.IndexDetail() <= transfer::SVDetailsInRecord) {
-        const QByteArrayView detail = t.fieldBytes(kDetail);
-        const QByteArrayView yBytes = partOf(detail, transfer::fields::SW_SV_DIMENSION_Y_CODE);
-        if (blankOrNul(yBytes)) break;
-        const QByteArrayView shapeBytes = partOf(detail, transfer::fields::SW_SV_HOLE_SHAPE);
-        QString shape;
-        bool exists = !known.isNull() && sameBytes(shapeBytes, knownBytes);
-        if (exists) {
-            shape = known;
-        } else {
-            shape = t.sharedText(shapeBytes);
-            if ((exists = holeTypes.Exists(shape))) {
-                known = shape;
-                knownBytes = shapeBytes;
+    for (qint16 index = 1; index <= count; ++index) {
+        t.setIndexDetail(index);
+        const char* const detail = first + (index - 1) * transfer::SVDetailWidth;
+        const QByteArrayView shapeBytes(detail + detailAt::shape, detailAt::shapeWidth);
+        if (known.isNull() || !sameBytes(shapeBytes, knownBytes)) {
+            const QString shape = t.sharedText(shapeBytes);
+            if (!holeTypes.Exists(shape)) {
+                const DetailValues v = readDetail(t, detail, crimpendLeft, crimpendRight);
+                error += QStringLiteral("- Record: ") + QString::number(t.RecordNumber()) +
+                         QStringLiteral(", Assembly: ") + assemblyMark + QStringLiteral(", Mark: ") + mark +
+                         QStringLiteral(", Position: ") + t.SW_SV_DIMENSION_Y_CODE().trimmed() +
+                         QStringLiteral(", Dimension X: ") + QString::number(v.x) + QStringLiteral(", Y:") +
+                         QString::number(v.y) + QStringLiteral(", Shape: ") + shape.trimmed() +
+                         QStringLiteral(" - Hole Not Recognised\r");
+                continue;
             }
+            known = shape;
+            knownBytes = shapeBytes;
         }
-        if (!exists) {
-            error += QStringLiteral("- Record: ") + QString::number(t.RecordNumber()) +
-                     QStringLiteral(", Assembly: ") + assemblyMark + QStringLiteral(", Mark: ") + mark +
-                     QStringLiteral(", Position: ") + t.SW_SV_DIMENSION_Y_CODE().trimmed() +
-                     QStringLiteral(", Dimension X: ") +
-                     QString::number(plainNumber(t, transfer::fields::SW_SV_DIMENSION_X_LENGTH)) +
-                     QStringLiteral(", Y:") +
-                     QString::number(plainNumber(t, transfer::fields::SW_SV_DIMENSION_Y_LENGTH)) +
-                     QStringLiteral(", Shape: ") + shape.trimmed() +
-                     QStringLiteral(" - Hole Not Recognised\r");
-            t.setIndexDetail(qint16(t.IndexDetail() + 1));
+        const DetailValues v = readDetail(t, detail, crimpendLeft, crimpendRight);
+        // The hole takes its ID as it is made, refused or not.
+        clsSVHole& hole = barHoles.Add();
+        hole.setHQFCode(QString(known));
+        if (!v.place) {
+            error += refusedHole(t, assemblyMark, mark, bar, v, known) +
+                     QStringLiteral(" - Hole Position Not Recognised\r");
+            barHoles.Remove(barHoles.Count());
             continue;
         }
-        clsSVHole& hole = barHoles.Add();
-        bool accepted = false;
-        if (importHole(hole, t, detail, shape, G, crimpendLeft, crimpendRight, assemblyMark, mark, bar,
-                       checks, &checks, accepted, error)) {
+        placeHole(hole, v, G);
+        // Most holes pass every check, and are known to by what their run worked out.
+        if (checks.rules.Passes(hole) &&
+            checks.validator.AcceptIfBeyond(hole.Position(), hole.Datum(), hole.LeftOrRight(),
+                                            hole.Dimension())) {
             checks.rules.Accept(hole);
-            if (!accepted) checks.validator.Accept(hole.PitchHole());
+            continue;
+        }
+        if (judgeHole(hole, t, assemblyMark, mark, bar, checks, v, error)) {
+            checks.rules.Accept(hole);
+            checks.validator.Accept(hole.PitchHole());
         } else {
             barHoles.Remove(barHoles.Count()); // the hole just added
         }
     }
+    t.setIndexDetail(qint16(count + 1));
+    lastBar.bar = &bar;
+    lastBar.count = barHoles.Count();
+    lastBar.last = lastBar.count > 0 ? &barHoles.Item(lastBar.count) : nullptr;
 }
 
 bool TransferFile_Import(clsSVHole& hole, clsTransfer& t, const QString& /*yCode*/, const QString& shape,
                          qint32 G, qint16 crimpendLeft, qint16 crimpendRight, const QString& assemblyMark,
                          const QString& mark, clsSVSection& bar, const HoleChecks& checks, QString& error) {
     // The Y code given is the one in the buffer, read again there as bytes.
-    bool accepted = false;
-    return importHole(hole, t, t.fieldBytes(kDetail), shape, G, crimpendLeft, crimpendRight, assemblyMark,
-                      mark, bar, checks, nullptr, accepted, error);
-}
-
-} // namespace SelvacTransfer
-
-namespace {
-
-bool importHole(clsSVHole& hole, clsTransfer& t, QByteArrayView detail, const QString& shape, qint32 G,
-                qint16 crimpendLeft, qint16 crimpendRight, const QString& assemblyMark, const QString& mark,
-                clsSVSection& bar, const SelvacTransfer::HoleChecks& checks,
-                SelvacTransfer::HoleChecks* accepting, bool& accepted, QString& error) {
+    const DetailValues v = readDetail(t, t.fieldBytes(transfer::fields::SW_SV_DIMENSION_Y_CODE).data(),
+                                      crimpendLeft, crimpendRight);
     hole.setHQFCode(shape);
-    const qint32 xField = plainNumber(t, transfer::fields::SW_SV_DIMENSION_X_LENGTH,
-                                      partOf(detail, transfer::fields::SW_SV_DIMENSION_X_LENGTH));
-    const qint32 yField = plainNumber(t, transfer::fields::SW_SV_DIMENSION_Y_LENGTH,
-                                      partOf(detail, transfer::fields::SW_SV_DIMENSION_Y_LENGTH));
-    // Only a refused hole needs its line of the log.
-    const auto where = [&] {
-        return QStringLiteral("- Record: ") + QString::number(t.RecordNumber()) +
-               QStringLiteral(", Assembly: ") + assemblyMark + QStringLiteral(", Mark: ") + mark +
-               QStringLiteral(", Section: ") + bar.SecRef() + QStringLiteral(", Hole Index: ") +
-               QString::number(t.IndexDetail()) + QStringLiteral(", Position: ") +
-               t.SW_SV_DIMENSION_Y_CODE().trimmed() + QStringLiteral(", Dimension X: ") +
-               QString::number(xField) + QStringLiteral(", Y:") + QString::number(yField) +
-               QStringLiteral(", Shape: ") + shape.trimmed();
-    };
-
-    const std::optional<Placement> place =
-        placementOf(partOf(detail, transfer::fields::SW_SV_DIMENSION_Y_CODE), crimpendLeft, crimpendRight);
-    if (!place) {
-        error += where() + QStringLiteral(" - Hole Position Not Recognised\r");
-        t.setIndexDetail(qint16(t.IndexDetail() + 1));
-        return false;
-    }
-    hole.setPosition(place->position);
-    hole.setDatum(place->datum);
-    hole.setLeftOrRight(place->leftOrRight);
-    hole.setHoleType(0);
-    hole.setDimension(xField + G);
-    hole.setDimA(yField);
-    hole.setDimB(0);
-
-    // Most holes pass every check, and are known to by what their run worked out.
-    const SelvacValidatorHole judged = hole.PitchHole();
-    if (accepting && checks.rules.Passes(hole) && accepting->validator.AcceptIfBeyond(judged)) {
-        accepted = true;
-        t.setIndexDetail(qint16(t.IndexDetail() + 1));
-        return true;
-    }
-
-    QString messages;
-    checks.rules.ValidateHole(hole, messages);
-
-    // The outside validator judges the new hole among the bar's holes.
-    QString message;
-    if (!checks.validator.ValidateNext(judged, message) && !message.isEmpty() && !messages.contains(message))
-        messages += QLatin1Char('\r') + message;
-
-    bool kept = true;
-    if (!messages.isEmpty()) {
-        error += where() + QStringLiteral(" Validation Errors -") + messages + QLatin1Char('\r');
-        kept = false;
+    bool kept = false;
+    if (!v.place) {
+        error += refusedHole(t, assemblyMark, mark, bar, v, shape) +
+                 QStringLiteral(" - Hole Position Not Recognised\r");
+    } else {
+        placeHole(hole, v, G);
+        kept = judgeHole(hole, t, assemblyMark, mark, bar, checks, v, error);
     }
     t.setIndexDetail(qint16(t.IndexDetail() + 1));
     return kept;
 }
 
-} // namespace
+} // namespace SelvacTransfer

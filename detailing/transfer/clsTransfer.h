@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -152,9 +153,9 @@ public:
     clsProject& ImportProject() const;
     // A family's own state for the import in progress (a reader's index of
     // what it read so far), made empty on first use and dropped when the
-    // import ends. A family keeps one State type.
+    // import ends; one of each State type a family asks for.
     template <class State> State& importState(int family) {
-        std::shared_ptr<void>& slot = m_importState[family];
+        std::shared_ptr<void>& slot = m_importState[{family, std::type_index(typeid(State))}];
         if (!slot) slot = std::make_shared<State>();
         return *static_cast<State*>(slot.get());
     }
@@ -273,7 +274,7 @@ private:
     int m_validRecords = 0; // records of the import read without complaint
     QString m_importLog;
     std::shared_ptr<ImportSwap> m_swap;
-    std::map<int, std::shared_ptr<void>> m_importState;
+    std::map<std::pair<int, std::type_index>, std::shared_ptr<void>> m_importState;
     QString m_hqfPath;
     QString m_pdzPath;
 

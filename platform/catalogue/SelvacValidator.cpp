@@ -116,12 +116,18 @@ bool SelvacValidator::ValidateHole(const SelvacValidatorBar& bar, const SelvacVa
 }
 
 SelvacValidator::Sequence::Sequence(const SelvacValidator& validator, const SelvacValidatorBar& bar)
-    : m_minimumPitch(validator.m_minimumPitch), m_bar(bar) {}
+    : m_minimumPitch(validator.m_minimumPitch) {
+    SelvacValidatorHole atDatum;
+    for (qint16 datum = 2; datum <= 6; ++datum) {
+        atDatum.Datum = datum;
+        m_datumAt[datum - 2] = alongBar(bar, atDatum);
+    }
+}
 
 bool SelvacValidator::Sequence::ValidateNext(const SelvacValidatorHole& hole, QString& message) const {
     // Holes of a face lie in the formed end or outside both, never in both, so
     // a face only ever holds holes measured from the same end.
-    const qint64 x = alongBar(m_bar, hole);
+    const qint64 x = along(hole.Position, hole.Datum, hole.LeftOrRight, hole.Dimension);
     int first = 0;
     qint64 firstGap = 0;
     for (quint32 faces = facesOf(hole.Position); faces != 0; faces &= faces - 1) {
@@ -147,9 +153,8 @@ bool SelvacValidator::Sequence::ValidateNext(const SelvacValidatorHole& hole, QS
     return true;
 }
 
-bool SelvacValidator::Sequence::AcceptIfBeyond(const SelvacValidatorHole& hole) {
-    const qint64 x = alongBar(m_bar, hole);
-    const quint32 faces = facesOf(hole.Position);
+bool SelvacValidator::Sequence::acceptIfBeyondFaces(qint32 position, qint64 x) {
+    const quint32 faces = facesOf(position);
     for (quint32 left = faces; left != 0; left &= left - 1) {
         const auto& f = m_faces[size_t(std::countr_zero(left))];
         if (!f.empty() && (f.back().first > x - m_minimumPitch || f.back().first >= x)) return false;
@@ -162,7 +167,7 @@ bool SelvacValidator::Sequence::AcceptIfBeyond(const SelvacValidatorHole& hole) 
 
 void SelvacValidator::Sequence::Accept(const SelvacValidatorHole& hole) {
     const int n = ++m_count;
-    const qint64 x = alongBar(m_bar, hole);
+    const qint64 x = along(hole.Position, hole.Datum, hole.LeftOrRight, hole.Dimension);
     for (quint32 faces = facesOf(hole.Position); faces != 0; faces &= faces - 1) {
         // The first item at a distance stays there.
         auto& f = m_faces[size_t(std::countr_zero(faces))];

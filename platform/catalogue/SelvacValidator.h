@@ -62,12 +62,35 @@ public:
         // Accept(hole) for a hole ValidateNext is sure to pass because it lies
         // at least the minimum pitch beyond every hole of its faces, as holes
         // mostly come along the bar; false, with nothing changed, otherwise.
-        bool AcceptIfBeyond(const SelvacValidatorHole& hole);
+        bool AcceptIfBeyond(const SelvacValidatorHole& hole) {
+            return AcceptIfBeyond(hole.Position, hole.Datum, hole.LeftOrRight, hole.Dimension);
+        }
+        // The same for a hole given by where it lies.
+        bool AcceptIfBeyond(qint32 position, qint16 datum, qint16 leftOrRight, qint32 dimension) {
+            const qint64 x = along(position, datum, leftOrRight, dimension);
+            // A position of one face, nearly every hole's: its last hole decides.
+            if (position >= 0 && position < 32 && position != 9 && position != 10) {
+                auto& f = m_faces[size_t(position)];
+                if (!f.empty() && (f.back().first > x - m_minimumPitch || f.back().first >= x)) return false;
+                f.emplace_back(x, ++m_count);
+                return true;
+            }
+            return acceptIfBeyondFaces(position, x);
+        }
         int Count() const { return m_count; }
 
     private:
+        // A hole's distance from the bar's left end (in a formed end, from that end).
+        qint64 along(qint32 position, qint16 datum, qint16 leftOrRight, qint32 dimension) const {
+            if (position == 1 || position == 2) return dimension;
+            const qint64 shift = leftOrRight == 0 ? -qint64(dimension) : leftOrRight == 1 ? dimension : 0;
+            return (datum >= 2 && datum <= 6 ? m_datumAt[datum - 2] : 0) + shift;
+        }
+        bool acceptIfBeyondFaces(qint32 position, qint64 x);
+
         qint32 m_minimumPitch;
-        SelvacValidatorBar m_bar;
+        // Where datums 2 to 6 lie along the bar.
+        qint64 m_datumAt[5] = {};
         int m_count = 0;
         // Per face: each distance along the bar held, with the first item there,
         // in order of distance. Holes mostly come in order along the bar, so
