@@ -106,25 +106,16 @@ qint32 plainNumber(clsTransfer& t, const transfer::Field& f, QByteArrayView byte
     return n;
 }
 
-// The detail fields' columns and widths, known to the compiler.
-namespace columns {
-#define SV_DETAIL_COLUMNS(name, caption, view, column, width, stride)                                        \
-    [[maybe_unused]] constexpr int name##_at = column;                                                       \
-    [[maybe_unused]] constexpr int name##_width = width;
-TRANSFER_DETAIL_FIELDS(SV_DETAIL_COLUMNS)
-#undef SV_DETAIL_COLUMNS
-} // namespace columns
-
 // Where a hole detail's fields lie within its bytes.
 namespace detailAt {
-using namespace columns;
-constexpr int y = SW_SV_DIMENSION_Y_LENGTH_at - SW_SV_DIMENSION_Y_CODE_at;
-constexpr int yWidth = SW_SV_DIMENSION_Y_LENGTH_width;
-constexpr int x = SW_SV_DIMENSION_X_LENGTH_at - SW_SV_DIMENSION_Y_CODE_at;
-constexpr int xWidth = SW_SV_DIMENSION_X_LENGTH_width;
-constexpr int shape = SW_SV_HOLE_SHAPE_at - SW_SV_DIMENSION_Y_CODE_at;
-constexpr int shapeWidth = SW_SV_HOLE_SHAPE_width;
-static_assert(SW_SV_DIMENSION_Y_CODE_width == 2 && xWidth <= 8 && yWidth <= 8);
+using namespace transfer::fields;
+constexpr int y = SW_SV_DIMENSION_Y_LENGTH.column - SW_SV_DIMENSION_Y_CODE.column;
+constexpr int yWidth = SW_SV_DIMENSION_Y_LENGTH.width;
+constexpr int x = SW_SV_DIMENSION_X_LENGTH.column - SW_SV_DIMENSION_Y_CODE.column;
+constexpr int xWidth = SW_SV_DIMENSION_X_LENGTH.width;
+constexpr int shape = SW_SV_HOLE_SHAPE.column - SW_SV_DIMENSION_Y_CODE.column;
+constexpr int shapeWidth = SW_SV_HOLE_SHAPE.width;
+static_assert(SW_SV_DIMENSION_Y_CODE.width == 2 && xWidth <= 8 && yWidth <= 8);
 } // namespace detailAt
 
 // A field of Width digits only, as the export writes every number: its value;
