@@ -14,7 +14,6 @@
 #include <QScrollBar>
 #include <QWidget>
 #include <QWindow>
-#include <thread>
 
 // The pictures are built into the widgets library; registering them here
 // makes sure the linker keeps them.
@@ -57,33 +56,11 @@ QImage RQMdiBackground::ProgramIcon() {
     return picture(QStringLiteral("orlesk.pam"));
 }
 
-struct RQMdiBackground::Composing {
-    RunsCanvas job;
-    quint64 generation = 0;
-    std::atomic<bool> stop{false};
-    QImage canvas;
-    std::thread thread;
-    // A composition no longer wanted ends at the next row.
-    ~Composing() {
-        stop = true;
-        if (thread.joinable()) thread.join();
-    }
-};
-
-namespace {
-void compose(QImage& canvas, QSize area, const RunPicture& back, const RunPicture& fore, const QRect& rect,
-             const std::atomic<bool>* stop = nullptr) {
-    canvas = PictureFile::Blank(area, QImage::Format_RGB32);
-    if (!NearestScaling::Draw(canvas, back, fore.isNull() ? nullptr : &fore, rect, stop)) canvas = QImage();
-}
-} // namespace
-
 RQMdiBackground::RQMdiBackground(QObject* parent) : QObject(parent) {
     m_colors[0] = m_colors[1] = rqcolors::ApplicationWorkspace;
 }
 
 RQMdiBackground::~RQMdiBackground() {
-    m_composing.reset();
     m_back = QImage();
     m_backFile.clear();
     m_fore[0] = m_fore[1] = QImage();
@@ -117,7 +94,6 @@ void RQMdiBackground::autoPaint() {
     const QWindow* window = m_client ? m_client->window()->windowHandle() : nullptr;
     if (m_client && m_client->isVisible() && !(window && window->isExposed())) {
         m_paintWhenShown = true;
-        composeAhead();
         return;
     }
     Paint();
@@ -306,11 +282,12 @@ void RQMdiBackground::Paint() {
     // the fore image stays see-through and nothing else becomes so. The
     // canvas's pixels are written only while no painter is open on it.
     const Placement place = placeForeImage(area.width(), area.height(), foreSize(1), foreSize(2));
+    const RunPicture& foreRuns = m_foreRuns[place.index - 1];
+    const bool foreShown = !foreSize(place.index).isEmpty() && !place.rect.isEmpty();
     QImage canvas;
-    RunsCanvas runs;
-    if (runsCanvas(area, runs)) {
-        canvas = takeComposed(area);
-        if (canvas.isNull()) compose(canvas, area, runs.back, runs.fore, runs.rect);
+    if (!m_backRuns.isNull() && (!foreShown || !foreRuns.isNull())) {
+        canvas = PictureFile::Blank(area, QImage::Format_RGB32);
+        NearestScaling::Draw(canvas, m_backRuns, foreShown ? &foreRuns : nullptr, place.rect);
     } else {
         const QImage& back = backImage();
         if (back.isNull()) return;
@@ -357,45 +334,6 @@ void RQMdiBackground::Paint() {
         m_area->setBackground(QBrush(m_canvas));
     else
         m_client->update();
-}
-
-bool RQMdiBackground::runsCanvas(QSize area, RunsCanvas& canvas) const {
-    const Placement place = placeForeImage(area.width(), area.height(), foreSize(1), foreSize(2));
-    const RunPicture& foreRuns = m_foreRuns[place.index - 1];
-    const bool foreShown = !foreSize(place.index).isEmpty() && !place.rect.isEmpty();
-    if (m_backRuns.isNull() || (foreShown && foreRuns.isNull())) return false;
-    canvas = {area, m_backRuns, foreShown ? foreRuns : RunPicture(), place.rect};
-    return true;
-}
-
-// The size a window has before it reaches the screen is the one it shows
-// with, unless it changes again (the composition then starts over).
-void RQMdiBackground::composeAhead() {
-    const QSize area = areaSize();
-    if (m_composing && m_composing->job.area == area && m_composing->generation == m_generation) return;
-    m_composing.reset();
-    RunsCanvas job;
-    if (area.isEmpty() || !runsCanvas(area, job)) return;
-    auto composing = std::make_unique<Composing>();
-    composing->job = job;
-    composing->generation = m_generation;
-    Composing* c = composing.get();
-    try {
-        composing->thread = std::thread(
-            [c] { compose(c->canvas, c->job.area, c->job.back, c->job.fore, c->job.rect, &c->stop); });
-    } catch (const std::system_error&) {
-        return; // composed when painted
-    }
-    m_composing = std::move(composing);
-}
-
-// The canvas composed ahead for this area and these pictures, or a null one.
-QImage RQMdiBackground::takeComposed(QSize area) {
-    if (!m_composing) return {};
-    const std::unique_ptr<Composing> composing = std::move(m_composing);
-    if (composing->job.area != area || composing->generation != m_generation) return {};
-    composing->thread.join();
-    return std::move(composing->canvas);
 }
 
 // A window's first paint at a new size writes its whole buffer, most of it

@@ -5,7 +5,6 @@
 // the fore image are transparent.
 #include "platform/drawing/RunPicture.h"
 
-#include <memory>
 #include <QColor>
 #include <QImage>
 #include <QObject>
@@ -78,19 +77,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // A canvas composed from run pictures, by Paint or ahead of it.
-    struct RunsCanvas {
-        QSize area;
-        RunPicture back;
-        RunPicture fore; // null when none shows
-        QRect rect;
-    };
-    struct Composing;
-    // The run pictures' canvas for an area; false where the pictures are not both runs.
-    bool runsCanvas(QSize area, RunsCanvas& canvas) const;
-    void composeAhead();
-    QImage takeComposed(QSize area);
-
     void AttachPicture();
     void DetachPicture();
     void SizePicture();
@@ -136,7 +122,4 @@ private:
     quint64 m_paintedGeneration = 0;
     // The window buffer whose pages were last taken.
     quint64 m_prefaulted = 0;
-    // The canvas for the size a window not yet on the screen has, composed
-    // on a thread of its own while the program goes on to its first paint.
-    std::unique_ptr<Composing> m_composing;
 };

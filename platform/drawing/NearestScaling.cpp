@@ -155,8 +155,7 @@ void NearestScaling::Draw(QImage& canvas, const QImage& backPicture, const QImag
     }
 }
 
-bool NearestScaling::Draw(QImage& canvas, const RunPicture& back, const RunPicture* fore, const QRect& rect,
-                          const std::atomic<bool>* stop) {
+void NearestScaling::Draw(QImage& canvas, const RunPicture& back, const RunPicture* fore, const QRect& rect) {
     const int width = canvas.width();
     const int height = canvas.height();
     const QRect covered = fore ? rect & canvas.rect() : QRect();
@@ -168,7 +167,6 @@ bool NearestScaling::Draw(QImage& canvas, const RunPicture& back, const RunPictu
     const QRgb red = qRgb(255, 0, 0);
     int previous = -1; // the back row of the canvas row above, when that shows the back alone
     for (int y = 0; y < height; ++y) {
-        if (stop && stop->load(std::memory_order_relaxed)) return false;
         const int row = int((2 * qint64(y) + 1) * back.height() / (2 * qint64(height)));
         QRgb* to = canvasRow(canvas, y);
         if (row == previous)
@@ -182,5 +180,4 @@ bool NearestScaling::Draw(QImage& canvas, const RunPicture& back, const RunPictu
             int((2 * qint64(y - rect.top()) + 1) * fore->height() / (2 * qint64(rect.height())));
         fore->drawRowKeyed(foreRow, foreStarts.data(), to + covered.left(), red);
     }
-    return true;
 }

@@ -3,7 +3,6 @@
 // of the target rectangle takes the picture's pixel under its centre. No
 // intermediate pictures, no blending, so a see-through red stays exactly
 // that. The canvas is opaque RGB32; the pictures are 24-bit (RGB888) or runs.
-#include <atomic>
 #include <QImage>
 #include <QRect>
 
@@ -22,8 +21,6 @@ public:
     static void Draw(QImage& canvas, const QImage& back, const QImage& fore, const QRect& rect);
     // The same for run pictures, the fore one optional: each run fills the
     // canvas pixels it covers in one step, and a canvas row that repeats the
-    // one above is copied. Drawing ends early, the canvas part drawn, once
-    // `stop` (where given) is set; false when it did.
-    static bool Draw(QImage& canvas, const RunPicture& back, const RunPicture* fore, const QRect& rect,
-                     const std::atomic<bool>* stop = nullptr);
+    // one above is copied.
+    static void Draw(QImage& canvas, const RunPicture& back, const RunPicture* fore, const QRect& rect);
 };

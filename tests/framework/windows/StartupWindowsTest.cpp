@@ -388,7 +388,6 @@ TEST(RQMdiBackground, BuiltInRunPicturesPaintAsTheirDecodedPixels) {
 // A window of run pictures resized before it reaches the screen, and its
 // pictures changed meanwhile, is painted once, at the size it shows with, with
 // the pictures it has then: the picture the decoded ones give at that size.
-// A painter gone before its window showed leaves nothing behind.
 TEST(RQMdiBackground, RunPicturesOfAWindowNotYetShownPaintAtTheSizeItShowsWith) {
     QMdiArea area;
     area.resize(300, 200);
@@ -416,18 +415,6 @@ TEST(RQMdiBackground, RunPicturesOfAWindowNotYetShownPaintAtTheSizeItShowsWith) 
     EXPECT_EQ(painter.paintCount(), 2);
     EXPECT_TRUE(painter.canvas().toImage().convertToFormat(QImage::Format_RGB32) ==
                 decodedStandardPictures(area.viewport()->size()));
-
-    for (const QSize size : {QSize(900, 600), QSize(80, 60)}) {
-        QMdiArea hidden;
-        auto gone = std::make_unique<RQMdiBackground>();
-        gone->setClient(&hidden);
-        gone->setBackImageFile(RQMdiBackground::StandardBackImageFile());
-        gone->setAutoRefresh(true);
-        hidden.show();
-        hidden.resize(size);
-        gone.reset();
-        QApplication::processEvents();
-    }
 }
 
 namespace {
