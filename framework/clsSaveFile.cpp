@@ -107,20 +107,9 @@ qsizetype clsSaveFile::KeyRun::take(QByteArrayView prefix, const QByteArrayView*
     // Held here, not in the run, while values are written.
     const size_t first = m_line;
     const size_t last = std::min(lines.size(), first + size_t(count));
-    const char* const p = prefix.data();
-    const qsizetype prefixSize = prefix.size();
     size_t at = first;
-    for (; at < last; ++at) {
-        const Text::Line& line = lines[at];
-        const QByteArrayView bytes = text.view(line);
-        const QByteArrayView name = names[at - first];
-        const qsizetype keySize = prefixSize + name.size();
-        if (line.repeated || bytes.size() <= keySize || bytes[keySize] != '=' ||
-            !sameBytes(bytes.data(), p, prefixSize) ||
-            !sameBytes(bytes.data() + prefixSize, name.data(), name.size()))
-            break;
-        values[at - first] = QByteArrayView(bytes.data() + keySize + 1, bytes.size() - keySize - 1);
-    }
+    while (at < last && text.takes(lines[at], prefix, names[at - first], values[at - first]))
+        ++at;
     m_line = at;
     // The store's own lookups go on from the last line taken, as after any key found.
     if (at > first) {
@@ -128,6 +117,19 @@ qsizetype clsSaveFile::KeyRun::take(QByteArrayView prefix, const QByteArrayView*
         m_text->cursorLine = at - 1;
     }
     return qsizetype(at - first);
+}
+
+std::optional<QByteArrayView> clsSaveFile::KeyRun::next(QByteArrayView prefix, QByteArrayView name) {
+    // take() for one key, without its loop: readers take most keys one by one.
+    if (m_section == 0) return std::nullopt;
+    const Text& text = *m_text;
+    const Text::Lines& lines = text.sections[m_section].lines;
+    if (m_line >= lines.size()) return std::nullopt;
+    QByteArrayView value;
+    if (!text.takes(lines[m_line], prefix, name, value)) return std::nullopt;
+    m_text->cursorSection = m_section;
+    m_text->cursorLine = m_line++;
+    return value;
 }
 
 clsSaveFile::ItemKeys::ItemKeys(const clsSaveFile& store, const QString& section, const QString& prefix)

@@ -93,11 +93,7 @@ public:
     class KeyRun {
     public:
         // The value of the key prefix + name (file bytes) if the next line holds it.
-        std::optional<QByteArrayView> next(QByteArrayView prefix, QByteArrayView name) {
-            QByteArrayView value;
-            if (take(prefix, &name, 1, &value) == 0) return std::nullopt;
-            return value;
-        }
+        std::optional<QByteArrayView> next(QByteArrayView prefix, QByteArrayView name);
         // Takes the keys prefix + names[i] for as long as the next lines hold
         // them in that order, their values into values; how many it took.
         qsizetype take(QByteArrayView prefix, const QByteArrayView* names, qsizetype count,

@@ -411,6 +411,20 @@ struct clsSaveFile::Text {
 
     // ---- the key index ----
 
+    // Whether a run takes the line for the key prefix + name: the line holds
+    // that key and is the one it is read from. value is then the line's.
+    Q_ALWAYS_INLINE bool takes(const Line& line, QByteArrayView prefix, QByteArrayView name,
+                               QByteArrayView& value) const {
+        const QByteArrayView bytes = view(line);
+        const qsizetype keySize = prefix.size() + name.size();
+        if (line.repeated || bytes.size() <= keySize || bytes[keySize] != '=' ||
+            !sameBytes(bytes.data(), prefix.data(), prefix.size()) ||
+            !sameBytes(bytes.data() + prefix.size(), name.data(), name.size()))
+            return false;
+        value = QByteArrayView(bytes.data() + keySize + 1, bytes.size() - keySize - 1);
+        return true;
+    }
+
     bool holdsKey(const Line& line, QByteArrayView key) const {
         const QByteArrayView bytes = view(line);
         return bytes.size() > key.size() && bytes[key.size()] == '=' &&
