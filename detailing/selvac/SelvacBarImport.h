@@ -18,7 +18,9 @@ namespace SelvacTransfer {
 struct BarImportState {
     // Bars read so far, by assembly and mark.
     QHash<QString, clsSVSection*> bars;
-    // The key of the last assembly mark met, with the mark.
+    // The last assembly mark met: its bytes, its text and its key. A file's bars
+    // mostly come assembly by assembly.
+    QByteArray assemblyBytes;
     QString assemblyMark;
     QString assemblyKey;
 
@@ -39,6 +41,14 @@ struct BarImportState {
 // (may be null) keeps what later records of the import can use again.
 bool importBar(clsSVSection& bar, clsTransfer& t, const QString& mark, const QString& assemblyMark,
                BarImportState* state, QString& error);
+
+// Whether a field's bytes are those of the text, without a call for a few bytes.
+template <qsizetype N> bool sameBytes(QByteArrayView field, const char (&text)[N]) {
+    if (field.size() != N - 1) return false;
+    for (qsizetype i = 0; i < N - 1; ++i)
+        if (field[i] != text[i]) return false;
+    return true;
+}
 
 // A text field's bytes as the reader takes the text: trimmed.
 QString trimmedText(QByteArrayView bytes);

@@ -33,8 +33,8 @@ QString endCode(qint16 crimpend) {
 
 // A one-character field: I in, O out, anything else none.
 qint16 crimpendFrom(QByteArrayView field) {
-    if (field == QByteArrayView("I")) return 1;
-    if (field == QByteArrayView("O")) return 2;
+    if (SelvacTransfer::sameBytes(field, "I")) return 1;
+    if (SelvacTransfer::sameBytes(field, "O")) return 2;
     return 0;
 }
 
@@ -213,7 +213,7 @@ bool importBar(clsSVSection& bar, clsTransfer& t, const QString& mark, const QSt
             return false;
         }
     bar.setMark(mark);
-    bar.setCompound(t.fieldBytes(fields::SW_RECORD_TYPE) == QByteArrayView("SQ"));
+    bar.setCompound(sameBytes(t.fieldBytes(fields::SW_RECORD_TYPE), "SQ"));
     const SelvacSectionList& sections = Catalogues::sections().SelvacSections();
     bar.setSecRange(sections.DefaultRange());
 

@@ -115,22 +115,23 @@ void TransferFile_Export(clsSelvacs& bars, clsTransfer& t) {
 
 bool TransferFile_Import(clsSelvacs& bars, clsTransfer& t, QString& error) {
     namespace fields = transfer::fields;
+    BarImportState& state = t.importState<BarImportState>(SelvacProject::FamilyIndex);
     const QString mark = trimmedText(t.fieldBytes(fields::SW_ITEM_MARK));
-    const QString assemblyMark = trimmedText(t.fieldBytes(fields::SW_SV_ASSEMBLY_REF));
-    const bool continuation = t.fieldBytes(fields::SW_QUANTITY_NO) == QByteArrayView("99999");
+    const QByteArrayView assemblyBytes = t.fieldBytes(fields::SW_SV_ASSEMBLY_REF);
+    if (state.assemblyKey.isNull() || state.assemblyBytes != assemblyBytes) {
+        state.assemblyBytes = assemblyBytes.toByteArray();
+        state.assemblyMark = trimmedText(assemblyBytes);
+        state.assemblyKey = Assemblies::key(state.assemblyMark) + QChar(0x1F);
+    }
+    const QString assemblyMark = state.assemblyMark;
+    const bool continuation = sameBytes(t.fieldBytes(fields::SW_QUANTITY_NO), "99999");
 
     // Bars read so far, by assembly and mark; built on first use for a
     // collection that already held bars.
-    BarImportState& state = t.importState<BarImportState>(SelvacProject::FamilyIndex);
     QHash<QString, clsSVSection*>& index = state.bars;
     if (index.isEmpty())
         for (clsSVSection& bar : bars)
             index.insert(importKey(bar.assembly(), bar.mark()), &bar);
-    // A file's bars mostly come assembly by assembly.
-    if (state.assemblyKey.isNull() || state.assemblyMark != assemblyMark) {
-        state.assemblyMark = assemblyMark;
-        state.assemblyKey = Assemblies::key(assemblyMark) + QChar(0x1F);
-    }
     const QString key = state.assemblyKey + mark;
 
     if (clsSVSection* found = index.value(key, nullptr)) {
