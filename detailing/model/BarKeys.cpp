@@ -22,25 +22,40 @@ void BarKeyWriter::date(const char* name, const QDateTime& value) const {
 
 BarKeyReader::BarKeyReader(const clsSaveFile& store, const QString& section, const QString& prefix,
                            Dates dates)
-    : m_keys(store, section, prefix), m_dates(dates) {}
+    : m_store(store), m_section(section), m_prefix(prefix), m_prefixBytes(clsSaveFile::KeyBytes(prefix)),
+      m_dates(dates) {}
+
+std::optional<QByteArrayView> BarKeyReader::value(const char* name) const {
+    const QByteArrayView n(name);
+    if (auto v = m_run.next(m_prefixBytes, n)) return v;
+    clsSaveFile::KeyRun from = m_store.RunFrom(m_section, {m_prefix, name});
+    if (auto v = from.next(m_prefixBytes, n)) {
+        m_run = from;
+        return v;
+    }
+    // A key not written (older files have keys newer ones lack) leaves the
+    // run where it was, for the keys after it; the lookup decides.
+    return m_store.DataBytes(m_section, {m_prefix, name});
+}
 
 QString BarKeyReader::text(const char* name) const {
-    return m_keys.text(name);
+    const std::optional<QByteArrayView> v = value(name);
+    return v ? m_store.ValueText(*v) : QString();
 }
 
 qint16 BarKeyReader::int16(const char* name, const QString& fallback) const {
-    return SelvacFileValues::int16(store(), m_keys.value(name), fallback);
+    return SelvacFileValues::int16(m_store, value(name), fallback);
 }
 
 qint32 BarKeyReader::int32(const char* name) const {
-    return SelvacFileValues::int32(store(), m_keys.value(name));
+    return SelvacFileValues::int32(m_store, value(name));
 }
 
 bool BarKeyReader::flag(const char* name) const {
-    return SelvacFileValues::boolean(store(), m_keys.value(name));
+    return SelvacFileValues::boolean(m_store, value(name));
 }
 
 QDateTime BarKeyReader::date(const char* name) const {
-    if (m_dates == Dates::Strict) return StrictFileValues::date(store(), section(), key(name));
-    return SelvacFileValues::date(store(), m_keys.value(name));
+    if (m_dates == Dates::Strict) return StrictFileValues::date(m_store, m_section, key(name));
+    return SelvacFileValues::date(m_store, value(name));
 }

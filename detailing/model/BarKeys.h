@@ -45,12 +45,20 @@ public:
     bool flag(const char* name) const;
     QDateTime date(const char* name) const;
 
-    const clsSaveFile& store() const { return m_keys.store(); }
-    const QString& section() const { return m_keys.section(); }
-    QString key(const char* name) const { return m_keys.prefix() + QLatin1String(name); }
+    const clsSaveFile& store() const { return m_store; }
+    const QString& section() const { return m_section; }
+    QString key(const char* name) const { return m_prefix + QLatin1String(name); }
 
 private:
-    // A bar's keys are mostly read in the order they were written.
-    mutable clsSaveFile::ItemKeys m_keys;
+    // The value as Data reads it, in the file's bytes; empty for a missing key.
+    std::optional<QByteArrayView> value(const char* name) const;
+
+    const clsSaveFile& m_store;
+    QString m_section;
+    QString m_prefix;
+    QByteArray m_prefixBytes;
+    // A bar's keys are mostly read in the order they were written: each is
+    // first looked for on the line after the last one read.
+    mutable clsSaveFile::KeyRun m_run;
     Dates m_dates;
 };

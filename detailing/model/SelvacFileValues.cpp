@@ -90,8 +90,14 @@ QDateTime date(QString text) {
 }
 
 qint32 statedCount(const clsSaveFile& store, const QString& section, const QString& countKey) {
-    const double stated =
-        Common().MakeNumeric(store.Data(section, countKey, QStringLiteral("0")), qint32(0)).toDouble();
+    return statedCount(store, section, clsSaveFile::KeyParts{countKey, ""});
+}
+
+qint32 statedCount(const clsSaveFile& store, const QString& section, clsSaveFile::KeyParts countKey) {
+    const std::optional<QByteArrayView> value = store.DataBytes(section, countKey);
+    if (const auto n = plainNumber(value)) return *n >= 1 ? *n : 0;
+    const QString text = value ? store.ValueText(*value) : QStringLiteral("0");
+    const double stated = Common().MakeNumeric(text, qint32(0)).toDouble();
     if (!(stated >= 1)) return 0;
     return stated > 2147483647.0 ? 2147483647 : qint32(stated);
 }

@@ -41,6 +41,7 @@ QDateTime date(const clsSaveFile& store, std::optional<QByteArrayView> value);
 QDateTime date(QString text);
 // A list's count as the file states it, 0 when it is no number of at least 1.
 qint32 statedCount(const clsSaveFile& store, const QString& section, const QString& countKey);
+qint32 statedCount(const clsSaveFile& store, const QString& section, clsSaveFile::KeyParts countKey);
 // A list's count: never more items than the file holds keys for.
 qint32 count(const clsSaveFile& store, const QString& section, const QString& countKey,
              const QString& listPrefix);

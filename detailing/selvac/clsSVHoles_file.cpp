@@ -73,7 +73,7 @@ enum Key { ID, Position, Datum, LeftOrRight, Dimension, HoleType, DimA, DimB, HQ
 constexpr std::array<QByteArrayView, KeyCount> kNames{
     "ID", "Position", "Datum", "LeftOrRight", "Dimension", "HoleType", "DimA", "DimB", "HQFCode"};
 
-std::optional<qint16> plainInt16(QByteArrayView bytes) {
+inline std::optional<qint16> plainInt16(QByteArrayView bytes) {
     const std::optional<qint32> n = SelvacFileValues::plainNumber(bytes);
     if (!n || *n < -32768 || *n > 32767) return std::nullopt;
     return qint16(*n);
@@ -210,8 +210,11 @@ void clsSVHoles::OpenFile(const clsSaveFile& store, const QString& section, cons
     // The count stated is bound by the items present only once a hole's ID
     // is missing: the holes found up to there are present, and a hole beyond
     // the last present has no keys and would be passed over.
-    const qint32 stated = SelvacFileValues::statedCount(store, section, prefix + QStringLiteral("Count"));
+    const qint32 stated = SelvacFileValues::statedCount(store, section, {prefix, "Count"});
     if (stated == 0) return;
+    // Room for the holes stated, within what a bar plainly holds: a damaged
+    // count asks for no more.
+    Reserve(qMin(stated, 256));
     qint32 count = stated;
     bool bound = false;
     const SelvacHoleTypeList& holeTypes = Catalogues::holeTypes().SelvacHoleTypes();
