@@ -486,13 +486,22 @@ void HoleSequence::acceptCode(const QString& code) {
     m_anyAccepted = true;
     m_lastCode = code;
     const qsizetype before = m_codes.size();
-    m_codes.insert(code.trimmed());
-    if (m_codes.size() != before) m_codesPass.reset();
+    const QString trimmed = code.trimmed();
+    m_codes.insert(trimmed);
+    if (m_codes.size() != before) {
+        // The rule was asked already of the set this code makes.
+        const bool known = before == m_passesFrom && trimmed == m_passesWith;
+        m_codesPass = known ? std::optional<bool>(true) : std::nullopt;
+    }
     if (const auto extra = extraCode(code)) {
         const qsizetype extraBefore = m_extraCodes.size();
         m_extraCodes.insert(*extra);
-        if (m_extraCodes.size() != extraBefore) m_extraPass.reset();
+        if (m_extraCodes.size() != extraBefore) {
+            const bool known = extraBefore == m_extraPassesFrom && *extra == m_extraPassesWith;
+            m_extraPass = known ? std::optional<bool>(true) : std::nullopt;
+        }
     }
+    m_passesFrom = m_extraPassesFrom = -1;
 }
 
 const SelvacSectionRecord& HoleSequence::sectionRecord() const {
@@ -572,7 +581,7 @@ bool HoleSequence::passesWorkedOut(const clsSVHole& hole) const {
     const bool shared = hole.HQFCode().constData() == m_lastCode.constData();
     m_runCode = shared ? m_lastCode.constData() : nullptr;
     m_runCodeSize = m_lastCode.size();
-    return m_run.passable && withinRun(hole);
+    return m_run.Holds(hole.Dimension(), hole.DimShift(), hole.DimA());
 }
 
 bool HoleSequence::ValidateHole(const clsSVHole& hole, QString& messages) const {
@@ -604,7 +613,12 @@ bool HoleSequence::ValidateHole(const clsSVHole& hole, QString& messages) const 
         } else {
             QSet<QString> extra = m_extraCodes;
             extra.insert(*code);
-            ok &= holeTypeLimit(extra, messages);
+            const bool passes = holeTypeLimit(extra, messages);
+            if (passes) {
+                m_extraPassesWith = *code;
+                m_extraPassesFrom = m_extraCodes.size();
+            }
+            ok &= passes;
         }
         break;
     }
@@ -616,8 +630,14 @@ bool HoleSequence::ValidateHole(const clsSVHole& hole, QString& messages) const 
             ok &= *m_codesPass;
         } else {
             QSet<QString> codes = m_codes;
-            codes.insert(hole.HQFCode().trimmed());
-            ok &= rec.CheckHoleTypeCount(codes, messages);
+            const QString code = hole.HQFCode().trimmed();
+            codes.insert(code);
+            const bool passes = rec.CheckHoleTypeCount(codes, messages);
+            if (passes) {
+                m_passesWith = code;
+                m_passesFrom = m_codes.size();
+            }
+            ok &= passes;
         }
         break;
     }

@@ -107,9 +107,30 @@ public:
         const QString& code = hole.HQFCode();
         if (m_runCode && code.constData() == m_runCode && code.size() == m_runCodeSize &&
             hole.HoleType() == 0 && hole.Position() == m_run.position && hole.Datum() == m_run.datum)
-            return m_run.passable && withinRun(hole);
+            return m_run.Holds(hole.Dimension(), hole.DimShift(), hole.DimA());
         return passesWorkedOut(hole);
     }
+    // What a plain hole (group 0) of one type, position and datum must meet to
+    // pass every rule: its distance along the bar (the datum's place plus its
+    // shift; in a formed end its dimension) and its Dim A within bounds.
+    struct PlainRun {
+        const SelvacHoleTypeRecord* type = nullptr;
+        qint32 position = 0;
+        qint32 datum = 0;
+        bool passable = false; // the type rule passes there
+        bool formedEnd = false;
+        qint64 datumAlong = 0;
+        qint64 lower = 0, upper = 0;
+        qint64 edgeLower = 0, edgeUpper = 0;
+        bool Holds(qint32 dimension, qint32 dimShift, qint32 dimA) const {
+            const qint64 along = formedEnd ? qint64(dimension) : datumAlong + dimShift;
+            return passable && along >= lower && along <= upper && dimA >= edgeLower && dimA <= edgeUpper;
+        }
+    };
+    // The run of the hole Passes last vouched for. Until anything else is asked
+    // of the sequence (Accept of a hole of that code aside), a hole of the same
+    // code, position and datum, group 0, passes exactly when the run holds it.
+    const PlainRun& LastRun() const { return m_run; }
     // The hole stays on the bar.
     void Accept(const clsSVHole& hole) {
         // A bar's holes mostly share one code.
@@ -118,11 +139,6 @@ public:
 
 private:
     bool passesWorkedOut(const clsSVHole& hole) const;
-    bool withinRun(const clsSVHole& hole) const {
-        const qint64 along = m_run.formedEnd ? qint64(hole.Dimension()) : m_run.datumAlong + hole.DimShift();
-        return along >= m_run.lower && along <= m_run.upper && hole.DimA() >= m_run.edgeLower &&
-               hole.DimA() <= m_run.edgeUpper;
-    }
     void acceptCode(const QString& code);
     const SelvacSectionRecord& sectionRecord() const;
     const SelvacHoleTypeRecord& typeRecord(const QString& code) const;
@@ -160,19 +176,14 @@ private:
     // for m_extraCodes and the Traditional line's limit.
     mutable std::optional<bool> m_codesPass;
     mutable std::optional<bool> m_extraPass;
-    // What a plain hole (group 0) of the last type, position and datum met must
-    // meet to pass every rule: its distance along the bar (the datum's place
-    // plus its shift; in a formed end its dimension) and its Dim A within bounds.
-    mutable struct {
-        const SelvacHoleTypeRecord* type = nullptr;
-        qint32 position = 0;
-        qint32 datum = 0;
-        bool passable = false; // the type rule passes there
-        bool formedEnd = false;
-        qint64 datumAlong = 0;
-        qint64 lower = 0, upper = 0;
-        qint64 edgeLower = 0, edgeUpper = 0;
-    } m_run;
+    // The run of the last type, position and datum met.
+    mutable PlainRun m_run;
+    // A code the count rule was found to pass with when added to the codes
+    // held (so many of them then): accepting it adds it to exactly that set.
+    mutable QString m_passesWith;
+    mutable qsizetype m_passesFrom = -1;
+    mutable QString m_extraPassesWith;
+    mutable qsizetype m_extraPassesFrom = -1;
     // The code m_run holds for, by its text's data (the last code accepted
     // holds that text, so it stays the same text): set while the code is the
     // last one accepted and looked up and the count rule passes for it; null

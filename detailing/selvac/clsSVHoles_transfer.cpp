@@ -116,6 +116,10 @@ constexpr int xWidth = SW_SV_DIMENSION_X_LENGTH.width;
 constexpr int shape = SW_SV_HOLE_SHAPE.column - SW_SV_DIMENSION_Y_CODE.column;
 constexpr int shapeWidth = SW_SV_HOLE_SHAPE.width;
 static_assert(SW_SV_DIMENSION_Y_CODE.width == 2 && xWidth <= 8 && yWidth <= 8);
+// Y and X follow each other: eight digits read at once hold both.
+static_assert(x == y + yWidth && yWidth + xWidth == 8);
+constexpr qint32 xScale = 100000;
+static_assert(xWidth == 5);
 } // namespace detailAt
 
 // A field of Width digits only, as the export writes every number: its value;
@@ -158,9 +162,14 @@ struct DetailValues {
 inline DetailValues readDetail(clsTransfer& t, const char* detail, qint16 crimpendLeft,
                                qint16 crimpendRight) {
     DetailValues v;
-    v.x = digitsOnly<detailAt::xWidth>(detail + detailAt::x);
-    v.y = digitsOnly<detailAt::yWidth>(detail + detailAt::y);
-    if ((v.x | v.y) < 0) readNumbersAsText(t, detail, v);
+    if (const qint32 both = digitsOnly<8>(detail + detailAt::y); both >= 0) {
+        v.x = both % detailAt::xScale;
+        v.y = both / detailAt::xScale;
+    } else {
+        v.x = digitsOnly<detailAt::xWidth>(detail + detailAt::x);
+        v.y = digitsOnly<detailAt::yWidth>(detail + detailAt::y);
+        readNumbersAsText(t, detail, v);
+    }
     v.place = placementOf(QByteArrayView(detail, 2), crimpendLeft, crimpendRight);
     return v;
 }
@@ -347,10 +356,40 @@ void TransferFile_Import(clsSVHoles& barHoles, clsTransfer& t, QString& error, c
     // The shape last found in the catalogue, and its bytes: a bar's holes mostly share one.
     QString known;
     QByteArrayView knownBytes;
+    // The run of plain holes the rules last vouched for: its line code, where
+    // its holes lie and what they must meet. Holes of the run, along the bar
+    // and clear of the last one, are taken with no more than that.
+    const basDetailing::HoleSequence::PlainRun* run = nullptr;
+    char runLine[2] = {};
+    Placement runPlace{};
     for (qint16 index = 1; index <= count; ++index) {
         t.setIndexDetail(index);
         const char* const detail = first + (index - 1) * transfer::SVDetailWidth;
         const QByteArrayView shapeBytes(detail + detailAt::shape, detailAt::shapeWidth);
+        if (run && detail[0] == runLine[0] && detail[1] == runLine[1] && sameBytes(shapeBytes, knownBytes)) {
+            if (const qint32 both = digitsOnly<8>(detail + detailAt::y); both >= 0) {
+                const qint32 dimension = both % detailAt::xScale + G;
+                const qint32 dimA = both / detailAt::xScale;
+                const qint32 shift = runPlace.leftOrRight == 0   ? -dimension
+                                     : runPlace.leftOrRight == 1 ? dimension
+                                                                 : 0;
+                if (run->Holds(dimension, shift, dimA) &&
+                    checks.validator.AcceptIfBeyond(runPlace.position, runPlace.datum, runPlace.leftOrRight,
+                                                    dimension)) {
+                    clsSVHole& hole = barHoles.Add();
+                    hole.setHQFCode(QString(known));
+                    hole.setPosition(runPlace.position);
+                    hole.setDatum(runPlace.datum);
+                    hole.setLeftOrRight(runPlace.leftOrRight);
+                    hole.setHoleType(0);
+                    hole.setDimension(dimension);
+                    hole.setDimA(dimA);
+                    hole.setDimB(0);
+                    continue;
+                }
+            }
+        }
+        run = nullptr;
         if (known.isNull() || !sameBytes(shapeBytes, knownBytes)) {
             const QString shape = t.sharedText(shapeBytes);
             if (!holeTypes.Exists(shape)) {
@@ -382,6 +421,10 @@ void TransferFile_Import(clsSVHoles& barHoles, clsTransfer& t, QString& error, c
             checks.validator.AcceptIfBeyond(hole.Position(), hole.Datum(), hole.LeftOrRight(),
                                             hole.Dimension())) {
             checks.rules.Accept(hole);
+            run = &checks.rules.LastRun();
+            runLine[0] = detail[0];
+            runLine[1] = detail[1];
+            runPlace = *v.place;
             continue;
         }
         if (judgeHole(hole, t, assemblyMark, mark, bar, checks, v, error)) {
