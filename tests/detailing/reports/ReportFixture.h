@@ -90,6 +90,11 @@ protected:
         Clock::clearFixed();
         Prompts::install(nullptr);
         SetNewProject();
+        // The company object outlives the test: later tests in this process see
+        // no client or job of ours in what they write.
+        setClient({});
+        Haldor().setJobNumber(QString());
+        Haldor().setJobDescription(QString());
     }
 
     static void setCompany(const QString& code) {
