@@ -14,6 +14,9 @@
 //           1,000 to 16,000 bars (counter us_per_bar).
 //   Import  against a streamed read of the transfer files. Target at 2,000
 //           bars of 200 holes: x_base 50.
+// Open and Import also count the page faults of the command (faults, median):
+// memory touched for the first time, which costs wall time a profile of the
+// instructions does not show.
 //   Preview the Selvac detailed report of every mark, from the command to its
 //           first page on screen (first_page_ms; target 100 whatever the size)
 //           and to its last (ms), beside the report made on a print control
@@ -40,6 +43,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
+#include <sys/resource.h>
 
 namespace {
 
@@ -71,6 +75,13 @@ QString folder() {
 
 // What a fresh program holds before its first command: a new project, the
 // memory of the last one given back.
+// Minor page faults of this process so far: memory touched for the first time.
+double pageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_minflt);
+}
+
 void freshProgram() {
     world().prompts.clear();
     world().main->SaveFile()->ResetToNew();
@@ -134,10 +145,13 @@ void BM_Open(benchmark::State& state) {
     baseline::WallRatio ratio;
     double peak = 0;
     bool ok = true;
+    std::vector<double> faults;
     for (auto _ : state) {
         freshProgram();
         bench::resetPeak();
+        const double before = pageFaults();
         ratio.work([&] { ok &= openCommand(path); });
+        faults.push_back(pageFaults() - before);
         peak = std::max(peak, double(bench::statusKb("VmHWM:")) * 1024);
         ok &= SelvacProject::selvacs().Count() == state.range(0);
         ratio.base([&] { benchmark::DoNotOptimize(baseline::streamedRead(path)); });
@@ -148,6 +162,7 @@ void BM_Open(benchmark::State& state) {
     setSize(state, bytes);
     state.counters["peak_mb"] = peak / 1e6;
     state.counters["x_file"] = peak / double(bytes);
+    state.counters["faults"] = baseline::WallRatio::median(faults);
 }
 
 void BM_Save(benchmark::State& state) {
@@ -224,10 +239,13 @@ void BM_Import(benchmark::State& state) {
     bool ok = openCommand(project) && exportCommand(hqf);
     const QStringList files = transferFiles(hqf);
     baseline::WallRatio ratio;
+    std::vector<double> faults;
     for (auto _ : state) {
         freshProgram();
         world().prompts.answer(hqf).answer(vb::vbYes);
+        const double before = pageFaults();
         ratio.work([&] { world().main->mnuFile_Click(17); });
+        faults.push_back(pageFaults() - before);
         ok &= world().prompts.messages().size() <= 1 && SelvacProject::selvacs().Count() == state.range(0);
         ratio.base([&] {
             for (const QString& f : files)
@@ -237,6 +255,7 @@ void BM_Import(benchmark::State& state) {
     if (!ok) state.SkipWithError("the import failed");
     ratio.report(state);
     setSize(state, sizeOf(files));
+    state.counters["faults"] = baseline::WallRatio::median(faults);
 }
 
 // Times the preview command of a report: when the page area is first painted

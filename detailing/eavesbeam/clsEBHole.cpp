@@ -21,7 +21,7 @@ std::unique_ptr<clsEBHole> clsEBHole::Clone() const {
 }
 
 void clsEBHole::SaveFile(clsSaveFile& store, const QString& section, const QString& prefix) const {
-    store.setData(section, prefix + QStringLiteral("ID"), m_ID);
+    store.setData(section, prefix + QStringLiteral("ID"), ID());
     // Every hole writes its datum: a key left out would let a stale one of an
     // earlier save at the same place be read as this hole's. Any code but the
     // right end is read back as, and placed as, the left end.

@@ -2,21 +2,23 @@
 // Where a hole group of any bar family lies: its key in the collection and a
 // distance on one side of a datum. The families' hole classes build on it and
 // add their own type and datum codes.
+#include "detailing/model/HoleText.h"
+
 #include <QString>
 #include <utility>
 
 class HolePlacement {
 public:
     // The key of the hole in its collection; only the first ID given sticks.
-    const QString& ID() const { return m_ID; }
+    const QString& ID() const { return m_ID.text(); }
     void setID(const QString& value) {
         if (m_IDSet) return;
-        m_ID = value;
+        m_ID = HoleText::id(value);
         m_IDSet = true;
     }
-    void setID(QString&& value) {
+    void setID(const HoleText& value) {
         if (m_IDSet) return;
-        m_ID = std::move(value);
+        m_ID = value;
         m_IDSet = true;
     }
     qint16 Datum() const { return m_Datum; }
@@ -42,6 +44,8 @@ public:
 
 protected:
     explicit HolePlacement(qint16 datum) : m_Datum(datum) {}
+    // With its ID given.
+    HolePlacement(qint16 datum, HoleText&& id) : m_ID(std::move(id)), m_Datum(datum), m_IDSet(true) {}
 
     // Gives a clone the ID (if it has none yet) and the placement.
     void copyPlacementTo(HolePlacement& copy) const {
@@ -53,7 +57,7 @@ protected:
 
     // Widest first, so that a family's hole can keep its own numbers in the
     // room left at the end.
-    QString m_ID;
+    HoleText m_ID;
     qint32 m_Dimension = 0;
     qint16 m_Datum;
     qint16 m_LeftOrRight = 1;

@@ -23,11 +23,11 @@ void clsSVHole::Class_New(const QString& SecRef) {
         throw CatalogueError(QStringLiteral("No hole size is offered for section \"%1\" at position %2.")
                                  .arg(SecRef)
                                  .arg(m_Position));
-    m_HQFCode = list.Code(shapes.first(), sizes.first());
+    setHQFCode(list.Code(shapes.first(), sizes.first()));
 }
 
 bool clsSVHole::Connection() const {
-    return Catalogues::holeTypes().SelvacHoleTypes().Item(m_HQFCode).IsConnection();
+    return Catalogues::holeTypes().SelvacHoleTypes().Item(HQFCode()).IsConnection();
 }
 
 std::unique_ptr<clsSVHole> clsSVHole::Clone() const {
@@ -55,7 +55,7 @@ SelvacValidatorHole clsSVHole::PitchHole() const {
 
 SelvacValidatorHole clsSVHole::ValidatorHole() const {
     SelvacValidatorHole h = PitchHole();
-    h.HQFCode = m_HQFCode;
+    h.HQFCode = HQFCode();
     return h;
 }
 
@@ -67,7 +67,7 @@ void clsSVHole::SaveFile(clsSaveFile& store, const QString& section, const QStri
     store.setData(section, {prefix, "HoleType"}, m_HoleType);
     store.setData(section, {prefix, "DimA"}, m_DimA);
     store.setData(section, {prefix, "DimB"}, m_DimB);
-    store.setData(section, {prefix, "HQFCode"}, m_HQFCode);
+    store.setData(section, {prefix, "HQFCode"}, HQFCode());
 }
 
 QString clsSVHole::CodeFromHoleDiam(qint32 holeDiam) {
@@ -86,12 +86,13 @@ void clsSVHole::OpenFile(const clsSaveFile& store, const QString& section, const
     m_DimA = int32(store, section, {prefix, "DimA"});
     m_DimB = int32(store, section, {prefix, "DimB"});
     const QString notFound = QStringLiteral("NOT_FOUND_IN_INI_FILE");
-    m_HQFCode = store.Data(section, {prefix, "HQFCode"}, notFound);
-    if (m_HQFCode == notFound) {
+    QString code = store.Data(section, {prefix, "HQFCode"}, notFound);
+    if (code == notFound) {
         const QString legacy =
             CodeFromHoleDiam(int32(store, section, {prefix, "HoleDiam"}, QStringLiteral("0")));
-        if (!legacy.isEmpty()) m_HQFCode = legacy;
+        if (!legacy.isEmpty()) code = legacy;
     }
+    setHQFCode(code);
 }
 
 qint32 clsSVHole::DetailCount() const {

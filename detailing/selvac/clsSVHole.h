@@ -39,9 +39,16 @@ public:
     void setDimA(qint32 value) { m_DimA = value; }
     qint32 DimB() const { return m_DimB; }
     void setDimB(qint32 value) { m_DimB = value; }
-    const QString& HQFCode() const { return m_HQFCode; }
-    void setHQFCode(const QString& value) { m_HQFCode = value; }
-    void setHQFCode(QString&& value) { m_HQFCode = std::move(value); }
+    const QString& HQFCode() const { return m_HQFCode.text(); }
+    void setHQFCode(const QString& value) {
+        // Holes are mostly given the code they hold, or one they share with others.
+        const QString& held = m_HQFCode.text();
+        if (held.constData() != value.constData() || held.size() != value.size() ||
+            held.isNull() != value.isNull())
+            m_HQFCode = HoleText::shared(value);
+    }
+    // The code another hole holds, or one made by HoleText::shared.
+    void setHQFCode(const HoleText& value) { m_HQFCode = value; }
 
     // The hole-type catalogue's default code for the section and the current
     // Position: the first size of the first shape offered there. Catalogue
@@ -74,11 +81,15 @@ public:
     static QString CodeFromHoleDiam(qint32 holeDiam);
 
 private:
+    friend class clsSVHoles;
+    // A new hole with its ID, as a list makes it.
+    explicit clsSVHole(HoleText&& id) : HolePlacement(2, std::move(id)) {}
+
     // In this order the numbers fill the placement's tail and a big project's
     // many holes take less memory.
     qint16 m_HoleType = 0;
     qint32 m_Position = 0;
     qint32 m_DimA = 0;
     qint32 m_DimB = 0;
-    QString m_HQFCode;
+    HoleText m_HQFCode;
 };

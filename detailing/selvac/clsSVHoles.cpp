@@ -15,15 +15,46 @@ const QString kIdPrefix = QStringLiteral("H");
 const char* const kNoSuchItem = "Invalid procedure call or argument";
 } // namespace
 
-const QString* clsSVHoles::generatedIds() {
-    // Made once for every list and thread, so a new hole's ID is a copy of a shared text.
-    static const std::vector<QString> ids = [] {
-        std::vector<QString> made(kGeneratedIds);
-        for (size_t i = 0; i < made.size(); ++i)
-            made[i] = keyed::numberedId(kIdPrefix, qint32(i));
-        return made;
-    }();
-    return ids.data();
+clsSVHoles::~clsSVHoles() {
+    destroy();
+}
+
+void clsSVHoles::swap(clsSVHoles& other) noexcept {
+    std::swap(m_blocks, other.m_blocks);
+    std::swap(m_arena, other.m_arena);
+    std::swap(m_lastBlock, other.m_lastBlock);
+    std::swap(m_blockUsed, other.m_blockUsed);
+    std::swap(m_blockSize, other.m_blockSize);
+    std::swap(m_free, other.m_free);
+    std::swap(m_order, other.m_order);
+    std::swap(m_slots, other.m_slots);
+    std::swap(m_nextId, other.m_nextId);
+    std::swap(m_generatedOnly, other.m_generatedOnly);
+}
+
+void clsSVHoles::destroy() noexcept {
+    for (clsSVHole* hole : m_order)
+        hole->~clsSVHole();
+    m_order.clear();
+    if (!m_arena)
+        for (clsSVHole* block : m_blocks)
+            ::operator delete(block, std::align_val_t(alignof(clsSVHole)));
+    m_blocks.clear();
+    m_arena.reset();
+    m_lastBlock = nullptr;
+    m_blockUsed = m_blockSize = 0;
+    m_free.clear();
+}
+
+void clsSVHoles::addBlock(size_t count) {
+    const size_t bytes = count * sizeof(clsSVHole);
+    m_blocks.reserve(m_blocks.size() + 1);
+    void* block = m_arena ? m_arena->take(bytes, alignof(clsSVHole))
+                          : ::operator new(bytes, std::align_val_t(alignof(clsSVHole)));
+    m_lastBlock = static_cast<clsSVHole*>(block);
+    m_blocks.push_back(m_lastBlock);
+    m_blockSize = count;
+    m_blockUsed = 0;
 }
 
 size_t clsSVHoles::checked(int position) const {
@@ -31,25 +62,20 @@ size_t clsSVHoles::checked(int position) const {
     return size_t(position - 1);
 }
 
-clsSVHole& clsSVHoles::newHole() {
+clsSVHole* clsSVHoles::freeSlot() {
     if (!m_free.empty()) {
-        clsSVHole* hole = m_free.back();
+        clsSVHole* slot = m_free.back();
         m_free.pop_back();
-        *hole = clsSVHole();
-        return *hole;
+        return slot;
     }
-    if (m_blockUsed == m_blockSize) {
-        // Blocks double, so a bar of n holes makes about log n of them.
-        m_blockSize = std::min<size_t>(m_blockSize ? m_blockSize * 2 : 8, 1024);
-        m_blocks.push_back(std::make_unique<clsSVHole[]>(m_blockSize));
-        m_blockUsed = 0;
-    }
-    return m_blocks.back()[m_blockUsed++];
+    // Blocks double, so a bar of n holes makes about log n of them.
+    if (m_blockUsed == m_blockSize) addBlock(std::min<size_t>(m_blockSize ? m_blockSize * 2 : 8, 1024));
+    return m_lastBlock + m_blockUsed++;
 }
 
 void clsSVHoles::release(clsSVHole* hole) {
-    // Its text is given back now; the slot waits for the next hole.
-    *hole = clsSVHole();
+    // Its texts are given back now; the slot waits for the next hole.
+    hole->~clsSVHole();
     m_free.push_back(hole);
 }
 
@@ -130,16 +156,14 @@ clsSVHole& clsSVHoles::Add(const QString& SecRef, const NewHole& values) {
     if (values.DimB) made.setDimB(*values.DimB);
     if (values.HQFCode) made.setHQFCode(*values.HQFCode);
     if (!values.ID) {
-        made.setID(NextID(kIdPrefix));
+        made.setID(nextId());
     } else {
         if (find(*values.ID))
             throw CollectionError("Key is already associated with an element of this collection");
         made.setID(*values.ID);
         m_generatedOnly = false;
     }
-    clsSVHole& hole = newHole();
-    hole = std::move(made);
-    return append(hole);
+    return append(*new (freeSlot()) clsSVHole(std::move(made)));
 }
 
 clsSVHole& clsSVHoles::Add(const QString& SecRef) {
@@ -152,23 +176,26 @@ void clsSVHoles::Reserve(qint32 count) {
     m_order.reserve(m_order.size() + wanted);
     if (m_blockSize - m_blockUsed + m_free.size() >= wanted) return;
     // One block for them all; holes added one by one later double from there.
-    m_blockSize = std::max<size_t>(wanted, 8);
-    m_blocks.push_back(std::make_unique<clsSVHole[]>(m_blockSize));
-    m_blockUsed = 0;
+    addBlock(std::max<size_t>(wanted, 8));
+}
+
+void clsSVHoles::Reserve(qint32 count, const std::shared_ptr<HoleArena>& arena) {
+    if (m_blocks.empty()) m_arena = arena;
+    Reserve(count);
 }
 
 clsSVHole& clsSVHoles::addUnderNextID() {
-    QString id = NextID(kIdPrefix);
-    clsSVHole& hole = newHole();
-    hole.setID(id);
-    return append(hole);
+    HoleText id = nextId();
+    return append(*new (freeSlot()) clsSVHole(std::move(id)));
+}
+
+HoleText clsSVHoles::nextId() {
+    if (generatedIsFree(kIdPrefix)) return HoleText::id(m_ids, m_nextId++);
+    return HoleText::id(NextID(kIdPrefix));
 }
 
 QString clsSVHoles::NextID(const QString& prefix) {
-    if (generatedIsFree(prefix)) {
-        const qint32 n = m_nextId++;
-        return quint32(n) < quint32(kGeneratedIds) ? m_generatedIds[n] : keyed::numberedId(kIdPrefix, n);
-    }
+    if (generatedIsFree(prefix)) return HoleText::id(m_ids, m_nextId++).text();
     for (;; ++m_nextId) {
         QString id = keyed::numberedId(prefix, m_nextId);
         if (!find(id)) {
@@ -209,11 +236,8 @@ void clsSVHoles::Remove(const QString& key) {
 }
 
 void clsSVHoles::Clear() {
-    m_order.clear();
+    destroy();
     m_slots = {};
-    m_free.clear();
-    m_blocks.clear();
-    m_blockUsed = m_blockSize = 0;
     m_generatedOnly = true;
 }
 
@@ -238,14 +262,10 @@ qint32 clsSVHoles::IndexByKey(const QString& id) const {
 clsSVHoles clsSVHoles::Clone() const {
     clsSVHoles copy;
     if (!m_order.empty()) {
-        copy.m_blockSize = copy.m_blockUsed = m_order.size();
-        copy.m_blocks.push_back(std::make_unique<clsSVHole[]>(m_order.size()));
+        copy.addBlock(m_order.size());
         copy.m_order.reserve(m_order.size());
-        clsSVHole* slot = copy.m_blocks.back().get();
-        for (const clsSVHole* hole : m_order) {
-            *slot = *hole;
-            copy.m_order.push_back(slot++);
-        }
+        for (const clsSVHole* hole : m_order)
+            copy.m_order.push_back(new (copy.freeSlot()) clsSVHole(*hole));
     }
     copy.m_nextId = m_nextId;
     copy.m_generatedOnly = m_generatedOnly;

@@ -4,13 +4,16 @@
 //
 // A big project holds hundreds of thousands of holes, so the list keeps them
 // cheaply: holes live in blocks that never move (a hole's address stays while
-// others come and go, as callers hold them), and IDs are looked up through an
-// index made only when a long list is first asked for a key.
+// others come and go, as callers hold them), made in their slot only when
+// handed out, and IDs are looked up through an index made only when a long
+// list is first asked for a key.
+#include "detailing/model/HoleArena.h"
 #include "detailing/selvac/clsSVHole.h"
 #include "framework/KeyedCollection.h"
 #include "platform/catalogue/SelvacValidatorHoleList.h"
 
 #include <memory>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -23,8 +26,12 @@ public:
     static inline const QString ParameterNotPassed = QStringLiteral("[PARAMETER_NOT_PASSED]");
 
     clsSVHoles() = default;
-    clsSVHoles(clsSVHoles&&) noexcept = default;
-    clsSVHoles& operator=(clsSVHoles&&) noexcept = default;
+    clsSVHoles(clsSVHoles&& other) noexcept { swap(other); }
+    clsSVHoles& operator=(clsSVHoles&& other) noexcept {
+        clsSVHoles(std::move(other)).swap(*this);
+        return *this;
+    }
+    ~clsSVHoles();
 
     // The values a new hole takes; those not given keep the new hole's.
     struct NewHole {
@@ -49,16 +56,20 @@ public:
         // An import adds every hole this way: mostly into room the last block
         // has, under the counter's ID, with no index to keep.
         if (m_blockUsed < m_blockSize && m_generatedOnly && m_slots.empty() && m_free.empty() &&
-            quint32(m_nextId) < quint32(kGeneratedIds)) {
-            clsSVHole& hole = m_blocks.back()[m_blockUsed++];
-            hole.setID(QString(m_generatedIds[m_nextId++]));
-            m_order.push_back(&hole);
-            return hole;
+            quint32(m_nextId) < quint32(HoleText::kIds)) {
+            clsSVHole* hole = new (m_lastBlock + m_blockUsed) clsSVHole(HoleText::id(m_ids, m_nextId));
+            ++m_blockUsed;
+            ++m_nextId;
+            m_order.push_back(hole);
+            return *hole;
         }
         return addUnderNextID();
     }
     // Room for count more holes: adding them moves and allocates nothing.
     void Reserve(qint32 count);
+    // The same, the room taken from arena (as are later blocks of the list,
+    // until it is cleared): an import puts all its holes in one.
+    void Reserve(qint32 count, const std::shared_ptr<HoleArena>& arena);
 
     void Remove(int position);
     void Remove(const QString& key);
@@ -134,13 +145,17 @@ private:
     // Lists shorter than this are searched in order.
     static constexpr size_t kIndexFrom = 16;
 
+    void swap(clsSVHoles& other) noexcept;
     size_t checked(int position) const;
     clsSVHole& addUnderNextID();
-    // The counter's first IDs under "H", made once for every list.
-    static constexpr qint32 kGeneratedIds = 1024;
-    static const QString* generatedIds();
-    // Room for one more hole, default-made.
-    clsSVHole& newHole();
+    // NextID("H") as a hole keeps it.
+    HoleText nextId();
+    // A slot for one more hole, with no hole in it.
+    clsSVHole* freeSlot();
+    // A new last block of count slots.
+    void addBlock(size_t count);
+    // Ends every hole and gives back the blocks.
+    void destroy() noexcept;
     // Puts a hole whose ID is known to be free at the end.
     clsSVHole& append(clsSVHole& hole);
     // The hole under the key, or null; a long list builds its index first.
@@ -156,14 +171,18 @@ private:
         return m_generatedOnly && prefix.size() == 1 && prefix.at(0) == QLatin1Char('H');
     }
 
-    std::vector<std::unique_ptr<clsSVHole[]>> m_blocks;
+    // Blocks of raw slots: a hole is made in its slot when handed out and
+    // ended when removed. Blocks from the arena stay with it.
+    std::vector<clsSVHole*> m_blocks;
+    std::shared_ptr<HoleArena> m_arena;
+    clsSVHole* m_lastBlock = nullptr;
     size_t m_blockUsed = 0;         // slots of the last block handed out
     size_t m_blockSize = 0;         // slots of the last block
-    std::vector<clsSVHole*> m_free; // slots of removed holes, for reuse
+    std::vector<clsSVHole*> m_free; // empty slots of removed holes, for reuse
     std::vector<clsSVHole*> m_order;
     mutable std::vector<Slot> m_slots; // empty until a long list is asked for a key
     qint32 m_nextId = 0;
-    const QString* m_generatedIds = generatedIds();
+    const QString* m_ids = HoleText::ids();
     // Every ID held is "H" and a number below the counter, as Add hands them
     // out: the next one is then free without a look.
     bool m_generatedOnly = true;

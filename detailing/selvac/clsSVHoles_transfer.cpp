@@ -223,6 +223,8 @@ struct LastBarChecks {
     qint32 count = 0;
     const clsSVHole* last = nullptr;
     std::optional<SelvacTransfer::HoleChecks> checks;
+    // Room for every hole of the import.
+    std::shared_ptr<HoleArena> arena = std::make_shared<HoleArena>();
 };
 } // namespace
 
@@ -351,10 +353,11 @@ void TransferFile_Import(clsSVHoles& barHoles, clsTransfer& t, QString& error, c
     qint16 count = 0;
     while (count < transfer::SVDetailsInRecord && !ends(first + count * transfer::SVDetailWidth))
         ++count;
-    barHoles.Reserve(count);
+    barHoles.Reserve(count, lastBar.arena);
 
     // The shape last found in the catalogue, and its bytes: a bar's holes mostly share one.
     QString known;
+    HoleText knownCode;
     QByteArrayView knownBytes;
     // The run of plain holes the rules last vouched for: its line code, where
     // its holes lie and what they must meet. Holes of the run, along the bar
@@ -377,7 +380,7 @@ void TransferFile_Import(clsSVHoles& barHoles, clsTransfer& t, QString& error, c
                     checks.validator.AcceptIfBeyond(runPlace.position, runPlace.datum, runPlace.leftOrRight,
                                                     dimension)) {
                     clsSVHole& hole = barHoles.Add();
-                    hole.setHQFCode(QString(known));
+                    hole.setHQFCode(knownCode);
                     hole.setPosition(runPlace.position);
                     hole.setDatum(runPlace.datum);
                     hole.setLeftOrRight(runPlace.leftOrRight);
@@ -403,12 +406,13 @@ void TransferFile_Import(clsSVHoles& barHoles, clsTransfer& t, QString& error, c
                 continue;
             }
             known = shape;
+            knownCode = HoleText::shared(known);
             knownBytes = shapeBytes;
         }
         const DetailValues v = readDetail(t, detail, crimpendLeft, crimpendRight);
         // The hole takes its ID as it is made, refused or not.
         clsSVHole& hole = barHoles.Add();
-        hole.setHQFCode(QString(known));
+        hole.setHQFCode(knownCode);
         if (!v.place) {
             error += refusedHole(t, assemblyMark, mark, bar, v, known) +
                      QStringLiteral(" - Hole Position Not Recognised\r");

@@ -21,7 +21,7 @@ std::unique_ptr<clsTVHole> clsTVHole::Clone() const {
 }
 
 void clsTVHole::SaveFile(clsSaveFile& store, const QString& section, const QString& prefix) const {
-    store.setData(section, prefix + QStringLiteral("ID"), m_ID);
+    store.setData(section, prefix + QStringLiteral("ID"), ID());
     store.setData(section, prefix + QStringLiteral("Datum"), QString::number(m_Datum));
     store.setData(section, prefix + QStringLiteral("LeftOrRight"), QString::number(m_LeftOrRight));
     store.setData(section, prefix + QStringLiteral("Dimension"), QString::number(m_Dimension));
