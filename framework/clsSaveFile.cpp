@@ -99,17 +99,16 @@ bool clsSaveFile::KeyRun::atEnd() const {
     return m_section == 0 || m_line >= m_text->sections[m_section].lines.size();
 }
 
-qsizetype clsSaveFile::KeyRun::take(QByteArrayView prefix, const QByteArrayView* names, qsizetype count,
-                                    QByteArrayView* values) {
+template <class Name>
+qsizetype clsSaveFile::KeyRun::takeEach(QByteArrayView prefix, const Name* names, qsizetype count,
+                                        QByteArrayView* values) {
     if (m_section == 0) return 0;
     const Text& text = *m_text;
     const Text::Lines& lines = text.sections[m_section].lines;
     // Held here, not in the run, while values are written.
     const size_t first = m_line;
-    const size_t last = std::min(lines.size(), first + size_t(count));
-    size_t at = first;
-    while (at < last && text.takes(lines[at], prefix, names[at - first], values[at - first]))
-        ++at;
+    const size_t at =
+        text.takeRun(lines, first, std::min(lines.size(), first + size_t(count)), prefix, names, values);
     m_line = at;
     // The store's own lookups go on from the last line taken, as after any key found.
     if (at > first) {
@@ -117,6 +116,16 @@ qsizetype clsSaveFile::KeyRun::take(QByteArrayView prefix, const QByteArrayView*
         m_text->cursorLine = at - 1;
     }
     return qsizetype(at - first);
+}
+
+qsizetype clsSaveFile::KeyRun::take(QByteArrayView prefix, const QByteArrayView* names, qsizetype count,
+                                    QByteArrayView* values) {
+    return takeEach(prefix, names, count, values);
+}
+
+qsizetype clsSaveFile::KeyRun::take(QByteArrayView prefix, const KeyName* names, qsizetype count,
+                                    QByteArrayView* values) {
+    return takeEach(prefix, names, count, values);
 }
 
 std::optional<QByteArrayView> clsSaveFile::KeyRun::next(QByteArrayView prefix, QByteArrayView name) {
@@ -129,6 +138,12 @@ std::optional<QByteArrayView> clsSaveFile::KeyRun::next(QByteArrayView prefix, Q
     if (!text.takes(lines[m_line], prefix, name, value)) return std::nullopt;
     m_text->cursorSection = m_section;
     m_text->cursorLine = m_line++;
+    return value;
+}
+
+std::optional<QByteArrayView> clsSaveFile::KeyRun::next(QByteArrayView prefix, const KeyName& name) {
+    QByteArrayView value;
+    if (takeEach(prefix, &name, 1, &value) == 0) return std::nullopt;
     return value;
 }
 

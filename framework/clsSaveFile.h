@@ -10,6 +10,7 @@
 // since, and a whole project is read or written in time linear in its size. The bytes written are those the
 // format defines: Windows-1252, CR LF, "[Section]" header lines, "Key=Value"
 // lines, an empty line between sections built here.
+#include <array>
 #include <memory>
 #include <optional>
 #include <QByteArray>
@@ -83,6 +84,43 @@ public:
     // A whole number, written in decimal.
     void setData(const QString& section, KeyParts key, qint64 value);
     bool KeyExists(const QString& section, KeyParts key) const;
+    // A key's name as a reader writes it (ASCII, in storage that lives as
+    // long as the reader, e.g. a literal), worked out once: its size, its
+    // first eight bytes as a number and its last eight, so that a line is
+    // matched by a few word compares instead of a compare of bytes.
+    class KeyName {
+    public:
+        explicit constexpr KeyName(const char* name) : m_data(name) {
+            while (name[m_size] != '\0')
+                ++m_size;
+            m_head = word(name, m_size < 8 ? m_size : 8);
+            m_mask = m_size >= 8 ? ~quint64(0) : (quint64(1) << (8 * m_size)) - 1;
+            m_tail = m_size > 8 ? word(name + m_size - 8, 8) : 0;
+        }
+        QByteArrayView view() const { return QByteArrayView(m_data, m_size); }
+        // Names for a run's take, in their order.
+        template <class... Names>
+        static constexpr std::array<KeyName, sizeof...(Names)> list(Names... names) {
+            return {KeyName(names)...};
+        }
+
+    private:
+        friend class clsSaveFile;
+        friend struct clsSaveFile::Text;
+        // n bytes (up to eight) as a number, the first byte lowest, as a
+        // little-endian load of them gives it.
+        static constexpr quint64 word(const char* p, qsizetype n) {
+            quint64 w = 0;
+            for (qsizetype i = 0; i < n; ++i)
+                w |= quint64(quint8(p[i])) << (8 * i);
+            return w;
+        }
+        const char* m_data;
+        qsizetype m_size = 0;
+        quint64 m_head = 0;
+        quint64 m_mask = 0;
+        quint64 m_tail = 0;
+    };
     // A section's key lines in file order from one key on, for a reader that
     // takes a run of keys in the order it wrote them: each step takes the
     // next line when it holds the key asked for and is the line Data reads it
@@ -98,11 +136,16 @@ public:
         // them in that order, their values into values; how many it took.
         qsizetype take(QByteArrayView prefix, const QByteArrayView* names, qsizetype count,
                        QByteArrayView* values);
+        // The same for names worked out beforehand, with less work a line.
+        std::optional<QByteArrayView> next(QByteArrayView prefix, const KeyName& name);
+        qsizetype take(QByteArrayView prefix, const KeyName* names, qsizetype count, QByteArrayView* values);
         // Whether the run has a next line.
         bool atEnd() const;
 
     private:
         friend class clsSaveFile;
+        template <class Name>
+        qsizetype takeEach(QByteArrayView prefix, const Name* names, qsizetype count, QByteArrayView* values);
         const Text* m_text = nullptr;
         quint32 m_section = 0;
         size_t m_line = 0;

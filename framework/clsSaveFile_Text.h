@@ -425,6 +425,76 @@ struct clsSaveFile::Text {
         return true;
     }
 
+    // A run's prefix worked out once for the lines it is compared with: a
+    // prefix of 8 to 16 bytes as its first and last eight.
+    struct Prefix {
+        QByteArrayView bytes;
+        quint64 first = 0;
+        quint64 last = 0;
+        bool words = false;
+        Prefix(QByteArrayView prefix) : bytes(prefix), words(prefix.size() >= 8 && prefix.size() <= 16) {
+            if (!words) return;
+            first = qFromLittleEndian<quint64>(prefix.data());
+            last = qFromLittleEndian<quint64>(prefix.data() + prefix.size() - 8);
+        }
+        Q_ALWAYS_INLINE bool startsWith(const char* p) const {
+            if (words)
+                return qFromLittleEndian<quint64>(p) == first &&
+                       qFromLittleEndian<quint64>(p + bytes.size() - 8) == last;
+            return sameBytes(p, bytes.data(), bytes.size());
+        }
+    };
+
+    // Takes the lines from first on, up to last, while each holds prefix +
+    // names[i] and is its key's line, their values into values; where it
+    // stopped.
+    size_t takeRun(const Lines& lines, size_t first, size_t last, QByteArrayView prefix,
+                   const QByteArrayView* names, QByteArrayView* values) const {
+        size_t at = first;
+        while (at < last && takes(lines[at], prefix, names[at - first], values[at - first]))
+            ++at;
+        return at;
+    }
+    // The same for names worked out beforehand, matched by a few word compares:
+    // a name's first eight bytes are one load from the line, which the bytes
+    // read allow wherever eight bytes are left before their end. What the
+    // loop reads is held in locals, as the values it writes could be any of it.
+    size_t takeRun(const Lines& lines, size_t first, size_t last, QByteArrayView prefix,
+                   const clsSaveFile::KeyName* names, QByteArrayView* values) const {
+        const char* const src = source.constData();
+        const char* const end = src + source.size();
+        const Line* const at = lines.data();
+        const Prefix pre(prefix);
+        const qsizetype prefixSize = prefix.size();
+        size_t i = first;
+        for (; i < last; ++i) {
+            const Line line = at[i];
+            const clsSaveFile::KeyName& name = names[i - first];
+            const qsizetype nameSize = name.m_size;
+            if (Q_UNLIKELY(line.kind != Read)) {
+                if (!takes(line, prefix, name.view(), values[i - first])) break;
+                continue;
+            }
+            const char* const p = src + line.at;
+            const qsizetype size = line.size;
+            const qsizetype keySize = prefixSize + nameSize;
+            // The key is within the line, so the prefix's words are too.
+            if (line.repeated || size <= keySize || p[keySize] != '=' || !pre.startsWith(p)) break;
+            const char* const n = p + prefixSize;
+            const quint64 head = end - n >= 8
+                                     ? qFromLittleEndian<quint64>(n) & name.m_mask
+                                     : clsSaveFile::KeyName::word(n, std::min<qsizetype>(nameSize, 8));
+            if (head != name.m_head) break;
+            if (nameSize > 8) {
+                // The name's last eight bytes, which overlap its first eight when it is shorter than 16.
+                if (qFromLittleEndian<quint64>(n + nameSize - 8) != name.m_tail) break;
+                if (nameSize > 16 && !sameBytes(n + 8, name.m_data + 8, nameSize - 16)) break;
+            }
+            values[i - first] = QByteArrayView(p + keySize + 1, size - keySize - 1);
+        }
+        return i;
+    }
+
     bool holdsKey(const Line& line, QByteArrayView key) const {
         const QByteArrayView bytes = view(line);
         return bytes.size() > key.size() && bytes[key.size()] == '=' &&

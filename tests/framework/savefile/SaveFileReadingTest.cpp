@@ -9,6 +9,7 @@
 #include <QList>
 #include <QRandomGenerator>
 #include <QSet>
+#include <vector>
 
 namespace {
 
@@ -139,6 +140,81 @@ QByteArray generated(QRandomGenerator& random) {
     return out;
 }
 
+// Runs given names worked out beforehand take what runs given the names'
+// bytes take: the key split anywhere between prefix and name, one key at a
+// time and many at once.
+void expectRunsOfNamesWorkedOutBeforehand(const clsSaveFile& store, const QString& section,
+                                          const Reference::Section& s, const QByteArray& key,
+                                          QRandomGenerator& random, const QString& where) {
+    const qsizetype from = Reference::lineOf(s, key);
+    // The keys of the lines from there, each split at a place of its own.
+    QList<QByteArray> prefixes, names;
+    for (qsizetype i = from; i < s.lines.size() && names.size() < 12; ++i) {
+        const QByteArray k = Reference::isKeyLine(s.lines[i]) ? Reference::keyOf(s.lines[i]) : s.lines[i];
+        const qsizetype cut = random.bounded(int(k.size()) + 1);
+        prefixes.append(k.first(cut));
+        names.append(k.mid(cut));
+    }
+    clsSaveFile::KeyRun bytes = store.RunFrom(section, {text(key), ""});
+    clsSaveFile::KeyRun worked = store.RunFrom(section, {text(key), ""});
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const clsSaveFile::KeyName name(names[i].constData());
+        ASSERT_EQ(name.view(), names[i]);
+        const std::optional<QByteArrayView> want = bytes.next(prefixes[i], names[i]);
+        const std::optional<QByteArrayView> got = worked.next(prefixes[i], name);
+        ASSERT_EQ(got.has_value(), want.has_value()) << qPrintable(where) << " " << names[i].constData();
+        if (!want) break;
+        ASSERT_EQ(got->data(), want->data());
+        ASSERT_EQ(got->size(), want->size());
+        // A name asked for with a byte more, less or another is not the line's.
+        QByteArray changed = names[i];
+        if (!changed.isEmpty()) changed[random.bounded(int(changed.size()))] ^= 0x20;
+        for (const QByteArray& other :
+             {names[i] + "x", names[i].chopped(qMin<qsizetype>(1, names[i].size())), changed}) {
+            if (other == names[i]) continue;
+            clsSaveFile::KeyRun at = store.RunFrom(section, {text(key), ""});
+            for (qsizetype j = 0; j < i; ++j)
+                ASSERT_TRUE(at.next(prefixes[j], names[j]));
+            ASSERT_FALSE(at.next(prefixes[i], clsSaveFile::KeyName(other.constData())))
+                << qPrintable(where) << " " << other.constData();
+        }
+        // Nor is the name under a prefix with a byte changed.
+        if (!prefixes[i].isEmpty()) {
+            QByteArray prefix = prefixes[i];
+            prefix[random.bounded(int(prefix.size()))] ^= 0x20;
+            clsSaveFile::KeyRun at = store.RunFrom(section, {text(key), ""});
+            for (qsizetype j = 0; j < i; ++j)
+                ASSERT_TRUE(at.next(prefixes[j], names[j]));
+            ASSERT_FALSE(at.next(prefix, name)) << qPrintable(where) << " " << prefix.constData();
+        }
+    }
+    // Many at once, under one prefix: the key's group.
+    const QByteArray group = key.first(key.indexOf('_') + 1);
+    QList<QByteArray> under;
+    std::vector<clsSaveFile::KeyName> worked2;
+    worked2.reserve(12);
+    std::vector<QByteArrayView> plain;
+    for (qsizetype i = from; i < s.lines.size() && under.size() < 12; ++i) {
+        const QByteArray k = Reference::isKeyLine(s.lines[i]) ? Reference::keyOf(s.lines[i]) : s.lines[i];
+        // Now and then a name that is not the line's.
+        under.append(k.startsWith(group) && random.bounded(8) != 0 ? k.mid(group.size()) : QByteArray("Q"));
+    }
+    for (const QByteArray& n : under) {
+        worked2.emplace_back(n.constData());
+        plain.push_back(n);
+    }
+    std::vector<QByteArrayView> wantValues(plain.size()), gotValues(plain.size());
+    clsSaveFile::KeyRun a = store.RunFrom(section, {text(key), ""});
+    clsSaveFile::KeyRun b = store.RunFrom(section, {text(key), ""});
+    const qsizetype want = a.take(group, plain.data(), qsizetype(plain.size()), wantValues.data());
+    const qsizetype got = b.take(group, worked2.data(), qsizetype(worked2.size()), gotValues.data());
+    ASSERT_EQ(got, want) << qPrintable(where) << " take from " << key.constData();
+    for (qsizetype i = 0; i < want; ++i)
+        ASSERT_EQ(gotValues[size_t(i)].data(), wantValues[size_t(i)].data());
+    ASSERT_EQ(a.atEnd(), b.atEnd());
+    ASSERT_EQ(a.next("", ""), b.next("", ""));
+}
+
 void expectReadAsTheLines(const QByteArray& fileText, QRandomGenerator& random, const QString& where) {
     const Reference ref(fileText);
     clsSaveFile store;
@@ -204,6 +280,8 @@ void expectReadAsTheLines(const QByteArray& fileText, QRandomGenerator& random, 
             if (i == s->lines.size()) {
                 EXPECT_TRUE(run.atEnd());
             }
+            expectRunsOfNamesWorkedOutBeforehand(store, section, *s, key, random, where);
+            if (::testing::Test::HasFatalFailure()) return;
         }
     }
 }

@@ -579,6 +579,17 @@ TEST(SaveFileText, KeyRunsTakeTheLinesInOrderWhileTheyHoldTheKeysAsked) {
     run = store.RunFrom("U", {u"1_", "A"});
     EXPECT_EQ(run.next("1_", "A"), QByteArrayView("x"));
     EXPECT_EQ(run.next("1_", "B"), QByteArrayView("y"));
+    // The same through names worked out beforehand, long and short ones.
+    store.setData("U", "1_LongerThanSixteen", "z");
+    static constexpr auto kNames = clsSaveFile::KeyName::list("A", "B", "LongerThanSixteen");
+    QByteArrayView values[3];
+    run = store.RunFrom("U", {u"1_", "A"});
+    EXPECT_EQ(run.take("1_", kNames.data(), 3, values), 3);
+    EXPECT_EQ(values[2], QByteArrayView("z"));
+    run = store.RunFrom("S", {u"1_", "I"});
+    EXPECT_EQ(run.next("1_", clsSaveFile::KeyName("I")), QByteArrayView("rewritten"));
+    EXPECT_FALSE(run.next("1_", clsSaveFile::KeyName("IDXY")));
+    EXPECT_EQ(run.next("1_", clsSaveFile::KeyName("IDX")), QByteArrayView("long"));
 
     // Runs switched off start at their end; keys read by themselves are unchanged.
     store.setKeyRuns(false);
