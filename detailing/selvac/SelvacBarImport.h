@@ -3,6 +3,8 @@
 // the reading of one bar record with it. A file holds thousands of records of
 // a few sections and assemblies: each section is looked up in the catalogue
 // once, and each record's texts are read from its bytes once.
+#include "detailing/selvac/SelvacDetailingRules.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -34,6 +36,9 @@ struct BarImportState {
     const SelvacSectionList* sectionsOf = nullptr; // the catalogue list the sections come from
     std::vector<Section> sections;
     const Section& section(const SelvacSectionList& list, QByteArrayView part);
+
+    // The bar rules' verdicts on the bars read so far.
+    basDetailing::BarVerdicts verdicts;
 };
 
 // The record in the buffer read into the new bar, as TransferFile_Import(bar, t, error)

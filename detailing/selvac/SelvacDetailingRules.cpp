@@ -8,6 +8,7 @@
 #include "platform/vb/VbNumbers.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <QSet>
 
@@ -193,6 +194,31 @@ bool ValidateBar(const clsSVSection& b, QString& messages) {
         ValidateBottomRightNotchDepth(b.Notch_Length_4(), b.Notch_Depth_4(), s, b.Notch_Depth_3(), messages);
     ok &= ValidateLeftCrimpendLength(b.CrimpendLeft_NS(), s, messages);
     ok &= ValidateRightCrimpendLength(b.CrimpendRight_NS(), s, messages);
+    return ok;
+}
+
+bool BarVerdicts::ValidateBar(const clsSVSection& b, QString& messages) {
+    // A crimpend length judged on the bar's span and depths (an NS end) is judged afresh.
+    if (b.CrimpendLeft_NS() || b.CrimpendRight_NS()) return basDetailing::ValidateBar(b, messages);
+    const qint32 values[12] = {b.CrimpendLeft(),    b.CrimpendRight(),  b.NotchLeft_Type(),
+                               b.NotchRight_Type(), b.Notch_Depth_1(),  b.Notch_Depth_2(),
+                               b.Notch_Depth_3(),   b.Notch_Depth_4(),  b.Notch_Length_1(),
+                               b.Notch_Length_2(),  b.Notch_Length_3(), b.Notch_Length_4()};
+    for (auto it = m_verdicts.rbegin(); it != m_verdicts.rend(); ++it)
+        if (std::equal(std::begin(values), std::end(values), it->values) && it->secRef == b.SecRef()) {
+            Catalogues::sections().SelvacBar(&b);
+            Catalogues::holeTypes().SelvacBar(&b);
+            messages += it->messages;
+            return it->ok;
+        }
+    Verdict v;
+    v.secRef = b.SecRef();
+    std::copy(std::begin(values), std::end(values), v.values);
+    v.ok = basDetailing::ValidateBar(b, v.messages);
+    messages += v.messages;
+    const bool ok = v.ok;
+    if (m_verdicts.size() >= 32) m_verdicts.erase(m_verdicts.begin());
+    m_verdicts.push_back(std::move(v));
     return ok;
 }
 
@@ -476,7 +502,29 @@ bool ValidateHole(const clsSVSection& bar, const clsSVHole& hole, QString& messa
     return ok;
 }
 
-HoleSequence::HoleSequence(const clsSVSection& bar) : m_bar(bar) {
+HoleSequence::BarValues HoleSequence::BarValues::of(const clsSVSection& bar) {
+    BarValues v;
+    v.secRef = bar.SecRef();
+    const qint32 spans[6] = {bar.Span_0To1K(),      bar.Datum_LOH_0To1K(), bar.Datum_1t2_0To1K(),
+                             bar.Datum_2t3_0To1K(), bar.Datum_3t4_0To1K(), bar.Datum_ROH_0To1K()};
+    std::copy(std::begin(spans), std::end(spans), v.spans);
+    v.crimpendDepths[0] = bar.CrimpendLeft_Depth();
+    v.crimpendDepths[1] = bar.CrimpendRight_Depth();
+    v.crimpends[0] = bar.CrimpendLeft();
+    v.crimpends[1] = bar.CrimpendRight();
+    v.notchTypes[0] = bar.NotchLeft_Type();
+    v.notchTypes[1] = bar.NotchRight_Type();
+    for (int n = 1; n <= 4; ++n)
+        v.notchDepths[n - 1] = bar.Notch_Depth(n);
+    v.overhang = bar.Overhang();
+    v.compound = bar.Compound();
+    v.cleatHoles = bar.CleatHoles();
+    v.sleeveHoles = bar.SleeveHoles() != 0;
+    v.fireSlots = bar.FireSlots();
+    return v;
+}
+
+HoleSequence::HoleSequence(const clsSVSection& bar) : m_bar(&bar) {
     for (const clsSVHole& hole : bar.Holes())
         Accept(hole);
 }
@@ -505,7 +553,7 @@ void HoleSequence::acceptCode(const QString& code) {
 }
 
 const SelvacSectionRecord& HoleSequence::sectionRecord() const {
-    if (!m_section) m_section = &section(m_bar.SecRef());
+    if (!m_section) m_section = &section(m_bar->SecRef());
     return *m_section;
 }
 
@@ -519,7 +567,7 @@ const SelvacHoleTypeRecord& HoleSequence::typeRecord(const QString& code) const 
 }
 
 const HolePlacement& HoleSequence::placement(const clsSVHole& hole) const {
-    if (!m_placement) m_placement = HolePlacement::of(m_bar, hole);
+    if (!m_placement) m_placement = HolePlacement::of(*m_bar, hole);
     // The rule reads the hole's type from its record, not from this code.
     HolePlacement& p = *m_placement;
     p.Position = hole.Position();
@@ -565,7 +613,7 @@ bool HoleSequence::passesWorkedOut(const clsSVHole& hole) const {
                            m_typeAt.clearances[3]};
         const HolePlacement& p = placement(hole);
         const PositionBounds b = PositionBounds::of(p, c);
-        const EdgeBounds e = EdgeBounds::of(m_bar, hole.Position(), *m_section, c);
+        const EdgeBounds e = EdgeBounds::of(*m_bar, hole.Position(), *m_section, c);
         m_run.type = m_type;
         m_run.position = hole.Position();
         m_run.datum = hole.Datum();
@@ -595,7 +643,7 @@ bool HoleSequence::ValidateHole(const clsSVHole& hole, QString& messages) const 
     bool ok = m_typeAt.typeRulePasses || holeTypeRule(hole.Position(), rec, type, messages);
     ok &= holePositionRule(placement(hole), c, messages);
     ok &= ValidateHoleDimB(messages, hole);
-    if (hole.HoleType() >= 0 && hole.HoleType() <= 3) ok &= edgeDistanceRule(messages, m_bar, hole, rec, c);
+    if (hole.HoleType() >= 0 && hole.HoleType() <= 3) ok &= edgeDistanceRule(messages, *m_bar, hole, rec, c);
     // The count rule as ValidateHoleTypeCount runs it on the bar with this hole added.
     const bool known = m_anyAccepted && sameText(hole.HQFCode(), m_lastCode);
     switch (rec.SectionLine()) {

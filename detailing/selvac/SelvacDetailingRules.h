@@ -12,6 +12,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <vector>
 
 class SelvacHoleTypeRecord;
 class SelvacSectionRecord;
@@ -54,6 +55,25 @@ bool ValidateRightCrimpendLength(bool CrimpendRight_NS, const QString& SecRef, c
 // Runs the twelve bar rules above in order with the bar's values, after handing
 // the bar to both catalogues; true when none failed.
 bool ValidateBar(const clsSVSection& bar, QString& messages);
+
+// ValidateBar for the many bars of an import, which come in a few shapes:
+// each verdict is kept by what the twelve rules read of a bar (its section,
+// formed ends and notches) and given again, with the same messages, to a bar
+// alike. Each bar is still handed to both catalogues. Only while the
+// catalogues stay as they are.
+class BarVerdicts {
+public:
+    bool ValidateBar(const clsSVSection& bar, QString& messages);
+
+private:
+    struct Verdict {
+        QString secRef;
+        qint32 values[12] = {};
+        bool ok = false;
+        QString messages; // what the rules appended
+    };
+    std::vector<Verdict> m_verdicts; // the latest last
+};
 
 // What the placement rule needs of the bar and the hole.
 struct HolePlacement {
@@ -98,6 +118,25 @@ class HoleSequence {
 public:
     // Starts from the holes the bar holds.
     explicit HoleSequence(const clsSVSection& bar);
+    // What the rules read of a bar besides its holes: the section and the
+    // values that place and bound a hole. Two bars alike in these judge the
+    // same holes alike.
+    struct BarValues {
+        QString secRef;
+        qint32 spans[6] = {}; // the whole span, then the segments left to right
+        qint32 crimpendDepths[2] = {};
+        qint32 crimpends[2] = {};
+        qint32 notchTypes[2] = {};
+        qint32 notchDepths[4] = {};
+        qint32 overhang = 0;
+        bool compound = false, cleatHoles = false, sleeveHoles = false, fireSlots = false;
+        static BarValues of(const clsSVSection& bar);
+        bool operator==(const BarValues&) const = default;
+    };
+    // The checks of another bar alike in BarValues, as these stand: what they
+    // accepted is taken as that bar's. Only for a bar that holds no holes,
+    // and only kept once its first hole is one these accepted already.
+    HoleSequence(const HoleSequence& other, const clsSVSection& bar) : HoleSequence(other) { m_bar = &bar; }
     bool ValidateHole(const clsSVHole& hole, QString& messages) const;
     // True only when ValidateHole is sure to pass the hole without a message,
     // judged on what earlier holes of the same type, position and datum have
@@ -153,7 +192,7 @@ private:
         return a.size() == b.size() && (a.constData() == b.constData() || a == b);
     }
 
-    const clsSVSection& m_bar;
+    const clsSVSection* m_bar;
     QSet<QString> m_codes;      // trimmed, for the catalogue's count rules
     QSet<QString> m_extraCodes; // the Traditional line's limit
     QString m_lastCode;         // the last code accepted, in both sets already

@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 // The lines of the section a hole position puts its details on.
@@ -225,7 +227,101 @@ struct LastBarChecks {
     std::optional<SelvacTransfer::HoleChecks> checks;
     // Room for every hole of the import.
     std::shared_ptr<HoleArena> arena = std::make_shared<HoleArena>();
+
+    // The rules as the first hole accepted on earlier bars left them, by what
+    // they read of those bars. A file's bars come in a few shapes, mostly with
+    // the same first hole: a later bar alike starts from them, and keeps them
+    // when they pass its first hole as they stand.
+    struct FirstHole {
+        basDetailing::HoleSequence::BarValues values;
+        basDetailing::HoleSequence rules;
+    };
+    std::vector<FirstHole> firstHoles; // the latest last
+    const FirstHole* firstHoleOf(const basDetailing::HoleSequence::BarValues& values) const {
+        for (auto it = firstHoles.rbegin(); it != firstHoles.rend(); ++it)
+            if (it->values == values) return &*it;
+        return nullptr;
+    }
+    void keepFirstHole(basDetailing::HoleSequence::BarValues&& values,
+                       const basDetailing::HoleSequence& rules) {
+        std::erase_if(firstHoles, [&](const FirstHole& f) { return f.values == values; });
+        if (firstHoles.size() >= 16) firstHoles.erase(firstHoles.begin());
+        firstHoles.push_back(FirstHole{std::move(values), rules});
+    }
 };
+
+// A record's holes start on the checks of their bar: those kept from its first
+// record, else new ones. A bar with no holes yet may start from the rules an
+// earlier bar alike was left with by its first hole: they stand when they pass
+// this bar's first hole as they are (its code among what they accepted), and
+// the bar's own wait aside until then. Kept apart from the loop over the
+// holes, which runs for every hole.
+class BarChecks {
+public:
+    BarChecks(LastBarChecks& lastBar, clsSVHoles& barHoles, const clsSVSection& bar) : m_lastBar(lastBar) {
+        start(barHoles, bar);
+    }
+    SelvacTransfer::HoleChecks& checks() { return *m_lastBar.checks; }
+    // Whether the bar's first hole is still to be taken on rules of their own.
+    bool firstHolePending() const { return m_primed.has_value() || m_keepFirst; }
+    // Passes, for the first hole to reach the rules while firstHolePending.
+    [[gnu::noinline]] bool firstPasses(const clsSVHole& hole) {
+        if (!m_primed) return checks().rules.Passes(hole);
+        if (m_primed->Passes(hole)) {
+            std::swap(checks().rules, *m_primed);
+            return true;
+        }
+        m_primed.reset();
+        m_keepFirst = true;
+        return false;
+    }
+    // The hole was taken on the rules that passed it; false when nothing is pending any more.
+    [[gnu::noinline]] bool taken() {
+        m_primed.reset();
+        if (m_keepFirst) {
+            m_keepFirst = false;
+            m_lastBar.keepFirstHole(std::move(*m_newBar), checks().rules);
+        }
+        return false;
+    }
+    // The hole was not taken as it passed: the bar's own rules judge it.
+    [[gnu::noinline]] void notTaken() {
+        if (!m_primed) return;
+        checks().rules = std::move(*m_primed);
+        m_primed.reset();
+        m_keepFirst = true;
+    }
+
+private:
+    [[gnu::noinline]] void start(clsSVHoles& barHoles, const clsSVSection& bar);
+
+    LastBarChecks& m_lastBar;
+    std::optional<basDetailing::HoleSequence::BarValues> m_newBar;
+    std::optional<basDetailing::HoleSequence> m_primed;
+    bool m_keepFirst = false; // the rules as the first hole leaves them are kept for bars alike
+};
+
+void BarChecks::start(clsSVHoles& barHoles, const clsSVSection& bar) {
+    LastBarChecks& lastBar = m_lastBar;
+    const bool continued = lastBar.checks && lastBar.bar == &bar && &barHoles == &bar.Holes() &&
+                           lastBar.count > 0 && lastBar.count == barHoles.Count() &&
+                           lastBar.last == &barHoles.Item(barHoles.Count());
+    lastBar.bar = nullptr; // until the record is read through
+    if (continued) return;
+    if (barHoles.Count() == 0 && &barHoles == &bar.Holes()) {
+        m_newBar = basDetailing::HoleSequence::BarValues::of(bar);
+        if (const LastBarChecks::FirstHole* alike = lastBar.firstHoleOf(*m_newBar))
+            m_primed.emplace(alike->rules, bar);
+        else
+            m_keepFirst = true;
+    }
+    lastBar.checks.reset();
+    lastBar.checks.emplace(SelvacTransfer::HoleChecks{
+        basDetailing::HoleSequence(bar),
+        SelvacValidator::Sequence(Catalogues::selvacValidator(), bar.ValidatorBar())});
+    for (const clsSVHole& hole : bar.Holes())
+        lastBar.checks->validator.Accept(hole.PitchHole());
+}
 } // namespace
 
 namespace SelvacTransfer {
@@ -331,18 +427,9 @@ void TransferFile_Import(clsSVHoles& barHoles, clsTransfer& t, QString& error, c
     // what they need of those holes rather than going over them again, and
     // stay for the bar's continuation record.
     LastBarChecks& lastBar = t.importState<LastBarChecks>(SelvacProject::FamilyIndex);
-    const bool continued = lastBar.checks && lastBar.bar == &bar && &barHoles == &bar.Holes() &&
-                           lastBar.count > 0 && lastBar.count == barHoles.Count() &&
-                           lastBar.last == &barHoles.Item(barHoles.Count());
-    lastBar.bar = nullptr; // until the record is read through
-    if (!continued) {
-        lastBar.checks.emplace(
-            HoleChecks{basDetailing::HoleSequence(bar),
-                       SelvacValidator::Sequence(Catalogues::selvacValidator(), bar.ValidatorBar())});
-        for (const clsSVHole& hole : bar.Holes())
-            lastBar.checks->validator.Accept(hole.PitchHole());
-    }
-    HoleChecks& checks = *lastBar.checks;
+    BarChecks bars(lastBar, barHoles, bar);
+    HoleChecks& checks = bars.checks();
+    bool firstHole = bars.firstHolePending();
 
     // The details are read straight from the record's bytes, up to the first
     // blank or NUL line code.
@@ -421,19 +508,22 @@ void TransferFile_Import(clsSVHoles& barHoles, clsTransfer& t, QString& error, c
         }
         placeHole(hole, v, G);
         // Most holes pass every check, and are known to by what their run worked out.
-        if (checks.rules.Passes(hole) &&
+        if ((firstHole ? bars.firstPasses(hole) : checks.rules.Passes(hole)) &&
             checks.validator.AcceptIfBeyond(hole.Position(), hole.Datum(), hole.LeftOrRight(),
                                             hole.Dimension())) {
             checks.rules.Accept(hole);
+            if (firstHole) firstHole = bars.taken();
             run = &checks.rules.LastRun();
             runLine[0] = detail[0];
             runLine[1] = detail[1];
             runPlace = *v.place;
             continue;
         }
+        if (firstHole) bars.notTaken();
         if (judgeHole(hole, t, assemblyMark, mark, bar, checks, v, error)) {
             checks.rules.Accept(hole);
             checks.validator.Accept(hole.PitchHole());
+            if (firstHole) firstHole = bars.taken();
         } else {
             barHoles.Remove(barHoles.Count()); // the hole just added
         }

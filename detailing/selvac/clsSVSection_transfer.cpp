@@ -312,7 +312,10 @@ bool importBar(clsSVSection& bar, clsTransfer& t, const QString& mark, const QSt
 
     // The rules hand the bar to both catalogues before they judge it.
     QString messages;
-    basDetailing::ValidateBar(bar, messages);
+    if (state)
+        state->verdicts.ValidateBar(bar, messages);
+    else
+        basDetailing::ValidateBar(bar, messages);
     bool kept = true;
     if (!messages.isEmpty()) {
         error = QStringLiteral("- Record: ") + recordNumber() + QStringLiteral(", Assembly: ") +

@@ -6,7 +6,9 @@
 #include "detailing/selvac/SelvacTransferValues.h"
 #include "platform/vb/VbNumbers.h"
 
+#include <optional>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -31,7 +33,9 @@ struct Picker {
 // Details mostly as the export writes them, along the bar, with some damage:
 // numbers that are not plain digits, codes no line has, shapes the catalogue
 // lacks, holes too close together or off the bar.
-QByteArray randomDetails(Picker& p, int count) {
+// With manyCodes, a fifth of the holes take other codes of the catalogue, so
+// that a bar meets the limits on how many codes it may hold.
+QByteArray randomDetails(Picker& p, int count, bool manyCodes = false) {
     QByteArray out;
     int x = p.below(200);
     for (int i = 0; i < count; ++i) {
@@ -51,6 +55,8 @@ QByteArray randomDetails(Picker& p, int count) {
             xField = p.oneOf({" 1234", "1234 ", "12 34", "-1234", "1.5E3", "     ", "99999", "\t1234",
                               "00000", "+0300", "0x100", "1,234", "0123:", "@1234", "1234\x7f"});
         QByteArray shape = p.chance(90) ? QByteArray("14") : p.oneOf({"18", "12", "22", "ZZ", "  ", "1 "});
+        if (manyCodes && p.chance(20))
+            shape = p.oneOf({"12", "22", "4I", "4O", "OB", "S2", "S3", "S5", "8I"});
         out += y + yField + xField + shape;
     }
     return out;
@@ -220,4 +226,82 @@ TEST_F(SelvacHoleImport, AContinuationRecordGoesOnFromTheBarsHoles) {
         EXPECT_EQ(moreError, moreMessages);
         if (HasFailure()) break;
     }
+}
+
+// The bars of one import come in a few shapes: each bar's holes and log are
+// those it gets read on its own, whatever the bars alike before it left the
+// rules with. First details vary: the code most bars start with, another code,
+// a detail refused before any rule, a hole off the bar; some bars break the
+// bar rules.
+TEST_F(SelvacHoleImport, BarsOfAFewShapesReadAsEachOnItsOwn) {
+    struct Bar {
+        QString reference;
+        bool formed;
+        QString length;
+        QByteArray details;
+        QString notch2Depth, notch4Length; // of a formed bar; some break the bar rules
+    };
+    Picker p{std::mt19937(4242)};
+    std::vector<Bar> read;
+    for (int i = 0; i < 400; ++i) {
+        QByteArray details = randomDetails(p, 1 + p.below(110), true);
+        // Most bars start as the export writes them: a hole well inside the bar, mostly of one code.
+        if (p.chance(60))
+            details.replace(0, 12, p.oneOf({"WB0720040014", "WB0720040014", "WB0720040022", "WB0720040012"}));
+        read.push_back(
+            Bar{QString::fromLatin1(p.oneOf({"L145065160", "L145065160", "H200075200", "Q145065160"})),
+                p.chance(25), QString::fromLatin1(p.oneOf({"05990", "05990", "03000"})), details,
+                QString::fromLatin1(p.oneOf({"035", "035", "020"})),
+                QString::fromLatin1(p.oneOf({"0100", "0100", "0001", "0000"}))});
+    }
+    const auto record = [](clsTransfer& t, const Bar& bar, int i, const QByteArray& details) -> clsTransfer& {
+        fill(t, bar.reference, bar.formed, "00001", details);
+        t.setSW_ITEM_MARK(QStringLiteral("R%1").arg(i));
+        t.setSW_FINISHED_LENGTH(bar.length);
+        if (bar.formed) {
+            t.setSW_SV_NOTCH_2_DEPTH(bar.notch2Depth);
+            t.setSW_SV_NOTCH_4_LENGTH(bar.notch4Length);
+        }
+        return t;
+    };
+
+    // One import: every bar through the same reading.
+    clsTransfer t;
+    std::vector<QString> errors;
+    std::vector<std::optional<clsSVHoles>> holes; // none for a bar refused
+    for (int i = 0; i < int(read.size()); ++i) {
+        QString error;
+        const qint32 before = bars().Count();
+        SelvacTransfer::TransferFile_Import(bars(), record(t, read[size_t(i)], i, read[size_t(i)].details),
+                                            error);
+        errors.push_back(error);
+        holes.push_back(bars().Count() > before ? std::optional(bars().Item(bars().Count()).Holes().Clone())
+                                                : std::nullopt);
+    }
+
+    int alike = 0, refusedBars = 0;
+    for (int i = 0; i < int(read.size()); ++i) {
+        SCOPED_TRACE(i);
+        newProject();
+        clsTransfer blank;
+        clsSVSection& expected = bars().Add();
+        QString expectedError;
+        const bool kept = SelvacTransfer::TransferFile_Import(
+            expected, record(blank, read[size_t(i)], i, QByteArray()), expectedError);
+        clsTransfer details;
+        QString holeMessages;
+        readOneByOne(expected, record(details, read[size_t(i)], i, read[size_t(i)].details), holeMessages);
+        if (!holeMessages.isEmpty() && !expectedError.contains(holeMessages)) expectedError += holeMessages;
+
+        EXPECT_EQ(errors[size_t(i)], expectedError);
+        ASSERT_EQ(holes[size_t(i)].has_value(), kept);
+        if (kept)
+            expectSameHoles(*holes[size_t(i)], expected.Holes());
+        else
+            ++refusedBars;
+        alike += i > 0 && read[size_t(i)].reference == read[size_t(i - 1)].reference;
+        if (HasFailure()) break;
+    }
+    EXPECT_GT(alike, 100);
+    EXPECT_GT(refusedBars, 5);
 }
