@@ -91,12 +91,23 @@ void RQMdiBackground::autoPaint() {
     // A window being shown is resized and maximised several times before it
     // reaches the screen; nobody sees those sizes, so the picture is composed
     // once, for the size the window is first drawn at.
-    const QWindow* window = m_client ? m_client->window()->windowHandle() : nullptr;
+    QWindow* window = m_client ? m_client->window()->windowHandle() : nullptr;
     if (m_client && m_client->isVisible() && !(window && window->isExposed())) {
         m_paintWhenShown = true;
+        watchExposure(window);
         return;
     }
     Paint();
+}
+
+// The picture waiting for the window's first exposure is composed as the
+// window is exposed, before its widgets are drawn: composed while the area
+// itself is being drawn, the new background would have it drawn a second time.
+void RQMdiBackground::watchExposure(QWindow* window) {
+    if (window == m_window) return;
+    if (m_window) m_window->removeEventFilter(this);
+    m_window = window;
+    if (m_window) m_window->installEventFilter(this);
 }
 
 void RQMdiBackground::setBackImage(const QImage& image) {
@@ -229,6 +240,7 @@ void RQMdiBackground::DetachPicture() {
         m_area->setBackground(QBrush(rqcolors::fromVb(rqcolors::ApplicationWorkspace)));
     }
     if (m_client) m_client->removeEventFilter(this);
+    watchExposure(nullptr);
     m_canvas = QPixmap();
     m_paintedGeneration = 0;
     m_area = nullptr;
@@ -352,6 +364,16 @@ void RQMdiBackground::prefaultWindow() {
 }
 
 bool RQMdiBackground::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_window) {
+        if (event->type() == QEvent::Expose && m_window->isExposed()) {
+            watchExposure(nullptr);
+            if (m_paintWhenShown && m_client && m_client->isVisible()) {
+                m_paintWhenShown = false;
+                Paint();
+            }
+        }
+        return false;
+    }
     const bool sized = m_area ? watched == m_area->viewport() : watched == m_client.data();
     if (event->type() == QEvent::Resize && sized) {
         if (!(m_client && m_client->window()->isMinimized())) SizePicture();
@@ -361,7 +383,8 @@ bool RQMdiBackground::eventFilter(QObject* watched, QEvent* event) {
         prefaultWindow();
     } else if (event->type() == QEvent::Paint && sized) {
         prefaultWindow();
-        // Composed before the widget draws itself, so it draws the picture.
+        // A picture whose window's exposure went unseen is composed before the
+        // widget draws itself, so it draws the picture.
         if (m_paintWhenShown) {
             m_paintWhenShown = false;
             Paint();

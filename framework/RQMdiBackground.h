@@ -14,6 +14,7 @@
 
 class QMdiArea;
 class QWidget;
+class QWindow;
 
 class RQMdiBackground : public QObject {
     Q_OBJECT
@@ -83,6 +84,7 @@ private:
     void Paint();
     void autoPaint();
     void prefaultWindow();
+    void watchExposure(QWindow* window);
     void changed();
     QSize areaSize() const;
 
@@ -112,6 +114,8 @@ private:
     int m_paints = 0;
     // A repaint asked for while the window was not yet on the screen.
     bool m_paintWhenShown = false;
+    // The window whose exposure is awaited for it.
+    QPointer<QWindow> m_window;
 
     // Painting repeats only what changed: the last scaled fore image, with its
     // red made see-through, and the whole canvas while neither its size nor a

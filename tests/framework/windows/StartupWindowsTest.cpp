@@ -10,7 +10,9 @@
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <QBackingStore>
 #include <QElapsedTimer>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>
@@ -303,6 +305,66 @@ TEST(RQMdiBackground, AWindowResizedBeforeItIsOnTheScreenIsPaintedOnceAtTheSizeI
     area.resize(700, 500);
     EXPECT_EQ(painter.paintCount(), 2);
     EXPECT_EQ(painter.canvas().size(), area.viewport()->size());
+}
+
+namespace {
+// Counts the paint events a widget receives.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+} // namespace
+
+// A window shown with its picture is drawn once: the area is not drawn a second
+// time for the picture composed as it first reaches the screen, whether the
+// painter is given the area itself or the main window holding it; what is
+// drawn is the picture.
+TEST(RQMdiBackground, AWindowFirstShownIsDrawnOnceWithItsPicture) {
+    for (const bool inMainWindow : {false, true}) {
+        SCOPED_TRACE(inMainWindow);
+        QMainWindow main;
+        auto* area = new QMdiArea;
+        main.setCentralWidget(area);
+        QWidget& window = inMainWindow ? static_cast<QWidget&>(main) : *area;
+        if (!inMainWindow) area->setParent(nullptr);
+        std::unique_ptr<QMdiArea> ownArea(inMainWindow ? nullptr : area);
+        window.resize(300, 200);
+        QImage back(4, 4, QImage::Format_RGB32);
+        back.fill(QColor(0, 0, 128));
+        QImage fore(400, 300, QImage::Format_RGB32);
+        fore.fill(QColor(0, 200, 0));
+        RQMdiBackground painter;
+        painter.setClient(&window);
+        painter.setBackImage(back);
+        painter.setForeImage(1, fore);
+        painter.setAutoRefresh(true);
+        PaintCounter counter;
+        area->viewport()->installEventFilter(&counter);
+        window.show();
+        window.resize(800, 300);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+
+        EXPECT_EQ(painter.paintCount(), 1);
+        EXPECT_EQ(counter.paints, 1);
+        QPaintDevice* device = window.backingStore()->paintDevice();
+        ASSERT_EQ(device->devType(), QInternal::Image);
+        const QImage& drawn = *static_cast<const QImage*>(device);
+        const QPoint middle = area->viewport()->mapTo(&window, area->viewport()->rect().center());
+        EXPECT_EQ(drawn.pixelColor(middle), QColor(0, 200, 0));
+        EXPECT_EQ(drawn.pixelColor(area->viewport()->mapTo(&window, QPoint(1, 1))), QColor(0, 0, 128));
+
+        // A later change is drawn again, once.
+        painter.setForeImage(1, back);
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        EXPECT_EQ(counter.paints, 2);
+        area->viewport()->removeEventFilter(&counter);
+    }
 }
 
 namespace {
