@@ -39,7 +39,10 @@ bool UseLargePages() {
     if (!block) return false;
     const auto after = reinterpret_cast<std::uintptr_t>(sbrk(0));
     const auto at = reinterpret_cast<std::uintptr_t>(block);
-    const std::uintptr_t from = (at + largePage) & ~(largePage - 1);
+    // The library marks the end of the block as it takes it, so the large
+    // page that end falls in is already written: the range starts after it.
+    constexpr std::uintptr_t endMark = 8 * sizeof(std::size_t);
+    const std::uintptr_t from = (at + largePage + endMark + largePage - 1) & ~(largePage - 1);
     const std::uintptr_t to = after & ~(largePage - 1);
     if (before == std::uintptr_t(-1) || after == std::uintptr_t(-1) || after <= before || to <= from) {
         std::free(block);
@@ -48,7 +51,7 @@ bool UseLargePages() {
     // Asked before anything there is written: a range with a page written
     // in small pages stays in them.
     s_inLargePages = madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE) == 0;
-    // Cut back to end on the first large page's boundary, the block is held,
+    // Made to end on the first large page's boundary, the block is held,
     // unwritten, so that what the program allocates next starts in large
     // pages rather than in the small ones below it.
     if (void* held = std::realloc(block, from - at + sizeof(std::size_t))) block = held;

@@ -2,6 +2,7 @@
 
 #include "platform/drawing/PictureFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -9,8 +10,10 @@
 #include <QFile>
 #include <QImage>
 #include <QList>
+#include <vector>
 
 #ifdef __linux__
+#include <sys/mman.h>
 #include <unistd.h>
 #endif
 
@@ -44,6 +47,29 @@ bool inLargePages(const void* address) {
     return mappingFlags(address).split(' ').contains("hg");
 }
 
+// Whether the system gives large pages to memory that asks for them.
+bool largePagesOffered() {
+    QFile setting(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
+    if (!setting.open(QIODevice::ReadOnly)) return false;
+    const QByteArray mode = setting.readAll();
+    return mode.contains("[always]") || mode.contains("[madvise]");
+}
+
+// Whether the 2 MB around an address are all present, as they are once it
+// lies in a large page, which is taken whole at the first byte written.
+bool wholeLargePageAround(const void* address) {
+#ifdef __linux__
+    constexpr std::uintptr_t largePage = std::uintptr_t(2) << 20;
+    const std::uintptr_t from = reinterpret_cast<std::uintptr_t>(address) & ~(largePage - 1);
+    std::vector<unsigned char> present(largePage / std::uintptr_t(sysconf(_SC_PAGESIZE)));
+    if (mincore(reinterpret_cast<void*>(from), largePage, present.data()) != 0) return false;
+    return std::all_of(present.begin(), present.end(), [](unsigned char p) { return (p & 1) != 0; });
+#else
+    Q_UNUSED(address);
+    return false;
+#endif
+}
+
 } // namespace
 
 // Once asked, the blocks the program takes new memory for lie in memory asked
@@ -65,6 +91,12 @@ TEST(ProgramHeap, WhatIsAllocatedNextLiesInLargePages) {
         SCOPED_TRACE(size);
         std::unique_ptr<unsigned char[]> block(new unsigned char[size]);
         EXPECT_TRUE(inLargePages(block.get()));
+        // The first block lies in a large page, not in small pages that one
+        // written before the heap asked for large pages would have left.
+        block[0] = 1;
+        if (size == sizes[0] && largePagesOffered()) {
+            EXPECT_TRUE(wholeLargePageAround(block.get()));
+        }
         EXPECT_TRUE(inLargePages(block.get() + size - 1));
         for (std::size_t i = 0; i < size; ++i)
             block[i] = static_cast<unsigned char>(i * 13 + 5);
