@@ -193,18 +193,86 @@ void clsSaveFile::setData(const QString& section, KeyParts key, const QString& v
 }
 
 void clsSaveFile::setData(const QString& section, KeyParts key, qint64 value) {
-    char16_t digits[24];
-    qsizetype n = 0;
-    quint64 magnitude = value < 0 ? 0 - quint64(value) : quint64(value);
-    do {
-        digits[n++] = char16_t(u'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude > 0);
-    if (value < 0) digits[n++] = u'-';
-    std::reverse(digits, digits + n);
+    char digits[24];
+    const qsizetype n = decimal(value, digits);
     NameBytes keyBytes;
     const quint32 at = m_text->sectionOf(section);
-    m_text->set(at, m_text->lastSectionBytes, m_text->keyBytes(key, keyBytes), QStringView(digits, n));
+    m_text->set(at, m_text->lastSectionBytes, m_text->keyBytes(key, keyBytes), QByteArrayView(digits, n));
+}
+
+clsSaveFile::KeyWriter::KeyWriter(clsSaveFile& store, const QString& section)
+    : m_store(store), m_section(section) {
+    // Goes on from the last key written or found in the section.
+    const Text& text = *store.m_text;
+    if (text.cursorSection != 0 && text.cursorSection == store.m_text->sectionOf(section))
+        m_line = text.cursorLine + 1;
+}
+
+void clsSaveFile::KeyWriter::setPrefix(QStringView prefix) {
+    m_prefix.resize(fileBytes(prefix, m_prefix).size());
+    m_listSize = -1;
+}
+
+void clsSaveFile::KeyWriter::setItem(QStringView listPrefix, qint64 number) {
+    // Items of one list follow each other: the list prefix is encoded once.
+    if (m_listSize < 0 || listPrefix.size() != m_listChars.size() ||
+        (!listPrefix.isEmpty() &&
+         memcmp(m_listChars.constData(), listPrefix.utf16(), size_t(listPrefix.size()) * 2) != 0)) {
+        m_listChars.resize(listPrefix.size());
+        if (!listPrefix.isEmpty())
+            memcpy(m_listChars.data(), listPrefix.utf16(), size_t(listPrefix.size()) * 2);
+        setPrefix(listPrefix);
+        m_listSize = m_prefix.size();
+    }
+    m_prefix.resize(m_listSize);
+    char digits[24];
+    const qsizetype n = decimal(number, digits);
+    m_prefix.append(digits, n);
+    m_prefix.append('_');
+}
+
+void clsSaveFile::KeyWriter::set(const char* name, QStringView value) {
+    NameBytes bytes;
+    write(QByteArrayView(name), fileBytes(value, bytes));
+}
+
+void clsSaveFile::KeyWriter::set(const char* name, qint64 value) {
+    char digits[24];
+    write(QByteArrayView(name), QByteArrayView(digits, decimal(value, digits)));
+}
+
+void clsSaveFile::KeyWriter::write(QByteArrayView name, QByteArrayView value) {
+    Text& text = *m_store.m_text;
+    const quint32 at = text.sectionOf(m_section);
+    const QByteArrayView prefix(m_prefix.constData(), m_prefix.size());
+    if (at != 0 && m_store.m_keyRuns) {
+        Text::Lines& lines = text.sections[at].lines;
+        QByteArrayView was;
+        if (m_line < lines.size() && text.takes(lines[m_line], prefix, name, was)) {
+            if (was != value) {
+                const QByteArrayView key(text.view(lines[m_line]).data(), prefix.size() + name.size());
+                const size_t room = size_t(key.size()) + 1 + size_t(value.size());
+                // The key is copied from the line before the line can move.
+                char* made = text.reserve(room);
+                memcpy(made, key.data(), size_t(key.size()));
+                made[key.size()] = '=';
+                if (!value.isEmpty()) memcpy(made + key.size() + 1, value.data(), size_t(value.size()));
+                text.replace(lines[m_line], room, QByteArrayView(made, qsizetype(room)));
+            }
+            text.cursorSection = at;
+            text.cursorLine = m_line++;
+            return;
+        }
+    }
+    NameBytes keyBytes;
+    keyBytes.resize(prefix.size() + name.size());
+    if (!prefix.isEmpty()) memcpy(keyBytes.data(), prefix.data(), size_t(prefix.size()));
+    memcpy(keyBytes.data() + prefix.size(), name.data(), size_t(name.size()));
+    blankBreaks(keyBytes.data() + prefix.size(), name.size());
+    text.set(at, text.lastSectionBytes, QByteArrayView(keyBytes.data(), keyBytes.size()), value);
+    // On after the key's line; a key new to the section leaves the writer where it was.
+    const quint32 now = text.sectionOf(m_section);
+    if (text.cursorSection == now && now != 0) m_line = text.cursorLine + 1;
 }
 
 bool clsSaveFile::KeyExists(const QString& section, KeyParts key) const {
@@ -338,7 +406,15 @@ QString clsSaveFile::UpdateLogStamp(const QDateTime& when) {
 void clsSaveFile::WriteData(const QString& path) {
     setData(QStringLiteral("UpdateLog"), Common().AppVersion(), UpdateLogStamp(Clock::now()));
     files::AtomicFile file(path);
-    if (!file.write(m_text->serialize()) || !file.commit())
+    // Written a part at a time as the text is put together, from a buffer
+    // used again for every part: the disk starts on the first parts while
+    // the rest are made, and no copy of the whole text is made.
+    const size_t capacity = kWritePart;
+    std::unique_ptr<char, Text::Release> buffer(static_cast<char*>(files::largepages::allocate(capacity)));
+    if (!buffer) throw std::bad_alloc();
+    const bool written = m_text->serializeTo(buffer.get(), capacity,
+                                             [&file](QByteArrayView part) { return file.write(part); });
+    if (!written || !file.commit())
         throw vb::Error(57, QStringLiteral("The file could not be written, because ") + file.reason() +
                                 QLatin1Char('.'));
     m_stamp = diskStamp(path);

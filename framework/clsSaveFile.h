@@ -19,6 +19,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QVarLengthArray>
 #include <utility>
 
 class QDateTime;
@@ -174,6 +175,39 @@ public:
         QByteArray m_prefixBytes;
         KeyRun m_run;
     };
+    // Writes the keys of items in the order they stand in the file, as
+    // setData writes them: a key standing on the line after the last one
+    // written (or found) has its value compared there, and replaced only when
+    // it differs; any other key is written the general way, and the writer
+    // goes on after its line. Saving a project just read thus walks its lines
+    // once, without a key's text or a lookup for each key.
+    class KeyWriter {
+    public:
+        KeyWriter(clsSaveFile& store, const QString& section);
+        // The prefix of the keys written next ("12_").
+        void setPrefix(QStringView prefix);
+        // The prefix of a list's item: listPrefix + number + "_" ("12_Holes" and 3: "12_Holes3_").
+        void setItem(QStringView listPrefix, qint64 number);
+        // name is ASCII.
+        void set(const char* name, QStringView value);
+        void set(const char* name, const QString& value) { set(name, QStringView(value)); }
+        // A whole number, written in decimal.
+        void set(const char* name, qint64 value);
+        void set(const char* name, qint32 value) { set(name, qint64(value)); }
+        void set(const char* name, qint16 value) { set(name, qint64(value)); }
+
+    private:
+        void write(QByteArrayView name, QByteArrayView value);
+        clsSaveFile& m_store;
+        QString m_section;
+        // The prefix in the file's bytes; the list prefix it was made from, to
+        // make the next item's without encoding it again.
+        QVarLengthArray<char, 256> m_prefix;
+        QVarLengthArray<char16_t, 64> m_listChars;
+        qsizetype m_listSize = -1;
+        // The line the next key is looked for on.
+        size_t m_line = 0;
+    };
     // The text of a value of the file's bytes, as Data makes it.
     QString ValueText(QByteArrayView bytes) const;
     // A key's text as the file holds it: Windows-1252, line breaks as blanks.
@@ -209,6 +243,8 @@ public:
     // when the whole text was written; throws vb::Error otherwise, leaving the old
     // file as it was.
     void WriteData(const QString& path);
+    // WriteData hands the text to the file in parts of this many bytes.
+    static constexpr size_t kWritePart = size_t(2) << 20;
 
     // Commands: true when completed, false when cancelled or refused.
     bool NewFile();

@@ -67,6 +67,21 @@ void blankBreaks(char* p, qsizetype n) {
         if (p[i] == '\r' || p[i] == '\n') p[i] = ' ';
 }
 
+// A whole number in decimal, into at least 20 bytes; its length.
+qsizetype decimal(qint64 value, char* out) {
+    char digits[24];
+    qsizetype n = 0;
+    quint64 magnitude = value < 0 ? 0 - quint64(value) : quint64(value);
+    do {
+        digits[n++] = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    if (value < 0) digits[n++] = '-';
+    for (qsizetype i = 0; i < n; ++i)
+        out[i] = digits[n - 1 - i];
+    return n;
+}
+
 // Keys are hashed eight bytes at a time, with a fixed function, so the key
 // table is the same from run to run. The section is mixed in after the key:
 // mixed in first, section 2 with key "1_Ref" could hash as section 0 with key
@@ -208,6 +223,8 @@ struct clsSaveFile::Text {
         // there.
         QHash<QByteArrayView, quint32> groups;
         TagSet names;
+        // A key was added to the section since it was read.
+        bool keysAdded = false;
         // Its keys by hash and line, made when a key is first looked for away
         // from the last one found and its name is among the section's.
         mutable std::optional<std::vector<ReadKey>> keys;
@@ -1059,6 +1076,55 @@ struct clsSaveFile::Text {
         return out;
     }
 
+    // The same bytes handed to sink(QByteArrayView) -> bool in parts
+    // gathered in a buffer of `capacity` bytes (a longer line goes by
+    // itself), so that a large file is written as it is put together;
+    // false as soon as the sink refuses a part.
+    template <class Sink> bool serializeTo(char* buffer, size_t capacity, Sink&& sink) const {
+        size_t used = 0;
+        bool any = false;
+        const auto flush = [&] {
+            const bool ok = used == 0 || sink(QByteArrayView(buffer, qsizetype(used)));
+            used = 0;
+            return ok;
+        };
+        // Each line after the first goes after a line break: the text's
+        // last line has one only when the text ended in one.
+        const auto put = [&](const Line& l) {
+            const QByteArrayView bytes = view(l);
+            const size_t size = size_t(bytes.size()) + (any ? 2 : 0);
+            if (size > capacity - used) {
+                if (!flush()) return false;
+                if (size > capacity) {
+                    if (any && !sink(QByteArrayView("\r\n", 2))) return false;
+                    any = true;
+                    return sink(bytes);
+                }
+            }
+            char* o = buffer + used;
+            if (any) {
+                o[0] = '\r';
+                o[1] = '\n';
+                o += 2;
+            }
+            if (!bytes.isEmpty()) memcpy(o, bytes.data(), size_t(bytes.size()));
+            used += size;
+            any = true;
+            return true;
+        };
+        for (const Section& s : sections) {
+            if (s.hasHeader && !put(s.header)) return false;
+            for (const Line& l : s.lines)
+                if (!put(l)) return false;
+        }
+        if (any && finalNewline) {
+            if (capacity - used < 2 && !flush()) return false;
+            buffer[used++] = '\r';
+            buffer[used++] = '\n';
+        }
+        return flush();
+    }
+
     const Section* find(QByteArrayView name) const {
         const auto it = index.constFind(name);
         return it == index.constEnd() ? nullptr : &sections[*it];
@@ -1155,8 +1221,39 @@ struct clsSaveFile::Text {
         const qsizetype valueSize = vb::toWin1252(value, v);
         for (qsizetype i = 0; i < valueSize; ++i)
             if (v[i] == '\r' || v[i] == '\n') v[i] = ' ';
-        const QByteArrayView made(at, key.size() + 1 + valueSize);
-
+        put(section, sectionName, key, at, room, QByteArrayView(at, key.size() + 1 + valueSize));
+    }
+    // The same for a value already in the file's bytes, without line breaks.
+    void set(quint32 section, QByteArrayView sectionName, QByteArrayView key, QByteArrayView value) {
+        const size_t room = size_t(key.size()) + 1 + size_t(value.size());
+        char* at = made(key, value);
+        put(section, sectionName, key, at, room, QByteArrayView(at, qsizetype(room)));
+    }
+    // The line key=value built in the room reserve() gives; committed only when kept.
+    char* made(QByteArrayView key, QByteArrayView value) {
+        char* at = reserve(size_t(key.size()) + 1 + size_t(value.size()));
+        if (!key.isEmpty()) memcpy(at, key.data(), size_t(key.size()));
+        at[key.size()] = '=';
+        if (!value.isEmpty()) memcpy(at + key.size() + 1, value.data(), size_t(value.size()));
+        return at;
+    }
+    // Gives a key's line the line made at `at` (room bytes reserved), unless it holds it already.
+    void replace(Line& old, size_t room, QByteArrayView made) {
+        // Saving a project again mostly writes the values already there.
+        const QByteArrayView was = view(old);
+        if (was == made) return;
+        // A written line takes a value no longer than its own in place.
+        if (old.kind == InBlock && was.size() >= made.size()) {
+            memcpy(const_cast<char*>(was.data()), made.data(), size_t(made.size()));
+            old.size = quint32(made.size());
+            return;
+        }
+        commit(room);
+        old = blockLine(made.data(), size_t(made.size()));
+    }
+    // Puts the line made (room bytes reserved at its start) as the key's.
+    void put(quint32 section, QByteArrayView sectionName, QByteArrayView key, char* at, size_t room,
+             QByteArrayView made) {
         if (section == 0) {
             commit(room);
             const Line madeLine = blockLine(at, size_t(made.size()));
@@ -1180,18 +1277,7 @@ struct clsSaveFile::Text {
         const bool lastSection = section == sections.size() - 1;
         Section& s = sections[section];
         if (Line* found = line(section, key)) {
-            // Saving a project again mostly writes the values already there.
-            Line& old = *found;
-            const QByteArrayView was = view(old);
-            if (was == made) return;
-            // A written line takes a value no longer than its own in place.
-            if (old.kind == InBlock && was.size() >= made.size()) {
-                memcpy(const_cast<char*>(was.data()), made.data(), size_t(made.size()));
-                old.size = quint32(made.size());
-                return;
-            }
-            commit(room);
-            old = blockLine(at, size_t(made.size()));
+            replace(*found, room, made);
             return;
         }
         commit(room);
@@ -1202,6 +1288,7 @@ struct clsSaveFile::Text {
         while (pos > 0 && isBlankLine(view(s.lines[pos - 1])))
             --pos;
         s.lines.insert(s.lines.begin() + std::ptrdiff_t(pos), madeLine);
+        s.keysAdded = true;
         indexKey(section, key, hashOf(key, section), quint32(pos));
         if (s.listMax) noteListItem(*s.listMax, made.first(key.size()));
         if (lastSection && pos == s.lines.size() - 1) finalNewline = true;
@@ -1275,8 +1362,27 @@ struct clsSaveFile::Text {
                 for (size_t i = cursorLine, n = 0; i < lines.size() && n < kLinesLookedAhead; ++i, ++n)
                     if (reaches(i)) return atLeast;
         }
+        if (listPrefix.isEmpty() && !s->listMax && s->read && !s->keysAdded) return topItem(*s);
         keyFacts(*s);
         return s->listMax->value(listPrefix, 0);
+    }
+
+    // The highest item number of a section's keys as read ("12" of
+    // "12_Mark"), from the groups of its keys: one for each item, where the
+    // keys are many.
+    static qint64 topItem(const Section& s) {
+        qint64 top = 0;
+        for (auto it = s.groups.keyBegin(); it != s.groups.keyEnd(); ++it) {
+            const QByteArrayView group = *it;
+            // One to nine digits and the "_" that ends the group.
+            if (group.size() < 2 || group.size() > 10) continue;
+            qint64 number = 0;
+            qsizetype i = 0;
+            while (i < group.size() - 1 && group[i] >= '0' && group[i] <= '9')
+                number = number * 10 + (group[i++] - '0');
+            if (i == group.size() - 1 && number > top) top = number;
+        }
+        return top;
     }
     static constexpr size_t kLastLinesLooked = 8;
     static constexpr size_t kLinesLookedAhead = 4096;

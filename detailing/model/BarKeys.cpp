@@ -5,11 +5,11 @@
 #include "framework/clsSaveFile.h"
 
 void BarKeyWriter::text(const char* name, const QString& value) const {
-    m_store.setData(m_section, {m_prefix, name}, value);
+    m_writer.set(name, value);
 }
 
 void BarKeyWriter::number(const char* name, qint64 value) const {
-    m_store.setData(m_section, {m_prefix, name}, value);
+    m_writer.set(name, value);
 }
 
 void BarKeyWriter::flag(const char* name, bool value) const {

@@ -13,7 +13,9 @@
 class BarKeyWriter {
 public:
     BarKeyWriter(clsSaveFile& store, const QString& section, const QString& prefix)
-        : m_store(store), m_section(section), m_prefix(prefix) {}
+        : m_store(store), m_section(section), m_prefix(prefix), m_writer(store, section) {
+        m_writer.setPrefix(prefix);
+    }
 
     void text(const char* name, const QString& value) const;
     void number(const char* name, qint64 value) const;
@@ -28,6 +30,8 @@ private:
     clsSaveFile& m_store;
     QString m_section;
     QString m_prefix;
+    // The bar's keys mostly stand in the order they are written.
+    mutable clsSaveFile::KeyWriter m_writer;
 };
 
 class BarKeyReader {

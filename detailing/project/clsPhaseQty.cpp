@@ -26,12 +26,18 @@ void clsPhaseQty::setQty(qint16 value) {
 }
 
 void clsPhaseQty::SaveFile(clsSaveFile& store, const QString& section, const QString& prefix) const {
-    store.setData(section, prefix + "PhaseRef", m_PhaseRef);
-    store.setData(section, prefix + "Qty", QString::number(m_Qty));
-    store.setData(section, prefix + "RevCode", m_RevCode);
-    store.setData(section, prefix + "Revised", fileDateText(m_revised));
-    store.setData(section, prefix + "ExtCode", m_ExtCode);
-    store.setData(section, prefix + "Extracted", fileDateText(m_extracted));
+    clsSaveFile::KeyWriter w(store, section);
+    w.setPrefix(prefix);
+    SaveFile(w);
+}
+
+void clsPhaseQty::SaveFile(clsSaveFile::KeyWriter& w) const {
+    w.set("PhaseRef", m_PhaseRef);
+    w.set("Qty", qint64(m_Qty));
+    w.set("RevCode", m_RevCode);
+    w.set("Revised", fileDateText(m_revised));
+    w.set("ExtCode", m_ExtCode);
+    w.set("Extracted", fileDateText(m_extracted));
 }
 
 namespace {

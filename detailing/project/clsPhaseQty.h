@@ -13,6 +13,8 @@ public:
 
     // Writes prefix & "PhaseRef", "Qty", "RevCode", "Revised", "ExtCode", "Extracted".
     void SaveFile(clsSaveFile& store, const QString& section, const QString& prefix) const;
+    // The same through a key writer whose prefix is the row's.
+    void SaveFile(clsSaveFile::KeyWriter& w) const;
     // Reads the same keys. Throws vb::Error for a quantity beyond 16 bits or a
     // date-time text that cannot be read.
     void OpenFile(const clsSaveFile& store, const QString& section, const QString& prefix);

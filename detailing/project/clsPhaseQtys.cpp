@@ -8,10 +8,14 @@
 #include <algorithm>
 
 void clsPhaseQtys::SaveFile(clsSaveFile& store, const QString& section, const QString& listPrefix) const {
-    store.setData(section, listPrefix + "Count", QString::number(Count()));
-    int m = 0;
-    for (const clsPhaseQty& row : m_rows)
-        row.SaveFile(store, section, listPrefix + QString::number(++m) + "_");
+    clsSaveFile::KeyWriter w(store, section);
+    w.setPrefix(listPrefix);
+    w.set("Count", qint64(Count()));
+    qint64 m = 0;
+    for (const clsPhaseQty& row : m_rows) {
+        w.setItem(listPrefix, ++m);
+        row.SaveFile(w);
+    }
 }
 
 void clsPhaseQtys::OpenFile(const clsSaveFile& store, const QString& section, const QString& listPrefix) {

@@ -60,15 +60,22 @@ SelvacValidatorHole clsSVHole::ValidatorHole() const {
 }
 
 void clsSVHole::SaveFile(clsSaveFile& store, const QString& section, const QString& prefix) const {
-    store.setData(section, {prefix, "Position"}, m_Position);
-    store.setData(section, {prefix, "Datum"}, m_Datum);
-    store.setData(section, {prefix, "LeftOrRight"}, m_LeftOrRight);
-    store.setData(section, {prefix, "Dimension"}, m_Dimension);
-    store.setData(section, {prefix, "HoleType"}, m_HoleType);
-    store.setData(section, {prefix, "DimA"}, m_DimA);
-    store.setData(section, {prefix, "DimB"}, m_DimB);
-    store.setData(section, {prefix, "HQFCode"}, HQFCode());
+    clsSaveFile::KeyWriter w(store, section);
+    w.setPrefix(prefix);
+    SaveFile(w);
 }
+
+template <class KeyWriter> void clsSVHole::SaveFile(KeyWriter& w) const {
+    w.set("Position", qint64(m_Position));
+    w.set("Datum", qint64(m_Datum));
+    w.set("LeftOrRight", qint64(m_LeftOrRight));
+    w.set("Dimension", qint64(m_Dimension));
+    w.set("HoleType", qint64(m_HoleType));
+    w.set("DimA", qint64(m_DimA));
+    w.set("DimB", qint64(m_DimB));
+    w.set("HQFCode", HQFCode());
+}
+template void clsSVHole::SaveFile(clsSaveFile::KeyWriter&) const;
 
 QString clsSVHole::CodeFromHoleDiam(qint32 holeDiam) {
     static const char* const kCodes[] = {"14", "18", "4I", "4O", "OB", "S2", "14", "S3", "12"};

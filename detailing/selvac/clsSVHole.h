@@ -72,6 +72,8 @@ public:
     // Key lines of one hole under prefix: "Position" ... "HQFCode" (not the ID,
     // which the collection writes).
     void SaveFile(clsSaveFile& store, const QString& section, const QString& prefix) const;
+    // The same through the store's key writer (clsSaveFile::KeyWriter), its prefix the hole's.
+    template <class KeyWriter> void SaveFile(KeyWriter& w) const;
     // Reads the values back (the ID is set by the collection). Numbers that are no
     // number read as 0; a number beyond its property's range is a vb::Error.
     void OpenFile(const clsSaveFile& store, const QString& section, const QString& prefix);

@@ -305,11 +305,13 @@ SelvacValidatorHoleList clsSVHoles::ValidatorHoles() const {
 }
 
 void clsSVHoles::SaveFile(clsSaveFile& store, const QString& section, const QString& prefix) const {
-    store.setData(section, prefix + QStringLiteral("Count"), QString::number(Count()));
-    qint32 n = 1;
+    clsSaveFile::KeyWriter w(store, section);
+    w.setPrefix(prefix);
+    w.set("Count", qint64(Count()));
+    qint64 n = 1;
     for (const clsSVHole& h : *this) {
-        const QString q = prefix + QString::number(n++) + QLatin1Char('_');
-        store.setData(section, {q, "ID"}, h.ID());
-        h.SaveFile(store, section, q);
+        w.setItem(prefix, n++);
+        w.set("ID", h.ID());
+        h.SaveFile(w);
     }
 }

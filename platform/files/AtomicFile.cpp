@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <QDir>
 #include <QFileInfo>
 
@@ -76,9 +77,9 @@ bool AtomicFile::open() {
     return true;
 }
 
-bool AtomicFile::write(const QByteArray& bytes) {
+bool AtomicFile::write(QByteArrayView bytes) {
     if (!open()) return false;
-    const char* data = bytes.constData();
+    const char* data = bytes.data();
     qint64 left = bytes.size();
     while (left > 0) {
         errno = 0;
@@ -89,7 +90,18 @@ bool AtomicFile::write(const QByteArray& bytes) {
         }
         data += written;
         left -= written;
+        m_written += written;
     }
+#ifdef __linux__
+    // Only a start: the disk writes these bytes while the next ones are
+    // made. Whether they reached it is still told by commit()'s sync, so a
+    // refusal here changes nothing.
+    constexpr qint64 kStartEvery = qint64(8) << 20;
+    if (m_written - m_started >= kStartEvery) {
+        ::sync_file_range(m_file.handle(), m_started, m_written - m_started, SYNC_FILE_RANGE_WRITE);
+        m_started = m_written;
+    }
+#endif
     return true;
 }
 

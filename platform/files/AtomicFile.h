@@ -6,6 +6,7 @@
 // save reported success. Here every write is checked, nothing is buffered, and a
 // failure keeps the old file and says why in plain words.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QSaveFile>
 #include <QString>
 
@@ -19,8 +20,11 @@ public:
     // Drops what was written unless committed: the old file stays.
     ~AtomicFile();
 
-    // Writes the whole content aside; false, with reason(), when any byte was not written.
-    bool write(const QByteArray& bytes);
+    // Writes the bytes aside after those written before; false, with
+    // reason(), when any byte was not written. A large file may be written in
+    // many parts: the disk starts on each few megabytes as they come, so
+    // that commit() waits only for the last of them.
+    bool write(QByteArrayView bytes);
     // Puts the file in place; false, with reason(), when it could not be (the old file stays).
     bool commit();
     // Drops what was written; the old file stays.
@@ -37,6 +41,9 @@ private:
     QString m_path;
     QSaveFile m_file;
     QString m_reason;
+    // Bytes written, and how many of them the disk was asked to start on.
+    qint64 m_written = 0;
+    qint64 m_started = 0;
     enum class State { Fresh, Open, Failed, Committed } m_state = State::Fresh;
 };
 

@@ -44,6 +44,33 @@ bool isZeroDay(const QDateTime& when) {
 QString dateText(const QDateTime& when) {
     const QDate d = when.date();
     const QTime t = when.time();
+    // Every bar and row of a project has dates: the usual ones are put
+    // together digit by digit, as the general way below spells them.
+    if (t.isValid() && d.isValid() && d.year() >= 0 && d.year() <= 9999) {
+        char16_t text[19];
+        qsizetype n = 0;
+        const auto put = [&text, &n](int value, int digits) {
+            for (int i = digits - 1; i >= 0; --i, value /= 10)
+                text[n + i] = char16_t(u'0' + value % 10);
+            n += digits;
+        };
+        const bool midnight = t.hour() == 0 && t.minute() == 0 && t.second() == 0;
+        if (d != kZeroDay) {
+            put(d.day(), 2);
+            text[n++] = u'/';
+            put(d.month(), 2);
+            text[n++] = u'/';
+            put(d.year(), 4);
+            if (midnight) return QString(reinterpret_cast<const QChar*>(text), n);
+            text[n++] = u' ';
+        }
+        put(t.hour(), 2);
+        text[n++] = u':';
+        put(t.minute(), 2);
+        text[n++] = u':';
+        put(t.second(), 2);
+        return QString(reinterpret_cast<const QChar*>(text), n);
+    }
     const QString time = QStringLiteral("%1:%2:%3")
                              .arg(t.hour(), 2, 10, QLatin1Char('0'))
                              .arg(t.minute(), 2, 10, QLatin1Char('0'))

@@ -52,3 +52,33 @@ TEST(AtomicFile, ReasonsInPlainWords) {
     }
     EXPECT_EQ(readAll(folder + "/b.txt"), "old");
 }
+
+// A large file written part by part (the disk asked to start on the first
+// parts before the last is written) is the bytes of all parts, and a part
+// refused midway keeps the old file, with the reason, and leaves nothing aside.
+TEST(AtomicFile, AFileWrittenInPartsIsWholeOrNotAtAll) {
+    const QString folder = testsupport::freshFolder("atomic");
+    const QString path = folder + "/parts.txt";
+    QByteArray whole;
+    const auto writeParts = [&path, &whole] {
+        files::AtomicFile file(path);
+        whole.clear();
+        for (int part = 0; part < 12; ++part) {
+            // Parts of every size around the point where the disk is asked to start.
+            const QByteArray bytes(qsizetype(part % 3 == 0 ? 3 << 20 : 1000 + part), char('a' + part));
+            whole += bytes;
+            if (!file.write(bytes)) return file.reason();
+        }
+        return file.commit() ? QString() : file.reason();
+    };
+    writeAll(path, "old contents");
+    EXPECT_EQ(writeParts(), QString());
+    EXPECT_EQ(readAll(path), whole);
+
+    writeAll(path, "old contents");
+    const auto child = testsupport::runWithFileSizeLimit(7 << 20, writeParts);
+    ASSERT_TRUE(child.finished);
+    EXPECT_EQ(child.text, "the file would be larger than the system allows");
+    EXPECT_EQ(readAll(path), "old contents");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"parts.txt"});
+}

@@ -31,6 +31,44 @@ TEST(VbDate, FileTextIsFixedDayFirst) {
     EXPECT_EQ(dateText(QDateTime(QDate(2003, 1, 2), QTime(0, 0, 0, 400))), "02/01/2003");
 }
 
+// Years of fewer or more than four digits, before the common era, and
+// dates or times that are not valid are spelled as QString::arg pads them.
+TEST(VbDate, FileTextOfUnusualDatesIsThatOfTheFieldsPadded) {
+    const auto padded = [](const QDateTime& when) {
+        const QDate d = when.date();
+        const QTime t = when.time();
+        const QString time = QStringLiteral("%1:%2:%3")
+                                 .arg(t.hour(), 2, 10, QLatin1Char('0'))
+                                 .arg(t.minute(), 2, 10, QLatin1Char('0'))
+                                 .arg(t.second(), 2, 10, QLatin1Char('0'));
+        if (d == QDate(1899, 12, 30)) return time;
+        const QString date = QStringLiteral("%1/%2/%3")
+                                 .arg(d.day(), 2, 10, QLatin1Char('0'))
+                                 .arg(d.month(), 2, 10, QLatin1Char('0'))
+                                 .arg(d.year(), 4, 10, QLatin1Char('0'));
+        if (t.hour() == 0 && t.minute() == 0 && t.second() == 0) return date;
+        return date + u' ' + time;
+    };
+    const QDateTime cases[] = {
+        at(1, 1, 1),
+        at(99, 7, 4, 23, 59, 59),
+        at(999, 12, 31, 0, 0, 1),
+        at(9999, 12, 31, 23, 59, 59),
+        at(10000, 1, 1),
+        at(12345, 6, 7, 8, 9, 10),
+        at(-44, 3, 15, 12),
+        at(-1, 12, 31),
+        at(1899, 12, 30),
+        at(1899, 12, 30, 0, 0, 1),
+        at(2024, 2, 29, 0, 1),
+        QDateTime(QDate(2003, 1, 2), QTime()),
+        QDateTime(QDate(), QTime(10, 0)),
+        QDateTime(),
+    };
+    for (const QDateTime& when : cases)
+        EXPECT_EQ(dateText(when), padded(when)) << when.toString(Qt::ISODate).toStdString();
+}
+
 TEST(VbDate, FileTextReadsBack) {
     for (const QDateTime& d : {at(2003, 12, 31, 14, 5, 9), at(2003, 1, 2), zeroDate(), at(1899, 12, 30, 8)})
         EXPECT_EQ(parseDate(dateText(d)), d) << dateText(d).toStdString();
@@ -84,8 +122,9 @@ TEST(VbDate, LongTimeDropsTheZoneNameInEveryLocale) {
     const QLocale saved;
     const QTime time(14, 5, 9);
     int withZone = 0;
-    for (const char* name : {"en_GB", "en_US", "de_DE", "fr_FR", "ja_JP", "zh_CN", "ko_KR", "ar_EG", "hi_IN",
-                             "fa_IR", "ru_RU", "pt_BR", "es_MX", "fi_FI", "bg_BG", "hu_HU", "sq_AL", "vi_VN"}) {
+    for (const char* name :
+         {"en_GB", "en_US", "de_DE", "fr_FR", "ja_JP", "zh_CN", "ko_KR", "ar_EG", "hi_IN", "fa_IR", "ru_RU",
+          "pt_BR", "es_MX", "fi_FI", "bg_BG", "hu_HU", "sq_AL", "vi_VN"}) {
         const QLocale locale(QString::fromLatin1(name));
         QLocale::setDefault(locale);
         QString format = locale.timeFormat(QLocale::LongFormat);
