@@ -24,6 +24,15 @@ public:
         return p;
     }
 
+    // Makes the block p of oldBytes, the last one taken, newBytes long where
+    // there is room after it; false (nothing changed) otherwise.
+    bool extend(void* p, std::size_t oldBytes, std::size_t newBytes) {
+        if (static_cast<char*>(p) + oldBytes != m_at || std::size_t(m_end - m_at) < newBytes - oldBytes)
+            return false;
+        m_at += newBytes - oldBytes;
+        return true;
+    }
+
 private:
     void* takeFromNewBlock(std::size_t bytes);
 

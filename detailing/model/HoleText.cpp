@@ -29,6 +29,14 @@ QString HoleText::makeId(qint32 n) {
     return keyed::numberedId(kIdPrefix, n);
 }
 
+HoleText HoleText::madeId(qint32 n) {
+    return HoleText(makeId(n));
+}
+
+void HoleText::dropOwned() noexcept {
+    delete &text();
+}
+
 const QString* HoleText::ids() {
     static const QString* const ids = [] {
         auto* made = new QString[kIds];

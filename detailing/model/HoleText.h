@@ -26,7 +26,7 @@ public:
         return *this;
     }
     ~HoleText() {
-        if (owned()) delete &text();
+        if (owned()) dropOwned();
     }
     void swap(HoleText& other) noexcept { std::swap(m_bits, other.m_bits); }
 
@@ -41,7 +41,7 @@ public:
     static HoleText id(qint32 n) { return id(ids(), n); }
     // The same, from the table ids() gave.
     static HoleText id(const QString* ids, qint32 n) {
-        return quint32(n) < quint32(kIds) ? HoleText(&ids[n]) : HoleText(makeId(n));
+        return quint32(n) < quint32(kIds) ? HoleText(&ids[n]) : madeId(n);
     }
     // The program's texts of "H0" to "H<kIds - 1>", made on first use.
     static const QString* ids();
@@ -62,6 +62,9 @@ private:
     }
     static std::uintptr_t nullBits() { return reinterpret_cast<std::uintptr_t>(&s_null); }
     static QString makeId(qint32 n);
+    // An ID beyond the program's texts, the hole's own.
+    static HoleText madeId(qint32 n);
+    void dropOwned() noexcept;
 
     // The kept QString, or (low bit set) the owned one.
     std::uintptr_t m_bits;

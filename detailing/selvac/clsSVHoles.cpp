@@ -8,6 +8,7 @@
 #include "platform/vb/VbError.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -26,7 +27,7 @@ void clsSVHoles::swap(clsSVHoles& other) noexcept {
     std::swap(m_blockUsed, other.m_blockUsed);
     std::swap(m_blockSize, other.m_blockSize);
     std::swap(m_free, other.m_free);
-    std::swap(m_order, other.m_order);
+    m_order.swap(other.m_order);
     std::swap(m_slots, other.m_slots);
     std::swap(m_nextId, other.m_nextId);
     std::swap(m_generatedOnly, other.m_generatedOnly);
@@ -35,7 +36,7 @@ void clsSVHoles::swap(clsSVHoles& other) noexcept {
 void clsSVHoles::destroy() noexcept {
     for (clsSVHole* hole : m_order)
         hole->~clsSVHole();
-    m_order.clear();
+    m_order.release();
     if (!m_arena)
         for (clsSVHole* block : m_blocks)
             ::operator delete(block, std::align_val_t(alignof(clsSVHole)));
@@ -79,8 +80,50 @@ void clsSVHoles::release(clsSVHole* hole) {
     m_free.push_back(hole);
 }
 
+void clsSVHoles::Order::swap(Order& other) noexcept {
+    std::swap(m_data, other.m_data);
+    std::swap(m_size, other.m_size);
+    std::swap(m_capacity, other.m_capacity);
+    std::swap(m_fromArena, other.m_fromArena);
+}
+
+void clsSVHoles::Order::grow(size_t capacity, HoleArena* arena) {
+    const size_t bytes = capacity * sizeof(clsSVHole*);
+    if (m_fromArena && arena && arena->extend(m_data, m_capacity * sizeof(clsSVHole*), bytes)) {
+        m_capacity = capacity;
+        return;
+    }
+    auto* data =
+        static_cast<clsSVHole**>(arena ? arena->take(bytes, alignof(clsSVHole*)) : ::operator new(bytes));
+    if (m_size) std::memcpy(data, m_data, m_size * sizeof(clsSVHole*));
+    const size_t size = m_size;
+    release();
+    m_data = data;
+    m_size = size;
+    m_capacity = capacity;
+    m_fromArena = arena != nullptr;
+}
+
+void clsSVHoles::Order::reserveInPlace(size_t capacity, HoleArena* arena) {
+    if (capacity > m_capacity && m_fromArena && arena &&
+        arena->extend(m_data, m_capacity * sizeof(clsSVHole*), capacity * sizeof(clsSVHole*)))
+        m_capacity = capacity;
+}
+
+void clsSVHoles::Order::erase(size_t i) {
+    std::memmove(m_data + i, m_data + i + 1, (m_size - i - 1) * sizeof(clsSVHole*));
+    --m_size;
+}
+
+void clsSVHoles::Order::release() noexcept {
+    if (!m_fromArena) ::operator delete(m_data);
+    m_data = nullptr;
+    m_size = m_capacity = 0;
+    m_fromArena = false;
+}
+
 clsSVHole& clsSVHoles::append(clsSVHole& hole) {
-    m_order.push_back(&hole);
+    m_order.push_back(&hole, m_arena.get());
     if (!m_slots.empty()) {
         if (m_order.size() * 4 > m_slots.size() * 3)
             buildIndex();
@@ -173,10 +216,12 @@ clsSVHole& clsSVHoles::Add(const QString& SecRef) {
 void clsSVHoles::Reserve(qint32 count) {
     if (count <= 0) return;
     const size_t wanted = size_t(count);
-    m_order.reserve(m_order.size() + wanted);
-    if (m_blockSize - m_blockUsed + m_free.size() >= wanted) return;
+    // In an arena the order's array was taken last, after its holes, and so
+    // can grow where it lies before the next block of holes is taken.
+    m_order.reserveInPlace(m_order.size() + wanted, m_arena.get());
     // One block for them all; holes added one by one later double from there.
-    addBlock(std::max<size_t>(wanted, 8));
+    if (m_blockSize - m_blockUsed + m_free.size() < wanted) addBlock(std::max<size_t>(wanted, 8));
+    m_order.reserve(m_order.size() + wanted, m_arena.get());
 }
 
 void clsSVHoles::Reserve(qint32 count, const std::shared_ptr<HoleArena>& arena) {
@@ -224,7 +269,7 @@ void clsSVHoles::Remove(int position) {
     const size_t i = checked(position);
     clsSVHole* hole = m_order[i];
     if (!m_slots.empty()) unindex(hole);
-    m_order.erase(m_order.begin() + std::ptrdiff_t(i));
+    m_order.erase(i);
     release(hole);
     if (m_order.empty()) m_generatedOnly = true;
 }
@@ -263,9 +308,9 @@ clsSVHoles clsSVHoles::Clone() const {
     clsSVHoles copy;
     if (!m_order.empty()) {
         copy.addBlock(m_order.size());
-        copy.m_order.reserve(m_order.size());
+        copy.m_order.reserve(m_order.size(), nullptr);
         for (const clsSVHole* hole : m_order)
-            copy.m_order.push_back(new (copy.freeSlot()) clsSVHole(*hole));
+            copy.m_order.pushIntoRoom(new (copy.freeSlot()) clsSVHole(*hole));
     }
     copy.m_nextId = m_nextId;
     copy.m_generatedOnly = m_generatedOnly;

@@ -12,6 +12,7 @@
 #include "framework/KeyedCollection.h"
 #include "platform/catalogue/SelvacValidatorHoleList.h"
 
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <optional>
@@ -52,15 +53,15 @@ public:
     clsSVHole& Add(const QString& SecRef, const NewHole& hole);
     clsSVHole& Add(const QString& SecRef);
     clsSVHole& Add(const NewHole& hole) { return Add(ParameterNotPassed, hole); }
-    clsSVHole& Add() {
-        // An import adds every hole this way: mostly into room the last block
-        // has, under the counter's ID, with no index to keep.
-        if (m_blockUsed < m_blockSize && m_generatedOnly && m_slots.empty() && m_free.empty() &&
-            quint32(m_nextId) < quint32(HoleText::kIds)) {
+    [[gnu::always_inline]] clsSVHole& Add() {
+        // An import adds every hole this way: mostly into room made for it,
+        // under the counter's ID, with no index to keep.
+        if (m_blockUsed < m_blockSize && m_order.hasRoom() && m_generatedOnly && m_slots.empty() &&
+            m_free.empty() && quint32(m_nextId) < quint32(HoleText::kIds)) {
             clsSVHole* hole = new (m_lastBlock + m_blockUsed) clsSVHole(HoleText::id(m_ids, m_nextId));
             ++m_blockUsed;
             ++m_nextId;
-            m_order.push_back(hole);
+            m_order.pushIntoRoom(hole);
             return *hole;
         }
         return addUnderNextID();
@@ -120,7 +121,7 @@ public:
     // Enumeration in list order, by reference to the holes.
     class iterator {
     public:
-        explicit iterator(std::vector<clsSVHole*>::const_iterator it) : m_it(it) {}
+        explicit iterator(clsSVHole* const* it) : m_it(it) {}
         clsSVHole& operator*() const { return **m_it; }
         clsSVHole* operator->() const { return *m_it; }
         iterator& operator++() {
@@ -131,12 +132,52 @@ public:
         bool operator!=(const iterator& o) const { return m_it != o.m_it; }
 
     private:
-        std::vector<clsSVHole*>::const_iterator m_it;
+        clsSVHole* const* m_it;
     };
-    iterator begin() const { return iterator(m_order.cbegin()); }
-    iterator end() const { return iterator(m_order.cend()); }
+    iterator begin() const { return iterator(m_order.begin()); }
+    iterator end() const { return iterator(m_order.end()); }
 
 private:
+    // The holes in list order: an array taken from the arena when the list has one.
+    class Order {
+    public:
+        Order() = default;
+        Order(const Order&) = delete;
+        Order& operator=(const Order&) = delete;
+        ~Order() { release(); }
+        void swap(Order& other) noexcept;
+
+        size_t size() const { return m_size; }
+        bool empty() const { return m_size == 0; }
+        clsSVHole* operator[](size_t i) const { return m_data[i]; }
+        clsSVHole* const* begin() const { return m_data; }
+        clsSVHole* const* end() const { return m_data + m_size; }
+
+        bool hasRoom() const { return m_size < m_capacity; }
+        void pushIntoRoom(clsSVHole* hole) { m_data[m_size++] = hole; }
+        void push_back(clsSVHole* hole, HoleArena* arena) {
+            if (m_size == m_capacity) grow(std::max<size_t>({m_size + 1, m_capacity * 2, 8}), arena);
+            m_data[m_size++] = hole;
+        }
+        void reserve(size_t capacity, HoleArena* arena) {
+            if (capacity > m_capacity) grow(capacity, arena);
+        }
+        // The same only where the array can grow where it lies.
+        void reserveInPlace(size_t capacity, HoleArena* arena);
+        void erase(size_t i);
+        void clear() { m_size = 0; }
+        // Empties it and gives back its array (one from an arena stays there).
+        void release() noexcept;
+
+    private:
+        void grow(size_t capacity, HoleArena* arena);
+
+        clsSVHole** m_data = nullptr;
+        size_t m_size = 0;
+        size_t m_capacity = 0;
+        bool m_fromArena = false;
+    };
+
     // A slot of the index: the hash of a hole's folded ID and the hole (null: free).
     struct Slot {
         quint32 hash = 0;
@@ -179,7 +220,7 @@ private:
     size_t m_blockUsed = 0;         // slots of the last block handed out
     size_t m_blockSize = 0;         // slots of the last block
     std::vector<clsSVHole*> m_free; // empty slots of removed holes, for reuse
-    std::vector<clsSVHole*> m_order;
+    Order m_order;
     mutable std::vector<Slot> m_slots; // empty until a long list is asked for a key
     qint32 m_nextId = 0;
     const QString* m_ids = HoleText::ids();

@@ -217,6 +217,30 @@ bool judgeHole(const clsSVHole& hole, clsTransfer& t, const QString& assemblyMar
              QStringLiteral(" Validation Errors -") + messages + QLatin1Char('\r');
     return false;
 }
+// How many details from index on are plain holes of the run: the same line
+// code and shape, both numbers digits only, within the run's bounds. Their
+// dimensions and Dim As go to the arrays.
+qsizetype takeRun(const char* first, qint16 index, qint16 count, const char (&line)[2], QByteArrayView shape,
+                  qint32 G, const Placement& place, const basDetailing::HoleSequence::PlainRun& run,
+                  qint32* dimensions, qint32* dimAs) {
+    qsizetype n = 0;
+    for (; index <= count; ++index, ++n) {
+        const char* const detail = first + (index - 1) * transfer::SVDetailWidth;
+        if (detail[0] != line[0] || detail[1] != line[1] ||
+            !sameBytes(QByteArrayView(detail + detailAt::shape, detailAt::shapeWidth), shape))
+            break;
+        const qint32 both = digitsOnly<8>(detail + detailAt::y);
+        if (both < 0) break;
+        const qint32 dimension = both % detailAt::xScale + G;
+        const qint32 dimA = both / detailAt::xScale;
+        const qint32 shift = place.leftOrRight == 0 ? -dimension : place.leftOrRight == 1 ? dimension : 0;
+        if (!run.Holds(dimension, shift, dimA)) break;
+        dimensions[n] = dimension;
+        dimAs[n] = dimA;
+    }
+    return n;
+}
+
 // The checks of the bar whose record was read last, for its continuation
 // record. A bar that follows at the same address is a new one and has no
 // holes yet, so the bar, its count and its last hole tell the same bar.
@@ -452,33 +476,35 @@ void TransferFile_Import(clsSVHoles& barHoles, clsTransfer& t, QString& error, c
     const basDetailing::HoleSequence::PlainRun* run = nullptr;
     char runLine[2] = {};
     Placement runPlace{};
+    // The numbers of a run's holes, read ahead of making them.
+    qint32 runDimensions[transfer::SVDetailsInRecord];
+    qint32 runDimAs[transfer::SVDetailsInRecord];
     for (qint16 index = 1; index <= count; ++index) {
+        if (run) {
+            const qsizetype ahead =
+                takeRun(first, index, count, runLine, knownBytes, G, runPlace, *run, runDimensions, runDimAs);
+            const int taken =
+                ahead == 0
+                    ? 0
+                    : checks.validator.AcceptRunIfBeyond(runPlace.position, runPlace.datum,
+                                                         runPlace.leftOrRight, runDimensions, int(ahead));
+            for (int i = 0; i < taken; ++i) {
+                clsSVHole& hole = barHoles.Add();
+                hole.setHQFCode(knownCode);
+                hole.setPosition(runPlace.position);
+                hole.setDatum(runPlace.datum);
+                hole.setLeftOrRight(runPlace.leftOrRight);
+                hole.setHoleType(0);
+                hole.setDimension(runDimensions[i]);
+                hole.setDimA(runDimAs[i]);
+                hole.setDimB(0);
+            }
+            index = qint16(index + taken);
+            if (index > count) break;
+        }
         t.setIndexDetail(index);
         const char* const detail = first + (index - 1) * transfer::SVDetailWidth;
         const QByteArrayView shapeBytes(detail + detailAt::shape, detailAt::shapeWidth);
-        if (run && detail[0] == runLine[0] && detail[1] == runLine[1] && sameBytes(shapeBytes, knownBytes)) {
-            if (const qint32 both = digitsOnly<8>(detail + detailAt::y); both >= 0) {
-                const qint32 dimension = both % detailAt::xScale + G;
-                const qint32 dimA = both / detailAt::xScale;
-                const qint32 shift = runPlace.leftOrRight == 0   ? -dimension
-                                     : runPlace.leftOrRight == 1 ? dimension
-                                                                 : 0;
-                if (run->Holds(dimension, shift, dimA) &&
-                    checks.validator.AcceptIfBeyond(runPlace.position, runPlace.datum, runPlace.leftOrRight,
-                                                    dimension)) {
-                    clsSVHole& hole = barHoles.Add();
-                    hole.setHQFCode(knownCode);
-                    hole.setPosition(runPlace.position);
-                    hole.setDatum(runPlace.datum);
-                    hole.setLeftOrRight(runPlace.leftOrRight);
-                    hole.setHoleType(0);
-                    hole.setDimension(dimension);
-                    hole.setDimA(dimA);
-                    hole.setDimB(0);
-                    continue;
-                }
-            }
-        }
         run = nullptr;
         if (known.isNull() || !sameBytes(shapeBytes, knownBytes)) {
             const QString shape = t.sharedText(shapeBytes);

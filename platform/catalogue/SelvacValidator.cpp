@@ -165,6 +165,27 @@ bool SelvacValidator::Sequence::acceptIfBeyondFaces(qint32 position, qint64 x) {
     return true;
 }
 
+int SelvacValidator::Sequence::AcceptRunIfBeyond(qint32 position, qint16 datum, qint16 leftOrRight,
+                                                 const qint32* dimensions, int count) {
+    if (position < 0 || position >= 32 || position == 9 || position == 10) {
+        int taken = 0;
+        while (taken < count && AcceptIfBeyond(position, datum, leftOrRight, dimensions[taken]))
+            ++taken;
+        return taken;
+    }
+    // A position of one face: each hole is judged by the one before it.
+    auto& f = m_faces[size_t(position)];
+    if (f.capacity() < f.size() + size_t(count))
+        f.reserve(std::max(f.size() + size_t(count), 2 * f.capacity()));
+    int taken = 0;
+    for (; taken < count; ++taken) {
+        const qint64 x = along(position, datum, leftOrRight, dimensions[taken]);
+        if (!f.empty() && (f.back().first > x - m_minimumPitch || f.back().first >= x)) break;
+        f.emplace_back(x, ++m_count);
+    }
+    return taken;
+}
+
 void SelvacValidator::Sequence::Accept(const SelvacValidatorHole& hole) {
     const int n = ++m_count;
     const qint64 x = along(hole.Position, hole.Datum, hole.LeftOrRight, hole.Dimension);

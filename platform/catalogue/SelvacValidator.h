@@ -65,6 +65,10 @@ public:
         bool AcceptIfBeyond(const SelvacValidatorHole& hole) {
             return AcceptIfBeyond(hole.Position, hole.Datum, hole.LeftOrRight, hole.Dimension);
         }
+        // AcceptIfBeyond for holes of one position, datum and side at each
+        // dimension in turn, up to the first it does not take: how many it took.
+        int AcceptRunIfBeyond(qint32 position, qint16 datum, qint16 leftOrRight, const qint32* dimensions,
+                              int count);
         // The same for a hole given by where it lies.
         bool AcceptIfBeyond(qint32 position, qint16 datum, qint16 leftOrRight, qint32 dimension) {
             const qint64 x = along(position, datum, leftOrRight, dimension);

@@ -5,6 +5,8 @@
 #include "QtPrinting.h"
 
 #include <gtest/gtest.h>
+#include <random>
+#include <vector>
 
 namespace {
 SelvacValidatorHole hole(qint32 position, qint16 datum, qint16 side, qint32 dimension,
@@ -65,4 +67,51 @@ TEST(SelvacValidator, FlangeFacesOverlapThroughBothFlanges) {
     QString message;
     EXPECT_FALSE(validator.ValidateHole(bar, list, 2, message));
     EXPECT_THROW(validator.ValidateHole(bar, list, 3, message), CatalogueError);
+}
+
+TEST(SelvacValidator, ARunTakesTheHolesOneByOneWouldUpToTheFirstTooClose) {
+    // Runs along the bar with steps back, repeats and near misses, on one face,
+    // on several faces and in a formed end, into a sequence already holding holes.
+    SelvacValidatorBar bar;
+    bar.Datum_LOH = 500;
+    bar.Datum_1t2 = 4000;
+    const SelvacValidator validator;
+    std::mt19937 random(7);
+    const qint32 positions[] = {0, 3, 4, 9, 10, 1, 2, 5};
+    int taken = 0, stopped = 0;
+    for (int round = 0; round < 400; ++round) {
+        SelvacValidator::Sequence one(validator, bar);
+        for (int h = 0, n = int(random() % 4); h < n; ++h)
+            one.Accept(hole(qint32(positions[random() % 8]), 2, 1, qint32(random() % 800)));
+        SelvacValidator::Sequence run = one;
+        const qint32 position = positions[random() % 8];
+        const qint16 datum = qint16(2 + random() % 3), side = qint16(random() % 3);
+        std::vector<qint32> dimensions;
+        qint32 d = qint32(random() % 600);
+        for (int h = 0, n = 1 + int(random() % 12); h < n; ++h) {
+            const int step = int(random() % 10);
+            d += step < 6 ? 30 + int(random() % 40) : step < 8 ? 29 : step < 9 ? 0 : -40;
+            dimensions.push_back(d);
+        }
+        int expected = 0;
+        while (expected < int(dimensions.size()) &&
+               one.AcceptIfBeyond(position, datum, side, dimensions[size_t(expected)]))
+            ++expected;
+        const int got =
+            run.AcceptRunIfBeyond(position, datum, side, dimensions.data(), int(dimensions.size()));
+        ASSERT_EQ(got, expected) << "round " << round;
+        ASSERT_EQ(run.Count(), one.Count()) << "round " << round;
+        // Both now judge any later hole alike.
+        for (qint32 probe = 0; probe < 1400; probe += 7) {
+            QString a, b;
+            ASSERT_EQ(run.ValidateNext(hole(position, datum, side, probe), a),
+                      one.ValidateNext(hole(position, datum, side, probe), b))
+                << "round " << round << ", probe " << probe;
+            ASSERT_EQ(a, b) << "round " << round << ", probe " << probe;
+        }
+        taken += got;
+        stopped += got < int(dimensions.size());
+    }
+    EXPECT_GT(taken, 400);
+    EXPECT_GT(stopped, 100);
 }
