@@ -5,6 +5,7 @@
 #include "framework/clsSaveFile_Text.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/LargePages.h"
+#include "platform/files/ParallelRead.h"
 #include "platform/ini/IniFile.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbDate.h"
@@ -350,6 +351,12 @@ void clsSaveFile::RemoveKeysUnder(const QString& section, const QSet<QString>& p
     if (removed) setFileText(out);
 }
 
+void clsSaveFile::setReadCuts(const QList<qsizetype>& cuts) {
+    m_text->forcedCuts.clear();
+    for (qsizetype cut : cuts)
+        m_text->forcedCuts.push_back(size_t(qMax<qsizetype>(cut, 0)));
+}
+
 QByteArray clsSaveFile::FileText() const {
     return m_text->serialize();
 }
@@ -384,7 +391,14 @@ void clsSaveFile::ReadData(const QString& path) {
     std::unique_ptr<char, Text::Release> block(
         static_cast<char*>(files::largepages::allocate(size_t(size) + 1)));
     if (!block) throw std::bad_alloc();
-    const qint64 got = file.read(block.get(), size);
+    // A large file is read in parts side by side, as its text is read next;
+    // when a part fails the whole is read again the usual way (the parts
+    // leave the file's position where it was).
+    const size_t parts = Text::chunksFor(size_t(size));
+    const qint64 got =
+        parts > 1 && files::readInParts(file.handle(), block.get(), size_t(size), parts) && file.seek(size)
+            ? size
+            : file.read(block.get(), size);
     QByteArray more;
     if (got >= 0 && got == file.size()) more = file.readAll(); // a file still growing
     if (got < 0 || file.error() != QFileDevice::NoError)

@@ -216,6 +216,12 @@ public:
     // itself: for checking the two ways of reading against each other.
     void setKeyRuns(bool on) { m_keyRuns = on; }
 
+    // A large text is read in chunks side by side. For checking that reading
+    // against the reading in one piece on small texts: every text read after
+    // this is cut at these bytes (each moved on to the start of a line), or
+    // as its size asks when there are none.
+    void setReadCuts(const QList<qsizetype>& cuts);
+
     // Every key of a section with its value, in file order (the first of a key
     // written twice); empty when the section is missing.
     QList<std::pair<QString, QString>> SectionData(const QString& section) const;

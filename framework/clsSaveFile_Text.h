@@ -5,15 +5,18 @@
 #include "framework/clsSaveFile.h"
 #include "framework/TextLines.h"
 #include "platform/files/LargePages.h"
+#include "platform/files/ParallelRead.h"
 #include "platform/vb/Win1252.h"
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <QByteArray>
 #include <QHash>
 #include <QtEndian>
+#include <QThread>
 #include <QVarLengthArray>
 #include <vector>
 
@@ -694,18 +697,41 @@ struct clsSaveFile::Text {
     // any other run has its names compared through a small table; a group
     // that comes back after other groups has its runs compared together
     // when the section ends.
+    // The runs of a section's keys as they were read: each group's runs in
+    // file order, as lines [first, end) of the section.
+    struct RunLines {
+        quint32 first = 0;
+        quint32 end = 0;
+        quint32 next = 0; // the group's next run + 1, 0 for none
+    };
+    struct GroupRuns {
+        quint32 first = 0;
+        quint32 last = 0;
+    };
+    struct ReadRuns {
+        std::vector<RunLines> runs;
+        std::vector<GroupRuns> groupRuns;
+        bool anyKey = false;
+    };
+    // Some of a group's runs: those of a part of a section, whose lines start
+    // at offset among the section's.
+    struct GroupPart {
+        const ReadRuns* read;
+        quint32 group;
+        size_t offset;
+    };
+
     class SectionReader {
         struct Name;
 
     public:
-        SectionReader(Text& text, const char* end) : m_text(text), m_end(end) {}
+        SectionReader(const Text& text, const char* end) : m_text(text), m_end(end) {}
 
-        // Starts a section; its lines are those of text.sections.back().
-        void begin() {
-            m_section = &m_text.sections.back();
+        // Starts a section, read into s; its runs go into read.
+        void begin(Section& s, ReadRuns& read) {
+            m_section = &s;
+            m_read = &read;
             m_groupSize = -1;
-            m_runs.clear();
-            m_groupRuns.clear();
             m_comeBack = false;
             m_templates.clear();
         }
@@ -733,14 +759,33 @@ struct clsSaveFile::Text {
                 run = reader.otherKey(run, key, size);
         }
 
-        // Whether any key was read.
-        bool anyKey() const { return m_anyKey; }
-
         // Ends the section.
         void finish(const Run& run) {
             end(m_section->lines.size(), run);
             if (m_comeBack) compareComeBack();
             m_section = nullptr;
+        }
+
+        // Marks the later lines of each name among the runs of one group,
+        // taken from the parts in order: a name in a later run of the group
+        // than its first is a repeat.
+        void compareRuns(Lines& lines, const GroupPart* parts, size_t count, qsizetype group) {
+            m_seen.clear();
+            for (size_t p = 0; p < count; ++p) {
+                const std::vector<RunLines>& runs = parts[p].read->runs;
+                for (quint32 r = parts[p].read->groupRuns[parts[p].group].first + 1; r != 0;
+                     r = runs[r - 1].next) {
+                    runNames(lines, parts[p].offset, runs[r - 1], group);
+                    for (size_t i = 0; i < m_names.size(); ++i) {
+                        Line& l = lines[m_lines[i]];
+                        if (l.repeated) continue;
+                        if (m_seen.contains(m_names[i].view()))
+                            l.repeated = 1;
+                        else
+                            m_seen.insert(m_names[i].view(), true);
+                    }
+                }
+            }
         }
 
     private:
@@ -780,16 +825,6 @@ struct clsSaveFile::Text {
             return Name{p, n, Name::headOf(p, n, m_end), Name::headMask(n)};
         }
 
-        struct RunLines {
-            quint32 first = 0;
-            quint32 end = 0;
-            quint32 next = 0; // the group's next run + 1, 0 for none
-        };
-        struct GroupRuns {
-            quint32 first = 0;
-            quint32 last = 0;
-        };
-
         bool inRun(const char* key, qsizetype size) const {
             // The group ends at the key's first "_": a key starting with it is of it.
             if (m_groupSize < 0) return false;
@@ -807,17 +842,19 @@ struct clsSaveFile::Text {
             r.groupHead = word ? Name::headOf(key.data(), m_groupSize, m_end) : 1;
             r.groupMask = word ? Name::headMask(m_groupSize) : 0;
             r.groupSize = m_groupSize;
-            m_anyKey = true;
-            const quint32 run = quint32(m_runs.size());
-            m_runs.push_back(RunLines{quint32(m_section->lines.size() - 1), 0, 0});
+            m_read->anyKey = true;
+            std::vector<RunLines>& runs = m_read->runs;
+            std::vector<GroupRuns>& groupRuns = m_read->groupRuns;
+            const quint32 run = quint32(runs.size());
+            runs.push_back(RunLines{quint32(m_section->lines.size() - 1), 0, 0});
             const QByteArrayView group = key.first(m_groupSize);
             const auto it = m_section->groups.constFind(group);
             if (it == m_section->groups.constEnd()) {
-                m_section->groups.insert(group, quint32(m_groupRuns.size()));
-                m_groupRuns.push_back(GroupRuns{run, run});
+                m_section->groups.insert(group, quint32(groupRuns.size()));
+                groupRuns.push_back(GroupRuns{run, run});
             } else {
-                GroupRuns& g = m_groupRuns[*it];
-                m_runs[g.last].next = run + 1;
+                GroupRuns& g = groupRuns[*it];
+                runs[g.last].next = run + 1;
                 g.last = run;
                 m_comeBack = true;
             }
@@ -856,18 +893,19 @@ struct clsSaveFile::Text {
         // Ends the run, if any, before the line numbered.
         void end(size_t line, const Run& run) {
             if (m_groupSize < 0) return;
-            m_runs.back().end = quint32(line);
+            m_read->runs.back().end = quint32(line);
             // A run that kept to its template's names is free of repeats.
             if (run.left < 0) check();
             m_groupSize = -1;
         }
 
-        // The key lines of a run, as name and line.
-        void runNames(const RunLines& run, qsizetype group) {
+        // The key lines of a run, as name and line (of lines, the run's
+        // lines starting at offset).
+        void runNames(const Lines& lines, size_t offset, const RunLines& run, qsizetype group) {
             m_names.clear();
             m_lines.clear();
-            for (quint32 i = run.first; i < run.end; ++i) {
-                const QByteArrayView bytes = m_text.view(m_section->lines[i]);
+            for (size_t i = run.first + offset; i < run.end + offset; ++i) {
+                const QByteArrayView bytes = m_text.view(lines[i]);
                 const void* eq = memchr(bytes.data(), '=', size_t(bytes.size()));
                 if (!eq) continue;
                 const qsizetype keySize = static_cast<const char*>(eq) - bytes.data();
@@ -878,7 +916,7 @@ struct clsSaveFile::Text {
 
         // A run the template it was compared with did not cover.
         void check() {
-            runNames(m_runs.back(), m_groupSize);
+            runNames(m_section->lines, 0, m_read->runs.back(), m_groupSize);
             // Another run found free of repeats may hold its names.
             for (size_t t = 1; t < m_templates.size(); ++t) {
                 const std::vector<Name>& names = m_templates[t];
@@ -914,45 +952,29 @@ struct clsSaveFile::Text {
             m_templates.insert(m_templates.begin(), m_names);
         }
 
-        // The groups whose runs stand apart: a name in a later run of the
-        // group than its first is a repeat.
+        // The groups whose runs stand apart.
         void compareComeBack() {
-            QHash<QByteArrayView, bool> seen;
-            for (const GroupRuns& g : m_groupRuns) {
-                if (g.first == g.last) continue;
-                seen.clear();
-                const qsizetype group = groupSize(keyOf(m_runs[g.first].first));
-                for (quint32 r = g.first + 1; r != 0; r = m_runs[r - 1].next) {
-                    runNames(m_runs[r - 1], group);
-                    for (size_t i = 0; i < m_names.size(); ++i) {
-                        Line& l = m_section->lines[m_lines[i]];
-                        if (l.repeated) continue;
-                        if (seen.contains(m_names[i].view()))
-                            l.repeated = 1;
-                        else
-                            seen.insert(m_names[i].view(), true);
-                    }
-                }
+            const std::vector<GroupRuns>& groupRuns = m_read->groupRuns;
+            for (size_t g = 0; g < groupRuns.size(); ++g) {
+                if (groupRuns[g].first == groupRuns[g].last) continue;
+                const QByteArrayView first =
+                    m_text.view(m_section->lines[m_read->runs[groupRuns[g].first].first]);
+                const GroupPart part{m_read, quint32(g), 0};
+                compareRuns(m_section->lines, &part, 1, groupSize(first.first(first.indexOf('='))));
             }
         }
 
-        QByteArrayView keyOf(quint32 line) const {
-            const QByteArrayView bytes = m_text.view(m_section->lines[line]);
-            return bytes.first(bytes.indexOf('='));
-        }
-
         static constexpr size_t kTemplates = 4;
-        Text& m_text;
+        const Text& m_text;
         const char* const m_end; // of the bytes read
         Section* m_section = nullptr;
         // The run being read: its group (-1 when none).
         const char* m_group = nullptr;
         qsizetype m_groupSize = -1;
 
-        bool m_anyKey = false;
-        std::vector<RunLines> m_runs;
-        std::vector<GroupRuns> m_groupRuns;
+        ReadRuns* m_read = nullptr;
         bool m_comeBack = false;
+        QHash<QByteArrayView, bool> m_seen;
         // The names of runs found free of repeats, the last matched first.
         std::vector<std::vector<Name>> m_templates;
         std::vector<Name> m_names;
@@ -987,14 +1009,101 @@ struct clsSaveFile::Text {
         source = QByteArray::fromRawData(ownBytes.get(), qsizetype(n));
         parseSource();
     }
+    // A large text is read in chunks side by side, each cut at a line start
+    // and read on a thread of its own into sections of its own; the chunks'
+    // sections are then joined in order on the calling thread, which also
+    // compares the runs of a group found in more than one chunk. A chunk is
+    // at least kChunkFrom bytes; a processor with one core reads in one.
+    static constexpr size_t kChunkFrom = size_t(1) << 20;
+    static constexpr size_t kMostChunks = 8;
+    // For tests: where the next texts read are cut, whatever their size.
+    std::vector<size_t> forcedCuts;
+
+    // What one chunk read: its sections, the first of which goes on with the
+    // section open where the chunk starts, and how their keys ran.
+    struct Chunk {
+        std::vector<Section> sections;
+        std::vector<ReadRuns> read;
+        std::exception_ptr failed;
+    };
+
+    // The first line start at or after byte at of the text.
+    static size_t lineStartFrom(const char* text, size_t size, size_t at) {
+        if (at == 0 || at >= size) return std::min(at, size);
+        if (text[at - 1] == '\n') return at;
+        if (text[at - 1] == '\r') return text[at] == '\n' ? at + 1 : at;
+        const void* lf = memchr(text + at, '\n', size - at);
+        const size_t lfAt = lf ? size_t(static_cast<const char*>(lf) - text) : size;
+        const void* cr = memchr(text + at, '\r', lfAt - at);
+        if (!cr) return lf ? lfAt + 1 : size;
+        const size_t crAt = size_t(static_cast<const char*>(cr) - text);
+        return crAt + 1 < size && text[crAt + 1] == '\n' ? crAt + 2 : crAt + 1;
+    }
+
+    // How many chunks a text of size bytes is read in: no more than the
+    // cores the program may run on.
+    static size_t chunksFor(size_t size) {
+        const size_t cores = size_t(std::max(QThread::idealThreadCount(), 1));
+        return cores < 2 || size < 2 * kChunkFrom ? 1 : std::min({cores, kMostChunks, size / kChunkFrom});
+    }
+
+    // Where the chunks of the text start, and its end.
+    std::vector<size_t> chunkStarts(const char* text, size_t size) const {
+        std::vector<size_t> cuts;
+        // Lines too long or too far in for a line of the bytes read are kept
+        // in a side table of the text, which one thread only fills.
+        if (size <= kMaxLineSize) {
+            if (!forcedCuts.empty()) {
+                cuts = forcedCuts;
+            } else {
+                const size_t n = chunksFor(size);
+                for (size_t k = 1; k < n; ++k)
+                    cuts.push_back(size / n * k);
+            }
+        }
+        std::sort(cuts.begin(), cuts.end());
+        std::vector<size_t> starts{0};
+        for (size_t cut : cuts)
+            starts.push_back(std::max(starts.back(), lineStartFrom(text, size, cut)));
+        starts.push_back(size);
+        return starts;
+    }
+
     void parseSource() {
         const char* const text = source.constData();
         const size_t size = size_t(source.size());
+        const std::vector<size_t> starts = chunkStarts(text, size);
+        std::vector<Chunk> chunks(starts.size() - 1);
+        const auto read = [&](size_t k) {
+            try {
+                readChunk(starts[k], starts[k + 1], k > 0, chunks[k]);
+            } catch (...) {
+                chunks[k].failed = std::current_exception();
+            }
+        };
+        files::runInParts(chunks.size(), read);
+        for (const Chunk& c : chunks)
+            if (c.failed) std::rethrow_exception(c.failed);
+        joinChunks(chunks);
+        lastSection = -1;
+        finalNewline = size > 0 && (text[size - 1] == '\r' || text[size - 1] == '\n');
+    }
+
+    // Reads the lines of bytes [chunkFrom, chunkTo) of the text, which start
+    // and end with a line, into the chunk; the lines before them are taken
+    // to be in a section with a header when inSection. On a thread of its own
+    // this touches nothing of the text but its bytes.
+    void readChunk(size_t chunkFrom, size_t chunkTo, bool inSection, Chunk& chunk) {
+        const char* const text = source.constData();
+        const size_t size = size_t(source.size());
         SectionReader reader(*this, text + size);
-        Section* s = &sections.back();
+        chunk.sections.emplace_back();
+        chunk.read.emplace_back();
+        Section* s = &chunk.sections.back();
         Lines* lines = &s->lines;
-        bool header = false;
-        size_t sectionFrom = 0;
+        bool header = inSection;
+        if (header) reader.begin(*s, chunk.read.back());
+        size_t sectionFrom = chunkFrom;
         // Every line's offset and size fit a line of the bytes read.
         const bool small = size <= kMaxLineSize;
         SectionReader::Run run;
@@ -1006,28 +1115,29 @@ struct clsSaveFile::Text {
         };
         const auto startSection = [&](size_t from, size_t to) Q_DECL_COLD_FUNCTION {
             endSection();
-            Section next;
-            next.hasHeader = next.read = true;
-            next.header = readLine(QByteArrayView(text + from, qsizetype(to - from)));
-            sections.push_back(std::move(next));
-            s = &sections.back();
+            chunk.sections.emplace_back();
+            chunk.read.emplace_back();
+            s = &chunk.sections.back();
+            s->hasHeader = s->read = true;
+            s->header = readLine(QByteArrayView(text + from, qsizetype(to - from)));
             lines = &s->lines;
             header = true;
             sectionFrom = to;
-            makeRoom(*lines, 0, size - to);
-            bool ok = false;
-            const QByteArrayView name = headerName(QByteArrayView(text + from, qsizetype(to - from)), &ok);
-            if (ok && !index.contains(name)) index.insert(name, quint32(sections.size() - 1));
-            reader.begin();
+            makeRoom(*lines, 0, chunkTo - to);
+            reader.begin(*s, chunk.read.back());
         };
         textlines::forEachLine(
-            text, size, [&](size_t from, size_t to, std::ptrdiff_t eq) __attribute__((always_inline)) {
+            text + chunkFrom, chunkTo - chunkFrom,
+            [&](size_t from, size_t to, std::ptrdiff_t eq) __attribute__((always_inline)) {
+                const std::ptrdiff_t keySize = eq - std::ptrdiff_t(from);
+                from += chunkFrom;
+                to += chunkFrom;
                 if (Q_UNLIKELY(text[from] == '[') && from < to) {
                     startSection(from, to);
                     return;
                 }
                 if (Q_UNLIKELY(lines->size() == lines->capacity()))
-                    makeRoom(*lines, from - sectionFrom, size - from);
+                    makeRoom(*lines, from - sectionFrom, chunkTo - from);
                 if (Q_LIKELY(small)) {
                     Line l;
                     l.at = quint32(from);
@@ -1036,13 +1146,89 @@ struct clsSaveFile::Text {
                 } else {
                     lines->push_back(readLine(QByteArrayView(text + from, qsizetype(to - from))));
                 }
-                if (eq >= 0 && header)
-                    SectionReader::key(run, text + from, eq - std::ptrdiff_t(from), text + size, reader);
+                if (eq >= 0 && header) SectionReader::key(run, text + from, keySize, text + size, reader);
             });
         endSection();
-        lastSection = -1;
-        finalNewline = size > 0 && (text[size - 1] == '\r' || text[size - 1] == '\n');
-        readFromFile = reader.anyKey();
+    }
+
+    // The chunks' sections in order: the first section of each chunk after
+    // the first goes on with the last section before it.
+    void joinChunks(std::vector<Chunk>& chunks) {
+        sections.clear();
+        readFromFile = false;
+        SectionReader reader(*this, source.constData() + source.size());
+        // The section the last chunk ended in: the parts of it each chunk
+        // read, the groups first read in a part after its first, and the
+        // groups read in more than one part.
+        std::vector<GroupPart> parts;
+        QHash<QByteArrayView, quint32> laterGroups;
+        QHash<QByteArrayView, std::vector<GroupPart>> spread;
+        const auto close = [&] {
+            for (auto it = spread.cbegin(); it != spread.cend(); ++it)
+                reader.compareRuns(sections.back().lines, it->data(), it->size(), it.key().size());
+            parts.clear();
+            laterGroups.clear();
+            spread.clear();
+        };
+        for (size_t k = 0; k < chunks.size(); ++k) {
+            Chunk& chunk = chunks[k];
+            for (size_t j = 0; j < chunk.sections.size(); ++j) {
+                Section& piece = chunk.sections[j];
+                const ReadRuns& read = chunk.read[j];
+                if (k == 0 || j > 0) {
+                    close();
+                    sections.push_back(std::move(piece));
+                    Section& s = sections.back();
+                    readFromFile = readFromFile || (s.hasHeader && read.anyKey);
+                    parts.push_back(GroupPart{&read, 0, 0});
+                    // The section goes on in the chunks after: room for all its lines at once.
+                    if (j + 1 == chunk.sections.size()) {
+                        size_t total = s.lines.size();
+                        for (size_t m = k + 1; m < chunks.size(); ++m) {
+                            total += chunks[m].sections.front().lines.size();
+                            if (chunks[m].sections.size() > 1) break;
+                        }
+                        if (total > s.lines.size()) s.lines.reserve(total);
+                    }
+                    continue;
+                }
+                Section& s = sections.back();
+                const size_t offset = s.lines.size();
+                s.lines.insert(s.lines.end(), piece.lines.begin(), piece.lines.end());
+                Lines().swap(piece.lines);
+                if (!s.hasHeader) {
+                    // Lines before any header hold no keys.
+                    for (size_t i = offset; i < s.lines.size(); ++i)
+                        s.lines[i].repeated = 0;
+                    continue;
+                }
+                readFromFile = readFromFile || read.anyKey;
+                const quint32 part = quint32(parts.size());
+                parts.push_back(GroupPart{&read, 0, offset});
+                for (auto it = piece.groups.cbegin(); it != piece.groups.cend(); ++it) {
+                    const auto found = s.groups.constFind(it.key());
+                    if (found == s.groups.cend()) {
+                        s.groups.insert(it.key(), it.value());
+                        laterGroups.insert(it.key(), part);
+                        continue;
+                    }
+                    std::vector<GroupPart>& runs = spread[it.key()];
+                    if (runs.empty()) {
+                        const GroupPart& first = parts[laterGroups.value(it.key(), 0)];
+                        runs.push_back(GroupPart{first.read, *found, first.offset});
+                    }
+                    runs.push_back(GroupPart{&read, it.value(), offset});
+                }
+                for (quint64 tag : piece.names.slots)
+                    if (tag != 0) s.names.insert(tag);
+            }
+        }
+        close();
+        for (size_t i = 1; i < sections.size(); ++i) {
+            bool ok = false;
+            const QByteArrayView name = headerName(view(sections[i].header), &ok);
+            if (ok && !index.contains(name)) index.insert(name, quint32(i));
+        }
     }
 
     QByteArray serialize() const {

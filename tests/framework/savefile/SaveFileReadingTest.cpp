@@ -6,9 +6,11 @@
 #include "platform/vb/Win1252.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QList>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QTemporaryDir>
 #include <vector>
 
 namespace {
@@ -215,9 +217,13 @@ void expectRunsOfNamesWorkedOutBeforehand(const clsSaveFile& store, const QStrin
     ASSERT_EQ(a.next("", ""), b.next("", ""));
 }
 
-void expectReadAsTheLines(const QByteArray& fileText, QRandomGenerator& random, const QString& where) {
+// A large text is read in chunks side by side; here small ones are cut
+// where the tests say.
+void expectReadAsTheLines(const QByteArray& fileText, QRandomGenerator& random, const QString& where,
+                          const QList<qsizetype>& cuts = {}) {
     const Reference ref(fileText);
     clsSaveFile store;
+    store.setReadCuts(cuts);
     store.setFileText(fileText);
     ASSERT_EQ(store.FileText(), ref.written()) << qPrintable(where);
 
@@ -286,11 +292,28 @@ void expectReadAsTheLines(const QByteArray& fileText, QRandomGenerator& random, 
     }
 }
 
+// Cuts anywhere: within a line, between a CR and its LF, at a header, at
+// the text's ends, several at one place.
+QList<qsizetype> randomCuts(QRandomGenerator& random, qsizetype size) {
+    QList<qsizetype> cuts;
+    for (int n = random.bounded(1, 6); n > 0; --n)
+        cuts.append(random.bounded(int(size) + 2));
+    if (random.bounded(4) == 0 && !cuts.isEmpty()) cuts.append(cuts.front());
+    return cuts;
+}
+
 TEST(SaveFileReading, GeneratedAndDamagedTextsReadAsTheirLines) {
     QRandomGenerator random(6151);
     for (int round = 0; round < 600; ++round) {
         const QByteArray fileText = generated(random);
-        expectReadAsTheLines(fileText, random, "round " + QString::number(round));
+        const QString where = "round " + QString::number(round);
+        expectReadAsTheLines(fileText, random, where);
+        if (HasFatalFailure()) return;
+        const QList<qsizetype> cuts = randomCuts(random, fileText.size());
+        QString cutText;
+        for (qsizetype cut : cuts)
+            cutText += " " + QString::number(cut);
+        expectReadAsTheLines(fileText, random, where + " cut at" + cutText, cuts);
         if (HasFatalFailure()) return;
     }
 }
@@ -320,6 +343,12 @@ TEST(SaveFileReading, ItemsLikeTheOnesBeforeAndTheOnesThatDifferAreReadAsTheirLi
                 item(2, {"Qty", "New", "Mark"}) + item(10, layout) + "Count=again\r\n";
     QRandomGenerator random(77);
     expectReadAsTheLines(fileText, random, "layouts");
+    // Cut within items, between an item and its coming back, at each line.
+    for (qsizetype at = 0; at < fileText.size(); at += 7) {
+        expectReadAsTheLines(fileText, random, "layouts cut at " + QString::number(at), {at});
+        if (HasFatalFailure()) return;
+    }
+    expectReadAsTheLines(fileText, random, "layouts cut often", {0, 40, 41, 300, 301, 302, 900, 2000});
 
     clsSaveFile store;
     store.setFileText(fileText);
@@ -333,6 +362,48 @@ TEST(SaveFileReading, ItemsLikeTheOnesBeforeAndTheOnesThatDifferAreReadAsTheirLi
     EXPECT_EQ(store.Data("Selvacs", "4_Holes2_ID", "<absent>"), "<absent>");
     const QList<std::pair<QString, QString>> keys = store.SectionData("Selvacs");
     EXPECT_EQ(keys.size(), 1 + 9 + 9 + 9 + 5 + 11 + 9 + 2 + 9 + 9 + 1 + 9);
+}
+
+// A text large enough to be read in chunks side by side reads as one read
+// in a single piece: items cut by a chunk's end, a key written again far
+// from its first line, a section that spans every chunk.
+TEST(SaveFileReading, LargeTextsReadAsInOnePiece) {
+    QByteArray fileText = "[Project]\r\nName=Large\r\n[Selvacs]\r\n";
+    for (int n = 1; n <= 20000; ++n) {
+        const QByteArray item = QByteArray::number(n) + "_";
+        for (const char* name : {"Mark", "SecRef", "Qty", "Holes1_ID", "Holes1_Position", "Holes2_ID"})
+            fileText += item + name + "=" + QByteArray::number(n * 7) + "\r\n";
+        if (n == 9000) fileText += "17_Qty=again\r\n5000_Mark=again\r\n";
+    }
+    fileText += "[UpdateLog]\r\n1.0=today\r\n";
+    ASSERT_GT(fileText.size(), 2 << 20);
+    clsSaveFile whole;
+    whole.setReadCuts({0}); // one chunk after an empty one
+    whole.setFileText(fileText);
+    clsSaveFile store;
+    store.setFileText(fileText);
+    EXPECT_EQ(store.FileText(), fileText);
+    EXPECT_EQ(store.SectionData("Selvacs"), whole.SectionData("Selvacs"));
+    EXPECT_EQ(store.SectionData("Selvacs").size(), 20000 * 6);
+    EXPECT_EQ(store.Data("Selvacs", "17_Qty"), "119");
+    EXPECT_EQ(store.Data("Selvacs", "5000_Mark"), "35000");
+    EXPECT_EQ(store.Data("Selvacs", "20000_Holes2_ID"), "140000");
+    EXPECT_EQ(store.Data("Selvacs", "20000_Holes3_ID", "<absent>"), "<absent>");
+    EXPECT_EQ(store.Data("UpdateLog", "1.0"), "today");
+    EXPECT_EQ(store.CountPresent("Selvacs", "", 30000), 20000);
+
+    // The same read from a file, which is read in parts side by side too.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("Large.HQN");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(fileText), fileText.size());
+    file.close();
+    clsSaveFile read;
+    read.ReadData(path);
+    EXPECT_EQ(read.FileText(), fileText);
+    EXPECT_EQ(read.SectionData("Selvacs"), whole.SectionData("Selvacs"));
 }
 
 } // namespace

@@ -1,0 +1,44 @@
+// Reading a file in parts side by side gives its bytes, whatever the parts,
+// and says when the file holds fewer bytes than asked for.
+#include "platform/files/ParallelRead.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+#include <unistd.h>
+
+namespace {
+
+TEST(ParallelRead, PartsTogetherHoldTheFileAndAShortFileIsTold) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("data.bin");
+    QByteArray bytes(100003, Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = char((i * 131) ^ (i >> 7));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    file.close();
+    const int fd = ::open(path.toLocal8Bit().constData(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    for (std::size_t parts : {0, 1, 2, 3, 8, 33}) {
+        for (std::size_t size :
+             {std::size_t(0), std::size_t(1), std::size_t(31), std::size_t(bytes.size())}) {
+            QByteArray into(qsizetype(size) + 1, '#');
+            EXPECT_TRUE(files::readInParts(fd, into.data(), size, parts)) << parts << " " << size;
+            EXPECT_EQ(into.first(qsizetype(size)), bytes.first(qsizetype(size))) << parts << " " << size;
+            EXPECT_EQ(into.back(), '#') << parts << " " << size;
+        }
+        // More than the file holds: told, in whichever part ends short.
+        QByteArray into(bytes.size() + 500, '#');
+        EXPECT_FALSE(files::readInParts(fd, into.data(), std::size_t(into.size()), parts)) << parts;
+    }
+    ::close(fd);
+    char byte = 0;
+    EXPECT_FALSE(files::readInParts(-1, &byte, 1, 4));
+}
+
+} // namespace
