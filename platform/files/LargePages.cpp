@@ -1,5 +1,6 @@
 #include "platform/files/LargePages.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 #ifdef __linux__
@@ -13,25 +14,66 @@ constexpr std::size_t kLargePage = std::size_t(2) << 20;
 // Below this a block rounded up to whole large pages would waste too much,
 // and the heap's own blocks are cheap enough.
 constexpr std::size_t kFrom = std::size_t(1) << 20;
+constexpr std::size_t kPage = 4096;
+
+// Every block is preceded by what it takes to give it back. A large block is
+// mapped by itself, not taken from the heap: the heap keeps a block freed on
+// another thread, or once its threshold for mapping has grown past the
+// block's size, so blocks read and dropped on several threads would stay in
+// memory.
+struct Header {
+    void* mapped; // null for a block of the heap
+    std::size_t length;
+};
+constexpr std::size_t kHeader = 16;
+static_assert(sizeof(Header) <= kHeader && kHeader % alignof(std::max_align_t) == 0);
+
+Header* headerOf(void* block) {
+    return reinterpret_cast<Header*>(static_cast<char*>(block) - kHeader);
+}
 } // namespace
 
 void* allocate(std::size_t n) {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
-    if (n >= kFrom && n <= std::size_t(-1) - kLargePage) {
+    if (n >= kFrom && n <= std::size_t(-1) / 2) {
         const std::size_t bytes = (n + kLargePage - 1) / kLargePage * kLargePage;
-        if (void* p = std::aligned_alloc(kLargePage, bytes)) {
+        // Room to start the block at a large page, with a page before it for its header.
+        const std::size_t length = bytes + kLargePage + kPage;
+        void* mapped = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped != MAP_FAILED) {
+            const std::uintptr_t base = reinterpret_cast<std::uintptr_t>(mapped);
+            const std::uintptr_t block = (base + kPage + kLargePage - 1) / kLargePage * kLargePage;
+            // What lies before the header's page and after the block is given back.
+            const std::uintptr_t from = block - kPage;
+            if (from > base) munmap(mapped, from - base);
+            const std::uintptr_t end = base + length;
+            if (end > block + bytes) munmap(reinterpret_cast<void*>(block + bytes), end - (block + bytes));
             // Asked before anything is written there; a system without large
             // pages refuses it and the block works in small ones.
-            madvise(p, bytes, MADV_HUGEPAGE);
+            madvise(reinterpret_cast<void*>(block), bytes, MADV_HUGEPAGE);
+            void* p = reinterpret_cast<void*>(block);
+            *headerOf(p) = Header{reinterpret_cast<void*>(from), bytes + kPage};
             return p;
         }
     }
 #endif
-    return std::malloc(n == 0 ? 1 : n);
+    void* heap = std::malloc(kHeader + n);
+    if (!heap) return nullptr;
+    void* p = static_cast<char*>(heap) + kHeader;
+    *headerOf(p) = Header{nullptr, 0};
+    return p;
 }
 
 void release(void* p) noexcept {
-    std::free(p);
+    if (!p) return;
+    const Header header = *headerOf(p);
+#ifdef __linux__
+    if (header.mapped) {
+        munmap(header.mapped, header.length);
+        return;
+    }
+#endif
+    std::free(headerOf(p));
 }
 
 } // namespace files::largepages

@@ -3,7 +3,9 @@
 // large pages where the system has them. Memory written for the first time
 // costs a page fault for every 4 KB, but one for every 2 MB in large pages:
 // reading an 80 MB file into a fresh buffer otherwise spends more time in
-// faults than in the read itself. Smaller blocks come from the heap as usual.
+// faults than in the read itself. A large block is mapped by itself, so it
+// goes back to the system when released, whichever thread took it; smaller
+// blocks come from the heap as usual.
 #include <cstddef>
 #include <new>
 

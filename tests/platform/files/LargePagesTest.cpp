@@ -4,7 +4,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -34,5 +37,36 @@ TEST(LargePages, ContainersGrowInThemAsInTheHeap) {
     EXPECT_EQ(sum, 7 * (399999ull * 400000ull / 2));
     EXPECT_EQ(values[123456], 123456u * 7);
 }
+
+#ifdef __linux__
+// Megabytes of the process in memory.
+long residentMb() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE) / (1 << 20);
+}
+
+// A large block released goes back to the system, also one taken and
+// released on a thread of its own after another large block came and went.
+TEST(LargePages, LargeBlocksGoBackToTheSystemWhicheverThreadTookThem) {
+    const std::size_t large = std::size_t(30) << 20;
+    void* first = files::largepages::allocate(large);
+    ASSERT_NE(first, nullptr);
+    std::memset(first, 1, large);
+    files::largepages::release(first);
+    long before = 0, after = 0;
+    std::thread([&] {
+        const std::size_t size = std::size_t(24) << 20;
+        void* p = files::largepages::allocate(size);
+        ASSERT_NE(p, nullptr);
+        std::memset(p, 1, size);
+        before = residentMb();
+        files::largepages::release(p);
+        after = residentMb();
+    }).join();
+    EXPECT_LE(after, before - 20);
+}
+#endif
 
 } // namespace
