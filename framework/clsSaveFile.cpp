@@ -129,6 +129,31 @@ qsizetype clsSaveFile::KeyRun::take(QByteArrayView prefix, const KeyName* names,
     return takeEach(prefix, names, count, values);
 }
 
+qsizetype clsSaveFile::KeyRun::peek(QByteArrayView* out, qsizetype max) const {
+    if (m_section == 0 || max <= 0) return 0;
+    const Text& text = *m_text;
+    const Text::Lines& lines = text.sections[m_section].lines;
+    const size_t n = std::min(lines.size() - std::min(lines.size(), m_line), size_t(max));
+    const Text::Line* l = lines.data() + m_line;
+    const char* const read = text.source.constData();
+    for (size_t i = 0; i < n; ++i) {
+        const Text::Line& line = l[i];
+        if (Q_LIKELY(line.kind == Text::Read && !line.repeated))
+            out[i] = QByteArrayView(read + line.at, line.size);
+        else
+            out[i] = line.repeated ? QByteArrayView() : text.view(line);
+    }
+    return qsizetype(n);
+}
+
+void clsSaveFile::KeyRun::skip(qsizetype n) {
+    if (m_section == 0 || n <= 0) return;
+    m_line += size_t(n);
+    // The store's own lookups go on from the last line taken, as after take().
+    m_text->cursorSection = m_section;
+    m_text->cursorLine = m_line - 1;
+}
+
 std::optional<QByteArrayView> clsSaveFile::KeyRun::next(QByteArrayView prefix, QByteArrayView name) {
     // take() for one key, without its loop: readers take most keys one by one.
     if (m_section == 0) return std::nullopt;

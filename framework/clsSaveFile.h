@@ -142,6 +142,14 @@ public:
         qsizetype take(QByteArrayView prefix, const KeyName* names, qsizetype count, QByteArrayView* values);
         // Whether the run has a next line.
         bool atEnd() const;
+        // For a reader that compares keys itself: the next lines of the run,
+        // at most max, as the file holds them ("Key=Value"), without taking
+        // them. A line that is not the one Data reads its key from (a later
+        // line of a key written twice) is given empty, so it holds no key.
+        // How many lines were given.
+        qsizetype peek(QByteArrayView* lines, qsizetype max) const;
+        // Takes the next n lines, as many as peek gave at most.
+        void skip(qsizetype n);
 
     private:
         friend class clsSaveFile;
@@ -215,6 +223,7 @@ public:
     // With runs off every run is at its end, so readers take every key by
     // itself: for checking the two ways of reading against each other.
     void setKeyRuns(bool on) { m_keyRuns = on; }
+    bool keyRuns() const { return m_keyRuns; }
 
     // A large text is read in chunks side by side. For checking that reading
     // against the reading in one piece on small texts: every text read after

@@ -23,18 +23,25 @@ void BarKeyWriter::date(const char* name, const QDateTime& value) const {
 BarKeyReader::BarKeyReader(const clsSaveFile& store, const QString& section, const QString& prefix,
                            Dates dates)
     : m_store(store), m_section(section), m_prefix(prefix), m_prefixBytes(clsSaveFile::KeyBytes(prefix)),
-      m_dates(dates) {}
+      m_prefixWords(m_prefixBytes.view()), m_dates(dates), m_lines(m_ownLines) {}
+
+BarKeyReader::BarKeyReader(const clsSaveFile& store, const QString& section, const QString& prefix,
+                           QByteArrayView prefixBytes, Dates dates, ItemLines& lines)
+    : m_store(store), m_section(section), m_prefix(prefix), m_prefixBytes(prefixBytes),
+      m_prefixWords(m_prefixBytes.view()), m_dates(dates), m_lines(lines) {}
 
 std::optional<QByteArrayView> BarKeyReader::value(const char* name) const {
     const QByteArrayView n(name);
-    if (auto v = m_run.next(m_prefixBytes, n)) return v;
-    clsSaveFile::KeyRun from = m_store.RunFrom(m_section, {m_prefix, name});
-    if (auto v = from.next(m_prefixBytes, n)) {
-        m_run = from;
+    if (auto v = m_lines.next(m_prefixWords, n)) return v;
+    ItemLines from(m_store.RunFrom(m_section, {m_prefix, name}));
+    if (auto v = from.next(m_prefixWords, n)) {
+        m_lines = std::move(from);
         return v;
     }
     // A key not written (older files have keys newer ones lack) leaves the
-    // run where it was, for the keys after it; the lookup decides.
+    // run where it was, for the keys after it. With runs on, the lookup for
+    // the run found no line, so there is none.
+    if (m_store.keyRuns()) return std::nullopt;
     return m_store.DataBytes(m_section, {m_prefix, name});
 }
 

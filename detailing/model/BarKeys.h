@@ -2,6 +2,7 @@
 // One bar's keys in the project file: each is the bar's place prefix and a
 // name, in the section of its family. The writer puts values in the file's
 // forms; the reader takes them back the way the bar models read them.
+#include "detailing/project/ItemLines.h"
 #include "framework/clsSaveFile.h"
 
 #include <optional>
@@ -41,6 +42,13 @@ public:
     enum class Dates { Lenient, Strict };
 
     BarKeyReader(const clsSaveFile& store, const QString& section, const QString& prefix, Dates dates);
+    // The same going on from the lines of a reader of many items, which it
+    // leaves after the bar's last key read; prefixBytes is the prefix as the
+    // file holds it.
+    BarKeyReader(const clsSaveFile& store, const QString& section, const QString& prefix,
+                 QByteArrayView prefixBytes, Dates dates, ItemLines& lines);
+    BarKeyReader(const BarKeyReader&) = delete;
+    BarKeyReader& operator=(const BarKeyReader&) = delete;
 
     // Empty for a missing key.
     QString text(const char* name) const;
@@ -52,17 +60,23 @@ public:
     const clsSaveFile& store() const { return m_store; }
     const QString& section() const { return m_section; }
     QString key(const char* name) const { return m_prefix + QLatin1String(name); }
+    // The prefix as the file holds it.
+    QByteArrayView prefixBytes() const { return m_prefixBytes.view(); }
+    // The lines after the last key read, for the readers of the bar's lists.
+    ItemLines& lines() const { return m_lines; }
 
-private:
     // The value as Data reads it, in the file's bytes; empty for a missing key.
     std::optional<QByteArrayView> value(const char* name) const;
 
+private:
     const clsSaveFile& m_store;
     QString m_section;
     QString m_prefix;
-    QByteArray m_prefixBytes;
+    ItemLines::Prefix m_prefixBytes;
+    ItemLines::Words m_prefixWords;
+    Dates m_dates;
     // A bar's keys are mostly read in the order they were written: each is
     // first looked for on the line after the last one read.
-    mutable clsSaveFile::KeyRun m_run;
-    Dates m_dates;
+    mutable ItemLines m_ownLines;
+    ItemLines& m_lines;
 };

@@ -41,9 +41,22 @@ protected:
         m_Holes.SaveFile(w.store(), w.section(), w.key("Holes"));
     }
     // The holes' reader takes the mark and, in some families, the error text.
+    // Both go on from the line after the bar's last key read.
     template <class... Error> void openLists(const BarKeyReader& r, Error&... error) {
-        m_PhaseQtys.OpenFile(r.store(), r.section(), r.key("PhaseQtys"));
-        m_Holes.OpenFile(r.store(), r.section(), r.key("Holes"), m_mark, error...);
+        ItemLines::Prefix list(r.prefixBytes());
+        list.add("PhaseQtys");
+        m_PhaseQtys.OpenFile(r.lines(), list.view(), r.store(), r.section(), r.key("PhaseQtys"));
+        if constexpr (requires(ItemLines & lines) {
+                          m_Holes.OpenFile(lines, QByteArrayView(), r.store(), r.section(), QString(), m_mark,
+                                           error...);
+                      }) {
+            list.resize(r.prefixBytes().size());
+            list.add("Holes");
+            m_Holes.OpenFile(r.lines(), list.view(), r.store(), r.section(), r.key("Holes"), m_mark,
+                             error...);
+        } else {
+            m_Holes.OpenFile(r.store(), r.section(), r.key("Holes"), m_mark, error...);
+        }
     }
 
     HoleList m_Holes;

@@ -94,7 +94,10 @@ qint32 statedCount(const clsSaveFile& store, const QString& section, const QStri
 }
 
 qint32 statedCount(const clsSaveFile& store, const QString& section, clsSaveFile::KeyParts countKey) {
-    const std::optional<QByteArrayView> value = store.DataBytes(section, countKey);
+    return statedCount(store, store.DataBytes(section, countKey));
+}
+
+qint32 statedCount(const clsSaveFile& store, std::optional<QByteArrayView> value) {
     if (const auto n = plainNumber(value)) return *n >= 1 ? *n : 0;
     const QString text = value ? store.ValueText(*value) : QStringLiteral("0");
     const double stated = Common().MakeNumeric(text, qint32(0)).toDouble();

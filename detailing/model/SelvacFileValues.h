@@ -42,6 +42,8 @@ QDateTime date(QString text);
 // A list's count as the file states it, 0 when it is no number of at least 1.
 qint32 statedCount(const clsSaveFile& store, const QString& section, const QString& countKey);
 qint32 statedCount(const clsSaveFile& store, const QString& section, clsSaveFile::KeyParts countKey);
+// The same for the count's value as the file holds it (empty for a missing key).
+qint32 statedCount(const clsSaveFile& store, std::optional<QByteArrayView> value);
 // A list's count: never more items than the file holds keys for.
 qint32 count(const clsSaveFile& store, const QString& section, const QString& countKey,
              const QString& listPrefix);

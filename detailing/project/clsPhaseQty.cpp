@@ -64,13 +64,25 @@ void clsPhaseQty::OpenFile(const clsSaveFile& store, const QString& section, con
 }
 
 void clsPhaseQty::OpenFile(clsSaveFile::ItemKeys& keys, const QString& phaseRef) {
-    const clsSaveFile& store = keys.store();
+    FileValues values;
+    values.Qty = keys.value("Qty");
+    values.RevCode = keys.value("RevCode");
+    values.Revised = keys.value("Revised");
+    values.ExtCode = keys.value("ExtCode");
+    values.Extracted = keys.value("Extracted");
+    OpenFile(keys.store(), phaseRef, values);
+}
+
+void clsPhaseQty::OpenFile(const clsSaveFile& store, const QString& phaseRef, const FileValues& values) {
+    const auto text = [&store](std::optional<QByteArrayView> value) {
+        return value ? store.ValueText(*value) : QString();
+    };
     m_PhaseRef = phaseRef;
-    setQty(qtyOf(store, keys.value("Qty")));
-    m_RevCode = keys.text("RevCode");
-    m_revised = stampOf(store, keys.value("Revised"));
-    m_ExtCode = keys.text("ExtCode");
-    m_extracted = stampOf(store, keys.value("Extracted"));
+    setQty(qtyOf(store, values.Qty));
+    m_RevCode = text(values.RevCode);
+    m_revised = stampOf(store, values.Revised);
+    m_ExtCode = text(values.ExtCode);
+    m_extracted = stampOf(store, values.Extracted);
 }
 
 std::unique_ptr<clsPhaseQty> clsPhaseQty::Clone() const {

@@ -2,6 +2,8 @@
 #include "framework/clsSaveFile.h"
 
 #include <memory>
+#include <optional>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 
@@ -20,6 +22,11 @@ public:
     void OpenFile(const clsSaveFile& store, const QString& section, const QString& prefix);
     // The same from the row's keys, its reference already read from them.
     void OpenFile(clsSaveFile::ItemKeys& keys, const QString& phaseRef);
+    // The row's values after its reference, as the file holds them (empty for a missing key).
+    struct FileValues {
+        std::optional<QByteArrayView> Qty, RevCode, Revised, ExtCode, Extracted;
+    };
+    void OpenFile(const clsSaveFile& store, const QString& phaseRef, const FileValues& values);
 
     bool QtyDirty() const { return m_QtyDirty; }
     void setQtyDirty(bool value) { m_QtyDirty = value; }

@@ -2,10 +2,12 @@
 
 #include "detailing/project/FileDate.h"
 #include "detailing/project/FileNumbers.h"
+#include "detailing/project/ItemLines.h"
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
 
 #include <algorithm>
+#include <array>
 
 void clsPhaseQtys::SaveFile(clsSaveFile& store, const QString& section, const QString& listPrefix) const {
     clsSaveFile::KeyWriter w(store, section);
@@ -19,7 +21,20 @@ void clsPhaseQtys::SaveFile(clsSaveFile& store, const QString& section, const QS
 }
 
 void clsPhaseQtys::OpenFile(const clsSaveFile& store, const QString& section, const QString& listPrefix) {
-    const std::optional<QByteArrayView> countValue = store.DataBytes(section, {listPrefix, "Count"});
+    ItemLines lines(store.RunFrom(section, {listPrefix, "Count"}));
+    OpenFile(lines, clsSaveFile::KeyBytes(listPrefix), store, section, listPrefix);
+}
+
+namespace {
+// A row's keys in the order the writer puts them.
+constexpr std::array<QByteArrayView, 6> kRowNames{"PhaseRef", "Qty",     "RevCode",
+                                                  "Revised",  "ExtCode", "Extracted"};
+} // namespace
+
+void clsPhaseQtys::OpenFile(ItemLines& lines, QByteArrayView listPrefixBytes, const clsSaveFile& store,
+                            const QString& section, const QString& listPrefix) {
+    std::optional<QByteArrayView> countValue = lines.next(listPrefixBytes, "Count");
+    if (!countValue) countValue = store.DataBytes(section, {listPrefix, "Count"});
     const std::optional<qint32> plainCount = plainFileNumber(countValue);
     const qint32 stated = plainCount ? *plainCount
                           : !countValue
@@ -29,7 +44,20 @@ void clsPhaseQtys::OpenFile(const clsSaveFile& store, const QString& section, co
     // reference is missing: the rows found up to there are present.
     qint32 count = stated;
     bool bound = false;
+    ItemLines::Prefix key(listPrefixBytes);
+    const qsizetype prefixSize = key.size();
+    std::array<QByteArrayView, 6> v;
     for (qint32 m = 1; m <= count; ++m) {
+        key.resize(prefixSize);
+        key.add(m).add('_');
+        // A row as the writer laid it out is taken from its lines.
+        if (lines.take(ItemLines::Words(key.view()), kRowNames, v) == qsizetype(kRowNames.size())) {
+            const QString phaseRef = store.ValueText(v[0]);
+            clsPhaseQty* row = PhaseByRef(phaseRef);
+            if (!row) row = &Add();
+            row->OpenFile(store, phaseRef, {v[1], v[2], v[3], v[4], v[5]});
+            continue;
+        }
         const QString prefix = listPrefix + QString::number(m) + QLatin1Char('_');
         clsSaveFile::ItemKeys keys(store, section, prefix);
         const std::optional<QByteArrayView> ref = keys.value("PhaseRef");

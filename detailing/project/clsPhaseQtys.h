@@ -7,6 +7,7 @@
 #include <optional>
 
 class clsSaveFile;
+class ItemLines;
 
 class clsPhaseQtys : public PhaseFollower {
 public:
@@ -22,6 +23,11 @@ public:
     // Reads the rows, filling a row already held for the same reference, else
     // appending one. Throws vb::Error for a value that cannot be read.
     void OpenFile(const clsSaveFile& store, const QString& section, const QString& listPrefix);
+    // The same from the lines given: the count and the rows taken from there
+    // while they stand as written; listPrefixBytes is the prefix as the file
+    // holds it.
+    void OpenFile(ItemLines& lines, QByteArrayView listPrefixBytes, const clsSaveFile& store,
+                  const QString& section, const QString& listPrefix);
 
     // PhaseFollower, on the rows alone:
     // removes the first row of that reference;

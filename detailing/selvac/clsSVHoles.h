@@ -20,6 +20,7 @@
 
 class clsSVSection;
 class clsSaveFile;
+class ItemLines;
 
 class clsSVHoles {
 public:
@@ -117,6 +118,11 @@ public:
     // whose values cannot be read) is left out with a line in error.
     void OpenFile(const clsSaveFile& store, const QString& section, const QString& prefix,
                   const QString& mark, QString& error);
+    // The same from the lines given, the count and the holes taken from
+    // there while they stand as written; prefixBytes is the prefix as the
+    // file holds it.
+    void OpenFile(ItemLines& lines, QByteArrayView prefixBytes, const clsSaveFile& store,
+                  const QString& section, const QString& prefix, const QString& mark, QString& error);
 
     // Enumeration in list order, by reference to the holes.
     class iterator {

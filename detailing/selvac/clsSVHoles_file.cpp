@@ -1,5 +1,6 @@
 // A bar's holes read back from the project file.
 #include "detailing/model/SelvacFileValues.h"
+#include "detailing/project/ItemLines.h"
 #include "detailing/selvac/clsSVHoles.h"
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
@@ -9,7 +10,6 @@
 #include "platform/vb/VbError.h"
 
 #include <array>
-#include <QVarLengthArray>
 
 namespace {
 
@@ -207,10 +207,19 @@ bool InOrderReader::take(const std::array<QByteArrayView, KeyCount>& v) {
 
 void clsSVHoles::OpenFile(const clsSaveFile& store, const QString& section, const QString& prefix,
                           const QString& mark, QString& error) {
+    ItemLines lines(store.RunFrom(section, {prefix, "Count"}));
+    OpenFile(lines, clsSaveFile::KeyBytes(prefix), store, section, prefix, mark, error);
+}
+
+void clsSVHoles::OpenFile(ItemLines& lines, QByteArrayView prefixBytes, const clsSaveFile& store,
+                          const QString& section, const QString& prefix, const QString& mark,
+                          QString& error) {
+    std::optional<QByteArrayView> countValue = lines.next(prefixBytes, "Count");
+    if (!countValue) countValue = store.DataBytes(section, {prefix, "Count"});
     // The count stated is bound by the items present only once a hole's ID
     // is missing: the holes found up to there are present, and a hole beyond
     // the last present has no keys and would be passed over.
-    const qint32 stated = SelvacFileValues::statedCount(store, section, {prefix, "Count"});
+    const qint32 stated = SelvacFileValues::statedCount(store, countValue);
     if (stated == 0) return;
     // Room for the holes stated, within what a bar plainly holds: a damaged
     // count asks for no more.
@@ -221,27 +230,20 @@ void clsSVHoles::OpenFile(const clsSaveFile& store, const QString& section, cons
     // Holes are read as the writer laid them out, line after line; a hole
     // whose lines stand otherwise, or whose values ask for more than a plain
     // reading, is read key by key.
-    const QByteArray prefixBytes = clsSaveFile::KeyBytes(prefix);
-    QVarLengthArray<char, 128> key(prefixBytes.begin(), prefixBytes.end());
+    ItemLines::Prefix key(prefixBytes);
     const qsizetype prefixSize = key.size();
-    clsSaveFile::KeyRun run;
     InOrderReader reader(*this, holeTypes, store);
     std::array<QByteArrayView, KeyCount> values;
     for (qint32 n = 1; n <= count; ++n) {
         key.resize(prefixSize);
-        char digits[10];
-        int d = 0;
-        for (qint32 m = n; m > 0; m /= 10)
-            digits[d++] = char('0' + m % 10);
-        while (d > 0)
-            key.append(digits[--d]);
-        key.append('_');
-        const QByteArrayView keyView(key.data(), key.size());
+        key.add(n).add('_');
         const auto q = [&] { return prefix + QString::number(n) + QLatin1Char('_'); };
-        qsizetype taken = run.take(keyView, kNames.data(), KeyCount, values.data());
+        const ItemLines::Words words(key.view());
+        qsizetype taken = lines.take(words, kNames, values);
         if (taken == 0) {
-            run = store.RunFrom(section, {q(), "ID"});
-            taken = run.take(keyView, kNames.data(), KeyCount, values.data());
+            ItemLines from(store.RunFrom(section, {q(), "ID"}));
+            taken = from.take(words, kNames, values);
+            if (taken > 0) lines = std::move(from);
         }
         if (taken == 0) {
             if (!bound) {

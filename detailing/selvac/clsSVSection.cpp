@@ -2,6 +2,7 @@
 
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/SelvacProject.h"
+#include "framework/clsSaveFile.h"
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
@@ -234,7 +235,13 @@ void clsSVSection::readEndDefaults(bool left) {
 
 bool clsSVSection::OpenFile(const clsSaveFile& store, const QString& section, const QString& prefix,
                             QString& error) {
-    const BarKeyReader r(store, section, prefix, BarKeyReader::Dates::Lenient);
+    ItemLines lines;
+    return OpenFile(lines, clsSaveFile::KeyBytes(prefix), store, section, prefix, error);
+}
+
+bool clsSVSection::OpenFile(ItemLines& lines, QByteArrayView prefixBytes, const clsSaveFile& store,
+                            const QString& section, const QString& prefix, QString& error) {
+    const BarKeyReader r(store, section, prefix, prefixBytes, BarKeyReader::Dates::Lenient, lines);
     m_mark = r.text("Mark");
     const QString assemblyMark = r.text("Assembly");
     const qint16 storedAssemblyQty = r.int16("AssemblyQty");

@@ -21,6 +21,10 @@ public:
     // restraint position, no holes, no quantity rows (a bar added to a
     // project gets a zero row per phase from it: clsSelvacs::Add).
     clsSVSection();
+    // A bar whose section range and reference are left empty, for a caller
+    // that sets them: the catalogue's defaults are not looked up.
+    struct Unfilled {};
+    explicit clsSVSection(Unfilled) {}
     ~clsSVSection() override;
 
     clsSVHoles& Buffer_SVHoles() { return m_Holes; }
@@ -120,6 +124,11 @@ public:
     // Reads them back; holes left out add their lines to error. Always true. A
     // value that cannot be held is a vb::Error (the collection drops the bar).
     bool OpenFile(const clsSaveFile& store, const QString& section, const QString& prefix, QString& error);
+    // The same going on from the lines of the reader of the bars, which it
+    // leaves after the bar's last line read; prefixBytes is the prefix as the
+    // file holds it.
+    bool OpenFile(ItemLines& lines, QByteArrayView prefixBytes, const clsSaveFile& store,
+                  const QString& section, const QString& prefix, QString& error);
 
     // What the catalogues read of the bar.
     qint32 OverallSpan() const override { return Span(); }

@@ -3,6 +3,7 @@
 #include "detailing/model/NewBarValues.h"
 #include "detailing/model/SelvacFileValues.h"
 #include "detailing/project/DetailingWindows.h"
+#include "detailing/project/ItemLines.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "framework/clsSaveFile.h"
@@ -46,6 +47,14 @@ clsSVSection& clsSelvacs::Add(NewBar v) {
     if (!v.Notch_Length_4.isEmpty()) bar->setNotch_Length_4(number16(v.Notch_Length_4));
     takeLists(*bar, v);
     return append(std::move(bar));
+}
+
+clsSVSection& clsSelvacs::AddToFill(const QStringList& phaseRefs) {
+    auto bar = std::make_unique<clsSVSection>(clsSVSection::Unfilled{});
+    for (const QString& ref : phaseRefs)
+        bar->PhaseQtys().Add(ref);
+    return m_marks.AddUnderNextID(QStringLiteral("SV"), std::move(bar),
+                                  [](clsSVSection& b, const QString& id) { b.setID(id); });
 }
 
 qint32 clsSelvacs::IndexByBothMarks(const QString& assemblyMark, const QString& barMark) const {
@@ -122,12 +131,28 @@ void clsSelvacs::OpenFile(clsSaveFile& store, const QString& section) {
     const qint32 count = SelvacFileValues::count(store, section, QStringLiteral("Count"), QString());
     if (count == 0) return;
     const SelvacSectionList& sections = Catalogues::sections().SelvacSections();
+    const QStringList phaseRefs = OwnerPhaseRefs();
     QString error;
     std::optional<QHash<qint32, StoredKeys>> items;
+    // The bars are read line after line as the writer laid them out, each
+    // from the line after the last one of the bar before; a bar found
+    // elsewhere is looked up.
+    ItemLines lines;
     for (qint32 n = 1; n <= count; ++n) {
         const QString prefix = QString::number(n) + QLatin1Char('_');
-        const QString mark = store.Data(section, {prefix, "Mark"}, QString());
-        const QString secRef = store.Data(section, {prefix, "SecRef"}, QString());
+        ItemLines::Prefix prefixBytes;
+        prefixBytes.add(n).add('_');
+        const ItemLines::Words words(prefixBytes.view());
+        if (!lines.ahead(words, "Mark", 0)) {
+            ItemLines from(store.RunFrom(section, {prefix, "Mark"}));
+            if (from.ahead(words, "Mark", 0)) lines = std::move(from);
+        }
+        const auto valueOf = [&](const char* name, qsizetype reach) {
+            const std::optional<QByteArrayView> v = lines.ahead(words, name, reach);
+            return v ? store.ValueText(*v) : store.Data(section, {prefix, name}, QString());
+        };
+        const QString mark = valueOf("Mark", 0);
+        const QString secRef = valueOf("SecRef", 4);
         const auto line = [&] {
             return QStringLiteral("- Mark: ") + mark.trimmed() + QStringLiteral(", Reference: ") +
                    secRef.trimmed();
@@ -137,12 +162,13 @@ void clsSelvacs::OpenFile(clsSaveFile& store, const QString& section) {
             keepUnread(store, section, n, items);
             continue;
         }
-        clsSVSection& bar = Add();
+        // The reader sets the bar's section range and reference.
+        clsSVSection& bar = AddToFill(phaseRefs);
         const QString id = bar.ID();
         QString barError;
         bool kept = false;
         try {
-            kept = bar.OpenFile(store, section, prefix, barError);
+            kept = bar.OpenFile(lines, prefixBytes.view(), store, section, prefix, barError);
         } catch (const vb::Error& e) {
             barError = line() + QStringLiteral(" - Not Readable (") + e.description() + QStringLiteral(")\r");
         }

@@ -37,6 +37,11 @@ public:
     // null). An ID already held is a CollectionError and no bar is kept. Setting
     // the assembly quantity changes the project's assembly of that mark, if any.
     clsSVSection& Add(NewBar values = {});
+    // What Add() makes, without the values a caller that sets every one
+    // sets anyway: a bar under the next ID with a zero row for each phase
+    // reference given (the project's, OwnerPhaseRefs()), its section range
+    // and reference left empty for the caller.
+    clsSVSection& AddToFill(const QStringList& phaseRefs);
 
     KeyedCollection<clsSVSection>& Selvacs() { return m_marks; }
     const KeyedCollection<clsSVSection>& Selvacs() const { return m_marks; }
