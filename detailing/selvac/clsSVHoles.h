@@ -16,6 +16,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class clsSVSection;
@@ -66,6 +67,31 @@ public:
             return *hole;
         }
         return addUnderNextID();
+    }
+    // count holes added as Add() adds them, each given its values by
+    // fill(hole, i) (i from 0) before the next is made. fill must not throw
+    // nor touch the list.
+    template <class Fill> void AddEach(qint32 count, Fill&& fill) {
+        static_assert(noexcept(fill(std::declval<clsSVHole&>(), size_t(0))));
+        const size_t n = count > 0 ? size_t(count) : 0;
+        // Into room made for them, under the counter's IDs, with no index to keep.
+        if (m_blockSize - m_blockUsed >= n && m_order.room() >= n && m_generatedOnly && m_slots.empty() &&
+            m_free.empty() && m_nextId >= 0 && qint64(m_nextId) + count <= HoleText::kIds) {
+            clsSVHole* const slots = m_lastBlock + m_blockUsed;
+            clsSVHole** const order = m_order.takeRoom(n);
+            const QString* const ids = m_ids;
+            const qint32 id = m_nextId;
+            m_blockUsed += n;
+            m_nextId += count;
+            for (size_t i = 0; i < n; ++i) {
+                clsSVHole* hole = new (slots + i) clsSVHole(HoleText::id(ids, id + qint32(i)));
+                order[i] = hole;
+                fill(*hole, i);
+            }
+            return;
+        }
+        for (size_t i = 0; i < n; ++i)
+            fill(Add(), i);
     }
     // Room for count more holes: adding them moves and allocates nothing.
     void Reserve(qint32 count);
@@ -160,6 +186,13 @@ private:
         clsSVHole* const* end() const { return m_data + m_size; }
 
         bool hasRoom() const { return m_size < m_capacity; }
+        size_t room() const { return m_capacity - m_size; }
+        // The next n places, counted in at once.
+        clsSVHole** takeRoom(size_t n) {
+            clsSVHole** at = m_data + m_size;
+            m_size += n;
+            return at;
+        }
         void pushIntoRoom(clsSVHole* hole) { m_data[m_size++] = hole; }
         void push_back(clsSVHole* hole, HoleArena* arena) {
             if (m_size == m_capacity) grow(std::max<size_t>({m_size + 1, m_capacity * 2, 8}), arena);

@@ -488,8 +488,7 @@ void TransferFile_Import(clsSVHoles& barHoles, clsTransfer& t, QString& error, c
                     ? 0
                     : checks.validator.AcceptRunIfBeyond(runPlace.position, runPlace.datum,
                                                          runPlace.leftOrRight, runDimensions, int(ahead));
-            for (int i = 0; i < taken; ++i) {
-                clsSVHole& hole = barHoles.Add();
+            barHoles.AddEach(taken, [&](clsSVHole& hole, size_t i) noexcept {
                 hole.setHQFCode(knownCode);
                 hole.setPosition(runPlace.position);
                 hole.setDatum(runPlace.datum);
@@ -498,7 +497,7 @@ void TransferFile_Import(clsSVHoles& barHoles, clsTransfer& t, QString& error, c
                 hole.setDimension(runDimensions[i]);
                 hole.setDimA(runDimAs[i]);
                 hole.setDimB(0);
-            }
+            });
             index = qint16(index + taken);
             if (index > count) break;
         }

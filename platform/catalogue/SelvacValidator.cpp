@@ -177,11 +177,19 @@ int SelvacValidator::Sequence::AcceptRunIfBeyond(qint32 position, qint16 datum, 
     auto& f = m_faces[size_t(position)];
     if (f.capacity() < f.size() + size_t(count))
         f.reserve(std::max(f.size() + size_t(count), 2 * f.capacity()));
+    // where along() puts them: from a datum on one side, or in a formed end.
+    const bool formedEnd = position == 1 || position == 2;
+    const qint64 from = formedEnd || datum < 2 || datum > 6 ? 0 : m_datumAt[datum - 2];
+    const qint64 sign = formedEnd || leftOrRight == 1 ? 1 : leftOrRight == 0 ? -1 : 0;
+    bool any = !f.empty();
+    qint64 last = any ? f.back().first : 0;
     int taken = 0;
     for (; taken < count; ++taken) {
-        const qint64 x = along(position, datum, leftOrRight, dimensions[taken]);
-        if (!f.empty() && (f.back().first > x - m_minimumPitch || f.back().first >= x)) break;
+        const qint64 x = from + sign * dimensions[taken];
+        if (any && (last > x - m_minimumPitch || last >= x)) break;
         f.emplace_back(x, ++m_count);
+        last = x;
+        any = true;
     }
     return taken;
 }

@@ -111,7 +111,27 @@ TEST(SelvacHoleStorage, RandomStepsKeepEveryValueAsAPlainListDoes) {
             PlainList& plain = plains[l];
             const std::string where = "seed " + std::to_string(seed) + ", step " + std::to_string(step);
             const int what = int(pick(100));
-            if (what < 35) {
+            if (what < 8) {
+                // Several at once, as an import makes a run of holes.
+                const qint32 count = qint32(pick(6));
+                std::vector<PlainHole> made(static_cast<size_t>(count));
+                for (PlainHole& p : made) {
+                    p.id = plain.nextId();
+                    p.dimension = number();
+                    p.code = code();
+                }
+                std::vector<const clsSVHole*> at;
+                at.reserve(made.size());
+                holes.AddEach(count, [&](clsSVHole& hole, size_t i) noexcept {
+                    hole.setDimension(made[i].dimension);
+                    hole.setHQFCode(made[i].code);
+                    at.push_back(&hole);
+                });
+                ASSERT_EQ(at.size(), made.size()) << where;
+                for (const clsSVHole* hole : at)
+                    ASSERT_TRUE(live[l].emplace(hole, 0).second) << where;
+                plain.holes.insert(plain.holes.end(), made.begin(), made.end());
+            } else if (what < 35) {
                 clsSVHole& hole = holes.Add();
                 PlainHole p;
                 p.id = plain.nextId();
