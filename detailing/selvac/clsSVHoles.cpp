@@ -49,11 +49,13 @@ void clsSVHoles::destroy() noexcept {
 
 void clsSVHoles::addBlock(size_t count) {
     const size_t bytes = count * sizeof(clsSVHole);
-    m_blocks.reserve(m_blocks.size() + 1);
-    void* block = m_arena ? m_arena->take(bytes, alignof(clsSVHole))
-                          : ::operator new(bytes, std::align_val_t(alignof(clsSVHole)));
-    m_lastBlock = static_cast<clsSVHole*>(block);
-    m_blocks.push_back(m_lastBlock);
+    if (m_arena) {
+        m_lastBlock = static_cast<clsSVHole*>(m_arena->take(bytes, alignof(clsSVHole)));
+    } else {
+        m_blocks.reserve(m_blocks.size() + 1);
+        m_lastBlock = static_cast<clsSVHole*>(::operator new(bytes, std::align_val_t(alignof(clsSVHole))));
+        m_blocks.push_back(m_lastBlock);
+    }
     m_blockSize = count;
     m_blockUsed = 0;
 }
@@ -225,8 +227,25 @@ void clsSVHoles::Reserve(qint32 count) {
 }
 
 void clsSVHoles::Reserve(qint32 count, const std::shared_ptr<HoleArena>& arena) {
-    if (m_blocks.empty()) m_arena = arena;
+    // A list with blocks of the heap keeps to the heap.
+    if (!m_arena && m_blocks.empty()) m_arena = arena;
     Reserve(count);
+}
+
+namespace {
+thread_local const std::shared_ptr<HoleArena>* t_readingArena = nullptr;
+} // namespace
+
+clsSVHoles::ReadingArena::ReadingArena() : m_outer(t_readingArena) {
+    t_readingArena = &m_arena;
+}
+
+clsSVHoles::ReadingArena::~ReadingArena() {
+    t_readingArena = m_outer;
+}
+
+const std::shared_ptr<HoleArena>* clsSVHoles::ReadingArena::current() {
+    return t_readingArena;
 }
 
 clsSVHole& clsSVHoles::addUnderNextID() {
@@ -254,6 +273,10 @@ void clsSVHoles::setNextID(const QString& prefix, const QString& id) {
     bool ok = false;
     const qint32 n = id.mid(prefix.size()).trimmed().toInt(&ok);
     if (!ok) throw std::invalid_argument("Type mismatch");
+    setNextIDCounter(n);
+}
+
+void clsSVHoles::setNextIDCounter(qint32 n) {
     // IDs handed out before may now lie ahead of the counter.
     if (n < m_nextId && !m_order.empty()) m_generatedOnly = false;
     m_nextId = n;

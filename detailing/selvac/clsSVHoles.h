@@ -96,8 +96,26 @@ public:
     // Room for count more holes: adding them moves and allocates nothing.
     void Reserve(qint32 count);
     // The same, the room taken from arena (as are later blocks of the list,
-    // until it is cleared): an import puts all its holes in one.
+    // until it is cleared): an import puts all its holes in one. A list that
+    // already takes from an arena goes on taking from its own.
     void Reserve(qint32 count, const std::shared_ptr<HoleArena>& arena);
+
+    // While one lives, the lists this thread reads from a project file take
+    // their room from one arena, as an import's lists do: a project's many
+    // small lists then lie together in a few large pages.
+    class ReadingArena {
+    public:
+        ReadingArena();
+        ReadingArena(const ReadingArena&) = delete;
+        ReadingArena& operator=(const ReadingArena&) = delete;
+        ~ReadingArena();
+        // The arena of the innermost one living on this thread, or null.
+        static const std::shared_ptr<HoleArena>* current();
+
+    private:
+        std::shared_ptr<HoleArena> m_arena = std::make_shared<HoleArena>();
+        const std::shared_ptr<HoleArena>* m_outer;
+    };
 
     void Remove(int position);
     void Remove(const QString& key);
@@ -118,6 +136,8 @@ public:
     QString NextID(const QString& prefix);
     // Sets the counter to the number after the prefix in id.
     void setNextID(const QString& prefix, const QString& id);
+    // The same from the number itself, without its text.
+    void setNextIDCounter(qint32 n);
     qint32 NextIDCounter() const { return m_nextId; }
 
     // The form IDs are compared in: two IDs name the same hole when these are equal.
@@ -252,7 +272,8 @@ private:
     }
 
     // Blocks of raw slots: a hole is made in its slot when handed out and
-    // ended when removed. Blocks from the arena stay with it.
+    // ended when removed. Blocks from the arena stay with it, so only the
+    // heap's are kept here.
     std::vector<clsSVHole*> m_blocks;
     std::shared_ptr<HoleArena> m_arena;
     clsSVHole* m_lastBlock = nullptr;

@@ -10,6 +10,8 @@
 #include "platform/vb/VbError.h"
 
 #include <array>
+#include <QtEndian>
+#include <QVarLengthArray>
 
 namespace {
 
@@ -73,27 +75,103 @@ enum Key { ID, Position, Datum, LeftOrRight, Dimension, HoleType, DimA, DimB, HQ
 constexpr std::array<QByteArrayView, KeyCount> kNames{
     "ID", "Position", "Datum", "LeftOrRight", "Dimension", "HoleType", "DimA", "DimB", "HQFCode"};
 
-inline std::optional<qint16> plainInt16(QByteArrayView bytes) {
-    const std::optional<qint32> n = SelvacFileValues::plainNumber(bytes);
-    if (!n || *n < -32768 || *n > 32767) return std::nullopt;
-    return qint16(*n);
+// A plain whole number (an optional "-" and one to nine digits, as
+// plainFileNumber takes it) into n; false for anything else. Every digit is
+// read before the one test, as a value is mostly a plain number.
+inline bool plainInt32(QByteArrayView bytes, qint32& n) {
+    const char* p = bytes.data();
+    qsizetype size = bytes.size();
+    const bool negative = size > 0 && *p == '-';
+    p += negative;
+    size -= negative;
+    if (quint64(size - 1) >= 9) return false;
+    quint32 value = 0; // what other bytes make of it is dropped
+    bool digits = true;
+    for (qsizetype i = 0; i < size; ++i) {
+        const quint32 digit = quint32(quint8(p[i])) - quint32('0');
+        digits &= digit <= 9;
+        value = value * 10 + digit;
+    }
+    n = negative ? -qint32(value) : qint32(value);
+    return digits;
+}
+inline bool plainInt16(QByteArrayView bytes, qint16& n) {
+    qint32 value = 0;
+    const bool plain = plainInt32(bytes, value);
+    n = qint16(value);
+    return plain && value >= -32768 && value <= 32767;
 }
 
-// Whether the bytes are "H" and the number written in decimal: the ID the
+// A hole's numbers, when all are plain and in their ranges.
+struct PlainValues {
+    qint32 position = 0, dimension = 0, dimA = 0, dimB = 0;
+    qint16 datum = 0, side = 0, type = 0;
+    bool read(const std::array<QByteArrayView, KeyCount>& v) {
+        // All read before one test: mostly all are plain.
+        return plainInt32(v[Position], position) & plainInt16(v[Datum], datum) &
+               plainInt16(v[LeftOrRight], side) & plainInt32(v[Dimension], dimension) &
+               plainInt16(v[HoleType], type) & plainInt32(v[DimA], dimA) & plainInt32(v[DimB], dimB);
+    }
+};
+
+// Whether the bytes are "H" and the counter written in decimal: the ID the
 // list's counter hands out next.
-bool isCounterId(QByteArrayView bytes, qint32 counter) {
-    if (counter < 0 || bytes.size() < 2 || bytes.size() > 11 || bytes[0] != 'H') return false;
-    char digits[10];
-    qsizetype d = 0;
-    do {
-        digits[d++] = char('0' + counter % 10);
-        counter /= 10;
-    } while (counter > 0);
-    if (bytes.size() != d + 1) return false;
-    for (qsizetype i = 1; i < bytes.size(); ++i)
-        if (bytes[i] != digits[--d]) return false;
-    return true;
+inline bool isCounterId(QByteArrayView bytes, qint32 counter) {
+    const qsizetype n = bytes.size();
+    if (counter < 0 || n < 2 || n > 11 || bytes[0] != 'H' || (bytes[1] == '0' && n > 2)) return false;
+    qint64 value = 0;
+    for (qsizetype i = 1; i < n; ++i) {
+        const unsigned digit = unsigned(quint8(bytes[i])) - unsigned('0');
+        if (digit > 9) return false;
+        value = value * 10 + digit;
+    }
+    return value == counter;
 }
+
+// Whether two short texts of bytes are equal, a word or two compared at a time.
+inline bool sameBytes(QByteArrayView a, QByteArrayView b) {
+    const qsizetype n = a.size();
+    if (n != b.size()) return false;
+    const char* const p = a.data();
+    const char* const q = b.data();
+    if (n >= 8) {
+        for (qsizetype i = 0; i + 8 < n; i += 8)
+            if (qFromUnaligned<quint64>(p + i) != qFromUnaligned<quint64>(q + i)) return false;
+        return qFromUnaligned<quint64>(p + n - 8) == qFromUnaligned<quint64>(q + n - 8);
+    }
+    if (n >= 4)
+        return qFromUnaligned<quint32>(p) == qFromUnaligned<quint32>(q) &&
+               qFromUnaligned<quint32>(p + n - 4) == qFromUnaligned<quint32>(q + n - 4);
+    if (n >= 2)
+        return qFromUnaligned<quint16>(p) == qFromUnaligned<quint16>(q) &&
+               qFromUnaligned<quint16>(p + n - 2) == qFromUnaligned<quint16>(q + n - 2);
+    return n == 0 || *p == *q;
+}
+
+// A list item's key prefix (the list's, the number, "_") from item 1 on,
+// its number stepped on in place for the next item.
+class ItemPrefix {
+public:
+    explicit ItemPrefix(QByteArrayView list) : m_from(list.size()) {
+        m_bytes.append(list.data(), list.size());
+        m_bytes.append('1');
+        m_bytes.append('_');
+    }
+    QByteArrayView view() const { return QByteArrayView(m_bytes.constData(), m_bytes.size()); }
+    void step() {
+        qsizetype i = m_bytes.size() - 2;
+        while (i >= m_from && m_bytes[i] == '9')
+            m_bytes[i--] = '0';
+        if (i >= m_from)
+            ++m_bytes[i];
+        else
+            m_bytes.insert(m_bytes.cbegin() + m_from, '1');
+    }
+
+private:
+    QVarLengthArray<char, 64> m_bytes;
+    qsizetype m_from;
+};
 
 // One bar's holes read line after line. A bar's holes mostly share a code,
 // and a list read into from empty mostly holds the IDs its own counter would
@@ -121,12 +199,19 @@ public:
 
     // The list's counter as reading by ID leaves it: where it stood before.
     ~InOrderReader() {
-        if (m_holes.NextIDCounter() != m_counterFrom)
-            m_holes.setNextID(QStringLiteral("H"), QStringLiteral("H") + QString::number(m_counterFrom));
+        if (m_holes.NextIDCounter() != m_counterFrom) m_holes.setNextIDCounter(m_counterFrom);
     }
 
 private:
-    const QString* knownCode(QByteArrayView bytes);
+    // take for a hole whose ID is not the counter's next: kept apart from
+    // the hole made under the counter, which is read far more often.
+    [[gnu::noinline]] bool takeWithId(const std::array<QByteArrayView, KeyCount>& v);
+    // The code of bytes as Data reads it, when the catalogue holds it.
+    bool knownCode(QByteArrayView bytes) {
+        if (m_codeRead && sameBytes(bytes, m_codeBytes)) return m_codeKnown;
+        return readCode(bytes);
+    }
+    bool readCode(QByteArrayView bytes);
 
     clsSVHoles& m_holes;
     const SelvacHoleTypeList& m_holeTypes;
@@ -134,65 +219,58 @@ private:
     const qint32 m_counterFrom;
     // Every hole the list holds has an ID its counter handed out, in order.
     bool m_counterIds;
-    // The last code read, as the file holds it, and its text when the catalogue holds it.
+    // The last code read, as the file holds it, and its text when the
+    // catalogue holds it, also as a hole keeps it.
     QByteArrayView m_codeBytes;
     QString m_code;
+    HoleText m_codeText;
     bool m_codeKnown = false;
     bool m_codeRead = false;
 };
 
-const QString* InOrderReader::knownCode(QByteArrayView bytes) {
-    if (!m_codeRead || bytes != m_codeBytes) {
-        if (bytes == QByteArrayView("NOT_FOUND_IN_INI_FILE")) return nullptr;
-        m_codeBytes = bytes;
-        m_code = m_store.ValueText(bytes);
-        m_codeKnown = m_holeTypes.Exists(m_code);
-        m_codeRead = true;
-    }
-    return m_codeKnown ? &m_code : nullptr;
+bool InOrderReader::readCode(QByteArrayView bytes) {
+    if (bytes == QByteArrayView("NOT_FOUND_IN_INI_FILE")) return false;
+    m_codeBytes = bytes;
+    m_code = m_store.ValueText(bytes);
+    m_codeKnown = m_holeTypes.Exists(m_code);
+    if (m_codeKnown) m_codeText = HoleText::shared(m_code);
+    m_codeRead = true;
+    return m_codeKnown;
 }
 
 bool InOrderReader::take(const std::array<QByteArrayView, KeyCount>& v) {
-    const bool counterId = m_counterIds && isCounterId(v[ID], m_holes.NextIDCounter());
-    QString id;
-    if (!counterId) {
-        id = m_store.ValueText(v[ID]);
-        if (id.trimmed().isEmpty()) return true;
-    }
-    const QString* code = knownCode(v[HQFCode]);
-    if (!code) return false;
-    const auto position = SelvacFileValues::plainNumber(v[Position]);
-    const auto datum = plainInt16(v[Datum]);
-    const auto side = plainInt16(v[LeftOrRight]);
-    const auto dimension = SelvacFileValues::plainNumber(v[Dimension]);
-    const auto type = plainInt16(v[HoleType]);
-    const auto dimA = SelvacFileValues::plainNumber(v[DimA]);
-    const auto dimB = SelvacFileValues::plainNumber(v[DimB]);
-    if (!position || !datum || !side || !dimension || !type || !dimA || !dimB) return false;
-    if (counterId) {
-        // The counter's ID is free while the list holds only IDs it handed
-        // out before; the hole is the one Add with that ID would make.
-        clsSVHole& hole = m_holes.Add();
-        hole.setPosition(*position);
-        hole.setDatum(*datum);
-        hole.setLeftOrRight(*side);
-        hole.setDimension(*dimension);
-        hole.setHoleType(*type);
-        hole.setDimA(*dimA);
-        hole.setDimB(*dimB);
-        hole.setHQFCode(*code);
-        return true;
-    }
+    if (!m_counterIds || !isCounterId(v[ID], m_holes.NextIDCounter())) return takeWithId(v);
+    PlainValues n;
+    if (!knownCode(v[HQFCode]) || !n.read(v)) return false;
+    // The counter's ID is free while the list holds only IDs it handed out
+    // before; the hole is the one Add with that ID would make.
+    clsSVHole& hole = m_holes.Add();
+    hole.setPosition(n.position);
+    hole.setDatum(n.datum);
+    hole.setLeftOrRight(n.side);
+    hole.setDimension(n.dimension);
+    hole.setHoleType(n.type);
+    hole.setDimA(n.dimA);
+    hole.setDimB(n.dimB);
+    hole.setHQFCode(m_codeText);
+    return true;
+}
+
+bool InOrderReader::takeWithId(const std::array<QByteArrayView, KeyCount>& v) {
+    const QString id = m_store.ValueText(v[ID]);
+    if (id.trimmed().isEmpty()) return true;
+    PlainValues n;
+    if (!knownCode(v[HQFCode]) || !n.read(v)) return false;
     clsSVHoles::NewHole values;
     values.ID = id;
-    values.Position = *position;
-    values.Datum = *datum;
-    values.LeftOrRight = *side;
-    values.Dimension = *dimension;
-    values.HoleType = *type;
-    values.DimA = *dimA;
-    values.DimB = *dimB;
-    values.HQFCode = *code;
+    values.Position = n.position;
+    values.Datum = n.datum;
+    values.LeftOrRight = n.side;
+    values.Dimension = n.dimension;
+    values.HoleType = n.type;
+    values.DimA = n.dimA;
+    values.DimB = n.dimB;
+    values.HQFCode = m_code;
     try {
         m_holes.Add(values);
     } catch (const CollectionError&) {
@@ -223,20 +301,21 @@ void clsSVHoles::OpenFile(ItemLines& lines, QByteArrayView prefixBytes, const cl
     if (stated == 0) return;
     // Room for the holes stated, within what a bar plainly holds: a damaged
     // count asks for no more.
-    Reserve(qMin(stated, 256));
+    if (const std::shared_ptr<HoleArena>* arena = ReadingArena::current())
+        Reserve(qMin(stated, 256), *arena);
+    else
+        Reserve(qMin(stated, 256));
     qint32 count = stated;
     bool bound = false;
     const SelvacHoleTypeList& holeTypes = Catalogues::holeTypes().SelvacHoleTypes();
     // Holes are read as the writer laid them out, line after line; a hole
     // whose lines stand otherwise, or whose values ask for more than a plain
     // reading, is read key by key.
-    ItemLines::Prefix key(prefixBytes);
-    const qsizetype prefixSize = key.size();
+    ItemPrefix key(prefixBytes);
     InOrderReader reader(*this, holeTypes, store);
     std::array<QByteArrayView, KeyCount> values;
     for (qint32 n = 1; n <= count; ++n) {
-        key.resize(prefixSize);
-        key.add(n).add('_');
+        if (n > 1) key.step();
         const auto q = [&] { return prefix + QString::number(n) + QLatin1Char('_'); };
         const ItemLines::Words words(key.view());
         qsizetype taken = lines.take(words, kNames, values);

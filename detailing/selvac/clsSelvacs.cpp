@@ -134,6 +134,8 @@ void clsSelvacs::OpenFile(clsSaveFile& store, const QString& section) {
     const QStringList phaseRefs = OwnerPhaseRefs();
     QString error;
     std::optional<QHash<qint32, StoredKeys>> items;
+    // The bars' holes lie together, as an import's do.
+    const clsSVHoles::ReadingArena holeRoom;
     // The bars are read line after line as the writer laid them out, each
     // from the line after the last one of the bar before; a bar found
     // elsewhere is looked up.

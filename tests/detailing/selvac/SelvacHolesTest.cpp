@@ -34,6 +34,28 @@ TEST_F(SelvacHoles, IdsCountOnAndStepOverKeysInUse) {
     EXPECT_EQ(holes.Count(), 2);
 }
 
+TEST_F(SelvacHoles, CounterSetByNumberActsAsSetByText) {
+    // Lists whose IDs the counter handed out, one with a gap, one with an ID of its own.
+    const std::vector<std::vector<QString>> lists = {
+        {}, {"", "", ""}, {"", "H5", ""}, {"", "h1", "", "X"}, {"H0", "H1", "H2", "H3", "H4", "H5"}};
+    const qint32 numbers[] = {-3, 0, 1, 2, 3, 5, 6, 1023, 1024, 99999};
+    for (size_t l = 0; l < lists.size(); ++l) {
+        for (const qint32 n : numbers) {
+            clsSVHoles byText, byNumber;
+            for (clsSVHoles* holes : {&byText, &byNumber})
+                for (const QString& id : lists[l])
+                    id.isEmpty() ? holes->Add() : holes->Add(clsSVHoles::NewHole{.ID = id});
+            byText.setNextID("H", "H" + QString::number(n));
+            byNumber.setNextIDCounter(n);
+            EXPECT_EQ(byNumber.NextIDCounter(), byText.NextIDCounter()) << l << " " << n;
+            for (int i = 0; i < 4; ++i) {
+                ASSERT_EQ(byNumber.Add().ID(), byText.Add().ID()) << l << " " << n << " " << i;
+                ASSERT_EQ(byNumber.NextID("H"), byText.NextID("H")) << l << " " << n << " " << i;
+            }
+        }
+    }
+}
+
 TEST_F(SelvacHoles, KeysIgnoreCaseWhileIndexByKeyComparesExactly) {
     clsSVHoles holes;
     holes.Add();
@@ -220,9 +242,14 @@ TEST_F(SelvacHoles, RandomAddsRemovesAndLookupsBehaveAsTheKeyedCollectionDid) {
                 got = holes.NextID(prefix);
                 want = expected.items.NextID(prefix);
             } else if (what < 94) {
-                const QString id = QStringLiteral("H%1").arg(pick(50) - 2);
+                const qint32 n = qint32(pick(50) - 2);
+                const QString id = QStringLiteral("H%1").arg(n);
                 got = outcome([&] {
-                    holes.setNextID("H", id);
+                    // The counter set by its number, as a reader does, or by its text.
+                    if (step % 2)
+                        holes.setNextIDCounter(n);
+                    else
+                        holes.setNextID("H", id);
                     return QString();
                 });
                 want = outcome([&] {

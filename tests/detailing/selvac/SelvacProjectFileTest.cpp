@@ -682,3 +682,80 @@ TEST_F(SelvacProjectFile, FilesReadLineAfterLineReadAsKeyByKey) {
     }
     EXPECT_GT(holesTaken, 500); // most holes were read whole, not turned away
 }
+
+TEST_F(SelvacProjectFile, LongHoleListsReadLineAfterLineReadAsKeyByKey) {
+    // Item numbers and counter IDs that gain a digit (9, 99, 999) or pass the
+    // program's shared ID texts (1024), whole or with a few lines damaged.
+    QRandomGenerator random(5171);
+    const int sizes[] = {9, 10, 11, 99, 100, 101, 1000, 1030};
+    int holesTaken = 0;
+    for (int round = 0; round < 48; ++round) {
+        const int holeCount = sizes[round % int(std::size(sizes))];
+        QList<QByteArray> lines{"Count=2"};
+        int firstHole = 0;
+        for (int bar = 1; bar <= 2; ++bar) {
+            const QByteArray b = QByteArray::number(bar) + "_";
+            lines << b + "Mark=B" + QByteArray::number(bar) << b + "SecRef=T145"
+                  << b + "HolesCount=" + QByteArray::number(holeCount);
+            if (bar == 1) firstHole = int(lines.size());
+            for (int h = 1; h <= holeCount; ++h) {
+                const QByteArray q = b + "Holes" + QByteArray::number(h) + "_";
+                lines << q + "ID=H" + QByteArray::number(h - 1) << q + "Position=0" << q + "Datum=2"
+                      << q + "LeftOrRight=1" << q + "Dimension=" + QByteArray::number(40 * h)
+                      << q + "HoleType=3" << q + "DimA=0" << q + "DimB=60"
+                      << q + "HQFCode=" + (h % 7 ? "14" : "18");
+            }
+        }
+        // Damage among the first bar's holes, where the reader goes on from
+        // after it: a line gone or moved, an ID held twice or not the counter's,
+        // a value the plain reading does not take.
+        const int damages = round < 8 ? 0 : random.bounded(1, 4);
+        for (int d = 0; d < damages; ++d) {
+            const int at = firstHole + random.bounded(holeCount * 9);
+            QByteArray& line = lines[at];
+            switch (random.bounded(5)) {
+            case 0:
+                lines.removeAt(at);
+                break;
+            case 1:
+                lines.swapItemsAt(at, at + 1);
+                break;
+            case 2:
+                if (line.contains("_ID=")) line = line.left(line.indexOf('=') + 1) + "H3";
+                break;
+            case 3:
+                if (line.contains("_ID=")) line += "x";
+                break;
+            default:
+                line += ".5";
+            }
+        }
+        const QByteArray text = "[Selvacs]\r\n" + lines.join("\r\n") + "\r\n";
+        const auto read = [&](bool lineAfterLine) {
+            prompts.clear();
+            clsSaveFile store;
+            store.setKeyRuns(lineAfterLine);
+            store.setFileText(text);
+            newProject();
+            Project().OpenFile(store);
+            QStringList said;
+            for (const ScriptedPrompts::Record& m : prompts.messages())
+                said << m.text;
+            qint32 holes = 0;
+            QStringList next;
+            for (clsSVSection& bar : bars()) {
+                holes += bar.Holes().Count();
+                next << QString::number(bar.Holes().NextIDCounter()) << bar.Holes().NextID("H");
+            }
+            return std::tuple{saved(), said, holes, next};
+        };
+        const auto byLines = read(true);
+        const auto byKeys = read(false);
+        ASSERT_EQ(std::get<0>(byLines), std::get<0>(byKeys)) << "round " << round;
+        ASSERT_EQ(std::get<1>(byLines), std::get<1>(byKeys)) << "round " << round;
+        ASSERT_EQ(std::get<3>(byLines), std::get<3>(byKeys)) << "round " << round;
+        holesTaken += std::get<2>(byKeys);
+        if (damages == 0) EXPECT_EQ(std::get<2>(byKeys), 2 * holeCount) << "round " << round;
+    }
+    EXPECT_GT(holesTaken, 10000);
+}
