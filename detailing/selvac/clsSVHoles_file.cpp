@@ -76,15 +76,19 @@ constexpr std::array<QByteArrayView, KeyCount> kNames{
     "ID", "Position", "Datum", "LeftOrRight", "Dimension", "HoleType", "DimA", "DimB", "HQFCode"};
 
 // A plain whole number (an optional "-" and one to nine digits, as
-// plainFileNumber takes it) into n; false for anything else. Every digit is
-// read before the one test, as a value is mostly a plain number.
+// plainFileNumber takes it) into n; false for anything else. A value is
+// mostly a few digits with no sign, whose every digit is read before the
+// one test.
+[[gnu::noinline]] bool signedInt32(QByteArrayView bytes, qint32& n) {
+    const std::optional<qint32> v = SelvacFileValues::plainNumber(bytes);
+    n = v.value_or(0);
+    return v.has_value();
+}
 inline bool plainInt32(QByteArrayView bytes, qint32& n) {
-    const char* p = bytes.data();
-    qsizetype size = bytes.size();
-    const bool negative = size > 0 && *p == '-';
-    p += negative;
-    size -= negative;
-    if (quint64(size - 1) >= 9) return false;
+    const char* const p = bytes.data();
+    const qsizetype size = bytes.size();
+    if (quint64(size - 1) >= 9 || *p == '-') [[unlikely]]
+        return signedInt32(bytes, n);
     quint32 value = 0; // what other bytes make of it is dropped
     bool digits = true;
     for (qsizetype i = 0; i < size; ++i) {
@@ -92,14 +96,14 @@ inline bool plainInt32(QByteArrayView bytes, qint32& n) {
         digits &= digit <= 9;
         value = value * 10 + digit;
     }
-    n = negative ? -qint32(value) : qint32(value);
+    n = qint32(value);
     return digits;
 }
 inline bool plainInt16(QByteArrayView bytes, qint16& n) {
     qint32 value = 0;
     const bool plain = plainInt32(bytes, value);
     n = qint16(value);
-    return plain && value >= -32768 && value <= 32767;
+    return plain & (quint32(value) + 32768u <= 65535u);
 }
 
 // A hole's numbers, when all are plain and in their ranges.

@@ -297,3 +297,37 @@ TEST(SelvacHoleStorage, CodesKeptFromSeveralThreadsAreOneTextEach) {
         for (int t = 1; t < kThreads; ++t)
             ASSERT_EQ(seen[size_t(t)][size_t(i)], seen[0][size_t(i)]) << "code " << i << ", thread " << t;
 }
+
+TEST(SelvacHoleStorage, ListsReadInAReadingArenaKeepTheirRoomAfterIt) {
+    EXPECT_EQ(clsSVHoles::ReadingArena::current(), nullptr);
+    clsSVHoles kept;
+    {
+        const clsSVHoles::ReadingArena outer;
+        const std::shared_ptr<HoleArena>* arena = clsSVHoles::ReadingArena::current();
+        ASSERT_NE(arena, nullptr);
+        {
+            const clsSVHoles::ReadingArena inner;
+            EXPECT_NE(clsSVHoles::ReadingArena::current(), arena);
+            // Another thread reads into its own lists.
+            std::thread([] { EXPECT_EQ(clsSVHoles::ReadingArena::current(), nullptr); }).join();
+        }
+        EXPECT_EQ(clsSVHoles::ReadingArena::current(), arena);
+        clsSVHoles read;
+        read.Reserve(3, *arena);
+        for (qint32 i = 0; i < 3; ++i)
+            read.Add().setDimension(i);
+        kept = std::move(read);
+    }
+    EXPECT_EQ(clsSVHoles::ReadingArena::current(), nullptr);
+    // The list alone holds its arena now, and goes on in it past its room
+    // whatever arena it is offered.
+    kept.Reserve(100, std::make_shared<HoleArena>());
+    for (qint32 i = 3; i < 300; ++i)
+        kept.Add().setDimension(i);
+    ASSERT_EQ(kept.Count(), 300);
+    for (qint32 i = 0; i < 300; ++i)
+        ASSERT_EQ(kept.Item(i + 1).Dimension(), i);
+    const clsSVHoles copy = kept.Clone();
+    kept.Clear();
+    EXPECT_EQ(copy.Item(300).Dimension(), 299);
+}
