@@ -192,7 +192,7 @@ public:
     // ID not held yet, a code the catalogue holds, plain numbers in their
     // ranges. Done when the hole was taken or, with no ID, passed over as the
     // long way passes it over.
-    bool take(const std::array<QByteArrayView, KeyCount>& v);
+    Q_ALWAYS_INLINE bool take(const std::array<QByteArrayView, KeyCount>& v);
 
     // A hole the long way: the list no longer holds only its counter's IDs.
     void readEachKey(const QString& section, const QString& q, const QString& mark, QString& error) {
