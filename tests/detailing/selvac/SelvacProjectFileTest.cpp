@@ -707,13 +707,18 @@ TEST_F(SelvacProjectFile, LongHoleListsReadLineAfterLineReadAsKeyByKey) {
             }
         }
         // Damage among the first bar's holes, where the reader goes on from
-        // after it: a line gone or moved, an ID held twice or not the counter's,
-        // a value the plain reading does not take.
+        // after it: a line gone or moved, an ID held twice or not the counter's
+        // (if only by a leading zero), a value the plain reading does not take.
         const int damages = round < 8 ? 0 : random.bounded(1, 4);
         for (int d = 0; d < damages; ++d) {
             const int at = firstHole + random.bounded(holeCount * 9);
-            QByteArray& line = lines[at];
-            switch (random.bounded(5)) {
+            const int kind = random.bounded(6);
+            // An ID's damage goes to the ID line of the hole at.
+            int idAt = at;
+            while (kind >= 2 && kind <= 4 && idAt > firstHole && !lines[idAt].contains("_ID="))
+                --idAt;
+            QByteArray& line = lines[idAt];
+            switch (kind) {
             case 0:
                 lines.removeAt(at);
                 break;
@@ -725,6 +730,9 @@ TEST_F(SelvacProjectFile, LongHoleListsReadLineAfterLineReadAsKeyByKey) {
                 break;
             case 3:
                 if (line.contains("_ID=")) line += "x";
+                break;
+            case 4: // the counter's number with a leading zero
+                if (line.contains("_ID=H")) line.insert(line.indexOf("_ID=H") + 5, '0');
                 break;
             default:
                 line += ".5";
@@ -755,7 +763,9 @@ TEST_F(SelvacProjectFile, LongHoleListsReadLineAfterLineReadAsKeyByKey) {
         ASSERT_EQ(std::get<1>(byLines), std::get<1>(byKeys)) << "round " << round;
         ASSERT_EQ(std::get<3>(byLines), std::get<3>(byKeys)) << "round " << round;
         holesTaken += std::get<2>(byKeys);
-        if (damages == 0) EXPECT_EQ(std::get<2>(byKeys), 2 * holeCount) << "round " << round;
+        if (damages == 0) {
+            EXPECT_EQ(std::get<2>(byKeys), 2 * holeCount) << "round " << round;
+        }
     }
     EXPECT_GT(holesTaken, 10000);
 }
