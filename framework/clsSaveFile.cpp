@@ -606,7 +606,20 @@ QString clsSaveFile::PathToSaveFiles() const {
 
 void clsSaveFile::setPathToSaveFiles(const QString& value) {
     // A folder the settings file cannot spell is not kept (it would come back as another name).
-    if (vb::isWin1252(value)) writeIni(QStringLiteral("PathToSaveFiles"), value);
+    if (!vb::isWin1252(value)) return;
+    // The file commands spell a folder with its closing slash and the transfer
+    // commands without: the same folder again leaves the settings file alone,
+    // rather than saving it (and waiting for the disk) on every command.
+    const auto folder = [](QStringView path) {
+        while (path.size() > 1 && (path.endsWith(u'/') || path.endsWith(u'\\')))
+            path.chop(1);
+        return path;
+    };
+    if (!m_PathToApplicationINI.isEmpty() && !value.isEmpty()) {
+        const QString kept = iniValue(QStringLiteral("PathToSaveFiles"), QString());
+        if (!kept.isEmpty() && folder(kept) == folder(value)) return;
+    }
+    writeIni(QStringLiteral("PathToSaveFiles"), value);
 }
 
 QString clsSaveFile::RecentFile(qint16 RecentFileNo) const {

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QStandardPaths>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -205,6 +206,41 @@ TEST_F(SaveFileCommands, OpenOfAMissingFileChangesNothing) {
     EXPECT_TRUE(store.Dirty());
     EXPECT_EQ(store.FileName(), QString());
     EXPECT_EQ(iniValue("PathToSaveFiles"), folder + "/");
+}
+
+// The folder kept for the dialogs is saved only when it names another folder:
+// the same folder spelt with or without its closing slash leaves the settings
+// file as it was, so commands that spell it differently do not each save it.
+TEST_F(SaveFileCommands, TheFolderKeptIsSavedOnlyWhenItNamesAnotherFolder) {
+    const QString ini = folder + "/Detailing.INI";
+    // An atomic save puts a new file in place; a file left alone keeps its inode.
+    const auto inode = [&] {
+        struct stat info {};
+        return ::stat(QFile::encodeName(ini).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+    };
+    struct Case {
+        QString given;
+        QString kept;
+        bool saved;
+    };
+    const QString docs = folder + "/docs";
+    const Case cases[] = {
+        {docs + "/", docs + "/", true}, // first time: saved as given
+        {docs, docs + "/", false},      // the same folder without its slash
+        {docs + "//", docs + "/", false},
+        {docs + "/", docs + "/", false},
+        {folder + "/docs2", folder + "/docs2", true}, // another folder, whose name starts alike
+        {folder + "/docs2/", folder + "/docs2", false},
+        {"/", "/", true},
+        {"", "", true}, // no folder at all is still kept as given
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given.toStdString());
+        const ino_t was = inode();
+        store.setPathToSaveFiles(c.given);
+        EXPECT_EQ(iniValue("PathToSaveFiles"), c.kept);
+        EXPECT_EQ(inode() != was, c.saved);
+    }
 }
 
 TEST_F(SaveFileCommands, OpenFindsAFileNamedInAnotherLetterCase) {
