@@ -2,6 +2,7 @@
 
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsProject.h"
+#include "detailing/project/ProjectSerial.h"
 
 #include <stdexcept>
 
@@ -9,6 +10,8 @@ namespace {
 std::unique_ptr<clsProject> g_project;
 std::unique_ptr<clsDetailing> g_detailing;
 clsSaveFile* g_store = nullptr;
+quint64 g_projectSerial = 0;
+quint64 g_lastSerial = 0;
 } // namespace
 
 clsProject& Project() {
@@ -22,6 +25,11 @@ bool HasProject() {
 
 void SetProject(std::unique_ptr<clsProject> project) {
     g_project = std::move(project);
+    g_projectSerial = g_project ? ++g_lastSerial : 0;
+}
+
+quint64 OpenProjectSerial() {
+    return g_projectSerial;
 }
 
 void SetNewProject() {
@@ -30,6 +38,7 @@ void SetNewProject() {
 
 void CloseProject() {
     g_project.reset();
+    g_projectSerial = 0;
 }
 
 clsDetailing& Detailing() {

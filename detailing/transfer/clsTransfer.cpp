@@ -1,5 +1,6 @@
 #include "detailing/transfer/clsTransfer.h"
 
+#include "platform/files/AtomicFile.h"
 #include "platform/prompts/Prompts.h"
 
 #include <algorithm>
@@ -360,6 +361,16 @@ void clsTransfer::appendRecord(QByteArray& out) {
     m_record[DataLength + 1] = '\n';
     resolvePending();
     out.append(m_record);
+    if (out.size() >= kStreamPart) streamOut(out);
+}
+
+void clsTransfer::streamOut(QByteArray& out) {
+    files::AtomicFile* file = &out == &m_hqfOut ? m_hqfFile : &out == &m_pdzOut ? m_pdzFile : nullptr;
+    if (!file) return;
+    // Once a value did not fit the files are dropped: nothing more goes out.
+    // A write that fails is told by the file's next one, that of the rest.
+    if (m_misfits.isEmpty()) file->write(out);
+    out.resize(0); // the room stays for the next part
 }
 
 void clsTransfer::RecordExport() {

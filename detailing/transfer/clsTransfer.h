@@ -16,6 +16,10 @@
 #include <utility>
 #include <vector>
 
+namespace files {
+class AtomicFile;
+}
+
 struct FileDialogRequest;
 class clsProject;
 
@@ -268,6 +272,14 @@ private:
     bool m_usePDZ = false;
     QByteArray m_hqfOut;
     QByteArray m_pdzOut;
+    // While the export command writes them, the files aside that the records
+    // go to: each part of this size goes out as soon as it is made, so that
+    // the disk works while the rest are made and commit() has only the last
+    // part to wait for. Nothing is put in place before every value fitted.
+    static constexpr qsizetype kStreamPart = qsizetype(1) << 20;
+    files::AtomicFile* m_hqfFile = nullptr;
+    files::AtomicFile* m_pdzFile = nullptr;
+    void streamOut(QByteArray& out);
     QByteArray m_hqfIn;
     QByteArray m_pdzIn;
     int m_filesRead = 0;

@@ -1,6 +1,8 @@
 // The export command: asks for the file names (and the phase), builds every
-// record in memory, and writes the files only when every value fitted.
+// record, writing the files aside as the records are made, and puts them in
+// place only when every value fitted.
 #include "detailing/project/basGlobals.h"
+#include "detailing/project/ProjectSerial.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "framework/Clock.h"
 #include "platform/files/AtomicFile.h"
@@ -34,14 +36,22 @@ WrittenFile onDisk(const QString& path) {
     return {info.lastModified().toMSecsSinceEpoch(), info.size()};
 }
 
-QHash<QString, WrittenFile>& writtenBy(const clsProject* project) {
-    static QHash<const clsProject*, QHash<QString, WrittenFile>> files;
-    return files[project];
+// Kept for the open project only: a project once closed is never open again
+// (opening its file again makes a new one), and another project made at the
+// same address must not take over its files.
+QHash<QString, WrittenFile>& writtenByOpenProject() {
+    static quint64 owner = 0;
+    static QHash<QString, WrittenFile> files;
+    if (const quint64 serial = OpenProjectSerial(); serial != owner) {
+        owner = serial;
+        files.clear();
+    }
+    return files;
 }
 
 // A file of the pair that this project exported before and that has changed since.
 QString changedSinceExport(const QString& hqf, const QString& pdz) {
-    const QHash<QString, WrittenFile>& written = writtenBy(HasProject() ? &Project() : nullptr);
+    const QHash<QString, WrittenFile>& written = writtenByOpenProject();
     for (const QString& path : {hqf, pdz}) {
         const auto last = written.constFind(path);
         if (last != written.constEnd() && QFileInfo::exists(path) && !(onDisk(path) == *last)) return path;
@@ -170,9 +180,21 @@ bool clsTransfer::saveFileCommand() {
     }
 
     BusyPointer busy;
-    Export();
+    // Both files are written aside as their records are made (see kStreamPart).
+    files::AtomicFile hqf(m_hqfPath), pdz(m_pdzPath);
+    {
+        struct Streaming {
+            clsTransfer& t;
+            ~Streaming() { t.m_hqfFile = t.m_pdzFile = nullptr; }
+        } streaming{*this};
+        if (m_useHQF) m_hqfFile = &hqf;
+        if (m_usePDZ) m_pdzFile = &pdz;
+        Export();
+    }
 
     if (!m_misfits.isEmpty()) {
+        hqf.discard();
+        pdz.discard();
         QStringList lines;
         for (const Misfit& m : std::as_const(m_misfits))
             lines << misfitLine(m);
@@ -189,7 +211,6 @@ bool clsTransfer::saveFileCommand() {
     // Both files are written aside in full first. Then the old PDZ is taken away before
     // the new HQF is put in place, so that a failure or a kill in between never leaves a
     // new HQF beside an old PDZ that an import would pair with it.
-    files::AtomicFile hqf(m_hqfPath), pdz(m_pdzPath);
     const auto refuse = [](const files::AtomicFile& file) {
         Prompts::current().msgBox(
             QStringLiteral("Unable to Write Transfer File: ") + file.path() + QLatin1Char('\r') +
@@ -215,7 +236,7 @@ bool clsTransfer::saveFileCommand() {
     }
     if (m_useHQF && !hqf.commit()) return refuse(hqf);
     if (m_usePDZ && !pdz.commit()) return refuse(pdz);
-    QHash<QString, WrittenFile>& written = writtenBy(HasProject() ? &Project() : nullptr);
+    QHash<QString, WrittenFile>& written = writtenByOpenProject();
     for (const QString& path : {m_hqfPath, m_pdzPath})
         written.insert(path, onDisk(path));
 

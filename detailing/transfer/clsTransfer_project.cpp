@@ -9,6 +9,8 @@
 #include "framework/clsHaldor.h"
 #include "framework/clsSaveFile.h"
 
+#include <algorithm>
+
 namespace {
 // The registered families' items, by family index.
 qint32 familiesCount() {
@@ -93,7 +95,9 @@ void clsTransfer::exportFamilies() {
     // the output growing (and being copied) step by step. Room never written
     // takes no memory.
     const qint64 items = familiesCount();
-    const qint64 room = (2 * items + 8) * qint64(transfer::RecordLength);
+    qint64 room = (2 * items + 8) * qint64(transfer::RecordLength);
+    // Records that go out to their file a part at a time need room for a part.
+    if (m_hqfFile || m_pdzFile) room = std::min<qint64>(room, kStreamPart + transfer::RecordLength);
     if (room < (qint64(1) << 30)) {
         if (m_useHQF) m_hqfOut.reserve(m_hqfOut.size() + qsizetype(room));
         if (m_usePDZ) m_pdzOut.reserve(m_pdzOut.size() + qsizetype(room));

@@ -95,8 +95,10 @@ bool AtomicFile::write(QByteArrayView bytes) {
 #ifdef __linux__
     // Only a start: the disk writes these bytes while the next ones are
     // made. Whether they reached it is still told by commit()'s sync, so a
-    // refusal here changes nothing.
-    constexpr qint64 kStartEvery = qint64(8) << 20;
+    // refusal here changes nothing. Started on every megabyte, so that a
+    // file of a few megabytes has as little left for commit() to wait for
+    // as a large one.
+    constexpr qint64 kStartEvery = qint64(1) << 20;
     if (m_written - m_started >= kStartEvery) {
         ::sync_file_range(m_file.handle(), m_started, m_written - m_started, SYNC_FILE_RANGE_WRITE);
         m_started = m_written;

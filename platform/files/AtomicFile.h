@@ -22,8 +22,8 @@ public:
 
     // Writes the bytes aside after those written before; false, with
     // reason(), when any byte was not written. A large file may be written in
-    // many parts: the disk starts on each few megabytes as they come, so
-    // that commit() waits only for the last of them.
+    // many parts: the disk starts on each megabyte as it comes, so that
+    // commit() waits only for the last of them.
     bool write(QByteArrayView bytes);
     // Puts the file in place; false, with reason(), when it could not be (the old file stays).
     bool commit();

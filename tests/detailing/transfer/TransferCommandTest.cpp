@@ -170,6 +170,67 @@ TEST_F(TransferExport, AWriteCutShortByTheDiskKeepsBothOldFiles) {
     }
 }
 
+// A job of several megabytes goes out to its files a part at a time as its
+// records are made: the files hold the very records made in memory, and a disk
+// that fills up part way through, or a value of a late bar that does not fit,
+// keeps both old files.
+TEST_F(TransferExport, ALargeExportWrittenAsItIsMade) {
+    // A third of the bars loose (1.2 MB of HQF), the rest in assemblies (2.5 MB of PDZ).
+    for (int n = 1; n <= 2400; ++n)
+        addBar("B" + QString::number(n), "L145/65/16", 1, 3000, n % 3 == 0 ? QString() : "A1");
+    const auto exportOverOldFiles = [&](ScriptedPrompts& prompts) {
+        writeAll(folder + "/BIG.HQF", "old hqf");
+        writeAll(folder + "/BIG.PDZ", "old pdz");
+        prompts.answer(folder + "/BIG.HQF").answer(vb::vbYes); // yes, replace the PDZ
+        clsTransfer t;
+        t.setInstance(&t);
+        return t.SaveFile();
+    };
+    const auto oldFilesKept = [&] {
+        EXPECT_EQ(readAll(folder + "/BIG.HQF"), "old hqf");
+        EXPECT_EQ(readAll(folder + "/BIG.PDZ"), "old pdz");
+        EXPECT_EQ(QDir(folder).entryList({"BIG*"}, QDir::Files), QStringList({"BIG.HQF", "BIG.PDZ"}));
+    };
+
+    struct Case {
+        long long limit;
+        QString failing;
+    } cases[] = {{900'000, "BIG.HQF"}, {1'500'000, "BIG.PDZ"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.limit);
+        const auto child = testsupport::runWithFileSizeLimit(c.limit, [&] {
+            ScriptedPrompts prompts;
+            const bool exported = exportOverOldFiles(prompts);
+            return QString(exported ? "exported" : "refused") + "|" + prompts.messages().last().text;
+        });
+        ASSERT_TRUE(child.finished);
+        EXPECT_EQ(child.text, "refused|Unable to Write Transfer File: " + folder + "/" + c.failing +
+                                  "\rThe file could not be written, because the file would be larger "
+                                  "than the system allows.");
+        oldFilesKept();
+    }
+
+    // The last bar's mark does not fit: the parts already gone out are dropped.
+    bars().Item(2400).setMark(QStringLiteral("B1234567"));
+    ScriptedPrompts prompts;
+    EXPECT_FALSE(exportOverOldFiles(prompts));
+    EXPECT_TRUE(prompts.messages().last().text.startsWith("The transfer files have not been written"));
+    oldFilesKept();
+    EXPECT_NE(bars().Item(1).extracted(), Clock::now());
+
+    bars().Item(2400).setMark(QStringLiteral("B2400"));
+    clsTransfer inMemory;
+    inMemory.setUseHQF(true);
+    inMemory.setUsePDZ(true);
+    inMemory.Export();
+    ASSERT_GT(inMemory.hqfBytes().size(), 1 << 20);
+    ASSERT_GT(inMemory.pdzBytes().size(), 2 << 20);
+    prompts.clear();
+    ASSERT_TRUE(exportOverOldFiles(prompts));
+    EXPECT_TRUE(readAll(folder + "/BIG.HQF") == inMemory.hqfBytes());
+    EXPECT_TRUE(readAll(folder + "/BIG.PDZ") == inMemory.pdzBytes());
+}
+
 // A PDZ that cannot be put in place (here a folder stands where it goes) leaves the
 // old HQF on disk: no new HQF is ever left beside a PDZ an import would pair with it.
 TEST_F(TransferExport, APdzThatCannotBePutInPlaceKeepsTheOldHqf) {
@@ -312,6 +373,25 @@ TEST_F(TransferExport, ExportingOverFilesWrittenSinceTheLastExportAsksFirst) {
     clsTransfer v;
     ASSERT_TRUE(v.SaveFile());
     EXPECT_EQ(readAll(folder + "/SHARED.HQF").size(), 2 * transfer::RecordLength);
+}
+
+// What a project exported is kept for that project alone: a project made
+// later, even at the address of an earlier one, is not asked about files
+// another project exported, however they changed since.
+TEST_F(TransferExport, ALaterProjectIsNotAskedAboutFilesAnEarlierOneExported) {
+    ScriptedPrompts prompts;
+    // Each project exports a size of its own; the heap gives most of them the
+    // address of one made before.
+    for (int bars = 1; bars <= 24; ++bars) {
+        SCOPED_TRACE(bars);
+        newProject();
+        for (int n = 1; n <= bars; ++n)
+            addBar("B" + QString::number(n), "L145/65/16", 1, 3000);
+        prompts.clear();
+        ASSERT_TRUE(exportTo(prompts, folder + "/SHARED.HQF"));
+        EXPECT_TRUE(prompts.messages().isEmpty());
+        EXPECT_EQ(readAll(folder + "/SHARED.HQF").size(), (bars + 1) * transfer::RecordLength);
+    }
 }
 
 TEST_F(TransferExport, PhaseQuestion) {
