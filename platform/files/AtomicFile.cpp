@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <QDir>
 #include <QFileInfo>
+#include <unistd.h>
 
 namespace files {
 
@@ -111,6 +112,17 @@ bool AtomicFile::commit() {
     if (!open()) return false;
     errno = 0;
     if (m_file.error() != QFileDevice::NoError || !m_file.flush()) {
+        fail(errno);
+        return false;
+    }
+    // QSaveFile syncs before it renames but does not look at the result: a
+    // write the disk failed after write() returned, told only by the sync,
+    // would put a damaged file in place and report it saved.
+    int synced;
+    do
+        synced = ::fsync(m_file.handle());
+    while (synced != 0 && errno == EINTR);
+    if (synced != 0 && errno != EINVAL) {
         fail(errno);
         return false;
     }

@@ -57,6 +57,8 @@ void* allocate(std::size_t n) {
         }
     }
 #endif
+    // A size the header cannot be added to would wrap round to a small block.
+    if (n > std::size_t(-1) - kHeader) return nullptr;
     void* heap = std::malloc(kHeader + n);
     if (!heap) return nullptr;
     void* p = static_cast<char*>(heap) + kHeader;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <new>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
@@ -26,11 +27,23 @@ bool readRange(int fd, char* into, std::size_t from, std::size_t to) {
 
 void runInParts(std::size_t parts, const std::function<void(std::size_t)>& work) {
     std::vector<std::thread> threads;
-    std::vector<std::size_t> here{0};
+    std::vector<std::size_t> here;
+    try {
+        threads.reserve(parts);
+        here.reserve(parts);
+    } catch (...) {
+        for (std::size_t k = 0; k < parts; ++k)
+            work(k);
+        return;
+    }
+    here.push_back(0);
     for (std::size_t k = 1; k < parts; ++k) {
+        // A thread refused by the system, or one whose copy of the work finds
+        // no memory: the part runs here. Nothing may leave this loop while
+        // threads run, or their ends would never be waited for.
         try {
             threads.emplace_back(work, k);
-        } catch (const std::system_error&) {
+        } catch (...) {
             here.push_back(k);
         }
     }

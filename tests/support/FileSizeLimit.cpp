@@ -1,14 +1,24 @@
 #include "FileSizeLimit.h"
 
+#include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <QByteArray>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#endif
 
 namespace testsupport {
 
-ChildResult runWithFileSizeLimit(long long limitBytes, const std::function<QString()>& work) {
+namespace {
+// Runs work in a child process after setup (false: the child fails).
+ChildResult runInChild(const std::function<bool()>& setup, const std::function<QString()>& work) {
     ChildResult result;
     int fds[2];
     if (pipe(fds) != 0) return result;
@@ -20,10 +30,7 @@ ChildResult runWithFileSizeLimit(long long limitBytes, const std::function<QStri
     }
     if (pid == 0) {
         close(fds[0]);
-        // A write past the limit then fails with an error instead of ending the process.
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{static_cast<rlim_t>(limitBytes), static_cast<rlim_t>(limitBytes)};
-        setrlimit(RLIMIT_FSIZE, &limit);
+        if (!setup()) _exit(1);
         const QByteArray text = work().toUtf8();
         qsizetype done = 0;
         while (done < text.size()) {
@@ -48,6 +55,40 @@ ChildResult runWithFileSizeLimit(long long limitBytes, const std::function<QStri
     result.finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     result.text = QString::fromUtf8(text);
     return result;
+}
+} // namespace
+
+ChildResult runWithFileSizeLimit(long long limitBytes, const std::function<QString()>& work) {
+    return runInChild(
+        [limitBytes] {
+            // A write past the limit then fails with an error instead of ending the process.
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{static_cast<rlim_t>(limitBytes), static_cast<rlim_t>(limitBytes)};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            return true;
+        },
+        work);
+}
+
+ChildResult runWithFailingSync(const std::function<QString()>& work) {
+    return runInChild(
+        [] {
+#ifdef __linux__
+            sock_filter filter[] = {
+                BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+                BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fsync, 2, 0),
+                BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fdatasync, 1, 0),
+                BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+                BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EIO & SECCOMP_RET_DATA)),
+            };
+            sock_fprog program{static_cast<unsigned short>(sizeof filter / sizeof filter[0]), filter};
+            return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+                   prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+#else
+            return false;
+#endif
+        },
+        work);
 }
 
 } // namespace testsupport

@@ -13,4 +13,9 @@ struct ChildResult {
 
 ChildResult runWithFileSizeLimit(long long limitBytes, const std::function<QString()>& work);
 
+// The same where every sync to the disk (fsync, fdatasync) fails with EIO, the
+// way the system tells of a write the disk could not complete after write()
+// took its bytes. finished is false where the system cannot make syncs fail.
+ChildResult runWithFailingSync(const std::function<QString()>& work);
+
 } // namespace testsupport

@@ -37,6 +37,24 @@ TEST(AtomicFile, AFailedWriteKeepsTheOldFileAndSaysWhy) {
     }
 }
 
+// A write the disk could not complete after it took the bytes is told only
+// by the sync before the file is put in place: the old file stays and the
+// save says why, as for a write refused at once.
+TEST(AtomicFile, AFailedSyncKeepsTheOldFileAndSaysWhy) {
+    const QString folder = testsupport::freshFolder("atomic");
+    const QString path = folder + "/a.txt";
+    for (const qsizetype size : {qsizetype(10), qsizetype(9) << 20}) {
+        SCOPED_TRACE(size);
+        writeAll(path, "old contents");
+        const auto child = testsupport::runWithFailingSync(
+            [&] { return files::writeAtomically(path, QByteArray(size, 'x')); });
+        ASSERT_TRUE(child.finished);
+        EXPECT_EQ(child.text, "the disk reported a read or write error");
+        EXPECT_EQ(readAll(path), "old contents");
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"a.txt"}); // nothing left aside
+    }
+}
+
 TEST(AtomicFile, ReasonsInPlainWords) {
     const QString folder = testsupport::freshFolder("atomic");
     EXPECT_EQ(files::writeAtomically(folder + "/none/a.txt", "x"), "the folder does not exist");

@@ -26,6 +26,13 @@ TEST(LargePages, BlocksOfEverySizeHoldWhatIsWritten) {
     }
 }
 
+// A size the block's header cannot be added to is refused, not wrapped round
+// to a small block that the caller would write far beyond.
+TEST(LargePages, ASizeBeyondWhatCanBeHadIsRefused) {
+    for (std::size_t n : {std::size_t(-1), std::size_t(-1) - 8})
+        EXPECT_EQ(files::largepages::allocate(n), nullptr) << n;
+}
+
 TEST(LargePages, ContainersGrowInThemAsInTheHeap) {
     std::vector<std::uint64_t, files::LargePageAllocator<std::uint64_t>> values;
     for (std::uint64_t i = 0; i < 400000; ++i)

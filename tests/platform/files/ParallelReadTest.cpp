@@ -2,8 +2,12 @@
 // and says when the file holds fewer bytes than asked for.
 #include "platform/files/ParallelRead.h"
 
+#include <array>
+#include <atomic>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
+#include <new>
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
@@ -39,6 +43,30 @@ TEST(ParallelRead, PartsTogetherHoldTheFileAndAShortFileIsTold) {
     ::close(fd);
     char byte = 0;
     EXPECT_FALSE(files::readInParts(-1, &byte, 1, 4));
+}
+
+// A part whose thread cannot be made for want of memory (the work's copy
+// for the thread fails) runs on the calling thread, as one the system has no
+// thread for; the parts already started are still waited for.
+TEST(ParallelRead, APartWithoutMemoryForItsThreadRunsHere) {
+    struct Work {
+        std::atomic<int>* copiesLeft;
+        std::array<std::atomic<int>, 8>* runs;
+        Work(std::atomic<int>* left, std::array<std::atomic<int>, 8>* ran) : copiesLeft(left), runs(ran) {}
+        Work(const Work& other) : copiesLeft(other.copiesLeft), runs(other.runs) {
+            if (copiesLeft->fetch_sub(1) <= 0) throw std::bad_alloc();
+        }
+        void operator()(std::size_t k) const { ++(*runs)[k]; }
+    };
+    for (int copies : {0, 1, 2, 6}) {
+        std::atomic<int> copiesLeft{1000};
+        std::array<std::atomic<int>, 8> runs{};
+        const std::function<void(std::size_t)> work = Work(&copiesLeft, &runs);
+        copiesLeft = copies;
+        files::runInParts(runs.size(), work);
+        for (std::size_t k = 0; k < runs.size(); ++k)
+            EXPECT_EQ(runs[k], 1) << copies << " " << k;
+    }
 }
 
 } // namespace
