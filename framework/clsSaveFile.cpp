@@ -425,7 +425,8 @@ void clsSaveFile::ReadData(const QString& path) {
             ? size
             : file.read(block.get(), size);
     QByteArray more;
-    if (got >= 0 && got == file.size()) more = file.readAll(); // a file still growing
+    // A file still growing past the size it had when opened, or one that tells no size.
+    if (got == size) more = file.readAll();
     if (got < 0 || file.error() != QFileDevice::NoError)
         throw vb::Error(57, QStringLiteral("Device I/O error: %1 (%2)").arg(path, file.errorString()));
     if (more.isEmpty()) {

@@ -5,12 +5,16 @@
 #include "framework/clsSaveFile.h"
 #include "platform/vb/Win1252.h"
 
+#include <atomic>
+#include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QList>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -405,5 +409,83 @@ TEST(SaveFileReading, LargeTextsReadAsInOnePiece) {
     EXPECT_EQ(read.FileText(), fileText);
     EXPECT_EQ(read.SectionData("Selvacs"), whole.SectionData("Selvacs"));
 }
+
+#ifdef __linux__
+// The first time a file of a folder is read after this is made, its file
+// `grown` gets the bytes `more` at its end: as the system tells of the read,
+// before the reader takes the file's size again.
+class GrowsWhenRead {
+public:
+    GrowsWhenRead(const QString& folder, const QString& grown, const QByteArray& more) {
+        s_more = more;
+        s_done = false;
+        s_fd = ::open(QFile::encodeName(grown).constData(), O_WRONLY | O_APPEND);
+        m_folder = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+        struct sigaction action = {};
+        action.sa_handler = &GrowsWhenRead::grow;
+        sigemptyset(&action.sa_mask);
+        sigaction(kSignal, &action, &m_before);
+        m_watching = s_fd >= 0 && m_folder >= 0 && fcntl(m_folder, F_SETSIG, kSignal) == 0 &&
+                     fcntl(m_folder, F_NOTIFY, DN_ACCESS | DN_MULTISHOT) == 0;
+    }
+    ~GrowsWhenRead() {
+        if (m_folder >= 0) {
+            fcntl(m_folder, F_NOTIFY, 0);
+            ::close(m_folder);
+        }
+        sigaction(kSignal, &m_before, nullptr);
+        if (s_fd >= 0) ::close(s_fd);
+        s_fd = -1;
+    }
+    bool watching() const { return m_watching; }
+    static bool grown() { return s_done; }
+
+private:
+    static void grow(int) {
+        if (s_done.exchange(true)) return;
+        const ssize_t written = ::write(s_fd, s_more.constData(), size_t(s_more.size()));
+        (void)written;
+    }
+    static inline const int kSignal = SIGRTMIN + 3;
+    static inline QByteArray s_more;
+    static inline std::atomic<bool> s_done{false};
+    static inline int s_fd = -1;
+    int m_folder = -1;
+    bool m_watching = false;
+    struct sigaction m_before = {};
+};
+
+// A file that grows while it is read (another program still writing it) is
+// read to its new end, small or large enough to be read in parts side by
+// side: reading only the bytes it held when opened lost its last items
+// without a word.
+TEST(SaveFileReading, AFileGrowingWhileReadIsReadToItsEnd) {
+    for (const int items : {3, 200000}) {
+        SCOPED_TRACE(items);
+        QByteArray fileText = "[Selvacs]\r\n";
+        for (int n = 1; n <= items; ++n)
+            fileText += QByteArray::number(n) + "_Mark=M" + QByteArray::number(n) + "\r\n";
+        const QByteArray more = QByteArray::number(items + 1) + "_Mark=Late\r\n[UpdateLog]\r\n1.0=now\r\n";
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.filePath("Growing.HQN");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(fileText), fileText.size());
+        file.close();
+        ASSERT_TRUE(items < 100 || fileText.size() > 2 << 20); // large enough to be read in parts
+        clsSaveFile read;
+        {
+            const GrowsWhenRead growing(dir.path(), path, more);
+            ASSERT_TRUE(growing.watching());
+            read.ReadData(path);
+            ASSERT_TRUE(GrowsWhenRead::grown());
+        }
+        EXPECT_EQ(read.FileText(), fileText + more);
+        EXPECT_EQ(read.Data("Selvacs", QString::number(items + 1) + "_Mark"), "Late");
+        EXPECT_EQ(read.Data("UpdateLog", "1.0"), "now");
+    }
+}
+#endif
 
 } // namespace
