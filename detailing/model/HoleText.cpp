@@ -23,6 +23,12 @@ Kept& kept() {
     static Kept* const instance = new Kept;
     return *instance;
 }
+
+// A text a hole owns: a copy of the characters, as the value may be a view
+// of bytes that change later (null and empty stay apart).
+QString ownCopy(const QString& value) {
+    return value.isNull() ? value : QString(value.constData(), value.size());
+}
 } // namespace
 
 QString HoleText::makeId(qint32 n) {
@@ -49,7 +55,7 @@ const QString* HoleText::ids() {
 
 HoleText HoleText::shared(const QString& value) {
     if (value.isNull()) return HoleText();
-    if (value.size() > kSharedLength) return HoleText(value);
+    if (value.size() > kSharedLength) return HoleText(ownCopy(value));
     // A thread mostly sets one code after another on many holes.
     thread_local const QString* last = nullptr;
     if (last && last->size() == value.size() && (last->constData() == value.constData() || *last == value))
@@ -58,7 +64,7 @@ HoleText HoleText::shared(const QString& value) {
     const std::lock_guard<std::mutex> guard(k.lock);
     const QString* text = k.byText.value(value);
     if (!text) {
-        if (qsizetype(k.texts.size()) >= kShared) return HoleText(value);
+        if (qsizetype(k.texts.size()) >= kShared) return HoleText(ownCopy(value));
         // A copy of its own: the value may be a view of bytes that change later.
         text = &k.texts.emplace_back(value.constData(), value.size());
         k.byText.insert(*text, text);
@@ -78,5 +84,5 @@ HoleText HoleText::id(const QString& value) {
             n = n * 10 + (c[i].unicode() - u'0');
         if (i == size && n < kIds) return HoleText(&ids()[n]);
     }
-    return HoleText(value);
+    return HoleText(ownCopy(value));
 }

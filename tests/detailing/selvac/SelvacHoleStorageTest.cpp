@@ -276,6 +276,24 @@ TEST(SelvacHoleStorage, AKeptCodeIsACopyNotAViewOfTheCallersBytes) {
     bytes[1] = u'8';
     EXPECT_EQ(other.HQFCode(), "Q7");
     EXPECT_EQ(viewed.HQFCode(), "Q7");
+
+    // The same for a code too long to be kept for the program and an ID not
+    // the counter's, which the hole owns.
+    char16_t code[] = u"A-CODE-LONGER-THAN-ANY-KEPT-FOR-THE-PROGRAM";
+    char16_t id[] = u"X17";
+    const qsizetype codeSize = qsizetype(std::size(code)) - 1;
+    ASSERT_GT(codeSize, HoleText::kSharedLength);
+    clsSVHole owned;
+    owned.setHQFCode(QString::fromRawData(reinterpret_cast<const QChar*>(code), codeSize));
+    owned.setID(QString::fromRawData(reinterpret_cast<const QChar*>(id), 3));
+    const auto copy = owned.Clone();
+    code[0] = u'B';
+    id[1] = u'8';
+    const QString codeGiven = QStringLiteral("A-CODE-LONGER-THAN-ANY-KEPT-FOR-THE-PROGRAM");
+    EXPECT_EQ(owned.HQFCode(), codeGiven);
+    EXPECT_EQ(owned.ID(), "X17");
+    EXPECT_EQ(copy->HQFCode(), codeGiven);
+    EXPECT_EQ(copy->ID(), "X17");
 }
 
 TEST(SelvacHoleStorage, CodesKeptFromSeveralThreadsAreOneTextEach) {
