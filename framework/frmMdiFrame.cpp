@@ -37,12 +37,20 @@ frmMdiFrame::frmMdiFrame(const QString& FileDescription, QWidget* parent)
 
     m_hlpMain = new RQHelpLine(this);
     m_hlpMain->setObjectName(QStringLiteral("hlpMain"));
-    m_hlpMain->setFixedHeight(qMax(rqunits::toPixels(285), m_hlpMain->sizeHint().height()));
-    statusBar()->setSizeGripEnabled(true);
-    statusBar()->addWidget(m_hlpMain, 1);
 }
 
 frmMdiFrame::~frmMdiFrame() = default;
+
+void frmMdiFrame::setVisible(bool visible) {
+    // The status line measures its font as it is made.
+    if (visible && !m_statusLineMade) {
+        m_statusLineMade = true;
+        m_hlpMain->setFixedHeight(qMax(rqunits::toPixels(285), m_hlpMain->sizeHint().height()));
+        statusBar()->setSizeGripEnabled(true);
+        statusBar()->addWidget(m_hlpMain, 1);
+    }
+    QMainWindow::setVisible(visible);
+}
 
 void frmMdiFrame::deleteChildWindows() {
     QList<QPointer<QMdiSubWindow>> children;

@@ -75,6 +75,11 @@ public:
     // The closing checks; false keeps the window open.
     virtual bool QueryUnload() = 0;
 
+    // The status line, with the help line at the height its font needs, is
+    // made as the window is first shown: until then the window measures no
+    // text, so it can be built while the fonts are still loading.
+    void setVisible(bool visible) override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     // The reason told when the closing checks fail.
@@ -152,4 +157,5 @@ private:
     static std::function<void()> whileEnabled(QMenu* menu, const std::function<void()>& command);
 
     QString m_fileDescription;
+    bool m_statusLineMade = false;
 };

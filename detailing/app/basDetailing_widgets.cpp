@@ -50,10 +50,50 @@ void makeOptional(const QString& logName, const std::function<void()>& make) {
     ErrorLog().Output("Instantiated: " + logName);
 }
 
+// While the font configuration loads, a message waits for it before it is
+// shown, as it measures text; the first one hands back to the prompts it
+// stood in for.
+class PromptsAfterFonts final : public Prompts {
+public:
+    PromptsAfterFonts() : m_previous(Prompts::install(this)) {}
+    ~PromptsAfterFonts() override { handBack(); }
+    PromptsAfterFonts(const PromptsAfterFonts&) = delete;
+    PromptsAfterFonts& operator=(const PromptsAfterFonts&) = delete;
+
+    int msgBox(const QString& prompt, int buttons, const QString& title) override {
+        return next().msgBox(prompt, buttons, title);
+    }
+    std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                    const QString& defaultText) override {
+        return next().inputBox(prompt, title, defaultText);
+    }
+    std::optional<QString> openFile(FileDialogRequest& request) override { return next().openFile(request); }
+    std::optional<QString> saveFile(FileDialogRequest& request) override { return next().saveFile(request); }
+    std::optional<QString> browseForFolder(const QString& title, const QString& startFolder) override {
+        return next().browseForFolder(title, startFolder);
+    }
+    bool printDialog(PrintRequest& request) override { return next().printDialog(request); }
+
+    void handBack() {
+        if (&Prompts::current() == this) Prompts::install(m_previous);
+    }
+
+private:
+    Prompts& next() {
+        SystemFonts::Ready();
+        handBack();
+        return Prompts::current();
+    }
+
+    Prompts* m_previous;
+};
+
 void run(clsMousePointer& busy) {
-    // Text is measured and drawn from the main window on, and by any message
-    // on the way there: the font configuration, loading meanwhile, is waited
-    // for first.
+    // Text is measured and drawn from the main window's showing on, and by
+    // any message on the way there: the font configuration, loading
+    // meanwhile, is waited for first. The window is built before that, as
+    // building it measures no text.
+    PromptsAfterFonts promptsAfterFonts;
     struct FontsReadyOnLeaving {
         ~FontsReadyOnLeaving() { SystemFonts::Ready(); }
     } fontsReady;
@@ -83,7 +123,6 @@ void run(clsMousePointer& busy) {
         for (int i = 1; i <= 2; ++i)
             PictureFile::ReadAhead(RQMdiBackground::StandardForeImageFile(i));
     }
-    SystemFonts::Ready();
     QPointer<mdiMain> main = mdiMain::instance() ? mdiMain::instance() : new mdiMain();
     SetNewProject();
     log.Output(QStringLiteral("Instantiated: Project"));
@@ -103,6 +142,8 @@ void run(clsMousePointer& busy) {
     const bool maximise = Common().MakeNumeric(state, 0).toDouble() == 1;
 
     // 10. Show the main window.
+    SystemFonts::Ready();
+    promptsAfterFonts.handBack();
     main->show();
     if (maximise) main->setWindowState(main->windowState() | Qt::WindowMaximized);
 

@@ -1,6 +1,8 @@
 #include "framework/clsHaldor.h"
 #include "framework/clsSaveFile.h"
 #include "framework/frmMdiFrame.h"
+#include "platform/controls/RQHelpLine.h"
+#include "platform/controls/RQUnits.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbError.h"
 #include "TestSupport.h"
@@ -16,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QStatusBar>
 #include <QToolBar>
 
 namespace {
@@ -209,6 +212,29 @@ TEST(frmMdiFrame, TheWindowMenuListsTheWindowsAndMayCloseTheActiveOne) {
             EXPECT_TRUE(first && first->isVisible());
         }
     }
+}
+
+// Built, the window measures no text, so it has no status line yet; shown,
+// the help line stretches along the status line at its font's height, and
+// showing the window again adds nothing.
+TEST(frmMdiFrame, TheHelpLineJoinsTheStatusLineAsTheWindowIsFirstShown) {
+    PlanFrame frame;
+    EXPECT_FALSE(frame.findChild<QStatusBar*>());
+    frame.hlpMain()->setText(QStringLiteral("Ready"));
+    frame.show();
+    auto* status = qobject_cast<QStatusBar*>(frame.hlpMain()->parentWidget());
+    ASSERT_TRUE(status);
+    EXPECT_EQ(frame.statusBar(), status);
+    EXPECT_TRUE(frame.hlpMain()->isVisible());
+    const int height = qMax(rqunits::toPixels(285), frame.hlpMain()->sizeHint().height());
+    EXPECT_EQ(frame.hlpMain()->minimumHeight(), height);
+    EXPECT_EQ(frame.hlpMain()->maximumHeight(), height);
+    EXPECT_EQ(frame.hlpMain()->height(), height);
+    EXPECT_GT(frame.hlpMain()->width(), status->width() / 2);
+    frame.hide();
+    frame.show();
+    EXPECT_EQ(status->findChildren<RQHelpLine*>().size(), 1);
+    EXPECT_EQ(frame.findChildren<QStatusBar*>().size(), 1);
 }
 
 TEST(frmMdiFrame, ClosingFollowsTheClosingChecks) {
