@@ -168,8 +168,7 @@ void BM_Open(benchmark::State& state) {
 void BM_Save(benchmark::State& state) {
     const QString path = projectFile(int(state.range(0)), int(state.range(1)));
     const QString copy = folder() + QStringLiteral("/Save.HQN");
-    QFile::remove(copy);
-    QFile::copy(path, copy);
+    baseline::durableWrite(copy, bytesOf(path));
     baseline::WallRatio ratio;
     bool ok = true;
     QByteArray bytes;
@@ -205,9 +204,11 @@ void BM_Export(benchmark::State& state) {
     baseline::WallRatio ratio;
     bool ok = true;
     qint64 written = 0;
+    const QByteArray generated = bytesOf(path);
     for (auto _ : state) {
-        QFile::remove(project);
-        QFile::copy(path, project);
+        // On disk before the command, as a project the user opens is: a copy
+        // still in the page cache would leave its write-back to the export.
+        baseline::durableWrite(project, generated);
         freshProgram();
         ok &= openCommand(project);
         ratio.work([&] { ok &= exportCommand(hqf); });
