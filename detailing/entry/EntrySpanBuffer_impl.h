@@ -153,8 +153,10 @@ auto EntrySpanBuffer<Core, Section, Sections>::spanFields(bool keepUnknown,
         row.setEnabled(at, enabled);
         if (!enabled) row.setText(at, QString());
     };
+    // get and set keep the class that declares them (often a base of B), for
+    // the reason writeText gives in EntryBuffer.h.
     const auto length = [&](qint16 field, const char* caption, BarField editorOf, qint16 box,
-                            void (S::*setBuffer)(qint32), qint32 (B::*get)() const, void (B::*set)(qint32)) {
+                            void (S::*setBuffer)(qint32), auto get, auto set) {
         return SelField{field,
                         column(caption, EditorKind::Text, "99999"),
                         shown(field),
