@@ -120,7 +120,7 @@ bool AtomicFile::commit() {
     // would put a damaged file in place and report it saved.
     int synced;
     do
-        synced = ::fsync(m_file.handle());
+        synced = ::fdatasync(m_file.handle());
     while (synced != 0 && errno == EINTR);
     if (synced != 0 && errno != EINVAL) {
         fail(errno);
