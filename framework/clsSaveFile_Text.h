@@ -18,6 +18,7 @@
 #include <QtEndian>
 #include <QThread>
 #include <QVarLengthArray>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -208,8 +209,20 @@ struct clsSaveFile::Text {
         return h ? h : 1;
     }
 
-    // A large file's lines are many: their index is in large pages.
-    using Lines = std::vector<Line, files::LargePageAllocator<Line>>;
+    // A large file's lines are many: their index is in large pages. A
+    // section read in several chunks is joined into lines made at their full
+    // number without being written first (each chunk's part is copied in on
+    // a thread of its own): a line is plain bytes, which the copy makes.
+    template <class T> struct LinesAllocator : files::LargePageAllocator<T> {
+        LinesAllocator() noexcept = default;
+        template <class U> LinesAllocator(const LinesAllocator<U>&) noexcept {}
+        template <class U> struct rebind { using other = LinesAllocator<U>; };
+        void construct(T*) noexcept {}
+        template <class... Args> void construct(T* p, Args&&... args) {
+            ::new (static_cast<void*>(p)) T(std::forward<Args>(args)...);
+        }
+    };
+    using Lines = std::vector<Line, LinesAllocator<Line>>;
 
     struct Section {
         bool hasHeader = false;
@@ -1152,7 +1165,10 @@ struct clsSaveFile::Text {
     }
 
     // The chunks' sections in order: the first section of each chunk after
-    // the first goes on with the last section before it.
+    // the first goes on with the last section before it. A section read in
+    // more than one chunk gets lines of its full size, into which each part
+    // is copied on a thread of its own (the calling thread only works out
+    // where), and the part's own lines are given back there too.
     void joinChunks(std::vector<Chunk>& chunks) {
         sections.clear();
         readFromFile = false;
@@ -1163,12 +1179,26 @@ struct clsSaveFile::Text {
         std::vector<GroupPart> parts;
         QHash<QByteArrayView, quint32> laterGroups;
         QHash<QByteArrayView, std::vector<GroupPart>> spread;
+        // What is left to do once the lines are in place: the runs of groups
+        // read in more than one part compared, by section.
+        std::vector<std::pair<size_t, QHash<QByteArrayView, std::vector<GroupPart>>>> comparisons;
+        // A part of a joined section: its lines and where they go.
+        struct Copy {
+            Lines* from;
+            size_t section;
+            size_t at;
+            bool keyless;
+        };
+        std::vector<Copy> copies;
+        // The first parts of joined sections, taken out of them while they get their full lines.
+        std::vector<Lines> firstParts;
+        firstParts.reserve(chunks.size());
+        std::vector<std::pair<size_t, size_t>> joined; // section, lines in all
         const auto close = [&] {
-            for (auto it = spread.cbegin(); it != spread.cend(); ++it)
-                reader.compareRuns(sections.back().lines, it->data(), it->size(), it.key().size());
+            if (!spread.isEmpty()) comparisons.emplace_back(sections.size() - 1, std::move(spread));
             parts.clear();
             laterGroups.clear();
-            spread.clear();
+            spread = {};
         };
         for (size_t k = 0; k < chunks.size(); ++k) {
             Chunk& chunk = chunks[k];
@@ -1181,27 +1211,36 @@ struct clsSaveFile::Text {
                     Section& s = sections.back();
                     readFromFile = readFromFile || (s.hasHeader && read.anyKey);
                     parts.push_back(GroupPart{&read, 0, 0});
-                    // The section goes on in the chunks after: room for all its lines at once.
+                    // A section going on in the chunks after is joined when
+                    // any of them holds more of its lines.
                     if (j + 1 == chunk.sections.size()) {
                         size_t total = s.lines.size();
                         for (size_t m = k + 1; m < chunks.size(); ++m) {
                             total += chunks[m].sections.front().lines.size();
                             if (chunks[m].sections.size() > 1) break;
                         }
-                        if (total > s.lines.size()) s.lines.reserve(total);
+                        if (total > s.lines.size()) {
+                            firstParts.push_back(std::move(s.lines));
+                            copies.push_back(Copy{&firstParts.back(), sections.size() - 1, 0, false});
+                            joined.emplace_back(sections.size() - 1, total);
+                        }
                     }
                     continue;
                 }
                 Section& s = sections.back();
-                const size_t offset = s.lines.size();
-                s.lines.insert(s.lines.end(), piece.lines.begin(), piece.lines.end());
-                Lines().swap(piece.lines);
-                if (!s.hasHeader) {
-                    // Lines before any header hold no keys.
-                    for (size_t i = offset; i < s.lines.size(); ++i)
-                        s.lines[i].repeated = 0;
-                    continue;
+                // Where the part goes: after the parts before it.
+                size_t offset = 0;
+                if (!copies.empty() && copies.back().section == sections.size() - 1)
+                    offset = copies.back().at + copies.back().from->size();
+                else
+                    offset = s.lines.size(); // no part after the first holds lines
+                if (piece.lines.empty()) {
+                    // Nothing to copy; its groups are none either.
+                } else {
+                    copies.push_back(Copy{&piece.lines, sections.size() - 1, offset, !s.hasHeader});
                 }
+                // Lines before any header hold no keys.
+                if (!s.hasHeader) continue;
                 readFromFile = readFromFile || read.anyKey;
                 const quint32 part = quint32(parts.size());
                 parts.push_back(GroupPart{&read, 0, offset});
@@ -1224,6 +1263,30 @@ struct clsSaveFile::Text {
             }
         }
         close();
+        for (const auto& [section, total] : joined)
+            sections[section].lines.resize(total); // left unwritten: every line is copied in
+        const auto copy = [&](size_t i) {
+            const Copy& c = copies[i];
+            Line* const to = sections[c.section].lines.data() + c.at;
+            std::copy(c.from->begin(), c.from->end(), to);
+            if (c.keyless)
+                for (size_t n = 0; n < c.from->size(); ++n)
+                    to[n].repeated = 0;
+            Lines().swap(*c.from);
+        };
+        // Threads for large parts only; small ones are copied here.
+        size_t copied = 0;
+        for (const Copy& c : copies)
+            copied += c.from->size();
+        if (copied * sizeof(Line) >= kChunkFrom) {
+            files::runInParts(copies.size(), copy);
+        } else {
+            for (size_t i = 0; i < copies.size(); ++i)
+                copy(i);
+        }
+        for (auto& [section, groups] : comparisons)
+            for (auto it = groups.cbegin(); it != groups.cend(); ++it)
+                reader.compareRuns(sections[section].lines, it->data(), it->size(), it.key().size());
         for (size_t i = 1; i < sections.size(); ++i) {
             bool ok = false;
             const QByteArrayView name = headerName(view(sections[i].header), &ok);
