@@ -603,8 +603,10 @@ struct clsSaveFile::Text {
     // name is none of theirs.
     static bool mayHoldRead(const Section& s, QByteArrayView key) {
         if (!s.read) return false;
+        // The name first: its table is the cheaper to ask, and a key no
+        // item has (one no file now writes) is told by it alone.
         const qsizetype group = groupSize(key);
-        return s.groups.contains(key.first(group)) && s.names.contains(nameTag(key.sliced(group)));
+        return s.names.contains(nameTag(key.sliced(group))) && s.groups.contains(key.first(group));
     }
 
     // The line read in the section that holds the key, or null.

@@ -1,5 +1,6 @@
 #include "detailing/selvac/clsSVSection.h"
 
+#include "detailing/model/SelvacFileValues.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "framework/clsSaveFile.h"
@@ -10,6 +11,7 @@
 #include "platform/vb/VbError.h"
 
 #include <algorithm>
+#include <array>
 
 clsSVSection::clsSVSection() {
     if (Catalogues::hasSections()) {
@@ -239,41 +241,157 @@ bool clsSVSection::OpenFile(const clsSaveFile& store, const QString& section, co
     return OpenFile(lines, clsSaveFile::KeyBytes(prefix), store, section, prefix, error);
 }
 
+namespace {
+// A bar's keys before its lists, in the order SaveFile writes them.
+enum BarKey : size_t {
+    kMark,
+    kAssembly,
+    kSecRef,
+    kQty,
+    kRevCode,
+    kRevised,
+    kExtCode,
+    kExtracted,
+    kCompound,
+    kSecRange,
+    kSpanType,
+    kOverhang,
+    kDatum_LOH,
+    kDatum_1t2,
+    kDatum_2t3,
+    kDatum_3t4,
+    kDatum_ROH,
+    kCleatHoles,
+    kFireSlots,
+    kSleeveHoles,
+    kStayHoles,
+    kRestraints,
+    kRestraintPos,
+    kCrimpendLeft,
+    kCrimpendLeft_NS,
+    kCrimpendLeft_Depth,
+    kNotchLeft_Type,
+    kNotch_Depth_1,
+    kNotch_Length_1,
+    kNotch_Depth_3,
+    kNotch_Length_3,
+    kCrimpendRight,
+    kCrimpendRight_NS,
+    kCrimpendRight_Depth,
+    kNotchRight_Type,
+    kNotch_Depth_2,
+    kNotch_Length_2,
+    kNotch_Depth_4,
+    kNotch_Length_4,
+    kBarKeyCount
+};
+constexpr std::array<QByteArrayView, kBarKeyCount> kBarKeys{"Mark",
+                                                            "Assembly",
+                                                            "SecRef",
+                                                            "Qty",
+                                                            "RevCode",
+                                                            "Revised",
+                                                            "ExtCode",
+                                                            "Extracted",
+                                                            "Compound",
+                                                            "SecRange",
+                                                            "SpanType",
+                                                            "Overhang",
+                                                            "Datum_LOH",
+                                                            "Datum_1t2",
+                                                            "Datum_2t3",
+                                                            "Datum_3t4",
+                                                            "Datum_ROH",
+                                                            "CleatHoles",
+                                                            "FireSlots",
+                                                            "SleeveHoles",
+                                                            "StayHoles",
+                                                            "Restraints",
+                                                            "RestraintPos",
+                                                            "CrimpendLeft",
+                                                            "CrimpendLeft_NS",
+                                                            "CrimpendLeft_Depth",
+                                                            "NotchLeft_Type",
+                                                            "Notch_Depth_1",
+                                                            "Notch_Length_1",
+                                                            "Notch_Depth_3",
+                                                            "Notch_Length_3",
+                                                            "CrimpendRight",
+                                                            "CrimpendRight_NS",
+                                                            "CrimpendRight_Depth",
+                                                            "NotchRight_Type",
+                                                            "Notch_Depth_2",
+                                                            "Notch_Length_2",
+                                                            "Notch_Depth_4",
+                                                            "Notch_Length_4"};
+} // namespace
+
 bool clsSVSection::OpenFile(ItemLines& lines, QByteArrayView prefixBytes, const clsSaveFile& store,
                             const QString& section, const QString& prefix, QString& error) {
     const BarKeyReader r(store, section, prefix, prefixBytes, BarKeyReader::Dates::Lenient, lines);
-    m_mark = r.text("Mark");
-    const QString assemblyMark = r.text("Assembly");
+    // The keys standing as the writer laid them out are taken from the lines
+    // in one go; those from the first that stands elsewhere on are read one
+    // by one. Values are read as the bar models read them, in the same order.
+    std::array<QByteArrayView, kBarKeyCount> taken;
+    const size_t inOrder = size_t(lines.take(ItemLines::Words(prefixBytes), kBarKeys, taken));
+    const auto value = [&](BarKey k) -> std::optional<QByteArrayView> {
+        return k < inOrder ? std::optional<QByteArrayView>(taken[k]) : r.value(kBarKeys[k].data());
+    };
+    const auto text = [&](BarKey k) {
+        const std::optional<QByteArrayView> v = value(k);
+        return v ? store.ValueText(*v) : QString();
+    };
+    const auto int16 = [&](BarKey k) { return SelvacFileValues::int16(store, value(k)); };
+    const auto flag = [&](BarKey k) { return SelvacFileValues::boolean(store, value(k)); };
+    m_mark = text(kMark);
+    const QString assemblyMark = text(kAssembly);
     const qint16 storedAssemblyQty = r.int16("AssemblyQty");
     m_assembly = assemblyMark;
-    openStamps(r);
+    m_SecRef = text(kSecRef);
+    m_Qty = int16(kQty);
+    m_RevCode = text(kRevCode);
+    m_revised = SelvacFileValues::date(store, value(kRevised));
+    m_ExtCode = text(kExtCode);
+    m_extracted = SelvacFileValues::date(store, value(kExtracted));
     if (m_SecRef.startsWith(QLatin1Char('M'))) m_SecRef[0] = QLatin1Char('L');
-    m_Compound = r.flag("Compound");
-    m_SecRange = r.text("SecRange");
+    m_Compound = flag(kCompound);
+    m_SecRange = text(kSecRange);
     if (m_SecRange == QLatin1String("0"))
         m_SecRange = QStringLiteral("Dedezar");
     else if (m_SecRange == QLatin1String("1"))
         m_SecRange = QStringLiteral("Extended");
     else if (m_SecRange == QLatin1String("2"))
         m_SecRange = Catalogues::sections().SelvacSections().DefaultRange();
-    openSpan(r);
-    m_CrimpendLeft = r.int16("CrimpendLeft");
-    m_CrimpendLeft_NS = r.flag("CrimpendLeft_NS");
-    m_CrimpendLeft_Depth = r.int16("CrimpendLeft_Depth");
-    m_NotchLeft_Type = r.int16("NotchLeft_Type");
-    m_NotchDepth[0] = r.int16("Notch_Depth_1");
-    m_NotchLength[0] = r.int16("Notch_Length_1");
-    m_NotchDepth[2] = r.int16("Notch_Depth_3");
-    m_NotchLength[2] = r.int16("Notch_Length_3");
+    m_SpanType = int16(kSpanType);
+    m_Overhang = int16(kOverhang);
+    m_Datum_LOH = SelvacFileValues::int32(store, value(kDatum_LOH));
+    m_Datum_1t2 = SelvacFileValues::int32(store, value(kDatum_1t2));
+    m_Datum_2t3 = SelvacFileValues::int32(store, value(kDatum_2t3));
+    m_Datum_3t4 = SelvacFileValues::int32(store, value(kDatum_3t4));
+    m_Datum_ROH = SelvacFileValues::int32(store, value(kDatum_ROH));
+    m_CleatHoles = flag(kCleatHoles);
+    m_FireSlots = flag(kFireSlots);
+    m_SleeveHoles = int16(kSleeveHoles);
+    m_StayHoles = flag(kStayHoles);
+    m_Restraints = int16(kRestraints);
+    m_RestraintPos = SelvacFileValues::int16(store, value(kRestraintPos), QStringLiteral("-1"));
+    m_CrimpendLeft = int16(kCrimpendLeft);
+    m_CrimpendLeft_NS = flag(kCrimpendLeft_NS);
+    m_CrimpendLeft_Depth = int16(kCrimpendLeft_Depth);
+    m_NotchLeft_Type = int16(kNotchLeft_Type);
+    m_NotchDepth[0] = int16(kNotch_Depth_1);
+    m_NotchLength[0] = int16(kNotch_Length_1);
+    m_NotchDepth[2] = int16(kNotch_Depth_3);
+    m_NotchLength[2] = int16(kNotch_Length_3);
     if (m_CrimpendLeft != 0) readEndDefaults(true);
-    m_CrimpendRight = r.int16("CrimpendRight");
-    m_CrimpendRight_NS = r.flag("CrimpendRight_NS");
-    m_CrimpendRight_Depth = r.int16("CrimpendRight_Depth");
-    m_NotchRight_Type = r.int16("NotchRight_Type");
-    m_NotchDepth[1] = r.int16("Notch_Depth_2");
-    m_NotchLength[1] = r.int16("Notch_Length_2");
-    m_NotchDepth[3] = r.int16("Notch_Depth_4");
-    m_NotchLength[3] = r.int16("Notch_Length_4");
+    m_CrimpendRight = int16(kCrimpendRight);
+    m_CrimpendRight_NS = flag(kCrimpendRight_NS);
+    m_CrimpendRight_Depth = int16(kCrimpendRight_Depth);
+    m_NotchRight_Type = int16(kNotchRight_Type);
+    m_NotchDepth[1] = int16(kNotch_Depth_2);
+    m_NotchLength[1] = int16(kNotch_Length_2);
+    m_NotchDepth[3] = int16(kNotch_Depth_4);
+    m_NotchLength[3] = int16(kNotch_Length_4);
     if (m_CrimpendRight != 0) readEndDefaults(false);
     openLists(r, error);
 

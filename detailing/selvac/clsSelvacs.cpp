@@ -141,9 +141,10 @@ void clsSelvacs::OpenFile(clsSaveFile& store, const QString& section) {
     // elsewhere is looked up.
     ItemLines lines;
     for (qint32 n = 1; n <= count; ++n) {
-        const QString prefix = QString::number(n) + QLatin1Char('_');
         ItemLines::Prefix prefixBytes;
         prefixBytes.add(n).add('_');
+        // Made in one go from the bytes (digits and "_").
+        const QString prefix = QString::fromLatin1(prefixBytes.view());
         const ItemLines::Words words(prefixBytes.view());
         if (!lines.ahead(words, "Mark", 0)) {
             ItemLines from(store.RunFrom(section, {prefix, "Mark"}));

@@ -483,6 +483,51 @@ TEST_F(SelvacProjectFile, AssembliesReadAfterTheBarsSetTheQuantities) {
     EXPECT_EQ(bars().Item(1).ConnectionCount(), 0);
 }
 
+// No file the program writes has a bar's "AssemblyQty", but an older one
+// may: the quantity it states makes the bar's assembly wherever the key
+// stands, also beside a bar written whole, and is 0 where no bar has it.
+TEST_F(SelvacProjectFile, AnAssemblyQuantityABarStatesIsReadWhereverItStands) {
+    buildExampleProject();
+    bars().Item(2).setAssembly("A2");
+    QByteArray whole = saved();
+    // No Assemblies section: the bars make their assemblies.
+    whole.truncate(whole.indexOf("[Assemblies]"));
+    whole += "[Other]\r\nX=1\r\n";
+    const auto inSelvacsEnd = [&whole](const QByteArray& lines) {
+        QByteArray text = whole;
+        return text.insert(text.indexOf("\r\n[", text.indexOf("[Selvacs]")) + 2, lines);
+    };
+    const auto afterAssembly = [&whole](const QByteArray& line) {
+        QByteArray text = whole;
+        return text.insert(text.indexOf("1_Assembly=A1\r\n") + 15, line);
+    };
+    const struct {
+        const char* where;
+        QByteArray text;
+        qint16 a1;
+        qint16 a2;
+    } cases[] = {
+        {"none", whole, 0, 0},
+        {"after the assembly", afterAssembly("1_AssemblyQty=5\r\n"), 5, 0},
+        {"at the section's end", inSelvacsEnd("2_AssemblyQty=7\r\n1_AssemblyQty=6\r\n"), 6, 7},
+        {"twice, the first wins", inSelvacsEnd("2_AssemblyQty=8\r\n2_AssemblyQty=9\r\n"), 0, 8},
+        {"in another section only", whole + "[More]\r\n1_AssemblyQty=4\r\n", 0, 0},
+    };
+    ASSERT_TRUE(whole.contains("1_Assembly=A1\r\n1_SecRef="));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        open(c.text);
+        EXPECT_TRUE(prompts.messages().isEmpty());
+        ASSERT_EQ(bars().Count(), 3);
+        EXPECT_EQ(assemblies().Item("A1").Quantity(), c.a1);
+        EXPECT_EQ(assemblies().Item("A2").Quantity(), c.a2);
+        // The bars' other keys are read as ever.
+        EXPECT_EQ(bars().Item(1).Datum_1t2(), 4000);
+        EXPECT_EQ(bars().Item(1).Notch_Length_3(), 102);
+        EXPECT_EQ(bars().Item(1).Holes().Count(), 3);
+    }
+}
+
 TEST_F(SelvacProjectFile, OnlyAssembliesSomeBarCarriesAreWritten) {
     newProject();
     clsSelvacs::NewBar v;
@@ -574,14 +619,24 @@ TEST_F(SelvacProjectFile, FilesReadLineAfterLineReadAsKeyByKey) {
                                            : QByteArray(odd[random.bounded(int(std::size(odd)))]);
     };
     int holesTaken = 0;
+    // Apart from random, so the texts are those they were before older files' keys joined them.
+    QRandomGenerator older(5113);
     for (int round = 0; round < 200; ++round) {
         const int barCount = random.bounded(1, 5);
         QList<QByteArray> lines{"Count=" + QByteArray::number(barCount + random.bounded(-1, 2))};
+        QList<QByteArray> farLines;
         for (int bar = 1; bar <= barCount; ++bar) {
             const QByteArray b = QByteArray::number(bar) + "_";
             lines << b + "Mark=B" + QByteArray::number(bar)
-                  << b + "Assembly=" + (random.bounded(3) ? "" : "A1")
-                  << b + "SecRef=" + (random.bounded(10) ? "T145" : "X9");
+                  << b + "Assembly=" + (random.bounded(3) ? "" : "A" + QByteArray::number(bar % 2 + 1));
+            // A quantity older files state: beside the assembly, or after every bar.
+            const auto assemblyQty = [&] {
+                return b + "AssemblyQty=" +
+                       (older.bounded(4) ? QByteArray::number(older.bounded(-3, 12)) : QByteArray("x"));
+            };
+            if (older.bounded(8) == 0) lines << assemblyQty();
+            if (older.bounded(8) == 0) farLines << assemblyQty();
+            lines << b + "SecRef=" + (random.bounded(10) ? "T145" : "X9");
             for (const auto& [key, kind] : barKeys) {
                 QByteArray v;
                 switch (kind) {
@@ -632,6 +687,7 @@ TEST_F(SelvacProjectFile, FilesReadLineAfterLineReadAsKeyByKey) {
                 lines << hole;
             }
         }
+        lines << farLines;
         for (int damage = random.bounded(0, 4); damage > 0 && lines.size() > 2; --damage) {
             const int at = random.bounded(1, int(lines.size()));
             switch (random.bounded(4)) {
