@@ -3,6 +3,7 @@
 // section, with an index of sections and keys, so that reading and writing a
 // value does not scan the file. Only clsSaveFile.cpp includes it.
 #include "framework/clsSaveFile.h"
+#include "framework/SameBytes.h"
 #include "framework/TextLines.h"
 #include "platform/files/LargePages.h"
 #include "platform/files/ParallelRead.h"
@@ -115,22 +116,6 @@ size_t hashOf(QByteArrayView key, quint32 section) {
     h ^= h >> 33;
     h *= 0xc4ceb9fe1a85ec53ull;
     return size_t(h ^ (h >> 32));
-}
-
-// Whether n bytes are alike; keys are short, so they are compared a word at
-// a time here rather than through a call.
-Q_ALWAYS_INLINE bool sameBytes(const char* a, const char* b, qsizetype n) {
-    if (n >= 8) {
-        for (qsizetype i = 0; i + 8 < n; i += 8)
-            if (qFromUnaligned<quint64>(a + i) != qFromUnaligned<quint64>(b + i)) return false;
-        return qFromUnaligned<quint64>(a + n - 8) == qFromUnaligned<quint64>(b + n - 8);
-    }
-    if (n >= 4)
-        return qFromUnaligned<quint32>(a) == qFromUnaligned<quint32>(b) &&
-               qFromUnaligned<quint32>(a + n - 4) == qFromUnaligned<quint32>(b + n - 4);
-    for (qsizetype i = 0; i < n; ++i)
-        if (a[i] != b[i]) return false;
-    return true;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 // A line is taken only when it holds the key asked for and is the line Data
 // reads that key from, so a value taken is always the one Data gives.
 #include "framework/clsSaveFile.h"
+#include "framework/SameBytes.h"
 
 #include <array>
 #include <cstring>
@@ -85,7 +86,7 @@ public:
             if (m_size >= 8)
                 return qFromUnaligned<quint64>(d) == m_first &&
                        qFromUnaligned<quint64>(d + m_size - 8) == m_last &&
-                       (m_size <= 16 || same(d + 8, m_data + 8, m_size - 16));
+                       (m_size <= 16 || sameBytes(d + 8, m_data + 8, m_size - 16));
             if (n >= 8) return ((qFromUnaligned<quint64>(d) ^ m_first) & m_last) == 0;
             for (qsizetype i = 0; i < m_size; ++i)
                 if (d[i] != m_data[i]) return false;
@@ -152,7 +153,7 @@ public:
         const qsizetype k = p + name.size();
         const char* const d = line.data();
         if (line.size() <= k || d[k] != '=' || !prefix.starts(d, line.size()) ||
-            !same(d + p, name.data(), name.size()))
+            !sameBytes(d + p, name.data(), name.size()))
             return false;
         value = QByteArrayView(d + k + 1, line.size() - k - 1);
         return true;
@@ -170,20 +171,6 @@ private:
                 (++taken, true)) &&
                ...);
         return taken;
-    }
-
-    static Q_ALWAYS_INLINE bool same(const char* a, const char* b, qsizetype n) {
-        if (n >= 8) {
-            for (qsizetype i = 0; i + 8 < n; i += 8)
-                if (qFromUnaligned<quint64>(a + i) != qFromUnaligned<quint64>(b + i)) return false;
-            return qFromUnaligned<quint64>(a + n - 8) == qFromUnaligned<quint64>(b + n - 8);
-        }
-        if (n >= 4)
-            return qFromUnaligned<quint32>(a) == qFromUnaligned<quint32>(b) &&
-                   qFromUnaligned<quint32>(a + n - 4) == qFromUnaligned<quint32>(b + n - 4);
-        for (qsizetype i = 0; i < n; ++i)
-            if (a[i] != b[i]) return false;
-        return true;
     }
 
     // The lines taken are passed over in the run; those only looked at are
