@@ -220,6 +220,10 @@ bool clsTransfer::saveFileCommand() {
     };
     if (m_useHQF && !hqf.write(m_hqfOut)) return refuse(hqf);
     if (m_usePDZ && !pdz.write(m_pdzOut)) return refuse(pdz);
+    // Both on the disk before either old file is touched, synced side by side
+    // so that one wait for the disk serves the pair.
+    if (!files::syncTogether({m_useHQF ? &hqf : nullptr, m_usePDZ ? &pdz : nullptr}))
+        return refuse(m_useHQF && !hqf.reason().isEmpty() ? hqf : pdz);
     // The file of the pair this export does not write goes too (the user agreed to
     // replace it): an old PDZ beside a new HQF, or an old HQF beside a new PDZ,
     // would bring the old job back with the new one on import.

@@ -3,11 +3,29 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace files {
+
+namespace {
+bool g_namedAside = false;
+
+// A name beside the target that no file has yet, as QSaveFile spells it.
+QByteArray besideName(const QByteArray& target) {
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray name = target + '.';
+    for (int i = 0; i < 6; ++i)
+        name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+    return name;
+}
+} // namespace
 
 QString plainReason(int error, const QString& fallback) {
     switch (error) {
@@ -40,16 +58,20 @@ QString plainReason(int error, const QString& fallback) {
     return QStringLiteral("the file could not be written");
 }
 
-AtomicFile::AtomicFile(const QString& path) : m_path(path), m_file(path) {}
+void AtomicFile::setNamedAsideForTests(bool named) {
+    g_namedAside = named;
+}
+
+AtomicFile::AtomicFile(const QString& path) : m_path(path) {}
 
 AtomicFile::~AtomicFile() {
     discard();
 }
 
 void AtomicFile::fail(int error) {
+    discard();
     m_state = State::Failed;
-    m_reason = plainReason(error, m_file.errorString());
-    if (m_file.isOpen()) m_file.cancelWriting();
+    m_reason = plainReason(error);
 }
 
 bool AtomicFile::open() {
@@ -60,20 +82,43 @@ bool AtomicFile::open() {
         m_reason = QStringLiteral("no file name was given");
         return false;
     }
-    if (QFileInfo(m_path).isDir()) {
-        m_state = State::Failed;
-        m_reason = plainReason(EISDIR);
+    // A symbolic link stays one: the file it leads to is the one replaced.
+    QFileInfo target(m_path);
+    for (int depth = 0; depth < 128 && target.isSymLink(); ++depth)
+        target.setFile(target.symLinkTarget());
+    if (target.isDir()) {
+        fail(EISDIR);
+        return false;
+    }
+    m_target = QFile::encodeName(target.filePath());
+    const QByteArray folder = QFile::encodeName(target.absolutePath());
+    struct stat old {};
+    const bool replacing = ::stat(m_target.constData(), &old) == 0;
+    // A file the user may not write is not replaced, although its folder would allow it.
+    if (replacing && ::access(m_target.constData(), W_OK) != 0) {
+        fail(EACCES);
         return false;
     }
     errno = 0;
-    // Unbuffered, so that every write reaches the system now and its failure is seen here.
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    // Written aside without a name where the system allows it, so that
+    // nothing is left beside the file when the program is stopped midway.
+    int fd = g_namedAside ? -1 : ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0 && (g_namedAside || errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        for (int tries = 0; fd < 0 && tries < 100; ++tries) {
+            m_aside = besideName(m_target);
+            fd = ::open(m_aside.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd < 0 && errno != EEXIST) break;
+        }
+        if (fd < 0) m_aside.clear();
+    }
+    if (fd < 0) {
         const int error = errno;
-        m_state = State::Failed;
-        m_reason = plainReason(QFileInfo(QFileInfo(m_path).absolutePath()).isDir() ? error : ENOENT,
-                               m_file.errorString());
+        fail(QFileInfo(QString::fromLocal8Bit(folder)).isDir() ? error : ENOENT);
         return false;
     }
+    m_fd = fd;
+    // The new file keeps the old one's permissions, as the user set them.
+    if (replacing) (void)::fchmod(m_fd, old.st_mode & 07777);
     m_state = State::Open;
     return true;
 }
@@ -84,7 +129,8 @@ bool AtomicFile::write(QByteArrayView bytes) {
     qint64 left = bytes.size();
     while (left > 0) {
         errno = 0;
-        const qint64 written = m_file.write(data, left);
+        const ssize_t written = ::write(m_fd, data, size_t(left));
+        if (written < 0 && errno == EINTR) continue;
         if (written <= 0) {
             fail(errno);
             return false;
@@ -95,49 +141,126 @@ bool AtomicFile::write(QByteArrayView bytes) {
     }
 #ifdef __linux__
     // Only a start: the disk writes these bytes while the next ones are
-    // made. Whether they reached it is still told by commit()'s sync, so a
+    // made. Whether they reached it is still told by the sync, so a
     // refusal here changes nothing. Started on every megabyte, so that a
     // file of a few megabytes has as little left for commit() to wait for
     // as a large one.
     constexpr qint64 kStartEvery = qint64(1) << 20;
     if (m_written - m_started >= kStartEvery) {
-        ::sync_file_range(m_file.handle(), m_started, m_written - m_started, SYNC_FILE_RANGE_WRITE);
+        ::sync_file_range(m_fd, m_started, m_written - m_started, SYNC_FILE_RANGE_WRITE);
         m_started = m_written;
     }
 #endif
     return true;
 }
 
-bool AtomicFile::commit() {
-    if (!open()) return false;
-    errno = 0;
-    if (m_file.error() != QFileDevice::NoError || !m_file.flush()) {
-        fail(errno);
-        return false;
-    }
-    // QSaveFile syncs before it renames but does not look at the result: a
-    // write the disk failed after write() returned, told only by the sync,
-    // would put a damaged file in place and report it saved.
+int AtomicFile::syncError() {
+    // A write the disk failed after write() took its bytes is told only
+    // here: the file must not be put in place then.
     int synced;
     do
-        synced = ::fdatasync(m_file.handle());
+        synced = ::fdatasync(m_fd);
     while (synced != 0 && errno == EINTR);
-    if (synced != 0 && errno != EINVAL) {
+    // EINVAL: a file of a kind that cannot be synced.
+    return synced != 0 && errno != EINVAL ? errno : 0;
+}
+
+bool AtomicFile::sync() {
+    if (m_state == State::Synced) return true;
+    if (!open()) return false;
+    if (const int error = syncError()) {
+        fail(error);
+        return false;
+    }
+    m_state = State::Synced;
+    return true;
+}
+
+bool AtomicFile::putInPlace() {
+    if (m_aside.isEmpty()) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd);
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, m_target.constData(), AT_SYMLINK_FOLLOW) == 0) {
+            ::close(m_fd);
+            m_fd = -1;
+            return true;
+        }
+        if (errno != EEXIST) {
+            fail(errno);
+            return false;
+        }
+        // An old file is replaced in one step: the new one is given a name
+        // of its own beside it first, then renamed over it.
+        for (int tries = 0; m_aside.isEmpty(); ++tries) {
+            QByteArray name = besideName(m_target);
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+                m_aside = std::move(name);
+            else if (errno != EEXIST || tries == 100) {
+                fail(errno);
+                return false;
+            }
+        }
+    }
+    ::close(m_fd);
+    m_fd = -1;
+    if (::rename(m_aside.constData(), m_target.constData()) != 0) {
         fail(errno);
         return false;
     }
-    if (!m_file.commit()) {
-        m_state = State::Failed;
-        m_reason = plainReason(errno, m_file.errorString());
-        return false;
-    }
+    m_aside.clear();
+    return true;
+}
+
+bool AtomicFile::commit() {
+    if (!sync() || !putInPlace()) return false;
     m_state = State::Committed;
     return true;
 }
 
 void AtomicFile::discard() {
-    if (m_file.isOpen()) m_file.cancelWriting();
-    if (m_state == State::Open) m_state = State::Failed;
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = -1;
+    if (!m_aside.isEmpty()) ::unlink(m_aside.constData());
+    m_aside.clear();
+    if (m_state == State::Open || m_state == State::Synced) m_state = State::Failed;
+}
+
+bool syncTogether(std::initializer_list<AtomicFile*> files) {
+    bool all = true;
+    std::vector<AtomicFile*> open;
+    for (AtomicFile* file : files) {
+        if (!file || file->m_state == AtomicFile::State::Synced) continue;
+        if (file->open())
+            open.push_back(file);
+        else
+            all = false;
+    }
+#ifdef __linux__
+    // Every file's bytes started first, so that the room they take on the
+    // disk is in the journal's next commit before any sync asks for it.
+    for (AtomicFile* file : open)
+        ::sync_file_range(file->m_fd, file->m_started, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+    std::vector<int> errors(open.size(), 0);
+    std::vector<std::thread> threads;
+    for (size_t i = 1; i < open.size(); ++i) {
+        try {
+            threads.emplace_back([&errors, &open, i] { errors[i] = open[i]->syncError(); });
+        } catch (const std::system_error&) {
+            errors[i] = open[i]->syncError(); // no thread to be had: one after another
+        }
+    }
+    if (!open.empty()) errors[0] = open[0]->syncError();
+    for (std::thread& thread : threads)
+        thread.join();
+    for (size_t i = 0; i < open.size(); ++i) {
+        if (errors[i] != 0) {
+            open[i]->fail(errors[i]);
+            all = false;
+        } else {
+            open[i]->m_state = AtomicFile::State::Synced;
+        }
+    }
+    return all;
 }
 
 QString writeAtomically(const QString& path, const QByteArray& bytes) {

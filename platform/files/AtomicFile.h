@@ -1,13 +1,15 @@
 #pragma once
 // Files written aside and put in place only when every byte has reached the disk.
 //
-// QSaveFile alone is not enough: its commit() flushes its write buffer but does not
-// look at the result, so a small file on a full disk was put in place empty and the
-// save reported success. Here every write is checked, nothing is buffered, and a
-// failure keeps the old file and says why in plain words.
+// QSaveFile is not used: its commit() does not look at the result of its sync,
+// so a write the disk failed was put in place and reported saved, and a sync
+// of our own before it made every file wait for the disk twice (each sync of
+// a file asks the disk to empty its cache, even when nothing is left to
+// write). Here every write and the one sync are checked, nothing is buffered,
+// and a failure keeps the old file and says why in plain words.
+#include <initializer_list>
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QSaveFile>
 #include <QString>
 
 namespace files {
@@ -25,7 +27,12 @@ public:
     // many parts: the disk starts on each megabyte as it comes, so that
     // commit() waits only for the last of them.
     bool write(QByteArrayView bytes);
-    // Puts the file in place; false, with reason(), when it could not be (the old file stays).
+    // Waits until every byte written has reached the disk, without putting
+    // the file in place; false, with reason(), when the disk failed any.
+    // commit() after it does not wait for the disk again.
+    bool sync();
+    // Puts the file in place (syncing it first unless sync() did); false,
+    // with reason(), when it could not be (the old file stays).
     bool commit();
     // Drops what was written; the old file stays.
     void discard();
@@ -34,18 +41,35 @@ public:
     // Why the last step failed, in words a user understands ("the disk is full").
     const QString& reason() const { return m_reason; }
 
+    // Tests: files are written aside under a name of their own, as on a
+    // file system that cannot make a file without one.
+    static void setNamedAsideForTests(bool named);
+
 private:
     bool open();
     void fail(int error);
+    // The sync itself: 0, or the system's error number. Touches nothing
+    // but the file, so that several files may sync on threads side by side.
+    int syncError();
+    bool putInPlace();
+    friend bool syncTogether(std::initializer_list<AtomicFile*> files);
 
     QString m_path;
-    QSaveFile m_file;
     QString m_reason;
+    QByteArray m_target; // the file put in place: the path, or where its symbolic link leads
+    QByteArray m_aside;  // the name written aside under, when the file has one
+    int m_fd = -1;
     // Bytes written, and how many of them the disk was asked to start on.
     qint64 m_written = 0;
     qint64 m_started = 0;
-    enum class State { Fresh, Open, Failed, Committed } m_state = State::Fresh;
+    enum class State { Fresh, Open, Synced, Failed, Committed } m_state = State::Fresh;
 };
+
+// Syncs the files side by side, each on a thread of its own, so that the
+// disk's one journal commit and cache flush serve them all instead of one
+// after another. True when all are on the disk; else each that failed has
+// its reason() and is dropped (the old file stays).
+bool syncTogether(std::initializer_list<AtomicFile*> files);
 
 // Writes a whole file atomically. Returns an empty text on success, else the reason.
 QString writeAtomically(const QString& path, const QByteArray& bytes);

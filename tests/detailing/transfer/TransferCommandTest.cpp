@@ -170,6 +170,27 @@ TEST_F(TransferExport, AWriteCutShortByTheDiskKeepsBothOldFiles) {
     }
 }
 
+// A sync the disk fails (told only after write() took every byte) keeps both
+// old files: the pair is on the disk before either old file is touched.
+TEST_F(TransferExport, ASyncTheDiskFailsKeepsBothOldFiles) {
+    buildJob();
+    writeAll(folder + "/JOB.HQF", "old hqf");
+    writeAll(folder + "/JOB.PDZ", "old pdz");
+    const auto child = testsupport::runWithFailingSync([&] {
+        ScriptedPrompts prompts;
+        const bool exported = exportTo(prompts, folder + "/JOB.HQF");
+        return QString(exported ? "exported" : "refused") + "|" + prompts.messages().last().text + "|" +
+               (bars().Item(1).extracted() == Clock::now() ? "stamped" : "not stamped");
+    });
+    ASSERT_TRUE(child.finished);
+    EXPECT_EQ(child.text, "refused|Unable to Write Transfer File: " + folder +
+                              "/JOB.HQF\rThe file could not be written, because the disk reported a read "
+                              "or write error.|not stamped");
+    EXPECT_EQ(readAll(folder + "/JOB.HQF"), "old hqf");
+    EXPECT_EQ(readAll(folder + "/JOB.PDZ"), "old pdz");
+    EXPECT_EQ(QDir(folder).entryList({"JOB*"}, QDir::Files), QStringList({"JOB.HQF", "JOB.PDZ"}));
+}
+
 // A job of several megabytes goes out to its files a part at a time as its
 // records are made: the files hold the very records made in memory, and a disk
 // that fills up part way through, or a value of a late bar that does not fit,

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <sys/stat.h>
 
 using testsupport::readAll;
 using testsupport::writeAll;
@@ -99,4 +101,103 @@ TEST(AtomicFile, AFileWrittenInPartsIsWholeOrNotAtAll) {
     EXPECT_EQ(child.text, "the file would be larger than the system allows");
     EXPECT_EQ(readAll(path), "old contents");
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"parts.txt"});
+}
+
+// Where the system cannot write a file aside without a name, it is written
+// under a name of its own beside the target: the same file comes out, and a
+// failure leaves no such name behind.
+TEST(AtomicFile, WrittenAsideUnderANameWhereTheSystemNeedsOne) {
+    const QString folder = testsupport::freshFolder("atomic");
+    const QString path = folder + "/a.txt";
+    files::AtomicFile::setNamedAsideForTests(true);
+    const QByteArray bytes(3 << 20, 'n');
+    for (const bool replacing : {false, true}) {
+        SCOPED_TRACE(replacing);
+        QFile::remove(path);
+        if (replacing) writeAll(path, "old");
+        EXPECT_EQ(files::writeAtomically(path, bytes), QString());
+        EXPECT_EQ(readAll(path), bytes);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"a.txt"});
+    }
+    writeAll(path, "old contents");
+    for (const bool dropped : {false, true}) {
+        SCOPED_TRACE(dropped);
+        const auto child = testsupport::runWithFailingSync([&] {
+            files::AtomicFile file(path);
+            if (!file.write(bytes)) return file.reason();
+            if (dropped) return QStringLiteral("dropped"); // the destructor drops it
+            return file.commit() ? QString() : file.reason();
+        });
+        ASSERT_TRUE(child.finished);
+        EXPECT_EQ(child.text, dropped ? "dropped" : "the disk reported a read or write error");
+        EXPECT_EQ(readAll(path), "old contents");
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"a.txt"});
+    }
+    files::AtomicFile::setNamedAsideForTests(false);
+}
+
+// The file put in place is the one the user had: a symbolic link stays a link
+// to the file it named, which gets the new bytes, and the permissions the user
+// gave the old file stay.
+TEST(AtomicFile, ALinkAndThePermissionsOfTheOldFileStay) {
+    const QString folder = testsupport::freshFolder("atomic");
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named);
+        files::AtomicFile::setNamedAsideForTests(named);
+        QDir(folder).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder + "/real"));
+        writeAll(folder + "/real/a.txt", "old");
+        ASSERT_EQ(::chmod(QFile::encodeName(folder + "/real/a.txt").constData(), 0640), 0);
+        ASSERT_TRUE(QFile::link(folder + "/real/a.txt", folder + "/link.txt"));
+        EXPECT_EQ(files::writeAtomically(folder + "/link.txt", "new"), QString());
+        EXPECT_TRUE(QFileInfo(folder + "/link.txt").isSymLink());
+        EXPECT_EQ(readAll(folder + "/real/a.txt"), "new");
+        struct stat made {};
+        ASSERT_EQ(::stat(QFile::encodeName(folder + "/real/a.txt").constData(), &made), 0);
+        EXPECT_EQ(made.st_mode & 07777, 0640u);
+        EXPECT_EQ(QDir(folder + "/real").entryList(QDir::Files), QStringList{"a.txt"});
+    }
+    files::AtomicFile::setNamedAsideForTests(false);
+}
+
+// Files synced side by side are each the whole of their bytes once put in
+// place, and not before; a sync the disk fails drops every file that failed,
+// and the old files stay.
+TEST(AtomicFile, FilesSyncedTogether) {
+    const QString folder = testsupport::freshFolder("atomic");
+    const QStringList names = {folder + "/a.txt", folder + "/b.txt", folder + "/c.txt"};
+    const auto writeThree = [&](bool commit) {
+        files::AtomicFile a(names[0]), b(names[1]), c(names[2]);
+        QString out;
+        for (files::AtomicFile* f : {&a, &b, &c})
+            if (!f->write(QByteArray(f == &b ? 5 << 20 : 10, char('x' + (f - &a))))) return f->reason();
+        if (!files::syncTogether({&a, nullptr, &b, &c})) {
+            for (files::AtomicFile* f : {&a, &b, &c})
+                out += f->reason() + "|";
+            return out;
+        }
+        if (commit)
+            for (files::AtomicFile* f : {&a, &b, &c})
+                if (!f->commit()) return f->reason();
+        return out;
+    };
+    for (const QString& name : names)
+        writeAll(name, "old");
+    EXPECT_EQ(writeThree(false), QString()); // synced, never put in place
+    for (const QString& name : names)
+        EXPECT_EQ(readAll(name), "old");
+    EXPECT_EQ(writeThree(true), QString());
+    EXPECT_EQ(readAll(names[0]), QByteArray(10, 'x'));
+    EXPECT_EQ(readAll(names[1]), QByteArray(5 << 20, 'y'));
+    EXPECT_EQ(readAll(names[2]), QByteArray(10, 'z'));
+
+    for (const QString& name : names)
+        writeAll(name, "old");
+    const auto child = testsupport::runWithFailingSync([&] { return writeThree(true); });
+    ASSERT_TRUE(child.finished);
+    const QString failed = "the disk reported a read or write error|";
+    EXPECT_EQ(child.text, failed + failed + failed);
+    for (const QString& name : names)
+        EXPECT_EQ(readAll(name), "old");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({"a.txt", "b.txt", "c.txt"}));
 }
