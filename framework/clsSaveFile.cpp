@@ -306,6 +306,10 @@ bool clsSaveFile::KeyExists(const QString& section, KeyParts key) const {
     return m_text->line(m_text->sectionOf(section), m_text->keyBytes(key, keyBytes)) != nullptr;
 }
 
+bool clsSaveFile::KeyNameUsed(const QString& section, QByteArrayView name) const {
+    return m_text->nameUsed(m_text->sectionOf(section), name);
+}
+
 bool clsSaveFile::KeyExists(const QString& section, const QString& keyName) const {
     NameBytes sectionBytes, keyBytes;
     return m_text->line(fileBytes(section, sectionBytes), fileBytes(keyName, keyBytes)) != nullptr;

@@ -85,6 +85,13 @@ public:
     // A whole number, written in decimal.
     void setData(const QString& section, KeyParts key, qint64 value);
     bool KeyExists(const QString& section, KeyParts key) const;
+    // Whether some item of the section may have a key of that name (ASCII):
+    // false when no key holds it after the item's part, what stands up to
+    // the key's first "_" ("AssemblyQty" of "12_AssemblyQty"). Told by the
+    // names the section was read with, so only while no key was added to it
+    // since; true whenever it cannot be told that way. A reader thus passes
+    // over a key no file of the section holds without looking it up.
+    bool KeyNameUsed(const QString& section, QByteArrayView name) const;
     // A key's name as a reader writes it (ASCII, in storage that lives as
     // long as the reader, e.g. a literal), worked out once: its size, its
     // first eight bytes as a number and its last eight, so that a line is

@@ -594,6 +594,14 @@ struct clsSaveFile::Text {
         return s.names.contains(nameTag(key.sliced(group))) && s.groups.contains(key.first(group));
     }
 
+    // Whether a key of the section may hold the name after its group; see KeyNameUsed.
+    bool nameUsed(quint32 section, QByteArrayView name) const {
+        if (section == 0) return false;
+        const Section& s = sections[section];
+        if (!s.read || s.keysAdded) return true;
+        return s.names.contains(nameTag(name));
+    }
+
     // The line read in the section that holds the key, or null.
     const Line* findReadKey(quint32 section, QByteArrayView key, size_t hash) const {
         const Section& s = sections[section];

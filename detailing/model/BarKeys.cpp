@@ -20,19 +20,31 @@ void BarKeyWriter::date(const char* name, const QDateTime& value) const {
     text(name, SelvacFileValues::text(value));
 }
 
+namespace {
+// Whether the prefix ends at its first "_".
+bool itemPrefix(QByteArrayView prefix) {
+    return !prefix.isEmpty() && prefix.indexOf('_') == prefix.size() - 1;
+}
+} // namespace
+
 BarKeyReader::BarKeyReader(const clsSaveFile& store, const QString& section, const QString& prefix,
                            Dates dates)
     : m_store(store), m_section(section), m_prefix(prefix), m_prefixBytes(clsSaveFile::KeyBytes(prefix)),
-      m_prefixWords(m_prefixBytes.view()), m_dates(dates), m_lines(m_ownLines) {}
+      m_prefixWords(m_prefixBytes.view()), m_itemPrefix(itemPrefix(m_prefixBytes.view())), m_dates(dates),
+      m_lines(m_ownLines.emplace()) {}
 
 BarKeyReader::BarKeyReader(const clsSaveFile& store, const QString& section, const QString& prefix,
                            QByteArrayView prefixBytes, Dates dates, ItemLines& lines)
     : m_store(store), m_section(section), m_prefix(prefix), m_prefixBytes(prefixBytes),
-      m_prefixWords(m_prefixBytes.view()), m_dates(dates), m_lines(lines) {}
+      m_prefixWords(m_prefixBytes.view()), m_itemPrefix(itemPrefix(m_prefixBytes.view())), m_dates(dates),
+      m_lines(lines) {}
 
 std::optional<QByteArrayView> BarKeyReader::value(const char* name) const {
     const QByteArrayView n(name);
     if (auto v = m_lines.next(m_prefixWords, n)) return v;
+    // A key no item of the section has ("AssemblyQty", which no file now
+    // writes) is told missing without a lookup.
+    if (m_itemPrefix && !m_store.KeyNameUsed(m_section, n)) return std::nullopt;
     ItemLines from(m_store.RunFrom(m_section, {m_prefix, name}));
     if (auto v = from.next(m_prefixWords, n)) {
         m_lines = std::move(from);

@@ -74,9 +74,13 @@ private:
     QString m_prefix;
     ItemLines::Prefix m_prefixBytes;
     ItemLines::Words m_prefixWords;
+    // The prefix is an item's part of its keys (it ends at its first "_"),
+    // so a name no item of the section has is no key of this one.
+    bool m_itemPrefix;
     Dates m_dates;
     // A bar's keys are mostly read in the order they were written: each is
-    // first looked for on the line after the last one read.
-    mutable ItemLines m_ownLines;
+    // first looked for on the line after the last one read. The reader's own
+    // lines are made only when it is not given those of a reader of many items.
+    mutable std::optional<ItemLines> m_ownLines;
     ItemLines& m_lines;
 };

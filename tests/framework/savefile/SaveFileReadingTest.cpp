@@ -269,6 +269,21 @@ void expectReadAsTheLines(const QByteArray& fileText, QRandomGenerator& random, 
                 << qPrintable(where) << " " << key.constData();
         }
 
+        // A name after a key's item ("Mark" of "12_Mark") is used when some
+        // key line of the section has it, repeated or not.
+        QSet<QByteArray> names;
+        if (s)
+            for (const QByteArray& l : s->lines)
+                if (Reference::isKeyLine(l)) {
+                    const QByteArray k = Reference::keyOf(l);
+                    names.insert(k.mid(k.indexOf('_') + 1));
+                }
+        for (const QByteArray& key : asked) {
+            const QByteArray name = key.mid(key.indexOf('_') + 1);
+            ASSERT_EQ(store.KeyNameUsed(section, name), names.contains(name))
+                << qPrintable(where) << " [" << name.constData() << "] " << key.constData();
+        }
+
         // Runs: from a key's line, each next line is taken while it is the
         // line its key is read from.
         if (!s) continue;
@@ -366,6 +381,34 @@ TEST(SaveFileReading, ItemsLikeTheOnesBeforeAndTheOnesThatDifferAreReadAsTheirLi
     EXPECT_EQ(store.Data("Selvacs", "4_Holes2_ID", "<absent>"), "<absent>");
     const QList<std::pair<QString, QString>> keys = store.SectionData("Selvacs");
     EXPECT_EQ(keys.size(), 1 + 9 + 9 + 9 + 5 + 11 + 9 + 2 + 9 + 9 + 1 + 9);
+}
+
+// A key's name that no item of a section has is told from the names the
+// section was read with; once a key is added to the section, that no longer
+// tells, and every name may be used.
+TEST(SaveFileReading, KeyNamesNoItemHasAreToldFromTheNamesRead) {
+    clsSaveFile store;
+    store.setFileText("[Selvacs]\r\nCount=2\r\n1_Mark=B1\r\n1_Assembly=A\r\n2_Mark=B2\r\n2_AssemblyQty=3\r\n"
+                      "1_Mark=again\r\n[Other]\r\nAssemblyQty=1\r\n");
+    const struct {
+        const char* section;
+        const char* name;
+        bool used;
+    } cases[] = {
+        {"Selvacs", "Mark", true},      {"Selvacs", "Assembly", true}, {"Selvacs", "AssemblyQty", true},
+        {"Selvacs", "Count", true},     {"Selvacs", "Qty", false},     {"Selvacs", "1_Mark", false},
+        {"Other", "AssemblyQty", true}, {"Other", "Mark", false},      {"Missing", "Mark", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(store.KeyNameUsed(c.section, c.name), c.used) << c.section << " " << c.name;
+    // A value written over changes no name.
+    store.setData("Selvacs", "1_Mark", "B9");
+    EXPECT_FALSE(store.KeyNameUsed("Selvacs", "Qty"));
+    store.setData("Selvacs", "3_Qty", "4");
+    EXPECT_TRUE(store.KeyNameUsed("Selvacs", "Qty"));
+    EXPECT_TRUE(store.KeyNameUsed("Selvacs", "Absent"));
+    EXPECT_FALSE(store.KeyNameUsed("Other", "Mark"));
+    store.setData("Made", "1_Qty", "1");
+    EXPECT_TRUE(store.KeyNameUsed("Made", "Qty"));
 }
 
 // A text large enough to be read in chunks side by side reads as one read
