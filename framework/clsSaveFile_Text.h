@@ -1163,17 +1163,21 @@ struct clsSaveFile::Text {
     // the first goes on with the last section before it. A section read in
     // more than one chunk gets lines of its full size, into which each part
     // is copied on a thread of its own (the calling thread only works out
-    // where), and the part's own lines are given back there too.
+    // where), and the part's own lines are given back there too; the
+    // groups and names of its later parts join those of its first on a
+    // thread beside the copies.
     void joinChunks(std::vector<Chunk>& chunks) {
         sections.clear();
         readFromFile = false;
         SectionReader reader(*this, source.constData() + source.size());
-        // The section the last chunk ended in: the parts of it each chunk
-        // read, the groups first read in a part after its first, and the
-        // groups read in more than one part.
-        std::vector<GroupPart> parts;
-        QHash<QByteArrayView, quint32> laterGroups;
-        QHash<QByteArrayView, std::vector<GroupPart>> spread;
+        // A section some of whose keys were read in a later chunk: the parts
+        // of it each chunk read, and the sections those later parts read.
+        struct Spread {
+            size_t section;
+            std::vector<GroupPart> parts;
+            std::vector<Section*> pieces; // of parts[1] on
+        };
+        std::vector<Spread> spreads;
         // What is left to do once the lines are in place: the runs of groups
         // read in more than one part compared, by section.
         std::vector<std::pair<size_t, QHash<QByteArrayView, std::vector<GroupPart>>>> comparisons;
@@ -1189,23 +1193,15 @@ struct clsSaveFile::Text {
         std::vector<Lines> firstParts;
         firstParts.reserve(chunks.size());
         std::vector<std::pair<size_t, size_t>> joined; // section, lines in all
-        const auto close = [&] {
-            if (!spread.isEmpty()) comparisons.emplace_back(sections.size() - 1, std::move(spread));
-            parts.clear();
-            laterGroups.clear();
-            spread = {};
-        };
         for (size_t k = 0; k < chunks.size(); ++k) {
             Chunk& chunk = chunks[k];
             for (size_t j = 0; j < chunk.sections.size(); ++j) {
                 Section& piece = chunk.sections[j];
                 const ReadRuns& read = chunk.read[j];
                 if (k == 0 || j > 0) {
-                    close();
                     sections.push_back(std::move(piece));
                     Section& s = sections.back();
                     readFromFile = readFromFile || (s.hasHeader && read.anyKey);
-                    parts.push_back(GroupPart{&read, 0, 0});
                     // A section going on in the chunks after is joined when
                     // any of them holds more of its lines.
                     if (j + 1 == chunk.sections.size()) {
@@ -1218,6 +1214,7 @@ struct clsSaveFile::Text {
                             firstParts.push_back(std::move(s.lines));
                             copies.push_back(Copy{&firstParts.back(), sections.size() - 1, 0, false});
                             joined.emplace_back(sections.size() - 1, total);
+                            if (s.hasHeader) spreads.push_back(Spread{sections.size() - 1, {{&read, 0, 0}}, {}});
                         }
                     }
                     continue;
@@ -1237,27 +1234,56 @@ struct clsSaveFile::Text {
                 // Lines before any header hold no keys.
                 if (!s.hasHeader) continue;
                 readFromFile = readFromFile || read.anyKey;
-                const quint32 part = quint32(parts.size());
-                parts.push_back(GroupPart{&read, 0, offset});
-                for (auto it = piece.groups.cbegin(); it != piece.groups.cend(); ++it) {
-                    const auto found = s.groups.constFind(it.key());
-                    if (found == s.groups.cend()) {
-                        s.groups.insert(it.key(), it.value());
-                        laterGroups.insert(it.key(), part);
-                        continue;
-                    }
-                    std::vector<GroupPart>& runs = spread[it.key()];
-                    if (runs.empty()) {
-                        const GroupPart& first = parts[laterGroups.value(it.key(), 0)];
-                        runs.push_back(GroupPart{first.read, *found, first.offset});
-                    }
-                    runs.push_back(GroupPart{&read, it.value(), offset});
-                }
-                for (quint64 tag : piece.names.slots)
-                    if (tag != 0) s.names.insert(tag);
+                if (piece.lines.empty()) continue;
+                // A section with a header that has lines in a later chunk was
+                // joined, so its parts are listed.
+                Spread& spread = spreads.back();
+                Q_ASSERT(spread.section == sections.size() - 1);
+                spread.parts.push_back(GroupPart{&read, 0, offset});
+                spread.pieces.push_back(&piece);
             }
         }
-        close();
+        // The groups and names of a section's later parts join those of its
+        // first: a group read first in a later part is the section's from
+        // there on; one read in more than one part has its runs compared
+        // once the lines are in place. The parts' tables are given back.
+        const auto joinNames = [&] {
+            for (Spread& spread : spreads) {
+                Section& s = sections[spread.section];
+                qsizetype more = 0;
+                for (const Section* piece : spread.pieces)
+                    more += piece->groups.size();
+                s.groups.reserve(s.groups.size() + more);
+                // The part each group was first read in, for groups read first
+                // after the first part.
+                QHash<QByteArrayView, quint32> laterGroups;
+                QHash<QByteArrayView, std::vector<GroupPart>> runsOf;
+                for (size_t p = 1; p < spread.parts.size(); ++p) {
+                    Section& piece = *spread.pieces[p - 1];
+                    const GroupPart& part = spread.parts[p];
+                    for (auto it = piece.groups.cbegin(); it != piece.groups.cend(); ++it) {
+                        // Looked up once: a group not yet the section's is added.
+                        const qsizetype before = s.groups.size();
+                        quint32& first = s.groups[it.key()];
+                        if (s.groups.size() != before) {
+                            first = it.value();
+                            laterGroups.insert(it.key(), quint32(p));
+                            continue;
+                        }
+                        std::vector<GroupPart>& runs = runsOf[it.key()];
+                        if (runs.empty()) {
+                            const GroupPart& at = spread.parts[laterGroups.value(it.key(), 0)];
+                            runs.push_back(GroupPart{at.read, first, at.offset});
+                        }
+                        runs.push_back(GroupPart{part.read, it.value(), part.offset});
+                    }
+                    for (quint64 tag : piece.names.slots)
+                        if (tag != 0) s.names.insert(tag);
+                    piece.groups = {};
+                }
+                if (!runsOf.isEmpty()) comparisons.emplace_back(spread.section, std::move(runsOf));
+            }
+        };
         for (const auto& [section, total] : joined)
             sections[section].lines.resize(total); // left unwritten: every line is copied in
         const auto copy = [&](size_t i) {
@@ -1269,15 +1295,29 @@ struct clsSaveFile::Text {
                     to[n].repeated = 0;
             Lines().swap(*c.from);
         };
-        // Threads for large parts only; small ones are copied here.
+        // Threads for large parts only; small ones are copied here. The
+        // names are joined on a thread of their own, after the copies.
         size_t copied = 0;
         for (const Copy& c : copies)
             copied += c.from->size();
         if (copied * sizeof(Line) >= kChunkFrom) {
-            files::runInParts(copies.size(), copy);
+            std::exception_ptr failed;
+            files::runInParts(copies.size() + 1, [&](size_t i) {
+                if (i < copies.size()) {
+                    copy(i);
+                    return;
+                }
+                try {
+                    joinNames();
+                } catch (...) {
+                    failed = std::current_exception();
+                }
+            });
+            if (failed) std::rethrow_exception(failed);
         } else {
             for (size_t i = 0; i < copies.size(); ++i)
                 copy(i);
+            joinNames();
         }
         for (auto& [section, groups] : comparisons)
             for (auto it = groups.cbegin(); it != groups.cend(); ++it)

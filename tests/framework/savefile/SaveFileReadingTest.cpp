@@ -415,42 +415,50 @@ TEST(SaveFileReading, KeyNamesNoItemHasAreToldFromTheNamesRead) {
 // in a single piece: items cut by a chunk's end, a key written again far
 // from its first line, a section that spans every chunk.
 TEST(SaveFileReading, LargeTextsReadAsInOnePiece) {
-    QByteArray fileText = "[Project]\r\nName=Large\r\n[Selvacs]\r\n";
-    for (int n = 1; n <= 20000; ++n) {
-        const QByteArray item = QByteArray::number(n) + "_";
-        for (const char* name : {"Mark", "SecRef", "Qty", "Holes1_ID", "Holes1_Position", "Holes2_ID"})
-            fileText += item + name + "=" + QByteArray::number(n * 7) + "\r\n";
-        if (n == 9000) fileText += "17_Qty=again\r\n5000_Mark=again\r\n";
-    }
-    fileText += "[UpdateLog]\r\n1.0=today\r\n";
-    ASSERT_GT(fileText.size(), 2 << 20);
-    clsSaveFile whole;
-    whole.setReadCuts({0}); // one chunk after an empty one
-    whole.setFileText(fileText);
-    clsSaveFile store;
-    store.setFileText(fileText);
-    EXPECT_EQ(store.FileText(), fileText);
-    EXPECT_EQ(store.SectionData("Selvacs"), whole.SectionData("Selvacs"));
-    EXPECT_EQ(store.SectionData("Selvacs").size(), 20000 * 6);
-    EXPECT_EQ(store.Data("Selvacs", "17_Qty"), "119");
-    EXPECT_EQ(store.Data("Selvacs", "5000_Mark"), "35000");
-    EXPECT_EQ(store.Data("Selvacs", "20000_Holes2_ID"), "140000");
-    EXPECT_EQ(store.Data("Selvacs", "20000_Holes3_ID", "<absent>"), "<absent>");
-    EXPECT_EQ(store.Data("UpdateLog", "1.0"), "today");
-    EXPECT_EQ(store.CountPresent("Selvacs", "", 30000), 20000);
+    // The second size has lines enough to be joined on threads.
+    for (const int items : {20000, 24000}) {
+        SCOPED_TRACE(items);
+        QByteArray fileText = "[Project]\r\nName=Large\r\n[Selvacs]\r\n";
+        for (int n = 1; n <= items; ++n) {
+            const QByteArray item = QByteArray::number(n) + "_";
+            for (const char* name : {"Mark", "SecRef", "Qty", "Holes1_ID", "Holes1_Position", "Holes2_ID"})
+                fileText += item + name + "=" + QByteArray::number(n * 7) + "\r\n";
+            if (n == 9000) fileText += "17_Qty=again\r\n5000_Mark=again\r\n";
+        }
+        fileText += "[UpdateLog]\r\n1.0=today\r\n";
+        ASSERT_GT(fileText.size(), 2 << 20);
+        clsSaveFile whole;
+        whole.setReadCuts({0}); // one chunk after an empty one
+        whole.setFileText(fileText);
+        clsSaveFile store;
+        store.setFileText(fileText);
+        EXPECT_EQ(store.FileText(), fileText);
+        EXPECT_EQ(store.SectionData("Selvacs"), whole.SectionData("Selvacs"));
+        EXPECT_EQ(store.SectionData("Selvacs").size(), items * 6);
+        EXPECT_EQ(store.Data("Selvacs", "17_Qty"), "119");
+        EXPECT_EQ(store.Data("Selvacs", "5000_Mark"), "35000");
+        const QByteArray last = QByteArray::number(items) + "_";
+        EXPECT_EQ(store.Data("Selvacs", QString::fromLatin1(last + "Holes2_ID")), QString::number(items * 7));
+        EXPECT_EQ(store.Data("Selvacs", QString::fromLatin1(last + "Holes3_ID"), "<absent>"), "<absent>");
+        EXPECT_EQ(store.Data("UpdateLog", "1.0"), "today");
+        EXPECT_EQ(store.CountPresent("Selvacs", "", 30000), items);
+        // The names of the items of every part are the section's.
+        EXPECT_TRUE(store.KeyNameUsed("Selvacs", "Holes2_ID"));
+        EXPECT_FALSE(store.KeyNameUsed("Selvacs", "Holes3_ID"));
 
-    // The same read from a file, which is read in parts side by side too.
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath("Large.HQN");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(fileText), fileText.size());
-    file.close();
-    clsSaveFile read;
-    read.ReadData(path);
-    EXPECT_EQ(read.FileText(), fileText);
-    EXPECT_EQ(read.SectionData("Selvacs"), whole.SectionData("Selvacs"));
+        // The same read from a file, which is read in parts side by side too.
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.filePath("Large.HQN");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(fileText), fileText.size());
+        file.close();
+        clsSaveFile read;
+        read.ReadData(path);
+        EXPECT_EQ(read.FileText(), fileText);
+        EXPECT_EQ(read.SectionData("Selvacs"), whole.SectionData("Selvacs"));
+    }
 }
 
 #ifdef __linux__
