@@ -1164,8 +1164,8 @@ struct clsSaveFile::Text {
     // more than one chunk gets lines of its full size, into which each part
     // is copied on a thread of its own (the calling thread only works out
     // where), and the part's own lines are given back there too; the
-    // groups and names of its later parts join those of its first on a
-    // thread beside the copies.
+    // groups and names of its later parts join those of its first on the
+    // calling thread meanwhile.
     void joinChunks(std::vector<Chunk>& chunks) {
         sections.clear();
         readFromFile = false;
@@ -1295,18 +1295,20 @@ struct clsSaveFile::Text {
                     to[n].repeated = 0;
             Lines().swap(*c.from);
         };
-        // Threads for large parts only; small ones are copied here. The
-        // names are joined on a thread of their own, after the copies.
+        // Threads for large parts only; small ones are copied here. While
+        // the threads copy, this one joins the names: the section's tables,
+        // which last as long as the text, are made where its others are.
         size_t copied = 0;
         for (const Copy& c : copies)
             copied += c.from->size();
         if (copied * sizeof(Line) >= kChunkFrom) {
             std::exception_ptr failed;
             files::runInParts(copies.size() + 1, [&](size_t i) {
-                if (i < copies.size()) {
-                    copy(i);
+                if (i > 0) {
+                    copy(i - 1);
                     return;
                 }
+                // Nothing may leave the calling thread's part while the threads run.
                 try {
                     joinNames();
                 } catch (...) {
