@@ -8,7 +8,6 @@
 #include "detailing/selvac/SelvacTransferValues.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "detailing/transfer/TransferValues.h"
-#include "framework/Clock.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/Sections.h"
 #include "platform/vb/VbNumbers.h"
@@ -75,13 +74,13 @@ void TransferFile_Export(clsSVSection& bar, clsTransfer& t) {
     if (OpenProject::IsPhased()) {
         const QString ref = t.PhaseRef();
         quantity = bar.QtyByPhase(ref, false);
-        t.afterExport([&bar, ref] { bar.QtyByPhase(ref, true); });
+        t.afterExport([&bar, ref](const QDateTime&) { bar.QtyByPhase(ref, true); });
     } else {
         quantity = bar.Qty();
-        t.afterExport([&bar] {
+        t.afterExport([&bar](const QDateTime& exported) {
             if (!(bar.extracted() > bar.revised())) {
                 bar.setExtCode(bar.RevCode());
-                bar.setExtracted(Clock::now());
+                bar.setExtracted(exported);
             }
         });
     }

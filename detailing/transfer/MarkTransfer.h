@@ -6,7 +6,6 @@
 #include "detailing/project/FamilyDescriptor.h"
 #include "detailing/project/OpenProject.h"
 #include "detailing/transfer/clsTransfer.h"
-#include "framework/Clock.h"
 #include "platform/catalogue/PunchedHole.h"
 
 #include <optional>
@@ -21,13 +20,13 @@ template <class Mark> qint32 exportedQuantity(Mark& mark, clsTransfer& t) {
     if (OpenProject::IsPhased()) {
         const QString ref = t.PhaseRef();
         const qint32 quantity = mark.QtyByPhase(ref, false);
-        t.afterExport([&mark, ref] { mark.QtyByPhase(ref, true); });
+        t.afterExport([&mark, ref](const QDateTime&) { mark.QtyByPhase(ref, true); });
         return quantity;
     }
-    t.afterExport([&mark] {
+    t.afterExport([&mark](const QDateTime& exported) {
         if (!(mark.extracted() > mark.revised())) {
             mark.setExtCode(mark.RevCode());
-            mark.setExtracted(Clock::now());
+            mark.setExtracted(exported);
         }
     });
     return mark.Qty();

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -144,8 +145,9 @@ public:
     }
 
     // Work that may only happen once the files are safely on disk (extraction
-    // stamps); dropped when the export fails.
-    void afterExport(std::function<void()> action) {
+    // stamps); dropped when the export fails. Every action gets the one time
+    // the export was made, so all that it stamps bear the same time.
+    void afterExport(std::function<void(const QDateTime& exported)> action) {
         m_afterExport.push_back(std::move(action));
     }
 
@@ -215,7 +217,7 @@ private:
     QString contractNo() const;
     QList<AssemblyHeader> assemblyHeaders() const;
     void exportFamilies();
-    void stampPhaseExtracted(const QString& ref);
+    void stampPhaseExtracted(const QString& ref, const QDateTime& exported);
     void markProjectDirty();
     bool storeDirty() const;
     QString storeDescription() const;
@@ -297,5 +299,5 @@ private:
     QList<QPair<QString, QString>> m_pending; // caption, value: misfits of the record being filled
     QList<Misfit> m_misfits;
 
-    std::vector<std::function<void()>> m_afterExport;
+    std::vector<std::function<void(const QDateTime&)>> m_afterExport;
 };

@@ -11,7 +11,6 @@
 #include <cerrno>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
@@ -230,7 +229,7 @@ bool clsTransfer::saveFileCommand() {
     const QString& oldFile = m_useHQF ? m_pdzPath : m_hqfPath;
     const QString oldKind = m_useHQF ? QStringLiteral("PDZ") : QStringLiteral("HQF");
     if (QFileInfo(oldFile).suffix().compare(oldKind, Qt::CaseInsensitive) == 0 &&
-        QFileInfo::exists(oldFile) && !QFile::remove(oldFile)) {
+        QFileInfo::exists(oldFile) && !files::remove(oldFile)) {
         Prompts::current().msgBox(QStringLiteral("Unable to Write Transfer File: ") + oldFile +
                                       QLatin1Char('\r') +
                                       QStringLiteral("The old file could not be replaced, because ") +
@@ -244,10 +243,12 @@ bool clsTransfer::saveFileCommand() {
     for (const QString& path : {m_hqfPath, m_pdzPath})
         written.insert(path, onDisk(path));
 
+    // The clock read once: for every bar it also checked the time zone on disk.
+    const QDateTime exported = Clock::now();
     for (auto& action : m_afterExport)
-        action();
+        action(exported);
     m_afterExport.clear();
-    stampPhaseExtracted(m_phaseRef);
+    stampPhaseExtracted(m_phaseRef, exported);
     markProjectDirty();
     return true;
 }

@@ -5,7 +5,6 @@
 #include "detailing/project/clsProject.h"
 #include "detailing/project/ProjectFamilies.h"
 #include "detailing/transfer/clsTransfer.h"
-#include "framework/Clock.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsSaveFile.h"
 
@@ -106,9 +105,9 @@ void clsTransfer::exportFamilies() {
         if (family->Transfer.TransferFile_Export) family->Transfer.TransferFile_Export(*this);
 }
 
-void clsTransfer::stampPhaseExtracted(const QString& ref) {
+void clsTransfer::stampPhaseExtracted(const QString& ref, const QDateTime& exported) {
     clsPhases& phases = Project().Phases();
-    if (const qint32 i = phases.IndexByRef(ref); i != 0) phases.Item(i).setExtracted(Clock::now());
+    if (const qint32 i = phases.IndexByRef(ref); i != 0) phases.Item(i).setExtracted(exported);
 }
 
 void clsTransfer::markProjectDirty() {

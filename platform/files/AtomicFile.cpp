@@ -17,6 +17,25 @@ namespace files {
 namespace {
 bool g_namedAside = false;
 
+// The system gives back the space of a file removed or replaced when its last
+// name goes, and on this disk it waits for the disk to be told (about 0.3 ms a
+// megabyte). Held open over that step, a large old file goes when it is
+// closed: here, on a thread of its own, so the user does not wait for it.
+constexpr qint64 kReleaseAsideFrom = qint64(1) << 20;
+
+int holdIfLarge(const QByteArray& path, qint64 size) {
+    return size >= kReleaseAsideFrom ? ::open(path.constData(), O_RDONLY | O_CLOEXEC) : -1;
+}
+
+void release(int fd) {
+    if (fd < 0) return;
+    try {
+        std::thread([fd] { ::close(fd); }).detach();
+    } catch (const std::system_error&) {
+        ::close(fd); // no thread to be had: given back here
+    }
+}
+
 // A name beside the target that no file has yet, as QSaveFile spells it.
 QByteArray besideName(const QByteArray& target) {
     static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -119,6 +138,7 @@ bool AtomicFile::open() {
     m_fd = fd;
     // The new file keeps the old one's permissions, as the user set them.
     if (replacing) (void)::fchmod(m_fd, old.st_mode & 07777);
+    m_replacedSize = replacing ? qint64(old.st_size) : -1;
     m_state = State::Open;
     return true;
 }
@@ -202,10 +222,14 @@ bool AtomicFile::putInPlace() {
     }
     ::close(m_fd);
     m_fd = -1;
+    const int old = holdIfLarge(m_target, m_replacedSize);
     if (::rename(m_aside.constData(), m_target.constData()) != 0) {
-        fail(errno);
+        const int error = errno;
+        if (old >= 0) ::close(old);
+        fail(error);
         return false;
     }
+    release(old);
     m_aside.clear();
     return true;
 }
@@ -261,6 +285,18 @@ bool syncTogether(std::initializer_list<AtomicFile*> files) {
         }
     }
     return all;
+}
+
+bool remove(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    const int old = ::stat(name.constData(), &st) == 0 ? holdIfLarge(name, qint64(st.st_size)) : -1;
+    if (::unlink(name.constData()) != 0) {
+        if (old >= 0) ::close(old);
+        return false;
+    }
+    release(old);
+    return true;
 }
 
 QString writeAtomically(const QString& path, const QByteArray& bytes) {

@@ -62,6 +62,7 @@ private:
     // Bytes written, and how many of them the disk was asked to start on.
     qint64 m_written = 0;
     qint64 m_started = 0;
+    qint64 m_replacedSize = -1; // the old file's, when there was one
     enum class State { Fresh, Open, Synced, Failed, Committed } m_state = State::Fresh;
 };
 
@@ -70,6 +71,10 @@ private:
 // after another. True when all are on the disk; else each that failed has
 // its reason() and is dropped (the old file stays).
 bool syncTogether(std::initializer_list<AtomicFile*> files);
+
+// Removes a file (false when it could not be); the space of a large one is
+// given back to the system without the caller waiting for the disk.
+bool remove(const QString& path);
 
 // Writes a whole file atomically. Returns an empty text on success, else the reason.
 QString writeAtomically(const QString& path, const QByteArray& bytes);

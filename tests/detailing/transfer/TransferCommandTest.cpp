@@ -130,6 +130,22 @@ TEST_F(TransferExport, AssemblyHeadersOnlyForMarksTheExportedBarsCarry) {
     EXPECT_FALSE(QFile::exists(folder + "/Q1.PDZ"));
 }
 
+// Every bar an export stamps bears the one time the export was made, however
+// long the stamping takes on the running clock.
+TEST_F(TransferExport, AllBarsOfAnExportBearOneTime) {
+    for (int n = 1; n <= 3000; ++n)
+        addBar("B" + QString::number(n), "L145/65/16", 1, 3000);
+    Clock::clearFixed();
+    const QDateTime before = QDateTime::currentDateTime();
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(exportTo(prompts, folder + "/ONE.HQF"));
+    const QDateTime stamp = bars().Item(1).extracted();
+    EXPECT_GE(stamp, before);
+    EXPECT_LE(stamp, QDateTime::currentDateTime());
+    for (int n = 2; n <= 3000; ++n)
+        ASSERT_EQ(bars().Item(n).extracted(), stamp) << n;
+}
+
 TEST_F(TransferExport, AFailedWriteLeavesNoStamps) {
     buildJob();
     ScriptedPrompts prompts;

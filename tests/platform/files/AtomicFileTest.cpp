@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <sys/stat.h>
 
 using testsupport::readAll;
@@ -169,8 +170,8 @@ TEST(AtomicFile, FilesSyncedTogether) {
     const auto writeThree = [&](bool commit) {
         files::AtomicFile a(names[0]), b(names[1]), c(names[2]);
         QString out;
-        for (files::AtomicFile* f : {&a, &b, &c})
-            if (!f->write(QByteArray(f == &b ? 5 << 20 : 10, char('x' + (f - &a))))) return f->reason();
+        if (!a.write(QByteArray(10, 'x')) || !b.write(QByteArray(5 << 20, 'y')) || !c.write(QByteArray(10, 'z')))
+            return QStringLiteral("not written");
         if (!files::syncTogether({&a, nullptr, &b, &c})) {
             for (files::AtomicFile* f : {&a, &b, &c})
                 out += f->reason() + "|";
@@ -200,4 +201,37 @@ TEST(AtomicFile, FilesSyncedTogether) {
     for (const QString& name : names)
         EXPECT_EQ(readAll(name), "old");
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({"a.txt", "b.txt", "c.txt"}));
+}
+
+namespace {
+int openFiles() {
+    return int(QDir("/proc/self/fd").entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot).size());
+}
+} // namespace
+
+// A large old file replaced or removed is given back to the system on a thread
+// of its own: the new file is in place at once, the old one's bytes are gone
+// from the name, and nothing of it is kept open for long.
+TEST(AtomicFile, ALargeOldFileIsGivenBackWithoutKeepingItOpen) {
+    const QString folder = testsupport::freshFolder("atomic");
+    const QString path = folder + "/large.txt";
+    const int before = openFiles();
+    for (int round = 0; round < 20; ++round) {
+        for (const bool named : {false, true}) {
+            files::AtomicFile::setNamedAsideForTests(named);
+            const QByteArray bytes(2 << 20, char('a' + round % 26));
+            ASSERT_EQ(files::writeAtomically(path, bytes), QString());
+            ASSERT_TRUE(readAll(path) == bytes);
+        }
+    }
+    files::AtomicFile::setNamedAsideForTests(false);
+    EXPECT_TRUE(files::remove(path));
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_FALSE(files::remove(path)); // gone already
+    writeAll(folder + "/small.txt", "small");
+    EXPECT_TRUE(files::remove(folder + "/small.txt"));
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
+    for (int wait = 0; wait < 200 && openFiles() > before; ++wait)
+        QThread::msleep(10);
+    EXPECT_EQ(openFiles(), before);
 }
