@@ -278,7 +278,9 @@ private:
     // go to: each part of this size goes out as soon as it is made, so that
     // the disk works while the rest are made and commit() has only the last
     // part to wait for. Nothing is put in place before every value fitted.
-    static constexpr qsizetype kStreamPart = qsizetype(1) << 20;
+    // A quarter of a megabyte: the room for a part is new memory for every
+    // export, which a small export would otherwise pay for as much as a large.
+    static constexpr qsizetype kStreamPart = qsizetype(1) << 18;
     files::AtomicFile* m_hqfFile = nullptr;
     files::AtomicFile* m_pdzFile = nullptr;
     void streamOut(QByteArray& out);

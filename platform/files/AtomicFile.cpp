@@ -18,13 +18,12 @@ namespace {
 bool g_namedAside = false;
 
 // The system gives back the space of a file removed or replaced when its last
-// name goes, and on this disk it waits for the disk to be told (about 0.3 ms a
-// megabyte). Held open over that step, a large old file goes when it is
-// closed: here, on a thread of its own, so the user does not wait for it.
-constexpr qint64 kReleaseAsideFrom = qint64(1) << 20;
-
-int holdIfLarge(const QByteArray& path, qint64 size) {
-    return size >= kReleaseAsideFrom ? ::open(path.constData(), O_RDONLY | O_CLOEXEC) : -1;
+// name goes, and waits for the disk to be told of it (about 0.3 ms a megabyte,
+// and some milliseconds for any file while the disk is busy). Held open over
+// that step, an old file goes when it is closed: here, on a thread of its
+// own, so the user does not wait for it. A file without bytes has no space.
+int holdOpen(const QByteArray& path, qint64 size) {
+    return size > 0 ? ::open(path.constData(), O_RDONLY | O_CLOEXEC) : -1;
 }
 
 void release(int fd) {
@@ -222,7 +221,7 @@ bool AtomicFile::putInPlace() {
     }
     ::close(m_fd);
     m_fd = -1;
-    const int old = holdIfLarge(m_target, m_replacedSize);
+    const int old = holdOpen(m_target, m_replacedSize);
     if (::rename(m_aside.constData(), m_target.constData()) != 0) {
         const int error = errno;
         if (old >= 0) ::close(old);
@@ -290,7 +289,7 @@ bool syncTogether(std::initializer_list<AtomicFile*> files) {
 bool remove(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     struct stat st {};
-    const int old = ::stat(name.constData(), &st) == 0 ? holdIfLarge(name, qint64(st.st_size)) : -1;
+    const int old = ::stat(name.constData(), &st) == 0 ? holdOpen(name, qint64(st.st_size)) : -1;
     if (::unlink(name.constData()) != 0) {
         if (old >= 0) ::close(old);
         return false;

@@ -72,8 +72,8 @@ private:
 // its reason() and is dropped (the old file stays).
 bool syncTogether(std::initializer_list<AtomicFile*> files);
 
-// Removes a file (false when it could not be); the space of a large one is
-// given back to the system without the caller waiting for the disk.
+// Removes a file (false when it could not be); its space is given back to the
+// system without the caller waiting for the disk.
 bool remove(const QString& path);
 
 // Writes a whole file atomically. Returns an empty text on success, else the reason.

@@ -209,10 +209,10 @@ int openFiles() {
 }
 } // namespace
 
-// A large old file replaced or removed is given back to the system on a thread
-// of its own: the new file is in place at once, the old one's bytes are gone
-// from the name, and nothing of it is kept open for long.
-TEST(AtomicFile, ALargeOldFileIsGivenBackWithoutKeepingItOpen) {
+// An old file replaced or removed is given back to the system on a thread of
+// its own: the new file is in place at once, the old one's bytes are gone from
+// the name, and nothing of it is kept open for long.
+TEST(AtomicFile, AnOldFileIsGivenBackWithoutKeepingItOpen) {
     const QString folder = testsupport::freshFolder("atomic");
     const QString path = folder + "/large.txt";
     const int before = openFiles();
