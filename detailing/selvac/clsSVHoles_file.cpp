@@ -76,18 +76,18 @@ constexpr std::array<QByteArrayView, KeyCount> kNames{
     "ID", "Position", "Datum", "LeftOrRight", "Dimension", "HoleType", "DimA", "DimB", "HQFCode"};
 
 // A plain whole number (an optional "-" and one to nine digits, as
-// plainFileNumber takes it) into n; false for anything else. A value is
-// mostly a few digits with no sign, whose every digit is read before the
-// one test.
+// plainFileNumber takes it) into n; false for anything else.
 [[gnu::noinline]] bool signedInt32(QByteArrayView bytes, qint32& n) {
     const std::optional<qint32> v = SelvacFileValues::plainNumber(bytes);
     n = v.value_or(0);
     return v.has_value();
 }
-inline bool plainInt32(QByteArrayView bytes, qint32& n) {
+// The same for what a value mostly is, up to maxDigits digits with no sign,
+// every digit read before the one test; anything else through signedInt32.
+template <qsizetype maxDigits> inline bool unsignedInt32(QByteArrayView bytes, qint32& n) {
     const char* const p = bytes.data();
     const qsizetype size = bytes.size();
-    if (quint64(size - 1) >= 9 || *p == '-') [[unlikely]]
+    if (quint64(size - 1) >= quint64(maxDigits) || *p == '-') [[unlikely]]
         return signedInt32(bytes, n);
     quint32 value = 0; // what other bytes make of it is dropped
     bool digits = true;
@@ -99,9 +99,21 @@ inline bool plainInt32(QByteArrayView bytes, qint32& n) {
     n = qint32(value);
     return digits;
 }
+inline bool plainInt32(QByteArrayView bytes, qint32& n) {
+    return unsignedInt32<9>(bytes, n);
+}
+// The same within a qint16: four digits with no sign always are.
 inline bool plainInt16(QByteArrayView bytes, qint16& n) {
+    const char* const p = bytes.data();
+    const qsizetype size = bytes.size();
+    if (quint64(size - 1) < 4 && *p != '-') [[likely]] {
+        qint32 value = 0;
+        const bool plain = unsignedInt32<4>(bytes, value);
+        n = qint16(value);
+        return plain;
+    }
     qint32 value = 0;
-    const bool plain = plainInt32(bytes, value);
+    const bool plain = signedInt32(bytes, value);
     n = qint16(value);
     return plain & (quint32(value) + 32768u <= 65535u);
 }
