@@ -112,10 +112,7 @@ qsizetype clsSaveFile::KeyRun::takeEach(QByteArrayView prefix, const Name* names
         text.takeRun(lines, first, std::min(lines.size(), first + size_t(count)), prefix, names, values);
     m_line = at;
     // The store's own lookups go on from the last line taken, as after any key found.
-    if (at > first) {
-        m_text->cursorSection = m_section;
-        m_text->cursorLine = at - 1;
-    }
+    if (at > first) moveCursor();
     return qsizetype(at - first);
 }
 
@@ -150,6 +147,19 @@ void clsSaveFile::KeyRun::skip(qsizetype n) {
     if (m_section == 0 || n <= 0) return;
     m_line += size_t(n);
     // The store's own lookups go on from the last line taken, as after take().
+    moveCursor();
+}
+
+void clsSaveFile::KeyRun::pass(qsizetype n) {
+    if (m_section == 0 || n <= 0) return;
+    const size_t size = m_text->sections[m_section].lines.size();
+    if (m_line >= size) return;
+    m_line += std::min(size - m_line, size_t(n));
+    moveCursor();
+}
+
+void clsSaveFile::KeyRun::moveCursor() const {
+    if (m_apart) return;
     m_text->cursorSection = m_section;
     m_text->cursorLine = m_line - 1;
 }
@@ -162,8 +172,8 @@ std::optional<QByteArrayView> clsSaveFile::KeyRun::next(QByteArrayView prefix, Q
     if (m_line >= lines.size()) return std::nullopt;
     QByteArrayView value;
     if (!text.takes(lines[m_line], prefix, name, value)) return std::nullopt;
-    m_text->cursorSection = m_section;
-    m_text->cursorLine = m_line++;
+    ++m_line;
+    moveCursor();
     return value;
 }
 

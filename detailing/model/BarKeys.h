@@ -59,6 +59,7 @@ public:
 
     const clsSaveFile& store() const { return m_store; }
     const QString& section() const { return m_section; }
+    const QString& prefix() const { return m_prefix; }
     QString key(const char* name) const { return m_prefix + QLatin1String(name); }
     // The prefix as the file holds it.
     QByteArrayView prefixBytes() const { return m_prefixBytes.view(); }

@@ -40,20 +40,26 @@ protected:
         m_PhaseQtys.SaveFile(w.store(), w.section(), w.key("PhaseQtys"));
         m_Holes.SaveFile(w.store(), w.section(), w.key("Holes"));
     }
-    // The holes' reader takes the mark and, in some families, the error text.
-    // Both go on from the line after the bar's last key read.
-    template <class... Error> void openLists(const BarKeyReader& r, Error&... error) {
+    // The quantity rows (prefix & "PhaseQtys"), going on from the line after
+    // the bar's last key read.
+    void openPhaseQtys(const BarKeyReader& r) {
         ItemLines::Prefix list(r.prefixBytes());
         list.add("PhaseQtys");
         m_PhaseQtys.OpenFile(r.lines(), list.view(), r.store(), r.section(), r.key("PhaseQtys"));
-        if constexpr (requires(ItemLines & lines) {
-                          m_Holes.OpenFile(lines, QByteArrayView(), r.store(), r.section(), QString(), m_mark,
+    }
+    // The quantity rows, then the holes. The holes' reader takes the mark
+    // and, in some families, the error text; one that reads from the lines
+    // goes on from there, its keys' text made only where it needs them.
+    template <class... Error> void openLists(const BarKeyReader& r, Error&... error) {
+        openPhaseQtys(r);
+        if constexpr (requires(ItemLines & lines, const ItemLines::PrefixText& prefix) {
+                          m_Holes.OpenFile(lines, QByteArrayView(), r.store(), r.section(), prefix, m_mark,
                                            error...);
                       }) {
-            list.resize(r.prefixBytes().size());
+            ItemLines::Prefix list(r.prefixBytes());
             list.add("Holes");
-            m_Holes.OpenFile(r.lines(), list.view(), r.store(), r.section(), r.key("Holes"), m_mark,
-                             error...);
+            m_Holes.OpenFile(r.lines(), list.view(), r.store(), r.section(),
+                             ItemLines::PrefixText(r.prefix(), "Holes"), m_mark, error...);
         } else {
             m_Holes.OpenFile(r.store(), r.section(), r.key("Holes"), m_mark, error...);
         }

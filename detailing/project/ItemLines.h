@@ -10,10 +10,12 @@
 #include "framework/clsSaveFile.h"
 #include "framework/SameBytes.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <optional>
 #include <QByteArrayView>
+#include <QString>
 #include <QtEndian>
 #include <QVarLengthArray>
 #include <utility>
@@ -53,6 +55,29 @@ public:
 
     private:
         QVarLengthArray<char, 64> m_bytes;
+    };
+
+    // A key prefix as text ("12_" and "Holes"), made only when first asked
+    // for: a reader that takes its keys from the lines never needs it, only
+    // one that looks a key up the long way.
+    class PrefixText {
+    public:
+        PrefixText(const QString& start, const char* name) : m_start(start), m_name(name) {}
+        PrefixText(const PrefixText&) = delete;
+        PrefixText& operator=(const PrefixText&) = delete;
+        const QString& text() const {
+            if (!m_made) {
+                m_text = m_start + QLatin1String(m_name);
+                m_made = true;
+            }
+            return m_text;
+        }
+
+    private:
+        const QString& m_start;
+        const char* m_name;
+        mutable QString m_text;
+        mutable bool m_made = false;
     };
 
     ItemLines() = default;
@@ -144,6 +169,19 @@ public:
     clsSaveFile::KeyRun run() {
         settle();
         return m_run;
+    }
+
+    // Passes over the next n lines, or to the end of the run, without
+    // looking at them.
+    void pass(qsizetype n) {
+        if (n <= m_have - m_at) {
+            m_at += std::max<qsizetype>(n, 0);
+            return;
+        }
+        n -= m_have - m_at;
+        m_at = m_have;
+        settle();
+        m_run.pass(n);
     }
 
     // Whether line is the key prefix + name and its value.

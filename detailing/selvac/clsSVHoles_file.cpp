@@ -8,6 +8,7 @@
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/vb/VbError.h"
+#include "platform/vb/Win1252.h"
 
 #include <array>
 #include <QtEndian>
@@ -192,10 +193,11 @@ private:
 // One bar's holes read line after line. A bar's holes mostly share a code,
 // and a list read into from empty mostly holds the IDs its own counter would
 // hand out, "H0", "H1" ... in order: those are taken without making their
-// text again or looking them up.
+// text again or looking them up. Without a store (a reader on a thread of its
+// own) values' texts are made from their bytes, as the store makes them.
 class InOrderReader {
 public:
-    InOrderReader(clsSVHoles& holes, const SelvacHoleTypeList& holeTypes, const clsSaveFile& store)
+    InOrderReader(clsSVHoles& holes, const SelvacHoleTypeList& holeTypes, const clsSaveFile* store)
         : m_holes(holes), m_holeTypes(holeTypes), m_store(store), m_counterFrom(holes.NextIDCounter()),
           m_counterIds(holes.Count() == 0) {}
 
@@ -209,7 +211,7 @@ public:
     // A hole the long way: the list no longer holds only its counter's IDs.
     void readEachKey(const QString& section, const QString& q, const QString& mark, QString& error) {
         const qint32 before = m_holes.Count();
-        readByKeys(m_holes, m_holeTypes, m_store, section, q, mark, error);
+        readByKeys(m_holes, m_holeTypes, *m_store, section, q, mark, error);
         if (m_holes.Count() != before) m_counterIds = false;
     }
 
@@ -228,10 +230,13 @@ private:
         return readCode(bytes);
     }
     bool readCode(QByteArrayView bytes);
+    QString text(QByteArrayView bytes) const {
+        return m_store ? m_store->ValueText(bytes) : vb::fromWin1252(bytes);
+    }
 
     clsSVHoles& m_holes;
     const SelvacHoleTypeList& m_holeTypes;
-    const clsSaveFile& m_store;
+    const clsSaveFile* const m_store;
     const qint32 m_counterFrom;
     // Every hole the list holds has an ID its counter handed out, in order.
     bool m_counterIds;
@@ -247,7 +252,7 @@ private:
 bool InOrderReader::readCode(QByteArrayView bytes) {
     if (bytes == QByteArrayView("NOT_FOUND_IN_INI_FILE")) return false;
     m_codeBytes = bytes;
-    m_code = m_store.ValueText(bytes);
+    m_code = text(bytes);
     m_codeKnown = m_holeTypes.Exists(m_code);
     if (m_codeKnown) m_codeText = HoleText::shared(m_code);
     m_codeRead = true;
@@ -273,7 +278,7 @@ bool InOrderReader::take(const std::array<QByteArrayView, KeyCount>& v) {
 }
 
 bool InOrderReader::takeWithId(const std::array<QByteArrayView, KeyCount>& v) {
-    const QString id = m_store.ValueText(v[ID]);
+    const QString id = text(v[ID]);
     if (id.trimmed().isEmpty()) return true;
     PlainValues n;
     if (!knownCode(v[HQFCode]) || !n.read(v)) return false;
@@ -302,25 +307,21 @@ bool InOrderReader::takeWithId(const std::array<QByteArrayView, KeyCount>& v) {
 void clsSVHoles::OpenFile(const clsSaveFile& store, const QString& section, const QString& prefix,
                           const QString& mark, QString& error) {
     ItemLines lines(store.RunFrom(section, {prefix, "Count"}));
-    OpenFile(lines, clsSaveFile::KeyBytes(prefix), store, section, prefix, mark, error);
+    OpenFile(lines, clsSaveFile::KeyBytes(prefix), store, section, ItemLines::PrefixText(prefix, ""), mark,
+             error);
 }
 
 void clsSVHoles::OpenFile(ItemLines& lines, QByteArrayView prefixBytes, const clsSaveFile& store,
-                          const QString& section, const QString& prefix, const QString& mark,
+                          const QString& section, const ItemLines::PrefixText& prefix, const QString& mark,
                           QString& error) {
     std::optional<QByteArrayView> countValue = lines.next(prefixBytes, "Count");
-    if (!countValue) countValue = store.DataBytes(section, {prefix, "Count"});
+    if (!countValue) countValue = store.DataBytes(section, {prefix.text(), "Count"});
     // The count stated is bound by the items present only once a hole's ID
     // is missing: the holes found up to there are present, and a hole beyond
     // the last present has no keys and would be passed over.
     const qint32 stated = SelvacFileValues::statedCount(store, countValue);
     if (stated == 0) return;
-    // Room for the holes stated, within what a bar plainly holds: a damaged
-    // count asks for no more.
-    if (const std::shared_ptr<HoleArena>* arena = ReadingArena::current())
-        Reserve(qMin(stated, 256), *arena);
-    else
-        Reserve(qMin(stated, 256));
+    reserveForReading(stated);
     qint32 count = stated;
     bool bound = false;
     const SelvacHoleTypeList& holeTypes = Catalogues::holeTypes().SelvacHoleTypes();
@@ -328,11 +329,11 @@ void clsSVHoles::OpenFile(ItemLines& lines, QByteArrayView prefixBytes, const cl
     // whose lines stand otherwise, or whose values ask for more than a plain
     // reading, is read key by key.
     ItemPrefix key(prefixBytes);
-    InOrderReader reader(*this, holeTypes, store);
+    InOrderReader reader(*this, holeTypes, &store);
     std::array<QByteArrayView, KeyCount> values;
     for (qint32 n = 1; n <= count; ++n) {
         if (n > 1) key.step();
-        const auto q = [&] { return prefix + QString::number(n) + QLatin1Char('_'); };
+        const auto q = [&] { return prefix.text() + QString::number(n) + QLatin1Char('_'); };
         const ItemLines::Words words(key.view());
         qsizetype taken = lines.take(words, kNames, values);
         if (taken == 0) {
@@ -342,7 +343,7 @@ void clsSVHoles::OpenFile(ItemLines& lines, QByteArrayView prefixBytes, const cl
         }
         if (taken == 0) {
             if (!bound) {
-                count = store.CountPresent(section, prefix, stated);
+                count = store.CountPresent(section, prefix.text(), stated);
                 bound = true;
                 if (n > count) break;
             }
@@ -351,4 +352,52 @@ void clsSVHoles::OpenFile(ItemLines& lines, QByteArrayView prefixBytes, const cl
         }
         if (taken != KeyCount || !reader.take(values)) reader.readEachKey(section, q(), mark, error);
     }
+}
+
+void clsSVHoles::reserveForReading(qint32 stated) {
+    // Room for the holes stated, within what a bar plainly holds: a damaged
+    // count asks for no more.
+    if (const std::shared_ptr<HoleArena>* arena = ReadingArena::current())
+        Reserve(qMin(stated, 256), *arena);
+    else
+        Reserve(qMin(stated, 256));
+}
+
+clsSVHoles::Found clsSVHoles::Find(ItemLines& lines, QByteArrayView prefixBytes) {
+    Found found;
+    const std::optional<qint32> count = SelvacFileValues::plainNumber(lines.next(prefixBytes, "Count"));
+    if (!count) return found;
+    found.plain = true;
+    // statedCount's reading of a plain number.
+    found.stated = qMax(*count, 0);
+    if (found.stated == 0) return found;
+    found.from = lines.run();
+    lines.pass(qsizetype(found.stated) * KeyCount);
+    return found;
+}
+
+bool clsSVHoles::OpenFound(const Found& found, QByteArrayView prefixBytes,
+                           const SelvacHoleTypeList& holeTypes) {
+    if (!found.plain) return false;
+    if (found.stated == 0) return true;
+    // OpenFile's reading where every hole is taken from its lines: the same
+    // steps, in the same order, without a store to go the long way.
+    reserveForReading(found.stated);
+    ItemLines lines(found.from.apart());
+    bool whole = true;
+    {
+        ItemPrefix key(prefixBytes);
+        InOrderReader reader(*this, holeTypes, nullptr);
+        std::array<QByteArrayView, KeyCount> values;
+        for (qint32 n = 1; n <= found.stated; ++n) {
+            if (n > 1) key.step();
+            if (lines.take(ItemLines::Words(key.view()), kNames, values) != KeyCount ||
+                !reader.take(values)) {
+                whole = false;
+                break;
+            }
+        }
+    }
+    if (!whole) *this = clsSVHoles();
+    return whole;
 }

@@ -329,6 +329,37 @@ constexpr std::array<QByteArrayView, kBarKeyCount> kBarKeys{"Mark",
 bool clsSVSection::OpenFile(ItemLines& lines, QByteArrayView prefixBytes, const clsSaveFile& store,
                             const QString& section, const QString& prefix, QString& error) {
     const BarKeyReader r(store, section, prefix, prefixBytes, BarKeyReader::Dates::Lenient, lines);
+    const qint16 storedAssemblyQty = openKeys(r);
+    openLists(r, error);
+    MakeAssembly(storedAssemblyQty);
+    return true;
+}
+
+void clsSVSection::OpenFile(ItemLines& lines, QByteArrayView prefixBytes, const clsSaveFile& store,
+                            const QString& section, const QString& prefix, clsSVHoles::Found& holes,
+                            qint16& storedAssemblyQty) {
+    const BarKeyReader r(store, section, prefix, prefixBytes, BarKeyReader::Dates::Lenient, lines);
+    storedAssemblyQty = openKeys(r);
+    openPhaseQtys(r);
+    ItemLines::Prefix list(prefixBytes);
+    list.add("Holes");
+    holes = clsSVHoles::Find(lines, list.view());
+}
+
+void clsSVSection::MakeAssembly(qint16 storedAssemblyQty) const {
+    Assemblies& list = SelvacProject::assemblies();
+    if (!m_assembly.trimmed().isEmpty() && !list.KeyExists(m_assembly)) {
+        auto made = std::make_unique<::assembly>();
+        made->setReference(m_assembly);
+        made->setQuantity(storedAssemblyQty);
+        list.Add(std::move(made));
+    }
+}
+
+qint16 clsSVSection::openKeys(const BarKeyReader& r) {
+    ItemLines& lines = r.lines();
+    const QByteArrayView prefixBytes = r.prefixBytes();
+    const clsSaveFile& store = r.store();
     // The keys standing as the writer laid them out are taken from the lines
     // in one go; those from the first that stands elsewhere on are read one
     // by one. Values are read as the bar models read them, in the same order.
@@ -344,9 +375,8 @@ bool clsSVSection::OpenFile(ItemLines& lines, QByteArrayView prefixBytes, const 
     const auto int16 = [&](BarKey k) { return SelvacFileValues::int16(store, value(k)); };
     const auto flag = [&](BarKey k) { return SelvacFileValues::boolean(store, value(k)); };
     m_mark = text(kMark);
-    const QString assemblyMark = text(kAssembly);
+    m_assembly = text(kAssembly);
     const qint16 storedAssemblyQty = r.int16("AssemblyQty");
-    m_assembly = assemblyMark;
     m_SecRef = text(kSecRef);
     m_Qty = int16(kQty);
     m_RevCode = text(kRevCode);
@@ -393,15 +423,5 @@ bool clsSVSection::OpenFile(ItemLines& lines, QByteArrayView prefixBytes, const 
     m_NotchDepth[3] = int16(kNotch_Depth_4);
     m_NotchLength[3] = int16(kNotch_Length_4);
     if (m_CrimpendRight != 0) readEndDefaults(false);
-    openLists(r, error);
-
-    // Only a bar that was read whole makes the assembly it names.
-    Assemblies& list = SelvacProject::assemblies();
-    if (!assemblyMark.trimmed().isEmpty() && !list.KeyExists(assemblyMark)) {
-        auto made = std::make_unique<::assembly>();
-        made->setReference(assemblyMark);
-        made->setQuantity(storedAssemblyQty);
-        list.Add(std::move(made));
-    }
-    return true;
+    return storedAssemblyQty;
 }

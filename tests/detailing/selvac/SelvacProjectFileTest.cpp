@@ -825,3 +825,136 @@ TEST_F(SelvacProjectFile, LongHoleListsReadLineAfterLineReadAsKeyByKey) {
     }
     EXPECT_GT(holesTaken, 10000);
 }
+
+// A bar whose holes cannot be read (an older hole number beyond any) is left
+// out with its line and kept as read; it makes no assembly, so the next bar
+// of that assembly makes it with its own spelling and quantity.
+TEST_F(SelvacProjectFile, ABarWhoseHolesCannotBeReadMakesNoAssembly) {
+    open(projectText("Count=2|"
+                     "1_Mark=B1|1_Assembly=A1|1_AssemblyQty=5|1_SecRef=T145|1_HolesCount=2|"
+                     "1_Holes1_ID=H0|1_Holes1_Position=0|1_Holes1_Datum=2|1_Holes1_LeftOrRight=1|"
+                     "1_Holes1_Dimension=300|1_Holes1_HoleType=3|1_Holes1_DimA=0|1_Holes1_DimB=60|"
+                     "1_Holes1_HQFCode=14|"
+                     "1_Holes2_ID=H1|1_Holes2_HoleDiam=99999999999|"
+                     "2_Mark=B2|2_Assembly=a1|2_AssemblyQty=7|2_SecRef=T145"));
+    ASSERT_EQ(bars().Count(), 1);
+    EXPECT_EQ(bars().Item(1).mark(), "B2");
+    ASSERT_EQ(assemblies().Count(), 1);
+    EXPECT_EQ(assemblies().Item(1).Reference(), "a1");
+    EXPECT_EQ(assemblies().Item(1).Quantity(), 7);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.messages()[0].text, "The following selvac details have been ignored: -\r\r"
+                                          "- Mark: B1, Reference: T145 - Not Readable (Overflow)\r");
+    const QStringList lines = sectionLines(saved(), {"Selvacs"});
+    EXPECT_TRUE(lines.contains("1_Mark=B2"));
+    EXPECT_TRUE(lines.contains("2_Mark=B1"));
+    EXPECT_TRUE(lines.contains("2_Holes2_HoleDiam=99999999999"));
+}
+
+// A project of many bars has their holes read side by side; where a bar's
+// lines or values ask for more, that bar's holes are read the long way. The
+// bars, holes, assemblies, messages and the next save are those of the same
+// file read key by key, whole or damaged bar by bar.
+TEST_F(SelvacProjectFile, ManyBarsReadLineAfterLineReadAsKeyByKey) {
+    QRandomGenerator random(6203);
+    int holesTaken = 0;
+    for (int round = 0; round < 6; ++round) {
+        const int barCount = 400 + random.bounded(40);
+        const int damagedBars = round == 0 ? 0 : random.bounded(1, 40);
+        QList<QByteArray> lines{"Count=" + QByteArray::number(barCount)};
+        QList<int> damaged;
+        for (int d = 0; d < damagedBars; ++d)
+            damaged << random.bounded(1, barCount + 1);
+        int wholeHoles = 0;
+        for (int bar = 1; bar <= barCount; ++bar) {
+            const QByteArray b = QByteArray::number(bar) + "_";
+            lines << b + "Mark=B" + QByteArray::number(bar);
+            if (bar % 5 == 0) lines << b + "Assembly=" + (bar % 2 ? "A" : "a") + QByteArray::number(bar % 3);
+            if (bar % 7 == 0) lines << b + "AssemblyQty=" + QByteArray::number(bar % 11);
+            lines << b + "SecRef=T145" << b + "Qty=2" << b + "Datum_1t2=" + QByteArray::number(1000 + bar);
+            lines << b + "PhaseQtysCount=0";
+            const int holeCount = random.bounded(0, 25);
+            lines << b + "HolesCount=" + QByteArray::number(holeCount);
+            const qsizetype first = lines.size();
+            for (int h = 1; h <= holeCount; ++h) {
+                const QByteArray q = b + "Holes" + QByteArray::number(h) + "_";
+                lines << q + "ID=H" + QByteArray::number(h - 1) << q + "Position=0" << q + "Datum=2"
+                      << q + "LeftOrRight=1" << q + "Dimension=" + QByteArray::number(40 * h + bar)
+                      << q + "HoleType=3" << q + "DimA=0" << q + "DimB=60"
+                      << q + "HQFCode=" + (h % 5 ? "14" : "18");
+            }
+            if (!damaged.contains(bar)) {
+                wholeHoles += holeCount;
+                continue;
+            }
+            // The bar's own damage, among its keys and holes.
+            const qsizetype end = lines.size();
+            const qsizetype at = holeCount > 0 ? first + random.bounded(qint64(end - first)) : first - 1;
+            QByteArray& line = lines[at];
+            const QByteArray key = line.left(line.indexOf('=') + 1);
+            switch (random.bounded(10)) {
+            case 0:
+                lines.removeAt(at);
+                break;
+            case 1:
+                if (at + 1 < end) lines.swapItemsAt(at, at + 1);
+                break;
+            case 2:
+                line = key + "ZZ"; // an unknown code, or a value no number
+                break;
+            case 3:
+                if (key.endsWith("_ID=")) line = key + "H0";
+                break;
+            case 4: // an older file's hole number, or one beyond any
+                if (key.endsWith("_HQFCode="))
+                    line = key.left(key.size() - 8) +
+                           (random.bounded(2) ? "HoleDiam=2" : "HoleDiam=99999999999");
+                break;
+            case 5:
+                lines[first - 1] = b + "HolesCount=" + (random.bounded(2) ? "3.0" : "99");
+                break;
+            case 6: // a bar value beyond its field
+                lines[first - 4] = b + "Qty=99999";
+                break;
+            case 7:
+                lines.insert(at, random.bounded(2) ? QByteArray() : QByteArray("; a note"));
+                break;
+            case 8:
+                lines[first - 5] = b + "SecRef=X9";
+                break;
+            default:
+                line += "9";
+            }
+        }
+        const QByteArray text = "[Selvacs]\r\n" + lines.join("\r\n") + "\r\n";
+        const auto read = [&](bool lineAfterLine) {
+            prompts.clear();
+            clsSaveFile store;
+            store.setKeyRuns(lineAfterLine);
+            store.setFileText(text);
+            newProject();
+            Project().OpenFile(store);
+            QStringList said;
+            for (const ScriptedPrompts::Record& m : prompts.messages())
+                said << m.text;
+            qint32 holes = 0;
+            QStringList next;
+            for (clsSVSection& bar : bars()) {
+                holes += bar.Holes().Count();
+                next << QString::number(bar.Holes().NextIDCounter()) << bar.Holes().NextID("H");
+            }
+            return std::tuple{saved(), said, holes, next};
+        };
+        const auto byLines = read(true);
+        const auto byKeys = read(false);
+        ASSERT_EQ(std::get<0>(byLines), std::get<0>(byKeys)) << "round " << round;
+        ASSERT_EQ(std::get<1>(byLines), std::get<1>(byKeys)) << "round " << round;
+        ASSERT_EQ(std::get<3>(byLines), std::get<3>(byKeys)) << "round " << round;
+        if (damagedBars == 0) {
+            EXPECT_TRUE(std::get<1>(byKeys).isEmpty());
+        }
+        EXPECT_GE(std::get<2>(byKeys), wholeHoles) << "round " << round;
+        holesTaken += std::get<2>(byKeys);
+    }
+    EXPECT_GT(holesTaken, 6 * 400 * 10);
+}
