@@ -45,7 +45,8 @@ protected:
     void openPhaseQtys(const BarKeyReader& r) {
         ItemLines::Prefix list(r.prefixBytes());
         list.add("PhaseQtys");
-        m_PhaseQtys.OpenFile(r.lines(), list.view(), r.store(), r.section(), r.key("PhaseQtys"));
+        m_PhaseQtys.OpenFile(r.lines(), list.view(), r.store(), r.section(),
+                             ItemLines::PrefixText(r.prefix(), "PhaseQtys"));
     }
     // The quantity rows, then the holes. The holes' reader takes the mark
     // and, in some families, the error text; one that reads from the lines

@@ -22,7 +22,7 @@ void clsPhaseQtys::SaveFile(clsSaveFile& store, const QString& section, const QS
 
 void clsPhaseQtys::OpenFile(const clsSaveFile& store, const QString& section, const QString& listPrefix) {
     ItemLines lines(store.RunFrom(section, {listPrefix, "Count"}));
-    OpenFile(lines, clsSaveFile::KeyBytes(listPrefix), store, section, listPrefix);
+    OpenFile(lines, clsSaveFile::KeyBytes(listPrefix), store, section, ItemLines::PrefixText(listPrefix, ""));
 }
 
 namespace {
@@ -32,9 +32,9 @@ constexpr std::array<QByteArrayView, 6> kRowNames{"PhaseRef", "Qty",     "RevCod
 } // namespace
 
 void clsPhaseQtys::OpenFile(ItemLines& lines, QByteArrayView listPrefixBytes, const clsSaveFile& store,
-                            const QString& section, const QString& listPrefix) {
+                            const QString& section, const ItemLines::PrefixText& listPrefix) {
     std::optional<QByteArrayView> countValue = lines.next(listPrefixBytes, "Count");
-    if (!countValue) countValue = store.DataBytes(section, {listPrefix, "Count"});
+    if (!countValue) countValue = store.DataBytes(section, {listPrefix.text(), "Count"});
     const std::optional<qint32> plainCount = plainFileNumber(countValue);
     const qint32 stated = plainCount ? *plainCount
                           : !countValue
@@ -58,11 +58,11 @@ void clsPhaseQtys::OpenFile(ItemLines& lines, QByteArrayView listPrefixBytes, co
             row->OpenFile(store, phaseRef, {v[1], v[2], v[3], v[4], v[5]});
             continue;
         }
-        const QString prefix = listPrefix + QString::number(m) + QLatin1Char('_');
+        const QString prefix = listPrefix.text() + QString::number(m) + QLatin1Char('_');
         clsSaveFile::ItemKeys keys(store, section, prefix);
         const std::optional<QByteArrayView> ref = keys.value("PhaseRef");
         if (!ref && !bound) {
-            count = store.CountPresent(section, listPrefix, stated);
+            count = store.CountPresent(section, listPrefix.text(), stated);
             bound = true;
             if (m > count) break;
         }
