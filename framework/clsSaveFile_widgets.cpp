@@ -1,5 +1,6 @@
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
+#include "platform/ini/IniFile.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -12,7 +13,19 @@ void clsSaveFile::RecentFileRefresh(QMenu* fileMenu) {
     if (!fileMenu || fileMenu->actions().isEmpty()) return;
     QAction* exitAction = fileMenu->actions().last();
     const int first = qBound(0, int(m_MenuIndexToFileExit), int(fileMenu->actions().size()) - 1);
-    const int n = RecentFileCount();
+    // The settings file read once for the whole list, rather than once for
+    // its count and again for every entry (each a read from the disk while
+    // the file is new).
+    QStringList entries;
+    if (!m_PathToApplicationINI.isEmpty()) {
+        const IniFile file = ini::load(m_PathToApplicationINI);
+        while (entries.size() < 32767) {
+            const QString entry = file.value(m_ApplicationName, "RecentFile" + QString::number(entries.size() + 1));
+            if (entry.trimmed().isEmpty()) break;
+            entries << entry;
+        }
+    }
+    const int n = int(entries.size());
     const int wanted = n > 0 ? n + 1 : 0; // the files and a separator
 
     int have = int(fileMenu->actions().size()) - 1 - first;
@@ -31,7 +44,7 @@ void clsSaveFile::RecentFileRefresh(QMenu* fileMenu) {
     const QList<QAction*> actions = fileMenu->actions();
     for (int i = 1; i <= n; ++i) {
         QAction* action = actions.at(first + i - 1);
-        const QString entry = RecentFile(qint16(i));
+        const QString& entry = entries.at(i - 1);
         QString caption = "&" + QString::number(i) + " " + QString(entry).replace('&', QStringLiteral("&&"));
         if (!Common().FileExists(entry.trimmed())) caption += QStringLiteral("\tFind...");
         action->setSeparator(false);
