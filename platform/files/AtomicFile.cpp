@@ -22,8 +22,9 @@ bool g_namedAside = false;
 // and some milliseconds for any file while the disk is busy). Held open over
 // that step, an old file goes when it is closed: here, on a thread of its
 // own, so the user does not wait for it. A file without bytes has no space.
+// Not waiting to open: a pipe put where the file was would hold the save up.
 int holdOpen(const QByteArray& path, qint64 size) {
-    return size > 0 ? ::open(path.constData(), O_RDONLY | O_CLOEXEC) : -1;
+    return size > 0 ? ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK) : -1;
 }
 
 void release(int fd) {
