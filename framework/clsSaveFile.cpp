@@ -126,21 +126,17 @@ qsizetype clsSaveFile::KeyRun::take(QByteArrayView prefix, const KeyName* names,
     return takeEach(prefix, names, count, values);
 }
 
-qsizetype clsSaveFile::KeyRun::peek(QByteArrayView* out, qsizetype max) const {
-    if (m_section == 0 || max <= 0) return 0;
+clsSaveFile::KeyRun::Window clsSaveFile::KeyRun::window(qsizetype max) const {
+    if (m_section == 0 || max <= 0) return Window{};
     const Text& text = *m_text;
     const Text::Lines& lines = text.sections[m_section].lines;
     const size_t n = std::min(lines.size() - std::min(lines.size(), m_line), size_t(max));
-    const Text::Line* l = lines.data() + m_line;
-    const char* const read = text.source.constData();
-    for (size_t i = 0; i < n; ++i) {
-        const Text::Line& line = l[i];
-        if (Q_LIKELY(line.kind == Text::Read && !line.repeated))
-            out[i] = QByteArrayView(read + line.at, line.size);
-        else
-            out[i] = line.repeated ? QByteArrayView() : text.view(line);
-    }
-    return qsizetype(n);
+    return Window{lines.data() + m_line, qsizetype(n), text.source.constData(), &text.linesMoved,
+                  text.linesMoved};
+}
+
+QByteArrayView clsSaveFile::KeyRun::written(const StoredLine& line) const {
+    return line.repeated ? QByteArrayView() : m_text->view(line);
 }
 
 void clsSaveFile::KeyRun::skip(qsizetype n) {

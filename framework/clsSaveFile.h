@@ -129,6 +129,15 @@ public:
         quint64 m_mask = 0;
         quint64 m_tail = 0;
     };
+    // A line of the text as the store keeps it: a line read from the file
+    // (kind 0) is its bytes from offset at of those read.
+    struct StoredLine {
+        quint32 at = 0;
+        quint32 size : 29 = 0;
+        quint32 kind : 2 = 0;
+        // A key line after the section's first line of the key, never read.
+        quint32 repeated : 1 = 0;
+    };
     // A section's key lines in file order from one key on, for a reader that
     // takes a run of keys in the order it wrote them: each step takes the
     // next line when it holds the key asked for and is the line Data reads it
@@ -150,12 +159,29 @@ public:
         // Whether the run has a next line.
         bool atEnd() const;
         // For a reader that compares keys itself: the next lines of the run,
-        // at most max, as the file holds them ("Key=Value"), without taking
-        // them. A line that is not the one Data reads its key from (a later
-        // line of a key written twice) is given empty, so it holds no key.
-        // How many lines were given.
-        qsizetype peek(QByteArrayView* lines, qsizetype max) const;
-        // Takes the next n lines, as many as peek gave at most.
+        // at most count of them, as the store keeps them, without taking them
+        // or copying them. While current(), lines is where they are: a key
+        // added to the text, or the text read again, may move them.
+        struct Window {
+            const StoredLine* lines = nullptr;
+            qsizetype count = 0;
+            // Where the bytes of lines read from the file are.
+            const char* read = nullptr;
+            // The store's count of moves of its lines, and what it was.
+            const quint64* moved = nullptr;
+            quint64 stamp = 0;
+            Q_ALWAYS_INLINE bool current() const { return !moved || *moved == stamp; }
+            // A line as the file holds it ("Key=Value"). A line that is not the
+            // one Data reads its key from (a later line of a key written
+            // twice) is empty, so it holds no key.
+            Q_ALWAYS_INLINE QByteArrayView text(qsizetype i, const KeyRun& run) const {
+                const StoredLine& l = lines[i];
+                if (Q_LIKELY(l.kind == 0 && !l.repeated)) return QByteArrayView(read + l.at, l.size);
+                return run.written(l);
+            }
+        };
+        Window window(qsizetype max) const;
+        // Takes the next n lines, as many as window gave at most.
         void skip(qsizetype n);
         // Passes over the next n lines, or to the end of the run.
         void pass(qsizetype n);
@@ -173,6 +199,8 @@ public:
         template <class Name>
         qsizetype takeEach(QByteArrayView prefix, const Name* names, qsizetype count, QByteArrayView* values);
         void moveCursor() const;
+        // A line not read from the file, or a later line of a key.
+        QByteArrayView written(const StoredLine& line) const;
         const Text* m_text = nullptr;
         quint32 m_section = 0;
         size_t m_line = 0;

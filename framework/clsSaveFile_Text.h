@@ -134,13 +134,7 @@ struct clsSaveFile::Text {
     // 4 GB, a line of 512 MB or more, a longer line written) is kept in a side
     // table.
     enum Kind : quint32 { Read = 0, InBlock = 1, Kept = 2 };
-    struct Line {
-        quint32 at = 0;
-        quint32 size : 29 = 0;
-        quint32 kind : 2 = Read;
-        // A key line after the section's first line of the key, never read.
-        quint32 repeated : 1 = 0;
-    };
+    using Line = StoredLine;
     static_assert(sizeof(Line) == 8);
     static constexpr size_t kMaxLineSize = (size_t(1) << 29) - 1;
     static constexpr size_t kBlockBytes = 64 * 1024;
@@ -251,6 +245,11 @@ struct clsSaveFile::Text {
     size_t blockLeft = 0;
 
     std::vector<Section> sections{Section{}};
+    // Counts the times the sections' lines may have moved (a line added, the
+    // text emptied or read): a reader's window over them is looked for again
+    // when it changed. Every change to a section's lines but a line's own
+    // bytes counts.
+    quint64 linesMoved = 0;
     QHash<QByteArrayView, quint32> index;
     // The key table holds only keys written since the file was read. A
     // reader or writer taking the keys in the order they stand finds most of
@@ -342,6 +341,7 @@ struct clsSaveFile::Text {
     bool isEmpty() const { return sections.size() == 1 && sections.front().lines.empty(); }
 
     void clear() {
+        ++linesMoved;
         sections.clear();
         sections.push_back(Section{});
         index.clear();
@@ -1167,6 +1167,7 @@ struct clsSaveFile::Text {
     // groups and names of its later parts join those of its first on the
     // calling thread meanwhile.
     void joinChunks(std::vector<Chunk>& chunks) {
+        ++linesMoved;
         sections.clear();
         readFromFile = false;
         SectionReader reader(*this, source.constData() + source.size());
@@ -1214,7 +1215,8 @@ struct clsSaveFile::Text {
                             firstParts.push_back(std::move(s.lines));
                             copies.push_back(Copy{&firstParts.back(), sections.size() - 1, 0, false});
                             joined.emplace_back(sections.size() - 1, total);
-                            if (s.hasHeader) spreads.push_back(Spread{sections.size() - 1, {{&read, 0, 0}}, {}});
+                            if (s.hasHeader)
+                                spreads.push_back(Spread{sections.size() - 1, {{&read, 0, 0}}, {}});
                         }
                     }
                     continue;
@@ -1543,6 +1545,7 @@ struct clsSaveFile::Text {
         if (section == 0) {
             commit(room);
             const Line madeLine = blockLine(at, size_t(made.size()));
+            ++linesMoved;
             if (!isEmpty() && finalNewline) sections.back().lines.push_back(Line{});
             Section s;
             s.hasHeader = true;
@@ -1573,6 +1576,7 @@ struct clsSaveFile::Text {
         size_t pos = s.lines.size();
         while (pos > 0 && isBlankLine(view(s.lines[pos - 1])))
             --pos;
+        ++linesMoved;
         s.lines.insert(s.lines.begin() + std::ptrdiff_t(pos), madeLine);
         s.keysAdded = true;
         indexKey(section, key, hashOf(key, section), quint32(pos));

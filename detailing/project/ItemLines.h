@@ -130,8 +130,9 @@ public:
     // line holds it; that line is then taken.
     Q_ALWAYS_INLINE std::optional<QByteArrayView> next(const Words& prefix, QByteArrayView name) {
         if (m_at == m_have && !refill()) return std::nullopt;
+        const clsSaveFile::KeyRun::Window& w = window();
         QByteArrayView value;
-        if (!holds(m_lines[m_at], prefix, name, value)) return std::nullopt;
+        if (m_at >= w.count || !holds(w.text(m_at, m_run), prefix, name, value)) return std::nullopt;
         ++m_at;
         return value;
     }
@@ -144,10 +145,11 @@ public:
     // key is the one Data reads it from.
     std::optional<QByteArrayView> ahead(const Words& prefix, QByteArrayView name, qsizetype reach) {
         if (m_have - m_at <= reach) refill();
-        const qsizetype end = std::min(m_have, m_at + reach + 1);
+        const clsSaveFile::KeyRun::Window& w = window();
+        const qsizetype end = std::min(w.count, m_at + reach + 1);
         QByteArrayView value;
         for (qsizetype i = m_at; i < end; ++i)
-            if (holds(m_lines[size_t(i)], prefix, name, value)) return value;
+            if (holds(w.text(i, m_run), prefix, name, value)) return value;
         return std::nullopt;
     }
 
@@ -159,8 +161,9 @@ public:
                                    std::array<QByteArrayView, N>& values) {
         static_assert(N <= size_t(kWindow));
         if (m_have - m_at < qsizetype(N)) refill();
-        const qsizetype have = std::min(m_have - m_at, qsizetype(N));
-        const qsizetype taken = takeEach(prefix, names, values, have, std::make_index_sequence<N>());
+        const clsSaveFile::KeyRun::Window& w = window();
+        const qsizetype have = std::min(w.count - m_at, qsizetype(N));
+        const qsizetype taken = takeEach(w, prefix, names, values, have, std::make_index_sequence<N>());
         m_at += taken;
         return taken;
     }
@@ -201,12 +204,13 @@ private:
     static constexpr qsizetype kWindow = 48;
 
     template <size_t N, size_t... I>
-    Q_ALWAYS_INLINE qsizetype takeEach(const Words& prefix, const std::array<QByteArrayView, N>& names,
+    Q_ALWAYS_INLINE qsizetype takeEach(const clsSaveFile::KeyRun::Window& w, const Words& prefix,
+                                       const std::array<QByteArrayView, N>& names,
                                        std::array<QByteArrayView, N>& values, qsizetype have,
                                        std::index_sequence<I...>) const {
         qsizetype taken = 0;
-        (void)((qsizetype(I) < have && holds(m_lines[size_t(m_at) + I], prefix, names[I], values[I]) &&
-                (++taken, true)) &&
+        (void)((qsizetype(I) < have &&
+                holds(w.text(m_at + qsizetype(I), m_run), prefix, names[I], values[I]) && (++taken, true)) &&
                ...);
         return taken;
     }
@@ -220,12 +224,19 @@ private:
     // The window from the next line on; false when the run has no line.
     bool refill() {
         settle();
-        m_have = m_run.peek(m_lines.data(), kWindow);
+        m_window = m_run.window(kWindow);
+        m_have = m_window.count;
         return m_have > 0;
+    }
+    // The window's lines where the store keeps them: looked for again when
+    // a key written since may have moved them.
+    Q_ALWAYS_INLINE const clsSaveFile::KeyRun::Window& window() {
+        if (Q_UNLIKELY(!m_window.current())) m_window = m_run.window(m_have);
+        return m_window;
     }
 
     clsSaveFile::KeyRun m_run;
-    std::array<QByteArrayView, kWindow> m_lines;
+    clsSaveFile::KeyRun::Window m_window;
     qsizetype m_at = 0;
     qsizetype m_have = 0;
 };

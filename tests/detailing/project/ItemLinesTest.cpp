@@ -228,4 +228,33 @@ TEST(ItemLines, LinesPassedOverAreNotLookedAt) {
     }
 }
 
+// The lines are looked at where the store keeps them: keys added to the
+// section while a reader is in it (its lines then made again elsewhere)
+// leave the reader going on from the line it was at, new keys and all.
+TEST(ItemLines, AReaderGoesOnWhereItWasAfterKeysAreAddedToItsSection) {
+    QByteArray text = "[S]\r\n";
+    for (int n = 1; n <= 30; ++n)
+        text += "1_K" + QByteArray::number(n) + "=" + QByteArray::number(n * 3) + "\r\n";
+    clsSaveFile store;
+    store.setFileText(text + "[T]\r\nX=1\r\n");
+    ItemLines lines(store.RunFrom("S", {QStringLiteral("1_"), "K1"}));
+    const ItemLines::Words prefix("1_");
+    ASSERT_EQ(lines.next(prefix, "K1"), QByteArrayView("3"));
+    ASSERT_EQ(lines.ahead(prefix, "K3", 1), QByteArrayView("9"));
+    for (int w = 0; w < 4000; ++w)
+        store.setData("S", QStringLiteral("2_N%1").arg(w), QString::number(w));
+    store.setData("S", QStringLiteral("1_K4"), QStringLiteral("written"));
+    EXPECT_EQ(lines.ahead(prefix, "K3", 1), QByteArrayView("9"));
+    for (int n = 2; n <= 30; ++n) {
+        const QByteArray name = "K" + QByteArray::number(n);
+        const QByteArray value = n == 4 ? QByteArray("written") : QByteArray::number(n * 3);
+        EXPECT_EQ(lines.next(prefix, name), QByteArrayView(value)) << n;
+    }
+    constexpr std::array<QByteArrayView, 2> added{"N0", "N1"};
+    std::array<QByteArrayView, 2> values;
+    ASSERT_EQ(lines.take(ItemLines::Words("2_"), added, values), 2);
+    EXPECT_EQ(values[0], "0");
+    EXPECT_EQ(values[1], "1");
+}
+
 } // namespace
