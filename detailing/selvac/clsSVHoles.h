@@ -10,7 +10,6 @@
 #include "detailing/model/HoleArena.h"
 #include "detailing/project/ItemLines.h"
 #include "detailing/selvac/clsSVHole.h"
-#include "framework/clsSaveFile.h"
 #include "framework/KeyedCollection.h"
 #include "platform/catalogue/SelvacValidatorHoleList.h"
 
@@ -22,7 +21,7 @@
 #include <vector>
 
 class clsSVSection;
-class SelvacHoleTypeList;
+class clsSaveFile;
 
 class clsSVHoles {
 public:
@@ -172,27 +171,6 @@ public:
                   const QString& section, const ItemLines::PrefixText& prefix, const QString& mark,
                   QString& error);
 
-    // A list's holes found in the lines without reading them, for reading
-    // them apart from the rest of the file (OpenFound).
-    struct Found {
-        // The count stands on the line given, a plain number: the holes,
-        // stated of them, are then looked for from the line after it. Any
-        // other list is read by OpenFile.
-        bool plain = false;
-        qint32 stated = 0;
-        clsSaveFile::KeyRun from;
-    };
-    // Takes the count from the lines, then passes over the lines its holes
-    // take where they stand as the writer lays them out.
-    static Found Find(ItemLines& lines, QByteArrayView prefixBytes);
-    // Reads the holes found into this list, as new, from those lines alone:
-    // it reads nothing else of the store and shares nothing but the program's
-    // texts, so that many lists are read side by side, each thread taking
-    // their room from its own ReadingArena. The list is what OpenFile makes
-    // of it, or, when a hole asks for more (a key not where the writer puts
-    // it, a value the long way reads, a message), false and as new again.
-    bool OpenFound(const Found& found, QByteArrayView prefixBytes, const SelvacHoleTypeList& holeTypes);
-
     // Enumeration in list order, by reference to the holes.
     class iterator {
     public:
@@ -269,8 +247,6 @@ private:
     static constexpr size_t kIndexFrom = 16;
 
     void swap(clsSVHoles& other) noexcept;
-    // Room for the holes a file states, from this thread's ReadingArena when it has one.
-    void reserveForReading(qint32 stated);
     size_t checked(int position) const;
     clsSVHole& addUnderNextID();
     // NextID("H") as a hole keeps it.

@@ -8,7 +8,6 @@
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/vb/VbError.h"
-#include "platform/vb/Win1252.h"
 
 #include <array>
 #include <QtEndian>
@@ -193,11 +192,10 @@ private:
 // One bar's holes read line after line. A bar's holes mostly share a code,
 // and a list read into from empty mostly holds the IDs its own counter would
 // hand out, "H0", "H1" ... in order: those are taken without making their
-// text again or looking them up. Without a store (a reader on a thread of its
-// own) values' texts are made from their bytes, as the store makes them.
+// text again or looking them up.
 class InOrderReader {
 public:
-    InOrderReader(clsSVHoles& holes, const SelvacHoleTypeList& holeTypes, const clsSaveFile* store)
+    InOrderReader(clsSVHoles& holes, const SelvacHoleTypeList& holeTypes, const clsSaveFile& store)
         : m_holes(holes), m_holeTypes(holeTypes), m_store(store), m_counterFrom(holes.NextIDCounter()),
           m_counterIds(holes.Count() == 0) {}
 
@@ -211,7 +209,7 @@ public:
     // A hole the long way: the list no longer holds only its counter's IDs.
     void readEachKey(const QString& section, const QString& q, const QString& mark, QString& error) {
         const qint32 before = m_holes.Count();
-        readByKeys(m_holes, m_holeTypes, *m_store, section, q, mark, error);
+        readByKeys(m_holes, m_holeTypes, m_store, section, q, mark, error);
         if (m_holes.Count() != before) m_counterIds = false;
     }
 
@@ -230,13 +228,10 @@ private:
         return readCode(bytes);
     }
     bool readCode(QByteArrayView bytes);
-    QString text(QByteArrayView bytes) const {
-        return m_store ? m_store->ValueText(bytes) : vb::fromWin1252(bytes);
-    }
 
     clsSVHoles& m_holes;
     const SelvacHoleTypeList& m_holeTypes;
-    const clsSaveFile* const m_store;
+    const clsSaveFile& m_store;
     const qint32 m_counterFrom;
     // Every hole the list holds has an ID its counter handed out, in order.
     bool m_counterIds;
@@ -252,7 +247,7 @@ private:
 bool InOrderReader::readCode(QByteArrayView bytes) {
     if (bytes == QByteArrayView("NOT_FOUND_IN_INI_FILE")) return false;
     m_codeBytes = bytes;
-    m_code = text(bytes);
+    m_code = m_store.ValueText(bytes);
     m_codeKnown = m_holeTypes.Exists(m_code);
     if (m_codeKnown) m_codeText = HoleText::shared(m_code);
     m_codeRead = true;
@@ -278,7 +273,7 @@ bool InOrderReader::take(const std::array<QByteArrayView, KeyCount>& v) {
 }
 
 bool InOrderReader::takeWithId(const std::array<QByteArrayView, KeyCount>& v) {
-    const QString id = text(v[ID]);
+    const QString id = m_store.ValueText(v[ID]);
     if (id.trimmed().isEmpty()) return true;
     PlainValues n;
     if (!knownCode(v[HQFCode]) || !n.read(v)) return false;
@@ -321,7 +316,12 @@ void clsSVHoles::OpenFile(ItemLines& lines, QByteArrayView prefixBytes, const cl
     // the last present has no keys and would be passed over.
     const qint32 stated = SelvacFileValues::statedCount(store, countValue);
     if (stated == 0) return;
-    reserveForReading(stated);
+    // Room for the holes stated, within what a bar plainly holds: a damaged
+    // count asks for no more.
+    if (const std::shared_ptr<HoleArena>* arena = ReadingArena::current())
+        Reserve(qMin(stated, 256), *arena);
+    else
+        Reserve(qMin(stated, 256));
     qint32 count = stated;
     bool bound = false;
     const SelvacHoleTypeList& holeTypes = Catalogues::holeTypes().SelvacHoleTypes();
@@ -329,7 +329,7 @@ void clsSVHoles::OpenFile(ItemLines& lines, QByteArrayView prefixBytes, const cl
     // whose lines stand otherwise, or whose values ask for more than a plain
     // reading, is read key by key.
     ItemPrefix key(prefixBytes);
-    InOrderReader reader(*this, holeTypes, &store);
+    InOrderReader reader(*this, holeTypes, store);
     std::array<QByteArrayView, KeyCount> values;
     for (qint32 n = 1; n <= count; ++n) {
         if (n > 1) key.step();
@@ -352,52 +352,4 @@ void clsSVHoles::OpenFile(ItemLines& lines, QByteArrayView prefixBytes, const cl
         }
         if (taken != KeyCount || !reader.take(values)) reader.readEachKey(section, q(), mark, error);
     }
-}
-
-void clsSVHoles::reserveForReading(qint32 stated) {
-    // Room for the holes stated, within what a bar plainly holds: a damaged
-    // count asks for no more.
-    if (const std::shared_ptr<HoleArena>* arena = ReadingArena::current())
-        Reserve(qMin(stated, 256), *arena);
-    else
-        Reserve(qMin(stated, 256));
-}
-
-clsSVHoles::Found clsSVHoles::Find(ItemLines& lines, QByteArrayView prefixBytes) {
-    Found found;
-    const std::optional<qint32> count = SelvacFileValues::plainNumber(lines.next(prefixBytes, "Count"));
-    if (!count) return found;
-    found.plain = true;
-    // statedCount's reading of a plain number.
-    found.stated = qMax(*count, 0);
-    if (found.stated == 0) return found;
-    found.from = lines.run();
-    lines.pass(qsizetype(found.stated) * KeyCount);
-    return found;
-}
-
-bool clsSVHoles::OpenFound(const Found& found, QByteArrayView prefixBytes,
-                           const SelvacHoleTypeList& holeTypes) {
-    if (!found.plain) return false;
-    if (found.stated == 0) return true;
-    // OpenFile's reading where every hole is taken from its lines: the same
-    // steps, in the same order, without a store to go the long way.
-    reserveForReading(found.stated);
-    ItemLines lines(found.from.apart());
-    bool whole = true;
-    {
-        ItemPrefix key(prefixBytes);
-        InOrderReader reader(*this, holeTypes, nullptr);
-        std::array<QByteArrayView, KeyCount> values;
-        for (qint32 n = 1; n <= found.stated; ++n) {
-            if (n > 1) key.step();
-            if (lines.take(ItemLines::Words(key.view()), kNames, values) != KeyCount ||
-                !reader.take(values)) {
-                whole = false;
-                break;
-            }
-        }
-    }
-    if (!whole) *this = clsSVHoles();
-    return whole;
 }

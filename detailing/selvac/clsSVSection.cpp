@@ -331,22 +331,11 @@ bool clsSVSection::OpenFile(ItemLines& lines, QByteArrayView prefixBytes, const 
     const BarKeyReader r(store, section, prefix, prefixBytes, BarKeyReader::Dates::Lenient, lines);
     const qint16 storedAssemblyQty = openKeys(r);
     openLists(r, error);
-    MakeAssembly(storedAssemblyQty);
+    makeAssembly(storedAssemblyQty);
     return true;
 }
 
-void clsSVSection::OpenFile(ItemLines& lines, QByteArrayView prefixBytes, const clsSaveFile& store,
-                            const QString& section, const QString& prefix, clsSVHoles::Found& holes,
-                            qint16& storedAssemblyQty) {
-    const BarKeyReader r(store, section, prefix, prefixBytes, BarKeyReader::Dates::Lenient, lines);
-    storedAssemblyQty = openKeys(r);
-    openPhaseQtys(r);
-    ItemLines::Prefix list(prefixBytes);
-    list.add("Holes");
-    holes = clsSVHoles::Find(lines, list.view());
-}
-
-void clsSVSection::MakeAssembly(qint16 storedAssemblyQty) const {
+void clsSVSection::makeAssembly(qint16 storedAssemblyQty) const {
     Assemblies& list = SelvacProject::assemblies();
     if (!m_assembly.trimmed().isEmpty() && !list.KeyExists(m_assembly)) {
         auto made = std::make_unique<::assembly>();

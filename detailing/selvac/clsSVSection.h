@@ -129,15 +129,6 @@ public:
     // file holds it.
     bool OpenFile(ItemLines& lines, QByteArrayView prefixBytes, const clsSaveFile& store,
                   const QString& section, const QString& prefix, QString& error);
-    // The same for a reader of many bars that reads their holes apart: the
-    // holes are only found, and the assembly the bar names is left to
-    // MakeAssembly with the quantity the bar states, once the holes are read
-    // (only a bar read whole makes its assembly).
-    void OpenFile(ItemLines& lines, QByteArrayView prefixBytes, const clsSaveFile& store,
-                  const QString& section, const QString& prefix, clsSVHoles::Found& holes,
-                  qint16& storedAssemblyQty);
-    // Makes the assembly the bar names when the project has none of that mark.
-    void MakeAssembly(qint16 storedAssemblyQty) const;
 
     // What the catalogues read of the bar.
     qint32 OverallSpan() const override { return Span(); }
@@ -169,6 +160,9 @@ private:
     void readEndDefaults(bool left);
     // The bar's keys before its lists; the assembly quantity it states.
     qint16 openKeys(const BarKeyReader& r);
+    // Makes the assembly the bar names when the project has none of that
+    // mark: only a bar read whole does.
+    void makeAssembly(qint16 storedAssemblyQty) const;
 
     QString m_assembly;
     bool m_Compound = false;

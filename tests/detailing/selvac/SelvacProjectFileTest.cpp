@@ -851,10 +851,9 @@ TEST_F(SelvacProjectFile, ABarWhoseHolesCannotBeReadMakesNoAssembly) {
     EXPECT_TRUE(lines.contains("2_Holes2_HoleDiam=99999999999"));
 }
 
-// A project of many bars has their holes read side by side; where a bar's
-// lines or values ask for more, that bar's holes are read the long way. The
-// bars, holes, assemblies, messages and the next save are those of the same
-// file read key by key, whole or damaged bar by bar.
+// A project of many bars read line after line gives the bars, holes,
+// assemblies, messages and next save of the same file read key by key,
+// whole or damaged bar by bar (a bar's damage among its keys and holes).
 TEST_F(SelvacProjectFile, ManyBarsReadLineAfterLineReadAsKeyByKey) {
     QRandomGenerator random(6203);
     int holesTaken = 0;
