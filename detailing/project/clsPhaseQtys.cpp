@@ -168,9 +168,12 @@ clsPhaseQty& clsPhaseQtys::Add(const NewRow& args) {
 }
 
 clsPhaseQty& clsPhaseQtys::Add(const QString& phaseRef) {
-    NewRow args;
-    args.PhaseRef = phaseRef;
-    return Add(args);
+    // Every mark made gets one for each phase: its ID is looked up once, as
+    // the counter's is found free.
+    auto row = std::make_unique<clsPhaseQty>();
+    row->setPhaseRef(phaseRef);
+    return m_rows.AddUnderNextID(QStringLiteral("PQ"), std::move(row),
+                                 [](clsPhaseQty& r, const QString& id) { r.setID(id); });
 }
 
 clsPhaseQtys clsPhaseQtys::Clone() const {

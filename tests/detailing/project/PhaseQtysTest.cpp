@@ -66,6 +66,22 @@ TEST(PhaseQtys, RowOperationsActOnTheFirstMatch) {
     EXPECT_EQ(list.Item(4).ID(), "PQ4");
 }
 
+// A zero row made for a phase takes the counter's next ID, stepping over
+// IDs rows were given (in any case).
+TEST(PhaseQtys, ARowMadeForAPhaseTakesTheNextFreeID) {
+    clsPhaseQtys list;
+    list.Add({.ID = QStringLiteral("PQ0"), .PhaseRef = QStringLiteral("A")});
+    list.Add({.ID = QStringLiteral("pq1"), .PhaseRef = QStringLiteral("B")});
+    list.PhaseAdd("C");
+    list.PhaseAdd("D");
+    ASSERT_EQ(list.Count(), 4);
+    EXPECT_EQ(list.Item(3).ID(), "PQ2");
+    EXPECT_EQ(list.Item(3).PhaseRef(), "C");
+    EXPECT_EQ(list.Item(3).Qty(), 0);
+    EXPECT_EQ(list.Item(4).ID(), "PQ3");
+    EXPECT_EQ(list.IndexByKey("PQ3"), 4);
+}
+
 TEST(PhaseQtys, RenamingOntoAnExistingReferenceMergesTheRows) {
     clsPhaseQtys list = listOf({{"A", 4}, {"B", 6}});
     list.Item(1).setRevCode("C");
