@@ -8,6 +8,8 @@
 #include <QRandomGenerator>
 #include <sys/stat.h>
 #include <system_error>
+#include <atomic>
+#include <new>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -27,12 +29,23 @@ int holdOpen(const QByteArray& path, qint64 size) {
     return size > 0 ? ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK) : -1;
 }
 
+std::atomic<int> g_releasing{0};
+
+void released() {
+    if (g_releasing.fetch_sub(1, std::memory_order_acq_rel) == 1) g_releasing.notify_all();
+}
+
 void release(int fd) {
     if (fd < 0) return;
+    g_releasing.fetch_add(1, std::memory_order_relaxed);
     try {
-        std::thread([fd] { ::close(fd); }).detach();
-    } catch (const std::system_error&) {
+        std::thread([fd] {
+            ::close(fd);
+            released();
+        }).detach();
+    } catch (...) {
         ::close(fd); // no thread to be had: given back here
+        released();
     }
 }
 
@@ -266,10 +279,16 @@ bool syncTogether(std::initializer_list<AtomicFile*> files) {
 #endif
     std::vector<int> errors(open.size(), 0);
     std::vector<std::thread> threads;
+    try {
+        // Room first: a vector growing while threads run could throw past them.
+        threads.reserve(open.size());
+    } catch (...) {
+    }
     for (size_t i = 1; i < open.size(); ++i) {
         try {
+            if (threads.size() == threads.capacity()) throw std::bad_alloc();
             threads.emplace_back([&errors, &open, i] { errors[i] = open[i]->syncError(); });
-        } catch (const std::system_error&) {
+        } catch (...) {
             errors[i] = open[i]->syncError(); // no thread to be had: one after another
         }
     }
@@ -285,6 +304,12 @@ bool syncTogether(std::initializer_list<AtomicFile*> files) {
         }
     }
     return all;
+}
+
+void waitForReleases() {
+    for (int n = g_releasing.load(std::memory_order_acquire); n != 0;
+         n = g_releasing.load(std::memory_order_acquire))
+        g_releasing.wait(n, std::memory_order_acquire);
 }
 
 bool remove(const QString& path) {

@@ -76,6 +76,11 @@ bool syncTogether(std::initializer_list<AtomicFile*> files);
 // system without the caller waiting for the disk.
 bool remove(const QString& path);
 
+// Waits until the old files given back since are closed. Benchmarks call it
+// after a command, so the disk work it left behind is not charged to
+// whatever they time next.
+void waitForReleases();
+
 // Writes a whole file atomically. Returns an empty text on success, else the reason.
 QString writeAtomically(const QString& path, const QByteArray& bytes);
 

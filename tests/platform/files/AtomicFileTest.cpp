@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 #include <sys/stat.h>
 
 using testsupport::readAll;
@@ -231,7 +230,7 @@ TEST(AtomicFile, AnOldFileIsGivenBackWithoutKeepingItOpen) {
     writeAll(folder + "/small.txt", "small");
     EXPECT_TRUE(files::remove(folder + "/small.txt"));
     EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
-    for (int wait = 0; wait < 200 && openFiles() > before; ++wait)
-        QThread::msleep(10);
+    // Once the releases are waited for, every old file is closed.
+    files::waitForReleases();
     EXPECT_EQ(openFiles(), before);
 }
