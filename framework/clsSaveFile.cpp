@@ -146,16 +146,7 @@ void clsSaveFile::KeyRun::skip(qsizetype n) {
     moveCursor();
 }
 
-void clsSaveFile::KeyRun::pass(qsizetype n) {
-    if (m_section == 0 || n <= 0) return;
-    const size_t size = m_text->sections[m_section].lines.size();
-    if (m_line >= size) return;
-    m_line += std::min(size - m_line, size_t(n));
-    moveCursor();
-}
-
 void clsSaveFile::KeyRun::moveCursor() const {
-    if (m_apart) return;
     m_text->cursorSection = m_section;
     m_text->cursorLine = m_line - 1;
 }

@@ -183,16 +183,6 @@ public:
         Window window(qsizetype max) const;
         // Takes the next n lines, as many as window gave at most.
         void skip(qsizetype n);
-        // Passes over the next n lines, or to the end of the run.
-        void pass(qsizetype n);
-        // The same run for a reader on another thread: its steps leave the
-        // store's own lookups where they were, so that several threads may
-        // each read a run of the same text, while nothing writes to it.
-        KeyRun apart() const {
-            KeyRun run = *this;
-            run.m_apart = true;
-            return run;
-        }
 
     private:
         friend class clsSaveFile;
@@ -204,7 +194,6 @@ public:
         const Text* m_text = nullptr;
         quint32 m_section = 0;
         size_t m_line = 0;
-        bool m_apart = false;
     };
     // The run whose first step is the line of the key; a run at its end when
     // the section or the key is missing.

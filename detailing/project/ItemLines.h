@@ -174,19 +174,6 @@ public:
         return m_run;
     }
 
-    // Passes over the next n lines, or to the end of the run, without
-    // looking at them.
-    void pass(qsizetype n) {
-        if (n <= m_have - m_at) {
-            m_at += std::max<qsizetype>(n, 0);
-            return;
-        }
-        n -= m_have - m_at;
-        m_at = m_have;
-        settle();
-        m_run.pass(n);
-    }
-
     // Whether line is the key prefix + name and its value.
     static Q_ALWAYS_INLINE bool holds(QByteArrayView line, const Words& prefix, QByteArrayView name,
                                       QByteArrayView& value) {

@@ -186,48 +186,6 @@ TEST(ItemLines, RunsOfKeysAreTakenAsFarAsTheyStandInOrder) {
     EXPECT_FALSE(off.ahead(ItemLines::Words(""), "Count", 5));
 }
 
-// Passing over lines unread: within the lines looked at, beyond them, to the
-// run's end and past it; a run given to another thread then goes on alike.
-TEST(ItemLines, LinesPassedOverAreNotLookedAt) {
-    QByteArray text = "[S]\r\n";
-    for (int i = 0; i < 200; ++i)
-        text += "K" + QByteArray::number(i) + "=" + QByteArray::number(i) + "\r\n";
-    text += "[T]\r\nK0=t\r\n";
-    clsSaveFile store;
-    store.setFileText(text);
-    const struct {
-        int look; // the line looked at (ahead) before passing
-        qsizetype pass;
-        std::optional<int> next; // the key then on the next line; none past the end
-    } cases[] = {{0, 0, 0},
-                 {0, 1, 1},
-                 {0, 3, 3},
-                 {0, 47, 47},
-                 {0, 48, 48},
-                 {0, 49, 49},
-                 {5, 100, 100},
-                 {0, 199, 199},
-                 {0, 200, std::nullopt},
-                 {0, 5000, std::nullopt},
-                 {10, -3, 0}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.pass);
-        ItemLines lines(store.RunFrom("S", {QStringLiteral("K0"), ""}));
-        const QByteArray looked = "K" + QByteArray::number(c.look);
-        EXPECT_TRUE(lines.ahead(ItemLines::Words(""), looked, c.look));
-        lines.pass(c.pass);
-        if (!c.next) {
-            EXPECT_FALSE(lines.ahead(ItemLines::Words(""), "K0", 0));
-            continue;
-        }
-        const QByteArray key = "K" + QByteArray::number(*c.next);
-        const QByteArray value = QByteArray::number(*c.next);
-        ItemLines apart(lines.run().apart());
-        EXPECT_EQ(apart.next(ItemLines::Words(""), key), QByteArrayView(value));
-        EXPECT_EQ(lines.next(ItemLines::Words(""), key), QByteArrayView(value));
-    }
-}
-
 // The lines are looked at where the store keeps them: keys added to the
 // section while a reader is in it (its lines then made again elsewhere)
 // leave the reader going on from the line it was at, new keys and all.
