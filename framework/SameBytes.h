@@ -12,7 +12,8 @@ Q_ALWAYS_INLINE bool sameBytes(const char* a, const char* b, qsizetype n) {
     if (n >= 4)
         return qFromUnaligned<quint32>(a) == qFromUnaligned<quint32>(b) &&
                qFromUnaligned<quint32>(a + n - 4) == qFromUnaligned<quint32>(b + n - 4);
-    for (qsizetype i = 0; i < n; ++i)
-        if (a[i] != b[i]) return false;
-    return true;
+    if (n >= 2)
+        return qFromUnaligned<quint16>(a) == qFromUnaligned<quint16>(b) &&
+               qFromUnaligned<quint16>(a + n - 2) == qFromUnaligned<quint16>(b + n - 2);
+    return n == 0 || *a == *b;
 }

@@ -5,6 +5,7 @@
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
 #include "framework/KeyedCollection.h"
+#include "framework/SameBytes.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/vb/VbError.h"
@@ -144,26 +145,6 @@ inline bool isCounterId(QByteArrayView bytes, qint32 counter) {
     return value == counter;
 }
 
-// Whether two short texts of bytes are equal, a word or two compared at a time.
-inline bool sameBytes(QByteArrayView a, QByteArrayView b) {
-    const qsizetype n = a.size();
-    if (n != b.size()) return false;
-    const char* const p = a.data();
-    const char* const q = b.data();
-    if (n >= 8) {
-        for (qsizetype i = 0; i + 8 < n; i += 8)
-            if (qFromUnaligned<quint64>(p + i) != qFromUnaligned<quint64>(q + i)) return false;
-        return qFromUnaligned<quint64>(p + n - 8) == qFromUnaligned<quint64>(q + n - 8);
-    }
-    if (n >= 4)
-        return qFromUnaligned<quint32>(p) == qFromUnaligned<quint32>(q) &&
-               qFromUnaligned<quint32>(p + n - 4) == qFromUnaligned<quint32>(q + n - 4);
-    if (n >= 2)
-        return qFromUnaligned<quint16>(p) == qFromUnaligned<quint16>(q) &&
-               qFromUnaligned<quint16>(p + n - 2) == qFromUnaligned<quint16>(q + n - 2);
-    return n == 0 || *p == *q;
-}
-
 // A list item's key prefix (the list's, the number, "_") from item 1 on,
 // its number stepped on in place for the next item.
 class ItemPrefix {
@@ -224,7 +205,9 @@ private:
     [[gnu::noinline]] bool takeWithId(const std::array<QByteArrayView, KeyCount>& v);
     // The code of bytes as Data reads it, when the catalogue holds it.
     bool knownCode(QByteArrayView bytes) {
-        if (m_codeRead && sameBytes(bytes, m_codeBytes)) return m_codeKnown;
+        if (m_codeRead && bytes.size() == m_codeBytes.size() &&
+            sameBytes(bytes.data(), m_codeBytes.data(), bytes.size()))
+            return m_codeKnown;
         return readCode(bytes);
     }
     bool readCode(QByteArrayView bytes);

@@ -1,5 +1,6 @@
 // The file text: reading and writing single values by section and key.
 #include "framework/clsSaveFile.h"
+#include "framework/SameBytes.h"
 #include "tests/framework/savefile/LiteralText.h"
 
 #include <gtest/gtest.h>
@@ -682,5 +683,23 @@ TEST(SaveFileText, KeysWhoseEndsAreAlikeAreToldApart) {
                                "12_ID", "8_\xE9t", "CrimpendLeft_N"}) {
         EXPECT_EQ(store.Data("S", QString::fromLatin1(absent), "<none>"), "<none>") << absent;
         EXPECT_EQ(store.Data("S", "Filler199"), "0");
+    }
+}
+
+// Keys are compared a word at a time, the ends overlapping: a difference in
+// any byte of any length is seen, and equal bytes are equal.
+TEST(SameBytes, EveryByteOfEveryShortLengthCounts) {
+    QByteArray a;
+    for (int i = 0; i < 40; ++i)
+        a += char('a' + i % 26);
+    for (qsizetype n = 0; n <= 40; ++n) {
+        SCOPED_TRACE(n);
+        QByteArray b = a;
+        EXPECT_TRUE(sameBytes(a.constData(), b.constData(), n));
+        for (qsizetype at = 0; at < n; ++at) {
+            b[at] = char(b[at] ^ 0x20);
+            EXPECT_FALSE(sameBytes(a.constData(), b.constData(), n)) << "at " << at;
+            b[at] = a[at];
+        }
     }
 }
