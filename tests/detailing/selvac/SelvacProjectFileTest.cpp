@@ -203,6 +203,35 @@ void expectSameBar(const clsSVSection& a, const clsSVSection& b) {
 class SelvacProjectFile : public ::testing::Test {
 protected:
     void SetUp() override { useTestCatalogues(); }
+
+    // Opens the text read line after line or key by key. Gives what a save
+    // then writes, the messages, the holes read and the IDs each hole list
+    // hands out next (with removeOne, also once a hole is gone).
+    std::tuple<QByteArray, QStringList, qint32, QStringList> readAs(const QByteArray& text, bool lineAfterLine,
+                                                                     bool removeOne = false) {
+        prompts.clear();
+        clsSaveFile store;
+        store.setKeyRuns(lineAfterLine);
+        store.setFileText(text);
+        newProject();
+        Project().OpenFile(store);
+        QStringList said;
+        for (const ScriptedPrompts::Record& m : prompts.messages())
+            said << m.text;
+        const QByteArray written = saved();
+        qint32 holes = 0;
+        QStringList next;
+        for (clsSVSection& bar : bars()) {
+            holes += bar.Holes().Count();
+            next << QString::number(bar.Holes().NextIDCounter()) << bar.Holes().NextID("H");
+            if (removeOne && bar.Holes().Count() > 1) {
+                bar.Holes().Remove(1);
+                next << bar.Holes().NextID("H") << bar.Holes().NextID("H");
+            }
+        }
+        return std::tuple{written, said, holes, next};
+    }
+
     ScriptedPrompts prompts;
 };
 
@@ -705,32 +734,8 @@ TEST_F(SelvacProjectFile, FilesReadLineAfterLineReadAsKeyByKey) {
             }
         }
         const QByteArray text = "[Selvacs]\r\n" + lines.join("\r\n") + "\r\n";
-        const auto read = [&](bool lineAfterLine) {
-            prompts.clear();
-            clsSaveFile store;
-            store.setKeyRuns(lineAfterLine);
-            store.setFileText(text);
-            newProject();
-            Project().OpenFile(store);
-            QStringList said;
-            for (const ScriptedPrompts::Record& m : prompts.messages())
-                said << m.text;
-            const QByteArray written = saved();
-            qint32 holes = 0;
-            // The IDs each list hands out next, also once a hole is gone.
-            QStringList next;
-            for (clsSVSection& bar : bars()) {
-                holes += bar.Holes().Count();
-                next << QString::number(bar.Holes().NextIDCounter()) << bar.Holes().NextID("H");
-                if (bar.Holes().Count() > 1) {
-                    bar.Holes().Remove(1);
-                    next << bar.Holes().NextID("H") << bar.Holes().NextID("H");
-                }
-            }
-            return std::tuple{written, said, holes, next};
-        };
-        const auto byLines = read(true);
-        const auto byKeys = read(false);
+        const auto byLines = readAs(text, true, true);
+        const auto byKeys = readAs(text, false, true);
         ASSERT_EQ(std::get<0>(byLines), std::get<0>(byKeys)) << text.constData();
         ASSERT_EQ(std::get<1>(byLines), std::get<1>(byKeys)) << text.constData();
         ASSERT_EQ(std::get<3>(byLines), std::get<3>(byKeys)) << text.constData();
@@ -795,26 +800,8 @@ TEST_F(SelvacProjectFile, LongHoleListsReadLineAfterLineReadAsKeyByKey) {
             }
         }
         const QByteArray text = "[Selvacs]\r\n" + lines.join("\r\n") + "\r\n";
-        const auto read = [&](bool lineAfterLine) {
-            prompts.clear();
-            clsSaveFile store;
-            store.setKeyRuns(lineAfterLine);
-            store.setFileText(text);
-            newProject();
-            Project().OpenFile(store);
-            QStringList said;
-            for (const ScriptedPrompts::Record& m : prompts.messages())
-                said << m.text;
-            qint32 holes = 0;
-            QStringList next;
-            for (clsSVSection& bar : bars()) {
-                holes += bar.Holes().Count();
-                next << QString::number(bar.Holes().NextIDCounter()) << bar.Holes().NextID("H");
-            }
-            return std::tuple{saved(), said, holes, next};
-        };
-        const auto byLines = read(true);
-        const auto byKeys = read(false);
+        const auto byLines = readAs(text, true);
+        const auto byKeys = readAs(text, false);
         ASSERT_EQ(std::get<0>(byLines), std::get<0>(byKeys)) << "round " << round;
         ASSERT_EQ(std::get<1>(byLines), std::get<1>(byKeys)) << "round " << round;
         ASSERT_EQ(std::get<3>(byLines), std::get<3>(byKeys)) << "round " << round;
@@ -926,26 +913,8 @@ TEST_F(SelvacProjectFile, ManyBarsReadLineAfterLineReadAsKeyByKey) {
             }
         }
         const QByteArray text = "[Selvacs]\r\n" + lines.join("\r\n") + "\r\n";
-        const auto read = [&](bool lineAfterLine) {
-            prompts.clear();
-            clsSaveFile store;
-            store.setKeyRuns(lineAfterLine);
-            store.setFileText(text);
-            newProject();
-            Project().OpenFile(store);
-            QStringList said;
-            for (const ScriptedPrompts::Record& m : prompts.messages())
-                said << m.text;
-            qint32 holes = 0;
-            QStringList next;
-            for (clsSVSection& bar : bars()) {
-                holes += bar.Holes().Count();
-                next << QString::number(bar.Holes().NextIDCounter()) << bar.Holes().NextID("H");
-            }
-            return std::tuple{saved(), said, holes, next};
-        };
-        const auto byLines = read(true);
-        const auto byKeys = read(false);
+        const auto byLines = readAs(text, true);
+        const auto byKeys = readAs(text, false);
         ASSERT_EQ(std::get<0>(byLines), std::get<0>(byKeys)) << "round " << round;
         ASSERT_EQ(std::get<1>(byLines), std::get<1>(byKeys)) << "round " << round;
         ASSERT_EQ(std::get<3>(byLines), std::get<3>(byKeys)) << "round " << round;
