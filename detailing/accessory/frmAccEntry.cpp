@@ -85,7 +85,9 @@ frmAccEntry::frmAccEntry(QWidget* parent)
                  .formWidth = 9670,
                  .formHeight = 6255},
                 parent),
-      EntryCopyOwner(core()), m_noHoles(std::make_unique<clsRQGrid>()) {
+      // Through the base already built: this class's own core() may not be
+      // called before all its bases are.
+      EntryCopyOwner(static_cast<AccEntry&>(entryCore())), m_noHoles(std::make_unique<clsRQGrid>()) {
     g_window = this;
     buildControls();
     followWindowSize();
