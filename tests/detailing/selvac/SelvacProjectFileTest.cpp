@@ -207,8 +207,8 @@ protected:
     // Opens the text read line after line or key by key. Gives what a save
     // then writes, the messages, the holes read and the IDs each hole list
     // hands out next (with removeOne, also once a hole is gone).
-    std::tuple<QByteArray, QStringList, qint32, QStringList> readAs(const QByteArray& text, bool lineAfterLine,
-                                                                     bool removeOne = false) {
+    using Reading = std::tuple<QByteArray, QStringList, qint32, QStringList>;
+    Reading readAs(const QByteArray& text, bool lineAfterLine, bool removeOne = false) {
         prompts.clear();
         clsSaveFile store;
         store.setKeyRuns(lineAfterLine);
@@ -230,6 +230,16 @@ protected:
             }
         }
         return std::tuple{written, said, holes, next};
+    }
+
+    // Reads the text line after line and key by key; both must give the same
+    // file, messages and next IDs. byKeys is the key-by-key reading.
+    void readBothWays(const QByteArray& text, Reading& byKeys, bool removeOne = false) {
+        const auto byLines = readAs(text, true, removeOne);
+        byKeys = readAs(text, false, removeOne);
+        ASSERT_EQ(std::get<0>(byLines), std::get<0>(byKeys));
+        ASSERT_EQ(std::get<1>(byLines), std::get<1>(byKeys));
+        ASSERT_EQ(std::get<3>(byLines), std::get<3>(byKeys));
     }
 
     ScriptedPrompts prompts;
@@ -734,11 +744,9 @@ TEST_F(SelvacProjectFile, FilesReadLineAfterLineReadAsKeyByKey) {
             }
         }
         const QByteArray text = "[Selvacs]\r\n" + lines.join("\r\n") + "\r\n";
-        const auto byLines = readAs(text, true, true);
-        const auto byKeys = readAs(text, false, true);
-        ASSERT_EQ(std::get<0>(byLines), std::get<0>(byKeys)) << text.constData();
-        ASSERT_EQ(std::get<1>(byLines), std::get<1>(byKeys)) << text.constData();
-        ASSERT_EQ(std::get<3>(byLines), std::get<3>(byKeys)) << text.constData();
+        Reading byKeys;
+        SCOPED_TRACE(text.constData());
+        ASSERT_NO_FATAL_FAILURE(readBothWays(text, byKeys, true));
         holesTaken += std::get<2>(byKeys);
     }
     EXPECT_GT(holesTaken, 500); // most holes were read whole, not turned away
@@ -800,11 +808,9 @@ TEST_F(SelvacProjectFile, LongHoleListsReadLineAfterLineReadAsKeyByKey) {
             }
         }
         const QByteArray text = "[Selvacs]\r\n" + lines.join("\r\n") + "\r\n";
-        const auto byLines = readAs(text, true);
-        const auto byKeys = readAs(text, false);
-        ASSERT_EQ(std::get<0>(byLines), std::get<0>(byKeys)) << "round " << round;
-        ASSERT_EQ(std::get<1>(byLines), std::get<1>(byKeys)) << "round " << round;
-        ASSERT_EQ(std::get<3>(byLines), std::get<3>(byKeys)) << "round " << round;
+        Reading byKeys;
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        ASSERT_NO_FATAL_FAILURE(readBothWays(text, byKeys));
         holesTaken += std::get<2>(byKeys);
         if (damages == 0) {
             EXPECT_EQ(std::get<2>(byKeys), 2 * holeCount) << "round " << round;
@@ -913,11 +919,9 @@ TEST_F(SelvacProjectFile, ManyBarsReadLineAfterLineReadAsKeyByKey) {
             }
         }
         const QByteArray text = "[Selvacs]\r\n" + lines.join("\r\n") + "\r\n";
-        const auto byLines = readAs(text, true);
-        const auto byKeys = readAs(text, false);
-        ASSERT_EQ(std::get<0>(byLines), std::get<0>(byKeys)) << "round " << round;
-        ASSERT_EQ(std::get<1>(byLines), std::get<1>(byKeys)) << "round " << round;
-        ASSERT_EQ(std::get<3>(byLines), std::get<3>(byKeys)) << "round " << round;
+        Reading byKeys;
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        ASSERT_NO_FATAL_FAILURE(readBothWays(text, byKeys));
         if (damagedBars == 0) {
             EXPECT_TRUE(std::get<1>(byKeys).isEmpty());
         }
