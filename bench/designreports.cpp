@@ -2,7 +2,7 @@
 // makes them: the report run by its window's name on a fresh print control,
 // then the held page printed through the print backend to a PDF file. Each
 // report is a checked case of the engine on the shipped section tables, with
-// the fullest page its Parts allow (compound column with both line loads,
+// the fullest page the report can carry (compound column with both line loads,
 // every client detail). Target: under 0.5 s a report.
 //
 // Beside each, interleaved in the same process, wall clock: the same texts,

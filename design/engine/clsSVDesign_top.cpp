@@ -77,7 +77,7 @@ void clsSVDesign::ColmTop_Select() {
                 QStringLiteral("left edge dist must be at least 1.5 x the bolt diameter");
             return false;
         }
-        // The Part's text breaks its line with LF CR; it is written with CR LF like every other.
+        // The message's line break is written with CR LF like every other, not LF CR.
         const QString violation = QStringLiteral("Left edge distance causes violation of the minimum  ") +
                                   CrLf + QStringLiteral("edge distance of 1.5 x the bolt diameter");
         if (flange && compound && B - 1.5 * d < x && x < B + 1.5 * d) {

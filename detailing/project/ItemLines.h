@@ -16,7 +16,6 @@
 #include <optional>
 #include <QByteArrayView>
 #include <QString>
-#include <QtEndian>
 #include <QVarLengthArray>
 #include <utility>
 
@@ -97,8 +96,8 @@ public:
     public:
         explicit Words(QByteArrayView prefix) : m_size(prefix.size()), m_data(prefix.data()) {
             if (m_size >= 8) {
-                m_first = qFromUnaligned<quint64>(m_data);
-                m_last = qFromUnaligned<quint64>(m_data + m_size - 8);
+                m_first = loadWord<quint64>(m_data);
+                m_last = loadWord<quint64>(m_data + m_size - 8);
             } else {
                 for (qsizetype i = 0; i < m_size; ++i)
                     m_first |= quint64(quint8(m_data[i])) << (8 * i);
@@ -109,10 +108,10 @@ public:
         // Whether the bytes, at least size() of them, start with the prefix.
         Q_ALWAYS_INLINE bool starts(const char* d, qsizetype n) const {
             if (m_size >= 8)
-                return qFromUnaligned<quint64>(d) == m_first &&
-                       qFromUnaligned<quint64>(d + m_size - 8) == m_last &&
+                return loadWord<quint64>(d) == m_first &&
+                       loadWord<quint64>(d + m_size - 8) == m_last &&
                        (m_size <= 16 || sameBytes(d + 8, m_data + 8, m_size - 16));
-            if (n >= 8) return ((qFromUnaligned<quint64>(d) ^ m_first) & m_last) == 0;
+            if (n >= 8) return ((loadWord<quint64>(d) ^ m_first) & m_last) == 0;
             for (qsizetype i = 0; i < m_size; ++i)
                 if (d[i] != m_data[i]) return false;
             return true;

@@ -26,14 +26,19 @@ Ran run(const QString& program, const QStringList& args, const QProcessEnvironme
     return {process.exitCode(), QString::fromUtf8(process.readAll())};
 }
 
+// make_media over the build this test belongs to (its programs sit beside the test),
+// whatever folder that build is in.
+Ran makeMedia(const QString& folder) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("BUILD_DIR", QCoreApplication::applicationDirPath() + "/..");
+    return run("bash", {ORLESK_SOURCE_DIR "/tools/media/make_media", "--no-build", folder}, env);
+}
+
 // A medium of this build, laid out once for every test here.
 const QString& madeMedium() {
     static const QString folder = [] {
         const QString medium = testsupport::freshFolder("medium");
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("BUILD_DIR", QCoreApplication::applicationDirPath() + "/..");
-        const Ran made =
-            run("bash", {ORLESK_SOURCE_DIR "/tools/media/make_media", "--no-build", medium}, env);
+        const Ran made = makeMedia(medium);
         EXPECT_EQ(made.exitCode, 0) << made.output.toStdString();
         return medium;
     }();
@@ -93,7 +98,7 @@ TEST_F(SetupScriptTest, TheMediumHoldsTheLaunchersTheSetupAndEachBuiltProduct) {
     // A folder that is no medium is never emptied.
     const QString other = testsupport::freshFolder("documents");
     testsupport::writeAll(other + "/letter.txt", "keep");
-    const Ran refused = run("bash", {ORLESK_SOURCE_DIR "/tools/media/make_media", "--no-build", other});
+    const Ran refused = makeMedia(other);
     EXPECT_NE(refused.exitCode, 0);
     EXPECT_TRUE(refused.output.contains("neither empty nor a medium")) << refused.output.toStdString();
     EXPECT_EQ(testsupport::readAll(other + "/letter.txt"), "keep");
