@@ -5,7 +5,7 @@
 // changes the picture, under 5 ms. Each is measured through the panel's own
 // entry points as the window calls them, the widgets following, and painted;
 // beside it, in the same round, the page painted again unchanged (baseline).
-//   build-release/bin/bench_accdetails
+//   build/bin/bench_accdetails
 #include "bench/BenchSupport.h"
 #include "detailing/accessory/AccDetailsPanel.h"
 #include "detailing/accessory/AccDetailsWidget.h"

@@ -6,7 +6,7 @@
 // base_ms, x_base; per_change_ms / per_type_ms). Targets: a field change
 // under 5 ms, a type's set-up under 30 ms (the widget's share is measured
 // with the widget).
-//   build-release/bin/bench_accdetailscore
+//   build/bin/bench_accdetailscore
 #include "bench/Baseline.h"
 #include "bench/BenchSupport.h"
 #include "detailing/accessory/AccDetailsPanel.h"

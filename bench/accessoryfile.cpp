@@ -6,7 +6,7 @@
 // phases each, about 30 keys an accessory. Target: 5,000 accessories (about
 // 150,000 keys) opened and saved together under 1 s, and us_per_acc flat
 // from 1,250 to 10,000.
-//   build-release/bin/bench_accessoryfile
+//   build/bin/bench_accessoryfile
 #include "bench/Baseline.h"
 #include "bench/BenchSupport.h"
 #include "detailing/accessory/AccessoryProject.h"

@@ -4,7 +4,7 @@
 // counters ms, base_ms, x_base, us_per_record). The records are of every
 // accessory type in turn, written by the export command. Target: 10,000
 // accessory records under 1 s, and us_per_record flat from 2,500 to 20,000.
-//   build-release/bin/bench_accessorytransfer
+//   build/bin/bench_accessorytransfer
 #include "bench/Baseline.h"
 #include "bench/BenchSupport.h"
 #include "detailing/accessory/AccessoryProject.h"

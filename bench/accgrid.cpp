@@ -9,7 +9,7 @@
 // copied, the 56 items put into a plain list. Wall clock, medians of the rounds (ms,
 // base_ms, x_base). Targets: refresh under 200 ms, a row move under 10 ms, a
 // move into a list cell under 5 ms.
-//   build-release/bin/bench_accgrid
+//   build/bin/bench_accgrid
 #include "bench/Baseline.h"
 #include "bench/BenchSupport.h"
 #include "detailing/accessory/AccEntry.h"

@@ -5,7 +5,7 @@
 // BM_LoadCatalogues loads them again and again in one process; BM_FirstLoad
 // starts this program as a new process that loads them once, as start-up
 // does, and reports that first load's CPU time (counter first_ms).
-//   build-release/bin/bench_catalogues
+//   build/bin/bench_catalogues
 #include "bench/Baseline.h"
 #include "bench/BenchSupport.h"
 

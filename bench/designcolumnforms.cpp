@@ -3,7 +3,7 @@
 // select-another dialog filled with the 1,000 rows that leaves. Beside them:
 // reading and decoding the same table's records, and filling a plain table
 // widget with the same texts (counter x_base). Targets: < 200 ms and < 100 ms.
-//   build-release/bin/bench_designcolumnforms
+//   build/bin/bench_designcolumnforms
 #include "design/engine/clsSVDesign.h"
 #include "design/forms/ColmInpForm.h"
 #include "design/forms/DesignGlobals.h"

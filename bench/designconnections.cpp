@@ -4,7 +4,7 @@
 // each end searches through bolts, diameter and grade. 10,000 runs a round,
 // wall clock, beside decoding the section's record as often (counter x_base).
 // Target: < 1 s for the 10,000.
-//   build-release/bin/bench_designconnections
+//   build/bin/bench_designconnections
 #include "design/engine/clsSVDesign.h"
 #include "design/engine/SectionRecord.h"
 #include "DesignTable.h"

@@ -8,7 +8,7 @@
 // Beside each, interleaved in the same process, wall clock: the same texts,
 // lines and logo drawn straight onto a QPdfWriter with a QPainter at the
 // recorded places (x_base = report / baseline).
-//   build-release/bin/bench_designreports
+//   build/bin/bench_designreports
 #include "bench/BenchSupport.h"
 #include "design/engine/clsSVDesign.h"
 #include "design/forms/DesignGlobals.h"

@@ -3,7 +3,7 @@
 // checked), and select another after the first record passed (every later
 // record checked and listed). Beside them, reading and decoding the same
 // table's records (counter x_base). Targets: < 100 ms each.
-//   build-release/bin/bench_designselection
+//   build/bin/bench_designselection
 #include "design/engine/clsSVDesign.h"
 #include "DesignTable.h"
 

@@ -1,7 +1,7 @@
 // The channel design object on section tables of 2,000 records: made, then its
 // range switched three times (each switch reads a whole table again), beside
 // reading the same table files (counter x_base). Wall clock; target < 20 ms.
-//   build-release/bin/bench_designtables
+//   build/bin/bench_designtables
 #include "bench/Baseline.h"
 #include "design/engine/clsSVDesign.h"
 #include "DesignTable.h"

@@ -24,7 +24,7 @@
 //           showed a page.
 // Projects are Selvac bars of the given number of web holes, a third of them
 // in assemblies.
-//   build-release/bin/bench_filecommands [--benchmark_filter=Open]
+//   build/bin/bench_filecommands [--benchmark_filter=Open]
 #include "bench/Baseline.h"
 #include "bench/MainWindowWorld.h"
 #include "bench/ReportPages.h"

@@ -2,7 +2,7 @@
 // its size: every key of a file read through one loaded file, and every value
 // and sub key of a registry file, beside reading and splitting the same file
 // (counter x_base, CPU time). Linear: x_base stays the same as the file grows.
-//   build-release/bin/bench_inifile
+//   build/bin/bench_inifile
 #include "platform/ini/IniFile.h"
 
 #include "bench/Baseline.h"

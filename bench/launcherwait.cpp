@@ -3,7 +3,7 @@
 // search pass over the media, listing the mounted volumes and testing for the
 // setup program (pass_cpu_us), both from getrusage in the same run, interleaved.
 // Counter x_pass: the wait's CPU time in search passes (wanted: at most 20).
-//   build-release/bin/bench_launcherwait
+//   build/bin/bench_launcherwait
 #include "framework/clsCommon.h"
 #include "launcher/frmProgress.h"
 

@@ -2,7 +2,7 @@
 // model into a project file, then read back whole. Targets: under 1.5 s, and
 // peak memory above the start of the open at most 3 times the file's size
 // (counters peak_mb and x_file; time is CPU time).
-//   build-release/bin/bench_projectopen
+//   build/bin/bench_projectopen
 #include "bench/BenchSupport.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsPhases.h"

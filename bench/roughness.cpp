@@ -3,7 +3,7 @@
 // sectors; no drawing, no pauses) beside reading the same data files' bytes that it
 // reads (the square records of both maps and the 10 km grid), run interleaved
 // in the same process, wall clock. Counter x_base: analysis / reading.
-//   build-release/bin/bench_roughness
+//   build/bin/bench_roughness
 #include "wind/maplib/MapSquares.h"
 #include "wind/maplib/RoughnessAnalysis.h"
 #include "wind/maplib/ZORorIdi.h"

@@ -2,7 +2,7 @@
 // five-digit span regenerates the restraint holes of a bar that carries 150
 // holes of the user's, as the window does while the user types. A keystroke
 // must stay well inside 16 ms (one frame), the grid and picture included.
-//   build-release/bin/bench_secentry
+//   build/bin/bench_secentry
 #include "detailing/torvane/SecEntry.h"
 
 #include "bench/BenchSupport.h"

@@ -6,7 +6,7 @@
 // 16 ms. Leaving the field (Tab) is measured on its own. With the window open
 // and nothing typed the program should sleep: the idle run counts the timer
 // and other events and the event loop's wake-ups over one second.
-//   build-release/bin/bench_secwindow
+//   build/bin/bench_secwindow
 #include "bench/BenchSupport.h"
 #include "bench/MainWindowWorld.h"
 #include "detailing/torvane/clsTVHoles.h"

@@ -10,7 +10,7 @@
 //                         same durable save, and the RTF built in memory alone;
 //   BM_PrintDocument      the print form laid out on the print control and written as
 //                         PDF / the same QTextDocument printed to a PDF writer (target 3x).
-//   build-release/bin/bench_sitereport
+//   build/bin/bench_sitereport
 #include "bench/BenchSupport.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/print/PrintControl.h"

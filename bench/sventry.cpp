@@ -1,7 +1,7 @@
 // Validating a Selvac mark in the entry window's core: the whole mark with
 // its hole checks, and one hole, on bars of up to 220 holes (the limit).
 // The time per hole should stay flat as the bar grows.
-//   build-release/bin/bench_sventry
+//   build/bin/bench_sventry
 #include "detailing/selvac/SVEntry.h"
 
 #include "bench/BenchSupport.h"

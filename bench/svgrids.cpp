@@ -2,7 +2,7 @@
 // filling every row through the grid controller (38 columns each), and
 // scrolling the filled grid from top to bottom a page at a time. Filling
 // should stay well under a second.
-//   build-release/bin/bench_svgrids
+//   build/bin/bench_svgrids
 #include "bench/BenchSupport.h"
 #include "bench/EntryGridsWindow.h"
 #include "detailing/grid/clsRQGrid.h"

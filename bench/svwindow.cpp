@@ -7,7 +7,7 @@
 // window over 2,000 bars on the Selected tab: refreshing the Selected grid
 // (under 200 ms), over the rows it shows and into an emptied grid, and moving the current cell down a row,
 // which leaves one bar's row and enters the next (under 10 ms).
-//   build-release/bin/bench_svwindow
+//   build/bin/bench_svwindow
 #include "bench/BenchSupport.h"
 #include "bench/MainWindowWorld.h"
 #include "detailing/grid/clsRQGrid.h"

@@ -8,7 +8,7 @@
 // first_ms and first_x_base give the size's first round in this process, which
 // also takes memory for the project for the first time (run one size alone
 // with --benchmark_filter for the first import or export of a process).
-//   build-release/bin/bench_transfer
+//   build/bin/bench_transfer
 #include "bench/Baseline.h"
 #include "bench/BenchSupport.h"
 #include "bench/TransferProject.h"

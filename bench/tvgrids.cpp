@@ -3,7 +3,7 @@
 // moving the grid's current row down one, which buffers the row's bar and
 // sets its cells' editors up. A refresh should stay under 200 ms and a move
 // under 10 ms.
-//   build-release/bin/bench_tvgrids
+//   build/bin/bench_tvgrids
 #include "bench/BenchSupport.h"
 #include "bench/EntryGridsWindow.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"

@@ -2,7 +2,7 @@
 // recommended-values variants and the direction-independent values) beside one bare
 // evaluation of the peak velocity pressure qp(z) for one direction, run in batches
 // interleaved in the same process, wall clock. Counter x_base: Calculate / qp(z).
-//   build-release/bin/bench_windcalculate
+//   build/bin/bench_windcalculate
 #include "wind/engine/TGln2_2X.h"
 #include "wind/engine/WindFormulas.h"
 
