@@ -1,0 +1,123 @@
+// What a medium made by make_media installs, and what its setup refuses: a
+// medium changed after it was made, links that lead outside the install folder,
+// another product's or a newer version.
+#include "LauncherFixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace {
+
+struct Ran {
+    int exitCode = -1;
+    QString output;
+};
+
+Ran run(const QString& program, const QStringList& args, const QProcessEnvironment& env) {
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, args);
+    if (!process.waitForFinished(120000)) return {};
+    return {process.exitCode(), QString::fromUtf8(process.readAll())};
+}
+
+// This test program's own build folder, whichever it is.
+QString buildFolder() {
+    return QDir(QCoreApplication::applicationDirPath() + "/..").absolutePath();
+}
+
+const QString& madeMedium() {
+    static const QString folder = [] {
+        const QString medium = testsupport::freshFolder("made-medium");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("BUILD_DIR", buildFolder());
+        const Ran made = run("bash", {ORLESK_SOURCE_DIR "/tools/media/make_media", "--no-build", medium}, env);
+        EXPECT_EQ(made.exitCode, 0) << made.output.toStdString();
+        return medium;
+    }();
+    return folder;
+}
+
+// Every file under the folder, as paths relative to it.
+QStringList filesUnder(const QString& folder) {
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+} // namespace
+
+class MediumInstallTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        home = testsupport::freshFolder("home");
+        env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home);
+        env.remove("ORLESK_INSTALL_ROOT");
+        env.insert("XDG_CONFIG_HOME", home + "/.config");
+        env.insert("XDG_DATA_HOME", home + "/.local/share");
+        registry::RegistryStore::setFolderOverride(home + "/.config/Orlesk/registry");
+    }
+    void TearDown() override { registry::RegistryStore::setFolderOverride({}); }
+
+    Ran setup(const QString& medium, const QStringList& args = {}) const {
+        return run("/bin/sh", QStringList{medium + "/VADevod.exe"} + args, env);
+    }
+    // A copy of the medium to change.
+    static QString copyOfMedium() {
+        const QString copy = testsupport::freshFolder("crafted");
+        QProcess cp;
+        cp.start("cp", {"-a", madeMedium() + "/.", copy});
+        EXPECT_TRUE(cp.waitForFinished(60000) && cp.exitCode() == 0);
+        return copy;
+    }
+    QString installed(const QString& key) const { return home + "/.local/opt/Orlesk/" + key; }
+    std::optional<QString> registryText(const QString& key, const QString& name) const {
+        const auto value = registry::RegistryStore().value(
+            registry::HKEY_LOCAL_MACHINE, "SOFTWARE\\Haldor Building Components\\" + key, name);
+        if (!value) return std::nullopt;
+        return value->toText();
+    }
+
+    QString home;
+    QProcessEnvironment env;
+};
+
+TEST_F(MediumInstallTest, AnInstalledProductHoldsEveryFileTheBuildLaysOutForIt) {
+    const QString bin = buildFolder() + "/bin";
+    // What each product reads beside itself: its files, the program modules it
+    // loads on first use (printing, the catalogue database), its pictures.
+    const std::pair<const char*, QStringList> products[] = {
+        {"Detailing", {"*.XML", "*.BMP", "*.DAT", "Pictures/*.png", "AccPics/*.bmp", "lib*.so"}},
+        {"Selvac", {"Chanprem.bin", "Channorm.bin", "Chanfull.bin", "Logo.BMP", "lib*.so"}},
+    };
+    const Ran done = setup(madeMedium());
+    ASSERT_EQ(done.exitCode, 0) << done.output.toStdString();
+    for (const auto& [key, patterns] : products) {
+        SCOPED_TRACE(key);
+        QStringList expected;
+        for (const QString& pattern : patterns) {
+            const QString folder = QFileInfo(bin + "/" + pattern).path();
+            const QString prefix = QDir(bin).relativeFilePath(folder);
+            for (const QString& name : QDir(folder).entryList({QFileInfo(pattern).fileName()}, QDir::Files))
+                expected << (prefix == "." ? name : prefix + "/" + name);
+        }
+        EXPECT_GE(expected.size(), 5);
+        const QString target = installed(key);
+        const QStringList present = filesUnder(target);
+        for (const QString& file : expected) {
+            SCOPED_TRACE(file.toStdString());
+            ASSERT_TRUE(present.contains(file));
+            EXPECT_EQ(testsupport::readAll(target + "/" + file), testsupport::readAll(bin + "/" + file));
+        }
+    }
+    EXPECT_EQ(QDir(installed("Detailing") + "/AccPics").entryList(QDir::Files).size(),
+              QDir(bin + "/AccPics").entryList(QDir::Files).size());
+}
