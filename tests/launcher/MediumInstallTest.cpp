@@ -35,7 +35,8 @@ const QString& madeMedium() {
         const QString medium = testsupport::freshFolder("made-medium");
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("BUILD_DIR", buildFolder());
-        const Ran made = run("bash", {ORLESK_SOURCE_DIR "/tools/media/make_media", "--no-build", medium}, env);
+        const Ran made =
+            run("bash", {ORLESK_SOURCE_DIR "/tools/media/make_media", "--no-build", medium}, env);
         EXPECT_EQ(made.exitCode, 0) << made.output.toStdString();
         return medium;
     }();
@@ -120,4 +121,71 @@ TEST_F(MediumInstallTest, AnInstalledProductHoldsEveryFileTheBuildLaysOutForIt) 
     }
     EXPECT_EQ(QDir(installed("Detailing") + "/AccPics").entryList(QDir::Files).size(),
               QDir(bin + "/AccPics").entryList(QDir::Files).size());
+}
+
+// A medium changed after it was made installs nothing of the changed product and
+// changes nothing outside the install folder.
+TEST_F(MediumInstallTest, ACraftedMediumIsRefusedAndNothingOutsideIsTouched) {
+    const QString outside = testsupport::freshFolder("outside");
+    testsupport::writeAll(outside + "/secret", "mine");
+    QFile::setPermissions(outside + "/secret", QFile::ReadOwner);
+    testsupport::writeAll(outside + "/Detailing", "#!/bin/sh\necho not the product\n");
+    const auto unchanged = [&] {
+        EXPECT_FALSE(QFileInfo(outside + "/secret").permissions() & (QFile::WriteOwner | QFile::ExeOwner));
+        EXPECT_FALSE(QFileInfo(outside + "/Detailing").isExecutable());
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const QString& medium)> craft;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"the product folder is a link",
+         [&](const QString& m) {
+             QDir(m + "/Detailing").removeRecursively();
+             QFile::link(outside, m + "/Detailing");
+         },
+         "is not a folder on the medium"},
+        {"a file is a link",
+         [&](const QString& m) {
+             QFile::remove(m + "/Detailing/PRICE.DAT");
+             QFile::link(outside + "/secret", m + "/Detailing/PRICE.DAT");
+         },
+         "/Detailing/PRICE.DAT on the medium is not a plain file or folder; nothing of Detailing was "
+         "installed"},
+        {"a folder is a link",
+         [&](const QString& m) {
+             QDir(m + "/Detailing/AccPics").removeRecursively();
+             QFile::link(outside, m + "/Detailing/AccPics");
+         },
+         "/Detailing/AccPics on the medium is not a plain file or folder"},
+        {"a file changed",
+         [](const QString& m) { testsupport::writeAll(m + "/Detailing/Sections.XML", "<changed/>"); },
+         "the files of Detailing on the medium do not match its list of checksums; nothing of Detailing was "
+         "installed"},
+        {"a file added",
+         [](const QString& m) { testsupport::writeAll(m + "/Detailing/Pictures/extra.png", "x"); },
+         "do not match its list of checksums"},
+        {"a file missing", [](const QString& m) { QFile::remove(m + "/Detailing/AccPics/AngCleat.bmp"); },
+         "do not match its list of checksums"},
+        {"no list", [](const QString& m) { QFile::remove(m + "/SHA256SUMS"); }, "/SHA256SUMS is missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString medium = copyOfMedium();
+        c.craft(medium);
+        const Ran refused = setup(medium, {"Detailing"});
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_TRUE(refused.output.contains(c.said)) << refused.output.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(installed("Detailing")));
+        EXPECT_EQ(QDir(home + "/.local/opt/Orlesk")
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList());
+        EXPECT_EQ(registryText("Detailing", "Path"), std::nullopt);
+        unchanged();
+    }
+    // The medium as made installs.
+    const Ran done = setup(madeMedium(), {"Detailing"});
+    EXPECT_EQ(done.exitCode, 0) << done.output.toStdString();
+    EXPECT_EQ(registryText("Detailing", "Path"), installed("Detailing") + "/Detailing");
 }
