@@ -189,3 +189,44 @@ TEST_F(MediumInstallTest, ACraftedMediumIsRefusedAndNothingOutsideIsTouched) {
     EXPECT_EQ(done.exitCode, 0) << done.output.toStdString();
     EXPECT_EQ(registryText("Detailing", "Path"), installed("Detailing") + "/Detailing");
 }
+
+TEST_F(MediumInstallTest, OnlyTheProductAskedForIsInstalledAndNeverOverANewerOne) {
+    // A launcher's product that the medium lacks: nothing at all is installed.
+    const Ran missing = setup(madeMedium(), {"Torvane"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.output.contains("Torvane is not on this medium")) << missing.output.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(home + "/.local/opt/Orlesk"));
+
+    // Asked for Selvac: Detailing stays as it is.
+    const Ran selvac = setup(madeMedium(), {"selvac"});
+    ASSERT_EQ(selvac.exitCode, 0) << selvac.output.toStdString();
+    EXPECT_EQ(selvac.output, "Installed Selvac version 100 in " + installed("Selvac") +
+                                 ".\nOrlesk Toolkit: 1 product(s) installed.\n");
+    EXPECT_TRUE(QFileInfo(installed("Selvac") + "/SVDesign").isExecutable());
+    EXPECT_FALSE(QFileInfo::exists(installed("Detailing")));
+    EXPECT_EQ(registryText("Detailing", "Path"), std::nullopt);
+
+    // Detailing 105 installed elsewhere: the medium's 100 leaves it as it is.
+    const QString newer = testsupport::freshFolder("newer") + "/Detailing";
+    testsupport::writeAll(newer, "#!/bin/sh\n");
+    registry::RegistryStore store;
+    const QString key = "SOFTWARE\\Haldor Building Components\\Detailing";
+    ASSERT_TRUE(store.createKey(registry::HKEY_LOCAL_MACHINE, key));
+    store.setValue(registry::HKEY_LOCAL_MACHINE, key, "Path", registry::RegistryValue::string(newer));
+    store.setValue(registry::HKEY_LOCAL_MACHINE, key, "Version", registry::RegistryValue::string("105"));
+    for (const QStringList& args : {QStringList{"Detailing"}, QStringList{}}) {
+        const Ran kept = setup(madeMedium(), args);
+        ASSERT_EQ(kept.exitCode, 0) << kept.output.toStdString();
+        EXPECT_TRUE(kept.output.startsWith(
+            "Detailing version 105 is installed, newer than this medium's version 100: left as it is.\n"))
+            << kept.output.toStdString();
+        EXPECT_EQ(registryText("Detailing", "Path"), newer);
+        EXPECT_EQ(registryText("Detailing", "Version"), "105");
+        EXPECT_FALSE(QFileInfo::exists(installed("Detailing")));
+    }
+    // Only when asked to.
+    const Ran replaced = setup(madeMedium(), {"--replace-newer", "Detailing"});
+    ASSERT_EQ(replaced.exitCode, 0) << replaced.output.toStdString();
+    EXPECT_EQ(registryText("Detailing", "Version"), "100");
+    EXPECT_EQ(registryText("Detailing", "Path"), installed("Detailing") + "/Detailing");
+}
