@@ -36,6 +36,9 @@ void RoughnessAnalysis::GridToChars(CellGrid& grid) {
 }
 
 bool RoughnessAnalysis::FarFieldMap(CellGrid& grid, int square, int x, int y) {
+    // The 25 squares' cells are taken from the site's position on: only a point of
+    // a listed square has them all.
+    if (square < 0 || square >= SquareCount || x < 0 || x >= GridSize || y < 0 || y >= GridSize) return false;
     Grid10 grid10;
     if (!UK10Cat(grid10)) return false;
     std::array<int, GridCells> sums{};

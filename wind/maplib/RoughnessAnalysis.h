@@ -41,7 +41,8 @@ public:
     static void GridToValues(maplib::CellGrid& grid);
     static void GridToChars(maplib::CellGrid& grid);
     // The far field: 100 x 100 cells of 4 km centred on the point (x, y) km of square,
-    // as category characters. False when the 10 km grid cannot be read; a square whose
+    // as category characters. False when the 10 km grid cannot be read, or the square
+    // is not listed or the point lies outside it (x and y 0..99); a square whose
     // record cannot be read takes the 10 km grid's values.
     bool FarFieldMap(maplib::CellGrid& grid, int square, int x, int y);
     // The sector profiles of a grid of category values; false (after saying where) when

@@ -82,6 +82,8 @@ private:
     int m_pixelsPerCell = 4;
     int m_siteKmEast = 0;
     int m_siteKmNorth = 0;
+    // Why the site's inputs were refused; empty when they were taken.
+    QString m_refusal;
     qint64 m_lastPause = 0;
     std::function<qint64()> m_clock;
     std::function<void()> m_wait;

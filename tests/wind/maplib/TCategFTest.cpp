@@ -177,3 +177,50 @@ TEST_F(TCategFTest, HelpIsAtContext32) {
     EXPECT_EQ(contexts, QList<int>{32});
     MapLibHelp::setHandler({});
 }
+
+// A site outside its square is refused before any map is read: nothing is read
+// outside the library's grids (checked under the address sanitizer), and the
+// user is told why.
+TEST_F(TCategFTest, ASitePositionOutsideItsSquareIsRefused) {
+    useIsland();
+    struct Case {
+        int square, easting, northing;
+        QString said;
+    };
+    const Case cases[] = {
+        {squareNamed("SU"), -1, 500,
+         "the site position -1, 500 lies outside square SU (0 to 999 each, in 100 m)"},
+        {squareNamed("SU"), 500, -10,
+         "the site position 500, -10 lies outside square SU (0 to 999 each, in 100 m)"},
+        {squareNamed("SU"), 1990, 500,
+         "the site position 1990, 500 lies outside square SU (0 to 999 each, in 100 m)"},
+        {squareNamed("SU"), 500, 1000,
+         "the site position 500, 1000 lies outside square SU (0 to 999 each, in 100 m)"},
+        {NoSquare, 500, 500, "no 100 km square is given for the site"},
+        {200, 500, 500, "no 100 km square is given for the site"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said.toStdString());
+        sink.lines.clear();
+        results.clear();
+        TCategF w;
+        setUpWindow(w, c.easting, c.northing);
+        w.RoughSquare = quint8(c.square);
+        run(w);
+        EXPECT_EQ(w.AnalysisError, 10);
+        EXPECT_EQ(w.Panel1->text(), "ERROR : 10: " + c.said);
+        EXPECT_FALSE(w.Accept->isVisible());
+        EXPECT_TRUE(w.Cancel->isVisible());
+        EXPECT_EQ(sink.lines, QStringList({"GBCategu ; " + c.said + " (0)",
+                                           "GBCategu ; Failed to get near-field roughness (0)"}));
+        QTest::mouseClick(w.Cancel, Qt::LeftButton);
+        EXPECT_EQ(results, QList<int>{12});
+    }
+    // The edges of the square are inside it.
+    for (const int edge : {0, 999}) {
+        TCategF w;
+        setUpWindow(w, edge, edge);
+        run(w);
+        EXPECT_EQ(w.AnalysisError, 0) << edge;
+    }
+}
