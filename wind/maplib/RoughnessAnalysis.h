@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <QString>
+#include <QStringList>
 
 class RoughnessAnalysis {
 public:
@@ -34,6 +35,10 @@ public:
     Distances ChangeDistance{};
     Counts ChangeCount{};
     quint8 MaxChanges = 14;
+
+    // The squares (by name) whose records the last far field could not read, so that
+    // part of it came from the coarser 10 km grid.
+    QStringList FarFieldFallbacks;
 
     // Runs while the long loops go on, so that a window stays responsive.
     std::function<void()> pendingMessages;

@@ -232,7 +232,7 @@ void TCategF::StartClick() {
             DrawKmGrid(painter, m_pixelsPerCell, site);
             painter.end();
             Image1->update();
-            ShowAnalysisStatus(QStringLiteral("Displaying far-field roughness map"), false);
+            ShowAnalysisStatus(QStringLiteral("Displaying far-field roughness map") + coarser(), false);
             return true;
         });
     }
@@ -274,9 +274,15 @@ void TCategF::StartClick() {
     finish();
 }
 
+QString TCategF::coarser() const {
+    if (m_analysis.FarFieldFallbacks.isEmpty()) return {};
+    return QStringLiteral(" - far field from the 10 km grid for ") +
+           m_analysis.FarFieldFallbacks.join(u", ") + QStringLiteral(": 1 km data could not be read");
+}
+
 void TCategF::finish() {
     if (AnalysisError == 0)
-        ShowAnalysisStatus(QStringLiteral("Completed"), false);
+        ShowAnalysisStatus(QStringLiteral("Completed") + coarser(), false);
     else
         ShowAnalysisStatus(QStringLiteral("ERROR : ") + QString::number(AnalysisError) +
                                (m_refusal.isEmpty() ? QString() : QStringLiteral(": ") + m_refusal),

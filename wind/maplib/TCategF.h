@@ -77,6 +77,8 @@ private:
     void drawRingLabel(const QString& label);
     void drawWedge(QPainter& painter, int sector, int radius, const QColor& colour);
     void finish();
+    // What the status adds when part of the far field came from the 10 km grid.
+    QString coarser() const;
 
     RoughnessAnalysis m_analysis;
     int m_pixelsPerCell = 4;

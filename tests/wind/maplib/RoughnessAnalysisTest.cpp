@@ -239,11 +239,14 @@ TEST_F(MapLibTest, TheFarFieldAveragesFourKmCellsOfTwentyFiveSquares) {
     bytes[(squareNamed("TQ") + 1) * RecordBytes] = 'z';
     testsupport::writeAll(path("GBBCAT.QWL"), bytes);
     CellGrid damaged;
+    EXPECT_TRUE(a.FarFieldFallbacks.isEmpty());
     ASSERT_TRUE(a.FarFieldMap(damaged, squareNamed("SU"), 98, 50));
     EXPECT_EQ(damaged, grid);
+    EXPECT_EQ(a.FarFieldFallbacks, QStringList{"TQ"}); // for the status to say
 
     // Beyond the northernmost row: sea. HP is e 4, n 12.
     ASSERT_TRUE(a.FarFieldMap(grid, squareNamed("HP"), 50, 50));
+    EXPECT_TRUE(a.FarFieldFallbacks.isEmpty()); // squares the table does not list are no fallback
     EXPECT_EQ(cell(grid, 10, 99), '0');
     EXPECT_EQ(cell(grid, 10, 10), '1');
 

@@ -21,6 +21,11 @@ namespace {
 
 class TCategFTest : public MapLibTest {
 protected:
+    void useIslandAgain() {
+        for (const char* file : {"GBBCAT.QWL", "GBBTOP.QWL", "UK10CAT.QWL", "MapData.ini"})
+            QFile::remove(QDir(folder).filePath(QLatin1String(file)));
+        useIsland();
+    }
     void useIsland() {
         for (const char* file : {"GBBCAT.QWL", "GBBTOP.QWL", "UK10CAT.QWL", "MapData.ini"})
             ASSERT_TRUE(QFile::copy(testsupport::dataPath(QStringLiteral("mapdata/") + QLatin1String(file)),
@@ -41,7 +46,8 @@ protected:
     void run(TCategF& w) {
         w.show();
         ASSERT_TRUE(testsupport::waitUntil([&] {
-            return !w.isVisible() || w.Panel1->text() == "Completed" || w.Panel1->text().startsWith("ERROR");
+            return !w.isVisible() || w.Panel1->text().startsWith("Completed") ||
+                   w.Panel1->text().startsWith("ERROR");
         }));
     }
 
@@ -223,4 +229,34 @@ TEST_F(TCategFTest, ASitePositionOutsideItsSquareIsRefused) {
         run(w);
         EXPECT_EQ(w.AnalysisError, 0) << edge;
     }
+}
+
+// A far-field square whose 1 km record cannot be read comes from the 10 km grid:
+// the status says so, to the end.
+TEST_F(TCategFTest, AFarFieldPartlyFromTheTenKmGridIsSaid) {
+    useIsland();
+    const int far = squareAt(2, 3); // two squares west and north of SU: far field only
+    const QString name = squareName(far);
+    QByteArray bytes = testsupport::readAll(path("GBBCAT.QWL"));
+    bytes.truncate((far + 1) * RecordBytes); // its record and those after it are missing
+    testsupport::writeAll(path("GBBCAT.QWL"), bytes);
+    TCategF w;
+    setUpWindow(w, 900, 700);
+    QStringList statuses;
+    QObject::connect(&w, &TCategF::paused, [&] { statuses << w.Panel1->text(); });
+    run(w);
+    EXPECT_EQ(w.AnalysisError, 0);
+    ASSERT_FALSE(w.analysis().FarFieldFallbacks.isEmpty());
+    EXPECT_EQ(w.analysis().FarFieldFallbacks.first(), name);
+    const QString note = " - far field from the 10 km grid for " + w.analysis().FarFieldFallbacks.join(", ") +
+                         ": 1 km data could not be read";
+    EXPECT_EQ(w.Panel1->text(), "Completed" + note);
+    EXPECT_TRUE(w.Accept->isVisible());
+
+    // With every record there, nothing is added.
+    useIslandAgain();
+    TCategF whole;
+    setUpWindow(whole, 900, 700);
+    run(whole);
+    EXPECT_EQ(whole.Panel1->text(), "Completed");
 }
