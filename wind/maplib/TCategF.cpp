@@ -1,5 +1,6 @@
 #include "wind/maplib/TCategF.h"
 
+#include "wind/maplib/MapDataManifest.h"
 #include "wind/maplib/MapDrawing.h"
 #include "wind/maplib/MapImage.h"
 #include "wind/maplib/MapLibHelp.h"
@@ -89,11 +90,20 @@ TCategF::TCategF(QWidget* parent)
     row->addWidget(Cancel);
     row->addWidget(Start);
 
+    // Where the map data came from, and whether they are made up.
+    SourceLbl = new QLabel(this);
+    SourceLbl->setObjectName(QStringLiteral("SourceLbl"));
+    SourceLbl->setFont(arial(13));
+    SourceLbl->setWordWrap(true);
+    SourceLbl->setContentsMargins(10, 0, 10, 6);
+    SourceLbl->setFixedWidth(402);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(mapPanel);
     layout->addWidget(statusPanel);
+    layout->addWidget(SourceLbl);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(Start, &QPushButton::clicked, this, &TCategF::StartClick);
@@ -136,6 +146,12 @@ void TCategF::FormShow() {
     m_siteKmEast = RoughEasting / 10;
     m_siteKmNorth = RoughNorthing / 10;
     m_lastPause = m_clock();
+    const MapDataManifest manifest = MapDataManifest::read(MapDataFolder);
+    SourceLbl->setText(
+        QStringLiteral("Map data: ") +
+        (manifest.source.trimmed().isEmpty() ? QStringLiteral("source not given")
+                                             : manifest.source.trimmed()) +
+        (manifest.synthetic ? QStringLiteral(" - ") + MapDataManifest::SyntheticNote : QString()));
     ShowAnalysisStatus(QStringLiteral("Generating near-field roughness map"), false);
     m_refusal.clear();
     // The site must lie in a listed square, no map being read for any other place.

@@ -41,6 +41,8 @@ public:
 
     MapImage* Image1;
     QLabel* Panel1;
+    // The map data's source, and "synthetic map data - not for design" for made-up data.
+    QLabel* SourceLbl;
     QPushButton* Accept;
     QPushButton* Cancel;
     QPushButton* Start;

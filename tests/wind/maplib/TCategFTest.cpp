@@ -3,6 +3,7 @@
 #include "wind/maplib/TCategF.h"
 
 #include "MapLibFixture.h"
+#include "wind/maplib/MapDataManifest.h"
 #include "wind/maplib/MapDrawing.h"
 #include "wind/maplib/MapImage.h"
 #include "wind/maplib/MapLibHelp.h"
@@ -259,4 +260,31 @@ TEST_F(TCategFTest, AFarFieldPartlyFromTheTenKmGridIsSaid) {
     setUpWindow(whole, 900, 700);
     run(whole);
     EXPECT_EQ(whole.Panel1->text(), "Completed");
+}
+
+TEST_F(TCategFTest, TheWindowShowsTheMapDataSourceAndMarksSyntheticData) {
+    TCategF none;
+    setUpWindow(none, 500, 500);
+    run(none);
+    EXPECT_TRUE(none.SourceLbl->isVisible());
+    EXPECT_EQ(none.SourceLbl->text(), "Map data: source not given");
+
+    useIsland();
+    TCategF island;
+    setUpWindow(island, 900, 700);
+    run(island);
+    EXPECT_EQ(island.Panel1->text(), "Completed");
+    EXPECT_TRUE(island.SourceLbl->isVisible());
+    EXPECT_EQ(island.SourceLbl->text(),
+              "Map data: Ennis Vorn synthetic island (Orlesk sample) - synthetic map "
+              "data - not for design");
+
+    MapDataManifest real;
+    real.source = "Firm survey 2025";
+    real.synthetic = false;
+    ASSERT_TRUE(real.write(folder));
+    TCategF surveyed;
+    setUpWindow(surveyed, 900, 700);
+    run(surveyed);
+    EXPECT_EQ(surveyed.SourceLbl->text(), "Map data: Firm survey 2025");
 }
