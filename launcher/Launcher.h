@@ -33,8 +33,9 @@ public:
     QString ProductPath() const;
     // The version check, then the update question or the launch.
     void CheckVersion();
-    // Finds the medium's setup program, on a medium or through the CD prompt, and
-    // starts it; ends when it started or the user cancelled.
+    // Finds the medium's setup program, on a medium or through the CD prompt, runs
+    // it for this launcher's product, says what it did and starts the product it
+    // installed; ends then, or when the user cancelled.
     void InstallFromCD();
 
     qint16 InstalledVersion() const;
