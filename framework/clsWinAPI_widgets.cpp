@@ -109,12 +109,10 @@ bool clsWinAPI::OpenActivationEndpoint(const QString& captionPart) {
 }
 
 void clsWinAPI::BringWindowToFront(QWidget* hwnd) const {
-    if (hwnd->isMinimized()) {
-        hwnd->setWindowState(hwnd->windowState() & ~Qt::WindowMinimized);
-        hwnd->showNormal();
-    } else {
-        hwnd->show();
-    }
+    // Restored to the state it had before it was minimised: a maximised window
+    // comes back maximised.
+    if (hwnd->isMinimized()) hwnd->setWindowState(hwnd->windowState() & ~Qt::WindowMinimized);
+    hwnd->show();
     if (QApplication::activeWindow() == hwnd) return;
     hwnd->raise();
     hwnd->activateWindow();

@@ -42,8 +42,21 @@ QString Launcher::versionsFile() const {
     return Common().AppPathWithSlash() + QStringLiteral("versions.ini");
 }
 
+void Launcher::setOnTop(bool onTop) {
+    m_onTop = onTop;
+    m_desktop.setOnTop(onTop);
+}
+
+int Launcher::message(const QString& text, int buttons, const QString& title) {
+    const bool onTop = m_onTop;
+    if (onTop) setOnTop(false);
+    const int answer = Common().MsgBox(text, buttons, title);
+    if (onTop) setOnTop(true);
+    return answer;
+}
+
 void Launcher::Load() {
-    m_desktop.setOnTop(true);
+    setOnTop(true);
     if (m_loaded) return;
     m_loaded = true;
     m_desktop.setStatus(status(QStringLiteral("Searching for")));
@@ -102,9 +115,9 @@ QString Launcher::UpdateQuestion() const {
 
 void Launcher::CheckVersion() {
     if (InstalledVersion() < CDVersion()) {
-        m_desktop.setOnTop(false);
+        setOnTop(false);
         const int answer = Common().MsgBox(UpdateQuestion(), vb::vbYesNo | vb::vbExclamation, kTitle);
-        m_desktop.setOnTop(true);
+        setOnTop(true);
         if (answer == vb::vbYes)
             InstallFromCD();
         else
@@ -120,8 +133,8 @@ void Launcher::LaunchProduct(const QString& phrase) {
         reportError(QStringLiteral("Unable to start ") + m_productPath + u'.');
 }
 
-void Launcher::reportError(const QString& text) const {
-    Common().MsgBox(text, vb::vbExclamation | vb::vbOKOnly, kErrorTitle);
+void Launcher::reportError(const QString& text) {
+    message(text, vb::vbExclamation | vb::vbOKOnly, kErrorTitle);
 }
 
 bool Launcher::setupMatchesList(const QString& path) const {
@@ -137,25 +150,67 @@ bool Launcher::setupMatchesList(const QString& path) const {
     return QString::fromLatin1(hash.result().toHex()).compare(listed, Qt::CaseInsensitive) == 0;
 }
 
+void Launcher::reportNotSetup(const QString& path) {
+    reportError(
+        QStringLiteral("The file ") + path +
+        QStringLiteral(" is not the setup program of this Orlesk Toolkit CD, so it has not been started."));
+}
+
 bool Launcher::StartSetup(const QString& path) {
     if (!setupMatchesList(path)) {
-        reportError(QStringLiteral("The file ") + path +
-                    QStringLiteral(
-                        " is not the setup program of this Orlesk Toolkit CD, so it has not been started."));
+        reportNotSetup(path);
         return false;
     }
+    RunSetup(path);
+    return true;
+}
+
+bool Launcher::productOnMedium(const QString& setupPath) const {
+    const QString versions = Common().ExtractPathName(setupPath) + QStringLiteral("versions.ini");
+    if (!QFileInfo(versions).isFile()) return true;
+    return !clsWinAPI()
+                .API_PrivateProfileString(versions, m_build.keyName, QStringLiteral("program"), {})
+                .trimmed()
+                .isEmpty();
+}
+
+void Launcher::RunSetup(const QString& path) {
+    // A medium without this product installs nothing, not the other products it holds.
+    if (!productOnMedium(path)) {
+        message(m_build.productPhrase + QStringLiteral(" is not on this medium."),
+                vb::vbExclamation | vb::vbOKOnly, kTitle);
+        return;
+    }
     // The setup is a shell script, run by the shell rather than trusted to carry
-    // an execute permission, which discs and sticks often drop.
+    // an execute permission, which discs and sticks often drop. It is asked for
+    // this product only, so nothing else is reinstalled.
     QFile file(path);
     const bool script = file.open(QIODevice::ReadOnly) && file.read(2) == "#!";
     file.close();
-    bool started = false;
+    LauncherDesktop::ProgramRun run;
+    m_desktop.setStatus(status(QStringLiteral("Installing")));
     if (script)
-        started = m_desktop.startProgram(QStringLiteral("/bin/sh"), {path});
+        run = m_desktop.runProgram(QStringLiteral("/bin/sh"), {path, m_build.keyName});
     else if (QFileInfo(path).isExecutable())
-        started = m_desktop.startProgram(path, {});
-    if (!started) reportError(QStringLiteral("Unable to start ") + path + u'.');
-    return true;
+        run = m_desktop.runProgram(path, {m_build.keyName});
+    if (!run.started) {
+        reportError(QStringLiteral("Unable to start ") + path + u'.');
+        return;
+    }
+    const auto lines = [](const QString& text) {
+        return text.trimmed().split(u'\n', Qt::SkipEmptyParts).join(u'\r');
+    };
+    if (run.exitCode != 0) {
+        QString text = m_build.productPhrase + QStringLiteral(" has not been installed.");
+        if (!run.errors.trimmed().isEmpty()) text += QStringLiteral("\r\r") + lines(run.errors);
+        reportError(text);
+        return;
+    }
+    const QString said = lines(run.output);
+    message(said.isEmpty() ? m_build.productPhrase + QStringLiteral(" has been installed.") : said,
+            vb::vbInformation | vb::vbOKOnly, kTitle);
+    m_productPath = ProductPath();
+    if (m_productPath != kNotInstalled) LaunchProduct(m_build.productPhrase);
 }
 
 void Launcher::InstallFromCD() {
@@ -164,13 +219,21 @@ void Launcher::InstallFromCD() {
     while (!settled) {
         m_desktop.setStatus(QStringLiteral("Searching for Orlesk Toolkit CD..."));
         m_common.WaitForCDFile(fileName);
-        const QString onMedium = m_common.CDFilePath(fileName);
-        if (!onMedium.isEmpty() && StartSetup(onMedium)) {
-            settled = true;
-            continue;
+        // The first setup on the media that is this medium's own; one that is not
+        // (another disc's, or tampered with) is passed over for the next.
+        QString rejected;
+        for (const QString& onMedium : m_common.CDFilePaths(fileName)) {
+            if (setupMatchesList(onMedium)) {
+                RunSetup(onMedium);
+                settled = true;
+                break;
+            }
+            if (rejected.isEmpty()) rejected = onMedium;
         }
+        if (settled) continue;
+        if (!rejected.isEmpty()) reportNotSetup(rejected);
         m_desktop.setStatus(QStringLiteral("Prompting user for location of Orlesk files..."));
-        if (m_build.promptLeavesTop) m_desktop.setOnTop(false);
+        if (m_build.promptLeavesTop) setOnTop(false);
         bool prompting = true;
         while (prompting) {
             m_desktop.showPrompt(promptMessage(), m_common.PromptResult);
@@ -186,13 +249,13 @@ void Launcher::InstallFromCD() {
                 // answer) names no folder: the prompt simply returns.
                 const QString inFolder = m_common.FolderFilePath(m_common.PromptResult, fileName);
                 if (inFolder.isEmpty())
-                    Common().MsgBox(browseErrorMessage(), vb::vbExclamation | vb::vbOKOnly, kErrorTitle);
+                    message(browseErrorMessage(), vb::vbExclamation | vb::vbOKOnly, kErrorTitle);
                 else if (StartSetup(inFolder)) {
                     prompting = false;
                     settled = true;
                 }
             }
         }
-        if (m_build.promptLeavesTop) m_desktop.setOnTop(true);
+        if (m_build.promptLeavesTop) setOnTop(true);
     }
 }

@@ -33,8 +33,9 @@ public:
     QString ProductPath() const;
     // The version check, then the update question or the launch.
     void CheckVersion();
-    // Finds the medium's setup program, on a medium or through the CD prompt, and
-    // starts it; ends when it started or the user cancelled.
+    // Finds the medium's setup program, on a medium or through the CD prompt, runs
+    // it for this launcher's product, says what it did and starts the product it
+    // installed; ends then, or when the user cancelled.
     void InstallFromCD();
 
     qint16 InstalledVersion() const;
@@ -58,11 +59,22 @@ private:
     // false when it is not the medium's own (the user has been told).
     bool StartSetup(const QString& path);
     bool setupMatchesList(const QString& path) const;
-    void reportError(const QString& text) const;
+    void reportNotSetup(const QString& path);
+    // Runs the medium's setup for this launcher's product alone, says what it
+    // did and starts the product it installed.
+    void RunSetup(const QString& path);
+    // Whether the versions.ini beside the setup lists this launcher's product;
+    // true when there is none to ask (the setup then says).
+    bool productOnMedium(const QString& setupPath) const;
+    void setOnTop(bool onTop);
+    // A message box the always-on-top start form does not cover.
+    int message(const QString& text, int buttons, const QString& title);
+    void reportError(const QString& text);
 
     const LauncherBuild& m_build;
     LauncherDesktop& m_desktop;
     modCommon m_common;
     bool m_loaded = false;
+    bool m_onTop = false;
     QString m_productPath;
 };

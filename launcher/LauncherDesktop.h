@@ -23,9 +23,17 @@ public:
     // Opens the product file as the desktop does (started when it is a program),
     // in its folder; false when that failed.
     virtual bool shellExecute(const QString& file, const QString& folder) = 0;
-    // Starts a program with its arguments, detached, in the launcher's own working
-    // folder; false when it could not be started.
-    virtual bool startProgram(const QString& program, const QStringList& arguments) = 0;
+    // What running a program gave: whether it started, and once it ended, its
+    // exit code and what it wrote.
+    struct ProgramRun {
+        bool started = false;
+        int exitCode = -1;
+        QString output; // standard output
+        QString errors; // standard error
+    };
+    // Runs a program with its arguments in the launcher's own working folder and
+    // waits for it to end, handling window messages meanwhile.
+    virtual ProgramRun runProgram(const QString& program, const QStringList& arguments) = 0;
 
     // Shows the CD prompt with the message, modally; its buttons set promptResult
     // ("OK", "Cancel" or a folder ending with "/"), or leave it as it was.

@@ -4,11 +4,11 @@
 #include "launcher/frmPrompt.h"
 #include "platform/controls/RQFonts.h"
 #include "platform/controls/RQUnits.h"
-#include "platform/shell/Shell.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QLabel>
+#include <QProcess>
 #include <QScreen>
 #include <QTimer>
 
@@ -85,8 +85,20 @@ bool frmProgress::shellExecute(const QString& file, const QString& folder) {
                                         clsWinAPI::SW_SHOWNORMAL) > 32;
 }
 
-bool frmProgress::startProgram(const QString& program, const QStringList& arguments) {
-    return shell::startProgram(program, arguments);
+LauncherDesktop::ProgramRun frmProgress::runProgram(const QString& program, const QStringList& arguments) {
+    ProgramRun run;
+    QProcess process;
+    QEventLoop loop;
+    connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    process.start(program, arguments);
+    if (!process.waitForStarted(-1)) return run;
+    run.started = true;
+    // The window keeps answering while the program runs.
+    if (process.state() != QProcess::NotRunning) loop.exec();
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.errors = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
 }
 
 void frmProgress::showPrompt(const QString& message, QString& promptResult) {

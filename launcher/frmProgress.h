@@ -29,7 +29,7 @@ public:
     bool isWindowOpen(const QString& captionPart) override;
     void appActivate(const QString& captionPart) override;
     bool shellExecute(const QString& file, const QString& folder) override;
-    bool startProgram(const QString& program, const QStringList& arguments) override;
+    ProgramRun runProgram(const QString& program, const QStringList& arguments) override;
     void showPrompt(const QString& message, QString& promptResult) override;
     qint64 elapsedMs() override;
     void wait(int milliseconds) override;

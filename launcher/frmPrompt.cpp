@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -80,8 +82,10 @@ void frmPrompt::cmdCancel_Click() {
 }
 
 void frmPrompt::cmdBrowse_Click() {
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    if (const auto folder = Prompts::current().browseForFolder(browseTitle(), desktop);
+    // The browser opens at the desktop folder where the user has one, else at home.
+    QString start = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!QFileInfo(start).isDir()) start = QDir::homePath();
+    if (const auto folder = Prompts::current().browseForFolder(browseTitle(), start);
         folder && !folder->isEmpty())
         m_promptResult = Common().EndWithSlash(*folder);
     Unload();

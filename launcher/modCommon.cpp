@@ -40,6 +40,13 @@ QString modCommon::CDFilePath(const QString& fileName) const {
     return {};
 }
 
+QStringList modCommon::CDFilePaths(const QString& fileName) const {
+    QStringList found;
+    for (const QString& root : mediaRoots())
+        if (const QString path = existingPath(root + fileName); !path.isEmpty()) found.append(path);
+    return found;
+}
+
 QString modCommon::FolderFilePath(const QString& folder, const QString& fileName) const {
     if (folder.trimmed().isEmpty()) return {};
     return existingPath(folder + fileName);

@@ -33,6 +33,8 @@ public:
     void WaitForCDFile(const QString& fileName) const;
     // The real path of the file at the root of the first medium holding it; empty when none.
     QString CDFilePath(const QString& fileName) const;
+    // The real paths of the file at the root of every medium holding it, in order.
+    QStringList CDFilePaths(const QString& fileName) const;
     // The real path of the file in the folder (a folder ending with "/"); empty when
     // it is not there or the folder is empty or relative.
     QString FolderFilePath(const QString& folder, const QString& fileName) const;

@@ -5,6 +5,7 @@
 #include "design/forms/frmMezzInp.h"
 #include "design/reports/clsReports.h"
 #include "framework/clsCommon.h"
+#include "framework/clsWinAPI.h"
 #include "platform/drawing/SystemFonts.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/prompts/QtPrompts.h"
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
     // Word output: the design reports as Word documents.
     basSVDesign::SetUpWordOutput();
 
+    // A launcher that finds the program running brings its main window forward.
+    clsWinAPI::OpenActivationEndpoint(basSVDesign::ApplicationTitle());
     try {
         basSVDesign::Main();
     } catch (const std::exception& e) {

@@ -8,6 +8,7 @@ namespace {
 
 const QString kSearching = "Searching for Orlesk Toolkit CD...";
 const QString kPrompting = "Prompting user for location of Orlesk files...";
+const QString kInstalling = "Installing Orlesk Wizard...";
 const QString kBrowseError = "The path you browsed to does not contain the Orlesk Toolkit CD files. Please "
                              "try another path or cancel.";
 
@@ -28,7 +29,10 @@ protected:
         launcher.InstallFromCD();
         promptResult = launcher.common().PromptResult;
     }
-    QString setupStart(const QString& path) const { return "start:/bin/sh|" + path; }
+    // The setup is asked for the launcher's own product only.
+    QString setupStart(const QString& path, const QString& key = "Detailing") const {
+        return "start:/bin/sh|" + path + "|" + key;
+    }
 
     FakeDesktop desktop;
     ScriptedPrompts prompts;
@@ -43,10 +47,11 @@ TEST_F(InstallFromCDTest, TheFirstMediumInOrderHoldingTheSetupIsUsedAtOnce) {
     testsupport::writeAll(own + "VADevod.exe", "#!/bin/sh\n"); // the launcher's own folder comes last
     install();
     EXPECT_EQ(desktop.calls("start:"), QStringList{setupStart(first + "/vadevod.EXE")});
-    EXPECT_EQ(desktop.statuses, QStringList{kSearching});
+    EXPECT_EQ(desktop.statuses, (QStringList{kSearching, kInstalling}));
     EXPECT_EQ(desktop.promptsShown, 0);
     EXPECT_EQ(desktop.waited(), 0);
-    EXPECT_TRUE(prompts.records().isEmpty());
+    ASSERT_EQ(prompts.records().size(), 1);
+    EXPECT_EQ(prompts.records()[0].text, "Orlesk Wizard has been installed.");
 }
 
 TEST_F(InstallFromCDTest, AnUnpackedMediumIsTheLaunchersOwnFolder) {
@@ -96,7 +101,8 @@ TEST_F(InstallFromCDTest, OKStartsANewSearchWithANewWait) {
     install();
     EXPECT_EQ(desktop.promptsShown, 2);
     EXPECT_EQ(desktop.waited(), 6000); // two whole waits, then found at once
-    EXPECT_EQ(desktop.statuses, (QStringList{kSearching, kPrompting, kSearching, kPrompting, kSearching}));
+    EXPECT_EQ(desktop.statuses,
+              (QStringList{kSearching, kPrompting, kSearching, kPrompting, kSearching, kInstalling}));
     EXPECT_EQ(desktop.calls("start:"), QStringList{setupStart(disc + "/VADevod.exe")});
 }
 
@@ -106,7 +112,7 @@ TEST_F(InstallFromCDTest, ABrowsedFolderWithoutTheSetupIsRefusedAndThePromptRetu
     desktop.prompts.push_back(answer(wrong));
     desktop.prompts.push_back(answer(right));
     install();
-    ASSERT_EQ(prompts.messages().size(), 1);
+    ASSERT_EQ(prompts.messages().size(), 2); // the refusal, then what the setup did
     EXPECT_EQ(prompts.messages()[0].text, kBrowseError);
     EXPECT_EQ(prompts.messages()[0].title, "Orlesk Toolkit - Error");
     EXPECT_EQ(prompts.messages()[0].buttons, vb::vbExclamation | vb::vbOKOnly);
@@ -186,7 +192,7 @@ TEST_F(InstallFromCDTest, ASetupThatIsNoScriptMustBeAProgram) {
     FakeDesktop again;
     Launcher launcher(*LauncherBuild::named("Opener_Wiz"), again);
     launcher.InstallFromCD();
-    EXPECT_EQ(again.calls("start:"), QStringList{"start:" + disc + "/VADevod.exe"});
+    EXPECT_EQ(again.calls("start:"), QStringList{"start:" + disc + "/VADevod.exe|Detailing"});
 }
 
 TEST_F(InstallFromCDTest, TheSetupMustMatchTheChecksumTheMediumLists) {
@@ -198,7 +204,7 @@ TEST_F(InstallFromCDTest, TheSetupMustMatchTheChecksumTheMediumLists) {
     writeVersions("[Detailing]\r\nversion=100\r\n[Setup]\r\nsha256=" + sum.toUpper() + "\r\n");
     desktop.prompts.push_back(answer(genuine));
     install();
-    ASSERT_EQ(prompts.messages().size(), 1);
+    ASSERT_EQ(prompts.messages().size(), 2);
     EXPECT_EQ(prompts.messages()[0].text,
               "The file " + tampered +
                   "/VADevod.exe is not the setup program of this Orlesk Toolkit CD, so "
@@ -242,4 +248,105 @@ TEST_F(LauncherTest, TheSetupIsFoundByNameInAnyCaseButNeverByPattern) {
     EXPECT_EQ(common.mediaRoots(), (QStringList{"/media/a/", own, "/media/b/"}));
     shell::setRemovableMediaFoldersOverride({});
     EXPECT_EQ(common.mediaRoots(), QStringList{own});
+}
+
+namespace {
+// Message boxes in the desktop's log, so their order among the always-on-top
+// changes shows.
+struct LoggedPrompts : ScriptedPrompts {
+    explicit LoggedPrompts(QStringList& log) : m_log(log) {}
+    int msgBox(const QString& prompt, int buttons, const QString& title) override {
+        m_log << "box:" + title;
+        return ScriptedPrompts::msgBox(prompt, buttons, title);
+    }
+    QStringList& m_log;
+};
+} // namespace
+
+TEST_F(LauncherTest, ALauncherWhoseProductIsNotOnTheMediumInstallsNothing) {
+    testsupport::writeAll(own + "VADevod.exe", "#!/bin/sh\n");
+    writeVersions(
+        "[Detailing]\r\nversion=100\r\nprogram=Detailing\r\n[Selvac]\r\nversion=100\r\nprogram=SVDesign\r\n");
+    for (const char* name : {"Opener_Tor", "Opener_Ple"}) {
+        SCOPED_TRACE(name);
+        FakeDesktop desktop;
+        ScriptedPrompts prompts;
+        Launcher launcher(*LauncherBuild::named(name), desktop);
+        launcher.Load();
+        EXPECT_TRUE(desktop.calls("start:").isEmpty());
+        EXPECT_TRUE(desktop.calls("open:").isEmpty());
+        ASSERT_EQ(prompts.messages().size(), 1);
+        EXPECT_EQ(prompts.messages()[0].text, launcher.build().productPhrase + " is not on this medium.");
+        EXPECT_EQ(desktop.promptsShown, 0);
+    }
+}
+
+TEST_F(LauncherTest, ASetupThatIsNotTheMediumsOwnOnAnEarlierVolumeIsPassedOver) {
+    const QByteArray script = "#!/bin/sh\necho install\n";
+    const QByteArray sum = QCryptographicHash::hash(script, QCryptographicHash::Sha256).toHex();
+    const QString stick = medium("VADevod.exe", "#!/bin/sh\necho another medium's\n");
+    shell::setRemovableMediaFoldersOverride({stick});
+    testsupport::writeAll(own + "VADevod.exe", script);
+    writeVersions("[Detailing]\r\nversion=100\r\nprogram=Detailing\r\n[Setup]\r\nsha256=" + sum + "\r\n");
+    FakeDesktop desktop;
+    ScriptedPrompts prompts;
+    Launcher(*LauncherBuild::named("Opener_Wiz"), desktop).InstallFromCD();
+    EXPECT_EQ(desktop.calls("start:"), QStringList{"start:/bin/sh|" + own + "VADevod.exe|Detailing"});
+    EXPECT_EQ(desktop.promptsShown, 0);
+    for (const auto& shown : prompts.messages())
+        EXPECT_NE(shown.title, "Orlesk Toolkit - Error") << shown.text.toStdString();
+}
+
+TEST_F(LauncherTest, TheFirstRunSaysWhatItInstalledAndStartsTheProduct) {
+    testsupport::writeAll(own + "VADevod.exe", "#!/bin/sh\n");
+    const QString product = "/home/u/.local/opt/Orlesk/Detailing/Detailing";
+    FakeDesktop desktop;
+    LoggedPrompts prompts(desktop.log);
+    desktop.onRun = [&](const QString&, const QStringList&) {
+        setInstalled("Detailing", product, "100");
+        LauncherDesktop::ProgramRun run;
+        run.started = true;
+        run.exitCode = 0;
+        run.output = "Installed Detailing version 100 in /home/u/.local/opt/Orlesk/Detailing.\n"
+                     "Orlesk Toolkit: 1 product(s) installed.\n";
+        return run;
+    };
+    Launcher(*LauncherBuild::named("Opener_Wiz"), desktop).Load();
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.messages()[0].text, "Installed Detailing version 100 in /home/u/.local/opt/Orlesk/"
+                                          "Detailing.\rOrlesk Toolkit: 1 product(s) installed.");
+    EXPECT_EQ(prompts.messages()[0].buttons, vb::vbInformation | vb::vbOKOnly);
+    EXPECT_EQ(prompts.messages()[0].title, "Orlesk Toolkit");
+    EXPECT_EQ(desktop.calls("open:"),
+              QStringList{"open:" + product + "|/home/u/.local/opt/Orlesk/Detailing/"});
+    // The box is not under the always-on-top start form.
+    EXPECT_EQ(desktop.log.filter(QRegularExpression("^(top|box|open)")),
+              (QStringList{"top:on", "top:off", "box:Orlesk Toolkit", "top:on",
+                           "open:" + product +
+                               "|/home/u/.local/opt/Orlesk/"
+                               "Detailing/"}));
+    EXPECT_EQ(desktop.statuses.last(), "Launching Orlesk Wizard...");
+}
+
+TEST_F(LauncherTest, AFailedSetupIsSaidAboveTheStartFormAndNothingStarts) {
+    testsupport::writeAll(own + "VADevod.exe", "#!/bin/sh\n");
+    FakeDesktop desktop;
+    LoggedPrompts prompts(desktop.log);
+    desktop.onRun = [](const QString&, const QStringList&) {
+        LauncherDesktop::ProgramRun run;
+        run.started = true;
+        run.exitCode = 1;
+        run.errors = "Orlesk Toolkit setup: the files of Detailing on the medium do not match its list of "
+                     "checksums; nothing of Detailing was installed\n";
+        return run;
+    };
+    Launcher(*LauncherBuild::named("Opener_Wiz"), desktop).Load();
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.messages()[0].text,
+              "Orlesk Wizard has not been installed.\r\rOrlesk Toolkit setup: the files of Detailing on the "
+              "medium do not match its list of checksums; nothing of Detailing was installed");
+    EXPECT_EQ(prompts.messages()[0].title, "Orlesk Toolkit - Error");
+    EXPECT_TRUE(desktop.calls("open:").isEmpty());
+    EXPECT_EQ(desktop.log.filter(QRegularExpression("^(top|box)")),
+              (QStringList{"top:on", "top:off", "box:Orlesk Toolkit - Error", "top:on"}));
 }

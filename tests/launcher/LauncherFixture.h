@@ -42,9 +42,15 @@ struct FakeDesktop : LauncherDesktop {
         log << "open:" + file + "|" + folder;
         return startsSucceed;
     }
-    bool startProgram(const QString& program, const QStringList& arguments) override {
+    // How a program run ends; by default it starts when startsSucceed and ends at once with 0.
+    std::function<ProgramRun(const QString& program, const QStringList& arguments)> onRun;
+    ProgramRun runProgram(const QString& program, const QStringList& arguments) override {
         log << "start:" + (QStringList{program} + arguments).join("|");
-        return startsSucceed;
+        if (onRun) return onRun(program, arguments);
+        ProgramRun run;
+        run.started = startsSucceed;
+        if (run.started) run.exitCode = 0;
+        return run;
     }
     void showPrompt(const QString& message, QString& promptResult) override {
         ++promptsShown;

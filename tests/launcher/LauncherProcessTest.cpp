@@ -28,9 +28,9 @@ bool waitForLine(QProcess& process, const QByteArray& line, int timeoutMs = 1000
     return false;
 }
 
-int runLauncher() {
+int runLauncher(const QString& name = "Opener_Wiz") {
     QProcess launcher;
-    launcher.start(beside("Opener_Wiz"), {});
+    launcher.start(beside(name), {});
     if (!launcher.waitForFinished(20000)) return -1;
     return launcher.exitCode();
 }
@@ -68,6 +68,43 @@ TEST(LauncherProcess, FindsAndRaisesTheRunningProductThenStartsItOnceItEnded) {
     while (!QFileInfo::exists(mark) && clock.elapsed() < 10000)
         QThread::msleep(20);
     EXPECT_TRUE(QFileInfo::exists(mark));
+}
+
+// The product itself, not a stand-in: with SVDesign running, Opener_Sel brings it
+// forward and starts no second copy.
+TEST(LauncherProcess, TheChannelDesignProgramRunningIsBroughtForwardNotStartedAgain) {
+    const QString folder = testsupport::freshFolder("installed-selvac");
+    const QString mark = folder + "/started";
+    const QString product = folder + "/SVDesign";
+    testsupport::writeAll(product, "#!/bin/sh\ntouch \"" + mark.toUtf8() + "\"\n");
+    QFile::setPermissions(product, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    registry::RegistryStore store;
+    const QString key = "SOFTWARE\\Haldor Building Components\\Selvac";
+    ASSERT_TRUE(store.createKey(registry::HKEY_LOCAL_MACHINE, key));
+    ASSERT_TRUE(
+        store.setValue(registry::HKEY_LOCAL_MACHINE, key, "Path", registry::RegistryValue::string(product)));
+    ASSERT_TRUE(
+        store.setValue(registry::HKEY_LOCAL_MACHINE, key, "Version", registry::RegistryValue::string("100")));
+
+    const QString caption = "Selvac Design Software";
+    QProcess running;
+    running.start(beside("SVDesign"), {});
+    ASSERT_TRUE(running.waitForStarted());
+    QElapsedTimer clock;
+    clock.start();
+    while (!shell::ActivationEndpoint::answers(caption) && clock.elapsed() < 20000 &&
+           running.state() != QProcess::NotRunning)
+        QThread::msleep(50);
+    ASSERT_TRUE(shell::ActivationEndpoint::answers(caption));
+
+    EXPECT_EQ(runLauncher("Opener_Sel"), 0);
+    QThread::msleep(300);
+    EXPECT_FALSE(QFileInfo::exists(mark)); // no second copy
+    EXPECT_EQ(running.state(), QProcess::Running);
+    // The running program has its main window to bring forward.
+    EXPECT_TRUE(shell::ActivationEndpoint::requestActivation(caption));
+    running.kill();
+    running.waitForFinished();
 }
 
 TEST(LauncherProcess, AKilledProductsSocketDoesNotBlockTheNextStart) {

@@ -4,8 +4,11 @@
 #include "platform/controls/RQUnits.h"
 #include "platform/prompts/ScriptedPrompts.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -124,4 +127,50 @@ TEST_F(LauncherTest, ProgressWindowWaitsWithATimer) {
     form.wait(100);
     EXPECT_GE(form.elapsedMs() - start, 95);
     EXPECT_TRUE(ranMeanwhile);
+}
+
+TEST_F(LauncherTest, ProgressWindowRunsTheSetupToItsEndAndIsNeverOverItsOwnBoxes) {
+    frmProgress form(*LauncherBuild::named("Opener_Wiz"));
+    const auto ran = form.runProgram("/bin/sh", {"-c", "sleep 0.2; echo done; echo why >&2; exit 3"});
+    EXPECT_TRUE(ran.started);
+    EXPECT_EQ(ran.exitCode, 3);
+    EXPECT_EQ(ran.output, "done\n");
+    EXPECT_EQ(ran.errors, "why\n");
+    EXPECT_FALSE(form.runProgram(own + "no-such-program", {}).started);
+
+    // The product file is missing: the error box is not covered by the start form.
+    setInstalled("Detailing", own + "Detailing", "1");
+    struct Watch : ScriptedPrompts {
+        std::function<void()> onMessage;
+        int msgBox(const QString& p, int b, const QString& t) override {
+            onMessage();
+            return ScriptedPrompts::msgBox(p, b, t);
+        }
+    };
+    Watch watch;
+    QList<bool> onTop;
+    watch.onMessage = [&] { onTop << form.isOnTop(); };
+    form.Load();
+    ASSERT_EQ(watch.messages().size(), 1);
+    EXPECT_EQ(watch.messages()[0].text, "Unable to start " + own + "Detailing.");
+    EXPECT_EQ(onTop, QList<bool>{false});
+}
+
+TEST(frmPrompt, TheFolderBrowserStartsAtAFolderThatExists) {
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    for (const bool made : {false, true}) {
+        SCOPED_TRACE(made);
+        if (made)
+            QDir().mkpath(desktop);
+        else
+            QDir(desktop).removeRecursively();
+        ScriptedPrompts prompts;
+        prompts.cancel();
+        QString result;
+        frmPrompt prompt(result);
+        prompt.cmdBrowse->click();
+        ASSERT_EQ(prompts.records().size(), 1);
+        EXPECT_EQ(prompts.records()[0].text, made ? desktop : QDir::homePath());
+        EXPECT_TRUE(QFileInfo(prompts.records()[0].text).isDir());
+    }
 }

@@ -153,7 +153,7 @@ TEST_F(SetupScriptTest, KeepsEveryOtherLineOfTheRegistry) {
         QDir().mkpath(home + "/.config/Orlesk/registry");
         testsupport::writeAll(registryFile(), "[SOFTWARE\\Haldor Building Components\\Selvac]\r\n"
                                               "Path=sz:/opt/selvac/SVDesign\r\n"
-                                              "Version=sz:300\r\n"
+                                              "Version=sz:30\r\n"
                                               "\r\n"
                                               "[software\\haldor building components\\DETAILING]\r\n"
                                               "VERSION=sz:50\r\n"

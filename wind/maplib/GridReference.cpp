@@ -2,21 +2,22 @@
 
 #include "wind/maplib/MapSquares.h"
 
+#include <QRegularExpression>
+
 namespace maplib {
 
 GridReference::GridReference(int square, int easting, int northing)
     : m_square(square), m_easting(easting), m_northing(northing) {}
 
 std::optional<GridReference> GridReference::parse(const QString& text) {
-    QString compact;
-    for (const QChar c : text)
-        if (c != QLatin1Char(' ') && c != QLatin1Char('\t')) compact += c;
-    if (compact.size() != 8) return std::nullopt;
-    const int square = squareNamed(compact.left(2));
+    // Blanks only around and between the letters, the easting and the northing.
+    static const QRegularExpression form(QRegularExpression::anchoredPattern(
+        QStringLiteral("[ \\t]*([A-Za-z]{2})[ \\t]*([0-9]{3})[ \\t]*([0-9]{3})[ \\t]*")));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch()) return std::nullopt;
+    const int square = squareNamed(match.captured(1));
     if (square == NoSquare) return std::nullopt;
-    for (int i = 2; i < 8; ++i)
-        if (compact[i] < QLatin1Char('0') || compact[i] > QLatin1Char('9')) return std::nullopt;
-    return GridReference(square, compact.mid(2, 3).toInt(), compact.mid(5, 3).toInt());
+    return GridReference(square, match.captured(2).toInt(), match.captured(3).toInt());
 }
 
 int GridReference::eastingMetres() const {

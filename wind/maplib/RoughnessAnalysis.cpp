@@ -36,6 +36,10 @@ void RoughnessAnalysis::GridToChars(CellGrid& grid) {
 }
 
 bool RoughnessAnalysis::FarFieldMap(CellGrid& grid, int square, int x, int y) {
+    // The 25 squares' cells are taken from the site's position on: only a point of
+    // a listed square has them all.
+    if (square < 0 || square >= SquareCount || x < 0 || x >= GridSize || y < 0 || y >= GridSize) return false;
+    FarFieldFallbacks.clear();
     Grid10 grid10;
     if (!UK10Cat(grid10)) return false;
     std::array<int, GridCells> sums{};
@@ -46,8 +50,12 @@ bool RoughnessAnalysis::FarFieldMap(CellGrid& grid, int square, int x, int y) {
             const int code = squareAt(e, n);
             if (n > 12 && code == NoSquare)
                 part.fill(CategoryBase);
-            else if (code == NoSquare || !GBCkmBytes(part, CategoryMap, code))
+            else if (code == NoSquare)
                 part = squareFrom10km(grid10, e, n);
+            else if (!GBCkmBytes(part, CategoryMap, code)) {
+                part = squareFrom10km(grid10, e, n);
+                FarFieldFallbacks << squareName(code);
+            }
             const int i0 = e == E - 2 ? x : 0, i1 = e == E + 2 ? x - 1 : 99;
             const int j0 = n == N - 2 ? y : 0, j1 = n == N + 2 ? y - 1 : 99;
             for (int j = j0; j <= j1; ++j) {

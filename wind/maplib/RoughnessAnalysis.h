@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <QString>
+#include <QStringList>
 
 class RoughnessAnalysis {
 public:
@@ -35,13 +36,18 @@ public:
     Counts ChangeCount{};
     quint8 MaxChanges = 14;
 
+    // The squares (by name) whose records the last far field could not read, so that
+    // part of it came from the coarser 10 km grid.
+    QStringList FarFieldFallbacks;
+
     // Runs while the long loops go on, so that a window stays responsive.
     std::function<void()> pendingMessages;
 
     static void GridToValues(maplib::CellGrid& grid);
     static void GridToChars(maplib::CellGrid& grid);
     // The far field: 100 x 100 cells of 4 km centred on the point (x, y) km of square,
-    // as category characters. False when the 10 km grid cannot be read; a square whose
+    // as category characters. False when the 10 km grid cannot be read, or the square
+    // is not listed or the point lies outside it (x and y 0..99); a square whose
     // record cannot be read takes the 10 km grid's values.
     bool FarFieldMap(maplib::CellGrid& grid, int square, int x, int y);
     // The sector profiles of a grid of category values; false (after saying where) when

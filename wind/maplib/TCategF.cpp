@@ -1,8 +1,10 @@
 #include "wind/maplib/TCategF.h"
 
+#include "wind/maplib/MapDataManifest.h"
 #include "wind/maplib/MapDrawing.h"
 #include "wind/maplib/MapImage.h"
 #include "wind/maplib/MapLibHelp.h"
+#include "wind/maplib/MapSquares.h"
 #include "wind/maplib/MapWindows.h"
 #include "wind/maplib/ZORorIdi.h"
 
@@ -68,6 +70,7 @@ TCategF::TCategF(QWidget* parent)
     Panel1 = new QLabel(QStringLiteral("Status:"), statusPanel);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFont(arial(13));
+    Panel1->setWordWrap(true);
     Accept = new QPushButton(QStringLiteral("&Adopt"), statusPanel);
     Accept->setObjectName(QStringLiteral("Accept"));
     Cancel = new QPushButton(QStringLiteral("&Cancel"), statusPanel);
@@ -87,11 +90,20 @@ TCategF::TCategF(QWidget* parent)
     row->addWidget(Cancel);
     row->addWidget(Start);
 
+    // Where the map data came from, and whether they are made up.
+    SourceLbl = new QLabel(this);
+    SourceLbl->setObjectName(QStringLiteral("SourceLbl"));
+    SourceLbl->setFont(arial(13));
+    SourceLbl->setWordWrap(true);
+    SourceLbl->setContentsMargins(10, 0, 10, 6);
+    SourceLbl->setFixedWidth(402);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(mapPanel);
     layout->addWidget(statusPanel);
+    layout->addWidget(SourceLbl);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(Start, &QPushButton::clicked, this, &TCategF::StartClick);
@@ -134,22 +146,43 @@ void TCategF::FormShow() {
     m_siteKmEast = RoughEasting / 10;
     m_siteKmNorth = RoughNorthing / 10;
     m_lastPause = m_clock();
+    const MapDataManifest manifest = MapDataManifest::read(MapDataFolder);
+    SourceLbl->setText(
+        QStringLiteral("Map data: ") +
+        (manifest.source.trimmed().isEmpty() ? QStringLiteral("source not given")
+                                             : manifest.source.trimmed()) +
+        (manifest.synthetic ? QStringLiteral(" - ") + MapDataManifest::SyntheticNote : QString()));
     ShowAnalysisStatus(QStringLiteral("Generating near-field roughness map"), false);
+    m_refusal.clear();
+    // The site must lie in a listed square, no map being read for any other place.
+    if (RoughSquare >= SquareCount)
+        m_refusal = QStringLiteral("no 100 km square is given for the site");
+    else if (RoughEasting < 0 || RoughEasting > 999 || RoughNorthing < 0 || RoughNorthing > 999)
+        m_refusal = QStringLiteral("the site position ") + QString::number(RoughEasting) +
+                    QStringLiteral(", ") + QString::number(RoughNorthing) +
+                    QStringLiteral(" lies outside square ") + squareName(RoughSquare) +
+                    QStringLiteral(" (0 to 999 each, in 100 m)");
     bool built = false;
-    try {
-        built =
-            CentreCKmBytes(m_analysis.AnalysisGrid, CategoryMap, RoughSquare, m_siteKmEast, m_siteKmNorth);
-        if (built) {
-            QPainter painter(&Image1->picture());
-            PaintMap(painter, m_pixelsPerCell, m_analysis.AnalysisGrid, CategoryMap);
-            painter.setPen(QPen(QColor(128, 128, 255), 1));
-            DrawKmGrid(painter, m_pixelsPerCell, QPoint(m_siteKmEast, m_siteKmNorth));
-            Image1->update();
+    if (m_refusal.isEmpty()) {
+        try {
+            built = CentreCKmBytes(m_analysis.AnalysisGrid, CategoryMap, RoughSquare, m_siteKmEast,
+                                   m_siteKmNorth);
+            if (built) {
+                QPainter painter(&Image1->picture());
+                PaintMap(painter, m_pixelsPerCell, m_analysis.AnalysisGrid, CategoryMap);
+                painter.setPen(QPen(QColor(128, 128, 255), 1));
+                DrawKmGrid(painter, m_pixelsPerCell, QPoint(m_siteKmEast, m_siteKmNorth));
+                Image1->update();
+            }
+        } catch (...) {
+            built = false;
         }
-    } catch (...) {
-        built = false;
     }
     if (!built) {
+        if (!m_refusal.isEmpty()) {
+            MapLastError = NoMapError;
+            ReportMapError(QStringLiteral("GBCategu ; ") + m_refusal);
+        }
         ReportMapError(QStringLiteral("GBCategu ; Failed to get near-field roughness"));
         AnalysisError = 10;
     }
@@ -215,7 +248,7 @@ void TCategF::StartClick() {
             DrawKmGrid(painter, m_pixelsPerCell, site);
             painter.end();
             Image1->update();
-            ShowAnalysisStatus(QStringLiteral("Displaying far-field roughness map"), false);
+            ShowAnalysisStatus(QStringLiteral("Displaying far-field roughness map") + coarser(), false);
             return true;
         });
     }
@@ -257,11 +290,19 @@ void TCategF::StartClick() {
     finish();
 }
 
+QString TCategF::coarser() const {
+    if (m_analysis.FarFieldFallbacks.isEmpty()) return {};
+    return QStringLiteral(" - far field from the 10 km grid for ") +
+           m_analysis.FarFieldFallbacks.join(u", ") + QStringLiteral(": 1 km data could not be read");
+}
+
 void TCategF::finish() {
     if (AnalysisError == 0)
-        ShowAnalysisStatus(QStringLiteral("Completed"), false);
+        ShowAnalysisStatus(QStringLiteral("Completed") + coarser(), false);
     else
-        ShowAnalysisStatus(QStringLiteral("ERROR : ") + QString::number(AnalysisError), true);
+        ShowAnalysisStatus(QStringLiteral("ERROR : ") + QString::number(AnalysisError) +
+                               (m_refusal.isEmpty() ? QString() : QStringLiteral(": ") + m_refusal),
+                           true);
     Accept->setVisible(AnalysisError == 0 && !AutoAdopt);
     Cancel->setVisible(AnalysisError != 0 || !AutoAdopt);
     if (AutoAdopt)

@@ -41,6 +41,8 @@ public:
 
     MapImage* Image1;
     QLabel* Panel1;
+    // The map data's source, and "synthetic map data - not for design" for made-up data.
+    QLabel* SourceLbl;
     QPushButton* Accept;
     QPushButton* Cancel;
     QPushButton* Start;
@@ -77,11 +79,15 @@ private:
     void drawRingLabel(const QString& label);
     void drawWedge(QPainter& painter, int sector, int radius, const QColor& colour);
     void finish();
+    // What the status adds when part of the far field came from the 10 km grid.
+    QString coarser() const;
 
     RoughnessAnalysis m_analysis;
     int m_pixelsPerCell = 4;
     int m_siteKmEast = 0;
     int m_siteKmNorth = 0;
+    // Why the site's inputs were refused; empty when they were taken.
+    QString m_refusal;
     qint64 m_lastPause = 0;
     std::function<qint64()> m_clock;
     std::function<void()> m_wait;

@@ -164,6 +164,12 @@ bool CentreCKmBytes(CellGrid& grid, int mapType, int square, int x, int y) {
         ReportMapError(QStringLiteral("CentreCKmBytes: GBCkmBytes failed on ") + squareName(square));
         return false;
     }
+    if (x < 0 || x >= GridSize || y < 0 || y >= GridSize) {
+        ReportMapError(QStringLiteral("CentreCKmBytes: position ") + QString::number(x) +
+                       QStringLiteral(", ") + QString::number(y) +
+                       QStringLiteral(" km lies outside square ") + squareName(square));
+        return false;
+    }
     const int E = SquareIndex[square].e, N = SquareIndex[square].n;
     CellGrid part;
     if (!GBCkmBytes(part, mapType, square)) {

@@ -55,6 +55,7 @@ bool GBCkmBytes(CellGrid& grid, int mapType, int square);
 bool UK10Cat(Grid10& grid);
 // The 100 km window of mapType data centred on the point x km east, y km north of the
 // south-west corner of square (x, y 0..99): the point lies at window cell (50, 50).
+// A point outside the square is refused (false, after a report).
 bool CentreCKmBytes(CellGrid& grid, int mapType, int square, int x, int y);
 // Copies into window the cells of source that fall in it when window cell (i, j) is
 // source cell (i + dx, j + dy); other window cells are left alone.

@@ -52,3 +52,28 @@ TEST(clsWinAPI, OtherProgramsBringTheWindowForwardThroughTheEndpoint) {
     // The endpoint lives as long as the program; closed here, a later test may open it again.
     qDeleteAll(QCoreApplication::instance()->findChildren<shell::ActivationEndpoint*>());
 }
+
+TEST(clsWinAPI, BroughtForwardAWindowComesBackAsItWasBeforeItWasMinimised) {
+    struct Case {
+        const char* name;
+        void (QWidget::*show)();
+        bool maximised;
+    };
+    const Case cases[] = {{"maximised", &QWidget::showMaximized, true},
+                          {"normal", &QWidget::showNormal, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QMainWindow main;
+        main.setWindowTitle("Front Detailing Software");
+        (main.*c.show)();
+        main.showMinimized();
+        ASSERT_TRUE(main.isMinimized());
+        clsWinAPI().AppActivate("front detailing", true);
+        EXPECT_FALSE(main.isMinimized());
+        EXPECT_EQ(main.isMaximized(), c.maximised);
+        EXPECT_TRUE(main.isVisible());
+        // Not minimised: it stays as it is.
+        clsWinAPI().AppActivate("front detailing", true);
+        EXPECT_EQ(main.isMaximized(), c.maximised);
+    }
+}

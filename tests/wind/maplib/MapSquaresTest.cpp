@@ -51,6 +51,10 @@ TEST(GridReference, ParsesAndWritesEightCharacters) {
     EXPECT_EQ(origin->text(), "SV000000");
     EXPECT_EQ(origin->eastingMetres(), 0);
 
+    for (const char* spaced : {"SU123456", " SU 123 456 ", "\tSU\t123\t456\t", "SU123  456"})
+        EXPECT_EQ(GridReference::parse(QString::fromLatin1(spaced)),
+                  GridReference(squareNamed("SU"), 123, 456))
+            << spaced;
     const auto london = GridReference::parse(" tq 301 801 ");
     ASSERT_TRUE(london);
     EXPECT_EQ(london->square(), squareNamed("TQ"));
@@ -63,6 +67,7 @@ TEST(GridReference, ParsesAndWritesEightCharacters) {
 
 TEST(GridReference, RefusesAnythingElse) {
     for (const char* text : {"", "SV", "SV00000", "SV0000000", "XX000000", "SQ000000", "S1000000", "SV00a000",
-                             "SV-00000", "SV00.000", "000000SV"})
+                             "SV-00000", "SV00.000", "000000SV", "S U123456", "SU12 3456", "SU1 23456",
+                             "SU123 45 6", "SU\n123456", "SU 123_456", "SU123456\n"})
         EXPECT_FALSE(GridReference::parse(QString::fromLatin1(text))) << text;
 }

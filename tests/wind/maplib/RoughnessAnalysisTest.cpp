@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <QFile>
+#include <tuple>
 
 using namespace maplib;
 using maptest::MapLibTest;
@@ -238,13 +239,33 @@ TEST_F(MapLibTest, TheFarFieldAveragesFourKmCellsOfTwentyFiveSquares) {
     bytes[(squareNamed("TQ") + 1) * RecordBytes] = 'z';
     testsupport::writeAll(path("GBBCAT.QWL"), bytes);
     CellGrid damaged;
+    EXPECT_TRUE(a.FarFieldFallbacks.isEmpty());
     ASSERT_TRUE(a.FarFieldMap(damaged, squareNamed("SU"), 98, 50));
     EXPECT_EQ(damaged, grid);
+    EXPECT_EQ(a.FarFieldFallbacks, QStringList{"TQ"}); // for the status to say
 
     // Beyond the northernmost row: sea. HP is e 4, n 12.
     ASSERT_TRUE(a.FarFieldMap(grid, squareNamed("HP"), 50, 50));
+    EXPECT_TRUE(a.FarFieldFallbacks.isEmpty()); // squares the table does not list are no fallback
     EXPECT_EQ(cell(grid, 10, 99), '0');
     EXPECT_EQ(cell(grid, 10, 10), '1');
+
+    // A point outside its square, or no listed square: nothing is read.
+    const CellGrid before = grid;
+    for (const auto& [square, x, y] : {std::tuple{squareNamed("SU"), -1, 50},
+                                       {squareNamed("SU"), 50, -1},
+                                       {squareNamed("SU"), -1, -1},
+                                       {squareNamed("SU"), 100, 50},
+                                       {squareNamed("SU"), 199, 50},
+                                       {squareNamed("SU"), 50, 100},
+                                       {int(NoSquare), 50, 50},
+                                       {-1, 50, 50},
+                                       {200, 50, 50}}) {
+        EXPECT_FALSE(a.FarFieldMap(grid, square, x, y)) << square << " " << x << "," << y;
+        EXPECT_EQ(grid, before);
+        CellGrid near;
+        EXPECT_FALSE(CentreCKmBytes(near, CategoryMap, square, x, y)) << square << " " << x << "," << y;
+    }
 
     // Without the 10 km grid there is no far field.
     QFile::remove(path("UK10CAT.QWL"));

@@ -3,6 +3,7 @@
 #include "wind/maplib/TCategF.h"
 
 #include "MapLibFixture.h"
+#include "wind/maplib/MapDataManifest.h"
 #include "wind/maplib/MapDrawing.h"
 #include "wind/maplib/MapImage.h"
 #include "wind/maplib/MapLibHelp.h"
@@ -21,6 +22,11 @@ namespace {
 
 class TCategFTest : public MapLibTest {
 protected:
+    void useIslandAgain() {
+        for (const char* file : {"GBBCAT.QWL", "GBBTOP.QWL", "UK10CAT.QWL", "MapData.ini"})
+            QFile::remove(QDir(folder).filePath(QLatin1String(file)));
+        useIsland();
+    }
     void useIsland() {
         for (const char* file : {"GBBCAT.QWL", "GBBTOP.QWL", "UK10CAT.QWL", "MapData.ini"})
             ASSERT_TRUE(QFile::copy(testsupport::dataPath(QStringLiteral("mapdata/") + QLatin1String(file)),
@@ -41,7 +47,8 @@ protected:
     void run(TCategF& w) {
         w.show();
         ASSERT_TRUE(testsupport::waitUntil([&] {
-            return !w.isVisible() || w.Panel1->text() == "Completed" || w.Panel1->text().startsWith("ERROR");
+            return !w.isVisible() || w.Panel1->text().startsWith("Completed") ||
+                   w.Panel1->text().startsWith("ERROR");
         }));
     }
 
@@ -176,4 +183,108 @@ TEST_F(TCategFTest, HelpIsAtContext32) {
     QTest::keyClick(w.Cancel, Qt::Key_F1);
     EXPECT_EQ(contexts, QList<int>{32});
     MapLibHelp::setHandler({});
+}
+
+// A site outside its square is refused before any map is read: nothing is read
+// outside the library's grids (checked under the address sanitizer), and the
+// user is told why.
+TEST_F(TCategFTest, ASitePositionOutsideItsSquareIsRefused) {
+    useIsland();
+    struct Case {
+        int square, easting, northing;
+        QString said;
+    };
+    const Case cases[] = {
+        {squareNamed("SU"), -1, 500,
+         "the site position -1, 500 lies outside square SU (0 to 999 each, in 100 m)"},
+        {squareNamed("SU"), 500, -10,
+         "the site position 500, -10 lies outside square SU (0 to 999 each, in 100 m)"},
+        {squareNamed("SU"), 1990, 500,
+         "the site position 1990, 500 lies outside square SU (0 to 999 each, in 100 m)"},
+        {squareNamed("SU"), 500, 1000,
+         "the site position 500, 1000 lies outside square SU (0 to 999 each, in 100 m)"},
+        {NoSquare, 500, 500, "no 100 km square is given for the site"},
+        {200, 500, 500, "no 100 km square is given for the site"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said.toStdString());
+        sink.lines.clear();
+        results.clear();
+        TCategF w;
+        setUpWindow(w, c.easting, c.northing);
+        w.RoughSquare = quint8(c.square);
+        run(w);
+        EXPECT_EQ(w.AnalysisError, 10);
+        EXPECT_EQ(w.Panel1->text(), "ERROR : 10: " + c.said);
+        EXPECT_FALSE(w.Accept->isVisible());
+        EXPECT_TRUE(w.Cancel->isVisible());
+        EXPECT_EQ(sink.lines, QStringList({"GBCategu ; " + c.said + " (0)",
+                                           "GBCategu ; Failed to get near-field roughness (0)"}));
+        QTest::mouseClick(w.Cancel, Qt::LeftButton);
+        EXPECT_EQ(results, QList<int>{12});
+    }
+    // The edges of the square are inside it.
+    for (const int edge : {0, 999}) {
+        TCategF w;
+        setUpWindow(w, edge, edge);
+        run(w);
+        EXPECT_EQ(w.AnalysisError, 0) << edge;
+    }
+}
+
+// A far-field square whose 1 km record cannot be read comes from the 10 km grid:
+// the status says so, to the end.
+TEST_F(TCategFTest, AFarFieldPartlyFromTheTenKmGridIsSaid) {
+    useIsland();
+    const int far = squareAt(2, 3); // two squares west and north of SU: far field only
+    const QString name = squareName(far);
+    QByteArray bytes = testsupport::readAll(path("GBBCAT.QWL"));
+    bytes.truncate((far + 1) * RecordBytes); // its record and those after it are missing
+    testsupport::writeAll(path("GBBCAT.QWL"), bytes);
+    TCategF w;
+    setUpWindow(w, 900, 700);
+    QStringList statuses;
+    QObject::connect(&w, &TCategF::paused, [&] { statuses << w.Panel1->text(); });
+    run(w);
+    EXPECT_EQ(w.AnalysisError, 0);
+    ASSERT_FALSE(w.analysis().FarFieldFallbacks.isEmpty());
+    EXPECT_EQ(w.analysis().FarFieldFallbacks.first(), name);
+    const QString note = " - far field from the 10 km grid for " + w.analysis().FarFieldFallbacks.join(", ") +
+                         ": 1 km data could not be read";
+    EXPECT_EQ(w.Panel1->text(), "Completed" + note);
+    EXPECT_TRUE(w.Accept->isVisible());
+
+    // With every record there, nothing is added.
+    useIslandAgain();
+    TCategF whole;
+    setUpWindow(whole, 900, 700);
+    run(whole);
+    EXPECT_EQ(whole.Panel1->text(), "Completed");
+}
+
+TEST_F(TCategFTest, TheWindowShowsTheMapDataSourceAndMarksSyntheticData) {
+    TCategF none;
+    setUpWindow(none, 500, 500);
+    run(none);
+    EXPECT_TRUE(none.SourceLbl->isVisible());
+    EXPECT_EQ(none.SourceLbl->text(), "Map data: source not given");
+
+    useIsland();
+    TCategF island;
+    setUpWindow(island, 900, 700);
+    run(island);
+    EXPECT_EQ(island.Panel1->text(), "Completed");
+    EXPECT_TRUE(island.SourceLbl->isVisible());
+    EXPECT_EQ(island.SourceLbl->text(),
+              "Map data: Ennis Vorn synthetic island (Orlesk sample) - synthetic map "
+              "data - not for design");
+
+    MapDataManifest real;
+    real.source = "Firm survey 2025";
+    real.synthetic = false;
+    ASSERT_TRUE(real.write(folder));
+    TCategF surveyed;
+    setUpWindow(surveyed, 900, 700);
+    run(surveyed);
+    EXPECT_EQ(surveyed.SourceLbl->text(), "Map data: Firm survey 2025");
 }
