@@ -342,6 +342,12 @@ TEST_F(DesignAppTest, TheWordItemsNeedTheWordOutputStartUpMadeAndItsSettings) {
     EXPECT_EQ(wordItems(), "1111");
     column->core().setResultsSheetVisible(false);
     EXPECT_EQ(wordItems(), "0000");
+    // A window that shows no results of its last run sends nothing to Word,
+    // even when asked all the same.
+    for (int item : {11, 12})
+        w.mnuFile_Click(item);
+    EXPECT_TRUE(m_prompts.records().isEmpty());
+    EXPECT_EQ(m_closer.closed(), QStringList()) << "the job details were asked";
 
     const QString ini = m_programFolder + "/RQ25_WordOutput.INI";
     testsupport::writeAll(ini, "[WordOutput]\r\nEnabled=0\r\n");
