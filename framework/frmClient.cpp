@@ -3,7 +3,6 @@
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "platform/controls/RQ2Label.h"
-#include "platform/controls/RQColors.h"
 #include "platform/controls/RQFonts.h"
 #include "platform/controls/RQForm.h"
 #include "platform/controls/RQTextBox.h"
@@ -43,43 +42,35 @@ frmClient::frmClient(QWidget* parent)
     setObjectName(QStringLiteral("frmClient"));
     setWindowTitle(QStringLiteral("Client Details"));
     setFont(rqfonts::msSansSerif());
-    const QSize client = rqunits::twipsRect(0, 0, 7815, 2400).size();
+    const QSize client = rqunits::twipsRect(0, 0, 7815, 2760).size();
     setFixedSize(client);
 
     // Labels are made before their fields, so an access key leads to the field after it.
     lblName = label(this, QStringLiteral("&Name:"), 120, 165, 465, 195, true);
     txtName = field(this, QStringLiteral("txtName"), 840, 120, 6855, 315);
     lblAddress = label(this, QStringLiteral("&Address:"), 120, 555, 735, 195, false);
+    // The four address lines are four boxes a user can tell apart, one under
+    // another in the frame picAddress (which draws nothing of its own).
     picAddress = new QFrame(this);
     picAddress->setObjectName(QStringLiteral("picAddress"));
-    picAddress->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    picAddress->setAutoFillBackground(true);
-    QPalette back = picAddress->palette();
-    back.setColor(QPalette::Window, rqcolors::windowBackground());
-    picAddress->setPalette(back);
-    rqunits::place(picAddress, 840, 510, 6855, 990);
-    // Inside the frame's border, the four lines look like one box.
-    const int inset = picAddress->frameWidth();
+    picAddress->setFrameStyle(QFrame::NoFrame);
+    rqunits::place(picAddress, 840, 510, 6855, 1350);
     auto addressLine = [&](const QString& name, int top) {
-        RQTextBox* box = field(picAddress, name, 0, top, 6795, 225);
-        box->setBorderStyle(0);
-        box->move(box->x() + inset, box->y() + inset);
-        box->resize(picAddress->width() - 2 * inset, box->height());
-        return box;
+        return field(picAddress, name, 0, top, 6855, 315);
     };
     txtAdd1 = addressLine(QStringLiteral("txtAdd1"), 0);
-    txtAdd2 = addressLine(QStringLiteral("txtAdd2"), 225);
-    txtAdd3 = addressLine(QStringLiteral("txtAdd3"), 450);
-    txtAdd4 = addressLine(QStringLiteral("txtAdd4"), 675);
-    lblTel = label(this, QStringLiteral("&Tel:"), 120, 1620, 270, 195, true);
-    txtTel = field(this, QStringLiteral("txtTel"), 840, 1575, 3195, 315);
-    lblFax = label(this, QStringLiteral("Fa&x:"), 4140, 1620, 300, 195, true);
-    txtFax = field(this, QStringLiteral("txtFax"), 4500, 1575, 3195, 315);
-    lblEmail = label(this, QStringLiteral("&Email:"), 120, 2025, 420, 195, true);
-    txtEmail = field(this, QStringLiteral("txtEmail"), 840, 1980, 3195, 315);
+    txtAdd2 = addressLine(QStringLiteral("txtAdd2"), 345);
+    txtAdd3 = addressLine(QStringLiteral("txtAdd3"), 690);
+    txtAdd4 = addressLine(QStringLiteral("txtAdd4"), 1035);
+    lblTel = label(this, QStringLiteral("&Tel:"), 120, 1980, 270, 195, true);
+    txtTel = field(this, QStringLiteral("txtTel"), 840, 1935, 3195, 315);
+    lblFax = label(this, QStringLiteral("Fa&x:"), 4140, 1980, 300, 195, true);
+    txtFax = field(this, QStringLiteral("txtFax"), 4500, 1935, 3195, 315);
+    lblEmail = label(this, QStringLiteral("&Email:"), 120, 2385, 420, 195, true);
+    txtEmail = field(this, QStringLiteral("txtEmail"), 840, 2340, 3195, 315);
     lblAddress->setBuddyControl(txtAdd1);
-    cmdOK = button(this, QStringLiteral("&OK"), 5160, 1950);
-    cmdCancel = button(this, QStringLiteral("&Cancel"), 6480, 1950);
+    cmdOK = button(this, QStringLiteral("&OK"), 5160, 2310);
+    cmdCancel = button(this, QStringLiteral("&Cancel"), 6480, 2310);
     rqfrm = new RQForm(this);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmClient::cmdOK_Click);

@@ -9,6 +9,7 @@
 #include "platform/controls/RQUnits.h"
 #include "platform/prompts/Prompts.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 frmJobDetails::frmJobDetails(QWidget* parent)
@@ -31,6 +32,9 @@ frmJobDetails::frmJobDetails(QWidget* parent)
     txtDescription = new RQTextBox(this);
     txtDescription->setObjectName(QStringLiteral("txtDescription"));
     rqunits::place(txtDescription, 1140, 690, 2910, 315);
+    // The dialog asks before every report: Return in a field completes it.
+    for (RQTextBox* box : {txtNumber, txtDescription})
+        box->setEnableReturn(false);
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setAutoDefault(false);
     rqunits::place(cmdOK, 4260, 150, 1215, 375);
@@ -41,6 +45,16 @@ frmJobDetails::frmJobDetails(QWidget* parent)
 
     connect(cmdOK, &QPushButton::clicked, this, &frmJobDetails::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmJobDetails::reject);
+}
+
+void frmJobDetails::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (focusWidget() == txtNumber || focusWidget() == txtDescription)) {
+        event->accept();
+        cmdOK->click();
+        return;
+    }
+    frmDialog::keyPressEvent(event);
 }
 
 void frmJobDetails::Form_Load() {

@@ -25,6 +25,10 @@ public:
     QPushButton* cmdCancel;
     RQForm* rqfrm;
 
+protected:
+    // Return in either field (which passes it on) presses OK.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void Form_Load() override;
     void cmdOK_Click();

@@ -114,6 +114,8 @@ void mdiMain::outputToWord(bool toFile) {
     ::WordOutput* word = basSVDesign::WordOutputComponent();
     const frmDesignForm* active = ActiveDesignForm();
     if (!word || !basSVDesign::WordCommandsAvailable() || !active) return;
+    // Only the results the window shows go to Word: never a stale or failed run's.
+    if (!active->core().ResultsSheetVisible()) return;
     if (!Haldor().ShowJobDetails()) return;
     word->setReportName("rep" + active->objectName());
     bool flag = false;

@@ -22,7 +22,7 @@ namespace svdesign {
 
 namespace {
 QString reasonOf(const std::exception& e) {
-    if (const auto* bad = dynamic_cast<const DesignFile::BadNumber*>(&e)) return bad->message();
+    if (const auto* bad = dynamic_cast<const DesignFile::Unreadable*>(&e)) return bad->message();
     if (const auto* error = dynamic_cast<const vb::Error*>(&e)) return error->description();
     return QString::fromLocal8Bit(e.what());
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // The column top connection's inputs and results.
 struct ColmTopValues {
@@ -48,4 +49,11 @@ struct ColmTopValues {
     QString Error_LeftEdgeDistanceBoltDiameter;
     QString Error_LeftEdgeDistanceViolatesMinimumEdgeDistance;
     QString Error_ConnectionFailed;
+
+    // What the last run said instead of a connection, in the order of its checks.
+    QStringList ErrorTexts() const {
+        return {Error_HorizontalBoltSpacingBoltDiameter, Error_HorizontalBoltSpacingViolatesMinimumEdgeDistance,
+                Error_LeftEdgeDistanceBoltDiameter, Error_LeftEdgeDistanceViolatesMinimumEdgeDistance,
+                Error_ConnectionFailed};
+    }
 };

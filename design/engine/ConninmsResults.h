@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // Results of the last beam-end connection run, one set for both design types.
 struct ConninmsResults {
@@ -19,4 +20,13 @@ struct ConninmsResults {
     QString Error_BoltCombinationLeft, Error_BoltCombinationRight;
     QString Error_DoubleAngleCleatLeft, Error_DoubleAngleCleatRight;
     QString Error_ConnectionFailed;
+
+    // What the last run said instead of a connection, in the order the window says it.
+    QStringList ErrorTexts() const {
+        return {Error_TopNotchDepthLeft,     Error_TopNotchDepthRight,       Error_BottomNotchDepthLeft,
+                Error_BottomNotchDepthRight, Error_TopNotchDepthLeftExceeds, Error_TopNotchDepthRightExceeds,
+                Error_TooManyBoltsLeft,      Error_TooManyBoltsRight,        Error_BoltCombinationLeft,
+                Error_BoltCombinationRight,  Error_DoubleAngleCleatLeft,     Error_DoubleAngleCleatRight,
+                Error_ConnectionFailed};
+    }
 };

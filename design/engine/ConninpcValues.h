@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // The column base connection's inputs and results.
 struct ConninpcValues {
@@ -42,4 +43,9 @@ struct ConninpcValues {
     QString Error_CleatedConnectionLessThan175;
     QString Error_SingleChannelsLessThan175;
     QString Error_ConnectionFailed;
+
+    // What the last check said instead of a connection, in the order of its checks.
+    QStringList ErrorTexts() const {
+        return {Error_CleatedConnectionLessThan175, Error_SingleChannelsLessThan175, Error_ConnectionFailed};
+    }
 };

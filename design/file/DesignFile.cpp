@@ -4,6 +4,7 @@
 #include "framework/clsSaveFile.h"
 #include "platform/vb/VbNumbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <QLocale>
 
@@ -192,10 +193,15 @@ QList<Key> makeKeys() {
 
 } // namespace
 
+DesignFile::Unreadable::Unreadable(const QString& message)
+    : std::runtime_error(message.toStdString()), m_message(message) {}
+
 DesignFile::BadNumber::BadNumber(const QString& section, const QString& key, const QString& value)
-    : std::runtime_error("bad number in the design file"),
-      m_message(QStringLiteral("The value of %1 in section [%2] is not a number: \"%3\".")
-                    .arg(key, section, value)) {}
+    : Unreadable(QStringLiteral("The value of %1 in section [%2] is not a number: \"%3\".")
+                     .arg(key, section, value)) {}
+
+DesignFile::NoDesignSection::NoDesignSection()
+    : Unreadable(QStringLiteral("The file holds none of the sections of a design file.")) {}
 
 const QList<DesignFile::Key>& DesignFile::Keys() {
     static const QList<Key> keys = makeKeys();
@@ -232,6 +238,10 @@ void DesignFile::Write(clsSaveFile& file, clsSVDesign& design) {
 }
 
 void DesignFile::Read(const clsSaveFile& file, clsSVDesign& design) {
+    const QStringList sections = Sections();
+    if (std::none_of(sections.begin(), sections.end(),
+                     [&](const QString& section) { return !file.SectionData(section).isEmpty(); }))
+        throw NoDesignSection();
     for (const Key& key : Keys()) {
         if (!key.isNumber()) {
             key.setText(design, file.Data(key.section, key.name, key.missingText));

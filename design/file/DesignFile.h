@@ -34,14 +34,24 @@ public:
         bool isNumber() const { return bool(number); }
     };
 
-    // A stored number that cannot be read; what() says which key and value.
-    class BadNumber : public std::runtime_error {
+    // A file the design cannot be read from; message() says why, in the user's words.
+    class Unreadable : public std::runtime_error {
     public:
-        BadNumber(const QString& section, const QString& key, const QString& value);
+        explicit Unreadable(const QString& message);
         QString message() const { return m_message; }
 
     private:
         QString m_message;
+    };
+    // A stored number that cannot be read; the message names the key and value.
+    class BadNumber : public Unreadable {
+    public:
+        BadNumber(const QString& section, const QString& key, const QString& value);
+    };
+    // A file without one section of a design (some other text file).
+    class NoDesignSection : public Unreadable {
+    public:
+        NoDesignSection();
     };
 
     // The 112 keys in the order they are written and read.
@@ -53,9 +63,10 @@ public:
     // (nothing is written to disk; the store's WriteData does that).
     static void Write(clsSaveFile& file, clsSVDesign& design);
     // Reads every key from the store's text into the design object, a missing
-    // key giving its missing value. Throws BadNumber at the first number that
-    // cannot be read, leaving the design object part-read: read into a fresh
-    // object and keep it only when this returns.
+    // key giving its missing value. Throws NoDesignSection, before reading,
+    // when the text holds none of the design's sections, and BadNumber at the
+    // first number that cannot be read, leaving the design object part-read:
+    // read into a fresh object and keep it only when this returns.
     static void Read(const clsSaveFile& file, clsSVDesign& design);
 
     // A single value as the file holds it, and back (nullopt when the text is

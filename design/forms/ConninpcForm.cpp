@@ -117,7 +117,9 @@ void ConninpcForm::Select() {
         m_sheet.boltGrade = v.SelectedBoltGrade;
         m_sheet.rows = v.NumberOfRowsOfBolts;
         m_sheet.ratio = v.ConnectionCapacityRatio;
-        m_sheet.message = v.ConnectionMessage;
+        // The engine words a pass only under a shear parallel to the web; the
+        // window, like the report, says it of every pass.
+        m_sheet.message = QStringLiteral("Connection Satisfactory");
         emitResults();
     } else {
         const bool columnMode = ColumnFormVisible();

@@ -88,12 +88,17 @@ void MezzInpForm::Load() {
         setNumber(Slf, v.SLF);
         setNumber(Deflection, v.DeflectionLimit);
         setRangeOption(d.MezzInp_Range());
+        // The stored length comes after the type of use: the rule holds over it.
+        applyBearingRule();
     }
     FinishLoad();
 }
 
 void MezzInpForm::onChange(const QString& name) {
-    if (name != MType) return;
+    if (name == MType) applyBearingRule();
+}
+
+void MezzInpForm::applyBearingRule() {
     const bool bearing = withoutCleats(text(MType));
     setEnabled({"lblArray(14)", "txtArray(9)", "lblArray(15)"}, bearing);
     if (!bearing) clearNumber(Bearing);
@@ -172,6 +177,7 @@ void MezzInpForm::ResetFields() {
     setNumber(Dlf, MezzInpValues::DLF_Default());
     setNumber(Slf, MezzInpValues::SLF_Default());
     setNumber(Deflection, MezzInpValues::DeflectionLimit_Default());
+    applyBearingRule();
     setRange(clsSVDesign::MezzInp_Range_Default());
     setFocusTo(Span);
 }

@@ -44,5 +44,8 @@ protected:
     bool connectionPossible() const override;
 
 private:
+    // The bearing length is open only for the types without cleats, and empty otherwise.
+    void applyBearingRule();
+
     MezzInpSheet m_sheet;
 };

@@ -186,18 +186,23 @@ void clsReports::positionX(PrintControl& control, const PrintLength& x, const QS
     control.setPositionX(qMax(at, control.PageMarginLeft()));
 }
 
-void clsReports::writeFailure(PrintControl& control, const QStringList& messages) {
-    DrawSeparatorRule(control);
+QStringList clsReports::failureMessages(const QStringList& messages) {
     QStringList said;
-    for (const QString& m : messages)
-        if (!m.trimmed().isEmpty()) said << m;
-    if (said.isEmpty()) said << QStringLiteral("No design check has been made for these details.");
-    for (const QString& m : said) {
+    for (const QString& m : messages) {
+        if (m.trimmed().isEmpty()) continue;
         QString text = m;
         while (text.endsWith(QLatin1String("\r\n")))
             text.chop(2);
-        control.WriteText(text + QStringLiteral("\r\n\r\n"));
+        said << text;
     }
+    if (said.isEmpty()) said << QStringLiteral("No design check has been made for these details.");
+    return said;
+}
+
+void clsReports::writeFailure(PrintControl& control, const QStringList& messages) {
+    DrawSeparatorRule(control);
+    for (const QString& m : failureMessages(messages))
+        control.WriteText(m + QStringLiteral("\r\n\r\n"));
 }
 
 } // namespace svdesign

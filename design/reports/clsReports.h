@@ -56,6 +56,9 @@ public:
     // rule, in place of the results, what the engine said, each message on its
     // own lines (a case never checked says so). The caller closes the document.
     static void writeFailure(PrintControl& control, const QStringList& messages);
+    // The messages writeFailure prints: the engine's non-empty texts without
+    // their closing line breaks, or the never-checked text when there are none.
+    static QStringList failureMessages(const QStringList& messages);
     // A row of the floor beam and side rail reports' load table: the span or
     // the centres as printed, the load's label, the load, its factor and the
     // factored load.

@@ -20,15 +20,6 @@ QString windowDesignType(const clsSVDesign& design) {
     return design.Conninms_DesignType();
 }
 
-// What the last check said instead of a connection, in the order the window says it.
-QStringList failureTexts(const ConninmsResults& r) {
-    return {
-        r.Error_TopNotchDepthLeft,     r.Error_TopNotchDepthRight,       r.Error_BottomNotchDepthLeft,
-        r.Error_BottomNotchDepthRight, r.Error_TopNotchDepthLeftExceeds, r.Error_TopNotchDepthRightExceeds,
-        r.Error_TooManyBoltsLeft,      r.Error_TooManyBoltsRight,        r.Error_BoltCombinationLeft,
-        r.Error_BoltCombinationRight,  r.Error_DoubleAngleCleatLeft,     r.Error_DoubleAngleCleatRight,
-        r.Error_ConnectionFailed};
-}
 } // namespace
 
 void clsReports::repfrmConninms(PrintControl& control) {
@@ -70,7 +61,7 @@ void clsReports::repfrmConninms(PrintControl& control) {
 
     const ConninmsResults& r = d.Conninms_Results();
     if (!r.SectionSelected) {
-        writeFailure(control, failureTexts(r));
+        writeFailure(control, r.ErrorTexts());
         control.CloseDocument();
         return;
     }

@@ -71,11 +71,7 @@ void clsReports::repfrmColmTop(PrintControl& control) {
     }
 
     if (!v.SectionSelected) {
-        writeFailure(control,
-                     {v.Error_HorizontalBoltSpacingBoltDiameter,
-                      v.Error_HorizontalBoltSpacingViolatesMinimumEdgeDistance,
-                      v.Error_LeftEdgeDistanceBoltDiameter,
-                      v.Error_LeftEdgeDistanceViolatesMinimumEdgeDistance, v.Error_ConnectionFailed});
+        writeFailure(control, v.ErrorTexts());
         control.CloseDocument();
         return;
     }
@@ -132,8 +128,7 @@ void clsReports::repfrmConninpc(PrintControl& control) {
     }
 
     if (!v.SectionSelected) {
-        writeFailure(control, {v.Error_CleatedConnectionLessThan175, v.Error_SingleChannelsLessThan175,
-                               v.Error_ConnectionFailed});
+        writeFailure(control, v.ErrorTexts());
         control.CloseDocument();
         return;
     }

@@ -3,6 +3,7 @@
 // right end is made as the left, else both.
 #include "design/engine/clsSVDesign.h"
 #include "design/forms/DesignGlobals.h"
+#include "design/reports/clsReports.h"
 #include "design/reports/clsWordReports.h"
 #include "platform/vb/VbNumbers.h"
 
@@ -51,18 +52,28 @@ void clsWordReports::conninms(bool floorBeam) {
     const struct {
         const char* name;
         float left, right;
+        bool chosen; // chosen by the design rather than entered
     } ends[] = {
-        {"CleatThickness", r.CurrentCleatThicknessLeft, r.CurrentCleatThicknessRight},
-        {"BoltDiameter", r.CurrentBoltDiameterLeft, r.CurrentBoltDiameterRight},
-        {"BoltGrade", r.CurrentBoltGradeLeft, r.CurrentBoltGradeRight},
-        {"NumberOfWebBolts", r.CurrentNumberOfWebBoltsLeft, r.CurrentNumberOfWebBoltsRight},
-        {"TopNotchDepth", in.TopNotchDepthLeft, in.TopNotchDepthRight},
-        {"BottomNotchDepth", in.BottomNotchDepthLeft, in.BottomNotchDepthRight},
-        {"NotchLength", in.NotchLengthLeft, in.NotchLengthRight},
+        {"CleatThickness", r.CurrentCleatThicknessLeft, r.CurrentCleatThicknessRight, true},
+        {"BoltDiameter", r.CurrentBoltDiameterLeft, r.CurrentBoltDiameterRight, true},
+        {"BoltGrade", r.CurrentBoltGradeLeft, r.CurrentBoltGradeRight, true},
+        {"NumberOfWebBolts", r.CurrentNumberOfWebBoltsLeft, r.CurrentNumberOfWebBoltsRight, true},
+        {"TopNotchDepth", in.TopNotchDepthLeft, in.TopNotchDepthRight, false},
+        {"BottomNotchDepth", in.BottomNotchDepthLeft, in.BottomNotchDepthRight, false},
+        {"NotchLength", in.NotchLengthLeft, in.NotchLengthRight, false},
     };
+    // The chosen end details are the last successful run's: after a failed or
+    // never-made run only the entered ones stand, and the failure in place of
+    // the ratios.
     for (const auto& end : ends) {
+        if (end.chosen && !r.SectionSelected) continue;
         put(QLatin1String(end.name) + QStringLiteral("Left"), plain(end.left));
         if (bothEnds) put(QLatin1String(end.name) + QStringLiteral("Right"), plain(end.right));
+    }
+    if (!r.SectionSelected) {
+        put(QStringLiteral("ConnectionMessageLeft"),
+            clsReports::failureMessages(r.ErrorTexts()).join(QStringLiteral("\r\n")));
+        return;
     }
 
     put(QStringLiteral("PressureConnectionCapacityLeft_Ratio"), ratio(r.ConnectionCapacityRatioPressureLeft));

@@ -48,9 +48,12 @@ void clsWordReports::repfrmColmInp() {
     put(QStringLiteral("DeflectionUDL1"), num(v.DeflectionUDL1, "0.00"));
     put(QStringLiteral("HeightOverDeflectionUDL1"), num(v.HeightOverDeflectionUDL1, "0.0"));
     if (v.UDL2 > 0 || v.UDL1 > 0) {
+        // The row's signs too: without a lateral load it stays empty.
         put(QStringLiteral("DeflectionCaption2"),
             v.UDL2 > 0 ? QStringLiteral("Deflection for UDL 2:") : QStringLiteral("Deflection for x-x:"));
+        put(QStringLiteral("DeflectionEquals2"), QStringLiteral("="));
         put(QStringLiteral("DeflectionUDL2"), num(v.DeflectionUDL2, "0.00"));
+        put(QStringLiteral("DeflectionHeightOver2"), QStringLiteral("= Ht/"));
         put(QStringLiteral("HeightOverDeflectionUDL2"), num(v.HeightOverDeflectionUDL2, "0.0"));
     }
     put(QStringLiteral("Deflectionyy"), num(v.Deflectionyy, "0.00"));

@@ -1,6 +1,7 @@
 // The column top and column base connection reports as Word documents.
 #include "design/engine/clsSVDesign.h"
 #include "design/forms/DesignGlobals.h"
+#include "design/reports/clsReports.h"
 #include "design/reports/clsWordReports.h"
 #include "platform/vb/VbNumbers.h"
 
@@ -12,8 +13,13 @@ QString numText(const QString& text, const char* pattern) {
     return vb::Format(text, QLatin1String(pattern));
 }
 
-// Both connections are reported only after a satisfactory check.
 const QString kSatisfactory = QStringLiteral("Connection Satisfactory");
+
+// In place of the results of a failed or never-made check, what the engine
+// said, as the print report says it.
+QString failureText(const QStringList& errors) {
+    return clsReports::failureMessages(errors).join(QStringLiteral("\r\n"));
+}
 } // namespace
 
 void clsWordReports::repfrmColmTop() {
@@ -39,6 +45,10 @@ void clsWordReports::repfrmColmTop() {
         num(v.OutstandOfVerticalLoadToBoltLine, "0.00"));
     put(QStringLiteral("MaximumUltimateHorizontalReaction_kN"),
         num(v.MaximumUltimateHorizontalReaction, "0.00"));
+    if (!v.SectionSelected) {
+        put(QStringLiteral("ConnectionMessage"), failureText(v.ErrorTexts()));
+        return;
+    }
     put(QStringLiteral("ConnectionCapacity_Ratio"), num(v.ConnectionCapacityRatio, "0.000"));
     put(QStringLiteral("ConnectionMessage"), kSatisfactory);
 }
@@ -62,6 +72,10 @@ void clsWordReports::repfrmConninpc() {
     // Bearing matters only under compression.
     if (v.AxialLoadType.startsWith(u'C'))
         put(QStringLiteral("BearingSupportCondition"), v.BearingSupportCondition);
+    if (!v.SectionSelected) {
+        put(QStringLiteral("ConnectionMessage"), failureText(v.ErrorTexts()));
+        return;
+    }
     put(QStringLiteral("BoltDiameter"), num(v.BoltDiameter, "0"));
     put(QStringLiteral("ConnectionCapacity_Ratio"), num(v.ConnectionCapacityRatio, "0.000"));
     put(QStringLiteral("BoltGrade2"), numText(v.BoltGrade, "0.0"));

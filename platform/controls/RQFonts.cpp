@@ -4,6 +4,7 @@
 #include <functional>
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QRadioButton>
@@ -11,6 +12,7 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 
 namespace rqfonts {
 
@@ -113,6 +115,22 @@ void fitCaptions(QWidget* window) {
         const int room =
             nextControlLeft(button, window, button->x() + text.right() + 1) - button->x() - text.left() - 2;
         button->setFont(condensedToFit(button->font(), shownCaption(button->text()), room));
+    }
+    // A list shows its longest entry whole in its text field, the arrow beside it.
+    for (QComboBox* list : window->findChildren<QComboBox*>()) {
+        if (list->count() == 0) continue;
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.editable = list->isEditable();
+        option.frame = list->hasFrame();
+        const QRect field =
+            list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+        QString longest;
+        const QFontMetrics metrics(list->font());
+        for (int i = 0; i < list->count(); ++i)
+            if (metrics.horizontalAdvance(list->itemText(i)) > metrics.horizontalAdvance(longest))
+                longest = list->itemText(i);
+        list->setFont(condensedToFit(list->font(), longest, field.width() - 2));
     }
 }
 

@@ -23,8 +23,9 @@ QFont condensedToFit(const QFont& font, const QString& text, const QSize& box);
 QString shownCaption(const QString& caption);
 // Captions of window wider than the room their design gives them are drawn
 // condensed to fit: labels, check boxes and option buttons, each kept two
-// pixels short of the control beside it on its line. A wrapped label keeps
-// its font. Run again after controls move.
+// pixels short of the control beside it on its line, and lists, whose
+// longest entry fits their text field. A wrapped label keeps its font. Run
+// again after controls move or a list is filled.
 void fitCaptions(QWidget* window);
 
 } // namespace rqfonts

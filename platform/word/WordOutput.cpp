@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 
 namespace {
@@ -209,7 +210,16 @@ void WordOutput::OutputToDocumentFile(bool&) {
     FileDialogRequest request;
     request.title = QStringLiteral("Output to Word Document File");
     request.filter = QStringLiteral("Word Documents (*.docx)|*.docx|All Files (*.*)|*.*");
-    request.fileName = templateName + QStringLiteral(".docx");
+    // Beside the design, under its name; a design never saved in the user's documents.
+    if (!m_designFile.isEmpty()) {
+        const QFileInfo design(m_designFile);
+        request.initDir = design.absolutePath();
+        request.fileName =
+            QDir(request.initDir).filePath(design.completeBaseName() + QStringLiteral(".docx"));
+    } else {
+        request.initDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        request.fileName = QDir(request.initDir).filePath(templateName + QStringLiteral(".docx"));
+    }
     request.defaultExt = QStringLiteral("docx");
     const auto chosen = Prompts::current().saveFile(request);
     if (!chosen || chosen->isEmpty()) return;

@@ -1,7 +1,10 @@
 // Builds, dumps and checks the channel section tables.
 //   svtables build <source list> <folder>       writes Chanprem.bin, Channorm.bin, Chanfull.bin
 //   svtables dump <table file>                  one line per record, in the engine's units
-//   svtables check <folder> [<Sections.XML>]    the rules every shipped table keeps
+//   svtables check <folder> [<Sections.XML> [<source list>]]
+//                                               the rules every shipped table keeps; with the
+//                                               catalogue, that the tables and its Selvac sections
+//                                               hold the same sections (lips from the source list)
 #include "design/engine/SectionTable.h"
 #include "SectionSourceList.h"
 
@@ -53,7 +56,10 @@ int dump(const QString& path) {
 }
 
 struct CatalogueSection {
-    double D, B, t;
+    double D, B, lip, t;
+    // A single channel of a line the design tables draw from (Heavy, Light,
+    // Traditional), enabled, with a flange width the tables hold.
+    bool designable;
 };
 
 // Part reference -> dimensions of the detailing catalogue's Selvac sections.
@@ -74,20 +80,33 @@ QHash<QString, CatalogueSection> catalogueSections(const QString& path, QString&
         const QString tag = it.next().captured(0);
         const QString part = attribute(tag, "partReference");
         if (part.isEmpty() || attribute(tag, "webDepth").isEmpty()) continue;
-        found.insert(part,
-                     {attribute(tag, "webDepth").toDouble(), attribute(tag, "topFlangeDepth").toDouble(),
-                      attribute(tag, "thickness").toDouble()});
+        const double B = attribute(tag, "topFlangeDepth").toDouble();
+        const bool designable = attribute(tag, "enabled") == QLatin1String("true") &&
+                                attribute(tag, "compound") == QLatin1String("false") &&
+                                QStringLiteral("HLC").contains(part.left(1)) &&
+                                (B == 66 || B == 75 || B == 90);
+        found.insert(part, {attribute(tag, "webDepth").toDouble(), B, attribute(tag, "lipDepth").toDouble(),
+                            attribute(tag, "thickness").toDouble(), designable});
     }
     return found;
 }
 
-int check(const QString& folder, const QString& cataloguePath) {
+int check(const QString& folder, const QString& cataloguePath, const QString& sourcePath) {
     QStringList faults;
     QHash<QString, CatalogueSection> catalogue;
     if (!cataloguePath.isEmpty()) {
         QString error;
         catalogue = catalogueSections(cataloguePath, error);
         if (!error.isEmpty()) return fail(error);
+    }
+    // The tables keep no lip: it is read from the list they were made from.
+    QHash<QString, double> lips;
+    if (!sourcePath.isEmpty()) {
+        SectionSourceList list;
+        QString error;
+        if (!list.read(sourcePath, error)) return fail(error);
+        for (const SectionSource& source : list.sections())
+            lips.insert(source.reference(), source.dimensions.lip);
     }
     static const QRegularExpression form(QStringLiteral("^[A-Z][0-9]{9}$"));
     QHash<QString, QByteArray> previous; // reference -> record bytes of the smaller table
@@ -118,11 +137,16 @@ int check(const QString& folder, const QString& cataloguePath) {
             if (!(r.A > 0 && r.Ix > 0 && r.Iy > 0 && r.J > 0 && r.Cw > 0 && r.Q > 0 && r.Q <= 1 && r.Zc > 0 &&
                   r.Zc <= r.Zx * 1.000001f && r.Zy1 > 0 && r.Zy2 > 0 && r.es >= 0))
                 faults << where + QLatin1String(": section properties out of bounds");
-            const auto c = catalogue.constFind(r.Reference.trimmed());
-            if (c != catalogue.constEnd()) {
-                ++inCatalogue;
-                if (c->D != r.D || c->B != r.B || qAbs(c->t - (r.t + 0.04)) > 1e-4)
+            if (!cataloguePath.isEmpty()) {
+                const auto c = catalogue.constFind(r.Reference.trimmed());
+                if (c == catalogue.constEnd() || !c->designable)
+                    faults << where +
+                                  QLatin1String(": not a single enabled section of the detailing catalogue");
+                else if (c->D != r.D || c->B != r.B || c->lip != lips.value(r.Reference, c->lip) ||
+                         qAbs(c->t - (r.t + 0.04)) > 1e-4)
                     faults << where + QLatin1String(": dimensions differ from the detailing catalogue's");
+                else
+                    ++inCatalogue;
             }
         }
         if (!table.LastM || !table.LastS || !table.LastC)
@@ -135,10 +159,15 @@ int check(const QString& folder, const QString& cataloguePath) {
                               QLatin1String(" of the smaller range");
         previous = records;
     }
+    // The largest table holds every section; each one of the catalogue the
+    // tables could hold must be there, so both keep to one list.
+    for (auto it = catalogue.cbegin(); it != catalogue.cend(); ++it)
+        if (it->designable && !previous.contains(it.key()))
+            faults << it.key() + QLatin1String(": a section of the detailing catalogue that no table holds");
     for (const QString& f : faults)
         std::fprintf(stderr, "%s\n", qPrintable(f));
     if (!faults.isEmpty()) return 1;
-    std::printf("svtables: the tables in %s keep every rule (%d records shared with the catalogue)\n",
+    std::printf("svtables: the tables in %s keep every rule (%d records, each a section of the catalogue)\n",
                 qPrintable(folder), inCatalogue);
     return 0;
 }
@@ -153,9 +182,9 @@ int main(int argc, char** argv) {
     }();
     if (args.size() == 3 && args[0] == QLatin1String("build")) return build(args[1], args[2]);
     if (args.size() == 2 && args[0] == QLatin1String("dump")) return dump(args[1]);
-    if ((args.size() == 2 || args.size() == 3) && args[0] == QLatin1String("check"))
-        return check(args[1], args.value(2));
-    std::fprintf(
-        stderr, "usage: svtables build <source> <folder> | dump <table> | check <folder> [<Sections.XML>]\n");
+    if (args.size() >= 2 && args.size() <= 4 && args[0] == QLatin1String("check"))
+        return check(args[1], args.value(2), args.value(3));
+    std::fprintf(stderr, "usage: svtables build <source> <folder> | dump <table> | check <folder> "
+                         "[<Sections.XML> [<source>]]\n");
     return 2;
 }

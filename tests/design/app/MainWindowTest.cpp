@@ -199,6 +199,25 @@ TEST_F(DesignAppTest, AFileWithABadNumberLeavesTheDesignInHandAsItWas) {
     (void)w;
 }
 
+TEST_F(DesignAppTest, ATextFileThatIsNoDesignIsRefusedInTheOpenFailureWords) {
+    mdiMain& w = load();
+    openColumn()->column().height = 5;
+    const QString letter = m_files + "/Letter.txt";
+    testsupport::writeAll(letter, "Dear Sir,\r\nplease find the drawings enclosed.\r\n");
+    m_prompts.clear();
+    m_prompts.answer(vb::vbOK);
+    EXPECT_FALSE(store().OpenFile(letter));
+    const auto asked = m_prompts.messages();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].title, "Cannot Continue");
+    EXPECT_EQ(asked[0].text, "Unable to Read Design File: " + letter +
+                                 "\r\rThe file holds none of the sections of a design file."
+                                 "\r\rThe design in hand is left as it was.");
+    EXPECT_EQ(openWindows(), QStringList({"frmColmInp"}));
+    EXPECT_NE(caption(), "Selvac Design Software v1.0.0 - Letter.txt");
+    (void)w;
+}
+
 TEST_F(DesignAppTest, OpeningClosesEveryWindowTheLaterFirst) {
     mdiMain& w = load();
     const QString path = m_files + "/Plain.SVW";
@@ -342,6 +361,12 @@ TEST_F(DesignAppTest, TheWordItemsNeedTheWordOutputStartUpMadeAndItsSettings) {
     EXPECT_EQ(wordItems(), "1111");
     column->core().setResultsSheetVisible(false);
     EXPECT_EQ(wordItems(), "0000");
+    // A window that shows no results of its last run sends nothing to Word,
+    // even when asked all the same.
+    for (int item : {11, 12})
+        w.mnuFile_Click(item);
+    EXPECT_TRUE(m_prompts.records().isEmpty());
+    EXPECT_EQ(m_closer.closed(), QStringList()) << "the job details were asked";
 
     const QString ini = m_programFolder + "/RQ25_WordOutput.INI";
     testsupport::writeAll(ini, "[WordOutput]\r\nEnabled=0\r\n");

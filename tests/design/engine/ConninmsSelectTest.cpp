@@ -4,6 +4,8 @@
 #include "platform/vb/VbNumbers.h"
 
 #include <gtest/gtest.h>
+#include <QMap>
+#include <QRegularExpression>
 
 namespace {
 const QString CrLf = QStringLiteral("\r\n");
@@ -133,8 +135,10 @@ TEST(ConninmsSelect, TheSearchAddsBoltsFirst) {
     EXPECT_EQ(o.CurrentBoltDiameterLeft, 12);
     EXPECT_EQ(o.CurrentBoltGradeLeft, 4.6f);
     EXPECT_EQ(o.CurrentCleatThicknessLeft, 0); // a Crimpend has no cleat
-    EXPECT_GT(o.ConnectionCapacityRatioPressureLeft, 0.5f);
-    EXPECT_LE(o.ConnectionCapacityRatioPressureLeft, 1.0f);
+    // Governed by the formed end's shear: R / Vn with Vn = (1000 t / dp)^2 An,
+    // dp = 200 - 2 x 7 = 186 mm, An = (186 - 3 x 14) x 1.96 mm2 (the web's average
+    // shear gives the same figure and, coming later, does not replace it).
+    EXPECT_NEAR(o.ConnectionCapacityRatioPressureLeft, 0.9572303, 2e-7);
     EXPECT_EQ(o.ConnectionCapacityRatioSuctionLeft, 0); // "M": one load case
     EXPECT_EQ(o.ConnectionMessageLeft, "Connection Satisfactory");
     EXPECT_EQ(o.ConnectionMessageRight, QString());
@@ -227,4 +231,196 @@ TEST(ConninmsSelect, BearingAndFailureTexts) {
     EXPECT_EQ(BeamEndDesign::FailureModeText(4), "Combined Bolt shear and Tension (supported member)");
     EXPECT_EQ(BeamEndDesign::FailureModeText(6).size(), 50);
     EXPECT_EQ(BeamEndDesign::FailureModeText(11), "Combined web bending and shear (supported member)  ");
+}
+
+namespace {
+// One check block of the calculation trace: the end's configuration, the
+// block's title and its values by label.
+struct TraceBlock {
+    int bolts = 0;
+    float diameter = 0, grade = 0, cleat = 0;
+    QString title;
+    QMap<QString, double> values;
+};
+
+// A beam-end run on the 200 mm fixture section (t 1.96 mm, py 390) with the
+// given left end, its trace cut into blocks.
+struct TracedRun {
+    ConninmsStore in;
+    ConninmsResults out;
+    QList<TraceBlock> blocks;
+
+    TracedRun(const char* type, const char* connection, const char* bolts, const char* diameter,
+              const char* grade, const char* cleat, float pressure, float suction = 0, float vertical = 0) {
+        in.SectionReference = "H200075200";
+        in.UltimateEndReactionWindPressure = pressure;
+        in.UltimateEndReactionWindSuction = suction;
+        in.UltimateEndReactionVertical = vertical;
+        in.ConnectionTypeLeft = connection;
+        in.NumberOfWebBoltsLeft = bolts;
+        in.BoltDiameterLeft = diameter;
+        in.BoltGradeLeft = grade;
+        in.CleatThicknessLeft = cleat;
+        in.ConnectionTypeRight = "As left hand";
+        static const QRegularExpression header(QStringLiteral(
+            "nbolts = +(\\d+) +bltdiam = +([\\d.]+) +blt grade = +([\\d.]+) +clt thk = +([\\d.]+)"));
+        static const QRegularExpression value(QStringLiteral("([A-Za-z][A-Za-z -]*?) += +(-?[\\d.]+)"));
+        BeamEndDesign design(in, QLatin1String(type), out, [this](const QString& line) {
+            if (const auto h = header.match(line); h.hasMatch()) {
+                blocks.append({h.captured(1).toInt(),
+                               h.captured(2).toFloat(),
+                               h.captured(3).toFloat(),
+                               h.captured(4).toFloat(),
+                               {},
+                               {}});
+            } else if (!blocks.isEmpty() && !line.contains(u'=') && !line.trimmed().isEmpty()) {
+                blocks.last().title = line;
+            } else if (!blocks.isEmpty()) {
+                for (auto it = value.globalMatch(line); it.hasNext();) {
+                    const auto m = it.next();
+                    blocks.last().values.insert(m.captured(1).trimmed(), m.captured(2).toDouble());
+                }
+            }
+        });
+        design.run(SectionRecord::decode(fixtureSection("H200075200", "MSC", 6).bytes(), 1));
+    }
+    // The blocks of one check, in the order the run made them.
+    QList<TraceBlock> of(const char* title) const {
+        QList<TraceBlock> found;
+        for (const TraceBlock& b : blocks)
+            if (b.title == QLatin1String(title)) found << b;
+        return found;
+    }
+};
+} // namespace
+
+// The ratios below are worked by hand from the bolt, bearing and shear rules
+// (Fs, Fw in kN; capacities 13.49/31.69 kN shear and 16.44 kN tension for 12 mm
+// bolts of grade 4.6/8.8, 25.12 kN for 16 mm of grade 4.6), to the trace's four
+// decimals.
+
+// Double cleats: with an odd number of bolts the middle bolt of the supporting
+// side is checked too and here governs (Fb > Fa); with an even number only the
+// top bolt counts, though the formula's Fb would be larger (four bolts' cleats
+// do not fit the 200 mm section). R 30 kN, V 6 kN,
+// h = (1.96 + 0.04 + 100) / 2 = 51 mm.
+TEST(ConninmsHandCalculation, DoubleCleatsCheckTheMiddleBoltOnlyWithAnOddNumber) {
+    const struct {
+        const char* bolts;
+        double Fs, r1, Fw, r2, r3, r4;
+    } cases[] = {
+        // n 2: Fa 9.5769 (Fb 9.5986 not used); Fw = hypot(15, 30)
+        {"2", 9.5769, 0.7099, 33.5410, 1.2432, 0.0912, 1.3344},
+        // n 3: Fa 6.4509, Fb = hypot(Fvm + Fx2, Fv2) = 6.6236 governs
+        {"3", 6.6236, 0.4910, 18.0278, 0.6682, 0.0608, 0.7290},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bolts);
+        const TracedRun run("S", "Double cleats", c.bolts, "12", "4.6", "2.4", 30, 0, 6);
+        const QList<TraceBlock> bolts = run.of("Bolt shear ratios");
+        ASSERT_FALSE(bolts.isEmpty());
+        const QMap<QString, double>& v = bolts.first().values;
+        EXPECT_DOUBLE_EQ(v["Ult Rsb - supporting"], c.Fs);
+        EXPECT_DOUBLE_EQ(v["Supporting member ratio"], c.r1);
+        EXPECT_DOUBLE_EQ(v["Ult Rsb - supported"], c.Fw);
+        EXPECT_DOUBLE_EQ(v["Supported member ratio"], c.r2); // in double shear: 2 x 13.49
+        EXPECT_DOUBLE_EQ(v["Tensile ratio"], c.r3);          // T = V / 2n
+        EXPECT_DOUBLE_EQ(v["Shear and Tension ratio"], c.r4);
+    }
+}
+
+// The combined check adds the supported side's shear and the tension ratios and
+// holds them to 1.4; what it records is r4 / 1.4, which stays below the shear
+// ratio here. Single cleat, two bolts, R 8 kN each way, V 4 kN: pressure
+// H = V/2 + R + 1.5 V = 16, Fs = hypot(16, 4); suction H = max(|1.5V + V/2 - R|,
+// |V/2 + R - 1.5V|) = 4, Fs = hypot(4, 4); Fw = hypot(4, 8); T = V / 2.
+TEST(ConninmsHandCalculation, TheCombinedCheckAddsShearAndTensionAgainst1_4) {
+    const TracedRun run("S", "Single cleat", "2", "12", "4.6", "2.4", 8, 8, 4);
+    const QList<TraceBlock> bolts = run.of("Bolt shear ratios");
+    ASSERT_GE(bolts.size(), 2);
+    const struct { double Fs, r1; } cases[] = {{16.4924, 1.2226}, {5.6569, 0.4193}};
+    for (int c = 0; c < 2; ++c) {
+        SCOPED_TRACE(c + 1);
+        const QMap<QString, double>& v = bolts[c].values;
+        EXPECT_DOUBLE_EQ(v["Ult Rsb - supporting"], cases[c].Fs);
+        EXPECT_DOUBLE_EQ(v["Supporting member ratio"], cases[c].r1);
+        EXPECT_DOUBLE_EQ(v["Ult Rsb - supported"], 8.9443);
+        EXPECT_DOUBLE_EQ(v["Supported member ratio"], 0.6630);
+        EXPECT_DOUBLE_EQ(v["Tensile ratio"], 0.1217);
+        EXPECT_DOUBLE_EQ(v["Shear and Tension ratio"], 0.7847); // 0.6630 + 0.1217, under 1.4
+    }
+    // The run fails (on the cleat's bending under V), never on the combined check.
+    EXPECT_FALSE(run.out.SectionSelected);
+    EXPECT_TRUE(run.out.Error_ConnectionFailed.contains(BeamEndDesign::FailureModeText(8)));
+    EXPECT_FALSE(run.out.Error_ConnectionFailed.contains(BeamEndDesign::FailureModeText(4)));
+}
+
+// A Crimpend end the search strengthens: more bolts while they fit (three in
+// 200 mm), then the 16 mm bolt with the fewest bolts, then grade 8.8 with the
+// fewest and smallest bolts. R 70 kN; Fs = hypot(R e / S1n, R / n) with
+// e 20 mm for 12 mm bolts, 25 mm for 16 mm.
+TEST(ConninmsHandCalculation, TheSearchTakesTheHigherGradeWithTheFewestAndSmallestBolts) {
+    const TracedRun run("M", "Crimpend", "Min", "12 or 16", "4.6 or 8.8", "2.4", 70);
+    const struct {
+        int bolts;
+        float diameter, grade;
+        double Fs, r1;
+    } expected[] = {
+        {2, 12, 4.6f, 44.8219, 3.3226}, {3, 12, 4.6f, 27.2111, 2.0171}, {2, 16, 4.6f, 49.4975, 1.9704},
+        {3, 16, 4.6f, 29.1667, 1.1611}, {2, 12, 8.8f, 44.8219, 1.4144}, {3, 12, 8.8f, 27.2111, 0.8587},
+    };
+    const QList<TraceBlock> bolts = run.of("Bolt shear ratios");
+    ASSERT_GE(bolts.size(), int(std::size(expected)));
+    for (int i = 0; i < int(std::size(expected)); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(bolts[i].bolts, expected[i].bolts);
+        EXPECT_EQ(bolts[i].diameter, expected[i].diameter);
+        EXPECT_FLOAT_EQ(bolts[i].grade, expected[i].grade);
+        EXPECT_DOUBLE_EQ(bolts[i].values["Ult Rsb - supporting"], expected[i].Fs);
+        EXPECT_DOUBLE_EQ(bolts[i].values["Supporting member ratio"], expected[i].r1);
+    }
+}
+
+// Cleat bolt bearing with no bolt option left takes the 3.2 mm cleat, designed
+// as 3.06 mm thick: over 3 mm the thick-material rule d tp ps (0.6 e/d + 1.2)
+// applies (e 25 mm, ps 390), where 2.36 mm takes the thin one. Single cleat,
+// grade 8.8, R 56 kN: the bolts settle at three of 16 mm, Fw = hypot(56/3, 28).
+TEST(ConninmsHandCalculation, CleatBearingStepsUpToTheThickerCleat) {
+    const TracedRun run("M", "Single cleat", "Min", "12 or 16", "8.8", "2.4 or 3.2", 56);
+    const QList<TraceBlock> bearing = run.of("Cleat bolt bearing ratios");
+    ASSERT_GE(bearing.size(), 2);
+    const TraceBlock& thin = bearing[0];
+    const TraceBlock& thick = bearing[1];
+    EXPECT_EQ(thin.bolts, 3);
+    EXPECT_EQ(thin.diameter, 16);
+    EXPECT_FLOAT_EQ(thin.cleat, 2.4f);
+    // 16 x 2.36 x 390 x ((0.3 x 25/16 - 0.45)(2.36 - 1) + 2.1) / 1000
+    EXPECT_DOUBLE_EQ(thin.values["Cleat Pbs"], 31.3010);
+    EXPECT_DOUBLE_EQ(thin.values["Supported member ratio"], 1.0751);
+    EXPECT_EQ(thick.bolts, 3);
+    EXPECT_EQ(thick.diameter, 16);
+    EXPECT_FLOAT_EQ(thick.cleat, 3.2f);
+    // 16 x 3.06 x 390 x (0.6 x 25/16 + 1.2) / 1000
+    EXPECT_DOUBLE_EQ(thick.values["Cleat Pbs"], 40.8143);
+    EXPECT_DOUBLE_EQ(thick.values["Supported member ratio"], 0.8245);
+
+    // The 12 mm bolt at each thickness: 25.8227 kN thin, 35.0860 kN thick.
+    const TracedRun twelve("M", "Single cleat", "3", "12", "8.8", "3.2", 20);
+    ASSERT_FALSE(twelve.of("Cleat bolt bearing ratios").isEmpty());
+    EXPECT_DOUBLE_EQ(twelve.of("Cleat bolt bearing ratios").first().values["Cleat Pbs"], 35.0860);
+    const TracedRun twelveThin("M", "Single cleat", "3", "12", "8.8", "2.4", 20);
+    EXPECT_DOUBLE_EQ(twelveThin.of("Cleat bolt bearing ratios").first().values["Cleat Pbs"], 25.8227);
+}
+
+// A satisfactory end reports its governing ratio itself: three 16 mm bolts of
+// 8.8 on a 2.4 mm single cleat, R 20 kN, governed by the web's average shear:
+// An = (200 - 3 x 18) x 1.96 = 286.16 mm2, pv = min(234, (1000 x 1.96 / 200)^2)
+// = 96.04 N/mm2, ratio = 20000 / 286.16 / 96.04.
+TEST(ConninmsHandCalculation, ASatisfactoryEndReportsItsGoverningRatio) {
+    const TracedRun run("M", "Single cleat", "3", "16", "8.8", "2.4", 20);
+    ASSERT_TRUE(run.out.SectionSelected) << run.out.Error_ConnectionFailed.toStdString();
+    EXPECT_NEAR(run.out.ConnectionCapacityRatioPressureLeft, 0.7277277, 2e-7);
+    EXPECT_EQ(run.out.CurrentBoltDiameterLeft, 16);
+    EXPECT_FLOAT_EQ(run.out.CurrentBoltGradeLeft, 8.8f);
+    EXPECT_FLOAT_EQ(run.out.CurrentCleatThicknessLeft, 2.4f);
 }

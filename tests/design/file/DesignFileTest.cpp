@@ -209,6 +209,39 @@ TEST_F(DesignFileTest, ABadNumberIsNamedAndStopsTheRead) {
     }
 }
 
+// Some other text file is no design: without one section of a design holding a
+// key it is refused, the design object untouched; one such section is enough.
+TEST_F(DesignFileTest, AFileWithNoSectionOfADesignIsRefused) {
+    const struct {
+        const char* bytes;
+        bool refused;
+    } cases[] = {
+        {"", true},
+        {"Dear Sir,\r\nplease find the drawings.\r\n", true},
+        {"[Settings]\r\nHeight=4\r\n[Project]\r\nName=x\r\n", true},
+        {"[MezzInp]\r\n", true},
+        {"[Conninms_S]\r\nSectionReference=H150066200\r\n", false},
+        {"[colminp]\r\nHeight=4\r\n", true}, // section names keep their letter case
+        {"[Other]\r\nKeep=1\r\n[ColmInp]\r\nheight=4\r\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        clsSVDesign design = newDesign();
+        design.ColmInp().Height = 7;
+        bool refused = false;
+        try {
+            open(QByteArray(c.bytes), design);
+        } catch (const DesignFile::NoDesignSection& e) {
+            refused = true;
+            EXPECT_EQ(e.message(), "The file holds none of the sections of a design file.");
+        }
+        EXPECT_EQ(refused, c.refused);
+        if (c.refused) {
+            EXPECT_EQ(design.ColmInp().Height, 7);
+        }
+    }
+}
+
 TEST_F(DesignFileTest, ASavedFileKeepsWhatTheProgramDoesNotUse) {
     const QByteArray foreign = "[Notes]\r\nWho=\xc5sa\r\n\r\n[ColmInp]\r\nOwnKey=keep me\r\nHeight=3\r\n\r\n"
                                "[UpdateLog]\r\nv0.9.1=01 January 2001, 10:00:00\r\n";

@@ -192,4 +192,17 @@ TEST_F(ConninpcFormTest, ASatisfactoryBaseShowsBoltsAndRatio) {
     EXPECT_FALSE(w.host.allowPrint);
 }
 
+// The engine words a pass only when there is a shear parallel to the web; the
+// window says it for every pass, as the report prints it.
+TEST_F(ConninpcFormTest, APassWithoutAShearParallelToTheWebIsSaidSatisfactoryToo) {
+    form.Load();
+    form.setListIndex("txtSecRef", 3);
+    form.setNumber("txtArray(0)", 5);
+    form.setNumber("txtArray(1)", 0);
+    form.Select();
+    ASSERT_TRUE(form.ResultsSheetVisible()) << w.messages().join("|").toStdString();
+    EXPECT_EQ(w.design.Conninpc().ConnectionMessage, QString());
+    EXPECT_EQ(form.sheet().message, "Connection Satisfactory");
+}
+
 } // namespace

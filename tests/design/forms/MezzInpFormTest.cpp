@@ -143,6 +143,38 @@ TEST_F(MezzInpFormTest, TheBearingLengthOpensOnlyWithoutCleatsAndEmptiesWhenShut
     }
 }
 
+// The stored length (0 for a cleated beam) is read after the type of use: a
+// window opened on a cleated design, or reset, shows the field empty.
+TEST_F(MezzInpFormTest, TheBearingLengthStaysEmptyForCleatedTypesAtOpenAndReset) {
+    const struct {
+        const char* type;
+        float stored;
+        bool blank;
+    } cases[] = {{"Single span between beams", 0, true},
+                 {"Double span on cleats", 0, true},
+                 {"Single span on cleats", 75, true},
+                 {"Single span - no cleats", 150, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        MezzInpValues& v = w.design.MezzInp();
+        v.TypeOfUse = QLatin1String(c.type);
+        v.BearingLength = c.stored;
+        MezzInpForm opened;
+        opened.Load();
+        EXPECT_EQ(opened.field("txtArray(9)").blank, c.blank);
+        EXPECT_EQ(opened.isEnabled("txtArray(9)"), !c.blank);
+        if (!c.blank) {
+            EXPECT_FLOAT_EQ(opened.number("txtArray(9)"), c.stored);
+        }
+    }
+    form.setText("cboMType", "Single span - no cleats");
+    form.setNumber("txtArray(9)", 120);
+    form.ResetFields();
+    EXPECT_EQ(form.text("cboMType"), "Single span between beams");
+    EXPECT_TRUE(form.field("txtArray(9)").blank);
+    EXPECT_FALSE(form.isEnabled("txtArray(9)"));
+}
+
 TEST_F(MezzInpFormTest, ASelectionShowsItsResultsAndEditsHideThem) {
     fillValid(form);
     const int marks = w.host.changedMarks;

@@ -1,10 +1,14 @@
 #include "design/forms/ConninmsForm.h"
+#include "design/forms/frmColmInp.h"
+#include "design/forms/frmColmTop.h"
 #include "design/forms/frmConninms.h"
+#include "design/forms/frmConninpc.h"
 #include "design/forms/frmMezzInp.h"
 #include "design/forms/frmRailInp.h"
 #include "design/forms/frmSelAnotherSect.h"
 #include "design/forms/MezzInpForm.h"
 #include "FormTestSupport.h"
+#include "LayoutChecks.h"
 #include "platform/controls/RQ2Label.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
@@ -87,6 +91,23 @@ TEST_F(frmBeamFormsTest, ARailFailingACheckFocusesItsField) {
     EXPECT_EQ(w.messages(), QStringList{"Deflection Limit must be between 50 and 999 inclusive"});
     EXPECT_EQ(QApplication::focusWidget(), window.control("txtArray(4)"));
     EXPECT_FALSE(window.picResultsSheet->isVisible());
+}
+
+// Every entry of every list of the design windows shows whole ("Double
+// cleats" beside the beam end, "Compression" in the column base).
+TEST_F(frmBeamFormsTest, EveryListOfTheDesignWindowsShowsItsEntriesWhole) {
+    frmConninms rail(QStringLiteral("S"));
+    frmConninms beam(QStringLiteral("M"));
+    frmConninpc base;
+    frmColmTop top;
+    frmColmInp column;
+    frmMezzInp floor;
+    frmRailInp siderail;
+    for (const QWidget* window :
+         std::initializer_list<const QWidget*>{&rail, &beam, &base, &top, &column, &floor, &siderail}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        EXPECT_EQ(testsupport::listEntriesCut(window), QStringList());
+    }
 }
 
 TEST_F(frmBeamFormsTest, TheBeamEndWindowLaysOutEachType) {

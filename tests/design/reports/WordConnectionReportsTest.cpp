@@ -87,9 +87,7 @@ TEST_F(WordConnectionReportsTest, AColumnTopSendsItsEighteenValuesInOrder) {
     v.OutstandOfVerticalLoadToBoltLine = 25.5f;
     v.MaximumUltimateHorizontalReaction = 1.666f;
     v.ConnectionCapacityRatio = 0.05f;
-    // The last check failed: the report says satisfactory all the same, as the
-    // window offers it only after a satisfactory one.
-    v.SectionSelected = false;
+    v.SectionSelected = true;
 
     const QByteArray doc = output(QStringLiteral("repfrmColmTop"));
     const Sent expected{
@@ -140,6 +138,59 @@ TEST_F(WordConnectionReportsTest, AColumnBaseInCompressionSendsItsBearingAndNoNo
     EXPECT_EQ(body(), expected);
     expectDocumentHolds(doc);
     EXPECT_EQ(text(doc, QStringLiteral("DesignMessage")), QString());
+}
+
+// A failed or never-made check goes to Word as the print report prints it:
+// what the engine said in place of the results, never "Connection Satisfactory".
+TEST_F(WordConnectionReportsTest, AFailedOrNeverMadeCheckSendsWhatTheEngineSaidInPlaceOfTheResults) {
+    const QString failed = QStringLiteral("The connection has failed. The critical connection \r\n"
+                                          "capacity ratio =  7.410234  > 1.0\r\nThe failure is due to \r\n"
+                                          "Bolt Shear\r\n");
+    const QString failedShown = QStringLiteral("The connection has failed. The critical connection \r\n"
+                                               "capacity ratio =  7.410234  > 1.0\r\nThe failure is due to "
+                                               "\r\nBolt Shear");
+    const QString never = QStringLiteral("No design check has been made for these details.");
+
+    ColmTopValues& top = design().ColmTop();
+    top.Initialize();
+    top.ConnectionCapacityRatio = 0; // no satisfactory run before
+    top.Error_ConnectionFailed = failed;
+    base("Compression", "Steel to steel", "4.6").SectionSelected = false;
+    design().Conninpc().Error_SingleChannelsLessThan175 =
+        QStringLiteral("Connection not available for Single channels < 175 deep");
+    storeReactions();
+    beamEnd("M", "Double cleats");
+    design().Conninms_Results().SectionSelected = false;
+
+    const struct {
+        const char* report;
+        const char* messageBookmark;
+        QString message;
+        QStringList notSent;
+    } cases[] = {
+        {"repfrmColmTop", "ConnectionMessage", failedShown, {"ConnectionCapacity_Ratio"}},
+        {"repfrmConninpc",
+         "ConnectionMessage",
+         "Connection not available for Single channels < 175 deep",
+         {"BoltDiameter", "ConnectionCapacity_Ratio", "BoltGrade2", "NumberOfRowsOfBolts", "DesignMessage"}},
+        {"repfrmConninms",
+         "ConnectionMessageLeft",
+         never,
+         {"CleatThicknessLeft", "BoltDiameterRight", "PressureConnectionCapacityLeft_Ratio",
+          "PressureConnectionCapacityRight_Ratio", "ConnectionMessageRight", "WarningMessage"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.report);
+        const QByteArray doc = output(QLatin1String(c.report));
+        EXPECT_EQ(sentValue(QLatin1String(c.messageBookmark)), c.message);
+        for (const QString& name : c.notSent)
+            EXPECT_EQ(sentValue(name), "(not sent)") << name.toStdString();
+        for (const auto& [name, value] : body())
+            EXPECT_FALSE(value.contains(kSatisfactory)) << name.toStdString();
+        expectDocumentHolds(doc);
+    }
+    // The entered notches still stand beside the failure.
+    EXPECT_EQ(sentValue(QStringLiteral("TopNotchDepthLeft")), "0");
 }
 
 // The bearing follows the load's first letter (exact case), the steelwork note

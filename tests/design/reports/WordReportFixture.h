@@ -95,8 +95,10 @@ protected:
         EXPECT_EQ(wordtest::firstMalformedPart(doc), QString());
         EXPECT_EQ(wordtest::firstBrokenLink(doc), QString());
         EXPECT_EQ(m_log, QStringList());
+        // A line break of a value stands in the document as a break, read back as LF.
         for (const auto& [name, value] : body())
-            EXPECT_EQ(text(doc, name), value) << name.toStdString();
+            EXPECT_EQ(text(doc, name), QString(value).replace(QLatin1String("\r\n"), QLatin1String("\n")))
+                << name.toStdString();
     }
 
     QTemporaryDir m_dir;

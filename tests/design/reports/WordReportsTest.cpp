@@ -1,6 +1,8 @@
 #include "DesignReportFixture.h"
 #include "WordReportFixture.h"
 
+#include <QRegularExpression>
+
 namespace designreports {
 
 using WordReportsTest = WordReportTestOf<DesignReportTest>;
@@ -39,7 +41,7 @@ TEST_F(WordReportsTest, EveryTemplateOpensWithItsTitleAndBookmarks) {
         const char* title;
         int body;
     } templates[] = {
-        {"repfrmColmInp", "Column Design Report", 45},
+        {"repfrmColmInp", "Column Design Report", 47},
         {"repfrmColmTop", "Column Top Connection Design Report", 18},
         {"repfrmConninpc", "Column Base Connection Design Report", 16},
         {"repfrmConninms_M", "Mezzanine Floor Beam Connection Design Report", 24},
@@ -152,7 +154,9 @@ TEST_F(WordReportsTest, ACompoundCompressionColumnFillsEveryBookmarkOfItsTemplat
         {QStringLiteral("DeflectionUDL1"), QStringLiteral("6.67")},
         {QStringLiteral("HeightOverDeflectionUDL1"), QStringLiteral("630.1")},
         {QStringLiteral("DeflectionCaption2"), QStringLiteral("Deflection for x-x:")},
+        {QStringLiteral("DeflectionEquals2"), QStringLiteral("=")},
         {QStringLiteral("DeflectionUDL2"), QStringLiteral("0.00")},
+        {QStringLiteral("DeflectionHeightOver2"), QStringLiteral("= Ht/")},
         {QStringLiteral("ShapeMessage1"), QStringLiteral("Compounding bolts")},
         {QStringLiteral("ShapeMessage3"),
          QStringLiteral("Max longitudinal bolt spacing 600 mm; Max longitudinal bolt min 3")},
@@ -179,6 +183,17 @@ TEST_F(WordReportsTest, ATensionColumnWithoutLateralLoadsLeavesTheConditionalBoo
                               "HeightOverDeflectionUDL2", "ShapeMessage1", "ShapeMessage2", "ShapeMessage3"})
         EXPECT_EQ(text(doc, QLatin1String(empty)), QString()) << empty;
     EXPECT_EQ(text(doc, QStringLiteral("Deflectionyy")), QStringLiteral("0.00"));
+    // The second deflection row holds no stray signs: its words are the buckling caption alone.
+    const QString body = QString::fromUtf8(wordtest::partOf(doc, QStringLiteral("word/document.xml")));
+    const qsizetype at = body.indexOf(QLatin1String("w:name=\"DeflectionCaption2\""));
+    ASSERT_GE(at, 0);
+    const qsizetype start = body.lastIndexOf(QLatin1String("<w:p>"), at);
+    const QString row = body.mid(start, body.indexOf(QLatin1String("</w:p>"), at) - start);
+    QString words;
+    static const QRegularExpression run(QStringLiteral("<w:t[^>]*>([^<]*)</w:t>"));
+    for (auto it = run.globalMatch(row); it.hasNext();)
+        words += it.next().captured(1);
+    EXPECT_EQ(words, QStringLiteral("Overall Buckling Check Ratio:"));
 }
 
 TEST_F(WordReportsTest, AReportWithoutItsTemplateIsToldByName) {

@@ -88,10 +88,26 @@ TEST_F(Dialogs, ClientDialogLayoutFocusColourAndHelpTexts) {
     EXPECT_EQ(d.windowTitle(), "Client Details");
     EXPECT_EQ(d.objectName(), "frmClient");
     EXPECT_EQ(rqunits::widthTwips(&d), 7815);
-    EXPECT_EQ(rqunits::heightTwips(&d), 2400);
+    EXPECT_EQ(rqunits::heightTwips(&d), 2760);
     EXPECT_EQ(twips(d.txtName), QRect(840, 120, 6855, 315));
-    EXPECT_EQ(twips(d.txtTel), QRect(840, 1575, 3195, 315));
-    EXPECT_EQ(twips(d.cmdCancel), QRect(6480, 1950, 1215, 375));
+    EXPECT_EQ(twips(d.txtTel), QRect(840, 1935, 3195, 315));
+    EXPECT_EQ(twips(d.cmdCancel), QRect(6480, 2310, 1215, 375));
+    // The address is four fields a user can tell apart: each with its border,
+    // one under another with a gap, none hidden behind another.
+    const RQTextBox* lines[] = {d.txtAdd1, d.txtAdd2, d.txtAdd3, d.txtAdd4};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_TRUE(lines[i]->hasFrame());
+        EXPECT_EQ(rqunits::heightTwips(lines[i]), 315);
+        EXPECT_EQ(rqunits::widthTwips(lines[i]), 6855);
+        if (i > 0) {
+            EXPECT_GT(lines[i]->geometry().top(), lines[i - 1]->geometry().bottom() + 1);
+        }
+    }
+    EXPECT_LT(d.picAddress->geometry().bottom(), d.txtTel->geometry().top());
+    // A click into the address lands on the line clicked.
+    QTest::mouseClick(d.txtAdd1, Qt::LeftButton, {}, QPoint(20, d.txtAdd1->height() / 2));
+    EXPECT_TRUE(d.txtAdd1->hasFocus());
     EXPECT_EQ(d.lblFax->Caption(), "Fa&x:");
     EXPECT_EQ(d.cmdOK->text(), "&OK");
     EXPECT_FALSE(d.cmdOK->isDefault() || d.cmdOK->autoDefault() || d.cmdCancel->autoDefault());
@@ -335,15 +351,44 @@ TEST_F(Dialogs, ReturnPressesTheFocusedButtonAndOnlyThat) {
         frmJobDetails d;
         open(d);
         d.txtNumber->setText("J-7");
-        // In a field Return keeps its own meaning: no button is pressed.
-        d.txtNumber->setFocus();
-        QTest::keyClick(d.txtNumber, Qt::Key_Return);
-        EXPECT_TRUE(d.isVisible());
         d.cmdOK->setFocus();
         QTest::keyClick(d.cmdOK, Qt::Key_Return);
         EXPECT_TRUE(d.Updated());
         EXPECT_FALSE(d.isVisible());
         EXPECT_EQ(Haldor().JobNumber(), "J-7");
+    }
+    // Return in either field of the job details presses OK, as the dialog asks
+    // before each report; with Cancel focused it cancels.
+    for (const bool inNumber : {true, false}) {
+        SCOPED_TRACE(inNumber ? "number" : "description");
+        frmJobDetails d;
+        open(d);
+        RQTextBox* field = inNumber ? d.txtNumber : d.txtDescription;
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, inNumber ? "J-8" : "Barn");
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_TRUE(d.Updated());
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(inNumber ? Haldor().JobNumber() : Haldor().JobDescription(), inNumber ? "J-8" : "Barn");
+    }
+    {
+        frmJobDetails d;
+        open(d);
+        d.txtNumber->setText("J-0");
+        d.cmdCancel->setFocus();
+        QTest::keyClick(d.cmdCancel, Qt::Key_Return);
+        EXPECT_FALSE(d.Updated());
+        EXPECT_NE(Haldor().JobNumber(), "J-0");
+    }
+    {
+        // The client's lines keep Return for the next line.
+        frmClient d;
+        open(d);
+        d.txtAdd1->setFocus();
+        QTest::keyClick(d.txtAdd1, Qt::Key_Return);
+        EXPECT_TRUE(d.txtAdd2->hasFocus());
+        EXPECT_TRUE(d.isVisible());
     }
     {
         frmClient d;

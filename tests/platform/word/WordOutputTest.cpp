@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <stdexcept>
 
@@ -155,12 +156,31 @@ TEST_F(WordOutputTest, OutputToDocumentFileWritesTheChosenFileAndAddsTheExtensio
 
     ASSERT_EQ(prompts.records().size(), 1);
     EXPECT_EQ(prompts.records().first().kind, ScriptedPrompts::Kind::SaveFile);
-    EXPECT_EQ(prompts.records().first().text, QStringLiteral("repfrmTest_A.docx"));
+    // No design file yet: the template's name in the user's documents.
+    EXPECT_EQ(prompts.records().first().text,
+              QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                  .filePath(QStringLiteral("repfrmTest_A.docx")));
     const QByteArray doc = readFile(chosen + QStringLiteral(".docx"));
     EXPECT_EQ(doc, out.lastDocument());
     EXPECT_EQ(firstMalformedPart(doc), QString());
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Column report.docx")});
+}
+
+// A saved design: its own name, beside it, whatever the working folder.
+TEST_F(WordOutputTest, OutputToDocumentFileSuggestsTheDesignsNameBesideIt) {
+    reports.header = QStringList(16, QString());
+    for (const char* name : {"J-4471 store.SVD", "job.v2.SVD"}) {
+        SCOPED_TRACE(name);
+        prompts.clear();
+        reports.header[11] = QStringLiteral("  ") + dir.filePath(QLatin1String(name)) + QStringLiteral(" ");
+        prompts.cancel();
+        bool flag = false;
+        out.OutputToDocumentFile(flag);
+        ASSERT_EQ(prompts.records().size(), 1);
+        const QString base = QFileInfo(QLatin1String(name)).completeBaseName();
+        EXPECT_EQ(prompts.records().first().text, dir.filePath(base + QStringLiteral(".docx")));
+    }
 }
 
 TEST_F(WordOutputTest, ACancelledSaveOrAFailedWriteLeavesTheOldFile) {
