@@ -158,10 +158,10 @@ function(orlesk_help_collection target name folder)
   add_custom_command(
       OUTPUT ${out}/${name}.qch ${out}/${name}.qhc
       COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
-      COMMAND ${CMAKE_COMMAND} -E rm -f ${out}/${name}.qch ${out}/${name}.qhc
-      COMMAND Qt6::qhelpgenerator -s ${folder}/${name}.qhp -o ${out}/${name}.qch
-      COMMAND Qt6::qhelpgenerator -s ${project_file} -o ${out}/${name}.qhc
-      DEPENDS ${pages} ${project_file}
+      COMMAND ${CMAKE_COMMAND} -DGENERATOR=$<TARGET_FILE:Qt6::qhelpgenerator> -DPROJECT=${folder}/${name}.qhp
+              -DCOLLECTION=${project_file} -DPAGES=${out}/${name}.qch -DOUT=${out}/${name}.qhc
+              -DRUNTIME=${CMAKE_BINARY_DIR}/help-runtime -P ${CMAKE_SOURCE_DIR}/cmake/OrleskHelpCollection.cmake
+      DEPENDS ${pages} ${project_file} ${CMAKE_SOURCE_DIR}/cmake/OrleskHelpCollection.cmake
       COMMENT "Help collection ${name}"
       VERBATIM)
   add_custom_target(${name}_help DEPENDS ${out}/${name}.qch ${out}/${name}.qhc)
