@@ -229,6 +229,14 @@ void HelpWindow::markInContents(const QUrl& url) {
 }
 
 void HelpWindow::bringToFront() {
+    // Help asked for from a modal dialog is modal over it, or the dialog would
+    // keep the user out of the page; asked for elsewhere it is a window of its own.
+    const QWidget* modal = QApplication::activeModalWidget();
+    const Qt::WindowModality wanted = modal && modal != this ? Qt::ApplicationModal : Qt::NonModal;
+    if (windowModality() != wanted) {
+        hide();
+        setWindowModality(wanted);
+    }
     if (isMinimized()) showNormal();
     show();
     raise();

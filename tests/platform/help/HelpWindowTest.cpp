@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -226,4 +228,23 @@ TEST_F(HelpWindowTest, TheHelpKeyGoesToTheHandlerBeforeAnyShortcut) {
     QTest::keyClick(field, Qt::Key_F1);
     EXPECT_EQ(asked, QList<QWidget*>{field});
     EXPECT_EQ(contents, 1); // only once the key is no longer taken
+}
+
+// Help asked for from a modal dialog can be used while the dialog waits; asked for
+// later from anywhere else it is a window of its own again.
+TEST_F(HelpWindowTest, HelpFromAModalDialogIsModalOverIt) {
+    HelpWindow* window = openHelp("Detailing");
+    ASSERT_NE(window, nullptr);
+    QDialog dialog;
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+    window->showTopic("frmClient");
+    EXPECT_EQ(window->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), window);
+    window->hide();
+    dialog.hide();
+    window->showContents();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowModality(), Qt::NonModal);
 }
