@@ -140,3 +140,30 @@ function(orlesk_program_module name)
       LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
   add_dependencies(${ARG_LOADER} ${name})
 endfunction()
+
+# A program's help: the pages in <folder> (described by <folder>/<name>.qhp)
+# compiled by qhelpgenerator into help/<name>.qch and the collection
+# help/<name>.qhc that ships beside the programs. The program depends on it.
+#   orlesk_help_collection(<target> <name> <folder>)
+function(orlesk_help_collection target name folder)
+  file(GLOB_RECURSE pages CONFIGURE_DEPENDS ${folder}/*)
+  set(out ${CMAKE_BINARY_DIR}/bin/help)
+  set(project_file ${CMAKE_CURRENT_BINARY_DIR}/${name}.qhcp)
+  file(WRITE ${project_file}.in
+       "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+       "<QHelpCollectionProject version=\"1.0\">\n"
+       "  <docFiles><register><file>${out}/${name}.qch</file></register></docFiles>\n"
+       "</QHelpCollectionProject>\n")
+  configure_file(${project_file}.in ${project_file} COPYONLY)
+  add_custom_command(
+      OUTPUT ${out}/${name}.qch ${out}/${name}.qhc
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
+      COMMAND ${CMAKE_COMMAND} -DGENERATOR=$<TARGET_FILE:Qt6::qhelpgenerator> -DPROJECT=${folder}/${name}.qhp
+              -DCOLLECTION=${project_file} -DPAGES=${out}/${name}.qch -DOUT=${out}/${name}.qhc
+              -DRUNTIME=${CMAKE_BINARY_DIR}/help-runtime -P ${CMAKE_SOURCE_DIR}/cmake/OrleskHelpCollection.cmake
+      DEPENDS ${pages} ${project_file} ${CMAKE_SOURCE_DIR}/cmake/OrleskHelpCollection.cmake
+      COMMENT "Help collection ${name}"
+      VERBATIM)
+  add_custom_target(${name}_help DEPENDS ${out}/${name}.qch ${out}/${name}.qhc)
+  add_dependencies(${target} ${name}_help)
+endfunction()

@@ -1,7 +1,8 @@
 # Checks of the library graph, run once every target is defined (the top-level
 # CMakeLists defers orlesk_check_library_graph to the end of configuring):
 # no library reaches itself through its links, and no core library reaches a
-# widgets library or Qt Widgets. Either fault stops the configure step.
+# widgets library, Qt Widgets or Qt Help (whose engine comes with its
+# widgets). Either fault stops the configure step.
 
 function(_orlesk_targets_in dir out)
   get_property(found DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
@@ -73,7 +74,7 @@ function(orlesk_check_library_graph)
     endif()
     if(t MATCHES "_core$")
       foreach(r IN LISTS reached)
-        if(r STREQUAL "Qt6::Widgets" OR r MATCHES "_widgets$")
+        if(r MATCHES "^Qt6::(Widgets|Help)$" OR r MATCHES "_widgets$")
           list(APPEND faults "core library ${t} links ${r}")
         endif()
       endforeach()

@@ -101,7 +101,7 @@ void clsHaldor::SetProgramPaths(const QString& programName) {
     setPathToApplicationINI(user + name + QStringLiteral(".INI"));
     setPathToClient(user + QStringLiteral("Client.DAT"));
     setPathToClientDefault(program + QStringLiteral("Client.DAT"));
-    setPathToHelp(program + name + QStringLiteral(".HLP"));
+    setPathToHelp(program + QStringLiteral("help/") + name + QStringLiteral(".qhc"));
     const QString handbook = GetPath(QStringLiteral("t907"));
     setPathToTechnicalHandbook(
         handbook != QLatin1String("NA") ? handbook : program + QStringLiteral("orlesk_torvane_products.exe"));

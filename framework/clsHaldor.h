@@ -145,8 +145,11 @@ public:
     RQHelpLine* HelpLine() const;
     void setHelpLine(RQHelpLine* line);
     void setHelpMenuHandler(std::function<void(int)> handler) { m_helpMenu = std::move(handler); }
-    // Runs the main window's Help menu item (F1 in the framework's dialogs).
+    // Runs the main window's Help menu item.
     void runHelpMenu(int index) const;
+    // F1: the help page of the window in hand (the widget with the focus, or a
+    // window of the program), in the program's help collection PathToHelp.
+    void ShowHelpFor(const QWidget* inHand) const;
     // The Word-output component's availability; unset in a program without one.
     void setWordOutputAvailable(std::function<bool()> available) { m_wordOutput = std::move(available); }
 

@@ -9,6 +9,7 @@
 #include "platform/controls/RQForm.h"
 #include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQTextBox.h"
+#include "platform/help/HelpWindow.h"
 #include "platform/prompts/Prompts.h"
 
 #include <QAbstractSpinBox>
@@ -21,6 +22,7 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 // ---- the main window's commands
@@ -49,6 +51,19 @@ void clsHaldor::setHelpLine(RQHelpLine* line) {
 
 void clsHaldor::runHelpMenu(int index) const {
     if (m_helpMenu) m_helpMenu(index);
+}
+
+void clsHaldor::ShowHelpFor(const QWidget* inHand) const {
+    // In the main window itself, the child window in hand is the one meant.
+    if (inHand && m_mainWindow && inHand->window() == m_mainWindow) {
+        bool inChild = false;
+        for (const QWidget* w = inHand; w && !inChild; w = w->parentWidget())
+            inChild = qobject_cast<const QMdiSubWindow*>(w) != nullptr;
+        const auto* area = m_mainWindow->findChild<QMdiArea*>();
+        if (!inChild && area && area->activeSubWindow() && area->activeSubWindow()->widget())
+            inHand = area->activeSubWindow()->widget();
+    }
+    if (HelpWindow* window = HelpWindow::of(PathToHelp())) window->showPageOf(inHand);
 }
 
 QAction* clsHaldor::fileItem(int index) const {

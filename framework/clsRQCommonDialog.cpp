@@ -4,7 +4,6 @@
 #include "platform/print/ApplicationPrinter.h"
 #include "platform/print/PrintControl.h"
 #include "platform/prompts/Prompts.h"
-#include "platform/shell/Shell.h"
 #include "platform/vb/Win1252.h"
 
 #include <cmath>
@@ -17,11 +16,13 @@ ApplicationPrinter& printer() {
     return ApplicationPrinter::instance();
 }
 
+// Nothing shows help until the program's help window is installed.
+bool noHelpViewer(const QString&, qint16, const QString&) {
+    return false;
+}
+
 std::function<bool(const QString&, qint16, const QString&)>& helpOpener() {
-    // The help file opens in the desktop's viewer; a keyword search has no
-    // counterpart there, so both commands show the file.
-    static std::function<bool(const QString&, qint16, const QString&)> opener =
-        [](const QString& file, qint16, const QString&) { return shell::openDocument(file); };
+    static std::function<bool(const QString&, qint16, const QString&)> opener = noHelpViewer;
     return opener;
 }
 
@@ -41,9 +42,7 @@ template <typename F> void ignoringFailure(F&& step) {
 } // namespace
 
 void clsRQCommonDialog::setHelpOpener(std::function<bool(const QString&, qint16, const QString&)> opener) {
-    helpOpener() = opener ? std::move(opener) : [](const QString& file, qint16, const QString&) {
-        return shell::openDocument(file);
-    };
+    helpOpener() = opener ? std::move(opener) : noHelpViewer;
 }
 
 // ---------------------------------------------------------------- page range

@@ -3,7 +3,7 @@
 // over the application printer, takes the user's choice back and keeps the
 // application printer and one print control in step, so that a report made on
 // that control prints with the chosen printer, orientation, copies, collation,
-// duplex and page range. Also opens the program's help file.
+// duplex and page range. Also opens the program's help collection.
 #include <functional>
 #include <memory>
 #include <QPointer>
@@ -79,7 +79,8 @@ public:
     // The zero-terminated 8-bit text at address.
     static QString GetStrFromPtrA(const char* address);
 
-    // Opens a help file; the desktop's viewer unless a test replaces it.
+    // Opens a help file at its contents (HELP_CONTENTS) or at its index with the
+    // key (HELP_PARTIALKEY): the program's help window, once the program installs it.
     static void
     setHelpOpener(std::function<bool(const QString& file, qint16 command, const QString& key)> opener);
 

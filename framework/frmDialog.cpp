@@ -15,7 +15,7 @@ void frmDialog::setVisible(bool visible) {
 
 void frmDialog::keyPressEvent(QKeyEvent* event) {
     if (rqkeys::keyCode(event->key()) == rqkeys::vbKeyF1) {
-        Haldor().runHelpMenu(0);
+        Haldor().ShowHelpFor(this);
         event->accept();
         return;
     }

@@ -8,6 +8,7 @@
 #include "platform/controls/RQForm.h"
 #include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQUnits.h"
+#include "platform/help/HelpWindow.h"
 #include "platform/print/PrintControl.h"
 #include "platform/vb/VbError.h"
 
@@ -23,6 +24,19 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+namespace {
+bool openHelpWindow(const QString& file, qint16 command, const QString& key) {
+    // A collection that cannot be read has been reported by the window.
+    if (HelpWindow* window = HelpWindow::of(file)) {
+        if (command == clsRQCommonDialog::HELP_PARTIALKEY)
+            window->showSearch(key);
+        else
+            window->showContents();
+    }
+    return true;
+}
+} // namespace
+
 frmMdiFrame::frmMdiFrame(const QString& FileDescription, QWidget* parent)
     : QMainWindow(parent), m_vspMain(std::make_unique<PrintControl>()), m_fileDescription(FileDescription) {
     setObjectName(QStringLiteral("mdiMain"));
@@ -37,6 +51,11 @@ frmMdiFrame::frmMdiFrame(const QString& FileDescription, QWidget* parent)
 
     m_hlpMain = new RQHelpLine(this);
     m_hlpMain->setObjectName(QStringLiteral("hlpMain"));
+
+    // Help is the program's help window: the menu's contents and search, and F1
+    // in any of the program's windows for the page of the window in hand.
+    clsRQCommonDialog::setHelpOpener(&openHelpWindow);
+    help::installHelpKey([](QWidget* inHand) { Haldor().ShowHelpFor(inHand); });
 }
 
 frmMdiFrame::~frmMdiFrame() = default;

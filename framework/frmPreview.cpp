@@ -596,7 +596,7 @@ void frmPreview::showHelp() {
     if (m_help)
         m_help();
     else
-        Haldor().runHelpMenu(0);
+        Haldor().ShowHelpFor(this);
 }
 
 bool frmPreview::HandleKey(int key, Qt::KeyboardModifiers modifiers) {

@@ -1,5 +1,6 @@
 // The pressure-coefficient program: one window, closed to end the run.
 #include "platform/prompts/QtPrompts.h"
+#include "pressure/app/CorvellCp2Help.h"
 #include "pressure/app/TForm1.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("CorvellCp2"));
     QtPrompts prompts;
     Prompts::install(&prompts);
+    CorvellCp2Help::install();
     TForm1 form;
     form.show();
     return app.exec();

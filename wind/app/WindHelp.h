@@ -1,17 +1,15 @@
 #pragma once
-// Help of the wind program: HTML pages shipped beside it in help/Galern2_2/, the
-// contents page index.html and one page per help context (<n>.html), opened with the
-// desktop's viewer. A page that is missing or cannot be opened is said.
-#include <functional>
+// Help of the wind program: its help collection, shipped beside it as
+// help/Galern2_2.qhc, shown in the suite's help window at its contents or at
+// the page of a help context (a context number is the page's topic). A
+// context without a page opens the contents and names the context.
 #include <QString>
 
 namespace WindHelp {
 
-// The folder of the pages, ending with "/".
-QString helpFolder();
+// The collection beside the program.
+QString collectionFile();
 void ShowHelpContents();
 void ShowHelpContext(int context);
-// Tests: how a page is opened (the desktop's viewer unless set); gives false on failure.
-void setOpener(std::function<bool(const QString&)> opener);
 
 } // namespace WindHelp

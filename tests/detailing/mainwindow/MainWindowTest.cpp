@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTest>
 #include <QToolBar>
 
 using namespace mainwindow;
@@ -639,7 +640,7 @@ TEST_F(MainWindowTest, PrinterSetupRenamesThePrintButtonsPrinter) {
     EXPECT_EQ(w.tbrButton(5)->toolTip(), "Print (Ctrl+P) [Drawing Office Laser]");
 }
 
-// Help that is not installed says so, naming the file, from the menu and from F1 in a dialog.
+// Help that is not installed says so, naming the file, from the menu and from F1.
 TEST_F(MainWindowTest, MissingHelpAndHandbookAreReportedByName) {
     mdiMain& w = load();
     const QString help = Haldor().PathToHelp();
@@ -648,7 +649,7 @@ TEST_F(MainWindowTest, MissingHelpAndHandbookAreReportedByName) {
     w.mnuHelp[0]->trigger();
     w.mnuHelp[1]->trigger();
     w.mnuHelp[2]->trigger();
-    Haldor().runHelpMenu(0); // F1 in the framework's dialogs
+    QTest::keyClick(&w, Qt::Key_F1);
     const auto messages = m_prompts.messages();
     ASSERT_EQ(messages.size(), 4);
     for (int i : {0, 1, 3}) {

@@ -7,6 +7,7 @@
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQForm.h"
 #include "platform/controls/RQHelpLine.h"
+#include "platform/help/HelpWindow.h"
 #include "platform/ini/IniFile.h"
 #include "platform/print/ApplicationPrinter.h"
 #include "platform/print/PrintControl.h"
@@ -23,6 +24,7 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
+#include <QTextBrowser>
 
 namespace {
 int pdfPageCount(const QByteArray& pdf) {
@@ -270,12 +272,22 @@ TEST_F(PreviewTest, ScrollKeysMoveByTheControlsSteps) {
 TEST_F(PreviewTest, F1OpensHelpAndWordKeysDoNothingWhileTheWordButtonsAreHidden) {
     QList<int> help;
     Haldor().setHelpMenuHandler([&](int item) { help << item; });
+    const QString before = Haldor().PathToHelp();
+    Haldor().setPathToHelp(help::collectionBeside(QCoreApplication::applicationDirPath(), "Detailing"));
     frmPreview preview;
     preview.setReport("repOnePage");
     preview.show();
     QTest::keyClick(preview.vspPreview, Qt::Key_F1);
     Haldor().setHelpMenuHandler({});
-    EXPECT_EQ(help, QList<int>{0}); // the main window's Help > Contents
+    // The preview's own page, not the contents.
+    EXPECT_TRUE(help.isEmpty());
+    HelpWindow* window = HelpWindow::of(Haldor().PathToHelp());
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->page()->source().fileName(), "reports.html");
+    EXPECT_EQ(window->page()->source().fragment(), "preview");
+    HelpWindow::closeAll();
+    Haldor().setPathToHelp(before);
     QTest::keyClick(preview.vspPreview, Qt::Key_W, Qt::ControlModifier);
     QTest::keyClick(preview.vspPreview, Qt::Key_D, Qt::ControlModifier);
     EXPECT_TRUE(preview.isVisible());

@@ -12,6 +12,7 @@
 #include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/controls/RQUnits.h"
+#include "platform/help/HelpWindow.h"
 #include "platform/ini/IniFile.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "QtPrinting.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -29,6 +31,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 namespace {
@@ -52,11 +55,19 @@ protected:
         h.setMainWindow(nullptr, {}, {});
         h.setHelpLine(help);
         h.setHelpMenuHandler([this](int item) { helpItems << item; });
+        // F1 opens the dialog's page of the program's shipped help.
+        h.setPathToHelp(help::collectionBeside(QCoreApplication::applicationDirPath(), "Detailing"));
         help->setDefaultText("Orlesk Rodazavare Products");
     }
     void TearDown() override {
+        HelpWindow::closeAll();
         Haldor().setHelpLine(nullptr);
         Haldor().setHelpMenuHandler({});
+    }
+    // The page the help window shows, once it is up.
+    static QString helpPage() {
+        HelpWindow* window = HelpWindow::of(Haldor().PathToHelp());
+        return window && window->isVisible() ? window->page()->source().fileName() : QString("(none)");
     }
     QString client() const { return folder + "/Client.DAT"; }
 
@@ -147,7 +158,8 @@ TEST_F(Dialogs, ClientDialogLayoutFocusColourAndHelpTexts) {
     QTest::keyClick(&d, Qt::Key_A, Qt::AltModifier); // "&Address:" leads to the first line
     EXPECT_TRUE(d.txtAdd1->hasFocus());
     QTest::keyClick(d.txtAdd1, Qt::Key_F1);
-    EXPECT_EQ(helpItems, QList<int>{0});
+    EXPECT_EQ(helpPage(), "project.html");
+    EXPECT_TRUE(helpItems.isEmpty()) << "the dialog's own page, not the contents";
 }
 
 TEST_F(Dialogs, ClientDialogWithoutAFileStartsEmptyAndLeavesAnEmptyFile) {
@@ -478,11 +490,12 @@ TEST_F(Dialogs, ShowDisclaimerShowsTheFiveTextsModally) {
         auto* d = static_cast<frmDisclaimer*>(w);
         for (RQ2Label* label : d->lblArray)
             shown << label->Caption();
-        QTest::keyClick(d, Qt::Key_F1); // help contents, and the window stays
+        QTest::keyClick(d, Qt::Key_F1); // the disclaimer's page, and the window stays
+        EXPECT_EQ(helpPage(), "about.html");
         EXPECT_TRUE(d->isVisible());
         QTest::keyClick(d->cmdOK, Qt::Key_Return);
     });
     h.ShowDisclaimer();
     EXPECT_EQ(shown, QStringList({"Paragraph 1.", "Paragraph 2.", "Paragraph 3.", "", "Paragraph 5."}));
-    EXPECT_EQ(helpItems, QList<int>{0});
+    EXPECT_TRUE(helpItems.isEmpty());
 }

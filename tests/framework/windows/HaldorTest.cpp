@@ -48,8 +48,8 @@ TEST(clsHaldor, ProgramPathsSplitShippedFromWritten) {
     EXPECT_EQ(haldor.PathToClient(), user + "Client.DAT");
     EXPECT_EQ(haldor.PathToWindowPositionsINI(), user + "WindowPositions.INI");
     EXPECT_EQ(haldor.PathToClientDefault(), program + "/Client.DAT");
-    EXPECT_EQ(haldor.PathToHelp(), program + "/Detailing.HLP");
-    EXPECT_EQ(clsHaldor::ApplicationHelpFile(), program + "/Detailing.HLP");
+    EXPECT_EQ(haldor.PathToHelp(), program + "/help/Detailing.qhc");
+    EXPECT_EQ(clsHaldor::ApplicationHelpFile(), program + "/help/Detailing.qhc");
     EXPECT_EQ(haldor.PathToLogoBMP(), program + "/Logo.BMP");
     EXPECT_EQ(haldor.PathToTechnicalHandbook(), program + "/orlesk_torvane_products.exe");
 

@@ -6,7 +6,6 @@
 #include "wind/app/QWLUtils.h"
 #include "wind/app/StringTextDevice.h"
 #include "wind/app/TVersionInfo.h"
-#include "wind/app/WindHelp.h"
 #include "wind/app/WindLists.h"
 #include "wind/app/WindSettings.h"
 
@@ -254,37 +253,4 @@ TEST(QWLUtils, WindowsVersionTableAndAdministrators) {
     EXPECT_FALSE(QWLUtils::IsAdministrator(nullptr));
     EXPECT_TRUE(QWLUtils::FirmDataFolder().endsWith("/Orlesk/"));
     EXPECT_TRUE(QWLUtils::ProgramSettingsPath().endsWith("/Orlesk/Galern2_2/Galern2_2.ini"));
-}
-
-TEST(WindHelp, PagesBesideTheProgramOrSaidToBeMissing) {
-    ScriptedPrompts prompts;
-    QStringList opened;
-    WindHelp::setOpener([&](const QString& path) {
-        opened << path;
-        return true;
-    });
-    const QString folder = WindHelp::helpFolder();
-    QDir().mkpath(folder);
-    testsupport::writeAll(folder + "23.html", "<html></html>");
-    WindHelp::ShowHelpContext(23);
-    EXPECT_EQ(opened, QStringList{folder + "23.html"});
-    QFile::remove(folder + "999.html");
-    WindHelp::ShowHelpContext(999);
-    ASSERT_EQ(prompts.messages().size(), 1);
-    EXPECT_EQ(prompts.messages()[0].text, "The help page cannot be found:\r\r" + folder + "999.html");
-    WindHelp::setOpener([](const QString&) { return false; });
-    prompts.clear();
-    WindHelp::ShowHelpContext(23);
-    EXPECT_EQ(prompts.messages()[0].text, "The help page cannot be opened:\r\r" + folder + "23.html");
-    WindHelp::setOpener({});
-    QFile::remove(folder + "23.html");
-}
-
-// Every help context the program and its dialogs ask for has its page.
-TEST(WindHelp, EveryContextHasAShippedPage) {
-    for (int context : {0, 10, 23, 24, 28, 32, 56, 72, 197})
-        EXPECT_TRUE(
-            QFileInfo::exists(QStringLiteral(ORLESK_SOURCE_DIR "/wind/resources/help/%1.html").arg(context)))
-            << context;
-    EXPECT_TRUE(QFileInfo::exists(QStringLiteral(ORLESK_SOURCE_DIR "/wind/resources/help/index.html")));
 }

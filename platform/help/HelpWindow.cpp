@@ -1,0 +1,355 @@
+#include "platform/help/HelpWindow.h"
+
+#include "platform/prompts/Prompts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpIndexWidget>
+#include <QHelpLink>
+#include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QHelpSearchResultWidget>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace {
+
+// A page browser that reads its pages, pictures and style sheets out of the collection.
+class HelpBrowser : public QTextBrowser {
+public:
+    HelpBrowser(QHelpEngine* engine, QWidget* parent) : QTextBrowser(parent), m_engine(engine) {}
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        if (name.scheme() == QLatin1String("qthelp")) return m_engine->fileData(name);
+        return QTextBrowser::loadResource(type, name);
+    }
+
+private:
+    QHelpEngine* m_engine;
+};
+
+QHash<QString, QPointer<HelpWindow>>& windows() {
+    static QHash<QString, QPointer<HelpWindow>> open;
+    return open;
+}
+
+void tell(const QString& text, const QString& path) {
+    Prompts::current().msgBox(text + QStringLiteral("\r\r") + path, vb::vbExclamation,
+                              QStringLiteral("Help"));
+}
+
+// The working copy of a shipped collection, made afresh on the first use in a
+// run so it never lags behind the program it came with. Its search index stays
+// beside it between runs.
+QString workingCopy(const QString& shipped) {
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/help");
+    if (!QDir().mkpath(folder)) return {};
+    const QString copy = folder + QLatin1Char('/') + QFileInfo(shipped).fileName();
+    QFile::remove(copy);
+    if (!QFile::copy(shipped, copy)) return {};
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    return copy;
+}
+
+// The compressed pages beside the shipped collection, registered in the copy
+// by their real path.
+bool registerPages(QHelpEngine& engine, const QString& shipped) {
+    const QFileInfo info(shipped);
+    const QString pages =
+        info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".qch");
+    const QString space = QHelpEngineCore::namespaceName(pages);
+    if (space.isEmpty()) return false;
+    if (engine.registeredDocumentations().contains(space)) {
+        if (QFileInfo(engine.documentationFileName(space)) == QFileInfo(pages)) return true;
+        engine.unregisterDocumentation(space);
+    }
+    return engine.registerDocumentation(pages);
+}
+
+} // namespace
+
+HelpWindow* HelpWindow::of(const QString& collectionFile) {
+    const QString shipped = QFileInfo(collectionFile).absoluteFilePath();
+    if (HelpWindow* known = windows().value(shipped)) return known;
+    if (collectionFile.trimmed().isEmpty() || !QFileInfo(shipped).isFile()) {
+        tell(QStringLiteral("The help file cannot be found:"), collectionFile);
+        return nullptr;
+    }
+    const QString copy = workingCopy(shipped);
+    auto* engine = copy.isEmpty() ? nullptr : new QHelpEngine(copy);
+    if (engine) {
+        engine->setReadOnly(false);
+        if (!engine->setupData() || !registerPages(*engine, shipped)) {
+            delete engine;
+            engine = nullptr;
+        }
+    }
+    if (!engine) {
+        tell(QStringLiteral("The help file cannot be opened:"), collectionFile);
+        return nullptr;
+    }
+    auto* window = new HelpWindow(shipped, engine);
+    windows().insert(shipped, window);
+    return window;
+}
+
+void HelpWindow::closeAll() {
+    const auto open = windows().values();
+    windows().clear();
+    for (const QPointer<HelpWindow>& window : open)
+        delete window.data();
+}
+
+HelpWindow::HelpWindow(const QString& shipped, QHelpEngine* engine)
+    : QWidget(nullptr, Qt::Window), m_shipped(shipped), m_engine(engine) {
+    m_engine->setParent(this);
+    setObjectName(QStringLiteral("HelpWindow"));
+    const QString title = QFileInfo(shipped).completeBaseName();
+    setWindowTitle(title + QStringLiteral(" Help"));
+    resize(960, 680);
+
+    m_tabs = new QTabWidget;
+    m_tabs->addTab(m_engine->contentWidget(), QStringLiteral("&Contents"));
+
+    auto* indexPane = new QWidget;
+    auto* indexLayout = new QVBoxLayout(indexPane);
+    indexLayout->addWidget(new QLabel(QStringLiteral("&Type in the keyword to find:")));
+    m_lookup = new QLineEdit;
+    m_lookup->setObjectName(QStringLiteral("txtLookup"));
+    qobject_cast<QLabel*>(indexLayout->itemAt(0)->widget())->setBuddy(m_lookup);
+    indexLayout->addWidget(m_lookup);
+    indexLayout->addWidget(m_engine->indexWidget());
+    m_tabs->addTab(indexPane, QStringLiteral("&Index"));
+
+    auto* searchPane = new QWidget;
+    auto* searchLayout = new QVBoxLayout(searchPane);
+    QHelpSearchEngine* search = m_engine->searchEngine();
+    searchLayout->addWidget(search->queryWidget());
+    searchLayout->addWidget(search->resultWidget(), 1);
+    m_tabs->addTab(searchPane, QStringLiteral("&Search"));
+
+    auto* right = new QWidget;
+    auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    m_note = new QLabel;
+    m_note->setObjectName(QStringLiteral("lblNote"));
+    m_note->setWordWrap(true);
+    m_note->setStyleSheet(
+        QStringLiteral("QLabel { background: #fff6d5; border: 1px solid #d9c67a; padding: 6px; }"));
+    m_note->hide();
+    m_page = new HelpBrowser(m_engine, right);
+    m_page->setObjectName(QStringLiteral("txtPage"));
+    m_page->setOpenLinks(true);
+    m_page->setOpenExternalLinks(false);
+    rightLayout->addWidget(m_note);
+    rightLayout->addWidget(m_page, 1);
+
+    auto* split = new QSplitter;
+    split->addWidget(m_tabs);
+    split->addWidget(right);
+    split->setStretchFactor(1, 1);
+    split->setSizes({300, 660});
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(split);
+
+    connect(m_engine->contentWidget(), &QHelpContentWidget::linkActivated, this, &HelpWindow::open);
+    connect(m_engine->indexWidget(), &QHelpIndexWidget::documentActivated, this,
+            [this](const QHelpLink& link, const QString&) { open(link.url); });
+    connect(m_engine->indexWidget(), &QHelpIndexWidget::documentsActivated, this,
+            [this](const QList<QHelpLink>& links, const QString&) {
+                if (!links.isEmpty()) open(links.first().url);
+            });
+    connect(m_lookup, &QLineEdit::textChanged, m_engine->indexWidget(),
+            [this](const QString& text) { m_engine->indexWidget()->filterIndices(text); });
+    connect(m_lookup, &QLineEdit::returnPressed, m_engine->indexWidget(),
+            &QHelpIndexWidget::activateCurrentItem);
+    // The index is built after the window; a key typed before it is applied once it is there.
+    connect(m_engine->indexModel(), &QHelpIndexModel::indexCreated, this, [this] {
+        if (!m_lookup->text().isEmpty()) m_engine->indexWidget()->filterIndices(m_lookup->text());
+    });
+    connect(search->queryWidget(), &QHelpSearchQueryWidget::search, this,
+            [search] { search->search(search->queryWidget()->searchInput()); });
+    connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this, &HelpWindow::open);
+    connect(m_page, &QTextBrowser::anchorClicked, this, [this](const QUrl&) { m_note->hide(); });
+    // The contents open at their first level and follow the page shown.
+    connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, this, [this] {
+        contents()->expandToDepth(0);
+        markInContents(m_page->source());
+    });
+    connect(m_page, &QTextBrowser::sourceChanged, this, &HelpWindow::markInContents);
+}
+
+HelpWindow::~HelpWindow() {
+    windows().remove(m_shipped);
+}
+
+QHelpContentWidget* HelpWindow::contents() const {
+    return m_engine->contentWidget();
+}
+QHelpIndexWidget* HelpWindow::index() const {
+    return m_engine->indexWidget();
+}
+QHelpSearchQueryWidget* HelpWindow::searchQuery() const {
+    return m_engine->searchEngine()->queryWidget();
+}
+QHelpSearchResultWidget* HelpWindow::searchResults() const {
+    return m_engine->searchEngine()->resultWidget();
+}
+
+QUrl HelpWindow::topicUrl(const QString& topic) const {
+    if (topic.trimmed().isEmpty()) return {};
+    const QList<QHelpLink> links = m_engine->documentsForIdentifier(topic.trimmed());
+    return links.isEmpty() ? QUrl() : links.first().url;
+}
+
+void HelpWindow::open(const QUrl& url) {
+    m_note->hide();
+    m_page->setSource(url);
+}
+
+void HelpWindow::markInContents(const QUrl& url) {
+    QUrl page = url;
+    page.setFragment(QString());
+    const QModelIndex at = contents()->indexOf(page);
+    if (at.isValid()) contents()->setCurrentIndex(at);
+}
+
+void HelpWindow::bringToFront() {
+    // Help asked for from a modal dialog is modal over it, or the dialog would
+    // keep the user out of the page; asked for elsewhere it is a window of its own.
+    const QWidget* modal = QApplication::activeModalWidget();
+    const Qt::WindowModality wanted = modal && modal != this ? Qt::ApplicationModal : Qt::NonModal;
+    if (windowModality() != wanted) {
+        hide();
+        setWindowModality(wanted);
+    }
+    if (isMinimized()) showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelpWindow::showFirstPage() {
+    const QUrl start = topicUrl(QStringLiteral("contents"));
+    if (start.isValid()) m_page->setSource(start);
+}
+
+void HelpWindow::showContents() {
+    m_tabs->setCurrentIndex(ContentsTab);
+    m_note->hide();
+    showFirstPage();
+    bringToFront();
+    contents()->setFocus();
+}
+
+void HelpWindow::showSearch(const QString& key) {
+    m_tabs->setCurrentIndex(IndexTab);
+    if (m_page->source().isEmpty()) showFirstPage();
+    m_lookup->setText(key);
+    bringToFront();
+    m_lookup->setFocus();
+    m_lookup->selectAll();
+}
+
+bool HelpWindow::showTopic(const QString& topic) {
+    const QUrl url = topicUrl(topic);
+    if (!url.isValid()) {
+        showContents();
+        m_note->setText(
+            QStringLiteral("There is no help page for \"%1\"; the contents of the help are shown instead.")
+                .arg(topic.trimmed()));
+        m_note->show();
+        return false;
+    }
+    open(url);
+    bringToFront();
+    return true;
+}
+
+bool HelpWindow::showPageOf(const QWidget* inHand) {
+    // F1 in a help window leaves it as it is.
+    if (inHand && qobject_cast<const HelpWindow*>(inHand->window())) {
+        bringToFront();
+        return true;
+    }
+    for (const QWidget* w = inHand; w; w = w->parentWidget()) {
+        const QUrl url = topicUrl(help::topicOf(w));
+        if (url.isValid()) {
+            open(url);
+            bringToFront();
+            return true;
+        }
+    }
+    return showTopic(help::topicOf(inHand ? inHand->window() : nullptr));
+}
+
+namespace help {
+
+QString collectionBeside(const QString& programFolder, const QString& name) {
+    QString folder = programFolder;
+    if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+    return folder + QStringLiteral("help/") + name + QStringLiteral(".qhc");
+}
+
+QString topicOf(const QWidget* window) {
+    if (!window) return {};
+    const QString name = QString::fromLatin1(window->metaObject()->className());
+    const qsizetype scope = name.lastIndexOf(QStringLiteral("::"));
+    return scope < 0 ? name : name.mid(scope + 2);
+}
+
+namespace {
+class HelpKeyFilter : public QObject {
+public:
+    std::function<void(QWidget*)> handler;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_F1 || (key->modifiers() & ~Qt::KeypadModifier)) return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget) return false;
+        // The override keeps the menus' F1 from firing; the press itself is then ours.
+        if (type == QEvent::ShortcutOverride) {
+            event->accept();
+            return true;
+        }
+        if (key->isAutoRepeat()) return true;
+        handler(widget);
+        return true;
+    }
+};
+
+QPointer<HelpKeyFilter>& keyFilter() {
+    static QPointer<HelpKeyFilter> filter;
+    return filter;
+}
+} // namespace
+
+void installHelpKey(std::function<void(QWidget* inHand)> handler) {
+    delete keyFilter().data();
+    if (!handler || !qApp) return;
+    auto* filter = new HelpKeyFilter;
+    filter->setParent(qApp);
+    filter->handler = std::move(handler);
+    keyFilter() = filter;
+    qApp->installEventFilter(filter);
+}
+
+} // namespace help

@@ -1,0 +1,154 @@
+// Help as a user of the detailing program meets it: the Help menu's contents and
+// search, and F1 in the main window and in each entry window opening its page,
+// from the collection shipped beside the program.
+#include "detailing/app/basDetailing.h"
+#include "detailing/app/mdiMain.h"
+#include "detailing/dialogs/frmProjProp.h"
+#include "detailing/entry/EntryWindows.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsDetailing.h"
+#include "detailing/project/ProjectFamilies.h"
+#include "framework/clsCommon.h"
+#include "framework/clsHaldor.h"
+#include "framework/clsSaveFile.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/controls/RQTextBox.h"
+#include "platform/help/HelpWindow.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "TestSupport.h"
+#include "TrialSteps.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+namespace {
+using trial::settle;
+
+class DetailingHelpTrial : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const QString program = testsupport::freshFolder(QStringLiteral("program"));
+        Common().overrideAppPath(program);
+        // The collection as it ships beside the program.
+        QDir(program).mkpath(QStringLiteral("help"));
+        for (const char* file : {"/help/Detailing.qhc", "/help/Detailing.qch"})
+            ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + file, program + file));
+        Haldor().setApplicationTitle(basDetailing::ApplicationTitle());
+        Haldor().SetProgramPaths(basDetailing::ProgramName());
+        SetDetailing(std::make_unique<clsDetailing>(Haldor().PathToApplicationINI(),
+                                                    basDetailing::ApplicationTitle()));
+        const QString shipped = QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/");
+        Catalogues::loadSections(shipped);
+        Catalogues::loadHoleTypes(shipped);
+        Catalogues::loadSelvacValidator(shipped);
+        basDetailing::RegisterFamilies();
+        mdiMain::services().EntryWindows = &EntryWindows::instance();
+        m_main = new mdiMain;
+        SetNewProject();
+        m_main->resize(1180, 860);
+        m_main->show();
+        QApplication::setActiveWindow(m_main);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_main));
+        // The new project's properties, asked for before an entry window opens: OK.
+        QObject::connect(&m_dialogs, &QTimer::timeout, [] {
+            if (auto* d = qobject_cast<frmProjProp*>(QApplication::activeModalWidget())) {
+                d->txtProjectName->setText(QStringLiteral("HELP"));
+                QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+            }
+        });
+        m_dialogs.start(20);
+    }
+
+    void TearDown() override {
+        m_dialogs.stop();
+        HelpWindow::closeAll();
+        if (m_main) m_main->mdiArea()->closeAllSubWindows();
+        settle();
+        if (m_main && m_main->SaveFile()) m_main->SaveFile()->setDirty(false);
+        m_prompts.clear();
+        delete m_main.data();
+        ProjectFamilies::Clear();
+        mdiMain::services().EntryWindows = nullptr;
+        settle();
+        Catalogues::clear();
+        Common().overrideAppPath(QString());
+    }
+
+    HelpWindow* help() const { return HelpWindow::of(Haldor().PathToHelp()); }
+
+    // The page the help window shows once it is up.
+    QString shownPage() const {
+        HelpWindow* window = help();
+        if (!window || !window->isVisible()) return QStringLiteral("(no help window)");
+        return window->page()->source().fileName();
+    }
+
+    // F1 where the focus is in the window in hand.
+    void pressF1(QWidget* fallback) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : fallback, Qt::Key_F1);
+        settle();
+    }
+
+    ScriptedPrompts m_prompts;
+    QTimer m_dialogs;
+    QPointer<mdiMain> m_main;
+};
+
+} // namespace
+
+TEST_F(DetailingHelpTrial, TheHelpMenuOpensTheContentsAndTheIndex) {
+    m_main->mnuHelp[0]->trigger();
+    settle();
+    EXPECT_EQ(shownPage(), "index.html");
+    EXPECT_EQ(help()->tabs()->currentIndex(), HelpWindow::ContentsTab);
+    EXPECT_TRUE(help()->page()->toPlainText().startsWith("Detailing help"));
+    help()->hide();
+    m_main->mnuHelp[1]->trigger();
+    settle();
+    EXPECT_TRUE(help()->isVisible());
+    EXPECT_EQ(help()->tabs()->currentIndex(), HelpWindow::IndexTab);
+    EXPECT_EQ(help()->focusWidget(), help()->indexLookup());
+    EXPECT_TRUE(m_prompts.messages().isEmpty());
+}
+
+TEST_F(DetailingHelpTrial, F1OpensThePageOfTheWindowInHand) {
+    // The main window with nothing open in it: the main window's page, not the contents.
+    pressF1(m_main);
+    EXPECT_EQ(shownPage(), "mainwindow.html");
+    help()->hide();
+    const QList<std::pair<int, QString>> entries = {
+        {0, "torvane.html"}, {1, "selvac.html"}, {2, "eavesbeam.html"}, {3, "accessory.html"}};
+    for (const auto& [view, page] : entries) {
+        SCOPED_TRACE(page.toStdString());
+        m_main->mnuView_Click(view);
+        settle();
+        QApplication::setActiveWindow(m_main);
+        QMdiSubWindow* child = m_main->mdiArea()->activeSubWindow();
+        ASSERT_NE(child, nullptr);
+        ASSERT_NE(child->widget(), nullptr);
+        child->widget()->setFocus();
+        if (QWidget* field = child->widget()->focusWidget()) field->setFocus();
+        pressF1(child->widget());
+        EXPECT_EQ(shownPage(), page);
+        EXPECT_FALSE(help()->note()->isVisible());
+        // The Contents item keeps F1 as its shortcut without taking the key.
+        EXPECT_EQ(m_main->mnuHelp[0]->shortcut(), QKeySequence(Qt::Key_F1));
+        help()->hide();
+        m_main->mdiArea()->closeActiveSubWindow();
+        settle();
+    }
+    EXPECT_TRUE(m_prompts.messages().isEmpty());
+}

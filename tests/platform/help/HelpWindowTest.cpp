@@ -1,0 +1,250 @@
+// The help window over each program's shipped collection: contents, the index with
+// its lookup, full-text search, topics, a topic without a page and a missing file.
+#include "platform/help/HelpWindow.h"
+
+#include "platform/prompts/ScriptedPrompts.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpIndexWidget>
+#include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBrowser>
+
+namespace {
+
+QString collection(const QString& program) {
+    return help::collectionBeside(QCoreApplication::applicationDirPath(), program);
+}
+
+HelpWindow* openHelp(const QString& program) {
+    HelpWindow* window = HelpWindow::of(collection(program));
+    EXPECT_NE(window, nullptr) << program.toStdString();
+    return window;
+}
+
+// The words a page shows, without its markup.
+QString shown(const HelpWindow& window) {
+    return window.page()->toPlainText();
+}
+
+// Builds the full-text index of a window's collection and waits until it is
+// written: the engine may index again on its own once its setup is done, so the
+// index counts as built when no run has started for a while after the last one.
+void buildSearchIndex(HelpWindow& window) {
+    QHelpSearchEngine* search = window.helpEngine()->searchEngine();
+    QSignalSpy started(search, &QHelpSearchEngine::indexingStarted);
+    QSignalSpy finished(search, &QHelpSearchEngine::indexingFinished);
+    search->reindexDocumentation();
+    qsizetype runs = -1;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] {
+            if (finished.count() == 0 || finished.count() < started.count()) return false;
+            if (runs == finished.count()) return true;
+            runs = finished.count();
+            QTest::qWait(300);
+            return false;
+        },
+        120000));
+}
+
+QStringList searchFor(HelpWindow& window, const QString& words) {
+    QHelpSearchEngine* search = window.helpEngine()->searchEngine();
+    QSignalSpy finished(search, &QHelpSearchEngine::searchingFinished);
+    search->search(words);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return finished.count() > 0; }));
+    QStringList pages;
+    for (const QHelpSearchResult& hit : search->searchResults(0, search->searchResultCount()))
+        pages << hit.url().fileName();
+    return pages;
+}
+
+class HelpWindowTest : public ::testing::Test {
+protected:
+    void TearDown() override { HelpWindow::closeAll(); }
+    ScriptedPrompts prompts;
+};
+
+} // namespace
+
+TEST_F(HelpWindowTest, ContentsShowTheFirstPageOfEachProgram) {
+    const QList<std::pair<QString, QString>> programs = {{"Detailing", "Detailing help"},
+                                                         {"SVDesign", "SVDesign help"},
+                                                         {"Galern2_2", "Galern help"},
+                                                         {"CorvellCp2", "CorvellCp2 help"}};
+    for (const auto& [program, title] : programs) {
+        HelpWindow* window = openHelp(program);
+        ASSERT_NE(window, nullptr);
+        window->showContents();
+        EXPECT_TRUE(window->isVisible()) << program.toStdString();
+        EXPECT_EQ(window->tabs()->currentIndex(), HelpWindow::ContentsTab);
+        EXPECT_EQ(window->page()->source().fileName(), "index.html") << program.toStdString();
+        EXPECT_TRUE(shown(*window).startsWith(title)) << shown(*window).left(80).toStdString();
+        EXPECT_FALSE(window->note()->isVisible());
+        // The contents list the pages once they are built.
+        ASSERT_TRUE(testsupport::waitUntil([&] { return window->contents()->model()->rowCount() > 0; }));
+        EXPECT_EQ(window->windowTitle(), program + " Help");
+    }
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(HelpWindowTest, SearchOpensTheIndexAndLooksUpTheKey) {
+    HelpWindow* window = openHelp("SVDesign");
+    ASSERT_NE(window, nullptr);
+    window->showSearch();
+    EXPECT_EQ(window->tabs()->currentIndex(), HelpWindow::IndexTab);
+    EXPECT_EQ(window->page()->source().fileName(), "index.html");
+    QHelpIndexWidget* index = window->index();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return index->model()->rowCount() > 0; }));
+    // Typing into the lookup narrows the index; Return opens the entry's page.
+    window->indexLookup()->setFocus();
+    QTest::keyClicks(window->indexLookup(), "bearing");
+    ASSERT_GE(index->model()->rowCount(), 1);
+    EXPECT_EQ(index->currentIndex().data().toString(), "Bearing length");
+    QTest::keyClick(window->indexLookup(), Qt::Key_Return);
+    EXPECT_EQ(window->page()->source().fileName(), "mezz.html");
+    EXPECT_TRUE(shown(*window).contains("Bearing length"));
+    // A key handed over by the caller is typed in for the user.
+    window->showSearch("Select Another");
+    EXPECT_EQ(window->indexLookup()->text(), "Select Another");
+}
+
+// What users look for is found by the full-text search of the program it belongs to.
+TEST_F(HelpWindowTest, FullTextSearchFindsEachSubjectInItsProgram) {
+    const QList<std::tuple<QString, QString, QString>> cases = {
+        {"Detailing", "crimpend", "crimpends.html"}, {"Detailing", "phase", "project.html"},
+        {"Detailing", "export", "transfer.html"},    {"SVDesign", "bearing length", "mezz.html"},
+        {"Galern2_2", "orography", "method.html"},   {"CorvellCp2", "parapet", "window.html"},
+    };
+    for (const auto& [program, words, page] : cases) {
+        HelpWindow* window = openHelp(program);
+        ASSERT_NE(window, nullptr);
+        if (window->property("indexed").isNull()) {
+            buildSearchIndex(*window);
+            window->setProperty("indexed", true);
+        }
+        const QStringList pages = searchFor(*window, words);
+        EXPECT_TRUE(pages.contains(page))
+            << program.toStdString() << " " << words.toStdString() << ": " << pages.join(' ').toStdString();
+    }
+    // A subject of another program is not found here.
+    HelpWindow* pressure = openHelp("CorvellCp2");
+    ASSERT_NE(pressure, nullptr);
+    EXPECT_TRUE(searchFor(*pressure, "crimpend").isEmpty());
+}
+
+TEST_F(HelpWindowTest, SearchTabRunsTheQueryTheUserTypes) {
+    HelpWindow* window = openHelp("Galern2_2");
+    ASSERT_NE(window, nullptr);
+    buildSearchIndex(*window);
+    window->showContents();
+    window->tabs()->setCurrentIndex(HelpWindow::SearchTab);
+    auto* query = window->searchQuery()->findChild<QLineEdit*>();
+    ASSERT_NE(query, nullptr);
+    QSignalSpy finished(window->helpEngine()->searchEngine(), &QHelpSearchEngine::searchingFinished);
+    query->setFocus();
+    QTest::keyClicks(query, "orography");
+    QTest::keyClick(query, Qt::Key_Return);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return finished.count() > 0; }));
+    EXPECT_GE(finished.first().first().toInt(), 1);
+}
+
+TEST_F(HelpWindowTest, ATopicOpensItsPageAndAMissingOneTheContentsNamingIt) {
+    HelpWindow* window = openHelp("Galern2_2");
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->showTopic("23"));
+    EXPECT_EQ(window->page()->source().fileName(), "23.html");
+    EXPECT_FALSE(window->note()->isVisible());
+    EXPECT_FALSE(window->showTopic("999"));
+    EXPECT_EQ(window->page()->source().fileName(), "index.html");
+    EXPECT_TRUE(window->note()->isVisible());
+    EXPECT_EQ(window->note()->text(),
+              "There is no help page for \"999\"; the contents of the help are shown instead.");
+    // The next page asked for takes the note away.
+    EXPECT_TRUE(window->showTopic("56"));
+    EXPECT_FALSE(window->note()->isVisible());
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(HelpWindowTest, TheWindowInHandIsTheNearestWithAPage) {
+    HelpWindow* window = openHelp("CorvellCp2");
+    ASSERT_NE(window, nullptr);
+    QMainWindow unknown;
+    QLineEdit field(&unknown);
+    // Neither the field nor its window has a page: the window's name is asked for.
+    EXPECT_FALSE(window->showPageOf(&field));
+    EXPECT_TRUE(window->note()->text().contains("\"QMainWindow\""));
+    EXPECT_EQ(help::topicOf(&field), "QLineEdit");
+    // F1 inside the help window itself keeps the page it shows.
+    ASSERT_TRUE(window->showTopic("TForm1"));
+    EXPECT_TRUE(window->showPageOf(window->page()));
+    EXPECT_EQ(window->page()->source().fileName(), "window.html");
+    EXPECT_FALSE(window->note()->isVisible());
+}
+
+TEST_F(HelpWindowTest, AMissingCollectionIsSaidByName) {
+    const QString missing = testsupport::freshFolder("help") + "/help/Nothing.qhc";
+    EXPECT_EQ(HelpWindow::of(missing), nullptr);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.messages()[0].text, "The help file cannot be found:\r\r" + missing);
+    EXPECT_EQ(prompts.messages()[0].title, "Help");
+    // A file that is no collection cannot be opened, and says so.
+    const QString broken = testsupport::freshFolder("help") + "/Broken.qhc";
+    testsupport::writeAll(broken, "not a collection");
+    EXPECT_EQ(HelpWindow::of(broken), nullptr);
+    ASSERT_EQ(prompts.messages().size(), 2);
+    EXPECT_EQ(prompts.messages()[1].text, "The help file cannot be opened:\r\r" + broken);
+}
+
+// F1 reaches the handler with the widget in hand; a window's own F1 shortcut does not fire.
+TEST_F(HelpWindowTest, TheHelpKeyGoesToTheHandlerBeforeAnyShortcut) {
+    QList<QWidget*> asked;
+    help::installHelpKey([&](QWidget* inHand) { asked << inHand; });
+    QMainWindow window;
+    auto* field = new QLineEdit(&window);
+    window.setCentralWidget(field);
+    int contents = 0;
+    QAction* action = window.addAction(QStringLiteral("Contents"));
+    action->setShortcut(QKeySequence(Qt::Key_F1));
+    QObject::connect(action, &QAction::triggered, [&] { ++contents; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_F1);
+    QTest::keyClick(field, Qt::Key_F2);
+    help::installHelpKey({});
+    QTest::keyClick(field, Qt::Key_F1);
+    EXPECT_EQ(asked, QList<QWidget*>{field});
+    EXPECT_EQ(contents, 1); // only once the key is no longer taken
+}
+
+// Help asked for from a modal dialog can be used while the dialog waits; asked for
+// later from anywhere else it is a window of its own again.
+TEST_F(HelpWindowTest, HelpFromAModalDialogIsModalOverIt) {
+    HelpWindow* window = openHelp("Detailing");
+    ASSERT_NE(window, nullptr);
+    QDialog dialog;
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+    window->showTopic("frmClient");
+    EXPECT_EQ(window->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), window);
+    window->hide();
+    dialog.hide();
+    window->showContents();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowModality(), Qt::NonModal);
+}

@@ -1,0 +1,78 @@
+// The wind program's help: its collection beside the program, opened at its
+// contents, at each help context, and from the windows' F1.
+#include "wind/app/WindHelp.h"
+
+#include "platform/help/HelpWindow.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "RecordingWindEngine.h"
+#include "TestSupport.h"
+#include "wind/app/HeightsChart.h"
+#include "wind/app/TGalern2_2F.h"
+#include "wind/app/tRichEditEx.h"
+
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBrowser>
+
+namespace {
+
+class WindHelpTest : public ::testing::Test {
+protected:
+    void TearDown() override { HelpWindow::closeAll(); }
+    static HelpWindow* help() { return HelpWindow::of(WindHelp::collectionFile()); }
+    static QString shownPage() {
+        HelpWindow* window = help();
+        return window && window->isVisible() ? window->page()->source().fileName()
+                                             : QString("(no help window)");
+    }
+    ScriptedPrompts prompts;
+};
+
+} // namespace
+
+TEST_F(WindHelpTest, ContentsAndEachContextOpenTheirPage) {
+    WindHelp::ShowHelpContents();
+    EXPECT_EQ(shownPage(), "index.html");
+    EXPECT_EQ(help()->tabs()->currentIndex(), HelpWindow::ContentsTab);
+    for (int context : {0, 10, 23, 24, 28, 32, 56, 72, 197}) {
+        WindHelp::ShowHelpContext(context);
+        EXPECT_EQ(shownPage(), QString::number(context) + ".html");
+        EXPECT_FALSE(help()->note()->isVisible()) << context;
+    }
+    // A context without a page: the contents, naming it.
+    WindHelp::ShowHelpContext(999);
+    EXPECT_EQ(shownPage(), "index.html");
+    EXPECT_TRUE(help()->note()->isVisible());
+    EXPECT_TRUE(help()->note()->text().contains("\"999\""));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(WindHelpTest, TheHelpMenuAndF1InTheMainWindowShowAPage) {
+    RecordingWindEngine engine;
+    TGalern2_2F window(engine, testsupport::freshFolder("galern") + "/Galern2_2/Galern2_2.ini");
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.Contents1->trigger();
+    EXPECT_EQ(shownPage(), "index.html");
+    window.Galern->trigger();
+    EXPECT_EQ(shownPage(), "10.html");
+    window.Support1->trigger();
+    EXPECT_EQ(shownPage(), "197.html");
+    help()->hide();
+    // The chart and the report pane have pages of their own.
+    window.Chart1->setFocus();
+    QTest::keyClick(window.Chart1, Qt::Key_F1);
+    EXPECT_EQ(shownPage(), "23.html");
+    help()->hide();
+    window.RepMem->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    EXPECT_EQ(shownPage(), "24.html");
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    window.close();
+}
