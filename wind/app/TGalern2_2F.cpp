@@ -665,14 +665,12 @@ void TGalern2_2F::applyList(const QString& text, QList<float>& list, QString& st
                             const QString& message) {
     storedText = text;
     QList<float> read = list;
-    const bool ok = windlists::ReadList(storedText, read);
-    if (!ok || !windlists::usable(read)) {
+    if (!windlists::ReadList(storedText, read) || !windlists::usable(read)) {
         Prompts::current().msgBox(message, vb::vbOKOnly, ProgramTitle);
-        // A list the report cannot use falls back to the defaults, text and all.
-        if (!windlists::usable(read)) {
-            read = defaults;
-            storedText = defaultText;
-        }
+        // A list that cannot be read falls back to the defaults, text and all, so the
+        // text written back at close reads again at the next start.
+        read = defaults;
+        storedText = defaultText;
     }
     windlists::SortAscending(read, int(read.size()) - 1);
     list = read;

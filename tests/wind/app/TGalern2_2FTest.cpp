@@ -265,6 +265,11 @@ TEST(Galern2_2, ListsFromASettingsFile) {
         {"0", windlists::defaultHeights(), "8,2,5,10,15,20,30,50,100", "Error initialising heights"},
         {"2,5,-1", windlists::defaultHeights(), "8,2,5,10,15,20,30,50,100", "Error initialising heights"},
         {"2,5,7,9", {5, 7}, "2,5,7,9", nullptr}, // numbers beyond the count are not read
+        // Refused at the count: the defaults' text too, or the message would come back at every start.
+        {"-1,5", windlists::defaultHeights(), "8,2,5,10,15,20,30,50,100", "Error initialising heights"},
+        {"", windlists::defaultHeights(), "8,2,5,10,15,20,30,50,100", "Error initialising heights"},
+        {"256,1", windlists::defaultHeights(), "8,2,5,10,15,20,30,50,100", "Error initialising heights"},
+        {"x", windlists::defaultHeights(), "8,2,5,10,15,20,30,50,100", "Error initialising heights"},
     };
     for (const Case& c : cases) {
         ScriptedPrompts prompts;
@@ -392,6 +397,33 @@ TEST(Galern2_2, HeightsAndDiagonalsAsText) {
     p.window.Chart1DblClick();
     EXPECT_EQ(p.window.HeightList, windlists::defaultHeights());
     EXPECT_EQ(p.window.HeightsText, "3,3.5,12.0,40.0");
+}
+
+// A site's settings with a list refused at its count replace the list in hand by the
+// defaults, text and all: the text written at close reads again without a word.
+TEST(Galern2_2, AListRefusedAtItsCountIsNotWrittenBack) {
+    ScriptedPrompts prompts;
+    const QString settings = testsupport::freshFolder("galern") + "/Galern2_2.ini";
+    writeAll(settings, "[Reporting]\r\nHeights=2,7.5,12\r\n");
+    const QString site = testsupport::freshFolder("sites");
+    writeAll(site + "/bad.GLN", "site");
+    writeAll(site + "/bad.INI", "[Reporting]\r\nDiagonals=-1,5\r\n");
+    {
+        Program p(settings);
+        EXPECT_EQ(p.window.HeightList, QList<float>({7.5, 12}));
+        prompts.answer(site + "/bad.GLN");
+        p.window.Open1Click();
+        EXPECT_EQ(messageTexts(prompts), QStringList{"Error initialising diagonals"});
+        EXPECT_EQ(p.window.DiagonalList, windlists::defaultDiagonals());
+        EXPECT_EQ(p.window.DiagonalsText, "3,5,20,50");
+        EXPECT_EQ(p.window.Chart1->points(HeightsChart::Diagonals), windlists::defaultDiagonals());
+        p.window.close();
+    }
+    EXPECT_TRUE(readAll(settings).contains("Diagonals=3,5,20,50\r\n"));
+    prompts.clear();
+    Program again(settings);
+    EXPECT_TRUE(prompts.records().isEmpty());
+    EXPECT_EQ(again.window.DiagonalList, windlists::defaultDiagonals());
 }
 
 TEST(Galern2_2, ChartMarkersAreHitWhereTheyAreDrawn) {
