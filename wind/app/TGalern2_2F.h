@@ -135,6 +135,7 @@ private:
     // Opens a site and the settings beside it (the open command and the command line).
     void loadSite(const QString& path);
     void fillMemos();
+    bool HaEnterFListsKeepable();
 
     IWindEngine& m_engine;
     QString m_settingsPath;

@@ -426,6 +426,78 @@ TEST(Galern2_2, AListRefusedAtItsCountIsNotWrittenBack) {
     EXPECT_EQ(again.window.DiagonalList, windlists::defaultDiagonals());
 }
 
+// The dialogs keep only what the settings give back at the next start: a height or
+// diagonal must be above 0 (to the one decimal it is kept with), and a list must fit
+// the 255 characters of its stored text.
+TEST(Galern2_2, HeightsTheSettingsCannotGiveBackAreRefusedWhereTyped) {
+    ScriptedPrompts prompts;
+    const QString settings = testsupport::freshFolder("galern") + "/Galern2_2.ini";
+    {
+        Program p(settings);
+        p.window.show();
+        testsupport::whenModal([&](QWidget* w) {
+            auto* dialog = qobject_cast<THaEnterF*>(w);
+            ASSERT_NE(dialog, nullptr);
+            dialog->HeightMemo->clear();
+            dialog->HeightMemo->setFocus();
+            for (const char* line : {"7.5", "12", "0", "-4", "0.04"}) {
+                QTest::keyClicks(dialog->HeightMemo, line);
+                QTest::keyClick(dialog->HeightMemo, Qt::Key_Return);
+            }
+            dialog->BitBtn1->click();
+            EXPECT_TRUE(dialog->isVisible()); // still open, nothing taken
+            EXPECT_EQ(p.window.HeightList, windlists::defaultHeights());
+            dialog->HeightMemo->setPlainText("7.5\n12");
+            dialog->DiagonalMemo->setPlainText("5\n-1");
+            dialog->BitBtn1->click();
+            EXPECT_TRUE(dialog->isVisible());
+            QStringList many;
+            for (int i = 1; i <= 60; ++i)
+                many << QString::number(100 + i);
+            dialog->DiagonalMemo->setPlainText(many.join('\n'));
+            dialog->BitBtn1->click();
+            EXPECT_TRUE(dialog->isVisible());
+            dialog->DiagonalMemo->setPlainText("5\n20");
+            dialog->BitBtn1->click();
+        });
+        p.window.Setheights1Click();
+        EXPECT_EQ(messageTexts(prompts),
+                  QStringList({"Heights must be above 0 m (to one decimal, as they are kept): 0, -4, 0.04",
+                               "Diagonals must be above 0 m (to one decimal, as they are kept): -1",
+                               "Too many diagonals: the settings keep a list of at most 255 characters."}));
+        EXPECT_EQ(prompts.messages()[0].title, "Enter heights and diagonals");
+        EXPECT_EQ(p.window.HeightList, QList<float>({7.5, 12}));
+        EXPECT_EQ(p.window.DiagonalList, QList<float>({5, 20}));
+
+        // The marker dialog refuses the same values.
+        prompts.clear();
+        const auto edit = [&](int index, const QString& typed, int button) {
+            testsupport::whenModal([=](QWidget* w) {
+                auto* dialog = qobject_cast<THaEditF*>(w);
+                ASSERT_NE(dialog, nullptr);
+                dialog->Edit1->setText(typed);
+                dialog->done(button);
+            });
+            p.window.SeriesClick(HeightsChart::Heights, index);
+        };
+        edit(0, "0", THaEditF::mrOk);
+        edit(1, "-4", THaEditF::mrAll);
+        EXPECT_EQ(messageTexts(prompts),
+                  QStringList({"Heights must be above 0 m (to one decimal, as they are kept): 0",
+                               "Heights must be above 0 m (to one decimal, as they are kept): -4"}));
+        EXPECT_EQ(prompts.messages()[0].title, "Edit height above ground");
+        EXPECT_EQ(p.window.HeightList, QList<float>({7.5, 12}));
+        EXPECT_EQ(p.window.Chart1->points(HeightsChart::Heights), QList<float>({7.5, 12}));
+        p.window.close();
+    }
+    // What was kept comes back as it was, without a word.
+    prompts.clear();
+    Program again(settings);
+    EXPECT_TRUE(prompts.records().isEmpty());
+    EXPECT_EQ(again.window.HeightList, QList<float>({7.5, 12}));
+    EXPECT_EQ(again.window.DiagonalList, QList<float>({5, 20}));
+}
+
 TEST(Galern2_2, ChartMarkersAreHitWhereTheyAreDrawn) {
     HeightsChart chart;
     chart.resize(800, 177);
