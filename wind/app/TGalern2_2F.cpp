@@ -296,7 +296,7 @@ void TGalern2_2F::changeEvent(QEvent* event) {
 }
 
 void TGalern2_2F::EnableMainControls() {
-    ShowSiteCaption();
+    activationCaption();
     for (QToolButton* b : {ExitBtn, GridBtn, BrowseBtn, OpenBtn})
         b->setEnabled(true);
     for (QMenu* m : {File1, Data1, Options1, Help1})
@@ -309,7 +309,7 @@ void TGalern2_2F::EnableMainControls() {
 
 void TGalern2_2F::FormActivate() {
     EnableMainControls();
-    ShowSiteCaption();
+    activationCaption();
     OpenBtn->setEnabled(true);
     Open1->setEnabled(true);
     SetSaveEnabled(true);
@@ -324,6 +324,20 @@ void TGalern2_2F::FormActivate() {
 void TGalern2_2F::ShowStatus(const QString& msg) {
     StatusVersion->setText(QStringLiteral("V") + VersionInfo1.FileVersion());
     StatusMessage->setText(QStringLiteral("  ") + msg);
+    m_heldStatus.clear();
+}
+
+void TGalern2_2F::showFailure(const QString& msg) {
+    ShowStatus(msg);
+    m_heldStatus = msg;
+}
+
+void TGalern2_2F::activationCaption() {
+    // The window becomes active again as the dialog of a failed command closes: the
+    // failure stays in the status bar until the next command says something else.
+    const QString held = m_heldStatus;
+    ShowSiteCaption();
+    if (!held.isEmpty()) showFailure(held);
 }
 
 void TGalern2_2F::ShowSiteCaption() {
@@ -438,10 +452,10 @@ void TGalern2_2F::loadSite(const QString& path) {
             ShowSiteCaption();
             SetReportingEnabled(true);
         } else {
-            ShowStatus(QStringLiteral("ERROR loading ") + path);
+            showFailure(QStringLiteral("ERROR loading ") + path);
         }
     } catch (...) {
-        ShowStatus(QStringLiteral("Exception occurred during file load"));
+        showFailure(QStringLiteral("Exception occurred during file load"));
     }
 }
 
@@ -490,7 +504,7 @@ void TGalern2_2F::Default1Click() {
     if (m_engine.SetDefaultSite())
         ShowSiteCaption();
     else
-        ShowStatus(QStringLiteral("ERROR setting default site data"));
+        showFailure(QStringLiteral("ERROR setting default site data"));
     SetReportingEnabled(false);
 }
 
