@@ -1,8 +1,8 @@
 #include "wind/app/SiteReport.h"
 
+#include "platform/vb/VbDate.h"
 #include "wind/app/ReportFormat.h"
 #include "wind/app/RichLine.h"
-#include "platform/vb/VbDate.h"
 #include "wind/engine/IWindEngine.h"
 
 using reportformat::fixed;
@@ -113,6 +113,10 @@ void SiteReport::ReportProvenance() {
                                    : QStringLiteral("\\BUsing unity direction factors."));
     m_sink.addLine(QStringLiteral("Basic wind speed \\IVb\\I = ") + fixed(m_engine.BaseV(), 1) +
                    QStringLiteral("m/s"));
+    // Every report carries this block, so what its results need said is said here, whatever
+    // blocks follow.
+    if (const QString note = m_engine.MapNote(); !note.isEmpty())
+        m_sink.addLine(QStringLiteral("\\B") + RichLine::escaped(note));
     if (m_choices.QA) {
         m_sink.addLine(Red + QStringLiteral("Site altitude = ") + fixed(m_engine.SiteAltitude(), 1) +
                        QStringLiteral("m"));

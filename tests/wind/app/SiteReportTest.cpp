@@ -177,6 +177,30 @@ TEST(SiteReport, ProvenanceLines) {
               QStringList({"V1Compatibility=false", "H=10", "A=5", "Calculate"}));
 }
 
+// The provenance block, which every report has, says what its results need said: a
+// site made from map data marked synthetic says so whatever blocks are chosen.
+TEST(SiteReport, ProvenanceNotes) {
+    struct Case {
+        const char* mapNote;
+        bool standard;
+        QStringList notes;
+    } cases[] = {
+        {"", true, {}},
+        {"synthetic map data - not for design", false, {"\\Bsynthetic map data - not for design"}},
+        {"synthetic map data - not for design", true, {"\\Bsynthetic map data - not for design"}},
+    };
+    for (const Case& c : cases) {
+        RecordingWindEngine engine;
+        engine.mapNote = QLatin1String(c.mapNote);
+        Lines sink;
+        SiteReport report(engine, sink, {10}, {5}, only(c.standard, false, false, false), "1.0.0", Noon);
+        report.ReportProvenance();
+        const qsizetype speed = sink.lines.indexOf("Basic wind speed \\IVb\\I = 25.0m/s");
+        ASSERT_GE(speed, 0);
+        EXPECT_EQ(sink.lines.mid(speed + 1), c.notes + QStringList{"<plain> "}) << c.mapNote;
+    }
+}
+
 // The order of setting H and A and calculating, block by block, and the lines.
 TEST(SiteReport, StandardBlockWithTwoDiagonalsAndQA) {
     RecordingWindEngine engine;
