@@ -4,6 +4,9 @@
 #include "wind/app/ReportFormat.h"
 #include "wind/app/RichLine.h"
 #include "wind/engine/IWindEngine.h"
+#include "wind/engine/WindFormulas.h"
+
+#include <algorithm>
 
 using reportformat::fixed;
 
@@ -117,6 +120,11 @@ void SiteReport::ReportProvenance() {
     // blocks follow.
     if (const QString note = m_engine.MapNote(); !note.isEmpty())
         m_sink.addLine(QStringLiteral("\\B") + RichLine::escaped(note));
+    const bool heightsReported =
+        m_choices.Standard || m_choices.Hybrid || m_choices.Directional || m_choices.DG;
+    if (heightsReported && std::any_of(m_heights.begin(), m_heights.end(),
+                                       [](float h) { return h > windformulas::MaxProfileHeight; }))
+        m_sink.addLine(QStringLiteral("\\Bprofile extrapolated above 200 m"));
     if (m_choices.QA) {
         m_sink.addLine(Red + QStringLiteral("Site altitude = ") + fixed(m_engine.SiteAltitude(), 1) +
                        QStringLiteral("m"));

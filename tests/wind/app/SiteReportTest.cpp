@@ -178,22 +178,36 @@ TEST(SiteReport, ProvenanceLines) {
 }
 
 // The provenance block, which every report has, says what its results need said: a
-// site made from map data marked synthetic says so whatever blocks are chosen.
+// site made from map data marked synthetic says so whatever blocks are chosen, and a
+// height reported above 200 m, whose profile is extrapolated, is noted whichever block
+// reports it (the 10 m calculation the provenance makes does not show it).
 TEST(SiteReport, ProvenanceNotes) {
+    const QString synthetic = "\\Bsynthetic map data - not for design";
+    const QString extrapolated = "\\Bprofile extrapolated above 200 m";
     struct Case {
         const char* mapNote;
-        bool standard;
+        QList<float> heights;
+        SiteReport::Choices choices;
         QStringList notes;
     } cases[] = {
-        {"", true, {}},
-        {"synthetic map data - not for design", false, {"\\Bsynthetic map data - not for design"}},
-        {"synthetic map data - not for design", true, {"\\Bsynthetic map data - not for design"}},
+        {"", {10, 200}, only(true, true, true, true), {}},
+        {"synthetic map data - not for design", {10}, only(false, false, true, false), {synthetic}},
+        {"synthetic map data - not for design", {10}, only(true, false, false, false), {synthetic}},
+        {"", {10, 250}, only(false, false, true, false), {extrapolated}},
+        {"", {250}, only(false, true, false, false), {extrapolated}},
+        {"", {300}, only(false, false, false, true), {extrapolated}},
+        {"", {10, 200.5}, only(true, false, false, false), {extrapolated}},
+        {"", {250}, only(false, false, false, false), {}}, // no height is reported
+        {"synthetic map data - not for design",
+         {250},
+         only(true, false, false, false),
+         {synthetic, extrapolated}},
     };
     for (const Case& c : cases) {
         RecordingWindEngine engine;
         engine.mapNote = QLatin1String(c.mapNote);
         Lines sink;
-        SiteReport report(engine, sink, {10}, {5}, only(c.standard, false, false, false), "1.0.0", Noon);
+        SiteReport report(engine, sink, c.heights, {5}, c.choices, "1.0.0", Noon);
         report.ReportProvenance();
         const qsizetype speed = sink.lines.indexOf("Basic wind speed \\IVb\\I = 25.0m/s");
         ASSERT_GE(speed, 0);
