@@ -90,8 +90,9 @@ QString WindSite::problem() const {
         return QStringLiteral("Site reference must be at most %1 characters.").arg(MaxSiteIDLength);
     if (Title.size() > MaxTitleLength)
         return QStringLiteral("Site title must be at most %1 characters.").arg(MaxTitleLength);
-    if (!within(BaseV, MinBaseV, MaxBaseV))
-        return QStringLiteral("Basic wind speed must be %1 to %2 m/s.").arg(MinBaseV).arg(MaxBaseV);
+    // A speed of 0 would give a report of zeros.
+    if (!(BaseV > 0.0 && BaseV <= MaxBaseV))
+        return QStringLiteral("Basic wind speed must be above 0 and at most %1 m/s.").arg(MaxBaseV);
     if (!(Risk > 0.0 && Risk < 1.0)) return QStringLiteral("Annual risk must be above 0 and below 1.");
     if (!within(SiteAltitude, MinAltitude, MaxAltitude))
         return QStringLiteral("Site altitude must be %1 to %2 m.").arg(MinAltitude).arg(MaxAltitude);

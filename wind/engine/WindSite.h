@@ -10,7 +10,7 @@
 
 // The ranges the engine accepts.
 namespace windlimits {
-constexpr double MinBaseV = 0.0, MaxBaseV = 100.0;
+constexpr double MaxBaseV = 100.0; // m/s; a basic wind speed must also be above 0
 constexpr double MinAltitude = -500.0, MaxAltitude = 5000.0;
 constexpr double MaxLength = 100000.0; // m: feature lengths, site location, obstruction spacing
 constexpr double MaxCrestHeight = 5000.0;

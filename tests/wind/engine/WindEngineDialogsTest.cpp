@@ -188,6 +188,8 @@ TEST(WindEngineDialogs, ANewSiteRaisesSelectedBuiltAndWizardRunInOrder) {
     prompts.answer(QStringLiteral("TQ301801"))
         .answer(QStringLiteral("250"))
         .answer(vb::vbOK)
+        .answer(QStringLiteral("0"))
+        .answer(vb::vbOK)
         .answer(QStringLiteral("21.5"));
     engine.EnterNGR();
     EXPECT_EQ(events, QStringList({"selected", "built", "wizard run", "built handler ends"}));
@@ -198,10 +200,12 @@ TEST(WindEngineDialogs, ANewSiteRaisesSelectedBuiltAndWizardRunInOrder) {
     EXPECT_EQ(engine.site().Direction, WindSite::defaultSite().Direction);
     EXPECT_EQ(messageTexts(prompts),
               QStringList(
-                  {"Site wizard: \"250\" is not a basic wind speed: give a number of 0 to 100 m/s.",
+                  {"Site wizard: \"250\" is not a basic wind speed: give a number above 0, at most 100 m/s.",
+                   "Site wizard: \"0\" is not a basic wind speed: give a number above 0, at most 100 m/s.",
                    "Site wizard: The site altitude is 0 m. Check it in the site editor: the altitude factor "
                    "depends on it."}));
     const auto question = prompts.records()[1];
+    EXPECT_EQ(prompts.records()[3].text, question.text); // asked again after 0
     EXPECT_EQ(question.kind, Kind::InputBox);
     EXPECT_EQ(question.text, "Basic wind speed of this site, vb,map from the national wind map (m/s):");
 
@@ -227,7 +231,9 @@ TEST(SiteEditorDialog, TypedValuesAreCheckedWhereTheyAreTyped) {
         const char* message;
         const char* shown;
     } cases[] = {
-        {fields->txtBaseV, "250", "Basic wind speed must be 0 to 100 m/s.", "25"},
+        {fields->txtBaseV, "250", "Basic wind speed must be above 0 and at most 100 m/s.", "25"},
+        {fields->txtBaseV, "0", "Basic wind speed must be above 0 and at most 100 m/s.", "25"},
+        {fields->txtBaseV, "-3", "Basic wind speed must be above 0 and at most 100 m/s.", "25"},
         {fields->txtBaseV, "fast", "\"fast\" is not a number.", "25"},
         {fields->txtRisk, "0", "Annual risk must be above 0 and below 1.", "0.02"},
         {fields->txtRisk, "1", "Annual risk must be above 0 and below 1.", "0.02"},
@@ -431,12 +437,16 @@ TEST(SiteWizard, ManualPagesThenFinish) {
         SiteWizard wizard(engine);
         showActive(wizard);
         EXPECT_EQ(wizard.currentId(), SiteWizard::LocationPage);
+        prompts.answer(vb::vbOK);
+        type(wizard.siteFields->txtBaseV, "0");
+        EXPECT_EQ(wizard.siteFields->txtBaseV->text(), "25");
         type(wizard.siteFields->txtBaseV, "24");
         prompts.answer(vb::vbOK);
         wizard.next();
         EXPECT_EQ(messageTexts(prompts),
-                  QStringList{"Site wizard: The site altitude is 0 m. Check it: the altitude "
-                              "factor depends on it."});
+                  QStringList({"Site wizard: Basic wind speed must be above 0 and at most 100 m/s.",
+                               "Site wizard: The site altitude is 0 m. Check it: the altitude "
+                               "factor depends on it."}));
         ASSERT_EQ(wizard.currentId(), SiteWizard::TerrainPage);
         wizard.terrain->bands->item(0, 0)->setText("3");
         wizard.next();

@@ -117,6 +117,7 @@ TEST(WindSiteFile, DamagedAndHostileFilesAreRefused) {
         {"binary junk", QByteArray(4000, '\xff'), "[Site] Format is missing"},
         {"basic wind speed 250", withSite([](WindSite& s, WindOptions&) { s.BaseV = 250; }),
          "Basic wind speed"},
+        {"basic wind speed 0", replaced("BaseV=25.0", "BaseV=0"), "Basic wind speed must be above 0"},
         {"risk of 0", withSite([](WindSite& s, WindOptions&) { s.Risk = 0; }), "Annual risk"},
         {"risk of 1", withSite([](WindSite& s, WindOptions&) { s.Risk = 1; }), "Annual risk"},
         {"risk not a number", replaced("Risk=0.02", "Risk=abc"), "[Site] Risk is not a number"},
