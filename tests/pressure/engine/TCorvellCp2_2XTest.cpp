@@ -300,6 +300,17 @@ TEST(TCorvellCp2_2X, ZonesFollowTheScalingLength) {
     }
 }
 
+// Without a height or a breadth above 0 there is no scaling length: b is 0, never negative.
+TEST(TCorvellCp2_2X, NoScalingLengthWithoutAHeightAndABreadth) {
+    const struct { float b, h; } cases[] = {{20, -3}, {20, 0}, {-4, 5}, {0, 5}};
+    for (const auto& c : cases) {
+        TCorvellCp2_2X cp;
+        describe(cp, FlatRoof, c.b, 20, c.h);
+        EXPECT_EQ(cp.Scale_b(), 0.0f) << c.b << " " << c.h;
+        EXPECT_FALSE(errors(cp).isEmpty());
+    }
+}
+
 TEST(TCorvellCp2_2X, TheWindAngleChoosesAnOrthogonalCase) {
     const std::pair<double, int> angles[] = {{0, 0},     {44.9, 0},    {-45, 0},   {45, 90},   {134.9, 90},
                                              {135, 180}, {224.9, 180}, {225, 270}, {314, 270}, {315, 0},
