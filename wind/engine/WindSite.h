@@ -22,6 +22,11 @@ constexpr int MaxMapCategory = 5;
 inline bool within(double v, double lo, double hi) {
     return v >= lo && v <= hi;
 } // false for NaN
+// Site files are Windows-1252 text: what a text field says when it holds characters
+// the file could keep only as "?" (field: "site title"); empty when it holds none.
+QString codePageProblem(const QString& field, const QString& text);
+// The same for the characters themselves, as a refused edit gives them.
+QString codePageRefusal(const QString& field, const QString& characters);
 } // namespace windlimits
 
 struct WindDirectionData {

@@ -23,9 +23,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -257,6 +260,58 @@ TEST(SiteEditorDialog, TypedValuesAreCheckedWhereTheyAreTyped) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(engine.BaseV(), 27.5f);
     EXPECT_EQ(engine.Title(), "Yard");
+}
+
+// Site files are Windows-1252: a title or reference character they cannot hold is
+// refused where it is typed (keys, an input method, a paste), and the message names it.
+TEST(SiteEditorDialog, CharactersASiteFileCannotHoldAreRefusedByName) {
+    Engine engine;
+    ScriptedPrompts prompts;
+    SiteEditorDialog dialog(engine);
+    showActive(dialog);
+    RQTextBox* title = dialog.siteFields->txtTitle;
+    title->setFocus();
+    title->selectAll();
+    QTest::keyClicks(title, "Yard ");
+    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("\u65e5"));
+    QApplication::sendEvent(title, &key);
+    QInputMethodEvent composed(QString(), {});
+    composed.setCommitString(QString::fromUtf8("\u65e5\u672c\u65e5"));
+    QApplication::sendEvent(title, &composed);
+    QApplication::clipboard()->setText(QString::fromUtf8("Mont \u00e9 \u0152 \U0001F32C"));
+    title->paste();
+    QApplication::clipboard()->setText(QString::fromUtf8("Hill"));
+    title->paste();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messageTexts(prompts),
+              QStringList({"Site editor: The site title cannot hold \u65e5: site files keep Windows-1252 "
+                           "characters only.",
+                           "Site editor: The site title cannot hold \u65e5, \u672c: site files keep "
+                           "Windows-1252 characters only.",
+                           "Site editor: The site title cannot hold \U0001F32C: site files keep "
+                           "Windows-1252 characters only."}));
+    EXPECT_EQ(title->text(),
+              "Yard Hill"); // \u00e9 and \u0152 are Windows-1252: the rest of the paste stays out
+    prompts.clear();
+    QInputMethodEvent reference(QString(), {});
+    reference.setCommitString(QString::fromUtf8("\u00d8\u0416"));
+    dialog.siteFields->txtSiteID->setFocus();
+    dialog.siteFields->txtSiteID->selectAll();
+    QApplication::sendEvent(dialog.siteFields->txtSiteID, &reference);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messageTexts(prompts),
+              QStringList{"Site editor: The site reference cannot hold \u0416: site files "
+                          "keep Windows-1252 characters only."});
+    press(dialog.buttons(), QDialogButtonBox::Ok);
+    EXPECT_EQ(engine.Title(), "Yard Hill");
+    EXPECT_EQ(engine.SiteID(), "SV000000"); // the "\u00d8" typed was not committed
+
+    // The engine keeps the same rule, so no other way in saves "??".
+    EXPECT_FALSE(engine.setTitle(QString::fromUtf8("\u65e5\u672c")));
+    EXPECT_EQ(engine.Title(), "Yard Hill");
+    EXPECT_EQ(windlimits::codePageProblem("site title", QString::fromUtf8("a\u65e5b\u65e5")),
+              QString::fromUtf8(
+                  "The site title cannot hold \u65e5: site files keep Windows-1252 characters only."));
 }
 
 TEST(SiteEditorDialog, DirectionDataAndBandsAreChecked) {
