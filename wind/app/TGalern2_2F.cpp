@@ -587,7 +587,7 @@ void TGalern2_2F::File2Click() {
     LastFolder = folderOf(*path);
     if (QFileInfo::exists(*path) &&
         Prompts::current().msgBox(QStringLiteral("Existing file will be overwritten"),
-                                  vb::vbQuestion | vb::vbOKCancel, ProgramTitle) != vb::vbOK)
+                                  vb::vbQuestion | vb::vbYesCancel, ProgramTitle) != vb::vbYes)
         return;
     const QString reason = files::writeAtomically(*path, rtf::fromDocument(*RepMem->document()));
     if (!reason.isEmpty())

@@ -645,9 +645,10 @@ TEST(Galern2_2, ReportToAnRtfFile) {
     prompts.answer(folder + "/old.RTF").answer(vb::vbCancel);
     p.window.File2Click();
     EXPECT_EQ(messageTexts(prompts), QStringList{"Existing file will be overwritten"});
+    EXPECT_EQ(prompts.messages()[0].buttons, vb::vbQuestion | vb::vbYesCancel);
     EXPECT_EQ(readAll(folder + "/old.RTF"), "old report");
     prompts.clear();
-    prompts.answer(folder + "/old.RTF").answer(vb::vbOK);
+    prompts.answer(folder + "/old.RTF").answer(vb::vbYes);
     p.window.File2Click();
     EXPECT_EQ(readAll(folder + "/old.RTF"), written);
 
