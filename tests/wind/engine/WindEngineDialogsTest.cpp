@@ -11,6 +11,7 @@
 #include "wind/engine/SiteFieldsPanel.h"
 #include "wind/engine/SiteWizard.h"
 #include "wind/engine/TGln2_2X.h"
+#include "wind/engine/WindDialog.h"
 #include "wind/engine/WindOptionsDialog.h"
 #include "wind/engine/WindSiteFile.h"
 #include "wind/maplib/MapImage.h"
@@ -27,9 +28,11 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -374,6 +377,34 @@ TEST(SiteEditorDialog, DirectionDataAndBandsAreChecked) {
         EXPECT_EQ(d.Bands[0].outerDistance, 0.5);
         EXPECT_EQ(d.CrestHeight, 30);
         EXPECT_EQ(d.UpwindLength, 150);
+    }
+}
+
+// The editor opens with every column of its direction table in view, the first time
+// and after a small size was kept from an earlier run.
+TEST(SiteEditorDialog, EveryColumnShowsWithoutScrollingSideways) {
+    Engine engine;
+    WindSite site = engine.site();
+    site.Direction[4].UpwindLength = 99999.5; // a wide number
+    ASSERT_TRUE(engine.setSite(site, engine.options()));
+    QFile::remove(WindDialog::windowPositionsPath());
+    for (const bool keptSmall : {false, true}) {
+        if (keptSmall)
+            testsupport::writeAll(
+                WindDialog::windowPositionsPath(),
+                "[SiteEditorDialog]\r\nLeft=300\r\nTop=300\r\nWidth=7950\r\nHeight=6300\r\n");
+        SiteEditorDialog dialog(engine);
+        showActive(dialog);
+        QCoreApplication::processEvents();
+        QTableWidget* table = dialog.directionData->directions;
+        EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << keptSmall;
+        const int last = table->columnCount() - 1;
+        EXPECT_LE(table->columnViewportPosition(last) + table->horizontalHeader()->sectionSizeHint(last),
+                  table->viewport()->width())
+            << keptSmall;
+        for (int c = 0; c < last; ++c)
+            EXPECT_GE(table->columnWidth(c), table->horizontalHeader()->sectionSizeHint(c)) << c;
+        dialog.reject();
     }
 }
 
