@@ -62,10 +62,22 @@ void SiteReport::opening(const QString& title, bool standardTabs) {
     for (int i = 0; i < 12; ++i)
         tabs << (standardTabs ? 5 * i * PaneFontPoints : 85 + 4 * i * PaneFontPoints);
     m_sink.setTabs(tabs);
+    // The standard block is one table; the others' titles stay with their first height.
+    m_sink.beginGroup(!standardTabs);
     m_sink.setPointSize(10);
     m_sink.addLine(QStringLiteral("\\B") + title);
     m_sink.setPointSize(8);
     m_sink.addLine(siteLine());
+}
+
+void SiteReport::heightHeading() {
+    // Each height's rows are a table of their own, headed by the height and the directions.
+    m_sink.beginGroup(false);
+    m_sink.setHeading(true);
+    m_sink.addLine(QStringLiteral("\\BHeight above ground = ") + fixed(m_engine.H(), 1) +
+                   QStringLiteral(" m"));
+    m_sink.addLine(DirectionHeader);
+    m_sink.setHeading(false);
 }
 
 void SiteReport::row(const QString& label, float (IWindEngine::*result)(int) const, int decimals) {
@@ -82,6 +94,7 @@ void SiteReport::ReportProvenance() {
         tabs << 85 + 4 * i * PaneFontPoints;
     m_sink.setTabs(tabs);
     calculate(10, 5);
+    m_sink.beginGroup(false);
     m_sink.setPointSize(10);
     m_sink.addLine(QStringLiteral("\\BProvenance"));
     m_sink.setPointSize(8);
@@ -197,7 +210,9 @@ void SiteReport::ReportStandardMethod() {
                 line += QStringLiteral("\\Ta=") + reportformat::wholeMetres(a) + QStringLiteral("m");
         }
         if (m_choices.QA) line += rows[r][2];
+        m_sink.setHeading(true);
         m_sink.addLine(line);
+        m_sink.setHeading(false);
     }
     for (float h : m_heights) {
         calculate(h, 5);
@@ -221,9 +236,7 @@ void SiteReport::ReportHybridMethod() {
     if (m_choices.QA) ReportSiteFactorsQA();
     for (float h : m_heights) {
         calculate(h, 5);
-        m_sink.addLine(QStringLiteral("\\BHeight above ground = ") + fixed(m_engine.H(), 1) +
-                       QStringLiteral(" m"));
-        m_sink.addLine(DirectionHeader);
+        heightHeading();
         if (m_choices.QA) {
             ReportHeightFactorsQA();
             row(Red + QStringLiteral("Peak factor \\Igt\\I :"), &IWindEngine::PeakFactor, 3);
@@ -251,9 +264,7 @@ void SiteReport::ReportDirectionalMethod() {
     if (m_choices.QA) ReportSiteFactorsQA();
     for (float h : m_heights) {
         calculate(h, firstDiagonal());
-        m_sink.addLine(QStringLiteral("\\BHeight above ground = ") + fixed(m_engine.H(), 1) +
-                       QStringLiteral(" m"));
-        m_sink.addLine(DirectionHeader);
+        heightHeading();
         if (m_choices.QA) ReportHeightFactorsQA();
         if (m_choices.Gust) {
             for (float a : m_diagonals) {
@@ -300,9 +311,7 @@ void SiteReport::ReportDesignGuideMethod() {
     if (m_choices.QA) ReportSiteFactorsQA();
     for (float h : m_heights) {
         calculate(h, firstDiagonal());
-        m_sink.addLine(QStringLiteral("\\BHeight above ground = ") + fixed(m_engine.H(), 1) +
-                       QStringLiteral(" m"));
-        m_sink.addLine(DirectionHeader);
+        heightHeading();
         if (m_choices.QA) {
             row(Red + QStringLiteral("Eff. height, \\IHe\\I (m) :"), &IWindEngine::EffHeight, 1);
             row(Red + QStringLiteral("Topog. incr. \\ISh\\I :"), &IWindEngine::TopoIncrement, 3);

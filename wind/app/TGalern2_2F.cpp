@@ -645,6 +645,8 @@ public:
         m_status(message);
         letEventsThrough();
     }
+    void beginGroup(bool keepWithNext) override { m_pane.beginGroup(keepWithNext); }
+    void setHeading(bool on) override { m_pane.setHeadingLines(on); }
 
 private:
     void breathe() {
