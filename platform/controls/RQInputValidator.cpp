@@ -8,7 +8,10 @@ QValidator::State RQInputValidator::validate(QString& input, int& pos) const {
     Q_UNUSED(pos);
     input = m_mask.applyCase(input);
     // The files are Windows-1252: a character they cannot hold would be saved as "?".
-    if (!vb::isWin1252(input)) return Invalid;
+    if (!vb::isWin1252(input)) {
+        if (m_outsideCodePage) m_outsideCodePage(vb::outsideWin1252(input));
+        return Invalid;
+    }
     for (const QChar c : input)
         if (m_disabledKeys.contains(c)) return Invalid;
     if (!m_mask.accepts(input, m_allowSign)) return Invalid;

@@ -19,6 +19,11 @@ public:
     void setAllowSign(bool allow) { m_allowSign = allow; }
     // When set, only a beginning of one of these texts can be typed.
     void setList(std::function<QStringList()> list) { m_list = std::move(list); }
+    // Called with the characters Windows-1252 cannot hold, each once, whenever an edit
+    // bringing them is refused, so the field can say so instead of refusing silently.
+    void setOutsideCodePage(std::function<void(const QString&)> notice) {
+        m_outsideCodePage = std::move(notice);
+    }
 
     State validate(QString& input, int& pos) const override;
 
@@ -27,4 +32,5 @@ private:
     QString m_disabledKeys;
     bool m_allowSign = false;
     std::function<QStringList()> m_list;
+    std::function<void(const QString&)> m_outsideCodePage;
 };

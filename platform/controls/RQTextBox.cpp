@@ -94,6 +94,10 @@ void RQTextBox::updateValidator() {
     m_validator->setAllowSign(m_numericFormat && m_signAllowed);
 }
 
+void RQTextBox::setOutsideCodePage(std::function<void(const QString& characters)> notice) {
+    m_validator->setOutsideCodePage(std::move(notice));
+}
+
 void RQTextBox::setSignAllowed(bool on) {
     m_signAllowed = on;
     updateValidator();

@@ -2,6 +2,7 @@
 #include "platform/controls/RQField.h"
 #include "platform/controls/RQInputMask.h"
 
+#include <functional>
 #include <QLineEdit>
 
 class RQInputValidator;
@@ -63,6 +64,9 @@ public:
 
     // Shows the text through Format, as when the box loses the focus.
     void applyFormat();
+    // Called with the characters of a refused edit that Windows-1252 cannot hold (the
+    // system's files could only keep them as "?"); without it they are refused silently.
+    void setOutsideCodePage(std::function<void(const QString& characters)> notice);
 
 Q_SIGNALS:
     void Change();

@@ -6,21 +6,32 @@ namespace vb {
 
 QList<int> buttonsOf(int buttons) {
     switch (buttons & 7) {
-    case vbOKCancel: return {vbOK, vbCancel};
-    case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
-    case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
-    case vbYesNo: return {vbYes, vbNo};
-    case vbRetryCancel: return {vbRetry, vbCancel};
-    case vbOKIgnore: return {vbOK, vbIgnore};
-    default: return {vbOK};
+    case vbOKCancel:
+        return {vbOK, vbCancel};
+    case vbAbortRetryIgnore:
+        return {vbAbort, vbRetry, vbIgnore};
+    case vbYesNoCancel:
+        return {vbYes, vbNo, vbCancel};
+    case vbYesNo:
+        return {vbYes, vbNo};
+    case vbRetryCancel:
+        return {vbRetry, vbCancel};
+    case vbOKIgnore:
+        return {vbOK, vbIgnore};
+    case vbYesCancel:
+        return {vbYes, vbCancel};
+    default:
+        return {vbOK};
     }
 }
 
 int defaultAnswer(int buttons) {
     const QList<int> set = buttonsOf(buttons);
     int index = 0;
-    if (buttons & vbDefaultButton3) index = 2;
-    else if (buttons & vbDefaultButton2) index = 1;
+    if (buttons & vbDefaultButton3)
+        index = 2;
+    else if (buttons & vbDefaultButton2)
+        index = 1;
     return set.value(index, set.first());
 }
 
@@ -32,8 +43,12 @@ Prompts* g_current = nullptr;
 Prompts& fallback() {
     // Answers like a user who presses Return and cancels every dialog.
     static struct Silent : Prompts {
-        int msgBox(const QString&, int buttons, const QString&) override { return vb::defaultAnswer(buttons); }
-        std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return {}; }
+        int msgBox(const QString&, int buttons, const QString&) override {
+            return vb::defaultAnswer(buttons);
+        }
+        std::optional<QString> inputBox(const QString&, const QString&, const QString&) override {
+            return {};
+        }
         std::optional<QString> openFile(FileDialogRequest&) override { return {}; }
         std::optional<QString> saveFile(FileDialogRequest&) override { return {}; }
         std::optional<QString> browseForFolder(const QString&, const QString&) override { return {}; }
@@ -43,7 +58,9 @@ Prompts& fallback() {
 }
 } // namespace
 
-Prompts& Prompts::current() { return g_current ? *g_current : fallback(); }
+Prompts& Prompts::current() {
+    return g_current ? *g_current : fallback();
+}
 
 Prompts* Prompts::install(Prompts* p) {
     Prompts* previous = g_current;
@@ -63,7 +80,7 @@ QStringList qtFilters(const QString& filter) {
         }
         const QString description = parts[i];
         const QString name = description.contains('(') ? description.left(description.indexOf('(')).trimmed()
-                                                        : description.trimmed();
+                                                       : description.trimmed();
         out << name + " (" + patterns.join(' ') + ")";
     }
     return out;

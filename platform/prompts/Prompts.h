@@ -17,6 +17,9 @@ constexpr int vbYesNo = 4;
 constexpr int vbRetryCancel = 5;
 // Not one of the old platform's sets: OK and Ignore, for an error that can be silenced.
 constexpr int vbOKIgnore = 6;
+// Not one of the old platform's sets either: Yes and Cancel, for a question whose only
+// ways are to go on or to stop (the old library's confirmation boxes offered it).
+constexpr int vbYesCancel = 7;
 constexpr int vbCritical = 16;
 constexpr int vbQuestion = 32;
 constexpr int vbExclamation = 48;

@@ -81,6 +81,16 @@ bool isWin1252(const QString& text) {
     return true;
 }
 
+QString outsideWin1252(const QString& text) {
+    QString outside;
+    for (const char32_t c : text.toUcs4()) {
+        const QString character = QString::fromUcs4(&c, 1);
+        if (c > 0xFFFF || byteOf(char16_t(c)) < 0)
+            if (!outside.contains(character)) outside += character;
+    }
+    return outside;
+}
+
 QStringList splitLines(const QString& text) {
     QStringList lines;
     qsizetype start = 0;

@@ -16,6 +16,8 @@ QString fromWin1252(QByteArrayView bytes);
 qsizetype toWin1252(QStringView text, char* out);
 // True when every character of the text has a Windows-1252 byte.
 bool isWin1252(const QString& text);
+// The characters of the text that have no Windows-1252 byte, each once, in the order met.
+QString outsideWin1252(const QString& text);
 
 // Lines of a text ended by CR LF, LF or CR. A final line end does not start
 // another (empty) line: "a\r\nb\r\n" and "a\nb" both give {"a", "b"}.

@@ -149,25 +149,32 @@ void TForm1::build() {
     EdEavesradius = editBox(QStringLiteral("0"));
     Edbarrel = editBox(QStringLiteral("0"));
     EdSolidity = editBox(QStringLiteral("0"));
-    lblparap = new QLabel(QStringLiteral("h/b = "));
-    lblradius = new QLabel(QStringLiteral("r/b = "));
+    lblparap = new QLabel(QStringLiteral("hp/h = "));
+    lblradius = new QLabel(QStringLiteral("r/h = "));
     lblbarrel1 = new QLabel(QStringLiteral("r/W = "));
     lblbarrel2 = new QLabel(QStringLiteral("H/W = "));
     auto* miscLayout = new QGridLayout(misc);
     row = 0;
-    auto miscRow = [&](const QString& caption, QWidget* box, QWidget* ratio = nullptr) {
+    // A ratio's label stands under its box across both columns, so a long text ("error
+    // (H=0)") never widens the box column and cuts the captions short.
+    const auto addRatio = [&](QLabel* ratio) {
+        ratio->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        ratio->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        miscLayout->addWidget(ratio, row++, 0, 1, 2);
+    };
+    auto miscRow = [&](const QString& caption, QWidget* box, QLabel* ratio = nullptr) {
         auto* label = new QLabel(caption);
         label->setBuddy(box);
         miscLayout->addWidget(label, row, 0);
         miscLayout->addWidget(box, row, 1);
         ++row;
-        if (ratio) miscLayout->addWidget(ratio, row++, 1, 1, 1);
+        if (ratio) addRatio(ratio);
     };
     miscRow(QStringLiteral("Parapet height :"), EdparapH, lblparap);
     miscRow(QStringLiteral("Eaves pitch :"), Eavespitch);
     miscRow(QStringLiteral("Eaves radius :"), EdEavesradius, lblradius);
     miscRow(QStringLiteral("Barrel rise :"), Edbarrel, lblbarrel1);
-    miscLayout->addWidget(lblbarrel2, row++, 1);
+    addRatio(lblbarrel2);
     miscRow(QStringLiteral("Canopy / wall solidity :"), EdSolidity);
     miscLayout->setRowStretch(row, 1);
 
@@ -438,16 +445,18 @@ void TForm1::runEvaluation() {
 }
 
 void TForm1::Evaluate() {
-    const float b = m_cp->Scale_b();
-    Lblb->setText(QStringLiteral("b = ") + fixed(b, 3));
+    Lblb->setText(QStringLiteral("b = ") + fixed(m_cp->Scale_b(), 3));
     lblBB->setText(fixed(m_cp->Breadth(), 1));
     lblDD->setText(fixed(m_cp->Depth(), 1));
-    if (b > 0) {
-        lblparap->setText(QStringLiteral("h/b = ") + fixed(m_cp->Parapet_H() / b, 3));
-        lblradius->setText(QStringLiteral("r/b = ") + fixed(m_cp->Eaves_Radius() / b, 3));
+    // The flat-roof table is entered by parapet height and eaves radius over the height h,
+    // so these are the ratios shown.
+    const float h = m_cp->Dim_H();
+    if (h > 0) {
+        lblparap->setText(QStringLiteral("hp/h = ") + fixed(m_cp->Parapet_H() / h, 3));
+        lblradius->setText(QStringLiteral("r/h = ") + fixed(m_cp->Eaves_Radius() / h, 3));
     } else {
-        lblparap->setText(QStringLiteral("h/b = error (b=0)"));
-        lblradius->setText(QStringLiteral("r/b = error (b=0)"));
+        lblparap->setText(QStringLiteral("hp/h = error (H=0)"));
+        lblradius->setText(QStringLiteral("r/h = error (H=0)"));
     }
     const float w = m_cp->Dim_W();
     if (w > 0) {

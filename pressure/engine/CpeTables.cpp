@@ -1,6 +1,7 @@
 #include "pressure/engine/CpeTables.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 // One table starts with a "table" line:
@@ -129,6 +130,15 @@ CpeValue CpeCell::highest() const {
                              [](const CpeValue& a, const CpeValue& b) { return a.cpe10 < b.cpe10; });
 }
 
+std::optional<CpeValue> CpeCell::extreme(bool negative, bool lowest) const {
+    std::optional<CpeValue> found;
+    for (const CpeValue& v : values) {
+        if (std::signbit(v.cpe10) != negative) continue;
+        if (!found || (lowest ? v.cpe10 < found->cpe10 : v.cpe10 > found->cpe10)) found = v;
+    }
+    return found;
+}
+
 CpeTable::Lookup CpeTable::lookup(int column, double key) const {
     Lookup result;
     if (rows.isEmpty() || column < 0 || column >= zones.size()) return result;
@@ -149,14 +159,32 @@ CpeTable::Lookup CpeTable::lookup(int column, double key) const {
     int upper = 1;
     while (rows[upper].key < key)
         ++upper;
-    const CpeRow& a = rows[upper - 1];
-    const CpeRow& b = rows[upper];
-    const double t = (key - a.key) / (b.key - a.key);
+    if (rows[upper].key == key) {
+        take(rows[upper]);
+        return result;
+    }
+    const CpeCell& a = rows[upper - 1].cells[column];
+    const CpeCell& b = rows[upper].cells[column];
+    const double t = (key - rows[upper - 1].key) / (rows[upper].key - rows[upper - 1].key);
     auto blend = [t](CpeValue x, CpeValue y) {
         return CpeValue{x.cpe10 + (y.cpe10 - x.cpe10) * t, x.cpe1 + (y.cpe1 - x.cpe1) * t};
     };
-    result.lowest = blend(a.cells[column].lowest(), b.cells[column].lowest());
-    result.highest = blend(a.cells[column].highest(), b.cells[column].highest());
+    // Values are interpolated only with values of the same sign (-0.0 counts as
+    // negative, +0.0 as positive); a sign one row lacks keeps the other row's value over
+    // the interval. Of what each sign gives, the case takes its extreme.
+    auto between = [&](bool lowest) {
+        std::optional<CpeValue> best;
+        for (const bool negative : {true, false}) {
+            const std::optional<CpeValue> x = a.extreme(negative, lowest), y = b.extreme(negative, lowest);
+            std::optional<CpeValue> value = x ? x : y;
+            if (x && y) value = blend(*x, *y);
+            if (value && (!best || (lowest ? value->cpe10 < best->cpe10 : value->cpe10 > best->cpe10)))
+                best = value;
+        }
+        return best.value_or(CpeValue{});
+    };
+    result.lowest = between(true);
+    result.highest = between(false);
     return result;
 }
 

@@ -3,6 +3,7 @@
 // laid out like the standard's tables. Each table carries its clause and
 // whether every value in it has been checked against the published standard;
 // an unchecked table gives no numbers.
+#include <optional>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,9 @@ struct CpeCell {
     QList<CpeValue> values;
     CpeValue lowest() const;
     CpeValue highest() const;
+    // The lowest or highest of the values of one sign ("-0.0" is negative); none when
+    // the cell has no value of that sign.
+    std::optional<CpeValue> extreme(bool negative, bool lowest) const;
 };
 
 struct CpeRow {
@@ -37,8 +41,9 @@ struct CpeTable {
 
     int zoneColumn(const QString& letter) const { return int(zones.indexOf(letter)); }
     // A zone's lowest and highest value at a key between two rows, interpolated
-    // linearly, lowest with lowest and highest with highest; a key outside the
-    // rows takes the nearest row and sets clamped.
+    // linearly between values of the same sign only; a sign that one of the two rows
+    // lacks keeps the other row's value up to (not including) the row that lacks it.
+    // A key outside the rows takes the nearest row and sets clamped.
     struct Lookup {
         CpeValue lowest;
         CpeValue highest;

@@ -119,7 +119,8 @@ void TCorvellCp2_2X::compute() {
     const bool across = m_case == 90 || m_case == 270;
     r.breadth = m_autoBreadth ? (across ? m_w : m_l) : m_breadth;
     r.depth = m_autoBreadth ? (across ? m_l : m_w) : m_depth;
-    m_e = std::min(r.breadth, 2.0 * m_h);
+    // No scaling length without a height and a breadth (both are then errors).
+    m_e = m_h > 0 && r.breadth > 0 ? std::min(r.breadth, 2.0 * m_h) : 0.0;
     r.scale = m_e;
 
     if (m_method != 0 && m_method != 1)

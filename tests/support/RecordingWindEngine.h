@@ -98,6 +98,8 @@ public:
     float result(StdResult r) const override { return expected(r, m_calcH, m_calcA); }
     float result(DirResult r, int d) const override { return expected(r, d, m_calcH, m_calcA); }
     QString StdText() const override;
+    QString MapNote() const override { return mapNote; }
+    QString mapNote; // what the test makes the site's map data say
 
 private:
     template <typename T> bool record(const QString& name, const T& value, T& member) {

@@ -36,4 +36,13 @@ const ScreenshotRegistry::Entry duo90(QStringLiteral("CorvellCp2_duo15_90"), QSi
     return form;
 });
 
+// A height typed as a negative number: no scaling length, and the ratio labels say why.
+const ScreenshotRegistry::Entry negative(QStringLiteral("CorvellCp2_negative_height"), QSize(), [] {
+    auto* form = building(2);
+    form->EdH->setText(QStringLiteral("-3"));
+    form->EdHExit();
+    QCoreApplication::processEvents();
+    return form;
+});
+
 } // namespace

@@ -42,6 +42,14 @@ static const ScreenshotRegistry::Entry editor(
     QStringLiteral("SiteEditorDialog"), QSize(1280, 620), [] { return new SiteEditorDialog(engine()); },
     [](QWidget* w) { static_cast<SiteEditorDialog*>(w)->directionData->setCurrentDirection(7); });
 
+// On a screen 1024 pixels wide.
+static const ScreenshotRegistry::Entry editorSmall(QStringLiteral("SiteEditorDialog_1024"), QSize(1000, 600),
+                                                   [] { return new SiteEditorDialog(engine()); });
+
+// At the size it opens at the first time.
+static const ScreenshotRegistry::Entry editorOwnSize(QStringLiteral("SiteEditorDialog_first_open"), QSize(),
+                                                     [] { return new SiteEditorDialog(engine()); });
+
 static const ScreenshotRegistry::Entry options(QStringLiteral("WindOptionsDialog"), QSize(),
                                                [] { return new WindOptionsDialog(engine()); });
 

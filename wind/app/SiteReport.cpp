@@ -1,9 +1,12 @@
 #include "wind/app/SiteReport.h"
 
+#include "platform/vb/VbDate.h"
 #include "wind/app/ReportFormat.h"
 #include "wind/app/RichLine.h"
-#include "platform/vb/VbDate.h"
 #include "wind/engine/IWindEngine.h"
+#include "wind/engine/WindFormulas.h"
+
+#include <algorithm>
 
 using reportformat::fixed;
 
@@ -59,10 +62,22 @@ void SiteReport::opening(const QString& title, bool standardTabs) {
     for (int i = 0; i < 12; ++i)
         tabs << (standardTabs ? 5 * i * PaneFontPoints : 85 + 4 * i * PaneFontPoints);
     m_sink.setTabs(tabs);
+    // The standard block is one table; the others' titles stay with their first height.
+    m_sink.beginGroup(!standardTabs);
     m_sink.setPointSize(10);
     m_sink.addLine(QStringLiteral("\\B") + title);
     m_sink.setPointSize(8);
     m_sink.addLine(siteLine());
+}
+
+void SiteReport::heightHeading() {
+    // Each height's rows are a table of their own, headed by the height and the directions.
+    m_sink.beginGroup(false);
+    m_sink.setHeading(true);
+    m_sink.addLine(QStringLiteral("\\BHeight above ground = ") + fixed(m_engine.H(), 1) +
+                   QStringLiteral(" m"));
+    m_sink.addLine(DirectionHeader);
+    m_sink.setHeading(false);
 }
 
 void SiteReport::row(const QString& label, float (IWindEngine::*result)(int) const, int decimals) {
@@ -79,6 +94,7 @@ void SiteReport::ReportProvenance() {
         tabs << 85 + 4 * i * PaneFontPoints;
     m_sink.setTabs(tabs);
     calculate(10, 5);
+    m_sink.beginGroup(false);
     m_sink.setPointSize(10);
     m_sink.addLine(QStringLiteral("\\BProvenance"));
     m_sink.setPointSize(8);
@@ -113,6 +129,15 @@ void SiteReport::ReportProvenance() {
                                    : QStringLiteral("\\BUsing unity direction factors."));
     m_sink.addLine(QStringLiteral("Basic wind speed \\IVb\\I = ") + fixed(m_engine.BaseV(), 1) +
                    QStringLiteral("m/s"));
+    // Every report carries this block, so what its results need said is said here, whatever
+    // blocks follow.
+    if (const QString note = m_engine.MapNote(); !note.isEmpty())
+        m_sink.addLine(QStringLiteral("\\B") + RichLine::escaped(note));
+    const bool heightsReported =
+        m_choices.Standard || m_choices.Hybrid || m_choices.Directional || m_choices.DG;
+    if (heightsReported && std::any_of(m_heights.begin(), m_heights.end(),
+                                       [](float h) { return h > windformulas::MaxProfileHeight; }))
+        m_sink.addLine(QStringLiteral("\\Bprofile extrapolated above 200 m"));
     if (m_choices.QA) {
         m_sink.addLine(Red + QStringLiteral("Site altitude = ") + fixed(m_engine.SiteAltitude(), 1) +
                        QStringLiteral("m"));
@@ -185,7 +210,9 @@ void SiteReport::ReportStandardMethod() {
                 line += QStringLiteral("\\Ta=") + reportformat::wholeMetres(a) + QStringLiteral("m");
         }
         if (m_choices.QA) line += rows[r][2];
+        m_sink.setHeading(true);
         m_sink.addLine(line);
+        m_sink.setHeading(false);
     }
     for (float h : m_heights) {
         calculate(h, 5);
@@ -209,9 +236,7 @@ void SiteReport::ReportHybridMethod() {
     if (m_choices.QA) ReportSiteFactorsQA();
     for (float h : m_heights) {
         calculate(h, 5);
-        m_sink.addLine(QStringLiteral("\\BHeight above ground = ") + fixed(m_engine.H(), 1) +
-                       QStringLiteral(" m"));
-        m_sink.addLine(DirectionHeader);
+        heightHeading();
         if (m_choices.QA) {
             ReportHeightFactorsQA();
             row(Red + QStringLiteral("Peak factor \\Igt\\I :"), &IWindEngine::PeakFactor, 3);
@@ -239,9 +264,7 @@ void SiteReport::ReportDirectionalMethod() {
     if (m_choices.QA) ReportSiteFactorsQA();
     for (float h : m_heights) {
         calculate(h, firstDiagonal());
-        m_sink.addLine(QStringLiteral("\\BHeight above ground = ") + fixed(m_engine.H(), 1) +
-                       QStringLiteral(" m"));
-        m_sink.addLine(DirectionHeader);
+        heightHeading();
         if (m_choices.QA) ReportHeightFactorsQA();
         if (m_choices.Gust) {
             for (float a : m_diagonals) {
@@ -288,9 +311,7 @@ void SiteReport::ReportDesignGuideMethod() {
     if (m_choices.QA) ReportSiteFactorsQA();
     for (float h : m_heights) {
         calculate(h, firstDiagonal());
-        m_sink.addLine(QStringLiteral("\\BHeight above ground = ") + fixed(m_engine.H(), 1) +
-                       QStringLiteral(" m"));
-        m_sink.addLine(DirectionHeader);
+        heightHeading();
         if (m_choices.QA) {
             row(Red + QStringLiteral("Eff. height, \\IHe\\I (m) :"), &IWindEngine::EffHeight, 1);
             row(Red + QStringLiteral("Topog. incr. \\ISh\\I :"), &IWindEngine::TopoIncrement, 3);

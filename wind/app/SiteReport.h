@@ -18,6 +18,12 @@ public:
     // A line shown as it stands, without markup.
     virtual void addPlainLine(const QString& text) = 0;
     virtual void status(const QString& message) = 0;
+    // The next line starts a group that printing keeps on one page where it fits
+    // (keepWithNext: with the group after it too).
+    virtual void beginGroup(bool keepWithNext) { Q_UNUSED(keepWithNext); }
+    // The lines that follow are, or are no longer, the heading of the group's table,
+    // printed again on each page the table continues on.
+    virtual void setHeading(bool on) { Q_UNUSED(on); }
 };
 
 class SiteReport {
@@ -47,6 +53,8 @@ public:
 private:
     void opening(const QString& title, bool standardTabs);
     void row(const QString& label, float (IWindEngine::*result)(int) const, int decimals);
+    // A height's first lines: its height and the direction header.
+    void heightHeading();
     void calculate(float h, float a);
     QString unitsWords() const;
     QString siteLine() const;

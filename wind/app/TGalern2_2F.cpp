@@ -69,6 +69,35 @@ QString folderOf(const QString& path) {
     return QFileInfo(path).absolutePath() + QLatin1Char('/');
 }
 
+// What the text dialog keeps of an empty memo.
+constexpr float HeightsFallback = 2.0f;
+constexpr float DiagonalsFallback = 5.0f;
+
+// The numbers of a memo's lines in line order, the fallback when there are none; lines
+// that are no number are left out. refused gets the lines whose number cannot be kept.
+QList<float> memoNumbers(const QPlainTextEdit* memo, float fallback, QStringList* refused = nullptr) {
+    QList<float> values;
+    for (const QString& line : memo->toPlainText().split(QLatin1Char('\n'))) {
+        bool ok = false;
+        const float v = line.trimmed().toFloat(&ok);
+        if (!ok) continue;
+        if (refused && !windlists::keepable(v)) *refused << line.trimmed();
+        values << v;
+    }
+    if (values.isEmpty()) values << fallback;
+    return values;
+}
+
+QString notAboveZero(const QString& what, const QStringList& values) {
+    return what + QStringLiteral(" must be above 0 m (to one decimal, as they are kept): ") +
+           values.join(QStringLiteral(", "));
+}
+
+QString tooMany(const QString& what) {
+    return QStringLiteral("Too many ") + what +
+           QStringLiteral(": the settings keep a list of at most 255 characters.");
+}
+
 QString withExtension(const QString& path, const QString& extension) {
     const QFileInfo info(path);
     const QString base =
@@ -124,6 +153,7 @@ TGalern2_2F::TGalern2_2F(IWindEngine& engine, const QString& settingsPath, QWidg
         }
         fillMemos();
     };
+    HaEnterF->AcceptCheck = [this] { return HaEnterFListsKeepable(); };
 
     connect(&m_engine, &IWindEngine::OnBrowsed, this, &TGalern2_2F::GlnX1Selected);
     connect(&m_engine, &IWindEngine::OnSelected, this, &TGalern2_2F::GlnX1Selected);
@@ -266,7 +296,7 @@ void TGalern2_2F::changeEvent(QEvent* event) {
 }
 
 void TGalern2_2F::EnableMainControls() {
-    ShowSiteCaption();
+    activationCaption();
     for (QToolButton* b : {ExitBtn, GridBtn, BrowseBtn, OpenBtn})
         b->setEnabled(true);
     for (QMenu* m : {File1, Data1, Options1, Help1})
@@ -279,7 +309,7 @@ void TGalern2_2F::EnableMainControls() {
 
 void TGalern2_2F::FormActivate() {
     EnableMainControls();
-    ShowSiteCaption();
+    activationCaption();
     OpenBtn->setEnabled(true);
     Open1->setEnabled(true);
     SetSaveEnabled(true);
@@ -294,6 +324,20 @@ void TGalern2_2F::FormActivate() {
 void TGalern2_2F::ShowStatus(const QString& msg) {
     StatusVersion->setText(QStringLiteral("V") + VersionInfo1.FileVersion());
     StatusMessage->setText(QStringLiteral("  ") + msg);
+    m_heldStatus.clear();
+}
+
+void TGalern2_2F::showFailure(const QString& msg) {
+    ShowStatus(msg);
+    m_heldStatus = msg;
+}
+
+void TGalern2_2F::activationCaption() {
+    // The window becomes active again as the dialog of a failed command closes: the
+    // failure stays in the status bar until the next command says something else.
+    const QString held = m_heldStatus;
+    ShowSiteCaption();
+    if (!held.isEmpty()) showFailure(held);
 }
 
 void TGalern2_2F::ShowSiteCaption() {
@@ -408,10 +452,10 @@ void TGalern2_2F::loadSite(const QString& path) {
             ShowSiteCaption();
             SetReportingEnabled(true);
         } else {
-            ShowStatus(QStringLiteral("ERROR loading ") + path);
+            showFailure(QStringLiteral("ERROR loading ") + path);
         }
     } catch (...) {
-        ShowStatus(QStringLiteral("Exception occurred during file load"));
+        showFailure(QStringLiteral("Exception occurred during file load"));
     }
 }
 
@@ -460,7 +504,7 @@ void TGalern2_2F::Default1Click() {
     if (m_engine.SetDefaultSite())
         ShowSiteCaption();
     else
-        ShowStatus(QStringLiteral("ERROR setting default site data"));
+        showFailure(QStringLiteral("ERROR setting default site data"));
     SetReportingEnabled(false);
 }
 
@@ -543,7 +587,7 @@ void TGalern2_2F::File2Click() {
     LastFolder = folderOf(*path);
     if (QFileInfo::exists(*path) &&
         Prompts::current().msgBox(QStringLiteral("Existing file will be overwritten"),
-                                  vb::vbQuestion | vb::vbOKCancel, ProgramTitle) != vb::vbOK)
+                                  vb::vbQuestion | vb::vbYesCancel, ProgramTitle) != vb::vbYes)
         return;
     const QString reason = files::writeAtomically(*path, rtf::fromDocument(*RepMem->document()));
     if (!reason.isEmpty())
@@ -601,6 +645,8 @@ public:
         m_status(message);
         letEventsThrough();
     }
+    void beginGroup(bool keepWithNext) override { m_pane.beginGroup(keepWithNext); }
+    void setHeading(bool on) override { m_pane.setHeadingLines(on); }
 
 private:
     void breathe() {
@@ -665,14 +711,12 @@ void TGalern2_2F::applyList(const QString& text, QList<float>& list, QString& st
                             const QString& message) {
     storedText = text;
     QList<float> read = list;
-    const bool ok = windlists::ReadList(storedText, read);
-    if (!ok || !windlists::usable(read)) {
+    if (!windlists::ReadList(storedText, read) || !windlists::usable(read)) {
         Prompts::current().msgBox(message, vb::vbOKOnly, ProgramTitle);
-        // A list the report cannot use falls back to the defaults, text and all.
-        if (!windlists::usable(read)) {
-            read = defaults;
-            storedText = defaultText;
-        }
+        // A list that cannot be read falls back to the defaults, text and all, so the
+        // text written back at close reads again at the next start.
+        read = defaults;
+        storedText = defaultText;
     }
     windlists::SortAscending(read, int(read.size()) - 1);
     list = read;
@@ -780,6 +824,20 @@ void TGalern2_2F::SeriesClick(int series, int index) {
     bool typed = false;
     const double value = HaEditF->Edit1->text().trimmed().toDouble(&typed);
     EditValue = typed ? value : HaEditF->EditValue;
+    // A value the settings could not give back is refused, as the text dialog refuses it.
+    const QString what = heights ? QStringLiteral("Heights") : QStringLiteral("Diagonals");
+    QString problem;
+    if ((result == THaEditF::mrOk || (result == THaEditF::mrAll && typed)) &&
+        !windlists::keepable(float(EditValue)))
+        problem = notAboveZero(what, {HaEditF->Edit1->text().trimmed()});
+    else if (result == THaEditF::mrAll && typed &&
+             !windlists::fitsText(list + QList<float>{float(EditValue)}))
+        problem = tooMany(what.toLower());
+    if (!problem.isEmpty()) {
+        Prompts::current().msgBox(problem, vb::vbExclamation | vb::vbOKOnly, HaEditF->windowTitle());
+        Chart1->setPoints(HeightsChart::Series(series), list);
+        return;
+    }
     switch (result) {
     case THaEditF::mrOk:
         list[EditIndex] = float(EditValue);
@@ -815,6 +873,25 @@ void TGalern2_2F::fillMemos() {
         HaEnterF->DiagonalMemo->appendPlainText(windlists::valueText(v));
 }
 
+// Both lists as the dialog would keep them must read back whole at the next start.
+bool TGalern2_2F::HaEnterFListsKeepable() {
+    const auto check = [this](QPlainTextEdit* memo, float fallback, const QString& what) {
+        QStringList refused;
+        const QList<float> values = memoNumbers(memo, fallback, &refused);
+        QString problem;
+        if (!refused.isEmpty())
+            problem = notAboveZero(what, refused);
+        else if (!windlists::fitsText(values))
+            problem = tooMany(what.toLower());
+        if (problem.isEmpty()) return true;
+        Prompts::current().msgBox(problem, vb::vbExclamation | vb::vbOKOnly, HaEnterF->windowTitle());
+        memo->setFocus();
+        return false;
+    };
+    return check(HaEnterF->HeightMemo, HeightsFallback, QStringLiteral("Heights")) &&
+           check(HaEnterF->DiagonalMemo, DiagonalsFallback, QStringLiteral("Diagonals"));
+}
+
 void TGalern2_2F::Setheights1Click() {
     fillMemos();
     m_savedHeights = HeightList;
@@ -827,19 +904,12 @@ void TGalern2_2F::Setheights1Click() {
         RedrawHeightSeries();
         return;
     }
-    const auto numbers = [](QPlainTextEdit* memo, float fallback) {
-        QList<float> values;
-        for (const QString& line : memo->toPlainText().split(QLatin1Char('\n'))) {
-            bool ok = false;
-            const float v = line.trimmed().toFloat(&ok);
-            if (ok) values << v;
-        }
-        if (values.isEmpty()) values << fallback;
+    const auto sorted = [](QList<float> values) {
         windlists::SortAscending(values, int(values.size()) - 1);
         return values;
     };
-    HeightList = numbers(HaEnterF->HeightMemo, 2.0f);
-    DiagonalList = numbers(HaEnterF->DiagonalMemo, 5.0f);
+    HeightList = sorted(memoNumbers(HaEnterF->HeightMemo, HeightsFallback));
+    DiagonalList = sorted(memoNumbers(HaEnterF->DiagonalMemo, DiagonalsFallback));
     RedrawHeightSeries();
     SetSaveEnabled(true);
     HeightsText = windlists::listText(HeightList);

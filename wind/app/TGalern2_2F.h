@@ -135,10 +135,16 @@ private:
     // Opens a site and the settings beside it (the open command and the command line).
     void loadSite(const QString& path);
     void fillMemos();
+    // A failure said in the status bar, kept there when the window is activated again.
+    void showFailure(const QString& msg);
+    // The caption and current-site status of an activation, leaving a failure said.
+    void activationCaption();
+    bool HaEnterFListsKeepable();
 
     IWindEngine& m_engine;
     QString m_settingsPath;
     QString m_saveFileName; // the save dialog's last file name
+    QString m_heldStatus;   // a failure the status bar keeps through activations
     QList<float> m_savedHeights, m_savedDiagonals;
     bool m_defaultsShown = false;
     bool m_closing = false;

@@ -76,6 +76,11 @@ THaEnterF::THaEnterF(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindo
     });
 }
 
+void THaEnterF::accept() {
+    if (AcceptCheck && !AcceptCheck()) return;
+    QDialog::accept();
+}
+
 void THaEnterF::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
         WindHelp::ShowHelpContext(56);

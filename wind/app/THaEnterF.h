@@ -15,6 +15,10 @@ public:
 
     // The main window's answer to the Set default button.
     std::function<void()> BitBtn3Click;
+    // The main window's check of both lists before OK closes the dialog: false keeps it open.
+    std::function<bool()> AcceptCheck;
+
+    void accept() override;
 
     QPlainTextEdit* HeightMemo;
     QPlainTextEdit* DiagonalMemo;

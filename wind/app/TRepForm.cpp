@@ -2,6 +2,7 @@
 
 #include "platform/print/PrintControl.h"
 #include "platform/print/PrintFonts.h"
+#include "wind/app/ReportLines.h"
 
 #include <cmath>
 #include <QLocale>
@@ -77,7 +78,9 @@ public:
         const QFont documentFont = document.defaultFont();
         if (!documentFont.family().isEmpty()) fallback.name = documentFont.family();
         if (documentFont.pointSizeF() > 0) fallback.size = documentFont.pointSizeF();
+        QList<Paragraph> paragraphs;
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            m_laid.clear();
             m_stops.clear();
             for (const QTextOption::Tab& tab : block.blockFormat().tabPositions())
                 m_stops << tab.position * kTwipsPerPanePixel;
@@ -96,7 +99,14 @@ public:
                 }
             }
             endLine(fontOf(block.charFormat(), fallback));
+            Paragraph paragraph;
+            paragraph.lines = m_laid;
+            paragraph.flags = block.blockFormat().intProperty(reportlines::FlagsProperty);
+            for (const Line& line : m_laid)
+                paragraph.height += line.height;
+            paragraphs << paragraph;
         }
+        print(paragraphs);
     }
 
     void finish() {
@@ -111,6 +121,105 @@ private:
         double x;
         QString text;
     };
+    struct Line {
+        QList<Item> items;
+        double height = 0;
+        double ascent = 0;
+    };
+    // A report line as laid out: one line, or more where it wraps.
+    struct Paragraph {
+        QList<Line> lines;
+        int flags = 0; // reportlines::Flag
+        double height = 0;
+    };
+
+    bool fits(double height) const { return m_y + height <= m_bottom + 0.01; }
+    bool atTop() const { return m_y <= m_c.MarginTop() + 0.01; }
+    double pageRoom() const { return m_bottom - m_c.MarginTop(); }
+
+    // The paragraphs of the group starting at start, up to the next group.
+    static qsizetype groupEnd(const QList<Paragraph>& ps, qsizetype start) {
+        qsizetype end = start + 1;
+        while (end < ps.size() && !(ps[end].flags & reportlines::GroupStart))
+            ++end;
+        return end;
+    }
+    static double heightOf(const QList<Paragraph>& ps, qsizetype from, qsizetype to) {
+        double height = 0;
+        for (qsizetype i = from; i < to; ++i)
+            height += ps[i].height;
+        return height;
+    }
+    // A heading run's lines and the first line under them, which it never leaves.
+    static double leadHeight(const QList<Paragraph>& ps, qsizetype start) {
+        double height = 0;
+        qsizetype i = start;
+        while (i < ps.size() && (ps[i].flags & reportlines::Heading))
+            height += ps[i++].height;
+        if (i < ps.size() && !ps[i].lines.isEmpty()) height += ps[i].lines.first().height;
+        return height;
+    }
+
+    // Groups start on a new page when they would fit there but not in what is left of
+    // this one; a table that still runs over a page break repeats its heading there.
+    void print(const QList<Paragraph>& ps) {
+        QList<Line> heading;
+        bool lastWasHeading = false;
+        qsizetype placed = -1; // a group already kept with the one before it
+        for (qsizetype i = 0; i < ps.size(); ++i) {
+            const Paragraph& p = ps[i];
+            const bool isHeading = p.flags & reportlines::Heading;
+            if (p.flags & reportlines::GroupStart) {
+                heading.clear();
+                const qsizetype end = groupEnd(ps, i);
+                double need = heightOf(ps, i, end);
+                if ((p.flags & reportlines::KeepWithNext) && end < ps.size()) {
+                    const double next = heightOf(ps, end, groupEnd(ps, end));
+                    if (need + next <= pageRoom()) {
+                        need += next;
+                        placed = end;
+                    } else {
+                        need += leadHeight(ps, end);
+                    }
+                }
+                if (i != placed && !fits(need) && !atTop() && need <= pageRoom()) newPage();
+            }
+            if (isHeading && !lastWasHeading) {
+                heading.clear();
+                const double need = leadHeight(ps, i);
+                if (!fits(need) && !atTop() && need <= pageRoom()) newPage();
+            }
+            if (isHeading) heading += p.lines;
+            lastWasHeading = isHeading;
+            for (const Line& line : p.lines)
+                output(line, isHeading ? QList<Line>() : heading);
+        }
+    }
+
+    void newPage() {
+        footer();
+        m_c.NewPage();
+        m_y = m_c.MarginTop();
+    }
+
+    // Writes a line, on a new page when it does not fit below the last, under the
+    // heading of its table.
+    void output(const Line& line, const QList<Line>& heading) {
+        if (!fits(line.height) && !atTop()) {
+            newPage();
+            for (const Line& h : heading)
+                draw(h);
+        }
+        draw(line);
+    }
+
+    void draw(const Line& line) {
+        for (const Item& item : line.items) {
+            use(m_c, item.font, item.colour);
+            m_c.TextAt(item.x, m_y + line.ascent - PrintFonts::metrics(item.font).ascent(), item.text);
+        }
+        m_y += line.height;
+    }
 
     static PrintFontSpec fontOf(const QTextCharFormat& format, const PrintFontSpec& fallback) {
         PrintFontSpec font = fallback;
@@ -184,29 +293,21 @@ private:
         if (!run.isEmpty()) m_line.append({font, colour, runX, run});
     }
 
-    // Writes the line held, on a new page when it does not fit below the last.
+    // Ends the line held: laid out, to be printed with its paragraph.
     void endLine(const PrintFontSpec& emptyLineFont) {
-        double height = 0, ascent = 0;
+        Line line;
         if (m_line.isEmpty()) {
-            height = PrintFonts::metrics(emptyLineFont).lineSpacing();
+            line.height = PrintFonts::metrics(emptyLineFont).lineSpacing();
         } else {
             for (const Item& item : m_line) {
                 const QFontMetricsF& metrics = PrintFonts::metrics(item.font);
-                height = qMax(height, metrics.lineSpacing());
-                ascent = qMax(ascent, metrics.ascent());
+                line.height = qMax(line.height, metrics.lineSpacing());
+                line.ascent = qMax(line.ascent, metrics.ascent());
             }
         }
-        if (m_y + height > m_bottom + 0.01 && m_y > m_c.MarginTop() + 0.01) {
-            footer();
-            m_c.NewPage();
-            m_y = m_c.MarginTop();
-        }
-        for (const Item& item : m_line) {
-            use(m_c, item.font, item.colour);
-            m_c.TextAt(item.x, m_y + ascent - PrintFonts::metrics(item.font).ascent(), item.text);
-        }
+        line.items = m_line;
+        m_laid << line;
         m_line.clear();
-        m_y += height;
         m_x = m_left;
     }
 
@@ -226,6 +327,7 @@ private:
     double m_x = 0, m_y = 0;
     QList<double> m_stops;
     QList<Item> m_line;
+    QList<Line> m_laid; // the lines of the paragraph being laid out
 };
 } // namespace
 

@@ -32,11 +32,21 @@ QString valueText(double value) {
     return QString::number(value, 'f', 1);
 }
 
-QString listText(const QList<float>& list) {
+namespace {
+QString wholeText(const QList<float>& list) {
     QString text = QString::number(list.size());
     for (float v : list)
         text += QLatin1Char(',') + valueText(v);
-    return text.left(StringTextDevice::MaxLength);
+    return text;
+}
+} // namespace
+
+QString listText(const QList<float>& list) {
+    return wholeText(list).left(StringTextDevice::MaxLength);
+}
+
+bool fitsText(const QList<float>& list) {
+    return wholeText(list).size() <= StringTextDevice::MaxLength;
 }
 
 bool ReadList(const QString& text, QList<float>& list) {
@@ -63,6 +73,12 @@ bool usable(const QList<float>& list) {
     for (float v : list)
         if (!(v > 0.0f) || !std::isfinite(v)) return false;
     return true;
+}
+
+bool keepable(float value) {
+    if (!std::isfinite(value)) return false;
+    QList<float> back;
+    return ReadList(QStringLiteral("1,") + valueText(value), back) && usable(back);
 }
 
 void SortAscending(QList<float>& list, int last) {

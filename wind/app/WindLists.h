@@ -23,6 +23,11 @@ QString listText(const QList<float>& list);
 bool ReadList(const QString& text, QList<float>& list);
 // Whether a list read is fit for the report: at least one value, every one above 0.
 bool usable(const QList<float>& list);
+// Whether a value can be kept in a list: its stored text (valueText) reads back as a
+// value the report can use. The dialogs refuse what the reader would refuse.
+bool keepable(float value);
+// Whether the list's stored text holds every value (the text is cut at 255 characters).
+bool fitsText(const QList<float>& list);
 
 // Exchange sort of entries 0..last: equal values keep their places.
 void SortAscending(QList<float>& list, int last);

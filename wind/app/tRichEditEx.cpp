@@ -1,5 +1,6 @@
 #include "wind/app/tRichEditEx.h"
 
+#include "wind/app/ReportLines.h"
 #include "wind/app/RichLine.h"
 
 #include <QPointer>
@@ -68,6 +69,8 @@ void tRichEditEx::ClearReport() {
     }
     clear();
     m_lines = 0;
+    m_nextFlags = 0;
+    m_heading = false;
 }
 
 void tRichEditEx::SetReportTabs(const QList<double>& points) {
@@ -78,16 +81,24 @@ void tRichEditEx::SetReportTabs(const QList<double>& points) {
     m_block.setTabPositions(tabs);
 }
 
+void tRichEditEx::beginGroup(bool keepWithNext) {
+    m_nextFlags = reportlines::GroupStart | (keepWithNext ? reportlines::KeepWithNext : 0);
+}
+
 QTextCursor tRichEditEx::newLine() {
     QTextCursor cursor(target());
     // Inside an edit block the cursor does not lay out the line it moves over.
     cursor.beginEditBlock();
     cursor.movePosition(QTextCursor::End);
+    const int flags = m_nextFlags | (m_heading ? reportlines::Heading : 0);
+    m_nextFlags = 0;
+    QTextBlockFormat block = m_block;
+    if (flags != 0) block.setProperty(reportlines::FlagsProperty, flags);
     // The first line goes into the empty document's own paragraph.
     if (m_lines++ == 0)
-        cursor.setBlockFormat(m_block);
+        cursor.setBlockFormat(block);
     else
-        cursor.insertBlock(m_block);
+        cursor.insertBlock(block);
     return cursor;
 }
 

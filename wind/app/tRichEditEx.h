@@ -19,6 +19,11 @@ public:
     void setLinePointSize(double points) { m_pointSize = points; }
     // Tab stops (points) of the lines that follow.
     void SetReportTabs(const QList<double>& points);
+    // The next line starts a group the printed report keeps on one page where it fits;
+    // keepWithNext keeps it with the group after it too (reportlines::Flag).
+    void beginGroup(bool keepWithNext);
+    // The lines that follow are (or no longer are) the heading of their group's table.
+    void setHeadingLines(bool on) { m_heading = on; }
     // How many times a format was applied (once per run).
     int formatCount() const { return m_formats; }
     // Lines added between BeginUpdate and EndUpdate go into a document of their own, laid
@@ -52,4 +57,6 @@ private:
     int m_formats = 0;
     int m_lines = 0;
     QTextDocument* m_writing = nullptr;
+    int m_nextFlags = 0;
+    bool m_heading = false;
 };

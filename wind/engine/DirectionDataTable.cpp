@@ -188,7 +188,22 @@ void DirectionDataTable::load() {
                    Qt::AlignLeft | Qt::AlignVCenter);
     }
     m_loading = false;
+    fitColumns();
     loadBands();
+}
+
+void DirectionDataTable::fitColumns() {
+    // Every column shows whole without scrolling sideways; the bands summary, which can
+    // run to twenty bands, gets room for its heading (the panel beside shows the bands).
+    int width = directions->verticalHeader()->sizeHint().width() + 2 * directions->frameWidth() + 2;
+    QHeaderView* header = directions->horizontalHeader();
+    for (int c = 0; c < directions->columnCount(); ++c) {
+        const bool summary = bands && c == int(m_columns.size());
+        width += summary ? header->sectionSizeHint(c)
+                         : std::max(header->sectionSizeHint(c),
+                                    static_cast<QAbstractItemView*>(directions)->sizeHintForColumn(c));
+    }
+    directions->setMinimumWidth(width);
 }
 
 void DirectionDataTable::loadBands() {

@@ -40,6 +40,8 @@ public:
     static QString columnTitle(Column column);
 
 private:
+    // The table's minimum width: all its columns without scrolling sideways.
+    void fitColumns();
     void directionEdited(QTableWidgetItem* item);
     void bandEdited(QTableWidgetItem* item);
     void loadBands();

@@ -131,6 +131,9 @@ public:
     virtual float result(StdResult result) const = 0;
     virtual float result(DirResult result, int d) const = 0;
     virtual QString StdText() const = 0;
+    // What a site made from map data marked not for design must say on every result
+    // ("synthetic map data - not for design"); empty otherwise.
+    virtual QString MapNote() const = 0;
 
     float StdSpeed() const { return result(StdResult::StdSpeed); }
     float StdSizeFactor() const { return result(StdResult::StdSizeFactor); }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 bool fail(QString* error, const QString& text) {
@@ -15,7 +16,8 @@ bool fail(QString* error, const QString& text) {
 
 std::optional<OrographyTable> OrographyTable::load(const QString& path, QString* error) {
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    // Only a regular file: opening a pipe or a device would wait for a writer that may never come.
+    if (path.isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         fail(error, QStringLiteral("cannot read the orography file %1").arg(path));
         return std::nullopt;
     }

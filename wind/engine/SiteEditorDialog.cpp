@@ -18,7 +18,7 @@ SiteEditorDialog::SiteEditorDialog(TGln2_2X& engine, QWidget* parent)
         {C::Crest, C::Location, C::Upwind, C::Downwind, C::BaseAltitude, C::ObstHeight, C::ObstSpacing}, true,
         refuser, helpLine(), this);
     body()->addWidget(directionData, 1);
-    resize(1280, 620);
+    setDefaultSize(QSize(1280, 620));
 }
 
 bool SiteEditorDialog::commit() {

@@ -5,6 +5,7 @@
 
 #include <QFormLayout>
 #include <QLabel>
+#include <QTimer>
 
 SiteFieldsPanel::SiteFieldsPanel(WindSite& site, Refuse refuse, RQHelpLine* helpLine, QWidget* parent)
     : QWidget(parent), m_site(site), m_refuse(std::move(refuse)) {
@@ -31,6 +32,15 @@ SiteFieldsPanel::SiteFieldsPanel(WindSite& site, Refuse refuse, RQHelpLine* help
           QStringLiteral("Annual probability of exceedance; 0.02 is the standard's 50-year return period"));
     field(txtSiteAltitude, "txtSiteAltitude", QStringLiteral("Site &altitude (m):"),
           QStringLiteral("Altitude of the site above sea level, for the altitude factor"));
+    // Said as typed: silently dropped characters would leave the user wondering.
+    for (auto [box, field] : {std::pair{txtSiteID, QStringLiteral("site reference")},
+                              std::pair{txtTitle, QStringLiteral("site title")}})
+        box->setOutsideCodePage([this, field](const QString& characters) {
+            // After the edit is refused, not inside it.
+            QTimer::singleShot(0, this, [this, field, characters] {
+                m_refuse(windlimits::codePageRefusal(field, characters));
+            });
+        });
     txtSiteID->setMaxLength(windlimits::MaxSiteIDLength);
     txtTitle->setMaxLength(windlimits::MaxTitleLength);
     txtTitle->setMinimumWidth(360);

@@ -89,6 +89,7 @@ public:
     float result(StdResult result) const override;
     float result(DirResult result, int d) const override;
     QString StdText() const override;
+    QString MapNote() const override { return m_site.MapNote; }
 
     // What the dialogs work on.
     const WindSite& site() const { return m_site; }

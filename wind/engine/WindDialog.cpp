@@ -2,12 +2,14 @@
 
 #include "platform/controls/RQForm.h"
 #include "platform/controls/RQHelpLine.h"
+#include "platform/controls/RQUnits.h"
 #include "platform/prompts/Prompts.h"
 
 #include <cmath>
 #include <QDialogButtonBox>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -65,6 +67,17 @@ void WindDialog::keepPosition(QWidget* window, RQHelpLine* helpLine) {
     setup.StartAtLastSize = true;
     setup.StartAtLastPosition = true;
     (new RQForm(window))->setUp(setup);
+}
+
+void WindDialog::setDefaultSize(QSize size) {
+    // The position keeper took the size the dialog had when it was made, before this.
+    if (const QScreen* screen = this->screen())
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(40, 60));
+    resize(size);
+    if (auto* keeper = findChild<RQForm*>(QString(), Qt::FindDirectChildrenOnly)) {
+        keeper->setDefaultWidth(rqunits::toTwips(size.width()));
+        keeper->setDefaultHeight(rqunits::toTwips(size.height()));
+    }
 }
 
 bool WindDialog::refuse(const QString& message) {

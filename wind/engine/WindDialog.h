@@ -30,6 +30,9 @@ protected:
     WindDialog(const QString& objectName, const QString& title, QWidget* parent);
     // The layout above the help line and the buttons, for the dialog's own fields.
     QBoxLayout* body() const { return m_body; }
+    // The size the dialog opens at the first time (within the screen); a size kept from
+    // an earlier run takes its place, never below what the layout needs.
+    void setDefaultSize(QSize size);
     // Says why a value was refused; always false, for "return refuse(...)".
     bool refuse(const QString& message);
 

@@ -149,7 +149,9 @@ bool WindEngineDialogs::RunWizard(TGln2_2X& engine) {
             break;
         }
         Prompts::current().msgBox(
-            QStringLiteral("\"%1\" is not a basic wind speed: give a number of 0 to 100 m/s.").arg(*answer),
+            QStringLiteral("\"%1\" is not a basic wind speed: give a number above 0, at most %2 m/s.")
+                .arg(*answer)
+                .arg(windlimits::MaxBaseV),
             vb::vbExclamation, title);
     }
     if (engine.SiteAltWarn() && engine.SiteAltitude() == 0.0f)

@@ -1,5 +1,6 @@
 #include "wind/engine/WindSite.h"
 
+#include "platform/vb/Win1252.h"
 #include "wind/maplib/GridReference.h"
 
 bool WindDirectionData::operator==(const WindDirectionData& other) const {
@@ -40,6 +41,19 @@ WindOptions WindSite::defaultOptions() {
 }
 
 using namespace windlimits;
+
+QString windlimits::codePageRefusal(const QString& field, const QString& characters) {
+    QStringList each;
+    for (const char32_t c : characters.toUcs4())
+        each << QString::fromUcs4(&c, 1);
+    return QStringLiteral("The %1 cannot hold %2: site files keep Windows-1252 characters only.")
+        .arg(field, each.join(QStringLiteral(", ")));
+}
+
+QString windlimits::codePageProblem(const QString& field, const QString& text) {
+    const QString outside = vb::outsideWin1252(text);
+    return outside.isEmpty() ? QString() : codePageRefusal(field, outside);
+}
 
 QString WindDirectionData::problem() const {
     if (Bands.isEmpty() || Bands.size() > WindSite::MaxBands)
@@ -90,8 +104,12 @@ QString WindSite::problem() const {
         return QStringLiteral("Site reference must be at most %1 characters.").arg(MaxSiteIDLength);
     if (Title.size() > MaxTitleLength)
         return QStringLiteral("Site title must be at most %1 characters.").arg(MaxTitleLength);
-    if (!within(BaseV, MinBaseV, MaxBaseV))
-        return QStringLiteral("Basic wind speed must be %1 to %2 m/s.").arg(MinBaseV).arg(MaxBaseV);
+    for (const auto& [field, text] : {std::pair{QStringLiteral("site reference"), SiteID},
+                                      std::pair{QStringLiteral("site title"), Title}})
+        if (QString problem = codePageProblem(field, text); !problem.isEmpty()) return problem;
+    // A speed of 0 would give a report of zeros.
+    if (!(BaseV > 0.0 && BaseV <= MaxBaseV))
+        return QStringLiteral("Basic wind speed must be above 0 and at most %1 m/s.").arg(MaxBaseV);
     if (!(Risk > 0.0 && Risk < 1.0)) return QStringLiteral("Annual risk must be above 0 and below 1.");
     if (!within(SiteAltitude, MinAltitude, MaxAltitude))
         return QStringLiteral("Site altitude must be %1 to %2 m.").arg(MinAltitude).arg(MaxAltitude);

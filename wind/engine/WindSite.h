@@ -10,7 +10,7 @@
 
 // The ranges the engine accepts.
 namespace windlimits {
-constexpr double MinBaseV = 0.0, MaxBaseV = 100.0;
+constexpr double MaxBaseV = 100.0; // m/s; a basic wind speed must also be above 0
 constexpr double MinAltitude = -500.0, MaxAltitude = 5000.0;
 constexpr double MaxLength = 100000.0; // m: feature lengths, site location, obstruction spacing
 constexpr double MaxCrestHeight = 5000.0;
@@ -22,6 +22,11 @@ constexpr int MaxMapCategory = 5;
 inline bool within(double v, double lo, double hi) {
     return v >= lo && v <= hi;
 } // false for NaN
+// Site files are Windows-1252 text: what a text field says when it holds characters
+// the file could keep only as "?" (field: "site title"); empty when it holds none.
+QString codePageProblem(const QString& field, const QString& text);
+// The same for the characters themselves, as a refused edit gives them.
+QString codePageRefusal(const QString& field, const QString& characters);
 } // namespace windlimits
 
 struct WindDirectionData {

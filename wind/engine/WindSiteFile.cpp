@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 const QString WindSiteFile::FormatLine = QStringLiteral("Orlesk wind site 1");
@@ -102,6 +103,11 @@ QString WindSiteFile::numberText(double value) {
 }
 
 std::optional<WindSiteFile::Contents> WindSiteFile::read(const QString& path, QString* error) {
+    // Opening a pipe or a device would wait for a writer that may never come.
+    if (QFileInfo(path).exists() && !QFileInfo(path).isFile()) {
+        refuse(error, QStringLiteral("%1 is not a file").arg(path));
+        return std::nullopt;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         refuse(error, QStringLiteral("cannot open %1").arg(path));

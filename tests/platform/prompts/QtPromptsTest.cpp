@@ -2,6 +2,7 @@
 #include "platform/prompts/QtPrompts.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -72,6 +73,26 @@ TEST(QtPrompts, TheSaveDialogStartsAtTheFileLastSaved) {
 }
 
 // A short question under a long title: the box is as wide as the title needs.
+// Yes and Cancel: the two buttons and nothing else; Escape is Cancel.
+TEST(QtPrompts, AYesCancelQuestionOffersYesAndCancel) {
+    EXPECT_EQ(vb::buttonsOf(vb::vbYesCancel | vb::vbQuestion), QList<int>({vb::vbYes, vb::vbCancel}));
+    EXPECT_EQ(vb::defaultAnswer(vb::vbYesCancel | vb::vbDefaultButton2), vb::vbCancel);
+    QtPrompts prompts;
+    QStringList buttons;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* b : box->buttons())
+            buttons << b->text().remove('&');
+        box->reject();
+    });
+    const int answer = prompts.msgBox(QStringLiteral("Existing file will be overwritten"),
+                                      vb::vbYesCancel | vb::vbQuestion, "X");
+    buttons.sort();
+    EXPECT_EQ(buttons, QStringList({"Cancel", "Yes"}));
+    EXPECT_EQ(answer, vb::vbCancel);
+}
+
 TEST(QtPrompts, AQuestionsBoxIsWideEnoughForItsTitle) {
     QtPrompts prompts;
     const QString title = QStringLiteral("Moving from mark ASSEMBLY-15 R12345 to mark ASSEMBLY-16 R12346");

@@ -28,6 +28,10 @@ TEST(Win1252, UnmappableCharactersBecomeQuestionMarks) {
     EXPECT_EQ(toWin1252(QStringLiteral("x\U0001F600y")), QByteArray("x?y")); // one mark for a surrogate pair
     EXPECT_FALSE(isWin1252(QStringLiteral("\u0394")));
     EXPECT_TRUE(isWin1252(QStringLiteral("€é£")));
+    // The characters a text field names when it refuses them: each once, a pair as one.
+    EXPECT_EQ(outsideWin1252(QStringLiteral("\u65e5a\u672c\u65e5\U0001F600\u20ac")),
+              QStringLiteral("\u65e5\u672c\U0001F600"));
+    EXPECT_TRUE(outsideWin1252(QStringLiteral("€é£")).isEmpty());
 }
 
 TEST(Win1252, LinesEndWithCrLfLfOrCr) {

@@ -176,22 +176,26 @@ TEST(TForm1, AutoBreadthShowsTheEnginesBreadthAndDepthWhenItSaysSo) {
     }
 }
 
+// The parapet and eaves ratios are those the flat-roof table is entered by: over the
+// height h, not over the scaling length.
 TEST(TForm1, RatioLabelsGuardTheirDivisors) {
     const struct {
-        float scaleB, w, parapet, radius, barrel;
+        float scaleB, h, w, parapet, radius, barrel;
         const char *b, *parap, *rad, *barrel1, *barrel2;
     } cases[] = {
-        {10, 20, 2.5f, 1, 4, "b = 10.000", "h/b = 0.250", "r/b = 0.100", "r/W = 0.200", "H/W = 0.250"},
-        {0, 20, 2.5f, 1, 0, "b = 0.000", "h/b = error (b=0)", "r/b = error (b=0)", "r/W = 0.000",
-         "H/W = 0.250"},
-        {-2, 0, 0, 0, 0, "b = -2.000", "h/b = error (b=0)", "r/b = error (b=0)", "r/W = error (W=0)",
+        {10, 5, 20, 0.5f, 1, 4, "b = 10.000", "hp/h = 0.100", "r/h = 0.200", "r/W = 0.200", "H/W = 0.250"},
+        {8, 10, 20, 2.5f, 1, 0, "b = 8.000", "hp/h = 0.250", "r/h = 0.100", "r/W = 0.000", "H/W = 0.500"},
+        {0, 0, 20, 2.5f, 1, 0, "b = 0.000", "hp/h = error (H=0)", "r/h = error (H=0)", "r/W = 0.000",
+         "H/W = 0.000"},
+        {0, -3, 0, 0, 0, 0, "b = 0.000", "hp/h = error (H=0)", "r/h = error (H=0)", "r/W = error (W=0)",
          "H/W = error (W=0)"},
-        {1234567, -5, 0, 0, 0, "b = 1.23457E+06", "h/b = 0.000", "r/b = 0.000", "r/W = error (W=0)",
+        {1234567, 5, -5, 0, 0, 0, "b = 1.23457E+06", "hp/h = 0.000", "r/h = 0.000", "r/W = error (W=0)",
          "H/W = error (W=0)"},
     };
     for (const auto& c : cases) {
         Fixture f;
         f.cp->scaleB = c.scaleB;
+        f.cp->h = c.h;
         f.cp->w = c.w;
         f.cp->parapet = c.parapet;
         f.cp->radius = c.radius;
@@ -203,6 +207,32 @@ TEST(TForm1, RatioLabelsGuardTheirDivisors) {
         EXPECT_EQ(f.form->lblbarrel1->text(), c.barrel1);
         EXPECT_EQ(f.form->lblbarrel2->text(), c.barrel2);
     }
+}
+
+// A height typed below 0 gives no scaling length, and the long error texts of the
+// ratios leave the Miscellaneous group's captions whole.
+TEST(TForm1, ANegativeHeightShowsNoScalingLengthAndTheCaptionsStayWhole) {
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QLabel* solidity = nullptr;
+    for (QLabel* label : form.findChildren<QLabel*>())
+        if (label->text() == "Canopy / wall solidity :") solidity = label;
+    ASSERT_NE(solidity, nullptr);
+    const int miscWidth = solidity->parentWidget()->width();
+    form.EdH->selectAll();
+    type(form.EdH, "-3");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.Lblb->text(), "b = 0.000");
+    EXPECT_EQ(form.lblparap->text(), "hp/h = error (H=0)");
+    EXPECT_EQ(form.lblradius->text(), "r/h = error (H=0)");
+    EXPECT_TRUE(form.Memo2->toPlainText().contains("the height H must be greater than 0"));
+    form.adjustSize();
+    QCoreApplication::processEvents();
+    EXPECT_GE(solidity->width(), solidity->sizeHint().width());
+    EXPECT_EQ(solidity->parentWidget()->width(), miscWidth);
+    for (QLabel* ratio : {form.lblparap, form.lblradius, form.lblbarrel1, form.lblbarrel2})
+        EXPECT_GE(ratio->width(), ratio->sizeHint().width()) << ratio->text().toStdString();
 }
 
 TEST(TForm1, ListsAZoneWhenEitherCaseHasAValue) {

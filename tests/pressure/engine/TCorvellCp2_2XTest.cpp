@@ -233,10 +233,19 @@ TEST(TCorvellCp2_2X, InterpolatesBetweenLikeRows) {
         // Flat roof with parapets at hp/h = 0.075.
         {FlatRoof, 10, 5, 0.75f, "F", -1.3f, -1.3f},
         {FlatRoof, 10, 5, 0.75f, "G", -0.85f, -0.85f},
-        // Duo-pitch at 10 degrees, wind across the ridge: upper rows with upper rows.
+        // Duo-pitch at 10 degrees, wind across the ridge: values with values of the same sign.
         {DuoPitch, 5, 10, 0, "F", 0.1f, -1.3f},
         {DuoPitch, 5, 10, 0, "H", 0.1f, -0.45f},
-        {DuoPitch, 5, 10, 0, "I", -0.3f, -0.5f},
+        // +0.0 at 15 degrees has no positive value at 5 to go with: it holds down to 5.
+        {DuoPitch, 5, 10, 0, "I", 0.0f, -0.5f},
+        {DuoPitch, 5, 5.5f, 0, "I", 0.0f, -0.59f},
+        // A troughed roof: the +0.2 of I and J at -5 degrees holds down to, not including, -15.
+        {DuoPitch, 5, -10, 0, "I", 0.2f, -0.55f},
+        {DuoPitch, 5, -10, 0, "J", 0.2f, -0.65f},
+        {DuoPitch, 5, -14, 0, "J", 0.2f, -0.69f},
+        {DuoPitch, 5, -15, 0, "J", -0.7f, -0.7f},
+        // Mono-pitch between 45 and 60 degrees: the -0.0 at 45 has no negative value at 60.
+        {MonoPitch, 5, 50, 0, "F", 0.7f, 0.0f},
     };
     for (const auto& c : cases) {
         TCorvellCp2_2X cp;
@@ -246,6 +255,20 @@ TEST(TCorvellCp2_2X, InterpolatesBetweenLikeRows) {
         EXPECT_NEAR(read(cp, c.zone, false).cpe, c.pressure, 1e-6) << c.type << c.zone;
         EXPECT_NEAR(read(cp, c.zone, true).cpe, c.suction, 1e-6) << c.type << c.zone;
     }
+}
+
+// A value kept over an interval keeps its cpe,1: the pressure case of J on a roof
+// troughed at -10 degrees has no cpe,1 below its cpe,10, the suction case interpolates both.
+TEST(TCorvellCp2_2X, ThePressureCaseKeepsItsOwnCpe1) {
+    TCorvellCp2_2X cp;
+    describe(cp, DuoPitch, 20, 20, 5);
+    cp.setRoof_Pitch(-10);
+    const Case pressure = read(cp, "J", false);
+    const Case suction = read(cp, "J", true);
+    EXPECT_FLOAT_EQ(pressure.cpe, 0.2f);
+    EXPECT_TRUE(pressure.caveats.filter("cpe,1").isEmpty()) << pressure.caveats.join('|').toStdString();
+    EXPECT_EQ(suction.caveats.filter("cpe,1"),
+              QStringList{": cpe,1 = -0.900 for loaded areas of 1 m² or less"});
 }
 
 TEST(TCorvellCp2_2X, ZonesFollowTheScalingLength) {
@@ -274,6 +297,17 @@ TEST(TCorvellCp2_2X, ZonesFollowTheScalingLength) {
         EXPECT_EQ(validZones(cp), QString::fromLatin1(c.zones))
             << "type " << c.type << " b " << c.b << " d " << c.d << " theta " << c.theta;
         EXPECT_FLOAT_EQ(cp.Scale_b(), std::min(c.b, 2 * c.h));
+    }
+}
+
+// Without a height or a breadth above 0 there is no scaling length: b is 0, never negative.
+TEST(TCorvellCp2_2X, NoScalingLengthWithoutAHeightAndABreadth) {
+    const struct { float b, h; } cases[] = {{20, -3}, {20, 0}, {-4, 5}, {0, 5}};
+    for (const auto& c : cases) {
+        TCorvellCp2_2X cp;
+        describe(cp, FlatRoof, c.b, 20, c.h);
+        EXPECT_EQ(cp.Scale_b(), 0.0f) << c.b << " " << c.h;
+        EXPECT_FALSE(errors(cp).isEmpty());
     }
 }
 

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -92,4 +93,50 @@ TEST(Galern2_2Flow, ANewSiteSavedAndOpenedAgain) {
     EXPECT_TRUE(
         testsupport::readAll(settings).contains("Heights=9,2.0,5.0,10.0,12.5,15.0,20.0,30.0,50.0,100.0\r\n"));
     EXPECT_TRUE(prompts.messages().size() == 1);
+}
+
+// A site file the engine refuses leaves the site as it was, and the status bar says so;
+// the window's activation as the dialog closes does not write the current site over it.
+TEST(Galern2_2Flow, ARefusedSiteFileIsSaidAndStaysSaid) {
+    const QString home = testsupport::freshFolder("user");
+    const QString folder = home + "/sites";
+    QDir().mkpath(folder);
+    ScriptedPrompts prompts;
+    TGln2_2X engine(nullptr, home + "/WindEngine.ini");
+    TGalern2_2F window(engine, home + "/Galern2_2.ini");
+    WindEngineDialogs dialogs(&window);
+    engine.setUi(&dialogs);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(engine.setTitle("Yard"));
+    ASSERT_TRUE(engine.SaveSite(folder + "/good.GLN"));
+    const QByteArray good = testsupport::readAll(folder + "/good.GLN");
+    const QByteArray refused[] = {QByteArray(good).replace("Risk=0.02", "Risk=1.5"),
+                                  QByteArray(good).replace("BaseV=25.0", "BaseV=abc"),
+                                  QByteArray(good).replace("Bands=2:1.0,0:200.0", "Bands=2:5.0,0:1.0")};
+    for (const QByteArray& bytes : refused) {
+        ASSERT_NE(bytes, good);
+        testsupport::writeAll(folder + "/bad.GLN", bytes);
+        ASSERT_TRUE(engine.setTitle("Before"));
+        prompts.answer(folder + "/bad.GLN");
+        window.Open1Click();
+        // The file dialog had the focus; as it closes the window is active again.
+        QWidget dialog;
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        dialog.hide();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_EQ(window.StatusMessage->text(), "  ERROR loading " + folder + "/bad.GLN")
+            << bytes.toStdString();
+        EXPECT_EQ(engine.Title(), "Before");
+        EXPECT_EQ(window.windowTitle(), "Galern2_2 : Before");
+    }
+    // The next command that says something says it.
+    window.Default1Click();
+    EXPECT_EQ(window.StatusMessage->text(), "  Current site: Default site, at: SV000000, for Vb = 25.0 m/s");
+    window.SaveBtn->setEnabled(false);
+    window.close();
 }

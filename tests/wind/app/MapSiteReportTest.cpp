@@ -25,6 +25,7 @@ struct Lines : ReportSink {
 QStringList report(IWindEngine& engine) {
     Lines sink;
     SiteReport::Choices choices;
+    choices.Standard = false; // the provenance says what the map data are, with or without it
     choices.Directional = true;
     choices.QA = true;
     SiteReport(engine, sink, {10}, {5}, choices, QStringLiteral("1.0.0"),

@@ -177,6 +177,44 @@ TEST(SiteReport, ProvenanceLines) {
               QStringList({"V1Compatibility=false", "H=10", "A=5", "Calculate"}));
 }
 
+// The provenance block, which every report has, says what its results need said: a
+// site made from map data marked synthetic says so whatever blocks are chosen, and a
+// height reported above 200 m, whose profile is extrapolated, is noted whichever block
+// reports it (the 10 m calculation the provenance makes does not show it).
+TEST(SiteReport, ProvenanceNotes) {
+    const QString synthetic = "\\Bsynthetic map data - not for design";
+    const QString extrapolated = "\\Bprofile extrapolated above 200 m";
+    struct Case {
+        const char* mapNote;
+        QList<float> heights;
+        SiteReport::Choices choices;
+        QStringList notes;
+    } cases[] = {
+        {"", {10, 200}, only(true, true, true, true), {}},
+        {"synthetic map data - not for design", {10}, only(false, false, true, false), {synthetic}},
+        {"synthetic map data - not for design", {10}, only(true, false, false, false), {synthetic}},
+        {"", {10, 250}, only(false, false, true, false), {extrapolated}},
+        {"", {250}, only(false, true, false, false), {extrapolated}},
+        {"", {300}, only(false, false, false, true), {extrapolated}},
+        {"", {10, 200.5}, only(true, false, false, false), {extrapolated}},
+        {"", {250}, only(false, false, false, false), {}}, // no height is reported
+        {"synthetic map data - not for design",
+         {250},
+         only(true, false, false, false),
+         {synthetic, extrapolated}},
+    };
+    for (const Case& c : cases) {
+        RecordingWindEngine engine;
+        engine.mapNote = QLatin1String(c.mapNote);
+        Lines sink;
+        SiteReport report(engine, sink, c.heights, {5}, c.choices, "1.0.0", Noon);
+        report.ReportProvenance();
+        const qsizetype speed = sink.lines.indexOf("Basic wind speed \\IVb\\I = 25.0m/s");
+        ASSERT_GE(speed, 0);
+        EXPECT_EQ(sink.lines.mid(speed + 1), c.notes + QStringList{"<plain> "}) << c.mapNote;
+    }
+}
+
 // The order of setting H and A and calculating, block by block, and the lines.
 TEST(SiteReport, StandardBlockWithTwoDiagonalsAndQA) {
     RecordingWindEngine engine;

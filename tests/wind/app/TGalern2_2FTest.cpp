@@ -13,6 +13,7 @@
 #include "RecordingWindEngine.h"
 #include "TestSupport.h"
 #include "wind/app/HeightsChart.h"
+#include "wind/app/ReportLines.h"
 #include "wind/app/THaEditF.h"
 #include "wind/app/THaEnterF.h"
 #include "wind/app/tRichEditEx.h"
@@ -31,6 +32,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -265,6 +267,11 @@ TEST(Galern2_2, ListsFromASettingsFile) {
         {"0", windlists::defaultHeights(), "8,2,5,10,15,20,30,50,100", "Error initialising heights"},
         {"2,5,-1", windlists::defaultHeights(), "8,2,5,10,15,20,30,50,100", "Error initialising heights"},
         {"2,5,7,9", {5, 7}, "2,5,7,9", nullptr}, // numbers beyond the count are not read
+        // Refused at the count: the defaults' text too, or the message would come back at every start.
+        {"-1,5", windlists::defaultHeights(), "8,2,5,10,15,20,30,50,100", "Error initialising heights"},
+        {"", windlists::defaultHeights(), "8,2,5,10,15,20,30,50,100", "Error initialising heights"},
+        {"256,1", windlists::defaultHeights(), "8,2,5,10,15,20,30,50,100", "Error initialising heights"},
+        {"x", windlists::defaultHeights(), "8,2,5,10,15,20,30,50,100", "Error initialising heights"},
     };
     for (const Case& c : cases) {
         ScriptedPrompts prompts;
@@ -394,6 +401,105 @@ TEST(Galern2_2, HeightsAndDiagonalsAsText) {
     EXPECT_EQ(p.window.HeightsText, "3,3.5,12.0,40.0");
 }
 
+// A site's settings with a list refused at its count replace the list in hand by the
+// defaults, text and all: the text written at close reads again without a word.
+TEST(Galern2_2, AListRefusedAtItsCountIsNotWrittenBack) {
+    ScriptedPrompts prompts;
+    const QString settings = testsupport::freshFolder("galern") + "/Galern2_2.ini";
+    writeAll(settings, "[Reporting]\r\nHeights=2,7.5,12\r\n");
+    const QString site = testsupport::freshFolder("sites");
+    writeAll(site + "/bad.GLN", "site");
+    writeAll(site + "/bad.INI", "[Reporting]\r\nDiagonals=-1,5\r\n");
+    {
+        Program p(settings);
+        EXPECT_EQ(p.window.HeightList, QList<float>({7.5, 12}));
+        prompts.answer(site + "/bad.GLN");
+        p.window.Open1Click();
+        EXPECT_EQ(messageTexts(prompts), QStringList{"Error initialising diagonals"});
+        EXPECT_EQ(p.window.DiagonalList, windlists::defaultDiagonals());
+        EXPECT_EQ(p.window.DiagonalsText, "3,5,20,50");
+        EXPECT_EQ(p.window.Chart1->points(HeightsChart::Diagonals), windlists::defaultDiagonals());
+        p.window.close();
+    }
+    EXPECT_TRUE(readAll(settings).contains("Diagonals=3,5,20,50\r\n"));
+    prompts.clear();
+    Program again(settings);
+    EXPECT_TRUE(prompts.records().isEmpty());
+    EXPECT_EQ(again.window.DiagonalList, windlists::defaultDiagonals());
+}
+
+// The dialogs keep only what the settings give back at the next start: a height or
+// diagonal must be above 0 (to the one decimal it is kept with), and a list must fit
+// the 255 characters of its stored text.
+TEST(Galern2_2, HeightsTheSettingsCannotGiveBackAreRefusedWhereTyped) {
+    ScriptedPrompts prompts;
+    const QString settings = testsupport::freshFolder("galern") + "/Galern2_2.ini";
+    {
+        Program p(settings);
+        p.window.show();
+        testsupport::whenModal([&](QWidget* w) {
+            auto* dialog = qobject_cast<THaEnterF*>(w);
+            ASSERT_NE(dialog, nullptr);
+            dialog->HeightMemo->clear();
+            dialog->HeightMemo->setFocus();
+            for (const char* line : {"7.5", "12", "0", "-4", "0.04"}) {
+                QTest::keyClicks(dialog->HeightMemo, line);
+                QTest::keyClick(dialog->HeightMemo, Qt::Key_Return);
+            }
+            dialog->BitBtn1->click();
+            EXPECT_TRUE(dialog->isVisible()); // still open, nothing taken
+            EXPECT_EQ(p.window.HeightList, windlists::defaultHeights());
+            dialog->HeightMemo->setPlainText("7.5\n12");
+            dialog->DiagonalMemo->setPlainText("5\n-1");
+            dialog->BitBtn1->click();
+            EXPECT_TRUE(dialog->isVisible());
+            QStringList many;
+            for (int i = 1; i <= 60; ++i)
+                many << QString::number(100 + i);
+            dialog->DiagonalMemo->setPlainText(many.join('\n'));
+            dialog->BitBtn1->click();
+            EXPECT_TRUE(dialog->isVisible());
+            dialog->DiagonalMemo->setPlainText("5\n20");
+            dialog->BitBtn1->click();
+        });
+        p.window.Setheights1Click();
+        EXPECT_EQ(messageTexts(prompts),
+                  QStringList({"Heights must be above 0 m (to one decimal, as they are kept): 0, -4, 0.04",
+                               "Diagonals must be above 0 m (to one decimal, as they are kept): -1",
+                               "Too many diagonals: the settings keep a list of at most 255 characters."}));
+        EXPECT_EQ(prompts.messages()[0].title, "Enter heights and diagonals");
+        EXPECT_EQ(p.window.HeightList, QList<float>({7.5, 12}));
+        EXPECT_EQ(p.window.DiagonalList, QList<float>({5, 20}));
+
+        // The marker dialog refuses the same values.
+        prompts.clear();
+        const auto edit = [&](int index, const QString& typed, int button) {
+            testsupport::whenModal([=](QWidget* w) {
+                auto* dialog = qobject_cast<THaEditF*>(w);
+                ASSERT_NE(dialog, nullptr);
+                dialog->Edit1->setText(typed);
+                dialog->done(button);
+            });
+            p.window.SeriesClick(HeightsChart::Heights, index);
+        };
+        edit(0, "0", THaEditF::mrOk);
+        edit(1, "-4", THaEditF::mrAll);
+        EXPECT_EQ(messageTexts(prompts),
+                  QStringList({"Heights must be above 0 m (to one decimal, as they are kept): 0",
+                               "Heights must be above 0 m (to one decimal, as they are kept): -4"}));
+        EXPECT_EQ(prompts.messages()[0].title, "Edit height above ground");
+        EXPECT_EQ(p.window.HeightList, QList<float>({7.5, 12}));
+        EXPECT_EQ(p.window.Chart1->points(HeightsChart::Heights), QList<float>({7.5, 12}));
+        p.window.close();
+    }
+    // What was kept comes back as it was, without a word.
+    prompts.clear();
+    Program again(settings);
+    EXPECT_TRUE(prompts.records().isEmpty());
+    EXPECT_EQ(again.window.HeightList, QList<float>({7.5, 12}));
+    EXPECT_EQ(again.window.DiagonalList, QList<float>({5, 20}));
+}
+
 TEST(Galern2_2, ChartMarkersAreHitWhereTheyAreDrawn) {
     HeightsChart chart;
     chart.resize(800, 177);
@@ -494,6 +600,24 @@ TEST(Galern2_2, TheReportButtonAndItemWriteTheReport) {
     }
 }
 
+// The pane keeps how each line stands in its table, which printing needs: groups that
+// stay on one page and the heading lines repeated on the next.
+TEST(Galern2_2, TheReportPaneMarksGroupsAndHeadings) {
+    ScriptedPrompts prompts;
+    Program p;
+    p.window.SetReportingEnabled(true);
+    p.window.Report2Click();
+    QStringList marked;
+    for (QTextBlock b = p.window.RepMem->document()->begin(); b.isValid(); b = b.next())
+        if (const int flags = b.blockFormat().intProperty(reportlines::FlagsProperty))
+            marked << QString::number(flags) + " " + b.text().section('\t', 0, 0);
+    EXPECT_EQ(marked.mid(0, 7),
+              QStringList({"1 Provenance", "1 EN 1991-1-4 Standard Method - Effective gust wind speeds",
+                           "4 Height", "4 above", "4 ground", "4 (m)",
+                           "3 EN 1991-1-4 Hybrid Method - Effective gust wind speeds"}));
+    EXPECT_EQ(marked.mid(7, 2), QStringList({"5 Height above ground = 2.0 m", "4 Direction (\u00b0N) :"}));
+}
+
 TEST(Galern2_2, SelectingReportsEnablesAndCopiesBack) {
     ScriptedPrompts prompts;
     Program p;
@@ -541,9 +665,10 @@ TEST(Galern2_2, ReportToAnRtfFile) {
     prompts.answer(folder + "/old.RTF").answer(vb::vbCancel);
     p.window.File2Click();
     EXPECT_EQ(messageTexts(prompts), QStringList{"Existing file will be overwritten"});
+    EXPECT_EQ(prompts.messages()[0].buttons, vb::vbQuestion | vb::vbYesCancel);
     EXPECT_EQ(readAll(folder + "/old.RTF"), "old report");
     prompts.clear();
-    prompts.answer(folder + "/old.RTF").answer(vb::vbOK);
+    prompts.answer(folder + "/old.RTF").answer(vb::vbYes);
     p.window.File2Click();
     EXPECT_EQ(readAll(folder + "/old.RTF"), written);
 

@@ -4,8 +4,12 @@
 
 #include "platform/print/PrintControl.h"
 #include "platform/print/PrintFonts.h"
+#include "RecordingWindEngine.h"
+#include "wind/app/SiteReport.h"
 #include "wind/app/tRichEditEx.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <QTextDocument>
 
@@ -186,4 +190,115 @@ TEST(TRepForm, ALineWiderThanThePageWrapsAtABlank) {
     expected.remove(' ');
     printed.remove(' ');
     EXPECT_EQ(printed.toStdString(), expected.toStdString());
+}
+
+namespace {
+// The report's lines as the main window's pane takes them, groups and headings included.
+struct PaneLines : ReportSink {
+    tRichEditEx& pane;
+    explicit PaneLines(tRichEditEx& p) : pane(p) {}
+    void setPointSize(int points) override { pane.setLinePointSize(points); }
+    void setTabs(const QList<double>& points) override { pane.SetReportTabs(points); }
+    void addLine(const QString& markup) override { pane.AddLine(markup); }
+    void addPlainLine(const QString& text) override { pane.AddPlainLine(text); }
+    void status(const QString&) override {}
+    void beginGroup(bool keepWithNext) override { pane.beginGroup(keepWithNext); }
+    void setHeading(bool on) override { pane.setHeadingLines(on); }
+};
+
+// The text runs of a page's report lines in reading order, the bands and footer left out.
+QStringList reportTexts(const PrintControl& c, int page) {
+    double footer = 1e9;
+    for (const PrintOp& op : c.page(page).ops) {
+        if (op.kind == PrintOp::Kind::Text && op.text == QStringLiteral("Page %1").arg(page)) footer = op.y1;
+    }
+    const QStringList bands{"Galern2_2 : Version 3.1 - Design wind speeds to EN 1991-1-4", "SV123456",
+                            "Yard north"};
+    QList<PrintOp> ops;
+    for (const PrintOp& op : c.page(page).ops) {
+        if (op.kind == PrintOp::Kind::Text && op.y1 < footer - 1 && !bands.contains(op.text)) ops << op;
+    }
+    std::stable_sort(ops.begin(), ops.end(), [](const PrintOp& a, const PrintOp& b) {
+        return a.y1 < b.y1 - 0.01 || (std::abs(a.y1 - b.y1) <= 0.01 && a.x1 < b.x1);
+    });
+    QStringList texts;
+    for (const PrintOp& op : ops)
+        texts << op.text;
+    return texts;
+}
+} // namespace
+
+// A table longer than a page prints its heading lines again at the top of each page it
+// continues on; its rows each once, in order.
+TEST(TRepForm, ATableRunningOverAPageRepeatsItsHeading) {
+    tRichEditEx pane;
+    pane.SetReportTabs({85});
+    pane.beginGroup(false);
+    pane.AddLine("\\BStandard");
+    pane.setHeadingLines(true);
+    pane.AddLine("Height\\TSpeed");
+    pane.AddLine("(m)\\T(m/s)");
+    pane.setHeadingLines(false);
+    const int rows = 150;
+    for (int i = 1; i <= rows; ++i)
+        pane.AddLine(QStringLiteral("Row %1\\T%2").arg(i).arg(i * 2));
+    Printed p(pane.document());
+    ASSERT_GE(p.c.PageCount(), 3);
+    int next = 1;
+    for (int page = 1; page <= p.c.PageCount(); ++page) {
+        const QStringList texts = reportTexts(p.c, page);
+        ASSERT_GE(texts.size(), 6) << page;
+        const int first = page == 1 ? 1 : 0; // the block's title on the first page
+        EXPECT_EQ(texts.mid(first, 4), QStringList({"Height", "Speed", "(m)", "(m/s)"})) << page;
+        for (const QString& text : texts)
+            if (text.startsWith("Row ")) {
+                EXPECT_EQ(text, QStringLiteral("Row %1").arg(next++)) << page;
+            }
+    }
+    EXPECT_EQ(next, rows + 1);
+}
+
+// The hybrid block of a report of many heights: each height's rows stay on the page of
+// their heading, so no page starts in the middle of a height ("a = 50.0m, Ca").
+TEST(TRepForm, EachHeightOfAReportStaysOnOnePage) {
+    RecordingWindEngine engine;
+    tRichEditEx pane;
+    PaneLines sink(pane);
+    QList<float> heights;
+    for (int h = 1; h <= 40; ++h)
+        heights << float(h * 5);
+    SiteReport::Choices choices;
+    choices.Standard = false;
+    choices.Hybrid = true;
+    choices.QA = true;
+    SiteReport(engine, sink, heights, {5, 20, 50}, choices, "1.0.0",
+               QDateTime(QDate(2026, 1, 5), QTime(9, 0)))
+        .write();
+    Printed p(pane.document());
+    ASSERT_GE(p.c.PageCount(), 4);
+    int groups = 0;
+    for (int page = 1; page <= p.c.PageCount(); ++page) {
+        const QStringList texts = reportTexts(p.c, page);
+        ASSERT_FALSE(texts.isEmpty()) << page;
+        if (page > 1) {
+            EXPECT_TRUE(texts.first().startsWith("Height above ground = ")) << texts.first().toStdString();
+        }
+        // Every height on the page has its three diagonals' rows on it.
+        int diagonals = -1;
+        for (const QString& text : texts) {
+            if (text.startsWith("Height above ground = ")) {
+                if (diagonals >= 0) {
+                    EXPECT_EQ(diagonals, 3) << page;
+                }
+                diagonals = 0;
+                ++groups;
+            } else if (text == "Ca") {
+                ++diagonals;
+            }
+        }
+        if (diagonals >= 0) {
+            EXPECT_EQ(diagonals, 3) << page;
+        }
+    }
+    EXPECT_EQ(groups, 40);
 }

@@ -11,6 +11,7 @@
 #include "wind/engine/SiteFieldsPanel.h"
 #include "wind/engine/SiteWizard.h"
 #include "wind/engine/TGln2_2X.h"
+#include "wind/engine/WindDialog.h"
 #include "wind/engine/WindOptionsDialog.h"
 #include "wind/engine/WindSiteFile.h"
 #include "wind/maplib/MapImage.h"
@@ -23,10 +24,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QHeaderView>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -188,6 +194,8 @@ TEST(WindEngineDialogs, ANewSiteRaisesSelectedBuiltAndWizardRunInOrder) {
     prompts.answer(QStringLiteral("TQ301801"))
         .answer(QStringLiteral("250"))
         .answer(vb::vbOK)
+        .answer(QStringLiteral("0"))
+        .answer(vb::vbOK)
         .answer(QStringLiteral("21.5"));
     engine.EnterNGR();
     EXPECT_EQ(events, QStringList({"selected", "built", "wizard run", "built handler ends"}));
@@ -198,10 +206,12 @@ TEST(WindEngineDialogs, ANewSiteRaisesSelectedBuiltAndWizardRunInOrder) {
     EXPECT_EQ(engine.site().Direction, WindSite::defaultSite().Direction);
     EXPECT_EQ(messageTexts(prompts),
               QStringList(
-                  {"Site wizard: \"250\" is not a basic wind speed: give a number of 0 to 100 m/s.",
+                  {"Site wizard: \"250\" is not a basic wind speed: give a number above 0, at most 100 m/s.",
+                   "Site wizard: \"0\" is not a basic wind speed: give a number above 0, at most 100 m/s.",
                    "Site wizard: The site altitude is 0 m. Check it in the site editor: the altitude factor "
                    "depends on it."}));
     const auto question = prompts.records()[1];
+    EXPECT_EQ(prompts.records()[3].text, question.text); // asked again after 0
     EXPECT_EQ(question.kind, Kind::InputBox);
     EXPECT_EQ(question.text, "Basic wind speed of this site, vb,map from the national wind map (m/s):");
 
@@ -227,7 +237,9 @@ TEST(SiteEditorDialog, TypedValuesAreCheckedWhereTheyAreTyped) {
         const char* message;
         const char* shown;
     } cases[] = {
-        {fields->txtBaseV, "250", "Basic wind speed must be 0 to 100 m/s.", "25"},
+        {fields->txtBaseV, "250", "Basic wind speed must be above 0 and at most 100 m/s.", "25"},
+        {fields->txtBaseV, "0", "Basic wind speed must be above 0 and at most 100 m/s.", "25"},
+        {fields->txtBaseV, "-3", "Basic wind speed must be above 0 and at most 100 m/s.", "25"},
         {fields->txtBaseV, "fast", "\"fast\" is not a number.", "25"},
         {fields->txtRisk, "0", "Annual risk must be above 0 and below 1.", "0.02"},
         {fields->txtRisk, "1", "Annual risk must be above 0 and below 1.", "0.02"},
@@ -251,6 +263,58 @@ TEST(SiteEditorDialog, TypedValuesAreCheckedWhereTheyAreTyped) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(engine.BaseV(), 27.5f);
     EXPECT_EQ(engine.Title(), "Yard");
+}
+
+// Site files are Windows-1252: a title or reference character they cannot hold is
+// refused where it is typed (keys, an input method, a paste), and the message names it.
+TEST(SiteEditorDialog, CharactersASiteFileCannotHoldAreRefusedByName) {
+    Engine engine;
+    ScriptedPrompts prompts;
+    SiteEditorDialog dialog(engine);
+    showActive(dialog);
+    RQTextBox* title = dialog.siteFields->txtTitle;
+    title->setFocus();
+    title->selectAll();
+    QTest::keyClicks(title, "Yard ");
+    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("\u65e5"));
+    QApplication::sendEvent(title, &key);
+    QInputMethodEvent composed(QString(), {});
+    composed.setCommitString(QString::fromUtf8("\u65e5\u672c\u65e5"));
+    QApplication::sendEvent(title, &composed);
+    QApplication::clipboard()->setText(QString::fromUtf8("Mont \u00e9 \u0152 \U0001F32C"));
+    title->paste();
+    QApplication::clipboard()->setText(QString::fromUtf8("Hill"));
+    title->paste();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messageTexts(prompts),
+              QStringList({"Site editor: The site title cannot hold \u65e5: site files keep Windows-1252 "
+                           "characters only.",
+                           "Site editor: The site title cannot hold \u65e5, \u672c: site files keep "
+                           "Windows-1252 characters only.",
+                           "Site editor: The site title cannot hold \U0001F32C: site files keep "
+                           "Windows-1252 characters only."}));
+    EXPECT_EQ(title->text(),
+              "Yard Hill"); // \u00e9 and \u0152 are Windows-1252: the rest of the paste stays out
+    prompts.clear();
+    QInputMethodEvent reference(QString(), {});
+    reference.setCommitString(QString::fromUtf8("\u00d8\u0416"));
+    dialog.siteFields->txtSiteID->setFocus();
+    dialog.siteFields->txtSiteID->selectAll();
+    QApplication::sendEvent(dialog.siteFields->txtSiteID, &reference);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messageTexts(prompts),
+              QStringList{"Site editor: The site reference cannot hold \u0416: site files "
+                          "keep Windows-1252 characters only."});
+    press(dialog.buttons(), QDialogButtonBox::Ok);
+    EXPECT_EQ(engine.Title(), "Yard Hill");
+    EXPECT_EQ(engine.SiteID(), "SV000000"); // the "\u00d8" typed was not committed
+
+    // The engine keeps the same rule, so no other way in saves "??".
+    EXPECT_FALSE(engine.setTitle(QString::fromUtf8("\u65e5\u672c")));
+    EXPECT_EQ(engine.Title(), "Yard Hill");
+    EXPECT_EQ(windlimits::codePageProblem("site title", QString::fromUtf8("a\u65e5b\u65e5")),
+              QString::fromUtf8(
+                  "The site title cannot hold \u65e5: site files keep Windows-1252 characters only."));
 }
 
 TEST(SiteEditorDialog, DirectionDataAndBandsAreChecked) {
@@ -313,6 +377,34 @@ TEST(SiteEditorDialog, DirectionDataAndBandsAreChecked) {
         EXPECT_EQ(d.Bands[0].outerDistance, 0.5);
         EXPECT_EQ(d.CrestHeight, 30);
         EXPECT_EQ(d.UpwindLength, 150);
+    }
+}
+
+// The editor opens with every column of its direction table in view, the first time
+// and after a small size was kept from an earlier run.
+TEST(SiteEditorDialog, EveryColumnShowsWithoutScrollingSideways) {
+    Engine engine;
+    WindSite site = engine.site();
+    site.Direction[4].UpwindLength = 99999.5; // a wide number
+    ASSERT_TRUE(engine.setSite(site, engine.options()));
+    QFile::remove(WindDialog::windowPositionsPath());
+    for (const bool keptSmall : {false, true}) {
+        if (keptSmall)
+            testsupport::writeAll(
+                WindDialog::windowPositionsPath(),
+                "[SiteEditorDialog]\r\nLeft=300\r\nTop=300\r\nWidth=7950\r\nHeight=6300\r\n");
+        SiteEditorDialog dialog(engine);
+        showActive(dialog);
+        QCoreApplication::processEvents();
+        QTableWidget* table = dialog.directionData->directions;
+        EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << keptSmall;
+        const int last = table->columnCount() - 1;
+        EXPECT_LE(table->columnViewportPosition(last) + table->horizontalHeader()->sectionSizeHint(last),
+                  table->viewport()->width())
+            << keptSmall;
+        for (int c = 0; c < last; ++c)
+            EXPECT_GE(table->columnWidth(c), table->horizontalHeader()->sectionSizeHint(c)) << c;
+        dialog.reject();
     }
 }
 
@@ -431,12 +523,16 @@ TEST(SiteWizard, ManualPagesThenFinish) {
         SiteWizard wizard(engine);
         showActive(wizard);
         EXPECT_EQ(wizard.currentId(), SiteWizard::LocationPage);
+        prompts.answer(vb::vbOK);
+        type(wizard.siteFields->txtBaseV, "0");
+        EXPECT_EQ(wizard.siteFields->txtBaseV->text(), "25");
         type(wizard.siteFields->txtBaseV, "24");
         prompts.answer(vb::vbOK);
         wizard.next();
         EXPECT_EQ(messageTexts(prompts),
-                  QStringList{"Site wizard: The site altitude is 0 m. Check it: the altitude "
-                              "factor depends on it."});
+                  QStringList({"Site wizard: Basic wind speed must be above 0 and at most 100 m/s.",
+                               "Site wizard: The site altitude is 0 m. Check it: the altitude "
+                               "factor depends on it."}));
         ASSERT_EQ(wizard.currentId(), SiteWizard::TerrainPage);
         wizard.terrain->bands->item(0, 0)->setText("3");
         wizard.next();

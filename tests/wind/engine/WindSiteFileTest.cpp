@@ -7,9 +7,16 @@
 #include "wind/engine/TGln2_2X.h"
 #include "WindSiteSupport.h"
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <QDir>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using testsupport::readAll;
 using testsupport::writeAll;
@@ -27,6 +34,30 @@ QByteArray orographyLines(int skipBearing = -1) {
         bytes += QByteArray::number(b) + " 0 1.1\r\n" + QByteArray::number(b) + " 20 1.3  # crest\r\n";
     }
     return bytes;
+}
+
+// Runs f, freeing it if it blocks opening the FIFO for reading (a writer that opens
+// and closes at once gives the reader an empty file); true when it had to be freed.
+bool blockedOnFifo(const QString& fifo, const std::function<void()>& f) {
+    std::atomic<bool> done{false}, freed{false};
+    std::thread watcher([&] {
+        const QByteArray name = QFile::encodeName(fifo);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (!done && std::chrono::steady_clock::now() < deadline) {
+            // Succeeds only while a reader has the FIFO open.
+            const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                ::close(fd);
+                freed = true;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    f();
+    done = true;
+    watcher.join();
+    return freed;
 }
 
 } // namespace
@@ -117,6 +148,7 @@ TEST(WindSiteFile, DamagedAndHostileFilesAreRefused) {
         {"binary junk", QByteArray(4000, '\xff'), "[Site] Format is missing"},
         {"basic wind speed 250", withSite([](WindSite& s, WindOptions&) { s.BaseV = 250; }),
          "Basic wind speed"},
+        {"basic wind speed 0", replaced("BaseV=25.0", "BaseV=0"), "Basic wind speed must be above 0"},
         {"risk of 0", withSite([](WindSite& s, WindOptions&) { s.Risk = 0; }), "Annual risk"},
         {"risk of 1", withSite([](WindSite& s, WindOptions&) { s.Risk = 1; }), "Annual risk"},
         {"risk not a number", replaced("Risk=0.02", "Risk=abc"), "[Site] Risk is not a number"},
@@ -230,6 +262,37 @@ TEST(WindSiteFile, TopographyFromAnExternalFile) {
                                   orographyLines() + "30 0 1.1 7\r\n", orographyLines() + "nan 0 1.1\r\n"}) {
         EXPECT_FALSE(OrographyTable::parse(bad)) << bad.right(20).constData();
     }
+}
+
+// A FIFO named as a site file or an orography file is refused without waiting on it.
+TEST(WindSiteFile, AFifoIsRefusedWithoutWaiting) {
+    const QString folder = testsupport::freshFolder("sites");
+    const QString fifo = folder + "/pipe.GLN";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    TGln2_2X engine(nullptr, engineSettings());
+    ASSERT_TRUE(engine.setTitle("Before"));
+    bool loaded = true;
+    EXPECT_FALSE(blockedOnFifo(fifo, [&] { loaded = engine.LoadSite(fifo); }));
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(engine.lastError(), fifo + " is not a file");
+    EXPECT_EQ(engine.Title(), "Before");
+
+    bool named = true;
+    EXPECT_FALSE(blockedOnFifo(fifo, [&] { named = engine.setShFile(fifo); }));
+    EXPECT_FALSE(named);
+    EXPECT_TRUE(engine.ShFile().isEmpty());
+
+    // A site file naming the FIFO as its orography file.
+    WindSite site = engine.site();
+    site.ShFile = "pipe.GLN";
+    WindOptions options = engine.options();
+    options.TopogMode = 1;
+    ASSERT_TRUE(WindSiteFile::save(folder + "/s.GLN", site, options));
+    EXPECT_FALSE(blockedOnFifo(fifo, [&] { loaded = engine.LoadSite(folder + "/s.GLN"); }));
+    EXPECT_FALSE(loaded);
+    EXPECT_TRUE(engine.lastError().contains("cannot read the orography file"))
+        << engine.lastError().toStdString();
+    EXPECT_EQ(engine.Title(), "Before");
 }
 
 // Mutated site files: no crash, no hang, and any file accepted gives finite results.
