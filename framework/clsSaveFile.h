@@ -60,7 +60,9 @@ public:
     // One value of the file text; the default when the section or the key is missing.
     QString Data(const QString& section, const QString& keyName,
                  const QString& defaultValue = QString()) const;
-    // Stores a value; a CR or LF in it is written as a blank.
+    // Stores a value; a CR or LF in it is written as a blank. A section is
+    // made when missing; a name holding "]" cannot be one (its header would
+    // end there) and is refused with std::invalid_argument, the text unchanged.
     void setData(const QString& section, const QString& keyName, const QString& value);
     QString GetData(const QString& section, const QString& keyName, const QString& defaultValue) const {
         return Data(section, keyName, defaultValue);
