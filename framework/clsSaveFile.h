@@ -326,8 +326,10 @@ Q_SIGNALS:
     void BlankUpdated(bool Blank);
     void DirtyUpdated(bool Dirty);
     void FileNameUpdated(const QString& FileName);
-    // Raised by the commands; a handler sets Cancel to stop the command. Handlers
-    // must not throw: a handler that fails reports and sets Cancel.
+    // Raised by the commands; a handler sets Cancel to stop the command. The
+    // handlers run directly, in the command's thread: an error a handler throws
+    // stops the command and reaches its caller, and what the command does after
+    // its event (the state and its events) is not done.
     void NewFileEvent(bool& Cancel);
     void OpenFileEvent(bool& Cancel, const QString& FileName);
     void SaveFileEvent(bool& Cancel, const QString& FileName);
