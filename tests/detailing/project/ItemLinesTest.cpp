@@ -9,6 +9,13 @@
 #include <QByteArrayList>
 #include <QRandomGenerator>
 
+// The names below are short literals: inlined into these calls, the word-at-a-
+// time comparison's branches for longer names read past them as GCC sees it,
+// though they run only for names of that length.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#endif
+
 namespace {
 
 // The key of a line as the store tells it: the bytes before the first "=";
