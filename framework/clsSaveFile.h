@@ -60,7 +60,9 @@ public:
     // One value of the file text; the default when the section or the key is missing.
     QString Data(const QString& section, const QString& keyName,
                  const QString& defaultValue = QString()) const;
-    // Stores a value; a CR or LF in it is written as a blank.
+    // Stores a value; a CR or LF in it is written as a blank. A section is
+    // made when missing; a name holding "]" cannot be one (its header would
+    // end there) and is refused with std::invalid_argument, the text unchanged.
     void setData(const QString& section, const QString& keyName, const QString& value);
     QString GetData(const QString& section, const QString& keyName, const QString& defaultValue) const {
         return Data(section, keyName, defaultValue);
@@ -324,8 +326,10 @@ Q_SIGNALS:
     void BlankUpdated(bool Blank);
     void DirtyUpdated(bool Dirty);
     void FileNameUpdated(const QString& FileName);
-    // Raised by the commands; a handler sets Cancel to stop the command. Handlers
-    // must not throw: a handler that fails reports and sets Cancel.
+    // Raised by the commands; a handler sets Cancel to stop the command. The
+    // handlers run directly, in the command's thread: an error a handler throws
+    // stops the command and reaches its caller, and what the command does after
+    // its event (the state and its events) is not done.
     void NewFileEvent(bool& Cancel);
     void OpenFileEvent(bool& Cancel, const QString& FileName);
     void SaveFileEvent(bool& Cancel, const QString& FileName);

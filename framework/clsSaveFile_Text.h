@@ -19,6 +19,7 @@
 #include <QtEndian>
 #include <QThread>
 #include <QVarLengthArray>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -1543,6 +1544,11 @@ struct clsSaveFile::Text {
     void put(quint32 section, QByteArrayView sectionName, QByteArrayView key, char* at, size_t room,
              QByteArrayView made) {
         if (section == 0) {
+            // The header ends at its first "]": a name holding one would be
+            // read back as another section's, and take that section's keys.
+            if (sectionName.contains(']'))
+                throw std::invalid_argument("A section name cannot hold \"]\": " +
+                                            sectionName.toByteArray().toStdString());
             commit(room);
             const Line madeLine = blockLine(at, size_t(made.size()));
             ++linesMoved;

@@ -5,6 +5,7 @@
 #include "framework/clsRQCommonDialog.h"
 #include "framework/clsSaveFile.h"
 #include "framework/RQMdiBackground.h"
+#include "framework/SessionEnd.h"
 #include "platform/controls/RQForm.h"
 #include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQUnits.h"
@@ -56,6 +57,7 @@ frmMdiFrame::frmMdiFrame(const QString& FileDescription, QWidget* parent)
     // in any of the program's windows for the page of the window in hand.
     clsRQCommonDialog::setHelpOpener(&openHelpWindow);
     help::installHelpKey([](QWidget* inHand) { Haldor().ShowHelpFor(inHand); });
+    SessionEnd::OnCommitData(this, [this](SessionEnd& session) { SessionEnding(session); });
 }
 
 frmMdiFrame::~frmMdiFrame() = default;
@@ -379,6 +381,14 @@ QString frmMdiFrame::saveChangesQuestion(const QString& D, bool named) {
 
 QString frmMdiFrame::closeFailureReason(const std::exception& e) const {
     return QString::fromLocal8Bit(e.what());
+}
+
+bool frmMdiFrame::HasUnsavedWork() const {
+    return m_SaveFile && m_SaveFile->Dirty();
+}
+
+void frmMdiFrame::SessionEnding(SessionEnd& session) {
+    SessionEnd::CloseForSessionEnd(session, HasUnsavedWork(), [this] { return close(); });
 }
 
 void frmMdiFrame::closeEvent(QCloseEvent* event) {

@@ -23,6 +23,7 @@ class QMenu;
 class QToolBar;
 class RQForm;
 class RQHelpLine;
+class SessionEnd;
 class clsRQCommonDialog;
 class clsSaveFile;
 
@@ -74,6 +75,13 @@ public:
 
     // The closing checks; false keeps the window open.
     virtual bool QueryUnload() = 0;
+    // Whether closing now would lose work or ask about it: unsaved changes of
+    // the file, by default.
+    virtual bool HasUnsavedWork() const;
+    // The desktop session is ending: the window closes with its closing
+    // questions where the session manager lets it ask, and calls the end off
+    // where work would be lost.
+    void SessionEnding(SessionEnd& session);
 
     // The status line, with the help line at the height its font needs, is
     // made as the window is first shown: until then the window measures no

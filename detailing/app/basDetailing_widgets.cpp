@@ -221,7 +221,16 @@ void run(clsMousePointer& busy) {
 
     // 19. The order lines, or the user in the main window.
     if (inHouse) {
-        if (later.OrderLine_Entry) later.OrderLine_Entry();
+        // An order database that cannot be worked with (another program holds
+        // it, it cannot be read) is told, and the program goes on without
+        // order lines, as when it fails later in the loop.
+        try {
+            if (later.OrderLine_Entry) later.OrderLine_Entry();
+        } catch (const CatalogueError& e) {
+            ErrorLog().Output(QStringLiteral("Order lines: ") + e.message());
+            Common().MsgBox(e.message() + QStringLiteral("\r\rThere are no order lines to work through."),
+                            vb::vbExclamation | vb::vbOKOnly, ApplicationTitle());
+        }
         return;
     }
     if (main->isVisible()) {

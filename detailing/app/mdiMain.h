@@ -107,6 +107,10 @@ public:
 
     // The closing checks; false keeps the window open.
     bool QueryUnload() override;
+    // Unsaved changes of the project or of a mark in an entry window; in
+    // in-house mode, an entry window open on an order line (its marks go back
+    // as it closes).
+    bool HasUnsavedWork() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,6 +2,7 @@
 // events, the caption, and the checks made when the window closes.
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
+#include "detailing/entry/EntryForm.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/basProjectFile.h"
 #include "detailing/project/clsDetailing.h"
@@ -155,6 +156,16 @@ void mdiMain::SaveFile_SaveFile(bool& Cancel, const QString& FileName) {
 }
 
 // ---- closing
+
+bool mdiMain::HasUnsavedWork() const {
+    // In-house work goes back to the order database as its window closes, not to a project file.
+    if (!inHouse() && frmMdiFrame::HasUnsavedWork()) return true;
+    for (const QMdiSubWindow* child : m_mdiArea->subWindowList()) {
+        const auto* entry = dynamic_cast<const EntryForm*>(child->widget());
+        if (entry && (inHouse() || entry->HoldsChangedMark())) return true;
+    }
+    return false;
+}
 
 bool mdiMain::QueryUnload() {
     // 1. Every other window closes first; one that refuses keeps the program open.

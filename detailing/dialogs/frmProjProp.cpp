@@ -521,7 +521,11 @@ bool frmProjProp::ValOK_Buffer_Phases(QString& strErrMsg) const {
     }
     if (duplicate) strErrMsg += kCr + QStringLiteral("- Phase references must be unique");
     if (blank) strErrMsg += kCr + QStringLiteral("- Phase references cannot be blank");
-    return !blank && !duplicate;
+    if (blank || duplicate) return false;
+    // A phase renamed onto a reference a mark has a row for adds the two rows.
+    const QString merged = Project().PhaseListRefusal(m_Buffer_Phases);
+    if (!merged.isEmpty()) strErrMsg += kCr + QStringLiteral("- ") + merged;
+    return merged.isEmpty();
 }
 
 bool frmProjProp::ValOK() {

@@ -36,6 +36,10 @@ EntryForm::~EntryForm() {
     m_grids.reset();
 }
 
+bool EntryForm::HoldsChangedMark() const {
+    return entryCore().Buffer_Dirty();
+}
+
 // ---- opening
 
 bool EntryForm::openInMain() {

@@ -65,6 +65,8 @@ public:
 
     // The picture of the bar as last drawn (picArray(4)'s image).
     const QImage& SectionPicture() const { return m_picture; }
+    // Whether the mark in hand holds changes not yet accepted.
+    bool HoldsChangedMark() const;
 
     // ---- the controls every entry window has, by the names it gives them
     QTabBar* tabArray0 = nullptr;

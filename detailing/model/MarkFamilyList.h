@@ -98,6 +98,11 @@ public:
         for (Mark& m : m_marks)
             m.PhaseUpdate(oldRef, newRef);
     }
+    bool PhaseChangesFit(const QList<PhaseChange>& changes) const override {
+        for (const Mark& m : m_marks)
+            if (!m.PhaseChangesFit(changes)) return false;
+        return true;
+    }
     // "Count", then each mark under its place & "_", then the marks kept unread.
     // A place that held another item when the file was read (marks shift when
     // one before them goes, kept marks follow the others) is emptied first, so

@@ -53,6 +53,9 @@ public:
     void PhaseUpdate(const QString& oldRef, const QString& newRef) override {
         m_PhaseQtys.MarkPhaseUpdate(oldRef, newRef, m_Qty, m_RevCode, m_revised, m_ExtCode, m_extracted);
     }
+    bool PhaseChangesFit(const QList<PhaseChange>& changes) const override {
+        return m_PhaseQtys.PhaseChangesFit(changes);
+    }
 
 protected:
     MarkStamps() : m_revised(vb::zeroDate()), m_extracted(vb::zeroDate()) {}

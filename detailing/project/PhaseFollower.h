@@ -1,5 +1,14 @@
 #pragma once
+#include <optional>
+#include <QList>
 #include <QString>
+
+// One step of bringing quantity rows into line with a new phase list: a phase
+// renamed from oldRef to newRef, or deleted (no newRef).
+struct PhaseChange {
+    QString oldRef;
+    std::optional<QString> newRef;
+};
 
 // Whatever keeps quantities by phase and follows the project's phase list when it
 // changes: a mark, a mark collection, or a bare list of quantity rows.
@@ -12,4 +21,7 @@ public:
     virtual void PhaseAdd(const QString& newRef) = 0;
     // The phase's reference changed from oldRef to newRef.
     virtual void PhaseUpdate(const QString& oldRef, const QString& newRef) = 0;
+    // Whether the changes, made in order, leave every row within what a mark
+    // can hold: a rename onto a reference that has a row adds the two rows.
+    virtual bool PhaseChangesFit(const QList<PhaseChange>& /*changes*/) const { return true; }
 };

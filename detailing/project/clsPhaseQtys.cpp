@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 void clsPhaseQtys::SaveFile(clsSaveFile& store, const QString& section, const QString& listPrefix) const {
     clsSaveFile::KeyWriter w(store, section);
@@ -180,4 +181,42 @@ clsPhaseQtys clsPhaseQtys::Clone() const {
     clsPhaseQtys copy;
     copy.m_rows = m_rows.CloneItems();
     return copy;
+}
+
+bool clsPhaseQtys::PhaseChangesFit(const QList<PhaseChange>& changes) const {
+    const bool renames = std::any_of(changes.begin(), changes.end(),
+                                     [](const PhaseChange& c) { return c.newRef && *c.newRef != c.oldRef; });
+    if (!renames || m_rows.Count() < 2) return true;
+    struct Row {
+        QString ref;
+        qint32 qty;
+    };
+    std::vector<Row> rows;
+    rows.reserve(size_t(m_rows.Count()));
+    for (const clsPhaseQty& row : m_rows)
+        rows.push_back({row.PhaseRef(), row.Qty()});
+    const auto first = [&rows](const QString& ref) {
+        return std::find_if(rows.begin(), rows.end(), [&ref](const Row& r) { return r.ref == ref; });
+    };
+    for (const PhaseChange& change : changes) {
+        const auto row = first(change.oldRef);
+        if (row == rows.end()) {
+            if (change.newRef) rows.push_back({*change.newRef, 0});
+            continue;
+        }
+        if (change.newRef && *change.newRef == change.oldRef) continue;
+        if (!change.newRef) {
+            rows.erase(row);
+            continue;
+        }
+        const auto target = first(*change.newRef);
+        if (target == rows.end()) {
+            row->ref = *change.newRef;
+            continue;
+        }
+        if (target->qty + row->qty > MaxTotalQty) return false;
+        target->qty += row->qty;
+        rows.erase(row);
+    }
+    return true;
 }

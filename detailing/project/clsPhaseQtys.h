@@ -38,6 +38,8 @@ public:
     // for newRef when there is none. When newRef already has a row, the two rows
     // merge into it (quantities added), unless their sum would not fit a row.
     void PhaseUpdate(const QString& oldRef, const QString& newRef) override;
+    // PhaseDelete and PhaseUpdate played on the rows' references and quantities alone.
+    bool PhaseChangesFit(const QList<PhaseChange>& changes) const override;
 
     // What every mark does with its own quantity on a phase change.
     // PhaseDelete, then the mark's quantity becomes the total of the rows left.

@@ -81,6 +81,7 @@ QString clsPrices::PriceFilePath() {
 }
 
 void clsPrices::load(const QString& path) {
+    m_path = path;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw vb::Error(53, QStringLiteral("File not found: %1 (%2)").arg(path, file.errorString()));
@@ -92,12 +93,21 @@ void clsPrices::load(const QString& path) {
     for (qint64 number = 1; number <= records; ++number) {
         // A record cut short by the end of the file reads as if padded with blanks.
         QByteArray record = bytes.mid((number - 1) * RecordLength, RecordLength);
+        const qsizetype present = record.size();
         if (record.size() < RecordLength) record.append(QByteArray(RecordLength - record.size(), ' '));
         if (number == 1) {
             m_HeaderText = vb::fromWin1252(record.left(59)).trimmed();
             continue;
         }
         const QString ref = vb::fromWin1252(record.left(12));
+        // Only the line end may be missing: a price or unit cut short would
+        // price the item wrongly.
+        if (present < kFieldsLength) {
+            m_BadRecords << QStringLiteral("Record %1 (%2): cut short by the end of the file")
+                                .arg(number)
+                                .arg(ref.trimmed());
+            continue;
+        }
         const QString priceText = vb::fromWin1252(record.mid(52, 6));
         const std::optional<double> price = vb::parseNumber(priceText);
         std::optional<vb::Currency> amount;
@@ -124,8 +134,8 @@ void clsPrices::load(const QString& path) {
 
 void clsPrices::ReportBadRecords() const {
     if (m_BadRecords.isEmpty()) return;
-    Common().MsgBox("The following price records could not be read and have been ignored: -\r\r" +
-                        m_BadRecords.join('\r'),
+    Common().MsgBox("The following records of the price list " + m_path +
+                        " could not be read and have been ignored: -\r\r" + m_BadRecords.join('\r'),
                     vb::vbExclamation | vb::vbOKOnly, QStringLiteral("Warning"));
 }
 

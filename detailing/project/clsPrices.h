@@ -18,6 +18,8 @@ public:
         std::function<std::optional<QString>(const QString& mark, const QString& accType, int fieldNo)>;
 
     static constexpr int RecordLength = 61;
+    // The reference, description, price and unit fields, without the line end.
+    static constexpr int kFieldsLength = 59;
 
     // Reads the price list the program uses (PriceFilePath). Throws vb::Error when
     // there is none or it cannot be read.
@@ -71,9 +73,11 @@ public:
     QString HeaderText() const { return m_HeaderText; }
     void setHeaderText(const QString& value) { m_HeaderText = value; }
 
-    // Records that could not be read and were left out, one line each.
+    // Records that could not be read and were left out, one line each: a price
+    // that is not a number, or a last record that ends before its unit.
     QStringList BadRecords() const { return m_BadRecords; }
-    // Shows the left-out records in one warning box; nothing when there are none.
+    // Shows the left-out records in one warning box naming the file; nothing
+    // when there are none.
     void ReportBadRecords() const;
 
     // Where the finish and end fields of accessories come from; the current
@@ -88,6 +92,7 @@ private:
 
     KeyedCollection<clsPrice> m_Prices;
     QString m_HeaderText;
+    QString m_path;
     QStringList m_BadRecords;
     AccessoryLookup m_lookup;
 };

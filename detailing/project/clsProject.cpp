@@ -7,6 +7,7 @@
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
 
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -92,17 +93,44 @@ double clsProject::Weight() {
     return total;
 }
 
+std::vector<PhaseFollower*> clsProject::phaseFollowers() {
+    DetailingWindows& windows = DetailingWindows::current();
+    std::vector<PhaseFollower*> targets;
+    for (Slot& slot : m_families) {
+        targets.push_back(slot.marks.get());
+        if (PhaseFollower* held = windows.BufferedMark(slot.index)) targets.push_back(held);
+    }
+    if (clsPhaseQtys* rows = windows.QtyEntryRows()) targets.push_back(rows);
+    return targets;
+}
+
+QList<PhaseChange> clsProject::phaseChanges(const clsPhases& newList) const {
+    QList<PhaseChange> changes;
+    for (const clsPhase& phase : m_Phases) {
+        if (newList.RefAlreadyExists(phase.Ref())) continue;
+        if (newList.ItemAlreadyExists(phase.ID()))
+            changes.append({phase.Ref(), newList.Item(phase.ID()).Ref()});
+        else
+            changes.append({phase.Ref(), std::nullopt});
+    }
+    return changes;
+}
+
+QString clsProject::PhaseListRefusal(const clsPhases& newList) {
+    if (!m_IsPhased) return QString();
+    const QList<PhaseChange> changes = phaseChanges(newList);
+    for (const PhaseFollower* t : phaseFollowers())
+        if (!t->PhaseChangesFit(changes))
+            return clsPhaseQtys::TotalQtyMessage(qint64(clsPhaseQtys::MaxTotalQty) + 1);
+    return QString();
+}
+
 void clsProject::setPhases(clsPhases newList) {
     DetailingWindows& windows = DetailingWindows::current();
     if (m_IsPhased) {
-        // Every collection, each followed by its entry window's mark in hand, then
-        // the quantity-by-phase dialog's rows.
-        std::vector<PhaseFollower*> targets;
-        for (Slot& slot : m_families) {
-            targets.push_back(slot.marks.get());
-            if (PhaseFollower* held = windows.BufferedMark(slot.index)) targets.push_back(held);
-        }
-        if (clsPhaseQtys* rows = windows.QtyEntryRows()) targets.push_back(rows);
+        const QString refused = PhaseListRefusal(newList);
+        if (!refused.isEmpty()) throw std::invalid_argument(refused.toStdString());
+        const std::vector<PhaseFollower*> targets = phaseFollowers();
 
         for (clsPhase& phase : m_Phases) {
             const QString oldRef = phase.Ref();

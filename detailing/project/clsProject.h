@@ -11,6 +11,7 @@
 // accessor (SelvacProject::selvacs(project)).
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/MarkFamily.h"
+#include "detailing/project/PhaseFollower.h"
 #include "detailing/project/ProjectSection.h"
 
 #include <memory>
@@ -50,7 +51,13 @@ public:
     clsPhases& Phases() { return m_Phases; }
     const clsPhases& Phases() const { return m_Phases; }
     // Brings every mark's quantity rows into line with the new list, then keeps it.
+    // A list that PhaseListRefusal refuses is refused (std::invalid_argument)
+    // before anything changes.
     void setPhases(clsPhases newList);
+    // Why the new list cannot be taken, or empty: a phase renamed onto a
+    // reference that already has a row merges the two rows, and their sum
+    // must fit a mark's quantity.
+    QString PhaseListRefusal(const clsPhases& newList);
 
     // The collection of that family index; null when the project has no slot
     // for it (a family registered after the project was made).
@@ -82,6 +89,11 @@ private:
     };
 
     void refreshCaption() const;
+    // Every collection, each followed by its entry window's mark in hand, then
+    // the quantity-by-phase dialog's rows.
+    std::vector<PhaseFollower*> phaseFollowers();
+    // The renames and deletions setPhases makes, in its order.
+    QList<PhaseChange> phaseChanges(const clsPhases& newList) const;
 
     QString m_ProjectName;
     QString m_ContractNo;

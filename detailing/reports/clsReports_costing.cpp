@@ -63,8 +63,10 @@ double askDiscount() {
 } // namespace
 
 void clsReports::repCosting(PrintControl& control) {
-    // 1-2. A fresh price list, then the discount.
+    // 1-2. A fresh price list, then the discount. Records it left out are said
+    // here, once a run: the report prints their items as not priced.
     setPriceList(std::make_shared<const clsPrices>());
+    PriceList()->ReportBadRecords();
     const double discount = askDiscount();
 
     const ReportMode mode = ReportMode::current();

@@ -3,6 +3,7 @@
 #include "framework/clsRQCommonDialog.h"
 #include "framework/frmPreview.h"
 #include "framework/ReportRegistry.h"
+#include "framework/SessionEnd.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/ini/IniFile.h"
 #include "platform/print/PrintControl.h"
@@ -162,6 +163,7 @@ TGalern2_2F::TGalern2_2F(IWindEngine& engine, const QString& settingsPath, QWidg
     connect(&m_engine, &IWindEngine::OnEdited, this, &TGalern2_2F::GlnX1Edited);
     connect(Chart1, &HeightsChart::markerClicked, this, &TGalern2_2F::SeriesClick);
     connect(Chart1, &HeightsChart::doubleClicked, this, &TGalern2_2F::Chart1DblClick);
+    SessionEnd::OnCommitData(this, [this](SessionEnd& session) { SessionEnding(session); });
     FormCreate();
 }
 
@@ -485,6 +487,10 @@ void TGalern2_2F::Save1Click() {
 
 void TGalern2_2F::Exit1Click() {
     close();
+}
+
+void TGalern2_2F::SessionEnding(SessionEnd& session) {
+    SessionEnd::CloseForSessionEnd(session, SaveBtn->isEnabled(), [this] { return close(); });
 }
 
 void TGalern2_2F::closeEvent(QCloseEvent* event) {

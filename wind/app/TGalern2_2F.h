@@ -21,6 +21,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QToolButton;
+class SessionEnd;
 class TAboutF;
 class THaEditF;
 class THaEnterF;
@@ -36,6 +37,10 @@ public:
 
     // The command line: a first parameter naming a ".GLN" file (any case) is opened.
     void OpenCommandLine(const QStringList& arguments);
+    // The desktop session is ending: the window closes, asking about unsaved
+    // site changes where the session manager lets it ask, and calls the end
+    // off where they would be lost.
+    void SessionEnding(SessionEnd& session);
 
     // Unit state.
     QList<float> HeightList;

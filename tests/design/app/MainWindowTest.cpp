@@ -2,6 +2,7 @@
 #include "framework/ReportRegistry.h"
 #include "platform/vb/VbError.h"
 #include "platform/word/WordOutput.h"
+#include "SessionEndStandIn.h"
 
 #include <QToolBar>
 
@@ -283,6 +284,48 @@ TEST_F(DesignAppTest, ExitAsksAboutUnsavedWork) {
                 ? "Design Changes Are Not Saved Automatically - Do You Want To Save The Changes You've "
                   "Made To This Design?"
                 : "Entered Design Details Are Not Saved Automatically - Do You Want To Save This Design?");
+        EXPECT_EQ(watched.isNull(), c.closes);
+        if (watched) {
+            EXPECT_TRUE(store().Dirty());
+            store().setDirty(false);
+            delete watched.data();
+        }
+    }
+}
+
+// The desktop session ending with a design changed: the save question where
+// the session manager lets the program ask, else the end called off.
+TEST_F(DesignAppTest, TheEndOfTheDesktopSessionAsksAboutUnsavedWorkOrCallsTheEndOff) {
+    struct Case {
+        bool interaction;
+        int answer; // 0: nothing asked
+        QStringList calls;
+        bool closes;
+    };
+    const Case cases[] = {{true, vb::vbNo, {"allowsInteraction", "release"}, true},
+                          {true, vb::vbCancel, {"allowsInteraction", "cancel"}, false},
+                          {false, 0, {"allowsInteraction", "cancel"}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.interaction).arg(c.answer).toStdString());
+        mdiMain& w = load();
+        openColumn()->core().Edited();
+        m_prompts.clear();
+        if (c.answer) m_prompts.answer(c.answer);
+        QPointer<mdiMain> watched(&w);
+        testsupport::SessionEndStandIn session(c.interaction);
+        w.SessionEnding(session);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(session.calls, c.calls);
+        const auto asked = m_prompts.messages();
+        if (c.answer) {
+            ASSERT_EQ(asked.size(), 1);
+            EXPECT_EQ(asked[0].title, "Exit Design");
+            EXPECT_EQ(
+                asked[0].text,
+                "Entered Design Details Are Not Saved Automatically - Do You Want To Save This Design?");
+        } else {
+            EXPECT_TRUE(asked.isEmpty());
+        }
         EXPECT_EQ(watched.isNull(), c.closes);
         if (watched) {
             EXPECT_TRUE(store().Dirty());

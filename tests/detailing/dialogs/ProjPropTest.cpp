@@ -379,6 +379,40 @@ TEST_F(ProjProp, RenamingOntoADeletedPhasesReferenceMergesTheRows) {
     EXPECT_EQ(rowsOf(bar.PhaseQtys()), QStringList({"B:7"}));
 }
 
+// Two rows merged by a rename must fit a mark's quantity, or the rename is
+// refused and the rows stay apart under their own references.
+TEST_F(ProjProp, ARenameThatWouldMergeRowsAboveTheLimitIsRefused) {
+    for (const qint16 second : {qint16(2767), qint16(2768)}) {
+        SCOPED_TRACE(second);
+        SetProject(std::make_unique<clsProject>());
+        phasedProject({"A", "B"});
+        clsSVSection& bar = addBar("B1", {"A:30000", "B:" + QString::number(second)});
+        prompts->clear();
+        open();
+        clickCell(2, 0);
+        click(dlg->cmdPhaseDelete); // B goes
+        clickCell(1, 0);
+        ASSERT_EQ(focus(), dlg->txtPhaseRef);
+        typeOver("B"); // A becomes B
+        click(dlg->cmdOK);
+        if (second == 2767) {
+            EXPECT_TRUE(prompts->messages().isEmpty());
+            EXPECT_FALSE(dlg->isVisible());
+            EXPECT_EQ(rowsOf(bar.PhaseQtys()), QStringList({"B:32767"}));
+            continue;
+        }
+        ASSERT_EQ(prompts->messages().size(), 1);
+        const auto box = prompts->messages().first();
+        EXPECT_EQ(box.text, kInvalid + "\r- The total quantity cannot be more than 32767");
+        EXPECT_EQ(box.title, "Cannot Proceed");
+        EXPECT_TRUE(dlg->isVisible());
+        EXPECT_FALSE(Project().Dirty());
+        EXPECT_EQ(phaseRefs(Project().Phases()), QStringList({"A", "B"}));
+        EXPECT_EQ(rowsOf(bar.PhaseQtys()), QStringList({"A:30000", "B:2768"}));
+        EXPECT_EQ(phaseRefs(dlg->Buffer_Phases()), QStringList({"B"}));
+    }
+}
+
 TEST_F(ProjProp, UntickingPhasesLeavesOneBlankPhaseAndClearsTheBarsRows) {
     phasedProject({"A", "B"});
     clsSVSection& bar = addBar("B1", {"A:3", "B:1"});

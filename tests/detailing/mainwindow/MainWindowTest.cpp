@@ -3,6 +3,7 @@
 #include "detailing/torvane/TorvaneProject.h"
 #include "MainWindowFixture.h"
 #include "platform/vb/VbDate.h"
+#include "SessionEndStandIn.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -185,6 +186,53 @@ TEST_F(MainWindowTest, WithoutSavingAllowedClosingAsksWhetherTheUserIsSure) {
     EXPECT_EQ(m_prompts.messages().first().buttons, vb::vbExclamation | vb::vbYesNo);
     m_prompts.answer(vb::vbYes);
     EXPECT_TRUE(w.close());
+}
+
+// The desktop session ending: the closing questions where the session manager
+// lets the program ask, and the end called off where unsaved work would be lost.
+TEST_F(MainWindowTest, TheEndOfTheDesktopSessionAsksTheClosingQuestionsOrCallsTheEndOff) {
+    struct Case {
+        const char* name;
+        bool dirty;
+        bool interaction;
+        int answer; // to the save question; 0: none expected
+        QStringList calls;
+        bool closed;
+    };
+    const Case cases[] = {
+        {"changes, Cancel", true, true, vb::vbCancel, {"allowsInteraction", "cancel"}, false},
+        {"changes, No", true, true, vb::vbNo, {"allowsInteraction", "release"}, true},
+        {"changes, no leave to ask", true, false, 0, {"allowsInteraction", "cancel"}, false},
+        {"no changes", false, true, 0, {"allowsInteraction", "release"}, true},
+        {"no changes, no leave to ask", false, false, 0, {"allowsInteraction"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mdiMain& w = load();
+        w.show();
+        Project().setDirty(c.dirty);
+        m_prompts.clear();
+        if (c.answer) m_prompts.answer(c.answer);
+        testsupport::SessionEndStandIn session(c.interaction);
+        w.SessionEnding(session);
+        EXPECT_EQ(session.calls, c.calls);
+        if (c.answer) {
+            ASSERT_EQ(m_prompts.messages().size(), 1);
+            EXPECT_EQ(m_prompts.messages().first().title, "Exit Project");
+            EXPECT_EQ(m_prompts.messages().first().text, kUnnamedQuestion);
+        } else {
+            EXPECT_TRUE(m_prompts.messages().isEmpty());
+        }
+        ASSERT_TRUE(m_window);
+        EXPECT_EQ(w.closeApproved(), c.closed);
+        EXPECT_EQ(w.isVisible(), !c.closed);
+        if (!c.closed) {
+            EXPECT_EQ(w.SaveFile()->Dirty(), c.dirty); // nothing lost, nothing saved
+            w.SaveFile()->setDirty(false);
+            w.close();
+        }
+        deleteClosedWindows();
+    }
 }
 
 TEST_F(MainWindowTest, ClosingAsksForATransferFileWhenPhasesWereRevisedSinceTheLastExport) {

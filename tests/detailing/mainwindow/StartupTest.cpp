@@ -1,6 +1,8 @@
+#include "../entry/OrderDatabaseCheck.h"
 #include "detailing/project/OpenProject.h"
 #include "MainWindowFixture.h"
 #include "platform/catalogue/Catalogues.h"
+#include "platform/catalogue/OrderSelection.h"
 #include "platform/controls/RQHelpLine.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
@@ -252,6 +254,49 @@ TEST_F(StartupTest, InHouseModeMakesTheOrderSelectionAndEndsInTheOrderLoop) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->background(), nullptr);
     EXPECT_EQ(w->hlpMain()->Text(), "Software developed by Tarvane");
+}
+
+// Another program holds the order database as start-up asks it for the first
+// line: that is said, and the program goes on in its main window without order lines.
+TEST_F(StartupTest, AnOrderDatabaseThatCannotBeUsedAtStartUpIsToldAndTheProgramGoesOn) {
+    shipCatalogues();
+    writeUserFile("Detailing.INI", "[Detailing Software]\r\nInHouseDataServices=True\r\n");
+    const QString path = m_programFolder + "/Orders.db";
+    ASSERT_NO_FATAL_FAILURE(orderdb::create(
+        path, {"INSERT INTO order_lines (order_number, order_line, purchase_order, line_type) "
+               "VALUES ('A1', '1', 'PO9', 1)"}));
+    basDetailing::Startup().OrderSelection = [path] {
+        OrderSelection::setCurrent(std::make_unique<OrderSelection>(path));
+    };
+    basDetailing::Startup().WordReports = [] {};
+    basDetailing::Startup().OrderLine_Entry = &basDetailing::OrderLine_Entry;
+    {
+        QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "holder");
+        holder.setDatabaseName(path);
+        ASSERT_TRUE(holder.open());
+        QSqlQuery lock(holder);
+        // Readers may go on; the line cannot be claimed.
+        ASSERT_TRUE(lock.exec("BEGIN IMMEDIATE"));
+        m_prompts.answer(vb::vbOK).answer(vb::vbNo).answer(vb::vbOK);
+        ModalCloser closer;
+        EXPECT_NO_THROW(basDetailing::Main());
+        ASSERT_TRUE(lock.exec("ROLLBACK"));
+        holder.close();
+    }
+    QSqlDatabase::removeDatabase("holder");
+    OrderSelection::setCurrent(nullptr);
+
+    const auto messages = m_prompts.messages();
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.last().text.startsWith("The order database " + path + " "));
+    EXPECT_TRUE(messages.last().text.endsWith("\r\rThere are no order lines to work through."));
+    EXPECT_EQ(messages.last().title, "Detailing Software");
+    EXPECT_EQ(messages.last().buttons, vb::vbExclamation | vb::vbOKOnly);
+    mdiMain* w = mdiMain::instance();
+    ASSERT_NE(w, nullptr) << "the main window stays";
+    EXPECT_FALSE(w->closeApproved());
+    EXPECT_TRUE(w->tbrMain()->isEnabled());
+    EXPECT_TRUE(w->mdiArea()->subWindowList().isEmpty());
 }
 
 TEST_F(StartupTest, OutsideInHouseModeThereIsNoOrderSelection) {

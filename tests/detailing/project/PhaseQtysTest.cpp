@@ -100,6 +100,37 @@ TEST(PhaseQtys, RenamingOntoAnExistingReferenceMergesTheRows) {
     EXPECT_EQ(clsPhaseQtys::TotalQtyMessage(32768), "The total quantity cannot be more than 32767");
 }
 
+// Whether a phase list's renames and deletions, made in order, keep every
+// merged row within a mark's quantity.
+TEST(PhaseQtys, PhaseChangesFitWhenNoMergedRowPassesTheLimit) {
+    const auto rename = [](const char* from, const char* to) { return PhaseChange{from, QString(to)}; };
+    const auto remove = [](const char* ref) { return PhaseChange{ref, std::nullopt}; };
+    const struct {
+        const char* name;
+        clsPhaseQtys list;
+        QList<PhaseChange> changes;
+        bool fits;
+    } cases[] = {
+        {"merged at the limit", listOf({{"A", 30000}, {"B", 2767}}), {rename("A", "B")}, true},
+        {"merged above it", listOf({{"A", 30000}, {"B", 2768}}), {rename("A", "B")}, false},
+        {"renamed onto no row", listOf({{"A", 30000}, {"B", 30000}}), {rename("A", "C")}, true},
+        {"the target deleted first",
+         listOf({{"A", 30000}, {"B", 30000}}),
+         {remove("B"), rename("A", "B")},
+         true},
+        {"renamed twice into one row",
+         listOf({{"A", 20000}, {"B", 1}, {"C", 20000}}),
+         {rename("A", "B"), rename("C", "B")},
+         false},
+        {"unchanged reference", listOf({{"A", 30000}, {"A", 30000}}), {rename("A", "A")}, true},
+        {"deletions only", listOf({{"A", 30000}, {"B", 30000}}), {remove("A")}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.list.PhaseChangesFit(c.changes), c.fits);
+    }
+}
+
 TEST(PhaseQtys, ExtractionStampsRowsRevisedSinceTheirLastExport) {
     const QDateTime now(QDate(2024, 6, 1), QTime(12, 0, 0));
     Clock::setFixed(now);

@@ -43,8 +43,16 @@ TEST(Prices, RecordCountAndHeader) {
         {"header only", header, 0, 0, "HALDOR    PRICE LIST 2024"},
         {"30 bytes over", header + record("A", "1.00") + record("B", "2.00") + QByteArray(30, 'x'), 2, 0,
          "HALDOR    PRICE LIST 2024"},
-        // A 31-byte tail counts as a record; its missing price makes it a bad one.
+        // A 31-byte tail counts as a record, one cut short: a bad one.
         {"31 bytes over", header + record("A", "1.00") + record("B", "2.00") + QByteArray(31, 'x'), 2, 1,
+         "HALDOR    PRICE LIST 2024"},
+        // A last record without its line end is whole; one without its unit, or with
+        // part of its price, would price wrongly.
+        {"no last line end", header + record("A", "1.00") + record("B", "2.00", "M").chopped(2), 2, 0,
+         "HALDOR    PRICE LIST 2024"},
+        {"no unit", header + record("A", "1.00") + record("B", "2.00", "M").chopped(3), 1, 1,
+         "HALDOR    PRICE LIST 2024"},
+        {"part of a price", header + record("A", "1.00") + record("B", "12.50", "M").chopped(6), 1, 1,
          "HALDOR    PRICE LIST 2024"},
     };
     for (const auto& c : cases) {
@@ -56,9 +64,10 @@ TEST(Prices, RecordCountAndHeader) {
 }
 
 TEST(Prices, EntriesKeepTheirFieldsAsRead) {
-    clsPrices prices(writePriceFile(record("HDR", "") + record("Z1520", "12.50", "M") +
-                                    record("z1520 ", " 7.1 ") + record("BAD", "  abc ") +
-                                    record("Z1520", "99")));
+    const QString path =
+        writePriceFile(record("HDR", "") + record("Z1520", "12.50", "M") + record("z1520 ", " 7.1 ") +
+                       record("BAD", "  abc ") + record("Z1520", "99") + record("CUT", "5.00").first(40));
+    clsPrices prices(path);
     ASSERT_EQ(prices.Count(), 3);
     EXPECT_EQ(prices.Item(1).ID(), "PR0");
     EXPECT_EQ(prices.Item(3).ID(), "PR2");
@@ -70,15 +79,17 @@ TEST(Prices, EntriesKeepTheirFieldsAsRead) {
     EXPECT_TRUE(prices.PriceAlreadyExists("Z1520       "));
     EXPECT_FALSE(prices.PriceAlreadyExists("Z1520"));
     EXPECT_EQ(prices.IndexByRef("z1520       "), 2);
-    EXPECT_EQ(prices.BadRecords(), QStringList({"Record 4 (BAD): the price \"  abc \" is not a number"}));
+    EXPECT_EQ(prices.BadRecords(), QStringList({"Record 4 (BAD): the price \"  abc \" is not a number",
+                                                "Record 6 (CUT): cut short by the end of the file"}));
 
     ScriptedPrompts prompts;
     prices.ReportBadRecords();
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_EQ(prompts.messages()[0].title, "Warning");
-    EXPECT_EQ(prompts.messages()[0].text,
-              "The following price records could not be read and have been ignored: -\r\r"
-              "Record 4 (BAD): the price \"  abc \" is not a number");
+    EXPECT_EQ(prompts.messages()[0].text, "The following records of the price list " + path +
+                                              " could not be read and have been ignored: -\r\r"
+                                              "Record 4 (BAD): the price \"  abc \" is not a number\r"
+                                              "Record 6 (CUT): cut short by the end of the file");
 
     clsPrices copy = prices.Clone();
     copy.Item(1).setPrice(money("1"));

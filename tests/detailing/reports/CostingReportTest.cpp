@@ -93,6 +93,37 @@ TEST_F(CostingReportTest, TheDiscountQuestionAsksAgainAfterAnInvalidAnswer) {
     EXPECT_EQ(lineOf(m_control, "B7").value(6), "80.00");
 }
 
+// A damaged price list is said once a run, naming its records and the file,
+// before the discount is asked; the items of those records print as not priced.
+TEST_F(CostingReportTest, RecordsOfADamagedPriceListAreSaidOnceARun) {
+    pricedProject();
+    writePrices("Orlesk Price List - January 2027",
+                {{"L145/65/16", "12.50", "M"}, {"L175/65/16", "      ", " "}, {"L200/65/16", "9.00", " "}});
+    const QString path = m_program + "/PRICE.DAT";
+    QByteArray bytes = testsupport::readAll(path);
+    bytes.chop(20); // the last record ends inside its description
+    testsupport::writeAll(path, bytes);
+    const QString said = "The following records of the price list " + path +
+                         " could not be read and have been ignored: -\r\r"
+                         "Record 3 (L175/65/16): the price \"      \" is not a number\r"
+                         "Record 4 (L200/65/16): cut short by the end of the file";
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        m_prompts.clear();
+        m_prompts.answer(vb::vbOK);
+        this->run();
+        ASSERT_EQ(m_prompts.records().size(), 2);
+        const auto warning = m_prompts.records()[0];
+        EXPECT_EQ(warning.kind, ScriptedPrompts::Kind::MsgBox);
+        EXPECT_EQ(warning.text, said);
+        EXPECT_EQ(warning.title, "Warning");
+        EXPECT_EQ(warning.buttons, vb::vbExclamation | vb::vbOKOnly);
+        EXPECT_EQ(m_prompts.records()[1].kind, ScriptedPrompts::Kind::InputBox);
+        EXPECT_TRUE(lineOf(m_control, "B7").join('|').contains("N/A"));
+        EXPECT_TRUE(lineOf(m_control, "A1").contains("75.00")); // the whole records still price
+    }
+}
+
 TEST_F(CostingReportTest, CancelGivesNoDiscountAndANegativeOneRaisesTheRates) {
     pricedProject();
     m_prompts.cancel();

@@ -23,6 +23,7 @@
 #include "platform/controls/RQTextBox.h"
 #include "platform/controls/RQUnits.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "SessionEndStandIn.h"
 #include "TestSupport.h"
 #include "tools/orderdb/SampleOrders.h"
 
@@ -174,6 +175,32 @@ TEST_F(frmSVEntryInHouseTest, MarksTheOrderRefusesKeepTheWindowOpenUntilTheyAreT
     EXPECT_TRUE(closeWindow(*w));
     EXPECT_TRUE(waitUntil([&] { return mainCaption().contains("Order Line [2]"); }));
     EXPECT_EQ(stored(1).fields.size(), 39);
+    EXPECT_TRUE(m_prompts.messages().isEmpty());
+}
+
+// The desktop session ending while a line's window is open: its marks are not
+// yet handed back, so without leave to ask the end is called off; with it the
+// windows close and hand the marks back.
+TEST_F(frmSVEntryInHouseTest, TheEndOfTheDesktopSessionHandsTheLinesMarksBackOrCallsTheEndOff) {
+    basDetailing::OrderLine_Entry();
+    settle();
+    QPointer<frmSVEntry> w = frmSVEntry::instance();
+    ASSERT_TRUE(w);
+
+    testsupport::SessionEndStandIn refused(false);
+    m_main->SessionEnding(refused);
+    EXPECT_EQ(refused.calls, QStringList({"allowsInteraction", "cancel"}));
+    EXPECT_EQ(frmSVEntry::instance(), w.data());
+    EXPECT_FALSE(m_main->closeApproved());
+    EXPECT_EQ(stored(1).fields.size(), 33); // the order's marks as entered
+
+    testsupport::SessionEndStandIn allowed(true);
+    m_main->SessionEnding(allowed);
+    settle();
+    EXPECT_EQ(allowed.calls, QStringList({"allowsInteraction", "release"}));
+    EXPECT_FALSE(w);
+    EXPECT_TRUE(!m_main || m_main->closeApproved());
+    EXPECT_EQ(stored(1).fields.size(), 39); // handed back
     EXPECT_TRUE(m_prompts.messages().isEmpty());
 }
 

@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDir>
@@ -270,6 +271,36 @@ TEST_F(SaveFileCommands, CancelledCommandsLeaveEverythingAlone) {
     EXPECT_TRUE(store.SaveFile(folder + "/b.HQN")); // no existence check
     EXPECT_EQ(log.events, QStringList({"Save " + folder + "/b.HQN", "Blank 0", "Dirty 0",
                                        "FileName " + folder + "/b.HQN"}));
+}
+
+TEST_F(SaveFileCommands, AnErrorInAnEventHandlerReachesTheCommandsCaller) {
+    testsupport::writeAll(folder + "/a.HQN", "[Project]\r\n");
+    store.setData("S", "A", "1");
+    store.setFileName(folder + "/old.HQN");
+    store.setDirty(true);
+    EventLog log(store);
+    const auto fail = [] { throw vb::Error(75, QStringLiteral("Path/File access error")); };
+    QObject::connect(&store, &clsSaveFile::NewFileEvent, &store, [&](bool&) { fail(); });
+    QObject::connect(&store, &clsSaveFile::OpenFileEvent, &store, [&](bool&, const QString&) { fail(); });
+    QObject::connect(&store, &clsSaveFile::SaveFileEvent, &store, [&](bool&, const QString&) { fail(); });
+    const std::function<void()> commands[] = {
+        [&] { store.NewFile(); },
+        [&] { store.OpenFile(folder + "/a.HQN"); },
+        [&] { store.SaveFile(folder + "/b.HQN"); },
+    };
+    for (const auto& command : commands) {
+        try {
+            command();
+            ADD_FAILURE() << "the handler's error did not reach the caller";
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.number(), 75);
+        }
+    }
+    // Each handler ran; no state was changed after it.
+    EXPECT_EQ(log.events, QStringList({"New", "Open " + folder + "/a.HQN", "Save " + folder + "/b.HQN"}));
+    EXPECT_TRUE(store.Dirty());
+    EXPECT_EQ(store.FileName(), folder + "/old.HQN");
+    EXPECT_EQ(store.Data("S", "A"), "1");
 }
 
 TEST_F(SaveFileCommands, RecentFilesKeepTheirOrderAndLimit) {

@@ -3,10 +3,12 @@
 #include "framework/SameBytes.h"
 #include "tests/framework/savefile/LiteralText.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <QMap>
 #include <QRandomGenerator>
+#include <stdexcept>
 
 namespace {
 
@@ -91,6 +93,36 @@ TEST(SaveFileText, SquareBracketsInValuesAreJustCharacters) {
     EXPECT_EQ(reread.Data("Project", "ProjectName", ""), "[Selvacs]");
     EXPECT_EQ(reread.Data("Project", "IsPhased", ""), "True");
     EXPECT_EQ(reread.Data("Selvacs", "Count", ""), "3");
+}
+
+TEST(SaveFileText, ASectionNameHoldingAClosingBracketIsRefusedWhereTheSectionIsMade) {
+    // Its header would end at the "]" and read back as section "A", taking A's place.
+    const QByteArray before = "[A]\r\nK=1\r\n";
+    const std::function<void(clsSaveFile&)> writes[] = {
+        [](clsSaveFile& s) { s.setData("A]x", "K", "2"); },
+        [](clsSaveFile& s) {
+            s.setData("A]x", clsSaveFile::KeyParts{u"1_", "K"}, QStringLiteral("2"));
+        },
+        [](clsSaveFile& s) {
+            s.setData("A]x", clsSaveFile::KeyParts{u"1_", "K"}, qint64(2));
+        },
+        [](clsSaveFile& s) { clsSaveFile::KeyWriter(s, "A]x").set("K", QStringLiteral("2")); },
+    };
+    for (const auto& write : writes) {
+        clsSaveFile store;
+        store.setFileText(before);
+        EXPECT_THROW(write(store), std::invalid_argument);
+        EXPECT_EQ(store.FileText(), before);
+        EXPECT_EQ(store.Data("A", "K", "none"), "1");
+        store.setData("B", "K", "3"); // the store goes on as before
+        EXPECT_EQ(store.FileText(), "[A]\r\nK=1\r\n\r\n[B]\r\nK=3\r\n");
+    }
+    // Brackets elsewhere in a name, and a "]" in a section already there, are no new header.
+    clsSaveFile store;
+    store.setFileText("[A]x]\r\nK=1\r\n");
+    store.setData("[A", "K", "2");
+    EXPECT_EQ(store.Data("[A", "K", ""), "2");
+    EXPECT_EQ(store.Data("A", "K", ""), "1");
 }
 
 TEST(SaveFileText, TextKeepsItsBytesThroughReading) {

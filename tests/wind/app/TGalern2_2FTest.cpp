@@ -11,6 +11,7 @@
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/rtf/RtfWriter.h"
 #include "RecordingWindEngine.h"
+#include "SessionEndStandIn.h"
 #include "TestSupport.h"
 #include "wind/app/HeightsChart.h"
 #include "wind/app/ReportLines.h"
@@ -223,6 +224,42 @@ TEST(Galern2_2, ClosingAsksOnlyWhileThereAreChanges) {
     p->window.Exit1Click();
     EXPECT_TRUE(prompts.records().isEmpty());
     EXPECT_FALSE(p->window.isVisible());
+}
+
+// The desktop session ending with site changes: the question where the session
+// manager lets the program ask, else the end called off and the site kept.
+TEST(Galern2_2, TheEndOfTheDesktopSessionAsksAboutChangesOrCallsTheEndOff) {
+    struct Case {
+        bool changes;
+        bool interaction;
+        int answer; // 0: nothing asked
+        QStringList calls;
+        bool closes;
+    };
+    const Case cases[] = {
+        {true, true, vb::vbNo, {"allowsInteraction", "cancel"}, false},
+        {true, true, vb::vbYes, {"allowsInteraction", "release"}, true},
+        {true, false, 0, {"allowsInteraction", "cancel"}, false},
+        {false, false, 0, {"allowsInteraction"}, false},
+        {false, true, 0, {"allowsInteraction", "release"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(
+            QStringLiteral("%1 %2 %3").arg(c.changes).arg(c.interaction).arg(c.answer).toStdString());
+        ScriptedPrompts prompts;
+        Program p;
+        p.window.show();
+        p.window.SetSaveEnabled(c.changes);
+        if (c.answer) prompts.answer(c.answer);
+        testsupport::SessionEndStandIn session(c.interaction);
+        p.window.SessionEnding(session);
+        EXPECT_EQ(session.calls, c.calls);
+        EXPECT_EQ(messageTexts(prompts),
+                  c.answer ? QStringList{"OK to discard site and reporting data?"} : QStringList{});
+        EXPECT_EQ(p.window.isVisible(), !c.closes);
+        EXPECT_EQ(p.saveEnabled(), c.changes);                  // the site left as it was
+        EXPECT_EQ(QFileInfo::exists(p.settingsPath), c.closes); // written as the window closes
+    }
 }
 
 TEST(Galern2_2, TheSettingsFileWrittenAndReadBack) {
