@@ -102,12 +102,10 @@ void ColmTopForm::Load() {
 void ColmTopForm::onChange(const QString& name) {
     if (name == Shape) {
         refillSections();
-        datumRule();
     } else if (name == BGroup) {
         boltGroupRule();
     } else if (name == Surface) {
         surfaceRule();
-        datumRule();
     } else if (name == Rows1 || name == Rows2) {
         boltRowsRule();
     }
@@ -128,8 +126,9 @@ void ColmTopForm::boltGroupRule() {
 }
 
 // The datum distance has no place with a double line on the flange of a
-// compound column. Run on changes of shape and surface as well as of the bolt
-// group, so a field disabled for one combination never stays so for another.
+// compound column. Run only as the bolt group changes (and so at load, after
+// shape and surface): a distance typed after choosing the group stays as typed
+// when the shape or the surface changes later.
 void ColmTopForm::datumRule() {
     const bool none = text(BGroup) == DoubleLine && text(Surface) == QLatin1String("Flange") &&
                       text(Shape) == QLatin1String("Compound");
