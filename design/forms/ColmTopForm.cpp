@@ -45,7 +45,8 @@ ColmTopForm::ColmTopForm() : ColumnConnectionForm({name(), caption(), {}, false,
     addNumber(VLoad1, QStringLiteral("##0.00"), QStringLiteral("0.00")).signedValue = true;
     addNumber(VLoad2, QStringLiteral("##0.00"), QStringLiteral("0.00")).signedValue = true;
     addNumber(Outstand, QStringLiteral("##0"), QStringLiteral("0"));
-    addNumber(HReaction, QStringLiteral("##0.00"), QStringLiteral("0.00"));
+    // Signed, so a negative reaction typed meets the check that refuses it.
+    addNumber(HReaction, QStringLiteral("##0.00"), QStringLiteral("0.00")).signedValue = true;
     for (int i = 0; i <= 23; ++i)
         addLabel(QStringLiteral("lblArray(%1)").arg(i), QString());
 }

@@ -56,8 +56,9 @@ ConninmsForm::ConninmsForm(const QString& desType)
     : DesignFormModel({name(), captionOf(desType), {}, false, false}) {
     setDesType(desType);
     addList(SecRef, {});
+    // Signed, so a negative reaction typed meets the check that refuses it.
     for (const QString& reaction : {Pressure, Suction, Vertical})
-        addNumber(reaction, QStringLiteral("##0.000"), QStringLiteral("0.000"));
+        addNumber(reaction, QStringLiteral("##0.000"), QStringLiteral("0.000")).signedValue = true;
     const QStringList cleats = {QStringLiteral("2.4"), QStringLiteral("3.2"), QStringLiteral("2.4 or 3.2")};
     const QStringList diameters = {QStringLiteral("12"), QStringLiteral("16"), QStringLiteral("12 or 16")};
     const QStringList grades = {QStringLiteral("4.6"), QStringLiteral("8.8"), QStringLiteral("4.6 or 8.8")};
