@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -40,6 +41,9 @@ void resizeForm(QWidget* form, QSize inner) {
     if (frame == form) {
         form->resize(inner);
     } else {
+        // The child frame lays the form out first, so that what it adds
+        // around the form (border and title) is known before it first shows.
+        if (QLayout* layout = frame->layout()) layout->activate();
         const QSize extra = frame->size() - form->size();
         frame->resize(inner + extra.expandedTo(QSize(0, 0)));
         form->resize(inner);
@@ -150,7 +154,12 @@ void RQForm::LoadPosition(QWidget* form) {
     }
     if (hasKey(m_path, section, kWindowState)) {
         const int state = ini::readInt(m_path, section, kWindowState, 0);
-        frame->setWindowState(state == 2 ? Qt::WindowMaximized : Qt::WindowNoState);
+        // Only a change of state is made: a child frame told its state again
+        // goes back to the place it last had before being maximised.
+        const Qt::WindowStates now = frame->windowState();
+        const Qt::WindowStates wanted = (now & ~(Qt::WindowMaximized | Qt::WindowMinimized)) |
+                                        (state == 2 ? Qt::WindowMaximized : Qt::WindowNoState);
+        if (wanted != now) frame->setWindowState(wanted);
     }
 }
 
@@ -179,9 +188,9 @@ void RQForm::SavePosition(QWidget* form) {
         put(kTop, rqunits::toTwips(at.y()));
         put(kWidth, rqunits::toTwips(form->width()));
         put(kHeight, rqunits::toTwips(form->height()));
-    } else if (frame->isWindow()) {
+    } else {
         // The place it goes back to when restored.
-        const QRect normal = frame->normalGeometry();
+        const QRect normal = frame->isWindow() ? frame->normalGeometry() : m_normal;
         if (normal.isValid()) {
             put(kLeft, rqunits::toTwips(normal.x()));
             put(kTop, rqunits::toTwips(normal.y()));
@@ -195,21 +204,31 @@ void RQForm::SavePosition(QWidget* form) {
 
 void RQForm::applyAtLoad() {
     m_applied = true;
+    QWidget* frame = frameOf(m_form);
+    // A child frame's restored place is known only to the frame itself, so it
+    // is followed here for the file.
+    if (frame != m_form && !frame->isWindow()) {
+        frame->installEventFilter(this);
+        noteNormalPlace();
+    }
     if (m_startAtLastSize) {
         LoadSize();
     } else if (m_defaultWidth > 0 && m_defaultHeight > 0) {
         resizeForm(m_form, QSize(rqunits::toPixels(m_defaultWidth), rqunits::toPixels(m_defaultHeight)));
     }
     SetDefaultPosition();
-    QWidget* frame = frameOf(m_form);
     const QString section = SectionName();
-    if (m_startAtLastPosition && hasKey(m_path, section, kWindowState)) {
-        LoadPosition();
-    } else {
-        if (m_startAtLastPosition) LoadPosition();
-        if (m_defaultWindowState == 2) frame->setWindowState(frame->windowState() | Qt::WindowMaximized);
-    }
+    const bool stateRemembered = m_startAtLastPosition && hasKey(m_path, section, kWindowState);
+    if (m_startAtLastPosition) LoadPosition();
+    if (!stateRemembered && m_defaultWindowState == 2)
+        frame->setWindowState(frame->windowState() | Qt::WindowMaximized);
     if (m_moveCursorToDefault) moveCursorToDefaultButton();
+}
+
+void RQForm::noteNormalPlace() {
+    QWidget* frame = frameOf(m_form);
+    if (frame->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
+    m_normal = QRect(frame->pos(), m_form->size());
 }
 
 void RQForm::moveCursorToDefaultButton() {
@@ -222,6 +241,9 @@ void RQForm::moveCursorToDefaultButton() {
 }
 
 bool RQForm::eventFilter(QObject* watched, QEvent* event) {
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && m_applied &&
+        (watched == m_form || watched == frameOf(m_form)))
+        noteNormalPlace();
     if (watched == m_form) {
         if (event->type() == QEvent::KeyPress) {
             // Return presses the button that has the focus, as on the desktop the
@@ -236,7 +258,7 @@ bool RQForm::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
         }
-        if (event->type() == QEvent::Show && !m_applied) {
+        if (event->type() == QEvent::Show && !m_applied && m_configured) {
             applyAtLoad();
         } else if (event->type() == QEvent::Hide && !static_cast<QHideEvent*>(event)->spontaneous() &&
                    m_applied) {

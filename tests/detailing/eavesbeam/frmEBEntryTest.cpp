@@ -72,6 +72,10 @@ protected:
     }
 };
 
+TEST_F(frmEBEntryTest, ComesBackAtThePlaceAndSizeItWasLeft) {
+    expectPlaceAndSizeRemembered("frmEBEntry");
+}
+
 TEST_F(frmEBEntryTest, OpensOnACloneOfTheFirstBeamDrawnAndCountedAsAChild) {
     frmEBEntry& w = open();
     expectOnlyChildOn(w, "Eaves Beam Entry", "E1");
