@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 const QString kLeft = QStringLiteral("Left");
@@ -32,6 +33,39 @@ void placeAt(QWidget* frame, QPoint at) {
         frame->setGeometry(QRect(at, frame->geometry().size()));
     else
         frame->move(at);
+}
+
+// What the frame adds around the form: the window system's frame of a
+// window once shown, the child frame's border and title of an MDI child.
+QSize frameExtra(QWidget* form) {
+    QWidget* frame = RQForm::frameOf(form);
+    if (frame->isWindow()) return frame->frameGeometry().size() - frame->geometry().size();
+    if (frame == form) return QSize(0, 0);
+    if (QLayout* layout = frame->layout()) layout->activate();
+    return (frame->size() - form->size()).expandedTo(QSize(0, 0));
+}
+
+// Where a window may lie wholly: the screen that holds most of wanted (a
+// window's frame), else the one nearest to it; the area of an MDI child.
+QRect wholeArea(QWidget* frame, const QRect& wanted) {
+    if (!frame->isWindow()) return RQForm::areaOf(frame);
+    const QScreen* best = nullptr;
+    qint64 bestOverlap = -1;
+    qint64 bestDistance = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect s = screen->availableGeometry();
+        const QRect common = s.intersected(wanted);
+        const qint64 overlap = common.isEmpty() ? 0 : qint64(common.width()) * common.height();
+        const QPoint d = s.center() - wanted.center();
+        const qint64 distance = qint64(d.x()) * d.x() + qint64(d.y()) * d.y();
+        if (!best || overlap > bestOverlap || (overlap == bestOverlap && distance < bestDistance)) {
+            best = screen;
+            bestOverlap = overlap;
+            bestDistance = distance;
+        }
+    }
+    if (best) return best->availableGeometry();
+    return RQForm::areaOf(frame);
 }
 
 // Resizes the window so that the form's inner area gets this size.
@@ -102,6 +136,29 @@ void RQForm::LoadSize(QWidget* form) {
         if (w > 0 && h > 0) size = QSize(rqunits::toPixels(w), rqunits::toPixels(h));
     }
     resizeForm(form, size);
+    fitWhole(form);
+}
+
+void RQForm::fitWhole(QWidget* form) {
+    if (!form) form = m_form;
+    QWidget* frame = frameOf(form);
+    if (frame->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
+    const QSize extra = frameExtra(form);
+    const QPoint offset =
+        frame->isWindow() ? frame->geometry().topLeft() - frame->frameGeometry().topLeft() : QPoint(0, 0);
+    const QRect outer(frame->isWindow() ? frame->geometry().topLeft() - offset : frame->pos(),
+                      form->size() + extra);
+    const QRect area = wholeArea(frame, outer);
+    if (area.isEmpty()) return;
+    // At most the area's size (as far as the form's smallest size allows) ...
+    const QSize inner = form->size().boundedTo(area.size() - extra);
+    if (inner != form->size()) resizeForm(form, inner.expandedTo(QSize(1, 1)));
+    // ... and wholly inside it, the top-left corner first.
+    const QSize whole = form->size() + extra;
+    QPoint at = outer.topLeft();
+    at.setX(qMax(area.left(), qMin(at.x(), area.left() + area.width() - whole.width())));
+    at.setY(qMax(area.top(), qMin(at.y(), area.top() + area.height() - whole.height())));
+    if (at != outer.topLeft()) placeAt(frame, at + offset);
 }
 
 void RQForm::SetDefaultPosition(QWidget* form) {
@@ -152,6 +209,8 @@ void RQForm::LoadPosition(QWidget* form) {
         }
         if (visible) placeAt(frame, at);
     }
+    // Saved on a larger screen, or partly off one: back wholly on a screen.
+    fitWhole(form);
     if (hasKey(m_path, section, kWindowState)) {
         const int state = ini::readInt(m_path, section, kWindowState, 0);
         // Only a change of state is made: a child frame told its state again
@@ -205,6 +264,9 @@ void RQForm::SavePosition(QWidget* form) {
 void RQForm::applyAtLoad() {
     m_applied = true;
     QWidget* frame = frameOf(m_form);
+    // The window system's frame around a window is known only once it has
+    // shown the window; then the window is fitted once more, frame and all.
+    m_fitWithFrame = frame == m_form && frame->isWindow();
     // A child frame's restored place is known only to the frame itself, so it
     // is followed here for the file.
     if (frame != m_form && !frame->isWindow()) {
@@ -219,7 +281,10 @@ void RQForm::applyAtLoad() {
     SetDefaultPosition();
     const QString section = SectionName();
     const bool stateRemembered = m_startAtLastPosition && hasKey(m_path, section, kWindowState);
-    if (m_startAtLastPosition) LoadPosition();
+    if (m_startAtLastPosition)
+        LoadPosition();
+    else
+        fitWhole();
     if (!stateRemembered && m_defaultWindowState == 2)
         frame->setWindowState(frame->windowState() | Qt::WindowMaximized);
     if (m_moveCursorToDefault) moveCursorToDefaultButton();
@@ -244,6 +309,16 @@ bool RQForm::eventFilter(QObject* watched, QEvent* event) {
     if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && m_applied &&
         (watched == m_form || watched == frameOf(m_form)))
         noteNormalPlace();
+    if (m_fitWithFrame && watched == m_form) {
+        // Known at the latest when the window is first painted or activated;
+        // the fit waits until the event at hand is over.
+        if (m_form->frameGeometry() != m_form->geometry()) {
+            m_fitWithFrame = false;
+            QTimer::singleShot(0, this, [this] { fitWhole(); });
+        } else if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Hide) {
+            m_fitWithFrame = false;
+        }
+    }
     if (watched == m_form) {
         if (event->type() == QEvent::KeyPress) {
             // Return presses the button that has the focus, as on the desktop the

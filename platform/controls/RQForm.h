@@ -86,6 +86,10 @@ public:
     void LoadPosition(QWidget* form = nullptr);
     // Writes the window's size, position and state now.
     void SavePosition(QWidget* form = nullptr);
+    // Makes the window lie wholly on a screen (an MDI child wholly inside its
+    // area), no larger than it: a place or size saved on a larger screen, or
+    // one now gone, never leaves part of the window out of reach.
+    void fitWhole(QWidget* form = nullptr);
 
     // What the first showing does; called by the form's show event.
     void applyAtLoad();
@@ -121,5 +125,6 @@ private:
     // Set up (its file named) at least once: a window shown before its set-up
     // is placed by its own call of applyAtLoad once set up.
     bool m_configured = false;
-    QRect m_normal; // an MDI child's restored place: frame position, form size
+    bool m_fitWithFrame = false; // fitted again once the window's frame is known
+    QRect m_normal;              // an MDI child's restored place: frame position, form size
 };
