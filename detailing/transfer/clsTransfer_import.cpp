@@ -302,7 +302,8 @@ void clsTransfer::Import() {
     char lastNames[kNamesWidth];
     std::fill(std::begin(lastNames), std::end(lastNames), ' ');
     qint32 namesRecord = 0; // the record the names are taken from, for the log
-    const QString* namesKind = nullptr;
+    // Kept as text: the kind each file is read under lives only while it is read.
+    std::optional<QString> namesKind;
 
     m_validRecords = 0;
     const auto readFile = [&](const QByteArray& bytes, const QString& kind) {
@@ -340,7 +341,7 @@ void clsTransfer::Import() {
             if (type[0] != 'A' || (type[1] != 'A' && type[1] != 'H')) {
                 std::copy_n(type + kNamesColumn - 1, kNamesWidth, lastNames);
                 namesRecord = i;
-                namesKind = &kind;
+                namesKind = kind;
             }
         }
     };
