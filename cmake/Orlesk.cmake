@@ -96,19 +96,31 @@ endfunction()
 # the current folder, run headless. Each window named under WINDOWS gets a
 # program of its own (test_<window>) from the folder's <window>*Test.cpp, so
 # a window's tests build and run apart from the rest of its family's.
-#   orlesk_folder_tests(<name> LIBS <target>... [WINDOWS <window>...])
+#   orlesk_folder_tests(<name> LIBS <target>... [WINDOWS <window>...] [SCREEN <width>x<height>])
+# SCREEN runs the programs on one offscreen screen of that size.
 function(orlesk_test_program name)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE orlesk_test_main ${ARG_LIBS})
   target_compile_definitions(${name} PRIVATE
       ORLESK_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ORLESK_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
+  set(platform "offscreen")
+  if(ARG_SCREEN)
+    # One offscreen screen of that size (WIDTHxHEIGHT), for windows placed on a small screen.
+    string(REPLACE "x" ";" size ${ARG_SCREEN})
+    list(GET size 0 width)
+    list(GET size 1 height)
+    set(screens ${CMAKE_CURRENT_BINARY_DIR}/${name}_screens.json)
+    file(WRITE ${screens} "{ \"screens\": [ { \"name\": \"screen0\", \"x\": 0, \"y\": 0, "
+         "\"width\": ${width}, \"height\": ${height}, \"logicalDpi\": 96 } ] }\n")
+    set(platform "offscreen:configfile=${screens}")
+  endif()
   gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${platform}" TIMEOUT 300)
 endfunction()
 
 function(orlesk_folder_tests name)
-  cmake_parse_arguments(ARG "" "" "LIBS;WINDOWS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SCREEN" "LIBS;WINDOWS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   if(NOT sources)

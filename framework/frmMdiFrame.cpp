@@ -48,6 +48,21 @@ frmMdiFrame::frmMdiFrame(const QString& FileDescription, QWidget* parent)
     m_mdiArea = new QMdiArea(this);
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     m_mdiArea->setBackground(palette().brush(QPalette::Dark));
+    // Ctrl+Tab and Ctrl+Shift+Tab step through every child window in turn (in
+    // the order they were opened), not back and forth between the last two;
+    // Ctrl+F6 steps as Ctrl+Tab does.
+    m_mdiArea->setActivationOrder(QMdiArea::CreationOrder);
+    auto* nextChild = new QAction(this);
+    nextChild->setObjectName(QStringLiteral("actNextWindow"));
+    nextChild->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_F6)});
+    connect(nextChild, &QAction::triggered, m_mdiArea, &QMdiArea::activateNextSubWindow);
+    addAction(nextChild);
+    auto* previousChild = new QAction(this);
+    previousChild->setObjectName(QStringLiteral("actPreviousWindow"));
+    previousChild->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
+    connect(previousChild, &QAction::triggered, m_mdiArea, &QMdiArea::activatePreviousSubWindow);
+    addAction(previousChild);
     setCentralWidget(m_mdiArea);
 
     m_hlpMain = new RQHelpLine(this);

@@ -110,15 +110,34 @@ bool clsSVDesign::ReadSectionRecord(qint32 n) {
     return true;
 }
 
-bool clsSVDesign::readConnectionSection(const QString& shape, const QString& reference, QString& error) {
+bool clsSVDesign::readConnectionSection(const QString& shape, const QString& reference, QString& error,
+                                        const MemberCaseState& handingOver) {
     m_shapeCode = shape == QLatin1String("Single") ? 1 : 2;
-    const qint16 index = SectionIndexByReference(reference);
     // A reference the table does not hold is said, not checked on a record that is not there.
-    if (index == 0 || !ReadSectionRecord(index)) {
+    if (!readConnectionRecord(reference, handingOver)) {
         error = notInSectionTable(reference);
         return false;
     }
     return true;
+}
+
+bool clsSVDesign::readConnectionRecord(const QString& reference, const MemberCaseState& handingOver) {
+    const qint16 index = SectionIndexByReference(reference);
+    if (index > 0) return ReadSectionRecord(index);
+    const SectionTable& own = tableOf(handingOver);
+    const qint16 handed = indexIn(own, reference);
+    if (handed == 0) return false;
+    auto record = own.record(handed, m_shapeCode);
+    if (!record) return false;
+    m_current = std::move(*record);
+    return true;
+}
+
+const SectionTable& clsSVDesign::handOverTable(const QString& caseType) const {
+    if (caseType == QLatin1String("C")) return tableOf(m_colm);
+    if (caseType == QLatin1String("M")) return tableOf(m_mezz);
+    if (caseType == QLatin1String("S")) return tableOf(m_rail);
+    return table();
 }
 
 bool clsSVDesign::readCaseRecord(const MemberCaseState& memberCase, qint32 n) {
@@ -134,17 +153,24 @@ QString clsSVDesign::SectionUseCodeByIndex(qint16 n) {
 }
 
 QString clsSVDesign::SectionReferenceByIndex(qint16 n, bool compound) const {
-    const QString reference = table().reference(n).trimmed();
+    return referenceIn(table(), n, compound);
+}
+
+QString clsSVDesign::referenceIn(const SectionTable& t, qint16 n, bool compound) {
+    const QString reference = t.reference(n).trimmed();
     if (!compound || reference.isEmpty()) return reference;
     return reference.left(4) + vb::Format(2.0 * flangeNumber(reference), QStringLiteral("0")) +
            reference.right(3);
 }
 
 qint16 clsSVDesign::SectionIndexByReference(const QString& reference) const {
+    return indexIn(table(), reference);
+}
+
+qint16 clsSVDesign::indexIn(const SectionTable& t, const QString& reference) {
     const QString r = reference.trimmed();
     const double half = vb::roundHalfEven(flangeNumber(r) / 2.0);
     const QString single = r.left(4) + vb::Format(half, QStringLiteral("000")) + r.right(3);
-    const SectionTable& t = table();
     for (qint16 i = 1; i <= t.count(); ++i) {
         const QString entry = t.reference(i).trimmed();
         if (entry == r || entry == single) return i;
@@ -256,8 +282,7 @@ QString clsSVDesign::Conninms_NumberOfWebBoltsRightIndex() const {
 void clsSVDesign::Conninms_Select() {
     const ConninmsStore& inputs = Conninms();
     std::optional<SectionRecord> section;
-    const qint16 index = SectionIndexByReference(inputs.SectionReference);
-    if (index > 0 && ReadSectionRecord(index)) section = m_current;
+    if (readConnectionRecord(inputs.SectionReference, isMStore() ? m_mezz : m_rail)) section = m_current;
     BeamEndDesign::Trace trace;
     if (m_trace && DosDiagnostics()) trace = [this](const QString& line) { m_trace->Output(line); };
     BeamEndDesign(inputs, m_conninmsDesignType, m_conninmsResults, trace).run(section);

@@ -51,7 +51,11 @@ public:
     // Reads record n into the current-section record and gives its use code as stored.
     QString SectionUseCodeByIndex(qint16 n);
     QString SectionReferenceByIndex(qint16 n, bool compound) const;
+    // The same in t.
+    static QString referenceIn(const SectionTable& t, qint16 n, bool compound);
     qint16 SectionIndexByReference(const QString& reference) const;
+    // The record number of a reference (single or compound form) in t; 0 when absent.
+    static qint16 indexIn(const SectionTable& t, const QString& reference);
     const QString& SectionTableName() const { return m_tableName; }
     // Why the table in force holds no records; empty when it loaded.
     QString SectionTableProblem() const { return table().problem(); }
@@ -59,6 +63,11 @@ public:
     // The table a member case reads its records from: the one its last selection
     // scanned, or the one its own range named.
     const SectionTable& tableOf(const MemberCaseState& memberCase) const;
+    // The table of the member case that hands its section to a connection:
+    // "C" the column (to column base and top), "M" the floor beam and "S" the
+    // side rail (to the beam end). The connection window lists it when handed
+    // a section, whatever table another case's Range let has put in force.
+    const SectionTable& handOverTable(const QString& caseType) const;
     const SectionRecord& CurrentSection() const { return m_current; }
     qint16 ShapeCode() const { return m_shapeCode; }
 
@@ -364,7 +373,12 @@ private:
     bool ReadSectionRecord(qint32 n);
     // A connection's section: the shape code from its shape text, then its record
     // by reference; false with the message in error when the table lacks it.
-    bool readConnectionSection(const QString& shape, const QString& reference, QString& error);
+    bool readConnectionSection(const QString& shape, const QString& reference, QString& error,
+                               const MemberCaseState& handingOver);
+    // A connection's section record by reference: from the table in force, else
+    // (a section handed over from another range) from the table of the case
+    // that handed it over; the table in force stays as it is.
+    bool readConnectionRecord(const QString& reference, const MemberCaseState& handingOver);
     // The same from the table a member case's last selection scanned, with its shape.
     bool readCaseRecord(const MemberCaseState& memberCase, qint32 n);
     MemberCaseState* selectAnotherCase();

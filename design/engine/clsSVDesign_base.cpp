@@ -81,7 +81,7 @@ void clsSVDesign::Conninpc_Select() {
     v.Error_SingleChannelsLessThan175.clear();
     v.Error_ConnectionFailed.clear();
 
-    if (!readConnectionSection(v.Shape, v.SectionReference, v.Error_ConnectionFailed)) return;
+    if (!readConnectionSection(v.Shape, v.SectionReference, v.Error_ConnectionFailed, m_colm)) return;
     const qint16 shape = m_shapeCode;
     if (v.AxialLoadType == QLatin1String("Compression")) {
         w.load = u'C';

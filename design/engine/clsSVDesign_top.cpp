@@ -44,7 +44,7 @@ void clsSVDesign::ColmTop_Select() {
     v.Error_LeftEdgeDistanceViolatesMinimumEdgeDistance.clear();
     v.Error_ConnectionFailed.clear();
 
-    if (!readConnectionSection(v.Shape, v.SectionReference, v.Error_ConnectionFailed)) return;
+    if (!readConnectionSection(v.Shape, v.SectionReference, v.Error_ConnectionFailed, m_colm)) return;
     const qint16 shape = m_shapeCode;
     const SectionRecord& sec = m_current;
     const double D = sec.D, B = sec.B, t = sec.t, py = sec.py;

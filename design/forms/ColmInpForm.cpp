@@ -60,7 +60,8 @@ ColmInpForm::ColmInpForm()
                     QStringLiteral("Tension, web fixed, concentric"),
                     QStringLiteral("Tension, web fixed, eccentric")});
     addNumber(Load1, QStringLiteral("##0.000"), QStringLiteral("0.000"));
-    addNumber(Load2, QStringLiteral("##0.000"), QStringLiteral("0.000"));
+    // Signed, so a negative load typed meets the check that refuses it.
+    addNumber(Load2, QStringLiteral("##0.000"), QStringLiteral("0.000")).signedValue = true;
     addNumber(Ex, QStringLiteral("##0.00"), QStringLiteral("0.00")).signedValue = true;
     addNumber(Ey, QStringLiteral("##0.00"), QStringLiteral("0.00")).signedValue = true;
     addList(FlFix, {QStringLiteral("- flange"), QStringLiteral("+ flange")});

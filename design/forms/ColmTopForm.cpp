@@ -45,7 +45,8 @@ ColmTopForm::ColmTopForm() : ColumnConnectionForm({name(), caption(), {}, false,
     addNumber(VLoad1, QStringLiteral("##0.00"), QStringLiteral("0.00")).signedValue = true;
     addNumber(VLoad2, QStringLiteral("##0.00"), QStringLiteral("0.00")).signedValue = true;
     addNumber(Outstand, QStringLiteral("##0"), QStringLiteral("0"));
-    addNumber(HReaction, QStringLiteral("##0.00"), QStringLiteral("0.00"));
+    // Signed, so a negative reaction typed meets the check that refuses it.
+    addNumber(HReaction, QStringLiteral("##0.00"), QStringLiteral("0.00")).signedValue = true;
     for (int i = 0; i <= 23; ++i)
         addLabel(QStringLiteral("lblArray(%1)").arg(i), QString());
 }
@@ -102,12 +103,10 @@ void ColmTopForm::Load() {
 void ColmTopForm::onChange(const QString& name) {
     if (name == Shape) {
         refillSections();
-        datumRule();
     } else if (name == BGroup) {
         boltGroupRule();
     } else if (name == Surface) {
         surfaceRule();
-        datumRule();
     } else if (name == Rows1 || name == Rows2) {
         boltRowsRule();
     }
@@ -128,8 +127,9 @@ void ColmTopForm::boltGroupRule() {
 }
 
 // The datum distance has no place with a double line on the flange of a
-// compound column. Run on changes of shape and surface as well as of the bolt
-// group, so a field disabled for one combination never stays so for another.
+// compound column. Run only as the bolt group changes (and so at load, after
+// shape and surface): a distance typed after choosing the group stays as typed
+// when the shape or the surface changes later.
 void ColmTopForm::datumRule() {
     const bool none = text(BGroup) == DoubleLine && text(Surface) == QLatin1String("Flange") &&
                       text(Shape) == QLatin1String("Compound");

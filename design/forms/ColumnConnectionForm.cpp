@@ -1,5 +1,6 @@
 #include "design/forms/ColumnConnectionForm.h"
 
+#include "design/engine/clsSVDesign.h"
 #include "design/forms/ColmInpForm.h"
 #include "design/forms/DesignShell.h"
 
@@ -20,6 +21,10 @@ void ColumnConnectionForm::setUpLoad() {
 }
 
 void ColumnConnectionForm::refillSections() {
+    // Beside the column, the column's own table: the section it handed over is
+    // listed whatever range another case has switched in since.
+    const bool compound = text(QStringLiteral("cboShape")) == QLatin1String("Compound");
     refillList(QStringLiteral("txtSecRef"),
-               sectionReferences(text(QStringLiteral("cboShape")) == QLatin1String("Compound")));
+               ColumnFormVisible() ? sectionReferences(compound, design().handOverTable(QStringLiteral("C")))
+                                   : sectionReferences(compound));
 }

@@ -56,8 +56,9 @@ ConninmsForm::ConninmsForm(const QString& desType)
     : DesignFormModel({name(), captionOf(desType), {}, false, false}) {
     setDesType(desType);
     addList(SecRef, {});
+    // Signed, so a negative reaction typed meets the check that refuses it.
     for (const QString& reaction : {Pressure, Suction, Vertical})
-        addNumber(reaction, QStringLiteral("##0.000"), QStringLiteral("0.000"));
+        addNumber(reaction, QStringLiteral("##0.000"), QStringLiteral("0.000")).signedValue = true;
     const QStringList cleats = {QStringLiteral("2.4"), QStringLiteral("3.2"), QStringLiteral("2.4 or 3.2")};
     const QStringList diameters = {QStringLiteral("12"), QStringLiteral("16"), QStringLiteral("12 or 16")};
     const QStringList grades = {QStringLiteral("4.6"), QStringLiteral("8.8"), QStringLiteral("4.6 or 8.8")};
@@ -122,8 +123,14 @@ QStringList ConninmsForm::focusOrder() const {
 }
 
 QStringList ConninmsForm::sectionsOfType() const {
-    // Read from the table without touching the design object's current section.
-    const SectionTable& table = design().table();
+    // Read from the table without touching the design object's current section;
+    // beside its beam or rail, that case's own table, so the section it handed
+    // over is listed whatever range another case has switched in since.
+    const bool handedOver = DesignShell::current().FormVisible(isM() ? QStringLiteral("frmMezzInp")
+                                                                     : QStringLiteral("frmRailInp"));
+    const SectionTable& table =
+        handedOver ? design().handOverTable(isM() ? QStringLiteral("M") : QStringLiteral("S"))
+                   : design().table();
     const int position = isM() ? 0 : 1;
     const QChar use = isM() ? u'M' : u'S';
     QStringList references;

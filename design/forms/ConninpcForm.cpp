@@ -22,8 +22,9 @@ ConninpcForm::ConninpcForm() : ColumnConnectionForm({name(), caption(), {}, fals
     addList(SecRef, {});
     addNumber(AxialLoad, QStringLiteral("##0.000"), QStringLiteral("0.000"));
     addList(LoadType, {QStringLiteral("Compression"), QStringLiteral("Tension")});
-    addNumber(ShearParallel, QStringLiteral("##0.000"), QStringLiteral("0.000"));
-    addNumber(ShearTransverse, QStringLiteral("##0.000"), QStringLiteral("0.000"));
+    // Signed, so a negative shear typed meets the check that refuses it.
+    addNumber(ShearParallel, QStringLiteral("##0.000"), QStringLiteral("0.000")).signedValue = true;
+    addNumber(ShearTransverse, QStringLiteral("##0.000"), QStringLiteral("0.000")).signedValue = true;
     addList(ConnType, {QStringLiteral("Crimpend"), QStringLiteral("Double cleats - cold formed"),
                        QStringLiteral("Double cleats - hot rolled")});
     addList(BGrade, {QStringLiteral("4.6"), QStringLiteral("8.8")});

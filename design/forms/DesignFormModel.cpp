@@ -144,11 +144,15 @@ void DesignFormModel::refillList(const QString& name, const QStringList& items) 
 }
 
 QStringList DesignFormModel::sectionReferences(bool compound) const {
+    return sectionReferences(compound, design().table());
+}
+
+QStringList DesignFormModel::sectionReferences(bool compound, const SectionTable& table) {
     QStringList references;
-    const qint16 count = design().SectionCount();
+    const qint16 count = table.count();
     references.reserve(count);
     for (qint16 i = 1; i <= count; ++i)
-        references.append(design().SectionReferenceByIndex(i, compound));
+        references.append(clsSVDesign::referenceIn(table, i, compound));
     return references;
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+class SectionTable;
 class clsSVDesign;
 
 // A design window's core on the frame, holding its fields by control name:
@@ -54,6 +55,8 @@ public:
     // The references of the section table in force, each in its compound form
     // when asked.
     QStringList sectionReferences(bool compound) const;
+    // The same of table.
+    static QStringList sectionReferences(bool compound, const SectionTable& table);
 
     bool isEnabled(const QString& name) const { return field(name).enabled; }
     bool isVisible(const QString& name) const { return field(name).visible; }

@@ -46,6 +46,9 @@ bool EntryForm::openInMain() {
     // In in-house mode the window opens on the order line's marks or not at all.
     if (inHouse() && !entryform::readOrderLine([this] { readOrderLine(); }, m_design.caption)) return false;
     beforeFirstShow();
+    // Loaded before it shows, so that its position memory is set up when the
+    // first showing gives it its remembered place and size.
+    load();
     m_mdiChild = showInMain(this);
     afterFirstShow();
     // Opened on the Selected tab the window gives no field the focus; its
@@ -93,6 +96,8 @@ void EntryForm::load() {
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
     setFieldTabOrder();
+    // Shown before it was loaded: the place and size follow the set-up now.
+    if (isVisible() && !rqfrm->applied()) rqfrm->applyAtLoad();
 }
 
 RQHelpLine* EntryForm::helpLine() const {

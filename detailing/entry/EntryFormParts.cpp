@@ -189,17 +189,13 @@ void closeOnCtrlF4(QMdiSubWindow* child, const QList<QKeySequence>& desktop) {
 QWidget* showInMain(QWidget* window) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (QMdiArea* area = mainArea()) {
-        // Held disabled while it joins the area maximised: maximising hides
-        // the child frame's controls, which would pass the focus from the
-        // field that took it to the next (in a phased project the quantity,
-        // which opens its dialog). The load gives the focus once it shows.
-        window->setEnabled(false);
+        // Shown in its normal state: the window's position memory gives it
+        // its remembered place and size as it first shows, and maximises it
+        // when it was left maximised (or has no remembered state yet).
         QMdiSubWindow* child = area->addSubWindow(window);
         child->setAttribute(Qt::WA_DeleteOnClose);
         closeOnCtrlF4(child, QKeySequence::keyBindings(QKeySequence::Close));
         new KeepFocusWhileHidden(child);
-        child->setWindowState(Qt::WindowMaximized);
-        window->setEnabled(true);
         child->show();
         area->setActiveSubWindow(child);
         return child;
@@ -210,7 +206,8 @@ QWidget* showInMain(QWidget* window) {
 
 void bringForward(QWidget* window, QWidget* mdiChild) {
     if (auto* child = qobject_cast<QMdiSubWindow*>(mdiChild)) {
-        child->showMaximized();
+        // Back from an icon; otherwise as the user left it, maximised or not.
+        if (child->isMinimized()) child->showNormal();
         if (QMdiArea* area = child->mdiArea()) area->setActiveSubWindow(child);
     } else {
         window->show();

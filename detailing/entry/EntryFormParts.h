@@ -1,6 +1,6 @@
 #pragma once
 // What the entry windows' widgets share beside their cores: the controls laid
-// at twip places, opening inside the main window as a maximised child (or
+// at twip places, opening inside the main window as a child at its remembered place (or
 // bringing the open one forward), the command buttons the function keys put
 // the focus on, and the answers every window gives its core about command
 // focus and its grids.
@@ -64,13 +64,15 @@ bool paintBarPicture(QImage& picture, const QSize& size, const std::function<voi
 
 // The main window's MDI area; null in a bare test.
 QMdiArea* mainArea();
-// Shows a new window as a maximised child of the main window (or as a window
-// of its own without one); returns the child frame, or null.
+// Shows a new window as a child of the main window (or as a window of its own
+// without one), at the place its position memory gives it; returns the child
+// frame, or null.
 QWidget* showInMain(QWidget* window);
 // Ctrl+F4 closes a child window whatever keys the desktop gives Close
 // (desktop; Ctrl+W alone on most Linux desktops): the child's Close takes both.
 void closeOnCtrlF4(QMdiSubWindow* child, const QList<QKeySequence>& desktop);
-// Brings an open window (with its child frame) to the front, maximised.
+// Brings an open window (with its child frame) to the front, restored from an
+// icon, otherwise as it was.
 void bringForward(QWidget* window, QWidget* mdiChild);
 // Makes the window's child frame the active one.
 void activate(QWidget* window, QWidget* mdiChild);

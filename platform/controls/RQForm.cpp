@@ -8,10 +8,12 @@
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 const QString kLeft = QStringLiteral("Left");
@@ -33,6 +35,39 @@ void placeAt(QWidget* frame, QPoint at) {
         frame->move(at);
 }
 
+// What the frame adds around the form: the window system's frame of a
+// window once shown, the child frame's border and title of an MDI child.
+QSize frameExtra(QWidget* form) {
+    QWidget* frame = RQForm::frameOf(form);
+    if (frame->isWindow()) return frame->frameGeometry().size() - frame->geometry().size();
+    if (frame == form) return QSize(0, 0);
+    if (QLayout* layout = frame->layout()) layout->activate();
+    return (frame->size() - form->size()).expandedTo(QSize(0, 0));
+}
+
+// Where a window may lie wholly: the screen that holds most of wanted (a
+// window's frame), else the one nearest to it; the area of an MDI child.
+QRect wholeArea(QWidget* frame, const QRect& wanted) {
+    if (!frame->isWindow()) return RQForm::areaOf(frame);
+    const QScreen* best = nullptr;
+    qint64 bestOverlap = -1;
+    qint64 bestDistance = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect s = screen->availableGeometry();
+        const QRect common = s.intersected(wanted);
+        const qint64 overlap = common.isEmpty() ? 0 : qint64(common.width()) * common.height();
+        const QPoint d = s.center() - wanted.center();
+        const qint64 distance = qint64(d.x()) * d.x() + qint64(d.y()) * d.y();
+        if (!best || overlap > bestOverlap || (overlap == bestOverlap && distance < bestDistance)) {
+            best = screen;
+            bestOverlap = overlap;
+            bestDistance = distance;
+        }
+    }
+    if (best) return best->availableGeometry();
+    return RQForm::areaOf(frame);
+}
+
 // Resizes the window so that the form's inner area gets this size.
 void resizeForm(QWidget* form, QSize inner) {
     inner = inner.expandedTo(form->minimumSize()).boundedTo(form->maximumSize());
@@ -40,6 +75,9 @@ void resizeForm(QWidget* form, QSize inner) {
     if (frame == form) {
         form->resize(inner);
     } else {
+        // The child frame lays the form out first, so that what it adds
+        // around the form (border and title) is known before it first shows.
+        if (QLayout* layout = frame->layout()) layout->activate();
         const QSize extra = frame->size() - form->size();
         frame->resize(inner + extra.expandedTo(QSize(0, 0)));
         form->resize(inner);
@@ -98,6 +136,29 @@ void RQForm::LoadSize(QWidget* form) {
         if (w > 0 && h > 0) size = QSize(rqunits::toPixels(w), rqunits::toPixels(h));
     }
     resizeForm(form, size);
+    fitWhole(form);
+}
+
+void RQForm::fitWhole(QWidget* form) {
+    if (!form) form = m_form;
+    QWidget* frame = frameOf(form);
+    if (frame->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
+    const QSize extra = frameExtra(form);
+    const QPoint offset =
+        frame->isWindow() ? frame->geometry().topLeft() - frame->frameGeometry().topLeft() : QPoint(0, 0);
+    const QRect outer(frame->isWindow() ? frame->geometry().topLeft() - offset : frame->pos(),
+                      form->size() + extra);
+    const QRect area = wholeArea(frame, outer);
+    if (area.isEmpty()) return;
+    // At most the area's size (as far as the form's smallest size allows) ...
+    const QSize inner = form->size().boundedTo(area.size() - extra);
+    if (inner != form->size()) resizeForm(form, inner.expandedTo(QSize(1, 1)));
+    // ... and wholly inside it, the top-left corner first.
+    const QSize whole = form->size() + extra;
+    QPoint at = outer.topLeft();
+    at.setX(qMax(area.left(), qMin(at.x(), area.left() + area.width() - whole.width())));
+    at.setY(qMax(area.top(), qMin(at.y(), area.top() + area.height() - whole.height())));
+    if (at != outer.topLeft()) placeAt(frame, at + offset);
 }
 
 void RQForm::SetDefaultPosition(QWidget* form) {
@@ -148,9 +209,16 @@ void RQForm::LoadPosition(QWidget* form) {
         }
         if (visible) placeAt(frame, at);
     }
+    // Saved on a larger screen, or partly off one: back wholly on a screen.
+    fitWhole(form);
     if (hasKey(m_path, section, kWindowState)) {
         const int state = ini::readInt(m_path, section, kWindowState, 0);
-        frame->setWindowState(state == 2 ? Qt::WindowMaximized : Qt::WindowNoState);
+        // Only a change of state is made: a child frame told its state again
+        // goes back to the place it last had before being maximised.
+        const Qt::WindowStates now = frame->windowState();
+        const Qt::WindowStates wanted = (now & ~(Qt::WindowMaximized | Qt::WindowMinimized)) |
+                                        (state == 2 ? Qt::WindowMaximized : Qt::WindowNoState);
+        if (wanted != now) frame->setWindowState(wanted);
     }
 }
 
@@ -179,9 +247,9 @@ void RQForm::SavePosition(QWidget* form) {
         put(kTop, rqunits::toTwips(at.y()));
         put(kWidth, rqunits::toTwips(form->width()));
         put(kHeight, rqunits::toTwips(form->height()));
-    } else if (frame->isWindow()) {
+    } else {
         // The place it goes back to when restored.
-        const QRect normal = frame->normalGeometry();
+        const QRect normal = frame->isWindow() ? frame->normalGeometry() : m_normal;
         if (normal.isValid()) {
             put(kLeft, rqunits::toTwips(normal.x()));
             put(kTop, rqunits::toTwips(normal.y()));
@@ -195,21 +263,37 @@ void RQForm::SavePosition(QWidget* form) {
 
 void RQForm::applyAtLoad() {
     m_applied = true;
+    QWidget* frame = frameOf(m_form);
+    // The window system's frame around a window is known only once it has
+    // shown the window; then the window is fitted once more, frame and all.
+    m_fitWithFrame = frame == m_form && frame->isWindow();
+    // A child frame's restored place is known only to the frame itself, so it
+    // is followed here for the file.
+    if (frame != m_form && !frame->isWindow()) {
+        frame->installEventFilter(this);
+        noteNormalPlace();
+    }
     if (m_startAtLastSize) {
         LoadSize();
     } else if (m_defaultWidth > 0 && m_defaultHeight > 0) {
         resizeForm(m_form, QSize(rqunits::toPixels(m_defaultWidth), rqunits::toPixels(m_defaultHeight)));
     }
     SetDefaultPosition();
-    QWidget* frame = frameOf(m_form);
     const QString section = SectionName();
-    if (m_startAtLastPosition && hasKey(m_path, section, kWindowState)) {
+    const bool stateRemembered = m_startAtLastPosition && hasKey(m_path, section, kWindowState);
+    if (m_startAtLastPosition)
         LoadPosition();
-    } else {
-        if (m_startAtLastPosition) LoadPosition();
-        if (m_defaultWindowState == 2) frame->setWindowState(frame->windowState() | Qt::WindowMaximized);
-    }
+    else
+        fitWhole();
+    if (!stateRemembered && m_defaultWindowState == 2)
+        frame->setWindowState(frame->windowState() | Qt::WindowMaximized);
     if (m_moveCursorToDefault) moveCursorToDefaultButton();
+}
+
+void RQForm::noteNormalPlace() {
+    QWidget* frame = frameOf(m_form);
+    if (frame->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
+    m_normal = QRect(frame->pos(), m_form->size());
 }
 
 void RQForm::moveCursorToDefaultButton() {
@@ -222,6 +306,19 @@ void RQForm::moveCursorToDefaultButton() {
 }
 
 bool RQForm::eventFilter(QObject* watched, QEvent* event) {
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && m_applied &&
+        (watched == m_form || watched == frameOf(m_form)))
+        noteNormalPlace();
+    if (m_fitWithFrame && watched == m_form) {
+        // Known at the latest when the window is first painted or activated;
+        // the fit waits until the event at hand is over.
+        if (m_form->frameGeometry() != m_form->geometry()) {
+            m_fitWithFrame = false;
+            QTimer::singleShot(0, this, [this] { fitWhole(); });
+        } else if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Hide) {
+            m_fitWithFrame = false;
+        }
+    }
     if (watched == m_form) {
         if (event->type() == QEvent::KeyPress) {
             // Return presses the button that has the focus, as on the desktop the
@@ -236,7 +333,7 @@ bool RQForm::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
         }
-        if (event->type() == QEvent::Show && !m_applied) {
+        if (event->type() == QEvent::Show && !m_applied && m_configured) {
             applyAtLoad();
         } else if (event->type() == QEvent::Hide && !static_cast<QHideEvent*>(event)->spontaneous() &&
                    m_applied) {

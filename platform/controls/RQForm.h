@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 
 // A window's position memory. The window sets the properties at load, in the
@@ -64,7 +65,10 @@ public:
     bool WindowFlag() const { return m_windowFlag; }
     void setWindowFlag(bool on) { m_windowFlag = on; }
     QString PathToWindowPositionsINI() const { return m_path; }
-    void setPathToWindowPositionsINI(const QString& path) { m_path = path; }
+    void setPathToWindowPositionsINI(const QString& path) {
+        m_path = path;
+        m_configured = true;
+    }
     // The form's object name unless set.
     QString SectionName() const;
     void setSectionName(const QString& name) { m_sectionName = name; }
@@ -82,6 +86,10 @@ public:
     void LoadPosition(QWidget* form = nullptr);
     // Writes the window's size, position and state now.
     void SavePosition(QWidget* form = nullptr);
+    // Makes the window lie wholly on a screen (an MDI child wholly inside its
+    // area), no larger than it: a place or size saved on a larger screen, or
+    // one now gone, never leaves part of the window out of reach.
+    void fitWhole(QWidget* form = nullptr);
 
     // What the first showing does; called by the form's show event.
     void applyAtLoad();
@@ -98,6 +106,7 @@ protected:
 
 private:
     void moveCursorToDefaultButton();
+    void noteNormalPlace();
 
     QWidget* m_form;
     int m_defaultHeight = 0;
@@ -113,4 +122,9 @@ private:
     bool m_startAtLastSize = false;
     bool m_startAtLastPosition = false;
     bool m_applied = false;
+    // Set up (its file named) at least once: a window shown before its set-up
+    // is placed by its own call of applyAtLoad once set up.
+    bool m_configured = false;
+    bool m_fitWithFrame = false; // fitted again once the window's frame is known
+    QRect m_normal;              // an MDI child's restored place: frame position, form size
 };

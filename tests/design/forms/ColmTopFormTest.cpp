@@ -155,7 +155,7 @@ TEST_F(ColmTopFormTest, BoltGroupSurfaceAndRowsRules) {
     EXPECT_EQ(form.number("txtArray(9)"), 4);
 }
 
-TEST_F(ColmTopFormTest, TheDatumDistanceFollowsGroupSurfaceAndShape) {
+TEST_F(ColmTopFormTest, TheDatumDistanceFollowsTheBoltGroupOnly) {
     form.Load();
     form.setNumber("txtArray(5)", 30);
     form.setText("cboShape", "Compound");
@@ -163,13 +163,27 @@ TEST_F(ColmTopFormTest, TheDatumDistanceFollowsGroupSurfaceAndShape) {
     EXPECT_FALSE(form.isEnabled("txtArray(5)"));
     EXPECT_FALSE(form.isEnabled("lblArray(12)"));
     EXPECT_EQ(form.number("txtArray(5)"), 0);
-    // A field disabled for one combination never stays so for another.
+    // Shape and surface leave the field as the bolt group left it.
     form.setText("cboSurface", "Web one side");
+    EXPECT_FALSE(form.isEnabled("txtArray(5)"));
+    form.setText("cboBGroup", "Single line");
     EXPECT_TRUE(form.isEnabled("txtArray(5)"));
     form.setText("cboSurface", "Flange");
+    form.setNumber("txtArray(5)", 30);
+    form.setText("cboBGroup", "Double line");
     EXPECT_FALSE(form.isEnabled("txtArray(5)"));
     form.setText("cboShape", "Single");
+    EXPECT_FALSE(form.isEnabled("txtArray(5)"));
+    form.setText("cboBGroup", "Single line");
+    form.setText("cboBGroup", "Double line"); // single shape: the distance has its place
     EXPECT_TRUE(form.isEnabled("txtArray(5)"));
+    // A distance typed with the group chosen survives a later change of shape.
+    form.setText("cboShape", "Compound");
+    form.setNumber("txtArray(5)", 30);
+    form.setText("cboSurface", "Web one side");
+    form.setText("cboSurface", "Flange");
+    EXPECT_TRUE(form.isEnabled("txtArray(5)"));
+    EXPECT_EQ(form.number("txtArray(5)"), 30);
 }
 
 TEST_F(ColmTopFormTest, NumbersLoadedAfterTheRulesKeepTheirStoredValues) {

@@ -58,6 +58,10 @@ protected:
 
 } // namespace
 
+TEST_F(frmAccEntryTest, ComesBackAtThePlaceAndSizeItWasLeft) {
+    expectPlaceAndSizeRemembered("frmAccEntry");
+}
+
 TEST_F(frmAccEntryTest, OpensFromItsViewItemOnTheFirstCleatCountedAsAChild) {
     EXPECT_TRUE(m_main->mnuView[3]->isEnabled());
     EXPECT_EQ(m_main->mnuView[3]->text(), "&Accessory Entry...");

@@ -33,6 +33,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QClipboard>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
@@ -71,6 +72,10 @@ protected:
         beams().Add(std::move(v));
     }
 };
+
+TEST_F(frmEBEntryTest, ComesBackAtThePlaceAndSizeItWasLeft) {
+    expectPlaceAndSizeRemembered("frmEBEntry");
+}
 
 TEST_F(frmEBEntryTest, OpensOnACloneOfTheFirstBeamDrawnAndCountedAsAChild) {
     frmEBEntry& w = open();
@@ -285,4 +290,34 @@ TEST_F(frmEBEntryTest, CaptionsReadWholeAtSmallAndLargeSizes) {
 
 TEST_F(frmEBEntryTest, OpenedInAMainWindowTooSmallForItTheWindowDrawsTheBarInHand) {
     expectTheBarInHandDrawnWhenOpenedTooSmall();
+}
+
+// In the window's text fields the editing keys edit; from a check box the
+// program's shortcuts hold: Ctrl+V runs Print Preview, Ctrl+A Save As.
+TEST_F(frmEBEntryTest, EditingKeysEditInItsFieldsAndTheProgramsShortcutsHoldElsewhere) {
+    frmEBEntry& w = open();
+    // Each File command the keys run, by item: 4 Save As, 7 Print, 8 Print Preview.
+    QStringList ran;
+    for (int item : {4, 7, 8}) {
+        m_main->mnuFile[item]->setEnabled(true);
+        QObject::disconnect(m_main->mnuFile[item], &QAction::triggered, nullptr, nullptr);
+        QObject::connect(m_main->mnuFile[item], &QAction::triggered,
+                         [&ran, item] { ran << QString::number(item); });
+    }
+    QApplication::clipboard()->setText("7");
+    entrywindow::retype(w.txtArray[6], "3");
+    QTest::keyClick(w.txtArray[6], Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(w.txtArray[6]->selectedText(), "3");
+    QTest::keyClick(w.txtArray[6], Qt::Key_V, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(w.txtArray[6]->Text(), "7");
+    EXPECT_TRUE(ran.isEmpty()) << ran.join(", ").toStdString();
+
+    w.chkArray[1]->setFocus();
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), w.chkArray[1]);
+    for (Qt::Key key : {Qt::Key_V, Qt::Key_A, Qt::Key_P})
+        QTest::keyClick(w.chkArray[1], key, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(ran, QStringList({"8", "4", "7"}));
 }

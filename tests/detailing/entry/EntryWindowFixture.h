@@ -21,13 +21,16 @@
 #include "LayoutChecks.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
+#include "platform/controls/RQUnits.h"
 #include "platform/grid/MSGrid.h"
+#include "platform/ini/IniFile.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "TestSupport.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QMdiArea>
 #include <QPointer>
@@ -360,6 +363,69 @@ protected:
         EXPECT_EQ(shown.size(), w.picArray[4]->size()) << "the picture drawn for its box";
         EXPECT_TRUE(drawn(shown));
         EXPECT_TRUE(shown == w.SectionPicture()) << "the picture at opening is not the bar in hand";
+    }
+
+    // The window comes back where the user left it: opened first maximised,
+    // then restored, moved and resized, it comes back at that place and size,
+    // not maximised; left maximised, it comes back maximised, and restoring it
+    // gives that place and size again.
+    void expectPlaceAndSizeRemembered(const QString& section) {
+        const QString ini = Haldor().PathToWindowPositionsINI();
+        QFile::remove(ini);
+        QPoint place;
+        QSize size;
+        {
+            Window& w = open();
+            QWidget* frame = w.parentWidget();
+            ASSERT_NE(frame, nullptr);
+            EXPECT_TRUE(frame->isMaximized()) << "a first opening is maximised";
+            frame->showNormal();
+            settle();
+            // A place and size of the user's (as far as the window's smallest
+            // size allows), wholly inside the main window.
+            size = QSize(700, 470).expandedTo(frame->minimumSizeHint());
+            frame->resize(size);
+            settle();
+            ASSERT_EQ(frame->size(), size);
+            const QSize area = m_main->mdiArea()->viewport()->size();
+            place = QPoint(qMin(40, area.width() - size.width()), qMin(30, area.height() - size.height()));
+            ASSERT_GE(place.x(), 0);
+            ASSERT_GE(place.y(), 0);
+            frame->move(place);
+            settle();
+            frame->close();
+            settle();
+            ASSERT_EQ(Window::instance(), nullptr);
+        }
+        EXPECT_EQ(ini::readString(ini, section, "WindowState"), "0");
+        EXPECT_EQ(ini::readInt(ini, section, "Left", -1), rqunits::toTwips(place.x()));
+        EXPECT_EQ(ini::readInt(ini, section, "Top", -1), rqunits::toTwips(place.y()));
+        QSize inner;
+        {
+            Window& w = open();
+            QWidget* frame = w.parentWidget();
+            EXPECT_FALSE(frame->isMaximized());
+            EXPECT_EQ(frame->pos(), place);
+            EXPECT_EQ(frame->size(), size);
+            inner = w.size();
+            EXPECT_EQ(ini::readInt(ini, section, "Width", -1), rqunits::toTwips(inner.width()));
+            EXPECT_EQ(ini::readInt(ini, section, "Height", -1), rqunits::toTwips(inner.height()));
+            frame->showMaximized();
+            settle();
+            frame->close();
+            settle();
+            ASSERT_EQ(Window::instance(), nullptr);
+        }
+        EXPECT_EQ(ini::readString(ini, section, "WindowState"), "2");
+        {
+            Window& w = open();
+            QWidget* frame = w.parentWidget();
+            EXPECT_TRUE(frame->isMaximized());
+            frame->showNormal();
+            settle();
+            EXPECT_EQ(frame->pos(), place);
+            EXPECT_EQ(w.size(), inner);
+        }
     }
 
     // The window opened (or brought forward) from the View item.

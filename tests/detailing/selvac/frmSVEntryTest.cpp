@@ -90,6 +90,10 @@ protected:
     }
 };
 
+TEST_F(frmSVEntryTest, ComesBackAtThePlaceAndSizeItWasLeft) {
+    expectPlaceAndSizeRemembered("frmSVEntry");
+}
+
 TEST_F(frmSVEntryTest, OpensInTheMainWindowOnACloneOfTheFirstMarkAndCountsAsItsChild) {
     frmSVEntry& w = open();
     expectOnlyChildOn(w, "Selvac Entry", "B1");

@@ -90,6 +90,10 @@ protected:
     }
 };
 
+TEST_F(frmSecEntryTest, ComesBackAtThePlaceAndSizeItWasLeft) {
+    expectPlaceAndSizeRemembered("frmSecEntry");
+}
+
 TEST_F(frmSecEntryTest, OpensFromTheViewItemOnACloneOfTheFirstBarAndCountsAsAChild) {
     frmSecEntry& w = open();
     expectOnlyChildOn(w, "Torvane Entry", "T1");

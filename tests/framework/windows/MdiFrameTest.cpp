@@ -11,14 +11,20 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolBar>
 
 namespace {
@@ -299,4 +305,105 @@ TEST(frmMdiFrame, AFailedCommandIsLoggedAndToldUnderItsTitle) {
         EXPECT_EQ(prompts.messages()[0].title, "Save Plan As");
         EXPECT_EQ(prompts.messages()[0].buttons, vb::vbExclamation | vb::vbOKOnly);
     }
+}
+
+// In a text field the desktop's editing keys edit the text; elsewhere the
+// program's shortcuts hold. Other Ctrl keys run their commands from anywhere.
+TEST(frmMdiFrame, EditingKeysEditInATextFieldAndRunTheirCommandsElsewhere) {
+    PlanFrame frame;
+    auto* window = new QWidget;
+    auto* field = new QLineEdit(window);
+    field->setObjectName("field");
+    auto* list = new QComboBox(window);
+    list->setEditable(true);
+    auto* button = new QPushButton("OK", window);
+    button->move(0, 60);
+    QMdiSubWindow* child = frame.mdiArea()->addSubWindow(window);
+    frame.show();
+    child->show();
+    QApplication::setActiveWindow(&frame);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    QApplication::clipboard()->setText("pasted");
+
+    struct Case {
+        const char* what;
+        QWidget* focus;
+        Qt::Key key;
+        QStringList commands;
+    };
+    const Case cases[] = {
+        {"Ctrl+V in a text field pastes", field, Qt::Key_V, {}},
+        {"Ctrl+A in a text field selects", field, Qt::Key_A, {}},
+        {"Ctrl+C in a text field copies", field, Qt::Key_C, {}},
+        {"Ctrl+V in an editable list pastes", list, Qt::Key_V, {}},
+        {"Ctrl+A in an editable list selects", list, Qt::Key_A, {}},
+        {"Ctrl+P in a text field prints", field, Qt::Key_P, {"File 7"}},
+        {"Ctrl+S in a text field saves", field, Qt::Key_S, {"File 3"}},
+        {"Ctrl+V on a button previews", button, Qt::Key_V, {"File 8"}},
+        {"Ctrl+A on a button saves as", button, Qt::Key_A, {"File 4"}},
+        {"Ctrl+P on a button prints", button, Qt::Key_P, {"File 7"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        field->setText("typed");
+        field->deselect();
+        c.focus->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), c.focus);
+        frame.calls.clear();
+        QTest::keyClick(QApplication::focusWidget(), c.key, Qt::ControlModifier);
+        EXPECT_EQ(frame.calls, c.commands);
+        if (c.focus == field && c.key == Qt::Key_V) {
+            EXPECT_EQ(field->text(), "typedpasted");
+        }
+        if (c.focus == field && c.key == Qt::Key_A) {
+            EXPECT_EQ(field->selectedText(), "typed");
+        }
+        if (c.focus == list && c.key == Qt::Key_V) {
+            EXPECT_EQ(list->currentText(), "pasted");
+        }
+    }
+}
+
+// Ctrl+Tab and Ctrl+F6 step forward through every open child window in turn,
+// Ctrl+Shift+Tab back; not only between the last two.
+TEST(frmMdiFrame, CtrlTabStepsThroughEveryChildWindowInTurn) {
+    PlanFrame frame;
+    QList<QMdiSubWindow*> children;
+    for (const char* name : {"one", "two", "three"}) {
+        auto* window = new QWidget;
+        window->setObjectName(name);
+        auto* field = new QLineEdit(window);
+        window->setFocusProxy(field);
+        QMdiSubWindow* child = frame.mdiArea()->addSubWindow(window);
+        child->setWindowTitle(name);
+        children << child;
+    }
+    frame.show();
+    for (QMdiSubWindow* child : children)
+        child->show();
+    QApplication::setActiveWindow(&frame);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    frame.mdiArea()->setActiveSubWindow(children[0]);
+    QApplication::processEvents();
+
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &frame;
+        QTest::keyClick(focus, key, modifiers);
+        QApplication::processEvents();
+        QMdiSubWindow* active = frame.mdiArea()->activeSubWindow();
+        return active ? active->windowTitle() : QString();
+    };
+    QStringList forward;
+    for (int i = 0; i < 4; ++i)
+        forward << press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(forward, QStringList({"two", "three", "one", "two"}));
+    QStringList back;
+    for (int i = 0; i < 3; ++i)
+        back << press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(back, QStringList({"one", "three", "two"}));
+    QStringList f6;
+    for (int i = 0; i < 3; ++i)
+        f6 << press(Qt::Key_F6, Qt::ControlModifier);
+    EXPECT_EQ(f6, QStringList({"three", "one", "two"}));
 }
