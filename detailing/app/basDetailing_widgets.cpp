@@ -38,16 +38,17 @@ bool isProgramError(const vb::Error& e) {
 }
 
 // Makes one optional object between its two log lines; a failure abandons it
-// and start-up goes on with the next.
-void makeOptional(const QString& logName, const std::function<void()>& make) {
-    if (!make) return;
+// and start-up goes on with the next. False when it failed.
+bool makeOptional(const QString& logName, const std::function<void()>& make) {
+    if (!make) return true;
     ErrorLog().Output("Instantiating: " + logName);
     try {
         make();
     } catch (...) {
-        return;
+        return false;
     }
     ErrorLog().Output("Instantiated: " + logName);
+    return true;
 }
 
 // While the font configuration loads, a message waits for it before it is
@@ -173,7 +174,8 @@ void run(clsMousePointer& busy) {
         };
     };
     makeOptional(QStringLiteral("HoleTypes"), catalogue(&Catalogues::loadHoleTypes));
-    if (inHouse) makeOptional(QStringLiteral("OrderSelection"), later.OrderSelection);
+    // An order database that cannot be opened was said as it failed.
+    const bool orders = !inHouse || makeOptional(QStringLiteral("OrderSelection"), later.OrderSelection);
     makeOptional(QStringLiteral("WordReports"), later.WordReports);
     makeOptional(QStringLiteral("Reports"), later.Reports);
     makeOptional(QStringLiteral("Sections"), catalogue(&Catalogues::loadSections));
@@ -225,7 +227,9 @@ void run(clsMousePointer& busy) {
         // it, it cannot be read) is told, and the program goes on without
         // order lines, as when it fails later in the loop.
         try {
-            if (later.OrderLine_Entry) later.OrderLine_Entry();
+            // Without the order selection the loop would find no line and end
+            // the program: the user stays in the main window instead.
+            if (orders && later.OrderLine_Entry) later.OrderLine_Entry();
         } catch (const CatalogueError& e) {
             ErrorLog().Output(QStringLiteral("Order lines: ") + e.message());
             Common().MsgBox(e.message() + QStringLiteral("\r\rThere are no order lines to work through."),

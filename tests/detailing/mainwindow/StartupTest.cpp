@@ -1,6 +1,7 @@
 #include "../entry/OrderDatabaseCheck.h"
 #include "detailing/project/OpenProject.h"
 #include "MainWindowFixture.h"
+#include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/OrderSelection.h"
 #include "platform/controls/RQHelpLine.h"
@@ -297,6 +298,45 @@ TEST_F(StartupTest, AnOrderDatabaseThatCannotBeUsedAtStartUpIsToldAndTheProgramG
     EXPECT_FALSE(w->closeApproved());
     EXPECT_TRUE(w->tbrMain()->isEnabled());
     EXPECT_TRUE(w->mdiArea()->subWindowList().isEmpty());
+}
+
+// An order database that cannot even be opened is said as it fails (by the
+// order selection's maker), and the user is left in the main window rather
+// than the program ending for want of a line.
+TEST_F(StartupTest, AnOrderDatabaseThatCannotBeOpenedLeavesTheUserInTheMainWindow) {
+    shipCatalogues();
+    writeUserFile("Detailing.INI", "[Detailing Software]\r\nInHouseDataServices=True\r\n");
+    const QString path = m_programFolder + "/Orders.db";
+    testsupport::writeAll(path, "not a database at all, but long enough to be taken for one by its size");
+    basDetailing::Startup().OrderSelection = [path] {
+        try {
+            OrderSelection::setCurrent(std::make_unique<OrderSelection>(path));
+        } catch (const CatalogueError& e) {
+            Common().MsgBox(e.message() + "\r\rThere are no order lines to work through.",
+                            vb::vbExclamation | vb::vbOKOnly, basDetailing::ApplicationTitle());
+            throw;
+        }
+    };
+    basDetailing::Startup().WordReports = [] {};
+    basDetailing::Startup().OrderLine_Entry = &basDetailing::OrderLine_Entry;
+    m_prompts.answer(vb::vbOK).answer(vb::vbOK).answer(vb::vbNo);
+    {
+        ModalCloser closer;
+        EXPECT_NO_THROW(basDetailing::Main());
+    }
+    QCoreApplication::processEvents();
+    OrderSelection::setCurrent(nullptr);
+
+    const auto messages = m_prompts.messages();
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [](const auto& m) {
+        return m.text.endsWith("\r\rThere are no order lines to work through.");
+    }));
+    mdiMain* w = mdiMain::instance();
+    ASSERT_NE(w, nullptr) << "the main window stays";
+    EXPECT_FALSE(w->closeApproved());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->tbrMain()->isEnabled());
 }
 
 TEST_F(StartupTest, OutsideInHouseModeThereIsNoOrderSelection) {
