@@ -224,7 +224,8 @@ const std::vector<Trip>& everyType() {
         {T::EavesStrut, {{0, 3000}}},
         // What the records cannot carry as it was.
         {T::StandardCleaderAngles, {{0, "AR 70 mm x 70 mm, 2.7 mm"}}},
-        {T::G140_150, {{2, 3000}, {4, 200}}, {{3, 2800}}}, // holes at one end: their place and the rest
+        {T::G140_150, {{2, 3000}, {4, 200}}}, // holes at one end come back at that end alone
+        {T::G140_150, {{2, 2500}, {3, 300}}},
         {T::AngleStrutSystemTiled,
          {{0, "Angle strut (SW)"}, {1, 4}, {2, "P1"}, {3, "SWBP9"}, {4, 1000}, {5, 175}},
          {{1, 0}, {2, ""}, {3, "SWBP1"}}},
@@ -285,6 +286,10 @@ TEST_F(AccessoryTransferCommand, AProjectOfEveryTypeComesBackAsItsRecordsCarryIt
     const QByteArray first = accessoryRecords(path);
     ASSERT_TRUE(exportTo(folder + "/AGAIN.HQF"));
     const QByteArray again = accessoryRecords(folder + "/AGAIN.HQF");
-    // The plate record is not read back; the G140/150 of one end keeps its other end's holes.
-    EXPECT_EQ(again.size(), first.size() - transfer::RecordLength);
+    // The plate record is not read back; every other record is written as it was read.
+    ASSERT_EQ(again.size(), first.size() - transfer::RecordLength);
+    const qsizetype plate = first.indexOf("SWBP9");
+    ASSERT_GE(plate, 0);
+    const qsizetype plateRecord = plate - plate % transfer::RecordLength;
+    EXPECT_TRUE(sameRecords(again, QByteArray(first).remove(plateRecord, transfer::RecordLength)));
 }
