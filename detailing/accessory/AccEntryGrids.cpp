@@ -144,6 +144,8 @@ void AccEntryGrids::EnterNewRow(qint32 position) {
         }
     }
     m_rq->SetRowCol(row, col, false);
+    // A new row is left only once it passes the whole-mark check (or by Delete).
+    m_rq->setRow_Dirty(true);
 }
 
 // ---- the editors' keys

@@ -437,4 +437,6 @@ void EntryGridWindow::EnterNewRow(Grid grid, qint32 index) {
         }
     }
     rq.SetRowCol(row, col, false);
+    // A new mark is left only once it passes the whole-mark check (or by Delete).
+    if (grid == grdSelected) rq.setRow_Dirty(true);
 }

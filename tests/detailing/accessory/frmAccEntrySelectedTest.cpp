@@ -98,3 +98,30 @@ TEST_F(frmAccEntrySelected, ARowLeftForDeleteIsWrittenWithoutItsCheckOrADate) {
     EXPECT_EQ(list().Item(2).revised(), QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)));
     EXPECT_TRUE(m_prompts.messages().isEmpty());
 }
+
+TEST_F(frmAccEntrySelected, ANewRowLeftBlankIsCheckedBeforeTheWindowCloses) {
+    frmAccEntry& w = open();
+    QPointer<frmAccEntry> alive(&w);
+    entrywindow::go(rq(w), 1, 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
+    settle();
+    ASSERT_EQ(list().Count(), 3) << "F7 adds the row's accessory";
+    m_prompts.answer(vb::vbOK);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+    settle();
+    ASSERT_TRUE(alive) << "a blank mark cannot be left by closing";
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_EQ(m_prompts.messages()[0].title, "Cannot Proceed");
+    EXPECT_TRUE(m_prompts.messages()[0].text.contains("The mark you've entered is blank"))
+        << m_prompts.messages()[0].text.toStdString();
+    m_prompts.clear();
+    // Delete drops the blank row; the window then closes with the two marks.
+    w.cmdArray[2]->click();
+    settle();
+    EXPECT_EQ(list().Count(), 2);
+    m_prompts.answer(vb::vbNo);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+    settle();
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(list().Count(), 2);
+}

@@ -359,3 +359,32 @@ TEST_F(frmSVEntryTest, TheCompoundSwitchShowsItsCaptionAloneOnItsFace) {
     }
     w.core().setBuffer_Dirty(false);
 }
+
+TEST_F(frmSVEntryTest, ANewMarkLeftBlankOnTheSelectedTabIsCheckedBeforeTheWindowCloses) {
+    frmSVEntry& w = open();
+    QPointer<frmSVEntry> alive(&w);
+    w.tabArray0->setCurrentIndex(1);
+    settle();
+    go(w.grids().RQGrid_SelSections(), 1, SVEntry::gfMark);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
+    settle();
+    ASSERT_EQ(bars().Count(), 2) << "F7 adds the row's bar";
+    m_prompts.answer(vb::vbOK);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+    settle();
+    ASSERT_TRUE(alive) << "a blank mark cannot be left by closing";
+    ASSERT_FALSE(m_prompts.messages().isEmpty());
+    EXPECT_EQ(m_prompts.messages()[0].title, "Cannot Proceed");
+    EXPECT_TRUE(m_prompts.messages()[0].text.contains("The mark you've entered is blank"))
+        << m_prompts.messages()[0].text.toStdString();
+    m_prompts.clear();
+    w.cmdArray[2]->click();
+    settle();
+    EXPECT_EQ(bars().Count(), 1);
+    m_prompts.answer(vb::vbNo);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+    settle();
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(bars().Count(), 1);
+    EXPECT_EQ(bars().Item(1).mark(), "B1");
+}
