@@ -136,6 +136,8 @@ public:
     // A failed check adds a CR, "- " and its text to the running message.
     bool ValOK_Buffer_Mark(QString& message) const;
     bool ValOK_Buffer_Qty(QString& message) const;
+    // A backing plate mark that repeats another mark (or another system's other plates).
+    bool ValOK_PlateMark(QString& message) const;
     // The whole mark: mark, quantity and the type's rules, every failure in
     // one "Invalid Entry!" list, the focus (Details tab) on the first failing
     // field. A quantity above 99 alone asks whether to go on.

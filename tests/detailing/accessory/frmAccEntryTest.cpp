@@ -6,6 +6,7 @@
 #include "detailing/accessory/frmAccEntry.h"
 
 #include "../entry/EntryWindowFixture.h"
+#include "AccessoryTestSupport.h"
 #include "detailing/accessory/AccDetailsPanel.h"
 #include "detailing/accessory/AccDetailsWidget.h"
 #include "detailing/accessory/AccEntryGrids.h"
@@ -197,5 +198,64 @@ TEST_F(frmAccEntryTest, TabLeadsFromTheRevisionThroughTheTypesFieldsToTheTypeLis
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         settle();
         EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+}
+
+TEST_F(frmAccEntryTest, ABackingPlateMarkMayNotRepeatAnotherMark) {
+    add(AccessoryType::AngleStrutSystemTiled, "S1", 2);
+    for (const auto& [n, value] : std::initializer_list<std::pair<int, accessorytest::FieldValue>>{
+             {0, "Angle strut (SW)"}, {1, 4}, {2, "BP1"}, {3, "SWBP145"}, {4, 1000}})
+        accessorytest::setField(list().Item(3), n, value);
+    frmAccEntry& w = open();
+    chooseType(w, "Angle Strut System (Tiled)");
+    w.cmdArray[0]->setFocus();
+    w.cmdArray[0]->click(); // New
+    settle();
+    m_prompts.clear();
+    auto* system = qobject_cast<RQComboBox*>(w.fieldControl(0));
+    ASSERT_NE(system, nullptr);
+    system->setText(QStringLiteral("Angle strut (SW)"));
+    settle();
+    const auto typeOver = [](QWidget* field, const char* text) {
+        auto* box = qobject_cast<RQTextBox*>(field);
+        ASSERT_NE(box, nullptr);
+        entrywindow::retype(box, QString::fromLatin1(text));
+    };
+    w.cboArray[1]->setFocus();
+    QTest::keyClicks(w.cboArray[1], "S2");
+    typeOver(w.txtArray[6], "1");
+    typeOver(w.fieldControl(1), "4");
+    typeOver(w.fieldControl(4), "1200");
+    const struct {
+        const char* plateMark;
+        const char* plateType;
+        bool refused;
+    } cases[] = {
+        {"AC1", "SWBP1", true},    // an angle cleat's mark
+        {"S2", "SWBP1", true},     // the system's own mark
+        {"BP1", "SWBP1", true},    // another system's plates of another type
+        {"BP1", "SWBP145", false}, // the same plates under the same mark
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plateMark + std::string(" ") + c.plateType);
+        typeOver(w.fieldControl(2), c.plateMark);
+        qobject_cast<RQComboBox*>(w.fieldControl(3))->setText(QString::fromLatin1(c.plateType));
+        settle();
+        m_prompts.answer(vb::vbOK);
+        QTest::keyClick(w.fieldControl(2), Qt::Key_F8);
+        settle();
+        if (c.refused) {
+            ASSERT_EQ(m_prompts.messages().size(), 1);
+            EXPECT_EQ(m_prompts.messages()[0].title, "Mark: S2 - Cannot Proceed");
+            EXPECT_EQ(m_prompts.messages()[0].text,
+                      "Invalid Entry!\r\r- The backing plate mark you've entered already exists");
+            EXPECT_EQ(QApplication::focusWidget(), w.fieldControl(2));
+            EXPECT_EQ(list().Count(), 3);
+        } else {
+            failOnMessages();
+            ASSERT_EQ(list().Count(), 4);
+            EXPECT_EQ(list().Item(4).StringField(2), "BP1");
+        }
+        m_prompts.clear();
     }
 }
