@@ -302,7 +302,7 @@ void clsTransfer::Import() {
     char lastNames[kNamesWidth];
     std::fill(std::begin(lastNames), std::end(lastNames), ' ');
     qint32 namesRecord = 0; // the record the names are taken from, for the log
-    const QString* namesKind = nullptr;
+    QString namesKind;      // and its file's kind; empty while no record gave names
 
     m_validRecords = 0;
     const auto readFile = [&](const QByteArray& bytes, const QString& kind) {
@@ -340,7 +340,7 @@ void clsTransfer::Import() {
             if (type[0] != 'A' || (type[1] != 'A' && type[1] != 'H')) {
                 std::copy_n(type + kNamesColumn - 1, kNamesWidth, lastNames);
                 namesRecord = i;
-                namesKind = &kind;
+                namesKind = kind;
             }
         }
     };
@@ -348,7 +348,7 @@ void clsTransfer::Import() {
     if (m_usePDZ) readFile(m_pdzIn, QStringLiteral("PDZ"));
 
     QString lastProject, lastContract;
-    if (namesKind) {
+    if (!namesKind.isEmpty()) {
         lastProject = fromCp1252(lastNames, fields::SW_CUSTOMER_PROJECT.width);
         lastContract =
             fromCp1252(lastNames + fields::SW_CUSTOMER_PROJECT.width, fields::SW_CUSTOMER_ORDER_NO.width);
@@ -360,7 +360,7 @@ void clsTransfer::Import() {
             name->clear();
             log += QStringLiteral("The ") + QLatin1String(caption) +
                    QStringLiteral(" has been left blank, as the one in record ") +
-                   QString::number(namesRecord) + QStringLiteral(" of the ") + *namesKind +
+                   QString::number(namesRecord) + QStringLiteral(" of the ") + namesKind +
                    QStringLiteral(" file") + QStringLiteral(" holds control characters\r\r\r");
         }
     if (m_filesRead > 0) setImportedProjectNames(lastProject.trimmed(), lastContract.trimmed());
