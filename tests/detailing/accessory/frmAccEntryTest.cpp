@@ -259,3 +259,22 @@ TEST_F(frmAccEntryTest, ABackingPlateMarkMayNotRepeatAnotherMark) {
         m_prompts.clear();
     }
 }
+
+TEST_F(frmAccEntryTest, F9OnTheDetailsTabAsksBeforeItDeletesTheMark) {
+    frmAccEntry& w = open();
+    ASSERT_EQ(w.cboArray[1]->Text(), "AC1");
+    m_prompts.answer(vb::vbNo);
+    QTest::keyClick(w.cboArray[1], Qt::Key_F9);
+    settle();
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_EQ(m_prompts.messages()[0].text, "Delete mark AC1?");
+    EXPECT_EQ(m_prompts.messages()[0].buttons, vb::vbYesNo | vb::vbQuestion | vb::vbDefaultButton2);
+    EXPECT_EQ(list().Count(), 2);
+    EXPECT_EQ(w.cboArray[1]->Text(), "AC1");
+    m_prompts.clear();
+    m_prompts.answer(vb::vbYes);
+    QTest::keyClick(w.cboArray[1], Qt::Key_F9);
+    settle();
+    ASSERT_EQ(list().Count(), 1);
+    EXPECT_EQ(list().Item(1).mark(), "AC2");
+}
