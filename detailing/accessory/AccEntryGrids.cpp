@@ -7,6 +7,7 @@
 #include "detailing/entry/EntryGrids.h"
 #include "detailing/grid/clsRQGrid.h"
 #include "detailing/grid/clsRQGridCell.h"
+#include "detailing/project/OpenProject.h"
 #include "framework/Clock.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
@@ -14,6 +15,8 @@
 
 #include <algorithm>
 #include <QKeyEvent>
+#include <QMetaObject>
+#include <QMouseEvent>
 
 using EntryGrids::ControllerRow;
 
@@ -24,7 +27,8 @@ AccEntryGrids::AccEntryGrids(AccessoryGrid& core, const Controls& controls, QObj
 
 AccEntryGrids::AccEntryGrids(AccEntry& entry, const Controls& controls, QObject* parent)
     : QObject(parent), m_ownHost(std::make_unique<AccEntryGridHost>(entry)),
-      m_ownCore(std::make_unique<AccessoryGrid>(*m_ownHost)), m_core(*m_ownCore), m_c(controls) {
+      m_ownCore(std::make_unique<AccessoryGrid>(*m_ownHost)), m_core(*m_ownCore), m_c(controls),
+      m_entry(&entry) {
     init();
     connect(&entry, &AccEntry::typeChanged, this, [this] {
         SelAccessoriesGrid_Setup();
@@ -46,12 +50,14 @@ void AccEntryGrids::init() {
     m_c.txt->setEnableReturn(false);
     m_c.cbo->setEnableReturn(false);
     m_c.txt->installEventFilter(this);
+    m_c.grid->viewport()->installEventFilter(this);
     // A controller from the start, so the window always has one to ask.
     SelAccessoriesGrid_Setup();
 }
 
 AccEntryGrids::~AccEntryGrids() {
     if (m_c.txt) m_c.txt->removeEventFilter(this);
+    if (m_c.grid) m_c.grid->viewport()->removeEventFilter(this);
 }
 
 void AccEntryGrids::run(const char* procedure, const std::function<void()>& action) {
@@ -151,6 +157,8 @@ void AccEntryGrids::EnterNewRow(qint32 position) {
 // ---- the editors' keys
 
 bool AccEntryGrids::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_c.grid->viewport() && event->type() == QEvent::MouseButtonPress)
+        selMouseDown(static_cast<QMouseEvent*>(event)->position().toPoint());
     // The revision letters take capitals and Backspace only.
     if (watched == m_c.txt && m_rq && event->type() == QEvent::KeyPress &&
         m_core.Field_FromGridColumn(qint16(m_rq->CurrentCol())) == AccessoryGrid::ccRevCode) {
@@ -162,6 +170,29 @@ bool AccEntryGrids::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void AccEntryGrids::selMouseDown(QPoint at) {
+    if (!m_entry || !m_rq || !OpenProject::IsPhased()) return;
+    // The controller never moves onto the locked quantity, so the cell is the
+    // click's own; the dialog opens once the controller has dealt with the
+    // click, and only when the click reached that row.
+    const QModelIndex cell = m_c.grid->indexAt(at);
+    if (!cell.isValid()) return;
+    const int row = cell.row() + m_c.grid->FixedRows(), col = cell.column() + m_c.grid->FixedCols();
+    if (m_core.Field_FromGridColumn(qint16(col)) != AccessoryGrid::ccQty) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, row] {
+            if (!m_rq || m_rq->CurrentRow() != row) return;
+            const qint32 position = m_core.PositionOf(keyOf(row));
+            if (position < 1) return;
+            run("SelAccessories_MouseDown", [&] {
+                if (!m_entry->SelAccessories_PhaseQtyCell(position)) return;
+                m_rq->setRow_Dirty(true);
+            });
+        },
+        Qt::QueuedConnection);
 }
 
 // ---- callbacks

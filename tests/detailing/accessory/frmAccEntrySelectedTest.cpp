@@ -10,9 +10,11 @@
 #include "detailing/accessory/clsAccessories.h"
 #include "detailing/accessory/clsAccessory.h"
 #include "detailing/accessory/frmAccEntry.h"
+#include "detailing/dialogs/frmQtyEntry.h"
 #include "detailing/grid/clsRQGrid.h"
 
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -124,4 +126,44 @@ TEST_F(frmAccEntrySelected, ANewRowLeftBlankIsCheckedBeforeTheWindowCloses) {
     settle();
     EXPECT_FALSE(alive);
     EXPECT_EQ(list().Count(), 2);
+}
+
+TEST_F(frmAccEntrySelected, InAPhasedProjectAClickOnARowsQtyOpensItsPhaseQuantities) {
+    OpenProject::setIsPhased(true);
+    frmAccEntry& w = open();
+    MSGrid& g = *w.grdArray[0];
+    entrywindow::go(rq(w), 1, 0);
+    EXPECT_FALSE(entrywindow::cellEnabled(rq(w), 1)) << "the quantity is never typed";
+    // Other cells open nothing.
+    entrywindow::DialogCloser closer;
+    entrywindow::clickCell(g, 1, 0);
+    entrywindow::clickCell(g, 1, 4);
+    closer.stop();
+    EXPECT_TRUE(closer.opened.isEmpty()) << closer.opened.join(", ").toStdString();
+
+    QStringList opened;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<frmQtyEntry*>(QApplication::activeModalWidget());
+        if (!d) return;
+        answer.stop();
+        opened << d->windowTitle();
+        d->txtArray[0]->setFocus();
+        d->txtArray[0]->selectAll();
+        QTest::keyClicks(d->txtArray[0], "7");
+        QTest::keyClick(d->txtArray[0], Qt::Key_Return);
+        QTest::mouseClick(d->cmdArray[0], Qt::LeftButton);
+        if (QApplication::activeModalWidget() == d) d->close();
+    });
+    answer.start(10);
+    entrywindow::clickCell(g, 1, 1);
+    entrywindow::waitUntil([&] { return !opened.isEmpty() && !QApplication::activeModalWidget(); });
+    answer.stop();
+    settle();
+    EXPECT_EQ(opened, QStringList{"Analyse Quantity by Phase"});
+    EXPECT_EQ(list().Item(1).Qty(), 7);
+    EXPECT_EQ(list().Item(1).PhaseQtys().Qty(), 7);
+    EXPECT_EQ(g.TextMatrix(1, 1), "7");
+    EXPECT_TRUE(rq(w).Row_Dirty()) << "leaving the row writes it";
+    failOnMessages();
 }
