@@ -13,6 +13,8 @@
 #include "detailing/project/OpenProject.h"
 #include "framework/clsCommon.h"
 
+#include <algorithm>
+
 AccEntry::AccEntry(clsDetailing& options, QObject* parent)
     : EntryCore(parent), m_options(options), m_chosenTab(options.Accessories_ChosenTab()),
       m_accType(TypeList().first()), m_panel(new AccDetailsPanel(nullptr, this)) {
@@ -65,6 +67,17 @@ const QList<AccessoryType>& AccEntry::TypeList() {
                                             T::RodazavareCleaderAngles,
                                             T::TubularTies};
     return types;
+}
+
+QList<AccessoryType> AccEntry::ShownTypes(const clsAccessories& accessories) {
+    QList<AccessoryType> types = TypeList();
+    QList<AccessoryType> others;
+    for (const clsAccessory& a : accessories.Accessories())
+        if (a.AccType() != AccessoryType::None && !types.contains(a.AccType()) &&
+            !others.contains(a.AccType()))
+            others << a.AccType();
+    std::sort(others.begin(), others.end());
+    return types + others;
 }
 
 // ---- the buffer

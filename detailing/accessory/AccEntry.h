@@ -67,6 +67,10 @@ public:
     // The types the type list offers, in its order (29 of the 32: never
     // "Heavy Duty Zed Spacer", "Valley Beam" or "Selvac Cleats").
     static const QList<AccessoryType>& TypeList();
+    // The type list's entries: those types, then each other type the
+    // accessories hold (an imported Selvac cleat, a valley beam), so that every
+    // accessory can be seen and edited.
+    static QList<AccessoryType> ShownTypes(const clsAccessories& accessories);
 
     // ---- the buffer
 

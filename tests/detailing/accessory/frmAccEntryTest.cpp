@@ -278,3 +278,34 @@ TEST_F(frmAccEntryTest, F9OnTheDetailsTabAsksBeforeItDeletesTheMark) {
     ASSERT_EQ(list().Count(), 1);
     EXPECT_EQ(list().Item(1).mark(), "AC2");
 }
+
+TEST_F(frmAccEntryTest, TypesTheProjectHoldsBeyondTheListAreOfferedAfterIt) {
+    add(AccessoryType::SelvacCleats, "SC1", 3);
+    accessorytest::setField(list().Item(3), 3, 175);
+    add(AccessoryType::ValleyBeam, "VB1", 1);
+    frmAccEntry& w = open();
+    RQComboBox& types = *w.cboArray[0];
+    ASSERT_EQ(types.count(), 31);
+    EXPECT_EQ(types.itemText(0), "Angle Cleats");
+    EXPECT_EQ(types.itemText(28), "Tubular Ties");
+    EXPECT_EQ(types.itemText(29), "Valley Beam");
+    EXPECT_EQ(types.itemText(30), "Selvac Cleats");
+    chooseType(w, "Selvac Cleats");
+    EXPECT_EQ(w.core().Buffer_AccType(), AccessoryType::SelvacCleats);
+    EXPECT_EQ(w.cboArray[1]->Text(), "SC1");
+    EXPECT_EQ(w.txtArray[6]->Text(), "3");
+    ASSERT_NE(w.fieldControl(3), nullptr);
+    EXPECT_TRUE(w.fieldControl(3)->isVisible());
+    EXPECT_EQ(qobject_cast<RQComboBox*>(w.fieldControl(3))->Text(), "175");
+    // It is edited as any other: a changed quantity is accepted.
+    auto* qty = w.txtArray[6];
+    qty->setFocus();
+    qty->selectAll();
+    QTest::keyClicks(qty, "4");
+    QTest::keyClick(qty, Qt::Key_F8);
+    settle();
+    failOnMessages();
+    EXPECT_EQ(list().Item(3).Qty(), 4);
+    chooseType(w, "Valley Beam");
+    EXPECT_EQ(w.cboArray[1]->Text(), "VB1");
+}
