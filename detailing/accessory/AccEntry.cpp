@@ -104,10 +104,16 @@ void AccEntry::setBuffer_Accessory(std::unique_ptr<clsAccessory> accessory) {
             // The panel shows the accessory's values; its change handling may
             // mark the buffer changed meanwhile, which the load ends.
             const ScopedFlag hold(m_holdFollow);
-            if (m_buffer->AccType() == m_accType)
+            if (m_buffer->AccType() == m_accType) {
                 for (int n = 0; n < AccessoryFieldEngine::FieldCount(m_accType); ++n)
                     m_panel->setFieldValue_Dets(Buffer_AccTypeName(), n,
                                                 AccessoryFieldEngine::FieldValue(*m_buffer, m_accType, n));
+                // These types' pictures and the fields their first choice
+                // needs (a TRSP strut's Hole to Hole) come from that choice's
+                // rule: it runs for the choice shown, whether it was made or
+                // came as the default.
+                if (ChoiceGivesPicture(m_accType)) m_panel->FieldChge_Dets(Buffer_AccTypeName(), qint32(0));
+            }
         }
         FollowPanel();
         FieldStates_Load();
@@ -115,6 +121,12 @@ void AccEntry::setBuffer_Accessory(std::unique_ptr<clsAccessory> accessory) {
         Q_EMIT captionChanged();
     }
     setBuffer_Dirty(false);
+}
+
+bool AccEntry::ChoiceGivesPicture(AccessoryType type) {
+    using T = AccessoryType;
+    return type == T::AngleStrutSystemTiled || type == T::SelvacBasePlates || type == T::TubularTies ||
+           type == T::ClampPlates || type == T::RafterStanchionRestraints;
 }
 
 void AccEntry::setBuffer_AccType(AccessoryType type) {

@@ -71,6 +71,8 @@ public:
     // accessories hold (an imported Selvac cleat, a valley beam), so that every
     // accessory can be seen and edited.
     static QList<AccessoryType> ShownTypes(const clsAccessories& accessories);
+    // Whether the type's picture is chosen by the rule of its field 0.
+    static bool ChoiceGivesPicture(AccessoryType type);
 
     // ---- the buffer
 

@@ -309,3 +309,40 @@ TEST_F(frmAccEntryTest, TypesTheProjectHoldsBeyondTheListAreOfferedAfterIt) {
     chooseType(w, "Valley Beam");
     EXPECT_EQ(w.cboArray[1]->Text(), "VB1");
 }
+
+// Types whose picture and fields follow their first choice set them up for
+// the choice they open with: a TRSP strut shows its Hole to Hole field and
+// its drawing before any choice is made again.
+TEST_F(frmAccEntryTest, ATypeOpensWithThePictureAndFieldsOfItsDefaultChoice) {
+    const struct {
+        const char* type;
+        const char* picture;
+    } cases[] = {
+        {"Angle Strut System (Tiled)", "TRS_TRSP"},
+        {"Selvac Base Plates", "SBP_MPA"},
+    };
+    frmAccEntry& w = open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        chooseType(w, c.type);
+        EXPECT_EQ(w.core().Panel().picture().name, c.picture);
+        EXPECT_TRUE(w.details->picture()->isVisible());
+        EXPECT_FALSE(w.details->picture()->pixmap().isNull());
+    }
+    chooseType(w, "Angle Strut System (Tiled)");
+    ASSERT_NE(w.fieldControl(6), nullptr);
+    EXPECT_TRUE(w.fieldControl(6)->isVisible()) << "Hole to Hole, which the default system needs";
+    EXPECT_FALSE(w.fieldControl(1)->isEnabled()) << "no backing plates for a rod diagonal";
+    // Its check names a field the user sees, which takes the focus.
+    w.cboArray[1]->setFocus();
+    QTest::keyClicks(w.cboArray[1], "T1");
+    w.txtArray[6]->setFocus();
+    QTest::keyClicks(w.txtArray[6], "2");
+    m_prompts.answer(vb::vbOK);
+    QTest::keyClick(w.txtArray[6], Qt::Key_F8);
+    settle();
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_EQ(m_prompts.messages()[0].text,
+              "Invalid Entry!\r\r- Hole to Hole dimension must be between 100 and 7500 mm");
+    EXPECT_EQ(QApplication::focusWidget(), w.fieldControl(6));
+}
