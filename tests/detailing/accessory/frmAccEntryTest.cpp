@@ -15,11 +15,13 @@
 #include "detailing/accessory/clsAccessories.h"
 #include "detailing/accessory/clsAccessory.h"
 #include "detailing/project/ProjectFamilies.h"
+#include "platform/catalogue/Catalogues.h"
 #include "platform/controls/RQ2CheckBox.h"
 
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace {
 
@@ -345,4 +347,23 @@ TEST_F(frmAccEntryTest, ATypeOpensWithThePictureAndFieldsOfItsDefaultChoice) {
     EXPECT_EQ(m_prompts.messages()[0].text,
               "Invalid Entry!\r\r- Hole to Hole dimension must be between 100 and 7500 mm");
     EXPECT_EQ(QApplication::focusWidget(), w.fieldControl(6));
+}
+
+TEST_F(frmAccEntryTest, ATorvaneSleevesSuitableSectionsFollowTheSleeveShown) {
+    Catalogues::loadSections(QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/"));
+    const auto unload = qScopeGuard([] { Catalogues::clear(); });
+    frmAccEntry& w = open();
+    chooseType(w, "Sleeves (Torvane)");
+    ASSERT_EQ(qobject_cast<RQComboBox*>(w.fieldControl(1))->Text(), "M SL 145 60");
+    const auto suitable = [&] { return w.core().Panel().control({AccCtlArray::vblblAccPic, 0}).text; };
+    EXPECT_EQ(suitable(), "Suitable for sections: Z145/14, Z145/16");
+    // Another sleeve chosen, then F7: the new mark's sleeve and its sections.
+    qobject_cast<RQComboBox*>(w.fieldControl(1))->setText(QStringLiteral("M SL 175 60"));
+    settle();
+    EXPECT_EQ(suitable(), "Suitable for sections: Z175/14, Z175/16, Z175/20");
+    m_prompts.answer(vb::vbNo);
+    QTest::keyClick(w.cboArray[1], Qt::Key_F7);
+    settle();
+    EXPECT_EQ(qobject_cast<RQComboBox*>(w.fieldControl(1))->Text(), "M SL 145 60");
+    EXPECT_EQ(suitable(), "Suitable for sections: Z145/14, Z145/16");
 }
