@@ -14,9 +14,12 @@
 #include "detailing/accessory/AccessoryProject.h"
 #include "detailing/accessory/clsAccessories.h"
 #include "detailing/accessory/clsAccessory.h"
+#include "detailing/dialogs/frmCopyMark.h"
 #include "detailing/project/ProjectFamilies.h"
+#include "framework/clsHaldor.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/controls/RQ2CheckBox.h"
+#include "platform/controls/RQHelpLine.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -366,4 +369,25 @@ TEST_F(frmAccEntryTest, ATorvaneSleevesSuitableSectionsFollowTheSleeveShown) {
     settle();
     EXPECT_EQ(qobject_cast<RQComboBox*>(w.fieldControl(1))->Text(), "M SL 145 60");
     EXPECT_EQ(suitable(), "Suitable for sections: Z145/14, Z145/16");
+}
+
+TEST_F(frmAccEntryTest, TheCopyDialogHelpsOnItsNewMarkAndReturnThereCopies) {
+    frmAccEntry& w = open();
+    QString help;
+    entrywindow::onDialog<frmCopyMark>([&](frmCopyMark& d) {
+        QApplication::setActiveWindow(&d);
+        entrywindow::typeInto(d.txtArray[0], QStringLiteral("ac9"));
+        settle();
+        help = Haldor().HelpLine()->Text();
+        QTest::keyClick(d.txtArray[0], Qt::Key_Return);
+        settle();
+        if (QApplication::activeModalWidget() == &d) d.close();
+    });
+    QTest::mouseClick(w.cmdArray[4], Qt::LeftButton);
+    settle();
+    QApplication::setActiveWindow(m_main);
+    EXPECT_EQ(help, "Enter the mark to copy to");
+    failOnMessages();
+    ASSERT_EQ(list().Count(), 3) << "Return pressed OK";
+    EXPECT_EQ(list().Item(3).mark(), "AC9");
 }
