@@ -14,6 +14,7 @@
 #include "platform/grid/MSGrid.h"
 
 #include <algorithm>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <QMouseEvent>
@@ -50,6 +51,7 @@ void AccEntryGrids::init() {
     m_c.txt->setEnableReturn(false);
     m_c.cbo->setEnableReturn(false);
     m_c.txt->installEventFilter(this);
+    m_c.cbo->installEventFilter(this);
     m_c.grid->viewport()->installEventFilter(this);
     // A controller from the start, so the window always has one to ask.
     SelAccessoriesGrid_Setup();
@@ -57,6 +59,7 @@ void AccEntryGrids::init() {
 
 AccEntryGrids::~AccEntryGrids() {
     if (m_c.txt) m_c.txt->removeEventFilter(this);
+    if (m_c.cbo) m_c.cbo->removeEventFilter(this);
     if (m_c.grid) m_c.grid->viewport()->removeEventFilter(this);
 }
 
@@ -157,6 +160,12 @@ void AccEntryGrids::EnterNewRow(qint32 position) {
 // ---- the editors' keys
 
 bool AccEntryGrids::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == m_c.txt || watched == m_c.cbo) && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier &&
+            !QApplication::activePopupWidget() && UndoRowEdit())
+            return true;
+    }
     if (watched == m_c.grid->viewport() && event->type() == QEvent::MouseButtonPress)
         selMouseDown(static_cast<QMouseEvent*>(event)->position().toPoint());
     // The revision letters take capitals and Backspace only.
@@ -193,6 +202,28 @@ void AccEntryGrids::selMouseDown(QPoint at) {
             });
         },
         Qt::QueuedConnection);
+}
+
+bool AccEntryGrids::UndoRowEdit() {
+    if (!m_entry || !m_rq) return false;
+    const int row = m_rq->CurrentRow();
+    const qint32 position = m_core.PositionOf(keyOf(row));
+    if (position < 1) return false;
+    // The row shows its accessory as the project holds it again, and the
+    // details follow.
+    run("SelAccessories_Undo", [&] {
+        EntryGrids::writeRow(*m_c.grid, *m_rq, row, m_core.RowTexts(position));
+        m_entry->SelAccessories_RowEntered(position);
+        // A row never accepted stays one to check when it is left.
+        m_rq->setRow_Dirty(m_core.Accessories().Item(position).mark().trimmed().isEmpty());
+        const QString shown = m_rq->Current_CellText();
+        const int col = m_rq->CurrentCol();
+        if (col >= 0 && size_t(col) < m_columns.size()) {
+            if (m_columns[size_t(col)].editor == GridCells::EditorKind::Text) m_c.txt->setText(shown);
+            if (m_columns[size_t(col)].editor == GridCells::EditorKind::List) m_c.cbo->setText(shown);
+        }
+    });
+    return true;
 }
 
 // ---- callbacks

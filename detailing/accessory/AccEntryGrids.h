@@ -51,6 +51,9 @@ public:
     // The controller moved to the accessory's row (announced, so its cells
     // are switched for it), in the column it stood in.
     void GotoIndex(qint32 position);
+    // Escape in an editor: the current row's edits dropped, its cells and the
+    // details showing its accessory as stored. False when the row has none.
+    bool UndoRowEdit();
     // A row just added for the accessory: entered, its first editable cell's editor open.
     void EnterNewRow(qint32 position);
 

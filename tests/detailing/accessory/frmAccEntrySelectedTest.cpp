@@ -167,3 +167,32 @@ TEST_F(frmAccEntrySelected, InAPhasedProjectAClickOnARowsQtyOpensItsPhaseQuantit
     EXPECT_TRUE(rq(w).Row_Dirty()) << "leaving the row writes it";
     failOnMessages();
 }
+
+TEST_F(frmAccEntrySelected, EscapeUndoesARowsEditAfterItsCheckRefusedIt) {
+    frmAccEntry& w = open();
+    MSGrid& g = *w.grdArray[0];
+    entrywindow::go(rq(w), 2, 0);
+    entrywindow::typeInEditor("txtGrid_SelAccessories", QStringLiteral("AC1"));
+    m_prompts.answer(vb::vbOK);
+    entrywindow::go(rq(w), 1, 0);
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_TRUE(m_prompts.messages()[0].text.contains("The mark you've entered already exists"));
+    ASSERT_EQ(rq(w).CurrentRow(), 2) << "the refused row keeps the focus";
+    m_prompts.clear();
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->objectName(), "txtGrid_SelAccessories");
+    QTest::keyClick(editor, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(g.TextMatrix(2, 0), "AC2");
+    EXPECT_EQ(qobject_cast<RQTextBox*>(editor)->Text(), "AC2");
+    EXPECT_EQ(w.core().Buffer_Mark(), "AC2");
+    // The row is left without a question and the marks are as they were.
+    entrywindow::go(rq(w), 1, 0);
+    EXPECT_EQ(rq(w).CurrentRow(), 1);
+    failOnMessages();
+    EXPECT_EQ(list().Item(1).mark(), "AC1");
+    EXPECT_EQ(list().Item(2).mark(), "AC2");
+    EXPECT_EQ(g.TextMatrix(1, 0), "AC1");
+    EXPECT_EQ(g.TextMatrix(2, 0), "AC2");
+}
