@@ -183,23 +183,29 @@ bool AccEntryGrids::eventFilter(QObject* watched, QEvent* event) {
 
 void AccEntryGrids::selMouseDown(QPoint at) {
     if (!m_entry || !m_rq || !OpenProject::IsPhased()) return;
-    // The controller never moves onto the locked quantity, so the cell is the
-    // click's own; the dialog opens once the controller has dealt with the
-    // click, and only when the click reached that row.
+    // The cell is the click's own; the dialog opens once the controller has
+    // dealt with the click, and only when the click reached that row.
     const QModelIndex cell = m_c.grid->indexAt(at);
     if (!cell.isValid()) return;
     const int row = cell.row() + m_c.grid->FixedRows(), col = cell.column() + m_c.grid->FixedCols();
     if (m_core.Field_FromGridColumn(qint16(col)) != AccessoryGrid::ccQty) return;
     QMetaObject::invokeMethod(
         this,
-        [this, row] {
+        [this, row, col] {
             if (!m_rq || m_rq->CurrentRow() != row) return;
             const qint32 position = m_core.PositionOf(keyOf(row));
             if (position < 1) return;
             run("SelAccessories_MouseDown", [&] {
-                if (!m_entry->SelAccessories_PhaseQtyCell(position)) return;
-                m_rq->setRow_Dirty(true);
+                if (m_entry->SelAccessories_PhaseQtyCell(position)) m_rq->setRow_Dirty(true);
             });
+            // The click put the controller on the locked cell, which has no
+            // editor: the cell it came from takes the keys that follow (and
+            // shows its help) again.
+            if (!m_rq || m_rq->CurrentRow() != row) return;
+            int back = m_rq->PreviousCol();
+            const clsRQGridCell* from = m_rq->Cell_ByPosition(std::nullopt, back);
+            if (back == col || !from || !from->Enabled() || !from->Control()) back = 0;
+            m_rq->SetRowCol(row, back);
         },
         Qt::QueuedConnection);
 }

@@ -12,6 +12,8 @@
 #include "detailing/accessory/frmAccEntry.h"
 #include "detailing/dialogs/frmQtyEntry.h"
 #include "detailing/grid/clsRQGrid.h"
+#include "framework/clsHaldor.h"
+#include "platform/controls/RQHelpLine.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -165,6 +167,18 @@ TEST_F(frmAccEntrySelected, InAPhasedProjectAClickOnARowsQtyOpensItsPhaseQuantit
     EXPECT_EQ(list().Item(1).PhaseQtys().Qty(), 7);
     EXPECT_EQ(g.TextMatrix(1, 1), "7");
     EXPECT_TRUE(rq(w).Row_Dirty()) << "leaving the row writes it";
+    // The keys that follow go to the editor of the cell the click came from
+    // (the reference's list), whose help shows.
+    QApplication::setActiveWindow(m_main);
+    settle();
+    EXPECT_EQ(rq(w).CurrentCol(), 4);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->objectName(), "cboGrid_SelAccessories");
+    auto* references = qobject_cast<RQComboBox*>(editor);
+    ASSERT_NE(references, nullptr);
+    EXPECT_FALSE(references->HelpText().isEmpty());
+    EXPECT_EQ(Haldor().HelpLine()->Text(), references->HelpText());
     failOnMessages();
 }
 
