@@ -13,6 +13,8 @@
 #include "detailing/project/OpenProject.h"
 #include "framework/clsCommon.h"
 
+#include <algorithm>
+
 AccEntry::AccEntry(clsDetailing& options, QObject* parent)
     : EntryCore(parent), m_options(options), m_chosenTab(options.Accessories_ChosenTab()),
       m_accType(TypeList().first()), m_panel(new AccDetailsPanel(nullptr, this)) {
@@ -67,6 +69,17 @@ const QList<AccessoryType>& AccEntry::TypeList() {
     return types;
 }
 
+QList<AccessoryType> AccEntry::ShownTypes(const clsAccessories& accessories) {
+    QList<AccessoryType> types = TypeList();
+    QList<AccessoryType> others;
+    for (const clsAccessory& a : accessories.Accessories())
+        if (a.AccType() != AccessoryType::None && !types.contains(a.AccType()) &&
+            !others.contains(a.AccType()))
+            others << a.AccType();
+    std::sort(others.begin(), others.end());
+    return types + others;
+}
+
 // ---- the buffer
 
 clsAccessories& AccEntry::Buffer_Accessories() const {
@@ -91,10 +104,19 @@ void AccEntry::setBuffer_Accessory(std::unique_ptr<clsAccessory> accessory) {
             // The panel shows the accessory's values; its change handling may
             // mark the buffer changed meanwhile, which the load ends.
             const ScopedFlag hold(m_holdFollow);
-            if (m_buffer->AccType() == m_accType)
+            if (m_buffer->AccType() == m_accType) {
                 for (int n = 0; n < AccessoryFieldEngine::FieldCount(m_accType); ++n)
                     m_panel->setFieldValue_Dets(Buffer_AccTypeName(), n,
                                                 AccessoryFieldEngine::FieldValue(*m_buffer, m_accType, n));
+                // These types' pictures and the fields their first choice
+                // needs (a TRSP strut's Hole to Hole) come from that choice's
+                // rule: it runs for the choice shown, whether it was made or
+                // came as the default.
+                if (ChoiceGivesPicture(m_accType)) m_panel->FieldChge_Dets(Buffer_AccTypeName(), qint32(0));
+                // The picture's texts follow the values shown, not those of
+                // the mark shown before.
+                m_panel->AllFieldsLUpd_Dets(Buffer_AccTypeName());
+            }
         }
         FollowPanel();
         FieldStates_Load();
@@ -102,6 +124,12 @@ void AccEntry::setBuffer_Accessory(std::unique_ptr<clsAccessory> accessory) {
         Q_EMIT captionChanged();
     }
     setBuffer_Dirty(false);
+}
+
+bool AccEntry::ChoiceGivesPicture(AccessoryType type) {
+    using T = AccessoryType;
+    return type == T::AngleStrutSystemTiled || type == T::SelvacBasePlates || type == T::TubularTies ||
+           type == T::ClampPlates || type == T::RafterStanchionRestraints;
 }
 
 void AccEntry::setBuffer_AccType(AccessoryType type) {

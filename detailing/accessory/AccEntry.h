@@ -67,6 +67,12 @@ public:
     // The types the type list offers, in its order (29 of the 32: never
     // "Heavy Duty Zed Spacer", "Valley Beam" or "Selvac Cleats").
     static const QList<AccessoryType>& TypeList();
+    // The type list's entries: those types, then each other type the
+    // accessories hold (an imported Selvac cleat, a valley beam), so that every
+    // accessory can be seen and edited.
+    static QList<AccessoryType> ShownTypes(const clsAccessories& accessories);
+    // Whether the type's picture is chosen by the rule of its field 0.
+    static bool ChoiceGivesPicture(AccessoryType type);
 
     // ---- the buffer
 
@@ -136,6 +142,8 @@ public:
     // A failed check adds a CR, "- " and its text to the running message.
     bool ValOK_Buffer_Mark(QString& message) const;
     bool ValOK_Buffer_Qty(QString& message) const;
+    // A backing plate mark that repeats another mark (or another system's other plates).
+    bool ValOK_PlateMark(QString& message) const;
     // The whole mark: mark, quantity and the type's rules, every failure in
     // one "Invalid Entry!" list, the focus (Details tab) on the first failing
     // field. A quantity above 99 alone asks whether to go on.

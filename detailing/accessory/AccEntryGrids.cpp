@@ -7,13 +7,17 @@
 #include "detailing/entry/EntryGrids.h"
 #include "detailing/grid/clsRQGrid.h"
 #include "detailing/grid/clsRQGridCell.h"
+#include "detailing/project/OpenProject.h"
 #include "framework/Clock.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/grid/MSGrid.h"
 
 #include <algorithm>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMetaObject>
+#include <QMouseEvent>
 
 using EntryGrids::ControllerRow;
 
@@ -24,7 +28,8 @@ AccEntryGrids::AccEntryGrids(AccessoryGrid& core, const Controls& controls, QObj
 
 AccEntryGrids::AccEntryGrids(AccEntry& entry, const Controls& controls, QObject* parent)
     : QObject(parent), m_ownHost(std::make_unique<AccEntryGridHost>(entry)),
-      m_ownCore(std::make_unique<AccessoryGrid>(*m_ownHost)), m_core(*m_ownCore), m_c(controls) {
+      m_ownCore(std::make_unique<AccessoryGrid>(*m_ownHost)), m_core(*m_ownCore), m_c(controls),
+      m_entry(&entry) {
     init();
     connect(&entry, &AccEntry::typeChanged, this, [this] {
         SelAccessoriesGrid_Setup();
@@ -46,12 +51,16 @@ void AccEntryGrids::init() {
     m_c.txt->setEnableReturn(false);
     m_c.cbo->setEnableReturn(false);
     m_c.txt->installEventFilter(this);
+    m_c.cbo->installEventFilter(this);
+    m_c.grid->viewport()->installEventFilter(this);
     // A controller from the start, so the window always has one to ask.
     SelAccessoriesGrid_Setup();
 }
 
 AccEntryGrids::~AccEntryGrids() {
     if (m_c.txt) m_c.txt->removeEventFilter(this);
+    if (m_c.cbo) m_c.cbo->removeEventFilter(this);
+    if (m_c.grid) m_c.grid->viewport()->removeEventFilter(this);
 }
 
 void AccEntryGrids::run(const char* procedure, const std::function<void()>& action) {
@@ -144,11 +153,21 @@ void AccEntryGrids::EnterNewRow(qint32 position) {
         }
     }
     m_rq->SetRowCol(row, col, false);
+    // A new row is left only once it passes the whole-mark check (or by Delete).
+    m_rq->setRow_Dirty(true);
 }
 
 // ---- the editors' keys
 
 bool AccEntryGrids::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == m_c.txt || watched == m_c.cbo) && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier &&
+            !QApplication::activePopupWidget() && UndoRowEdit())
+            return true;
+    }
+    if (watched == m_c.grid->viewport() && event->type() == QEvent::MouseButtonPress)
+        selMouseDown(static_cast<QMouseEvent*>(event)->position().toPoint());
     // The revision letters take capitals and Backspace only.
     if (watched == m_c.txt && m_rq && event->type() == QEvent::KeyPress &&
         m_core.Field_FromGridColumn(qint16(m_rq->CurrentCol())) == AccessoryGrid::ccRevCode) {
@@ -160,6 +179,57 @@ bool AccEntryGrids::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void AccEntryGrids::selMouseDown(QPoint at) {
+    if (!m_entry || !m_rq || !OpenProject::IsPhased()) return;
+    // The cell is the click's own; the dialog opens once the controller has
+    // dealt with the click, and only when the click reached that row.
+    const QModelIndex cell = m_c.grid->indexAt(at);
+    if (!cell.isValid()) return;
+    const int row = cell.row() + m_c.grid->FixedRows(), col = cell.column() + m_c.grid->FixedCols();
+    if (m_core.Field_FromGridColumn(qint16(col)) != AccessoryGrid::ccQty) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, row, col] {
+            if (!m_rq || m_rq->CurrentRow() != row) return;
+            const qint32 position = m_core.PositionOf(keyOf(row));
+            if (position < 1) return;
+            run("SelAccessories_MouseDown", [&] {
+                if (m_entry->SelAccessories_PhaseQtyCell(position)) m_rq->setRow_Dirty(true);
+            });
+            // The click put the controller on the locked cell, which has no
+            // editor: the cell it came from takes the keys that follow (and
+            // shows its help) again.
+            if (!m_rq || m_rq->CurrentRow() != row) return;
+            int back = m_rq->PreviousCol();
+            const clsRQGridCell* from = m_rq->Cell_ByPosition(std::nullopt, back);
+            if (back == col || !from || !from->Enabled() || !from->Control()) back = 0;
+            m_rq->SetRowCol(row, back);
+        },
+        Qt::QueuedConnection);
+}
+
+bool AccEntryGrids::UndoRowEdit() {
+    if (!m_entry || !m_rq) return false;
+    const int row = m_rq->CurrentRow();
+    const qint32 position = m_core.PositionOf(keyOf(row));
+    if (position < 1) return false;
+    // The row shows its accessory as the project holds it again, and the
+    // details follow.
+    run("SelAccessories_Undo", [&] {
+        EntryGrids::writeRow(*m_c.grid, *m_rq, row, m_core.RowTexts(position));
+        m_entry->SelAccessories_RowEntered(position);
+        // A row never accepted stays one to check when it is left.
+        m_rq->setRow_Dirty(m_core.Accessories().Item(position).mark().trimmed().isEmpty());
+        const QString shown = m_rq->Current_CellText();
+        const int col = m_rq->CurrentCol();
+        if (col >= 0 && size_t(col) < m_columns.size()) {
+            if (m_columns[size_t(col)].editor == GridCells::EditorKind::Text) m_c.txt->setText(shown);
+            if (m_columns[size_t(col)].editor == GridCells::EditorKind::List) m_c.cbo->setText(shown);
+        }
+    });
+    return true;
 }
 
 // ---- callbacks

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <QObject>
+#include <QPoint>
 #include <utility>
 #include <vector>
 
@@ -50,6 +51,9 @@ public:
     // The controller moved to the accessory's row (announced, so its cells
     // are switched for it), in the column it stood in.
     void GotoIndex(qint32 position);
+    // Escape in an editor: the current row's edits dropped, its cells and the
+    // details showing its accessory as stored. False when the row has none.
+    bool UndoRowEdit();
     // A row just added for the accessory: entered, its first editable cell's editor open.
     void EnterNewRow(qint32 position);
 
@@ -74,6 +78,9 @@ protected:
 
 private:
     void init();
+    // A press on the grid: in a phased project the locked quantity of the
+    // current row opens its quantities by phase.
+    void selMouseDown(QPoint at);
     void run(const char* procedure, const std::function<void()>& action);
     QString keyOf(int row) const;
     QString editorText(int column) const;
@@ -83,6 +90,9 @@ private:
     std::unique_ptr<AccessoryGrid> m_ownCore;
     AccessoryGrid& m_core;
     Controls m_c;
+    // The entry core whose buffer the phase quantities are edited in; null
+    // for a grid made over a grid core alone.
+    AccEntry* m_entry = nullptr;
     std::unique_ptr<clsRQGrid> m_rq;
     std::vector<GridCells::Column> m_columns;
     // The cell the editors were last set up for.

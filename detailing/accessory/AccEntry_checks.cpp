@@ -173,8 +173,34 @@ bool AccEntry::ValOK() {
         EntryMessage::Append(message, QString::fromLatin1(rule.message));
         failed(ctlField, rule.field);
     }
+    if (!ValOK_PlateMark(message)) failed(ctlField, 2);
     if (ok) return true;
     return EntryMessage::Report(message, Warnings(), Buffer_Mark());
+}
+
+bool AccEntry::ValOK_PlateMark(QString& message) const {
+    // The plates go into the transfer file as a mark of their own.
+    if (m_accType != T::AngleStrutSystemTiled ||
+        Buffer_Field_String(0) == QLatin1String("Rod Diagonal (TRSP)") || Buffer_Field_Integer(1) == 0)
+        return true;
+    const QString plate = Buffer_Field_String(2).trimmed();
+    if (plate.isEmpty()) return true;
+    const clsAccessory* row = SelectedTabChosen() ? Current_Accessory() : nullptr;
+    const QString ownID = row ? row->ID() : (Buffer_New() ? QString() : m_buffer->ID());
+    bool clash = plate == Buffer_Mark().trimmed();
+    for (const clsAccessory& a : Buffer_Accessories().Accessories()) {
+        if (clash) break;
+        if (!ownID.isEmpty() && a.ID() == ownID) continue;
+        clash = a.mark().trimmed() == plate;
+        // Another system's plates under the same mark are the same plates only when of the same type.
+        if (!clash && a.AccType() == T::AngleStrutSystemTiled &&
+            a.StringField(0) != QLatin1String("Rod Diagonal (TRSP)") && a.IntegerField(1) != 0 &&
+            a.StringField(2).trimmed() == plate)
+            clash = a.StringField(3).trimmed() != Buffer_Field_String(3).trimmed();
+    }
+    if (!clash) return true;
+    EntryMessage::Append(message, QStringLiteral("The backing plate mark you've entered already exists"));
+    return false;
 }
 
 // ---- accepting

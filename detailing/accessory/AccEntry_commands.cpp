@@ -260,9 +260,10 @@ void AccEntry::cmdArray_Click(qint16 Index) {
         if (DetailsTabChosen()) FocusMarkField();
         break;
     case cmdDelete:
-        if (DetailsTabChosen())
+        if (DetailsTabChosen()) {
+            if (!ConfirmDelete(Buffer_Mark())) return;
             Details_Delete();
-        else if (SelectedTabChosen())
+        } else if (SelectedTabChosen())
             Selected_Delete();
         break;
     case cmdCopy:

@@ -418,7 +418,9 @@ bool readSV(Reader& r) {
     r.set(0, barEnd(t.SW_SV_NOTCH_1_DEPTH(), t.SW_SV_NOTCH_1_LENGTH()));
     r.set(1, barEnd(t.SW_SV_NOTCH_3_DEPTH(), t.SW_SV_NOTCH_3_LENGTH()));
     // The holes' positions along the bar give the two hole distances. A bar
-    // without holes has neither (0, as the entry window leaves them).
+    // without holes has neither (0, as the entry window leaves them); holes
+    // all at one place are one set, measured from the nearer end, so the
+    // next export writes them once.
     std::optional<qint32> smallest, largest;
     for (int i = 1; i <= 5; ++i) {
         t.setIndexDetail(qint16(i));
@@ -428,8 +430,17 @@ bool readSV(Reader& r) {
         smallest = std::min(smallest.value_or(x), x);
         largest = std::max(largest.value_or(x), x);
     }
-    r.set(3, smallest.value_or(0));
-    r.set(4, largest ? r.integer(2) - *largest : 0);
+    const qint32 length = r.integer(2);
+    if (smallest && smallest == largest && 2 * *smallest > length && *smallest <= length) {
+        r.set(3, 0);
+        r.set(4, length - *largest);
+    } else if (smallest && smallest == largest) {
+        r.set(3, *smallest);
+        r.set(4, 0);
+    } else {
+        r.set(3, smallest.value_or(0));
+        r.set(4, largest ? length - *largest : 0);
+    }
     return true;
 }
 

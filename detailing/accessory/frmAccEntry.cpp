@@ -262,7 +262,7 @@ void frmAccEntry::Form_Load() {
     {
         const ScopedFlag click(e.SkipClickEvents);
         QStringList names;
-        for (AccessoryType t : AccEntry::TypeList())
+        for (AccessoryType t : AccEntry::ShownTypes(e.Buffer_Accessories()))
             names << AccessoryTypes::Name(t);
         cboArray[0]->AddItems(names);
     }

@@ -3,6 +3,7 @@
 // whose tick dispatches the next line.
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
+#include "detailing/project/basGlobals.h"
 #include "detailing/project/ProjectFamilies.h"
 #include "framework/clsCommon.h"
 #include "framework/clsErrorLog.h"
@@ -74,6 +75,10 @@ void OrderLine_Entry() {
                                   Qt::QueuedConnection);
         return;
     }
+    // Each line is detailed in a project of its own: the marks of a line
+    // handed back before are no part of this one (its reports list this
+    // line's marks alone).
+    SetNewProject();
     if (mdiMain* main = mdiMain::instance())
         main->setWindowTitle(ApplicationTitle() + " - Order Number [" + order->OrderNumber() +
                              "], Order Line [" + order->OrderLine() + "], Customer Purchase Order Number [" +

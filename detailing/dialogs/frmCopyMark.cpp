@@ -13,6 +13,7 @@
 #include "platform/controls/RQUnits.h"
 
 #include <exception>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -110,6 +111,8 @@ void frmCopyMark::Form_Load() {
     txtArray[0]->setInputMask(QStringLiteral(">"));
     txtArray[0]->setMaxLength(6);
     txtArray[0]->setDisabledKeys(CopyMarkRefusedCharacters());
+    // Return in the new mark is the dialog's (OK), not a move to the next field.
+    txtArray[0]->setEnableReturn(false);
 
     cmdArray[0]->setEnabled(false);
 
@@ -137,6 +140,14 @@ void frmCopyMark::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
         cmdArray_Click(1);
+        return;
+    }
+    // Return with a new mark typed answers as OK does.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        QApplication::focusWidget() == txtArray[0]) {
+        event->accept();
+        if (cmdArray[0]->isEnabled()) cmdArray_Click(0);
         return;
     }
     QDialog::keyPressEvent(event);

@@ -185,9 +185,10 @@ void EntryBuffer<Core, Section, Sections>::cmdArray_Click(qint16 Index) {
         if (DetailsTabChosen()) FocusMarkField();
         break;
     case 2: // Delete
-        if (DetailsTabChosen())
+        if (DetailsTabChosen()) {
+            if (!ConfirmDelete(Buffer_Mark())) return;
             c.Details_Delete();
-        else if (SelectedTabChosen())
+        } else if (SelectedTabChosen())
             c.Selected_Delete();
         Q_EMIT holeGridFill();
         break;

@@ -250,6 +250,14 @@ bool EntryCore::Guarded(const QString& procedure, const std::function<void()>& a
     return false;
 }
 
+bool EntryCore::ConfirmDelete(const QString& mark) {
+    const QString m = mark.trimmed();
+    if (m.isEmpty()) return true;
+    return Common().MsgBox(QStringLiteral("Delete mark ") + m + QStringLiteral("?"),
+                           vb::vbYesNo | vb::vbQuestion | vb::vbDefaultButton2,
+                           QStringLiteral("Delete Mark")) == vb::vbYes;
+}
+
 qint32 EntryCore::CopyMarkSource(const QString& from, const QString& mark,
                                  const std::function<qint32(const QString&)>& indexOf, qint16& focusTo) {
     QString fault = CopyMarkFault(mark);

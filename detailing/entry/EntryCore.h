@@ -107,6 +107,9 @@ public:
     bool Guarded(const QString& procedure, const std::function<void()>& action) const;
     // The window's caption, which heads those boxes.
     virtual QString FormTitle() const { return QString(); }
+    // Delete on the Details tab asks first, naming the mark, No the default;
+    // True when the mark may go (a blank mark is not asked about).
+    static bool ConfirmDelete(const QString& mark);
 
     // ---- what the windows share of a mark's rules
 

@@ -222,13 +222,16 @@ void activate(QWidget* window, QWidget* mdiChild) {
     window->activateWindow();
 }
 
-void focusCommandForKey(int key, const QList<QPushButton*>& cmdArray) {
+bool focusCommandForKey(int key, const QList<QPushButton*>& cmdArray) {
     static const QHash<int, int> buttons{
         {Qt::Key_F7, 0}, {Qt::Key_F8, 1}, {Qt::Key_F9, 2}, {Qt::Key_F11, 6}, {Qt::Key_F12, 7}};
     const auto b = buttons.constFind(key);
-    if (b == buttons.constEnd()) return;
+    if (b == buttons.constEnd()) return true;
     QPushButton* button = cmdArray.value(*b);
-    if (button && button->isEnabled() && button->isVisible()) button->setFocus(Qt::ShortcutFocusReason);
+    if (!button || !button->isEnabled() || !button->isVisible()) return true;
+    button->setFocus(Qt::ShortcutFocusReason);
+    // A grid whose row failed its check keeps the focus, and has said why.
+    return button->window()->focusWidget() == button;
 }
 
 bool commandHasFocus(const QWidget* window, const QList<QPushButton*>& cmdArray) {
@@ -333,7 +336,11 @@ EntryGridOwner::Controls gridControls(MSGrid* selGrid, QFrame* selFrame, MSGrid*
 }
 
 bool windowKeyDown(EntryCore& core, QKeyEvent* key, const QList<QPushButton*>& cmdArray, bool fromControl) {
-    if (fromControl) focusCommandForKey(key->key(), cmdArray);
+    if (fromControl && !focusCommandForKey(key->key(), cmdArray)) {
+        // The key's command is not run: the grid refused to let go.
+        key->accept();
+        return true;
+    }
     int code = key->key();
     core.Form_KeyDown(code, key->modifiers());
     if (code != 0) return false;
@@ -434,4 +441,6 @@ void EntryGridWindow::EnterNewRow(Grid grid, qint32 index) {
         }
     }
     rq.SetRowCol(row, col, false);
+    // A new mark is left only once it passes the whole-mark check (or by Delete).
+    if (grid == grdSelected) rq.setRow_Dirty(true);
 }

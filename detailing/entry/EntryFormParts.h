@@ -79,8 +79,9 @@ void activate(QWidget* window, QWidget* mdiChild);
 
 // The command a function key runs puts the focus on its button first (F7
 // New, F8 Accept, F9 Delete, F11 Add Hole, F12 Delete Hole), so that the
-// field being left is checked as a click would check it.
-void focusCommandForKey(int key, const QList<QPushButton*>& cmdArray);
+// field being left is checked as a click would check it. False when the
+// focus stayed where it was (a grid row that failed its check).
+bool focusCommandForKey(int key, const QList<QPushButton*>& cmdArray);
 // The click that runs a command left the focus on one of the buttons; a
 // window without a focus of its own lets the click stand.
 bool commandHasFocus(const QWidget* window, const QList<QPushButton*>& cmdArray);

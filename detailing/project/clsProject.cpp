@@ -7,6 +7,7 @@
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
 
+#include <atomic>
 #include <stdexcept>
 #include <vector>
 
@@ -17,6 +18,8 @@ const QString kAssemblies = QStringLiteral("Assemblies");
 } // namespace
 
 clsProject::clsProject() {
+    static std::atomic<quint64> made{0};
+    m_serial = ++made;
     setProjectName(QString());
     setContractNo(QString());
     for (int index : ProjectFamilies::Indices())

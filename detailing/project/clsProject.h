@@ -29,6 +29,10 @@ public:
     clsProject(const clsProject&) = delete;
     clsProject& operator=(const clsProject&) = delete;
 
+    // A number no other project of this run has, so a project can be told
+    // from a later one made in its place.
+    quint64 Serial() const { return m_serial; }
+
     // Any change of content sets it; it marks the design-file object dirty.
     bool Dirty() const { return m_Dirty; }
     void setDirty(bool value);
@@ -82,6 +86,7 @@ public:
                                                  int fieldNo) const;
 
 private:
+    quint64 m_serial = 0;
     struct Slot {
         int index;
         QString section;

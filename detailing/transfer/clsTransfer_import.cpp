@@ -281,11 +281,19 @@ bool clsTransfer::openFileCommand() {
         abandonImportProject();
         throw;
     }
+    // The log is shown once the project it speaks of is the open one (or the
+    // open one is kept), so the main window's caption names the right project.
+    const auto showLog = [this] {
+        if (!m_importLog.isEmpty() && OutputTextViewer)
+            OutputTextViewer(QStringLiteral("Import Error Log"), m_importLog);
+    };
     if (m_validRecords == 0) {
         abandonImportProject();
+        showLog();
         return false;
     }
     commitImportProject();
+    showLog();
     return true;
 }
 
@@ -373,7 +381,6 @@ void clsTransfer::Import() {
     if (m_validRecords == 0)
         log += QStringLiteral("Nothing could be imported, so the open project has not been changed.\r");
 
-    if (!log.isEmpty() && OutputTextViewer) OutputTextViewer(QStringLiteral("Import Error Log"), log);
     m_importLog = log;
 }
 

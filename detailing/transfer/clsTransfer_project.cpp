@@ -2,6 +2,7 @@
 // and the families' hooks; the import's new project is built here, aside from
 // the open one.
 #include "detailing/project/basGlobals.h"
+#include "detailing/project/clsPhases.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/project/ProjectFamilies.h"
 #include "detailing/transfer/clsTransfer.h"
@@ -18,6 +19,8 @@ qint32 familiesCount() {
         if (family->Transfer.Count) count += family->Transfer.Count();
     return count;
 }
+// The project the last import made, while it is the open one.
+quint64 s_imported = 0;
 } // namespace
 
 struct clsTransfer::ImportSwap {
@@ -146,16 +149,32 @@ void clsTransfer::setImportedProjectNames(const QString& name, const QString& co
 
 void clsTransfer::commitImportProject() {
     std::unique_ptr<clsProject> project = std::move(m_swap->project);
-    const QString name = m_swap->name;
-    const QString contractNo = m_swap->contractNo;
+    QString name = m_swap->name;
+    QString contractNo = m_swap->contractNo;
     m_swap.reset();
     m_importState.clear();
+    // A new project, never saved, keeps the name and contract number the user
+    // gave it; the files' names fill only what was left blank. A project an
+    // earlier import made takes the new files' names.
+    clsSaveFile* store = SaveFileObject();
+    if (HasProject() && Project().Serial() != s_imported && store && store->FileName().trimmed().isEmpty()) {
+        if (!Project().ProjectName().trimmed().isEmpty()) name = Project().ProjectName();
+        if (!Project().ContractNo().trimmed().isEmpty()) contractNo = Project().ContractNo();
+    }
+    // Every project has a phase, as the properties dialog leaves it: the
+    // entry windows open at once.
+    if (project->Phases().Count() == 0) {
+        clsPhases phases;
+        phases.Add();
+        project->setPhases(std::move(phases));
+    }
     SetProject(std::move(project));
+    s_imported = Project().Serial();
     // The setters retitle the main window, so they wait until the project is the open one.
     Project().setProjectName(name);
     Project().setContractNo(contractNo);
     // The imported project belongs to no file yet: Save asks for a name.
-    if (clsSaveFile* store = SaveFileObject()) {
+    if (store) {
         store->ResetToNew();
         store->setDirty(true);
     }

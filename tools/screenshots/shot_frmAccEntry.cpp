@@ -69,3 +69,25 @@ static const ScreenshotRegistry::Entry apex(
         frmAccEntry* w = frmAccEntry::Entry();
         w->cboArray[0]->setText(QStringLiteral("Apex Ties"));
     });
+
+// Types opened on their default choice: their drawing and the fields it needs.
+static const ScreenshotRegistry::Entry basePlates(
+    QStringLiteral("frmAccEntry_baseplates"), QSize(1000, 700), [] { return mainWithAccessories(); },
+    [](QWidget*) {
+        frmAccEntry* w = frmAccEntry::Entry();
+        w->cboArray[0]->setText(QStringLiteral("Selvac Base Plates"));
+    });
+
+static const ScreenshotRegistry::Entry strutSystem(
+    QStringLiteral("frmAccEntry_strutsystem"), QSize(1000, 700), [] { return mainWithAccessories(); },
+    [](QWidget*) {
+        frmAccEntry* w = frmAccEntry::Entry();
+        w->cboArray[0]->setText(QStringLiteral("Angle Strut System (Tiled)"));
+    });
+
+static const ScreenshotRegistry::Entry torvaneSleeves(
+    QStringLiteral("frmAccEntry_torvanesleeves"), QSize(1000, 700), [] { return mainWithAccessories(); },
+    [](QWidget*) {
+        frmAccEntry* w = frmAccEntry::Entry();
+        w->cboArray[0]->setText(QStringLiteral("Sleeves (Torvane)"));
+    });

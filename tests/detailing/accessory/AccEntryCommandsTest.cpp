@@ -193,14 +193,18 @@ TEST_F(Session, DeleteRemovesOnlyTheLoadedAccessory) {
     open();
     // A mark typed over the loaded one names another accessory: nothing goes.
     typeMark("A3");
+    prompts.answer(vb::vbYes);
     e().cmdArray_Click(AccEntry::cmdDelete);
-    EXPECT_TRUE(prompts.records().isEmpty());
+    ASSERT_EQ(prompts.records().size(), 1);
+    EXPECT_EQ(prompts.records()[0].text, "Delete mark A3?");
+    prompts.clear();
     EXPECT_EQ(list().Count(), 4);
     // The list's last mark is loaded.
     EXPECT_EQ(e().Buffer_Mark(), "A3");
     EXPECT_TRUE(OpenProject::Dirty());
 
     e().cboMark_Click("A2");
+    prompts.answer(vb::vbYes);
     e().cmdArray_Click(AccEntry::cmdDelete);
     ASSERT_EQ(list().Count(), 3);
     EXPECT_EQ(list().IndexByMark("A2", T::AngleCleats), 0);
@@ -212,6 +216,7 @@ TEST_F(Session, DeleteRemovesOnlyTheLoadedAccessory) {
 TEST_F(Session, DeletingTheLastOfATypeLeavesANewEmptyBuffer) {
     add(T::AngleCleats, "A1");
     open();
+    prompts.answer(vb::vbYes);
     e().cmdArray_Click(AccEntry::cmdDelete);
     EXPECT_EQ(list().Count(), 0);
     EXPECT_FALSE(e().Enabled(AccEntry::enDelete));
@@ -220,6 +225,7 @@ TEST_F(Session, DeletingTheLastOfATypeLeavesANewEmptyBuffer) {
     // A new, never accepted mark: nothing to remove, the buffer starts again.
     typeMark("X1");
     OpenProject::setDirty(false);
+    prompts.answer(vb::vbYes);
     e().cmdArray_Click(AccEntry::cmdDelete);
     EXPECT_EQ(e().Buffer_Mark(), "");
     EXPECT_TRUE(OpenProject::Dirty());

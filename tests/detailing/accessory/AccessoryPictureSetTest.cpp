@@ -198,3 +198,26 @@ TEST(AccessoryPictureSet, DrawsADimensionLineWhereEachDimensionIsWritten) {
 }
 
 } // namespace
+
+TEST(AccessoryPictureSet, TheBasePlatesDepthIsWrittenWhereNothingIsDrawn) {
+    // The label's place (pixels on the picture), about 14 pixels high; the
+    // extension lines stand at its two ends, the centred text inside them.
+    const struct {
+        const char* name;
+        QRect label;
+    } places[] = {
+        {"SBP_MPA", QRect(30, 138, 177, 14)},
+        {"SBP_MPB", QRect(31, 150, 177, 14)},
+        {"SBP_MPC", QRect(37, 221, 240, 14)},
+    };
+    for (const auto& p : places) {
+        const QImage image = shippedPicture(p.name);
+        ASSERT_FALSE(image.isNull()) << p.name;
+        int drawn = 0;
+        const QRect inside = p.label.adjusted(3, 0, -3, 0) & image.rect();
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if ((image.pixel(x, y) & 0xffffffu) != 0xffffffu) ++drawn;
+        EXPECT_EQ(drawn, 0) << p.name;
+    }
+}

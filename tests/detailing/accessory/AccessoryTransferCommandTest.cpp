@@ -224,7 +224,8 @@ const std::vector<Trip>& everyType() {
         {T::EavesStrut, {{0, 3000}}},
         // What the records cannot carry as it was.
         {T::StandardCleaderAngles, {{0, "AR 70 mm x 70 mm, 2.7 mm"}}},
-        {T::G140_150, {{2, 3000}, {4, 200}}, {{3, 2800}}}, // holes at one end: their place and the rest
+        {T::G140_150, {{2, 3000}, {4, 200}}}, // holes at one end come back at that end alone
+        {T::G140_150, {{2, 2500}, {3, 300}}},
         {T::AngleStrutSystemTiled,
          {{0, "Angle strut (SW)"}, {1, 4}, {2, "P1"}, {3, "SWBP9"}, {4, 1000}, {5, 175}},
          {{1, 0}, {2, ""}, {3, "SWBP1"}}},
@@ -285,6 +286,92 @@ TEST_F(AccessoryTransferCommand, AProjectOfEveryTypeComesBackAsItsRecordsCarryIt
     const QByteArray first = accessoryRecords(path);
     ASSERT_TRUE(exportTo(folder + "/AGAIN.HQF"));
     const QByteArray again = accessoryRecords(folder + "/AGAIN.HQF");
-    // The plate record is not read back; the G140/150 of one end keeps its other end's holes.
-    EXPECT_EQ(again.size(), first.size() - transfer::RecordLength);
+    // The plate record is not read back; every other record is written as it was read.
+    ASSERT_EQ(again.size(), first.size() - transfer::RecordLength);
+    const qsizetype plate = first.indexOf("SWBP9");
+    ASSERT_GE(plate, 0);
+    const qsizetype plateRecord = plate - plate % transfer::RecordLength;
+    EXPECT_TRUE(sameRecords(again, QByteArray(first).remove(plateRecord, transfer::RecordLength)));
+}
+
+// What a transfer round trip cannot carry as it was, each case exported and
+// imported on its own: the fields that come back otherwise (and the type,
+// where the record reads as another).
+TEST_F(AccessoryTransferCommand, WhatARoundTripChangesIsWhatTheRecordsCannotCarry) {
+    const struct {
+        const char* what;
+        T type;
+        Fields fields;
+        T typeBack;
+        Fields back;
+    } cases[] = {
+        {"Rodazavare Dim A, C and E: the positions close up to A, B and C",
+         T::RodazavareCleaderAngles,
+         {{0, 3000}, {1, 150}, {3, 900}, {5, 1200}},
+         T::RodazavareCleaderAngles,
+         {{1, 150}, {2, 900}, {3, 1200}, {4, 0}, {5, 0}}},
+        {"Selvac Base Cleats: the finish",
+         T::SelvacBaseCleats,
+         {{0, "Hot Rolled"}, {1, 150}, {2, "Galvanised"}, {3, "SVH 150"}},
+         T::SelvacBaseCleats,
+         {{2, "Uncoated"}}},
+        {"Standard Cleader AR: a Rodazavare of 4000",
+         T::StandardCleaderAngles,
+         {{0, "AR 70 mm x 70 mm, 2.7 mm"}},
+         T::RodazavareCleaderAngles,
+         {{0, 4000}}},
+        {"CSL 175/60: CSL 175/65",
+         T::SleevesSelvac,
+         {{0, 175}, {1, "CSL 175/60"}},
+         T::SleevesSelvac,
+         {{1, "CSL 175/65"}}},
+        {"a single cleat's C/CRS",
+         T::SelvacCleats,
+         {{0, "Bolt On"}, {1, "Single"}, {3, 145}, {4, "MS 145B"}, {7, 150}, {8, 95}},
+         T::SelvacCleats,
+         {{4, "MS 145B    "}, {8, 70}}},
+        {"a TRSP strut: its plates",
+         T::AngleStrutSystemTiled,
+         {{0, "Rod Diagonal (TRSP)"}, {1, 4}, {2, "P1"}, {6, 1500}},
+         T::AngleStrutSystemTiled,
+         {{1, 0}, {2, ""}}},
+        {"Purlin/Rail Cleats 175 deep: Selvac Cleats",
+         T::PurlinRailCleats,
+         {{0, "Weld On"}, {1, "Single"}, {3, 175}, {4, "MS 175"}, {7, 150}},
+         T::SelvacCleats,
+         {{4, "MS 175     "}}},
+        {"Purlin/Rail Cleats 205 deep: Selvac Cleats",
+         T::PurlinRailCleats,
+         {{0, "Weld On"}, {1, "Single"}, {3, 205}, {4, "MS 205"}, {7, 150}},
+         T::SelvacCleats,
+         {{4, "MS 205     "}}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        while (accessories().Count() > 0)
+            accessories().Remove(1);
+        add(c.type, QStringLiteral("R1"), 2, c.fields);
+        const QString path = folder + QStringLiteral("/TRIP%1.HQF").arg(++n);
+        ASSERT_TRUE(exportTo(path));
+        ASSERT_TRUE(importFrom(path));
+        clsAccessories& back = accessories();
+        ASSERT_GE(back.Count(), 1);
+        const clsAccessory& a = back.Item(back.Count());
+        EXPECT_EQ(a.mark(), "R1");
+        ASSERT_EQ(AccessoryTypes::Name(a.AccType()), AccessoryTypes::Name(c.typeBack));
+        std::unique_ptr<clsAccessory> expected = make(c.typeBack, {});
+        // Purlin/Rail and Selvac Cleats share their fields; a cleader angle read
+        // as another type keeps none of its own.
+        if (c.type != T::StandardCleaderAngles)
+            for (const auto& [f, value] : c.fields)
+                setField(*expected, f, value);
+        for (const auto& [f, value] : c.back)
+            setField(*expected, f, value);
+        for (size_t f = 0; f < AccessoryTypes::Info(c.typeBack).fields.size(); ++f) {
+            EXPECT_EQ(a.StringField(int(f)), expected->StringField(int(f))) << "field " << f;
+            EXPECT_EQ(a.IntegerField(int(f)), expected->IntegerField(int(f))) << "field " << f;
+            EXPECT_EQ(a.BooleanField(int(f)), expected->BooleanField(int(f))) << "field " << f;
+        }
+    }
 }

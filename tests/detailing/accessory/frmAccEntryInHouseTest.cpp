@@ -6,6 +6,7 @@
 #include "../entry/InHouseWindowFixture.h"
 #include "../entry/OrderDatabaseCheck.h"
 #include "../entry/TrialSteps.h"
+#include "detailing/accessory/AccEntryGrids.h"
 #include "detailing/accessory/AccessoryFamily.h"
 #include "detailing/accessory/AccessoryFieldEngine.h"
 #include "detailing/accessory/AccessoryProject.h"
@@ -181,4 +182,28 @@ TEST_F(frmAccEntryInHouseTest, AValleyBeamLineOpensOnTheTypeTheListDoesNotOffer)
     ASSERT_NE(w->fieldControl(3), nullptr);
     EXPECT_TRUE(w->fieldControl(3)->isVisible());
     EXPECT_FALSE(w->fieldCaption(3).isEmpty());
+}
+
+TEST_F(frmAccEntryInHouseTest, ABlankRowAddedOnTheSelectedTabIsNotHandedBackToTheOrder) {
+    QPointer<frmAccEntry> w = openLine();
+    ASSERT_TRUE(w);
+    w->tabArray0->setCurrentIndex(1);
+    settle();
+    clsRQGrid& rq = *w->grids().RQGrid_SelAccessories();
+    entrywindow::go(rq, 1, 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
+    settle();
+    ASSERT_EQ(list().Count(), 3);
+    // Closing is leaving the new row: its check refuses it and the line stays open.
+    m_prompts.answer(vb::vbOK);
+    EXPECT_FALSE(closeWindow(*w));
+    settle();
+    ASSERT_FALSE(m_prompts.messages().isEmpty());
+    EXPECT_TRUE(m_prompts.messages()[0].text.contains("The mark you've entered is blank"));
+    EXPECT_EQ(frmAccEntry::instance(), w.data());
+    EXPECT_FALSE(stored(3).done);
+    const orderdb::Stored s = stored(3);
+    EXPECT_EQ(s.rows.size(), 3) << "the order's rows as they were";
+    for (const QVariantMap& row : s.rows)
+        EXPECT_FALSE(row["Mark"].toString().isEmpty()) << "no row without a mark in the order";
 }

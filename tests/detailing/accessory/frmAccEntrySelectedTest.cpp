@@ -10,9 +10,13 @@
 #include "detailing/accessory/clsAccessories.h"
 #include "detailing/accessory/clsAccessory.h"
 #include "detailing/accessory/frmAccEntry.h"
+#include "detailing/dialogs/frmQtyEntry.h"
 #include "detailing/grid/clsRQGrid.h"
+#include "framework/clsHaldor.h"
+#include "platform/controls/RQHelpLine.h"
 
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -97,4 +101,112 @@ TEST_F(frmAccEntrySelected, ARowLeftForDeleteIsWrittenWithoutItsCheckOrADate) {
     EXPECT_EQ(list().Item(2).RevCode(), "A");
     EXPECT_EQ(list().Item(2).revised(), QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)));
     EXPECT_TRUE(m_prompts.messages().isEmpty());
+}
+
+TEST_F(frmAccEntrySelected, ANewRowLeftBlankIsCheckedBeforeTheWindowCloses) {
+    frmAccEntry& w = open();
+    QPointer<frmAccEntry> alive(&w);
+    entrywindow::go(rq(w), 1, 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
+    settle();
+    ASSERT_EQ(list().Count(), 3) << "F7 adds the row's accessory";
+    m_prompts.answer(vb::vbOK);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+    settle();
+    ASSERT_TRUE(alive) << "a blank mark cannot be left by closing";
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_EQ(m_prompts.messages()[0].title, "Cannot Proceed");
+    EXPECT_TRUE(m_prompts.messages()[0].text.contains("The mark you've entered is blank"))
+        << m_prompts.messages()[0].text.toStdString();
+    m_prompts.clear();
+    // Delete drops the blank row; the window then closes with the two marks.
+    w.cmdArray[2]->click();
+    settle();
+    EXPECT_EQ(list().Count(), 2);
+    m_prompts.answer(vb::vbNo);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+    settle();
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(list().Count(), 2);
+}
+
+TEST_F(frmAccEntrySelected, InAPhasedProjectAClickOnARowsQtyOpensItsPhaseQuantities) {
+    OpenProject::setIsPhased(true);
+    frmAccEntry& w = open();
+    MSGrid& g = *w.grdArray[0];
+    entrywindow::go(rq(w), 1, 0);
+    EXPECT_FALSE(entrywindow::cellEnabled(rq(w), 1)) << "the quantity is never typed";
+    // Other cells open nothing.
+    entrywindow::DialogCloser closer;
+    entrywindow::clickCell(g, 1, 0);
+    entrywindow::clickCell(g, 1, 4);
+    closer.stop();
+    EXPECT_TRUE(closer.opened.isEmpty()) << closer.opened.join(", ").toStdString();
+
+    QStringList opened;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<frmQtyEntry*>(QApplication::activeModalWidget());
+        if (!d) return;
+        answer.stop();
+        opened << d->windowTitle();
+        d->txtArray[0]->setFocus();
+        d->txtArray[0]->selectAll();
+        QTest::keyClicks(d->txtArray[0], "7");
+        QTest::keyClick(d->txtArray[0], Qt::Key_Return);
+        QTest::mouseClick(d->cmdArray[0], Qt::LeftButton);
+        if (QApplication::activeModalWidget() == d) d->close();
+    });
+    answer.start(10);
+    entrywindow::clickCell(g, 1, 1);
+    entrywindow::waitUntil([&] { return !opened.isEmpty() && !QApplication::activeModalWidget(); });
+    answer.stop();
+    settle();
+    EXPECT_EQ(opened, QStringList{"Analyse Quantity by Phase"});
+    EXPECT_EQ(list().Item(1).Qty(), 7);
+    EXPECT_EQ(list().Item(1).PhaseQtys().Qty(), 7);
+    EXPECT_EQ(g.TextMatrix(1, 1), "7");
+    EXPECT_TRUE(rq(w).Row_Dirty()) << "leaving the row writes it";
+    // The keys that follow go to the editor of the cell the click came from
+    // (the reference's list), whose help shows.
+    QApplication::setActiveWindow(m_main);
+    settle();
+    EXPECT_EQ(rq(w).CurrentCol(), 4);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->objectName(), "cboGrid_SelAccessories");
+    auto* references = qobject_cast<RQComboBox*>(editor);
+    ASSERT_NE(references, nullptr);
+    EXPECT_FALSE(references->HelpText().isEmpty());
+    EXPECT_EQ(Haldor().HelpLine()->Text(), references->HelpText());
+    failOnMessages();
+}
+
+TEST_F(frmAccEntrySelected, EscapeUndoesARowsEditAfterItsCheckRefusedIt) {
+    frmAccEntry& w = open();
+    MSGrid& g = *w.grdArray[0];
+    entrywindow::go(rq(w), 2, 0);
+    entrywindow::typeInEditor("txtGrid_SelAccessories", QStringLiteral("AC1"));
+    m_prompts.answer(vb::vbOK);
+    entrywindow::go(rq(w), 1, 0);
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_TRUE(m_prompts.messages()[0].text.contains("The mark you've entered already exists"));
+    ASSERT_EQ(rq(w).CurrentRow(), 2) << "the refused row keeps the focus";
+    m_prompts.clear();
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->objectName(), "txtGrid_SelAccessories");
+    QTest::keyClick(editor, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(g.TextMatrix(2, 0), "AC2");
+    EXPECT_EQ(qobject_cast<RQTextBox*>(editor)->Text(), "AC2");
+    EXPECT_EQ(w.core().Buffer_Mark(), "AC2");
+    // The row is left without a question and the marks are as they were.
+    entrywindow::go(rq(w), 1, 0);
+    EXPECT_EQ(rq(w).CurrentRow(), 1);
+    failOnMessages();
+    EXPECT_EQ(list().Item(1).mark(), "AC1");
+    EXPECT_EQ(list().Item(2).mark(), "AC2");
+    EXPECT_EQ(g.TextMatrix(1, 0), "AC1");
+    EXPECT_EQ(g.TextMatrix(2, 0), "AC2");
 }

@@ -6,6 +6,7 @@
 #include "detailing/accessory/frmAccEntry.h"
 
 #include "../entry/EntryWindowFixture.h"
+#include "AccessoryTestSupport.h"
 #include "detailing/accessory/AccDetailsPanel.h"
 #include "detailing/accessory/AccDetailsWidget.h"
 #include "detailing/accessory/AccEntryGrids.h"
@@ -13,12 +14,17 @@
 #include "detailing/accessory/AccessoryProject.h"
 #include "detailing/accessory/clsAccessories.h"
 #include "detailing/accessory/clsAccessory.h"
+#include "detailing/dialogs/frmCopyMark.h"
 #include "detailing/project/ProjectFamilies.h"
+#include "framework/clsHaldor.h"
+#include "platform/catalogue/Catalogues.h"
 #include "platform/controls/RQ2CheckBox.h"
+#include "platform/controls/RQHelpLine.h"
 
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace {
 
@@ -202,4 +208,190 @@ TEST_F(frmAccEntryTest, TabLeadsFromTheRevisionThroughTheTypesFieldsToTheTypeLis
         settle();
         EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
     }
+}
+
+TEST_F(frmAccEntryTest, ABackingPlateMarkMayNotRepeatAnotherMark) {
+    add(AccessoryType::AngleStrutSystemTiled, "S1", 2);
+    for (const auto& [n, value] : std::initializer_list<std::pair<int, accessorytest::FieldValue>>{
+             {0, "Angle strut (SW)"}, {1, 4}, {2, "BP1"}, {3, "SWBP145"}, {4, 1000}})
+        accessorytest::setField(list().Item(3), n, value);
+    frmAccEntry& w = open();
+    chooseType(w, "Angle Strut System (Tiled)");
+    w.cmdArray[0]->setFocus();
+    w.cmdArray[0]->click(); // New
+    settle();
+    m_prompts.clear();
+    auto* system = qobject_cast<RQComboBox*>(w.fieldControl(0));
+    ASSERT_NE(system, nullptr);
+    system->setText(QStringLiteral("Angle strut (SW)"));
+    settle();
+    const auto typeOver = [](QWidget* field, const char* text) {
+        auto* box = qobject_cast<RQTextBox*>(field);
+        ASSERT_NE(box, nullptr);
+        entrywindow::retype(box, QString::fromLatin1(text));
+    };
+    w.cboArray[1]->setFocus();
+    QTest::keyClicks(w.cboArray[1], "S2");
+    typeOver(w.txtArray[6], "1");
+    typeOver(w.fieldControl(1), "4");
+    typeOver(w.fieldControl(4), "1200");
+    const struct {
+        const char* plateMark;
+        const char* plateType;
+        bool refused;
+    } cases[] = {
+        {"AC1", "SWBP1", true},    // an angle cleat's mark
+        {"S2", "SWBP1", true},     // the system's own mark
+        {"BP1", "SWBP1", true},    // another system's plates of another type
+        {"BP1", "SWBP145", false}, // the same plates under the same mark
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plateMark + std::string(" ") + c.plateType);
+        typeOver(w.fieldControl(2), c.plateMark);
+        qobject_cast<RQComboBox*>(w.fieldControl(3))->setText(QString::fromLatin1(c.plateType));
+        settle();
+        m_prompts.answer(vb::vbOK);
+        QTest::keyClick(w.fieldControl(2), Qt::Key_F8);
+        settle();
+        if (c.refused) {
+            ASSERT_EQ(m_prompts.messages().size(), 1);
+            EXPECT_EQ(m_prompts.messages()[0].title, "Mark: S2 - Cannot Proceed");
+            EXPECT_EQ(m_prompts.messages()[0].text,
+                      "Invalid Entry!\r\r- The backing plate mark you've entered already exists");
+            EXPECT_EQ(QApplication::focusWidget(), w.fieldControl(2));
+            EXPECT_EQ(list().Count(), 3);
+        } else {
+            failOnMessages();
+            ASSERT_EQ(list().Count(), 4);
+            EXPECT_EQ(list().Item(4).StringField(2), "BP1");
+        }
+        m_prompts.clear();
+    }
+}
+
+TEST_F(frmAccEntryTest, F9OnTheDetailsTabAsksBeforeItDeletesTheMark) {
+    frmAccEntry& w = open();
+    ASSERT_EQ(w.cboArray[1]->Text(), "AC1");
+    m_prompts.answer(vb::vbNo);
+    QTest::keyClick(w.cboArray[1], Qt::Key_F9);
+    settle();
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_EQ(m_prompts.messages()[0].text, "Delete mark AC1?");
+    EXPECT_EQ(m_prompts.messages()[0].buttons, vb::vbYesNo | vb::vbQuestion | vb::vbDefaultButton2);
+    EXPECT_EQ(list().Count(), 2);
+    EXPECT_EQ(w.cboArray[1]->Text(), "AC1");
+    m_prompts.clear();
+    m_prompts.answer(vb::vbYes);
+    QTest::keyClick(w.cboArray[1], Qt::Key_F9);
+    settle();
+    ASSERT_EQ(list().Count(), 1);
+    EXPECT_EQ(list().Item(1).mark(), "AC2");
+}
+
+TEST_F(frmAccEntryTest, TypesTheProjectHoldsBeyondTheListAreOfferedAfterIt) {
+    add(AccessoryType::SelvacCleats, "SC1", 3);
+    accessorytest::setField(list().Item(3), 3, 175);
+    add(AccessoryType::ValleyBeam, "VB1", 1);
+    frmAccEntry& w = open();
+    RQComboBox& types = *w.cboArray[0];
+    ASSERT_EQ(types.count(), 31);
+    EXPECT_EQ(types.itemText(0), "Angle Cleats");
+    EXPECT_EQ(types.itemText(28), "Tubular Ties");
+    EXPECT_EQ(types.itemText(29), "Valley Beam");
+    EXPECT_EQ(types.itemText(30), "Selvac Cleats");
+    chooseType(w, "Selvac Cleats");
+    EXPECT_EQ(w.core().Buffer_AccType(), AccessoryType::SelvacCleats);
+    EXPECT_EQ(w.cboArray[1]->Text(), "SC1");
+    EXPECT_EQ(w.txtArray[6]->Text(), "3");
+    ASSERT_NE(w.fieldControl(3), nullptr);
+    EXPECT_TRUE(w.fieldControl(3)->isVisible());
+    EXPECT_EQ(qobject_cast<RQComboBox*>(w.fieldControl(3))->Text(), "175");
+    // It is edited as any other: a changed quantity is accepted.
+    auto* qty = w.txtArray[6];
+    qty->setFocus();
+    qty->selectAll();
+    QTest::keyClicks(qty, "4");
+    QTest::keyClick(qty, Qt::Key_F8);
+    settle();
+    failOnMessages();
+    EXPECT_EQ(list().Item(3).Qty(), 4);
+    chooseType(w, "Valley Beam");
+    EXPECT_EQ(w.cboArray[1]->Text(), "VB1");
+}
+
+// Types whose picture and fields follow their first choice set them up for
+// the choice they open with: a TRSP strut shows its Hole to Hole field and
+// its drawing before any choice is made again.
+TEST_F(frmAccEntryTest, ATypeOpensWithThePictureAndFieldsOfItsDefaultChoice) {
+    const struct {
+        const char* type;
+        const char* picture;
+    } cases[] = {
+        {"Angle Strut System (Tiled)", "TRS_TRSP"},
+        {"Selvac Base Plates", "SBP_MPA"},
+    };
+    frmAccEntry& w = open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        chooseType(w, c.type);
+        EXPECT_EQ(w.core().Panel().picture().name, c.picture);
+        EXPECT_TRUE(w.details->picture()->isVisible());
+        EXPECT_FALSE(w.details->picture()->pixmap().isNull());
+    }
+    chooseType(w, "Angle Strut System (Tiled)");
+    ASSERT_NE(w.fieldControl(6), nullptr);
+    EXPECT_TRUE(w.fieldControl(6)->isVisible()) << "Hole to Hole, which the default system needs";
+    EXPECT_FALSE(w.fieldControl(1)->isEnabled()) << "no backing plates for a rod diagonal";
+    // Its check names a field the user sees, which takes the focus.
+    w.cboArray[1]->setFocus();
+    QTest::keyClicks(w.cboArray[1], "T1");
+    w.txtArray[6]->setFocus();
+    QTest::keyClicks(w.txtArray[6], "2");
+    m_prompts.answer(vb::vbOK);
+    QTest::keyClick(w.txtArray[6], Qt::Key_F8);
+    settle();
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_EQ(m_prompts.messages()[0].text,
+              "Invalid Entry!\r\r- Hole to Hole dimension must be between 100 and 7500 mm");
+    EXPECT_EQ(QApplication::focusWidget(), w.fieldControl(6));
+}
+
+TEST_F(frmAccEntryTest, ATorvaneSleevesSuitableSectionsFollowTheSleeveShown) {
+    Catalogues::loadSections(QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/"));
+    const auto unload = qScopeGuard([] { Catalogues::clear(); });
+    frmAccEntry& w = open();
+    chooseType(w, "Sleeves (Torvane)");
+    ASSERT_EQ(qobject_cast<RQComboBox*>(w.fieldControl(1))->Text(), "M SL 145 60");
+    const auto suitable = [&] { return w.core().Panel().control({AccCtlArray::vblblAccPic, 0}).text; };
+    EXPECT_EQ(suitable(), "Suitable for sections: Z145/14, Z145/16");
+    // Another sleeve chosen, then F7: the new mark's sleeve and its sections.
+    qobject_cast<RQComboBox*>(w.fieldControl(1))->setText(QStringLiteral("M SL 175 60"));
+    settle();
+    EXPECT_EQ(suitable(), "Suitable for sections: Z175/14, Z175/16, Z175/20");
+    m_prompts.answer(vb::vbNo);
+    QTest::keyClick(w.cboArray[1], Qt::Key_F7);
+    settle();
+    EXPECT_EQ(qobject_cast<RQComboBox*>(w.fieldControl(1))->Text(), "M SL 145 60");
+    EXPECT_EQ(suitable(), "Suitable for sections: Z145/14, Z145/16");
+}
+
+TEST_F(frmAccEntryTest, TheCopyDialogHelpsOnItsNewMarkAndReturnThereCopies) {
+    frmAccEntry& w = open();
+    QString help;
+    entrywindow::onDialog<frmCopyMark>([&](frmCopyMark& d) {
+        QApplication::setActiveWindow(&d);
+        entrywindow::typeInto(d.txtArray[0], QStringLiteral("ac9"));
+        settle();
+        help = Haldor().HelpLine()->Text();
+        QTest::keyClick(d.txtArray[0], Qt::Key_Return);
+        settle();
+        if (QApplication::activeModalWidget() == &d) d.close();
+    });
+    QTest::mouseClick(w.cmdArray[4], Qt::LeftButton);
+    settle();
+    QApplication::setActiveWindow(m_main);
+    EXPECT_EQ(help, "Enter the mark to copy to");
+    failOnMessages();
+    ASSERT_EQ(list().Count(), 3) << "Return pressed OK";
+    EXPECT_EQ(list().Item(3).mark(), "AC9");
 }

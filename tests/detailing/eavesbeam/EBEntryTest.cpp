@@ -337,25 +337,31 @@ TEST_F(EBEntryCommands, NewKeepsTheSectionAndAngleAndDeleteRemovesTheBeamLoadedA
     // A new beam named like a stored one removes nothing; the last is loaded.
     e().setBuffer_Mark("E1");
     e().setBuffer_Dirty(false);
+    prompts.answer(vb::vbYes);
     e().cmdArray_Click(2);
     EXPECT_EQ(beams().Count(), 2);
     EXPECT_EQ(e().Buffer_EBSection().ID(), beams().Item(2).ID());
     // The buffered beam renamed to another's mark: the field names neither
     // the beam in hand nor one the user sees, so nothing goes.
     e().setBuffer_Mark("E1");
+    prompts.answer(vb::vbYes);
     e().cmdArray_Click(2);
     ASSERT_EQ(beams().Count(), 2);
     EXPECT_EQ(e().Buffer_Mark(), "E2");
     // The beam in hand, named: it goes.
+    prompts.answer(vb::vbYes);
     e().cmdArray_Click(2);
     ASSERT_EQ(beams().Count(), 1);
     EXPECT_EQ(beams().Item(1).mark(), "E1");
     EXPECT_EQ(e().MarkList(), QStringList{"E1"});
+    prompts.answer(vb::vbYes);
     e().cmdArray_Click(2);
     EXPECT_EQ(beams().Count(), 0);
     EXPECT_TRUE(e().Buffer_New());
     EXPECT_FALSE(e().Enabled(EBEntry::enDelete));
-    EXPECT_TRUE(shown().isEmpty());
+    // Each Delete asked first, naming the mark in the field.
+    EXPECT_EQ(shown(), (QStringList{"Delete Mark | Delete mark E1?", "Delete Mark | Delete mark E1?",
+                                    "Delete Mark | Delete mark E2?", "Delete Mark | Delete mark E1?"}));
 }
 
 TEST_F(EBEntryCommands, PickingAnotherMarkAsksFirstAndCancelKeepsTheEdits) {

@@ -171,6 +171,9 @@ TEST_F(InHouseOrderTrial, QuitHalfWayAndStartedAgainTheOrderIsWorkedToItsEnd) {
     // Line 3: the eaves-beam window; closing it ends the order and the program.
     ASSERT_TRUE(waitUntil([&] { return frmEBEntry::instance() != nullptr; }));
     ASSERT_EQ(EavesBeamProject::eavesBeams(Project()).Count(), 1);
+    // The finished lines' bars are no part of this line (nor of its reports).
+    EXPECT_EQ(TorvaneProject::torvanes(Project()).Count(), 0);
+    EXPECT_EQ(SelvacProject::selvacs().Count(), 0);
     shot(m_main, "4-eaves-beam-line");
     ASSERT_TRUE(closeEntry(*frmEBEntry::instance()));
     EXPECT_TRUE(waitUntil([&] { return !m_main || !m_main->isVisible(); }));

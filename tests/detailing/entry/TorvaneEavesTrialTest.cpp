@@ -858,17 +858,30 @@ TEST_F(EntryWindowsTrial, ReturnAfterAcceptDeletesNothingAndDeleteRemovesOnlyThe
         // A2 renamed in its field to a mark the project lacks: Delete names
         // A9, which is not stored, so no stored mark goes.
         retype(w->cboArray[1], QStringLiteral("A9"));
+        m_prompts.answer(vb::vbYes);
         QTest::keyClick(w->cboArray[1], Qt::Key_F9);
         settle();
         EXPECT_EQ(t.marks(), (QStringList{"A1", "A2"}));
-        // Delete on a mark shown as stored removes it.
+        m_prompts.clear();
+        // Delete on a mark shown as stored asks first, No the default; No keeps it.
         t.forget();
         chooseFromList(w->cboArray[1], QStringLiteral("A1"));
         ASSERT_EQ(w->cboArray[1]->Text(), "A1");
+        m_prompts.answer(vb::vbNo);
+        QTest::keyClick(w->cboArray[1], Qt::Key_F9);
+        settle();
+        ASSERT_EQ(m_prompts.messages().size(), 1);
+        EXPECT_EQ(m_prompts.messages()[0].text, "Delete mark A1?");
+        EXPECT_EQ(m_prompts.messages()[0].buttons, vb::vbYesNo | vb::vbQuestion | vb::vbDefaultButton2);
+        EXPECT_EQ(t.marks(), (QStringList{"A1", "A2"}));
+        EXPECT_EQ(w->cboArray[1]->Text(), "A1");
+        m_prompts.clear();
+        // Yes removes it.
+        m_prompts.answer(vb::vbYes);
         QTest::keyClick(w->cboArray[1], Qt::Key_F9);
         settle();
         EXPECT_EQ(t.marks(), (QStringList{"A2"}));
-        noMessages("delete");
+        m_prompts.clear();
         t.forget();
         w->parentWidget()->close();
         settle();

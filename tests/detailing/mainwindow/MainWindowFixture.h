@@ -19,6 +19,7 @@
 #include "platform/prompts/ScriptedPrompts.h"
 #include "TestSupport.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <QAction>
@@ -55,12 +56,15 @@ public:
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 m_closed << modal->objectName();
+                if (seen) seen(*modal);
                 modal->close();
             }
         });
         m_timer.start(10);
     }
     const QStringList& closed() const { return m_closed; }
+    // Called with each dialog just before it is closed.
+    std::function<void(QWidget&)> seen;
 
 private:
     QTimer m_timer;

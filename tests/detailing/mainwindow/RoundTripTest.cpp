@@ -87,3 +87,54 @@ TEST_F(RoundTripTest, TheImportErrorLogShowsInTheTextViewer) {
     EXPECT_TRUE(m_closer.closed().contains("OutputTextForm")) << m_closer.closed().join(",").toStdString();
     EXPECT_TRUE(m_window) << "the window goes on";
 }
+
+// An import run from a new project keeps the name the user typed for it,
+// takes the files' contract number where none was typed, shows its log under
+// the imported project's caption, and leaves the project a phase, so the
+// entry windows open without the project's properties first.
+TEST_F(RoundTripTest, AnImportIntoANewProjectKeepsItsTypedNameAndGivesItAPhase) {
+    mdiMain& w = load();
+    Project().setProjectName(QStringLiteral("FROM FILE"));
+    Project().setContractNo(QStringLiteral("C42"));
+    addBar(QStringLiteral("B1"), 2, 6000);
+    const QString project = m_files + "/Old.HQN";
+    m_prompts.answer(project);
+    w.mnuFile_Click(3);
+    const QString transfer = m_files + "/Old.HQF";
+    m_prompts.answer(transfer);
+    w.mnuFile_Click(16);
+    ASSERT_TRUE(QFile::exists(transfer));
+    // A record no reader takes, so the import has a log to show.
+    QByteArray refused(1536, ' ');
+    refused.replace(0, 12, "SVNOSUCHPART");
+    testsupport::writeAll(transfer, testsupport::readAll(transfer) + refused + "\r\n");
+
+    QString captionUnderLog;
+    m_closer.seen = [&](QWidget& modal) {
+        if (modal.objectName() == "OutputTextForm") captionUnderLog = caption();
+    };
+    // Imported over the saved project: its file's names.
+    m_prompts.clear();
+    m_prompts.answer(transfer);
+    w.mnuFile_Click(17);
+    EXPECT_EQ(Project().ProjectName(), "FROM FILE");
+    EXPECT_EQ(captionUnderLog, "Detailing Software - FROM FILE, C42 - Unsaved Project");
+    EXPECT_EQ(Project().Phases().Count(), 1);
+
+    // A new project named as the user types it in its properties.
+    m_prompts.clear();
+    m_prompts.answer(vb::vbYes);
+    w.mnuFile_Click(0);
+    Project().setProjectName(QStringLiteral("NEW JOB"));
+    captionUnderLog.clear();
+    m_prompts.clear();
+    m_prompts.answer(transfer).answer(vb::vbYes);
+    w.mnuFile_Click(17);
+    ASSERT_EQ(bars().Count(), 1);
+    EXPECT_EQ(Project().ProjectName(), "NEW JOB");
+    EXPECT_EQ(Project().ContractNo(), "C42");
+    EXPECT_EQ(captionUnderLog, "Detailing Software - NEW JOB, C42 - Unsaved Project");
+    EXPECT_EQ(Project().Phases().Count(), 1);
+    EXPECT_FALSE(Project().IsPhased());
+    m_closer.seen = nullptr;
+}

@@ -280,6 +280,7 @@ TEST_F(SVEntryAccept, DeletingTheLastMarkOfAnAssemblyRemovesTheAssembly) {
     ASSERT_EQ(e().ListItems(SVEntry::lstAssembly), (QStringList{"A1", "A2"}));
 
     // One of two marks of A1: A1 stays and the other mark is loaded.
+    prompts.answer(vb::vbYes);
     e().cmdArray_Click(2);
     EXPECT_EQ(bars().Count(), 2);
     EXPECT_TRUE(assemblies().KeyExists("A1"));
@@ -290,6 +291,7 @@ TEST_F(SVEntryAccept, DeletingTheLastMarkOfAnAssemblyRemovesTheAssembly) {
 
     // The last mark of A1: A1 goes from the project and the list; the next
     // mark of the (blank) list is none, so a new mark.
+    prompts.answer(vb::vbYes);
     e().cmdArray_Click(2);
     EXPECT_FALSE(assemblies().KeyExists("A1"));
     EXPECT_TRUE(assemblies().KeyExists("A2"));
@@ -308,6 +310,7 @@ TEST_F(SVEntryAccept, DeletingANewMarkRemovesNoBarAndNoAssembly) {
     e().cmdArray_Click(0);
     e().setBuffer_Mark("B9");
     e().cboArray_Change(1);
+    prompts.answer(vb::vbYes);
     e().cmdArray_Click(2);
     EXPECT_EQ(bars().Count(), 1);
     EXPECT_TRUE(assemblies().KeyExists("A1"));

@@ -220,6 +220,7 @@ TEST_F(SVEntryTabs, FunctionKeysRunTheirCommandsOnThisWindow) {
     EXPECT_EQ(e().Buffer_SVHoles().Count(), 1);
     EXPECT_EQ(key(Qt::Key_F12), 0);
     EXPECT_EQ(e().Buffer_SVHoles().Count(), 0);
+    prompts.answer(vb::vbYes);
     EXPECT_EQ(key(Qt::Key_F9), 0);
     EXPECT_EQ(bars().Count(), 2);
     EXPECT_TRUE(otherButtons.isEmpty());

@@ -30,6 +30,7 @@
 #include "platform/controls/RQTextBox.h"
 #include "platform/drawing/ProgramPictures.h"
 #include "platform/grid/MSGrid.h"
+#include "platform/prompts/QtPrompts.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "SVEntryWorld.h"
 #include "TestSupport.h"
@@ -38,8 +39,10 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStyle>
 #include <QTest>
@@ -362,4 +365,64 @@ TEST_F(frmSVEntryTest, TheCompoundSwitchShowsItsCaptionAloneOnItsFace) {
         EXPECT_EQ(colours.size(), 1) << (down ? "down" : "up");
     }
     w.core().setBuffer_Dirty(false);
+}
+
+TEST_F(frmSVEntryTest, ANewMarkLeftBlankOnTheSelectedTabIsCheckedBeforeTheWindowCloses) {
+    frmSVEntry& w = open();
+    QPointer<frmSVEntry> alive(&w);
+    w.tabArray0->setCurrentIndex(1);
+    settle();
+    go(w.grids().RQGrid_SelSections(), 1, SVEntry::gfMark);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
+    settle();
+    ASSERT_EQ(bars().Count(), 2) << "F7 adds the row's bar";
+    m_prompts.answer(vb::vbOK);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+    settle();
+    ASSERT_TRUE(alive) << "a blank mark cannot be left by closing";
+    ASSERT_FALSE(m_prompts.messages().isEmpty());
+    EXPECT_EQ(m_prompts.messages()[0].title, "Cannot Proceed");
+    EXPECT_TRUE(m_prompts.messages()[0].text.contains("The mark you've entered is blank"))
+        << m_prompts.messages()[0].text.toStdString();
+    m_prompts.clear();
+    w.cmdArray[2]->click();
+    settle();
+    EXPECT_EQ(bars().Count(), 1);
+    m_prompts.answer(vb::vbNo);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+    settle();
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(bars().Count(), 1);
+    EXPECT_EQ(bars().Item(1).mark(), "B1");
+}
+
+// With the program's own message boxes (the box takes the focus while it is
+// open): F11 on a hole row that fails its check says so once, adds no hole,
+// and leaves the row's editor to take the next keys.
+TEST_F(frmSVEntryTest, F11OnAnInvalidHoleRowSaysSoOnce) {
+    frmSVEntry& w = openWithHoles();
+    QtPrompts real;
+    Prompts* scripted = Prompts::install(&real);
+    const auto restore = qScopeGuard([scripted] { Prompts::install(scripted); });
+    QStringList boxes;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxes << box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    closer.start(10);
+    clsRQGrid& rq = w.grids().RQGrid_HoleGroups();
+    go(rq, 1, SVEntry::hcDimA);
+    ASSERT_NO_FATAL_FAILURE(entrywindow::typeInEditor("txtHole", "5")); // too close to the web's edge
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
+    QTest::qWait(100);
+    closer.stop();
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(" | ").toStdString();
+    EXPECT_TRUE(boxes[0].contains("too close to the edge of the web"));
+    EXPECT_EQ(w.core().Buffer_SVHoles().Count(), 2) << "no hole added";
+    EXPECT_EQ(rq.CurrentRow(), 1);
+    ASSERT_NE(m_main->focusWidget(), nullptr);
+    EXPECT_EQ(m_main->focusWidget()->objectName(), "txtHole");
 }

@@ -133,11 +133,13 @@ TEST_F(SecEntryAccept, DeleteRemovesTheBarInHandByIdWhileItsFieldNamesItAndShows
     // The mark field names another bar than the one in hand (B1): neither goes.
     entry->setBuffer_TVSection(bars().Item(1).Clone());
     entry->setBuffer_Mark(QStringLiteral("B2"));
+    prompts.answer(vb::vbYes);
     entry->cmdArray_Click(2);
     ASSERT_EQ(bars().Count(), 3);
     EXPECT_EQ(entry->Buffer_Mark(), "B3");
     // The bar in hand, named: it goes.
     entry->setBuffer_TVSection(bars().Item(1).Clone());
+    prompts.answer(vb::vbYes);
     entry->cmdArray_Click(2);
     ASSERT_EQ(bars().Count(), 2);
     EXPECT_EQ(bars().Item(1).mark(), "B2");
@@ -152,12 +154,14 @@ TEST_F(SecEntryAccept, DeleteOfAMarkNeverAcceptedRemovesNothing) {
     open(1);
     entry->cmdArray_Click(0);
     typeNewMark(QStringLiteral("B1")); // the text of a stored bar
+    prompts.answer(vb::vbYes);
     entry->cmdArray_Click(2);
     ASSERT_EQ(bars().Count(), 1);
     EXPECT_EQ(bars().Item(1).mark(), "B1");
     EXPECT_EQ(entry->Buffer_TVSection().ID(), bars().Item(1).ID());
 
     // The last bar deleted leaves a new, empty mark.
+    prompts.answer(vb::vbYes);
     entry->cmdArray_Click(2);
     EXPECT_EQ(bars().Count(), 0);
     EXPECT_TRUE(entry->Buffer_New());
