@@ -9,7 +9,7 @@
 #include "platform/controls/RQForm.h"
 #include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQTextBox.h"
-#include "platform/help/HelpWindow.h"
+#include "platform/help/Help.h"
 #include "platform/prompts/Prompts.h"
 
 #include <QAbstractSpinBox>
@@ -63,7 +63,7 @@ void clsHaldor::ShowHelpFor(const QWidget* inHand) const {
         if (!inChild && area && area->activeSubWindow() && area->activeSubWindow()->widget())
             inHand = area->activeSubWindow()->widget();
     }
-    if (HelpWindow* window = HelpWindow::of(PathToHelp())) window->showPageOf(inHand);
+    help::showPageOf(PathToHelp(), inHand);
 }
 
 QAction* clsHaldor::fileItem(int index) const {

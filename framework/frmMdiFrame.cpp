@@ -9,7 +9,7 @@
 #include "platform/controls/RQForm.h"
 #include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQUnits.h"
-#include "platform/help/HelpWindow.h"
+#include "platform/help/Help.h"
 #include "platform/print/PrintControl.h"
 #include "platform/vb/VbError.h"
 
@@ -27,13 +27,11 @@
 
 namespace {
 bool openHelpWindow(const QString& file, qint16 command, const QString& key) {
-    // A collection that cannot be read has been reported by the window.
-    if (HelpWindow* window = HelpWindow::of(file)) {
-        if (command == clsRQCommonDialog::HELP_PARTIALKEY)
-            window->showSearch(key);
-        else
-            window->showContents();
-    }
+    // A collection that cannot be read has been reported by the help.
+    if (command == clsRQCommonDialog::HELP_PARTIALKEY)
+        help::showSearch(file, key);
+    else
+        help::showContents(file);
     return true;
 }
 } // namespace

@@ -1,6 +1,6 @@
 #include "pressure/app/CorvellCp2Help.h"
 
-#include "platform/help/HelpWindow.h"
+#include "platform/help/Help.h"
 
 #include <QCoreApplication>
 
@@ -11,12 +11,12 @@ QString collectionFile() {
 }
 
 void ShowHelpContents() {
-    if (HelpWindow* window = HelpWindow::of(collectionFile())) window->showContents();
+    help::showContents(collectionFile());
 }
 
 void install() {
     help::installHelpKey([](QWidget* inHand) {
-        if (HelpWindow* window = HelpWindow::of(collectionFile())) window->showPageOf(inHand);
+        help::showPageOf(collectionFile(), inHand);
     });
 }
 

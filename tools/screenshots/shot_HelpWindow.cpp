@@ -1,7 +1,7 @@
 // The help window of each program as a user meets it: Detailing at the page F1
 // opens in the Selvac window, SVDesign at its index looking up "bearing", Galern
 // at the search for "orography", CorvellCp2 at its contents.
-#include "platform/help/HelpWindow.h"
+#include "platform/help/module/HelpWindow.h"
 #include "tools/screenshots/ScreenshotRegistry.h"
 
 #include <QCoreApplication>

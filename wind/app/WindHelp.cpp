@@ -1,6 +1,6 @@
 #include "wind/app/WindHelp.h"
 
-#include "platform/help/HelpWindow.h"
+#include "platform/help/Help.h"
 
 #include <QCoreApplication>
 
@@ -11,11 +11,11 @@ QString collectionFile() {
 }
 
 void ShowHelpContents() {
-    if (HelpWindow* window = HelpWindow::of(collectionFile())) window->showContents();
+    help::showContents(collectionFile());
 }
 
 void ShowHelpContext(int context) {
-    if (HelpWindow* window = HelpWindow::of(collectionFile())) window->showTopic(QString::number(context));
+    help::showTopic(collectionFile(), QString::number(context));
 }
 
 } // namespace WindHelp

@@ -5,7 +5,7 @@
 #include "design/forms/frmColmInp.h"
 #include "design/forms/frmMezzInp.h"
 #include "DesignAppFixture.h"
-#include "platform/help/HelpWindow.h"
+#include "platform/help/module/HelpWindow.h"
 #include "tests/design/forms/FormTestSupport.h"
 
 #include <QFile>

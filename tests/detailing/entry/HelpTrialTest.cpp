@@ -13,7 +13,7 @@
 #include "framework/clsSaveFile.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/controls/RQTextBox.h"
-#include "platform/help/HelpWindow.h"
+#include "platform/help/module/HelpWindow.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "TestSupport.h"
 #include "TrialSteps.h"

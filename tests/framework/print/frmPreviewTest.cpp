@@ -7,7 +7,7 @@
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQForm.h"
 #include "platform/controls/RQHelpLine.h"
-#include "platform/help/HelpWindow.h"
+#include "platform/help/module/HelpWindow.h"
 #include "platform/ini/IniFile.h"
 #include "platform/print/ApplicationPrinter.h"
 #include "platform/print/PrintControl.h"

@@ -12,7 +12,7 @@
 #include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/controls/RQUnits.h"
-#include "platform/help/HelpWindow.h"
+#include "platform/help/module/HelpWindow.h"
 #include "platform/ini/IniFile.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "QtPrinting.h"

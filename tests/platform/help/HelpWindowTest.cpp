@@ -1,6 +1,6 @@
 // The help window over each program's shipped collection: contents, the index with
 // its lookup, full-text search, topics, a topic without a page and a missing file.
-#include "platform/help/HelpWindow.h"
+#include "platform/help/module/HelpWindow.h"
 
 #include "platform/prompts/ScriptedPrompts.h"
 #include "TestSupport.h"
@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -196,14 +198,14 @@ TEST_F(HelpWindowTest, TheWindowInHandIsTheNearestWithAPage) {
 
 TEST_F(HelpWindowTest, AMissingCollectionIsSaidByName) {
     const QString missing = testsupport::freshFolder("help") + "/help/Nothing.qhc";
-    EXPECT_EQ(HelpWindow::of(missing), nullptr);
+    EXPECT_FALSE(help::showContents(missing));
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_EQ(prompts.messages()[0].text, "The help file cannot be found:\r\r" + missing);
     EXPECT_EQ(prompts.messages()[0].title, "Help");
     // A file that is no collection cannot be opened, and says so.
     const QString broken = testsupport::freshFolder("help") + "/Broken.qhc";
     testsupport::writeAll(broken, "not a collection");
-    EXPECT_EQ(HelpWindow::of(broken), nullptr);
+    EXPECT_FALSE(help::showTopic(broken, "23"));
     ASSERT_EQ(prompts.messages().size(), 2);
     EXPECT_EQ(prompts.messages()[1].text, "The help file cannot be opened:\r\r" + broken);
 }
@@ -247,4 +249,22 @@ TEST_F(HelpWindowTest, HelpFromAModalDialogIsModalOverIt) {
     window->showContents();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowModality(), Qt::NonModal);
+}
+
+// Help is loaded the first time it is asked for: no program needs Qt Help, or
+// the help library, to start.
+TEST(HelpModule, NoProgramLoadsQtHelpToStart) {
+    for (const QString program : {"Detailing", "SVDesign", "Galern2_2", "CorvellCp2"}) {
+        SCOPED_TRACE(program.toStdString());
+        const QString file = QCoreApplication::applicationDirPath() + "/" + program;
+        ASSERT_TRUE(QFileInfo(file).isExecutable());
+        QProcess readelf;
+        readelf.start("readelf", {"--dynamic", file});
+        ASSERT_TRUE(readelf.waitForFinished(30000));
+        const QString needed = QString::fromUtf8(readelf.readAllStandardOutput());
+        ASSERT_TRUE(needed.contains("(NEEDED)"));
+        EXPECT_FALSE(needed.contains("libQt6Help")) << needed.toStdString();
+        EXPECT_FALSE(needed.contains("liborlesk_help")) << needed.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(QCoreApplication::applicationDirPath() + "/liborlesk_help.so").isFile());
 }

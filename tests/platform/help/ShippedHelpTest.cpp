@@ -3,7 +3,7 @@
 // (F1 asks for the window in hand by its class name). The numbers and windows are
 // read from the programs' sources, so a new window or context without a page
 // fails here.
-#include "platform/help/HelpWindow.h"
+#include "platform/help/module/HelpWindow.h"
 #include "platform/prompts/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // of the collection beside the program; the contents open at the first page.
 #include "pressure/app/CorvellCp2Help.h"
 
-#include "platform/help/HelpWindow.h"
+#include "platform/help/module/HelpWindow.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "pressure/app/TForm1.h"
 #include "RecordingCorvellCp2.h"

@@ -2,7 +2,7 @@
 // contents, at each help context, and from the windows' F1.
 #include "wind/app/WindHelp.h"
 
-#include "platform/help/HelpWindow.h"
+#include "platform/help/module/HelpWindow.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "RecordingWindEngine.h"
 #include "TestSupport.h"

@@ -1,6 +1,6 @@
-#include "platform/help/HelpWindow.h"
+#include "platform/help/module/HelpWindow.h"
 
-#include "platform/prompts/Prompts.h"
+#include "platform/help/HelpService.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,9 +45,8 @@ QHash<QString, QPointer<HelpWindow>>& windows() {
     return open;
 }
 
-void tell(const QString& text, const QString& path) {
-    Prompts::current().msgBox(text + QStringLiteral("\r\r") + path, vb::vbExclamation,
-                              QStringLiteral("Help"));
+void tell(QString* problem, const QString& text, const QString& path) {
+    if (problem) *problem = text + QStringLiteral("\r\r") + path;
 }
 
 // The working copy of a shipped collection, made afresh on the first use in a
@@ -81,11 +80,11 @@ bool registerPages(QHelpEngine& engine, const QString& shipped) {
 
 } // namespace
 
-HelpWindow* HelpWindow::of(const QString& collectionFile) {
+HelpWindow* HelpWindow::of(const QString& collectionFile, QString* problem) {
     const QString shipped = QFileInfo(collectionFile).absoluteFilePath();
     if (HelpWindow* known = windows().value(shipped)) return known;
     if (collectionFile.trimmed().isEmpty() || !QFileInfo(shipped).isFile()) {
-        tell(QStringLiteral("The help file cannot be found:"), collectionFile);
+        tell(problem, QStringLiteral("The help file cannot be found:"), collectionFile);
         return nullptr;
     }
     const QString copy = workingCopy(shipped);
@@ -98,7 +97,7 @@ HelpWindow* HelpWindow::of(const QString& collectionFile) {
         }
     }
     if (!engine) {
-        tell(QStringLiteral("The help file cannot be opened:"), collectionFile);
+        tell(problem, QStringLiteral("The help file cannot be opened:"), collectionFile);
         return nullptr;
     }
     auto* window = new HelpWindow(shipped, engine);
@@ -297,59 +296,34 @@ bool HelpWindow::showPageOf(const QWidget* inHand) {
     return showTopic(help::topicOf(inHand ? inHand->window() : nullptr));
 }
 
-namespace help {
-
-QString collectionBeside(const QString& programFolder, const QString& name) {
-    QString folder = programFolder;
-    if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
-    return folder + QStringLiteral("help/") + name + QStringLiteral(".qhc");
-}
-
-QString topicOf(const QWidget* window) {
-    if (!window) return {};
-    const QString name = QString::fromLatin1(window->metaObject()->className());
-    const qsizetype scope = name.lastIndexOf(QStringLiteral("::"));
-    return scope < 0 ? name : name.mid(scope + 2);
-}
-
 namespace {
-class HelpKeyFilter : public QObject {
-public:
-    std::function<void(QWidget*)> handler;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const QEvent::Type type = event->type();
-        if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_F1 || (key->modifiers() & ~Qt::KeypadModifier)) return false;
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget) return false;
-        // The override keeps the menus' F1 from firing; the press itself is then ours.
-        if (type == QEvent::ShortcutOverride) {
-            event->accept();
-            return true;
+class QtHelpService final : public HelpService {
+public:
+    Shown show(const QString& collection, Way way, const QString& text, const QWidget* inHand,
+               QString& problem) override {
+        HelpWindow* window = HelpWindow::of(collection, &problem);
+        if (!window) return Unusable;
+        switch (way) {
+        case Contents:
+            window->showContents();
+            return Page;
+        case Search:
+            window->showSearch(text);
+            return Page;
+        case Topic:
+            return window->showTopic(text) ? Page : NoPage;
+        case PageOf:
+            return window->showPageOf(inHand) ? Page : NoPage;
         }
-        if (key->isAutoRepeat()) return true;
-        handler(widget);
-        return true;
+        return NoPage;
     }
+    void closeAll() override { HelpWindow::closeAll(); }
 };
 
-QPointer<HelpKeyFilter>& keyFilter() {
-    static QPointer<HelpKeyFilter> filter;
-    return filter;
-}
 } // namespace
 
-void installHelpKey(std::function<void(QWidget* inHand)> handler) {
-    delete keyFilter().data();
-    if (!handler || !qApp) return;
-    auto* filter = new HelpKeyFilter;
-    filter->setParent(qApp);
-    filter->handler = std::move(handler);
-    keyFilter() = filter;
-    qApp->installEventFilter(filter);
+extern "C" Q_DECL_EXPORT void* orlesk_help_service(int interfaceVersion) {
+    static QtHelpService service;
+    return interfaceVersion == HelpService::kInterfaceVersion ? &service : nullptr;
 }
-
-} // namespace help

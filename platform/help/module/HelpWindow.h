@@ -1,6 +1,7 @@
 #pragma once
 // The help window of every program: a Qt Help collection shown with its
-// contents, its index and a full-text search beside the page in hand.
+// contents, its index and a full-text search beside the page in hand. It is
+// the help module's (liborlesk_help.so); programs reach it through Help.h.
 //
 // The collection ships beside the program (help/<Program>.qhc with its .qch);
 // the window works on a copy in the user's cache folder, where the search
@@ -8,7 +9,8 @@
 // by topic: a context number ("23") or a window's name ("frmSVEntry"), each
 // a keyword id of the collection. A topic without a page opens the contents
 // and says which topic was asked for.
-#include <functional>
+#include "platform/help/Help.h"
+
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -27,8 +29,8 @@ class HelpWindow : public QWidget {
     Q_OBJECT
 public:
     // The window of a collection, made on first use and kept for the run; null,
-    // with the user told, when the collection is not there or cannot be read.
-    static HelpWindow* of(const QString& collectionFile);
+    // with `problem` saying why, when the collection is not there or cannot be read.
+    static HelpWindow* of(const QString& collectionFile, QString* problem = nullptr);
     // Closes and forgets every help window (tests, and a program's end).
     static void closeAll();
 
@@ -74,18 +76,3 @@ private:
     QLabel* m_note = nullptr;
     QTextBrowser* m_page = nullptr;
 };
-
-namespace help {
-
-// The collection of a program beside the running program: <dir>/help/<name>.qhc.
-QString collectionBeside(const QString& programFolder, const QString& name);
-
-// F1 anywhere in the application hands the widget with the focus (or the
-// active window) to the handler; the keys' own shortcuts do not fire for it.
-// An empty handler takes the key away again.
-void installHelpKey(std::function<void(QWidget* inHand)> handler);
-
-// The topic of a window: its class name without a namespace.
-QString topicOf(const QWidget* window);
-
-} // namespace help
