@@ -302,7 +302,9 @@ void clsTransfer::Import() {
     char lastNames[kNamesWidth];
     std::fill(std::begin(lastNames), std::end(lastNames), ' ');
     qint32 namesRecord = 0; // the record the names are taken from, for the log
-    const QString* namesKind = nullptr;
+    // The kind of the file that named the job: a copy, as the kind each file
+    // is read with lives only while that file is read.
+    std::optional<QString> namesKind;
 
     m_validRecords = 0;
     const auto readFile = [&](const QByteArray& bytes, const QString& kind) {
@@ -340,7 +342,7 @@ void clsTransfer::Import() {
             if (type[0] != 'A' || (type[1] != 'A' && type[1] != 'H')) {
                 std::copy_n(type + kNamesColumn - 1, kNamesWidth, lastNames);
                 namesRecord = i;
-                namesKind = &kind;
+                namesKind = kind;
             }
         }
     };
