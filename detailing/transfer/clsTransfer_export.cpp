@@ -4,6 +4,7 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/ProjectSerial.h"
 #include "detailing/transfer/clsTransfer.h"
+#include "detailing/transfer/TransferValues.h"
 #include "framework/Clock.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/prompts/Prompts.h"
@@ -317,6 +318,12 @@ void clsTransfer::Export() {
             setSW_AH_ASSEMBLY_REF(ah.reference);
             setSW_AH_ASSEMBLY_QTY(formatZeros(ah.quantity, 5));
             setSW_AH_CONNECTIONS(formatZeros(ah.connections, 5));
+            // The import takes no more than a 16-bit count: a larger one, though
+            // it fits the field, would lose the assembly on the way back.
+            for (const auto& [caption, value] : {std::pair{"Assembly Quantity", ah.quantity},
+                                                 std::pair{"Assembly Connections", ah.connections}})
+                if (value < 0 || value > TransferValues::MaxQuantity)
+                    addMisfit(QLatin1String(caption), QString::number(value));
             RecordExport_PDZ();
         }
     }

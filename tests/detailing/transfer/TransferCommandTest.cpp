@@ -551,6 +551,38 @@ protected:
     QString logCaption;
 };
 
+// An assembly count the import could not take back stops the export, although
+// the field holds it; the largest the import takes goes out and comes back.
+TEST_F(TransferImport, AnAssemblyCountTheImportCannotTakeStopsTheExport) {
+    buildJob();
+    assemblies().Item(1).setQuantity(6554); // five connections a unit on C1 and C2
+    writeAll(folder + "/JOB.HQF", "old hqf");
+    writeAll(folder + "/JOB.PDZ", "old pdz");
+    prompts.clear();
+    prompts.answer(folder + "/JOB.HQF").answer(vb::vbYes);
+    clsTransfer refused;
+    refused.setInstance(&refused);
+    EXPECT_FALSE(refused.SaveFile());
+    EXPECT_EQ(prompts.messages().last().text,
+              "The transfer files have not been written, because these values do not fit their "
+              "fields:\r\r- Assembly: A1, Assembly Connections: 32770");
+    EXPECT_EQ(readAll(folder + "/JOB.HQF"), "old hqf");
+    EXPECT_EQ(readAll(folder + "/JOB.PDZ"), "old pdz");
+
+    assemblies().Item(1).setQuantity(6553);
+    prompts.clear();
+    prompts.answer(folder + "/JOB.HQF").answer(vb::vbYes);
+    clsTransfer out;
+    out.setInstance(&out);
+    ASSERT_TRUE(out.SaveFile());
+    newProject();
+    ASSERT_TRUE(importFile(folder + "/JOB.HQF"));
+    EXPECT_FALSE(log.contains("Not Recognised")) << log.toStdString();
+    ASSERT_TRUE(assemblies().KeyExists(QStringLiteral("A1")));
+    EXPECT_EQ(assemblies().Item(QStringLiteral("A1")).Quantity(), 6553);
+    EXPECT_EQ(assemblies().Item(QStringLiteral("A1")).Connections(), 32765);
+}
+
 TEST_F(TransferImport, QuestionsBeforeTheProjectIsReplaced) {
     addBar("OLD", "L145/65/16", 1, 3000);
     store.setDirty(true);
