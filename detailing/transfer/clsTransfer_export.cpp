@@ -145,7 +145,8 @@ bool clsTransfer::saveFileCommand() {
                                          "exported it, perhaps by another program or user.\r\rDo you want "
                                          "to replace it?\r\rYes: replace it\rNo: export under another "
                                          "name\rCancel: do not export"),
-                vb::vbYesNoCancel | vb::vbExclamation, kSaveTitle);
+                // Enter exports under another name: nothing another program wrote goes unasked.
+                vb::vbYesNoCancel | vb::vbExclamation | vb::vbDefaultButton2, kSaveTitle);
             if (answer == vb::vbNo) continue;
             if (answer != vb::vbYes) return false;
         }

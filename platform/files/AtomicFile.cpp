@@ -308,25 +308,27 @@ bool AtomicFile::sync() {
 }
 
 bool AtomicFile::putInPlace() {
-    if (m_expected) {
-        const std::optional<FileIdentity> now = identityAt(m_target);
-        if (now && !(*now == *m_expected)) {
-            discard();
-            m_state = State::Failed;
-            m_reason = QStringLiteral("another program changed the file while it was being saved");
-            return false;
-        }
-    }
+    // Asked just before the file is put in place: the old one is compared as
+    // late as it can be.
     const auto refused = [this] {
         if (const int error = injected(Step::Rename, m_target)) {
             fail(error);
             return true;
         }
+        if (m_expected) {
+            const std::optional<FileIdentity> now = identityAt(m_target);
+            if (now && !(*now == *m_expected)) {
+                discard();
+                m_state = State::Failed;
+                m_reason = QStringLiteral("another program changed the file while it was being saved");
+                return true;
+            }
+        }
         return false;
     };
     if (m_aside.isEmpty()) {
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd);
-        if (m_replacedSize < 0 && refused()) return false;
+        if ((m_replacedSize < 0 || m_expected) && refused()) return false;
         if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, m_target.constData(), AT_SYMLINK_FOLLOW) == 0) {
             ::close(m_fd);
             m_fd = -1;

@@ -474,6 +474,7 @@ TEST_F(TransferExport, ExportingOverFilesWrittenSinceTheLastExportAsksFirst) {
     EXPECT_FALSE(t.SaveFile());
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_EQ(prompts.messages()[0].text, question);
+    EXPECT_EQ(prompts.messages()[0].buttons, vb::vbYesNoCancel | vb::vbExclamation | vb::vbDefaultButton2);
     EXPECT_EQ(readAll(folder + "/SHARED.HQF"), "theirs");
 
     // No: the file dialog again, and another name.
