@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <QCoreApplication>
@@ -396,13 +395,9 @@ void clsSaveFile::ClearFileText() {
 }
 
 clsSaveFile::DiskStamp clsSaveFile::diskStamp(const QString& path) {
-    std::error_code error;
-    const std::filesystem::path where(path.toStdString());
-    const auto written = std::filesystem::last_write_time(where, error);
-    if (error) return {};
-    const auto size = std::filesystem::file_size(where, error);
-    if (error) return {};
-    return {path, qint64(written.time_since_epoch().count()), qint64(size)};
+    const std::optional<files::FileIdentity> identity = files::identityOf(path);
+    if (!identity) return {};
+    return {path, *identity};
 }
 
 void clsSaveFile::ReadData(const QString& path) {
@@ -438,6 +433,7 @@ void clsSaveFile::ReadData(const QString& path) {
         m_text->parse(bytes + more);
     }
     m_stamp = stamp;
+    m_agreed.reset();
 }
 
 QString clsSaveFile::UpdateLogStamp(const QDateTime& when) {
@@ -447,6 +443,10 @@ QString clsSaveFile::UpdateLogStamp(const QDateTime& when) {
 void clsSaveFile::WriteData(const QString& path) {
     setData(QStringLiteral("UpdateLog"), Common().AppVersion(), UpdateLogStamp(Clock::now()));
     files::AtomicFile file(path);
+    // Compared again at the replace: another program may write the file while this one is written.
+    const DiskStamp& expected = m_agreed && m_agreed->path == path ? *m_agreed : m_stamp;
+    if (!expected.path.isEmpty() && expected.path == path) file.replaceOnlyIf(expected.identity);
+    m_agreed.reset();
     // Written a part at a time as the text is put together, from a buffer
     // used again for every part: the disk starts on the first parts while
     // the rest are made, and no copy of the whole text is made.
@@ -504,6 +504,7 @@ bool clsSaveFile::NewFile() {
 
 void clsSaveFile::ResetToNew() {
     m_stamp = {};
+    m_agreed.reset();
     setBlank(true);
     setDirty(false);
     setFileName(QString());
@@ -556,9 +557,13 @@ bool clsSaveFile::SaveFile(const QString& FileNameToSave) {
                 "program or user.\r\rDo you want to replace it with your " +
                 described.toLower() + "?\r\rYes: replace it\rNo: save your " + described.toLower() +
                 " under another name\rCancel: do not save",
-            vb::vbYesNoCancel | vb::vbExclamation,
+            // Enter saves under another name: nothing of the other program's work goes unasked.
+            vb::vbYesNoCancel | vb::vbExclamation | vb::vbDefaultButton2,
             m_FileDescription.isEmpty() ? QStringLiteral("Save") : "Save " + m_FileDescription);
-        if (answer == vb::vbYes) break;
+        if (answer == vb::vbYes) {
+            m_agreed = diskStamp(name);
+            break;
+        }
         if (answer != vb::vbNo) return false;
         const std::optional<QString> chosen = askForFile(true);
         if (!chosen) return false;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/files/AtomicFile.h"
 // The design-file object of both main programs: the whole text of the current
 // project or design file held in memory and read and written by section and
 // key, the New, Open and Save commands with their file dialogs, the Blank,
@@ -338,8 +339,7 @@ private:
     // The file as last read or written here, to see whether another program wrote it since.
     struct DiskStamp {
         QString path;
-        qint64 written = 0;
-        qint64 size = -1;
+        files::FileIdentity identity; // a file replaced since has another inode
         bool operator==(const DiskStamp&) const = default;
     };
     static DiskStamp diskStamp(const QString& path);
@@ -361,4 +361,7 @@ private:
     std::unique_ptr<Text> m_text;
     bool m_keyRuns = true;
     DiskStamp m_stamp;
+    // The file as it stood when the user agreed to replace what another
+    // program wrote: the save replaces only that file.
+    std::optional<DiskStamp> m_agreed;
 };

@@ -83,6 +83,7 @@ void clsAccessories::OpenFile(clsSaveFile& store, const QString& section) {
         const QString typeName = store.Data(section, prefix + QStringLiteral("AccType"), QString());
         const std::optional<AccessoryType> type = AccessoryTypes::FromName(typeName);
         if (!type) {
+            if (typeName.isEmpty() && !holdsItem(store, section, n, items)) continue; // no such item
             const QString line = QStringLiteral("- ") + typeName + QLatin1Char('\r');
             if (!invalidTypes.contains(line)) invalidTypes += line;
             keepUnread(store, section, n, items);

@@ -15,24 +15,40 @@ bool unsigned_(const QString& field) {
     return kNoSign.contains(field);
 }
 
+// A mark's quantity and span are never left to chance: a row without them is
+// refused as one with text in them is, not read as none.
+bool required(const QString& field) {
+    static const QStringList kRequired = {QStringLiteral("Qty"), QStringLiteral("Span"),
+                                          QStringLiteral("Datum_1t2")};
+    return kRequired.contains(field);
+}
+
 } // namespace
 
 qint64 number(const RecordSet& set, const QString& field, qint64 low, qint64 high) {
-    if (!set.HasField(field)) return 0;
-    const QVariant value = set.Value(field);
-    if (value.isNull()) return 0;
     if (unsigned_(field)) low = qMax<qint64>(low, 0);
+    const auto refuse = [&](const QString& given) {
+        return RecordSetError(QStringLiteral("%1 of mark \"%2\" is not a whole number from %3 to %4: \"%5\".")
+                                  .arg(field, text(set, "Mark"))
+                                  .arg(low)
+                                  .arg(high)
+                                  .arg(given));
+    };
+    if (!set.HasField(field)) {
+        if (required(field)) throw refuse(QString());
+        return 0;
+    }
+    const QVariant value = set.Value(field);
+    if (value.isNull()) {
+        if (required(field)) throw refuse(QString());
+        return 0;
+    }
     // Checked as the text stored, before any conversion: "four" is not 0, and
     // 99999999999 is not what is left of it in 32 bits.
     const QString stored = value.toString().trimmed();
     bool ok = false;
     const qint64 n = stored.toLongLong(&ok);
-    if (!ok || n < low || n > high)
-        throw RecordSetError(QStringLiteral("%1 of mark \"%2\" is not a whole number from %3 to %4: \"%5\".")
-                                 .arg(field, text(set, "Mark"))
-                                 .arg(low)
-                                 .arg(high)
-                                 .arg(value.toString()));
+    if (!ok || n < low || n > high) throw refuse(value.toString());
     return n;
 }
 

@@ -15,10 +15,11 @@
 
 namespace InHouseFields {
 
-// The fields a set lacks are optional: they read as 0, empty or false.
+// The fields a set lacks are optional: they read as 0, empty or false; but
+// for a mark's quantity and span ("Qty", "Span", "Datum_1t2").
 // A whole number from low to high (from 0 for quantities and spans), checked
-// as the text stored; null reads 0. Anything else is a RecordSetError naming
-// the field and the row's mark.
+// as the text stored; null reads 0, but for a quantity or span. Anything else
+// is a RecordSetError naming the field and the row's mark.
 qint64 number(const RecordSet& set, const QString& field, qint64 low, qint64 high);
 qint16 i16(const RecordSet& set, const char* field);
 qint32 i32(const RecordSet& set, const char* field);

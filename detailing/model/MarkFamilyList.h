@@ -117,7 +117,9 @@ public:
             if (n <= stored && m_readAt.value(m.ID()) != n) stale.insert(prefix);
             if constexpr (requires { m.Holes().UnreadCount(); })
                 for (qint32 h = m.Holes().Count() + 1; h <= m.Holes().Count() + m.Holes().UnreadCount(); ++h)
-                    stale.insert(prefix + QStringLiteral("Holes") + QString::number(h) + QLatin1Char('_'));
+                    if (!m.Holes().UnreadStoredAt(store, section, prefix + QStringLiteral("Holes"), h))
+                        stale.insert(prefix + QStringLiteral("Holes") + QString::number(h) +
+                                     QLatin1Char('_'));
             ++n;
         }
         for (; n <= qMin(total, stored); ++n)
@@ -161,10 +163,17 @@ protected:
     void readAt(const QString& id, qint32 n) { m_readAt.insert(id, n); }
     // The marks kept as read: every key of item n, fetched from the section
     // once for all of them.
+    // An item number the file holds no key of (a gap in a damaged section) is
+    // nothing to keep: kept, it would be counted on the next save and then
+    // read as nothing, so that every save wrote another count.
     void keepUnread(const clsSaveFile& store, const QString& section, qint32 n,
                     std::optional<QHash<qint32, StoredKeys>>& items) {
+        if (holdsItem(store, section, n, items)) m_unread.push_back(items->value(n));
+    }
+    static bool holdsItem(const clsSaveFile& store, const QString& section, qint32 n,
+                          std::optional<QHash<qint32, StoredKeys>>& items) {
         if (!items) items = StoredKeys::items(store, section);
-        m_unread.push_back(items->value(n));
+        return !items->value(n).isEmpty();
     }
 
     KeyedCollection<Mark> m_marks;

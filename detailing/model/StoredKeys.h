@@ -26,6 +26,7 @@ public:
     // A stored value; fallback when the key was not there.
     QString value(const QString& key, const QString& fallback = QString()) const;
     bool isEmpty() const { return m_keys.isEmpty(); }
+    bool operator==(const StoredKeys&) const = default;
 
 private:
     QList<std::pair<QString, QString>> m_keys;

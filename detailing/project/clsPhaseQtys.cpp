@@ -5,6 +5,8 @@
 #include "detailing/project/ItemLines.h"
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
+#include "platform/vb/VbDate.h"
+#include "platform/vb/VbError.h"
 
 #include <algorithm>
 #include <array>
@@ -45,6 +47,18 @@ void clsPhaseQtys::OpenFile(ItemLines& lines, QByteArrayView listPrefixBytes, co
     // reference is missing: the rows found up to there are present.
     qint32 count = stated;
     bool bound = false;
+    // Positions of the rows filled from the file: a second row of one
+    // reference is merged into the first, not read over it.
+    std::vector<bool> filled;
+    const auto rowFor = [&](const QString& phaseRef, clsPhaseQty& scratch) -> clsPhaseQty& {
+        const qint32 at = IndexByRef(phaseRef);
+        if (at != 0 && at <= qint32(filled.size()) && filled[size_t(at - 1)]) return scratch;
+        clsPhaseQty& row = at != 0 ? Item(at) : Add();
+        const qint32 position = at != 0 ? at : Count();
+        if (qint32(filled.size()) < position) filled.resize(size_t(position), false);
+        filled[size_t(position - 1)] = true;
+        return row;
+    };
     ItemLines::Prefix key(listPrefixBytes);
     const qsizetype prefixSize = key.size();
     std::array<QByteArrayView, 6> v;
@@ -54,9 +68,10 @@ void clsPhaseQtys::OpenFile(ItemLines& lines, QByteArrayView listPrefixBytes, co
         // A row as the writer laid it out is taken from its lines.
         if (lines.take(ItemLines::Words(key.view()), kRowNames, v) == qsizetype(kRowNames.size())) {
             const QString phaseRef = store.ValueText(v[0]);
-            clsPhaseQty* row = PhaseByRef(phaseRef);
-            if (!row) row = &Add();
-            row->OpenFile(store, phaseRef, {v[1], v[2], v[3], v[4], v[5]});
+            clsPhaseQty scratch;
+            clsPhaseQty& row = rowFor(phaseRef, scratch);
+            row.OpenFile(store, phaseRef, {v[1], v[2], v[3], v[4], v[5]});
+            if (&row == &scratch) mergeRow(*PhaseByRef(phaseRef), scratch);
             continue;
         }
         const QString prefix = listPrefix.text() + QString::number(m) + QLatin1Char('_');
@@ -68,9 +83,51 @@ void clsPhaseQtys::OpenFile(ItemLines& lines, QByteArrayView listPrefixBytes, co
             if (m > count) break;
         }
         const QString phaseRef = ref ? store.ValueText(*ref) : QString();
-        clsPhaseQty* row = PhaseByRef(phaseRef);
-        if (!row) row = &Add();
-        row->OpenFile(keys, phaseRef);
+        clsPhaseQty scratch;
+        clsPhaseQty& row = rowFor(phaseRef, scratch);
+        row.OpenFile(keys, phaseRef);
+        if (&row == &scratch) mergeRow(*PhaseByRef(phaseRef), scratch);
+    }
+}
+
+namespace {
+bool blank(const clsPhaseQty& row) {
+    static const QDateTime zero = vb::zeroDate();
+    return row.Qty() == 0 && row.RevCode().isEmpty() && row.ExtCode().isEmpty() && row.revised() == zero &&
+           row.extracted() == zero;
+}
+// Whether the next export of the row's phase stamps it (see QtyByPhase).
+bool awaitsExport(const clsPhaseQty& row) {
+    return row.extracted() <= row.revised();
+}
+} // namespace
+
+void clsPhaseQtys::mergeRow(clsPhaseQty& into, const clsPhaseQty& more) {
+    if (blank(more)) return;
+    const qint32 total = qint32(into.Qty()) + more.Qty();
+    if (total > 32767 || total < -32768) throw vb::Error::overflow();
+    if (blank(into)) {
+        into.setQty(more.Qty());
+        into.setRevCode(more.RevCode());
+        into.setRevised(more.revised());
+        into.setExtCode(more.ExtCode());
+        into.setExtracted(more.extracted());
+        return;
+    }
+    // The quantities add up, as QtyByPhase counted both rows. The later
+    // revision stands; the merged row awaits export when either did.
+    const bool intoAwaits = awaitsExport(into), moreAwaits = awaitsExport(more);
+    const bool takeMoreExport = intoAwaits || moreAwaits
+                                    ? moreAwaits && (!intoAwaits || more.extracted() < into.extracted())
+                                    : more.extracted() > into.extracted();
+    into.setQty(qint16(total));
+    if (more.revised() > into.revised()) {
+        into.setRevCode(more.RevCode());
+        into.setRevised(more.revised());
+    }
+    if (takeMoreExport) {
+        into.setExtCode(more.ExtCode());
+        into.setExtracted(more.extracted());
     }
 }
 

@@ -97,5 +97,8 @@ public:
     auto end() const { return m_rows.end(); }
 
 private:
+    // A second row of one reference read from the file, merged into the first.
+    static void mergeRow(clsPhaseQty& into, const clsPhaseQty& more);
+
     KeyedCollection<clsPhaseQty> m_rows;
 };

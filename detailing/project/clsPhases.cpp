@@ -14,8 +14,20 @@ void clsPhases::OpenFile(const clsSaveFile& store, const QString& section) {
     const qint32 stated =
         vb::Variant(store.Data(section, QStringLiteral("Count"), QStringLiteral("0"))).toInt32();
     const qint32 n = store.CountPresent(section, QString(), stated);
-    for (qint32 position = 1; position <= n; ++position)
-        Add().OpenFile(store, section, QString::number(position) + "_");
+    for (qint32 position = 1; position <= n; ++position) {
+        clsPhase& read = Add();
+        read.OpenFile(store, section, QString::number(position) + "_");
+        // A reference listed twice is one phase: every quantity of a mark is
+        // found by its phase's reference, so the two would share one row and a
+        // second row would overwrite the first. Their dates are merged.
+        const qint32 first = IndexByRef(read.Ref());
+        if (first == Count()) continue;
+        clsPhase& kept = Item(first);
+        if (read.Created() < kept.Created()) kept.setCreated(read.Created());
+        if (read.revised() > kept.revised()) kept.setRevised(read.revised());
+        if (read.extracted() > kept.extracted()) kept.setExtracted(read.extracted());
+        Remove(Count());
+    }
 }
 
 qint32 clsPhases::IndexByRef(const QString& ref) const {

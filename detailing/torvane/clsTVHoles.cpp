@@ -43,11 +43,26 @@ void clsTVHoles::SaveFile(clsSaveFile& store, const QString& section, const QStr
         keys.write(store, section, prefix + QString::number(n++) + QLatin1Char('_'));
 }
 
+namespace {
+const QStringList& holeKeys() {
+    static const QStringList keys = {QStringLiteral("ID"), QStringLiteral("Datum"),
+                                     QStringLiteral("LeftOrRight"), QStringLiteral("Dimension"),
+                                     QStringLiteral("HoleType")};
+    return keys;
+}
+} // namespace
+
+bool clsTVHoles::UnreadStoredAt(const clsSaveFile& store, const QString& section, const QString& prefix,
+                                qint32 n) const {
+    const qint64 kept = qint64(n) - Count() - 1;
+    if (kept < 0 || kept >= qint64(m_unread.size())) return false;
+    return StoredKeys::read(store, section, prefix + QString::number(n) + QLatin1Char('_'), holeKeys()) ==
+           m_unread[size_t(kept)];
+}
+
 void clsTVHoles::OpenFile(const clsSaveFile& store, const QString& section, const QString& prefix,
                           const QString& mark, QString& error) {
-    static const QStringList kHoleKeys = {QStringLiteral("ID"), QStringLiteral("Datum"),
-                                          QStringLiteral("LeftOrRight"), QStringLiteral("Dimension"),
-                                          QStringLiteral("HoleType")};
+    const QStringList& kHoleKeys = holeKeys();
     const qint32 count = StrictFileValues::count(store, section, prefix + QStringLiteral("Count"), prefix);
     if (count == 0) return;
     const TorvaneHoleTypeList& types = Catalogues::holeTypes().TorvaneHoleTypes();

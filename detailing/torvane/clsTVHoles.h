@@ -52,6 +52,11 @@ public:
     void OpenFile(const clsSaveFile& store, const QString& section, const QString& prefix,
                   const QString& mark, QString& error);
     qint32 UnreadCount() const { return qint32(m_unread.size()); }
+    // Whether the store holds, under prefix & n & "_", the very keys of the
+    // hole kept unread that SaveFile writes at position n: they then stay
+    // where they stand in the file.
+    bool UnreadStoredAt(const clsSaveFile& store, const QString& section, const QString& prefix,
+                        qint32 n) const;
 
 private:
     std::vector<StoredKeys> m_unread;

@@ -4,6 +4,7 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/ProjectSerial.h"
 #include "detailing/transfer/clsTransfer.h"
+#include "detailing/transfer/TransferValues.h"
 #include "framework/Clock.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/prompts/Prompts.h"
@@ -144,7 +145,8 @@ bool clsTransfer::saveFileCommand() {
                                          "exported it, perhaps by another program or user.\r\rDo you want "
                                          "to replace it?\r\rYes: replace it\rNo: export under another "
                                          "name\rCancel: do not export"),
-                vb::vbYesNoCancel | vb::vbExclamation, kSaveTitle);
+                // Enter exports under another name: nothing another program wrote goes unasked.
+                vb::vbYesNoCancel | vb::vbExclamation | vb::vbDefaultButton2, kSaveTitle);
             if (answer == vb::vbNo) continue;
             if (answer != vb::vbYes) return false;
         }
@@ -207,38 +209,76 @@ bool clsTransfer::saveFileCommand() {
     if (!m_usePDZ && !m_pdzOut.isEmpty())
         throw std::logic_error("Records were written for a PDZ file that is not open");
 
-    // Both files are written aside in full first. Then the old PDZ is taken away before
-    // the new HQF is put in place, so that a failure or a kill in between never leaves a
-    // new HQF beside an old PDZ that an import would pair with it.
-    const auto refuse = [](const files::AtomicFile& file) {
+    // Both files are written aside in full first, and are on the disk before
+    // either old file is touched.
+    const auto refuse = [](const QString& path, const QString& why) {
         Prompts::current().msgBox(
-            QStringLiteral("Unable to Write Transfer File: ") + file.path() + QLatin1Char('\r') +
-                QStringLiteral("The file could not be written, because ") + file.reason() + QLatin1Char('.'),
+            QStringLiteral("Unable to Write Transfer File: ") + path + QLatin1Char('\r') +
+                QStringLiteral("The file could not be written, because ") + why + QLatin1Char('.'),
             vb::vbOKOnly | vb::vbCritical, kCannotContinue);
         return false; // the files written aside are dropped: the old files stay
     };
-    if (m_useHQF && !hqf.write(m_hqfOut)) return refuse(hqf);
-    if (m_usePDZ && !pdz.write(m_pdzOut)) return refuse(pdz);
-    // Both on the disk before either old file is touched, synced side by side
-    // so that one wait for the disk serves the pair.
-    if (!files::syncTogether({m_useHQF ? &hqf : nullptr, m_usePDZ ? &pdz : nullptr}))
-        return refuse(m_useHQF && !hqf.reason().isEmpty() ? hqf : pdz);
-    // The file of the pair this export does not write goes too (the user agreed to
-    // replace it): an old PDZ beside a new HQF, or an old HQF beside a new PDZ,
-    // would bring the old job back with the new one on import.
+    if (m_useHQF && !hqf.write(m_hqfOut)) return refuse(hqf.path(), hqf.reason());
+    if (m_usePDZ && !pdz.write(m_pdzOut)) return refuse(pdz.path(), pdz.reason());
+    // Synced side by side, so that one wait for the disk serves the pair.
+    if (!files::syncTogether({m_useHQF ? &hqf : nullptr, m_usePDZ ? &pdz : nullptr})) {
+        const files::AtomicFile& failed = m_useHQF && !hqf.reason().isEmpty() ? hqf : pdz;
+        return refuse(failed.path(), failed.reason());
+    }
+
+    // The pair is replaced together or not at all: an old HQF without its PDZ
+    // imports without its assemblies, and a new HQF beside an old PDZ brings the
+    // old assemblies back with the new job. The old files are kept under second
+    // names until both new ones are in place, and put back when a step fails.
+    // The file of the pair this export does not write goes too (the user agreed
+    // to replace it), before the other is put in place.
     const QString& oldFile = m_useHQF ? m_pdzPath : m_hqfPath;
     const QString oldKind = m_useHQF ? QStringLiteral("PDZ") : QStringLiteral("HQF");
-    if (QFileInfo(oldFile).suffix().compare(oldKind, Qt::CaseInsensitive) == 0 &&
-        QFileInfo::exists(oldFile) && !files::remove(oldFile)) {
-        Prompts::current().msgBox(QStringLiteral("Unable to Write Transfer File: ") + oldFile +
-                                      QLatin1Char('\r') +
-                                      QStringLiteral("The old file could not be replaced, because ") +
-                                      files::plainReason(EACCES) + QLatin1Char('.'),
-                                  vb::vbOKOnly | vb::vbCritical, kCannotContinue);
+    const bool removeOld = (!m_useHQF || !m_usePDZ) &&
+                           QFileInfo(oldFile).suffix().compare(oldKind, Qt::CaseInsensitive) == 0 &&
+                           QFileInfo::exists(oldFile);
+    struct Kept {
+        QString path, copy;
+        bool keep = false; // could not be put back: the copy stays for the user
+    };
+    QList<Kept> kept;
+    for (const auto& [path, writes] : {std::pair{&m_hqfPath, m_useHQF}, std::pair{&m_pdzPath, m_usePDZ}})
+        if ((writes || (removeOld && *path == oldFile)) && QFileInfo::exists(*path))
+            kept.append({*path, files::keepAside(*path)});
+    const auto dropKept = [&kept] {
+        for (const Kept& k : std::as_const(kept))
+            if (!k.copy.isEmpty() && !k.keep) files::remove(k.copy);
+    };
+    // Puts back the old file of path, or takes away the new one where there was none.
+    const auto putBack = [&kept](const QString& path) {
+        for (Kept& k : kept)
+            if (k.path == path) {
+                if (k.copy.isEmpty() || !files::putBack(k.copy, path)) k.keep = true;
+                return;
+            }
+        files::remove(path);
+    };
+    if (removeOld && !files::remove(oldFile)) {
+        const QString why = files::plainReason(errno);
+        dropKept();
+        Prompts::current().msgBox(
+            QStringLiteral("Unable to Write Transfer File: ") + oldFile + QLatin1Char('\r') +
+                QStringLiteral("The old file could not be replaced, because ") + why + QLatin1Char('.'),
+            vb::vbOKOnly | vb::vbCritical, kCannotContinue);
         return false;
     }
-    if (m_useHQF && !hqf.commit()) return refuse(hqf);
-    if (m_usePDZ && !pdz.commit()) return refuse(pdz);
+    files::AtomicFile& first = m_useHQF ? hqf : pdz;
+    if (!first.commit()) {
+        if (removeOld) putBack(oldFile);
+        dropKept();
+        return refuse(first.path(), first.reason());
+    }
+    if (m_useHQF && m_usePDZ && !pdz.commit()) {
+        putBack(m_hqfPath);
+        dropKept();
+        return refuse(pdz.path(), pdz.reason());
+    }
+    dropKept();
     QHash<QString, WrittenFile>& written = writtenByOpenProject();
     for (const QString& path : {m_hqfPath, m_pdzPath})
         written.insert(path, onDisk(path));
@@ -279,6 +319,12 @@ void clsTransfer::Export() {
             setSW_AH_ASSEMBLY_REF(ah.reference);
             setSW_AH_ASSEMBLY_QTY(formatZeros(ah.quantity, 5));
             setSW_AH_CONNECTIONS(formatZeros(ah.connections, 5));
+            // The import takes no more than a 16-bit count: a larger one, though
+            // it fits the field, would lose the assembly on the way back.
+            for (const auto& [caption, value] : {std::pair{"Assembly Quantity", ah.quantity},
+                                                 std::pair{"Assembly Connections", ah.connections}})
+                if (value < 0 || value > TransferValues::MaxQuantity)
+                    addMisfit(QLatin1String(caption), QString::number(value));
             RecordExport_PDZ();
         }
     }

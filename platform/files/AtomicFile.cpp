@@ -1,15 +1,17 @@
 #include "platform/files/AtomicFile.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <new>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
-#include <atomic>
-#include <new>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -49,15 +51,97 @@ void release(int fd) {
     }
 }
 
-// A name beside the target that no file has yet, as QSaveFile spells it.
+constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int kLetterCount = int(sizeof kLetters - 1);
+constexpr int kRandomLength = 4;
+constexpr int kBesideLength = kRandomLength + 2;
+
+// The last two letters of a name beside the target follow from the target's
+// name and the four letters before them, so that a name of the user's that
+// happens to have the same form ("a.txt.backup") is never taken for a copy.
+QByteArray checkLetters(QByteArrayView base, QByteArrayView random) {
+    quint32 hash = 2166136261u;
+    for (const QByteArrayView part : {base, random})
+        for (const char c : part)
+            hash = (hash ^ quint8(c)) * 16777619u;
+    QByteArray letters;
+    letters += kLetters[hash % kLetterCount];
+    letters += kLetters[(hash / kLetterCount) % kLetterCount];
+    return letters;
+}
+
+QByteArrayView baseName(const QByteArray& target) {
+    return QByteArrayView(target).sliced(target.lastIndexOf('/') + 1);
+}
+
+// A name beside the target that no file has yet, in the form QSaveFile gives
+// its names (the target's, a dot and six letters).
 QByteArray besideName(const QByteArray& target) {
-    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray name = target + '.';
-    for (int i = 0; i < 6; ++i)
-        name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
-    return name;
+    QByteArray random;
+    for (int i = 0; i < kRandomLength; ++i)
+        random += kLetters[QRandomGenerator::global()->bounded(kLetterCount)];
+    return target + '.' + random + checkLetters(baseName(target), random);
+}
+
+bool isBesideName(const char* name, QByteArrayView base) {
+    const QByteArrayView given(name);
+    if (given.size() != base.size() + 1 + kBesideLength || !given.startsWith(base) ||
+        given[base.size()] != '.')
+        return false;
+    const QByteArrayView random = given.sliced(base.size() + 1, kRandomLength);
+    return given.endsWith(checkLetters(base, random));
+}
+
+// Copies of the file written aside by a save that was stopped before it put
+// them in place (killed, or the power cut), each a whole file that nothing
+// else would ever take away. A copy a save is writing now is locked by it and
+// stays; so does one that is not the user's own regular file.
+void removeStaleCopies(const QByteArray& target) {
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
+    const QByteArrayView base = baseName(target);
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir) return;
+    const uid_t self = ::geteuid();
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!isBesideName(entry->d_name, base)) continue;
+        const int fd =
+            ::openat(::dirfd(dir), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == self &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+AtomicFile::FaultHook& faultHook() {
+    static AtomicFile::FaultHook hook;
+    return hook;
+}
+
+int injected(AtomicFile::Step step, const QByteArray& target) {
+    const AtomicFile::FaultHook& hook = faultHook();
+    return hook ? hook(step, QFile::decodeName(target)) : 0;
+}
+
+std::optional<FileIdentity> identityAt(const QByteArray& path) {
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0) return std::nullopt;
+    return FileIdentity{quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
+                        qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 } // namespace
+
+std::optional<FileIdentity> identityOf(const QString& path) {
+    return identityAt(QFile::encodeName(path));
+}
+
+void AtomicFile::setFaultForTests(FaultHook hook) {
+    faultHook() = std::move(hook);
+}
 
 QString plainReason(int error, const QString& fallback) {
     switch (error) {
@@ -73,7 +157,7 @@ QString plainReason(int error, const QString& fallback) {
     case EPERM:
         return QStringLiteral("permission to write there is refused");
     case EROFS:
-        return QStringLiteral("the disk can only be read");
+        return QStringLiteral("the disk is read-only");
     case ENOENT:
     case ENOTDIR:
         return QStringLiteral("the folder does not exist");
@@ -126,15 +210,26 @@ bool AtomicFile::open() {
     const QByteArray folder = QFile::encodeName(target.absolutePath());
     struct stat old {};
     const bool replacing = ::stat(m_target.constData(), &old) == 0;
-    // A file the user may not write is not replaced, although its folder would allow it.
-    if (replacing && ::access(m_target.constData(), W_OK) != 0) {
-        fail(EACCES);
+    // A file the user may not write is not replaced, although its folder would
+    // allow it; a disk mounted read-only is said as such.
+    if (replacing) {
+        int error = injected(Step::Check, m_target);
+        if (error == 0 && ::access(m_target.constData(), W_OK) != 0) error = errno;
+        if (error != 0) {
+            fail(error);
+            return false;
+        }
+    }
+    removeStaleCopies(m_target);
+    int fd = -1;
+    if (const int error = injected(Step::Create, m_target)) {
+        fail(error);
         return false;
     }
     errno = 0;
     // Written aside without a name where the system allows it, so that
     // nothing is left beside the file when the program is stopped midway.
-    int fd = g_namedAside ? -1 : ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (!g_namedAside) fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (fd < 0 && (g_namedAside || errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
         for (int tries = 0; fd < 0 && tries < 100; ++tries) {
             m_aside = besideName(m_target);
@@ -148,6 +243,9 @@ bool AtomicFile::open() {
         fail(QFileInfo(QString::fromLocal8Bit(folder)).isDir() ? error : ENOENT);
         return false;
     }
+    // Held until the file is in place: a copy left aside under a name is
+    // stale only once no save holds it (see removeStaleCopies).
+    (void)::flock(fd, LOCK_EX | LOCK_NB);
     m_fd = fd;
     // The new file keeps the old one's permissions, as the user set them.
     if (replacing) (void)::fchmod(m_fd, old.st_mode & 07777);
@@ -210,8 +308,27 @@ bool AtomicFile::sync() {
 }
 
 bool AtomicFile::putInPlace() {
+    // Asked just before the file is put in place: the old one is compared as
+    // late as it can be.
+    const auto refused = [this] {
+        if (const int error = injected(Step::Rename, m_target)) {
+            fail(error);
+            return true;
+        }
+        if (m_expected) {
+            const std::optional<FileIdentity> now = identityAt(m_target);
+            if (now && !(*now == *m_expected)) {
+                discard();
+                m_state = State::Failed;
+                m_reason = QStringLiteral("another program changed the file while it was being saved");
+                return true;
+            }
+        }
+        return false;
+    };
     if (m_aside.isEmpty()) {
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd);
+        if ((m_replacedSize < 0 || m_expected) && refused()) return false;
         if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, m_target.constData(), AT_SYMLINK_FOLLOW) == 0) {
             ::close(m_fd);
             m_fd = -1;
@@ -233,8 +350,7 @@ bool AtomicFile::putInPlace() {
             }
         }
     }
-    ::close(m_fd);
-    m_fd = -1;
+    if (refused()) return false;
     const int old = holdOpen(m_target, m_replacedSize);
     if (::rename(m_aside.constData(), m_target.constData()) != 0) {
         const int error = errno;
@@ -242,6 +358,8 @@ bool AtomicFile::putInPlace() {
         fail(error);
         return false;
     }
+    ::close(m_fd); // the lock goes with it, once the name is the file's own
+    m_fd = -1;
     release(old);
     m_aside.clear();
     return true;
@@ -317,11 +435,33 @@ bool remove(const QString& path) {
     struct stat st {};
     const int old = ::stat(name.constData(), &st) == 0 ? holdOpen(name, qint64(st.st_size)) : -1;
     if (::unlink(name.constData()) != 0) {
+        const int error = errno;
         if (old >= 0) ::close(old);
+        errno = error;
         return false;
     }
     release(old);
     return true;
+}
+
+QString keepAside(const QString& path) {
+    const QByteArray target = QFile::encodeName(path);
+    // A second name leaves the file where it is; a disk that gives a file
+    // only one name (FAT) has it moved aside instead.
+    for (const bool move : {false, true})
+        for (int tries = 0; tries < 100; ++tries) {
+            const QByteArray name = besideName(target);
+            if (move ? ::renameat2(AT_FDCWD, target.constData(), AT_FDCWD, name.constData(),
+                                   RENAME_NOREPLACE) == 0
+                     : ::link(target.constData(), name.constData()) == 0)
+                return QFile::decodeName(name);
+            if (errno != EEXIST) break;
+        }
+    return {};
+}
+
+bool putBack(const QString& kept, const QString& path) {
+    return ::rename(QFile::encodeName(kept).constData(), QFile::encodeName(path).constData()) == 0;
 }
 
 QString writeAtomically(const QString& path, const QByteArray& bytes) {

@@ -7,12 +7,27 @@
 // a file asks the disk to empty its cache, even when nothing is left to
 // write). Here every write and the one sync are checked, nothing is buffered,
 // and a failure keeps the old file and says why in plain words.
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
 namespace files {
+
+// What tells one file from another: a file replaced by another program has
+// another inode, one written in place another size or time.
+struct FileIdentity {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = -1;
+    qint64 modified = 0; // nanoseconds since the epoch
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// The identity of the file at path (a symbolic link followed); none when no file is there.
+std::optional<FileIdentity> identityOf(const QString& path);
 
 class AtomicFile {
 public:
@@ -37,6 +52,11 @@ public:
     // Drops what was written; the old file stays.
     void discard();
 
+    // The old file is replaced only while it is still this one: a file that
+    // another program wrote since it was looked at stays, and commit() fails
+    // saying so. Compared at the replace itself, not only before the write.
+    void replaceOnlyIf(const FileIdentity& old) { m_expected = old; }
+
     const QString& path() const { return m_path; }
     // Why the last step failed, in words a user understands ("the disk is full").
     const QString& reason() const { return m_reason; }
@@ -44,6 +64,14 @@ public:
     // Tests: files are written aside under a name of their own, as on a
     // file system that cannot make a file without one.
     static void setNamedAsideForTests(bool named);
+
+    // Tests: the steps at which the system may refuse a save. The hook is
+    // asked before each; a nonzero answer is the error number the step then
+    // fails with, as though the system had given it. A hook may also end the
+    // process there, as a kill would. An empty hook takes it away.
+    enum class Step { Check, Create, Rename };
+    using FaultHook = std::function<int(Step, const QString& target)>;
+    static void setFaultForTests(FaultHook hook);
 
 private:
     bool open();
@@ -63,6 +91,7 @@ private:
     qint64 m_written = 0;
     qint64 m_started = 0;
     qint64 m_replacedSize = -1; // the old file's, when there was one
+    std::optional<FileIdentity> m_expected;
     enum class State { Fresh, Open, Synced, Failed, Committed } m_state = State::Fresh;
 };
 
@@ -72,9 +101,18 @@ private:
 // its reason() and is dropped (the old file stays).
 bool syncTogether(std::initializer_list<AtomicFile*> files);
 
-// Removes a file (false when it could not be); its space is given back to the
-// system without the caller waiting for the disk.
+// Removes a file (false, with errno set, when it could not be); its space is
+// given back to the system without the caller waiting for the disk.
 bool remove(const QString& path);
+
+// Keeps the file at path under a second name beside it, in the form of a
+// copy a save left (so the next save of the file takes it away), so that it
+// can be put back after the file was replaced. Where the disk gives a file
+// one name only, the file is moved to that name. An empty name when there is
+// no file or it cannot be kept (errno says why).
+QString keepAside(const QString& path);
+// Puts a file kept aside back in place of what is at path now.
+bool putBack(const QString& kept, const QString& path);
 
 // Waits until the old files given back since are closed. Benchmarks call it
 // after a command, so the disk work it left behind is not charged to

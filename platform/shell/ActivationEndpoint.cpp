@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QTimer>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -20,6 +21,15 @@ namespace shell {
 namespace {
 
 constexpr qint64 kLineMax = 64;
+// A launcher asks once and waits a few seconds: more callers than this at
+// once, or one that says nothing for this long, is not one. Without a bound,
+// callers that never speak would hold every descriptor the program has and
+// leave none to save a file with.
+constexpr int kMaxCallers = 8;
+constexpr int kCallerTimeoutMs = 3000;
+// When the program has no descriptor left to take a caller with, the
+// listener is left alone for a while instead of being asked again at once.
+constexpr int kPauseWhenFullMs = 250;
 const QByteArray kActivate = "activate";
 
 QString socketName(const QString& captionPart) {
@@ -118,13 +128,19 @@ bool sendAll(int fd, QByteArrayView bytes, const QDeadlineTimer& deadline) {
 class ActivationEndpoint::Connection : public QObject {
 public:
     Connection(int fd, ActivationEndpoint* endpoint)
-        : QObject(endpoint), m_fd(fd), m_notifier(fd, QSocketNotifier::Read, this) {
+        : QObject(endpoint), m_endpoint(endpoint), m_fd(fd), m_notifier(fd, QSocketNotifier::Read, this) {
         connect(&m_notifier, &QSocketNotifier::activated, this, [this, endpoint] { read(endpoint); });
+        m_timeout.setSingleShot(true);
+        connect(&m_timeout, &QTimer::timeout, this, [this] { finish(); });
+        m_timeout.start(kCallerTimeoutMs);
     }
     ~Connection() override {
         m_notifier.setEnabled(false);
-        ::close(m_fd);
+        if (m_fd >= 0) ::close(m_fd);
+        m_endpoint->m_callers.removeOne(this);
     }
+    // Cut off at once, its descriptor given back.
+    void drop() { delete this; }
 
 private:
     void read(ActivationEndpoint* endpoint) {
@@ -150,11 +166,18 @@ private:
     }
     void finish() {
         m_notifier.setEnabled(false);
+        m_timeout.stop();
+        // The descriptor goes now, the object once its own signal is done.
+        ::close(m_fd);
+        m_fd = -1;
+        m_endpoint->m_callers.removeOne(this);
         deleteLater();
     }
 
+    ActivationEndpoint* m_endpoint;
     int m_fd;
     QSocketNotifier m_notifier;
+    QTimer m_timeout;
     QByteArray m_line;
 };
 
@@ -207,10 +230,13 @@ void ActivationEndpoint::close() {
     m_listener = -1;
     QFile::remove(m_path);
     m_path.clear();
+    delete m_resume;
+    m_resume = nullptr;
     // Callers still being answered are cut off, as the socket has gone.
     const QObjectList children = this->children();
     for (QObject* child : children)
         delete dynamic_cast<Connection*>(child);
+    m_callers.clear();
 }
 
 bool ActivationEndpoint::isOpen() const {
@@ -221,14 +247,29 @@ void ActivationEndpoint::accept() {
     for (;;) {
         const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR || errno == ECONNABORTED) continue;
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                // The caller stays queued, and the listener readable: asked again
+                // at once it would turn the processor round for nothing.
+                m_notifier->setEnabled(false);
+                if (!m_resume) {
+                    m_resume = new QTimer(this);
+                    m_resume->setSingleShot(true);
+                    connect(m_resume, &QTimer::timeout, this, [this] {
+                        if (m_notifier) m_notifier->setEnabled(true);
+                    });
+                }
+                m_resume->start(kPauseWhenFullMs);
+            }
             return; // none left waiting
         }
         if (!peerIsThisUser(fd)) {
             ::close(fd);
             continue;
         }
-        new Connection(fd, this);
+        // The newest caller is the one a launcher is waiting on: the longest waiting goes.
+        if (m_callers.size() >= kMaxCallers) m_callers.takeFirst()->drop();
+        m_callers.append(new Connection(fd, this));
     }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 #include <functional>
+#include <QList>
 #include <QObject>
 #include <QString>
 
 class QSocketNotifier;
+class QTimer;
 
 // How a launcher brings a running program forward without looking at window
 // titles, which any other program could copy: the program listens on a local
@@ -51,6 +53,8 @@ private:
     int m_listener = -1;
     QString m_path;
     QSocketNotifier* m_notifier = nullptr;
+    QTimer* m_resume = nullptr;   // takes callers again after the program ran out of descriptors
+    QList<Connection*> m_callers; // those not yet answered, the longest waiting first
 };
 
 } // namespace shell

@@ -1,7 +1,9 @@
 #include "platform/word/DocxDocument.h"
 
+#include <algorithm>
 #include <memory>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 #include <zip.h>
 
 namespace {
@@ -19,17 +21,6 @@ struct ArchiveCloser {
         if (z) zip_discard(z);
     }
 };
-
-QByteArray attribute(const QByteArray& element, const char* name) {
-    const QRegularExpression rx(QStringLiteral("\\b%1=\"([^\"]*)\"").arg(QLatin1String(name)));
-    const auto m = rx.match(QString::fromUtf8(element));
-    return m.hasMatch() ? m.captured(1).toUtf8() : QByteArray();
-}
-
-const QRegularExpression& bookmarkStartRx() {
-    static const QRegularExpression rx(QStringLiteral("<w:bookmarkStart\\b[^>]*>"));
-    return rx;
-}
 
 bool xmlAllows(char32_t c) {
     return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
@@ -120,7 +111,8 @@ QByteArray DocxDocument::pack(const QList<QPair<QString, QByteArray>>& parts, QS
             return fail(QStringLiteral("the document could not be made"));
         }
         const QByteArray utf8 = name.toUtf8();
-        const zip_int64_t index = zip_file_add(archive, utf8.constData(), part, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        const zip_int64_t index =
+            zip_file_add(archive, utf8.constData(), part, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
         if (index < 0) {
             zip_source_free(part);
             zip_discard(archive);
@@ -154,6 +146,48 @@ QByteArray DocxDocument::pack(const QList<QPair<QString, QByteArray>>& parts, QS
     return result;
 }
 
+bool DocxDocument::readBookmarks(TextPart& part, QString& why) {
+    QXmlStreamReader reader(part.text);
+    struct Start {
+        QString name, id;
+        qsizetype after = 0; // just past its element
+    };
+    QList<Start> starts;
+    QHash<QString, QList<qsizetype>> ends; // by id: where each end element begins, in order
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement) continue;
+        const QStringView element = reader.qualifiedName();
+        const bool start = element == QLatin1String("w:bookmarkStart");
+        if (!start && element != QLatin1String("w:bookmarkEnd")) continue;
+        const QXmlStreamAttributes attributes = reader.attributes();
+        const QString id = attributes.value(QLatin1String("w:id")).toString();
+        const qsizetype after = qsizetype(reader.characterOffset());
+        if (start) {
+            starts.append({attributes.value(QLatin1String("w:name")).toString(), id, after});
+        } else {
+            // No "<" stands inside an element's attributes: the last one before is its own.
+            const qsizetype begins = part.text.lastIndexOf(u'<', qMax<qsizetype>(after - 1, 0));
+            ends[id].append(begins < 0 ? after : begins);
+        }
+    }
+    if (reader.hasError()) {
+        why = QStringLiteral("line %1: %2").arg(reader.lineNumber()).arg(reader.errorString());
+        return false;
+    }
+    part.bookmarks.reserve(starts.size());
+    for (const Start& s : std::as_const(starts)) {
+        // Its values go before the first end of its id that follows it, so that they lie
+        // inside the bookmark and a later value follows them; without one, just after it.
+        qsizetype at = s.after;
+        if (const auto found = ends.constFind(s.id); found != ends.constEnd()) {
+            const auto next = std::upper_bound(found->begin(), found->end(), s.after - 1);
+            if (next != found->end()) at = *next;
+        }
+        part.bookmarks.append({s.name, at, QString()});
+    }
+    return true;
+}
+
 bool DocxDocument::load(const QByteArray& package) {
     QList<QPair<QString, QByteArray>> parts;
     QString why;
@@ -162,37 +196,58 @@ bool DocxDocument::load(const QByteArray& package) {
         return false;
     }
     bool hasBody = false;
-    for (const auto& part : parts)
-        if (part.first == QLatin1String("word/document.xml")) hasBody = true;
+    QList<TextPart> textParts;
+    QHash<QString, QList<QPair<qsizetype, qsizetype>>> byName;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const auto& [name, bytes] = parts[i];
+        if (name == QLatin1String("word/document.xml")) hasBody = true;
+        if (!holdsText(name)) continue;
+        TextPart part;
+        part.part = i;
+        part.text = QString::fromUtf8(bytes);
+        if (!readBookmarks(part, why)) {
+            m_error = QStringLiteral("its part %1 is damaged (%2)").arg(name, why);
+            return false;
+        }
+        for (qsizetype b = 0; b < part.bookmarks.size(); ++b)
+            byName[part.bookmarks[b].name.toCaseFolded()].append({textParts.size(), b});
+        textParts.append(std::move(part));
+    }
     if (!hasBody) {
         m_error = QStringLiteral("it has no document body");
         return false;
     }
-    m_parts = parts;
+    m_parts = std::move(parts);
+    m_textParts = std::move(textParts);
+    m_byName = std::move(byName);
+    m_unapplied = false;
     m_error.clear();
     return true;
 }
 
 QByteArray DocxDocument::save() const {
+    applyFills();
     QString why;
     QByteArray bytes = pack(m_parts, &why);
     m_error = bytes.isEmpty() ? why : QString();
     return bytes;
 }
 
+const QList<QPair<QString, QByteArray>>& DocxDocument::parts() const {
+    applyFills();
+    return m_parts;
+}
+
 QStringList DocxDocument::bookmarkNames() const {
     QStringList names;
-    for (const auto& [partName, xml] : m_parts) {
-        if (!holdsText(partName)) continue;
-        auto it = bookmarkStartRx().globalMatch(QString::fromUtf8(xml));
-        while (it.hasNext())
-            names.append(QString::fromUtf8(attribute(it.next().captured(0).toUtf8(), "w:name")));
-    }
+    for (const TextPart& part : m_textParts)
+        for (const Bookmark& b : part.bookmarks)
+            names.append(b.name);
     return names;
 }
 
 bool DocxDocument::hasBookmark(const QString& name) const {
-    return bookmarkNames().contains(name, Qt::CaseInsensitive);
+    return m_byName.contains(name.toCaseFolded());
 }
 
 QByteArray DocxDocument::runContent(const QString& value) {
@@ -236,33 +291,41 @@ QByteArray DocxDocument::runContent(const QString& value) {
 }
 
 bool DocxDocument::fill(const QString& name, const QString& value) {
-    const QByteArray run = "<w:r>" + runContent(value) + "</w:r>";
-    bool found = false;
-    for (auto& [partName, xml] : m_parts) {
-        if (!holdsText(partName)) continue;
-        QString text = QString::fromUtf8(xml);
-        qsizetype from = 0;
-        bool changed = false;
-        while (true) {
-            const auto start = bookmarkStartRx().match(text, from);
-            if (!start.hasMatch()) break;
-            from = start.capturedEnd();
-            const QByteArray element = start.captured(0).toUtf8();
-            if (QString::fromUtf8(attribute(element, "w:name")).compare(name, Qt::CaseInsensitive) != 0)
-                continue;
-            found = true;
-            const QString id = QString::fromUtf8(attribute(element, "w:id"));
-            // The value goes before the bookmark's end, so that it lies inside the
-            // bookmark and a later value for it follows this one.
-            const QRegularExpression endRx(QStringLiteral("<w:bookmarkEnd\\b[^>]*\\bw:id=\"%1\"[^>]*>")
-                                               .arg(QRegularExpression::escape(id)));
-            const auto end = endRx.match(text, from);
-            const qsizetype at = end.hasMatch() ? end.capturedStart() : from;
-            text.insert(at, QString::fromUtf8(run));
-            from = at + QString::fromUtf8(run).size();
-            changed = true;
-        }
-        if (changed) xml = text.toUtf8();
+    const auto found = m_byName.constFind(name.toCaseFolded());
+    if (found == m_byName.constEnd()) return false;
+    const QString run =
+        QStringLiteral("<w:r>") + QString::fromLatin1(runContent(value)) + QStringLiteral("</w:r>");
+    for (const auto& [part, bookmark] : *found) {
+        m_textParts[part].bookmarks[bookmark].values += run;
+        m_textParts[part].filled = true;
     }
-    return found;
+    m_unapplied = true;
+    return true;
+}
+
+void DocxDocument::applyFills() const {
+    if (!m_unapplied) return;
+    m_unapplied = false;
+    for (const TextPart& part : m_textParts) {
+        if (!part.filled) continue;
+        // Places in order; the values of bookmarks at one place in the order of the bookmarks.
+        QList<const Bookmark*> places;
+        for (const Bookmark& b : part.bookmarks)
+            if (!b.values.isEmpty()) places.append(&b);
+        std::stable_sort(places.begin(), places.end(),
+                         [](const Bookmark* a, const Bookmark* b) { return a->insertAt < b->insertAt; });
+        QString text;
+        qsizetype size = part.text.size();
+        for (const Bookmark* b : std::as_const(places))
+            size += b->values.size();
+        text.reserve(size);
+        qsizetype from = 0;
+        for (const Bookmark* b : std::as_const(places)) {
+            text += QStringView(part.text).sliced(from, b->insertAt - from);
+            text += b->values;
+            from = b->insertAt;
+        }
+        text += QStringView(part.text).sliced(from);
+        m_parts[part.part].second = text.toUtf8();
+    }
 }

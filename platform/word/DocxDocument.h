@@ -3,6 +3,7 @@
 // back to bytes. Only the parts that hold text (the body, headers and footers) are
 // touched; every other part is written back byte for byte.
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -23,8 +24,8 @@ public:
     // False when no part has the bookmark.
     bool fill(const QString& name, const QString& value);
 
-    // The parts by name, in package order.
-    const QList<QPair<QString, QByteArray>>& parts() const { return m_parts; }
+    // The parts by name, in package order, with the values filled so far.
+    const QList<QPair<QString, QByteArray>>& parts() const;
     QString error() const { return m_error; }
 
     // The package of these parts, in this order (also for building templates).
@@ -40,6 +41,27 @@ public:
 private:
     static bool holdsText(const QString& partName);
 
-    QList<QPair<QString, QByteArray>> m_parts;
+    // A part that holds text, read once with an XML reader: where each
+    // bookmark's values go (before the bookmark's end), and what was filled.
+    struct Bookmark {
+        QString name;
+        qsizetype insertAt = 0; // in the part's text
+        QString values;         // the runs filled, in order
+    };
+    struct TextPart {
+        qsizetype part = 0; // index in m_parts
+        QString text;       // as read
+        QList<Bookmark> bookmarks;
+        bool filled = false;
+    };
+    static bool readBookmarks(TextPart& part, QString& why);
+    // Puts the values filled into the parts, in one pass over each part's text.
+    void applyFills() const;
+
+    mutable QList<QPair<QString, QByteArray>> m_parts;
+    QList<TextPart> m_textParts;
+    // Case-folded bookmark name: (text part, bookmark) of each bookmark of that name.
+    QHash<QString, QList<QPair<qsizetype, qsizetype>>> m_byName;
+    mutable bool m_unapplied = false;
     mutable QString m_error;
 };

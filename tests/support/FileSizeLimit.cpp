@@ -70,6 +70,10 @@ ChildResult runWithFileSizeLimit(long long limitBytes, const std::function<QStri
         work);
 }
 
+ChildResult runInChildProcess(const std::function<QString()>& work) {
+    return runInChild([] { return true; }, work);
+}
+
 ChildResult runWithFailingSync(const std::function<QString()>& work) {
     return runInChild(
         [] {

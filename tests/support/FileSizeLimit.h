@@ -18,4 +18,8 @@ ChildResult runWithFileSizeLimit(long long limitBytes, const std::function<QStri
 // took its bytes. finished is false where the system cannot make syncs fail.
 ChildResult runWithFailingSync(const std::function<QString()>& work);
 
+// The work alone in a child process: one that ends the process midway (a
+// save killed) leaves the files as a kill would, and finished false.
+ChildResult runInChildProcess(const std::function<QString()>& work);
+
 } // namespace testsupport

@@ -49,7 +49,7 @@ TEST_F(AccessoryInHouseLoad, ColumnsGoOnlyIntoSlotsTheTypeHasAndNullKeepsTheDefa
         {"G1", 2, "n2", "n3", true, 3000, 45, 60, 7, 8, 9, "C145", null},
         {"G1", 9, "again", "", false, 1, 1, 1, 1, 1, 1, "x", "y"},
         {"", 1, "", "", null, null, null, null, null, null, null, null, null},
-        {"G2", null, null, null, null, null, null, null, null, null, null, null, null},
+        {"G2", 1, null, null, null, null, null, null, null, null, null, null, null},
     });
     list().Add();
     AccessoryInHouse::Load(list(), 3, marks);
@@ -67,7 +67,7 @@ TEST_F(AccessoryInHouseLoad, ColumnsGoOnlyIntoSlotsTheTypeHasAndNullKeepsTheDefa
     EXPECT_EQ(g1.Field_String(1), "None"); // null: the type's default
     const clsAccessory& g2 = list().Item(3);
     EXPECT_EQ(g2.mark(), "G2");
-    EXPECT_EQ(g2.Qty(), 0);
+    EXPECT_EQ(g2.Qty(), 1);
     EXPECT_EQ(g2.Field_String(0), "None");
     EXPECT_EQ(g2.Field_Integer(0), 0);
 
@@ -80,6 +80,17 @@ TEST_F(AccessoryInHouseLoad, ColumnsGoOnlyIntoSlotsTheTypeHasAndNullKeepsTheDefa
     EXPECT_EQ(v1.Field_Integer(0), 6010);
     EXPECT_EQ(v1.Field_String(1), "M 3161");
     EXPECT_NEAR(v1.Weight(), 6.0 * 11.1 + 1.54 + 0.77, 1e-9);
+}
+
+// A quantity left null or out is refused as one that is no number, not read as none.
+TEST_F(AccessoryInHouseLoad, ANullQuantityIsRefused) {
+    RecordSet marks = orderMarks({{"G1", 2}, {"G2", QVariant()}});
+    try {
+        AccessoryInHouse::Load(list(), 3, marks);
+        FAIL() << "no error";
+    } catch (const RecordSetError& e) {
+        EXPECT_EQ(e.message(), "Qty of mark \"G2\" is not a whole number from 0 to 32767: \"\".");
+    }
 }
 
 TEST_F(AccessoryInHouseLoad, AValueThatIsNoNumberNamesItsFieldAndMark) {

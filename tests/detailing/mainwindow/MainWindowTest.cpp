@@ -2,6 +2,7 @@
 #include "detailing/project/clsProject.h"
 #include "detailing/torvane/TorvaneProject.h"
 #include "MainWindowFixture.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/vb/VbDate.h"
 #include "SessionEndStandIn.h"
 
@@ -648,6 +649,8 @@ TEST_F(MainWindowTest, SavingOverAFileChangedSinceItWasOpenedAsksFirst) {
     ASSERT_EQ(m_prompts.messages().size(), 1);
     EXPECT_EQ(m_prompts.messages()[0].text, question);
     EXPECT_EQ(m_prompts.messages()[0].title, "Save Project");
+    // Enter saves under another name, never over the other program's work.
+    EXPECT_EQ(m_prompts.messages()[0].buttons, vb::vbYesNoCancel | vb::vbExclamation | vb::vbDefaultButton2);
     EXPECT_EQ(testsupport::readAll(path), theirs);
     EXPECT_TRUE(store().Dirty());
 
@@ -672,6 +675,45 @@ TEST_F(MainWindowTest, SavingOverAFileChangedSinceItWasOpenedAsksFirst) {
     EXPECT_EQ(m_prompts.messages().size(), 1);
     EXPECT_TRUE(testsupport::readAll(other).contains("ProjectName=MINE"));
     EXPECT_FALSE(store().Dirty());
+
+    // Another program writes the file while it is saved, after the question
+    // was answered (or with none to ask): the file is compared again at the
+    // replace, and what the other program wrote stays.
+    const auto writtenMeanwhile = [&] {
+        files::AtomicFile::setFaultForTests([&](files::AtomicFile::Step step, const QString& target) {
+            if (step == files::AtomicFile::Step::Rename && target == other)
+                testsupport::writeAll(other, "written meanwhile");
+            return 0;
+        });
+    };
+    const QString refused = "Unable to Save Project File: " + other +
+                            "\r\rThe file could not be written, because another program changed the file "
+                            "while it was being saved.\r\rThe file has not been changed.";
+    testsupport::writeAll(other, theirs);
+    writtenMeanwhile();
+    m_prompts.clear();
+    m_prompts.answer(vb::vbYes).answer(vb::vbOK);
+    Project().setDirty(true);
+    w.mnuFile_Click(3);
+    files::AtomicFile::setFaultForTests({});
+    EXPECT_EQ(testsupport::readAll(other), "written meanwhile");
+    ASSERT_EQ(m_prompts.messages().size(), 2);
+    EXPECT_EQ(m_prompts.messages().last().text, refused);
+    EXPECT_TRUE(store().Dirty());
+
+    m_prompts.clear();
+    m_prompts.answer(vb::vbYes); // replace what was written meanwhile
+    w.mnuFile_Click(3);
+    ASSERT_TRUE(testsupport::readAll(other).contains("ProjectName=MINE"));
+    writtenMeanwhile();
+    m_prompts.clear();
+    m_prompts.answer(vb::vbOK);
+    Project().setDirty(true);
+    w.mnuFile_Click(3); // nothing to ask
+    files::AtomicFile::setFaultForTests({});
+    EXPECT_EQ(testsupport::readAll(other), "written meanwhile");
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_EQ(m_prompts.messages().last().text, refused);
 }
 
 TEST_F(MainWindowTest, PrinterSetupRenamesThePrintButtonsPrinter) {

@@ -1,7 +1,7 @@
 // The project-file reader fed damaged copies of the test projects: whatever
 // opens at all, saved over the text it was read from as File Save does, opens
-// again to the same project. Marks kept as read, marks that move up when one
-// before them is dropped and values read leniently are what this catches.
+// again to the same project, and saved again is the same file. Marks kept as read, marks that move up when
+// one before them is dropped and values read leniently are what this catches.
 #include "detailing/app/basDetailing.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
@@ -125,8 +125,39 @@ TEST_F(ProjectFileFuzz, WhatOpensSavedOverItselfOpensTheSame) {
                 << seedName << " round " << round << "\ninput:\n"
                 << input.toStdString() << "\nsaved:\n"
                 << savedText.toStdString();
+            // Saved again unchanged, the file is byte for byte the one the first save wrote.
+            Project().SaveFile(again);
+            ASSERT_EQ(again.FileText().toStdString(), savedText.toStdString())
+                << seedName << " round " << round << "\ninput:\n"
+                << input.toStdString();
         }
     }
     // The damage is mild enough that most copies still open.
     EXPECT_GT(opened, 800);
+}
+
+// A damaged section whose item numbers have a gap (item 2 gone, item 3 kept)
+// is saved with the count of what it holds, the same at every save.
+TEST_F(ProjectFileFuzz, AGapInTheItemNumbersIsNotCountedOnSave) {
+    QByteArray text = testsupport::readAll(testsupport::dataPath("project/families.HQN"));
+    const qsizetype from = text.indexOf("[Accessories]\r\nCount=2\r\n");
+    const qsizetype to = text.indexOf("[EavesBeams]");
+    ASSERT_TRUE(from >= 0 && to > from);
+    QByteArray section = text.mid(from, to - from);
+    section.replace("Count=2\r\n", "Count=3\r\n").replace("\r\n2_", "\r\n3_");
+    text.replace(from, to - from, section);
+    clsSaveFile store;
+    store.setFileText(text);
+    QByteArray saved;
+    for (int save = 1; save <= 3; ++save) {
+        SCOPED_TRACE(save);
+        ASSERT_TRUE(openFrom(store));
+        Project().SaveFile(store);
+        EXPECT_EQ(store.Data("Accessories", "Count", ""), "2");
+        EXPECT_EQ(store.Data("Accessories", "2_Mark", ""), "X2");
+        if (save > 1) {
+            EXPECT_EQ(store.FileText().toStdString(), saved.toStdString());
+        }
+        saved = store.FileText();
+    }
 }

@@ -220,13 +220,50 @@ TEST(PhaseQtys, SaveAndOpenFillRowsByReference) {
     EXPECT_EQ(mark.Item(2).revised(), rev);
 }
 
-TEST(PhaseQtys, ReadingTakesTheLaterOfTwoRowsAndRefusesWhatCannotBeHeld) {
+// Two rows of one reference are one row, as the quantity of the phase counted
+// both: the quantities add up, the later revision stands, and the row awaits
+// export when either did. A row of nothing adds nothing.
+TEST(PhaseQtys, ReadingMergesTwoRowsOfOneReferenceAndRefusesWhatCannotBeHeld) {
     clsSaveFile store;
-    store.setFileText("[S]\r\n1_PhaseQtysCount= 2 pcs\r\n1_PhaseQtys1_PhaseRef=A\r\n1_PhaseQtys1_Qty=3\r\n"
-                      "1_PhaseQtys2_PhaseRef=A\r\n1_PhaseQtys2_Qty= 4 \r\n");
+    store.setFileText("[S]\r\n1_PhaseQtysCount= 3 pcs\r\n1_PhaseQtys1_PhaseRef=A\r\n1_PhaseQtys1_Qty=3\r\n"
+                      "1_PhaseQtys2_PhaseRef=A\r\n1_PhaseQtys2_Qty= 4 \r\n"
+                      "1_PhaseQtys3_PhaseRef=A\r\n1_PhaseQtys3_Qty=0\r\n");
     clsPhaseQtys list;
     list.OpenFile(store, "S", "1_PhaseQtys");
-    EXPECT_EQ(rows(list), QStringList({"A:4"}));
+    EXPECT_EQ(rows(list), QStringList({"A:7"}));
+
+    const auto day = [](int d) { return QDateTime(QDate(2024, 3, d), QTime(0, 0)); };
+    const struct {
+        const char* what;
+        QByteArray second;
+        QString revCode, extCode;
+        QDateTime revised, extracted;
+    } cases[] = {
+        {"exported, then revised unexported", "RevCode=C\r\n2_Revised=07/03/2024\r\n", "C", "", day(7),
+         vb::zeroDate()},
+        {"both exported after their revisions",
+         "RevCode=A\r\n2_Revised=01/03/2024\r\n2_ExtCode=A\r\n2_Extracted=09/03/2024\r\n", "B", "A", day(5),
+         day(9)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The first row: revised on the 5th and exported on the 6th.
+        store.setFileText(
+            "[S]\r\nCount=2\r\n1_PhaseRef=A\r\n1_Qty=3\r\n1_RevCode=B\r\n1_Revised=05/03/2024\r\n"
+            "1_ExtCode=B\r\n1_Extracted=06/03/2024\r\n2_PhaseRef=A\r\n2_Qty=4\r\n2_" +
+            c.second);
+        clsPhaseQtys merged;
+        merged.OpenFile(store, "S", "");
+        ASSERT_EQ(rows(merged), QStringList({"A:7"}));
+        EXPECT_EQ(merged.Item(1).RevCode(), c.revCode);
+        EXPECT_EQ(merged.Item(1).revised(), c.revised);
+        EXPECT_EQ(merged.Item(1).ExtCode(), c.extCode);
+        EXPECT_EQ(merged.Item(1).extracted(), c.extracted);
+    }
+
+    store.setFileText("[S]\r\nCount=2\r\n1_PhaseRef=A\r\n1_Qty=20000\r\n2_PhaseRef=A\r\n2_Qty=20000\r\n");
+    clsPhaseQtys tooMany;
+    EXPECT_THROW(tooMany.OpenFile(store, "S", ""), vb::Error);
 
     store.setFileText("[S]\r\n1_PhaseQtysCount=1\r\n1_PhaseQtys1_PhaseRef=A\r\n1_PhaseQtys1_Qty=many\r\n");
     clsPhaseQtys lenient;

@@ -99,6 +99,26 @@ TEST(Phases, SaveAndOpen) {
     Clock::clearFixed();
 }
 
+// A reference listed twice is read as one phase, with the earliest creation
+// and the latest revision and export of the two.
+TEST(Phases, AReferenceListedTwiceIsOnePhase) {
+    clsSaveFile store;
+    store.setFileText(
+        "[Phases]\r\nCount=3\r\n"
+        "1_Ref=P2\r\n1_Created=02/03/2024\r\n1_Revised=05/03/2024\r\n1_Extracted=08/03/2024\r\n"
+        "2_Ref=P1\r\n2_Created=01/03/2024\r\n"
+        "3_Ref=P2\r\n3_Created=28/02/2024\r\n3_Revised=06/03/2024\r\n3_Extracted=07/03/2024\r\n");
+    clsPhases phases;
+    phases.OpenFile(store, "Phases");
+    ASSERT_EQ(phases.Count(), 2);
+    EXPECT_EQ(phases.Item(1).Ref(), "P2");
+    EXPECT_EQ(phases.Item(1).Created(), QDateTime(QDate(2024, 2, 28), QTime(0, 0)));
+    EXPECT_EQ(phases.Item(1).revised(), QDateTime(QDate(2024, 3, 6), QTime(0, 0)));
+    EXPECT_EQ(phases.Item(1).extracted(), QDateTime(QDate(2024, 3, 8), QTime(0, 0)));
+    EXPECT_EQ(phases.Item(2).Ref(), "P1");
+    EXPECT_EQ(phases.IndexByRef("P1"), 2);
+}
+
 TEST(Phases, ReadingIsLenientButNotBlind) {
     Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(9, 30, 0)));
     clsSaveFile store;

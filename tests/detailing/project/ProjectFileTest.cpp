@@ -177,6 +177,35 @@ TEST_F(ProjectFileTest, KeysNoLongerWrittenStayButAreNotReadBack) {
     EXPECT_EQ(Project().Phases().Count(), 1);
 }
 
+// A phase listed twice is one phase, and the rows of its marks one row each:
+// saved and opened again and again, a mark keeps its quantity in the phase.
+TEST_F(ProjectFileTest, APhaseListedTwiceKeepsItsQuantities) {
+    QByteArray text = testsupport::readAll(testsupport::dataPath("project/phased.HQN"));
+    ASSERT_TRUE(text.contains("2_Ref=Phase 2\r\n"));
+    text.replace("2_Ref=Phase 2\r\n", "2_Ref=Phase 1\r\n");
+    store.setFileText(text);
+    QByteArray saved;
+    for (int save = 1; save <= 3; ++save) {
+        SCOPED_TRACE(save);
+        SetProject(std::make_unique<clsProject>());
+        Project().OpenFile(store);
+        ASSERT_EQ(Project().Phases().Count(), 1);
+        EXPECT_EQ(Project().Phases().Item(1).Ref(), "Phase 1");
+        EXPECT_EQ(Project().Phases().Item(1).revised(), QDateTime(QDate(2024, 3, 6), QTime(10, 15, 0)));
+        Project().SaveFile(store);
+        // The accessory's 5 in phase 1, and its 2 in a phase the project no longer has.
+        EXPECT_EQ(store.Data("Accessories", "1_PhaseQtys1_PhaseRef", ""), "Phase 1");
+        EXPECT_EQ(store.Data("Accessories", "1_PhaseQtys1_Qty", ""), "5");
+        EXPECT_EQ(store.Data("Accessories", "1_PhaseQtys2_PhaseRef", ""), "Phase 2");
+        EXPECT_EQ(store.Data("Accessories", "1_PhaseQtys2_Qty", ""), "2");
+        EXPECT_EQ(store.Data("Accessories", "1_PhaseQtysCount", ""), "2");
+        if (save > 1) {
+            EXPECT_EQ(store.FileText(), saved);
+        }
+        saved = store.FileText();
+    }
+}
+
 TEST_F(ProjectFileTest, ADamagedFileLeavesANewBlankUnnamedProject) {
     const QByteArray good = testsupport::readAll(testsupport::dataPath("project/phased.HQN"));
     const QString goodPath = folder + "/Good.HQN";

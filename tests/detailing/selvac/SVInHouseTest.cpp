@@ -151,6 +151,9 @@ TEST_F(SVInHouse_, NumbersAreCheckedAsStoredAndQuantitiesAndSpansHaveNoSign) {
         {"AssemblyQty", -1, "AssemblyQty of mark \"A1\" is not a whole number from 0 to 32767: \"-1\"."},
         {"Dim_A", "1.5",
          "Dim_A of mark \"A1\" is not a whole number from -2147483648 to 2147483647: \"1.5\"."},
+        // A quantity or span left null is refused as text in it is, not read as none.
+        {"Qty", QVariant(), "Qty of mark \"A1\" is not a whole number from 0 to 32767: \"\"."},
+        {"Span", QVariant(), "Span of mark \"A1\" is not a whole number from 0 to 2147483647: \"\"."},
     };
     for (const auto& c : cases) {
         bars().Clear();
@@ -174,6 +177,28 @@ TEST_F(SVInHouse_, NumbersAreCheckedAsStoredAndQuantitiesAndSpansHaveNoSign) {
     ASSERT_EQ(bars().Count(), 1);
     EXPECT_EQ(bars().Item(1).Notch_Depth(1), -5);
     EXPECT_EQ(bars().Item(1).Qty(), 12);
+}
+
+// A layout without the quantity or the span is refused, naming the mark and field.
+TEST_F(SVInHouse_, ALayoutWithoutQuantityOrSpanIsRefused) {
+    for (const char* left : {"Qty", "Span"}) {
+        SCOPED_TRACE(left);
+        RecordSet in;
+        in.Append("Mark", adodb::adVarChar, 6, adodb::adFldUnspecified);
+        for (const char* field : {"Qty", "Span"})
+            if (QByteArray(field) != left) in.Append(field, adodb::adInteger, 4, adodb::adFldIsNullable);
+        in.AddNew();
+        in.setValue("Mark", "R1");
+        in.setValue(QByteArray(left) == "Qty" ? "Span" : "Qty", 3);
+        bars().Clear();
+        try {
+            SVInHouse::Get(bars(), in, "S100");
+            ADD_FAILURE() << "taken";
+        } catch (const RecordSetError& e) {
+            EXPECT_EQ(e.message(), QString(left) + " of mark \"R1\" is not a whole number from 0 to " +
+                                       (QByteArray(left) == "Qty" ? "32767" : "2147483647") + ": \"\".");
+        }
+    }
 }
 
 // A field the order's layout leaves out reads blank, and the others keep theirs.

@@ -3,9 +3,12 @@
 #include "detailing/project/clsProject.h"
 #include "detailing/project/ProjectFamilies.h"
 #include "FileSizeLimit.h"
+#include "platform/files/AtomicFile.h"
 #include "TransferFixture.h"
 
+#include <cerrno>
 #include <QDir>
+#include <unistd.h>
 
 using testsupport::readAll;
 using testsupport::writeAll;
@@ -289,6 +292,83 @@ TEST_F(TransferExport, APdzThatCannotBePutInPlaceKeepsTheOldHqf) {
     EXPECT_NE(bars().Item(1).extracted(), Clock::now());
 }
 
+namespace {
+struct FaultAt {
+    FaultAt(const QString& file, int error) {
+        files::AtomicFile::setFaultForTests(
+            [file, error](files::AtomicFile::Step step, const QString& target) {
+                if (step != files::AtomicFile::Step::Rename || !target.endsWith(file)) return 0;
+                if (error == 0) _exit(9); // killed there
+                return error;
+            });
+    }
+    ~FaultAt() { files::AtomicFile::setFaultForTests({}); }
+};
+} // namespace
+
+// The pair is replaced together or not at all: a rename of either new file the
+// disk refuses puts the old pair back, whole, and names the file that failed; a
+// kill as the first is put in place leaves the old pair whole, and what it left
+// aside goes with the next export.
+TEST_F(TransferExport, ThePairIsReplacedTogetherOrNotAtAll) {
+    buildJob();
+    // Over JOB.HQF, yes to replacing the PDZ beside it.
+    const auto exportOver = [&](ScriptedPrompts& prompts) {
+        prompts.answer(folder + "/JOB.HQF").answer(vb::vbYes);
+        clsTransfer t;
+        t.setInstance(&t);
+        return t.SaveFile();
+    };
+    const auto oldPairKept = [&] {
+        EXPECT_EQ(readAll(folder + "/JOB.HQF"), "old hqf");
+        EXPECT_EQ(readAll(folder + "/JOB.PDZ"), "old pdz");
+    };
+    for (const QString failing : {"JOB.HQF", "JOB.PDZ"}) {
+        SCOPED_TRACE(failing.toStdString());
+        writeAll(folder + "/JOB.HQF", "old hqf");
+        writeAll(folder + "/JOB.PDZ", "old pdz");
+        ScriptedPrompts prompts;
+        {
+            FaultAt fault(failing, EIO);
+            EXPECT_FALSE(exportOver(prompts));
+        }
+        EXPECT_EQ(prompts.messages().last().text, "Unable to Write Transfer File: " + folder + "/" + failing +
+                                                      "\rThe file could not be written, because the disk "
+                                                      "reported a read or write error.");
+        oldPairKept();
+        EXPECT_EQ(QDir(folder).entryList({"JOB*"}, QDir::Files), QStringList({"JOB.HQF", "JOB.PDZ"}));
+        EXPECT_NE(bars().Item(1).extracted(), Clock::now());
+    }
+
+    // An export of the HQF alone takes the old PDZ away only with the old HQF.
+    newProject();
+    addBar("L1", "L145/65/16", 1, 3000);
+    {
+        FaultAt fault("JOB.HQF", EIO);
+        ScriptedPrompts prompts;
+        EXPECT_FALSE(exportOver(prompts));
+    }
+    oldPairKept();
+    EXPECT_EQ(QDir(folder).entryList({"JOB*"}, QDir::Files), QStringList({"JOB.HQF", "JOB.PDZ"}));
+
+    newProject();
+    buildJob();
+    const auto child = testsupport::runInChildProcess([&] {
+        FaultAt fault("JOB.HQF", 0);
+        ScriptedPrompts prompts;
+        return exportOver(prompts) ? QStringLiteral("exported") : QStringLiteral("refused");
+    });
+    EXPECT_FALSE(child.finished);
+    oldPairKept();
+    EXPECT_GT(QDir(folder).entryList({"JOB*"}, QDir::Files).size(), 2); // what the kill left aside
+
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(exportOver(prompts));
+    EXPECT_EQ(QDir(folder).entryList({"JOB*"}, QDir::Files), QStringList({"JOB.HQF", "JOB.PDZ"}));
+    EXPECT_NE(readAll(folder + "/JOB.HQF"), "old hqf");
+    EXPECT_NE(readAll(folder + "/JOB.PDZ"), "old pdz");
+}
+
 TEST_F(TransferExport, FileSetFollowsTheProject) {
     // loose bars only: the HQF alone, with its own filter and default extension
     addBar("B1", "L145/65/16", 1, 3000);
@@ -394,6 +474,7 @@ TEST_F(TransferExport, ExportingOverFilesWrittenSinceTheLastExportAsksFirst) {
     EXPECT_FALSE(t.SaveFile());
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_EQ(prompts.messages()[0].text, question);
+    EXPECT_EQ(prompts.messages()[0].buttons, vb::vbYesNoCancel | vb::vbExclamation | vb::vbDefaultButton2);
     EXPECT_EQ(readAll(folder + "/SHARED.HQF"), "theirs");
 
     // No: the file dialog again, and another name.
@@ -470,6 +551,38 @@ protected:
     QString log;
     QString logCaption;
 };
+
+// An assembly count the import could not take back stops the export, although
+// the field holds it; the largest the import takes goes out and comes back.
+TEST_F(TransferImport, AnAssemblyCountTheImportCannotTakeStopsTheExport) {
+    buildJob();
+    assemblies().Item(1).setQuantity(6554); // five connections a unit on C1 and C2
+    writeAll(folder + "/JOB.HQF", "old hqf");
+    writeAll(folder + "/JOB.PDZ", "old pdz");
+    prompts.clear();
+    prompts.answer(folder + "/JOB.HQF").answer(vb::vbYes);
+    clsTransfer refused;
+    refused.setInstance(&refused);
+    EXPECT_FALSE(refused.SaveFile());
+    EXPECT_EQ(prompts.messages().last().text,
+              "The transfer files have not been written, because these values do not fit their "
+              "fields:\r\r- Assembly: A1, Assembly Connections: 32770");
+    EXPECT_EQ(readAll(folder + "/JOB.HQF"), "old hqf");
+    EXPECT_EQ(readAll(folder + "/JOB.PDZ"), "old pdz");
+
+    assemblies().Item(1).setQuantity(6553);
+    prompts.clear();
+    prompts.answer(folder + "/JOB.HQF").answer(vb::vbYes);
+    clsTransfer out;
+    out.setInstance(&out);
+    ASSERT_TRUE(out.SaveFile());
+    newProject();
+    ASSERT_TRUE(importFile(folder + "/JOB.HQF"));
+    EXPECT_FALSE(log.contains("Not Recognised")) << log.toStdString();
+    ASSERT_TRUE(assemblies().KeyExists(QStringLiteral("A1")));
+    EXPECT_EQ(assemblies().Item(QStringLiteral("A1")).Quantity(), 6553);
+    EXPECT_EQ(assemblies().Item(QStringLiteral("A1")).Connections(), 32765);
+}
 
 TEST_F(TransferImport, QuestionsBeforeTheProjectIsReplaced) {
     addBar("OLD", "L145/65/16", 1, 3000);

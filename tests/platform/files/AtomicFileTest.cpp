@@ -169,7 +169,8 @@ TEST(AtomicFile, FilesSyncedTogether) {
     const auto writeThree = [&](bool commit) {
         files::AtomicFile a(names[0]), b(names[1]), c(names[2]);
         QString out;
-        if (!a.write(QByteArray(10, 'x')) || !b.write(QByteArray(5 << 20, 'y')) || !c.write(QByteArray(10, 'z')))
+        if (!a.write(QByteArray(10, 'x')) || !b.write(QByteArray(5 << 20, 'y')) ||
+            !c.write(QByteArray(10, 'z')))
             return QStringLiteral("not written");
         if (!files::syncTogether({&a, nullptr, &b, &c})) {
             for (files::AtomicFile* f : {&a, &b, &c})
@@ -233,4 +234,128 @@ TEST(AtomicFile, AnOldFileIsGivenBackWithoutKeepingItOpen) {
     // Once the releases are waited for, every old file is closed.
     files::waitForReleases();
     EXPECT_EQ(openFiles(), before);
+}
+
+namespace {
+struct FaultScope {
+    explicit FaultScope(files::AtomicFile::FaultHook hook) {
+        files::AtomicFile::setFaultForTests(std::move(hook));
+    }
+    ~FaultScope() { files::AtomicFile::setFaultForTests({}); }
+};
+using Step = files::AtomicFile::Step;
+} // namespace
+
+// A disk mounted read-only is said as such, whichever step meets it first;
+// the old file stays.
+TEST(AtomicFile, AReadOnlyDiskIsSaidAsSuch) {
+    const QString folder = testsupport::freshFolder("atomic");
+    const QString path = folder + "/a.txt";
+    for (const Step step : {Step::Check, Step::Create, Step::Rename}) {
+        SCOPED_TRACE(int(step));
+        writeAll(path, "old");
+        FaultScope fault([step](Step at, const QString&) { return at == step ? EROFS : 0; });
+        EXPECT_EQ(files::writeAtomically(path, "new"), "the disk is read-only");
+        EXPECT_EQ(readAll(path), "old");
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"a.txt"});
+    }
+    EXPECT_EQ(files::plainReason(EROFS), "the disk is read-only");
+    EXPECT_EQ(files::plainReason(EACCES), "permission to write there is refused");
+}
+
+// A save killed just as it puts its file in place leaves the whole old file
+// and a whole copy beside it; the next save of the file takes that copy away,
+// but not a copy another save is writing now, nor a file of another name.
+TEST(AtomicFile, TheNextSaveRemovesTheCopiesOfAKilledOne) {
+    const QString folder = testsupport::freshFolder("atomic");
+    const QString path = folder + "/a.txt";
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named);
+        files::AtomicFile::setNamedAsideForTests(named);
+        writeAll(path, "old");
+        for (int kill = 0; kill < 2; ++kill) {
+            const auto child = testsupport::runInChildProcess([&] {
+                FaultScope fault([](Step at, const QString&) {
+                    if (at == Step::Rename) _exit(9);
+                    return 0;
+                });
+                return files::writeAtomically(path, "new");
+            });
+            EXPECT_FALSE(child.finished);
+        }
+        EXPECT_EQ(readAll(path), "old");
+        QStringList left = QDir(folder).entryList(QDir::Files);
+        ASSERT_EQ(left.size(), 2); // the second kill's save took the first's copy away
+        for (const QString& name : left)
+            if (name != "a.txt") {
+                EXPECT_EQ(readAll(folder + "/" + name), "new");
+            }
+
+        writeAll(folder + "/a.txt.backup", "mine");  // a name of the user's, not a copy
+        writeAll(folder + "/b.txt.Ab12Cd", "other"); // another file's
+        files::AtomicFile running(path);             // a save of the file under way
+        ASSERT_TRUE(running.write("running"));
+        EXPECT_EQ(files::writeAtomically(path, "newer"), QString());
+        EXPECT_EQ(readAll(path), "newer");
+        QStringList expected = {"a.txt", "a.txt.backup", "b.txt.Ab12Cd"};
+        for (const QString& name : QDir(folder).entryList(QDir::Files))
+            if (!expected.contains(name)) {
+                EXPECT_TRUE(named) << name.toStdString(); // only the running save's own copy
+                EXPECT_EQ(readAll(folder + "/" + name), "running");
+                expected << name;
+            }
+        expected.sort();
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), expected);
+        EXPECT_TRUE(running.commit());
+        EXPECT_EQ(readAll(path), "running");
+        QFile::remove(folder + "/a.txt.backup");
+        QFile::remove(folder + "/b.txt.Ab12Cd");
+    }
+    files::AtomicFile::setNamedAsideForTests(false);
+}
+
+// A rename the disk refuses keeps the old file, says why and leaves nothing aside.
+TEST(AtomicFile, ARefusedRenameKeepsTheOldFile) {
+    const QString folder = testsupport::freshFolder("atomic");
+    const QString path = folder + "/a.txt";
+    for (const bool named : {false, true}) {
+        files::AtomicFile::setNamedAsideForTests(named);
+        writeAll(path, "old");
+        FaultScope fault([](Step at, const QString&) { return at == Step::Rename ? EIO : 0; });
+        EXPECT_EQ(files::writeAtomically(path, "new"), "the disk reported a read or write error");
+        EXPECT_EQ(readAll(path), "old");
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"a.txt"});
+    }
+    files::AtomicFile::setNamedAsideForTests(false);
+}
+
+// The old file is compared at the replace: one another program wrote after
+// the save looked at it (in place or by replacing it) stays.
+TEST(AtomicFile, AFileChangedDuringTheSaveIsNotReplaced) {
+    const QString folder = testsupport::freshFolder("atomic");
+    const QString path = folder + "/a.txt";
+    for (const bool replacedByOther : {false, true}) {
+        SCOPED_TRACE(replacedByOther);
+        writeAll(path, "old");
+        const std::optional<files::FileIdentity> seen = files::identityOf(path);
+        ASSERT_TRUE(seen);
+        files::AtomicFile file(path);
+        file.replaceOnlyIf(*seen);
+        ASSERT_TRUE(file.write("mine"));
+        if (replacedByOther)
+            ASSERT_EQ(files::writeAtomically(path, "old"), QString()); // same bytes, another inode
+        else
+            writeAll(path, "theirs");
+        EXPECT_FALSE(file.commit());
+        EXPECT_EQ(file.reason(), "another program changed the file while it was being saved");
+        EXPECT_EQ(readAll(path), replacedByOther ? "old" : "theirs");
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"a.txt"});
+    }
+    // Unchanged, or gone meanwhile: put in place.
+    writeAll(path, "old");
+    files::AtomicFile file(path);
+    file.replaceOnlyIf(*files::identityOf(path));
+    ASSERT_TRUE(file.write("mine"));
+    EXPECT_TRUE(file.commit());
+    EXPECT_EQ(readAll(path), "mine");
 }

@@ -1,14 +1,19 @@
 #include "platform/shell/ActivationEndpoint.h"
 
+#include <fcntl.h>
 #include <future>
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QTimer>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -160,4 +165,83 @@ TEST(ActivationEndpoint, ARequestInPiecesIsAnsweredWhileOtherCallersWait) {
     EXPECT_EQ(whileServing(answer), "ok");
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(silent.state() == QLocalSocket::ConnectedState);
+}
+
+namespace {
+int openDescriptors() {
+    int n = 0;
+    for (int fd = 0; fd < 4096; ++fd)
+        if (::fcntl(fd, F_GETFD) != -1) ++n;
+    return n;
+}
+double processorSeconds() {
+    rusage use{};
+    ::getrusage(RUSAGE_SELF, &use);
+    return double(use.ru_utime.tv_sec + use.ru_stime.tv_sec) +
+           double(use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e6;
+}
+} // namespace
+
+// Two hundred callers of the same user that connect and never speak, with
+// few descriptors to be had: the program does not spin, keeps descriptors to
+// save a file with, and still answers a launcher that asks.
+TEST(ActivationEndpoint, ManyIdleCallersNeitherSpinNorTakeTheProgramsDescriptors) {
+    ActivationEndpoint endpoint([] { return true; });
+    ASSERT_TRUE(endpoint.open("Idle Callers Test"));
+    const QByteArray path = QFile::encodeName(ActivationEndpoint::socketPath("Idle Callers Test"));
+
+    int ready[2], hold[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(hold), 0);
+    const pid_t idle = ::fork();
+    ASSERT_GE(idle, 0);
+    if (idle == 0) {
+        for (int n = 0; n < 200; ++n) {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            memcpy(address.sun_path, path.constData(), size_t(path.size()));
+            (void)::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        }
+        char byte = 1;
+        (void)!::write(ready[1], &byte, 1);
+        (void)!::read(hold[0], &byte, 1); // held until the test is done
+        _exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+    const int inUse = openDescriptors();
+    rlimit few = before;
+    few.rlim_cur = rlim_t(inUse + 40);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &few), 0);
+
+    const double started = processorSeconds();
+    {
+        QEventLoop serving; // waits for the endpoint's events, as the program's loop does
+        QTimer::singleShot(1000, &serving, &QEventLoop::quit);
+        serving.exec();
+    }
+    const double spent = processorSeconds() - started;
+    const int held = openDescriptors() - inUse;
+    // Descriptors left to save with: a file opened and written.
+    QFile file(QString::fromLocal8Bit(qgetenv("HOME")) + "/idle-callers.txt");
+    const bool saved = file.open(QIODevice::WriteOnly) && file.write("saved") == 5;
+    file.close();
+    auto answer = std::async(std::launch::async,
+                             [] { return ActivationEndpoint::requestActivation("Idle Callers Test"); });
+    const bool activated = whileServing(answer);
+
+    ::setrlimit(RLIMIT_NOFILE, &before);
+    (void)!::write(hold[1], &byte, 1);
+    ::waitpid(idle, nullptr, 0);
+    for (const int fd : {ready[0], ready[1], hold[0], hold[1]})
+        ::close(fd);
+
+    EXPECT_LT(spent, 0.5) << "seconds of processor in one second of serving";
+    EXPECT_LE(held, 10);
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(activated);
 }

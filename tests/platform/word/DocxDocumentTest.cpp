@@ -3,6 +3,7 @@
 #include "tests/platform/word/TemplateFixture.h"
 
 #include <gtest/gtest.h>
+#include <QElapsedTimer>
 
 using namespace wordtest;
 
@@ -96,9 +97,7 @@ TEST(DocxDocument, RefusesWhatIsNotAWordPackage) {
 TEST(DocxDocument, PackingStampsEveryPartWithAFixedDateNotTheClock) {
     const QByteArray bytes = DocxDocument::pack(templateParts());
     ASSERT_FALSE(bytes.isEmpty());
-    auto u16 = [&](qsizetype at) {
-        return int(uchar(bytes[at])) | int(uchar(bytes[at + 1])) << 8;
-    };
+    auto u16 = [&](qsizetype at) { return int(uchar(bytes[at])) | int(uchar(bytes[at + 1])) << 8; };
     int local = 0, central = 0;
     for (qsizetype at = bytes.indexOf("PK\x03\x04"); at >= 0; at = bytes.indexOf("PK\x03\x04", at + 4)) {
         EXPECT_EQ(u16(at + 10), 0) << "time at " << at;
@@ -112,4 +111,102 @@ TEST(DocxDocument, PackingStampsEveryPartWithAFixedDateNotTheClock) {
     }
     EXPECT_EQ(local, templateParts().size());
     EXPECT_EQ(central, local);
+}
+
+namespace {
+QList<QPair<QString, QByteArray>> withBody(const QByteArray& body) {
+    auto parts = templateParts();
+    for (auto& [name, bytes] : parts)
+        if (name == QLatin1String("word/document.xml")) bytes = body;
+    return parts;
+}
+} // namespace
+
+// A damaged body is refused with the place of the damage, not filled as
+// though it were whole; a bookmark without its end takes its value after it.
+TEST(DocxDocument, ADamagedBodyIsRefusedAndABookmarkWithoutItsEndStillTakesItsValue) {
+    const QByteArray ns = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
+    DocxDocument doc;
+    EXPECT_FALSE(doc.load(DocxDocument::pack(
+        withBody("<w:document " + ns + "><w:body><w:p><w:bookmarkStart w:id=\"1\" w:name=\"A\"</w:body>"))));
+    EXPECT_TRUE(doc.error().startsWith("its part word/document.xml is damaged (line 1: "))
+        << doc.error().toStdString();
+
+    ASSERT_TRUE(doc.load(DocxDocument::pack(withBody(
+        "<w:document " + ns +
+        "><w:body><w:p><w:bookmarkStart w:id=\"1\" w:name=\"A\"/><w:r><w:t>x</w:t></w:r></w:p></w:body>"
+        "</w:document>"))));
+    EXPECT_TRUE(doc.fill("a", "1"));
+    EXPECT_TRUE(doc.fill("A", "2"));
+    const QByteArray body = partOf(doc.save(), QStringLiteral("word/document.xml"));
+    EXPECT_TRUE(body.contains("w:name=\"A\"/><w:r><w:t xml:space=\"preserve\">1</w:t></w:r><w:r><w:t "
+                              "xml:space=\"preserve\">2</w:t></w:r><w:r><w:t>x</w:t>"))
+        << body.toStdString();
+}
+
+// Templates damaged at random (bytes cut, doubled, changed, unterminated tags)
+// are each read or refused at once, however they are damaged: a template read
+// once over its text, never once for every bookmark. What is read is filled
+// at every bookmark and comes out well formed.
+TEST(DocxDocument, DamagedTemplatesAreReadOrRefusedInTimeLinearInTheirSize) {
+    const QByteArray body = templateParts()[3].second;
+    ASSERT_TRUE(body.contains("<w:body>"));
+    quint32 seed = 20261219u;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    int read = 0;
+    for (int round = 0; round < 400; ++round) {
+        QByteArray damaged = body;
+        for (int edit = 0, edits = 1 + int(next() % 4); edit < edits; ++edit) {
+            const qsizetype at = qsizetype(next() % quint32(damaged.size()));
+            switch (next() % 4) {
+            case 0:
+                damaged.remove(at, qsizetype(next() % 40));
+                break;
+            case 1:
+                damaged.insert(at, damaged.mid(at, qsizetype(next() % 200)));
+                break;
+            case 2:
+                damaged[at] = "<>\"/=x "[next() % 7];
+                break;
+            default: // many bookmarks that never end their tags, as in the template that took half a minute
+                for (int n = 0; n < 60; ++n)
+                    damaged.insert(at, "<w:bookmarkStart w:id=\"" + QByteArray::number(n) + "\" w:name=\"B" +
+                                           QByteArray::number(n) + "\"");
+            }
+        }
+        DocxDocument doc;
+        if (!doc.load(DocxDocument::pack(withBody(damaged)))) {
+            EXPECT_FALSE(doc.error().isEmpty());
+            continue;
+        }
+        ++read;
+        for (const QString& name : doc.bookmarkNames())
+            doc.fill(name, QStringLiteral("v"));
+        const QByteArray out = doc.save();
+        ASSERT_FALSE(out.isEmpty());
+        EXPECT_EQ(firstMalformedPart(out), QString()) << damaged.toStdString();
+    }
+    EXPECT_GT(read, 0);
+    EXPECT_LT(clock.elapsed(), 3000);
+
+    // A large template with many bookmarks, filled at every one.
+    QByteArray large =
+        "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>";
+    for (int n = 0; n < 20000; ++n)
+        large += "<w:p><w:bookmarkStart w:id=\"" + QByteArray::number(n) + "\" w:name=\"M" +
+                 QByteArray::number(n) + "\"/><w:bookmarkEnd w:id=\"" + QByteArray::number(n) + "\"/></w:p>";
+    large += "</w:body></w:document>";
+    clock.restart();
+    DocxDocument doc;
+    ASSERT_TRUE(doc.load(DocxDocument::pack(withBody(large))));
+    for (int n = 0; n < 20000; ++n)
+        ASSERT_TRUE(doc.fill("m" + QString::number(n), QString::number(n)));
+    const QByteArray filled = partOf(doc.save(), QStringLiteral("word/document.xml"));
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_EQ(bookmarkText(filled, QStringLiteral("M19999")), QStringLiteral("19999"));
 }
