@@ -24,6 +24,12 @@ bool fileExists(const QString& path) {
     return info.exists() && !info.isDir();
 }
 
+// Only a regular file is opened: a FIFO in the file's place would hold the
+// program until something wrote to it, and nothing else holds map data.
+bool openMapFile(QFile& file) {
+    return QFileInfo(file.fileName()).isFile() && file.open(QIODevice::ReadOnly);
+}
+
 bool validCategory(char c) {
     return c >= CategoryBase && c <= CategoryBase + MaxCategory;
 }
@@ -76,7 +82,7 @@ bool GBCkmBytes(CellGrid& grid, int mapType, int square) {
         return false;
     }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!openMapFile(file)) {
         MapLastError = CannotOpen;
         ReportMapError(QStringLiteral("GBCkmBytes: ") + path + QStringLiteral(" reset error"));
         return false;
@@ -104,7 +110,7 @@ bool UK10Cat(Grid10& grid) {
         return false;
     }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!openMapFile(file)) {
         MapLastError = CannotOpen;
         ReportMapError(QStringLiteral("UK10CAT: File reset failure"));
         return false;

@@ -6,10 +6,15 @@
 #include "platform/prompts/ScriptedPrompts.h"
 #include "wind/maplib/MapSquares.h"
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <fcntl.h>
 #include <QFile>
 #include <random>
+#include <thread>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -109,6 +114,32 @@ TEST_F(MapLibTest, FileErrorsGiveTheirCodesAndTexts) {
     EXPECT_FALSE(GBCkmBytes(grid, CategoryMap, 3));
     EXPECT_EQ(MapLastError, CannotOpen);
     ::close(fd);
+    QFile::remove(path("GBBCAT.QWL"));
+    EXPECT_EQ(sink.lines, QStringList({"GBCkmBytes: " + folder + "/GBBCAT.QWL reset error (10)"}));
+    sink.lines.clear();
+
+    // A FIFO in the file's place is not opened, so nothing waits on a writer.
+    const QByteArray fifo = QFile::encodeName(path("GBBCAT.QWL"));
+    QFile::remove(path("GBBCAT.QWL"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    std::atomic<bool> done{false}, opened{false};
+    std::thread writer([&] {
+        // Opening for writing succeeds only while a reader holds the FIFO open.
+        for (int n = 0; n < 600 && !done; ++n) {
+            const int w = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+            if (w >= 0) {
+                ::close(w);
+                opened = true;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    EXPECT_FALSE(GBCkmBytes(grid, CategoryMap, 3));
+    done = true;
+    writer.join();
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(MapLastError, CannotOpen);
     QFile::remove(path("GBBCAT.QWL"));
     EXPECT_EQ(sink.lines, QStringList({"GBCkmBytes: " + folder + "/GBBCAT.QWL reset error (10)"}));
     sink.lines.clear();
