@@ -1,7 +1,7 @@
 // What a medium made by make_media installs, and what its setup refuses: a
 // medium changed after it was made, links that lead outside the install folder,
 // another product's or a newer version.
-#include "LauncherFixture.h"
+#include "MediaFixture.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,39 +9,9 @@
 #include <QFileInfo>
 #include <QProcess>
 
+using namespace mediatest;
+
 namespace {
-
-struct Ran {
-    int exitCode = -1;
-    QString output;
-};
-
-Ran run(const QString& program, const QStringList& args, const QProcessEnvironment& env) {
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, args);
-    if (!process.waitForFinished(120000)) return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAll())};
-}
-
-// This test program's own build folder, whichever it is.
-QString buildFolder() {
-    return QDir(QCoreApplication::applicationDirPath() + "/..").absolutePath();
-}
-
-const QString& madeMedium() {
-    static const QString folder = [] {
-        const QString medium = testsupport::freshFolder("made-medium");
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("BUILD_DIR", buildFolder());
-        const Ran made =
-            run("bash", {ORLESK_SOURCE_DIR "/tools/media/make_media", "--no-build", medium}, env);
-        EXPECT_EQ(made.exitCode, 0) << made.output.toStdString();
-        return medium;
-    }();
-    return folder;
-}
 
 // Every file under the folder, as paths relative to it.
 QStringList filesUnder(const QString& folder) {
@@ -55,19 +25,8 @@ QStringList filesUnder(const QString& folder) {
 
 } // namespace
 
-class MediumInstallTest : public ::testing::Test {
+class MediumInstallTest : public NewUserTest {
 protected:
-    void SetUp() override {
-        home = testsupport::freshFolder("home");
-        env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home);
-        env.remove("ORLESK_INSTALL_ROOT");
-        env.insert("XDG_CONFIG_HOME", home + "/.config");
-        env.insert("XDG_DATA_HOME", home + "/.local/share");
-        registry::RegistryStore::setFolderOverride(home + "/.config/Orlesk/registry");
-    }
-    void TearDown() override { registry::RegistryStore::setFolderOverride({}); }
-
     Ran setup(const QString& medium, const QStringList& args = {}) const {
         return run("/bin/sh", QStringList{medium + "/VADevod.exe"} + args, env);
     }
@@ -86,9 +45,6 @@ protected:
         if (!value) return std::nullopt;
         return value->toText();
     }
-
-    QString home;
-    QProcessEnvironment env;
 };
 
 TEST_F(MediumInstallTest, AnInstalledProductHoldsEveryFileTheBuildLaysOutForIt) {

@@ -1,6 +1,6 @@
 // The medium as make_media lays it out, and its setup program as a user runs it.
 #include "framework/clsCommon.h"
-#include "LauncherFixture.h"
+#include "MediaFixture.h"
 
 #include <locale.h>
 #include <QCoreApplication>
@@ -8,42 +8,11 @@
 #include <QFileInfo>
 #include <QProcess>
 
+using namespace mediatest;
+
 namespace {
 
 const QString kKey = "SOFTWARE\\Haldor Building Components\\Detailing";
-
-struct Ran {
-    int exitCode = -1;
-    QString output;
-};
-
-Ran run(const QString& program, const QStringList& args, const QProcessEnvironment& env = {}) {
-    QProcess process;
-    if (!env.isEmpty()) process.setProcessEnvironment(env);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, args);
-    if (!process.waitForFinished(120000)) return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAll())};
-}
-
-// make_media over the build this test belongs to (its programs sit beside the test),
-// whatever folder that build is in.
-Ran makeMedia(const QString& folder) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("BUILD_DIR", QCoreApplication::applicationDirPath() + "/..");
-    return run("bash", {ORLESK_SOURCE_DIR "/tools/media/make_media", "--no-build", folder}, env);
-}
-
-// A medium of this build, laid out once for every test here.
-const QString& madeMedium() {
-    static const QString folder = [] {
-        const QString medium = testsupport::freshFolder("medium");
-        const Ran made = makeMedia(medium);
-        EXPECT_EQ(made.exitCode, 0) << made.output.toStdString();
-        return medium;
-    }();
-    return folder;
-}
 
 std::optional<QString> registryText(const QString& name) {
     const auto value = registry::RegistryStore().value(registry::HKEY_LOCAL_MACHINE, kKey, name);
@@ -53,24 +22,10 @@ std::optional<QString> registryText(const QString& name) {
 
 } // namespace
 
-class SetupScriptTest : public ::testing::Test {
+class SetupScriptTest : public NewUserTest {
 protected:
-    void SetUp() override {
-        // The user's own folders, empty, as for a new user.
-        home = testsupport::freshFolder("home");
-        env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home);
-        env.remove("ORLESK_INSTALL_ROOT");
-        env.insert("XDG_CONFIG_HOME", home + "/.config");
-        env.insert("XDG_DATA_HOME", home + "/.local/share");
-        registry::RegistryStore::setFolderOverride(home + "/.config/Orlesk/registry");
-    }
-    void TearDown() override { registry::RegistryStore::setFolderOverride({}); }
     Ran setup() const { return run("/bin/sh", {madeMedium() + "/VADevod.exe"}, env); }
     QString registryFile() const { return home + "/.config/Orlesk/registry/HKEY_LOCAL_MACHINE.ini"; }
-
-    QString home;
-    QProcessEnvironment env;
 };
 
 TEST_F(SetupScriptTest, TheMediumHoldsTheLaunchersTheSetupAndEachBuiltProduct) {
