@@ -101,9 +101,14 @@ const std::vector<GridCells::Column>& EBEntry::HoleGroups_Columns() {
         {QStringLiteral("+/-"), EditorKind::List, Align::Centre, QStringLiteral("+[tttt]")},
         {QStringLiteral("Dimension (mm)"), EditorKind::Text, Align::Right, QStringLiteral("9999")},
         {QStringLiteral("Hole Group"), EditorKind::None, Align::Centre, QStringLiteral("[tttt]"),
-         Sample::WidestEBGroup},
+         Sample::Widest,
+         [](const QFontMetrics& fm) {
+             return Catalogues::holeTypes().EavesBeamHoleTypes().GroupNames(fm, true);
+         }},
         {QStringLiteral("Hole Type"), EditorKind::List, Align::Centre, QStringLiteral("[tttt]"),
-         Sample::WidestEBType}};
+         Sample::Widest, [](const QFontMetrics& fm) {
+             return Catalogues::holeTypes().EavesBeamHoleTypes().TypeNames(fm, true);
+         }}};
     return columns;
 }
 

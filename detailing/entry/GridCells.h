@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+class QFontMetrics;
+
 namespace GridCells {
 
 // Codes and their texts, in list order. Text comparisons are exact.
@@ -40,25 +42,11 @@ qint16 number16(const QString& text);
 
 enum class Align { Left, Right, Centre };
 enum class EditorKind { None, Text, List };
-// Where the text that sets a column's width comes from: the sample itself, or
-// the widest entry of a catalogue list (with "[tttt]" after it), or the time now.
-// WidestTVGroup and WidestTVType: the Torvane hole-type list's group and type
-// names; WidestEBGroup and WidestEBType: the eaves-beam list's; WidestTVRange
-// and WidestTVRef: the Torvane section list's ranges and references.
-enum class Sample {
-    Text,
-    WidestShape,
-    WidestSize,
-    WidestRange,
-    WidestRef,
-    Now,
-    WidestTVGroup,
-    WidestTVType,
-    WidestEBGroup,
-    WidestEBType,
-    WidestTVRange,
-    WidestTVRef
-};
+// Where the text that sets a column's width comes from: the sample itself,
+// the time now, or the widest entry of a list the column's owner measures
+// (Widest: widest's text, with the sample after it).
+enum class Sample { Text, Now, Widest };
+using WidestEntry = QString (*)(const QFontMetrics& metrics);
 
 struct Column {
     QString caption;
@@ -66,6 +54,7 @@ struct Column {
     Align align = Align::Left;
     QString sample;
     Sample sampleFrom = Sample::Text;
+    WidestEntry widest = nullptr;
 };
 
 // The cells of the grid row being committed, as the window's grid holds them:

@@ -284,7 +284,10 @@ const EntryFieldTable<SVEntry, clsSVSection>& SVEntry::SelFields() {
              rowValue(&B::Compound, &B::setCompound, isYes, true)},
             {gfSecRange,
              {QStringLiteral("Section Range"), EditorKind::List, Align::Centre, QStringLiteral("[tttt]"),
-              GridCells::Sample::WidestRange},
+              GridCells::Sample::Widest,
+              [](const QFontMetrics& fm) {
+                  return Catalogues::sections().SelvacSections().WidestRange(fm, true, true, false);
+              }},
              standard([](const B& m) { return m.SecRange(); }),
              [](const SVEntry& c) {
                  const SelvacSectionList& list = Catalogues::sections().SelvacSections();
@@ -301,7 +304,11 @@ const EntryFieldTable<SVEntry, clsSVSection>& SVEntry::SelFields() {
              rowValue(&B::SecRange, &B::setSecRange, cellText, false)},
             {gfSecRef,
              {QStringLiteral("Section Ref."), EditorKind::List, Align::Centre, QStringLiteral("[tttt]"),
-              GridCells::Sample::WidestRef},
+              GridCells::Sample::Widest,
+              [](const QFontMetrics& fm) {
+                  return Catalogues::sections().SelvacSections().WidestRef(fm, true, true, false,
+                                                                           std::nullopt);
+              }},
              standard([](const B& m) { return m.SecRef(); }),
              [](const SVEntry& c) {
                  return listEditor(

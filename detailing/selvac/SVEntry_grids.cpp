@@ -93,8 +93,15 @@ const std::vector<Column>& SVEntry::HoleGroups_Columns() {
         {"Hole/Slot Group", EditorKind::List, Align::Centre, "Tube restraint holes[tttt]", Sample::Text},
         {"Dim A", EditorKind::Text, Align::Right, "9999", Sample::Text},
         {"Dim B", EditorKind::Text, Align::Right, "9999", Sample::Text},
-        {"Hole Shape", EditorKind::List, Align::Centre, "[tttt]", Sample::WidestShape},
-        {"Hole Size", EditorKind::List, Align::Centre, "[tttt]", Sample::WidestSize},
+        {"Hole Shape", EditorKind::List, Align::Centre, "[tttt]", Sample::Widest,
+         [](const QFontMetrics& fm) {
+             return Catalogues::holeTypes().SelvacHoleTypes().WidestShape(fm, true, -1, std::nullopt, -1);
+         }},
+        {"Hole Size", EditorKind::List, Align::Centre, "[tttt]", Sample::Widest,
+         [](const QFontMetrics& fm) {
+             return Catalogues::holeTypes().SelvacHoleTypes().WidestSize(fm, std::nullopt, true, -1,
+                                                                         std::nullopt, -1);
+         }},
     };
     return columns;
 }

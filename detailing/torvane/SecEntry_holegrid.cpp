@@ -40,8 +40,16 @@ const std::vector<GridCells::Column>& SecEntry::HoleGroups_Columns() {
         {"Datum", EditorKind::List, Align::Centre, "ROH[tttt]", Sample::Text},
         {"+/-", EditorKind::List, Align::Centre, "+[tttt]", Sample::Text},
         {"Dimension (mm)", EditorKind::Text, Align::Right, "9999", Sample::Text},
-        {"Hole/Slot Group", EditorKind::List, Align::Centre, "[tttt]", Sample::WidestTVGroup},
-        {"Hole/Slot Type", EditorKind::None, Align::Centre, "[tttt]", Sample::WidestTVType},
+        {"Hole/Slot Group", EditorKind::List, Align::Centre, "[tttt]", Sample::Widest,
+         [](const QFontMetrics& fm) {
+             return torvaneHoleTypes().WidestGroupName(fm, QStringLiteral("*"), true,
+                                                       TorvaneHoleTypeList::ParameterNotPassed);
+         }},
+        {"Hole/Slot Type", EditorKind::None, Align::Centre, "[tttt]", Sample::Widest,
+         [](const QFontMetrics& fm) {
+             return torvaneHoleTypes().WidestTypeName(fm, QStringLiteral("*"), true,
+                                                      TorvaneHoleTypeList::ParameterNotPassed);
+         }},
     };
     return columns;
 }

@@ -63,7 +63,10 @@ const EntryFieldTable<SecEntry, clsTVSection>& SecEntry::SelFields() {
             revisedField(gfRevised),
             {gfSecRange,
              {QStringLiteral("Section Range"), EditorKind::List, Align::Centre, QStringLiteral("[tttt]"),
-              GridCells::Sample::WidestTVRange},
+              GridCells::Sample::Widest,
+              [](const QFontMetrics& fm) {
+                  return Catalogues::sections().TorvaneSections().WidestRange(fm, true);
+              }},
              [](const SecEntry&, const B& b) -> std::optional<QString> { return b.SecRange(); },
              [](const SecEntry&) {
                  return listEditor(
@@ -79,7 +82,10 @@ const EntryFieldTable<SecEntry, clsTVSection>& SecEntry::SelFields() {
              rowValue(&B::SecRange, &B::setSecRange, cellText, false)},
             {gfSecRef,
              {QStringLiteral("Section Ref."), EditorKind::List, Align::Centre, QStringLiteral("[tttt]"),
-              GridCells::Sample::WidestTVRef},
+              GridCells::Sample::Widest,
+              [](const QFontMetrics& fm) {
+                  return Catalogues::sections().TorvaneSections().WidestRef(fm, true);
+              }},
              [](const SecEntry&, const B& b) -> std::optional<QString> { return b.SecRef(); },
              [](const SecEntry& c) {
                  // The references of the buffered section's own range.
