@@ -7,6 +7,11 @@
 #include "detailing/selvac/clsSVHole.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SVEntryGrids.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/catalogue/HoleTypes.h"
+#include "platform/catalogue/Sections.h"
+#include "platform/catalogue/SelvacHoleTypeList.h"
+#include "platform/catalogue/SelvacSectionList.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/grid/MSGrid.h"
@@ -100,6 +105,28 @@ TEST_F(SVEntryGridsOwner, FillsTheSelectedGridInTheLayoutsColumns) {
     EXPECT_EQ(c.selGrid->TextMatrix(1, 2), "");
     EXPECT_FALSE(grids->RQGrid_SelSections().Enabled());
     EXPECT_FALSE(entry->Enabled(SVEntry::enDelete));
+}
+
+TEST_F(SVEntryGridsOwner, ListColumnsAreAsWideAsTheCataloguesWidestEntry) {
+    const QFontMetrics fm(c.selGrid->font());
+    const QString tail = QStringLiteral("[tttt]");
+    const SelvacSectionList& sections = Catalogues::sections().SelvacSections();
+    const SelvacHoleTypeList& holeTypes = Catalogues::holeTypes().SelvacHoleTypes();
+    const struct {
+        MSGrid* grid;
+        int column;
+        QString widest;
+    } cases[] = {
+        {c.selGrid, SVEntry::gfSecRange, sections.WidestRange(fm, true, true, false)},
+        {c.selGrid, SVEntry::gfSecRef, sections.WidestRef(fm, true, true, false, std::nullopt)},
+        {c.holeGrid, SVEntry::hcShape, holeTypes.WidestShape(fm, true, -1, std::nullopt, -1)},
+        {c.holeGrid, SVEntry::hcSize, holeTypes.WidestSize(fm, std::nullopt, true, -1, std::nullopt, -1)},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.column);
+        ASSERT_FALSE(k.widest.isEmpty());
+        EXPECT_GE(k.grid->ColWidth(k.column), fm.horizontalAdvance(k.widest + tail));
+    }
 }
 
 TEST_F(SVEntryGridsOwner, AChangedMarkRowCommitsWithItsRevision) {
