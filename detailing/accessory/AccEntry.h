@@ -11,7 +11,7 @@
 // chosen type. The window mirrors the buffer on fieldChanged (one field),
 // fieldValueChanged (one type-specific field) and bufferLoaded (everything).
 #include "detailing/accessory/AccessoryTypes.h"
-#include "detailing/entry/EntryCore.h"
+#include "detailing/entry/EntryCoreContract.h"
 #include "detailing/entry/EntryMessage.h"
 #include "platform/vb/VbVariant.h"
 
@@ -217,6 +217,13 @@ public:
 
     // ---- in-house exchange and caption
 
+    // In-house mode: the order line's accessories become the project's, and
+    // its type the one the window opens on. Marks that cannot be read are a
+    // RecordSetError saying so.
+    void InHouse_Get();
+    // In-house mode: hands the accessories back to the order line; empty when
+    // handed back (or there is no line), else why not.
+    QString InHouse_Put();
     // The order line's accessories become the project's (emptied first).
     void InHouse_LoadAccessories(qint32 lineType, RecordSet* marks);
     // The project's accessories in the handed-back layout: the columns they
@@ -236,6 +243,11 @@ public:
     // ---- what the project asks of the accessory in hand
 
     void SwitchPhased(bool isPhased) override;
+
+    // Commands the shared entry code calls (EntryCoreContract).
+    void Details_New();
+    void Details_Delete();
+    void Selected_Delete();
 
 Q_SIGNALS:
     void fieldChanged(AccEntry::Field field);
@@ -284,10 +296,7 @@ private:
     // accessory the user sees).
     qint32 NamedIndex() const;
     bool leaveMark(const QString& to);
-    void Details_New();
-    void Details_Delete();
     void Selected_New();
-    void Selected_Delete();
     void PhaseQtysAccepted();
     bool copyAccessory(const QString& from, const QString& to, qint16& focusTo);
 
@@ -304,3 +313,5 @@ private:
     QHash<int, bool> m_fieldEnabled;
     QHash<int, bool> m_fieldVisible;
 };
+
+static_assert(EntryCoreContract<AccEntry>);

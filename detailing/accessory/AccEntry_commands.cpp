@@ -421,6 +421,24 @@ bool AccEntry::copyAccessory(const QString& from, const QString& to, qint16& foc
 
 // ---- in-house exchange
 
+void AccEntry::InHouse_Get() {
+    OrderSelection* order = OrderSelection::current();
+    qint32 lineType = -1;
+    if (order) {
+        order->LineType(lineType);
+        setOrderSection(order->SectionName());
+    }
+    std::optional<RecordSet> marks = order ? order->Marks(QStringLiteral("Accessory")) : std::nullopt;
+    InHouse_LoadAccessories(lineType, marks ? &*marks : nullptr);
+    // The order line fixes the type (a valley beam, which the list does not offer, included).
+    setOpeningType(AccessoryInHouse::TypeOfLine(lineType));
+}
+
+QString AccEntry::InHouse_Put() {
+    OrderSelection* order = OrderSelection::current();
+    return order ? InHouse_SaveAccessories(*order) : QString();
+}
+
 void AccEntry::InHouse_LoadAccessories(qint32 lineType, RecordSet* marks) {
     clsAccessories& list = Buffer_Accessories();
     list.Clear();

@@ -4,16 +4,13 @@
 #include "detailing/accessory/AccDetailsWidget.h"
 #include "detailing/accessory/AccEntryGrids.h"
 #include "detailing/accessory/AccessoryFieldEngine.h"
-#include "detailing/accessory/AccessoryInHouse.h"
 #include "detailing/accessory/AccessoryProject.h"
 #include "detailing/entry/ScopedFlag.h"
 #include "detailing/project/OpenProject.h"
-#include "platform/catalogue/OrderSelection.h"
 #include "platform/controls/RQ2Label.h"
 #include "platform/controls/RQForm.h"
 #include "platform/controls/RQResize.h"
 #include "platform/controls/RQUnits.h"
-#include "platform/recordset/RecordSet.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -41,27 +38,6 @@ frmAccEntry* frmAccEntry::instance() {
 
 frmAccEntry* frmAccEntry::Entry() {
     return openOrBringForward(g_window);
-}
-
-// The window works on the order line's accessories only, and opens on them or
-// not at all: opened on none, its closing would hand an empty line back.
-void frmAccEntry::readOrderLine() {
-    AccEntry& e = core();
-    OrderSelection* order = OrderSelection::current();
-    qint32 lineType = -1;
-    if (order) {
-        order->LineType(lineType);
-        e.setOrderSection(order->SectionName());
-    }
-    std::optional<RecordSet> marks = order ? order->Marks(QStringLiteral("Accessory")) : std::nullopt;
-    e.InHouse_LoadAccessories(lineType, marks ? &*marks : nullptr);
-    // The order line fixes the type (a valley beam, which the list does not offer, included).
-    e.setOpeningType(AccessoryInHouse::TypeOfLine(lineType));
-}
-
-QString frmAccEntry::handBackOrderLine() {
-    OrderSelection* order = OrderSelection::current();
-    return order ? core().InHouse_SaveAccessories(*order) : QString();
 }
 
 void frmAccEntry::afterFirstShow() {

@@ -50,8 +50,8 @@ public:
 protected:
     void guarded(const char* procedure, const std::function<void()>& action) override;
     bool inHouse() const override { return core().InHouse(); }
-    void readOrderLine() override;
-    QString handBackOrderLine() override;
+    void readOrderLine() override { core().InHouse_Get(); }
+    QString handBackOrderLine() override { return core().InHouse_Put(); }
     void afterFirstShow() override;
     void Form_Load() override;
     void setFieldTabOrder() override;

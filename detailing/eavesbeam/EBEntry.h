@@ -293,6 +293,13 @@ public:
 
     // ---- in-house exchange and caption
 
+    // In-house mode: the order line's section, flange angle and beams become
+    // the project's. An angle that is no whole number of degrees, or marks that
+    // cannot be read, are a RecordSetError saying so.
+    void InHouse_Get();
+    // In-house mode: hands the beams back to the order line; empty when handed
+    // back (or there is no line), else why not.
+    QString InHouse_Put();
     // The order line's beams become the project's (emptied first).
     void InHouse_LoadEavesBeams(RecordSet* marks);
     // The project's beams in the handed-back layout.
@@ -360,5 +367,5 @@ private:
     HoleTemplate m_template;
 };
 
-static_assert(EntryCoreContract<EBEntry>);
+static_assert(HoleGridEntryCoreContract<EBEntry>);
 extern template class EntryBuffer<EBEntry, clsEBSection, clsEavesBeams>;

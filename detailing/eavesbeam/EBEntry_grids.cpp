@@ -258,6 +258,29 @@ bool EBEntry::SelSections_Delete(qint32 index) {
 
 // ---- in-house exchange
 
+void EBEntry::InHouse_Get() {
+    OrderSelection* order = OrderSelection::current();
+    if (order) {
+        qint16 angle = 0;
+        try {
+            angle = Common().MakeNumeric(order->FlangeAngle(), 0).toInt16();
+        } catch (const vb::Error&) {
+            throw RecordSetError(
+                QStringLiteral(
+                    "The flange angle of this order line, \"%1\", is not a whole number of degrees.")
+                    .arg(order->FlangeAngle()));
+        }
+        setOrderLine(order->SecRef(), angle, order->SectionName());
+    }
+    std::optional<RecordSet> marks = order ? order->Marks(QStringLiteral("EavesBeam")) : std::nullopt;
+    InHouse_LoadEavesBeams(marks ? &*marks : nullptr);
+}
+
+QString EBEntry::InHouse_Put() {
+    OrderSelection* order = OrderSelection::current();
+    return order ? InHouse_SaveEavesBeams(*order) : QString();
+}
+
 void EBEntry::InHouse_LoadEavesBeams(RecordSet* marks) {
     using namespace InHouseFields;
     clsEavesBeams& list = Buffer_EavesBeams();

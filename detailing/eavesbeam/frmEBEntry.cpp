@@ -6,15 +6,11 @@
 #include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/project/CopyMarkOwner.h"
 #include "detailing/project/OpenProject.h"
-#include "framework/clsCommon.h"
-#include "platform/catalogue/OrderSelection.h"
 #include "platform/controls/RQ2Label.h"
 #include "platform/controls/RQForm.h"
 #include "platform/controls/RQResize.h"
 #include "platform/controls/RQUnits.h"
 #include "platform/drawing/SectionDrawing.h"
-#include "platform/recordset/RecordSet.h"
-#include "platform/vb/VbError.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -42,33 +38,6 @@ frmEBEntry* frmEBEntry::instance() {
 
 frmEBEntry* frmEBEntry::Entry() {
     return openOrBringForward(g_window);
-}
-
-// The window works on the order line's beams only, and opens on them or not
-// at all: opened on none, its closing would hand an empty line back.
-void frmEBEntry::readOrderLine() {
-    EBEntry& e = core();
-    OrderSelection* order = OrderSelection::current();
-    if (order) {
-        qint16 angle = 0;
-        try {
-            angle = Common().MakeNumeric(order->FlangeAngle(), 0).toInt16();
-        } catch (const vb::Error&) {
-            throw RecordSetError(
-                QStringLiteral(
-                    "The flange angle of this order line, \"%1\", is not a whole number of degrees.")
-                    .arg(order->FlangeAngle()));
-        }
-        e.setOrderLine(order->SecRef(), angle, order->SectionName());
-    }
-    std::optional<RecordSet> marks = order ? order->Marks(QStringLiteral("EavesBeam")) : std::nullopt;
-    e.InHouse_LoadEavesBeams(marks ? &*marks : nullptr);
-}
-
-// Beams are handed back to the order line when there is one.
-QString frmEBEntry::handBackOrderLine() {
-    OrderSelection* order = OrderSelection::current();
-    return order ? core().InHouse_SaveEavesBeams(*order) : QString();
 }
 
 void frmEBEntry::afterFirstShow() {

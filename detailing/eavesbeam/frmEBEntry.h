@@ -38,8 +38,6 @@ private:
     void followWindowSize();
     void Form_Load() override;
     void InHouse_Layout();
-    void readOrderLine() override;
-    QString handBackOrderLine() override;
     void afterFirstShow() override;
     void setFieldTabOrder() override;
     void connectCore();

@@ -1,10 +1,10 @@
 #pragma once
-// What an entry core offers the shared entry code: EntryBuffer, the grids'
-// owner (EntryGridsOf) and the window frame (EntryFormOf) call these names on
-// the family's core. Each core checks the contract with a static_assert below
-// its class, so a member missing or of the wrong shape is one message at the
-// core, not an error deep inside a template; a new family's core states it the
-// same way.
+// What an entry core offers the shared entry code: the window frame
+// (EntryForm, EntryFormOf), the buffers (EntryBuffer, EntrySpanBuffer) and the
+// grids' owner (EntryGridsOf) call these names on the family's core. Each
+// core checks the contracts it meets with a static_assert below its class, so
+// a member missing or of the wrong shape is one message at the core, not an
+// error deep inside a template; a new family's core states it the same way.
 #include "detailing/entry/EntryCore.h"
 #include "detailing/entry/GridCells.h"
 
@@ -13,11 +13,14 @@
 #include <QString>
 #include <vector>
 
+// What every entry core has: the mark's naming fields and notes, the focus
+// and enabling names the frame uses, accepting, the commands and field
+// events every window forwards, and the order line of in-house mode.
 template <class Core>
 concept EntryCoreContract = std::derived_from<Core, EntryCore> &&
-    requires(Core& c, const Core& cc, qint16 index, qint32 row, bool& ok, QString& message,
-             GridCells::Row& cells) {
-    // The fields, controls, lists, enabled parts and grid fields the shared code names.
+    requires(Core& c, const Core& cc, qint16 index) {
+    typename Core::Field;
+    typename Core::Control;
     Core::fMark;
     Core::fQty;
     Core::fRevCode;
@@ -27,29 +30,44 @@ concept EntryCoreContract = std::derived_from<Core, EntryCore> &&
     Core::ctlNone;
     Core::cboArray_1;
     Core::enDelete;
-    Core::enAddHole;
     Core::enPhaseQtys;
-    Core::gfRevCode;
-    Core::gfRevised;
-    Core::gfColumnCount;
-    typename Core::Field;
-    typename Core::Control;
-    // Where the families differ in the shared flows.
-    { Core::HasCrimpends } -> std::convertible_to<bool>;
-    { Core::AcceptOnSelectedEnablesDelete } -> std::convertible_to<bool>;
     { Core::RevisedText(QDateTime()) } -> std::convertible_to<QString>;
 
-    // Commands and field events.
     { c.AcceptMark() } -> std::same_as<bool>;
     c.Details_New();
     c.Details_Delete();
     c.Selected_Delete();
     c.txtArray_Change(index);
+    c.txtNotes_Change();
+    c.cboMark_Click(QString());
+
+    // In-house mode: the order line's marks read into the project (throws
+    // what the user is told when they cannot be), and handed back on closing
+    // (empty, else why not).
+    { cc.InHouse() } -> std::convertible_to<bool>;
+    c.InHouse_Get();
+    { c.InHouse_Put() } -> std::convertible_to<QString>;
+};
+
+// What a core with a hole grid beside its Selected grid adds (the bar
+// families): the shared buffer's flows, the holes, and both grids' columns
+// and cell events.
+template <class Core>
+concept HoleGridEntryCoreContract = EntryCoreContract<Core> &&
+    requires(Core& c, const Core& cc, qint16 index, qint32 row, bool& ok, QString& message,
+             GridCells::Row& cells) {
+    Core::enAddHole;
+    Core::gfRevCode;
+    Core::gfRevised;
+    Core::gfColumnCount;
+    // Where the families differ in the shared flows.
+    { Core::HasCrimpends } -> std::convertible_to<bool>;
+    { Core::AcceptOnSelectedEnablesDelete } -> std::convertible_to<bool>;
+
+    // Field events.
     c.cboArray_Click(index);
     c.cboArray_Change(index);
     c.chkArray_Click(index);
-    c.txtNotes_Change();
-    c.cboMark_Click(QString());
     c.setBuffer_SecRef(QString());
     { cc.Buffer_ListIndex() } -> std::convertible_to<qint32>;
 
@@ -70,11 +88,10 @@ concept EntryCoreContract = std::derived_from<Core, EntryCore> &&
     { c.SelSections_PhaseQtyEntry(row, index, index, cells) } -> std::same_as<bool>;
 };
 
-// The Selvac and Torvane cores add a bar with spans between datums, hole
-// options, sleeves and restraints (EntrySpanBuffer, BarEntryForm), and the
-// in-house exchange of the order line's marks.
+// The cores of a bar on supports add spans between datums, hole options,
+// sleeves and restraints (EntrySpanBuffer, BarEntryForm).
 template <class Core>
-concept SpanEntryCoreContract = EntryCoreContract<Core> && requires(Core& c, const Core& cc) {
+concept SpanEntryCoreContract = HoleGridEntryCoreContract<Core> && requires(Core& c, const Core& cc) {
     typename Core::List;
     Core::fSecRef;
     Core::fSpanType;
@@ -101,6 +118,4 @@ concept SpanEntryCoreContract = EntryCoreContract<Core> && requires(Core& c, con
     { cc.Buffer_Overhang() } -> std::convertible_to<qint16>;
     { cc.Buffer_Restraints() } -> std::convertible_to<qint16>;
     c.sRefreshHoles_Options();
-    c.InHouse_Get();
-    { c.InHouse_Put() } -> std::convertible_to<QString>;
 };

@@ -221,6 +221,8 @@ protected:
         : EntryForm(std::make_unique<Core>(Detailing()), design, parent) {}
 
     bool inHouse() const override { return core().InHouse(); }
+    void readOrderLine() override { core().InHouse_Get(); }
+    QString handBackOrderLine() override { return core().InHouse_Put(); }
 
     // The grids' owner, with each grid's editors made beside it in its frame
     // under the given names (text box and list of the Selected grid, then of
@@ -380,9 +382,6 @@ public:
 
 protected:
     using Base::Base;
-
-    void readOrderLine() override { core().InHouse_Get(); }
-    QString handBackOrderLine() override { return core().InHouse_Put(); }
 
     // The list's entries, then its field.
     virtual void showList(typename Core::List list) = 0;

@@ -1,12 +1,15 @@
 // The accessory entry core: opening, the buffer and its buttons, the whole-mark
 // check and accepting.
+#include "../entry/OrderDatabaseCheck.h"
 #include "AccEntrySession.h"
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
 #include "framework/Clock.h"
+#include "platform/catalogue/OrderSelection.h"
 #include "platform/vb/VbDate.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 using namespace accentry;
 using T = AccessoryType;
@@ -475,4 +478,62 @@ TEST_F(Session, AChangedAccessoryNoLongerInTheProjectIsRefusedAndNothingChanges)
     EXPECT_EQ(list().Item(1).Qty(), 2);
     EXPECT_TRUE(e().Buffer_Dirty());
     EXPECT_FALSE(OpenProject::Dirty());
+}
+
+// The core reads the current order line: its type and section name, and the
+// accessories the order system entered.
+class AccEntryOrderLine : public Session {
+protected:
+    void TearDown() override {
+        OrderSelection::setCurrent(nullptr);
+        Session::TearDown();
+    }
+};
+
+TEST_F(AccEntryOrderLine, TheLinesAccessoriesAreReadAsTheLinesType) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Orders.db");
+    QStringList sql{
+        "INSERT INTO order_lines (id, order_number, order_line, line_type, sec_ref, section_name) "
+        "VALUES (1, 'A1', '1', 3, 'G140/150', 'Gable bars')"};
+    const char* const fields[] = {"Mark", "Qty", "Field_Integer_2"};
+    const int types[] = {200, 3, 3};
+    const int sizes[] = {6, 4, 4};
+    for (int p = 0; p < 3; ++p)
+        sql << QStringLiteral("INSERT INTO mark_fields VALUES (1, 'Accessory', %1, '%2', %3, %4, %5)")
+                   .arg(p)
+                   .arg(QLatin1String(fields[p]))
+                   .arg(types[p])
+                   .arg(sizes[p])
+                   .arg(p == 0 ? -1 : 64);
+    const char* const rows[][3] = {{"'G1'", "2", "3000"}, {"'G2'", "4", "2500"}};
+    for (int r = 0; r < 2; ++r)
+        for (int p = 0; p < 3; ++p)
+            sql << QStringLiteral("INSERT INTO mark_values VALUES (1, 'Accessory', %1, %2, %3)")
+                       .arg(r)
+                       .arg(p)
+                       .arg(QLatin1String(rows[r][p]));
+    ASSERT_NO_FATAL_FAILURE(orderdb::create(path, sql));
+    OrderSelection::setCurrent(std::make_unique<OrderSelection>(path));
+    QString a, b;
+    qint32 c = -1, d = 0;
+    ASSERT_TRUE(OrderSelection::current()->NextLine(a, b, c, d));
+
+    makeEntry(true);
+    add(AccessoryType::AngleCleats, "OLD");
+    e().InHouse_Get();
+    ASSERT_EQ(list().Count(), 2);
+    EXPECT_EQ(list().Item(1).AccType(), AccessoryType::G140_150);
+    EXPECT_EQ(list().Item(1).mark(), "G1");
+    EXPECT_EQ(list().Item(1).Field_Integer(2), 3000);
+    EXPECT_EQ(list().Item(2).Qty(), 4);
+    EXPECT_EQ(e().Buffer_AccType(), AccessoryType::G140_150);
+    EXPECT_EQ(e().Caption(), "Accessory Entry - Section [Gable bars]");
+
+    // Handed back and read again, the line keeps its accessories.
+    list().Item(2).setQty(7);
+    EXPECT_EQ(e().InHouse_Put(), "");
+    e().InHouse_Get();
+    ASSERT_EQ(list().Count(), 2);
+    EXPECT_EQ(list().Item(2).Qty(), 7);
 }

@@ -412,6 +412,66 @@ TEST_F(EBEntryInHouse, ALineHandedBackAndOpenedAgainLoadsTheBeamsItWasLeftWith) 
     EXPECT_EQ(e().InHouse_EavesBeams().Rows(), handed.Rows());
 }
 
+// The core reads the current order line: its section, flange angle and
+// section name, and the beams it was handed back with.
+class EBEntryOrderLine : public Session {
+protected:
+    void TearDown() override {
+        OrderSelection::setCurrent(nullptr);
+        Session::TearDown();
+    }
+
+    // The current order line: an eaves-beam line on E265/200 at the angle.
+    void useLine(const char* angle) {
+        ASSERT_NO_FATAL_FAILURE(orderdb::create(
+            m_dir.filePath("Orders.db"),
+            {QStringLiteral(
+                 "INSERT INTO order_lines (order_number, order_line, line_type, sec_ref, "
+                 "section_name, flange_angle) VALUES ('A1', '1', 2, 'E265/200', 'Eaves 265', '%1')")
+                 .arg(QLatin1String(angle))}));
+        OrderSelection::setCurrent(std::make_unique<OrderSelection>(m_dir.filePath("Orders.db")));
+        QString a, b;
+        qint32 c = -1, d = 0;
+        ASSERT_TRUE(OrderSelection::current()->NextLine(a, b, c, d));
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(EBEntryOrderLine, TheLinesBeamsTakeItsSectionAndAngle) {
+    ASSERT_NO_FATAL_FAILURE(useLine("-03"));
+    makeEntry(true);
+    e().InHouse_Get();
+    EXPECT_EQ(beams().Count(), 0) << "a line never handed back has no beams";
+    EXPECT_EQ(e().Caption(), "Eaves Beam Entry - Section [Eaves 265]");
+    clsEBSection& beam = addBeam("E1");
+    beam.Holes().Add({.Datum = 2, .LeftOrRight = 1, .Dimension = 450, .HoleDiam = 1});
+    EXPECT_EQ(e().InHouse_Put(), "");
+
+    e().InHouse_Get();
+    ASSERT_EQ(beams().Count(), 1);
+    EXPECT_EQ(beams().Item(1).mark(), "E1");
+    EXPECT_EQ(beams().Item(1).SecRef(), "E265/200");
+    EXPECT_EQ(beams().Item(1).FlangeAngle(), -3);
+    EXPECT_EQ(beams().Item(1).Holes().Count(), 1);
+    EXPECT_EQ(e().Buffer_FlangeAngle(), -3);
+}
+
+TEST_F(EBEntryOrderLine, AnAngleNoBeamCanTakeIsToldAndReadsNoBeams) {
+    ASSERT_NO_FATAL_FAILURE(useLine("40000"));
+    makeEntry(true);
+    addBeam("OLD");
+    try {
+        e().InHouse_Get();
+        ADD_FAILURE() << "the angle was taken";
+    } catch (const RecordSetError& error) {
+        EXPECT_EQ(error.message(),
+                  "The flange angle of this order line, \"40000\", is not a whole number of degrees.");
+    }
+    ASSERT_EQ(beams().Count(), 1);
+    EXPECT_EQ(beams().Item(1).mark(), "OLD");
+}
+
 TEST_F(EBEntryStandardHoles, AGroupIsRebuiltInTheHoleListAndTheGridFilledOnce) {
     open();
     e().setBuffer_Span(6000);
