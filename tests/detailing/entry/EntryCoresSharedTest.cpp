@@ -1,8 +1,9 @@
 // What every entry core does alike, tested once over all of them: closing
 // with and without edits, the function keys, the tabs and the question asked
-// on leaving an edited mark for the Selected tab. A new family's core joins
-// by adding its session to the list and saying how it stores a mark and
-// keeps its chosen tab.
+// on leaving an edited mark for the Selected tab; and what the cores with a
+// hole grid do alike. A new family's core joins by adding its session to the
+// lists and saying how it stores a mark and keeps its chosen tab.
+#include "../accessory/AccEntrySession.h"
 #include "../eavesbeam/EBEntrySession.h"
 #include "../selvac/SVEntrySession.h"
 #include "../torvane/SecEntrySession.h"
@@ -20,6 +21,8 @@ protected:
     static QString exitTitle();
     // The tab the options file keeps for the window.
     qint32 keptTab();
+    // The window opens on the tab.
+    void openOn(qint32 tab) { this->open(tab); }
 
     // The key after the window's key handler, 0 when it took it.
     int key(int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -67,12 +70,28 @@ template <> qint32 EntryCoresShared<ebentry::Session>::keptTab() {
     return this->options->EavesBeam_ChosenTab();
 }
 
-using Cores = ::testing::Types<sventry::Session, secentry::Session, ebentry::Session>;
+template <> void EntryCoresShared<accentry::Session>::addMark() {
+    add(AccessoryType::AngleCleats, QStringLiteral("M1"));
+}
+template <> qint16 EntryCoresShared<accentry::Session>::storedQty() {
+    return list().Item(1).Qty();
+}
+template <> QString EntryCoresShared<accentry::Session>::exitTitle() {
+    return QStringLiteral("Exit Accessory Entry");
+}
+template <> qint32 EntryCoresShared<accentry::Session>::keptTab() {
+    return this->options->Accessories_ChosenTab();
+}
+template <> void EntryCoresShared<accentry::Session>::openOn(qint32 tab) {
+    open(AccessoryType::AngleCleats, tab);
+}
+
+using Cores = ::testing::Types<sventry::Session, secentry::Session, ebentry::Session, accentry::Session>;
 TYPED_TEST_SUITE(EntryCoresShared, Cores);
 
 TYPED_TEST(EntryCoresShared, ClosingUneditedAsksNothing) {
     this->addMark();
-    this->open(1);
+    this->openOn(1);
     this->prompts.clear();
     EXPECT_TRUE(this->entry->QueryUnload());
     EXPECT_TRUE(this->prompts.messages().isEmpty());
@@ -95,7 +114,7 @@ TYPED_TEST(EntryCoresShared, ClosingAnEditedMarkAsksAndKeepsOrStoresAsAnswered) 
         this->TearDown();
         this->SetUp();
         this->addMark();
-        this->open(1);
+        this->openOn(1);
         this->prompts.clear();
         this->typeQty(7);
         this->prompts.answer(c.answer);
@@ -108,7 +127,7 @@ TYPED_TEST(EntryCoresShared, ClosingAnEditedMarkAsksAndKeepsOrStoresAsAnswered) 
 
 TYPED_TEST(EntryCoresShared, F3TakesAnUneditedMarkToTheSelectedTab) {
     this->addMark();
-    this->open(1);
+    this->openOn(1);
     this->prompts.clear();
     int key = Qt::Key_F3;
     this->entry->Form_KeyDown(key, Qt::NoModifier);
@@ -118,7 +137,7 @@ TYPED_TEST(EntryCoresShared, F3TakesAnUneditedMarkToTheSelectedTab) {
 
 TYPED_TEST(EntryCoresShared, F3GoesBackAndForthAndTheOptionsKeepTheTab) {
     this->addMark();
-    this->open(1);
+    this->openOn(1);
     for (const qint32 tab : {2, 1, 2}) {
         SCOPED_TRACE(tab);
         EXPECT_EQ(this->key(Qt::Key_F3), 0);
@@ -130,7 +149,7 @@ TYPED_TEST(EntryCoresShared, F3GoesBackAndForthAndTheOptionsKeepTheTab) {
 
 TYPED_TEST(EntryCoresShared, F7StartsANewMarkAndKeysTheWindowDoesNotHandlePassOn) {
     this->addMark();
-    this->open(1);
+    this->openOn(1);
     EXPECT_FALSE(this->entry->Buffer_New());
     EXPECT_EQ(this->key(Qt::Key_F7), 0);
     EXPECT_TRUE(this->entry->Buffer_New());
@@ -158,7 +177,7 @@ TYPED_TEST(EntryCoresShared, LeavingAnEditedMarkForTheSelectedTabAsksAndFollowsT
         this->TearDown();
         this->SetUp();
         this->addMark();
-        this->open(1);
+        this->openOn(1);
         this->typeQty(7);
         this->prompts.clear();
         this->prompts.answer(c.answer);
