@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <QString>
+#include <type_traits>
 
 namespace {
 
@@ -192,6 +193,41 @@ TYPED_TEST(EntryCoresShared, LeavingAnEditedMarkForTheSelectedTabAsksAndFollowsT
             EXPECT_FALSE(this->entry->Buffer_Dirty());
         }
     }
+}
+
+TYPED_TEST(EntryCoresShared, AcceptingOnTheDetailsTabKeepsTheMarkAndEnablesDelete) {
+    this->addMark();
+    this->openOn(1);
+    this->typeQty(7);
+    this->prompts.clear();
+    using Core = std::remove_reference_t<decltype(*this->entry)>;
+    Core& e = *this->entry;
+    e.cmdArray_Click(1);
+    EXPECT_TRUE(this->prompts.messages().isEmpty()) << this->shown().join('\n').toStdString();
+    EXPECT_EQ(this->storedQty(), 7);
+    EXPECT_FALSE(e.Buffer_Dirty());
+    EXPECT_TRUE(e.Enabled(Core::enDelete));
+}
+
+// What the cores with a hole grid beside the Selected grid do alike.
+template <class Session> class HoleGridCoresShared : public EntryCoresShared<Session> {};
+
+using HoleGridCores = ::testing::Types<sventry::Session, secentry::Session, ebentry::Session>;
+TYPED_TEST_SUITE(HoleGridCoresShared, HoleGridCores);
+
+TYPED_TEST(HoleGridCoresShared, AddHoleAddsTheCurrentHoleToTheMarkAndDeleteHoleTakesItAway) {
+    this->addMark();
+    this->openOn(1);
+    this->prompts.clear();
+    auto& e = *this->entry;
+    const qint32 before = e.HoleGroups_Count();
+    e.cmdArray_Click(6);
+    EXPECT_EQ(e.HoleGroups_Count(), before + 1);
+    EXPECT_EQ(e.HoleGroups_CurrentIndex(), before + 1);
+    EXPECT_TRUE(e.Buffer_Dirty());
+    e.cmdArray_Click(7);
+    EXPECT_EQ(e.HoleGroups_Count(), before);
+    EXPECT_TRUE(this->prompts.messages().isEmpty());
 }
 
 } // namespace
