@@ -315,21 +315,7 @@ void frmEBEntry::showEnabled() {
 }
 
 void frmEBEntry::focusControl(EBEntry::Control control) {
-    QWidget* w = nullptr;
-    switch (control) {
-    case EBEntry::cboArray_1:
-        w = cboArray[1];
-        break;
-    case EBEntry::txtArray_6:
-        w = txtArray[6];
-        break;
-    case EBEntry::txtArray_0:
-        w = txtArray[0];
-        break;
-    case EBEntry::ctlNone:
-        break;
-    }
-    focusOn(w);
+    focusOn(control == EBEntry::txtArray_0 ? txtArray[0] : commonControl(control));
 }
 
 void frmEBEntry::Caption_Update() {

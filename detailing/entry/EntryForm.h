@@ -278,6 +278,17 @@ protected:
     static void focusOn(QWidget* w) {
         if (w && w->isEnabled() && w->isVisible()) w->setFocus(Qt::OtherFocusReason);
     }
+    // The mark and quantity boxes every window has; null for another control.
+    QWidget* commonControl(typename Core::Control control) const {
+        switch (control) {
+        case Core::cboArray_1:
+            return cboArray[1];
+        case Core::txtArray_6:
+            return txtArray[6];
+        default:
+            return nullptr;
+        }
+    }
 
     // The core's changes every window shows alike.
     void connectCore() {
@@ -417,6 +428,27 @@ protected:
         // The picture spans the Details panel; the bar is drawn again to its new width.
         core().sDisplayPreview();
         if (picArray[0]->isVisible()) placeDatumTabs();
+    }
+
+    // The revision letters and the lengths of a bar, then the controls every
+    // window has; null for another control.
+    QWidget* barControl(typename Core::Control control) const {
+        switch (control) {
+        case Core::txtArray_7:
+            return txtArray[7];
+        case Core::txtArray_0:
+            return txtArray[0];
+        case Core::txtArray_2:
+            return txtArray[2];
+        case Core::txtArray_3:
+            return txtArray[3];
+        case Core::txtArray_4:
+            return txtArray[4];
+        case Core::txtArray_5:
+            return txtArray[5];
+        default:
+            return this->commonControl(control);
+        }
     }
 
     // The fields of the bar's lengths and hole options; false for another.

@@ -493,48 +493,23 @@ void frmSVEntry::showEnabled() {
 }
 
 void frmSVEntry::focusControl(SVEntry::Control control) {
-    QWidget* w = nullptr;
     switch (control) {
     case SVEntry::cboAssembly:
-        w = cboAssembly;
-        break;
-    case SVEntry::cboArray_1:
-        w = cboArray[1];
+        focusOn(cboAssembly);
         break;
     case SVEntry::txtAssemblyQty:
-        w = txtAssemblyQty;
-        break;
-    case SVEntry::txtArray_6:
-        w = txtArray[6];
-        break;
-    case SVEntry::txtArray_0:
-        w = txtArray[0];
-        break;
-    case SVEntry::txtArray_2:
-        w = txtArray[2];
-        break;
-    case SVEntry::txtArray_3:
-        w = txtArray[3];
-        break;
-    case SVEntry::txtArray_4:
-        w = txtArray[4];
-        break;
-    case SVEntry::txtArray_5:
-        w = txtArray[5];
+        focusOn(txtAssemblyQty);
         break;
     case SVEntry::cmdArray_3:
-        w = cmdArray[3];
-        break;
-    case SVEntry::txtArray_7:
-        w = txtArray[7];
+        focusOn(cmdArray[3]);
         break;
     case SVEntry::txtNotes_2:
-        w = txtNotes_2;
+        focusOn(txtNotes_2);
         break;
-    case SVEntry::ctlNone:
+    default:
+        focusOn(barControl(control));
         break;
     }
-    focusOn(w);
 }
 
 // ---- what the user does, forwarded

@@ -352,36 +352,7 @@ void frmSecEntry::showEnabled() {
 }
 
 void frmSecEntry::focusControl(SecEntry::Control control) {
-    QWidget* w = nullptr;
-    switch (control) {
-    case SecEntry::cboArray_1:
-        w = cboArray[1];
-        break;
-    case SecEntry::txtArray_6:
-        w = txtArray[6];
-        break;
-    case SecEntry::txtArray_7:
-        w = txtArray[7];
-        break;
-    case SecEntry::txtArray_0:
-        w = txtArray[0];
-        break;
-    case SecEntry::txtArray_2:
-        w = txtArray[2];
-        break;
-    case SecEntry::txtArray_3:
-        w = txtArray[3];
-        break;
-    case SecEntry::txtArray_4:
-        w = txtArray[4];
-        break;
-    case SecEntry::txtArray_5:
-        w = txtArray[5];
-        break;
-    case SecEntry::ctlNone:
-        break;
-    }
-    focusOn(w);
+    focusOn(barControl(control));
 }
 
 // ---- what the user does, forwarded
