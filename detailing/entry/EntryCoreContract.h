@@ -29,6 +29,7 @@ concept EntryCoreContract = std::derived_from<Core, EntryCore> &&
     Core::fNotes_3;
     Core::ctlNone;
     Core::cboArray_1;
+    Core::txtArray_6;
     Core::enDelete;
     Core::enPhaseQtys;
     { Core::RevisedText(QDateTime()) } -> std::convertible_to<QString>;
@@ -106,6 +107,12 @@ concept SpanEntryCoreContract = HoleGridEntryCoreContract<Core> && requires(Core
     Core::fStayHoles;
     Core::fCleatHoles;
     Core::fRestraintPos;
+    Core::txtArray_7;
+    Core::txtArray_0;
+    Core::txtArray_2;
+    Core::txtArray_3;
+    Core::txtArray_4;
+    Core::txtArray_5;
     Core::enDatum_LOH;
     Core::enDatum_2t3;
     Core::enDatum_3t4;

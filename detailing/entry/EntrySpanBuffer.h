@@ -53,6 +53,15 @@ public:
     // The five lengths as they stand, added up.
     qint32 Buffer_Span() const;
 
+    // ---- the order line of in-house mode
+
+    // The section: in in-house mode the order line's, which the buffered bar
+    // takes and the user cannot change.
+    QString Buffer_SecRef() const;
+    void setOrderSecRef(const QString& value);
+    // The order line's section name, which the in-house caption shows.
+    QString OrderSectionName() const { return m_orderSectionName; }
+
     // ---- datums
 
     // Segments: 0 whole bar, 1 left overhang, 2 span 1-2, 3 span 2-3, 4 span 3-4, 5 right overhang.
@@ -253,5 +262,10 @@ protected:
     // Alt keys show a datum tab on the Details tab; one not shown lets the key pass on.
     bool AltKeyDown(int key) override;
 
+    // A bar loaded into the buffer in in-house mode takes the order line's section.
+    void takeOrderSecRef();
+
     qint16 m_DisplayDatum = 0;
+    QString m_orderSecRef;
+    QString m_orderSectionName;
 };

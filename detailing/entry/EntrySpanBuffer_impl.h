@@ -49,6 +49,22 @@ qint32 EntrySpanBuffer<Core, Section, Sections>::Buffer_Span() const {
 }
 
 template <class Core, class Section, class Sections>
+QString EntrySpanBuffer<Core, Section, Sections>::Buffer_SecRef() const {
+    return this->core().InHouse() ? m_orderSecRef : this->m_buffer->SecRef();
+}
+
+template <class Core, class Section, class Sections>
+void EntrySpanBuffer<Core, Section, Sections>::setOrderSecRef(const QString& value) {
+    m_orderSecRef = value;
+    takeOrderSecRef();
+}
+
+template <class Core, class Section, class Sections>
+void EntrySpanBuffer<Core, Section, Sections>::takeOrderSecRef() {
+    if (this->core().InHouse()) this->m_buffer->setSecRef(m_orderSecRef);
+}
+
+template <class Core, class Section, class Sections>
 bool EntrySpanBuffer<Core, Section, Sections>::DatumUsed(qint16 n) const {
     switch (n) {
     case 0:

@@ -70,7 +70,7 @@ void SVEntry::setBuffer_SVSection(std::unique_ptr<clsSVSection> mark) {
         m_AssemblyQty = mark->AssemblyQty();
         m_buffer = std::move(mark);
         // An order line's marks are all of its section.
-        if (InHouse()) m_buffer->setSecRef(m_orderSecRef);
+        takeOrderSecRef();
         if (m_holeIndex > m_buffer->Holes().Count()) m_holeIndex = 0;
 
         for (bool left : {true, false}) {
@@ -144,15 +144,6 @@ void SVEntry::setBuffer_SecRange(const QString& value) {
     if (m_buffer->SecRange() == value.trimmed()) return;
     m_buffer->setSecRange(value);
     changed(fSecRange);
-}
-
-QString SVEntry::Buffer_SecRef() const {
-    return InHouse() ? m_orderSecRef : m_buffer->SecRef();
-}
-
-void SVEntry::setOrderSecRef(const QString& value) {
-    m_orderSecRef = value;
-    if (InHouse()) m_buffer->setSecRef(value);
 }
 
 void SVEntry::setBuffer_SecRef(const QString& value) {

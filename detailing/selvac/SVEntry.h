@@ -131,8 +131,7 @@ public:
     void setBuffer_Compound(bool value);
     QString Buffer_SecRange() const;
     void setBuffer_SecRange(const QString& value);
-    // In in-house mode the order line's section, which the let leaves alone.
-    QString Buffer_SecRef() const;
+    // Not in in-house mode, where the order line's section stays.
     void setBuffer_SecRef(const QString& value);
     // 0 "None", 1 "Tube restraints", 2 "Tiled roof struts", -1 blank; another
     // code leaves the field as it is.
@@ -141,10 +140,6 @@ public:
     static qint16 RestraintCode(const QString& text);
     static QString RestraintText(qint16 code);
 
-    // The section of the order line in in-house mode; the buffered bar takes it.
-    void setOrderSecRef(const QString& value);
-    // The order line's section name, which the in-house caption shows.
-    QString OrderSectionName() const { return m_orderSectionName; }
     // In-house mode: the project's Selvac list becomes the current order
     // line's marks, each with the line's section reference. Marks that cannot
     // be read (RecordSetError, CatalogueError) leave the list empty.
@@ -737,8 +732,6 @@ private:
     clsDetailing& m_options;
     qint16 m_AssemblyQty = 0;
     QString m_LoadedAssembly;
-    QString m_orderSecRef;
-    QString m_orderSectionName;
     bool m_LeftDirty = false;
     // A length was typed since its box took the focus.
     bool m_lengthTyped = false;

@@ -58,7 +58,7 @@ void SecEntry::setBuffer_TVSection(std::unique_ptr<clsTVSection> mark) {
         const bool markChanged = !SameText(m_buffer->mark(), mark->mark());
         m_buffer = std::move(mark);
         // An order line's bars are all of its section.
-        if (InHouse()) m_buffer->setSecRef(m_orderSecRef);
+        takeOrderSecRef();
         if (m_holeIndex > m_buffer->Holes().Count()) m_holeIndex = 0;
         // The boxes follow the span type and overhang; the stored lengths stay.
         spanOrOverhangEnabling(2);
@@ -109,15 +109,6 @@ void SecEntry::setBuffer_SecRange(const QString& value) {
     if (m_buffer->SecRange().trimmed() == value.trimmed()) return;
     m_buffer->setSecRange(value);
     changed(fSecRange);
-}
-
-QString SecEntry::Buffer_SecRef() const {
-    return InHouse() ? m_orderSecRef : m_buffer->SecRef();
-}
-
-void SecEntry::setOrderSecRef(const QString& value) {
-    m_orderSecRef = value;
-    if (InHouse()) m_buffer->setSecRef(value);
 }
 
 void SecEntry::setBuffer_SecRef(const QString& value) {

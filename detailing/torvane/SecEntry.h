@@ -139,12 +139,8 @@ public:
     static QString RevisedText(const QDateTime& when);
     QString Buffer_SecRange() const;
     void setBuffer_SecRange(const QString& value);
-    // In in-house mode the order line's section, which the let leaves alone.
-    QString Buffer_SecRef() const;
+    // Not in in-house mode, where the order line's section stays.
     void setBuffer_SecRef(const QString& value);
-    void setOrderSecRef(const QString& value);
-    // The order line's section name, which the in-house caption shows.
-    QString OrderSectionName() const { return m_orderSectionName; }
     // In-house mode: the project's Torvane list becomes the current order
     // line's marks, each with the line's section reference. Marks that cannot
     // be read (RecordSetError, CatalogueError) leave the list empty.
@@ -451,8 +447,6 @@ private:
 
     clsDetailing& m_options;
     qint32 m_chosenTab = tabNone;
-    QString m_orderSecRef;
-    QString m_orderSectionName;
     QStringList m_lists[3];
 
     struct HoleTemplate {
