@@ -6,52 +6,89 @@
 #include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/clsSVSection.h"
 
+#include <vector>
+
 using namespace InHouseFields;
 
 namespace {
 
-// The handed-back layout, in its order.
-const OutField kOut[] = {
+using Fields = std::vector<OutField>;
+
+Fields operator+(Fields fields, const Fields& more) {
+    fields.insert(fields.end(), more.begin(), more.end());
+    return fields;
+}
+
+// What the entry and handed-back layouts hold alike: the mark's names and
+// quantities, its four notches, and where a hole is.
+const Fields kMark = {
     {"Mark", adodb::adVarChar, 6},
     {"Assembly", adodb::adVarChar, 15},
     {"AssemblyQty", adodb::adInteger, 4},
     {"Qty", adodb::adInteger, 4},
-    {"Compound", adodb::adBoolean, 1},
-    {"Datum_LOH", adodb::adInteger, 4},
-    {"Datum_1t2", adodb::adInteger, 4},
-    {"Datum_2t3", adodb::adInteger, 4},
-    {"Datum_3t4", adodb::adInteger, 4},
-    {"Datum_ROH", adodb::adInteger, 4},
-    {"Notes_2", adodb::adVarChar, 60},
-    {"Notes_3", adodb::adVarChar, 60},
-    {"Overhang", adodb::adInteger, 4},
-    {"CrimpendLeft_Depth", adodb::adInteger, 4},
-    {"CrimpendLeft", adodb::adVarChar, 1},
-    {"CrimpendRight_Depth", adodb::adInteger, 4},
-    {"CrimpendRight", adodb::adVarChar, 1},
-    {"Notch_Depth_1", adodb::adInteger, 4},
-    {"Notch_Length_1", adodb::adInteger, 4},
-    {"Notch_Depth_2", adodb::adInteger, 4},
-    {"Notch_Length_2", adodb::adInteger, 4},
-    {"Notch_Depth_3", adodb::adInteger, 4},
-    {"Notch_Length_3", adodb::adInteger, 4},
-    {"Notch_Depth_4", adodb::adInteger, 4},
-    {"Notch_Length_4", adodb::adInteger, 4},
-    {"NotchLeft_Type", adodb::adInteger, 4},
-    {"NotchRight_Type", adodb::adInteger, 4},
-    {"CleatHoles", adodb::adBoolean, 1},
-    {"SleeveHoles", adodb::adBoolean, 1},
-    {"FireSlots", adodb::adBoolean, 1},
+};
+const Fields kNotches = {
+    {"Notch_Depth_1", adodb::adInteger, 4}, {"Notch_Length_1", adodb::adInteger, 4},
+    {"Notch_Depth_2", adodb::adInteger, 4}, {"Notch_Length_2", adodb::adInteger, 4},
+    {"Notch_Depth_3", adodb::adInteger, 4}, {"Notch_Length_3", adodb::adInteger, 4},
+    {"Notch_Depth_4", adodb::adInteger, 4}, {"Notch_Length_4", adodb::adInteger, 4},
+};
+const Fields kHolePlace = {
     {"Position", adodb::adInteger, 4},
     {"Datum", adodb::adInteger, 4},
     {"Direction", adodb::adInteger, 4},
     {"Dimension", adodb::adInteger, 4},
-    {"DimA", adodb::adInteger, 4},
-    {"DimB", adodb::adInteger, 4},
-    {"Hole_Type", adodb::adInteger, 4},
-    {"HQFCode", adodb::adChar, 2},
-    {"Has_Holes", adodb::adBoolean, 1},
 };
+
+// The entry layout: the span alone, the ends as numbers, the hole sizes as Dim_A and Dim_B.
+const Fields kEntry =
+    kMark +
+    Fields{
+        {"Span", adodb::adInteger, 4},           {"Notes_2", adodb::adVarChar, 60},
+        {"Notes_3", adodb::adVarChar, 60},       {"Compound", adodb::adBoolean, 1},
+        {"CrimpendLeft", adodb::adInteger, 4},   {"CrimpendLeft_Depth", adodb::adInteger, 4},
+        {"CrimpendRight", adodb::adInteger, 4},  {"CrimpendRight_Depth", adodb::adInteger, 4},
+        {"NotchLeft_Type", adodb::adInteger, 4},
+    } +
+    kNotches +
+    Fields{
+        {"NotchRight_Type", adodb::adInteger, 4},
+        {"CrimpendLeft_NS", adodb::adBoolean, 1},
+        {"CrimpendRight_NS", adodb::adBoolean, 1},
+        {"Has_Holes", adodb::adBoolean, 1},
+    } +
+    kHolePlace +
+    Fields{
+        {"Dim_A", adodb::adInteger, 4},
+        {"Dim_B", adodb::adInteger, 4},
+        {"Hole_Type", adodb::adInteger, 4},
+        {"HQFCode", adodb::adChar, 2},
+    };
+
+// The handed-back layout, in its order: the five lengths and the options, the
+// ends as texts.
+const Fields kOut =
+    kMark +
+    Fields{
+        {"Compound", adodb::adBoolean, 1},      {"Datum_LOH", adodb::adInteger, 4},
+        {"Datum_1t2", adodb::adInteger, 4},     {"Datum_2t3", adodb::adInteger, 4},
+        {"Datum_3t4", adodb::adInteger, 4},     {"Datum_ROH", adodb::adInteger, 4},
+        {"Notes_2", adodb::adVarChar, 60},      {"Notes_3", adodb::adVarChar, 60},
+        {"Overhang", adodb::adInteger, 4},      {"CrimpendLeft_Depth", adodb::adInteger, 4},
+        {"CrimpendLeft", adodb::adVarChar, 1},  {"CrimpendRight_Depth", adodb::adInteger, 4},
+        {"CrimpendRight", adodb::adVarChar, 1},
+    } +
+    kNotches +
+    Fields{
+        {"NotchLeft_Type", adodb::adInteger, 4}, {"NotchRight_Type", adodb::adInteger, 4},
+        {"CleatHoles", adodb::adBoolean, 1},     {"SleeveHoles", adodb::adBoolean, 1},
+        {"FireSlots", adodb::adBoolean, 1},
+    } +
+    kHolePlace +
+    Fields{
+        {"DimA", adodb::adInteger, 4}, {"DimB", adodb::adInteger, 4},      {"Hole_Type", adodb::adInteger, 4},
+        {"HQFCode", adodb::adChar, 2}, {"Has_Holes", adodb::adBoolean, 1},
+    };
 
 // The Selvac marks the order system enters and the ones handed back differ in
 // a few names (the span and the hole dimensions); read back, the handed-back
@@ -73,6 +110,10 @@ void addAliases(RecordSet& set) {
 } // namespace
 
 namespace SVInHouse {
+
+const std::vector<OutField>& EntryLayout() {
+    return kEntry;
+}
 
 void Get(clsSelvacs& selvacs, RecordSet& marks, const QString& secRef) {
     addAliases(marks);
@@ -130,7 +171,7 @@ void Get(clsSelvacs& selvacs, RecordSet& marks, const QString& secRef) {
 }
 
 RecordSet Put(const clsSelvacs& selvacs) {
-    RecordSet set = Layout(kOut, qsizetype(std::size(kOut)), QStringLiteral("Mark, Assembly"));
+    RecordSet set = Layout(kOut.data(), qsizetype(kOut.size()), QStringLiteral("Mark, Assembly"));
     for (qint32 i = 1; i <= selvacs.Count(); ++i) {
         const clsSVSection& b = selvacs.Item(i);
         const auto addRow = [&](std::initializer_list<QVariant> holeValues) {

@@ -2,13 +2,19 @@
 // The Selvac marks of an in-house order line, exchanged with the order
 // selection as record sets: one row per hole, a mark's own values repeated on
 // each of its rows, a mark without holes on one row with Has_Holes false.
+#include "detailing/entry/InHouseFields.h"
 #include "platform/recordset/RecordSet.h"
 
 #include <QString>
+#include <vector>
 
 class clsSelvacs;
 
 namespace SVInHouse {
+
+// The layout the order system enters a line's Selvac marks in, in its order:
+// the span alone, the ends as numbers, the hole sizes as Dim_A and Dim_B.
+const std::vector<InHouseFields::OutField>& EntryLayout();
 
 // Adds the set's marks to the list, each with the order line's section
 // reference. A new mark begins where the mark or the assembly changes from

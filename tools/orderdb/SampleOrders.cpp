@@ -1,5 +1,6 @@
 #include "tools/orderdb/SampleOrders.h"
 
+#include "detailing/selvac/SVInHouse.h"
 #include "platform/catalogue/OrderSelection.h"
 #include "platform/recordset/RecordSet.h"
 
@@ -11,49 +12,6 @@
 #include <QVariant>
 
 namespace {
-
-struct Field {
-    const char* name;
-    int type;
-    int size;
-};
-
-// The Selvac marks as the order system enters them.
-const Field kSelvacFields[] = {
-    {"Mark", adodb::adVarChar, 6},
-    {"Assembly", adodb::adVarChar, 15},
-    {"AssemblyQty", adodb::adInteger, 4},
-    {"Qty", adodb::adInteger, 4},
-    {"Span", adodb::adInteger, 4},
-    {"Notes_2", adodb::adVarChar, 60},
-    {"Notes_3", adodb::adVarChar, 60},
-    {"Compound", adodb::adBoolean, 1},
-    {"CrimpendLeft", adodb::adInteger, 4},
-    {"CrimpendLeft_Depth", adodb::adInteger, 4},
-    {"CrimpendRight", adodb::adInteger, 4},
-    {"CrimpendRight_Depth", adodb::adInteger, 4},
-    {"NotchLeft_Type", adodb::adInteger, 4},
-    {"Notch_Depth_1", adodb::adInteger, 4},
-    {"Notch_Length_1", adodb::adInteger, 4},
-    {"Notch_Depth_2", adodb::adInteger, 4},
-    {"Notch_Length_2", adodb::adInteger, 4},
-    {"Notch_Depth_3", adodb::adInteger, 4},
-    {"Notch_Length_3", adodb::adInteger, 4},
-    {"Notch_Depth_4", adodb::adInteger, 4},
-    {"Notch_Length_4", adodb::adInteger, 4},
-    {"NotchRight_Type", adodb::adInteger, 4},
-    {"CrimpendLeft_NS", adodb::adBoolean, 1},
-    {"CrimpendRight_NS", adodb::adBoolean, 1},
-    {"Has_Holes", adodb::adBoolean, 1},
-    {"Position", adodb::adInteger, 4},
-    {"Datum", adodb::adInteger, 4},
-    {"Direction", adodb::adInteger, 4},
-    {"Dimension", adodb::adInteger, 4},
-    {"Dim_A", adodb::adInteger, 4},
-    {"Dim_B", adodb::adInteger, 4},
-    {"Hole_Type", adodb::adInteger, 4},
-    {"HQFCode", adodb::adChar, 2},
-};
 
 // One row: a mark's values, and a hole when dimension is not 0 (a web hole
 // pair offset from the first support, 14 mm holes).
@@ -146,7 +104,7 @@ private:
             if (!line.exec()) return line.lastError().text();
             const QVariant id = line.lastInsertId();
             int position = 0;
-            for (const Field& f : kSelvacFields) {
+            for (const InHouseFields::OutField& f : SVInHouse::EntryLayout()) {
                 const int attributes = position == 0 ? adodb::adFldUnspecified : adodb::adFldIsNullable;
                 for (const QVariant& v : {id, QVariant(position++), QVariant(QString::fromLatin1(f.name)),
                                           QVariant(f.type), QVariant(f.size), QVariant(attributes)})
@@ -156,7 +114,7 @@ private:
             int rowNo = 0;
             for (const Row& r : l.rows) {
                 position = 0;
-                for (const Field& f : kSelvacFields) {
+                for (const InHouseFields::OutField& f : SVInHouse::EntryLayout()) {
                     for (const QVariant& v :
                          {id, QVariant(rowNo), QVariant(position++), valueOf(r, QString::fromLatin1(f.name))})
                         value.addBindValue(v);
