@@ -1,6 +1,6 @@
 #pragma once
-// The row of datum tabs under a bar's picture in the Selvac and Torvane
-// windows: six labels (picDatumTab) each holding a caption (imgDatumTab),
+// The row of datum tabs under a bar's picture in the windows of a bar on
+// supports: six labels (picDatumTab) each holding a caption (imgDatumTab),
 // shown and bordered as the core's look says with the shipped pictures
 // (ProgramPictures), the shown tab's caption bold,
 // placed edge to edge ending at the picture's right edge. A click on a tab or

@@ -68,7 +68,7 @@ public:
     // edits are to be dropped (No).
     bool LeaveMark(const QString& title);
 
-    // ---- the fields that name the mark (mark, and the Selvac assembly)
+    // ---- the fields that name the mark (mark, and an assembly where the family has one)
 
     // What the user leaves by choosing a stored mark: the naming fields as
     // they were before the user retyped or picked in them, and whether the

@@ -1,7 +1,7 @@
 #pragma once
-// The datum tabs under a bar's picture (Selvac and Torvane windows): six tabs,
-// 0 the whole bar, 1 the left overhang, 2-4 the spans 1-2, 2-3, 3-4, 5 the
-// right overhang. Which show, the border picture that joins each to its
+// The datum tabs under a bar's picture (the windows of a bar on supports):
+// six tabs, 0 the whole bar, 1 the left overhang, 2-4 the spans 1-2, 2-3,
+// 3-4, 5 the right overhang. Which show, the border picture that joins each to its
 // neighbours, their places edge to edge ending at the picture's right edge,
 // their caption pictures, and the Alt keys that show them.
 #include <array>

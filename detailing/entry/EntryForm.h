@@ -5,8 +5,8 @@
 // in the main window, the load's frame, keys, the picture, closing, the
 // grids' owner, and the answers to the core; each window gives its
 // differences as the overrides below. EntryFormOf adds what is typed by the
-// window's core and grid owner, BarEntryForm what the Selvac and Torvane
-// windows share beside (the lengths, hole options and datum tabs).
+// window's core and grid owner, BarEntryForm what the windows of a bar on
+// supports share beside (the lengths, hole options and datum tabs).
 #include "detailing/entry/DatumTabStrip.h"
 #include "detailing/entry/EntryFormParts.h"
 #include "detailing/entry/EntryQtyOwner.h"
@@ -364,7 +364,7 @@ protected:
     }
 };
 
-// The Selvac and Torvane windows: a bar with overhangs and three datum
+// The windows of a bar on supports: a bar with overhangs and three datum
 // lengths, hole options, sleeves and restraints, and the datum tabs under
 // its picture.
 template <class Core, class Grids> class BarEntryForm : public EntryFormOf<Core, Grids> {

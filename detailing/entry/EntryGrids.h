@@ -56,7 +56,7 @@ void writeRow(MSGrid& grid, clsRQGrid& rq, int gridRow, const QStringList& texts
 // inside the rows and the controller told how many rows hold data.
 void fill(MSGrid& grid, clsRQGrid& rq, int count, const std::function<QStringList(int)>& texts);
 // The same with texts that may be missing: a value without a text leaves its
-// cell as it was (the eaves-beam hole grid's datum and side, the strut position).
+// cell as it was (a datum, side or position with no text of its own).
 void writeRow(MSGrid& grid, clsRQGrid& rq, int gridRow, const std::vector<std::optional<QString>>& texts);
 void fill(MSGrid& grid, clsRQGrid& rq, int count,
           const std::function<std::vector<std::optional<QString>>(int)>& texts);

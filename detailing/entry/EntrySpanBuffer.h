@@ -1,7 +1,8 @@
 #pragma once
-// What the Selvac and Torvane cores share of a bar on supports: the span type,
-// overhang and the five lengths with the boxes they enable, the standard hole
-// options, the datum segments in use and the datum tab shown with its Alt keys.
+// What the cores of a bar on supports share: the span type, overhang and the
+// five lengths with the boxes they enable, the standard hole options, the
+// datum segments in use and the datum tab shown with its Alt keys, and the
+// order line's section in in-house mode.
 //
 // The members are defined in EntrySpanBuffer_impl.h, instantiated once by each
 // core (see EntryBuffer).
@@ -45,7 +46,7 @@ public:
     void setBuffer_FireSlots(bool value);
     qint16 Buffer_SleeveHoles() const;
     void setBuffer_SleeveHoles(qint16 value);
-    // The Selvac core keeps restraints to its own three codes.
+    // A core may keep restraints to codes of its own (its Buffer_Restraints).
     qint16 Buffer_Restraints() const;
     void setBuffer_Restraints(qint16 value);
     qint16 Buffer_RestraintPos() const;

@@ -95,7 +95,7 @@ Editor textEditor(const char* help, const QString& format, bool zeroAsBlank, con
 // "Yes", "No".
 const QStringList& yesNoItems();
 
-// The bar fields whose Selected-grid editors the Selvac and Torvane windows
+// The bar fields whose Selected-grid editors the windows of a bar on supports
 // share, and their editors.
 enum class BarField {
     Mark,
@@ -118,7 +118,7 @@ enum class BarField {
 };
 Editor barFieldEditor(BarField field);
 
-// The bar vocabularies the Selvac and Torvane grids share.
+// The bar vocabularies the grids of a bar on supports share.
 const Vocabulary& SpanTypes();          // 0 "Single span" .. 2 "Triple span"
 const Vocabulary& Sides();              // 0 "None", 1 "Left", 2 "Right", 3 "Both"
 const Vocabulary& RestraintPositions(); // -1 "", 0 "Mid span", 1 "1/3 pts", 2 "1/4 pts"
