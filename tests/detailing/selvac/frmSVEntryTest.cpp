@@ -47,6 +47,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <utility>
 
 namespace {
 
@@ -158,6 +159,29 @@ TEST_F(frmSVEntryTest, TheHoleGridsColumnsFillItsFrameAndShowFourDigits) {
     frame->resize(frame->width() + 120, frame->height());
     settle();
     EXPECT_EQ(total(), grid.viewport()->width());
+}
+
+TEST_F(frmSVEntryTest, TheBoxTheCoreNamesTakesTheFocus) {
+    frmSVEntry& w = open();
+    // A triple span with both overhangs: every length box is in use.
+    w.core().setBuffer_SpanType(2);
+    w.core().cboArray_Click(2);
+    w.core().setBuffer_Overhang(3);
+    w.core().cboArray_Click(3);
+    settle();
+    const std::pair<SVEntry::Control, QWidget*> cases[] = {
+        {SVEntry::txtArray_0, w.txtArray[0]}, {SVEntry::txtArray_2, w.txtArray[2]},
+        {SVEntry::txtArray_3, w.txtArray[3]}, {SVEntry::txtArray_4, w.txtArray[4]},
+        {SVEntry::txtArray_5, w.txtArray[5]}, {SVEntry::txtArray_7, w.txtArray[7]},
+        {SVEntry::txtArray_6, w.txtArray[6]}, {SVEntry::cboAssembly, w.cboAssembly},
+        {SVEntry::cboArray_1, w.cboArray[1]}, {SVEntry::ctlNone, w.cboArray[1]}, // the focus stays
+    };
+    for (const auto& [control, box] : cases) {
+        SCOPED_TRACE(int(control));
+        Q_EMIT w.core().focusRequested(control);
+        settle();
+        EXPECT_EQ(QApplication::focusWidget(), box);
+    }
 }
 
 TEST_F(frmSVEntryTest, ANewMarkTypedAndAcceptedWithF8IsInTheProject) {

@@ -42,6 +42,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <utility>
 
 namespace {
 
@@ -323,6 +324,29 @@ TEST_F(frmSecEntryTest, ClosingAfterNoLeavesTheProjectsBarAsItWas) {
     frmSecEntry& again = open();
     EXPECT_EQ(Detailing().Torvane_ChosenTab(), 1) << "a stored tab other than 1 or 2 opens on Details";
     EXPECT_EQ(again.txtArray[2]->Text(), "4000");
+}
+
+TEST_F(frmSecEntryTest, TheBoxTheCoreNamesTakesTheFocus) {
+    frmSecEntry& w = open();
+    // A triple span with both overhangs: every length box is in use.
+    w.core().setBuffer_SpanType(2);
+    w.core().cboArray_Click(2);
+    w.core().setBuffer_Overhang(3);
+    w.core().cboArray_Click(3);
+    settle();
+    const std::pair<SecEntry::Control, QWidget*> cases[] = {
+        {SecEntry::txtArray_0, w.txtArray[0]}, {SecEntry::txtArray_2, w.txtArray[2]},
+        {SecEntry::txtArray_3, w.txtArray[3]}, {SecEntry::txtArray_4, w.txtArray[4]},
+        {SecEntry::txtArray_5, w.txtArray[5]}, {SecEntry::txtArray_7, w.txtArray[7]},
+        {SecEntry::txtArray_6, w.txtArray[6]}, {SecEntry::cboArray_1, w.cboArray[1]},
+        {SecEntry::ctlNone, w.cboArray[1]}, // the focus stays
+    };
+    for (const auto& [control, box] : cases) {
+        SCOPED_TRACE(int(control));
+        Q_EMIT w.core().focusRequested(control);
+        settle();
+        EXPECT_EQ(QApplication::focusWidget(), box);
+    }
 }
 
 TEST_F(frmSecEntryTest, InAPhasedProjectTheQuantityComesFromThePhaseDialogOnly) {
