@@ -11,8 +11,8 @@ struct MezzInpValues {
     float DLF = 0, SLF = 0;
     float DeflectionLimit = 0;
 
-    static QString TypeOfUse_Default() { return QStringLiteral("Single span between beams"); }
-    static QString FlangeWidthRestriction_Default() { return QStringLiteral("No restriction"); }
+    static QString TypeOfUse_Default();
+    static QString FlangeWidthRestriction_Default();
     static float Span_Default() { return 0; }
     static float Centres_Default() { return 0; }
     static float BearingLength_Default() { return 0; }
@@ -23,8 +23,10 @@ struct MezzInpValues {
     static float DeflectionLimit_Default() { return 250; }
 
     qint16 TypeOfUseIndex() const;
-    // The floor beam's own order: "66 flange only" first, "No restriction" second.
+    // The floor beam's own order: "66 flange only" 0, "No restriction" 1.
     qint16 FlangeWidthRestrictionIndex() const;
+    // The two types without cleats bear on their supports, over the bearing length.
+    static bool WithoutCleats(qint16 typeOfUseIndex) { return typeOfUseIndex == 3 || typeOfUseIndex == 4; }
 
     float LoadFactoredDead = 0, LoadFactoredSuper = 0;
     QString SectionReference;

@@ -12,8 +12,8 @@ struct RailInpValues {
     float PLF = 0, SLF = 0;
     float DeflectionLimit = 0;
 
-    static QString TypeOfUse_Default() { return QStringLiteral("Single span on cleats"); }
-    static QString FlangeWidthRestriction_Default() { return QStringLiteral("No restriction"); }
+    static QString TypeOfUse_Default();
+    static QString FlangeWidthRestriction_Default();
     static float Span_Default() { return 0; }
     static float Centres_Default() { return 0; }
     static float WindPressure_Default() { return 0; }

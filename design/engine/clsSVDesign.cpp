@@ -93,12 +93,10 @@ void clsSVDesign::LoadSectionIndex() {
 
 void clsSVDesign::setRange(MemberCaseState& memberCase, const QString& range) {
     memberCase.Range = range;
-    if (range == QLatin1String("Dedezar"))
-        m_tableName = QStringLiteral("Chanprem");
-    else if (range == QLatin1String("Extended"))
-        m_tableName = QStringLiteral("Channorm");
-    else if (range == QLatin1String("Special"))
-        m_tableName = QStringLiteral("Chanfull");
+    // The section table of each range, in the range list's order; any other text keeps the table.
+    static const char* const tables[] = {"Chanprem", "Channorm", "Chanfull"};
+    const qint16 index = DesignVocabulary::Range().indexOf(range);
+    if (index >= 0) m_tableName = QLatin1String(tables[index]);
     LoadSectionIndex();
     memberCase.scannedTable = m_tableName;
 }
@@ -112,7 +110,7 @@ bool clsSVDesign::ReadSectionRecord(qint32 n) {
 
 bool clsSVDesign::readConnectionSection(const QString& shape, const QString& reference, QString& error,
                                         const MemberCaseState& handingOver) {
-    m_shapeCode = shape == QLatin1String("Single") ? 1 : 2;
+    m_shapeCode = shape == DesignVocabulary::Shape().text(0) ? 1 : 2;
     // A reference the table does not hold is said, not checked on a record that is not there.
     if (!readConnectionRecord(reference, handingOver)) {
         error = notInSectionTable(reference);

@@ -4,6 +4,7 @@
 #include "design/engine/ConninmsResults.h"
 #include "design/engine/ConninmsStore.h"
 #include "design/engine/ConninpcValues.h"
+#include "design/engine/DesignVocabulary.h"
 #include "design/engine/MemberCaseState.h"
 #include "design/engine/MezzInpValues.h"
 #include "design/engine/RailInpValues.h"
@@ -78,9 +79,9 @@ public:
     void setMezzInp_Range(const QString& v) { setRange(m_mezz, v); }
     const QString& RailInp_Range() const { return m_rail.Range; }
     void setRailInp_Range(const QString& v) { setRange(m_rail, v); }
-    static QString ColmInp_Range_Default() { return QStringLiteral("Dedezar"); }
-    static QString MezzInp_Range_Default() { return QStringLiteral("Dedezar"); }
-    static QString RailInp_Range_Default() { return QStringLiteral("Dedezar"); }
+    static QString ColmInp_Range_Default() { return DesignVocabulary::Range().defaultText(); }
+    static QString MezzInp_Range_Default() { return DesignVocabulary::Range().defaultText(); }
+    static QString RailInp_Range_Default() { return DesignVocabulary::Range().defaultText(); }
 
     // ---- select another, dispatched by SelectAnother_Type ("C", "M" or "S")
     const QString& SelectAnother_Type() const { return m_selectAnotherType; }

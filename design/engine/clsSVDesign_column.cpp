@@ -544,10 +544,10 @@ void clsSVDesign::ColmInp_BaseConnection() {
     setColmInp_CurrentSection_Index(ColmInp_CurrentSection_Index());
     const ColmWork& w = m_colmWork;
     const bool compound = m_colm.shapeCode == 2;
-    m_conninpc.Shape = compound ? QStringLiteral("Compound") : QStringLiteral("Single");
+    m_conninpc.Shape = DesignVocabulary::Shape().text(compound ? 1 : 0);
     m_conninpc.SectionReference = compound ? compoundReference(m_current.Reference) : m_current.Reference;
     const bool compression = compressionType();
-    m_conninpc.AxialLoadType = compression ? QStringLiteral("Compression") : QStringLiteral("Tension");
+    m_conninpc.AxialLoadType = DesignVocabulary::BaseAxialLoadType().text(compression ? 0 : 1);
     m_conninpc.UltimateAxialLoad = compression ? w.Fc : w.Ft;
     const double m = double(w.Mx) / 1000000 / w.H;
     m_conninpc.UltimateMaximumBaseShearParallelToWeb =
@@ -558,7 +558,7 @@ void clsSVDesign::ColmInp_BaseConnection() {
 void clsSVDesign::ColmInp_TopConnection() {
     setColmInp_CurrentSection_Index(ColmInp_CurrentSection_Index());
     const bool compound = m_colm.shapeCode == 2;
-    m_colmTop.Shape = compound ? QStringLiteral("Compound") : QStringLiteral("Single");
+    m_colmTop.Shape = DesignVocabulary::Shape().text(compound ? 1 : 0);
     m_colmTop.SectionReference = compound ? compoundReference(m_current.Reference) : m_current.Reference;
     m_colmTop.MaximumUltimateHorizontalReaction = MemberFormulas::GreaterOf(m_colmWork.V1, m_colmWork.V2);
 }

@@ -1,11 +1,14 @@
 #include "design/forms/ColmInpForm.h"
 
 #include "design/engine/clsSVDesign.h"
+#include "design/engine/DesignVocabulary.h"
 #include "design/forms/DesignShell.h"
 
 #include <functional>
 
 namespace {
+
+using V = DesignVocabulary;
 
 const QString Height = QStringLiteral("txtArray(0)");
 const QString EffAxial = QStringLiteral("txtArray(3)");
@@ -49,22 +52,18 @@ ColmInpForm::ColmInpForm()
            true,
            false}) {
     addNumber(Height, QStringLiteral("#0.000"), QStringLiteral("0.000"));
-    addList(Shape, {QStringLiteral("Single"), QStringLiteral("Compound")});
-    addList(FlWid, {QStringLiteral("No restriction"), QStringLiteral("66 flange only"),
-                    QStringLiteral("75 flange only"), QStringLiteral("90 flange only")});
+    addList(Shape, V::Shape().texts());
+    addList(FlWid, V::FlangeRestriction().texts());
     addNumber(EffAxial, QStringLiteral("0.000"), QStringLiteral("0.000"));
     addNumber(EffBend, QStringLiteral("0.000"), QStringLiteral("0.000"));
-    addList(Slndr, {QStringLiteral("180"), QStringLiteral("250"), QStringLiteral("350")});
-    addList(LType, {QStringLiteral("Compression - concentric"), QStringLiteral("Compression - eccentric"),
-                    QStringLiteral("Compression, flange fixed"), QStringLiteral("Tension, flange fixed"),
-                    QStringLiteral("Tension, web fixed, concentric"),
-                    QStringLiteral("Tension, web fixed, eccentric")});
+    addList(Slndr, V::Slenderness().texts());
+    addList(LType, V::ColumnAxialLoadType().texts());
     addNumber(Load1, QStringLiteral("##0.000"), QStringLiteral("0.000"));
     // Signed, so a negative load typed meets the check that refuses it.
     addNumber(Load2, QStringLiteral("##0.000"), QStringLiteral("0.000")).signedValue = true;
     addNumber(Ex, QStringLiteral("##0.00"), QStringLiteral("0.00")).signedValue = true;
     addNumber(Ey, QStringLiteral("##0.00"), QStringLiteral("0.00")).signedValue = true;
-    addList(FlFix, {QStringLiteral("- flange"), QStringLiteral("+ flange")});
+    addList(FlFix, V::WhichFlangeFixed().texts());
     addNumber(Udl1, QStringLiteral("#0.000"), QStringLiteral("0.000"));
     addNumber(Udl2, QStringLiteral("#0.000"), QStringLiteral("0.000"));
     addNumber(Cbx, QStringLiteral("0.00"), QStringLiteral("0.00"));
@@ -164,7 +163,7 @@ void ColmInpForm::onChange(const QString& name) {
 
 void ColmInpForm::loadTypeRule() {
     const int index = listIndex(LType);
-    const bool compression = index >= 0 && index <= 2;
+    const bool compression = ColmInpValues::CompressionType(qint16(index));
     const QString help =
         compression ? QStringLiteral("Axial Compression load") : QStringLiteral("Axial tensile load");
     setHelp(Load1, help, QStringLiteral("txtInpFld3"));
@@ -310,7 +309,7 @@ void ColmInpForm::DisplayResults() {
     s.weight = v.SectionWeight;
     s.localRatio = v.LocalCapacityCheckRatio;
     const int type = listIndex(LType);
-    s.bucklingShown = type >= 0 && type <= 2;
+    s.bucklingShown = ColmInpValues::CompressionType(qint16(type));
     s.bucklingRatio = v.OverallBucklingCheckRatio;
     s.caption1 = v.UDL1 > 0 ? QStringLiteral("Deflection for UDL 1") : QStringLiteral("Deflection for x-x");
     s.deflection1 = v.DeflectionUDL1;

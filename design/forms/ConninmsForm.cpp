@@ -1,9 +1,12 @@
 #include "design/forms/ConninmsForm.h"
 
 #include "design/engine/clsSVDesign.h"
+#include "design/engine/DesignVocabulary.h"
 #include "design/forms/DesignShell.h"
 
 namespace {
+
+using V = DesignVocabulary;
 
 const QString SecRef = QStringLiteral("txtSecRef");
 const QString Pressure = QStringLiteral("txtArray(1)");
@@ -26,8 +29,8 @@ const QString TopR = QStringLiteral("txtArray(4)");
 const QString BottomR = QStringLiteral("txtArray(6)");
 const QString LengthR = QStringLiteral("txtArray(8)");
 
-const QString Crimpend = QStringLiteral("Crimpend");
-const QString AsLeftHand = QStringLiteral("As left hand");
+const QString Crimpend = V::ConnectionTypeLeft().text(0);
+const QString AsLeftHand = V::ConnectionTypeRight().text(-1);
 
 // Left list or box, and its right partner.
 struct Pair {
@@ -48,10 +51,6 @@ QString ConninmsForm::captionOf(const QString& desType) {
                                          : QStringLiteral("Siderail Connection Design");
 }
 
-QStringList ConninmsForm::connectionTypes() {
-    return {Crimpend, QStringLiteral("Single cleat"), QStringLiteral("Double cleats")};
-}
-
 ConninmsForm::ConninmsForm(const QString& desType)
     : DesignFormModel({name(), captionOf(desType), {}, false, false}) {
     setDesType(desType);
@@ -59,12 +58,11 @@ ConninmsForm::ConninmsForm(const QString& desType)
     // Signed, so a negative reaction typed meets the check that refuses it.
     for (const QString& reaction : {Pressure, Suction, Vertical})
         addNumber(reaction, QStringLiteral("##0.000"), QStringLiteral("0.000")).signedValue = true;
-    const QStringList cleats = {QStringLiteral("2.4"), QStringLiteral("3.2"), QStringLiteral("2.4 or 3.2")};
-    const QStringList diameters = {QStringLiteral("12"), QStringLiteral("16"), QStringLiteral("12 or 16")};
-    const QStringList grades = {QStringLiteral("4.6"), QStringLiteral("8.8"), QStringLiteral("4.6 or 8.8")};
-    const QStringList bolts = {QStringLiteral("Min"), QStringLiteral("2"), QStringLiteral("3"),
-                               QStringLiteral("4"),   QStringLiteral("5"), QStringLiteral("6")};
-    addList(TypeL, connectionTypes());
+    const QStringList cleats = V::CleatThickness().texts();
+    const QStringList diameters = V::BeamEndBoltDiameter().texts();
+    const QStringList grades = V::BeamEndBoltGrade().texts();
+    const QStringList bolts = V::NumberOfWebBolts().texts();
+    addList(TypeL, V::ConnectionTypeLeft().texts());
     addList(ClThkL, cleats);
     addList(BDiamL, diameters);
     addList(BGradeL, grades);
@@ -72,7 +70,7 @@ ConninmsForm::ConninmsForm(const QString& desType)
     addNumber(TopL, QStringLiteral("#0"), QStringLiteral("0"));
     addNumber(BottomL, QStringLiteral("##0"), QStringLiteral("0"));
     addNumber(LengthL, QStringLiteral("##0"), QStringLiteral("0"));
-    addList(TypeR, QStringList{AsLeftHand} + connectionTypes());
+    addList(TypeR, V::ConnectionTypeRight().texts());
     addList(ClThkR, cleats);
     addList(BDiamR, diameters);
     addList(BGradeR, grades);
@@ -211,7 +209,7 @@ void ConninmsForm::cleatRule(const QString& type, const QString& cleat, const QS
     if (!cleated)
         setListIndex(cleat, -1);
     else if (text(cleat).trimmed().isEmpty())
-        setText(cleat, QStringLiteral("2.4"));
+        setText(cleat, V::CleatThickness().defaultText());
 }
 
 void ConninmsForm::leftTypeRule() {
@@ -258,7 +256,8 @@ bool ConninmsForm::checksPass() {
     const auto locked = [] { return DesignFormVisible(); };
     const auto rightOwn = [this] { return !rightAsLeft(); };
     const auto cleatType = [this](const QString& type) {
-        return text(type) == QLatin1String("Single cleat") || text(type) == QLatin1String("Double cleats");
+        const qint16 index = V::ConnectionTypeLeft().indexOf(text(type));
+        return index == 1 || index == 2;
     };
     if (listIndex(SecRef) == -1) {
         message(QStringLiteral("A section reference must be selected"), SecRef);

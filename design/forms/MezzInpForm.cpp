@@ -1,6 +1,7 @@
 #include "design/forms/MezzInpForm.h"
 
 #include "design/engine/clsSVDesign.h"
+#include "design/engine/DesignVocabulary.h"
 
 namespace {
 
@@ -17,17 +18,10 @@ const QString Deflection = QStringLiteral("txtArray(1)");
 const QString FactoredDead = QStringLiteral("txtArray(7)");
 const QString FactoredSuper = QStringLiteral("txtArray(6)");
 
-bool withoutCleats(const QString& type) {
-    return type == QLatin1String("Single span - no cleats") ||
-           type == QLatin1String("Double span - no cleats");
-}
-
 } // namespace
 
 QStringList MezzInpForm::typesOfUse() {
-    return {QStringLiteral("Single span between beams"), QStringLiteral("Single span on cleats"),
-            QStringLiteral("Double span on cleats"), QStringLiteral("Single span - no cleats"),
-            QStringLiteral("Double span - no cleats")};
+    return DesignVocabulary::MezzTypeOfUse().texts();
 }
 
 MezzInpForm::MezzInpForm()
@@ -41,8 +35,7 @@ MezzInpForm::MezzInpForm()
     addNumber(Centres, QStringLiteral("0.000"), QStringLiteral("0.000"));
     addList(MType, typesOfUse());
     addNumber(Bearing, QStringLiteral("##0"), QStringLiteral("0"));
-    addList(FlWid, {QStringLiteral("No restriction"), QStringLiteral("66 flange only"),
-                    QStringLiteral("75 flange only"), QStringLiteral("90 flange only")});
+    addList(FlWid, DesignVocabulary::MezzFlangeWidthRestriction().texts());
     addNumber(Dead, QStringLiteral("#0.000"), QStringLiteral("0.000"));
     addNumber(Super, QStringLiteral("#0.000"), QStringLiteral("0.000"));
     addNumber(Dlf, QStringLiteral("#0.00"), QStringLiteral("0.00"));
@@ -99,7 +92,7 @@ void MezzInpForm::onChange(const QString& name) {
 }
 
 void MezzInpForm::applyBearingRule() {
-    const bool bearing = withoutCleats(text(MType));
+    const bool bearing = MezzInpValues::WithoutCleats(qint16(listIndex(MType)));
     setEnabled({"lblArray(14)", "txtArray(9)", "lblArray(15)"}, bearing);
     if (!bearing) clearNumber(Bearing);
 }
@@ -134,8 +127,8 @@ void MezzInpForm::Select() {
          {},
          outside(50.0f, 999.0f),
          QStringLiteral("Deflection limit must be between 50 and 999 inclusive")},
-        {Bearing, [this] { return listIndex(MType) == 3 || listIndex(MType) == 4; }, outside(25.0f, 400.0f),
-         QStringLiteral("Bearing Length must be between 25 and 400 mm inclusive")},
+        {Bearing, [this] { return MezzInpValues::WithoutCleats(qint16(listIndex(MType))); },
+         outside(25.0f, 400.0f), QStringLiteral("Bearing Length must be between 25 and 400 mm inclusive")},
     };
     if (!checksPass(checks)) return;
     SaveFields();
@@ -216,5 +209,5 @@ bool MezzInpForm::boltsFailed() const {
 }
 
 bool MezzInpForm::connectionPossible() const {
-    return text(MType) == QLatin1String("Single span between beams") && design().MezzInp_MezzCond() != u'F';
+    return text(MType) == DesignVocabulary::MezzTypeOfUse().text(0) && design().MezzInp_MezzCond() != u'F';
 }

@@ -1,6 +1,7 @@
 #include "design/forms/RailInpForm.h"
 
 #include "design/engine/clsSVDesign.h"
+#include "design/engine/DesignVocabulary.h"
 
 namespace {
 
@@ -19,8 +20,7 @@ const QString FactoredSuction = QStringLiteral("txtArray(5)");
 } // namespace
 
 QStringList RailInpForm::typesOfUse() {
-    return {QStringLiteral("Single span on cleats"), QStringLiteral("Double span on cleats"),
-            QStringLiteral("Single span between columns")};
+    return DesignVocabulary::RailTypeOfUse().texts();
 }
 
 RailInpForm::RailInpForm()
@@ -33,8 +33,7 @@ RailInpForm::RailInpForm()
     addNumber(Span, QStringLiteral("#0.000"), QStringLiteral("0.000"));
     addNumber(Centres, QStringLiteral("0.000"), QStringLiteral("0.000"));
     addList(TypeSR, typesOfUse());
-    addList(FlWid, {QStringLiteral("No restriction"), QStringLiteral("66 flange only"),
-                    QStringLiteral("75 flange only"), QStringLiteral("90 flange only")});
+    addList(FlWid, DesignVocabulary::FlangeRestriction().texts());
     addNumber(Pressure, QStringLiteral("#0.000"), QStringLiteral("0.000"));
     addNumber(Suction, QStringLiteral("0.000"), QStringLiteral("0.000"));
     addNumber(Plf, QStringLiteral("#0.00"), QStringLiteral("0.00"));
@@ -189,6 +188,5 @@ bool RailInpForm::boltsFailed() const {
 }
 
 bool RailInpForm::connectionPossible() const {
-    return text(TypeSR) == QLatin1String("Single span between columns") &&
-           design().RailInp_RailCond() != u'F';
+    return text(TypeSR) == DesignVocabulary::RailTypeOfUse().text(2) && design().RailInp_RailCond() != u'F';
 }

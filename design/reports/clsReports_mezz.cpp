@@ -37,7 +37,7 @@ void clsReports::repfrmMezzInp(PrintControl& control) {
                 QStringLiteral("Deflection Limit:  ") + number(v.DeflectionLimit, "0") +
                     QStringLiteral(" Span/'n'"));
         // Only a beam without cleats bears on its supports.
-        if (use == 3 || use == 4) {
+        if (MezzInpValues::WithoutCleats(use)) {
             t.label(2, 1, QStringLiteral("Bearing Length"));
             t.label(2, 2, number(v.BearingLength, "0") + QStringLiteral(" mm"));
         }
