@@ -27,10 +27,7 @@ bool clsSVDesign::beamCandidate(qint16) const {
 void clsSVDesign::MezzInp_Select() {
     MezzInpValues& v = m_mezzInp;
     MezzWork& w = m_mezzWork;
-    v.SectionSelected = false;
-    v.Error_FlangeRestrictionInconsistent.clear();
-    v.Error_NoSectionFound.clear();
-    v.Warning_LoadingExceedsJointCapacity.clear();
+    v.clearOutcome();
     w.cond = u' ';
     w.L = v.Span;
     w.c = v.Centres;

@@ -25,10 +25,7 @@ void clsSVDesign::ClearRailResults() {
 void clsSVDesign::RailInp_Select() {
     RailInpValues& v = m_railInp;
     RailWork& w = m_railWork;
-    v.SectionSelected = false;
-    v.Error_FlangeRestrictionInconsistent.clear();
-    v.Error_NoSectionFound.clear();
-    v.Warning_LoadingExceedsJointCapacity.clear();
+    v.clearOutcome();
     w.cond = u' ';
 
     w.L = v.Span;

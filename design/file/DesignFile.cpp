@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <QLocale>
+#include <type_traits>
 
 namespace {
 
@@ -15,9 +16,12 @@ using Key = DesignFile::Key;
 using V = DesignVocabulary;
 
 template <class Store> using StoreOf = Store& (*)(clsSVDesign&);
+// A member of the store or of the part it shares with another (the span members' common inputs).
+template <class Store, class T> using MemberOf = T std::type_identity_t<Store>::*;
 
 template <class Store>
-Key number(const char* section, const char* name, StoreOf<Store> store, float Store::*member, float missing) {
+Key number(const char* section, const char* name, StoreOf<Store> store, MemberOf<Store, float> member,
+           float missing) {
     Key k;
     k.section = QLatin1String(section);
     k.name = QLatin1String(name);
@@ -27,7 +31,7 @@ Key number(const char* section, const char* name, StoreOf<Store> store, float St
 }
 
 template <class Store>
-Key text(const char* section, const char* name, StoreOf<Store> store, QString Store::*member,
+Key text(const char* section, const char* name, StoreOf<Store> store, MemberOf<Store, QString> member,
          const QString& missing) {
     Key k;
     k.section = QLatin1String(section);
@@ -40,7 +44,7 @@ Key text(const char* section, const char* name, StoreOf<Store> store, QString St
 
 // A choice: a file without the key gives the list's default.
 template <class Store>
-Key choice(const char* section, const char* name, StoreOf<Store> store, QString Store::*member,
+Key choice(const char* section, const char* name, StoreOf<Store> store, MemberOf<Store, QString> member,
            const DesignVocabulary& list) {
     return text(section, name, store, member, list.defaultText());
 }
