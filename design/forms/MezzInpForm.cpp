@@ -7,11 +7,11 @@ namespace {
 
 using M = MezzInpValues;
 
-const QString Span = QStringLiteral("txtArray(0)");
+const QString Span = SpanMemberForm::spanField();
 const QString Centres = QStringLiteral("txtArray(3)");
 const QString MType = QStringLiteral("cboMType");
 const QString Bearing = QStringLiteral("txtArray(9)");
-const QString FlWid = QStringLiteral("cboFlWid");
+const QString FlWid = SpanMemberForm::flangeField();
 const QString Dead = QStringLiteral("txtArray(8)");
 const QString Super = QStringLiteral("txtArray(2)");
 const QString Dlf = QStringLiteral("txtArray(4)");
@@ -26,40 +26,30 @@ M& values(clsSVDesign& d) {
 
 SpanMemberForm::Member member() {
     using F = SpanMemberForm;
-    const QString def = QStringLiteral("Default value is ");
-    return {
-        {MezzInpForm::name(),
-         MezzInpForm::caption(),
-         {QStringLiteral("frmSelAnotherSect"), QStringLiteral("frmConninms")},
-         true,
-         false},
-        QStringLiteral("M"),
-        {F::numberInput(Span, "#0.000", "0.000", values, &M::Span, M::Span_Default(), "txtInpFld0"),
-         F::numberInput(Centres, "0.000", "0.000", values, &M::Centres, M::Centres_Default(), "txtInpFld1"),
-         F::listInput(MType, DesignVocabulary::MezzTypeOfUse(), values, &M::TypeOfUse,
-                      M::TypeOfUse_Default()),
-         F::numberInput(Bearing, "##0", "0", values, &M::BearingLength, M::BearingLength_Default(),
-                        "txtBLength"),
-         F::listInput(FlWid, DesignVocabulary::MezzFlangeWidthRestriction(), values,
-                      &M::FlangeWidthRestriction, M::FlangeWidthRestriction_Default()),
-         F::numberInput(Dead, "#0.000", "0.000", values, &M::UDLDeadLoad, M::UDLDeadLoad_Default(),
-                        "txtInpFld5"),
-         F::numberInput(Super, "#0.000", "0.000", values, &M::UDLSuperLoad, M::UDLSuperLoad_Default(),
-                        "txtInpFld6"),
-         F::numberInput(Dlf, "#0.00", "0.00", values, &M::DLF, M::DLF_Default(), "txtInpFld2",
-                        def + QStringLiteral("1.4")),
-         F::numberInput(Slf, "#0.00", "0.00", values, &M::SLF, M::SLF_Default(), "txtInpFld3",
-                        def + QStringLiteral("1.6")),
-         F::numberInput(Deflection, "##0", "0", values, &M::DeflectionLimit, M::DeflectionLimit_Default(),
-                        "txtInpFld4", def + QStringLiteral("L/250"))},
-        {FactoredDead, FactoredSuper},
-        [](clsSVDesign& d) -> SpanMemberValues& { return d.MezzInp(); },
-        &clsSVDesign::MezzInp_Range,
-        &clsSVDesign::setMezzInp_Range,
-        &clsSVDesign::MezzInp_Range_Default,
-        &clsSVDesign::MezzInp_Select,
-        &clsSVDesign::MezzInp_SelectAnother,
-        &clsSVDesign::MezzInp_ConnectionDesign};
+    return {MezzInpForm::name(),
+            MezzInpForm::caption(),
+            QStringLiteral("M"),
+            Centres,
+            {F::listInput(MType, DesignVocabulary::MezzTypeOfUse(), values, &M::TypeOfUse,
+                          M::TypeOfUse_Default()),
+             F::numberInput(Bearing, "##0", "0", values, &M::BearingLength, M::BearingLength_Default(),
+                            "txtBLength"),
+             F::listInput(FlWid, DesignVocabulary::MezzFlangeWidthRestriction(), values,
+                          &M::FlangeWidthRestriction, M::FlangeWidthRestriction_Default()),
+             F::numberInput(Dead, "#0.000", "0.000", values, &M::UDLDeadLoad, M::UDLDeadLoad_Default(),
+                            "txtInpFld5"),
+             F::numberInput(Super, "#0.000", "0.000", values, &M::UDLSuperLoad, M::UDLSuperLoad_Default(),
+                            "txtInpFld6"),
+             F::numberInput(Dlf, "#0.00", "0.00", values, &M::DLF, M::DLF_Default(), "txtInpFld2",
+                            F::defaultHelp("1.4")),
+             F::numberInput(Slf, "#0.00", "0.00", values, &M::SLF, M::SLF_Default(), "txtInpFld3",
+                            F::defaultHelp("1.6")),
+             F::numberInput(Deflection, "##0", "0", values, &M::DeflectionLimit, M::DeflectionLimit_Default(),
+                            "txtInpFld4", F::defaultHelp("L/250"))},
+            {FactoredDead, FactoredSuper},
+            {values, &clsSVDesign::MezzInp_Range, &clsSVDesign::setMezzInp_Range,
+             &clsSVDesign::MezzInp_Range_Default, &clsSVDesign::MezzInp_Select,
+             &clsSVDesign::MezzInp_SelectAnother, &clsSVDesign::MezzInp_ConnectionDesign}};
 }
 
 } // namespace

@@ -7,10 +7,10 @@ namespace {
 
 using R = RailInpValues;
 
-const QString Span = QStringLiteral("txtArray(0)");
+const QString Span = SpanMemberForm::spanField();
 const QString Centres = QStringLiteral("txtArray(2)");
 const QString TypeSR = QStringLiteral("cboTypeSR");
-const QString FlWid = QStringLiteral("cboFlWid");
+const QString FlWid = SpanMemberForm::flangeField();
 const QString Pressure = QStringLiteral("txtArray(1)");
 const QString Suction = QStringLiteral("txtArray(3)");
 const QString Plf = QStringLiteral("txtArray(7)");
@@ -25,38 +25,28 @@ R& values(clsSVDesign& d) {
 
 SpanMemberForm::Member member() {
     using F = SpanMemberForm;
-    const QString def = QStringLiteral("Default value is ");
-    return {
-        {RailInpForm::name(),
-         RailInpForm::caption(),
-         {QStringLiteral("frmSelAnotherSect"), QStringLiteral("frmConninms")},
-         true,
-         false},
-        QStringLiteral("S"),
-        {F::numberInput(Span, "#0.000", "0.000", values, &R::Span, R::Span_Default(), "txtInpFld0"),
-         F::numberInput(Centres, "0.000", "0.000", values, &R::Centres, R::Centres_Default(), "txtInpFld1"),
-         F::listInput(TypeSR, DesignVocabulary::RailTypeOfUse(), values, &R::TypeOfUse,
-                      R::TypeOfUse_Default()),
-         F::listInput(FlWid, DesignVocabulary::FlangeRestriction(), values, &R::FlangeWidthRestriction,
-                      R::FlangeWidthRestriction_Default()),
-         F::numberInput(Pressure, "#0.000", "0.000", values, &R::WindPressure, R::WindPressure_Default(),
-                        "txtInpFld5"),
-         F::numberInput(Suction, "0.000", "0.000", values, &R::WindSuction, R::WindSuction_Default(),
-                        "txtInpFld6"),
-         F::numberInput(Plf, "#0.00", "0.00", values, &R::PLF, R::PLF_Default(), "txtInpFld2",
-                        def + QStringLiteral("1.4")),
-         F::numberInput(Slf, "#0.00", "0.00", values, &R::SLF, R::SLF_Default(), "txtInpFld3",
-                        def + QStringLiteral("1.4")),
-         F::numberInput(Deflection, "##0", "0", values, &R::DeflectionLimit, R::DeflectionLimit_Default(),
-                        "txtInpFld4", def + QStringLiteral("L/150"))},
-        {FactoredPressure, FactoredSuction},
-        [](clsSVDesign& d) -> SpanMemberValues& { return d.RailInp(); },
-        &clsSVDesign::RailInp_Range,
-        &clsSVDesign::setRailInp_Range,
-        &clsSVDesign::RailInp_Range_Default,
-        &clsSVDesign::RailInp_Select,
-        &clsSVDesign::RailInp_SelectAnother,
-        &clsSVDesign::RailInp_ConnectionDesign};
+    return {RailInpForm::name(),
+            RailInpForm::caption(),
+            QStringLiteral("S"),
+            Centres,
+            {F::listInput(TypeSR, DesignVocabulary::RailTypeOfUse(), values, &R::TypeOfUse,
+                          R::TypeOfUse_Default()),
+             F::listInput(FlWid, DesignVocabulary::FlangeRestriction(), values, &R::FlangeWidthRestriction,
+                          R::FlangeWidthRestriction_Default()),
+             F::numberInput(Pressure, "#0.000", "0.000", values, &R::WindPressure, R::WindPressure_Default(),
+                            "txtInpFld5"),
+             F::numberInput(Suction, "0.000", "0.000", values, &R::WindSuction, R::WindSuction_Default(),
+                            "txtInpFld6"),
+             F::numberInput(Plf, "#0.00", "0.00", values, &R::PLF, R::PLF_Default(), "txtInpFld2",
+                            F::defaultHelp("1.4")),
+             F::numberInput(Slf, "#0.00", "0.00", values, &R::SLF, R::SLF_Default(), "txtInpFld3",
+                            F::defaultHelp("1.4")),
+             F::numberInput(Deflection, "##0", "0", values, &R::DeflectionLimit, R::DeflectionLimit_Default(),
+                            "txtInpFld4", F::defaultHelp("L/150"))},
+            {FactoredPressure, FactoredSuction},
+            {values, &clsSVDesign::RailInp_Range, &clsSVDesign::setRailInp_Range,
+             &clsSVDesign::RailInp_Range_Default, &clsSVDesign::RailInp_Select,
+             &clsSVDesign::RailInp_SelectAnother, &clsSVDesign::RailInp_ConnectionDesign}};
 }
 
 } // namespace

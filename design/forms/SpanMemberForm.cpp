@@ -5,7 +5,20 @@
 #include "design/forms/DesignShell.h"
 #include "platform/vb/VbNumbers.h"
 
-SpanMemberForm::SpanMemberForm(Member member) : DesignFormModel(member.traits), m_member(std::move(member)) {
+SpanMemberForm::SpanMemberForm(Member member)
+    : DesignFormModel({member.name,
+                       member.caption,
+                       {QStringLiteral("frmSelAnotherSect"), QStringLiteral("frmConninms")},
+                       true,
+                       false}),
+      m_member(std::move(member)) {
+    // The span and the centres, which the selection writes back.
+    using V = SpanMemberValues;
+    const auto& values = m_member.engine.values;
+    m_member.inputs.prepend(numberInput(m_member.centresField, "0.000", "0.000", values, &V::Centres,
+                                        V::Centres_Default(), "txtInpFld1"));
+    m_member.inputs.prepend(
+        numberInput(spanField(), "#0.000", "0.000", values, &V::Span, V::Span_Default(), "txtInpFld0"));
     for (const Input& in : std::as_const(m_member.inputs)) {
         if (in.list)
             addList(in.field, in.list->texts());
@@ -21,6 +34,10 @@ QStringList SpanMemberForm::focusOrder() const {
     for (const Input& in : m_member.inputs)
         order.append(in.field);
     return order;
+}
+
+QString SpanMemberForm::defaultHelp(const char* value) {
+    return QStringLiteral("Default value is ") + QLatin1String(value);
 }
 
 QString SpanMemberForm::limitText(float limit) {
@@ -39,7 +56,7 @@ void SpanMemberForm::Load() {
             else
                 setNumber(in.field, in.number(d));
         }
-        setRangeOption((d.*m_member.range)());
+        setRangeOption((d.*m_member.engine.range)());
         // The stored values come first: the rules hold over them.
         applyRules();
     }
@@ -54,7 +71,7 @@ void SpanMemberForm::ResetFields() {
             setNumber(in.field, in.defaultNumber);
     }
     applyRules();
-    setRange(m_member.rangeDefault());
+    setRange(m_member.engine.rangeDefault());
     setFocusTo(m_member.inputs[0].field);
 }
 
@@ -66,15 +83,15 @@ void SpanMemberForm::SaveFields() {
         else
             in.number(d) = number(in.field);
     }
-    (d.*m_member.setRange)(RangeOption());
+    (d.*m_member.engine.setRange)(RangeOption());
 }
 
 void SpanMemberForm::Select() {
     if (!checksPass(inputChecks())) return;
     SaveFields();
     clsSVDesign& d = design();
-    (d.*m_member.select)();
-    const SpanMemberValues& v = m_member.values(d);
+    (d.*m_member.engine.select)();
+    const SpanMemberValues& v = m_member.engine.values(d);
     if (v.SectionSelected) {
         {
             // The selection's own span and centres are no edit of the user's.
@@ -94,7 +111,7 @@ void SpanMemberForm::Select() {
 
 void SpanMemberForm::DisplayResults() {
     LoadingScope loading(*this);
-    const SpanMemberValues& v = m_member.values(design());
+    const SpanMemberValues& v = m_member.engine.values(design());
     showResults({v.SectionReference, v.SectionWeight, v.SectionMessage, v.Warning});
     emitResults();
 }
@@ -114,12 +131,12 @@ void SpanMemberForm::ApplySheetButtons(bool shown) {
 void SpanMemberForm::SelectAnother() {
     closeDependentWindows();
     design().setSelectAnother_Type(m_member.type);
-    (design().*m_member.selectAnother)();
+    (design().*m_member.engine.selectAnother)();
     DesignShell::current().ShowForm(QStringLiteral("frmSelAnotherSect"));
 }
 
 void SpanMemberForm::ConnectionDesign() {
     closeDependentWindows();
-    (design().*m_member.connectionDesign)();
+    (design().*m_member.engine.connectionDesign)();
     DesignShell::current().ShowForm(QStringLiteral("frmConninms"), m_member.type);
 }

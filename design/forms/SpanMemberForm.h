@@ -34,11 +34,12 @@ public:
         float defaultNumber = 0;
         QString defaultText;
     };
-    template <class Values> using Store = Values& (*)(clsSVDesign&);
+    // Where the design object keeps a member's values; Values is the part that holds the input.
+    template <class Values> using Store = std::type_identity_t<std::function<Values&(clsSVDesign&)>>;
     template <class Values>
     static Input numberInput(const QString& field, const char* mask, const char* format, Store<Values> store,
-                             float std::type_identity_t<Values>::*member, float defaultValue,
-                             const char* helpTag, const QString& help = {}) {
+                             float Values::*member, float defaultValue, const char* helpTag,
+                             const QString& help = {}) {
         Input in;
         in.field = field;
         in.mask = QString::fromLatin1(mask);
@@ -51,7 +52,7 @@ public:
     }
     template <class Values>
     static Input listInput(const QString& field, const DesignVocabulary& list, Store<Values> store,
-                           QString std::type_identity_t<Values>::*member, const QString& defaultText) {
+                           QString Values::*member, const QString& defaultText) {
         Input in;
         in.field = field;
         in.list = &list;
@@ -60,13 +61,8 @@ public:
         return in;
     }
 
-    // What sets one member window apart from the other.
-    struct Member {
-        Traits traits;
-        QString type; // the design type, "M" or "S"
-        // In focus order, span and centres first (the fields the selection writes back).
-        QList<Input> inputs;
-        QStringList factoredBoxes; // the factored loads, shown with the results
+    // The design object's side of a member case.
+    struct Engine {
         std::function<SpanMemberValues&(clsSVDesign&)> values;
         const QString& (clsSVDesign::*range)() const;
         void (clsSVDesign::*setRange)(const QString&);
@@ -74,6 +70,16 @@ public:
         void (clsSVDesign::*select)();
         void (clsSVDesign::*selectAnother)();
         void (clsSVDesign::*connectionDesign)();
+    };
+    // What sets one member window apart from the other.
+    struct Member {
+        QString name, caption;
+        QString type; // the design type, "M" or "S"
+        QString centresField;
+        // In focus order after the span and the centres, which every member has first.
+        QList<Input> inputs;
+        QStringList factoredBoxes; // the factored loads, shown with the results
+        Engine engine;
     };
     explicit SpanMemberForm(Member member);
 
@@ -95,6 +101,12 @@ public:
 
     // A limit as the messages write it ("##.#": 6.1, 15., 8.).
     static QString limitText(float limit);
+    // The help of a field with a default: "Default value is " and the value.
+    static QString defaultHelp(const char* value);
+
+    // The fields both windows have under the same name.
+    static QString spanField() { return QStringLiteral("txtArray(0)"); }
+    static QString flangeField() { return QStringLiteral("cboFlWid"); }
 
 Q_SIGNALS:
     // Select Another and Connection Design were enabled or disabled.
