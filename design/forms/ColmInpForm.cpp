@@ -10,29 +10,24 @@ namespace {
 
 using V = DesignVocabulary;
 
-const QString Height = QStringLiteral("txtArray(0)");
-const QString EffAxial = QStringLiteral("txtArray(3)");
-const QString EffBend = QStringLiteral("txtArray(9)");
-const QString Load1 = QStringLiteral("txtArray(1)");
-const QString Load2 = QStringLiteral("txtArray(4)");
-const QString LFac1 = QStringLiteral("txtArray(2)");
-const QString LFac2 = QStringLiteral("txtArray(5)");
-const QString Ex = QStringLiteral("txtArray(6)");
-const QString Ey = QStringLiteral("txtArray(7)");
-const QString Udl1 = QStringLiteral("txtArray(10)");
-const QString Udl2 = QStringLiteral("txtArray(13)");
-const QString UFac1 = QStringLiteral("txtArray(11)");
-const QString UFac2 = QStringLiteral("txtArray(14)");
-const QString Cbx = QStringLiteral("txtArray(15)");
-const QString Cby = QStringLiteral("txtArray(16)");
-const QString XxLimit = QStringLiteral("txtArray(12)");
-const QString Udl1Limit = QStringLiteral("txtArray(8)");
-const QString Udl2Limit = QStringLiteral("txtArray(22)");
-const QString YyLimit = QStringLiteral("txtArray(19)");
-const QString FactoredLoad1 = QStringLiteral("txtArray(17)");
-const QString FactoredLoad2 = QStringLiteral("txtArray(18)");
-const QString FactoredUdl1 = QStringLiteral("txtArray(20)");
-const QString FactoredUdl2 = QStringLiteral("txtArray(21)");
+QString txtArray(int i) {
+    return QStringLiteral("txtArray(%1)").arg(i);
+}
+
+// The boxes, most in the pairs the window sets side by side.
+const QString Height = txtArray(0);
+const QString EffAxial = txtArray(3), EffBend = txtArray(9);
+const QString Load1 = txtArray(1), Load2 = txtArray(4);
+const QString LFac1 = txtArray(2), LFac2 = txtArray(5);
+const QString Ex = txtArray(6), Ey = txtArray(7);
+const QString Udl1 = txtArray(10), Udl2 = txtArray(13);
+const QString UFac1 = txtArray(11), UFac2 = txtArray(14);
+const QString Cbx = txtArray(15), Cby = txtArray(16);
+const QString XxLimit = txtArray(12), YyLimit = txtArray(19);
+const QString Udl1Limit = txtArray(8), Udl2Limit = txtArray(22);
+const QString FactoredLoad1 = txtArray(17), FactoredLoad2 = txtArray(18);
+const QString FactoredUdl1 = txtArray(20), FactoredUdl2 = txtArray(21);
+// The lists.
 const QString Shape = QStringLiteral("cboShape");
 const QString FlWid = QStringLiteral("cboFlWid");
 const QString Slndr = QStringLiteral("cboSlndr");
