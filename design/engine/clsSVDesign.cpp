@@ -230,14 +230,37 @@ QString clsSVDesign::SelectAnother_SectionComments(qint16 position) const {
 }
 
 void clsSVDesign::recheck(MemberCaseState& memberCase, qint16 position) {
-    if (&memberCase == &m_rail) return railRecheck(position);
-    if (&memberCase == &m_mezz) return beamRecheck(position);
-    if (&memberCase == &m_colm) return columnRecheck(position);
     // Only the selected section and the candidates after it can be made current.
     const qint16 record = memberCase.list.candidateRecord(position);
     if (record == 0) return;
     memberCase.currentRecord = record;
-    readCaseRecord(memberCase, record);
+    if (&memberCase == &m_colm) m_colmWork.cond = u'P';
+    if (!readCaseRecord(memberCase, record)) return;
+    // The member's own check of the record, and its results written as after a selection.
+    if (&memberCase == &m_rail) {
+        CheckRail(record, 0);
+        writeRailResults(false);
+    } else if (&memberCase == &m_mezz) {
+        CheckBeam(record, 0);
+        writeBeamResults(false);
+    } else if (&memberCase == &m_colm) {
+        CheckColumn(record, 0);
+        CompoundBoltSpacing();
+        columnWriteOut();
+    }
+}
+
+void clsSVDesign::extendSelection(MemberCaseState& memberCase, const Extension& extension) {
+    recheck(memberCase, memberCase.list.CurrentIndex(memberCase.currentRecord));
+    memberCase.selectAnotherFlag = u'Y';
+    memberCase.list.cutToSelected();
+    for (qint32 r = memberCase.selectedRecord + 1; r <= memberCase.scanLimit; ++r) {
+        if (extension.ready) extension.ready();
+        if (!readCaseRecord(memberCase, r)) break;
+        if (!extension.candidate() || !extension.passes(qint16(r))) continue;
+        memberCase.list.appendCandidate({qint16(r), m_current.Reference, m_current.Mass, extension.values(),
+                                         QStringLiteral("passes everything")});
+    }
 }
 
 void clsSVDesign::trace(const QString& line) {

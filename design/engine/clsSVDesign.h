@@ -11,6 +11,8 @@
 #include "design/engine/SectionRecord.h"
 #include "design/engine/SectionTable.h"
 
+#include <array>
+#include <functional>
 #include <map>
 #include <QString>
 
@@ -304,7 +306,6 @@ private:
     void columnTrace();
     void columnWriteOut();
     void CompoundBoltSpacing();
-    void columnRecheck(qint16 position);
     bool columnCandidate() const;
     bool compressionType() const { return m_colmWork.code.startsWith(u'C'); }
     QString compoundReference(const QString& reference) const;
@@ -328,8 +329,7 @@ private:
     void beamTrace(qint16 r, qint32 n);
     void ClearBeamResults();
     void writeBeamResults(bool fromSelection);
-    void beamRecheck(qint16 position);
-    bool beamCandidate(qint16 r) const;
+    bool beamCandidate() const;
 
     // What a side-rail selection keeps for its extension, re-check and hand-over.
     struct RailLoad {
@@ -360,7 +360,7 @@ private:
     void railTrace(qint16 r, qint32 n);
     void ClearRailResults();
     void writeRailResults(bool fromSelection);
-    void railRecheck(qint16 position);
+    bool railCandidate() const;
     void trace(const QString& line);
     // A number in a trace line: right-aligned in nine places with three decimals.
     static QString aligned(double value);
@@ -384,7 +384,19 @@ private:
     bool readCaseRecord(const MemberCaseState& memberCase, qint32 n);
     MemberCaseState* selectAnotherCase();
     const MemberCaseState* selectAnotherCase() const;
+    // Makes the candidate at position current and checks it again (a member case's results follow).
     void recheck(MemberCaseState& memberCase, qint16 position);
+    // Select Another: the current section re-checked, then the list cut to the
+    // selected section and extended by every later record of the scan that is
+    // a candidate and passes. The member's steps: made ready before each record
+    // is read, whether it is a candidate, its check and the entry's values.
+    struct Extension {
+        std::function<void()> ready;
+        std::function<bool()> candidate;
+        std::function<bool(qint16 record)> passes;
+        std::function<std::array<float, 3>()> values;
+    };
+    void extendSelection(MemberCaseState& memberCase, const Extension& extension);
     bool isMStore() const { return m_conninmsDesignType == QLatin1String("M"); }
 
     QString m_tableFolder;

@@ -509,35 +509,16 @@ void clsSVDesign::columnTrace() {
     trace(QString());
 }
 
-void clsSVDesign::columnRecheck(qint16 position) {
-    const qint16 record = m_colm.list.candidateRecord(position);
-    if (record == 0) return;
-    ColmWork& w = m_colmWork;
-    m_colm.currentRecord = record;
-    w.cond = u'P';
-    if (!readCaseRecord(m_colm, record)) return;
-    CheckColumn(record, 0);
-    CompoundBoltSpacing();
-    columnWriteOut();
-}
-
 void clsSVDesign::ColmInp_SelectAnother() {
     ColmWork& w = m_colmWork;
-    setColmInp_CurrentSection_Index(ColmInp_CurrentSection_Index());
-    m_colm.selectAnotherFlag = u'Y';
-    m_colm.list.cutToSelected();
-    for (qint32 n = m_colm.selectedRecord + 1; n <= m_colm.scanLimit; ++n) {
-        w.cond = u' ';
-        if (!readCaseRecord(m_colm, n)) break;
-        if (!columnCandidate()) continue;
-        CheckColumn(qint16(n), 0);
-        if (w.cond == u'F') continue;
-        m_colm.list.appendCandidate({qint16(n),
-                                     m_current.Reference,
-                                     m_current.Mass,
-                                     {w.ratio1, w.ratio2, w.ratioYY},
-                                     QStringLiteral("passes everything")});
-    }
+    extendSelection(m_colm, {[&w] { w.cond = u' '; }, [this] { return columnCandidate(); },
+                             [this, &w](qint16 n) {
+                                 CheckColumn(n, 0);
+                                 return w.cond != u'F';
+                             },
+                             [&w] {
+                                 return std::array<float, 3>{w.ratio1, w.ratio2, w.ratioYY};
+                             }});
 }
 
 void clsSVDesign::ColmInp_BaseConnection() {

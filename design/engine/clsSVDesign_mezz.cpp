@@ -16,7 +16,7 @@ void clsSVDesign::ClearBeamResults() {
     m_mezzWork.stressText = m_mezzWork.deflectionText = m_mezzWork.jointText = QStringLiteral("    ");
 }
 
-bool clsSVDesign::beamCandidate(qint16) const {
+bool clsSVDesign::beamCandidate() const {
     static const char* flanges[] = {"066", "", "075", "090"};
     if (!m_current.usableAs('M')) return false;
     const qint16 f = m_mezzWork.flangeIndex;
@@ -57,7 +57,7 @@ void clsSVDesign::MezzInp_Select() {
     for (qint16 i = 1; i <= m_mezz.scanLimit; ++i) {
         r = i;
         readCaseRecord(m_mezz, r);
-        if (!beamCandidate(r)) continue;
+        if (!beamCandidate()) continue;
         ++n;
         CheckBeam(r, n);
         if (w.cond == u'P') break;
@@ -334,31 +334,17 @@ void clsSVDesign::beamTrace(qint16 r, qint32 n) {
     trace(QString());
 }
 
-void clsSVDesign::beamRecheck(qint16 position) {
-    const qint16 record = m_mezz.list.candidateRecord(position);
-    if (record == 0) return;
-    m_mezz.currentRecord = record;
-    if (!readCaseRecord(m_mezz, record)) return;
-    CheckBeam(record, 0);
-    writeBeamResults(false);
-}
-
 void clsSVDesign::MezzInp_SelectAnother() {
-    MezzWork& w = m_mezzWork;
-    setMezzInp_CurrentSection_Index(MezzInp_CurrentSection_Index());
-    m_mezz.selectAnotherFlag = u'Y';
-    m_mezz.list.cutToSelected();
-    for (qint32 r = m_mezz.selectedRecord + 1; r <= m_mezz.scanLimit; ++r) {
-        if (!readCaseRecord(m_mezz, r)) break;
-        if (!beamCandidate(qint16(r))) continue;
-        CheckBeam(qint16(r), 0);
-        if (w.cond == u'F') continue;
-        m_mezz.list.appendCandidate({qint16(r),
-                                     m_current.Reference,
-                                     m_current.Mass,
-                                     {w.LdT, w.LdS, 0},
-                                     QStringLiteral("passes everything")});
-    }
+    const MezzWork& w = m_mezzWork;
+    extendSelection(m_mezz, {{},
+                             [this] { return beamCandidate(); },
+                             [this, &w](qint16 r) {
+                                 CheckBeam(r, 0);
+                                 return w.cond != u'F';
+                             },
+                             [&w] {
+                                 return std::array<float, 3>{w.LdT, w.LdS, 0};
+                             }});
 }
 
 void clsSVDesign::MezzInp_ConnectionDesign() {

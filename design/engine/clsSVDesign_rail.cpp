@@ -88,7 +88,6 @@ void clsSVDesign::RailInp_Select() {
     }
 
     const SectionTable& t = table();
-    static const char* flanges[] = {"", "066", "075", "090"};
     m_rail.scanLimit = w.flangeIndex == 1   ? t.Last066
                        : w.flangeIndex == 2 ? t.Last075
                        : w.flangeIndex == 3 ? t.Last090
@@ -98,10 +97,7 @@ void clsSVDesign::RailInp_Select() {
     for (qint16 i = 1; i <= m_rail.scanLimit; ++i) {
         r = i;
         readCaseRecord(m_rail, r);
-        if (!m_current.usableAs('S')) continue;
-        if (w.flangeIndex >= 1 && w.flangeIndex <= 3 &&
-            m_current.flangeCode() != QLatin1String(flanges[w.flangeIndex]))
-            continue;
+        if (!railCandidate()) continue;
         ++n;
         w.cond = u' ';
         CheckRail(r, n);
@@ -353,37 +349,24 @@ void clsSVDesign::railTrace(qint16 r, qint32 n) {
     trace(QString());
 }
 
-void clsSVDesign::railRecheck(qint16 position) {
-    const qint16 record = m_rail.list.candidateRecord(position);
-    if (record == 0) return;
-    m_rail.currentRecord = record;
-    if (!readCaseRecord(m_rail, record)) return;
-    CheckRail(record, 0);
-    writeRailResults(false);
-}
-
 void clsSVDesign::RailInp_SelectAnother() {
     RailWork& w = m_railWork;
-    setRailInp_CurrentSection_Index(RailInp_CurrentSection_Index());
-    m_rail.selectAnotherFlag = u'Y';
-    m_rail.list.cutToSelected();
+    extendSelection(m_rail, {[&w] { w.cond = u' '; }, [this] { return railCandidate(); },
+                             [this, &w](qint16 r) {
+                                 CheckRail(r, 0);
+                                 return w.cond != u'F';
+                             },
+                             [&w] {
+                                 return std::array<float, 3>{w.load[Pressure].spanOverDeflection,
+                                                             w.load[Suction].spanOverDeflection, 0};
+                             }});
+}
+
+bool clsSVDesign::railCandidate() const {
     static const char* flanges[] = {"", "066", "075", "090"};
-    for (qint32 r = m_rail.selectedRecord + 1; r <= m_rail.scanLimit; ++r) {
-        w.cond = u' ';
-        if (!readCaseRecord(m_rail, r)) break;
-        if (!m_current.usableAs('S')) continue;
-        if (w.flangeIndex >= 1 && w.flangeIndex <= 3 &&
-            m_current.flangeCode() != QLatin1String(flanges[w.flangeIndex]))
-            continue;
-        CheckRail(qint16(r), 0);
-        if (w.cond == u'F') continue;
-        m_rail.list.appendCandidate(
-            {qint16(r),
-             m_current.Reference,
-             m_current.Mass,
-             {w.load[Pressure].spanOverDeflection, w.load[Suction].spanOverDeflection, 0},
-             QStringLiteral("passes everything")});
-    }
+    const qint16 f = m_railWork.flangeIndex;
+    if (!m_current.usableAs('S')) return false;
+    return !(f >= 1 && f <= 3) || m_current.flangeCode() == QLatin1String(flanges[f]);
 }
 
 void clsSVDesign::RailInp_ConnectionDesign() {
