@@ -250,6 +250,39 @@ void clsSVDesign::recheck(MemberCaseState& memberCase, qint16 position) {
     }
 }
 
+QString clsSVDesign::flangeRestrictionInconsistent() {
+    return QStringLiteral("Designated flange restriction is inconsistent\r\n") +
+           QStringLiteral("    with the chosen channel section range.");
+}
+
+QString clsSVDesign::noSectionFound(const QString& reference, const QString& thisSection,
+                                    const QStringList& findings) {
+    QString text =
+        QStringLiteral("No section has been found which satisfies all selection criteria\r\n\r\n") +
+        QStringLiteral("Max section available is ") + reference + thisSection;
+    for (const QString& finding : findings)
+        text += QStringLiteral("\r\n   ") + finding;
+    return text;
+}
+
+QString clsSVDesign::jointCapacityExceeded(const QString& capacity) const {
+    return QStringLiteral("Input loading exceeds joint capacity\r\n") +
+           QStringLiteral("Maximum bolt capacity is ") + capacity + QStringLiteral(" kN.\r\n") +
+           QStringLiteral("Section ") + m_current.Reference;
+}
+
+QLatin1String clsSVDesign::flangeCode(qint16 index, const std::array<const char*, 4>& codes) {
+    return QLatin1String(index >= 0 && index <= 3 ? codes[size_t(index)] : "");
+}
+
+qint16 clsSVDesign::flangeScanLimit(QLatin1String code, qint16 lastOfUse) const {
+    const SectionTable& t = table();
+    return code == QLatin1String("066")   ? t.Last066
+           : code == QLatin1String("075") ? t.Last075
+           : code == QLatin1String("090") ? t.Last090
+                                          : lastOfUse;
+}
+
 void clsSVDesign::extendSelection(MemberCaseState& memberCase, const Extension& extension) {
     recheck(memberCase, memberCase.list.CurrentIndex(memberCase.currentRecord));
     memberCase.selectAnotherFlag = u'Y';

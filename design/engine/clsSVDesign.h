@@ -330,6 +330,7 @@ private:
     void ClearBeamResults();
     void writeBeamResults(bool fromSelection);
     bool beamCandidate() const;
+    QLatin1String beamFlange() const;
 
     // What a side-rail selection keeps for its extension, re-check and hand-over.
     struct RailLoad {
@@ -361,6 +362,7 @@ private:
     void ClearRailResults();
     void writeRailResults(bool fromSelection);
     bool railCandidate() const;
+    QLatin1String railFlange() const;
     void trace(const QString& line);
     // A number in a trace line: right-aligned in nine places with three decimals.
     static QString aligned(double value);
@@ -397,6 +399,21 @@ private:
         std::function<std::array<float, 3>()> values;
     };
     void extendSelection(MemberCaseState& memberCase, const Extension& extension);
+    // What a member's selection says when no section of the range meets its flange restriction.
+    static QString flangeRestrictionInconsistent();
+    // What it says when no section passes: the largest section tested (reference),
+    // then, after thisSection, each finding on its own indented line.
+    static QString noSectionFound(const QString& reference, const QString& thisSection,
+                                  const QStringList& findings);
+    // The start of the warning when the loads were capped at the bolts' capacity,
+    // up to the current section's reference.
+    QString jointCapacityExceeded(const QString& capacity) const;
+    // The flange code ("066", "075", "090") of a restriction by the case's own
+    // order of codes; empty for no restriction or an unknown one.
+    static QLatin1String flangeCode(qint16 index, const std::array<const char*, 4>& codes);
+    // The last record a scan for that code reaches: the code's last, else lastOfUse.
+    qint16 flangeScanLimit(QLatin1String code, qint16 lastOfUse) const;
+    bool flangeFits(QLatin1String code) const { return code.isEmpty() || m_current.flangeCode() == code; }
     bool isMStore() const { return m_conninmsDesignType == QLatin1String("M"); }
 
     QString m_tableFolder;

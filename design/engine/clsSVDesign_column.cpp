@@ -122,8 +122,7 @@ void clsSVDesign::ColmInp_Select() {
 
     // A range without a column section to test reports it rather than results of an untested record.
     if (w.tested == 0) {
-        v.Error_NoSectionFound = QStringLiteral("Designated flange restriction is inconsistent") + CrLf +
-                                 QStringLiteral("    with the chosen channel section range.");
+        v.Error_NoSectionFound = flangeRestrictionInconsistent();
         return;
     }
     if (w.cond == u'F') {
@@ -143,12 +142,10 @@ void clsSVDesign::ColmInp_Select() {
             if (std::abs(w.deflectionYY) > std::abs(deflection))
                 deflection = w.deflectionYY, over = w.ratioYY;
             v.Error_NoSectionFound =
-                QStringLiteral("No section has been found which satisfies all selection criteria") + CrLf +
-                CrLf + QStringLiteral("Max section available is ") + lastTested.Reference +
-                QStringLiteral(". This section") + CrLf + QStringLiteral("   ") +
-                QStringLiteral("produces a max ratio of ") + vb::Str(ratio) + CrLf + QStringLiteral("   ") +
-                QStringLiteral("provides a deflection limit of height/") +
-                vb::Str(deflection == 0 ? 0.0f : over);
+                noSectionFound(lastTested.Reference, QStringLiteral(". This section"),
+                               {QStringLiteral("produces a max ratio of ") + vb::Str(ratio),
+                                QStringLiteral("provides a deflection limit of height/") +
+                                    vb::Str(deflection == 0 ? 0.0f : over)});
         }
         return;
     }

@@ -16,12 +16,13 @@ void clsSVDesign::ClearBeamResults() {
     m_mezzWork.stressText = m_mezzWork.deflectionText = m_mezzWork.jointText = QStringLiteral("    ");
 }
 
+// The floor beam's restrictions in the order of their index: 66, none, 75, 90.
+QLatin1String clsSVDesign::beamFlange() const {
+    return flangeCode(m_mezzWork.flangeIndex, {"066", "", "075", "090"});
+}
+
 bool clsSVDesign::beamCandidate() const {
-    static const char* flanges[] = {"066", "", "075", "090"};
-    if (!m_current.usableAs('M')) return false;
-    const qint16 f = m_mezzWork.flangeIndex;
-    if (f == 0 || f == 2 || f == 3) return m_current.flangeCode() == QLatin1String(flanges[f]);
-    return true;
+    return m_current.usableAs('M') && flangeFits(beamFlange());
 }
 
 void clsSVDesign::MezzInp_Select() {
@@ -47,11 +48,7 @@ void clsSVDesign::MezzInp_Select() {
     w.capped = w.deadOnly = false;
     ClearBeamResults();
 
-    const SectionTable& t = table();
-    m_mezz.scanLimit = w.flangeIndex == 0   ? t.Last066
-                       : w.flangeIndex == 2 ? t.Last075
-                       : w.flangeIndex == 3 ? t.Last090
-                                            : t.LastM;
+    m_mezz.scanLimit = flangeScanLimit(beamFlange(), table().LastM);
     qint32 n = 0;
     qint16 r = 0;
     for (qint16 i = 1; i <= m_mezz.scanLimit; ++i) {
@@ -63,27 +60,20 @@ void clsSVDesign::MezzInp_Select() {
         if (w.cond == u'P') break;
     }
     if (n == 0) {
-        v.Error_FlangeRestrictionInconsistent =
-            QStringLiteral("Designated flange restriction is inconsistent") + CrLf +
-            QStringLiteral("    with the chosen channel section range.");
+        v.Error_FlangeRestrictionInconsistent = flangeRestrictionInconsistent();
         return;
     }
     m_mezz.selectedRecord = m_mezz.currentRecord = r;
     if (w.cond == u'F' && r == m_mezz.scanLimit) {
         w.deflectionText = QStringLiteral("provides deflection limit of span/") + vb::Str(w.LdT);
-        v.Error_NoSectionFound =
-            QStringLiteral("No section has been found which satisfies all selection criteria") + CrLf + CrLf +
-            QStringLiteral("Max section available is ") + m_current.Reference +
-            QStringLiteral(". This section:") + CrLf + QStringLiteral("   ") + w.stressText + CrLf +
-            QStringLiteral("   ") + w.deflectionText + CrLf + CrLf + w.jointText;
+        v.Error_NoSectionFound = noSectionFound(m_current.Reference, QStringLiteral(". This section:"),
+                                                {w.stressText, w.deflectionText}) +
+                                 CrLf + CrLf + w.jointText;
         return;
     }
     if (w.capped) {
         v.Warning_LoadingExceedsJointCapacity =
-            QStringLiteral("Input loading exceeds joint capacity") + CrLf +
-            QStringLiteral("Maximum bolt capacity is ") + w.capacityText + QStringLiteral(" kN.") + CrLf +
-            QStringLiteral("Section ") + m_current.Reference + QStringLiteral(" would be satisfactory ") +
-            CrLf +
+            jointCapacityExceeded(w.capacityText) + QStringLiteral(" would be satisfactory ") + CrLf +
             (w.deadOnly ? QStringLiteral("for a maximum factored dead load of ")
                         : QStringLiteral("for a maximum load of ")) +
             w.capacityText + QStringLiteral(" kN.");

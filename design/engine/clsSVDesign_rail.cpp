@@ -87,11 +87,7 @@ void clsSVDesign::RailInp_Select() {
         }
     }
 
-    const SectionTable& t = table();
-    m_rail.scanLimit = w.flangeIndex == 1   ? t.Last066
-                       : w.flangeIndex == 2 ? t.Last075
-                       : w.flangeIndex == 3 ? t.Last090
-                                            : t.LastS;
+    m_rail.scanLimit = flangeScanLimit(railFlange(), table().LastS);
     qint32 n = 0;
     qint16 r = 0;
     for (qint16 i = 1; i <= m_rail.scanLimit; ++i) {
@@ -106,9 +102,7 @@ void clsSVDesign::RailInp_Select() {
     m_rail.selectedRecord = m_rail.currentRecord = r;
 
     if (n == 0) {
-        v.Error_FlangeRestrictionInconsistent =
-            QStringLiteral("Designated flange restriction is inconsistent") + CrLf +
-            QStringLiteral("    with the chosen channel section range.");
+        v.Error_FlangeRestrictionInconsistent = flangeRestrictionInconsistent();
         return;
     }
     if (w.cond == u'F' && r == m_rail.scanLimit) {
@@ -117,20 +111,15 @@ void clsSVDesign::RailInp_Select() {
         w.suctionDeflectionText = QStringLiteral("provides deflection limit under wind suction  of span/") +
                                   vb::Str(w.load[Suction].spanOverDeflection);
         v.Error_NoSectionFound =
-            QStringLiteral("No section has been found which satisfies all selection criteria") + CrLf + CrLf +
-            QStringLiteral("Max section available is ") + m_current.Reference +
-            QStringLiteral(". This section") + CrLf + QStringLiteral("   ") + w.stressText + CrLf +
-            QStringLiteral("   ") + w.pressureDeflectionText + CrLf + QStringLiteral("   ") +
-            w.suctionDeflectionText + CrLf + CrLf + w.jointText;
+            noSectionFound(m_current.Reference, QStringLiteral(". This section"),
+                           {w.stressText, w.pressureDeflectionText, w.suctionDeflectionText}) +
+            CrLf + CrLf + w.jointText;
         return;
     }
     if (w.load[Pressure].capped || w.load[Suction].capped) {
         v.Warning_LoadingExceedsJointCapacity =
-            QStringLiteral("Input loading exceeds joint capacity") + CrLf +
-            QStringLiteral("Maximum bolt capacity is ") + w.capacityText + QStringLiteral(" kN.") + CrLf +
-            QStringLiteral("Section ") + m_current.Reference +
-            QStringLiteral(" would be satisfactory for a") + CrLf + QStringLiteral("for a maximum load of ") +
-            w.capacityText + QStringLiteral(" kN.");
+            jointCapacityExceeded(w.capacityText) + QStringLiteral(" would be satisfactory for a") + CrLf +
+            QStringLiteral("for a maximum load of ") + w.capacityText + QStringLiteral(" kN.");
         w.jointWarning = true;
     }
     v.Span = float(w.L);
@@ -362,11 +351,13 @@ void clsSVDesign::RailInp_SelectAnother() {
                              }});
 }
 
+// The side rail's restrictions in the order of their index: none, 66, 75, 90.
+QLatin1String clsSVDesign::railFlange() const {
+    return flangeCode(m_railWork.flangeIndex, {"", "066", "075", "090"});
+}
+
 bool clsSVDesign::railCandidate() const {
-    static const char* flanges[] = {"", "066", "075", "090"};
-    const qint16 f = m_railWork.flangeIndex;
-    if (!m_current.usableAs('S')) return false;
-    return !(f >= 1 && f <= 3) || m_current.flangeCode() == QLatin1String(flanges[f]);
+    return m_current.usableAs('S') && flangeFits(railFlange());
 }
 
 void clsSVDesign::RailInp_ConnectionDesign() {
