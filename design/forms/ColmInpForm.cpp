@@ -4,8 +4,6 @@
 #include "design/engine/DesignVocabulary.h"
 #include "design/forms/DesignShell.h"
 
-#include <functional>
-
 namespace {
 
 using V = DesignVocabulary;
@@ -218,51 +216,64 @@ void ColmInpForm::udlRule(bool first) {
 }
 
 bool ColmInpForm::checksPass() {
-    struct Check {
-        QString field;
-        std::function<bool()> applies;
-        std::function<bool(float)> fails;
-        const char* message;
-    };
-    const auto always = [] { return true; };
-    const auto outside = [](float lo, float hi) { return [lo, hi](float v) { return v < lo || v > hi; }; };
-    const Check checks[] = {
-        {Height, always, outside(1.0f, 15.0f), "Height must be between 1.0 and 15.0 m inclusive"},
-        {EffAxial, always, outside(0.1f, 2.0f), "Eff. length coeff must be between .1 and 2.0 inclusive"},
-        {EffBend, always, outside(0.1f, 2.0f), "Eff. length coeff must be between .1 and 2.0 inclusive"},
-        {Load1, always, outside(0.1f, 400.0f), "Axial Load 1 must be between 0.1 and 400 kN inclusive"},
-        {Load2, always, [](float v) { return v < 0; }, "Axial Load 2 must be non negative"},
-        {Load2, always, [](float v) { return v > 400.0f; },
-         "Axial Load 2 must be less than or equal to 400 kN"},
-        {LFac1, always, outside(1.0f, 3.0f), "Axial Load factor 1 must be between 1. and 3. inclusive"},
+    return DesignFormModel::checksPass({
+        {Height, {}, outside(1.0f, 15.0f), QStringLiteral("Height must be between 1.0 and 15.0 m inclusive")},
+        {EffAxial,
+         {},
+         outside(0.1f, 2.0f),
+         QStringLiteral("Eff. length coeff must be between .1 and 2.0 inclusive")},
+        {EffBend,
+         {},
+         outside(0.1f, 2.0f),
+         QStringLiteral("Eff. length coeff must be between .1 and 2.0 inclusive")},
+        {Load1,
+         {},
+         outside(0.1f, 400.0f),
+         QStringLiteral("Axial Load 1 must be between 0.1 and 400 kN inclusive")},
+        {Load2, {}, [](float v) { return v < 0; }, QStringLiteral("Axial Load 2 must be non negative")},
+        {Load2,
+         {},
+         [](float v) { return v > 400.0f; },
+         QStringLiteral("Axial Load 2 must be less than or equal to 400 kN")},
+        {LFac1,
+         {},
+         outside(1.0f, 3.0f),
+         QStringLiteral("Axial Load factor 1 must be between 1. and 3. inclusive")},
         {LFac2, [this] { return number(Load2) > 0; }, outside(1.0f, 3.0f),
-         "Axial Load factor 2 must be between 1. and 3.0 inclusive"},
-        {Ex, always, outside(-999.0f, 999.0f), "Eccentricity must be between -999 and +999 mm inclusive"},
-        {Ey, always, outside(-999.0f, 999.0f), "Eccentricity must be between -999 and +999 mm inclusive"},
-        {Udl1, always, outside(0.0f, 50.0f),
-         "UDL load must be non-negative and less than or equal to 50 kN/m"},
-        {Udl2, always, outside(0.0f, 50.0f),
-         "UDL load must be non-negative and less than or equal to 50 kN/m"},
+         QStringLiteral("Axial Load factor 2 must be between 1. and 3.0 inclusive")},
+        {Ex,
+         {},
+         outside(-999.0f, 999.0f),
+         QStringLiteral("Eccentricity must be between -999 and +999 mm inclusive")},
+        {Ey,
+         {},
+         outside(-999.0f, 999.0f),
+         QStringLiteral("Eccentricity must be between -999 and +999 mm inclusive")},
+        {Udl1,
+         {},
+         outside(0.0f, 50.0f),
+         QStringLiteral("UDL load must be non-negative and less than or equal to 50 kN/m")},
+        {Udl2,
+         {},
+         outside(0.0f, 50.0f),
+         QStringLiteral("UDL load must be non-negative and less than or equal to 50 kN/m")},
         {UFac1, [this] { return number(Udl1) > 0; }, outside(1.0f, 3.0f),
-         "UDL Load factor must be between 1. and 3. inclusive"},
+         QStringLiteral("UDL Load factor must be between 1. and 3. inclusive")},
         {UFac2, [this] { return number(Udl2) > 0; }, outside(1.0f, 3.0f),
-         "UDL Load factor must be between 1. and 3. inclusive"},
-        {Cbx, always, outside(1.0f, 2.3f), "Moment factor must be between 1.0 and 2.3 inclusive"},
-        {Cby, always, outside(1.0f, 2.3f), "Moment factor must be between 1.0 and 2.3 inclusive"},
+         QStringLiteral("UDL Load factor must be between 1. and 3. inclusive")},
+        {Cbx, {}, outside(1.0f, 2.3f), QStringLiteral("Moment factor must be between 1.0 and 2.3 inclusive")},
+        {Cby, {}, outside(1.0f, 2.3f), QStringLiteral("Moment factor must be between 1.0 and 2.3 inclusive")},
         {XxLimit, [this] { return isEnabled(XxLimit); }, outside(50.0f, 999.0f),
-         "Deflection limit must be between 50 and 999 inclusive"},
-        {YyLimit, always, outside(50.0f, 999.0f), "Deflection limit must be between 50 and 999 inclusive"},
+         QStringLiteral("Deflection limit must be between 50 and 999 inclusive")},
+        {YyLimit,
+         {},
+         outside(50.0f, 999.0f),
+         QStringLiteral("Deflection limit must be between 50 and 999 inclusive")},
         {Udl1Limit, [this] { return isEnabled(Udl1Limit); }, outside(50.0f, 999.0f),
-         "Deflection limit must be between 50 and 999 inclusive"},
+         QStringLiteral("Deflection limit must be between 50 and 999 inclusive")},
         {Udl2Limit, [this] { return isEnabled(Udl2Limit); }, outside(50.0f, 999.0f),
-         "Deflection limit must be between 50 and 999 inclusive"},
-    };
-    for (const Check& c : checks) {
-        if (!c.applies() || !c.fails(number(c.field))) continue;
-        message(QString::fromLatin1(c.message), c.field);
-        return false;
-    }
-    return true;
+         QStringLiteral("Deflection limit must be between 50 and 999 inclusive")},
+    });
 }
 
 void ColmInpForm::Select() {
