@@ -1,5 +1,6 @@
 #include "design/engine/BeamEndDesign.h"
 
+#include "design/engine/DesignVocabulary.h"
 #include "design/engine/MemberFormulas.h"
 #include "design/engine/SectionTable.h"
 #include "platform/vb/VbNumbers.h"
@@ -82,7 +83,7 @@ void BeamEndDesign::run(const std::optional<SectionRecord>& section) {
     m_s = *section;
     m_g5 = float(double(m_s.t) + 0.04 + 5);
 
-    m_ends = m_in.ConnectionTypeRight == QLatin1String("As left hand") ? 1 : 2;
+    m_ends = m_in.ConnectionTypeRight == DesignVocabulary::ConnectionTypeRight().text(-1) ? 1 : 2;
     const auto letter = [](int index, QChar& out) {
         if (index == 0)
             out = u'A';
@@ -102,7 +103,8 @@ void BeamEndDesign::run(const std::optional<SectionRecord>& section) {
         QString diameter = e == 0 ? m_in.BoltDiameterLeft : m_in.BoltDiameterRight;
         while (diameter.endsWith(u' '))
             diameter.chop(1);
-        const bool sixteen = diameter == QLatin1String("16") || diameter == QLatin1String("12 or 16");
+        const qint16 index = DesignVocabulary::BeamEndBoltDiameter().indexOf(diameter);
+        const bool sixteen = index == 1 || index == 2; // "16", "12 or 16"
         limits[e] = sixteen ? Limits{26, 226} : Limits{32, 232};
     }
     const auto within = [&](float depth, float limit) {

@@ -1,34 +1,39 @@
 #include "design/engine/ColmInpValues.h"
 
-#include <QStringList>
+#include "design/engine/DesignVocabulary.h"
 
 namespace {
-qint16 position(const QString& text, const QStringList& list) {
-    return qint16(list.indexOf(text));
-}
+using V = DesignVocabulary;
 } // namespace
 
+QString ColmInpValues::Shape_Default() {
+    return V::Shape().defaultText();
+}
+QString ColmInpValues::FlangeRestriction_Default() {
+    return V::FlangeRestriction().defaultText();
+}
+QString ColmInpValues::Slenderness_Default() {
+    return V::Slenderness().defaultText();
+}
+QString ColmInpValues::AxialLoadType_Default() {
+    return V::ColumnAxialLoadType().defaultText();
+}
+QString ColmInpValues::WhichFlangeFixed_Default() {
+    return V::WhichFlangeFixed().defaultText();
+}
+
 qint16 ColmInpValues::ShapeIndex() const {
-    return position(Shape, {QStringLiteral("Single"), QStringLiteral("Compound")});
+    return V::Shape().indexOf(Shape);
 }
-
 qint16 ColmInpValues::FlangeRestrictionIndex() const {
-    return position(FlangeRestriction, {QStringLiteral("No restriction"), QStringLiteral("66 flange only"),
-                                        QStringLiteral("75 flange only"), QStringLiteral("90 flange only")});
+    return V::FlangeRestriction().indexOf(FlangeRestriction);
 }
-
 qint16 ColmInpValues::SlendernessIndex() const {
-    return position(Slenderness, {QStringLiteral("180"), QStringLiteral("250"), QStringLiteral("350")});
+    return V::Slenderness().indexOf(Slenderness);
 }
-
 qint16 ColmInpValues::AxialLoadTypeIndex() const {
-    return position(AxialLoadType,
-                    {QStringLiteral("Compression - concentric"), QStringLiteral("Compression - eccentric"),
-                     QStringLiteral("Compression, flange fixed"), QStringLiteral("Tension, flange fixed"),
-                     QStringLiteral("Tension, web fixed, concentric"),
-                     QStringLiteral("Tension, web fixed, eccentric")});
+    return V::ColumnAxialLoadType().indexOf(AxialLoadType);
 }
-
 qint16 ColmInpValues::WhichFlangeFixedIndex() const {
-    return position(WhichFlangeFixed, {QStringLiteral("- flange"), QStringLiteral("+ flange")});
+    return V::WhichFlangeFixed().indexOf(WhichFlangeFixed);
 }

@@ -16,11 +16,11 @@ struct ColmInpValues {
     float cbx = 0, cby = 0;
     float DeflectionLimitUDL1 = 0, DeflectionLimitUDL2 = 0, yyDeflectionLimit = 0, xxDeflectionLimit = 0;
 
-    static QString Shape_Default() { return QStringLiteral("Single"); }
-    static QString FlangeRestriction_Default() { return QStringLiteral("No restriction"); }
-    static QString Slenderness_Default() { return QStringLiteral("180"); }
-    static QString AxialLoadType_Default() { return QStringLiteral("Compression - concentric"); }
-    static QString WhichFlangeFixed_Default() { return QStringLiteral("- flange"); }
+    static QString Shape_Default();
+    static QString FlangeRestriction_Default();
+    static QString Slenderness_Default();
+    static QString AxialLoadType_Default();
+    static QString WhichFlangeFixed_Default();
     static float Height_Default() { return 0; }
     static float EffectiveLengthAxial_Default() { return 1.0f; }
     static float EffectiveLengthBend_Default() { return 1.0f; }
@@ -46,6 +46,10 @@ struct ColmInpValues {
     qint16 SlendernessIndex() const;
     qint16 AxialLoadTypeIndex() const;
     qint16 WhichFlangeFixedIndex() const;
+    // The first three axial load types compress the column.
+    static bool CompressionType(qint16 axialLoadTypeIndex) {
+        return axialLoadTypeIndex >= 0 && axialLoadTypeIndex <= 2;
+    }
 
     bool SectionSelected = false;
     float LoadFactoredVl1 = 0, LoadFactoredVl2 = 0, LoadFactoredUl1 = 0, LoadFactoredUl2 = 0;

@@ -1,6 +1,10 @@
 #include "design/engine/ColmTopValues.h"
 
-#include <QStringList>
+#include "design/engine/DesignVocabulary.h"
+
+namespace {
+using V = DesignVocabulary;
+} // namespace
 
 void ColmTopValues::Initialize() {
     Shape = Shape_Default();
@@ -21,21 +25,33 @@ void ColmTopValues::Initialize() {
     MaximumUltimateHorizontalReaction = MaximumUltimateHorizontalReaction_Default();
 }
 
+QString ColmTopValues::Shape_Default() {
+    return V::Shape().defaultText();
+}
+QString ColmTopValues::Surface_Default() {
+    return V::TopSurface().defaultText();
+}
+QString ColmTopValues::BoltDiameter_Default() {
+    return V::TopBoltDiameter().defaultText();
+}
+QString ColmTopValues::BoltGrade_Default() {
+    return V::BoltGrade().defaultText();
+}
+QString ColmTopValues::BoltGroupType_Default() {
+    return V::TopBoltGroupType().defaultText();
+}
 qint16 ColmTopValues::ShapeIndex() const {
-    return qint16(QStringList{QStringLiteral("Single"), QStringLiteral("Compound")}.indexOf(Shape));
+    return V::Shape().indexOf(Shape);
 }
 qint16 ColmTopValues::SurfaceIndex() const {
-    return qint16(QStringList{QStringLiteral("Flange"), QStringLiteral("Web one side"),
-                              QStringLiteral("Web both sides")}
-                      .indexOf(Surface));
+    return V::TopSurface().indexOf(Surface);
 }
 qint16 ColmTopValues::BoltDiameterIndex() const {
-    return qint16(QStringList{QStringLiteral("12"), QStringLiteral("16")}.indexOf(BoltDiameter));
+    return V::TopBoltDiameter().indexOf(BoltDiameter);
 }
 qint16 ColmTopValues::BoltGradeIndex() const {
-    return qint16(QStringList{QStringLiteral("4.6"), QStringLiteral("8.8")}.indexOf(BoltGrade));
+    return V::BoltGrade().indexOf(BoltGrade);
 }
 qint16 ColmTopValues::BoltGroupTypeIndex() const {
-    return qint16(
-        QStringList{QStringLiteral("Single line"), QStringLiteral("Double line")}.indexOf(BoltGroupType));
+    return V::TopBoltGroupType().indexOf(BoltGroupType);
 }

@@ -17,12 +17,12 @@ struct ColmTopValues {
     float OutstandOfVerticalLoadToBoltLine = 0;
     float MaximumUltimateHorizontalReaction = 0;
 
-    static QString Shape_Default() { return QStringLiteral("Single"); }
+    static QString Shape_Default();
     static QString SectionReference_Default() { return {}; }
-    static QString Surface_Default() { return QStringLiteral("Flange"); }
-    static QString BoltDiameter_Default() { return QStringLiteral("12"); }
-    static QString BoltGrade_Default() { return QStringLiteral("4.6"); }
-    static QString BoltGroupType_Default() { return QStringLiteral("Single line"); }
+    static QString Surface_Default();
+    static QString BoltDiameter_Default();
+    static QString BoltGrade_Default();
+    static QString BoltGroupType_Default();
     static float NumberOfBoltRowsSide1_Default() { return 0; }
     static float NumberOfBoltRowsSide2_Default() { return 0; }
     static float TopBoltEndDistance_Default() { return 0; }
@@ -52,8 +52,8 @@ struct ColmTopValues {
 
     // What the last run said instead of a connection, in the order of its checks.
     QStringList ErrorTexts() const {
-        return {Error_HorizontalBoltSpacingBoltDiameter, Error_HorizontalBoltSpacingViolatesMinimumEdgeDistance,
-                Error_LeftEdgeDistanceBoltDiameter, Error_LeftEdgeDistanceViolatesMinimumEdgeDistance,
-                Error_ConnectionFailed};
+        return {Error_HorizontalBoltSpacingBoltDiameter,
+                Error_HorizontalBoltSpacingViolatesMinimumEdgeDistance, Error_LeftEdgeDistanceBoltDiameter,
+                Error_LeftEdgeDistanceViolatesMinimumEdgeDistance, Error_ConnectionFailed};
     }
 };

@@ -1,33 +1,29 @@
 #include "design/engine/ConninmsStore.h"
 
-#include <initializer_list>
+#include "design/engine/DesignVocabulary.h"
 
 namespace {
-qint16 position(const QString& text, std::initializer_list<const char*> list) {
-    qint16 i = 0;
-    for (const char* entry : list) {
-        if (text == QLatin1String(entry)) return i;
-        ++i;
-    }
-    return -1;
-}
-
-qint16 connectionType(const QString& t) {
-    return position(t, {"Crimpend", "Single cleat", "Double cleats"});
-}
-qint16 cleatThickness(const QString& t) {
-    return position(t, {"2.4", "3.2", "2.4 or 3.2"});
-}
-qint16 boltDiameter(const QString& t) {
-    return position(t, {"12", "16", "12 or 16"});
-}
-qint16 boltGrade(const QString& t) {
-    return position(t, {"4.6", "8.8", "4.6 or 8.8"});
-}
-qint16 webBolts(const QString& t) {
-    return position(t, {"Min", "2", "3", "4", "5", "6"});
-}
+using V = DesignVocabulary;
 } // namespace
+
+QString ConninmsStore::ConnectionTypeLeft_Default() {
+    return V::ConnectionTypeLeft().defaultText();
+}
+QString ConninmsStore::CleatThicknessLeft_Default() {
+    return V::CleatThickness().defaultText();
+}
+QString ConninmsStore::BoltDiameterLeft_Default() {
+    return V::BeamEndBoltDiameter().defaultText();
+}
+QString ConninmsStore::BoltGradeLeft_Default() {
+    return V::BeamEndBoltGrade().defaultText();
+}
+QString ConninmsStore::NumberOfWebBoltsLeft_Default() {
+    return V::NumberOfWebBolts().defaultText();
+}
+QString ConninmsStore::ConnectionTypeRight_Default() {
+    return V::ConnectionTypeRight().defaultText();
+}
 
 void ConninmsStore::Initialize() {
     SectionReference = SectionReference_Default();
@@ -53,32 +49,32 @@ void ConninmsStore::Initialize() {
 }
 
 qint16 ConninmsStore::ConnectionTypeLeftIndex() const {
-    return connectionType(ConnectionTypeLeft);
+    return V::ConnectionTypeLeft().indexOf(ConnectionTypeLeft);
 }
 qint16 ConninmsStore::ConnectionTypeRightIndex() const {
-    return position(ConnectionTypeRight, {"As Right hand", "Crimpend", "Single cleat", "Double cleats"});
+    return V::ConnectionTypeRight().indexOf(ConnectionTypeRight);
 }
 qint16 ConninmsStore::CleatThicknessLeftIndex() const {
-    return cleatThickness(CleatThicknessLeft);
+    return V::CleatThickness().indexOf(CleatThicknessLeft);
 }
 qint16 ConninmsStore::CleatThicknessRightIndex() const {
-    return cleatThickness(CleatThicknessRight);
+    return V::CleatThickness().indexOf(CleatThicknessRight);
 }
 qint16 ConninmsStore::BoltDiameterLeftIndex() const {
-    return boltDiameter(BoltDiameterLeft);
+    return V::BeamEndBoltDiameter().indexOf(BoltDiameterLeft);
 }
 qint16 ConninmsStore::BoltDiameterRightIndex() const {
-    return boltDiameter(BoltDiameterRight);
+    return V::BeamEndBoltDiameter().indexOf(BoltDiameterRight);
 }
 qint16 ConninmsStore::BoltGradeLeftIndex() const {
-    return boltGrade(BoltGradeLeft);
+    return V::BeamEndBoltGrade().indexOf(BoltGradeLeft);
 }
 qint16 ConninmsStore::BoltGradeRightIndex() const {
-    return boltGrade(BoltGradeRight);
+    return V::BeamEndBoltGrade().indexOf(BoltGradeRight);
 }
 qint16 ConninmsStore::NumberOfWebBoltsLeftIndex() const {
-    return webBolts(NumberOfWebBoltsLeft);
+    return V::NumberOfWebBolts().indexOf(NumberOfWebBoltsLeft);
 }
 qint16 ConninmsStore::NumberOfWebBoltsRightIndex() const {
-    return webBolts(NumberOfWebBoltsRight);
+    return V::NumberOfWebBolts().indexOf(NumberOfWebBoltsRight);
 }

@@ -32,15 +32,15 @@ struct ConninmsStore {
     static float UltimateEndReactionWindPressure_Default() { return 0; }
     static float UltimateEndReactionWindSuction_Default() { return 0; }
     static float UltimateEndReactionVertical_Default() { return 0; }
-    static QString ConnectionTypeLeft_Default() { return QStringLiteral("Crimpend"); }
-    static QString CleatThicknessLeft_Default() { return QStringLiteral("2.4"); }
-    static QString BoltDiameterLeft_Default() { return QStringLiteral("12"); }
-    static QString BoltGradeLeft_Default() { return QStringLiteral("4.6"); }
-    static QString NumberOfWebBoltsLeft_Default() { return QStringLiteral("Min"); }
+    static QString ConnectionTypeLeft_Default();
+    static QString CleatThicknessLeft_Default();
+    static QString BoltDiameterLeft_Default();
+    static QString BoltGradeLeft_Default();
+    static QString NumberOfWebBoltsLeft_Default();
     static float TopNotchDepthLeft_Default() { return 0; }
     static float BottomNotchDepthLeft_Default() { return 0; }
     static float NotchLengthLeft_Default() { return 0; }
-    static QString ConnectionTypeRight_Default() { return QStringLiteral("As left hand"); }
+    static QString ConnectionTypeRight_Default();
     static QString CleatThicknessRight_Default() { return CleatThicknessLeft_Default(); }
     static QString BoltDiameterRight_Default() { return BoltDiameterLeft_Default(); }
     static QString BoltGradeRight_Default() { return BoltGradeLeft_Default(); }
@@ -52,7 +52,7 @@ struct ConninmsStore {
     void Initialize(); // every input to its default, in the order above
 
     qint16 ConnectionTypeLeftIndex() const;
-    // Its list starts "As Right hand": the stored "As left hand" gives -1, which the
+    // Its lookup starts "As Right hand": the stored "As left hand" gives -1, which the
     // reports read as "left end only".
     qint16 ConnectionTypeRightIndex() const;
     qint16 CleatThicknessLeftIndex() const;

@@ -1,6 +1,10 @@
 #include "design/engine/ConninpcValues.h"
 
-#include <QStringList>
+#include "design/engine/DesignVocabulary.h"
+
+namespace {
+using V = DesignVocabulary;
+} // namespace
 
 void ConninpcValues::Initialize() {
     Shape = Shape_Default();
@@ -15,26 +19,39 @@ void ConninpcValues::Initialize() {
     UltimateBaseShearTransverseToWeb = UltimateBaseShearTransverseToWeb_Default();
 }
 
+QString ConninpcValues::Shape_Default() {
+    return V::Shape().defaultText();
+}
+QString ConninpcValues::AxialLoadType_Default() {
+    return V::BaseAxialLoadType().defaultText();
+}
+QString ConninpcValues::ConnectionType_Default() {
+    return V::BaseConnectionType().defaultText();
+}
+QString ConninpcValues::BoltGrade_Default() {
+    return V::BoltGrade().defaultText();
+}
+QString ConninpcValues::AdditionalPlates_Default() {
+    return V::AdditionalPlates().defaultText();
+}
+QString ConninpcValues::BearingSupportCondition_Default() {
+    return V::BearingSupportCondition().defaultText();
+}
 qint16 ConninpcValues::ShapeIndex() const {
-    return qint16(QStringList{QStringLiteral("Single"), QStringLiteral("Compound")}.indexOf(Shape));
+    return V::Shape().indexOf(Shape);
 }
 qint16 ConninpcValues::AxialLoadTypeIndex() const {
-    return qint16(
-        QStringList{QStringLiteral("Compression"), QStringLiteral("Tension")}.indexOf(AxialLoadType));
+    return V::BaseAxialLoadType().indexOf(AxialLoadType);
 }
 qint16 ConninpcValues::ConnectionTypeIndex() const {
-    return qint16(QStringList{QStringLiteral("Crimpend"), QStringLiteral("Double cleats - cold formed"),
-                              QStringLiteral("Double cleats - hot rolled")}
-                      .indexOf(ConnectionType));
+    return V::BaseConnectionType().indexOf(ConnectionType);
 }
 qint16 ConninpcValues::BoltGradeIndex() const {
-    return qint16(QStringList{QStringLiteral("4.6"), QStringLiteral("8.8")}.indexOf(BoltGrade));
+    return V::BoltGrade().indexOf(BoltGrade);
 }
 qint16 ConninpcValues::AdditionalPlatesIndex() const {
-    return qint16(QStringList{QStringLiteral("No"), QStringLiteral("Yes")}.indexOf(AdditionalPlates));
+    return V::AdditionalPlates().indexOf(AdditionalPlates);
 }
 qint16 ConninpcValues::BearingSupportConditionIndex() const {
-    return qint16(QStringList{QStringLiteral("Concrete C25"), QStringLiteral("Concrete C30"),
-                              QStringLiteral("Steel to steel")}
-                      .indexOf(BearingSupportCondition));
+    return V::BearingSupportCondition().indexOf(BearingSupportCondition);
 }

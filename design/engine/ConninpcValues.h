@@ -15,13 +15,13 @@ struct ConninpcValues {
     float UltimateMaximumBaseShearParallelToWeb = 0;
     float UltimateBaseShearTransverseToWeb = 0;
 
-    static QString Shape_Default() { return QStringLiteral("Single"); }
+    static QString Shape_Default();
     static QString SectionReference_Default() { return {}; }
-    static QString AxialLoadType_Default() { return QStringLiteral("Compression"); }
-    static QString ConnectionType_Default() { return QStringLiteral("Crimpend"); }
-    static QString BoltGrade_Default() { return QStringLiteral("4.6"); }
-    static QString AdditionalPlates_Default() { return QStringLiteral("No"); }
-    static QString BearingSupportCondition_Default() { return QStringLiteral("Concrete C25"); }
+    static QString AxialLoadType_Default();
+    static QString ConnectionType_Default();
+    static QString BoltGrade_Default();
+    static QString AdditionalPlates_Default();
+    static QString BearingSupportCondition_Default();
     static float UltimateAxialLoad_Default() { return 0; }
     static float UltimateMaximumBaseShearParallelToWeb_Default() { return 0; }
     static float UltimateBaseShearTransverseToWeb_Default() { return 0; }
@@ -33,6 +33,8 @@ struct ConninpcValues {
     qint16 BoltGradeIndex() const;
     qint16 AdditionalPlatesIndex() const;
     qint16 BearingSupportConditionIndex() const;
+    // A base on steel, not on a concrete foundation.
+    bool SteelToSteel() const { return BearingSupportConditionIndex() == 2; }
 
     bool SectionSelected = false;
     float BoltDiameter = 0;

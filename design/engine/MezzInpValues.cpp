@@ -1,17 +1,16 @@
 #include "design/engine/MezzInpValues.h"
 
-#include <QStringList>
+#include "design/engine/DesignVocabulary.h"
 
-qint16 MezzInpValues::TypeOfUseIndex() const {
-    static const QStringList list{
-        QStringLiteral("Single span between beams"), QStringLiteral("Single span on cleats"),
-        QStringLiteral("Double span on cleats"), QStringLiteral("Single span - no cleats"),
-        QStringLiteral("Double span - no cleats")};
-    return qint16(list.indexOf(TypeOfUse));
+QString MezzInpValues::TypeOfUse_Default() {
+    return DesignVocabulary::MezzTypeOfUse().defaultText();
 }
-
+QString MezzInpValues::FlangeWidthRestriction_Default() {
+    return DesignVocabulary::MezzFlangeWidthRestriction().defaultText();
+}
+qint16 MezzInpValues::TypeOfUseIndex() const {
+    return DesignVocabulary::MezzTypeOfUse().indexOf(TypeOfUse);
+}
 qint16 MezzInpValues::FlangeWidthRestrictionIndex() const {
-    static const QStringList list{QStringLiteral("66 flange only"), QStringLiteral("No restriction"),
-                                  QStringLiteral("75 flange only"), QStringLiteral("90 flange only")};
-    return qint16(list.indexOf(FlangeWidthRestriction));
+    return DesignVocabulary::MezzFlangeWidthRestriction().indexOf(FlangeWidthRestriction);
 }

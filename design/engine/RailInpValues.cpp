@@ -1,16 +1,16 @@
 #include "design/engine/RailInpValues.h"
 
-#include <QStringList>
+#include "design/engine/DesignVocabulary.h"
 
-qint16 RailInpValues::TypeOfUseIndex() const {
-    static const QStringList list{QStringLiteral("Single span on cleats"),
-                                  QStringLiteral("Double span on cleats"),
-                                  QStringLiteral("Single span between columns")};
-    return qint16(list.indexOf(TypeOfUse));
+QString RailInpValues::TypeOfUse_Default() {
+    return DesignVocabulary::RailTypeOfUse().defaultText();
 }
-
+QString RailInpValues::FlangeWidthRestriction_Default() {
+    return DesignVocabulary::FlangeRestriction().defaultText();
+}
+qint16 RailInpValues::TypeOfUseIndex() const {
+    return DesignVocabulary::RailTypeOfUse().indexOf(TypeOfUse);
+}
 qint16 RailInpValues::FlangeWidthRestrictionIndex() const {
-    static const QStringList list{QStringLiteral("No restriction"), QStringLiteral("66 flange only"),
-                                  QStringLiteral("75 flange only"), QStringLiteral("90 flange only")};
-    return qint16(list.indexOf(FlangeWidthRestriction));
+    return DesignVocabulary::FlangeRestriction().indexOf(FlangeWidthRestriction);
 }

@@ -1,21 +1,15 @@
 #pragma once
-#include <QString>
+#include "design/engine/SpanMemberValues.h"
 
 // The side rail's inputs and results, as the form, the design file and the
 // reports read and write them. Range lives with the design object: its let
 // switches the section table.
-struct RailInpValues {
-    QString TypeOfUse;
-    QString FlangeWidthRestriction;
-    float Span = 0, Centres = 0;
+struct RailInpValues : SpanMemberValues {
     float WindPressure = 0, WindSuction = 0;
-    float PLF = 0, SLF = 0;
-    float DeflectionLimit = 0;
+    float PLF = 0;
 
-    static QString TypeOfUse_Default() { return QStringLiteral("Single span on cleats"); }
-    static QString FlangeWidthRestriction_Default() { return QStringLiteral("No restriction"); }
-    static float Span_Default() { return 0; }
-    static float Centres_Default() { return 0; }
+    static QString TypeOfUse_Default();
+    static QString FlangeWidthRestriction_Default();
     static float WindPressure_Default() { return 0; }
     static float WindSuction_Default() { return 0; }
     static float PLF_Default() { return 1.4f; }
@@ -26,17 +20,8 @@ struct RailInpValues {
     qint16 FlangeWidthRestrictionIndex() const;
 
     float LoadFactoredPressure = 0, LoadFactoredSuction = 0;
-    QString SectionReference;
-    float SectionWeight = 0;
-    QString SectionMessage;
     float UltimateLoadAppliedPressure = 0, UltimateLoadCapacityPressure = 0, RatioPressure = 0;
     float UltimateLoadAppliedSuction = 0, UltimateLoadCapacitySuction = 0, RatioSuction = 0;
     float DeflectionPressure = 0, DeflectionSuction = 0;
     float SpanOverDeflectionPressure = 0, SpanOverDeflectionSuction = 0;
-    QString Warning;
-    QString Warning_LoadingExceedsJointCapacity;
-    bool SectionSelected = false;
-    QString Error_FlangeRestrictionInconsistent;
-    QString Error_NoSectionFound;
-    float MaximumBoltCapacity = 0;
 };

@@ -93,12 +93,10 @@ void clsSVDesign::LoadSectionIndex() {
 
 void clsSVDesign::setRange(MemberCaseState& memberCase, const QString& range) {
     memberCase.Range = range;
-    if (range == QLatin1String("Dedezar"))
-        m_tableName = QStringLiteral("Chanprem");
-    else if (range == QLatin1String("Extended"))
-        m_tableName = QStringLiteral("Channorm");
-    else if (range == QLatin1String("Special"))
-        m_tableName = QStringLiteral("Chanfull");
+    // The section table of each range, in the range list's order; any other text keeps the table.
+    static const char* const tables[] = {"Chanprem", "Channorm", "Chanfull"};
+    const qint16 index = DesignVocabulary::Range().indexOf(range);
+    if (index >= 0) m_tableName = QLatin1String(tables[index]);
     LoadSectionIndex();
     memberCase.scannedTable = m_tableName;
 }
@@ -112,7 +110,7 @@ bool clsSVDesign::ReadSectionRecord(qint32 n) {
 
 bool clsSVDesign::readConnectionSection(const QString& shape, const QString& reference, QString& error,
                                         const MemberCaseState& handingOver) {
-    m_shapeCode = shape == QLatin1String("Single") ? 1 : 2;
+    m_shapeCode = shape == DesignVocabulary::Shape().text(0) ? 1 : 2;
     // A reference the table does not hold is said, not checked on a record that is not there.
     if (!readConnectionRecord(reference, handingOver)) {
         error = notInSectionTable(reference);
@@ -232,14 +230,70 @@ QString clsSVDesign::SelectAnother_SectionComments(qint16 position) const {
 }
 
 void clsSVDesign::recheck(MemberCaseState& memberCase, qint16 position) {
-    if (&memberCase == &m_rail) return railRecheck(position);
-    if (&memberCase == &m_mezz) return beamRecheck(position);
-    if (&memberCase == &m_colm) return columnRecheck(position);
     // Only the selected section and the candidates after it can be made current.
     const qint16 record = memberCase.list.candidateRecord(position);
     if (record == 0) return;
     memberCase.currentRecord = record;
-    readCaseRecord(memberCase, record);
+    if (&memberCase == &m_colm) m_colmWork.cond = u'P';
+    if (!readCaseRecord(memberCase, record)) return;
+    // The member's own check of the record, and its results written as after a selection.
+    if (&memberCase == &m_rail) {
+        CheckRail(record, 0);
+        writeRailResults(false);
+    } else if (&memberCase == &m_mezz) {
+        CheckBeam(record, 0);
+        writeBeamResults(false);
+    } else if (&memberCase == &m_colm) {
+        CheckColumn(record, 0);
+        CompoundBoltSpacing();
+        columnWriteOut();
+    }
+}
+
+QString clsSVDesign::flangeRestrictionInconsistent() {
+    return QStringLiteral("Designated flange restriction is inconsistent\r\n") +
+           QStringLiteral("    with the chosen channel section range.");
+}
+
+QString clsSVDesign::noSectionFound(const QString& reference, const QString& thisSection,
+                                    const QStringList& findings) {
+    QString text =
+        QStringLiteral("No section has been found which satisfies all selection criteria\r\n\r\n") +
+        QStringLiteral("Max section available is ") + reference + thisSection;
+    for (const QString& finding : findings)
+        text += QStringLiteral("\r\n   ") + finding;
+    return text;
+}
+
+QString clsSVDesign::jointCapacityExceeded(const QString& capacity) const {
+    return QStringLiteral("Input loading exceeds joint capacity\r\n") +
+           QStringLiteral("Maximum bolt capacity is ") + capacity + QStringLiteral(" kN.\r\n") +
+           QStringLiteral("Section ") + m_current.Reference;
+}
+
+QLatin1String clsSVDesign::flangeCode(qint16 index, const std::array<const char*, 4>& codes) {
+    return QLatin1String(index >= 0 && index <= 3 ? codes[size_t(index)] : "");
+}
+
+qint16 clsSVDesign::flangeScanLimit(QLatin1String code, qint16 lastOfUse) const {
+    const SectionTable& t = table();
+    return code == QLatin1String("066")   ? t.Last066
+           : code == QLatin1String("075") ? t.Last075
+           : code == QLatin1String("090") ? t.Last090
+                                          : lastOfUse;
+}
+
+void clsSVDesign::extendSelection(MemberCaseState& memberCase, const Extension& extension) {
+    recheck(memberCase, memberCase.list.CurrentIndex(memberCase.currentRecord));
+    memberCase.selectAnotherFlag = u'Y';
+    memberCase.list.cutToSelected();
+    for (qint32 r = memberCase.selectedRecord + 1; r <= memberCase.scanLimit; ++r) {
+        if (extension.ready) extension.ready();
+        if (!readCaseRecord(memberCase, r)) break;
+        if (!extension.candidate() || !extension.passes(qint16(r))) continue;
+        memberCase.list.appendCandidate({qint16(r), m_current.Reference, m_current.Mass, extension.values(),
+                                         QStringLiteral("passes everything")});
+    }
 }
 
 void clsSVDesign::trace(const QString& line) {

@@ -4,12 +4,15 @@
 #include "design/engine/ConninmsResults.h"
 #include "design/engine/ConninmsStore.h"
 #include "design/engine/ConninpcValues.h"
+#include "design/engine/DesignVocabulary.h"
 #include "design/engine/MemberCaseState.h"
 #include "design/engine/MezzInpValues.h"
 #include "design/engine/RailInpValues.h"
 #include "design/engine/SectionRecord.h"
 #include "design/engine/SectionTable.h"
 
+#include <array>
+#include <functional>
 #include <map>
 #include <QString>
 
@@ -78,9 +81,9 @@ public:
     void setMezzInp_Range(const QString& v) { setRange(m_mezz, v); }
     const QString& RailInp_Range() const { return m_rail.Range; }
     void setRailInp_Range(const QString& v) { setRange(m_rail, v); }
-    static QString ColmInp_Range_Default() { return QStringLiteral("Dedezar"); }
-    static QString MezzInp_Range_Default() { return QStringLiteral("Dedezar"); }
-    static QString RailInp_Range_Default() { return QStringLiteral("Dedezar"); }
+    static QString ColmInp_Range_Default() { return DesignVocabulary::Range().defaultText(); }
+    static QString MezzInp_Range_Default() { return DesignVocabulary::Range().defaultText(); }
+    static QString RailInp_Range_Default() { return DesignVocabulary::Range().defaultText(); }
 
     // ---- select another, dispatched by SelectAnother_Type ("C", "M" or "S")
     const QString& SelectAnother_Type() const { return m_selectAnotherType; }
@@ -303,7 +306,6 @@ private:
     void columnTrace();
     void columnWriteOut();
     void CompoundBoltSpacing();
-    void columnRecheck(qint16 position);
     bool columnCandidate() const;
     bool compressionType() const { return m_colmWork.code.startsWith(u'C'); }
     QString compoundReference(const QString& reference) const;
@@ -327,8 +329,8 @@ private:
     void beamTrace(qint16 r, qint32 n);
     void ClearBeamResults();
     void writeBeamResults(bool fromSelection);
-    void beamRecheck(qint16 position);
-    bool beamCandidate(qint16 r) const;
+    bool beamCandidate() const;
+    QLatin1String beamFlange() const;
 
     // What a side-rail selection keeps for its extension, re-check and hand-over.
     struct RailLoad {
@@ -359,7 +361,8 @@ private:
     void railTrace(qint16 r, qint32 n);
     void ClearRailResults();
     void writeRailResults(bool fromSelection);
-    void railRecheck(qint16 position);
+    bool railCandidate() const;
+    QLatin1String railFlange() const;
     void trace(const QString& line);
     // A number in a trace line: right-aligned in nine places with three decimals.
     static QString aligned(double value);
@@ -383,7 +386,34 @@ private:
     bool readCaseRecord(const MemberCaseState& memberCase, qint32 n);
     MemberCaseState* selectAnotherCase();
     const MemberCaseState* selectAnotherCase() const;
+    // Makes the candidate at position current and checks it again (a member case's results follow).
     void recheck(MemberCaseState& memberCase, qint16 position);
+    // Select Another: the current section re-checked, then the list cut to the
+    // selected section and extended by every later record of the scan that is
+    // a candidate and passes. The member's steps: made ready before each record
+    // is read, whether it is a candidate, its check and the entry's values.
+    struct Extension {
+        std::function<void()> ready;
+        std::function<bool()> candidate;
+        std::function<bool(qint16 record)> passes;
+        std::function<std::array<float, 3>()> values;
+    };
+    void extendSelection(MemberCaseState& memberCase, const Extension& extension);
+    // What a member's selection says when no section of the range meets its flange restriction.
+    static QString flangeRestrictionInconsistent();
+    // What it says when no section passes: the largest section tested (reference),
+    // then, after thisSection, each finding on its own indented line.
+    static QString noSectionFound(const QString& reference, const QString& thisSection,
+                                  const QStringList& findings);
+    // The start of the warning when the loads were capped at the bolts' capacity,
+    // up to the current section's reference.
+    QString jointCapacityExceeded(const QString& capacity) const;
+    // The flange code ("066", "075", "090") of a restriction by the case's own
+    // order of codes; empty for no restriction or an unknown one.
+    static QLatin1String flangeCode(qint16 index, const std::array<const char*, 4>& codes);
+    // The last record a scan for that code reaches: the code's last, else lastOfUse.
+    qint16 flangeScanLimit(QLatin1String code, qint16 lastOfUse) const;
+    bool flangeFits(QLatin1String code) const { return code.isEmpty() || m_current.flangeCode() == code; }
     bool isMStore() const { return m_conninmsDesignType == QLatin1String("M"); }
 
     QString m_tableFolder;

@@ -83,7 +83,7 @@ void clsSVDesign::Conninpc_Select() {
 
     if (!readConnectionSection(v.Shape, v.SectionReference, v.Error_ConnectionFailed, m_colm)) return;
     const qint16 shape = m_shapeCode;
-    if (v.AxialLoadType == QLatin1String("Compression")) {
+    if (v.AxialLoadTypeIndex() == 0) { // compression
         w.load = u'C';
         w.Pc = v.UltimateAxialLoad;
     } else {
@@ -92,12 +92,12 @@ void clsSVDesign::Conninpc_Select() {
     }
     w.V1 = v.UltimateMaximumBaseShearParallelToWeb;
     w.V2 = v.UltimateBaseShearTransverseToWeb;
-    const bool crimpend = v.ConnectionType == QLatin1String("Crimpend");
-    w.code = crimpend                                                           ? u'A'
-             : v.ConnectionType == QLatin1String("Double cleats - cold formed") ? u'D'
-             : v.ConnectionType == QLatin1String("Double cleats - hot rolled")  ? u'H'
-                                                                                : u' ';
-    w.plates = v.AdditionalPlates == QLatin1String("No") ? u'n' : u'y';
+    // Crimpend, double cleats cold formed, double cleats hot rolled.
+    static const QChar codes[] = {u'A', u'D', u'H'};
+    const qint16 type = v.ConnectionTypeIndex();
+    w.code = type >= 0 ? codes[type] : u' ';
+    const bool crimpend = w.code == u'A';
+    w.plates = v.AdditionalPlatesIndex() == 0 ? u'n' : u'y';
     w.n = shape;
 
     const float D = m_current.D;
@@ -184,7 +184,7 @@ void clsSVDesign::ConninpcComponentGeometry() {
 
 void clsSVDesign::ConninpcFoundationRatio(double tp, double L) {
     BaseWork& w = m_baseWork;
-    const double fcu = m_conninpc.BearingSupportCondition == QLatin1String("Concrete C30") ? 30 : 25;
+    const double fcu = m_conninpc.BearingSupportConditionIndex() == 1 ? 30 : 25; // C30, else C25
     double wb = 2 * (w.c0 + tp);
     if (w.plates == u'y') wb += w.tpl;
     wb = w.code == u'A' ? wb * w.n : 2 * wb;
@@ -393,8 +393,7 @@ void clsSVDesign::ConninpcCheckCrimpend() {
     const bool noShear = w.V1 <= 0.001f && w.V2 <= 0.001f;
     ConninpcComponentGeometry();
     if (compression) {
-        if (m_conninpc.BearingSupportCondition != QLatin1String("Steel to steel"))
-            ConninpcFoundationRatio(m_current.t, w.L);
+        if (!m_conninpc.SteelToSteel()) ConninpcFoundationRatio(m_current.t, w.L);
         Short_Strut();
     } else {
         ConninpcTensionCapacity(u'w', 0);
@@ -504,8 +503,7 @@ void clsSVDesign::ConninpcCheckCleats() {
     const bool noShear = w.V1 <= 0.001f && w.V2 <= 0.001f;
     ConninpcComponentGeometry();
     if (compression) {
-        if (m_conninpc.BearingSupportCondition != QLatin1String("Steel to steel"))
-            ConninpcFoundationRatio(w.tp, w.L);
+        if (!m_conninpc.SteelToSteel()) ConninpcFoundationRatio(w.tp, w.L);
         if (cold)
             ConninpcColdFormedLegAxial();
         else

@@ -122,8 +122,7 @@ void clsSVDesign::ColmInp_Select() {
 
     // A range without a column section to test reports it rather than results of an untested record.
     if (w.tested == 0) {
-        v.Error_NoSectionFound = QStringLiteral("Designated flange restriction is inconsistent") + CrLf +
-                                 QStringLiteral("    with the chosen channel section range.");
+        v.Error_NoSectionFound = flangeRestrictionInconsistent();
         return;
     }
     if (w.cond == u'F') {
@@ -143,12 +142,10 @@ void clsSVDesign::ColmInp_Select() {
             if (std::abs(w.deflectionYY) > std::abs(deflection))
                 deflection = w.deflectionYY, over = w.ratioYY;
             v.Error_NoSectionFound =
-                QStringLiteral("No section has been found which satisfies all selection criteria") + CrLf +
-                CrLf + QStringLiteral("Max section available is ") + lastTested.Reference +
-                QStringLiteral(". This section") + CrLf + QStringLiteral("   ") +
-                QStringLiteral("produces a max ratio of ") + vb::Str(ratio) + CrLf + QStringLiteral("   ") +
-                QStringLiteral("provides a deflection limit of height/") +
-                vb::Str(deflection == 0 ? 0.0f : over);
+                noSectionFound(lastTested.Reference, QStringLiteral(". This section"),
+                               {QStringLiteral("produces a max ratio of ") + vb::Str(ratio),
+                                QStringLiteral("provides a deflection limit of height/") +
+                                    vb::Str(deflection == 0 ? 0.0f : over)});
         }
         return;
     }
@@ -509,45 +506,26 @@ void clsSVDesign::columnTrace() {
     trace(QString());
 }
 
-void clsSVDesign::columnRecheck(qint16 position) {
-    const qint16 record = m_colm.list.candidateRecord(position);
-    if (record == 0) return;
-    ColmWork& w = m_colmWork;
-    m_colm.currentRecord = record;
-    w.cond = u'P';
-    if (!readCaseRecord(m_colm, record)) return;
-    CheckColumn(record, 0);
-    CompoundBoltSpacing();
-    columnWriteOut();
-}
-
 void clsSVDesign::ColmInp_SelectAnother() {
     ColmWork& w = m_colmWork;
-    setColmInp_CurrentSection_Index(ColmInp_CurrentSection_Index());
-    m_colm.selectAnotherFlag = u'Y';
-    m_colm.list.cutToSelected();
-    for (qint32 n = m_colm.selectedRecord + 1; n <= m_colm.scanLimit; ++n) {
-        w.cond = u' ';
-        if (!readCaseRecord(m_colm, n)) break;
-        if (!columnCandidate()) continue;
-        CheckColumn(qint16(n), 0);
-        if (w.cond == u'F') continue;
-        m_colm.list.appendCandidate({qint16(n),
-                                     m_current.Reference,
-                                     m_current.Mass,
-                                     {w.ratio1, w.ratio2, w.ratioYY},
-                                     QStringLiteral("passes everything")});
-    }
+    extendSelection(m_colm, {[&w] { w.cond = u' '; }, [this] { return columnCandidate(); },
+                             [this, &w](qint16 n) {
+                                 CheckColumn(n, 0);
+                                 return w.cond != u'F';
+                             },
+                             [&w] {
+                                 return std::array<float, 3>{w.ratio1, w.ratio2, w.ratioYY};
+                             }});
 }
 
 void clsSVDesign::ColmInp_BaseConnection() {
     setColmInp_CurrentSection_Index(ColmInp_CurrentSection_Index());
     const ColmWork& w = m_colmWork;
     const bool compound = m_colm.shapeCode == 2;
-    m_conninpc.Shape = compound ? QStringLiteral("Compound") : QStringLiteral("Single");
+    m_conninpc.Shape = DesignVocabulary::Shape().text(compound ? 1 : 0);
     m_conninpc.SectionReference = compound ? compoundReference(m_current.Reference) : m_current.Reference;
     const bool compression = compressionType();
-    m_conninpc.AxialLoadType = compression ? QStringLiteral("Compression") : QStringLiteral("Tension");
+    m_conninpc.AxialLoadType = DesignVocabulary::BaseAxialLoadType().text(compression ? 0 : 1);
     m_conninpc.UltimateAxialLoad = compression ? w.Fc : w.Ft;
     const double m = double(w.Mx) / 1000000 / w.H;
     m_conninpc.UltimateMaximumBaseShearParallelToWeb =
@@ -558,7 +536,7 @@ void clsSVDesign::ColmInp_BaseConnection() {
 void clsSVDesign::ColmInp_TopConnection() {
     setColmInp_CurrentSection_Index(ColmInp_CurrentSection_Index());
     const bool compound = m_colm.shapeCode == 2;
-    m_colmTop.Shape = compound ? QStringLiteral("Compound") : QStringLiteral("Single");
+    m_colmTop.Shape = DesignVocabulary::Shape().text(compound ? 1 : 0);
     m_colmTop.SectionReference = compound ? compoundReference(m_current.Reference) : m_current.Reference;
     m_colmTop.MaximumUltimateHorizontalReaction = MemberFormulas::GreaterOf(m_colmWork.V1, m_colmWork.V2);
 }

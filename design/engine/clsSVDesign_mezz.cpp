@@ -16,21 +16,19 @@ void clsSVDesign::ClearBeamResults() {
     m_mezzWork.stressText = m_mezzWork.deflectionText = m_mezzWork.jointText = QStringLiteral("    ");
 }
 
-bool clsSVDesign::beamCandidate(qint16) const {
-    static const char* flanges[] = {"066", "", "075", "090"};
-    if (!m_current.usableAs('M')) return false;
-    const qint16 f = m_mezzWork.flangeIndex;
-    if (f == 0 || f == 2 || f == 3) return m_current.flangeCode() == QLatin1String(flanges[f]);
-    return true;
+// The floor beam's restrictions in the order of their index: 66, none, 75, 90.
+QLatin1String clsSVDesign::beamFlange() const {
+    return flangeCode(m_mezzWork.flangeIndex, {"066", "", "075", "090"});
+}
+
+bool clsSVDesign::beamCandidate() const {
+    return m_current.usableAs('M') && flangeFits(beamFlange());
 }
 
 void clsSVDesign::MezzInp_Select() {
     MezzInpValues& v = m_mezzInp;
     MezzWork& w = m_mezzWork;
-    v.SectionSelected = false;
-    v.Error_FlangeRestrictionInconsistent.clear();
-    v.Error_NoSectionFound.clear();
-    v.Warning_LoadingExceedsJointCapacity.clear();
+    v.clearOutcome();
     w.cond = u' ';
     w.L = v.Span;
     w.c = v.Centres;
@@ -50,43 +48,32 @@ void clsSVDesign::MezzInp_Select() {
     w.capped = w.deadOnly = false;
     ClearBeamResults();
 
-    const SectionTable& t = table();
-    m_mezz.scanLimit = w.flangeIndex == 0   ? t.Last066
-                       : w.flangeIndex == 2 ? t.Last075
-                       : w.flangeIndex == 3 ? t.Last090
-                                            : t.LastM;
+    m_mezz.scanLimit = flangeScanLimit(beamFlange(), table().LastM);
     qint32 n = 0;
     qint16 r = 0;
     for (qint16 i = 1; i <= m_mezz.scanLimit; ++i) {
         r = i;
         readCaseRecord(m_mezz, r);
-        if (!beamCandidate(r)) continue;
+        if (!beamCandidate()) continue;
         ++n;
         CheckBeam(r, n);
         if (w.cond == u'P') break;
     }
     if (n == 0) {
-        v.Error_FlangeRestrictionInconsistent =
-            QStringLiteral("Designated flange restriction is inconsistent") + CrLf +
-            QStringLiteral("    with the chosen channel section range.");
+        v.Error_FlangeRestrictionInconsistent = flangeRestrictionInconsistent();
         return;
     }
     m_mezz.selectedRecord = m_mezz.currentRecord = r;
     if (w.cond == u'F' && r == m_mezz.scanLimit) {
         w.deflectionText = QStringLiteral("provides deflection limit of span/") + vb::Str(w.LdT);
-        v.Error_NoSectionFound =
-            QStringLiteral("No section has been found which satisfies all selection criteria") + CrLf + CrLf +
-            QStringLiteral("Max section available is ") + m_current.Reference +
-            QStringLiteral(". This section:") + CrLf + QStringLiteral("   ") + w.stressText + CrLf +
-            QStringLiteral("   ") + w.deflectionText + CrLf + CrLf + w.jointText;
+        v.Error_NoSectionFound = noSectionFound(m_current.Reference, QStringLiteral(". This section:"),
+                                                {w.stressText, w.deflectionText}) +
+                                 CrLf + CrLf + w.jointText;
         return;
     }
     if (w.capped) {
         v.Warning_LoadingExceedsJointCapacity =
-            QStringLiteral("Input loading exceeds joint capacity") + CrLf +
-            QStringLiteral("Maximum bolt capacity is ") + w.capacityText + QStringLiteral(" kN.") + CrLf +
-            QStringLiteral("Section ") + m_current.Reference + QStringLiteral(" would be satisfactory ") +
-            CrLf +
+            jointCapacityExceeded(w.capacityText) + QStringLiteral(" would be satisfactory ") + CrLf +
             (w.deadOnly ? QStringLiteral("for a maximum factored dead load of ")
                         : QStringLiteral("for a maximum load of ")) +
             w.capacityText + QStringLiteral(" kN.");
@@ -337,31 +324,17 @@ void clsSVDesign::beamTrace(qint16 r, qint32 n) {
     trace(QString());
 }
 
-void clsSVDesign::beamRecheck(qint16 position) {
-    const qint16 record = m_mezz.list.candidateRecord(position);
-    if (record == 0) return;
-    m_mezz.currentRecord = record;
-    if (!readCaseRecord(m_mezz, record)) return;
-    CheckBeam(record, 0);
-    writeBeamResults(false);
-}
-
 void clsSVDesign::MezzInp_SelectAnother() {
-    MezzWork& w = m_mezzWork;
-    setMezzInp_CurrentSection_Index(MezzInp_CurrentSection_Index());
-    m_mezz.selectAnotherFlag = u'Y';
-    m_mezz.list.cutToSelected();
-    for (qint32 r = m_mezz.selectedRecord + 1; r <= m_mezz.scanLimit; ++r) {
-        if (!readCaseRecord(m_mezz, r)) break;
-        if (!beamCandidate(qint16(r))) continue;
-        CheckBeam(qint16(r), 0);
-        if (w.cond == u'F') continue;
-        m_mezz.list.appendCandidate({qint16(r),
-                                     m_current.Reference,
-                                     m_current.Mass,
-                                     {w.LdT, w.LdS, 0},
-                                     QStringLiteral("passes everything")});
-    }
+    const MezzWork& w = m_mezzWork;
+    extendSelection(m_mezz, {{},
+                             [this] { return beamCandidate(); },
+                             [this, &w](qint16 r) {
+                                 CheckBeam(r, 0);
+                                 return w.cond != u'F';
+                             },
+                             [&w] {
+                                 return std::array<float, 3>{w.LdT, w.LdS, 0};
+                             }});
 }
 
 void clsSVDesign::MezzInp_ConnectionDesign() {

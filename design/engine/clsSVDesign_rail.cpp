@@ -25,10 +25,7 @@ void clsSVDesign::ClearRailResults() {
 void clsSVDesign::RailInp_Select() {
     RailInpValues& v = m_railInp;
     RailWork& w = m_railWork;
-    v.SectionSelected = false;
-    v.Error_FlangeRestrictionInconsistent.clear();
-    v.Error_NoSectionFound.clear();
-    v.Warning_LoadingExceedsJointCapacity.clear();
+    v.clearOutcome();
     w.cond = u' ';
 
     w.L = v.Span;
@@ -90,21 +87,13 @@ void clsSVDesign::RailInp_Select() {
         }
     }
 
-    const SectionTable& t = table();
-    static const char* flanges[] = {"", "066", "075", "090"};
-    m_rail.scanLimit = w.flangeIndex == 1   ? t.Last066
-                       : w.flangeIndex == 2 ? t.Last075
-                       : w.flangeIndex == 3 ? t.Last090
-                                            : t.LastS;
+    m_rail.scanLimit = flangeScanLimit(railFlange(), table().LastS);
     qint32 n = 0;
     qint16 r = 0;
     for (qint16 i = 1; i <= m_rail.scanLimit; ++i) {
         r = i;
         readCaseRecord(m_rail, r);
-        if (!m_current.usableAs('S')) continue;
-        if (w.flangeIndex >= 1 && w.flangeIndex <= 3 &&
-            m_current.flangeCode() != QLatin1String(flanges[w.flangeIndex]))
-            continue;
+        if (!railCandidate()) continue;
         ++n;
         w.cond = u' ';
         CheckRail(r, n);
@@ -113,9 +102,7 @@ void clsSVDesign::RailInp_Select() {
     m_rail.selectedRecord = m_rail.currentRecord = r;
 
     if (n == 0) {
-        v.Error_FlangeRestrictionInconsistent =
-            QStringLiteral("Designated flange restriction is inconsistent") + CrLf +
-            QStringLiteral("    with the chosen channel section range.");
+        v.Error_FlangeRestrictionInconsistent = flangeRestrictionInconsistent();
         return;
     }
     if (w.cond == u'F' && r == m_rail.scanLimit) {
@@ -124,20 +111,15 @@ void clsSVDesign::RailInp_Select() {
         w.suctionDeflectionText = QStringLiteral("provides deflection limit under wind suction  of span/") +
                                   vb::Str(w.load[Suction].spanOverDeflection);
         v.Error_NoSectionFound =
-            QStringLiteral("No section has been found which satisfies all selection criteria") + CrLf + CrLf +
-            QStringLiteral("Max section available is ") + m_current.Reference +
-            QStringLiteral(". This section") + CrLf + QStringLiteral("   ") + w.stressText + CrLf +
-            QStringLiteral("   ") + w.pressureDeflectionText + CrLf + QStringLiteral("   ") +
-            w.suctionDeflectionText + CrLf + CrLf + w.jointText;
+            noSectionFound(m_current.Reference, QStringLiteral(". This section"),
+                           {w.stressText, w.pressureDeflectionText, w.suctionDeflectionText}) +
+            CrLf + CrLf + w.jointText;
         return;
     }
     if (w.load[Pressure].capped || w.load[Suction].capped) {
         v.Warning_LoadingExceedsJointCapacity =
-            QStringLiteral("Input loading exceeds joint capacity") + CrLf +
-            QStringLiteral("Maximum bolt capacity is ") + w.capacityText + QStringLiteral(" kN.") + CrLf +
-            QStringLiteral("Section ") + m_current.Reference +
-            QStringLiteral(" would be satisfactory for a") + CrLf + QStringLiteral("for a maximum load of ") +
-            w.capacityText + QStringLiteral(" kN.");
+            jointCapacityExceeded(w.capacityText) + QStringLiteral(" would be satisfactory for a") + CrLf +
+            QStringLiteral("for a maximum load of ") + w.capacityText + QStringLiteral(" kN.");
         w.jointWarning = true;
     }
     v.Span = float(w.L);
@@ -356,37 +338,26 @@ void clsSVDesign::railTrace(qint16 r, qint32 n) {
     trace(QString());
 }
 
-void clsSVDesign::railRecheck(qint16 position) {
-    const qint16 record = m_rail.list.candidateRecord(position);
-    if (record == 0) return;
-    m_rail.currentRecord = record;
-    if (!readCaseRecord(m_rail, record)) return;
-    CheckRail(record, 0);
-    writeRailResults(false);
-}
-
 void clsSVDesign::RailInp_SelectAnother() {
     RailWork& w = m_railWork;
-    setRailInp_CurrentSection_Index(RailInp_CurrentSection_Index());
-    m_rail.selectAnotherFlag = u'Y';
-    m_rail.list.cutToSelected();
-    static const char* flanges[] = {"", "066", "075", "090"};
-    for (qint32 r = m_rail.selectedRecord + 1; r <= m_rail.scanLimit; ++r) {
-        w.cond = u' ';
-        if (!readCaseRecord(m_rail, r)) break;
-        if (!m_current.usableAs('S')) continue;
-        if (w.flangeIndex >= 1 && w.flangeIndex <= 3 &&
-            m_current.flangeCode() != QLatin1String(flanges[w.flangeIndex]))
-            continue;
-        CheckRail(qint16(r), 0);
-        if (w.cond == u'F') continue;
-        m_rail.list.appendCandidate(
-            {qint16(r),
-             m_current.Reference,
-             m_current.Mass,
-             {w.load[Pressure].spanOverDeflection, w.load[Suction].spanOverDeflection, 0},
-             QStringLiteral("passes everything")});
-    }
+    extendSelection(m_rail, {[&w] { w.cond = u' '; }, [this] { return railCandidate(); },
+                             [this, &w](qint16 r) {
+                                 CheckRail(r, 0);
+                                 return w.cond != u'F';
+                             },
+                             [&w] {
+                                 return std::array<float, 3>{w.load[Pressure].spanOverDeflection,
+                                                             w.load[Suction].spanOverDeflection, 0};
+                             }});
+}
+
+// The side rail's restrictions in the order of their index: none, 66, 75, 90.
+QLatin1String clsSVDesign::railFlange() const {
+    return flangeCode(m_railWork.flangeIndex, {"", "066", "075", "090"});
+}
+
+bool clsSVDesign::railCandidate() const {
+    return m_current.usableAs('S') && flangeFits(railFlange());
 }
 
 void clsSVDesign::RailInp_ConnectionDesign() {

@@ -50,10 +50,10 @@ void clsSVDesign::ColmTop_Select() {
     const double D = sec.D, B = sec.B, t = sec.t, py = sec.py;
     const double d = vb::Val(v.BoltDiameter);
     const float grade = float(vb::Val(v.BoltGrade));
-    const bool flange = v.Surface == QLatin1String("Flange");
-    const bool oneSide = v.Surface == QLatin1String("Web one side");
-    const bool bothSides = v.Surface == QLatin1String("Web both sides");
-    const bool singleLine = v.BoltGroupType == QLatin1String("Single line");
+    const bool flange = v.SurfaceIndex() == 0;
+    const bool oneSide = v.SurfaceIndex() == 1;
+    const bool bothSides = v.SurfaceIndex() == 2;
+    const bool singleLine = v.BoltGroupTypeIndex() == 0;
     const bool compound = shape == 2;
     const double s = v.HorizontalBoltSpacing, x = v.HorizontalDistanceFromDatum;
     const double c = flange ? (compound ? 2 * B : B) : D;

@@ -1,21 +1,27 @@
 #include "design/file/DesignFile.h"
 
 #include "design/engine/clsSVDesign.h"
+#include "design/engine/DesignVocabulary.h"
 #include "framework/clsSaveFile.h"
 #include "platform/vb/VbNumbers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <QLocale>
+#include <type_traits>
 
 namespace {
 
 using Key = DesignFile::Key;
+using V = DesignVocabulary;
 
 template <class Store> using StoreOf = Store& (*)(clsSVDesign&);
+// A member of the store or of the part it shares with another (the span members' common inputs).
+template <class Store, class T> using MemberOf = T std::type_identity_t<Store>::*;
 
 template <class Store>
-Key number(const char* section, const char* name, StoreOf<Store> store, float Store::*member, float missing) {
+Key number(const char* section, const char* name, StoreOf<Store> store, MemberOf<Store, float> member,
+           float missing) {
     Key k;
     k.section = QLatin1String(section);
     k.name = QLatin1String(name);
@@ -25,7 +31,7 @@ Key number(const char* section, const char* name, StoreOf<Store> store, float St
 }
 
 template <class Store>
-Key text(const char* section, const char* name, StoreOf<Store> store, QString Store::*member,
+Key text(const char* section, const char* name, StoreOf<Store> store, MemberOf<Store, QString> member,
          const QString& missing) {
     Key k;
     k.section = QLatin1String(section);
@@ -36,6 +42,13 @@ Key text(const char* section, const char* name, StoreOf<Store> store, QString St
     return k;
 }
 
+// A choice: a file without the key gives the list's default.
+template <class Store>
+Key choice(const char* section, const char* name, StoreOf<Store> store, MemberOf<Store, QString> member,
+           const DesignVocabulary& list) {
+    return text(section, name, store, member, list.defaultText());
+}
+
 // A case's range: its let switches the section table all cases share.
 Key range(const char* section, const QString& (clsSVDesign::*get)() const,
           void (clsSVDesign::*set)(const QString&)) {
@@ -44,7 +57,7 @@ Key range(const char* section, const QString& (clsSVDesign::*get)() const,
     k.name = QStringLiteral("Range");
     k.text = [get](clsSVDesign& d) { return (d.*get)(); };
     k.setText = [set](clsSVDesign& d, const QString& v) { (d.*set)(v); };
-    k.missingText = QStringLiteral("Dedezar");
+    k.missingText = DesignVocabulary::Range().defaultText();
     return k;
 }
 
@@ -73,16 +86,16 @@ ConninmsStore& storeS(clsSVDesign& d) {
 void addBeamEnd(QList<Key>& keys, const char* s, StoreOf<ConninmsStore> st) {
     using C = ConninmsStore;
     keys << text(s, "SectionReference", st, &C::SectionReference, QString())
-         << text(s, "CleatThicknessLeft", st, &C::CleatThicknessLeft, QStringLiteral("2.4"))
-         << text(s, "BoltDiameterLeft", st, &C::BoltDiameterLeft, QStringLiteral("12"))
-         << text(s, "BoltGradeLeft", st, &C::BoltGradeLeft, QStringLiteral("4.6"))
-         << text(s, "NumberOfWebBoltsLeft", st, &C::NumberOfWebBoltsLeft, QStringLiteral("Min"))
-         << text(s, "ConnectionTypeLeft", st, &C::ConnectionTypeLeft, QStringLiteral("Crimpend"))
-         << text(s, "CleatThicknessRight", st, &C::CleatThicknessRight, QStringLiteral("2.4"))
-         << text(s, "BoltDiameterRight", st, &C::BoltDiameterRight, QStringLiteral("12"))
-         << text(s, "BoltGradeRight", st, &C::BoltGradeRight, QStringLiteral("4.6"))
-         << text(s, "NumberOfWebBoltsRight", st, &C::NumberOfWebBoltsRight, QStringLiteral("Min"))
-         << text(s, "ConnectionTypeRight", st, &C::ConnectionTypeRight, QStringLiteral("As left hand"))
+         << choice(s, "CleatThicknessLeft", st, &C::CleatThicknessLeft, V::CleatThickness())
+         << choice(s, "BoltDiameterLeft", st, &C::BoltDiameterLeft, V::BeamEndBoltDiameter())
+         << choice(s, "BoltGradeLeft", st, &C::BoltGradeLeft, V::BeamEndBoltGrade())
+         << choice(s, "NumberOfWebBoltsLeft", st, &C::NumberOfWebBoltsLeft, V::NumberOfWebBolts())
+         << choice(s, "ConnectionTypeLeft", st, &C::ConnectionTypeLeft, V::ConnectionTypeLeft())
+         << choice(s, "CleatThicknessRight", st, &C::CleatThicknessRight, V::CleatThickness())
+         << choice(s, "BoltDiameterRight", st, &C::BoltDiameterRight, V::BeamEndBoltDiameter())
+         << choice(s, "BoltGradeRight", st, &C::BoltGradeRight, V::BeamEndBoltGrade())
+         << choice(s, "NumberOfWebBoltsRight", st, &C::NumberOfWebBoltsRight, V::NumberOfWebBolts())
+         << choice(s, "ConnectionTypeRight", st, &C::ConnectionTypeRight, V::ConnectionTypeRight())
          << number(s, "UltimateEndReactionWindPressure", st, &C::UltimateEndReactionWindPressure, 0)
          << number(s, "UltimateEndReactionWindSuction", st, &C::UltimateEndReactionWindSuction, 0)
          << number(s, "UltimateEndReactionVertical", st, &C::UltimateEndReactionVertical, 0)
@@ -100,12 +113,12 @@ QList<Key> makeKeys() {
         using M = MezzInpValues;
         const char* s = "MezzInp";
         k << number(s, "Span", mezz, &M::Span, 0) << number(s, "Centres", mezz, &M::Centres, 0)
-          << text(s, "TypeOfUse", mezz, &M::TypeOfUse, QStringLiteral("Single span between beams"))
+          << choice(s, "TypeOfUse", mezz, &M::TypeOfUse, V::MezzTypeOfUse())
           << number(s, "BearingLength", mezz, &M::BearingLength, 0)
-          // Files without the key restrict the floor beam to 66 mm flanges, as
-          // they always have; the design object's own default differs.
+          // Files without the key restrict the floor beam to 66 mm flanges (its
+          // index 0), as they always have; the list's own default differs.
           << text(s, "FlangeWidthRestriction", mezz, &M::FlangeWidthRestriction,
-                  QStringLiteral("66 flange only"))
+                  V::MezzFlangeWidthRestriction().text(0))
           << number(s, "UDLDeadLoad", mezz, &M::UDLDeadLoad, 0)
           << number(s, "UDLSuperLoad", mezz, &M::UDLSuperLoad, 0) << number(s, "DLF", mezz, &M::DLF, 1.4f)
           << number(s, "SLF", mezz, &M::SLF, 1.6f)
@@ -116,9 +129,8 @@ QList<Key> makeKeys() {
         using R = RailInpValues;
         const char* s = "RailInp";
         k << number(s, "Span", rail, &R::Span, 0) << number(s, "Centres", rail, &R::Centres, 0)
-          << text(s, "TypeOfUse", rail, &R::TypeOfUse, QStringLiteral("Single span on cleats"))
-          << text(s, "FlangeWidthRestriction", rail, &R::FlangeWidthRestriction,
-                  QStringLiteral("No restriction"))
+          << choice(s, "TypeOfUse", rail, &R::TypeOfUse, V::RailTypeOfUse())
+          << choice(s, "FlangeWidthRestriction", rail, &R::FlangeWidthRestriction, V::FlangeRestriction())
           << number(s, "WindPressure", rail, &R::WindPressure, 0)
           << number(s, "WindSuction", rail, &R::WindSuction, 0) << number(s, "PLF", rail, &R::PLF, 1.4f)
           << number(s, "SLF", rail, &R::SLF, 1.4f)
@@ -141,22 +153,22 @@ QList<Key> makeKeys() {
           << number(s, "DeflectionLimitUDL2", colm, &C::DeflectionLimitUDL2, 0)
           << number(s, "yyDeflectionLimit", colm, &C::yyDeflectionLimit, 0)
           << number(s, "xxDeflectionLimit", colm, &C::xxDeflectionLimit, 0)
-          << text(s, "Shape", colm, &C::Shape, QStringLiteral("Single"))
-          << text(s, "FlangeRestriction", colm, &C::FlangeRestriction, QStringLiteral("No restriction"))
-          << text(s, "Slenderness", colm, &C::Slenderness, QStringLiteral("180"))
-          << text(s, "AxialLoadType", colm, &C::AxialLoadType, QStringLiteral("Compression - concentric"))
-          << text(s, "WhichFlangeFixed", colm, &C::WhichFlangeFixed, QStringLiteral("- flange"))
+          << choice(s, "Shape", colm, &C::Shape, V::Shape())
+          << choice(s, "FlangeRestriction", colm, &C::FlangeRestriction, V::FlangeRestriction())
+          << choice(s, "Slenderness", colm, &C::Slenderness, V::Slenderness())
+          << choice(s, "AxialLoadType", colm, &C::AxialLoadType, V::ColumnAxialLoadType())
+          << choice(s, "WhichFlangeFixed", colm, &C::WhichFlangeFixed, V::WhichFlangeFixed())
           << range(s, &clsSVDesign::ColmInp_Range, &clsSVDesign::setColmInp_Range);
     }
     {
         using T = ColmTopValues;
         const char* s = "ColmTop";
-        k << text(s, "Shape", top, &T::Shape, QStringLiteral("Single"))
+        k << choice(s, "Shape", top, &T::Shape, V::Shape())
           << text(s, "SectionReference", top, &T::SectionReference, QString())
-          << text(s, "Surface", top, &T::Surface, QStringLiteral("Flange"))
-          << text(s, "BoltDiameter", top, &T::BoltDiameter, QStringLiteral("12"))
-          << text(s, "BoltGrade", top, &T::BoltGrade, QStringLiteral("4.6"))
-          << text(s, "BoltGroupType", top, &T::BoltGroupType, QStringLiteral("Single line"))
+          << choice(s, "Surface", top, &T::Surface, V::TopSurface())
+          << choice(s, "BoltDiameter", top, &T::BoltDiameter, V::TopBoltDiameter())
+          << choice(s, "BoltGrade", top, &T::BoltGrade, V::BoltGrade())
+          << choice(s, "BoltGroupType", top, &T::BoltGroupType, V::TopBoltGroupType())
           << number(s, "NumberOfBoltRowsSide1", top, &T::NumberOfBoltRowsSide1, 0)
           << number(s, "NumberOfBoltRowsSide2", top, &T::NumberOfBoltRowsSide2, 0)
           << number(s, "TopBoltEndDistance", top, &T::TopBoltEndDistance, 0)
@@ -173,14 +185,14 @@ QList<Key> makeKeys() {
     {
         using B = ConninpcValues;
         const char* s = "Conninpc";
-        k << text(s, "Shape", base, &B::Shape, QStringLiteral("Single"))
+        k << choice(s, "Shape", base, &B::Shape, V::Shape())
           << text(s, "SectionReference", base, &B::SectionReference, QString())
-          << text(s, "AxialLoadType", base, &B::AxialLoadType, QStringLiteral("Compression"))
-          << text(s, "ConnectionType", base, &B::ConnectionType, QStringLiteral("Crimpend"))
-          << text(s, "BoltGrade", base, &B::BoltGrade, QStringLiteral("4.6"))
-          << text(s, "AdditionalPlates", base, &B::AdditionalPlates, QStringLiteral("No"))
-          << text(s, "BearingSupportCondition", base, &B::BearingSupportCondition,
-                  QStringLiteral("Concrete C25"))
+          << choice(s, "AxialLoadType", base, &B::AxialLoadType, V::BaseAxialLoadType())
+          << choice(s, "ConnectionType", base, &B::ConnectionType, V::BaseConnectionType())
+          << choice(s, "BoltGrade", base, &B::BoltGrade, V::BoltGrade())
+          << choice(s, "AdditionalPlates", base, &B::AdditionalPlates, V::AdditionalPlates())
+          << choice(s, "BearingSupportCondition", base, &B::BearingSupportCondition,
+                    V::BearingSupportCondition())
           << number(s, "UltimateAxialLoad", base, &B::UltimateAxialLoad, 0)
           << number(s, "UltimateMaximumBaseShearParallelToWeb", base,
                     &B::UltimateMaximumBaseShearParallelToWeb, 0)

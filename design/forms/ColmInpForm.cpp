@@ -1,35 +1,31 @@
 #include "design/forms/ColmInpForm.h"
 
 #include "design/engine/clsSVDesign.h"
+#include "design/engine/DesignVocabulary.h"
 #include "design/forms/DesignShell.h"
-
-#include <functional>
 
 namespace {
 
-const QString Height = QStringLiteral("txtArray(0)");
-const QString EffAxial = QStringLiteral("txtArray(3)");
-const QString EffBend = QStringLiteral("txtArray(9)");
-const QString Load1 = QStringLiteral("txtArray(1)");
-const QString Load2 = QStringLiteral("txtArray(4)");
-const QString LFac1 = QStringLiteral("txtArray(2)");
-const QString LFac2 = QStringLiteral("txtArray(5)");
-const QString Ex = QStringLiteral("txtArray(6)");
-const QString Ey = QStringLiteral("txtArray(7)");
-const QString Udl1 = QStringLiteral("txtArray(10)");
-const QString Udl2 = QStringLiteral("txtArray(13)");
-const QString UFac1 = QStringLiteral("txtArray(11)");
-const QString UFac2 = QStringLiteral("txtArray(14)");
-const QString Cbx = QStringLiteral("txtArray(15)");
-const QString Cby = QStringLiteral("txtArray(16)");
-const QString XxLimit = QStringLiteral("txtArray(12)");
-const QString Udl1Limit = QStringLiteral("txtArray(8)");
-const QString Udl2Limit = QStringLiteral("txtArray(22)");
-const QString YyLimit = QStringLiteral("txtArray(19)");
-const QString FactoredLoad1 = QStringLiteral("txtArray(17)");
-const QString FactoredLoad2 = QStringLiteral("txtArray(18)");
-const QString FactoredUdl1 = QStringLiteral("txtArray(20)");
-const QString FactoredUdl2 = QStringLiteral("txtArray(21)");
+using V = DesignVocabulary;
+
+QString txtArray(int i) {
+    return QStringLiteral("txtArray(%1)").arg(i);
+}
+
+// The boxes, most in the pairs the window sets side by side.
+const QString Height = txtArray(0);
+const QString EffAxial = txtArray(3), EffBend = txtArray(9);
+const QString Load1 = txtArray(1), Load2 = txtArray(4);
+const QString LFac1 = txtArray(2), LFac2 = txtArray(5);
+const QString Ex = txtArray(6), Ey = txtArray(7);
+const QString Udl1 = txtArray(10), Udl2 = txtArray(13);
+const QString UFac1 = txtArray(11), UFac2 = txtArray(14);
+const QString Cbx = txtArray(15), Cby = txtArray(16);
+const QString XxLimit = txtArray(12), YyLimit = txtArray(19);
+const QString Udl1Limit = txtArray(8), Udl2Limit = txtArray(22);
+const QString FactoredLoad1 = txtArray(17), FactoredLoad2 = txtArray(18);
+const QString FactoredUdl1 = txtArray(20), FactoredUdl2 = txtArray(21);
+// The lists.
 const QString Shape = QStringLiteral("cboShape");
 const QString FlWid = QStringLiteral("cboFlWid");
 const QString Slndr = QStringLiteral("cboSlndr");
@@ -49,22 +45,18 @@ ColmInpForm::ColmInpForm()
            true,
            false}) {
     addNumber(Height, QStringLiteral("#0.000"), QStringLiteral("0.000"));
-    addList(Shape, {QStringLiteral("Single"), QStringLiteral("Compound")});
-    addList(FlWid, {QStringLiteral("No restriction"), QStringLiteral("66 flange only"),
-                    QStringLiteral("75 flange only"), QStringLiteral("90 flange only")});
+    addList(Shape, V::Shape().texts());
+    addList(FlWid, V::FlangeRestriction().texts());
     addNumber(EffAxial, QStringLiteral("0.000"), QStringLiteral("0.000"));
     addNumber(EffBend, QStringLiteral("0.000"), QStringLiteral("0.000"));
-    addList(Slndr, {QStringLiteral("180"), QStringLiteral("250"), QStringLiteral("350")});
-    addList(LType, {QStringLiteral("Compression - concentric"), QStringLiteral("Compression - eccentric"),
-                    QStringLiteral("Compression, flange fixed"), QStringLiteral("Tension, flange fixed"),
-                    QStringLiteral("Tension, web fixed, concentric"),
-                    QStringLiteral("Tension, web fixed, eccentric")});
+    addList(Slndr, V::Slenderness().texts());
+    addList(LType, V::ColumnAxialLoadType().texts());
     addNumber(Load1, QStringLiteral("##0.000"), QStringLiteral("0.000"));
     // Signed, so a negative load typed meets the check that refuses it.
     addNumber(Load2, QStringLiteral("##0.000"), QStringLiteral("0.000")).signedValue = true;
     addNumber(Ex, QStringLiteral("##0.00"), QStringLiteral("0.00")).signedValue = true;
     addNumber(Ey, QStringLiteral("##0.00"), QStringLiteral("0.00")).signedValue = true;
-    addList(FlFix, {QStringLiteral("- flange"), QStringLiteral("+ flange")});
+    addList(FlFix, V::WhichFlangeFixed().texts());
     addNumber(Udl1, QStringLiteral("#0.000"), QStringLiteral("0.000"));
     addNumber(Udl2, QStringLiteral("#0.000"), QStringLiteral("0.000"));
     addNumber(Cbx, QStringLiteral("0.00"), QStringLiteral("0.00"));
@@ -164,7 +156,7 @@ void ColmInpForm::onChange(const QString& name) {
 
 void ColmInpForm::loadTypeRule() {
     const int index = listIndex(LType);
-    const bool compression = index >= 0 && index <= 2;
+    const bool compression = ColmInpValues::CompressionType(qint16(index));
     const QString help =
         compression ? QStringLiteral("Axial Compression load") : QStringLiteral("Axial tensile load");
     setHelp(Load1, help, QStringLiteral("txtInpFld3"));
@@ -224,51 +216,64 @@ void ColmInpForm::udlRule(bool first) {
 }
 
 bool ColmInpForm::checksPass() {
-    struct Check {
-        QString field;
-        std::function<bool()> applies;
-        std::function<bool(float)> fails;
-        const char* message;
-    };
-    const auto always = [] { return true; };
-    const auto outside = [](float lo, float hi) { return [lo, hi](float v) { return v < lo || v > hi; }; };
-    const Check checks[] = {
-        {Height, always, outside(1.0f, 15.0f), "Height must be between 1.0 and 15.0 m inclusive"},
-        {EffAxial, always, outside(0.1f, 2.0f), "Eff. length coeff must be between .1 and 2.0 inclusive"},
-        {EffBend, always, outside(0.1f, 2.0f), "Eff. length coeff must be between .1 and 2.0 inclusive"},
-        {Load1, always, outside(0.1f, 400.0f), "Axial Load 1 must be between 0.1 and 400 kN inclusive"},
-        {Load2, always, [](float v) { return v < 0; }, "Axial Load 2 must be non negative"},
-        {Load2, always, [](float v) { return v > 400.0f; },
-         "Axial Load 2 must be less than or equal to 400 kN"},
-        {LFac1, always, outside(1.0f, 3.0f), "Axial Load factor 1 must be between 1. and 3. inclusive"},
+    return DesignFormModel::checksPass({
+        {Height, {}, outside(1.0f, 15.0f), QStringLiteral("Height must be between 1.0 and 15.0 m inclusive")},
+        {EffAxial,
+         {},
+         outside(0.1f, 2.0f),
+         QStringLiteral("Eff. length coeff must be between .1 and 2.0 inclusive")},
+        {EffBend,
+         {},
+         outside(0.1f, 2.0f),
+         QStringLiteral("Eff. length coeff must be between .1 and 2.0 inclusive")},
+        {Load1,
+         {},
+         outside(0.1f, 400.0f),
+         QStringLiteral("Axial Load 1 must be between 0.1 and 400 kN inclusive")},
+        {Load2, {}, [](float v) { return v < 0; }, QStringLiteral("Axial Load 2 must be non negative")},
+        {Load2,
+         {},
+         [](float v) { return v > 400.0f; },
+         QStringLiteral("Axial Load 2 must be less than or equal to 400 kN")},
+        {LFac1,
+         {},
+         outside(1.0f, 3.0f),
+         QStringLiteral("Axial Load factor 1 must be between 1. and 3. inclusive")},
         {LFac2, [this] { return number(Load2) > 0; }, outside(1.0f, 3.0f),
-         "Axial Load factor 2 must be between 1. and 3.0 inclusive"},
-        {Ex, always, outside(-999.0f, 999.0f), "Eccentricity must be between -999 and +999 mm inclusive"},
-        {Ey, always, outside(-999.0f, 999.0f), "Eccentricity must be between -999 and +999 mm inclusive"},
-        {Udl1, always, outside(0.0f, 50.0f),
-         "UDL load must be non-negative and less than or equal to 50 kN/m"},
-        {Udl2, always, outside(0.0f, 50.0f),
-         "UDL load must be non-negative and less than or equal to 50 kN/m"},
+         QStringLiteral("Axial Load factor 2 must be between 1. and 3.0 inclusive")},
+        {Ex,
+         {},
+         outside(-999.0f, 999.0f),
+         QStringLiteral("Eccentricity must be between -999 and +999 mm inclusive")},
+        {Ey,
+         {},
+         outside(-999.0f, 999.0f),
+         QStringLiteral("Eccentricity must be between -999 and +999 mm inclusive")},
+        {Udl1,
+         {},
+         outside(0.0f, 50.0f),
+         QStringLiteral("UDL load must be non-negative and less than or equal to 50 kN/m")},
+        {Udl2,
+         {},
+         outside(0.0f, 50.0f),
+         QStringLiteral("UDL load must be non-negative and less than or equal to 50 kN/m")},
         {UFac1, [this] { return number(Udl1) > 0; }, outside(1.0f, 3.0f),
-         "UDL Load factor must be between 1. and 3. inclusive"},
+         QStringLiteral("UDL Load factor must be between 1. and 3. inclusive")},
         {UFac2, [this] { return number(Udl2) > 0; }, outside(1.0f, 3.0f),
-         "UDL Load factor must be between 1. and 3. inclusive"},
-        {Cbx, always, outside(1.0f, 2.3f), "Moment factor must be between 1.0 and 2.3 inclusive"},
-        {Cby, always, outside(1.0f, 2.3f), "Moment factor must be between 1.0 and 2.3 inclusive"},
+         QStringLiteral("UDL Load factor must be between 1. and 3. inclusive")},
+        {Cbx, {}, outside(1.0f, 2.3f), QStringLiteral("Moment factor must be between 1.0 and 2.3 inclusive")},
+        {Cby, {}, outside(1.0f, 2.3f), QStringLiteral("Moment factor must be between 1.0 and 2.3 inclusive")},
         {XxLimit, [this] { return isEnabled(XxLimit); }, outside(50.0f, 999.0f),
-         "Deflection limit must be between 50 and 999 inclusive"},
-        {YyLimit, always, outside(50.0f, 999.0f), "Deflection limit must be between 50 and 999 inclusive"},
+         QStringLiteral("Deflection limit must be between 50 and 999 inclusive")},
+        {YyLimit,
+         {},
+         outside(50.0f, 999.0f),
+         QStringLiteral("Deflection limit must be between 50 and 999 inclusive")},
         {Udl1Limit, [this] { return isEnabled(Udl1Limit); }, outside(50.0f, 999.0f),
-         "Deflection limit must be between 50 and 999 inclusive"},
+         QStringLiteral("Deflection limit must be between 50 and 999 inclusive")},
         {Udl2Limit, [this] { return isEnabled(Udl2Limit); }, outside(50.0f, 999.0f),
-         "Deflection limit must be between 50 and 999 inclusive"},
-    };
-    for (const Check& c : checks) {
-        if (!c.applies() || !c.fails(number(c.field))) continue;
-        message(QString::fromLatin1(c.message), c.field);
-        return false;
-    }
-    return true;
+         QStringLiteral("Deflection limit must be between 50 and 999 inclusive")},
+    });
 }
 
 void ColmInpForm::Select() {
@@ -310,7 +315,7 @@ void ColmInpForm::DisplayResults() {
     s.weight = v.SectionWeight;
     s.localRatio = v.LocalCapacityCheckRatio;
     const int type = listIndex(LType);
-    s.bucklingShown = type >= 0 && type <= 2;
+    s.bucklingShown = ColmInpValues::CompressionType(qint16(type));
     s.bucklingRatio = v.OverallBucklingCheckRatio;
     s.caption1 = v.UDL1 > 0 ? QStringLiteral("Deflection for UDL 1") : QStringLiteral("Deflection for x-x");
     s.deflection1 = v.DeflectionUDL1;

@@ -1,10 +1,13 @@
 #include "design/forms/ColmTopForm.h"
 
 #include "design/engine/clsSVDesign.h"
+#include "design/engine/DesignVocabulary.h"
 
 #include <cmath>
 
 namespace {
+
+using V = DesignVocabulary;
 
 const QString Shape = QStringLiteral("cboShape");
 const QString SecRef = QStringLiteral("txtSecRef");
@@ -23,19 +26,21 @@ const QString VLoad2 = QStringLiteral("txtArray(7)");
 const QString Outstand = QStringLiteral("txtArray(8)");
 const QString HReaction = QStringLiteral("txtArray(9)");
 
-const QString SingleLine = QStringLiteral("Single line");
-const QString DoubleLine = QStringLiteral("Double line");
+const QString SingleLine = V::TopBoltGroupType().text(0);
+const QString DoubleLine = V::TopBoltGroupType().text(1);
+const QString Flange = V::TopSurface().text(0);
+const QString WebOneSide = V::TopSurface().text(1);
+const QString WebBothSides = V::TopSurface().text(2);
 
 } // namespace
 
 ColmTopForm::ColmTopForm() : ColumnConnectionForm({name(), caption(), {}, false, false}) {
-    addList(Shape, {QStringLiteral("Single"), QStringLiteral("Compound")});
+    addList(Shape, V::Shape().texts());
     addList(SecRef, {});
-    addList(Surface,
-            {QStringLiteral("Flange"), QStringLiteral("Web one side"), QStringLiteral("Web both sides")});
-    addList(BDiam, {QStringLiteral("12"), QStringLiteral("16")});
-    addList(BGrade, {QStringLiteral("4.6"), QStringLiteral("8.8")});
-    addList(BGroup, {SingleLine, DoubleLine});
+    addList(Surface, V::TopSurface().texts());
+    addList(BDiam, V::TopBoltDiameter().texts());
+    addList(BGrade, V::BoltGrade().texts());
+    addList(BGroup, V::TopBoltGroupType().texts());
     addNumber(Rows1, QStringLiteral("0"), QStringLiteral("0"));
     addNumber(Rows2, QStringLiteral("0"), QStringLiteral("0"));
     addNumber(TopEnd, QStringLiteral("##0"), QStringLiteral("0"));
@@ -131,8 +136,8 @@ void ColmTopForm::boltGroupRule() {
 // shape and surface): a distance typed after choosing the group stays as typed
 // when the shape or the surface changes later.
 void ColmTopForm::datumRule() {
-    const bool none = text(BGroup) == DoubleLine && text(Surface) == QLatin1String("Flange") &&
-                      text(Shape) == QLatin1String("Compound");
+    const bool none =
+        text(BGroup) == DoubleLine && text(Surface) == Flange && text(Shape) == V::Shape().text(1);
     if (none) {
         setEnabled({"txtArray(5)", "lblArray(12)", "lblArray(0)"}, false);
         setNumber(Datum, 0);
@@ -143,17 +148,17 @@ void ColmTopForm::datumRule() {
 
 void ColmTopForm::surfaceRule() {
     const QString surface = text(Surface);
-    if (surface == QLatin1String("Flange")) {
+    if (surface == Flange) {
         setEnabled({"txtArray(1)", "lblArray(19)", "txtArray(7)", "lblArray(20)", "lblArray(22)"}, false);
         setNumber(Rows2, 0);
         setNumber(VLoad2, 0);
         setEnabled({"txtArray(9)", "lblArray(14)", "lblArray(18)"}, false);
-    } else if (surface == QLatin1String("Web one side")) {
+    } else if (surface == WebOneSide) {
         setEnabled({"txtArray(1)", "lblArray(19)", "txtArray(7)", "lblArray(20)", "lblArray(22)"}, false);
         setNumber(Rows2, 0);
         setNumber(VLoad2, 0);
         setEnabled({"txtArray(9)", "lblArray(14)", "lblArray(18)"}, !ColumnFormVisible());
-    } else if (surface == QLatin1String("Web both sides")) {
+    } else if (surface == WebBothSides) {
         setEnabled({"txtArray(1)", "lblArray(19)", "txtArray(7)", "lblArray(20)", "lblArray(22)"}, true);
         setEnabled({"txtArray(9)", "lblArray(14)", "lblArray(18)"}, false);
     }
@@ -173,7 +178,7 @@ bool ColmTopForm::checksPass() {
     const QString rowsMessage = single
                                     ? QStringLiteral(" No. for bolt rows must be between 2 and 6 inclusive.")
                                     : QStringLiteral("No. of bolt rows must be between 1 and 6 inclusive.");
-    const bool bothSides = text(Surface) == QLatin1String("Web both sides");
+    const bool bothSides = text(Surface) == WebBothSides;
     const float d = text(BDiam).toFloat();
     const auto fail = [this](const QString& text, const QString& focus) {
         message(text, focus);
@@ -196,7 +201,7 @@ bool ColmTopForm::checksPass() {
     const float load2 = number(VLoad2);
     if (bothSides && (load2 == 0 || std::fabs(load2) >= 999.99f)) return fail(loadMessage, VLoad2);
     const float reaction = number(HReaction);
-    if (text(Surface).trimmed() == QLatin1String("Web one side") && (reaction < 0 || reaction > 999.99f))
+    if (text(Surface).trimmed() == WebOneSide && (reaction < 0 || reaction > 999.99f))
         return fail(QStringLiteral("Horiz reaction must be entered as a positive number <= 999.99 kN"),
                     HReaction);
     return true;

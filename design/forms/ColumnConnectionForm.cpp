@@ -1,6 +1,7 @@
 #include "design/forms/ColumnConnectionForm.h"
 
 #include "design/engine/clsSVDesign.h"
+#include "design/engine/DesignVocabulary.h"
 #include "design/forms/ColmInpForm.h"
 #include "design/forms/DesignShell.h"
 
@@ -23,7 +24,7 @@ void ColumnConnectionForm::setUpLoad() {
 void ColumnConnectionForm::refillSections() {
     // Beside the column, the column's own table: the section it handed over is
     // listed whatever range another case has switched in since.
-    const bool compound = text(QStringLiteral("cboShape")) == QLatin1String("Compound");
+    const bool compound = text(QStringLiteral("cboShape")) == DesignVocabulary::Shape().text(1);
     refillList(QStringLiteral("txtSecRef"),
                ColumnFormVisible() ? sectionReferences(compound, design().handOverTable(QStringLiteral("C")))
                                    : sectionReferences(compound));

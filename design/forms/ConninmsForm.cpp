@@ -1,44 +1,53 @@
 #include "design/forms/ConninmsForm.h"
 
 #include "design/engine/clsSVDesign.h"
+#include "design/engine/DesignVocabulary.h"
 #include "design/forms/DesignShell.h"
 
 namespace {
 
-const QString SecRef = QStringLiteral("txtSecRef");
-const QString Pressure = QStringLiteral("txtArray(1)");
-const QString Suction = QStringLiteral("txtArray(2)");
-const QString Vertical = QStringLiteral("txtArray(3)");
-const QString TypeL = QStringLiteral("cboTypeL");
-const QString ClThkL = QStringLiteral("cboClThkL");
-const QString BDiamL = QStringLiteral("cboBDiamL");
-const QString BGradeL = QStringLiteral("cboBGradeL");
-const QString NBoltsL = QStringLiteral("cboNBoltsL");
-const QString TopL = QStringLiteral("txtArray(0)");
-const QString BottomL = QStringLiteral("txtArray(5)");
-const QString LengthL = QStringLiteral("txtArray(7)");
-const QString TypeR = QStringLiteral("cboTypeR");
-const QString ClThkR = QStringLiteral("cboClThkR");
-const QString BDiamR = QStringLiteral("cboBDiamR");
-const QString BGradeR = QStringLiteral("cboBGradeR");
-const QString NBoltsR = QStringLiteral("cboNBoltsR");
-const QString TopR = QStringLiteral("txtArray(4)");
-const QString BottomR = QStringLiteral("txtArray(6)");
-const QString LengthR = QStringLiteral("txtArray(8)");
+using V = DesignVocabulary;
 
-const QString Crimpend = QStringLiteral("Crimpend");
-const QString AsLeftHand = QStringLiteral("As left hand");
+QString txtArray(int i) {
+    return QStringLiteral("txtArray(%1)").arg(i);
+}
+
+const QString SecRef = QStringLiteral("txtSecRef");
+const QString Pressure = txtArray(1);
+const QString Suction = txtArray(2);
+const QString Vertical = txtArray(3);
+
+// One end's fields: its type and options, then its notch. The lists' names
+// end in the end's letter.
+struct End {
+    QString type, cleat, diameter, grade, bolts;
+    QString top, bottom, length;
+    End(char end, int t, int b, int l)
+        : type(list("cboType", end)), cleat(list("cboClThk", end)), diameter(list("cboBDiam", end)),
+          grade(list("cboBGrade", end)), bolts(list("cboNBolts", end)), top(txtArray(t)), bottom(txtArray(b)),
+          length(txtArray(l)) {}
+    static QString list(const char* name, char end) { return QLatin1String(name) + QLatin1Char(end); }
+};
+const End Left('L', 0, 5, 7);
+const End Right('R', 4, 6, 8);
+
+const QString Crimpend = V::ConnectionTypeLeft().text(0);
+const QString AsLeftHand = V::ConnectionTypeRight().text(-1);
 
 // Left list or box, and its right partner.
 struct Pair {
     const QString& left;
     const QString& right;
 };
-const Pair Options[] = {{ClThkL, ClThkR}, {BDiamL, BDiamR}, {BGradeL, BGradeR}, {NBoltsL, NBoltsR}};
-const Pair Notches[] = {{TopL, TopR}, {BottomL, BottomR}, {LengthL, LengthR}};
+const Pair Options[] = {{Left.cleat, Right.cleat},
+                        {Left.diameter, Right.diameter},
+                        {Left.grade, Right.grade},
+                        {Left.bolts, Right.bolts}};
+const Pair Notches[] = {{Left.top, Right.top}, {Left.bottom, Right.bottom}, {Left.length, Right.length}};
 
+// The chosen-value boxes, 9 to 16.
 QString chosen(int i) {
-    return QStringLiteral("txtArray(%1)").arg(i);
+    return txtArray(i);
 }
 
 } // namespace
@@ -48,10 +57,6 @@ QString ConninmsForm::captionOf(const QString& desType) {
                                          : QStringLiteral("Siderail Connection Design");
 }
 
-QStringList ConninmsForm::connectionTypes() {
-    return {Crimpend, QStringLiteral("Single cleat"), QStringLiteral("Double cleats")};
-}
-
 ConninmsForm::ConninmsForm(const QString& desType)
     : DesignFormModel({name(), captionOf(desType), {}, false, false}) {
     setDesType(desType);
@@ -59,27 +64,26 @@ ConninmsForm::ConninmsForm(const QString& desType)
     // Signed, so a negative reaction typed meets the check that refuses it.
     for (const QString& reaction : {Pressure, Suction, Vertical})
         addNumber(reaction, QStringLiteral("##0.000"), QStringLiteral("0.000")).signedValue = true;
-    const QStringList cleats = {QStringLiteral("2.4"), QStringLiteral("3.2"), QStringLiteral("2.4 or 3.2")};
-    const QStringList diameters = {QStringLiteral("12"), QStringLiteral("16"), QStringLiteral("12 or 16")};
-    const QStringList grades = {QStringLiteral("4.6"), QStringLiteral("8.8"), QStringLiteral("4.6 or 8.8")};
-    const QStringList bolts = {QStringLiteral("Min"), QStringLiteral("2"), QStringLiteral("3"),
-                               QStringLiteral("4"),   QStringLiteral("5"), QStringLiteral("6")};
-    addList(TypeL, connectionTypes());
-    addList(ClThkL, cleats);
-    addList(BDiamL, diameters);
-    addList(BGradeL, grades);
-    addList(NBoltsL, bolts);
-    addNumber(TopL, QStringLiteral("#0"), QStringLiteral("0"));
-    addNumber(BottomL, QStringLiteral("##0"), QStringLiteral("0"));
-    addNumber(LengthL, QStringLiteral("##0"), QStringLiteral("0"));
-    addList(TypeR, QStringList{AsLeftHand} + connectionTypes());
-    addList(ClThkR, cleats);
-    addList(BDiamR, diameters);
-    addList(BGradeR, grades);
-    addList(NBoltsR, bolts);
-    addNumber(TopR, QStringLiteral("#0"), QStringLiteral("0"));
-    addNumber(BottomR, QStringLiteral("##0"), QStringLiteral("0"));
-    addNumber(LengthR, QStringLiteral("##0"), QStringLiteral("0"));
+    const QStringList cleats = V::CleatThickness().texts();
+    const QStringList diameters = V::BeamEndBoltDiameter().texts();
+    const QStringList grades = V::BeamEndBoltGrade().texts();
+    const QStringList bolts = V::NumberOfWebBolts().texts();
+    addList(Left.type, V::ConnectionTypeLeft().texts());
+    addList(Left.cleat, cleats);
+    addList(Left.diameter, diameters);
+    addList(Left.grade, grades);
+    addList(Left.bolts, bolts);
+    addNumber(Left.top, QStringLiteral("#0"), QStringLiteral("0"));
+    addNumber(Left.bottom, QStringLiteral("##0"), QStringLiteral("0"));
+    addNumber(Left.length, QStringLiteral("##0"), QStringLiteral("0"));
+    addList(Right.type, V::ConnectionTypeRight().texts());
+    addList(Right.cleat, cleats);
+    addList(Right.diameter, diameters);
+    addList(Right.grade, grades);
+    addList(Right.bolts, bolts);
+    addNumber(Right.top, QStringLiteral("#0"), QStringLiteral("0"));
+    addNumber(Right.bottom, QStringLiteral("##0"), QStringLiteral("0"));
+    addNumber(Right.length, QStringLiteral("##0"), QStringLiteral("0"));
     // The chosen values: cleat thickness, bolt diameter, bolt grade, bolts; left then right.
     for (int i = 9; i <= 16; ++i)
         addNumber(chosen(i), QString(), i % 2 ? QStringLiteral("0.0") : QStringLiteral("0"));
@@ -117,8 +121,9 @@ int ConninmsForm::windowPosition() const {
 QStringList ConninmsForm::focusOrder() const {
     QStringList order = {SecRef, Pressure};
     if (!isM()) order << Suction << Vertical;
-    order << TypeL << ClThkL << BDiamL << BGradeL << NBoltsL << TopL << BottomL << LengthL << TypeR << ClThkR
-          << BDiamR << BGradeR << NBoltsR << TopR << BottomR << LengthR;
+    order << Left.type << Left.cleat << Left.diameter << Left.grade << Left.bolts << Left.top << Left.bottom
+          << Left.length << Right.type << Right.cleat << Right.diameter << Right.grade << Right.bolts
+          << Right.top << Right.bottom << Right.length;
     return order;
 }
 
@@ -148,8 +153,8 @@ void ConninmsForm::Load() {
         QStringLiteral("Select the Selvac section reference, press F4 key (or click arrow to right of field "
                        "with mouse) to view choices"),
         SecRef);
-    for (const QString& list :
-         {TypeL, ClThkL, BDiamL, BGradeL, NBoltsL, TypeR, ClThkR, BDiamR, BGradeR, NBoltsR})
+    for (const QString& list : {Left.type, Left.cleat, Left.diameter, Left.grade, Left.bolts, Right.type,
+                                Right.cleat, Right.diameter, Right.grade, Right.bolts})
         setHelp(list, ListHelpText(), list);
     const QString reaction = isM() ? QStringLiteral("The factored load at the member end (+ve)")
                                    : QStringLiteral("The factored wind load at the member end (+ve)");
@@ -159,13 +164,13 @@ void ConninmsForm::Load() {
             QStringLiteral("The factored total cladding + rail self wt load at the member end (+ve)"),
             QStringLiteral("txtCladLoad"));
     const QString depth = QStringLiteral("Enter an integer notch depth");
-    setHelp(TopL, depth, QStringLiteral("txtInpFld0"));
-    setHelp(BottomL, depth, QStringLiteral("txtInpFld1"));
-    setHelp(TopR, depth, QStringLiteral("txtInpFld3"));
-    setHelp(BottomR, depth, QStringLiteral("txtInpFld4"));
+    setHelp(Left.top, depth, QStringLiteral("txtInpFld0"));
+    setHelp(Left.bottom, depth, QStringLiteral("txtInpFld1"));
+    setHelp(Right.top, depth, QStringLiteral("txtInpFld3"));
+    setHelp(Right.bottom, depth, QStringLiteral("txtInpFld4"));
     const QString length = QStringLiteral("notch length applies to top and bottom notches, max 120 mm");
-    setHelp(LengthL, length, QStringLiteral("txtInpFld2"));
-    setHelp(LengthR, length, QStringLiteral("txtInpFld5"));
+    setHelp(Left.length, length, QStringLiteral("txtInpFld2"));
+    setHelp(Right.length, length, QStringLiteral("txtInpFld5"));
 
     fillList(SecRef, sectionsOfType());
     {
@@ -173,25 +178,25 @@ void ConninmsForm::Load() {
         const ConninmsStore& v = design().Conninms();
         setText(SecRef, v.SectionReference);
         // Each end's type after its options, so its rule settles them.
-        setText(ClThkL, v.CleatThicknessLeft);
-        setText(BDiamL, v.BoltDiameterLeft);
-        setText(BGradeL, v.BoltGradeLeft);
-        setText(NBoltsL, v.NumberOfWebBoltsLeft);
-        setText(TypeL, v.ConnectionTypeLeft);
-        setText(ClThkR, v.CleatThicknessRight);
-        setText(BDiamR, v.BoltDiameterRight);
-        setText(BGradeR, v.BoltGradeRight);
-        setText(NBoltsR, v.NumberOfWebBoltsRight);
-        setText(TypeR, v.ConnectionTypeRight);
+        setText(Left.cleat, v.CleatThicknessLeft);
+        setText(Left.diameter, v.BoltDiameterLeft);
+        setText(Left.grade, v.BoltGradeLeft);
+        setText(Left.bolts, v.NumberOfWebBoltsLeft);
+        setText(Left.type, v.ConnectionTypeLeft);
+        setText(Right.cleat, v.CleatThicknessRight);
+        setText(Right.diameter, v.BoltDiameterRight);
+        setText(Right.grade, v.BoltGradeRight);
+        setText(Right.bolts, v.NumberOfWebBoltsRight);
+        setText(Right.type, v.ConnectionTypeRight);
         setNumber(Pressure, v.UltimateEndReactionWindPressure);
         setNumber(Suction, v.UltimateEndReactionWindSuction);
         setNumber(Vertical, v.UltimateEndReactionVertical);
-        setNumber(TopL, v.TopNotchDepthLeft);
-        setNumber(BottomL, v.BottomNotchDepthLeft);
-        setNumber(LengthL, v.NotchLengthLeft);
-        setNumber(TopR, v.TopNotchDepthRight);
-        setNumber(BottomR, v.BottomNotchDepthRight);
-        setNumber(LengthR, v.NotchLengthRight);
+        setNumber(Left.top, v.TopNotchDepthLeft);
+        setNumber(Left.bottom, v.BottomNotchDepthLeft);
+        setNumber(Left.length, v.NotchLengthLeft);
+        setNumber(Right.top, v.TopNotchDepthRight);
+        setNumber(Right.bottom, v.BottomNotchDepthRight);
+        setNumber(Right.length, v.NotchLengthRight);
     }
     if (DesignFormVisible()) {
         setEnabled({"lblArray(0)", "txtSecRef", "lblArray(1)", "txtArray(1)", "lblArray(2)"}, false);
@@ -201,7 +206,7 @@ void ConninmsForm::Load() {
 }
 
 bool ConninmsForm::rightAsLeft() const {
-    return text(TypeR) == AsLeftHand;
+    return text(Right.type) == AsLeftHand;
 }
 
 void ConninmsForm::cleatRule(const QString& type, const QString& cleat, const QString& chosenBox) {
@@ -211,11 +216,11 @@ void ConninmsForm::cleatRule(const QString& type, const QString& cleat, const QS
     if (!cleated)
         setListIndex(cleat, -1);
     else if (text(cleat).trimmed().isEmpty())
-        setText(cleat, QStringLiteral("2.4"));
+        setText(cleat, V::CleatThickness().defaultText());
 }
 
 void ConninmsForm::leftTypeRule() {
-    cleatRule(TypeL, ClThkL, chosen(9));
+    cleatRule(Left.type, Left.cleat, chosen(9));
 }
 
 void ConninmsForm::rightTypeRule() {
@@ -232,18 +237,18 @@ void ConninmsForm::rightTypeRule() {
         }
         return;
     }
-    for (const QString& n :
-         {BDiamR, BGradeR, NBoltsR, chosen(14), chosen(15), chosen(16), TopR, BottomR, LengthR})
+    for (const QString& n : {Right.diameter, Right.grade, Right.bolts, chosen(14), chosen(15), chosen(16),
+                             Right.top, Right.bottom, Right.length})
         setEnabled(n, true);
-    cleatRule(TypeR, ClThkR, chosen(13));
+    cleatRule(Right.type, Right.cleat, chosen(13));
 }
 
 void ConninmsForm::onChange(const QString& name) {
-    if (name == TypeL) {
+    if (name == Left.type) {
         leftTypeRule();
         return;
     }
-    if (name == TypeR) {
+    if (name == Right.type) {
         rightTypeRule();
         return;
     }
@@ -258,7 +263,8 @@ bool ConninmsForm::checksPass() {
     const auto locked = [] { return DesignFormVisible(); };
     const auto rightOwn = [this] { return !rightAsLeft(); };
     const auto cleatType = [this](const QString& type) {
-        return text(type) == QLatin1String("Single cleat") || text(type) == QLatin1String("Double cleats");
+        const qint16 index = V::ConnectionTypeLeft().indexOf(text(type));
+        return index == 1 || index == 2;
     };
     if (listIndex(SecRef) == -1) {
         message(QStringLiteral("A section reference must be selected"), SecRef);
@@ -291,14 +297,14 @@ bool ConninmsForm::checksPass() {
          [this](float v) { return v == 0 && number(Suction) == 0; },
          QStringLiteral("At least one of the End Reactions must be non-zero")},
         {Vertical, [this] { return !isM(); }, outside(0, 999.99f), loads},
-        {LengthL, {}, noLength(TopL, BottomL), depthWithoutLength},
-        {TopL, {}, noDepth(BottomL, LengthL), lengthWithoutDepth},
-        {LengthR, rightOwn, noLength(TopR, BottomR), depthWithoutLength},
-        {TopR, rightOwn, noDepth(BottomR, LengthR), lengthWithoutDepth},
-        {LengthL, [this] { return text(TypeL) == Crimpend; }, outside(0, 120), crimpendLength},
-        {LengthL, [cleatType] { return cleatType(TypeL); }, cleatLengthFails, cleatLength},
-        {LengthR, [this] { return text(TypeR) == Crimpend; }, outside(0, 120), crimpendLength},
-        {LengthR, [cleatType] { return cleatType(TypeR); }, cleatLengthFails, cleatLength},
+        {Left.length, {}, noLength(Left.top, Left.bottom), depthWithoutLength},
+        {Left.top, {}, noDepth(Left.bottom, Left.length), lengthWithoutDepth},
+        {Right.length, rightOwn, noLength(Right.top, Right.bottom), depthWithoutLength},
+        {Right.top, rightOwn, noDepth(Right.bottom, Right.length), lengthWithoutDepth},
+        {Left.length, [this] { return text(Left.type) == Crimpend; }, outside(0, 120), crimpendLength},
+        {Left.length, [cleatType] { return cleatType(Left.type); }, cleatLengthFails, cleatLength},
+        {Right.length, [this] { return text(Right.type) == Crimpend; }, outside(0, 120), crimpendLength},
+        {Right.length, [cleatType] { return cleatType(Right.type); }, cleatLengthFails, cleatLength},
     };
     return DesignFormModel::checksPass(checks);
 }
@@ -337,17 +343,17 @@ void ConninmsForm::Select() {
 
 void ConninmsForm::SayEngineErrors(const ConninmsResults& r) {
     const std::pair<const QString&, const QString&> errors[] = {
-        {r.Error_TopNotchDepthLeft, TopL},        {r.Error_TopNotchDepthRight, TopR},
-        {r.Error_BottomNotchDepthLeft, BottomL},  {r.Error_BottomNotchDepthRight, BottomR},
-        {r.Error_TopNotchDepthLeftExceeds, TopL}, {r.Error_TopNotchDepthRightExceeds, TopR},
-        {r.Error_TooManyBoltsLeft, NBoltsL},      {r.Error_TooManyBoltsRight, NBoltsR},
-        {r.Error_BoltCombinationLeft, NBoltsL},   {r.Error_BoltCombinationRight, NBoltsR},
-        {r.Error_DoubleAngleCleatLeft, NBoltsL},  {r.Error_DoubleAngleCleatRight, NBoltsR},
+        {r.Error_TopNotchDepthLeft, Left.top},        {r.Error_TopNotchDepthRight, Right.top},
+        {r.Error_BottomNotchDepthLeft, Left.bottom},  {r.Error_BottomNotchDepthRight, Right.bottom},
+        {r.Error_TopNotchDepthLeftExceeds, Left.top}, {r.Error_TopNotchDepthRightExceeds, Right.top},
+        {r.Error_TooManyBoltsLeft, Left.bolts},       {r.Error_TooManyBoltsRight, Right.bolts},
+        {r.Error_BoltCombinationLeft, Left.bolts},    {r.Error_BoltCombinationRight, Right.bolts},
+        {r.Error_DoubleAngleCleatLeft, Left.bolts},   {r.Error_DoubleAngleCleatRight, Right.bolts},
     };
     for (const auto& [text, focus] : errors)
         if (!text.isEmpty()) message(text, focus);
     if (!r.Error_ConnectionFailed.isEmpty())
-        message(r.Error_ConnectionFailed, DesignFormVisible() ? TypeL : SecRef);
+        message(r.Error_ConnectionFailed, DesignFormVisible() ? Left.type : SecRef);
 }
 
 void ConninmsForm::ResetFields() {
@@ -357,24 +363,25 @@ void ConninmsForm::ResetFields() {
         setNumber(Pressure, ConninmsStore::UltimateEndReactionWindPressure_Default());
         setNumber(Suction, ConninmsStore::UltimateEndReactionWindSuction_Default());
     }
-    setText(TypeL, ConninmsStore::ConnectionTypeLeft_Default());
-    setText(ClThkL, text(TypeL) != Crimpend ? ConninmsStore::CleatThicknessLeft_Default() : QString());
-    setText(BDiamL, ConninmsStore::BoltDiameterLeft_Default());
-    setText(BGradeL, ConninmsStore::BoltGradeLeft_Default());
-    setText(NBoltsL, ConninmsStore::NumberOfWebBoltsLeft_Default());
-    setText(TypeR, ConninmsStore::ConnectionTypeRight_Default());
-    setText(ClThkR, rightAsLeft() ? text(ClThkL) : ConninmsStore::CleatThicknessRight_Default());
-    setText(BDiamR, ConninmsStore::BoltDiameterRight_Default());
-    setText(BGradeR, ConninmsStore::BoltGradeRight_Default());
-    setText(NBoltsR, ConninmsStore::NumberOfWebBoltsRight_Default());
+    setText(Left.type, ConninmsStore::ConnectionTypeLeft_Default());
+    setText(Left.cleat,
+            text(Left.type) != Crimpend ? ConninmsStore::CleatThicknessLeft_Default() : QString());
+    setText(Left.diameter, ConninmsStore::BoltDiameterLeft_Default());
+    setText(Left.grade, ConninmsStore::BoltGradeLeft_Default());
+    setText(Left.bolts, ConninmsStore::NumberOfWebBoltsLeft_Default());
+    setText(Right.type, ConninmsStore::ConnectionTypeRight_Default());
+    setText(Right.cleat, rightAsLeft() ? text(Left.cleat) : ConninmsStore::CleatThicknessRight_Default());
+    setText(Right.diameter, ConninmsStore::BoltDiameterRight_Default());
+    setText(Right.grade, ConninmsStore::BoltGradeRight_Default());
+    setText(Right.bolts, ConninmsStore::NumberOfWebBoltsRight_Default());
     setNumber(Vertical, ConninmsStore::UltimateEndReactionVertical_Default());
-    setNumber(TopL, ConninmsStore::TopNotchDepthLeft_Default());
-    setNumber(BottomL, ConninmsStore::BottomNotchDepthLeft_Default());
-    setNumber(LengthL, ConninmsStore::NotchLengthLeft_Default());
-    setNumber(TopR, ConninmsStore::TopNotchDepthRight_Default());
-    setNumber(BottomR, ConninmsStore::BottomNotchDepthRight_Default());
-    setNumber(LengthR, ConninmsStore::NotchLengthRight_Default());
-    setFocusTo(locked ? (isM() ? TypeL : Vertical) : SecRef);
+    setNumber(Left.top, ConninmsStore::TopNotchDepthLeft_Default());
+    setNumber(Left.bottom, ConninmsStore::BottomNotchDepthLeft_Default());
+    setNumber(Left.length, ConninmsStore::NotchLengthLeft_Default());
+    setNumber(Right.top, ConninmsStore::TopNotchDepthRight_Default());
+    setNumber(Right.bottom, ConninmsStore::BottomNotchDepthRight_Default());
+    setNumber(Right.length, ConninmsStore::NotchLengthRight_Default());
+    setFocusTo(locked ? (isM() ? Left.type : Vertical) : SecRef);
 }
 
 void ConninmsForm::SaveFields() {
@@ -383,25 +390,25 @@ void ConninmsForm::SaveFields() {
     d.setConninms_DesignType(m_desType);
     ConninmsStore& v = d.Conninms();
     v.SectionReference = text(SecRef);
-    v.CleatThicknessLeft = text(ClThkL);
-    v.BoltDiameterLeft = text(BDiamL);
-    v.BoltGradeLeft = text(BGradeL);
-    v.NumberOfWebBoltsLeft = text(NBoltsL);
-    v.ConnectionTypeLeft = text(TypeL);
-    v.CleatThicknessRight = text(ClThkR);
-    v.BoltDiameterRight = text(BDiamR);
-    v.BoltGradeRight = text(BGradeR);
-    v.NumberOfWebBoltsRight = text(NBoltsR);
-    v.ConnectionTypeRight = text(TypeR);
+    v.CleatThicknessLeft = text(Left.cleat);
+    v.BoltDiameterLeft = text(Left.diameter);
+    v.BoltGradeLeft = text(Left.grade);
+    v.NumberOfWebBoltsLeft = text(Left.bolts);
+    v.ConnectionTypeLeft = text(Left.type);
+    v.CleatThicknessRight = text(Right.cleat);
+    v.BoltDiameterRight = text(Right.diameter);
+    v.BoltGradeRight = text(Right.grade);
+    v.NumberOfWebBoltsRight = text(Right.bolts);
+    v.ConnectionTypeRight = text(Right.type);
     v.UltimateEndReactionWindPressure = number(Pressure);
     v.UltimateEndReactionWindSuction = number(Suction);
     v.UltimateEndReactionVertical = number(Vertical);
-    v.TopNotchDepthLeft = number(TopL);
-    v.BottomNotchDepthLeft = number(BottomL);
-    v.NotchLengthLeft = number(LengthL);
-    v.TopNotchDepthRight = number(TopR);
-    v.BottomNotchDepthRight = number(BottomR);
-    v.NotchLengthRight = number(LengthR);
+    v.TopNotchDepthLeft = number(Left.top);
+    v.BottomNotchDepthLeft = number(Left.bottom);
+    v.NotchLengthLeft = number(Left.length);
+    v.TopNotchDepthRight = number(Right.top);
+    v.BottomNotchDepthRight = number(Right.bottom);
+    v.NotchLengthRight = number(Right.length);
 }
 
 void ConninmsForm::ZeroResultBoxes() {

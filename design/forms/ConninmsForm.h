@@ -47,8 +47,6 @@ public:
     void SayEngineErrors(const ConninmsResults& results);
 
     const ConninmsSheet& sheet() const { return m_sheet; }
-
-    static QStringList connectionTypes();
     // The fields in focus order (those of the type's layout).
     QStringList focusOrder() const;
 

@@ -1,8 +1,11 @@
 #include "design/forms/ConninpcForm.h"
 
 #include "design/engine/clsSVDesign.h"
+#include "design/engine/DesignVocabulary.h"
 
 namespace {
+
+using V = DesignVocabulary;
 
 const QString Shape = QStringLiteral("cboShape");
 const QString SecRef = QStringLiteral("txtSecRef");
@@ -18,19 +21,17 @@ const QString Found = QStringLiteral("cboFound");
 } // namespace
 
 ConninpcForm::ConninpcForm() : ColumnConnectionForm({name(), caption(), {}, false, false}) {
-    addList(Shape, {QStringLiteral("Single"), QStringLiteral("Compound")});
+    addList(Shape, V::Shape().texts());
     addList(SecRef, {});
     addNumber(AxialLoad, QStringLiteral("##0.000"), QStringLiteral("0.000"));
-    addList(LoadType, {QStringLiteral("Compression"), QStringLiteral("Tension")});
+    addList(LoadType, V::BaseAxialLoadType().texts());
     // Signed, so a negative shear typed meets the check that refuses it.
     addNumber(ShearParallel, QStringLiteral("##0.000"), QStringLiteral("0.000")).signedValue = true;
     addNumber(ShearTransverse, QStringLiteral("##0.000"), QStringLiteral("0.000")).signedValue = true;
-    addList(ConnType, {QStringLiteral("Crimpend"), QStringLiteral("Double cleats - cold formed"),
-                       QStringLiteral("Double cleats - hot rolled")});
-    addList(BGrade, {QStringLiteral("4.6"), QStringLiteral("8.8")});
-    addList(Plates, {QStringLiteral("No"), QStringLiteral("Yes")});
-    addList(Found, {QStringLiteral("Concrete C25"), QStringLiteral("Concrete C30"),
-                    QStringLiteral("Steel to steel")});
+    addList(ConnType, V::BaseConnectionType().texts());
+    addList(BGrade, V::BoltGrade().texts());
+    addList(Plates, V::AdditionalPlates().texts());
+    addList(Found, V::BearingSupportCondition().texts());
     for (const char* label : {"lblArray(0)", "lblArray(1)", "lblArray(2)", "lblArray(3)", "lblArray(4)",
                               "lblArray(7)", "lblArray(8)", "lblArray(9)", "lblArray(10)", "lblArray(11)"})
         addLabel(QString::fromLatin1(label), QString());
@@ -79,10 +80,10 @@ void ConninpcForm::onChange(const QString& name) {
     if (name == Shape) {
         refillSections();
     } else if (name == ConnType) {
-        const bool plates = text(ConnType) != QLatin1String("Double cleats - hot rolled");
+        const bool plates = text(ConnType) != V::BaseConnectionType().text(2);
         setEnabled({"cboPlates", "lblArray(11)"}, plates);
     } else if (name == LoadType) {
-        const bool bearing = text(LoadType) != QLatin1String("Tension");
+        const bool bearing = text(LoadType) != V::BaseAxialLoadType().text(1);
         setEnabled({"cboFound", "lblArray(8)"}, bearing);
     }
 }

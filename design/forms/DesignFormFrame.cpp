@@ -1,6 +1,7 @@
 #include "design/forms/DesignFormFrame.h"
 
 #include "design/engine/clsSVDesign.h"
+#include "design/engine/DesignVocabulary.h"
 #include "design/forms/DesignGlobals.h"
 #include "design/forms/DesignShell.h"
 #include "framework/clsCommon.h"
@@ -41,9 +42,7 @@ void DesignFormFrame::setResultsSheetVisible(bool visible) {
 }
 
 void DesignFormFrame::setRangeOption(const QString& range) {
-    if (range != QLatin1String("Dedezar") && range != QLatin1String("Extended") &&
-        range != QLatin1String("Special"))
-        return;
+    if (DesignVocabulary::Range().indexOf(range) == -1) return;
     m_range = range;
     Q_EMIT RangeOptionChanged(range);
 }

@@ -2,15 +2,12 @@
 #include "design/forms/SpanMemberForm.h"
 
 // What the side rail window's results sheet shows.
-struct RailInpSheet {
-    QString reference;      // lblResultsArray(15)
-    float weight = 0;       // lblResultsArray(27), "(0.000 kg/m)"
-    QString sectionMessage; // lblResultsArray(16)
+struct RailInpSheet : SpanMemberSheet {
+    // weight: lblResultsArray(27); warning: lblResultsArray(28)
     float appliedPressure = 0, capacityPressure = 0, ratioPressure = 0;
     float appliedSuction = 0, capacitySuction = 0, ratioSuction = 0;
     float deflectionPressure = 0, spanOverPressure = 0;
     float deflectionSuction = 0, spanOverSuction = 0;
-    QString warning; // lblResultsArray(28)
 };
 
 // The side rail window (frmRailInp) without its widgets: the eight checks of
@@ -24,22 +21,11 @@ public:
 
     RailInpForm();
 
-    void Load() override;
-    void SaveFields() override;
-    void ResetFields() override;
-    void Select() override;
-    void DisplayResults() override;
-
     const RailInpSheet& sheet() const { return m_sheet; }
 
-    static QStringList typesOfUse();
-    // The fields in focus order.
-    static QStringList focusOrder();
-
 protected:
-    void ZeroResultBoxes() override;
-    void engineSelectAnother() override;
-    void engineConnectionDesign() override;
+    QList<Check> inputChecks() override;
+    void showResults(const SpanMemberSheet& shared) override;
     bool boltsFailed() const override;
     bool connectionPossible() const override;
 

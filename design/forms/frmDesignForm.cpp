@@ -1,5 +1,6 @@
 #include "design/forms/frmDesignForm.h"
 
+#include "design/engine/DesignVocabulary.h"
 #include "framework/clsHaldor.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQForm.h"
@@ -97,10 +98,7 @@ void frmDesignForm::showSheet(bool visible) {
 }
 
 void frmDesignForm::showRange(const QString& range) {
-    const int index = range == QLatin1String("Dedezar")    ? 0
-                      : range == QLatin1String("Extended") ? 1
-                      : range == QLatin1String("Special")  ? 2
-                                                           : -1;
+    const int index = DesignVocabulary::Range().indexOf(range);
     if (index >= 0) optArray[size_t(index)]->setChecked(true);
 }
 

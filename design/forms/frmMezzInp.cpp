@@ -4,7 +4,6 @@
 #include "design/forms/frmConninms.h"
 #include "design/forms/frmRailInp.h"
 #include "design/forms/MezzInpForm.h"
-#include "platform/controls/RQ2Label.h"
 
 namespace {
 const frmSpanMember::Captions captions = {
@@ -38,7 +37,7 @@ frmMezzInp::frmMezzInp(QWidget* parent) : frmSpanMember(std::make_unique<MezzInp
     placeDeflectionRow(QStringLiteral("Deflection under total load"), 1200, deflection, 5, 7);
     placeDeflectionRow(QStringLiteral("Deflection under super load"), 1500, deflection, 14, 18);
     placeWarning(1800, 22);
-    finishLoad(MezzInpForm::focusOrder());
+    finishLoad(form().focusOrder());
 }
 
 MezzInpForm& frmMezzInp::form() const {
@@ -47,18 +46,13 @@ MezzInpForm& frmMezzInp::form() const {
 
 void frmMezzInp::showResults() {
     const MezzInpSheet& s = form().sheet();
-    auto& r = m_results;
-    r[15]->setCaption(s.reference);
-    r[21]->setValue(s.weight);
-    r[16]->setCaption(s.sectionMessage);
-    r[3]->setValue(s.applied);
-    r[4]->setValue(s.capacity);
-    r[12]->setValue(s.ratio);
-    r[5]->setValue(s.deflectionTotal);
-    r[7]->setValue(s.spanOverTotal);
-    r[14]->setValue(s.deflectionSuper);
-    r[18]->setValue(s.spanOverSuper);
-    r[22]->setCaption(s.warning);
+    showSheet(s, {{3, s.applied},
+                  {4, s.capacity},
+                  {12, s.ratio},
+                  {5, s.deflectionTotal},
+                  {7, s.spanOverTotal},
+                  {14, s.deflectionSuper},
+                  {18, s.spanOverSuper}});
 }
 
 void registerBeamDesignForms() {

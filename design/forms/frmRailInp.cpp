@@ -1,7 +1,6 @@
 #include "design/forms/frmRailInp.h"
 
 #include "design/forms/RailInpForm.h"
-#include "platform/controls/RQ2Label.h"
 
 namespace {
 const frmSpanMember::Captions captions = {
@@ -33,7 +32,7 @@ frmRailInp::frmRailInp(QWidget* parent) : frmSpanMember(std::make_unique<RailInp
     placeDeflectionRow(QStringLiteral("Deflection under wind pressure"), 1260, deflection, 17, 20);
     placeDeflectionRow(QStringLiteral("Deflection under wind suction"), 1500, deflection, 25, 21);
     placeWarning(1800, 28);
-    finishLoad(RailInpForm::focusOrder());
+    finishLoad(form().focusOrder());
 }
 
 RailInpForm& frmRailInp::form() const {
@@ -42,19 +41,14 @@ RailInpForm& frmRailInp::form() const {
 
 void frmRailInp::showResults() {
     const RailInpSheet& s = form().sheet();
-    auto& r = m_results;
-    r[15]->setCaption(s.reference);
-    r[27]->setValue(s.weight);
-    r[16]->setCaption(s.sectionMessage);
-    r[3]->setValue(s.appliedPressure);
-    r[4]->setValue(s.capacityPressure);
-    r[12]->setValue(s.ratioPressure);
-    r[6]->setValue(s.appliedSuction);
-    r[7]->setValue(s.capacitySuction);
-    r[11]->setValue(s.ratioSuction);
-    r[17]->setValue(s.deflectionPressure);
-    r[20]->setValue(s.spanOverPressure);
-    r[25]->setValue(s.deflectionSuction);
-    r[21]->setValue(s.spanOverSuction);
-    r[28]->setCaption(s.warning);
+    showSheet(s, {{3, s.appliedPressure},
+                  {4, s.capacityPressure},
+                  {12, s.ratioPressure},
+                  {6, s.appliedSuction},
+                  {7, s.capacitySuction},
+                  {11, s.ratioSuction},
+                  {17, s.deflectionPressure},
+                  {20, s.spanOverPressure},
+                  {25, s.deflectionSuction},
+                  {21, s.spanOverSuction}});
 }

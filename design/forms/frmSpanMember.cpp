@@ -90,6 +90,7 @@ void frmSpanMember::placeSheetHead(const double rows[2], const double headings[4
     selected->setFont(bold);
     r[15] = sheetLabel({}, 3510, rows[0], 1000, true);
     r[15]->setAlignment(0);
+    m_weightLabel = weightLabel;
     r[weightLabel] = sheetLabel({}, 4545, rows[0], 1500, true, QStringLiteral("(0.000 kg/m)"));
     r[weightLabel]->setAlignment(0);
     r[16] = sheetLabel({}, 6090, rows[0], 3700, true);
@@ -132,6 +133,18 @@ void frmSpanMember::placeWarning(double top, int label) {
     warning->setFont(bold);
     warning->setAlignment(2);
     m_results[label] = warning;
+    m_warningLabel = label;
+}
+
+void frmSpanMember::showSheet(const SpanMemberSheet& sheet,
+                              std::initializer_list<std::pair<int, float>> values) {
+    auto& r = m_results;
+    r[15]->setCaption(sheet.reference);
+    r[m_weightLabel]->setValue(sheet.weight);
+    r[16]->setCaption(sheet.sectionMessage);
+    for (const auto& [label, value] : values)
+        r[label]->setValue(value);
+    r[m_warningLabel]->setCaption(sheet.warning);
 }
 
 void frmSpanMember::finishLoad(const QStringList& focusOrder) {

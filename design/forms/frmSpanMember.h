@@ -1,10 +1,13 @@
 #pragma once
 #include "design/forms/DesignFormWidget.h"
 
+#include <initializer_list>
 #include <map>
+#include <utility>
 
 class RQ2Label;
 class SpanMemberForm;
+struct SpanMemberSheet;
 
 // What the floor beam and side rail windows share on screen: the same band of
 // inputs (span and centres, type of use and flange restriction, two loads
@@ -48,9 +51,13 @@ protected:
     void placeWarning(double top, int label);
     // Focus order of the fields, then the four buttons.
     void finishLoad(const QStringList& focusOrder);
+    // The sheet: its shared part, then the member's values by label.
+    void showSheet(const SpanMemberSheet& sheet, std::initializer_list<std::pair<int, float>> values);
 
     std::map<int, RQ2Label*> m_results;
 
 private:
     void updateButtons();
+
+    int m_weightLabel = 0, m_warningLabel = 0;
 };

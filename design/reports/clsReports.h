@@ -12,6 +12,7 @@
 
 class PrintControl;
 class PrintLength;
+struct SpanMemberValues;
 
 namespace svdesign {
 
@@ -70,6 +71,18 @@ public:
     // factored loads only when the last selection succeeded (factored).
     static void drawSpanLoadTable(PrintControl& control, const SpanLoad& span, const SpanLoad& centres,
                                   bool factored);
+    // The floor beam's and the side rail's report up to its own inputs: the
+    // document under its title, then the load table and two empty lines.
+    static void startSpanReport(PrintControl& control, const QString& title, const SpanLoad& span,
+                                const SpanLoad& centres, bool factored);
+    // After the inputs: a member whose last selection failed ends its report with
+    // what the engine said (false); one selected goes on below a rule (true).
+    static bool spanResultsFollow(PrintControl& control, const SpanMemberValues& v);
+    // The loads capped at the bolts: the warning, the capacity (its text with
+    // the unit as the member writes it) and the section that would do.
+    static void writeJointExceeded(PrintControl& control, const QString& capacity, const QString& reference);
+    // The last line, the range the section was chosen from, and the document closed.
+    static void closeSpanReport(PrintControl& control, const QString& range);
 };
 
 } // namespace svdesign

@@ -7,14 +7,6 @@
 
 namespace svdesign {
 
-namespace {
-bool compressionType(const QString& type) {
-    return type == QLatin1String("Compression, flange fixed") ||
-           type == QLatin1String("Compression - eccentric") ||
-           type == QLatin1String("Compression - concentric");
-}
-} // namespace
-
 void clsReports::repfrmColmInp(PrintControl& control) {
     const QString title = QStringLiteral("Column Design Report");
     const clsSVDesign& design = SVDesign();
@@ -120,7 +112,7 @@ void clsReports::repfrmColmInp(PrintControl& control) {
                 t.align(r, c, aligns[c - 1]);
         t.label(1, 1, QStringLiteral("Local Capacity Check Ratio:"));
         t.value(1, 2, number(v.LocalCapacityCheckRatio, "0.000"));
-        if (compressionType(v.AxialLoadType)) {
+        if (ColmInpValues::CompressionType(v.AxialLoadTypeIndex())) {
             t.label(2, 1, QStringLiteral("Overall Buckling Check Ratio:"));
             t.value(2, 2, number(v.OverallBucklingCheckRatio, "0.000"));
         }

@@ -147,7 +147,7 @@ void clsReports::repfrmConninpc(PrintControl& control) {
         t.close();
     }
     control.WriteText(QStringLiteral("\r\n\r\n"));
-    if (v.BearingSupportCondition == QLatin1String("Steel to steel")) {
+    if (v.SteelToSteel()) {
         positionX(control, "4cm");
         control.WriteText(QStringLiteral(
             "NOTE:  Supporting steelwork should be checked for adequacy for the above connection."));

@@ -16,17 +16,12 @@ void clsReports::repfrmMezzInp(PrintControl& control) {
     const clsSVDesign& d = SVDesign();
     const MezzInpValues& v = d.MezzInp();
     // The factored loads and the results are the last successful selection's.
-    const bool selected = v.SectionSelected;
-    control.setDocumentCaption(title);
-    StartReportPage(control, title);
-
-    drawSpanLoadTable(control,
-                      {number(v.Span, "0.000") + QStringLiteral(" m"), QStringLiteral("UDL Dead Load:"),
-                       v.UDLDeadLoad, v.DLF, v.LoadFactoredDead},
-                      {number(v.Centres, "0.000") + QStringLiteral(" m"), QStringLiteral("UDL Super Load:"),
-                       v.UDLSuperLoad, v.SLF, v.LoadFactoredSuper},
-                      selected);
-    control.WriteText(CrLf + CrLf);
+    startSpanReport(control, title,
+                    {number(v.Span, "0.000") + QStringLiteral(" m"), QStringLiteral("UDL Dead Load:"),
+                     v.UDLDeadLoad, v.DLF, v.LoadFactoredDead},
+                    {number(v.Centres, "0.000") + QStringLiteral(" m"), QStringLiteral("UDL Super Load:"),
+                     v.UDLSuperLoad, v.SLF, v.LoadFactoredSuper},
+                    v.SectionSelected);
 
     const qint16 use = v.TypeOfUseIndex();
     {
@@ -37,7 +32,7 @@ void clsReports::repfrmMezzInp(PrintControl& control) {
                 QStringLiteral("Deflection Limit:  ") + number(v.DeflectionLimit, "0") +
                     QStringLiteral(" Span/'n'"));
         // Only a beam without cleats bears on its supports.
-        if (use == 3 || use == 4) {
+        if (MezzInpValues::WithoutCleats(use)) {
             t.label(2, 1, QStringLiteral("Bearing Length"));
             t.label(2, 2, number(v.BearingLength, "0") + QStringLiteral(" mm"));
         }
@@ -46,20 +41,11 @@ void clsReports::repfrmMezzInp(PrintControl& control) {
         t.close();
     }
 
-    if (!selected) {
-        writeFailure(control, {v.Error_FlangeRestrictionInconsistent, v.Error_NoSectionFound});
-        control.CloseDocument();
-        return;
-    }
-    DrawSeparatorRule(control);
+    if (!spanResultsFollow(control, v)) return;
 
     if (d.MezzInp_BoltsFailed()) {
         const QString capacity = number(v.MaximumBoltCapacity, "##.##");
-        control.WriteText(QStringLiteral("THE INPUT LOADING EXCEEDS THE JOINT CAPACITY") + CrLf);
-        control.WriteText(QStringLiteral("The maximum bolt capacity is ") + capacity + QStringLiteral(" kN") +
-                          CrLf);
-        control.WriteText(QStringLiteral("Section ") + v.SectionReference +
-                          QStringLiteral(" would be satisfactory") + CrLf);
+        writeJointExceeded(control, capacity + QStringLiteral(" kN"), v.SectionReference);
         control.WriteText(d.MezzInp_DeadOnly() ? QStringLiteral("for a maximum factored dead load of ") +
                                                      capacity + QStringLiteral("kN") + CrLf
                                                : QStringLiteral("for a maximum load of ") + capacity +
@@ -123,8 +109,38 @@ void clsReports::repfrmMezzInp(PrintControl& control) {
     }
 
     control.WriteText(CrLf + CrLf);
+    closeSpanReport(control, d.MezzInp_Range());
+}
+
+void clsReports::startSpanReport(PrintControl& control, const QString& title, const SpanLoad& span,
+                                 const SpanLoad& centres, bool factored) {
+    control.setDocumentCaption(title);
+    StartReportPage(control, title);
+    drawSpanLoadTable(control, span, centres, factored);
+    control.WriteText(CrLf + CrLf);
+}
+
+bool clsReports::spanResultsFollow(PrintControl& control, const SpanMemberValues& v) {
+    if (!v.SectionSelected) {
+        writeFailure(control, {v.Error_FlangeRestrictionInconsistent, v.Error_NoSectionFound});
+        control.CloseDocument();
+        return false;
+    }
+    DrawSeparatorRule(control);
+    return true;
+}
+
+void clsReports::writeJointExceeded(PrintControl& control, const QString& capacity,
+                                    const QString& reference) {
+    control.WriteText(QStringLiteral("THE INPUT LOADING EXCEEDS THE JOINT CAPACITY") + CrLf);
+    control.WriteText(QStringLiteral("The maximum bolt capacity is ") + capacity + CrLf);
+    control.WriteText(QStringLiteral("Section ") + reference + QStringLiteral(" would be satisfactory") +
+                      CrLf);
+}
+
+void clsReports::closeSpanReport(PrintControl& control, const QString& range) {
     positionX(control, "4cm");
-    control.WriteText(QStringLiteral("NOTE: The selected section was chosen from our ") + d.MezzInp_Range() +
+    control.WriteText(QStringLiteral("NOTE: The selected section was chosen from our ") + range +
                       QStringLiteral(" range of Selvacs"));
     control.CloseDocument();
 }

@@ -16,18 +16,13 @@ void clsReports::repfrmRailInp(PrintControl& control) {
     const clsSVDesign& d = SVDesign();
     const RailInpValues& v = d.RailInp();
     // The factored loads and the results are the last successful selection's.
-    const bool selected = v.SectionSelected;
-    control.setDocumentCaption(title);
-    StartReportPage(control, title);
-
     // Span and centres carry their unit without a blank.
-    drawSpanLoadTable(control,
-                      {number(v.Span, "0.000") + QStringLiteral("m"), QStringLiteral("Wind Pressure:"),
-                       v.WindPressure, v.PLF, v.LoadFactoredPressure},
-                      {number(v.Centres, "0.000") + QStringLiteral("m"), QStringLiteral("Wind Suction:"),
-                       v.WindSuction, v.SLF, v.LoadFactoredSuction},
-                      selected);
-    control.WriteText(CrLf + CrLf);
+    startSpanReport(control, title,
+                    {number(v.Span, "0.000") + QStringLiteral("m"), QStringLiteral("Wind Pressure:"),
+                     v.WindPressure, v.PLF, v.LoadFactoredPressure},
+                    {number(v.Centres, "0.000") + QStringLiteral("m"), QStringLiteral("Wind Suction:"),
+                     v.WindSuction, v.SLF, v.LoadFactoredSuction},
+                    v.SectionSelected);
 
     {
         ReportTable t(control, 2, {5.2, 3.8, 9});
@@ -41,19 +36,11 @@ void clsReports::repfrmRailInp(PrintControl& control) {
         t.close();
     }
 
-    if (!selected) {
-        writeFailure(control, {v.Error_FlangeRestrictionInconsistent, v.Error_NoSectionFound});
-        control.CloseDocument();
-        return;
-    }
-    DrawSeparatorRule(control);
+    if (!spanResultsFollow(control, v)) return;
 
     if (d.RailInp_BoltsFailedP() || d.RailInp_BoltsFailedS()) {
-        control.WriteText(QStringLiteral("THE INPUT LOADING EXCEEDS THE JOINT CAPACITY") + CrLf);
-        control.WriteText(QStringLiteral("The maximum bolt capacity is ") +
-                          number(v.MaximumBoltCapacity, "0.000") + QStringLiteral(" kN.") + CrLf);
-        control.WriteText(QStringLiteral("Section ") + v.SectionReference +
-                          QStringLiteral(" would be satisfactory") + CrLf);
+        writeJointExceeded(control, number(v.MaximumBoltCapacity, "0.000") + QStringLiteral(" kN."),
+                           v.SectionReference);
     } else {
         control.WriteText(QStringLiteral("Selected Section:   ") + v.SectionReference + CrLf);
     }
@@ -121,10 +108,7 @@ void clsReports::repfrmRailInp(PrintControl& control) {
     control.WriteText(QStringLiteral("Orlesk's Technical Literature T907") + CrLf + CrLf);
     control.WriteText(CrLf);
 
-    positionX(control, "4cm");
-    control.WriteText(QStringLiteral("NOTE: The selected section was chosen from our ") + d.RailInp_Range() +
-                      QStringLiteral(" range of Selvacs"));
-    control.CloseDocument();
+    closeSpanReport(control, d.RailInp_Range());
 }
 
 } // namespace svdesign

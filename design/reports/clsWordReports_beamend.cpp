@@ -2,6 +2,7 @@
 // for design type "M", the side-rail variant for any other; one end when the
 // right end is made as the left, else both.
 #include "design/engine/clsSVDesign.h"
+#include "design/engine/DesignVocabulary.h"
 #include "design/forms/DesignGlobals.h"
 #include "design/reports/clsReports.h"
 #include "design/reports/clsWordReports.h"
@@ -48,7 +49,7 @@ void clsWordReports::conninms(bool floorBeam) {
     const ConninmsResults& r = d.Conninms_Results();
     put(QStringLiteral("ConnectionTypeLeft"), in.ConnectionTypeLeft);
     put(QStringLiteral("ConnectionTypeRight"),
-        bothEnds ? in.ConnectionTypeRight : QStringLiteral("As left hand"));
+        bothEnds ? in.ConnectionTypeRight : DesignVocabulary::ConnectionTypeRight().text(-1));
     const struct {
         const char* name;
         float left, right;

@@ -39,9 +39,7 @@ void clsWordReports::repfrmColmInp() {
     put(QStringLiteral("SelectedSection"), v.SectionReference);
     put(QStringLiteral("SectionShape"), v.Shape + QStringLiteral(" Channel"));
     put(QStringLiteral("LocalCapacityCheck_Ratio"), num(v.LocalCapacityCheckRatio, "0.000"));
-    if (v.AxialLoadType == QLatin1String("Compression, flange fixed") ||
-        v.AxialLoadType == QLatin1String("Compression - eccentric") ||
-        v.AxialLoadType == QLatin1String("Compression - concentric"))
+    if (ColmInpValues::CompressionType(v.AxialLoadTypeIndex()))
         put(QStringLiteral("OverallBucklingCheck_Ratio"), num(v.OverallBucklingCheckRatio, "0.000"));
     put(QStringLiteral("DeflectionCaption1"),
         v.UDL1 != 0 ? QStringLiteral("Deflection for UDL 1:") : QStringLiteral("Deflection for x-x:"));

@@ -81,7 +81,7 @@ void clsWordReports::repfrmConninpc() {
     put(QStringLiteral("BoltGrade2"), numText(v.BoltGrade, "0.0"));
     put(QStringLiteral("NumberOfRowsOfBolts"), num(v.NumberOfRowsOfBolts, "0"));
     put(QStringLiteral("ConnectionMessage"), kSatisfactory);
-    if (v.BearingSupportCondition == QLatin1String("Steel to steel"))
+    if (v.SteelToSteel())
         put(QStringLiteral("DesignMessage"),
             QStringLiteral(
                 "NOTE:  Supporting steelwork should be checked for adequacy for the above connection."));

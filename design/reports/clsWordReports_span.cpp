@@ -25,7 +25,7 @@ void clsWordReports::repfrmMezzInp() {
     put(QStringLiteral("Centres_m"), num(v.Centres, "0.000"));
     put(QStringLiteral("TypeOfUse"), v.TypeOfUse);
     // The two kinds without cleats bear on their supports.
-    if (use == 3 || use == 4) {
+    if (MezzInpValues::WithoutCleats(use)) {
         put(QStringLiteral("BearingLength_Caption"), QStringLiteral("Bearing Length:"));
         put(QStringLiteral("BearingLength_mm"), num(v.BearingLength, "0"));
     }
