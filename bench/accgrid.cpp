@@ -17,6 +17,7 @@
 #include "detailing/accessory/AccessoryGridEditors.h"
 #include "detailing/accessory/AccessoryProject.h"
 #include "detailing/accessory/clsAccessories.h"
+#include "detailing/app/ProgramWiring.h"
 #include "detailing/grid/clsRQGrid.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
@@ -58,7 +59,7 @@ struct World {
 
     World() {
         bench::loadCatalogues(bench::Validator::without);
-        AccessoryProject::RegisterFamily();
+        basDetailing::RegisterFamilyModels();
         SetNewProject();
         clsAccessories& list = AccessoryProject::accessories(Project());
         const char* depths[] = {"145", "175", "205", "235", "265", "300", "350"};

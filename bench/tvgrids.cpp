@@ -6,7 +6,7 @@
 //   build/bin/bench_tvgrids
 #include "bench/BenchSupport.h"
 #include "bench/EntryGridsWindow.h"
-#include "detailing/eavesbeam/EavesBeamProject.h"
+#include "detailing/app/ProgramWiring.h"
 #include "detailing/grid/clsRQGrid.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/clsTVHoles.h"
@@ -26,8 +26,7 @@ constexpr int kBars = 2000;
 struct Window : bench::EntryGridsWindow<SecEntry, SecEntryGrids> {
     Window() {
         bench::loadCatalogues(bench::Validator::without);
-        TorvaneProject::RegisterFamily();
-        EavesBeamProject::RegisterFamily();
+        basDetailing::RegisterFamilyModels();
         SetNewProject();
         clsTorvanes& bars = TorvaneProject::torvanes(Project());
         for (int i = 0; i < kBars; ++i) {
