@@ -15,6 +15,7 @@
 #include "detailing/accessory/AccEntry.h"
 #include "detailing/accessory/AccEntryGrids.h"
 #include "detailing/accessory/AccessoryGridEditors.h"
+#include "detailing/accessory/AccessoryOptions.h"
 #include "detailing/accessory/AccessoryProject.h"
 #include "detailing/accessory/clsAccessories.h"
 #include "detailing/app/ProgramWiring.h"
@@ -88,7 +89,7 @@ struct World {
         auto* txt = new RQTextBox(&window);
         auto* cbo = new RQComboBox(&window);
         grids = std::make_unique<AccEntryGrids>(*entry, AccEntryGrids::Controls{grid, txt, cbo});
-        options.setAccessories_ChosenTab(2);
+        AccessoryOptions::setChosenTab(options, 2);
         entry->setOpeningType(kType);
         entry->OpenOnChosenTab();
         window.show();

@@ -7,6 +7,7 @@
 #include "bench/EntryGridsWindow.h"
 #include "detailing/app/ProgramWiring.h"
 #include "detailing/grid/clsRQGrid.h"
+#include "detailing/selvac/SelvacOptions.h"
 #include "detailing/selvac/SVEntry.h"
 #include "detailing/selvac/SVEntryGrids.h"
 
@@ -24,7 +25,7 @@ struct Window : bench::EntryGridsWindow<SVEntry, SVEntryGrids> {
         basDetailing::RegisterFamilyModels();
         SetNewProject();
         bench::addSelvacMarks(kMarks, QStringLiteral("12"));
-        options.setSelvac_ChosenTab(2);
+        SelvacOptions::setChosenTab(options, 2);
         open();
     }
 };

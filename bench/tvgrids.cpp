@@ -13,6 +13,7 @@
 #include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/SecEntry.h"
 #include "detailing/torvane/SecEntryGrids.h"
+#include "detailing/torvane/TorvaneOptions.h"
 #include "detailing/torvane/TorvaneProject.h"
 
 #include <QApplication>
@@ -36,7 +37,7 @@ struct Window : bench::EntryGridsWindow<SecEntry, SecEntryGrids> {
                 bar.Holes().Add(clsTVHoles::NewHole{
                     .Datum = 2, .LeftOrRight = 1, .Dimension = 100 + 200 * h, .HoleType = 2});
         }
-        options.setTorvane_ChosenTab(0);
+        TorvaneOptions::setChosenTab(options, 0);
         open([this] { core->tabArray_Click(SecEntry::tabSelected); });
     }
 };

@@ -1,6 +1,7 @@
 // The accessory entry core: opening, the buffer and its buttons, the whole-mark
 // check and accepting.
 #include "AccEntrySession.h"
+#include "detailing/accessory/AccessoryOptions.h"
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
 #include "framework/Clock.h"
@@ -46,7 +47,7 @@ TEST_F(Session, TheWindowOpensOnTheKeptTabOrTheModesOwn) {
         makeEntry(c.inHouse, c.key ? QByteArray(c.key) : QByteArray());
         e().OpenOnChosenTab();
         EXPECT_EQ(e().ChosenTab(), c.tab);
-        EXPECT_EQ(options->Accessories_ChosenTab(), c.tab);
+        EXPECT_EQ(AccessoryOptions::ChosenTab(*options), c.tab);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "detailing/app/ProgramWiring.h"
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/clsEBSection.h"
+#include "detailing/eavesbeam/EavesBeamOptions.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/eavesbeam/EBEntry.h"
 #include "detailing/project/basGlobals.h"
@@ -64,7 +65,7 @@ protected:
 
     // The window opens on its kept tab.
     void open(qint32 tab = 1) {
-        options->setEavesBeam_ChosenTab(tab);
+        EavesBeamOptions::setChosenTab(*options, tab);
         entry->OpenOnChosenTab();
         prompts.clear();
     }
