@@ -1,5 +1,6 @@
 #include "detailing/accessory/AccessoryProject.h"
 
+#include "detailing/accessory/AccessoryPrices.h"
 #include "detailing/accessory/AccessoryReports.h"
 #include "detailing/accessory/AccessoryTransfer.h"
 #include "detailing/accessory/clsAccessories.h"
@@ -24,6 +25,7 @@ FamilyDescriptor Descriptor() {
     family.ReportCode = QStringLiteral("AC");
     family.ReportCaption = QStringLiteral("Accessories");
     family.ReportMarks = AccessoryReports::visitMarks;
+    family.Prices = AccessoryPrices::Hooks();
     family.Transfer = AccessoryTransfer::Hooks();
     return family;
 }

@@ -10,6 +10,7 @@
 // line left for another time, no records written).
 #include <functional>
 #include <memory>
+#include <optional>
 #include <QList>
 #include <QString>
 
@@ -71,6 +72,26 @@ struct FamilyDescriptor {
     QString ReportCode;
     QString ReportCaption;
     std::function<void(const std::function<void(ReportMark&)>&)> ReportMarks;
+
+    // ---- the costing report's prices
+    // An item the price list prices: its reference, mark and type as the
+    // report passes them (a bar's type is "0"), its length in metres, and its
+    // string field n as the project's collections answer it.
+    struct PricedItem {
+        QString ref;
+        QString mark;
+        QString type;
+        double length_m = 0;
+        std::function<std::optional<QString>(int fieldNo)> field;
+    };
+    struct PriceHooks {
+        // Makes the price key of an item of one of the family's types from the
+        // key its reference gave; false, the key untouched, for any other type.
+        std::function<bool(QString& key, const PricedItem& item)> Key;
+        // The reference of the price list entry whose price is added to the
+        // item's, unscaled; empty for none.
+        std::function<QString(const PricedItem& item)> SurchargeRef;
+    } Prices;
 
     // ---- transfer files
     struct TransferHooks {
