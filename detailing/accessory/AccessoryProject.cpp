@@ -20,6 +20,8 @@ FamilyDescriptor Descriptor() {
     family.ViewItem = 3;
     family.ViewCaption = QStringLiteral("&Accessory Entry...");
     family.WindowName = QStringLiteral("frmAccEntry");
+    family.GraphicHelpText =
+        QStringLiteral("Select the Accessory graphic to view the Accessory entry screen");
     family.OrderLineTypes = {3, 4, 5};
     family.OrderLineText = QStringLiteral("a line of accessories");
     family.ReportCode = QStringLiteral("AC");

@@ -19,6 +19,7 @@ FamilyDescriptor Descriptor() {
     family.ViewItem = 2;
     family.ViewCaption = QStringLiteral("&Eaves Beam Entry...");
     family.WindowName = QStringLiteral("frmEBEntry");
+    family.GraphicHelpText = QStringLiteral("Click the Eavesbeam graphic to view the Eavesbeam entry screen");
     family.OrderLineTypes = {2};
     family.OrderLineText = QStringLiteral("a line of eaves beams");
     family.TraceOrderLine = true;

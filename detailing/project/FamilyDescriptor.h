@@ -36,6 +36,13 @@ struct FamilyDescriptor {
     // empty (or a null answer): the project keeps the section as read.
     std::function<std::unique_ptr<MarkFamily>()> MakeMarks;
 
+    // ---- start-up
+    // A catalogue of the family's own, loaded from the program's folder after
+    // the shared ones under its name in the program's log; empty: none. One
+    // that cannot be loaded throws CatalogueError, told with the others.
+    QString CatalogueName;
+    std::function<void(const QString& folder)> LoadCatalogue;
+
     // ---- the main window
     // Place in the View menu (0 first), its caption and the object name of the
     // window it opens; a family without a place has no View item.
@@ -44,6 +51,14 @@ struct FamilyDescriptor {
     QString WindowName;
     // Opens the family's entry window (the View item). Empty: the item is disabled.
     std::function<void()> OpenWindow;
+    // What the main window's background says under the family's product
+    // graphic, the quadrant of its View item.
+    QString GraphicHelpText;
+
+    // ---- the copy-mark dialog
+    // A mark of the family can be copied opposite hand: the dialog its window
+    // opens offers "Opposite Hand?".
+    bool CopiesOppositeHand = false;
 
     // ---- in-house order lines
     // The order selection's line types the family details, and how a line of

@@ -50,6 +50,13 @@ const FamilyDescriptor* Find(int index) {
     return it == registry().families.end() ? nullptr : &it->second;
 }
 
+const FamilyDescriptor* FindByWindow(const QString& windowName) {
+    if (windowName.isEmpty()) return nullptr;
+    for (const auto& [index, family] : registry().families)
+        if (family.WindowName == windowName) return &family;
+    return nullptr;
+}
+
 QList<const FamilyDescriptor*> All() {
     QList<const FamilyDescriptor*> all;
     for (const auto& [index, family] : registry().families)

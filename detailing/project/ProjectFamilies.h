@@ -31,6 +31,8 @@ void Clear();
 const FamilyDescriptor* Find(int index);
 // Every registered family, by index.
 QList<const FamilyDescriptor*> All();
+// The registered family whose entry window has that object name, or null.
+const FamilyDescriptor* FindByWindow(const QString& windowName);
 
 // The project file's sections before any family registers: the four that every
 // project file holds, by index.

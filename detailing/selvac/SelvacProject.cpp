@@ -8,6 +8,7 @@
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/SelvacReport.h"
 #include "detailing/selvac/SelvacTransfer.h"
+#include "platform/catalogue/Catalogues.h"
 
 namespace SelvacProject {
 
@@ -16,10 +17,14 @@ FamilyDescriptor Descriptor() {
     family.Name = QStringLiteral("Selvac");
     family.Index = FamilyIndex;
     family.SectionName = QStringLiteral("Selvacs");
+    family.CatalogueName = QStringLiteral("SelvacValidator");
+    family.LoadCatalogue = &Catalogues::loadSelvacValidator;
     family.MakeMarks = [] { return std::make_unique<clsSelvacs>(); };
     family.ViewItem = 1;
     family.ViewCaption = QStringLiteral("Selva&c Entry...");
     family.WindowName = QStringLiteral("frmSVEntry");
+    family.GraphicHelpText = QStringLiteral("Click the Selvac graphic to view the Selvac entry screen");
+    family.CopiesOppositeHand = true;
     family.OrderLineTypes = {1};
     family.OrderLineText = QStringLiteral("a line of Selvac bars");
     family.DetailedReportName = QStringLiteral("repDetailing_SV");

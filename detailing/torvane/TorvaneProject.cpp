@@ -19,6 +19,7 @@ FamilyDescriptor Descriptor() {
     family.ViewItem = 0;
     family.ViewCaption = QStringLiteral("&Torvane Entry...");
     family.WindowName = QStringLiteral("frmSecEntry");
+    family.GraphicHelpText = QStringLiteral("Click the Torvane graphic to view the Torvane entry screen");
     family.OrderLineTypes = {0};
     family.OrderLineText = QStringLiteral("a line of Torvane bars");
     family.DetailedReportName = QStringLiteral("repDetailing_TV");
