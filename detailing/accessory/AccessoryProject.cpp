@@ -5,7 +5,7 @@
 #include "detailing/accessory/AccessoryTransfer.h"
 #include "detailing/accessory/clsAccessories.h"
 #include "detailing/project/clsProject.h"
-#include "detailing/project/ProjectFamilies.h"
+#include "detailing/project/FamilyMarks.h"
 
 #include <utility>
 
@@ -37,11 +37,11 @@ void RegisterFamily() {
 }
 
 void RegisterFamily(FamilyDescriptor family) {
-    ProjectFamilies::Register(std::move(family));
+    FamilyMarks::Register(std::move(family));
 }
 
 clsAccessories* accessoriesOf(clsProject* project) {
-    return project ? sectionAs<clsAccessories>(project->Family(FamilyIndex)) : nullptr;
+    return FamilyMarks::of<clsAccessories>(project, FamilyIndex);
 }
 
 clsAccessories& accessories(clsProject& project) {

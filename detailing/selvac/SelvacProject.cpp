@@ -2,7 +2,7 @@
 
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
-#include "detailing/project/ProjectFamilies.h"
+#include "detailing/project/FamilyMarks.h"
 #include "detailing/project/ReportMark.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
@@ -19,7 +19,6 @@ FamilyDescriptor Descriptor() {
     family.SectionName = QStringLiteral("Selvacs");
     family.CatalogueName = QStringLiteral("SelvacValidator");
     family.LoadCatalogue = &Catalogues::loadSelvacValidator;
-    family.MakeMarks = [] { return std::make_unique<clsSelvacs>(); };
     family.ViewItem = 1;
     family.ViewCaption = QStringLiteral("Selva&c Entry...");
     family.WindowName = QStringLiteral("frmSVEntry");
@@ -31,10 +30,7 @@ FamilyDescriptor Descriptor() {
     family.DetailedReport = [](PrintControl& control) { SelvacReport::repDetailing_SV(control); };
     family.ReportCode = QStringLiteral("SV");
     family.ReportCaption = QStringLiteral("Selvac");
-    family.ReportMarks = [](const ReportMarkVisitor& visit) {
-        visitReportMarks(selvacsOf(&Project()), visit,
-                         [](const clsSVSection& bar) { return reportMark(bar); });
-    };
+    FamilyMarks::setMarks<clsSelvacs>(family, [](const clsSVSection& bar) { return reportMark(bar); });
     family.Transfer = SelvacTransfer::Hooks();
     return family;
 }
@@ -44,12 +40,12 @@ void RegisterFamily() {
 }
 
 void RegisterFamily(FamilyDescriptor family) {
-    ProjectFamilies::Register(std::move(family));
+    FamilyMarks::Register(std::move(family));
     ProjectFamilies::RegisterAssemblies([] { return std::make_unique<Assemblies>(); });
 }
 
 clsSelvacs* selvacsOf(clsProject* project) {
-    return project ? sectionAs<clsSelvacs>(project->Family(FamilyIndex)) : nullptr;
+    return FamilyMarks::of<clsSelvacs>(project, FamilyIndex);
 }
 
 Assemblies* assembliesOf(clsProject* project) {
