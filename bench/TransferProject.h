@@ -2,6 +2,7 @@
 // The project the transfer benchmarks share, kept apart from BenchSupport.h so
 // that a change to the project class rebuilds only the benchmarks that use it.
 #include "bench/BenchSupport.h"
+#include "detailing/app/ProgramWiring.h"
 #include "detailing/project/clsProject.h"
 
 #include <memory>
@@ -13,7 +14,7 @@ namespace bench {
 // checks pass; every third bar in an assembly of quantity 2, thirty bars to
 // an assembly.
 inline void transferProject(int barCount, int holesPerBar, std::unique_ptr<clsProject> project) {
-    SelvacProject::RegisterFamily();
+    basDetailing::RegisterFamilyModels();
     auto assemblies = std::make_unique<Assemblies>();
     auto& bars = SelvacProject::selvacs(*project);
     for (int a = 0; a < barCount / 30; ++a) {

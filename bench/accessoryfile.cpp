@@ -11,6 +11,7 @@
 #include "bench/BenchSupport.h"
 #include "detailing/accessory/AccessoryProject.h"
 #include "detailing/accessory/clsAccessories.h"
+#include "detailing/app/ProgramWiring.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/basProjectFile.h"
 #include "detailing/project/clsDetailing.h"
@@ -115,7 +116,7 @@ int main(int argc, char** argv) {
         clsCommon::setProgramVersion(1, 0, 181);
         SetDetailing(std::make_unique<clsDetailing>(scratch().path() + QStringLiteral("/Detailing.ini"),
                                                     QStringLiteral("Detailing Software")));
-        AccessoryProject::RegisterFamily();
+        basDetailing::RegisterFamilyModels();
         bench::loadCatalogues(bench::Validator::without);
     };
     return bench::runIn<QCoreApplication>(argc, argv, setUp, bench::clearProject);

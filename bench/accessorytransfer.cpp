@@ -9,6 +9,7 @@
 #include "bench/BenchSupport.h"
 #include "detailing/accessory/AccessoryProject.h"
 #include "detailing/accessory/clsAccessories.h"
+#include "detailing/app/ProgramWiring.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/transfer/clsTransfer.h"
@@ -143,7 +144,7 @@ BENCHMARK(BM_ImportAccessories)
 
 int main(int argc, char** argv) {
     const auto setUp = [] {
-        AccessoryProject::RegisterFamily();
+        basDetailing::RegisterFamilyModels();
         bench::loadCatalogues(bench::Validator::without);
     };
     return bench::runIn<QCoreApplication>(argc, argv, setUp, bench::clearProject);

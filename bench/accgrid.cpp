@@ -15,8 +15,10 @@
 #include "detailing/accessory/AccEntry.h"
 #include "detailing/accessory/AccEntryGrids.h"
 #include "detailing/accessory/AccessoryGridEditors.h"
+#include "detailing/accessory/AccessoryOptions.h"
 #include "detailing/accessory/AccessoryProject.h"
 #include "detailing/accessory/clsAccessories.h"
+#include "detailing/app/ProgramWiring.h"
 #include "detailing/grid/clsRQGrid.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
@@ -58,7 +60,7 @@ struct World {
 
     World() {
         bench::loadCatalogues(bench::Validator::without);
-        AccessoryProject::RegisterFamily();
+        basDetailing::RegisterFamilyModels();
         SetNewProject();
         clsAccessories& list = AccessoryProject::accessories(Project());
         const char* depths[] = {"145", "175", "205", "235", "265", "300", "350"};
@@ -87,7 +89,7 @@ struct World {
         auto* txt = new RQTextBox(&window);
         auto* cbo = new RQComboBox(&window);
         grids = std::make_unique<AccEntryGrids>(*entry, AccEntryGrids::Controls{grid, txt, cbo});
-        options.setAccessories_ChosenTab(2);
+        AccessoryOptions::setChosenTab(options, 2);
         entry->setOpeningType(kType);
         entry->OpenOnChosenTab();
         window.show();

@@ -4,6 +4,7 @@
 // table, drawing, hole and phase tables, page numbers), and every page drawn
 // once at screen resolution as the preview shows it at 100 %.
 #include "bench/ReportPages.h"
+#include "detailing/app/ProgramWiring.h"
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/eavesbeam/EavesBeamReport.h"
@@ -144,9 +145,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const bench::ReportLog log;
     bench::loadReportCatalogues();
-    SelvacProject::RegisterFamily();
-    TorvaneProject::RegisterFamily();
-    EavesBeamProject::RegisterFamily();
+    basDetailing::RegisterFamilyModels();
     Detailing().setSelectedPhases(kPhases + QStringList{QString()});
     Detailing().setAllDetailedMarks(true);
     bench::runAll(argc, argv);

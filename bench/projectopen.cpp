@@ -4,6 +4,7 @@
 // (counters peak_mb and x_file; time is CPU time).
 //   build/bin/bench_projectopen
 #include "bench/BenchSupport.h"
+#include "detailing/app/ProgramWiring.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/clsProject.h"
@@ -90,7 +91,7 @@ BENCHMARK(BM_OpenProject)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)-
 int main(int argc, char** argv) {
     const auto setUp = [] {
         QCoreApplication::setApplicationVersion("1.0.0");
-        SelvacProject::RegisterFamily();
+        basDetailing::RegisterFamilyModels();
         bench::loadCatalogues();
     };
     return bench::runIn<QCoreApplication>(argc, argv, setUp, bench::clearProject);

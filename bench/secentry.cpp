@@ -6,7 +6,7 @@
 #include "detailing/torvane/SecEntry.h"
 
 #include "bench/BenchSupport.h"
-#include "detailing/eavesbeam/EavesBeamProject.h"
+#include "detailing/app/ProgramWiring.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/torvane/clsTorvanes.h"
@@ -24,8 +24,7 @@ namespace {
 struct Setup {
     Setup() {
         bench::loadCatalogues(bench::Validator::without);
-        TorvaneProject::RegisterFamily();
-        EavesBeamProject::RegisterFamily();
+        basDetailing::RegisterFamilyModels();
     }
 };
 

@@ -13,6 +13,7 @@
 #include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/frmSecEntry.h"
 #include "detailing/torvane/SecEntry.h"
+#include "detailing/torvane/TorvaneOptions.h"
 #include "detailing/torvane/TorvaneProject.h"
 #include "platform/controls/RQTextBox.h"
 
@@ -45,7 +46,7 @@ struct World : bench::MainWindowWorld {
                                                 .Dimension = 100 + 35 * (h / 2),
                                                 .HoleType = 2});
         show();
-        Detailing().setTorvane_ChosenTab(1);
+        TorvaneOptions::setChosenTab(Detailing(), 1);
         main->mnuView_Click(0);
         settle();
     }

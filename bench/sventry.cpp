@@ -5,10 +5,10 @@
 #include "detailing/selvac/SVEntry.h"
 
 #include "bench/BenchSupport.h"
+#include "detailing/app/ProgramWiring.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/selvac/clsSelvacs.h"
-#include "detailing/selvac/SelvacProject.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/prompts/ScriptedPrompts.h"
 
@@ -21,7 +21,7 @@ namespace {
 struct Setup {
     Setup() {
         bench::loadCatalogues();
-        SelvacProject::RegisterFamily();
+        basDetailing::RegisterFamilyModels();
     }
 };
 

@@ -5,7 +5,9 @@
 //   build/bin/bench_svgrids
 #include "bench/BenchSupport.h"
 #include "bench/EntryGridsWindow.h"
+#include "detailing/app/ProgramWiring.h"
 #include "detailing/grid/clsRQGrid.h"
+#include "detailing/selvac/SelvacOptions.h"
 #include "detailing/selvac/SVEntry.h"
 #include "detailing/selvac/SVEntryGrids.h"
 
@@ -20,10 +22,10 @@ constexpr int kMarks = 2000;
 struct Window : bench::EntryGridsWindow<SVEntry, SVEntryGrids> {
     Window() {
         bench::loadCatalogues();
-        SelvacProject::RegisterFamily();
+        basDetailing::RegisterFamilyModels();
         SetNewProject();
         bench::addSelvacMarks(kMarks, QStringLiteral("12"));
-        options.setSelvac_ChosenTab(2);
+        SelvacOptions::setChosenTab(options, 2);
         open();
     }
 };

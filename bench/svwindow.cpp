@@ -12,10 +12,12 @@
 #include "bench/MainWindowWorld.h"
 #include "detailing/grid/clsRQGrid.h"
 #include "detailing/selvac/frmSVEntry.h"
+#include "detailing/selvac/SelvacOptions.h"
 #include "detailing/selvac/SVEntry.h"
 #include "detailing/torvane/frmSecEntry.h"
 #include "detailing/torvane/SecEntry.h"
 #include "detailing/torvane/SecEntryGrids.h"
+#include "detailing/torvane/TorvaneOptions.h"
 #include "detailing/torvane/TorvaneProject.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/grid/MSGrid.h"
@@ -41,14 +43,14 @@ struct World : bench::MainWindowWorld {
     ~World() { close(); }
 
     frmSVEntry* open(int tab) {
-        Detailing().setSelvac_ChosenTab(tab);
+        SelvacOptions::setChosenTab(Detailing(), tab);
         main->mnuView_Click(1);
         settle();
         return frmSVEntry::instance();
     }
     // The Torvane window on its Selected tab.
     frmSecEntry* openTorvane() {
-        Detailing().setTorvane_ChosenTab(2);
+        TorvaneOptions::setChosenTab(Detailing(), 2);
         main->mnuView_Click(0);
         settle();
         return frmSecEntry::instance();

@@ -6,13 +6,14 @@
 //   build/bin/bench_tvgrids
 #include "bench/BenchSupport.h"
 #include "bench/EntryGridsWindow.h"
-#include "detailing/eavesbeam/EavesBeamProject.h"
+#include "detailing/app/ProgramWiring.h"
 #include "detailing/grid/clsRQGrid.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/clsTVHoles.h"
 #include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/SecEntry.h"
 #include "detailing/torvane/SecEntryGrids.h"
+#include "detailing/torvane/TorvaneOptions.h"
 #include "detailing/torvane/TorvaneProject.h"
 
 #include <QApplication>
@@ -26,8 +27,7 @@ constexpr int kBars = 2000;
 struct Window : bench::EntryGridsWindow<SecEntry, SecEntryGrids> {
     Window() {
         bench::loadCatalogues(bench::Validator::without);
-        TorvaneProject::RegisterFamily();
-        EavesBeamProject::RegisterFamily();
+        basDetailing::RegisterFamilyModels();
         SetNewProject();
         clsTorvanes& bars = TorvaneProject::torvanes(Project());
         for (int i = 0; i < kBars; ++i) {
@@ -37,7 +37,7 @@ struct Window : bench::EntryGridsWindow<SecEntry, SecEntryGrids> {
                 bar.Holes().Add(clsTVHoles::NewHole{
                     .Datum = 2, .LeftOrRight = 1, .Dimension = 100 + 200 * h, .HoleType = 2});
         }
-        options.setTorvane_ChosenTab(0);
+        TorvaneOptions::setChosenTab(options, 0);
         open([this] { core->tabArray_Click(SecEntry::tabSelected); });
     }
 };

@@ -2,6 +2,7 @@
 
 #include "detailing/accessory/AccDetailsPanel.h"
 #include "detailing/accessory/AccessoryFieldEngine.h"
+#include "detailing/accessory/AccessoryOptions.h"
 #include "detailing/accessory/AccessoryProject.h"
 #include "detailing/accessory/clsAccessories.h"
 #include "detailing/accessory/clsAccessory.h"
@@ -16,7 +17,7 @@
 #include <algorithm>
 
 AccEntry::AccEntry(clsDetailing& options, QObject* parent)
-    : EntryCore(parent), m_options(options), m_chosenTab(options.Accessories_ChosenTab()),
+    : EntryCore(parent), m_options(options), m_chosenTab(AccessoryOptions::ChosenTab(options)),
       m_accType(TypeList().first()), m_panel(new AccDetailsPanel(nullptr, this)) {
     m_buffer = NewAccessory();
     m_panel->setDirtyHandler([this] { setBuffer_Dirty(true); });
@@ -28,7 +29,7 @@ AccEntry::~AccEntry() = default;
 void AccEntry::setChosenTab(qint32 tab) {
     // Kept here and written through: the window asks for it at every turn.
     m_chosenTab = tab;
-    m_options.setAccessories_ChosenTab(tab);
+    AccessoryOptions::setChosenTab(m_options, tab);
 }
 
 bool AccEntry::InHouse() const {

@@ -1,6 +1,7 @@
 // The accessory window's choosers, tabs, commands, copying and in-house exchange.
 #include "detailing/accessory/AccEntry.h"
 #include "detailing/accessory/AccessoryInHouse.h"
+#include "detailing/accessory/AccessoryOptions.h"
 #include "detailing/accessory/clsAccessories.h"
 #include "detailing/accessory/clsAccessory.h"
 #include "detailing/entry/EntryRevision.h"
@@ -159,7 +160,7 @@ void AccEntry::PhaseQtysAccepted() {
 // ---- tabs
 
 void AccEntry::OpenOnChosenTab() {
-    qint32 t = m_options.Accessories_ChosenTab();
+    qint32 t = AccessoryOptions::ChosenTab(m_options);
     if (t < 1 || t > 2) t = InHouse() ? tabSelected : tabDetails;
     QStringList marks;
     for (const clsAccessory& a : Buffer_Accessories().Accessories())

@@ -1,5 +1,6 @@
 #include "detailing/accessory/AccessoryPictures.h"
 
+#include "detailing/accessory/AccessoryOptions.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "framework/clsCommon.h"
@@ -25,7 +26,7 @@ constexpr int kLargestSide = 4096;
 
 AccessoryPictures::Folders AccessoryPictures::programFolders() {
     Folders folders;
-    folders.setting = asFolder(Detailing().PathToAccessoryImages());
+    folders.setting = asFolder(AccessoryOptions::PathToImages(Detailing()));
     folders.program = asFolder(Common().AppPathWithSlash() + QStringLiteral("AccPics"));
     for (const QString& medium : shell::removableMediaFolders())
         folders.media << asFolder(asFolder(medium) + QStringLiteral("AccPics"));

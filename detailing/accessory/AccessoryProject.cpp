@@ -1,10 +1,11 @@
 #include "detailing/accessory/AccessoryProject.h"
 
+#include "detailing/accessory/AccessoryPrices.h"
 #include "detailing/accessory/AccessoryReports.h"
 #include "detailing/accessory/AccessoryTransfer.h"
 #include "detailing/accessory/clsAccessories.h"
 #include "detailing/project/clsProject.h"
-#include "detailing/project/ProjectFamilies.h"
+#include "detailing/project/FamilyMarks.h"
 
 #include <utility>
 
@@ -19,11 +20,14 @@ FamilyDescriptor Descriptor() {
     family.ViewItem = 3;
     family.ViewCaption = QStringLiteral("&Accessory Entry...");
     family.WindowName = QStringLiteral("frmAccEntry");
+    family.GraphicHelpText =
+        QStringLiteral("Select the Accessory graphic to view the Accessory entry screen");
     family.OrderLineTypes = {3, 4, 5};
     family.OrderLineText = QStringLiteral("a line of accessories");
     family.ReportCode = QStringLiteral("AC");
     family.ReportCaption = QStringLiteral("Accessories");
     family.ReportMarks = AccessoryReports::visitMarks;
+    family.Prices = AccessoryPrices::Hooks();
     family.Transfer = AccessoryTransfer::Hooks();
     return family;
 }
@@ -33,11 +37,11 @@ void RegisterFamily() {
 }
 
 void RegisterFamily(FamilyDescriptor family) {
-    ProjectFamilies::Register(std::move(family));
+    FamilyMarks::Register(std::move(family));
 }
 
 clsAccessories* accessoriesOf(clsProject* project) {
-    return project ? sectionAs<clsAccessories>(project->Family(FamilyIndex)) : nullptr;
+    return FamilyMarks::of<clsAccessories>(project, FamilyIndex);
 }
 
 clsAccessories& accessories(clsProject& project) {

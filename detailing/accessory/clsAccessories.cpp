@@ -116,8 +116,8 @@ void clsAccessories::OpenFile(clsSaveFile& store, const QString& section) {
                                   vb::vbOKOnly, title);
 }
 
-std::optional<QString> clsAccessories::AccessoryField_String(const QString& mark, const QString& accType,
-                                                             int fieldNo) const {
+std::optional<QString> clsAccessories::ItemField_String(const QString& mark, const QString& accType,
+                                                        int fieldNo) const {
     const std::optional<AccessoryType> type = AccessoryTypes::FromName(accType);
     if (!type) return std::nullopt;
     const qint32 at = IndexByMark(mark, *type);

@@ -60,8 +60,8 @@ public:
 
     // String slot fieldNo (from 0) of the first accessory of that mark and
     // type; empty for a slot it does not have.
-    std::optional<QString> AccessoryField_String(const QString& mark, const QString& accType,
-                                                 int fieldNo) const override;
+    std::optional<QString> ItemField_String(const QString& mark, const QString& accType,
+                                            int fieldNo) const override;
 
     // Whether a file that names this version of the program as its writer
     // keeps an angle strut system's fourth integer in its fifth key.

@@ -32,25 +32,6 @@ void leaveLine(OrderSelection& order, const QString& why) {
     goOn(order);
 }
 
-// The line types of the order system, as a line no registered family details
-// is named to the user.
-QString lineTypeText(qint32 lineType) {
-    switch (lineType) {
-    case 0:
-        return QStringLiteral("a line of Torvane bars");
-    case 1:
-        return QStringLiteral("a line of Selvac bars");
-    case 2:
-        return QStringLiteral("a line of eaves beams");
-    case 3:
-    case 4:
-    case 5:
-        return QStringLiteral("a line of accessories");
-    default:
-        return QString();
-    }
-}
-
 const FamilyDescriptor* familyOfLine(qint32 lineType) {
     for (const FamilyDescriptor* family : ProjectFamilies::All())
         if (family->OrderLineTypes.contains(lineType)) return family;
@@ -111,10 +92,7 @@ void OrderLine_Entry() {
         Common().MsgBox(QStringLiteral("TODO: lptOther"), vb::vbOKOnly, ApplicationTitle());
         break;
     default:
-        if (const QString text = lineTypeText(lineType); !text.isEmpty())
-            leaveLine(*order, "it is " + text + ", which this program cannot detail yet.");
-        else
-            leaveLine(*order, QStringLiteral("its type (%1) is not one this program knows.").arg(lineType));
+        leaveLine(*order, QStringLiteral("its type (%1) is not one this program knows.").arg(lineType));
         break;
     }
 }

@@ -53,7 +53,8 @@ void OrderLine_Entry();
 
 // Registers the bar families the program holds, with their windows, with
 // ProjectFamilies; start-up calls it before it makes the first project. A new
-// family adds its one registration call here.
+// family adds its one registration call here, and its model to
+// RegisterFamilyModels (ProgramWiring.h).
 void RegisterFamilies();
 
 // Wires the program: registers its families and gives start-up and the main

@@ -3,6 +3,7 @@
 #include "detailing/app/mdiMain.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
+#include "detailing/project/ProjectFamilies.h"
 #include "framework/clsCommon.h"
 #include "framework/clsErrorLog.h"
 #include "framework/clsHaldor.h"
@@ -163,7 +164,7 @@ void run(clsMousePointer& busy) {
     const StartupObjects& later = Startup();
     // A catalogue that cannot be loaded is told to the user once the title has gone.
     QStringList catalogueProblems;
-    const auto catalogue = [&](void (*load)(const QString&)) {
+    const auto catalogue = [&](std::function<void(const QString&)> load) {
         return [&, load] {
             try {
                 load(folder);
@@ -179,7 +180,8 @@ void run(clsMousePointer& busy) {
     makeOptional(QStringLiteral("WordReports"), later.WordReports);
     makeOptional(QStringLiteral("Reports"), later.Reports);
     makeOptional(QStringLiteral("Sections"), catalogue(&Catalogues::loadSections));
-    makeOptional(QStringLiteral("SelvacValidator"), catalogue(&Catalogues::loadSelvacValidator));
+    for (const FamilyDescriptor* family : ProjectFamilies::All())
+        if (family->LoadCatalogue) makeOptional(family->CatalogueName, catalogue(family->LoadCatalogue));
     makeOptional(QStringLiteral("CommonDialog"),
                  [] { SetCommonDialog(std::make_unique<clsRQCommonDialog>()); });
 

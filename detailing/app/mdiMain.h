@@ -79,7 +79,8 @@ public:
 
     // The technical handbook where it is found (its own path, else on a CD), or empty.
     QString TechnicalHandbookPath() const override;
-    // The help-line text for a point of the background, by quadrant.
+    // The help-line text for a point of the background: that of the family
+    // whose View item the quadrant is; empty for none.
     static QString quadrantHelpText(const QSize& area, const QPoint& at);
     static int quadrantViewItem(const QSize& area, const QPoint& at);
 

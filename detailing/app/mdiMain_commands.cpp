@@ -229,16 +229,10 @@ int mdiMain::quadrantViewItem(const QSize& area, const QPoint& at) {
 }
 
 QString mdiMain::quadrantHelpText(const QSize& area, const QPoint& at) {
-    switch (quadrantViewItem(area, at)) {
-    case 0:
-        return QStringLiteral("Click the Torvane graphic to view the Torvane entry screen");
-    case 1:
-        return QStringLiteral("Click the Selvac graphic to view the Selvac entry screen");
-    case 2:
-        return QStringLiteral("Click the Eavesbeam graphic to view the Eavesbeam entry screen");
-    default:
-        return QStringLiteral("Select the Accessory graphic to view the Accessory entry screen");
-    }
+    const int item = quadrantViewItem(area, at);
+    for (const FamilyDescriptor* family : ProjectFamilies::All())
+        if (family->ViewItem == item) return family->GraphicHelpText;
+    return QString();
 }
 
 void mdiMain::backgroundMouse(QEvent* event) {

@@ -1,6 +1,7 @@
 #include "detailing/dialogs/frmCopyMark.h"
 
 #include "detailing/project/CopyMarkOwner.h"
+#include "detailing/project/ProjectFamilies.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsMousePointer.h"
@@ -117,7 +118,9 @@ void frmCopyMark::Form_Load() {
     cmdArray[0]->setEnabled(false);
 
     if (!m_Parent) m_Parent = Common().MDIActiveForm(haldor.MainWindow());
-    if (!m_Parent || m_Parent->objectName() != QLatin1String("frmSVEntry")) {
+    const FamilyDescriptor* family =
+        m_Parent ? ProjectFamilies::FindByWindow(m_Parent->objectName()) : nullptr;
+    if (!family || !family->CopiesOppositeHand) {
         chkOppositeHand->setVisible(false);
         rqunits::place(lblArray[1], rqunits::leftTwips(lblArray[1]), 1020, rqunits::widthTwips(lblArray[1]),
                        rqunits::heightTwips(lblArray[1]));

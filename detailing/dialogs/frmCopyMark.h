@@ -1,8 +1,9 @@
 #pragma once
 // "Copy to New Mark": takes the mark to copy from, the new mark and, for a
-// Selvac bar, whether to copy it opposite hand. The entry window that opened
-// it (a CopyMarkOwner) fills it, answers its buttons, makes the copy and
-// closes it with Unload; the dialog never closes itself through its buttons.
+// family whose marks copy opposite hand (FamilyDescriptor::CopiesOppositeHand),
+// whether to copy it so. The entry window that opened it (a CopyMarkOwner)
+// fills it, answers its buttons, makes the copy and closes it with Unload; the
+// dialog never closes itself through its buttons.
 //
 //     frmCopyMark dialog(this);
 //     dialog.exec();

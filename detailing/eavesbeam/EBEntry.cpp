@@ -4,6 +4,7 @@
 
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/clsEBSection.h"
+#include "detailing/eavesbeam/EavesBeamOptions.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/entry/EntryBuffer_impl.h"
 #include "detailing/entry/EntryRevision.h"
@@ -24,14 +25,14 @@
 template class EntryBuffer<EBEntry, clsEBSection, clsEavesBeams>;
 
 EBEntry::EBEntry(clsDetailing& options, QObject* parent)
-    : Base(NewMark(), parent), m_options(options), m_chosenTab(options.EavesBeam_ChosenTab()) {}
+    : Base(NewMark(), parent), m_options(options), m_chosenTab(EavesBeamOptions::ChosenTab(options)) {}
 
 EBEntry::~EBEntry() = default;
 
 void EBEntry::setChosenTab(qint32 tab) {
     // Kept here and written through: the window asks for it at every turn.
     m_chosenTab = tab;
-    m_options.setEavesBeam_ChosenTab(tab);
+    EavesBeamOptions::setChosenTab(m_options, tab);
 }
 
 bool EBEntry::InHouse() const {

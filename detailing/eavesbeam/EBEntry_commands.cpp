@@ -2,6 +2,7 @@
 // the project's questions about the beam in hand.
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/clsEBSection.h"
+#include "detailing/eavesbeam/EavesBeamOptions.h"
 #include "detailing/eavesbeam/EBEntry.h"
 #include "detailing/entry/EntryRevision.h"
 #include "detailing/entry/ScopedFlag.h"
@@ -205,7 +206,7 @@ void EBEntry::strutHolesClicked() {
 // ---- tabs
 
 void EBEntry::OpenOnChosenTab() {
-    qint32 t = m_options.EavesBeam_ChosenTab();
+    qint32 t = EavesBeamOptions::ChosenTab(m_options);
     if (t < 1 || t > 2) t = InHouse() ? tabSelected : tabDetails;
     QStringList marks;
     for (const clsEBSection& beam : Buffer_EavesBeams().EavesBeams())

@@ -5,7 +5,7 @@
 #include "detailing/eavesbeam/EavesBeamTransfer.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
-#include "detailing/project/ProjectFamilies.h"
+#include "detailing/project/FamilyMarks.h"
 #include "detailing/project/ReportMark.h"
 
 namespace EavesBeamProject {
@@ -15,10 +15,10 @@ FamilyDescriptor Descriptor() {
     family.Name = QStringLiteral("EavesBeam");
     family.Index = FamilyIndex;
     family.SectionName = QStringLiteral("EavesBeams");
-    family.MakeMarks = [] { return std::make_unique<clsEavesBeams>(); };
     family.ViewItem = 2;
     family.ViewCaption = QStringLiteral("&Eaves Beam Entry...");
     family.WindowName = QStringLiteral("frmEBEntry");
+    family.GraphicHelpText = QStringLiteral("Click the Eavesbeam graphic to view the Eavesbeam entry screen");
     family.OrderLineTypes = {2};
     family.OrderLineText = QStringLiteral("a line of eaves beams");
     family.TraceOrderLine = true;
@@ -26,10 +26,7 @@ FamilyDescriptor Descriptor() {
     family.DetailedReport = [](PrintControl& control) { EavesBeamReport::repDetailing_EB(control); };
     family.ReportCode = QStringLiteral("EB");
     family.ReportCaption = QStringLiteral("Eaves Beam");
-    family.ReportMarks = [](const ReportMarkVisitor& visit) {
-        visitReportMarks(eavesBeamsOf(&Project()), visit,
-                         [](const clsEBSection& beam) { return reportMark(beam); });
-    };
+    FamilyMarks::setMarks<clsEavesBeams>(family, [](const clsEBSection& beam) { return reportMark(beam); });
     family.Transfer = EavesBeamTransfer::Hooks();
     return family;
 }
@@ -39,11 +36,11 @@ void RegisterFamily() {
 }
 
 void RegisterFamily(FamilyDescriptor family) {
-    ProjectFamilies::Register(std::move(family));
+    FamilyMarks::Register(std::move(family));
 }
 
 clsEavesBeams* eavesBeamsOf(clsProject* project) {
-    return project ? sectionAs<clsEavesBeams>(project->Family(FamilyIndex)) : nullptr;
+    return FamilyMarks::of<clsEavesBeams>(project, FamilyIndex);
 }
 
 clsEavesBeams& eavesBeams(clsProject& project) {

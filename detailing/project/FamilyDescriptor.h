@@ -10,6 +10,7 @@
 // line left for another time, no records written).
 #include <functional>
 #include <memory>
+#include <optional>
 #include <QList>
 #include <QString>
 
@@ -35,6 +36,13 @@ struct FamilyDescriptor {
     // empty (or a null answer): the project keeps the section as read.
     std::function<std::unique_ptr<MarkFamily>()> MakeMarks;
 
+    // ---- start-up
+    // A catalogue of the family's own, loaded from the program's folder after
+    // the shared ones under its name in the program's log; empty: none. One
+    // that cannot be loaded throws CatalogueError, told with the others.
+    QString CatalogueName;
+    std::function<void(const QString& folder)> LoadCatalogue;
+
     // ---- the main window
     // Place in the View menu (0 first), its caption and the object name of the
     // window it opens; a family without a place has no View item.
@@ -43,6 +51,14 @@ struct FamilyDescriptor {
     QString WindowName;
     // Opens the family's entry window (the View item). Empty: the item is disabled.
     std::function<void()> OpenWindow;
+    // What the main window's background says under the family's product
+    // graphic, the quadrant of its View item.
+    QString GraphicHelpText;
+
+    // ---- the copy-mark dialog
+    // A mark of the family can be copied opposite hand: the dialog its window
+    // opens offers "Opposite Hand?".
+    bool CopiesOppositeHand = false;
 
     // ---- in-house order lines
     // The order selection's line types the family details, and how a line of
@@ -71,6 +87,26 @@ struct FamilyDescriptor {
     QString ReportCode;
     QString ReportCaption;
     std::function<void(const std::function<void(ReportMark&)>&)> ReportMarks;
+
+    // ---- the costing report's prices
+    // An item the price list prices: its reference, mark and type as the
+    // report passes them (a bar's type is "0"), its length in metres, and its
+    // string field n as the project's collections answer it.
+    struct PricedItem {
+        QString ref;
+        QString mark;
+        QString type;
+        double length_m = 0;
+        std::function<std::optional<QString>(int fieldNo)> field;
+    };
+    struct PriceHooks {
+        // Makes the price key of an item of one of the family's types from the
+        // key its reference gave; false, the key untouched, for any other type.
+        std::function<bool(QString& key, const PricedItem& item)> Key;
+        // The reference of the price list entry whose price is added to the
+        // item's, unscaled; empty for none.
+        std::function<QString(const PricedItem& item)> SurchargeRef;
+    } Prices;
 
     // ---- transfer files
     struct TransferHooks {

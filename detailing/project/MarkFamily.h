@@ -23,10 +23,10 @@ public:
     // Sum of weight times the mark's own quantity, in kg.
     virtual double Weight() = 0;
 
-    // Accessories answer with string field fieldNo (from 0) of the accessory of
-    // that mark and type; nullopt when there is none. Other families have none.
-    virtual std::optional<QString> AccessoryField_String(const QString& /*mark*/, const QString& /*accType*/,
-                                                         int /*fieldNo*/) const {
+    // String field fieldNo (from 0) of the item of that mark and type (the
+    // price list reads finishes so); nullopt when the family has none such.
+    virtual std::optional<QString> ItemField_String(const QString& /*mark*/, const QString& /*type*/,
+                                                    int /*fieldNo*/) const {
         return std::nullopt;
     }
 };

@@ -3,6 +3,7 @@
 #include "detailing/project/MarkFamily.h"
 
 #include <map>
+#include <set>
 #include <stdexcept>
 
 namespace {
@@ -10,18 +11,15 @@ namespace {
 struct Registry {
     std::map<int, FamilyDescriptor> families;
     ProjectFamilies::MakeSection assemblies;
+    // The project file's family sections, by index: they stay when a family
+    // goes, so a project made without it still writes its section back.
+    std::map<int, QString> fileSections;
 };
 
 Registry& registry() {
     static Registry r;
     return r;
 }
-
-// The sections a project file holds whichever families the program knows:
-// a project saved without one of them still writes its section back.
-const QString kFileSections[] = {QStringLiteral("Accessories"), QStringLiteral("EavesBeams"),
-                                 QStringLiteral("Torvanes"), QStringLiteral("Selvacs")};
-constexpr int kFileSectionCount = int(std::size(kFileSections));
 
 } // namespace
 
@@ -41,13 +39,27 @@ void RegisterAssemblies(MakeSection make) {
     registry().assemblies = std::move(make);
 }
 
+void RegisterFileSection(int index, const QString& name) {
+    if (index < 0 || name.isEmpty()) return;
+    registry().fileSections[index] = name;
+}
+
 void Clear() {
-    registry() = Registry{};
+    Registry& r = registry();
+    r.families.clear();
+    r.assemblies = nullptr;
 }
 
 const FamilyDescriptor* Find(int index) {
     const auto it = registry().families.find(index);
     return it == registry().families.end() ? nullptr : &it->second;
+}
+
+const FamilyDescriptor* FindByWindow(const QString& windowName) {
+    if (windowName.isEmpty()) return nullptr;
+    for (const auto& [index, family] : registry().families)
+        if (family.WindowName == windowName) return &family;
+    return nullptr;
 }
 
 QList<const FamilyDescriptor*> All() {
@@ -57,23 +69,20 @@ QList<const FamilyDescriptor*> All() {
     return all;
 }
 
-int FileSectionCount() {
-    return kFileSectionCount;
-}
-
 QString SectionName(int index) {
     if (const FamilyDescriptor* family = Find(index); family && !family->SectionName.isEmpty())
         return family->SectionName;
-    return index >= 0 && index < kFileSectionCount ? kFileSections[index] : QString();
+    const auto it = registry().fileSections.find(index);
+    return it == registry().fileSections.end() ? QString() : it->second;
 }
 
 QList<int> Indices() {
-    QList<int> indices;
-    for (int i = 0; i < kFileSectionCount; ++i)
-        indices.append(i);
+    std::set<int> indices;
+    for (const auto& [index, name] : registry().fileSections)
+        indices.insert(index);
     for (const auto& [index, family] : registry().families)
-        if (index >= kFileSectionCount) indices.append(index);
-    return indices;
+        indices.insert(index);
+    return QList<int>(indices.begin(), indices.end());
 }
 
 std::unique_ptr<MarkFamily> makeFamily(int index) {

@@ -8,26 +8,34 @@
 
 clsDetailing::clsDetailing(const QString& pathToApplicationINI, const QString& applicationName)
     : m_ini(pathToApplicationINI), m_section(applicationName) {
-    m_InHouseDataServices = readBoolean(QStringLiteral("InHouseDataServices"), QStringLiteral("False"));
+    m_InHouseDataServices = Option(QStringLiteral("InHouseDataServices"), QStringLiteral("False"));
 }
 
-bool clsDetailing::readBoolean(const QString& key, const QString& absent) const {
+bool clsDetailing::Option(const QString& key, const QString& absent) const {
     const QString text = m_ini.isEmpty() ? absent : ini::readString(m_ini, m_section, key, absent);
     return Common().MakeBoolean(text, false);
 }
 
-void clsDetailing::writeBoolean(const QString& key, bool value) {
+void clsDetailing::setOption(const QString& key, bool value) {
     if (!m_ini.isEmpty())
         ini::writeString(m_ini, m_section, key, value ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
-qint32 clsDetailing::readTab(const QString& key) const {
+qint32 clsDetailing::ChosenTab(const QString& key) const {
     const int absent = m_InHouseDataServices ? 2 : 1;
     return m_ini.isEmpty() ? absent : ini::readInt(m_ini, m_section, key, absent);
 }
 
-void clsDetailing::writeTab(const QString& key, qint32 value) {
+void clsDetailing::setChosenTab(const QString& key, qint32 value) {
     if (!m_ini.isEmpty()) ini::writeString(m_ini, m_section, key, QString::number(value));
+}
+
+QString clsDetailing::TextOption(const QString& key, const QString& absent) const {
+    return m_ini.isEmpty() ? absent : ini::readString(m_ini, m_section, key, absent);
+}
+
+void clsDetailing::setTextOption(const QString& key, const QString& value) {
+    if (!m_ini.isEmpty()) ini::writeString(m_ini, m_section, key, value);
 }
 
 void clsDetailing::setMdiParentMenus(bool value) {
@@ -40,17 +48,17 @@ void clsDetailing::setMenusAndToolbarEnabled(bool value) {
 }
 
 bool clsDetailing::Diagnostics() const {
-    return readBoolean(QStringLiteral("Diagnostics"), QStringLiteral("False"));
+    return Option(QStringLiteral("Diagnostics"), QStringLiteral("False"));
 }
 void clsDetailing::setDiagnostics(bool value) {
-    writeBoolean(QStringLiteral("Diagnostics"), value);
+    setOption(QStringLiteral("Diagnostics"), value);
 }
 
 bool clsDetailing::NewProjectDialogAtStart() const {
-    return readBoolean(QStringLiteral("NewProjectDialogAtStart"), QStringLiteral("True"));
+    return Option(QStringLiteral("NewProjectDialogAtStart"), QStringLiteral("True"));
 }
 void clsDetailing::setNewProjectDialogAtStart(bool value) {
-    writeBoolean(QStringLiteral("NewProjectDialogAtStart"), value);
+    setOption(QStringLiteral("NewProjectDialogAtStart"), value);
 }
 
 QString clsDetailing::PathToOrderDatabase() const {
@@ -67,48 +75,6 @@ QString clsDetailing::PathToOrderDatabase() const {
 
 // ShowProjectProperties opens a window: clsDetailing_widgets.cpp.
 
-QString clsDetailing::PathToAccessoryImages() const {
-    const QString absent = Common().AppPathWithSlash() + QStringLiteral("AccPics/");
-    return m_ini.isEmpty()
-               ? absent
-               : ini::readString(m_ini, m_section, QStringLiteral("PathToAccessoryImages"), absent);
-}
-void clsDetailing::setPathToAccessoryImages(const QString& value) {
-    if (!m_ini.isEmpty()) ini::writeString(m_ini, m_section, QStringLiteral("PathToAccessoryImages"), value);
-}
-
 bool clsDetailing::ShowReportDetails() {
     return DetailingWindows::current().ShowReportDetails();
-}
-
-qint32 clsDetailing::EavesBeam_ChosenTab() const {
-    return readTab(QStringLiteral("EavesBeam_ChosenTab"));
-}
-void clsDetailing::setEavesBeam_ChosenTab(qint32 value) {
-    writeTab(QStringLiteral("EavesBeam_ChosenTab"), value);
-}
-qint32 clsDetailing::Torvane_ChosenTab() const {
-    return readTab(QStringLiteral("Torvane_ChosenTab"));
-}
-void clsDetailing::setTorvane_ChosenTab(qint32 value) {
-    writeTab(QStringLiteral("Torvane_ChosenTab"), value);
-}
-qint32 clsDetailing::Selvac_ChosenTab() const {
-    return readTab(QStringLiteral("Selvac_ChosenTab"));
-}
-void clsDetailing::setSelvac_ChosenTab(qint32 value) {
-    writeTab(QStringLiteral("Selvac_ChosenTab"), value);
-}
-qint32 clsDetailing::Accessories_ChosenTab() const {
-    return readTab(QStringLiteral("Accessories_ChosenTab"));
-}
-void clsDetailing::setAccessories_ChosenTab(qint32 value) {
-    writeTab(QStringLiteral("Accessories_ChosenTab"), value);
-}
-
-bool clsDetailing::Selvac_AbsoluteDimensionEntry() const {
-    return readBoolean(QStringLiteral("Selvac_AbsoluteDimensionEntry"), QStringLiteral("True"));
-}
-void clsDetailing::setSelvac_AbsoluteDimensionEntry(bool value) {
-    writeBoolean(QStringLiteral("Selvac_AbsoluteDimensionEntry"), value);
 }

@@ -20,8 +20,6 @@ public:
     bool NewProjectDialogAtStart() const;
     void setNewProjectDialogAtStart(bool value);
     void ShowProjectProperties(bool newProjectDialog);
-    QString PathToAccessoryImages() const;
-    void setPathToAccessoryImages(const QString& value);
     // In in-house mode: the order database: the setting "OrderDatabase", else
     // "Orders.db" in the user's folder of the program (or, while that has
     // none, one beside the program).
@@ -36,26 +34,23 @@ public:
     QStringList SelectedPhases() const { return m_SelectedPhases; }
     void setSelectedPhases(const QStringList& value) { m_SelectedPhases = value; }
     bool InHouseDataServices() const { return m_InHouseDataServices; }
-    qint32 EavesBeam_ChosenTab() const;
-    void setEavesBeam_ChosenTab(qint32 value);
-    qint32 Torvane_ChosenTab() const;
-    void setTorvane_ChosenTab(qint32 value);
-    qint32 Selvac_ChosenTab() const;
-    void setSelvac_ChosenTab(qint32 value);
-    qint32 Accessories_ChosenTab() const;
-    void setAccessories_ChosenTab(qint32 value);
-    bool Selvac_AbsoluteDimensionEntry() const;
-    void setSelvac_AbsoluteDimensionEntry(bool value);
+
+    // A family's own options, under the keys its folder gives them
+    // (SelvacOptions and the like), read on every get and written on every let.
+    // The tab its entry window opens on; absent: 2 in in-house mode, else 1.
+    qint32 ChosenTab(const QString& key) const;
+    void setChosenTab(const QString& key, qint32 value);
+    // A yes/no option; absent is the text an absent key reads as ("True").
+    bool Option(const QString& key, const QString& absent) const;
+    void setOption(const QString& key, bool value);
+    // A text option, as stored; absent: absent.
+    QString TextOption(const QString& key, const QString& absent) const;
+    void setTextOption(const QString& key, const QString& value);
 
     QString PathToApplicationINI() const { return m_ini; }
     QString ApplicationName() const { return m_section; }
 
 private:
-    bool readBoolean(const QString& key, const QString& absent) const;
-    void writeBoolean(const QString& key, bool value);
-    qint32 readTab(const QString& key) const;
-    void writeTab(const QString& key, qint32 value);
-
     QString m_ini;
     QString m_section;
     bool m_InHouseDataServices = false;

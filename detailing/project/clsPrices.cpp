@@ -2,65 +2,15 @@
 
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
+#include "detailing/project/ProjectFamilies.h"
 #include "framework/clsCommon.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbError.h"
 #include "platform/vb/Win1252.h"
 
 #include <cmath>
-#include <limits>
+#include <functional>
 #include <QFile>
-
-namespace {
-
-struct Band {
-    double from;
-    double to;
-    const char* suffix;
-};
-
-// Lengths in metres; both limits belong to the band.
-constexpr double kBelow = -std::numeric_limits<double>::infinity();
-const Band kLongBands[] = {
-    {kBelow, 1.401, "_1"}, {1.401, 1.55, "_2"},  {1.551, 1.7, "_3"},  {1.701, 1.85, "_4"},
-    {1.851, 2.0, "_5"},    {2.001, 2.15, "_6"},  {2.151, 2.3, "_7"},  {2.301, 2.45, "_8"},
-    {2.451, 2.6, "_9"},    {2.601, 2.75, "_10"}, {2.751, 2.9, "_11"}, {2.901, 3.05, "_12"},
-    {3.051, 3.2, "_13"},   {3.201, 3.5, "_14"},
-};
-const Band kTieBands[] = {
-    {kBelow, 1.401, "_1"}, {1.401, 1.55, "_2"}, {1.551, 1.7, "_3"}, {1.701, 1.85, "_4"},
-    {1.851, 2.0, "_5"},    {2.001, 2.15, "_6"}, {2.151, 2.3, "_7"}, {2.301, 2.5, "_8"},
-};
-const Band kEavesCleatBands[] = {
-    {0.136, 0.15, "_1"}, {0.151, 0.18, "_2"}, {0.181, 0.21, "_3"}, {0.211, 0.24, "_4"}, {0.241, 0.272, "_5"},
-};
-const Band kCleatBands[] = {
-    {0.13, 0.21, "_1"}, {0.211, 0.269, "_2"}, {0.27, 0.335, "_3"}, {0.336, 0.39, "_4"}, {0.391, 0.45, "_5"},
-};
-
-// The suffix of the first `count` bands that holds the length; nullopt in none.
-template <size_t N> std::optional<QString> suffixOf(const Band (&bands)[N], double length, size_t count = N) {
-    for (size_t i = 0; i < count && i < N; ++i) {
-        const Band& b = bands[i];
-        const bool inBand = b.from == kBelow ? length < b.to : (length >= b.from && length <= b.to);
-        if (inBand) return QString::fromLatin1(b.suffix);
-    }
-    return std::nullopt;
-}
-
-template <size_t N>
-void appendBand(QString& key, const QString& stem, const Band (&bands)[N], double length, size_t count = N) {
-    if (const std::optional<QString> suffix = suffixOf(bands, length, count)) key = stem + *suffix;
-}
-
-QString finishLetter(const std::optional<QString>& finish) {
-    if (!finish) return QString();
-    if (*finish == QLatin1String("Primer Paint")) return QStringLiteral("P");
-    if (*finish == QLatin1String("Galvanised")) return QStringLiteral("G");
-    return QString();
-}
-
-} // namespace
 
 clsPrices::clsPrices() {
     const QString path = PriceFilePath();
@@ -168,19 +118,22 @@ clsPrices clsPrices::Clone() const {
     return copy;
 }
 
-std::optional<QString> clsPrices::accessoryField(const QString& mark, const QString& accType,
-                                                 int fieldNo) const {
-    if (m_lookup) return m_lookup(mark, accType, fieldNo);
-    return Project().AccessoryField_String(mark, accType, fieldNo);
+std::optional<QString> clsPrices::itemField(const QString& mark, const QString& type, int fieldNo) const {
+    if (m_lookup) return m_lookup(mark, type, fieldNo);
+    return Project().ItemField_String(mark, type, fieldNo);
 }
+
+namespace {
+FamilyDescriptor::PricedItem pricedItem(const QString& ref, const QString& mark, const QString& type,
+                                        double length_m, std::function<std::optional<QString>(int)> field) {
+    return {.ref = ref, .mark = mark, .type = type, .length_m = length_m, .field = std::move(field)};
+}
+} // namespace
 
 QString clsPrices::PriceKey(const QString& strRef, const QString& strMark, const QString& strAccType,
                             double dblLength_m) const {
     QString key = strRef;
-    const QString p2 = strRef.left(2), p3 = strRef.left(3), p4 = strRef.left(4);
-    const QString type = strAccType.trimmed();
-    const double length = dblLength_m;
-
+    const QString p2 = strRef.left(2), p3 = strRef.left(3);
     if (p2 == QLatin1String("AT"))
         key = QStringLiteral("AT");
     else if (p2 == QLatin1String("SM"))
@@ -188,28 +141,11 @@ QString clsPrices::PriceKey(const QString& strRef, const QString& strMark, const
     else if (p3 == QLatin1String("RNA"))
         key = QStringLiteral("RNA");
 
-    if (type == QLatin1String("Grapnel Ties")) {
-        appendBand(key, p2, kLongBands, length, 5);
-    } else if (type == QLatin1String("Angle Strut System (Tiled)")) {
-        if (p2 == QLatin1String("SX") || p2 == QLatin1String("SW") || p2 == QLatin1String("SY"))
-            appendBand(key, p2, kLongBands, length, 7);
-        if (p4 == QLatin1String("TRSP")) appendBand(key, key, kLongBands, length, 14);
-    } else if (type == QLatin1String("Tubular Ties")) {
-        if (p3 == QLatin1String("TSA") || p3 == QLatin1String("TSB") || p3 == QLatin1String("TSC") ||
-            p3 == QLatin1String("TSD"))
-            appendBand(key, p3, kTieBands, length);
-        if (p4 == QLatin1String("TS14")) appendBand(key, p4, kTieBands, length);
-    } else if (type == QLatin1String("Screwed Rod Ties")) {
-        appendBand(key, p2, kLongBands, length, 7);
-    } else if (type == QLatin1String("Eaves Beam Cleats")) {
-        key = key.left(6) + finishLetter(accessoryField(strMark, strAccType, 1));
-        appendBand(key, key, kEavesCleatBands, length + 0.022);
-    } else if (type == QLatin1String("Selvac Cleats") || type == QLatin1String("Purlin/Rail Cleats") ||
-               type == QLatin1String("MS 120x")) {
-        const bool endsWithX = key.endsWith('X');
-        key += finishLetter(accessoryField(strMark, strAccType, 3));
-        if (endsWithX) appendBand(key, key, kCleatBands, length);
-    }
+    // At most one family's rules apply: that of the item's type.
+    const FamilyDescriptor::PricedItem item = pricedItem(
+        strRef, strMark, strAccType, dblLength_m, [&](int n) { return itemField(strMark, strAccType, n); });
+    for (const FamilyDescriptor* family : ProjectFamilies::All())
+        if (family->Prices.Key && family->Prices.Key(key, item)) break;
     return key;
 }
 
@@ -218,17 +154,19 @@ vb::Currency clsPrices::PriceByRef(const QString& strRef, const QString& strMark
     const QString key = PriceKey(strRef, strMark, strAccType, dblLength_m);
 
     vb::Currency surcharge;
-    if (strAccType.trimmed() == QLatin1String("G140/150")) {
-        const std::optional<QString> end0 = accessoryField(strMark, strAccType, 0);
-        const std::optional<QString> end1 = accessoryField(strMark, strAccType, 1);
-        if (end0 && end1 && (*end0 != QLatin1String("None") || *end1 != QLatin1String("None"))) {
-            for (const clsPrice& price : m_Prices) {
-                if (price.Ref().trimmed() == QLatin1String("X_ASSEMBLY")) {
-                    surcharge = price.Price();
-                    break;
-                }
+    const FamilyDescriptor::PricedItem item = pricedItem(
+        strRef, strMark, strAccType, dblLength_m, [&](int n) { return itemField(strMark, strAccType, n); });
+    for (const FamilyDescriptor* family : ProjectFamilies::All()) {
+        const QString surchargeRef =
+            family->Prices.SurchargeRef ? family->Prices.SurchargeRef(item) : QString();
+        if (surchargeRef.isEmpty()) continue;
+        for (const clsPrice& price : m_Prices) {
+            if (price.Ref().trimmed() == surchargeRef) {
+                surcharge = price.Price();
+                break;
             }
         }
+        break;
     }
 
     for (const clsPrice& price : m_Prices) {

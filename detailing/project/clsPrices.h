@@ -1,8 +1,10 @@
 #pragma once
 // The unit prices of the costing report, read from "PRICE.DAT": fixed records of
 // 61 bytes (reference 12, description 40, price 6, unit 1, line end 2), the first
-// a header. PriceByRef turns an item's reference, accessory type and length into
-// a price key and prices it, or answers -1 when the item is not priced.
+// a header. PriceByRef turns an item's reference, type and length into a price
+// key and prices it, or answers -1 when the item is not priced. The keys of a
+// type, and any surcharge, are the rules of the family the type is of
+// (FamilyDescriptor::Prices).
 #include "detailing/project/clsPrice.h"
 #include "framework/KeyedCollection.h"
 
@@ -12,10 +14,10 @@
 
 class clsPrices {
 public:
-    // String field fieldNo (from 0) of the project's accessory with that mark and
+    // String field fieldNo (from 0) of the project's item with that mark and
     // type; nullopt when there is none.
-    using AccessoryLookup =
-        std::function<std::optional<QString>(const QString& mark, const QString& accType, int fieldNo)>;
+    using FieldLookup =
+        std::function<std::optional<QString>(const QString& mark, const QString& type, int fieldNo)>;
 
     static constexpr int RecordLength = 61;
     // The reference, description, price and unit fields, without the line end.
@@ -80,19 +82,19 @@ public:
     // when there are none.
     void ReportBadRecords() const;
 
-    // Where the finish and end fields of accessories come from; the current
-    // project's accessories unless set.
-    void setAccessoryLookup(AccessoryLookup lookup) { m_lookup = std::move(lookup); }
+    // Where the items' fields (finishes, ends) come from; the current
+    // project's collections unless set.
+    void setFieldLookup(FieldLookup lookup) { m_lookup = std::move(lookup); }
 
 private:
     struct Empty {};
     explicit clsPrices(Empty) {}
     void load(const QString& path);
-    std::optional<QString> accessoryField(const QString& mark, const QString& accType, int fieldNo) const;
+    std::optional<QString> itemField(const QString& mark, const QString& type, int fieldNo) const;
 
     KeyedCollection<clsPrice> m_Prices;
     QString m_HeaderText;
     QString m_path;
     QStringList m_BadRecords;
-    AccessoryLookup m_lookup;
+    FieldLookup m_lookup;
 };

@@ -211,10 +211,9 @@ void clsProject::setIsPhased(bool value) {
         windows.SwitchPhased(slot.index, value);
 }
 
-std::optional<QString> clsProject::AccessoryField_String(const QString& mark, const QString& accType,
-                                                         int fieldNo) const {
+std::optional<QString> clsProject::ItemField_String(const QString& mark, const QString& type,
+                                                    int fieldNo) const {
     for (const Slot& slot : m_families)
-        if (std::optional<QString> field = slot.marks->AccessoryField_String(mark, accType, fieldNo))
-            return field;
+        if (std::optional<QString> field = slot.marks->ItemField_String(mark, type, fieldNo)) return field;
     return std::nullopt;
 }

@@ -80,10 +80,9 @@ public:
     bool IsPhased() const { return m_IsPhased; }
     void setIsPhased(bool value);
 
-    // String field fieldNo (from 0) of the accessory with that mark and type,
-    // from the first collection that knows one; nullopt when there is none.
-    std::optional<QString> AccessoryField_String(const QString& mark, const QString& accType,
-                                                 int fieldNo) const;
+    // String field fieldNo (from 0) of the item with that mark and type, from
+    // the first collection that knows one; nullopt when there is none.
+    std::optional<QString> ItemField_String(const QString& mark, const QString& type, int fieldNo) const;
 
 private:
     quint64 m_serial = 0;

@@ -6,6 +6,7 @@
 #include "detailing/project/clsDetailing.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSVSection.h"
+#include "detailing/selvac/SelvacOptions.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/Sections.h"
@@ -16,12 +17,12 @@ template class EntrySpanBuffer<SVEntry, clsSVSection, clsSelvacs>;
 
 SVEntry::SVEntry(clsDetailing& options, QObject* parent)
     : Base(NewMark(), parent), m_options(options),
-      m_absoluteDimensionEntry(options.Selvac_AbsoluteDimensionEntry()) {}
+      m_absoluteDimensionEntry(SelvacOptions::AbsoluteDimensionEntry(options)) {}
 
 SVEntry::~SVEntry() = default;
 
 qint32 SVEntry::ChosenTab() const {
-    return m_options.Selvac_ChosenTab();
+    return SelvacOptions::ChosenTab(m_options);
 }
 
 bool SVEntry::InHouse() const {

@@ -9,6 +9,7 @@
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSVHole.h"
 #include "detailing/selvac/clsSVSection.h"
+#include "detailing/selvac/SelvacOptions.h"
 #include "detailing/selvac/SVEntry.h"
 #include "framework/clsCommon.h"
 #include "platform/prompts/Prompts.h"
@@ -133,9 +134,9 @@ bool SVEntry::CopyMark_OK(const QString& from, const QString& to, bool oppositeH
         setLoadedAssembly(copy->assembly());
         const qint32 tab = ChosenTab();
         // The checks judge it as a mark of the Details tab.
-        m_options.setSelvac_ChosenTab(tabDetails);
+        SelvacOptions::setChosenTab(m_options, tabDetails);
         passed = Valid_Section();
-        m_options.setSelvac_ChosenTab(tab);
+        SelvacOptions::setChosenTab(m_options, tab);
         m_buffer = std::move(edited);
         m_AssemblyQty = wasAssemblyQty;
         setLoadedAssembly(wasLoadedAssembly);

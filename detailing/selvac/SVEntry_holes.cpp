@@ -3,6 +3,7 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/selvac/clsSVSection.h"
+#include "detailing/selvac/SelvacOptions.h"
 #include "detailing/selvac/SVEntry.h"
 #include "detailing/selvac/SVHoleDistances.h"
 #include "platform/catalogue/SelvacSectionRecord.h"
@@ -111,13 +112,13 @@ void SVEntry::Crimpends_Accepted() {
 // ---- hole distances
 
 void SVEntry::AbsoluteDimensionOptionButton_Click() {
-    m_options.setSelvac_AbsoluteDimensionEntry(true);
+    SelvacOptions::setAbsoluteDimensionEntry(m_options, true);
     m_absoluteDimensionEntry = true;
     Q_EMIT holeGridFill();
 }
 
 void SVEntry::ChainedDimensionOptionButton_Click() {
-    m_options.setSelvac_AbsoluteDimensionEntry(false);
+    SelvacOptions::setAbsoluteDimensionEntry(m_options, false);
     m_absoluteDimensionEntry = false;
     Q_EMIT holeGridFill();
 }

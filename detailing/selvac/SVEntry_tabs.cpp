@@ -5,13 +5,14 @@
 #include "detailing/project/OpenProject.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSVSection.h"
+#include "detailing/selvac/SelvacOptions.h"
 #include "detailing/selvac/SVEntry.h"
 #include "platform/prompts/Prompts.h"
 
 // ---- tabs
 
 void SVEntry::setChosenTab(qint32 tab) {
-    m_options.setSelvac_ChosenTab(tab);
+    SelvacOptions::setChosenTab(m_options, tab);
 }
 
 void SVEntry::setBuffer_Section(std::unique_ptr<clsSVSection> mark) {

@@ -2,12 +2,13 @@
 
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
-#include "detailing/project/ProjectFamilies.h"
+#include "detailing/project/FamilyMarks.h"
 #include "detailing/project/ReportMark.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/SelvacReport.h"
 #include "detailing/selvac/SelvacTransfer.h"
+#include "platform/catalogue/Catalogues.h"
 
 namespace SelvacProject {
 
@@ -16,20 +17,20 @@ FamilyDescriptor Descriptor() {
     family.Name = QStringLiteral("Selvac");
     family.Index = FamilyIndex;
     family.SectionName = QStringLiteral("Selvacs");
-    family.MakeMarks = [] { return std::make_unique<clsSelvacs>(); };
+    family.CatalogueName = QStringLiteral("SelvacValidator");
+    family.LoadCatalogue = &Catalogues::loadSelvacValidator;
     family.ViewItem = 1;
     family.ViewCaption = QStringLiteral("Selva&c Entry...");
     family.WindowName = QStringLiteral("frmSVEntry");
+    family.GraphicHelpText = QStringLiteral("Click the Selvac graphic to view the Selvac entry screen");
+    family.CopiesOppositeHand = true;
     family.OrderLineTypes = {1};
     family.OrderLineText = QStringLiteral("a line of Selvac bars");
     family.DetailedReportName = QStringLiteral("repDetailing_SV");
     family.DetailedReport = [](PrintControl& control) { SelvacReport::repDetailing_SV(control); };
     family.ReportCode = QStringLiteral("SV");
     family.ReportCaption = QStringLiteral("Selvac");
-    family.ReportMarks = [](const ReportMarkVisitor& visit) {
-        visitReportMarks(selvacsOf(&Project()), visit,
-                         [](const clsSVSection& bar) { return reportMark(bar); });
-    };
+    FamilyMarks::setMarks<clsSelvacs>(family, [](const clsSVSection& bar) { return reportMark(bar); });
     family.Transfer = SelvacTransfer::Hooks();
     return family;
 }
@@ -39,12 +40,12 @@ void RegisterFamily() {
 }
 
 void RegisterFamily(FamilyDescriptor family) {
-    ProjectFamilies::Register(std::move(family));
+    FamilyMarks::Register(std::move(family));
     ProjectFamilies::RegisterAssemblies([] { return std::make_unique<Assemblies>(); });
 }
 
 clsSelvacs* selvacsOf(clsProject* project) {
-    return project ? sectionAs<clsSelvacs>(project->Family(FamilyIndex)) : nullptr;
+    return FamilyMarks::of<clsSelvacs>(project, FamilyIndex);
 }
 
 Assemblies* assembliesOf(clsProject* project) {

@@ -3,6 +3,7 @@
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/OpenProject.h"
 #include "detailing/selvac/frmCEEntry.h"
+#include "detailing/selvac/SelvacOptions.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "platform/controls/RQ2Label.h"
 #include "platform/controls/RQ2OptionButton.h"
@@ -50,7 +51,7 @@ void frmSVEntry::beforeFirstShow() {
 }
 
 void frmSVEntry::afterFirstShow() {
-    switch (Detailing().Selvac_ChosenTab()) {
+    switch (SelvacOptions::ChosenTab(Detailing())) {
     case SVEntry::tabDetails:
         (cboAssembly->isEnabled() ? static_cast<QWidget*>(cboAssembly) : cboArray[1])
             ->setFocus(Qt::OtherFocusReason);
@@ -346,9 +347,9 @@ void frmSVEntry::Form_Load() {
     cboArray[5]->AddItems({QStringLiteral("Mid span"), QStringLiteral("1/3 pts"), QStringLiteral("1/4 pts")});
 
     // The first tab: the stored one, else by the mode.
-    qint32 t = Detailing().Selvac_ChosenTab();
+    qint32 t = SelvacOptions::ChosenTab(Detailing());
     if (t != 1 && t != 2) t = inHouse ? 2 : 1;
-    Detailing().setSelvac_ChosenTab(0);
+    SelvacOptions::setChosenTab(Detailing(), 0);
     e.tabArray_Click(t);
     e.setDisplayDatum(0);
 

@@ -7,6 +7,7 @@
 #include "detailing/project/clsDetailing.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/clsTVSection.h"
+#include "detailing/torvane/TorvaneOptions.h"
 #include "detailing/torvane/TorvaneProject.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/Sections.h"
@@ -16,7 +17,7 @@ template class EntryBuffer<SecEntry, clsTVSection, clsTorvanes>;
 template class EntrySpanBuffer<SecEntry, clsTVSection, clsTorvanes>;
 
 SecEntry::SecEntry(clsDetailing& options, QObject* parent)
-    : Base(NewMark(), parent), m_options(options), m_chosenTab(options.Torvane_ChosenTab()) {}
+    : Base(NewMark(), parent), m_options(options), m_chosenTab(TorvaneOptions::ChosenTab(options)) {}
 
 SecEntry::~SecEntry() = default;
 
@@ -27,7 +28,7 @@ bool SecEntry::InHouse() const {
 void SecEntry::setChosenTab(qint32 tab) {
     // Kept here and written through: the option outlives the window.
     m_chosenTab = tab;
-    m_options.setTorvane_ChosenTab(tab);
+    TorvaneOptions::setChosenTab(m_options, tab);
 }
 
 // ---- the buffer

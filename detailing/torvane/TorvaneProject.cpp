@@ -2,7 +2,7 @@
 
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
-#include "detailing/project/ProjectFamilies.h"
+#include "detailing/project/FamilyMarks.h"
 #include "detailing/project/ReportMark.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/TorvaneReport.h"
@@ -15,20 +15,17 @@ FamilyDescriptor Descriptor() {
     family.Name = QStringLiteral("Torvane");
     family.Index = FamilyIndex;
     family.SectionName = QStringLiteral("Torvanes");
-    family.MakeMarks = [] { return std::make_unique<clsTorvanes>(); };
     family.ViewItem = 0;
     family.ViewCaption = QStringLiteral("&Torvane Entry...");
     family.WindowName = QStringLiteral("frmSecEntry");
+    family.GraphicHelpText = QStringLiteral("Click the Torvane graphic to view the Torvane entry screen");
     family.OrderLineTypes = {0};
     family.OrderLineText = QStringLiteral("a line of Torvane bars");
     family.DetailedReportName = QStringLiteral("repDetailing_TV");
     family.DetailedReport = [](PrintControl& control) { TorvaneReport::repDetailing_TV(control); };
     family.ReportCode = QStringLiteral("TV");
     family.ReportCaption = QStringLiteral("Torvane");
-    family.ReportMarks = [](const ReportMarkVisitor& visit) {
-        visitReportMarks(torvanesOf(&Project()), visit,
-                         [](const clsTVSection& bar) { return reportMark(bar); });
-    };
+    FamilyMarks::setMarks<clsTorvanes>(family, [](const clsTVSection& bar) { return reportMark(bar); });
     family.Transfer = TorvaneTransfer::Hooks();
     return family;
 }
@@ -38,11 +35,11 @@ void RegisterFamily() {
 }
 
 void RegisterFamily(FamilyDescriptor family) {
-    ProjectFamilies::Register(std::move(family));
+    FamilyMarks::Register(std::move(family));
 }
 
 clsTorvanes* torvanesOf(clsProject* project) {
-    return project ? sectionAs<clsTorvanes>(project->Family(FamilyIndex)) : nullptr;
+    return FamilyMarks::of<clsTorvanes>(project, FamilyIndex);
 }
 
 clsTorvanes& torvanes(clsProject& project) {

@@ -2,6 +2,7 @@
 // reference list open over a double cleat's row, and the text editor over a
 // row's Dim X.
 #include "detailing/accessory/AccEntryGrids.h"
+#include "detailing/accessory/AccessoryOptions.h"
 #include "detailing/accessory/AccessoryProject.h"
 #include "detailing/accessory/clsAccessories.h"
 #include "detailing/accessory/clsAccessory.h"
@@ -26,7 +27,7 @@ mdiMain* mainWithCleats() {
     haldor.SetProgramPaths(basDetailing::ProgramName());
     SetDetailing(
         std::make_unique<clsDetailing>(haldor.PathToApplicationINI(), basDetailing::ApplicationTitle()));
-    Detailing().setAccessories_ChosenTab(2);
+    AccessoryOptions::setChosenTab(Detailing(), 2);
     Catalogues::loadSections(Common().AppPathWithSlash());
     basDetailing::RegisterFamilies();
     auto* window = new mdiMain;

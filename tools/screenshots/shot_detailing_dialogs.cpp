@@ -1,5 +1,6 @@
 // The detailing program's small dialogs: project properties (both variants),
 // quantity by phase and copy mark, each over a phased project with marks.
+#include "detailing/app/ProgramWiring.h"
 #include "detailing/dialogs/frmCopyMark.h"
 #include "detailing/dialogs/frmProjProp.h"
 #include "detailing/dialogs/frmQtyEntry.h"
@@ -8,7 +9,6 @@
 #include "detailing/project/clsProject.h"
 #include "detailing/project/CopyMarkOwner.h"
 #include "detailing/project/QtyEntryOwner.h"
-#include "detailing/selvac/SelvacProject.h"
 #include "framework/clsHaldor.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
@@ -30,7 +30,7 @@ void phasedProject() {
     haldor.setClientTel(QStringLiteral("01632 960123"));
     haldor.setClientFax(QStringLiteral("01632 960124"));
     SetDetailing(std::make_unique<clsDetailing>(haldor.PathToApplicationINI()));
-    SelvacProject::RegisterFamily();
+    basDetailing::RegisterFamilyModels();
     auto project = std::make_unique<clsProject>();
     project->setProjectName(QStringLiteral("Warehouse Extension"));
     project->setContractNo(QStringLiteral("C-24-0117"));

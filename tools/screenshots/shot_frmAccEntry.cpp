@@ -1,6 +1,7 @@
 // The accessory entry window inside the main window, on a phased project
 // with eaves struts and apex ties: the Details tab on the first strut, the
 // Selected tab, and the apex ties' details.
+#include "detailing/accessory/AccessoryOptions.h"
 #include "detailing/accessory/AccessoryProject.h"
 #include "detailing/accessory/clsAccessories.h"
 #include "detailing/accessory/clsAccessory.h"
@@ -29,7 +30,7 @@ mdiMain* mainWithAccessories() {
     haldor.SetProgramPaths(basDetailing::ProgramName());
     SetDetailing(
         std::make_unique<clsDetailing>(haldor.PathToApplicationINI(), basDetailing::ApplicationTitle()));
-    Detailing().setAccessories_ChosenTab(1);
+    AccessoryOptions::setChosenTab(Detailing(), 1);
     Catalogues::loadSections(Common().AppPathWithSlash());
     basDetailing::RegisterFamilies();
     auto* window = new mdiMain;

@@ -1,9 +1,9 @@
 // The crimpend & notch dialog over a bar on a lipped section of the shipped
 // catalogue, formed in at the left end with standard notches.
+#include "detailing/app/ProgramWiring.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/selvac/frmCEEntry.h"
-#include "detailing/selvac/SelvacProject.h"
 #include "detailing/selvac/SVEntry.h"
 #include "framework/clsHaldor.h"
 #include "platform/catalogue/Catalogues.h"
@@ -22,7 +22,7 @@ static const ScreenshotRegistry::Entry ceEntry(QStringLiteral("frmCEEntry"), QSi
     haldor.SetProgramPaths(QStringLiteral("Detailing"));
     static std::unique_ptr<clsDetailing> options =
         std::make_unique<clsDetailing>(haldor.PathToApplicationINI());
-    SelvacProject::RegisterFamily();
+    basDetailing::RegisterFamilyModels();
     SetNewProject();
     static std::unique_ptr<SVEntry> entry;
     entry = std::make_unique<SVEntry>(*options);

@@ -5,6 +5,7 @@
 #include "detailing/app/mdiMain.h"
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/clsEBSection.h"
+#include "detailing/eavesbeam/EavesBeamOptions.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/eavesbeam/frmEBEntry.h"
 #include "detailing/project/basGlobals.h"
@@ -26,7 +27,7 @@ mdiMain* mainWithBeams() {
     haldor.SetProgramPaths(basDetailing::ProgramName());
     SetDetailing(
         std::make_unique<clsDetailing>(haldor.PathToApplicationINI(), basDetailing::ApplicationTitle()));
-    Detailing().setEavesBeam_ChosenTab(1);
+    EavesBeamOptions::setChosenTab(Detailing(), 1);
     Catalogues::loadSections(Common().AppPathWithSlash());
     Catalogues::loadHoleTypes(Common().AppPathWithSlash());
     basDetailing::RegisterFamilies();

@@ -3,6 +3,7 @@
 // revision, section and angle, and the Selected tab in the order layout.
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
+#include "detailing/eavesbeam/EavesBeamOptions.h"
 #include "detailing/eavesbeam/frmEBEntry.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
@@ -84,7 +85,7 @@ mdiMain* mainInHouse(int tab) {
         file.write(before);
         file.close();
     }
-    Detailing().setEavesBeam_ChosenTab(tab);
+    EavesBeamOptions::setChosenTab(Detailing(), tab);
     Catalogues::loadSections(Common().AppPathWithSlash());
     Catalogues::loadHoleTypes(Common().AppPathWithSlash());
     basDetailing::RegisterFamilies();

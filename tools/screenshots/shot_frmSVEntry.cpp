@@ -9,6 +9,7 @@
 #include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/frmSVEntry.h"
+#include "detailing/selvac/SelvacOptions.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
@@ -22,7 +23,7 @@
 namespace {
 mdiMain* mainWithBars() {
     auto* window = shots::detailingMain(QStringLiteral("Warehouse Extension"), QStringLiteral("Phase 1"));
-    Detailing().setSelvac_ChosenTab(1);
+    SelvacOptions::setChosenTab(Detailing(), 1);
     clsSelvacs& bars = SelvacProject::selvacs();
     const auto add = [&](const char* mark, const char* section, qint16 span, qint32 d1, qint32 d2,
                          qint32 d3) {

@@ -9,6 +9,7 @@
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/frmSecEntry.h"
+#include "detailing/torvane/TorvaneOptions.h"
 #include "detailing/torvane/TorvaneProject.h"
 #include "detailing/torvane/TVHoleGenerators.h"
 #include "framework/clsCommon.h"
@@ -22,7 +23,7 @@
 namespace {
 mdiMain* mainWithTorvanes() {
     auto* window = shots::detailingMain(QStringLiteral("Warehouse Extension"), QStringLiteral("Phase 1"));
-    Detailing().setTorvane_ChosenTab(1);
+    TorvaneOptions::setChosenTab(Detailing(), 1);
     clsProject& p = Project();
     clsTorvanes& bars = TorvaneProject::torvanes(p);
     const auto add = [&](const char* mark, const char* section, int span, int overhang,
@@ -84,7 +85,7 @@ static const ScreenshotRegistry::Entry empty(
     QStringLiteral("frmSecEntry_empty"), QSize(1100, 780),
     [] {
         auto* window = shots::detailingMain(QStringLiteral("Warehouse Extension"), QStringLiteral("Phase 1"));
-        Detailing().setTorvane_ChosenTab(1);
+        TorvaneOptions::setChosenTab(Detailing(), 1);
         return window;
     },
     [](QWidget*) { frmSecEntry::Entry(); });

@@ -1,5 +1,6 @@
 // The report details dialog and report pages in the preview window, over a
 // phased project with Selvac bars on the shipped catalogues.
+#include "detailing/app/ProgramWiring.h"
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/project/basGlobals.h"
@@ -37,11 +38,10 @@ void reportProject(bool phased) {
     SetDetailing(std::make_unique<clsDetailing>(haldor.PathToApplicationINI()));
     Catalogues::loadSections(Common().AppPathWithSlash());
     Catalogues::loadHoleTypes(Common().AppPathWithSlash());
+    basDetailing::RegisterFamilyModels();
     auto project = std::make_unique<clsProject>();
     project->setProjectName(QStringLiteral("Warehouse Extension"));
     project->setContractNo(QStringLiteral("C-24-0117"));
-    project->setFamily(SelvacProject::FamilyIndex, std::make_unique<clsSelvacs>());
-    project->setAssemblies(std::make_unique<Assemblies>());
     SetProject(std::move(project));
     clsProject& p = Project();
     p.setIsPhased(phased);
@@ -91,8 +91,6 @@ frmPreview* detailedPreview(const QString& report) {
 // after their export.
 void beamProject() {
     reportProject(false);
-    Project().setFamily(TorvaneProject::FamilyIndex, std::make_unique<clsTorvanes>());
-    Project().setFamily(EavesBeamProject::FamilyIndex, std::make_unique<clsEavesBeams>());
     clsTorvanes::NewBar t;
     t.mark = QStringLiteral("P12");
     t.SecRef = QStringLiteral("Z175/16");

@@ -7,6 +7,7 @@
 #include "AccessoryTestSupport.h"
 #include "detailing/accessory/AccDetailsPanel.h"
 #include "detailing/accessory/AccEntry.h"
+#include "detailing/accessory/AccessoryOptions.h"
 #include "detailing/accessory/AccessoryProject.h"
 #include "detailing/accessory/clsAccessories.h"
 #include "detailing/accessory/clsAccessory.h"
@@ -65,7 +66,7 @@ protected:
     // The window opens on the type with its kept tab.
     void open(AccessoryType type = AccessoryType::AngleCleats, qint32 tab = 1) {
         e().setOpeningType(type);
-        options->setAccessories_ChosenTab(tab);
+        AccessoryOptions::setChosenTab(*options, tab);
         e().OpenOnChosenTab();
         prompts.clear();
         focus.clear();

@@ -2,6 +2,7 @@
 // check and accepting.
 #include "../entry/OrderDatabaseCheck.h"
 #include "AccEntrySession.h"
+#include "detailing/accessory/AccessoryOptions.h"
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
 #include "framework/Clock.h"
@@ -49,7 +50,7 @@ TEST_F(Session, TheWindowOpensOnTheKeptTabOrTheModesOwn) {
         makeEntry(c.inHouse, c.key ? QByteArray(c.key) : QByteArray());
         e().OpenOnChosenTab();
         EXPECT_EQ(e().ChosenTab(), c.tab);
-        EXPECT_EQ(options->Accessories_ChosenTab(), c.tab);
+        EXPECT_EQ(AccessoryOptions::ChosenTab(*options), c.tab);
     }
 }
 

@@ -279,10 +279,10 @@ TEST_F(AccessoryCollection, LookupsTakeTheType) {
     EXPECT_EQ(list().AccType_Item(5, T::Quellons), 0);
     EXPECT_EQ(list().AccType_Item(0, T::Quellons), 0);
     EXPECT_EQ(list().AccType_Count(T::EavesStrut), 6);
-    ASSERT_EQ(list().AccessoryField_String("M3", "Quellons", 0), "QL1 (Pair)");
-    EXPECT_EQ(list().AccessoryField_String("M3", "Quellons", 1), "");
-    EXPECT_FALSE(list().AccessoryField_String("M3", "Eaves Strut", 0));
-    EXPECT_FALSE(list().AccessoryField_String("M3", "quellons", 0));
+    ASSERT_EQ(list().ItemField_String("M3", "Quellons", 0), "QL1 (Pair)");
+    EXPECT_EQ(list().ItemField_String("M3", "Quellons", 1), "");
+    EXPECT_FALSE(list().ItemField_String("M3", "Eaves Strut", 0));
+    EXPECT_FALSE(list().ItemField_String("M3", "quellons", 0));
 }
 
 TEST_F(AccessoryCollection, AddTakesWhatItIsGiven) {

@@ -1,6 +1,7 @@
 #pragma once
 // Accessories for the tests: one of a type with some fields set by number,
 // and a project that holds accessories.
+#include "detailing/app/ProgramWiring.h"
 #include "detailing/accessory/AccessoryProject.h"
 #include "detailing/accessory/clsAccessories.h"
 #include "detailing/accessory/clsAccessory.h"
@@ -41,7 +42,7 @@ inline std::unique_ptr<clsAccessory> make(AccessoryType type,
 
 // Makes a new project, with its accessories, the current one.
 inline clsProject& newProject() {
-    AccessoryProject::RegisterFamily();
+    basDetailing::RegisterFamilyModels();
     SetProject(std::make_unique<clsProject>());
     return Project();
 }

@@ -7,6 +7,7 @@
 #include "../entry/EntryWindowFixture.h"
 #include "../entry/TrialSteps.h"
 #include "detailing/accessory/AccessoryFamily.h"
+#include "detailing/accessory/AccessoryOptions.h"
 #include "detailing/accessory/AccessoryProject.h"
 #include "detailing/accessory/clsAccessories.h"
 #include "detailing/accessory/clsAccessory.h"
@@ -33,9 +34,9 @@ protected:
         startProgram();
         m_files = testsupport::freshFolder(QStringLiteral("trial"));
         Haldor().setAllowSave(true);
-        Detailing().setAccessories_ChosenTab(1);
-        Detailing().setPathToAccessoryImages(
-            QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/AccPics"));
+        AccessoryOptions::setChosenTab(Detailing(), 1);
+        AccessoryOptions::setPathToImages(Detailing(),
+                                          QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/AccPics"));
         const QString shipped = QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/");
         Catalogues::loadSections(shipped);
         Catalogues::loadHoleTypes(shipped);

@@ -9,6 +9,7 @@
 #include "detailing/accessory/AccEntryGrids.h"
 #include "detailing/accessory/AccessoryFamily.h"
 #include "detailing/accessory/AccessoryFieldEngine.h"
+#include "detailing/accessory/AccessoryOptions.h"
 #include "detailing/accessory/AccessoryProject.h"
 #include "detailing/accessory/clsAccessories.h"
 #include "detailing/accessory/clsAccessory.h"
@@ -43,8 +44,8 @@ protected:
     void SetUp() override {
         startProgram();
         useSettings("Accessories_ChosenTab=1\r\n");
-        Detailing().setPathToAccessoryImages(
-            QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/AccPics"));
+        AccessoryOptions::setPathToImages(Detailing(),
+                                          QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/AccPics"));
         loadShippedCatalogues(Validator::without);
         AccessoryFamily::Register();
         createMain();

@@ -6,6 +6,7 @@
 #include "../entry/EntryWindowFixture.h"
 #include "detailing/accessory/AccEntryGrids.h"
 #include "detailing/accessory/AccessoryFamily.h"
+#include "detailing/accessory/AccessoryOptions.h"
 #include "detailing/accessory/AccessoryProject.h"
 #include "detailing/accessory/clsAccessories.h"
 #include "detailing/accessory/clsAccessory.h"
@@ -26,7 +27,7 @@ class frmAccEntrySelected : public entrywindow::EntryWindowFixture<frmAccEntry, 
 protected:
     void SetUp() override {
         startProgram();
-        Detailing().setAccessories_ChosenTab(2);
+        AccessoryOptions::setChosenTab(Detailing(), 2);
         Clock::setFixed(QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
         AccessoryFamily::Register();
         createMain();

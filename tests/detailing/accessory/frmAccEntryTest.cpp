@@ -11,6 +11,7 @@
 #include "detailing/accessory/AccDetailsWidget.h"
 #include "detailing/accessory/AccEntryGrids.h"
 #include "detailing/accessory/AccessoryFamily.h"
+#include "detailing/accessory/AccessoryOptions.h"
 #include "detailing/accessory/AccessoryProject.h"
 #include "detailing/accessory/clsAccessories.h"
 #include "detailing/accessory/clsAccessory.h"
@@ -34,9 +35,9 @@ class frmAccEntryTest : public entrywindow::EntryWindowFixture<frmAccEntry, 3> {
 protected:
     void SetUp() override {
         startProgram();
-        Detailing().setAccessories_ChosenTab(1);
-        Detailing().setPathToAccessoryImages(
-            QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/AccPics"));
+        AccessoryOptions::setChosenTab(Detailing(), 1);
+        AccessoryOptions::setPathToImages(Detailing(),
+                                          QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/AccPics"));
         Clock::setFixed(QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
         AccessoryFamily::Register();
         createMain();

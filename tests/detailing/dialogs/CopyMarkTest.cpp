@@ -1,8 +1,11 @@
 // The copy-mark dialog: the new-mark field's characters, case and length, the
 // OK button's enabling, the opposite-hand box by entry window, and the calls
 // that leave filling, copying and closing to the window that opened it.
+#include "../project/FamilyHooks.h"
 #include "detailing/dialogs/frmCopyMark.h"
 #include "detailing/project/CopyMarkOwner.h"
+#include "detailing/project/ProjectFamilies.h"
+#include "detailing/selvac/SelvacProject.h"
 #include "DialogFixture.h"
 #include "framework/clsCommon.h"
 #include "LayoutChecks.h"
@@ -174,6 +177,25 @@ TEST_F(CopyMark, OnlyTheSelvacWindowOffersOppositeHand) {
         EXPECT_GT(newMark()->y(), selvacTop);
         EXPECT_GT(dlg->lblArray[1]->y(), selvacTop);
     }
+}
+
+// The box follows what the window's family says of its marks, not the window's name.
+TEST_F(CopyMark, TheFamilyOfTheWindowSaysWhetherItCopiesOppositeHand) {
+    FamilyDescriptor family;
+    family.Index = 7;
+    family.WindowName = QStringLiteral("frmXYEntry");
+    family.CopiesOppositeHand = true;
+    ProjectFamilies::Register(family);
+    open("frmXYEntry");
+    EXPECT_TRUE(dlg->chkOppositeHand->isVisible());
+    ProjectFamilies::Unregister(family.Index);
+    open("frmXYEntry");
+    EXPECT_FALSE(dlg->chkOppositeHand->isVisible());
+
+    familyhooks::change(SelvacProject::FamilyIndex,
+                        [](FamilyDescriptor& f) { f.CopiesOppositeHand = false; });
+    open("frmSVEntry");
+    EXPECT_FALSE(dlg->chkOppositeHand->isVisible());
 }
 
 TEST_F(CopyMark, OkIsTheWindowsToAnswer) {

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh project with Selvac bars, options in a private INI, scripted prompts
 // and helpers to drive the detailing program's dialogs offscreen.
+#include "detailing/app/ProgramWiring.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhases.h"
@@ -102,7 +103,7 @@ protected:
         Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(14, 30, 15)));
         const QString folder = testsupport::freshFolder(QStringLiteral("dialogs"));
         SetDetailing(std::make_unique<clsDetailing>(folder + QStringLiteral("/Detailing.INI")));
-        SelvacProject::RegisterFamily();
+        basDetailing::RegisterFamilyModels();
         SetNewProject();
     }
 

@@ -4,14 +4,15 @@
 // INI file, scripted prompts, a fixed clock and a window stand-in.
 #include "../entry/EntryCoreWorld.h"
 #include "../entry/ScriptedEntryWindow.h"
+#include "detailing/app/ProgramWiring.h"
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/clsEBSection.h"
+#include "detailing/eavesbeam/EavesBeamOptions.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/eavesbeam/EBEntry.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhaseQtys.h"
-#include "detailing/torvane/TorvaneProject.h"
 #include "framework/Clock.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
@@ -38,10 +39,7 @@ protected:
     }
 
     clsProject& newProject(bool phased) {
-        return entrycore::World<EBEntry>::newProject(phased, [] {
-            TorvaneProject::RegisterFamily();
-            EavesBeamProject::RegisterFamily();
-        });
+        return entrycore::World<EBEntry>::newProject(phased, [] { basDetailing::RegisterFamilyModels(); });
     }
 
     EBEntry& makeEntry(bool inHouse, const QByteArray& extra = QByteArray()) {
@@ -67,7 +65,7 @@ protected:
 
     // The window opens on its kept tab.
     void open(qint32 tab = 1) {
-        options->setEavesBeam_ChosenTab(tab);
+        EavesBeamOptions::setChosenTab(*options, tab);
         entry->OpenOnChosenTab();
         prompts.clear();
     }

@@ -1,5 +1,6 @@
 // The eaves-beam entry core: buffer and field checks, validation, accepting,
 // commands, copying, tabs and closing.
+#include "detailing/eavesbeam/EavesBeamOptions.h"
 #include "detailing/project/OpenProject.h"
 #include "EBEntrySession.h"
 #include "platform/vb/VbDate.h"
@@ -425,7 +426,7 @@ TEST_F(EBEntryCommands, FunctionKeysRunTheirCommands) {
     prompts.answer(vb::vbNo);
     e().Form_KeyDown(key, Qt::ShiftModifier);
     EXPECT_EQ(e().ChosenTab(), 2);
-    EXPECT_EQ(options->EavesBeam_ChosenTab(), 2);
+    EXPECT_EQ(EavesBeamOptions::ChosenTab(*options), 2);
     key = Qt::Key_F3;
     e().Form_KeyDown(key, Qt::NoModifier);
     EXPECT_EQ(e().ChosenTab(), 1);
@@ -523,18 +524,18 @@ TEST_F(EBEntryTabs, TheOpeningTabFollowsTheKeptChoiceWithTheInHouseFallback) {
         makeEntry(c.inHouse);
         open(c.kept);
         EXPECT_EQ(e().ChosenTab(), c.opened);
-        EXPECT_EQ(options->EavesBeam_ChosenTab(), c.opened);
+        EXPECT_EQ(EavesBeamOptions::ChosenTab(*options), c.opened);
     }
 }
 
 TEST_F(EBEntryTabs, TheChosenTabIsKeptInMemoryAndWrittenThrough) {
     open(1);
     // Another writer of the INI file does not move the open window's tab.
-    options->setEavesBeam_ChosenTab(2);
+    EavesBeamOptions::setChosenTab(*options, 2);
     EXPECT_EQ(e().ChosenTab(), 1);
     e().tabArray_Click(2);
     EXPECT_EQ(e().ChosenTab(), 2);
-    EXPECT_EQ(options->EavesBeam_ChosenTab(), 2);
+    EXPECT_EQ(EavesBeamOptions::ChosenTab(*options), 2);
 }
 
 TEST_F(EBEntryTabs, LeavingDetailsWithEditsAsksAndCancelOrAFailedCheckStays) {

@@ -10,6 +10,7 @@
 #include "detailing/app/mdiMain.h"
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/clsEBSection.h"
+#include "detailing/eavesbeam/EavesBeamOptions.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/eavesbeam/EBEntryGrids.h"
 #include "detailing/grid/clsRQGrid.h"
@@ -50,7 +51,7 @@ class frmEBEntryTest : public entrywindow::EntryWindowFixture<frmEBEntry, 2> {
 protected:
     void SetUp() override {
         startProgram();
-        Detailing().setEavesBeam_ChosenTab(1);
+        EavesBeamOptions::setChosenTab(Detailing(), 1);
         Catalogues::setHoleTypes(
             std::make_shared<HoleTypes>(testsupport::dataPath("torvane/TestHoleTypes.XML")));
         Clock::setFixed(QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
@@ -140,7 +141,7 @@ TEST_F(frmEBEntryTest, F3ShowsEveryBeamInTheSelectedGridAndTheCaptionNamesTheMar
     QTest::keyClick(w.cboArray[1], Qt::Key_F3);
     settle();
     EXPECT_EQ(w.core().ChosenTab(), 2);
-    EXPECT_EQ(Detailing().EavesBeam_ChosenTab(), 2);
+    EXPECT_EQ(EavesBeamOptions::ChosenTab(Detailing()), 2);
     EXPECT_TRUE(w.grdArray[0]->isVisible());
     EXPECT_EQ(w.grdArray[0]->TextMatrix(0, 6), "Span (mm)");
     EXPECT_EQ(w.grdArray[0]->TextMatrix(1, 0), "E1");
@@ -173,7 +174,7 @@ protected:
         addBeam(QStringLiteral("E2"));
         beams().Item(1).setRevCode(QStringLiteral("B"));
         beams().Item(1).setRevised(QDateTime(QDate(2026, 1, 5), QTime(8, 0, 0)));
-        Detailing().setEavesBeam_ChosenTab(2);
+        EavesBeamOptions::setChosenTab(Detailing(), 2);
         OpenProject::setDirty(false);
     }
 };

@@ -7,6 +7,9 @@
 #include "../eavesbeam/EBEntrySession.h"
 #include "../selvac/SVEntrySession.h"
 #include "../torvane/SecEntrySession.h"
+#include "detailing/eavesbeam/EavesBeamOptions.h"
+#include "detailing/selvac/SelvacOptions.h"
+#include "detailing/torvane/TorvaneOptions.h"
 
 #include <gtest/gtest.h>
 #include <QString>
@@ -42,7 +45,7 @@ template <> QString EntryCoresShared<sventry::Session>::exitTitle() {
     return QStringLiteral("Exit Selvac Entry");
 }
 template <> qint32 EntryCoresShared<sventry::Session>::keptTab() {
-    return this->options->Selvac_ChosenTab();
+    return SelvacOptions::ChosenTab(*this->options);
 }
 
 template <> void EntryCoresShared<secentry::Session>::addMark() {
@@ -55,7 +58,7 @@ template <> QString EntryCoresShared<secentry::Session>::exitTitle() {
     return QStringLiteral("Exit Torvane Entry");
 }
 template <> qint32 EntryCoresShared<secentry::Session>::keptTab() {
-    return this->options->Torvane_ChosenTab();
+    return TorvaneOptions::ChosenTab(*this->options);
 }
 
 template <> void EntryCoresShared<ebentry::Session>::addMark() {
@@ -68,7 +71,7 @@ template <> QString EntryCoresShared<ebentry::Session>::exitTitle() {
     return QStringLiteral("Exit Eaves Beam Entry");
 }
 template <> qint32 EntryCoresShared<ebentry::Session>::keptTab() {
-    return this->options->EavesBeam_ChosenTab();
+    return EavesBeamOptions::ChosenTab(*this->options);
 }
 
 template <> void EntryCoresShared<accentry::Session>::addMark() {

@@ -7,13 +7,13 @@
 #include "../project/FamilyHooks.h"
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
+#include "detailing/app/ProgramWiring.h"
 #include "detailing/grid/clsRQGrid.h"
 #include "detailing/grid/clsRQGridCell.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
-#include "FamilyModels.h"
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
@@ -193,7 +193,8 @@ protected:
 
     // The main window, with the entry window behind its View item.
     void createMain() {
-        registerFamilyModels();
+        // A family the test registered itself (with its window's hooks) stays.
+        basDetailing::RegisterFamilyModels(true);
         const FamilyDescriptor* family = mdiMain::viewFamily(Index);
         ASSERT_NE(family, nullptr);
         familyhooks::change(family->Index,
@@ -336,7 +337,7 @@ protected:
         if (m_main && m_main->SaveFile()) m_main->SaveFile()->setDirty(false);
         m_prompts.clear();
         delete m_main.data();
-        registerFamilyModels();
+        basDetailing::RegisterFamilyModels();
         settleEvents();
         Clock::clearFixed();
         Common().overrideAppPath(QString());

@@ -3,8 +3,8 @@
 // closing down with the order selection let go.
 #pragma once
 
+#include "detailing/app/ProgramWiring.h"
 #include "EntryWindowFixture.h"
-#include "FamilyModels.h"
 #include "OrderDatabaseCheck.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/OrderSelection.h"
@@ -43,7 +43,8 @@ protected:
 
     // The main window over a new project.
     void createMain() {
-        registerFamilyModels();
+        // A family the test registered itself (with its window's hooks) stays.
+        basDetailing::RegisterFamilyModels(true);
         m_main = new mdiMain;
         SetNewProject();
     }
@@ -65,7 +66,7 @@ protected:
         delete m_main.data();
         settle();
         OrderSelection::setCurrent(nullptr);
-        registerFamilyModels();
+        basDetailing::RegisterFamilyModels();
         basDetailing::Startup() = {};
         m_prompts.clear();
         // The next window opened outside in-house mode.

@@ -18,6 +18,7 @@
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/frmCEEntry.h"
 #include "detailing/selvac/frmSVEntry.h"
+#include "detailing/selvac/SelvacOptions.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "EntryWindowFixture.h"
 #include "framework/clsCommon.h"
@@ -58,7 +59,7 @@ protected:
         startProgram();
         m_files = testsupport::freshFolder(QStringLiteral("trial"));
         Haldor().setAllowSave(true);
-        Detailing().setSelvac_ChosenTab(1);
+        SelvacOptions::setChosenTab(Detailing(), 1);
         const QString shipped = QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/");
         Catalogues::loadSections(shipped);
         Catalogues::loadHoleTypes(shipped);

@@ -12,6 +12,7 @@
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/clsEBHoles.h"
 #include "detailing/eavesbeam/clsEBSection.h"
+#include "detailing/eavesbeam/EavesBeamOptions.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/eavesbeam/frmEBEntry.h"
 #include "detailing/entry/EntryForm.h"
@@ -29,12 +30,14 @@
 #include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/frmSVEntry.h"
+#include "detailing/selvac/SelvacOptions.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/clsTVHole.h"
 #include "detailing/torvane/clsTVHoles.h"
 #include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/frmSecEntry.h"
+#include "detailing/torvane/TorvaneOptions.h"
 #include "detailing/torvane/TorvaneProject.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
@@ -119,9 +122,9 @@ protected:
         Haldor().setAllowSave(true);
         SetDetailing(std::make_unique<clsDetailing>(Haldor().PathToApplicationINI(),
                                                     basDetailing::ApplicationTitle()));
-        Detailing().setSelvac_ChosenTab(1);
-        Detailing().setTorvane_ChosenTab(1);
-        Detailing().setEavesBeam_ChosenTab(1);
+        SelvacOptions::setChosenTab(Detailing(), 1);
+        TorvaneOptions::setChosenTab(Detailing(), 1);
+        EavesBeamOptions::setChosenTab(Detailing(), 1);
         const QString shipped = QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/");
         Catalogues::loadSections(shipped);
         Catalogues::loadHoleTypes(shipped);
@@ -683,9 +686,9 @@ TEST_F(TorvaneEavesTrial, AWindowOpenedOnTheSelectedTabTakesItsKeys) {
     bar.Datum_1t2 = 4000;
     bar.RestraintPos = -1;
     torvanes().Add(std::move(bar));
-    Detailing().setTorvane_ChosenTab(2);
-    Detailing().setSelvac_ChosenTab(2);
-    Detailing().setEavesBeam_ChosenTab(2);
+    TorvaneOptions::setChosenTab(Detailing(), 2);
+    SelvacOptions::setChosenTab(Detailing(), 2);
+    EavesBeamOptions::setChosenTab(Detailing(), 2);
     for (int view : {0, 1, 2}) {
         SCOPED_TRACE(view);
         m_main->mnuView_Click(view);
@@ -1135,7 +1138,7 @@ TEST_F(EntryWindowsTrial, AClickOnASelvacRowsQtyCellOpensItsPhaseQuantities) {
     bar.Datum_1t2 = 6000;
     bar.RestraintPos = -1;
     selvacs().Add(std::move(bar));
-    Detailing().setSelvac_ChosenTab(2);
+    SelvacOptions::setChosenTab(Detailing(), 2);
     frmSVEntry* w = &openSelvac();
     ASSERT_NE(frmSVEntry::instance(), nullptr);
     MSGrid& grid = *w->grdArray[0];

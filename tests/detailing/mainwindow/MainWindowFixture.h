@@ -3,6 +3,7 @@
 // fresh user folder, answering its questions from a script.
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
+#include "detailing/app/ProgramWiring.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
@@ -110,11 +111,7 @@ protected:
 
     // The families' models, without their windows; a family a test registered
     // itself (with a fake hook) stays as it is.
-    static void registerFamilies() {
-        if (!ProjectFamilies::Find(SelvacProject::FamilyIndex)) SelvacProject::RegisterFamily();
-        if (!ProjectFamilies::Find(TorvaneProject::FamilyIndex)) TorvaneProject::RegisterFamily();
-        if (!ProjectFamilies::Find(EavesBeamProject::FamilyIndex)) EavesBeamProject::RegisterFamily();
-    }
+    static void registerFamilies() { basDetailing::RegisterFamilyModels(true); }
 
     // Loads the window and makes the first project, as start-up does, with the
     // shipped catalogues beside the program and loaded from there.

@@ -392,6 +392,7 @@ TEST_F(MainWindowTest, ItemsOfWindowsNotYetBuiltAreDisabled) {
 }
 
 TEST_F(MainWindowTest, BackgroundQuadrantsCountTheMiddleLinesAsLeftAndTop) {
+    registerFamilies(); // the help texts are the families'
     const QSize area(200, 100);
     struct Case {
         QPoint at;

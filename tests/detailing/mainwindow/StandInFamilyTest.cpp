@@ -107,7 +107,7 @@ TEST_F(StandInFamilyTest, TheViewMenuOffersItsWindowAfterTheOthers) {
     for (QAction* view : std::as_const(w.mnuView))
         items << view->text();
     EXPECT_EQ(items, (QStringList{"&Torvane Entry...", "Selva&c Entry...", "&Eaves Beam Entry...",
-                                  "&Stand-in Entry..."}));
+                                  "&Accessory Entry...", "&Stand-in Entry..."}));
     QAction* item = w.mnuView.last();
     EXPECT_TRUE(item->isEnabled());
     clsPhases::NewPhase phase;

@@ -1,5 +1,9 @@
 // The options object: INI options with their defaults, report choices in memory.
+#include "detailing/accessory/AccessoryOptions.h"
+#include "detailing/eavesbeam/EavesBeamOptions.h"
 #include "detailing/project/clsDetailing.h"
+#include "detailing/selvac/SelvacOptions.h"
+#include "detailing/torvane/TorvaneOptions.h"
 #include "framework/clsCommon.h"
 #include "platform/ini/IniFile.h"
 #include "QtPrinting.h"
@@ -18,9 +22,14 @@ struct Options {
 };
 
 Options read(const clsDetailing& d) {
-    return {d.InHouseDataServices(), d.NewProjectDialogAtStart(), d.Selvac_AbsoluteDimensionEntry(),
-            d.Diagnostics(),         d.EavesBeam_ChosenTab(),     d.Torvane_ChosenTab(),
-            d.Selvac_ChosenTab(),    d.Accessories_ChosenTab()};
+    return {d.InHouseDataServices(),
+            d.NewProjectDialogAtStart(),
+            SelvacOptions::AbsoluteDimensionEntry(d),
+            d.Diagnostics(),
+            EavesBeamOptions::ChosenTab(d),
+            TorvaneOptions::ChosenTab(d),
+            SelvacOptions::ChosenTab(d),
+            AccessoryOptions::ChosenTab(d)};
 }
 
 TEST(Detailing, DefaultsFollowTheMode) {
@@ -56,16 +65,16 @@ TEST(Detailing, DefaultsFollowTheMode) {
 TEST(Detailing, OptionsAreReadAndWrittenEveryTime) {
     const QString ini = testsupport::freshFolder("options") + "/Detailing.INI";
     clsDetailing options(ini, kSection);
-    EXPECT_EQ(options.PathToAccessoryImages(), Common().AppPathWithSlash() + "AccPics/");
-    options.setSelvac_ChosenTab(2);
+    EXPECT_EQ(AccessoryOptions::PathToImages(options), Common().AppPathWithSlash() + "AccPics/");
+    SelvacOptions::setChosenTab(options, 2);
     options.setNewProjectDialogAtStart(false);
-    options.setPathToAccessoryImages("/data/pics");
+    AccessoryOptions::setPathToImages(options, "/data/pics");
     EXPECT_EQ(ini::readString(ini, kSection, "Selvac_ChosenTab"), "2");
     EXPECT_EQ(ini::readString(ini, kSection, "NewProjectDialogAtStart"), "False");
-    EXPECT_EQ(options.PathToAccessoryImages(), "/data/pics"); // as stored, no separator added
+    EXPECT_EQ(AccessoryOptions::PathToImages(options), "/data/pics"); // as stored, no separator added
 
     ini::writeString(ini, kSection, "Selvac_ChosenTab", "1"); // changed by hand: seen at once
-    EXPECT_EQ(options.Selvac_ChosenTab(), 1);
+    EXPECT_EQ(SelvacOptions::ChosenTab(options), 1);
 
     // The in-house flag is read only when the object is made.
     ini::writeString(ini, kSection, "InHouseDataServices", "True");

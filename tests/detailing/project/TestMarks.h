@@ -108,8 +108,7 @@ public:
             total += m->Weight * m->Qty;
         return total;
     }
-    std::optional<QString> AccessoryField_String(const QString& mark, const QString&,
-                                                 int fieldNo) const override {
+    std::optional<QString> ItemField_String(const QString& mark, const QString&, int fieldNo) const override {
         for (const auto& m : marks)
             if (m->Mark == mark) return QString("field %1 of %2").arg(fieldNo).arg(mark);
         return std::nullopt;

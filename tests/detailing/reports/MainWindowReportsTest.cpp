@@ -2,6 +2,7 @@
 // window, the report details dialog, the report run by name, a PDF.
 #include "../mainwindow/MainWindowFixture.h"
 #include "../project/FamilyHooks.h"
+#include "detailing/app/ProgramWiring.h"
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/reports/clsReports.h"
@@ -47,7 +48,7 @@ protected:
             dialog.cmdOK->click();
             return dialog.Updated();
         };
-        SelvacProject::RegisterFamily();
+        basDetailing::RegisterFamilyModels();
         familyhooks::setMarkInHand(SelvacProject::FamilyIndex, []() -> clsSVSection* {
             auto& bars = SelvacProject::selvacs();
             return bars.Count() ? &bars.Item(1) : nullptr;

@@ -1,4 +1,5 @@
 #include "../project/FamilyHooks.h"
+#include "detailing/app/ProgramWiring.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/reports/frmReport.h"
 #include "LayoutChecks.h"
@@ -23,7 +24,7 @@ public:
     void SetUp() override {
         ReportTest::SetUp();
         clsReports::registerReports();
-        SelvacProject::RegisterFamily();
+        basDetailing::RegisterFamilyModels();
         familyhooks::setMarkInHand(SelvacProject::FamilyIndex, [this] { return m_barInHand; });
         Detailing().setReportingScreen("mdiMain");
         Detailing().setChosenReport("previous");

@@ -4,6 +4,7 @@
 // company and client, and a fresh project to put marks into.
 #include "ClientDetails.h"
 #include "detailing/app/basDetailing.h"
+#include "detailing/app/ProgramWiring.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhases.h"
@@ -114,7 +115,7 @@ protected:
 
     static clsProject& newProject() {
         // A test's own registration (a fake mark in hand) stays.
-        if (!ProjectFamilies::Find(SelvacProject::FamilyIndex)) SelvacProject::RegisterFamily();
+        basDetailing::RegisterFamilyModels(true);
         SetNewProject();
         OpenProject::setProjectName(QStringLiteral("Harlow Grain Store"));
         OpenProject::setContractNo(QStringLiteral("C-2291"));

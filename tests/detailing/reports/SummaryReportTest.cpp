@@ -1,4 +1,5 @@
 #include "detailing/accessory/AccessoryProject.h"
+#include "detailing/app/ProgramWiring.h"
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/project/clsProject.h"
@@ -243,8 +244,7 @@ TEST_F(SummaryReportTest, PhasedInHouseLinesKeepEveryCellUnderItsCaption) {
 }
 
 TEST_F(SummaryReportTest, EavesBeamsTorvaneBarsAndSelvacBarsInThatOrder) {
-    TorvaneProject::RegisterFamily();
-    EavesBeamProject::RegisterFamily();
+    basDetailing::RegisterFamilyModels();
     newProject();
     addBar("S1", "L145/65/16", 2);
     clsTorvanes& torvanes = TorvaneProject::torvanes(Project());

@@ -3,6 +3,7 @@
 #include "detailing/project/OpenProject.h"
 #include "detailing/selvac/clsSVHole.h"
 #include "detailing/selvac/clsSVSection.h"
+#include "detailing/selvac/SelvacOptions.h"
 #include "framework/KeyedCollection.h"
 #include "platform/catalogue/CatalogueError.h"
 #include "SVEntryWorld.h"
@@ -190,7 +191,7 @@ TEST_F(SVEntryHoles, DistanceModeComesFromTheSettingAndIsKeptOnEachClick) {
     QSignalSpy fills(&e(), &SVEntry::holeGridFill);
     e().ChainedDimensionOptionButton_Click();
     EXPECT_EQ(fills.count(), 1);
-    EXPECT_FALSE(options->Selvac_AbsoluteDimensionEntry());
+    EXPECT_FALSE(SelvacOptions::AbsoluteDimensionEntry(*options));
     EXPECT_EQ(e().Dist_StoredToShown(2, 250), 150);
     EXPECT_EQ(e().Dist_EnteredToStored(2, 50), 150);
     EXPECT_EQ(holes().Item(2).Dimension(), 250); // no stored distance changes
@@ -198,7 +199,7 @@ TEST_F(SVEntryHoles, DistanceModeComesFromTheSettingAndIsKeptOnEachClick) {
     SVEntry next(*options);
     EXPECT_FALSE(next.AbsoluteDimensionEntry());
     next.AbsoluteDimensionOptionButton_Click();
-    EXPECT_TRUE(options->Selvac_AbsoluteDimensionEntry());
+    EXPECT_TRUE(SelvacOptions::AbsoluteDimensionEntry(*options));
 }
 
 TEST_F(SVEntryHoles, NewHoleFromTheTemplateTheDefaultOrACopy) {

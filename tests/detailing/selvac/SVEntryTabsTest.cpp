@@ -2,6 +2,7 @@
 #include "detailing/entry/EntryWindows.h"
 #include "detailing/project/clsPhase.h"
 #include "detailing/project/OpenProject.h"
+#include "detailing/selvac/SelvacOptions.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "SVEntrySession.h"
 
@@ -39,7 +40,7 @@ protected:
 
 TEST_F(SVEntryTabs, OpeningLoadsTheFirstMarkOnEitherTab) {
     open(1);
-    EXPECT_EQ(options->Selvac_ChosenTab(), 1);
+    EXPECT_EQ(SelvacOptions::ChosenTab(*options), 1);
     EXPECT_EQ(e().Buffer_SVSection().ID(), bars().Item(1).ID());
     EXPECT_TRUE(e().Enabled(SVEntry::enDelete));
     EXPECT_EQ(SVEntry::TabCaption(1, 1), "Details");
@@ -48,7 +49,7 @@ TEST_F(SVEntryTabs, OpeningLoadsTheFirstMarkOnEitherTab) {
     makeEntry(false);
     entry->setWindow(&window);
     open(2);
-    EXPECT_EQ(options->Selvac_ChosenTab(), 2);
+    EXPECT_EQ(SelvacOptions::ChosenTab(*options), 2);
     EXPECT_EQ(e().Buffer_SVSection().ID(), bars().Item(1).ID());
     EXPECT_FALSE(e().AcceptEnabled());
     EXPECT_TRUE(e().NewEnabled());
@@ -80,7 +81,7 @@ TEST_F(SVEntryTabs, LeavingTheDetailsTabAsksOnlyForAnEditedMark) {
         }
         QSignalSpy tabs(&e(), &SVEntry::tabChanged);
         e().tabArray_Click(2);
-        EXPECT_EQ(options->Selvac_ChosenTab(), c.tabAfter);
+        EXPECT_EQ(SelvacOptions::ChosenTab(*options), c.tabAfter);
         ASSERT_EQ(tabs.count(), 1);
         EXPECT_EQ(tabs.at(0).at(0).toInt(), c.tabAfter); // a refusal puts the strip back
         EXPECT_EQ(bars().Item(1).Qty(), c.storedQty);
@@ -125,7 +126,7 @@ TEST_F(SVEntryTabs, LeavingTheSelectedTabCommitsTheGridsOrStays) {
     window.gridGivesUp[EntryWindow::grdHoles] = false;
     QSignalSpy tabs(&e(), &SVEntry::tabChanged);
     e().tabArray_Click(1);
-    EXPECT_EQ(options->Selvac_ChosenTab(), 2);
+    EXPECT_EQ(SelvacOptions::ChosenTab(*options), 2);
     EXPECT_EQ(tabs.last().at(0).toInt(), 2);
     EXPECT_EQ(bars().Item(2).Holes().Count(), 0);
 
@@ -134,13 +135,13 @@ TEST_F(SVEntryTabs, LeavingTheSelectedTabCommitsTheGridsOrStays) {
     window.rowDirty[EntryWindow::grdSelected] = true;
     e().setBuffer_Mark("");
     e().tabArray_Click(1);
-    EXPECT_EQ(options->Selvac_ChosenTab(), 2);
+    EXPECT_EQ(SelvacOptions::ChosenTab(*options), 2);
     EXPECT_EQ(prompts.messages().size(), 1);
 
     // Given up: the holes go to the row's mark and its clone is edited.
     e().setBuffer_Mark("B2");
     e().tabArray_Click(1);
-    EXPECT_EQ(options->Selvac_ChosenTab(), 1);
+    EXPECT_EQ(SelvacOptions::ChosenTab(*options), 1);
     EXPECT_EQ(bars().Item(2).Holes().Count(), 1);
     EXPECT_EQ(e().Buffer_SVSection().ID(), bars().Item(2).ID());
     EXPECT_FALSE(e().Buffer_New());
@@ -157,7 +158,7 @@ TEST_F(SVEntryTabs, WithNoMarksTheDetailsTabHoldsANewMark) {
     // Clean: no question on leaving.
     e().tabArray_Click(2);
     EXPECT_TRUE(shown().isEmpty());
-    EXPECT_EQ(options->Selvac_ChosenTab(), 2);
+    EXPECT_EQ(SelvacOptions::ChosenTab(*options), 2);
 }
 
 TEST_F(SVEntryTabs, ClosingAsksOnTheDetailsTabOnly) {
@@ -232,11 +233,11 @@ TEST_F(SVEntryTabs, FunctionKeysRunTheirCommandsOnThisWindow) {
     EXPECT_EQ(key(Qt::Key_F6), 0);
     EXPECT_EQ(grids.last().at(0).value<SVEntry::GridFocus>(), SVEntry::focusHoleGroups);
     EXPECT_EQ(key(Qt::Key_F3), 0);
-    EXPECT_EQ(options->Selvac_ChosenTab(), 2);
+    EXPECT_EQ(SelvacOptions::ChosenTab(*options), 2);
     EXPECT_EQ(key(Qt::Key_F5), 0);
     EXPECT_EQ(grids.last().at(0).value<SVEntry::GridFocus>(), SVEntry::focusSelSections);
     EXPECT_EQ(key(Qt::Key_F3), 0);
-    EXPECT_EQ(options->Selvac_ChosenTab(), 1);
+    EXPECT_EQ(SelvacOptions::ChosenTab(*options), 1);
 
     // Keys the window does not handle pass on.
     EXPECT_EQ(key(Qt::Key_F4), int(Qt::Key_F4));

@@ -7,6 +7,7 @@
 #include "detailing/project/clsDetailing.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/SelvacOptions.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "detailing/selvac/SVEntry.h"
 #include "framework/Clock.h"
@@ -54,12 +55,12 @@ protected:
     // A new entry core on the Details tab; in in-house mode when asked.
     SVEntry& makeEntry(bool inHouse) {
         readOptions(inHouse ? entrycore::kInHouseSettings : QByteArray());
-        options->setSelvac_ChosenTab(1);
+        SelvacOptions::setChosenTab(*options, 1);
         entry = std::make_unique<SVEntry>(*options);
         return *entry;
     }
 
-    void chooseTab(qint32 tab) { options->setSelvac_ChosenTab(tab); }
+    void chooseTab(qint32 tab) { SelvacOptions::setChosenTab(*options, tab); }
 
     clsSelvacs& bars() { return SelvacProject::selvacs(); }
     Assemblies& assemblies() { return SelvacProject::assemblies(); }

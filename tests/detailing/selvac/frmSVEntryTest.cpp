@@ -15,6 +15,7 @@
 #include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/frmCEEntry.h"
+#include "detailing/selvac/SelvacOptions.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "detailing/selvac/SVEntryGrids.h"
 #include "framework/Clock.h"
@@ -71,7 +72,7 @@ class frmSVEntryTest : public entrywindow::EntryWindowFixture<frmSVEntry, 1> {
 protected:
     void SetUp() override {
         startProgram();
-        Detailing().setSelvac_ChosenTab(1);
+        SelvacOptions::setChosenTab(Detailing(), 1);
         Catalogues::setSections(std::make_shared<Sections>(testsupport::dataPath("svEntry/Sections.XML")));
         Catalogues::setHoleTypes(std::make_shared<HoleTypes>(testsupport::dataPath("svEntry/HoleTypes.XML")));
         Catalogues::setSelvacValidator(std::make_shared<SelvacValidator>());

@@ -1,6 +1,7 @@
 // The Torvane entry core's field events and its two tabs: span and overhang
 // rules, the tie rule, restraint positions, the range's sections, the tab
 // switch with its questions and refusals, and errors that never end the program.
+#include "detailing/torvane/TorvaneOptions.h"
 #include "SecEntrySession.h"
 
 #include <QSignalSpy>
@@ -219,7 +220,7 @@ TEST_F(SecEntryTabs, OpeningOnDetailsShowsTheFirstBarAndStoresTheTab) {
     QSignalSpy tabs(entry.get(), &SecEntry::tabChanged);
     open(1);
     EXPECT_EQ(entry->ChosenTab(), 1);
-    EXPECT_EQ(options->Torvane_ChosenTab(), 1);
+    EXPECT_EQ(TorvaneOptions::ChosenTab(*options), 1);
     EXPECT_EQ(entry->Buffer_Mark(), "B1");
     EXPECT_FALSE(entry->Buffer_New());
     EXPECT_TRUE(entry->Enabled(SecEntry::enDelete));
@@ -258,7 +259,7 @@ TEST_F(SecEntryTabs, LeavingAnEditedMarkAsksAndARefusalPutsTheTabBack) {
     prompts.answer(vb::vbYes);
     entry->tabArray_Click(2);
     EXPECT_EQ(entry->ChosenTab(), 2);
-    EXPECT_EQ(options->Torvane_ChosenTab(), 2);
+    EXPECT_EQ(TorvaneOptions::ChosenTab(*options), 2);
     EXPECT_EQ(bars().Item(1).Qty(), 5);
     EXPECT_FALSE(entry->AcceptEnabled());
     EXPECT_TRUE(entry->NewEnabled());
@@ -300,12 +301,12 @@ TEST_F(SecEntryTabs, LeavingSelectedWithARowThatFailsItsChecksStaysOnSelected) {
 TEST_F(SecEntryTabs, TheChosenTabIsKeptByTheCoreNotReadFromTheFileEachTime) {
     open(2);
     // Another writer changes the file; the window keeps showing what it shows.
-    options->setTorvane_ChosenTab(1);
+    TorvaneOptions::setChosenTab(*options, 1);
     EXPECT_EQ(entry->ChosenTab(), 2);
     EXPECT_TRUE(entry->SelectedTabChosen());
     // A switch writes it through.
     entry->tabArray_Click(1);
-    EXPECT_EQ(options->Torvane_ChosenTab(), 1);
+    EXPECT_EQ(TorvaneOptions::ChosenTab(*options), 1);
 }
 
 TEST_F(SecEntryTabs, FunctionKeysRunTheirCommands) {

@@ -10,6 +10,7 @@
 #include "detailing/torvane/clsTVHole.h"
 #include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/SecEntry.h"
+#include "detailing/torvane/TorvaneOptions.h"
 #include "framework/Clock.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "TorvaneTestProject.h"
@@ -38,7 +39,7 @@ protected:
     SecEntry& makeEntry(bool inHouse) {
         readOptions(inHouse ? entrycore::kInHouseSettings
                             : QByteArray("[Detailing Software]\r\nTorvane_ChosenTab=0\r\n"));
-        options->setTorvane_ChosenTab(0);
+        TorvaneOptions::setChosenTab(*options, 0);
         entry = std::make_unique<SecEntry>(*options);
         entry->setWindow(&window);
         return *entry;

@@ -2,6 +2,7 @@
 // export writes their records and stamps them only once the files are
 // written, the import reads their records back, and a project file whose
 // Torvane section cannot be read opens as a blank project with a message.
+#include "detailing/app/ProgramWiring.h"
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/eavesbeam/EavesBeamTransfer.h"
@@ -9,7 +10,6 @@
 #include "detailing/project/basProjectFile.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/project/ProjectFamilies.h"
-#include "detailing/selvac/SelvacProject.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/TorvaneProject.h"
 #include "detailing/torvane/TorvaneTransfer.h"
@@ -34,9 +34,7 @@ class TorvaneCommands : public ::testing::Test {
 protected:
     void SetUp() override {
         torvanetest::useTestCatalogues();
-        SelvacProject::RegisterFamily();
-        TorvaneProject::RegisterFamily();
-        EavesBeamProject::RegisterFamily();
+        basDetailing::RegisterFamilyModels();
         folder = testsupport::freshFolder(QStringLiteral("torvanecommands"));
         store.setPathToApplicationINI(folder + "/Detailing.INI");
         store.setFileDescription(QStringLiteral("Project"));

@@ -1,5 +1,6 @@
 #pragma once
 // A fresh project with Torvane bars and eaves beams, on the small test catalogues.
+#include "detailing/app/ProgramWiring.h"
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/project/basGlobals.h"
@@ -22,8 +23,7 @@ inline void useTestCatalogues() {
 
 // Makes a new project the current one and returns it.
 inline clsProject& newProject() {
-    TorvaneProject::RegisterFamily();
-    EavesBeamProject::RegisterFamily();
+    basDetailing::RegisterFamilyModels();
     SetNewProject();
     return Project();
 }

@@ -18,6 +18,7 @@
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/SecEntryGrids.h"
+#include "detailing/torvane/TorvaneOptions.h"
 #include "detailing/torvane/TorvaneProject.h"
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
@@ -54,7 +55,7 @@ class frmSecEntryTest : public entrywindow::EntryWindowFixture<frmSecEntry, 0> {
 protected:
     void SetUp() override {
         startProgram();
-        Detailing().setTorvane_ChosenTab(1);
+        TorvaneOptions::setChosenTab(Detailing(), 1);
         Catalogues::setSections(
             std::make_shared<Sections>(testsupport::dataPath("torvane/TestSections.XML")));
         Catalogues::setHoleTypes(
@@ -276,7 +277,7 @@ TEST_F(frmSecEntryTest, DatumTabsAndTheSelectedTabFollowClicksAndF3) {
 
     toSelectedTab(w);
     failOnMessages();
-    EXPECT_EQ(Detailing().Torvane_ChosenTab(), 2);
+    EXPECT_EQ(TorvaneOptions::ChosenTab(Detailing()), 2);
     EXPECT_TRUE(w.picArray[1]->isVisible());
     EXPECT_FALSE(w.picArray[0]->isVisible());
     EXPECT_EQ(w.tabArray0->tabText(0), "Details (F3)");
@@ -291,7 +292,7 @@ TEST_F(frmSecEntryTest, DatumTabsAndTheSelectedTabFollowClicksAndF3) {
 
     w.tabArray0->setCurrentIndex(0);
     settle();
-    EXPECT_EQ(Detailing().Torvane_ChosenTab(), 1);
+    EXPECT_EQ(TorvaneOptions::ChosenTab(Detailing()), 1);
     EXPECT_EQ(w.windowTitle(), "Torvane Entry");
     EXPECT_TRUE(w.datumTabs->picDatumTab[3]->isVisible());
 }
@@ -320,9 +321,9 @@ TEST_F(frmSecEntryTest, ClosingAfterNoLeavesTheProjectsBarAsItWas) {
     EXPECT_EQ(frmSecEntry::instance(), nullptr);
     EXPECT_EQ(bars().Item(1).Datum_1t2(), 4000);
     // Opened again, on the tab last shown.
-    Detailing().setTorvane_ChosenTab(7);
+    TorvaneOptions::setChosenTab(Detailing(), 7);
     frmSecEntry& again = open();
-    EXPECT_EQ(Detailing().Torvane_ChosenTab(), 1) << "a stored tab other than 1 or 2 opens on Details";
+    EXPECT_EQ(TorvaneOptions::ChosenTab(Detailing()), 1) << "a stored tab other than 1 or 2 opens on Details";
     EXPECT_EQ(again.txtArray[2]->Text(), "4000");
 }
 
