@@ -7,6 +7,7 @@
 #include "../eavesbeam/EBEntrySession.h"
 #include "../selvac/SVEntrySession.h"
 #include "../torvane/SecEntrySession.h"
+#include "detailing/accessory/AccessoryOptions.h"
 #include "detailing/eavesbeam/EavesBeamOptions.h"
 #include "detailing/selvac/SelvacOptions.h"
 #include "detailing/torvane/TorvaneOptions.h"
@@ -84,7 +85,7 @@ template <> QString EntryCoresShared<accentry::Session>::exitTitle() {
     return QStringLiteral("Exit Accessory Entry");
 }
 template <> qint32 EntryCoresShared<accentry::Session>::keptTab() {
-    return this->options->Accessories_ChosenTab();
+    return AccessoryOptions::ChosenTab(*this->options);
 }
 template <> void EntryCoresShared<accentry::Session>::openOn(qint32 tab) {
     open(AccessoryType::AngleCleats, tab);
