@@ -210,3 +210,30 @@ TEST_F(frmAccEntrySelected, EscapeUndoesARowsEditAfterItsCheckRefusedIt) {
     EXPECT_EQ(g.TextMatrix(1, 0), "AC1");
     EXPECT_EQ(g.TextMatrix(2, 0), "AC2");
 }
+
+TEST_F(frmAccEntrySelected, KeysTypedAtOnceAfterARefusedRowAreTheCells) {
+    frmAccEntry& w = open();
+    MSGrid& g = *w.grdArray[0];
+    entrywindow::go(rq(w), 2, 0);
+    entrywindow::typeInEditor("txtGrid_SelAccessories", QStringLiteral("AC1"));
+    m_prompts.answer(vb::vbOK);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    settle();
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_TRUE(m_prompts.messages()[0].text.contains("The mark you've entered already exists"));
+    ASSERT_EQ(rq(w).CurrentRow(), 2) << "the refused row keeps the focus";
+    m_prompts.clear();
+    // The mark put right in the editor that came back, and the row left again.
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->objectName(), "txtGrid_SelAccessories");
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, "5");
+    QTest::keyClick(editor, Qt::Key_Up);
+    settle();
+    failOnMessages();
+    EXPECT_EQ(rq(w).CurrentRow(), 1);
+    EXPECT_EQ(g.TextMatrix(2, 0), "AC5");
+    EXPECT_EQ(list().Item(2).mark(), "AC5");
+    EXPECT_EQ(list().Item(1).mark(), "AC1");
+}
