@@ -15,6 +15,9 @@
 #include "framework/clsHaldor.h"
 #include "platform/controls/RQHelpLine.h"
 
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTimer>
 
@@ -236,4 +239,34 @@ TEST_F(frmAccEntrySelected, KeysTypedAtOnceAfterARefusedRowAreTheCells) {
     EXPECT_EQ(g.TextMatrix(2, 0), "AC5");
     EXPECT_EQ(list().Item(2).mark(), "AC5");
     EXPECT_EQ(list().Item(1).mark(), "AC1");
+}
+
+TEST_F(frmAccEntrySelected, BackFromAnotherChildWindowTheKeysGoToTheCellItLeft) {
+    frmAccEntry& w = open();
+    entrywindow::go(rq(w), 1, 0);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), "txtGrid_SelAccessories");
+    // Another child window of the main window takes the focus, and the View
+    // menu brings this one back.
+    auto* other = new QWidget;
+    auto* field = new QLineEdit(other);
+    QMdiSubWindow* child = m_main->mdiArea()->addSubWindow(other);
+    child->setAttribute(Qt::WA_DeleteOnClose);
+    child->show();
+    m_main->mdiArea()->setActiveSubWindow(child);
+    field->setFocus();
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    m_main->mnuView_Click(3);
+    settle();
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->objectName(), "txtGrid_SelAccessories");
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(rq(w).CurrentRow(), 1);
+    EXPECT_EQ(Haldor().HelpLine()->Text(), "Enter the accessory mark");
+    QTest::keyClicks(editor, "9");
+    entrywindow::go(rq(w), 2, 0);
+    EXPECT_EQ(list().Item(1).mark(), "AC19");
+    failOnMessages();
+    child->close();
 }
