@@ -40,7 +40,9 @@ void RQHelpLine::focusMoved(QWidget* now) {
     if (m_showingField || !now) return;
     QWidget* box = now->window();
     const QWidget* owner = m_lastField ? m_lastField->window() : nullptr;
-    const bool prompt = owner && box != owner && box == QApplication::activeModalWidget() &&
+    // A message box or input box, not a dialog of fields that show their own help.
+    const bool question = box->inherits("QMessageBox") || box->inherits("QInputDialog");
+    const bool prompt = question && owner && box != owner && box == QApplication::activeModalWidget() &&
                         box->parentWidget() && box->parentWidget()->window() == owner &&
                         m_lastField->isVisible() && !m_lastHelp.isEmpty();
     if (prompt) {
