@@ -262,9 +262,11 @@ void AccEntryGrids::GridCell_LostFocus(MSGrid* grdGrid, clsRQGridCell*, int& lng
     if (grdGrid != m_c.grid || !m_rq) return;
     run("GridCell_LostFocus", [&] {
         // Only an editor set up for this cell holds its text: one left over
-        // from another cell or another type's grid writes nothing.
+        // from another cell or another type's grid writes nothing. The editor
+        // stays set up for the cell once left: when the row's check refuses the
+        // move, the controller keeps the cell and gives the same editor the
+        // focus again, without entering the cell anew.
         if (m_prepared != std::pair{lngRow, lngCol}) return;
-        m_prepared = {-1, -1};
         ControllerRow row(*m_rq, lngRow);
         if (m_core.CellLeft(keyOf(lngRow), qint16(lngCol), editorText(lngCol), row)) m_rq->setRow_Dirty(true);
     });

@@ -24,7 +24,10 @@ using namespace gridcontroller;
 clsRQGrid::clsRQGrid() : m_hub(std::make_unique<Hub>(this)) {
     m_table.assign(1, std::vector<clsRQGridCell*>(1, nullptr));
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        QObject::connect(app, &QApplication::focusChanged, m_hub.get(), [this] { requestTick(); });
+        QObject::connect(app, &QApplication::focusChanged, m_hub.get(), [this](QWidget*, QWidget* now) {
+            frameFocused(now);
+            requestTick();
+        });
 }
 
 clsRQGrid::~clsRQGrid() {

@@ -178,13 +178,15 @@ private:
     class Hub;
 
     // Why the focus is moving, standing in for the keyboard and mouse state.
-    enum class Cause { Program, Tab, Backtab, Mouse, Alt };
+    // Window: the child window the grid stands on was brought back to it.
+    enum class Cause { Program, Tab, Backtab, Mouse, Alt, Window };
 
     void cellEnabledChanged(clsRQGridCell* cell, bool enabled);
     bool filterEvent(QObject* watched, QEvent* event);
     void watchEditor(QWidget* editor);
     void detachGrid();
     void requestTick();
+    void frameFocused(QWidget* now);
     QWidget* activeControl() const;
     bool isEditor(const QWidget* w, const QWidget* editor) const;
     bool isGridControl(const QWidget* w) const;

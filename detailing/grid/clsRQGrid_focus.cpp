@@ -102,6 +102,35 @@ void clsRQGrid::requestTick() {
         Qt::QueuedConnection);
 }
 
+// A child window of the main window brought back gives the focus to the
+// control it left. When that was the grid's editor, hidden since the grid was
+// left, the child's frame keeps the focus and the keys that follow go nowhere:
+// the grid is entered again, as the user enters it, and its editor takes them.
+void clsRQGrid::frameFocused(QWidget* now) {
+    auto* frame = qobject_cast<QMdiSubWindow*>(now);
+    if (!frame || !m_grid || m_hasFocus || !frame->isAncestorOf(m_grid)) return;
+    QWidget* left = frame->widget() ? frame->widget()->focusWidget() : nullptr;
+    const bool fromHere =
+        isGridControl(left) || std::any_of(m_watchedEditors.begin(), m_watchedEditors.end(),
+                                           [left](const QPointer<QWidget>& e) { return e && e == left; });
+    if (!fromHere) return;
+    // Once the area has done with the activation that gave the frame the focus.
+    QPointer<QMdiSubWindow> target = frame;
+    QMetaObject::invokeMethod(
+        m_hub.get(),
+        [this, target] {
+            if (!target || QApplication::focusWidget() != target || !m_grid || m_hasFocus || !Enabled() ||
+                !m_grid->isVisible())
+                return;
+            focusGrid();
+            const Cause before = m_cause;
+            m_cause = Cause::Window;
+            Event_GotFocus_Grid();
+            m_cause = before;
+        },
+        Qt::QueuedConnection);
+}
+
 void clsRQGrid::Event_GotFocus_Grid() {
     MSGrid* grid = m_grid;
     if (!grid) return;

@@ -37,7 +37,7 @@ void RQFieldLook::setForeColor(const QColor& colour) {
 
 void RQFieldLook::setHelpText(const QString& text) {
     helpText = text;
-    if (g_focusField == this && helpLine) helpLine->showHelp(text);
+    if (g_focusField == this && helpLine) helpLine->showHelp(text, m_owner);
 }
 
 bool RQFieldLook::enter() {
@@ -50,7 +50,7 @@ bool RQFieldLook::enter() {
     g_focusField = this;
     if (highlightOnFocus) m_backColor = rqcolors::focusBack();
     refresh();
-    if (helpLine) helpLine->showHelp(helpText);
+    if (helpLine) helpLine->showHelp(helpText, m_owner);
     return true;
 }
 

@@ -16,6 +16,9 @@
 #include "framework/clsHaldor.h"
 #include "platform/controls/RQHelpLine.h"
 
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTimer>
 
@@ -210,4 +213,61 @@ TEST_F(frmAccEntrySelected, EscapeUndoesARowsEditAfterItsCheckRefusedIt) {
     EXPECT_EQ(list().Item(2).mark(), "AC2");
     EXPECT_EQ(g.TextMatrix(1, 0), "AC1");
     EXPECT_EQ(g.TextMatrix(2, 0), "AC2");
+}
+
+TEST_F(frmAccEntrySelected, KeysTypedAtOnceAfterARefusedRowAreTheCells) {
+    frmAccEntry& w = open();
+    MSGrid& g = *w.grdArray[0];
+    entrywindow::go(rq(w), 2, 0);
+    entrywindow::typeInEditor("txtGrid_SelAccessories", QStringLiteral("AC1"));
+    m_prompts.answer(vb::vbOK);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    settle();
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_TRUE(m_prompts.messages()[0].text.contains("The mark you've entered already exists"));
+    ASSERT_EQ(rq(w).CurrentRow(), 2) << "the refused row keeps the focus";
+    m_prompts.clear();
+    // The mark put right in the editor that came back, and the row left again.
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->objectName(), "txtGrid_SelAccessories");
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, "5");
+    QTest::keyClick(editor, Qt::Key_Up);
+    settle();
+    failOnMessages();
+    EXPECT_EQ(rq(w).CurrentRow(), 1);
+    EXPECT_EQ(g.TextMatrix(2, 0), "AC5");
+    EXPECT_EQ(list().Item(2).mark(), "AC5");
+    EXPECT_EQ(list().Item(1).mark(), "AC1");
+}
+
+TEST_F(frmAccEntrySelected, BackFromAnotherChildWindowTheKeysGoToTheCellItLeft) {
+    frmAccEntry& w = open();
+    entrywindow::go(rq(w), 1, 0);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), "txtGrid_SelAccessories");
+    // Another child window of the main window takes the focus, and the View
+    // menu brings this one back.
+    auto* other = new QWidget;
+    auto* field = new QLineEdit(other);
+    QMdiSubWindow* child = m_main->mdiArea()->addSubWindow(other);
+    child->setAttribute(Qt::WA_DeleteOnClose);
+    child->show();
+    m_main->mdiArea()->setActiveSubWindow(child);
+    field->setFocus();
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    m_main->mnuView_Click(3);
+    settle();
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->objectName(), "txtGrid_SelAccessories");
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(rq(w).CurrentRow(), 1);
+    EXPECT_EQ(Haldor().HelpLine()->Text(), "Enter the accessory mark");
+    QTest::keyClicks(editor, "9");
+    entrywindow::go(rq(w), 2, 0);
+    EXPECT_EQ(list().Item(1).mark(), "AC19");
+    failOnMessages();
+    child->close();
 }

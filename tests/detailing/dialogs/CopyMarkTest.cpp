@@ -8,14 +8,18 @@
 #include "detailing/selvac/SelvacProject.h"
 #include "DialogFixture.h"
 #include "framework/clsCommon.h"
+#include "framework/clsHaldor.h"
 #include "LayoutChecks.h"
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQ2Label.h"
 #include "platform/controls/RQComboBox.h"
+#include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/controls/RQUnits.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/prompts/QtPrompts.h"
 
+#include <QMessageBox>
 #include <QPushButton>
 #include <stdexcept>
 
@@ -221,6 +225,51 @@ TEST_F(CopyMark, ARefusedCopyLeavesTheDialogOpenOnTheNewMark) {
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_EQ(focus(), newMark());
     EXPECT_TRUE(window->copies.isEmpty());
+}
+
+// The main window's help line as the user reads it: each field's help while it
+// has the focus, and the new mark's while the message about it is open, though
+// OK was clicked with the mouse (the real message box, not a scripted one).
+TEST_F(CopyMark, TheHelpLineFollowsTheFieldsAndTheMessageAboutTheNewMark) {
+    RQHelpLine line;
+    line.setDefaultText(QStringLiteral("Orlesk Rodazavare Products"));
+    Haldor().setHelpLine(&line);
+    QtPrompts real;
+    Prompts* scripted = Prompts::install(&real);
+    open(QStringLiteral("frmAccEntry"));
+    ASSERT_EQ(focus(), dlg->cboArray[0]);
+    EXPECT_EQ(line.Text(), "Select the mark to copy from");
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focus(), newMark());
+    EXPECT_EQ(line.Text(), "Enter the mark to copy to");
+    typeNewMark("b1");
+    EXPECT_EQ(line.Text(), "Enter the mark to copy to");
+
+    QString duringMessage;
+    QString message;
+    whenModal([&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        message = box->text();
+        duringMessage = line.Text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(ok(), Qt::LeftButton);
+    settle();
+    Prompts::install(scripted);
+    // The dialog active again, as the desktop makes it once the box has gone.
+    QApplication::setActiveWindow(dlg.get());
+    settle();
+    EXPECT_EQ(message, "Invalid Entry!\r\r- The mark you've entered already exists");
+    EXPECT_EQ(duringMessage, "Enter the mark to copy to");
+    EXPECT_EQ(focus(), newMark());
+    EXPECT_EQ(line.Text(), "Enter the mark to copy to");
+    // Back on a button, the line shows its default text again.
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focus(), ok());
+    EXPECT_EQ(line.Text(), "Orlesk Rodazavare Products");
+    dlg.reset();
+    Haldor().setHelpLine(nullptr);
 }
 
 TEST_F(CopyMark, CancelAndEscAskTheWindowWhichCloses) {
