@@ -8,8 +8,8 @@
 #include "framework/clsCommon.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/Sections.h"
-#include "platform/catalogue/SelvacSectionList.h"
-#include "platform/catalogue/SelvacSectionRecord.h"
+#include "detailing/selvac/SelvacSectionList.h"
+#include "detailing/selvac/SelvacSectionRecord.h"
 #include "platform/prompts/Prompts.h"
 
 using namespace GridCells;

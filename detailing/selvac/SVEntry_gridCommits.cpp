@@ -14,8 +14,8 @@
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
 #include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/SelvacHoleTypeList.h"
-#include "platform/catalogue/SelvacSectionRecord.h"
+#include "detailing/selvac/SelvacHoleTypeList.h"
+#include "detailing/selvac/SelvacSectionRecord.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbDate.h"
 

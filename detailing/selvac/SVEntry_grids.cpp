@@ -12,9 +12,9 @@
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/Sections.h"
-#include "platform/catalogue/SelvacHoleTypeList.h"
-#include "platform/catalogue/SelvacSectionList.h"
-#include "platform/catalogue/SelvacSectionRecord.h"
+#include "detailing/selvac/SelvacHoleTypeList.h"
+#include "detailing/selvac/SelvacSectionList.h"
+#include "detailing/selvac/SelvacSectionRecord.h"
 #include "platform/vb/VbDate.h"
 
 using GridCells::Align;

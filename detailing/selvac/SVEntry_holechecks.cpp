@@ -6,7 +6,7 @@
 #include "detailing/selvac/SVEntry.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/Sections.h"
-#include "platform/catalogue/SelvacValidator.h"
+#include "detailing/selvac/SelvacValidator.h"
 
 #include <algorithm>
 #include <QHash>

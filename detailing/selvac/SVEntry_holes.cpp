@@ -5,7 +5,7 @@
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SVEntry.h"
 #include "detailing/selvac/SVHoleDistances.h"
-#include "platform/catalogue/SelvacSectionRecord.h"
+#include "detailing/selvac/SelvacSectionRecord.h"
 
 // ---- standard hole groups
 

@@ -9,7 +9,7 @@
 #include "detailing/transfer/clsTransfer.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
-#include "platform/catalogue/SelvacValidator.h"
+#include "detailing/selvac/SelvacValidator.h"
 #include "platform/vb/VbNumbers.h"
 
 #include <algorithm>

@@ -5,8 +5,8 @@
 #include "detailing/torvane/SecEntry.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
-#include "platform/catalogue/TorvaneHoleTypeList.h"
-#include "platform/catalogue/TorvaneSectionRecord.h"
+#include "detailing/torvane/TorvaneHoleTypeList.h"
+#include "detailing/torvane/TorvaneSectionRecord.h"
 
 using GridCells::Align;
 using GridCells::EditorKind;

@@ -13,7 +13,7 @@
 #include "framework/clsCommon.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/Sections.h"
-#include "platform/catalogue/TorvaneSectionList.h"
+#include "detailing/torvane/TorvaneSectionList.h"
 #include "platform/vb/VbDate.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "detailing/torvane/SecEntry.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/Sections.h"
-#include "platform/catalogue/TorvaneSectionList.h"
+#include "detailing/torvane/TorvaneSectionList.h"
 #include "platform/prompts/Prompts.h"
 
 // ---- tabs

@@ -4,8 +4,8 @@
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/Sections.h"
-#include "platform/catalogue/TorvaneHoleTypeList.h"
-#include "platform/catalogue/TorvaneSectionList.h"
+#include "detailing/torvane/TorvaneHoleTypeList.h"
+#include "detailing/torvane/TorvaneSectionList.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/CatalogueXml.h"
-#include "platform/catalogue/SelvacBarSlot.h"
+#include "detailing/selvac/SelvacBarSlot.h"
 
 CatalogueFile::CatalogueFile() : m_bar(std::make_shared<SelvacBarSlot>()) {}
 CatalogueFile::~CatalogueFile() = default;

@@ -4,7 +4,7 @@
 #include "platform/catalogue/CatalogueXml.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/Sections.h"
-#include "platform/catalogue/SelvacValidator.h"
+#include "detailing/selvac/SelvacValidator.h"
 
 #include <QDir>
 

@@ -4,9 +4,9 @@
 // TorvaneHoleTypes and EavesBeamHoleTypes. A file without the Torvane or the
 // eaves-beam side has no types of that family.
 #include "platform/catalogue/CatalogueFile.h"
-#include "platform/catalogue/EavesBeamHoleTypeList.h"
-#include "platform/catalogue/SelvacHoleTypeList.h"
-#include "platform/catalogue/TorvaneHoleTypeList.h"
+#include "detailing/eavesbeam/EavesBeamHoleTypeList.h"
+#include "detailing/selvac/SelvacHoleTypeList.h"
+#include "detailing/torvane/TorvaneHoleTypeList.h"
 
 #include <memory>
 #include <QByteArray>

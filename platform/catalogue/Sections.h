@@ -4,8 +4,8 @@
 // TorvaneSections (eaves beams know their four sections themselves). A file
 // without a Torvane side has no Torvane sections.
 #include "platform/catalogue/CatalogueFile.h"
-#include "platform/catalogue/SelvacSectionList.h"
-#include "platform/catalogue/TorvaneSectionList.h"
+#include "detailing/selvac/SelvacSectionList.h"
+#include "detailing/torvane/TorvaneSectionList.h"
 
 #include <memory>
 #include <QByteArray>

@@ -42,7 +42,7 @@
 #include "framework/clsSaveFile.h"
 #include "framework/frmPreview.h"
 #include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/SelvacHoleTypeList.h"
+#include "detailing/selvac/SelvacHoleTypeList.h"
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQ2OptionButton.h"
 #include "platform/controls/RQColors.h"

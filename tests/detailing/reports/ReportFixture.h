@@ -21,7 +21,7 @@
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/Sections.h"
-#include "platform/catalogue/SelvacValidator.h"
+#include "detailing/selvac/SelvacValidator.h"
 #include "platform/ini/IniFile.h"
 #include "platform/print/PrintControl.h"
 #include "platform/prompts/ScriptedPrompts.h"

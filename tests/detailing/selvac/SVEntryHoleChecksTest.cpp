@@ -3,8 +3,8 @@
 // clearances, the Traditional backmark and hole-type count, duplicates and
 // the box of a single hole's check.
 #include "detailing/selvac/clsSVHole.h"
-#include "platform/catalogue/SelvacSectionList.h"
-#include "platform/catalogue/SelvacSectionRecord.h"
+#include "detailing/selvac/SelvacSectionList.h"
+#include "detailing/selvac/SelvacSectionRecord.h"
 #include "SVEntryWorld.h"
 
 using namespace sventry;

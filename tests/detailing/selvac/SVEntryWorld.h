@@ -13,7 +13,7 @@
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/Sections.h"
-#include "platform/catalogue/SelvacValidator.h"
+#include "detailing/selvac/SelvacValidator.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "QtPrinting.h"
 #include "TestSupport.h"

@@ -24,7 +24,7 @@
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/Sections.h"
-#include "platform/catalogue/SelvacValidator.h"
+#include "detailing/selvac/SelvacValidator.h"
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"

@@ -4,7 +4,7 @@
 // that are not offered for new bars. Lookups of a reference the catalogue does
 // not hold answer "not there" (Exists, RefFromPartRef) or raise a
 // CatalogueError (Record).
-#include "platform/catalogue/TorvaneSectionRecord.h"
+#include "detailing/torvane/TorvaneSectionRecord.h"
 
 #include <QFontMetrics>
 #include <QHash>

@@ -5,7 +5,7 @@
 // sections that are not enabled, assembled picks the sections for bars in
 // (true) or outside (false) an assembly, compound picks compound or single
 // sections, and a range of nullopt means every range.
-#include "platform/catalogue/SelvacSectionRecord.h"
+#include "detailing/selvac/SelvacSectionRecord.h"
 
 #include <memory>
 #include <optional>

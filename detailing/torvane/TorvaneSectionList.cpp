@@ -1,4 +1,4 @@
-#include "platform/catalogue/TorvaneSectionList.h"
+#include "detailing/torvane/TorvaneSectionList.h"
 
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/CatalogueWidest.h"

@@ -1,4 +1,4 @@
-#include "platform/catalogue/TorvaneHoleTypeList.h"
+#include "detailing/torvane/TorvaneHoleTypeList.h"
 
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/CatalogueWidest.h"

@@ -4,7 +4,7 @@
 // code (-1 for any line), sectionKey a section's hole-type key (nullopt for
 // any section) and position a hole position code (-1 for any position).
 // Lists keep catalogue order, so the first shape and size are the defaults.
-#include "platform/catalogue/SelvacHoleTypeRecord.h"
+#include "detailing/selvac/SelvacHoleTypeRecord.h"
 
 #include <optional>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "platform/catalogue/EavesBeamHoleTypeList.h"
+#include "detailing/eavesbeam/EavesBeamHoleTypeList.h"
 
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/CatalogueWidest.h"

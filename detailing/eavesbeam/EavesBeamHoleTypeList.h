@@ -2,7 +2,7 @@
 // The eaves-beam side of the hole-type catalogue: types by index (0 to Count
 // - 1, published and never renumbered), grouped into "Additional Hole" (what
 // the user picks), "Cleat Holes" and "Strut Holes".
-#include "platform/catalogue/EavesBeamHoleType.h"
+#include "detailing/eavesbeam/EavesBeamHoleType.h"
 
 #include <QFontMetrics>
 #include <QStringList>

@@ -4,7 +4,7 @@
 // Like pattern on the group name ("*" every group, "*)" the groups a user may
 // pick), enabledOnly leaves out withdrawn types, and a family of nullopt (or
 // the text ParameterNotPassed) means every family.
-#include "platform/catalogue/TorvaneHoleType.h"
+#include "detailing/torvane/TorvaneHoleType.h"
 
 #include <optional>
 #include <QFontMetrics>

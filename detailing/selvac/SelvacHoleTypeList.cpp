@@ -1,9 +1,9 @@
-#include "platform/catalogue/SelvacHoleTypeList.h"
+#include "detailing/selvac/SelvacHoleTypeList.h"
 
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/CatalogueWidest.h"
 #include "platform/catalogue/CatalogueXml.h"
-#include "platform/catalogue/SelvacSectionRecord.h"
+#include "detailing/selvac/SelvacSectionRecord.h"
 
 using CatalogueXml::quoted;
 

@@ -1,9 +1,9 @@
-#include "platform/catalogue/SelvacSectionList.h"
+#include "detailing/selvac/SelvacSectionList.h"
 
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/CatalogueWidest.h"
 #include "platform/catalogue/CatalogueXml.h"
-#include "platform/catalogue/SelvacBarSlot.h"
+#include "detailing/selvac/SelvacBarSlot.h"
 
 using CatalogueXml::quoted;
 
