@@ -163,7 +163,7 @@ void run(clsMousePointer& busy) {
     const StartupObjects& later = Startup();
     // A catalogue that cannot be loaded is told to the user once the title has gone.
     QStringList catalogueProblems;
-    const auto catalogue = [&](void (*load)(const QString&)) {
+    const auto catalogue = [&](auto load) {
         return [&, load] {
             try {
                 load(folder);
@@ -179,7 +179,9 @@ void run(clsMousePointer& busy) {
     makeOptional(QStringLiteral("WordReports"), later.WordReports);
     makeOptional(QStringLiteral("Reports"), later.Reports);
     makeOptional(QStringLiteral("Sections"), catalogue(&Catalogues::loadSections));
-    makeOptional(QStringLiteral("SelvacValidator"), catalogue(&Catalogues::loadSelvacValidator));
+    // Then the catalogues the families keep of their own.
+    for (const QString& name : Catalogues::familyCatalogues())
+        makeOptional(name, catalogue([name](const QString& from) { Catalogues::load(name, from); }));
     makeOptional(QStringLiteral("CommonDialog"),
                  [] { SetCommonDialog(std::make_unique<clsRQCommonDialog>()); });
 

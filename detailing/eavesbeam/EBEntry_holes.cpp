@@ -2,11 +2,12 @@
 // its hole grid.
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/clsEBSection.h"
+#include "detailing/eavesbeam/EavesBeamCatalogues.h"
+#include "detailing/eavesbeam/EavesBeamHoleTypeList.h"
 #include "detailing/eavesbeam/EBEntry.h"
 #include "detailing/entry/ScopedFlag.h"
 #include "detailing/project/basGlobals.h"
 #include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/HoleTypes.h"
 #include "platform/vb/VbNumbers.h"
 
 // ---- standard holes
@@ -199,7 +200,7 @@ void takeText(clsEBHole& hole, qint16 column, const QString& text) {
         break;
     case EBEntry::hcHoleType:
         if (Catalogues::hasHoleTypes())
-            hole.setHoleDiam(qint16(Catalogues::holeTypes().EavesBeamHoleTypes().FindType(text)));
+            hole.setHoleDiam(qint16(EavesBeamCatalogues::holeTypes().FindType(text)));
         break;
     default:
         break;

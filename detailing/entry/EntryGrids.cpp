@@ -2,13 +2,6 @@
 
 #include "detailing/grid/clsRQGrid.h"
 #include "detailing/grid/clsRQGridCell.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/HoleTypes.h"
-#include "platform/catalogue/Sections.h"
-#include "detailing/selvac/SelvacHoleTypeList.h"
-#include "detailing/selvac/SelvacSectionList.h"
-#include "detailing/torvane/TorvaneHoleTypeList.h"
-#include "detailing/torvane/TorvaneSectionList.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/grid/MSGrid.h"
@@ -38,38 +31,14 @@ QString sampleText(const GridCells::Column& col, const QFontMetrics& fm, const Q
     switch (col.sampleFrom) {
     case GridCells::Sample::Text:
         return col.sample;
-    case GridCells::Sample::WidestShape:
-        return Catalogues::holeTypes().SelvacHoleTypes().WidestShape(fm, true, -1, std::nullopt, -1) +
-               col.sample;
-    case GridCells::Sample::WidestSize:
-        return Catalogues::holeTypes().SelvacHoleTypes().WidestSize(fm, std::nullopt, true, -1, std::nullopt,
-                                                                    -1) +
-               col.sample;
-    case GridCells::Sample::WidestRange:
-        return Catalogues::sections().SelvacSections().WidestRange(fm, true, true, false) + col.sample;
-    case GridCells::Sample::WidestRef:
-        return Catalogues::sections().SelvacSections().WidestRef(fm, true, true, false, std::nullopt) +
-               col.sample;
-    case GridCells::Sample::WidestTVRange:
-        return Catalogues::sections().TorvaneSections().WidestRange(fm, true) + col.sample;
-    case GridCells::Sample::WidestTVRef:
-        return Catalogues::sections().TorvaneSections().WidestRef(fm, true) + col.sample;
     case GridCells::Sample::Now:
         return nowSample;
-    case GridCells::Sample::WidestTVGroup:
-        return Catalogues::holeTypes().TorvaneHoleTypes().WidestGroupName(
-                   fm, QStringLiteral("*"), true, TorvaneHoleTypeList::ParameterNotPassed) +
-               col.sample;
-    case GridCells::Sample::WidestTVType:
-        return Catalogues::holeTypes().TorvaneHoleTypes().WidestTypeName(
-                   fm, QStringLiteral("*"), true, TorvaneHoleTypeList::ParameterNotPassed) +
-               col.sample;
-    case GridCells::Sample::WidestEBGroup:
-        return Catalogues::holeTypes().EavesBeamHoleTypes().GroupNames(fm, true) + col.sample;
-    case GridCells::Sample::WidestEBType:
-        return Catalogues::holeTypes().EavesBeamHoleTypes().TypeNames(fm, true) + col.sample;
+    default:
+        break;
     }
-    return col.sample;
+    // The widest entry of a catalogue list, as the family whose list it is measures it.
+    const GridCells::SampleSource source = GridCells::sampleSource(col.sampleFrom);
+    return source ? source(fm) + col.sample : col.sample;
 }
 
 // Keeps a grid's columns filling its width: columns narrower in all than the

@@ -3,6 +3,8 @@
 #include "detailing/project/CopyMarkOwner.h"
 #include "framework/clsCommon.h"
 
+#include <array>
+
 namespace GridCells {
 
 Vocabulary::Vocabulary(std::initializer_list<std::pair<int, const char*>> entries) {
@@ -33,6 +35,22 @@ QStringList Vocabulary::texts() const {
 
 QString blankZero(qint64 value) {
     return value == 0 ? QString() : QString::number(value);
+}
+
+namespace {
+// By sample; registered before main.
+std::array<SampleSource, size_t(Sample::WidestTVRef) + 1>& sampleSources() {
+    static std::array<SampleSource, size_t(Sample::WidestTVRef) + 1> sources{};
+    return sources;
+}
+} // namespace
+
+void setSampleSource(Sample sample, SampleSource source) {
+    sampleSources()[size_t(sample)] = source;
+}
+
+SampleSource sampleSource(Sample sample) {
+    return sampleSources()[size_t(sample)];
 }
 
 QString yesNo(bool value) {

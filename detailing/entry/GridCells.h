@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+class QFontMetrics;
+
 namespace GridCells {
 
 // Codes and their texts, in list order. Text comparisons are exact.
@@ -59,6 +61,13 @@ enum class Sample {
     WidestTVRange,
     WidestTVRef
 };
+
+// The widest entry of a catalogue list, as the font draws it: the family whose
+// catalogue holds the list registers where each of its samples comes from.
+using SampleSource = QString (*)(const QFontMetrics& metrics);
+void setSampleSource(Sample sample, SampleSource source);
+// The source registered for the sample; nullptr when none is.
+SampleSource sampleSource(Sample sample);
 
 struct Column {
     QString caption;

@@ -7,13 +7,14 @@
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSVSection.h"
+#include "detailing/selvac/SelvacCatalogues.h"
+#include "detailing/selvac/SelvacSectionList.h"
 #include "detailing/selvac/SVEntry.h"
 #include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/Sections.h"
 
 namespace {
 const SelvacSectionList& sectionList() {
-    return Catalogues::sections().SelvacSections();
+    return SelvacCatalogues::sections();
 }
 
 // A record the catalogue holds, or none for a blank or unknown reference.

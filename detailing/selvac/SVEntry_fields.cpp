@@ -4,12 +4,11 @@
 #include "detailing/entry/ScopedFlag.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSVSection.h"
-#include "detailing/selvac/SVEntry.h"
-#include "framework/clsCommon.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/Sections.h"
+#include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacSectionList.h"
 #include "detailing/selvac/SelvacSectionRecord.h"
+#include "detailing/selvac/SVEntry.h"
+#include "framework/clsCommon.h"
 #include "platform/prompts/Prompts.h"
 
 using namespace GridCells;
@@ -287,7 +286,7 @@ const EntryFieldTable<SVEntry, clsSVSection>& SVEntry::SelFields() {
               GridCells::Sample::WidestRange},
              standard([](const B& m) { return m.SecRange(); }),
              [](const SVEntry& c) {
-                 const SelvacSectionList& list = Catalogues::sections().SelvacSections();
+                 const SelvacSectionList& list = SelvacCatalogues::sections();
                  QStringList items{list.DefaultRange()};
                  items << list.Ranges(true, c.AssemblyQtyRequired(), c.Buffer_Compound());
                  return listEditor(
@@ -306,7 +305,7 @@ const EntryFieldTable<SVEntry, clsSVSection>& SVEntry::SelFields() {
              [](const SVEntry& c) {
                  return listEditor(
                      "Select the section reference (press F4 to view the options)",
-                     Catalogues::sections().SelvacSections().SectionReferences(
+                     SelvacCatalogues::sections().SectionReferences(
                          true, c.AssemblyQtyRequired(), c.Buffer_Compound(), c.Buffer_SecRange()));
              },
              [](SVEntry& c, const QString& text, Row&) {

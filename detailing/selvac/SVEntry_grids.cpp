@@ -8,13 +8,11 @@
 #include "detailing/selvac/clsSVHole.h"
 #include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/clsSVSection.h"
-#include "detailing/selvac/SVEntry.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/HoleTypes.h"
-#include "platform/catalogue/Sections.h"
+#include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacHoleTypeList.h"
 #include "detailing/selvac/SelvacSectionList.h"
 #include "detailing/selvac/SelvacSectionRecord.h"
+#include "detailing/selvac/SVEntry.h"
 #include "platform/vb/VbDate.h"
 
 using GridCells::Align;
@@ -302,7 +300,7 @@ std::vector<std::optional<bool>> SVEntry::SelSections_Enables(bool rowEntry) con
     bool partner = false;
     if (r) {
         const QString ref = r->CompoundPartnerRef().trimmed();
-        const SelvacSectionList& list = Catalogues::sections().SelvacSections();
+        const SelvacSectionList& list = SelvacCatalogues::sections();
         partner = !ref.isEmpty() && list.Exists(ref) && list.Item(ref).Enabled();
     }
 

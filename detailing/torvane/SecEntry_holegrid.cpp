@@ -3,10 +3,10 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/torvane/clsTVHoles.h"
 #include "detailing/torvane/SecEntry.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/HoleTypes.h"
+#include "detailing/torvane/TorvaneCatalogues.h"
 #include "detailing/torvane/TorvaneHoleTypeList.h"
 #include "detailing/torvane/TorvaneSectionRecord.h"
+#include "platform/catalogue/Catalogues.h"
 
 using GridCells::Align;
 using GridCells::EditorKind;
@@ -15,7 +15,7 @@ using GridCells::Sample;
 namespace {
 
 const TorvaneHoleTypeList& torvaneHoleTypes() {
-    return Catalogues::holeTypes().TorvaneHoleTypes();
+    return TorvaneCatalogues::holeTypes();
 }
 
 const TorvaneHoleType* holeTypeOf(qint16 number) {

@@ -9,11 +9,10 @@
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/SecEntry.h"
+#include "detailing/torvane/TorvaneCatalogues.h"
+#include "detailing/torvane/TorvaneSectionList.h"
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/Sections.h"
-#include "detailing/torvane/TorvaneSectionList.h"
 #include "platform/vb/VbDate.h"
 
 #include <algorithm>
@@ -85,7 +84,7 @@ const EntryFieldTable<SecEntry, clsTVSection>& SecEntry::SelFields() {
                  // The references of the buffered section's own range.
                  const TorvaneSectionRecord* r = c.sectionRecord();
                  return listEditor("Select the section reference (press F4 to view the options)",
-                                   r ? Catalogues::sections().TorvaneSections().RefsInRange(true, r->Family())
+                                   r ? TorvaneCatalogues::sections().RefsInRange(true, r->Family())
                                      : QStringList());
              },
              [](SecEntry& c, const QString& text, Row&) {

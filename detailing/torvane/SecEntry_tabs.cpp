@@ -5,9 +5,9 @@
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/SecEntry.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/Sections.h"
+#include "detailing/torvane/TorvaneCatalogues.h"
 #include "detailing/torvane/TorvaneSectionList.h"
+#include "platform/catalogue/Catalogues.h"
 #include "platform/prompts/Prompts.h"
 
 // ---- tabs
@@ -22,7 +22,7 @@ void SecEntry::MarkList_Fill() {
 QStringList SecEntry::RangeItems() {
     QStringList ranges;
     if (!Catalogues::hasSections()) return ranges;
-    const TorvaneSectionList& list = Catalogues::sections().TorvaneSections();
+    const TorvaneSectionList& list = TorvaneCatalogues::sections();
     ranges << list.DefaultRange();
     // The default range is one of the ranges too: it is listed once.
     for (const QString& range : list.Ranges(true))
@@ -37,8 +37,8 @@ void SecEntry::RangeList_Fill() {
 void SecEntry::SecRefList_Fill() {
     QStringList refs;
     const QString range = Buffer_SecRange();
-    if (Catalogues::hasSections() && Catalogues::sections().TorvaneSections().RangeExists(true, range))
-        refs = Catalogues::sections().TorvaneSections().RefsInRange(true, range);
+    if (Catalogues::hasSections() && TorvaneCatalogues::sections().RangeExists(true, range))
+        refs = TorvaneCatalogues::sections().RefsInRange(true, range);
     setList(lstSecRef, refs);
 }
 

@@ -3,6 +3,7 @@
 // closing down with the order selection let go.
 #pragma once
 
+#include "detailing/selvac/SelvacCatalogues.h"
 #include "EntryWindowFixture.h"
 #include "FamilyModels.h"
 #include "OrderDatabaseCheck.h"
@@ -38,7 +39,7 @@ protected:
         const QString shipped = QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/");
         Catalogues::loadSections(shipped);
         Catalogues::loadHoleTypes(shipped);
-        if (selvac == Validator::with) Catalogues::loadSelvacValidator(shipped);
+        if (selvac == Validator::with) SelvacCatalogues::loadValidator(shipped);
     }
 
     // The main window over a new project.

@@ -18,6 +18,7 @@
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/frmCEEntry.h"
 #include "detailing/selvac/frmSVEntry.h"
+#include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "EntryWindowFixture.h"
 #include "framework/clsCommon.h"
@@ -62,7 +63,7 @@ protected:
         const QString shipped = QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/");
         Catalogues::loadSections(shipped);
         Catalogues::loadHoleTypes(shipped);
-        Catalogues::loadSelvacValidator(shipped);
+        SelvacCatalogues::loadValidator(shipped);
         mdiMain::services().EntryWindows = &EntryWindows::instance();
         createMain();
         SetNewProject();

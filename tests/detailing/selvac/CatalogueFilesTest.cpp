@@ -1,10 +1,16 @@
 // The shipped catalogues load, hold what the programs rely on, and a missing
 // or damaged file is refused with a message that names the file and the fault.
+#include "detailing/eavesbeam/EavesBeamHoleTypeList.h"
+#include "detailing/selvac/SelvacCatalogues.h"
+#include "detailing/selvac/SelvacHoleTypeList.h"
+#include "detailing/selvac/SelvacSectionList.h"
+#include "detailing/selvac/SelvacValidator.h"
+#include "detailing/torvane/TorvaneHoleTypeList.h"
+#include "detailing/torvane/TorvaneSectionList.h"
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/Sections.h"
-#include "detailing/selvac/SelvacValidator.h"
 #include "QtPrinting.h"
 #include "TestSupport.h"
 
@@ -29,7 +35,7 @@ QString errorOf(const std::function<void()>& f) {
 
 TEST(ShippedCatalogues, SectionsLoadWithTheirRangesAndLegacyNames) {
     const Sections sections(shipped("Sections.XML"));
-    const SelvacSectionList& list = sections.SelvacSections();
+    const SelvacSectionList& list = SelvacSectionList::of(sections);
     EXPECT_GE(list.Count(), 20);
     EXPECT_EQ(list.DefaultRange(), "Standard");
     EXPECT_EQ(list.RangeNames(), (QStringList{"Standard", "Dedezar", "Extended"}));
@@ -49,8 +55,8 @@ TEST(ShippedCatalogues, SectionsLoadWithTheirRangesAndLegacyNames) {
 TEST(ShippedCatalogues, EverySectionIsConsistent) {
     const Sections sections(shipped("Sections.XML"));
     const HoleTypes holeTypes(shipped("HoleTypes.XML"));
-    const SelvacSectionList& list = sections.SelvacSections();
-    const SelvacHoleTypeList& holes = holeTypes.SelvacHoleTypes();
+    const SelvacSectionList& list = SelvacSectionList::of(sections);
+    const SelvacHoleTypeList& holes = SelvacHoleTypeList::of(holeTypes);
     QSet<QString> partReferences;
     for (qint32 i = 1; i <= list.Count(); ++i) {
         const SelvacSectionRecord& r = list.ItemAt(i);
@@ -88,10 +94,10 @@ TEST(ShippedCatalogues, PublishedHoleTypeNumbersKeepTheirCodes) {
                                                    {5, "4I"}, {6, "4O"},  {7, "8I"},  {8, "8O"},
                                                    {9, "OB"}, {10, "S2"}, {11, "S3"}, {12, "S5"}};
     for (const auto& [number, code] : published) {
-        ASSERT_TRUE(holeTypes.SelvacHoleTypes().ExistsNumber(number)) << number;
-        EXPECT_EQ(holeTypes.SelvacHoleTypes().ItemByNumber(number).Code(), code);
+        ASSERT_TRUE(SelvacHoleTypeList::of(holeTypes).ExistsNumber(number)) << number;
+        EXPECT_EQ(SelvacHoleTypeList::of(holeTypes).ItemByNumber(number).Code(), code);
     }
-    const SelvacHoleTypeList& list = holeTypes.SelvacHoleTypes();
+    const SelvacHoleTypeList& list = SelvacHoleTypeList::of(holeTypes);
     EXPECT_EQ(list.Code("Round", "14 mm"), "14");
     EXPECT_EQ(list.Code("Slot", "18 x 50"), "S3");
 }
@@ -203,14 +209,14 @@ TEST(Catalogues, UnloadedObjectsAndFailedLoadsAreClearErrors) {
     Catalogues::clear();
     EXPECT_EQ(errorOf([] { Catalogues::sections(); }), "The section catalogue is not loaded.");
     EXPECT_EQ(errorOf([] { Catalogues::holeTypes(); }), "The hole-type catalogue is not loaded.");
-    EXPECT_EQ(errorOf([] { Catalogues::selvacValidator(); }), "The Selvac validator is not loaded.");
+    EXPECT_EQ(errorOf([] { SelvacCatalogues::validator(); }), "The Selvac validator is not loaded.");
 
     const QString folder = testsupport::freshFolder();
     QFile::copy(shipped("HoleTypes.XML"), folder + "/HoleTypes.XML");
     Catalogues::loadHoleTypes(folder);
-    Catalogues::loadSelvacValidator(folder);
+    SelvacCatalogues::loadValidator(folder);
     EXPECT_TRUE(Catalogues::hasHoleTypes());
-    EXPECT_TRUE(Catalogues::hasSelvacValidator());
+    EXPECT_TRUE(SelvacCatalogues::hasValidator());
     EXPECT_THROW(Catalogues::loadSections(folder), CatalogueError);
     EXPECT_FALSE(Catalogues::hasSections());
     Catalogues::clear();
@@ -229,8 +235,8 @@ QString patternOf(const PunchedHoleList& holes) {
 TEST(ShippedCatalogues, TorvaneSectionsAndHoleTypesServeEveryRange) {
     const Sections sections(shipped("Sections.XML"));
     const HoleTypes holeTypes(shipped("HoleTypes.XML"));
-    const TorvaneSectionList& list = sections.TorvaneSections();
-    const TorvaneHoleTypeList& types = holeTypes.TorvaneHoleTypes();
+    const TorvaneSectionList& list = TorvaneSectionList::of(sections);
+    const TorvaneHoleTypeList& types = TorvaneHoleTypeList::of(holeTypes);
     ASSERT_FALSE(list.RefsInRange(true, list.DefaultRange()).isEmpty());
     for (qint32 depth : {145, 175, 205, 235, 265, 300, 350}) {
         bool found = false;
@@ -270,7 +276,7 @@ TEST(ShippedCatalogues, TorvaneSectionsAndHoleTypesServeEveryRange) {
     for (const TorvaneHoleType& t : types)
         EXPECT_TRUE(userPatterns.contains(patternOf(t.Holes()))) << t.TypeNumber();
 
-    const EavesBeamHoleTypeList& eaves = holeTypes.EavesBeamHoleTypes();
+    const EavesBeamHoleTypeList& eaves = EavesBeamHoleTypeList::of(holeTypes);
     EXPECT_FALSE(eaves.TypeList("Additional Hole", true).isEmpty());
     EXPECT_NE(eaves.FindGroup("Cleat Holes"), -1);
     EXPECT_NE(eaves.FindGroup("Strut Holes"), -1);

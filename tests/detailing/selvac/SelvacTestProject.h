@@ -3,11 +3,12 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacProject.h"
+#include "detailing/selvac/SelvacValidator.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/Sections.h"
-#include "detailing/selvac/SelvacValidator.h"
 #include "TestSupport.h"
 
 #include <ostream>
@@ -22,7 +23,7 @@ namespace selvactest {
 inline void useTestCatalogues() {
     Catalogues::setSections(std::make_shared<Sections>(testsupport::dataPath("selvac/TestSections.XML")));
     Catalogues::setHoleTypes(std::make_shared<HoleTypes>(testsupport::dataPath("selvac/TestHoleTypes.XML")));
-    Catalogues::setSelvacValidator(std::make_shared<SelvacValidator>());
+    SelvacCatalogues::setValidator(std::make_shared<SelvacValidator>());
 }
 
 // Makes a new project the current one and returns it.

@@ -2,6 +2,9 @@
 // transfer reference, hole types by number, group, type and family, the Like
 // patterns the lists are asked with, excluded depths compared whole, and
 // damaged entries refused with the line they stand on.
+#include "detailing/eavesbeam/EavesBeamHoleTypeList.h"
+#include "detailing/torvane/TorvaneHoleTypeList.h"
+#include "detailing/torvane/TorvaneSectionList.h"
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/LikePattern.h"
@@ -75,7 +78,7 @@ TEST(LikePattern, MatchesAsTheOldOperatorDid) {
 }
 
 TEST(TorvaneSections, RangesReferencesAndRecords) {
-    const TorvaneSectionList& list = testSections().TorvaneSections();
+    const TorvaneSectionList& list = TorvaneSectionList::of(testSections());
     EXPECT_EQ(list.DefaultRange(), "Zed");
     EXPECT_EQ(list.Ranges(true), (QStringList{"Zed", "Rail"})); // the default range heads the list
     EXPECT_TRUE(list.RangeExists(true, "Rail"));
@@ -106,7 +109,7 @@ TEST(TorvaneSections, RangesReferencesAndRecords) {
 }
 
 TEST(TorvaneHoleTypes, NamesAndCountsByPatternAndFamily) {
-    const TorvaneHoleTypeList& list = testHoleTypes().TorvaneHoleTypes();
+    const TorvaneHoleTypeList& list = TorvaneHoleTypeList::of(testHoleTypes());
     EXPECT_EQ(list.Count(), 11);
     // Groups a user picks, each once, in catalogue order; a family-only group
     // shows for its family and when no family is given.
@@ -127,7 +130,7 @@ TEST(TorvaneHoleTypes, NamesAndCountsByPatternAndFamily) {
 }
 
 TEST(TorvaneHoleTypes, LookupsByNumberGroupAndType) {
-    const TorvaneHoleTypeList& list = testHoleTypes().TorvaneHoleTypes();
+    const TorvaneHoleTypeList& list = TorvaneHoleTypeList::of(testHoleTypes());
     EXPECT_EQ(list.FindGroupIndex("Cleat Holes"), 1);
     EXPECT_EQ(list.FindTypeIndex("Cleat Holes", "54 x 14mm slots"), 6);
     EXPECT_EQ(list.FindTypeIndex("Cleat Holes", "54 x 14mm slots", QString("Rail")), 6);
@@ -153,7 +156,7 @@ TEST(TorvaneHoleTypes, LookupsByNumberGroupAndType) {
 }
 
 TEST(TorvaneHoleTypes, ExcludedDepthsAreComparedWhole) {
-    const TorvaneHoleType& t = testHoleTypes().TorvaneHoleTypes().Item(7);
+    const TorvaneHoleType& t = TorvaneHoleTypeList::of(testHoleTypes()).Item(7);
     EXPECT_EQ(t.ExcludedDepths(), "175, 205");
     EXPECT_TRUE(t.ExcludesDepth(175));
     EXPECT_TRUE(t.ExcludesDepth(205));
@@ -162,7 +165,7 @@ TEST(TorvaneHoleTypes, ExcludedDepthsAreComparedWhole) {
 }
 
 TEST(EavesBeamHoleTypes, ListGroupsAndIndices) {
-    const EavesBeamHoleTypeList& list = testHoleTypes().EavesBeamHoleTypes();
+    const EavesBeamHoleTypeList& list = EavesBeamHoleTypeList::of(testHoleTypes());
     EXPECT_EQ(list.Count(), 6);
     EXPECT_EQ(list.TypeList("Additional Hole", true),
               (QStringList{"14mm hole", "Pair of 14mm holes", "Three 18mm holes", "Blank hole"}));
@@ -183,11 +186,11 @@ TEST(TorvaneCatalogues, FilesWithoutTheirSidesHaveNone) {
     const auto sections = Sections::fromXml(
         "<Sections><SelvacSections defaultRange=\"M\"><Range name=\"M\"/></SelvacSections></Sections>",
         "S.XML");
-    EXPECT_EQ(sections->TorvaneSections().Count(), 0);
-    EXPECT_FALSE(sections->TorvaneSections().Exists("Z145/16"));
+    EXPECT_EQ(TorvaneSectionList::of(*sections).Count(), 0);
+    EXPECT_FALSE(TorvaneSectionList::of(*sections).Exists("Z145/16"));
     const auto holeTypes = HoleTypes::fromXml("<HoleTypes><SelvacHoleTypes/></HoleTypes>", "H.XML");
-    EXPECT_EQ(holeTypes->TorvaneHoleTypes().Count(), 0);
-    EXPECT_EQ(holeTypes->EavesBeamHoleTypes().Count(), 0);
+    EXPECT_EQ(TorvaneHoleTypeList::of(*holeTypes).Count(), 0);
+    EXPECT_EQ(EavesBeamHoleTypeList::of(*holeTypes).Count(), 0);
 }
 
 TEST(TorvaneCatalogues, DamagedEntriesAreRefusedWithTheirLine) {

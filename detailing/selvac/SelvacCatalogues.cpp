@@ -1,0 +1,69 @@
+#include "detailing/selvac/SelvacCatalogues.h"
+
+#include "detailing/entry/GridCells.h"
+#include "detailing/selvac/SelvacHoleTypeList.h"
+#include "detailing/selvac/SelvacSectionList.h"
+#include "detailing/selvac/SelvacValidator.h"
+#include "platform/catalogue/Catalogues.h"
+
+#include <QFontMetrics>
+
+namespace {
+std::shared_ptr<void> loadValidatorFrom(const QString& folder) {
+    return std::make_shared<SelvacValidator>(folder);
+}
+int validatorHandle() {
+    static const int handle =
+        Catalogues::add({QStringLiteral("SelvacValidator"),
+                         QStringLiteral("The Selvac validator is not loaded."), &loadValidatorFrom});
+    return handle;
+}
+// Registered before main, so that start-up loads it.
+[[maybe_unused]] const int kValidator = validatorHandle();
+
+// The entry grids' column widths from the Selvac lists.
+[[maybe_unused]] const bool kSamples = [] {
+    using GridCells::Sample;
+    GridCells::setSampleSource(Sample::WidestShape, [](const QFontMetrics& fm) {
+        return SelvacCatalogues::holeTypes().WidestShape(fm, true, -1, std::nullopt, -1);
+    });
+    GridCells::setSampleSource(Sample::WidestSize, [](const QFontMetrics& fm) {
+        return SelvacCatalogues::holeTypes().WidestSize(fm, std::nullopt, true, -1, std::nullopt, -1);
+    });
+    GridCells::setSampleSource(Sample::WidestRange, [](const QFontMetrics& fm) {
+        return SelvacCatalogues::sections().WidestRange(fm, true, true, false);
+    });
+    GridCells::setSampleSource(Sample::WidestRef, [](const QFontMetrics& fm) {
+        return SelvacCatalogues::sections().WidestRef(fm, true, true, false, std::nullopt);
+    });
+    return true;
+}();
+} // namespace
+
+namespace SelvacCatalogues {
+
+SelvacSectionList& sections() {
+    return SelvacSectionList::of(Catalogues::sections());
+}
+
+SelvacHoleTypeList& holeTypes() {
+    return SelvacHoleTypeList::of(Catalogues::holeTypes());
+}
+
+SelvacValidator& validator() {
+    return *static_cast<SelvacValidator*>(Catalogues::held(validatorHandle()));
+}
+
+bool hasValidator() {
+    return Catalogues::has(validatorHandle());
+}
+
+void setValidator(std::shared_ptr<SelvacValidator> validator) {
+    Catalogues::set(validatorHandle(), std::move(validator));
+}
+
+void loadValidator(const QString& folder) {
+    Catalogues::load(validatorHandle(), folder);
+}
+
+} // namespace SelvacCatalogues
