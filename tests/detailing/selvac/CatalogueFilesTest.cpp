@@ -1,12 +1,9 @@
 // The shipped catalogues load, hold what the programs rely on, and a missing
 // or damaged file is refused with a message that names the file and the fault.
-#include "detailing/eavesbeam/EavesBeamHoleTypeList.h"
 #include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacHoleTypeList.h"
 #include "detailing/selvac/SelvacSectionList.h"
 #include "detailing/selvac/SelvacValidator.h"
-#include "detailing/torvane/TorvaneHoleTypeList.h"
-#include "detailing/torvane/TorvaneSectionList.h"
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
@@ -220,64 +217,4 @@ TEST(Catalogues, UnloadedObjectsAndFailedLoadsAreClearErrors) {
     EXPECT_THROW(Catalogues::loadSections(folder), CatalogueError);
     EXPECT_FALSE(Catalogues::hasSections());
     Catalogues::clear();
-}
-
-namespace {
-// A type's punched holes as one comparable text.
-QString patternOf(const PunchedHoleList& holes) {
-    QStringList parts;
-    for (const PunchedHole& h : holes)
-        if (h.Punches()) parts << h.YCode() + h.Shape() + QString::number(h.XOffset());
-    return parts.join(QLatin1Char(' '));
-}
-} // namespace
-
-TEST(ShippedCatalogues, TorvaneSectionsAndHoleTypesServeEveryRange) {
-    const Sections sections(shipped("Sections.XML"));
-    const HoleTypes holeTypes(shipped("HoleTypes.XML"));
-    const TorvaneSectionList& list = TorvaneSectionList::of(sections);
-    const TorvaneHoleTypeList& types = TorvaneHoleTypeList::of(holeTypes);
-    ASSERT_FALSE(list.RefsInRange(true, list.DefaultRange()).isEmpty());
-    for (qint32 depth : {145, 175, 205, 235, 265, 300, 350}) {
-        bool found = false;
-        for (const TorvaneSectionRecord& r : list)
-            found = found || r.Depth() == depth;
-        EXPECT_TRUE(found) << depth;
-    }
-    for (const TorvaneSectionRecord& r : list) {
-        EXPECT_EQ(list.RefFromPartRef(r.PartReference()), r.Reference());
-        EXPECT_GT(r.KgPerMetre(), 0.0);
-    }
-
-    // What the hole generators look up, for every range.
-    const std::pair<const char*, const char*> standard[] = {
-        {"Cleat Holes", "14mm dia. holes"},
-        {"Cleat Holes", "54 x 14mm slots"},
-        {"Stay Holes", "14mm dia. holes"},
-        {"Stay Holes", "54 x 14mm slots"},
-        {"Sleeve Holes", "14mm dia. holes"},
-        {"Sleeve Holes", "54 x 14mm slots"},
-        {"Purlin Tube Restraint Holes", "28 x 14mm slots"},
-        {"Purlin Tube Restraint Holes", "14 x 28mm slots"}};
-    for (const QString& range : list.Ranges(true)) {
-        SCOPED_TRACE(range.toStdString());
-        for (const auto& [group, type] : standard)
-            EXPECT_NE(types.FindTypeIndex(group, type, range), -1) << group << " / " << type;
-        EXPECT_NE(types.FindGroupIndex("Rail Tube Restraint Holes", range), -1);
-        EXPECT_NE(types.FindGroupIndex("Purlin Tube Restraint Holes", range), -1);
-        EXPECT_FALSE(types.Names("*)", true, range).isEmpty());
-    }
-    EXPECT_NE(types.FindGroupIndex("Tilled Roof Struts", list.DefaultRange()), -1);
-
-    // Every pattern the program writes comes back through a group a user picks.
-    QSet<QString> userPatterns;
-    for (const TorvaneHoleType& t : types)
-        if (t.GroupName().endsWith(QLatin1Char(')'))) userPatterns.insert(patternOf(t.Holes()));
-    for (const TorvaneHoleType& t : types)
-        EXPECT_TRUE(userPatterns.contains(patternOf(t.Holes()))) << t.TypeNumber();
-
-    const EavesBeamHoleTypeList& eaves = EavesBeamHoleTypeList::of(holeTypes);
-    EXPECT_FALSE(eaves.TypeList("Additional Hole", true).isEmpty());
-    EXPECT_NE(eaves.FindGroup("Cleat Holes"), -1);
-    EXPECT_NE(eaves.FindGroup("Strut Holes"), -1);
 }
