@@ -9,7 +9,6 @@
 #include "detailing/project/clsDetailing.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/SelvacProject.h"
-#include "platform/catalogue/Catalogues.h"
 #include "platform/prompts/ScriptedPrompts.h"
 
 #include <benchmark/benchmark.h>

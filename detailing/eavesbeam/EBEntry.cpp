@@ -15,7 +15,6 @@
 #include "detailing/project/OpenProject.h"
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
-#include "platform/catalogue/Catalogues.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbNumbers.h"
@@ -40,7 +39,7 @@ bool EBEntry::InHouse() const {
 }
 
 const EavesBeamHoleTypeList* EBEntry::holeTypes() {
-    return Catalogues::hasHoleTypes() ? &EavesBeamCatalogues::holeTypes() : nullptr;
+    return EavesBeamCatalogues::hasHoleTypes() ? &EavesBeamCatalogues::holeTypes() : nullptr;
 }
 
 // ---- the buffer

@@ -7,7 +7,6 @@
 #include "detailing/eavesbeam/EBEntry.h"
 #include "detailing/entry/ScopedFlag.h"
 #include "detailing/project/basGlobals.h"
-#include "platform/catalogue/Catalogues.h"
 #include "platform/vb/VbNumbers.h"
 
 // ---- standard holes
@@ -199,7 +198,7 @@ void takeText(clsEBHole& hole, qint16 column, const QString& text) {
         hole.setDimension(GridCells::number32(text));
         break;
     case EBEntry::hcHoleType:
-        if (Catalogues::hasHoleTypes())
+        if (EavesBeamCatalogues::hasHoleTypes())
             hole.setHoleDiam(qint16(EavesBeamCatalogues::holeTypes().FindType(text)));
         break;
     default:

@@ -22,6 +22,10 @@ namespace {
 
 namespace EavesBeamCatalogues {
 
+bool hasHoleTypes() {
+    return Catalogues::hasHoleTypes();
+}
+
 const EavesBeamHoleTypeList& holeTypes() {
     return EavesBeamHoleTypeList::of(Catalogues::holeTypes());
 }

@@ -4,5 +4,7 @@
 class EavesBeamHoleTypeList;
 
 namespace EavesBeamCatalogues {
+// Whether the hole-type catalogue is loaded.
+bool hasHoleTypes();
 const EavesBeamHoleTypeList& holeTypes();
 } // namespace EavesBeamCatalogues

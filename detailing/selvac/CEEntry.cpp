@@ -10,7 +10,6 @@
 #include "detailing/selvac/SVEndCandidate.h"
 #include "detailing/selvac/SVEntry.h"
 #include "framework/clsCommon.h"
-#include "platform/catalogue/Catalogues.h"
 #include "platform/prompts/Prompts.h"
 
 namespace {
@@ -85,7 +84,7 @@ CEEntry::CEEntry(const SVEntry& entry) : m_entry(entry), m_secRef(entry.Buffer_S
 // ---- the section
 
 const SelvacSectionRecord* CEEntry::record() const {
-    if (m_secRef.isEmpty() || !Catalogues::hasSections()) return nullptr;
+    if (m_secRef.isEmpty() || !SelvacCatalogues::hasSections()) return nullptr;
     const SelvacSectionList& list = SelvacCatalogues::sections();
     return list.Exists(m_secRef) ? &list.Item(m_secRef) : nullptr;
 }

@@ -9,7 +9,6 @@
 #include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "detailing/selvac/SelvacSectionList.h"
-#include "platform/catalogue/Catalogues.h"
 #include "platform/vb/VbDate.h"
 
 template class EntryBuffer<SVEntry, clsSVSection, clsSelvacs>;
@@ -234,7 +233,7 @@ clsSVHole* SVEntry::Current_SVHole() const {
 
 const SelvacSectionRecord* SVEntry::sectionRecord() const {
     const QString ref = Buffer_SecRef();
-    if (ref.isEmpty() || !Catalogues::hasSections()) return nullptr;
+    if (ref.isEmpty() || !SelvacCatalogues::hasSections()) return nullptr;
     const SelvacSectionList& list = SelvacCatalogues::sections();
     return list.Exists(ref) ? &list.Item(ref) : nullptr;
 }

@@ -1,6 +1,7 @@
 #include "detailing/selvac/SelvacBarDrawing.h"
 
 #include "detailing/selvac/clsSVSection.h"
+#include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacHoleTypeList.h"
 #include "detailing/selvac/SelvacSectionList.h"
 #include "platform/catalogue/Catalogues.h"
@@ -66,8 +67,8 @@ SectionDrawing SelvacBarDrawing(const clsSVSection& bar) {
         d.NotchDepth[size_t(n - 1)] = bar.Notch_Depth(n);
         d.NotchLength[size_t(n - 1)] = bar.Notch_Length(n);
     }
-    if (Catalogues::hasHoleTypes()) d.holeTypes = &Catalogues::holeTypes();
-    if (Catalogues::hasSections()) {
+    if (SelvacCatalogues::hasHoleTypes()) d.holeTypes = &Catalogues::holeTypes();
+    if (SelvacCatalogues::hasSections()) {
         d.sections = &Catalogues::sections();
         const SelvacSectionList& list = SelvacSectionList::of(*d.sections);
         d.ExtendedRange =

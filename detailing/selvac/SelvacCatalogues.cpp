@@ -42,6 +42,14 @@ int validatorHandle() {
 
 namespace SelvacCatalogues {
 
+bool hasSections() {
+    return Catalogues::hasSections();
+}
+
+bool hasHoleTypes() {
+    return Catalogues::hasHoleTypes();
+}
+
 SelvacSectionList& sections() {
     return SelvacSectionList::of(Catalogues::sections());
 }

@@ -11,6 +11,9 @@ class SelvacSectionList;
 class SelvacValidator;
 
 namespace SelvacCatalogues {
+// Whether the section and hole-type catalogues are loaded.
+bool hasSections();
+bool hasHoleTypes();
 SelvacSectionList& sections();
 SelvacHoleTypeList& holeTypes();
 

@@ -12,7 +12,6 @@
 #include "detailing/selvac/SelvacHoleTypeList.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "framework/clsCommon.h"
-#include "platform/catalogue/Catalogues.h"
 #include "platform/print/PrintControl.h"
 #include "platform/vb/VbError.h"
 #include "platform/vb/VbNumbers.h"
@@ -89,7 +88,7 @@ public:
 
     QStringList holeRows() const override {
         const SelvacHoleTypeList* types =
-            Catalogues::hasHoleTypes() ? &SelvacCatalogues::holeTypes() : nullptr;
+            SelvacCatalogues::hasHoleTypes() ? &SelvacCatalogues::holeTypes() : nullptr;
         QStringList rows;
         for (const clsSVHole& hole : m_bar.Holes()) {
             // A code the catalogue lacks is shown as it is.

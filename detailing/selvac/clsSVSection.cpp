@@ -8,14 +8,13 @@
 #include "detailing/selvac/SelvacSectionList.h"
 #include "framework/clsSaveFile.h"
 #include "platform/catalogue/CatalogueError.h"
-#include "platform/catalogue/Catalogues.h"
 #include "platform/vb/VbError.h"
 
 #include <algorithm>
 #include <array>
 
 clsSVSection::clsSVSection() {
-    if (Catalogues::hasSections()) {
+    if (SelvacCatalogues::hasSections()) {
         const SelvacSectionList& list = SelvacCatalogues::sections();
         m_SecRange = list.DefaultRange();
         const std::optional<QString> range = m_SecRange;
@@ -95,7 +94,7 @@ qint32 clsSVSection::Length_mm() const {
 }
 
 double clsSVSection::Weight() const {
-    if (m_SecRef.isEmpty() || !Catalogues::hasSections()) return 0.0;
+    if (m_SecRef.isEmpty() || !SelvacCatalogues::hasSections()) return 0.0;
     const SelvacSectionList& list = SelvacCatalogues::sections();
     if (!list.Exists(m_SecRef)) return 0.0;
     return double(Length_mm()) / 1000.0 * list.Item(m_SecRef).WeightPerMetre();

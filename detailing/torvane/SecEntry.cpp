@@ -10,7 +10,6 @@
 #include "detailing/torvane/TorvaneCatalogues.h"
 #include "detailing/torvane/TorvaneProject.h"
 #include "detailing/torvane/TorvaneSectionList.h"
-#include "platform/catalogue/Catalogues.h"
 #include "platform/vb/VbDate.h"
 
 template class EntryBuffer<SecEntry, clsTVSection, clsTorvanes>;
@@ -130,7 +129,7 @@ void SecEntry::setBuffer_SecRef(const QString& value) {
 
 const TorvaneSectionRecord* SecEntry::sectionRecord() const {
     const QString ref = Buffer_SecRef();
-    if (ref.trimmed().isEmpty() || !Catalogues::hasSections()) return nullptr;
+    if (ref.trimmed().isEmpty() || !TorvaneCatalogues::hasSections()) return nullptr;
     const TorvaneSectionList& list = TorvaneCatalogues::sections();
     return list.Exists(ref) ? &list.Record(ref) : nullptr;
 }

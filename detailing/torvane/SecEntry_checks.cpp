@@ -6,13 +6,12 @@
 #include "detailing/torvane/SecEntry.h"
 #include "detailing/torvane/TorvaneCatalogues.h"
 #include "detailing/torvane/TorvaneHoleTypeList.h"
-#include "platform/catalogue/Catalogues.h"
 #include "platform/vb/VbNumbers.h"
 
 namespace {
 // The hole's type; none for a number the catalogue does not hold.
 const TorvaneHoleType* typeOf(const clsTVHole& hole) {
-    if (!Catalogues::hasHoleTypes()) return nullptr;
+    if (!TorvaneCatalogues::hasHoleTypes()) return nullptr;
     const TorvaneHoleTypeList& list = TorvaneCatalogues::holeTypes();
     return list.Exists(qint32(hole.HoleType())) ? &list.Item(hole.HoleType()) : nullptr;
 }

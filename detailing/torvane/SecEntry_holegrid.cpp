@@ -6,7 +6,6 @@
 #include "detailing/torvane/TorvaneCatalogues.h"
 #include "detailing/torvane/TorvaneHoleTypeList.h"
 #include "detailing/torvane/TorvaneSectionRecord.h"
-#include "platform/catalogue/Catalogues.h"
 
 using GridCells::Align;
 using GridCells::EditorKind;
@@ -19,7 +18,7 @@ const TorvaneHoleTypeList& torvaneHoleTypes() {
 }
 
 const TorvaneHoleType* holeTypeOf(qint16 number) {
-    if (!Catalogues::hasHoleTypes() || !torvaneHoleTypes().Exists(number)) return nullptr;
+    if (!TorvaneCatalogues::hasHoleTypes() || !torvaneHoleTypes().Exists(number)) return nullptr;
     return &torvaneHoleTypes().Item(number);
 }
 
@@ -99,7 +98,7 @@ GridCells::Editor SecEntry::HoleGroups_Editor(qint32 index, qint16 column) const
     case hcHoleGroup: {
         e.kind = EditorKind::List;
         e.helpText = QStringLiteral("Select the type of hole (press F4 to view the options)");
-        if (Catalogues::hasHoleTypes()) {
+        if (TorvaneCatalogues::hasHoleTypes()) {
             const QString family = holeTypeFamily();
             const QString userGroups = QStringLiteral("*)");
             if (torvaneHoleTypes().Count(userGroups, true, family) != 0)

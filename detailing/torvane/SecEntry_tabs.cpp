@@ -7,7 +7,6 @@
 #include "detailing/torvane/SecEntry.h"
 #include "detailing/torvane/TorvaneCatalogues.h"
 #include "detailing/torvane/TorvaneSectionList.h"
-#include "platform/catalogue/Catalogues.h"
 #include "platform/prompts/Prompts.h"
 
 // ---- tabs
@@ -21,7 +20,7 @@ void SecEntry::MarkList_Fill() {
 
 QStringList SecEntry::RangeItems() {
     QStringList ranges;
-    if (!Catalogues::hasSections()) return ranges;
+    if (!TorvaneCatalogues::hasSections()) return ranges;
     const TorvaneSectionList& list = TorvaneCatalogues::sections();
     ranges << list.DefaultRange();
     // The default range is one of the ranges too: it is listed once.
@@ -37,7 +36,7 @@ void SecEntry::RangeList_Fill() {
 void SecEntry::SecRefList_Fill() {
     QStringList refs;
     const QString range = Buffer_SecRange();
-    if (Catalogues::hasSections() && TorvaneCatalogues::sections().RangeExists(true, range))
+    if (TorvaneCatalogues::hasSections() && TorvaneCatalogues::sections().RangeExists(true, range))
         refs = TorvaneCatalogues::sections().RefsInRange(true, range);
     setList(lstSecRef, refs);
 }

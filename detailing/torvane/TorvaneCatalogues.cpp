@@ -31,6 +31,14 @@ namespace {
 
 namespace TorvaneCatalogues {
 
+bool hasSections() {
+    return Catalogues::hasSections();
+}
+
+bool hasHoleTypes() {
+    return Catalogues::hasHoleTypes();
+}
+
 const TorvaneSectionList& sections() {
     return TorvaneSectionList::of(Catalogues::sections());
 }

@@ -5,6 +5,9 @@ class TorvaneHoleTypeList;
 class TorvaneSectionList;
 
 namespace TorvaneCatalogues {
+// Whether the section and hole-type catalogues are loaded.
+bool hasSections();
+bool hasHoleTypes();
 const TorvaneSectionList& sections();
 const TorvaneHoleTypeList& holeTypes();
 } // namespace TorvaneCatalogues

@@ -10,7 +10,6 @@
 #include "detailing/torvane/TorvaneDrawing.h"
 #include "detailing/torvane/TorvaneHoleTypeList.h"
 #include "detailing/torvane/TorvaneProject.h"
-#include "platform/catalogue/Catalogues.h"
 #include "platform/print/PrintControl.h"
 #include "platform/vb/VbError.h"
 #include "platform/vb/VbNumbers.h"
@@ -72,7 +71,7 @@ public:
 
     QStringList holeRows() const override {
         const TorvaneHoleTypeList* types =
-            Catalogues::hasHoleTypes() ? &TorvaneCatalogues::holeTypes() : nullptr;
+            TorvaneCatalogues::hasHoleTypes() ? &TorvaneCatalogues::holeTypes() : nullptr;
         QStringList rows;
         for (const clsTVHole& hole : m_bar.Holes()) {
             // A type the catalogue lacks is shown by its number.

@@ -2,11 +2,10 @@
 
 #include "detailing/torvane/TorvaneCatalogues.h"
 #include "detailing/torvane/TorvaneSectionList.h"
-#include "platform/catalogue/Catalogues.h"
 #include "platform/vb/VbError.h"
 
 clsTVSection::clsTVSection() {
-    if (Catalogues::hasSections()) {
+    if (TorvaneCatalogues::hasSections()) {
         const TorvaneSectionList& list = TorvaneCatalogues::sections();
         m_SecRange = list.DefaultRange();
         const QStringList refs = list.RefsInRange(true, m_SecRange);
@@ -17,7 +16,7 @@ clsTVSection::clsTVSection() {
 clsTVSection::~clsTVSection() = default;
 
 const TorvaneSectionRecord* clsTVSection::sectionRecord() const {
-    if (!Catalogues::hasSections()) return nullptr;
+    if (!TorvaneCatalogues::hasSections()) return nullptr;
     const TorvaneSectionList& list = TorvaneCatalogues::sections();
     return list.Exists(m_SecRef) ? &list.Record(m_SecRef) : nullptr;
 }
