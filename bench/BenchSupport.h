@@ -8,6 +8,7 @@
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/clsSVSection.h"
+#include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "platform/catalogue/Catalogues.h"
@@ -87,7 +88,7 @@ enum class Validator { without, with };
 inline void loadCatalogues(Validator selvac = Validator::with) {
     Catalogues::loadSections(resources());
     Catalogues::loadHoleTypes(resources());
-    if (selvac == Validator::with) Catalogues::loadSelvacValidator(resources());
+    if (selvac == Validator::with) SelvacCatalogues::loadValidator(resources());
 }
 
 // A Selvac web hole at a distance from its datum, as the entry window adds one.

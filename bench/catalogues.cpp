@@ -8,6 +8,7 @@
 //   build/bin/bench_catalogues
 #include "bench/Baseline.h"
 #include "bench/BenchSupport.h"
+#include "detailing/selvac/SelvacCatalogues.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -31,7 +32,7 @@ void BM_LoadCatalogues(benchmark::State& state) {
             benchmark::DoNotOptimize(baseline::readAndSplit(kFolder + "Sections.XML"));
         });
     }
-    if (!Catalogues::hasSections() || !Catalogues::hasHoleTypes() || !Catalogues::hasSelvacValidator())
+    if (!Catalogues::hasSections() || !Catalogues::hasHoleTypes() || !SelvacCatalogues::hasValidator())
         state.SkipWithError("a catalogue did not load");
     ratio.report(state);
 }
@@ -61,7 +62,7 @@ int firstChild(int argc, char** argv) {
     loadAll();
     const double t = baseline::cpuNow() - t0;
     std::printf("%.9f\n", t);
-    return Catalogues::hasSections() && Catalogues::hasHoleTypes() && Catalogues::hasSelvacValidator() ? 0
+    return Catalogues::hasSections() && Catalogues::hasHoleTypes() && SelvacCatalogues::hasValidator() ? 0
                                                                                                        : 1;
 }
 

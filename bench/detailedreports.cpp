@@ -22,7 +22,6 @@
 #include "detailing/torvane/TorvaneReport.h"
 #include "framework/clsErrorLog.h"
 #include "framework/clsHaldor.h"
-#include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/Sections.h"
 #include "platform/print/PrintControl.h"

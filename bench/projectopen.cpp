@@ -11,7 +11,6 @@
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "framework/clsSaveFile.h"
-#include "platform/catalogue/Catalogues.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>

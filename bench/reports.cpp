@@ -12,7 +12,6 @@
 #include "detailing/selvac/SelvacProject.h"
 #include "framework/clsErrorLog.h"
 #include "framework/clsHaldor.h"
-#include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/Sections.h"
 #include "platform/print/PrintControl.h"

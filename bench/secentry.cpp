@@ -11,9 +11,9 @@
 #include "detailing/project/clsDetailing.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/clsTVSection.h"
+#include "detailing/torvane/TorvaneCatalogues.h"
+#include "detailing/torvane/TorvaneHoleTypeList.h"
 #include "detailing/torvane/TorvaneProject.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/HoleTypes.h"
 #include "platform/prompts/ScriptedPrompts.h"
 
 #include <benchmark/benchmark.h>
@@ -46,7 +46,7 @@ std::unique_ptr<SecEntry> makeEntry(clsDetailing& options, int holes) {
     e->cboArray_Click(7);
     e->setBuffer_RestraintPos(2);
     e->cboArray_Click(5);
-    const qint16 type = qint16(Catalogues::holeTypes().TorvaneHoleTypes().DefaultTypeNumber());
+    const qint16 type = qint16(TorvaneCatalogues::holeTypes().DefaultTypeNumber());
     for (int h = 0; h < holes; ++h) {
         clsTVHoles::NewHole hole;
         hole.Datum = 2;

@@ -9,6 +9,7 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/SelvacProject.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/prompts/ScriptedPrompts.h"
 

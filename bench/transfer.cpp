@@ -17,7 +17,6 @@
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "detailing/transfer/clsTransfer.h"
-#include "platform/catalogue/Catalogues.h"
 #include "platform/prompts/ScriptedPrompts.h"
 
 #include <benchmark/benchmark.h>

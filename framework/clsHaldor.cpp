@@ -59,19 +59,15 @@ int lineEndCount(const QString& text) {
     return count;
 }
 
-struct Product {
-    const char* name;
-    const char* key;
-};
-constexpr Product kProducts[] = {
-    {"TORVANE", "SOFTWARE\\Haldor Building Components\\Torvane"},
-    {"SELVAC", "SOFTWARE\\Haldor Building Components\\Selvac"},
-    {"PLENOR", "SOFTWARE\\Haldor Building Components\\Plenor"},
-    {"DETAILING", "SOFTWARE\\Haldor Building Components\\Detailing"},
-    {"T907", "SOFTWARE\\Haldor Building Components\\T907"},
-    {"T907A", "SOFTWARE\\Haldor Building Components\\T907a"},
-    {"T334", "SOFTWARE\\Haldor Building Components\\T334"},
-};
+// The group's products whose install paths the registry holds. Each is kept
+// under the company's key by its name written as a word, its first letter a
+// capital and the rest small ("T907A" under "...\\T907a").
+constexpr const char* kProducts[] = {"TORVANE", "SELVAC", "PLENOR", "DETAILING", "T907", "T907A", "T334"};
+
+QString productKey(const char* product) {
+    const QString name = QString::fromLatin1(product);
+    return QStringLiteral("SOFTWARE\\Haldor Building Components\\") + name.left(1) + name.mid(1).toLower();
+}
 } // namespace
 
 clsHaldor::clsHaldor() = default;
@@ -279,11 +275,11 @@ QString clsHaldor::CompanyAddress() const {
 
 QString clsHaldor::GetPath(const QString& strProduct) const {
     const QString wanted = strProduct.toUpper();
-    for (const Product& product : kProducts) {
-        if (wanted != QLatin1String(product.name)) continue;
+    for (const char* product : kProducts) {
+        if (wanted != QLatin1String(product)) continue;
         cls2000Registry registry;
         registry.setRootKey(registry::HKEY_LOCAL_MACHINE);
-        registry.setSubKey(QString::fromLatin1(product.key));
+        registry.setSubKey(productKey(product));
         registry.setValueName(QStringLiteral("Path"));
         if (registry.ValueNameExists(0, QString(), QString())) return registry.Value();
         return QStringLiteral("NA");

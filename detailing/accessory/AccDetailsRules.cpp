@@ -2,9 +2,10 @@
 
 #include "detailing/accessory/AccDetailsPanel.h"
 #include "detailing/accessory/AccessorySharedRules.h"
+#include "detailing/torvane/TorvaneCatalogues.h"
+#include "detailing/torvane/TorvaneSectionList.h"
 #include "framework/clsCommon.h"
 #include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/Sections.h"
 #include "platform/vb/VbNumbers.h"
 
 namespace AccDetailsRules {
@@ -492,7 +493,7 @@ void torvaneSleeveLabels(AccDetailsPanel& p, const QString& type) {
     QString caption = QStringLiteral("Suitable for sections: ");
     const QString ref = p.fieldText(type, 1);
     if (Catalogues::hasSections())
-        for (const TorvaneSectionRecord& r : Catalogues::sections().TorvaneSections())
+        for (const TorvaneSectionRecord& r : TorvaneCatalogues::sections())
             if (r.Enabled() && !r.SleeveRef().isEmpty() && r.SleeveRef() == ref)
                 caption += r.Reference() + QStringLiteral(", ");
     if (caption.endsWith(QLatin1String(", "))) caption.chop(2);

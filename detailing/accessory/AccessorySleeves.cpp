@@ -1,5 +1,7 @@
 #include "detailing/accessory/AccessorySleeves.h"
 
+#include "detailing/selvac/SelvacSectionList.h"
+#include "detailing/torvane/TorvaneSectionList.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/Sections.h"
 
@@ -8,10 +10,10 @@ std::vector<AccessorySleeves::Sleeve> AccessorySleeves::sleeves(AccessorySleeveL
     if (list == AccessorySleeveList::None || !Catalogues::hasSections()) return out;
     const Sections& sections = Catalogues::sections();
     if (list == AccessorySleeveList::Torvane) {
-        for (const TorvaneSectionRecord& r : sections.TorvaneSections())
+        for (const TorvaneSectionRecord& r : TorvaneSectionList::of(sections))
             if (r.Enabled() && !r.SleeveRef().isEmpty()) out.push_back({r.Depth(), r.SleeveRef()});
     } else {
-        const SelvacSectionList& selvacs = sections.SelvacSections();
+        const SelvacSectionList& selvacs = SelvacSectionList::of(sections);
         for (qint32 i = 1; i <= selvacs.Count(); ++i) {
             const SelvacSectionRecord& r = selvacs.ItemAt(i);
             if (r.Enabled() && !r.SleeveRef().isEmpty()) out.push_back({r.WebDepth(), r.SleeveRef()});

@@ -3,7 +3,6 @@
 #include "detailing/app/mdiMain.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
-#include "detailing/project/ProjectFamilies.h"
 #include "framework/clsCommon.h"
 #include "framework/clsErrorLog.h"
 #include "framework/clsHaldor.h"
@@ -164,7 +163,7 @@ void run(clsMousePointer& busy) {
     const StartupObjects& later = Startup();
     // A catalogue that cannot be loaded is told to the user once the title has gone.
     QStringList catalogueProblems;
-    const auto catalogue = [&](std::function<void(const QString&)> load) {
+    const auto catalogue = [&](auto load) {
         return [&, load] {
             try {
                 load(folder);
@@ -180,8 +179,9 @@ void run(clsMousePointer& busy) {
     makeOptional(QStringLiteral("WordReports"), later.WordReports);
     makeOptional(QStringLiteral("Reports"), later.Reports);
     makeOptional(QStringLiteral("Sections"), catalogue(&Catalogues::loadSections));
-    for (const FamilyDescriptor* family : ProjectFamilies::All())
-        if (family->LoadCatalogue) makeOptional(family->CatalogueName, catalogue(family->LoadCatalogue));
+    // Then the catalogues the families keep of their own.
+    for (const QString& name : Catalogues::familyCatalogues())
+        makeOptional(name, catalogue([name](const QString& from) { Catalogues::load(name, from); }));
     makeOptional(QStringLiteral("CommonDialog"),
                  [] { SetCommonDialog(std::make_unique<clsRQCommonDialog>()); });
 

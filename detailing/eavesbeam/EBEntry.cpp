@@ -4,6 +4,8 @@
 
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/clsEBSection.h"
+#include "detailing/eavesbeam/EavesBeamCatalogues.h"
+#include "detailing/eavesbeam/EavesBeamHoleTypeList.h"
 #include "detailing/eavesbeam/EavesBeamOptions.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/entry/EntryBuffer_impl.h"
@@ -14,8 +16,6 @@
 #include "detailing/project/OpenProject.h"
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/HoleTypes.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbNumbers.h"
@@ -40,7 +40,7 @@ bool EBEntry::InHouse() const {
 }
 
 const EavesBeamHoleTypeList* EBEntry::holeTypes() {
-    return Catalogues::hasHoleTypes() ? &Catalogues::holeTypes().EavesBeamHoleTypes() : nullptr;
+    return EavesBeamCatalogues::hasHoleTypes() ? &EavesBeamCatalogues::holeTypes() : nullptr;
 }
 
 // ---- the buffer

@@ -7,7 +7,6 @@
 #include "detailing/grid/clsRQGrid.h"
 #include "detailing/grid/clsRQGridCell.h"
 #include "framework/Clock.h"
-#include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"

@@ -2,11 +2,11 @@
 // its hole grid.
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/clsEBSection.h"
+#include "detailing/eavesbeam/EavesBeamCatalogues.h"
+#include "detailing/eavesbeam/EavesBeamHoleTypeList.h"
 #include "detailing/eavesbeam/EBEntry.h"
 #include "detailing/entry/ScopedFlag.h"
 #include "detailing/project/basGlobals.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/HoleTypes.h"
 #include "platform/vb/VbNumbers.h"
 
 // ---- standard holes
@@ -102,13 +102,10 @@ const std::vector<GridCells::Column>& EBEntry::HoleGroups_Columns() {
         {QStringLiteral("Dimension (mm)"), EditorKind::Text, Align::Right, QStringLiteral("9999")},
         {QStringLiteral("Hole Group"), EditorKind::None, Align::Centre, QStringLiteral("[tttt]"),
          Sample::Widest,
-         [](const QFontMetrics& fm) {
-             return Catalogues::holeTypes().EavesBeamHoleTypes().GroupNames(fm, true);
-         }},
+         [](const QFontMetrics& fm) { return EavesBeamCatalogues::holeTypes().GroupNames(fm, true); }},
         {QStringLiteral("Hole Type"), EditorKind::List, Align::Centre, QStringLiteral("[tttt]"),
-         Sample::Widest, [](const QFontMetrics& fm) {
-             return Catalogues::holeTypes().EavesBeamHoleTypes().TypeNames(fm, true);
-         }}};
+         Sample::Widest,
+         [](const QFontMetrics& fm) { return EavesBeamCatalogues::holeTypes().TypeNames(fm, true); }}};
     return columns;
 }
 
@@ -203,8 +200,8 @@ void takeText(clsEBHole& hole, qint16 column, const QString& text) {
         hole.setDimension(GridCells::number32(text));
         break;
     case EBEntry::hcHoleType:
-        if (Catalogues::hasHoleTypes())
-            hole.setHoleDiam(qint16(Catalogues::holeTypes().EavesBeamHoleTypes().FindType(text)));
+        if (EavesBeamCatalogues::hasHoleTypes())
+            hole.setHoleDiam(qint16(EavesBeamCatalogues::holeTypes().FindType(text)));
         break;
     default:
         break;

@@ -1,13 +1,13 @@
 #include "detailing/eavesbeam/EavesBeamTransfer.h"
 
 #include "detailing/eavesbeam/clsEavesBeams.h"
+#include "detailing/eavesbeam/EavesBeamCatalogues.h"
+#include "detailing/eavesbeam/EavesBeamHoleTypeList.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "detailing/transfer/HoleRecognition.h"
 #include "detailing/transfer/MarkTransfer.h"
 #include "detailing/transfer/TransferValues.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/HoleTypes.h"
 
 using transfer::formatZeros;
 
@@ -43,7 +43,7 @@ void TransferFile_Export(clsEBSection& beam, clsTransfer& t) {
 }
 
 void TransferFile_Export(const clsEBHoles& holes, clsTransfer& t, qint32 span, qint32 leftAllowance) {
-    const EavesBeamHoleTypeList& types = Catalogues::holeTypes().EavesBeamHoleTypes();
+    const EavesBeamHoleTypeList& types = EavesBeamCatalogues::holeTypes();
     t.setIndexDetail(1);
     for (const clsEBHole& hole : holes) {
         if (!types.Exists(hole.HoleDiam())) {
@@ -105,7 +105,7 @@ void TransferFile_Import(clsEBHoles& holes, clsTransfer& t, QString& error, cons
     }
     HoleRecognition recognition(std::move(details));
 
-    const EavesBeamHoleTypeList& types = Catalogues::holeTypes().EavesBeamHoleTypes();
+    const EavesBeamHoleTypeList& types = EavesBeamCatalogues::holeTypes();
     std::vector<qint32> counts;
     for (const EavesBeamHoleType& type : types)
         counts.push_back(type.Holes().Count());

@@ -1,15 +1,15 @@
 #include "detailing/eavesbeam/clsEBHole.h"
 
+#include "detailing/eavesbeam/EavesBeamCatalogues.h"
+#include "detailing/eavesbeam/EavesBeamHoleTypeList.h"
 #include "detailing/model/SelvacFileValues.h"
 #include "framework/clsSaveFile.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/HoleTypes.h"
 
 clsEBHole::clsEBHole() : HolePlacement(datumLeftEnd), m_HoleDiam(DefaultHoleDiam()) {}
 
 qint16 clsEBHole::DefaultHoleDiam() {
-    if (!Catalogues::hasHoleTypes()) return 0;
-    const qint32 index = Catalogues::holeTypes().EavesBeamHoleTypes().DefaultIndex();
+    if (!EavesBeamCatalogues::hasHoleTypes()) return 0;
+    const qint32 index = EavesBeamCatalogues::holeTypes().DefaultIndex();
     return index < 0 ? qint16(0) : qint16(index);
 }
 

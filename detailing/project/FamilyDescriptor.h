@@ -36,13 +36,6 @@ struct FamilyDescriptor {
     // empty (or a null answer): the project keeps the section as read.
     std::function<std::unique_ptr<MarkFamily>()> MakeMarks;
 
-    // ---- start-up
-    // A catalogue of the family's own, loaded from the program's folder after
-    // the shared ones under its name in the program's log; empty: none. One
-    // that cannot be loaded throws CatalogueError, told with the others.
-    QString CatalogueName;
-    std::function<void(const QString& folder)> LoadCatalogue;
-
     // ---- the main window
     // Place in the View menu (0 first), its caption and the object name of the
     // window it opens; a family without a place has no View item.

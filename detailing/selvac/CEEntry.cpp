@@ -4,12 +4,12 @@
 
 #include "detailing/entry/EntryMessage.h"
 #include "detailing/entry/ScopedFlag.h"
+#include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacDetailingRules.h"
+#include "detailing/selvac/SelvacSectionList.h"
 #include "detailing/selvac/SVEndCandidate.h"
 #include "detailing/selvac/SVEntry.h"
 #include "framework/clsCommon.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/Sections.h"
 #include "platform/prompts/Prompts.h"
 
 namespace {
@@ -84,8 +84,8 @@ CEEntry::CEEntry(const SVEntry& entry) : m_entry(entry), m_secRef(entry.Buffer_S
 // ---- the section
 
 const SelvacSectionRecord* CEEntry::record() const {
-    if (m_secRef.isEmpty() || !Catalogues::hasSections()) return nullptr;
-    const SelvacSectionList& list = Catalogues::sections().SelvacSections();
+    if (m_secRef.isEmpty() || !SelvacCatalogues::hasSections()) return nullptr;
+    const SelvacSectionList& list = SelvacCatalogues::sections();
     return list.Exists(m_secRef) ? &list.Item(m_secRef) : nullptr;
 }
 

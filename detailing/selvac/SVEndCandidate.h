@@ -3,7 +3,7 @@
 // at both ends: every other answer is the given bar's. The crimpend & notch
 // dialog asks its questions through one, so the mark being edited is never
 // written to judge values the user has not accepted yet.
-#include "platform/catalogue/SelvacBarInterface.h"
+#include "detailing/selvac/SelvacBarInterface.h"
 
 #include <algorithm>
 

@@ -6,10 +6,10 @@
 #include "detailing/project/clsDetailing.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSVSection.h"
+#include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacOptions.h"
 #include "detailing/selvac/SelvacProject.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/Sections.h"
+#include "detailing/selvac/SelvacSectionList.h"
 #include "platform/vb/VbDate.h"
 
 template class EntryBuffer<SVEntry, clsSVSection, clsSelvacs>;
@@ -225,11 +225,11 @@ clsSVHole* SVEntry::Current_SVHole() const {
 
 const SelvacSectionRecord* SVEntry::sectionRecord() const {
     const QString ref = Buffer_SecRef();
-    if (ref.isEmpty() || !Catalogues::hasSections()) return nullptr;
-    const SelvacSectionList& list = Catalogues::sections().SelvacSections();
+    if (ref.isEmpty() || !SelvacCatalogues::hasSections()) return nullptr;
+    const SelvacSectionList& list = SelvacCatalogues::sections();
     return list.Exists(ref) ? &list.Item(ref) : nullptr;
 }
 
 const SelvacSectionRecord& SVEntry::requiredSection() const {
-    return Catalogues::sections().SelvacSections().Item(Buffer_SecRef());
+    return SelvacCatalogues::sections().Item(Buffer_SecRef());
 }

@@ -16,7 +16,7 @@
 #include "detailing/entry/GridCells.h"
 #include "detailing/selvac/SVEndCandidate.h"
 #include "detailing/selvac/SVHoleGenerators.h"
-#include "platform/catalogue/SelvacBarInterface.h"
+#include "detailing/selvac/SelvacBarInterface.h"
 
 #include <array>
 #include <memory>

@@ -5,10 +5,10 @@
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSVSection.h"
+#include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacDetailingRules.h"
+#include "detailing/selvac/SelvacSectionList.h"
 #include "detailing/selvac/SVEntry.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/Sections.h"
 
 qint32 SVEntry::Buffer_ListIndex() const {
     const QString id = m_buffer->ID();
@@ -58,7 +58,7 @@ bool SVEntry::ValOK_Buffer_Assembly(QString& message) const {
                              QStringLiteral("Are you sure this mark should be part of an assembly?"));
         return false;
     }
-    const SelvacSectionList& sections = Catalogues::sections().SelvacSections();
+    const SelvacSectionList& sections = SelvacCatalogues::sections();
     const QString range = Buffer_SecRange();
     if (!sections.HasSections(true, true, Buffer_Compound(), range) ||
         sections.HasSections(true, false, Buffer_Compound(), range))

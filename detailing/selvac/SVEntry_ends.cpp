@@ -1,10 +1,10 @@
 // The formed ends and notches of the buffered mark, with what each value
 // derives from the section, and the members the catalogues read back.
 #include "detailing/selvac/clsSVSection.h"
+#include "detailing/selvac/SelvacCatalogues.h"
+#include "detailing/selvac/SelvacHoleTypeList.h"
+#include "detailing/selvac/SelvacSectionList.h"
 #include "detailing/selvac/SVEntry.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/HoleTypes.h"
-#include "platform/catalogue/Sections.h"
 
 #include <algorithm>
 
@@ -338,10 +338,10 @@ SelvacValidatorHoleList SVEntry::BarHoles() const {
 }
 
 const SelvacHoleTypeList& SVEntry::SelvacHoleTypes() const {
-    return Catalogues::holeTypes().SelvacHoleTypes();
+    return SelvacCatalogues::holeTypes();
 }
 
 bool SVEntry::AssemblyQtyRequired() const {
     if (!Buffer_Assembly().isEmpty()) return true;
-    return !Catalogues::sections().SelvacSections().HasSections(true, false, Buffer_Compound());
+    return !SelvacCatalogues::sections().HasSections(true, false, Buffer_Compound());
 }

@@ -7,18 +7,18 @@
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSVSection.h"
+#include "detailing/selvac/SelvacCatalogues.h"
+#include "detailing/selvac/SelvacSectionList.h"
 #include "detailing/selvac/SVEntry.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/Sections.h"
 
 namespace {
 const SelvacSectionList& sectionList() {
-    return Catalogues::sections().SelvacSections();
+    return SelvacCatalogues::sections();
 }
 
 // A record the catalogue holds, or none for a blank or unknown reference.
 const SelvacSectionRecord* recordOf(const QString& reference) {
-    if (reference.trimmed().isEmpty() || !Catalogues::hasSections()) return nullptr;
+    if (reference.trimmed().isEmpty() || !SelvacCatalogues::hasSections()) return nullptr;
     return sectionList().Exists(reference) ? &sectionList().Item(reference) : nullptr;
 }
 } // namespace
@@ -147,7 +147,7 @@ void SVEntry::cboAssembly_Change() {
 
 void SVEntry::rebuildRanges() {
     QStringList ranges;
-    if (Catalogues::hasSections()) {
+    if (SelvacCatalogues::hasSections()) {
         const SelvacSectionList& list = sectionList();
         ranges << list.DefaultRange();
         for (const QString& r : list.Ranges(true, AssemblyQtyRequired(), Buffer_Compound()))
@@ -161,7 +161,7 @@ void SVEntry::rebuildRanges() {
 
 void SVEntry::rebuildSecRefs() {
     QStringList refs;
-    if (Catalogues::hasSections()) {
+    if (SelvacCatalogues::hasSections()) {
         const SelvacSectionList& list = sectionList();
         const bool assembled = AssemblyQtyRequired(), compound = Buffer_Compound();
         if (list.HasSections(true, assembled, compound, Buffer_SecRange()))
@@ -330,7 +330,8 @@ void SVEntry::chkArray_Click(qint16 Index) {
         }
         QStringList refs;
         const bool assembled = AssemblyQtyRequired();
-        if (Catalogues::hasSections() && sectionList().HasSections(true, assembled, c, Buffer_SecRange()))
+        if (SelvacCatalogues::hasSections() &&
+            sectionList().HasSections(true, assembled, c, Buffer_SecRange()))
             refs = sectionList().SectionReferences(true, assembled, c, Buffer_SecRange());
         setList(lstSecRef, refs);
         // The section becomes its compound (or single) partner.

@@ -4,12 +4,11 @@
 #include "detailing/entry/ScopedFlag.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSVSection.h"
+#include "detailing/selvac/SelvacCatalogues.h"
+#include "detailing/selvac/SelvacSectionList.h"
+#include "detailing/selvac/SelvacSectionRecord.h"
 #include "detailing/selvac/SVEntry.h"
 #include "framework/clsCommon.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/Sections.h"
-#include "platform/catalogue/SelvacSectionList.h"
-#include "platform/catalogue/SelvacSectionRecord.h"
 #include "platform/prompts/Prompts.h"
 
 using namespace GridCells;
@@ -286,11 +285,11 @@ const EntryFieldTable<SVEntry, clsSVSection>& SVEntry::SelFields() {
              {QStringLiteral("Section Range"), EditorKind::List, Align::Centre, QStringLiteral("[tttt]"),
               GridCells::Sample::Widest,
               [](const QFontMetrics& fm) {
-                  return Catalogues::sections().SelvacSections().WidestRange(fm, true, true, false);
+                  return SelvacCatalogues::sections().WidestRange(fm, true, true, false);
               }},
              standard([](const B& m) { return m.SecRange(); }),
              [](const SVEntry& c) {
-                 const SelvacSectionList& list = Catalogues::sections().SelvacSections();
+                 const SelvacSectionList& list = SelvacCatalogues::sections();
                  QStringList items{list.DefaultRange()};
                  items << list.Ranges(true, c.AssemblyQtyRequired(), c.Buffer_Compound());
                  return listEditor(
@@ -306,14 +305,13 @@ const EntryFieldTable<SVEntry, clsSVSection>& SVEntry::SelFields() {
              {QStringLiteral("Section Ref."), EditorKind::List, Align::Centre, QStringLiteral("[tttt]"),
               GridCells::Sample::Widest,
               [](const QFontMetrics& fm) {
-                  return Catalogues::sections().SelvacSections().WidestRef(fm, true, true, false,
-                                                                           std::nullopt);
+                  return SelvacCatalogues::sections().WidestRef(fm, true, true, false, std::nullopt);
               }},
              standard([](const B& m) { return m.SecRef(); }),
              [](const SVEntry& c) {
                  return listEditor(
                      "Select the section reference (press F4 to view the options)",
-                     Catalogues::sections().SelvacSections().SectionReferences(
+                     SelvacCatalogues::sections().SectionReferences(
                          true, c.AssemblyQtyRequired(), c.Buffer_Compound(), c.Buffer_SecRange()));
              },
              [](SVEntry& c, const QString& text, Row&) {

@@ -8,13 +8,11 @@
 #include "detailing/selvac/clsSVHole.h"
 #include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/clsSVSection.h"
+#include "detailing/selvac/SelvacCatalogues.h"
+#include "detailing/selvac/SelvacHoleTypeList.h"
+#include "detailing/selvac/SelvacSectionList.h"
+#include "detailing/selvac/SelvacSectionRecord.h"
 #include "detailing/selvac/SVEntry.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/HoleTypes.h"
-#include "platform/catalogue/Sections.h"
-#include "platform/catalogue/SelvacHoleTypeList.h"
-#include "platform/catalogue/SelvacSectionList.h"
-#include "platform/catalogue/SelvacSectionRecord.h"
 #include "platform/vb/VbDate.h"
 
 using GridCells::Align;
@@ -95,12 +93,11 @@ const std::vector<Column>& SVEntry::HoleGroups_Columns() {
         {"Dim B", EditorKind::Text, Align::Right, "9999", Sample::Text},
         {"Hole Shape", EditorKind::List, Align::Centre, "[tttt]", Sample::Widest,
          [](const QFontMetrics& fm) {
-             return Catalogues::holeTypes().SelvacHoleTypes().WidestShape(fm, true, -1, std::nullopt, -1);
+             return SelvacCatalogues::holeTypes().WidestShape(fm, true, -1, std::nullopt, -1);
          }},
         {"Hole Size", EditorKind::List, Align::Centre, "[tttt]", Sample::Widest,
          [](const QFontMetrics& fm) {
-             return Catalogues::holeTypes().SelvacHoleTypes().WidestSize(fm, std::nullopt, true, -1,
-                                                                         std::nullopt, -1);
+             return SelvacCatalogues::holeTypes().WidestSize(fm, std::nullopt, true, -1, std::nullopt, -1);
          }},
     };
     return columns;
@@ -309,7 +306,7 @@ std::vector<std::optional<bool>> SVEntry::SelSections_Enables(bool rowEntry) con
     bool partner = false;
     if (r) {
         const QString ref = r->CompoundPartnerRef().trimmed();
-        const SelvacSectionList& list = Catalogues::sections().SelvacSections();
+        const SelvacSectionList& list = SelvacCatalogues::sections();
         partner = !ref.isEmpty() && list.Exists(ref) && list.Item(ref).Enabled();
     }
 

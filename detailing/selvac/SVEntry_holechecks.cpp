@@ -2,11 +2,11 @@
 // when the mark is validated, one hole when a hole row is left.
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSVSection.h"
+#include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacDetailingRules.h"
+#include "detailing/selvac/SelvacSectionRecord.h"
+#include "detailing/selvac/SelvacValidator.h"
 #include "detailing/selvac/SVEntry.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/Sections.h"
-#include "platform/catalogue/SelvacValidator.h"
 
 #include <algorithm>
 #include <QHash>
@@ -109,7 +109,7 @@ bool SVEntry::ValOK_Duplicate(QString& message, const clsSVHole& hole) const {
 
 bool SVEntry::validateWithValidator(QString& message, const SelvacValidatorHoleList& holes, qint32 n) const {
     QString text;
-    if (Catalogues::selvacValidator().ValidateHole(m_buffer->ValidatorBar(), holes, n, text)) return true;
+    if (SelvacCatalogues::validator().ValidateHole(m_buffer->ValidatorBar(), holes, n, text)) return true;
     if (!EntryMessage::HoldsLine(message, text)) message += QLatin1Char('\r') + text;
     return false;
 }

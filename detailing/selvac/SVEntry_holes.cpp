@@ -6,7 +6,7 @@
 #include "detailing/selvac/SelvacOptions.h"
 #include "detailing/selvac/SVEntry.h"
 #include "detailing/selvac/SVHoleDistances.h"
-#include "platform/catalogue/SelvacSectionRecord.h"
+#include "detailing/selvac/SelvacSectionRecord.h"
 
 // ---- standard hole groups
 

@@ -1,13 +1,42 @@
 #include "detailing/selvac/SelvacBarDrawing.h"
 
 #include "detailing/selvac/clsSVSection.h"
+#include "detailing/selvac/SelvacCatalogues.h"
+#include "detailing/selvac/SelvacHoleTypeList.h"
+#include "detailing/selvac/SelvacSectionList.h"
 #include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/HoleTypes.h"
-#include "platform/catalogue/Sections.h"
+
+namespace {
+SectionDrawingFamily::Proportions proportionsOf(const SectionDrawing& d) {
+    SectionDrawingFamily::Proportions p;
+    if (d.sections && SelvacSectionList::of(*d.sections).Exists(d.SecRef)) {
+        const SelvacSectionRecord& r = SelvacSectionList::of(*d.sections).Item(d.SecRef);
+        if (r.WebDepth() > 0) p.web = r.WebDepth();
+        if (r.LipDepth() > 0) p.lip = r.LipDepth();
+    }
+    return p;
+}
+
+SectionDrawingSymbol symbolOf(const SectionDrawing& d, const SectionDrawingHole& h) {
+    using Symbol = SectionDrawingSymbol;
+    if (h.HoleType == 9) return Symbol::Bolt;
+    if (!d.holeTypes || !SelvacHoleTypeList::of(*d.holeTypes).Exists(h.Code)) return Symbol::Round;
+    const QString shape = SelvacHoleTypeList::of(*d.holeTypes).Item(h.Code).Shape().toLower();
+    if (shape.contains(QLatin1String("counterform in"))) return Symbol::CounterformIn;
+    if (shape.contains(QLatin1String("counterform out"))) return Symbol::CounterformOut;
+    if (shape.contains(QLatin1String("slot")) || shape.contains(QLatin1String("oblong"))) return Symbol::Slot;
+    return Symbol::Round;
+}
+} // namespace
+
+const SectionDrawingFamily& SelvacDrawingFamily() {
+    static const SectionDrawingFamily family{&proportionsOf, &symbolOf, nullptr, false};
+    return family;
+}
 
 SectionDrawing SelvacBarDrawing(const clsSVSection& bar) {
     SectionDrawing d;
-    d.Kind = SectionDrawing::SelvacBar;
+    d.Family = &SelvacDrawingFamily();
     d.SecRef = bar.SecRef();
     d.Compound = bar.Compound();
     d.FireSlots = bar.FireSlots();
@@ -38,10 +67,10 @@ SectionDrawing SelvacBarDrawing(const clsSVSection& bar) {
         d.NotchDepth[size_t(n - 1)] = bar.Notch_Depth(n);
         d.NotchLength[size_t(n - 1)] = bar.Notch_Length(n);
     }
-    if (Catalogues::hasHoleTypes()) d.holeTypes = &Catalogues::holeTypes();
-    if (Catalogues::hasSections()) {
+    if (SelvacCatalogues::hasHoleTypes()) d.holeTypes = &Catalogues::holeTypes();
+    if (SelvacCatalogues::hasSections()) {
         d.sections = &Catalogues::sections();
-        const SelvacSectionList& list = d.sections->SelvacSections();
+        const SelvacSectionList& list = SelvacSectionList::of(*d.sections);
         d.ExtendedRange =
             list.Exists(bar.SecRef()) && list.Item(bar.SecRef()).SecRange() == QLatin1String("Extended");
     }

@@ -7,3 +7,8 @@
 class clsSVSection;
 
 SectionDrawing SelvacBarDrawing(const clsSVSection& bar);
+
+// How Selvac bars are drawn: proportioned by the section catalogue's web and
+// lip depths, holes placed by position, DimA and DimB, each drawn by its hole
+// type's shape (group 9, the compounding bolts, as bolts).
+const SectionDrawingFamily& SelvacDrawingFamily();

@@ -2,9 +2,9 @@
 
 #include "detailing/model/BarDatum.h"
 #include "detailing/selvac/clsSVSection.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/HoleTypes.h"
-#include "platform/catalogue/Sections.h"
+#include "detailing/selvac/SelvacCatalogues.h"
+#include "detailing/selvac/SelvacHoleTypeList.h"
+#include "detailing/selvac/SelvacSectionList.h"
 #include "platform/vb/VbNumbers.h"
 
 #include <algorithm>
@@ -17,11 +17,11 @@ namespace basDetailing {
 namespace {
 
 const SelvacSectionRecord& section(const QString& SecRef) {
-    return Catalogues::sections().SelvacSections().Item(SecRef);
+    return SelvacCatalogues::sections().Item(SecRef);
 }
 
 const SelvacHoleTypeRecord& holeType(const QString& code) {
-    return Catalogues::holeTypes().SelvacHoleTypes().Item(code);
+    return SelvacCatalogues::holeTypes().Item(code);
 }
 
 void append(QString& messages, const QString& text) {
@@ -173,8 +173,8 @@ bool ValidateRightCrimpendLength(bool CrimpendRight_NS, const QString& SecRef, c
 }
 
 bool ValidateBar(const clsSVSection& b, QString& messages) {
-    Catalogues::sections().SelvacBar(&b);
-    Catalogues::holeTypes().SelvacBar(&b);
+    SelvacCatalogues::sections().SelvacBar(&b);
+    SelvacCatalogues::holeTypes().SelvacBar(&b);
     const QString& s = b.SecRef();
     bool ok = true;
     ok &= ValidateCrimpendConfiguration(b.CrimpendLeft(), b.CrimpendRight(), s, messages);
@@ -206,8 +206,8 @@ bool BarVerdicts::ValidateBar(const clsSVSection& b, QString& messages) {
                                b.Notch_Length_2(),  b.Notch_Length_3(), b.Notch_Length_4()};
     for (auto it = m_verdicts.rbegin(); it != m_verdicts.rend(); ++it)
         if (std::equal(std::begin(values), std::end(values), it->values) && it->secRef == b.SecRef()) {
-            Catalogues::sections().SelvacBar(&b);
-            Catalogues::holeTypes().SelvacBar(&b);
+            SelvacCatalogues::sections().SelvacBar(&b);
+            SelvacCatalogues::holeTypes().SelvacBar(&b);
             messages += it->messages;
             return it->ok;
         }

@@ -8,7 +8,6 @@
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/SelvacReport.h"
 #include "detailing/selvac/SelvacTransfer.h"
-#include "platform/catalogue/Catalogues.h"
 
 namespace SelvacProject {
 
@@ -17,8 +16,6 @@ FamilyDescriptor Descriptor() {
     family.Name = QStringLiteral("Selvac");
     family.Index = FamilyIndex;
     family.SectionName = QStringLiteral("Selvacs");
-    family.CatalogueName = QStringLiteral("SelvacValidator");
-    family.LoadCatalogue = &Catalogues::loadSelvacValidator;
     family.ViewItem = 1;
     family.ViewCaption = QStringLiteral("Selva&c Entry...");
     family.WindowName = QStringLiteral("frmSVEntry");

@@ -8,10 +8,10 @@
 #include "detailing/reports/ReportLines.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/SelvacBarDrawing.h"
+#include "detailing/selvac/SelvacCatalogues.h"
+#include "detailing/selvac/SelvacHoleTypeList.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "framework/clsCommon.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/HoleTypes.h"
 #include "platform/print/PrintControl.h"
 #include "platform/vb/VbError.h"
 #include "platform/vb/VbNumbers.h"
@@ -88,7 +88,7 @@ public:
 
     QStringList holeRows() const override {
         const SelvacHoleTypeList* types =
-            Catalogues::hasHoleTypes() ? &Catalogues::holeTypes().SelvacHoleTypes() : nullptr;
+            SelvacCatalogues::hasHoleTypes() ? &SelvacCatalogues::holeTypes() : nullptr;
         QStringList rows;
         for (const clsSVHole& hole : m_bar.Holes()) {
             // A code the catalogue lacks is shown as it is.

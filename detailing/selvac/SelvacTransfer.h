@@ -5,7 +5,7 @@
 // of them.
 #include "detailing/project/FamilyDescriptor.h"
 #include "detailing/selvac/SelvacDetailingRules.h"
-#include "platform/catalogue/SelvacValidator.h"
+#include "detailing/selvac/SelvacValidator.h"
 
 #include <QString>
 

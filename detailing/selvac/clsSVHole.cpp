@@ -1,17 +1,17 @@
 #include "detailing/selvac/clsSVHole.h"
 
 #include "detailing/model/SelvacFileValues.h"
+#include "detailing/selvac/SelvacCatalogues.h"
+#include "detailing/selvac/SelvacHoleTypeList.h"
+#include "detailing/selvac/SelvacSectionList.h"
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
 #include "platform/catalogue/CatalogueError.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/HoleTypes.h"
-#include "platform/catalogue/Sections.h"
 
 void clsSVHole::Class_New(const QString& SecRef) {
-    const SelvacSectionRecord& section = Catalogues::sections().SelvacSections().Item(SecRef);
+    const SelvacSectionRecord& section = SelvacCatalogues::sections().Item(SecRef);
     const qint32 line = section.SectionLine();
-    const SelvacHoleTypeList& list = Catalogues::holeTypes().SelvacHoleTypes();
+    const SelvacHoleTypeList& list = SelvacCatalogues::holeTypes();
     // The lists are keyed by the section's hole-type key, as the entry window asks them.
     const QStringList shapes = list.Shapes(true, line, section.HoleTypeKey(), m_Position);
     if (shapes.isEmpty())
@@ -27,7 +27,7 @@ void clsSVHole::Class_New(const QString& SecRef) {
 }
 
 bool clsSVHole::Connection() const {
-    return Catalogues::holeTypes().SelvacHoleTypes().Item(HQFCode()).IsConnection();
+    return SelvacCatalogues::holeTypes().Item(HQFCode()).IsConnection();
 }
 
 std::unique_ptr<clsSVHole> clsSVHole::Clone() const {

@@ -2,7 +2,7 @@
 // One hole group of a Selvac bar: a row of the entry window's hole grid, at one
 // position of the section, measured from one datum of the bar.
 #include "detailing/model/HolePlacement.h"
-#include "platform/catalogue/SelvacValidatorHole.h"
+#include "detailing/selvac/SelvacValidatorHole.h"
 
 #include <memory>
 #include <QString>

@@ -3,7 +3,6 @@
 #include "detailing/model/SelvacFileValues.h"
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
-#include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/vb/VbError.h"
 

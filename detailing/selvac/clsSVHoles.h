@@ -11,7 +11,7 @@
 #include "detailing/project/ItemLines.h"
 #include "detailing/selvac/clsSVHole.h"
 #include "framework/KeyedCollection.h"
-#include "platform/catalogue/SelvacValidatorHoleList.h"
+#include "detailing/selvac/SelvacValidatorHoleList.h"
 
 #include <algorithm>
 #include <memory>

@@ -2,12 +2,12 @@
 #include "detailing/model/SelvacFileValues.h"
 #include "detailing/project/ItemLines.h"
 #include "detailing/selvac/clsSVHoles.h"
+#include "detailing/selvac/SelvacCatalogues.h"
+#include "detailing/selvac/SelvacHoleTypeList.h"
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
 #include "framework/KeyedCollection.h"
 #include "framework/SameBytes.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/HoleTypes.h"
 #include "platform/vb/VbError.h"
 
 #include <array>
@@ -307,7 +307,7 @@ void clsSVHoles::OpenFile(ItemLines& lines, QByteArrayView prefixBytes, const cl
         Reserve(qMin(stated, 256));
     qint32 count = stated;
     bool bound = false;
-    const SelvacHoleTypeList& holeTypes = Catalogues::holeTypes().SelvacHoleTypes();
+    const SelvacHoleTypeList& holeTypes = SelvacCatalogues::holeTypes();
     // Holes are read as the writer laid them out, line after line; a hole
     // whose lines stand otherwise, or whose values ask for more than a plain
     // reading, is read key by key.

@@ -2,14 +2,14 @@
 #include "detailing/model/BarDatum.h"
 #include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/clsSVSection.h"
+#include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacDetailingRules.h"
+#include "detailing/selvac/SelvacHoleTypeList.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "detailing/selvac/SelvacTransfer.h"
 #include "detailing/selvac/SelvacTransferValues.h"
+#include "detailing/selvac/SelvacValidator.h"
 #include "detailing/transfer/clsTransfer.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/HoleTypes.h"
-#include "platform/catalogue/SelvacValidator.h"
 #include "platform/vb/VbNumbers.h"
 
 #include <algorithm>
@@ -342,7 +342,7 @@ void BarChecks::start(clsSVHoles& barHoles, const clsSVSection& bar) {
     lastBar.checks.reset();
     lastBar.checks.emplace(SelvacTransfer::HoleChecks{
         basDetailing::HoleSequence(bar),
-        SelvacValidator::Sequence(Catalogues::selvacValidator(), bar.ValidatorBar())});
+        SelvacValidator::Sequence(SelvacCatalogues::validator(), bar.ValidatorBar())});
     for (const clsSVHole& hole : bar.Holes())
         lastBar.checks->validator.Accept(hole.PitchHole());
 }
@@ -446,7 +446,7 @@ void TransferFile_Export(const clsSVHole& hole, clsTransfer& t, qint32 LOH, qint
 void TransferFile_Import(clsSVHoles& barHoles, clsTransfer& t, QString& error, const QString& assemblyMark,
                          const QString& mark, qint32 G, qint16 crimpendLeft, qint16 crimpendRight,
                          clsSVSection& bar) {
-    const SelvacHoleTypeList& holeTypes = Catalogues::holeTypes().SelvacHoleTypes();
+    const SelvacHoleTypeList& holeTypes = SelvacCatalogues::holeTypes();
     // Each new hole is judged among the bar's holes so far; both checks keep
     // what they need of those holes rather than going over them again, and
     // stay for the bar's continuation record.

@@ -2,20 +2,20 @@
 
 #include "detailing/model/SelvacFileValues.h"
 #include "detailing/selvac/Assemblies.h"
+#include "detailing/selvac/SelvacCatalogues.h"
+#include "detailing/selvac/SelvacHoleTypeList.h"
 #include "detailing/selvac/SelvacProject.h"
+#include "detailing/selvac/SelvacSectionList.h"
 #include "framework/clsSaveFile.h"
 #include "platform/catalogue/CatalogueError.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/HoleTypes.h"
-#include "platform/catalogue/Sections.h"
 #include "platform/vb/VbError.h"
 
 #include <algorithm>
 #include <array>
 
 clsSVSection::clsSVSection() {
-    if (Catalogues::hasSections()) {
-        const SelvacSectionList& list = Catalogues::sections().SelvacSections();
+    if (SelvacCatalogues::hasSections()) {
+        const SelvacSectionList& list = SelvacCatalogues::sections();
         m_SecRange = list.DefaultRange();
         const std::optional<QString> range = m_SecRange;
         // A range that has sections for assembled bars only gives its first of those.
@@ -94,8 +94,8 @@ qint32 clsSVSection::Length_mm() const {
 }
 
 double clsSVSection::Weight() const {
-    if (m_SecRef.isEmpty() || !Catalogues::hasSections()) return 0.0;
-    const SelvacSectionList& list = Catalogues::sections().SelvacSections();
+    if (m_SecRef.isEmpty() || !SelvacCatalogues::hasSections()) return 0.0;
+    const SelvacSectionList& list = SelvacCatalogues::sections();
     if (!list.Exists(m_SecRef)) return 0.0;
     return double(Length_mm()) / 1000.0 * list.Item(m_SecRef).WeightPerMetre();
 }
@@ -158,7 +158,7 @@ SelvacValidatorBar clsSVSection::ValidatorBar() const {
 
 const SelvacSectionRecord* clsSVSection::sectionRecord() const {
     if (m_SecRef.isEmpty()) return nullptr;
-    return &Catalogues::sections().SelvacSections().Item(m_SecRef);
+    return &SelvacCatalogues::sections().Item(m_SecRef);
 }
 
 qint32 clsSVSection::WebDepth() const {
@@ -190,7 +190,7 @@ QString clsSVSection::SectionLine() const {
 }
 
 const SelvacHoleTypeList& clsSVSection::SelvacHoleTypes() const {
-    return Catalogues::holeTypes().SelvacHoleTypes();
+    return SelvacCatalogues::holeTypes();
 }
 
 void clsSVSection::SaveFile(clsSaveFile& store, const QString& section, const QString& prefix) const {
@@ -222,7 +222,7 @@ void clsSVSection::SaveFile(clsSaveFile& store, const QString& section, const QS
 
 void clsSVSection::readEndDefaults(bool left) {
     // A formed end always has notches of at least the catalogue's least size.
-    const SelvacSectionRecord& r = Catalogues::sections().SelvacSections().Item(m_SecRef);
+    const SelvacSectionRecord& r = SelvacCatalogues::sections().Item(m_SecRef);
     const int top = left ? 1 : 2;
     const int bottom = left ? 3 : 4;
     for (int n : {top, bottom}) {
@@ -380,7 +380,7 @@ qint16 clsSVSection::openKeys(const BarKeyReader& r) {
     else if (m_SecRange == QLatin1String("1"))
         m_SecRange = QStringLiteral("Extended");
     else if (m_SecRange == QLatin1String("2"))
-        m_SecRange = Catalogues::sections().SelvacSections().DefaultRange();
+        m_SecRange = SelvacCatalogues::sections().DefaultRange();
     m_SpanType = int16(kSpanType);
     m_Overhang = int16(kOverhang);
     m_Datum_LOH = SelvacFileValues::int32(store, value(kDatum_LOH));

@@ -6,8 +6,8 @@
 #include "detailing/model/BarSection.h"
 #include "detailing/model/BarSpan.h"
 #include "detailing/selvac/clsSVHoles.h"
-#include "platform/catalogue/SelvacBarInterface.h"
-#include "platform/catalogue/SelvacValidator.h"
+#include "detailing/selvac/SelvacBarInterface.h"
+#include "detailing/selvac/SelvacValidator.h"
 
 #include <memory>
 #include <QString>

@@ -3,13 +3,13 @@
 #include "detailing/project/OpenProject.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SelvacBarImport.h"
+#include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacDetailingRules.h"
+#include "detailing/selvac/SelvacSectionList.h"
 #include "detailing/selvac/SelvacTransfer.h"
 #include "detailing/selvac/SelvacTransferValues.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "detailing/transfer/TransferValues.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/Sections.h"
 #include "platform/vb/VbNumbers.h"
 
 #include <algorithm>
@@ -86,7 +86,7 @@ void TransferFile_Export(clsSVSection& bar, clsTransfer& t) {
     }
     if (quantity == 0) return;
 
-    const SelvacSectionRecord& section = Catalogues::sections().SelvacSections().Item(bar.SecRef());
+    const SelvacSectionRecord& section = SelvacCatalogues::sections().Item(bar.SecRef());
     t.setSW_RECORD_TYPE(bar.Compound() ? QStringLiteral("SQ") : QStringLiteral("SV"));
     t.setSW_PART_REFERENCE(section.PartReference());
     t.setSW_DRAWING_NO(bar.mark());
@@ -213,7 +213,7 @@ bool importBar(clsSVSection& bar, clsTransfer& t, const QString& mark, const QSt
         }
     bar.setMark(mark);
     bar.setCompound(sameBytes(t.fieldBytes(fields::SW_RECORD_TYPE), "SQ"));
-    const SelvacSectionList& sections = Catalogues::sections().SelvacSections();
+    const SelvacSectionList& sections = SelvacCatalogues::sections();
     bar.setSecRange(sections.DefaultRange());
 
     const auto recordLine = [&] {

@@ -5,10 +5,10 @@
 #include "detailing/project/DetailingWindows.h"
 #include "detailing/project/ItemLines.h"
 #include "detailing/selvac/Assemblies.h"
+#include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacProject.h"
+#include "detailing/selvac/SelvacSectionList.h"
 #include "framework/clsSaveFile.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/Sections.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbError.h"
 
@@ -130,7 +130,7 @@ QSet<QString> clsSelvacs::CarriedAssemblyKeys() const {
 void clsSelvacs::OpenFile(clsSaveFile& store, const QString& section) {
     const qint32 count = SelvacFileValues::count(store, section, QStringLiteral("Count"), QString());
     if (count == 0) return;
-    const SelvacSectionList& sections = Catalogues::sections().SelvacSections();
+    const SelvacSectionList& sections = SelvacCatalogues::sections();
     const QStringList phaseRefs = OwnerPhaseRefs();
     QString error;
     std::optional<QHash<qint32, StoredKeys>> items;

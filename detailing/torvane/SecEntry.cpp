@@ -7,10 +7,10 @@
 #include "detailing/project/clsDetailing.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/clsTVSection.h"
+#include "detailing/torvane/TorvaneCatalogues.h"
 #include "detailing/torvane/TorvaneOptions.h"
 #include "detailing/torvane/TorvaneProject.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/Sections.h"
+#include "detailing/torvane/TorvaneSectionList.h"
 #include "platform/vb/VbDate.h"
 
 template class EntryBuffer<SecEntry, clsTVSection, clsTorvanes>;
@@ -121,8 +121,8 @@ void SecEntry::setBuffer_SecRef(const QString& value) {
 
 const TorvaneSectionRecord* SecEntry::sectionRecord() const {
     const QString ref = Buffer_SecRef();
-    if (ref.trimmed().isEmpty() || !Catalogues::hasSections()) return nullptr;
-    const TorvaneSectionList& list = Catalogues::sections().TorvaneSections();
+    if (ref.trimmed().isEmpty() || !TorvaneCatalogues::hasSections()) return nullptr;
+    const TorvaneSectionList& list = TorvaneCatalogues::sections();
     return list.Exists(ref) ? &list.Record(ref) : nullptr;
 }
 

@@ -4,15 +4,15 @@
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/SecEntry.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/HoleTypes.h"
+#include "detailing/torvane/TorvaneCatalogues.h"
+#include "detailing/torvane/TorvaneHoleTypeList.h"
 #include "platform/vb/VbNumbers.h"
 
 namespace {
 // The hole's type; none for a number the catalogue does not hold.
 const TorvaneHoleType* typeOf(const clsTVHole& hole) {
-    if (!Catalogues::hasHoleTypes()) return nullptr;
-    const TorvaneHoleTypeList& list = Catalogues::holeTypes().TorvaneHoleTypes();
+    if (!TorvaneCatalogues::hasHoleTypes()) return nullptr;
+    const TorvaneHoleTypeList& list = TorvaneCatalogues::holeTypes();
     return list.Exists(qint32(hole.HoleType())) ? &list.Item(hole.HoleType()) : nullptr;
 }
 // A Torvane bar's least lengths and longest bar, whatever its section.

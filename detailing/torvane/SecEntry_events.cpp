@@ -8,7 +8,6 @@
 #include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/SecEntry.h"
 #include "framework/clsCommon.h"
-#include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/Sections.h"
 #include "platform/prompts/Prompts.h"
 

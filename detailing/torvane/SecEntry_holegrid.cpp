@@ -3,10 +3,9 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/torvane/clsTVHoles.h"
 #include "detailing/torvane/SecEntry.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/HoleTypes.h"
-#include "platform/catalogue/TorvaneHoleTypeList.h"
-#include "platform/catalogue/TorvaneSectionRecord.h"
+#include "detailing/torvane/TorvaneCatalogues.h"
+#include "detailing/torvane/TorvaneHoleTypeList.h"
+#include "detailing/torvane/TorvaneSectionRecord.h"
 
 using GridCells::Align;
 using GridCells::EditorKind;
@@ -15,11 +14,11 @@ using GridCells::Sample;
 namespace {
 
 const TorvaneHoleTypeList& torvaneHoleTypes() {
-    return Catalogues::holeTypes().TorvaneHoleTypes();
+    return TorvaneCatalogues::holeTypes();
 }
 
 const TorvaneHoleType* holeTypeOf(qint16 number) {
-    if (!Catalogues::hasHoleTypes() || !torvaneHoleTypes().Exists(number)) return nullptr;
+    if (!TorvaneCatalogues::hasHoleTypes() || !torvaneHoleTypes().Exists(number)) return nullptr;
     return &torvaneHoleTypes().Item(number);
 }
 
@@ -107,7 +106,7 @@ GridCells::Editor SecEntry::HoleGroups_Editor(qint32 index, qint16 column) const
     case hcHoleGroup: {
         e.kind = EditorKind::List;
         e.helpText = QStringLiteral("Select the type of hole (press F4 to view the options)");
-        if (Catalogues::hasHoleTypes()) {
+        if (TorvaneCatalogues::hasHoleTypes()) {
             const QString family = holeTypeFamily();
             const QString userGroups = QStringLiteral("*)");
             if (torvaneHoleTypes().Count(userGroups, true, family) != 0)

@@ -9,11 +9,10 @@
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/SecEntry.h"
+#include "detailing/torvane/TorvaneCatalogues.h"
+#include "detailing/torvane/TorvaneSectionList.h"
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/Sections.h"
-#include "platform/catalogue/TorvaneSectionList.h"
 #include "platform/vb/VbDate.h"
 
 #include <algorithm>
@@ -64,9 +63,7 @@ const EntryFieldTable<SecEntry, clsTVSection>& SecEntry::SelFields() {
             {gfSecRange,
              {QStringLiteral("Section Range"), EditorKind::List, Align::Centre, QStringLiteral("[tttt]"),
               GridCells::Sample::Widest,
-              [](const QFontMetrics& fm) {
-                  return Catalogues::sections().TorvaneSections().WidestRange(fm, true);
-              }},
+              [](const QFontMetrics& fm) { return TorvaneCatalogues::sections().WidestRange(fm, true); }},
              [](const SecEntry&, const B& b) -> std::optional<QString> { return b.SecRange(); },
              [](const SecEntry&) {
                  return listEditor(
@@ -83,15 +80,13 @@ const EntryFieldTable<SecEntry, clsTVSection>& SecEntry::SelFields() {
             {gfSecRef,
              {QStringLiteral("Section Ref."), EditorKind::List, Align::Centre, QStringLiteral("[tttt]"),
               GridCells::Sample::Widest,
-              [](const QFontMetrics& fm) {
-                  return Catalogues::sections().TorvaneSections().WidestRef(fm, true);
-              }},
+              [](const QFontMetrics& fm) { return TorvaneCatalogues::sections().WidestRef(fm, true); }},
              [](const SecEntry&, const B& b) -> std::optional<QString> { return b.SecRef(); },
              [](const SecEntry& c) {
                  // The references of the buffered section's own range.
                  const TorvaneSectionRecord* r = c.sectionRecord();
                  return listEditor("Select the section reference (press F4 to view the options)",
-                                   r ? Catalogues::sections().TorvaneSections().RefsInRange(true, r->Family())
+                                   r ? TorvaneCatalogues::sections().RefsInRange(true, r->Family())
                                      : QStringList());
              },
              [](SecEntry& c, const QString& text, Row&) {

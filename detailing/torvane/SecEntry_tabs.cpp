@@ -5,9 +5,8 @@
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/SecEntry.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/Sections.h"
-#include "platform/catalogue/TorvaneSectionList.h"
+#include "detailing/torvane/TorvaneCatalogues.h"
+#include "detailing/torvane/TorvaneSectionList.h"
 #include "platform/prompts/Prompts.h"
 
 // ---- tabs
@@ -21,8 +20,8 @@ void SecEntry::MarkList_Fill() {
 
 QStringList SecEntry::RangeItems() {
     QStringList ranges;
-    if (!Catalogues::hasSections()) return ranges;
-    const TorvaneSectionList& list = Catalogues::sections().TorvaneSections();
+    if (!TorvaneCatalogues::hasSections()) return ranges;
+    const TorvaneSectionList& list = TorvaneCatalogues::sections();
     ranges << list.DefaultRange();
     // The default range is one of the ranges too: it is listed once.
     for (const QString& range : list.Ranges(true))
@@ -37,8 +36,8 @@ void SecEntry::RangeList_Fill() {
 void SecEntry::SecRefList_Fill() {
     QStringList refs;
     const QString range = Buffer_SecRange();
-    if (Catalogues::hasSections() && Catalogues::sections().TorvaneSections().RangeExists(true, range))
-        refs = Catalogues::sections().TorvaneSections().RefsInRange(true, range);
+    if (TorvaneCatalogues::hasSections() && TorvaneCatalogues::sections().RangeExists(true, range))
+        refs = TorvaneCatalogues::sections().RefsInRange(true, range);
     setList(lstSecRef, refs);
 }
 

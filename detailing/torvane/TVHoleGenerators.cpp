@@ -1,11 +1,9 @@
 #include "detailing/torvane/TVHoleGenerators.h"
 
 #include "detailing/model/StandardHoleLayout.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/HoleTypes.h"
-#include "platform/catalogue/Sections.h"
-#include "platform/catalogue/TorvaneHoleTypeList.h"
-#include "platform/catalogue/TorvaneSectionList.h"
+#include "detailing/torvane/TorvaneCatalogues.h"
+#include "detailing/torvane/TorvaneHoleTypeList.h"
+#include "detailing/torvane/TorvaneSectionList.h"
 
 namespace {
 
@@ -89,10 +87,10 @@ std::optional<qint16> restraintType(const TVHoleOptions& o, const TorvaneSection
 }
 
 const TorvaneSectionList& programSections() {
-    return Catalogues::sections().TorvaneSections();
+    return TorvaneCatalogues::sections();
 }
 const TorvaneHoleTypeList& programHoleTypes() {
-    return Catalogues::holeTypes().TorvaneHoleTypes();
+    return TorvaneCatalogues::holeTypes();
 }
 
 } // namespace

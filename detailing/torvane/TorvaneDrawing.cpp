@@ -1,12 +1,37 @@
 #include "detailing/torvane/TorvaneDrawing.h"
 
 #include "detailing/torvane/clsTVSection.h"
+#include "detailing/torvane/TorvaneHoleTypeList.h"
+#include "detailing/torvane/TorvaneSectionList.h"
 #include "platform/drawing/SectionDrawing.h"
+
+#include <algorithm>
 
 namespace TorvaneDrawing {
 
+namespace {
+SectionDrawingFamily::Proportions proportionsOf(const SectionDrawing& d) {
+    SectionDrawingFamily::Proportions p;
+    p.lip = 20;
+    if (d.sections && TorvaneSectionList::of(*d.sections).Exists(d.SecRef))
+        p.web = std::max(1, TorvaneSectionList::of(*d.sections).Record(d.SecRef).Depth());
+    return p;
+}
+
+const PunchedHoleList* punchedHolesOf(const SectionDrawing& d, const SectionDrawingHole& h) {
+    if (!d.holeTypes) return nullptr;
+    const TorvaneHoleTypeList& list = TorvaneHoleTypeList::of(*d.holeTypes);
+    return list.Exists(h.HoleType) ? &list.Item(h.HoleType).Holes() : nullptr;
+}
+} // namespace
+
+const SectionDrawingFamily& Family() {
+    static const SectionDrawingFamily family{&proportionsOf, nullptr, &punchedHolesOf, false};
+    return family;
+}
+
 void Fill(SectionDrawing& d, const clsTVSection& bar) {
-    d.Kind = SectionDrawing::TorvaneBar;
+    d.Family = &Family();
     d.SecRef = bar.SecRef();
     d.FireSlots = bar.FireSlots();
     d.SpanType = bar.SpanType();

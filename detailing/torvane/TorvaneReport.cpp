@@ -6,10 +6,10 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/reports/DetailedReport.h"
 #include "detailing/torvane/clsTorvanes.h"
+#include "detailing/torvane/TorvaneCatalogues.h"
 #include "detailing/torvane/TorvaneDrawing.h"
+#include "detailing/torvane/TorvaneHoleTypeList.h"
 #include "detailing/torvane/TorvaneProject.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/HoleTypes.h"
 #include "platform/print/PrintControl.h"
 #include "platform/vb/VbError.h"
 #include "platform/vb/VbNumbers.h"
@@ -71,7 +71,7 @@ public:
 
     QStringList holeRows() const override {
         const TorvaneHoleTypeList* types =
-            Catalogues::hasHoleTypes() ? &Catalogues::holeTypes().TorvaneHoleTypes() : nullptr;
+            TorvaneCatalogues::hasHoleTypes() ? &TorvaneCatalogues::holeTypes() : nullptr;
         QStringList rows;
         for (const clsTVHole& hole : m_bar.Holes()) {
             // A type the catalogue lacks is shown by its number.

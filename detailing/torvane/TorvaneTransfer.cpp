@@ -1,14 +1,14 @@
 #include "detailing/torvane/TorvaneTransfer.h"
 
 #include "detailing/torvane/clsTorvanes.h"
+#include "detailing/torvane/TorvaneCatalogues.h"
+#include "detailing/torvane/TorvaneHoleTypeList.h"
 #include "detailing/torvane/TorvaneProject.h"
+#include "detailing/torvane/TorvaneSectionList.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "detailing/transfer/HoleRecognition.h"
 #include "detailing/transfer/MarkTransfer.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/LikePattern.h"
-#include "platform/catalogue/Sections.h"
 
 using transfer::formatZeros;
 
@@ -46,7 +46,7 @@ void TransferFile_Export(clsTVSection& bar, clsTransfer& t) {
 
 void TransferFile_Export(const clsTVHoles& holes, clsTransfer& t, qint32 LOH, qint32 span12, qint32 span23,
                          qint32 span34, qint32 ROH, qint32 leftAllowance) {
-    const TorvaneHoleTypeList& types = Catalogues::holeTypes().TorvaneHoleTypes();
+    const TorvaneHoleTypeList& types = TorvaneCatalogues::holeTypes();
     t.setIndexDetail(1);
     for (const clsTVHole& hole : holes) {
         if (!types.Exists(qint32(hole.HoleType()))) {
@@ -72,7 +72,7 @@ bool TransferFile_Import(clsTVSection& bar, clsTransfer& t, QString& error) {
     if (!mark) return false;
     const QString line = QStringLiteral("- Mark: ") + *mark;
     bar.setMark(*mark);
-    const TorvaneSectionList& sections = Catalogues::sections().TorvaneSections();
+    const TorvaneSectionList& sections = TorvaneCatalogues::sections();
     bar.setSecRange(sections.DefaultRange());
     bar.setSecRef(sections.RefFromPartRef(t.SW_PART_REFERENCE()));
     if (bar.SecRef().trimmed().isEmpty()) {
@@ -103,7 +103,7 @@ void TransferFile_Import(clsTVHoles& holes, clsTransfer& t, QString& error, cons
 
     // Every type offered, tried largest pattern first; only the groups a user
     // picks are recognised.
-    const TorvaneHoleTypeList& types = Catalogues::holeTypes().TorvaneHoleTypes();
+    const TorvaneHoleTypeList& types = TorvaneCatalogues::holeTypes();
     std::vector<const TorvaneHoleType*> offered;
     std::vector<qint32> counts;
     for (const TorvaneHoleType& type : types) {

@@ -1,15 +1,15 @@
 #include "detailing/torvane/clsTVHole.h"
 
 #include "detailing/model/SelvacFileValues.h"
+#include "detailing/torvane/TorvaneCatalogues.h"
+#include "detailing/torvane/TorvaneHoleTypeList.h"
 #include "framework/clsSaveFile.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/HoleTypes.h"
 
 clsTVHole::clsTVHole() : HolePlacement(datumPoint1), m_HoleType(DefaultHoleType()) {}
 
 qint16 clsTVHole::DefaultHoleType() {
-    if (!Catalogues::hasHoleTypes()) return 0;
-    const qint32 number = Catalogues::holeTypes().TorvaneHoleTypes().DefaultTypeNumber();
+    if (!TorvaneCatalogues::hasHoleTypes()) return 0;
+    const qint32 number = TorvaneCatalogues::holeTypes().DefaultTypeNumber();
     return number < 0 ? qint16(0) : qint16(number);
 }
 

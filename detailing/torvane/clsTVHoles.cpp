@@ -3,9 +3,9 @@
 #include "detailing/model/BarDatum.h"
 #include "detailing/model/SelvacFileValues.h"
 #include "detailing/model/StrictFileValues.h"
+#include "detailing/torvane/TorvaneCatalogues.h"
+#include "detailing/torvane/TorvaneHoleTypeList.h"
 #include "framework/clsSaveFile.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/HoleTypes.h"
 #include "platform/vb/VbError.h"
 
 clsTVHole& clsTVHoles::Add(const NewHole& values) {
@@ -65,7 +65,7 @@ void clsTVHoles::OpenFile(const clsSaveFile& store, const QString& section, cons
     const QStringList& kHoleKeys = holeKeys();
     const qint32 count = StrictFileValues::count(store, section, prefix + QStringLiteral("Count"), prefix);
     if (count == 0) return;
-    const TorvaneHoleTypeList& types = Catalogues::holeTypes().TorvaneHoleTypes();
+    const TorvaneHoleTypeList& types = TorvaneCatalogues::holeTypes();
     for (qint32 n = 1; n <= count; ++n) {
         const QString q = prefix + QString::number(n) + QLatin1Char('_');
         const QString id = store.Data(section, q + QStringLiteral("ID"), QString());

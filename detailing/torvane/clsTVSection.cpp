@@ -1,12 +1,12 @@
 #include "detailing/torvane/clsTVSection.h"
 
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/Sections.h"
+#include "detailing/torvane/TorvaneCatalogues.h"
+#include "detailing/torvane/TorvaneSectionList.h"
 #include "platform/vb/VbError.h"
 
 clsTVSection::clsTVSection() {
-    if (Catalogues::hasSections()) {
-        const TorvaneSectionList& list = Catalogues::sections().TorvaneSections();
+    if (TorvaneCatalogues::hasSections()) {
+        const TorvaneSectionList& list = TorvaneCatalogues::sections();
         m_SecRange = list.DefaultRange();
         const QStringList refs = list.RefsInRange(true, m_SecRange);
         if (!refs.isEmpty()) m_SecRef = refs.first();
@@ -16,8 +16,8 @@ clsTVSection::clsTVSection() {
 clsTVSection::~clsTVSection() = default;
 
 const TorvaneSectionRecord* clsTVSection::sectionRecord() const {
-    if (!Catalogues::hasSections()) return nullptr;
-    const TorvaneSectionList& list = Catalogues::sections().TorvaneSections();
+    if (!TorvaneCatalogues::hasSections()) return nullptr;
+    const TorvaneSectionList& list = TorvaneCatalogues::sections();
     return list.Exists(m_SecRef) ? &list.Record(m_SecRef) : nullptr;
 }
 

@@ -3,9 +3,9 @@
 #include "detailing/model/NewBarValues.h"
 #include "detailing/model/StrictFileValues.h"
 #include "detailing/project/DetailingWindows.h"
+#include "detailing/torvane/TorvaneCatalogues.h"
+#include "detailing/torvane/TorvaneSectionList.h"
 #include "framework/clsSaveFile.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/Sections.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbError.h"
 
@@ -30,7 +30,7 @@ std::unique_ptr<clsTorvanes> clsTorvanes::Clone() const {
 void clsTorvanes::OpenFile(clsSaveFile& store, const QString& section) {
     const qint32 count = StrictFileValues::count(store, section, QStringLiteral("Count"), QString());
     if (count == 0) return;
-    const TorvaneSectionList& sections = Catalogues::sections().TorvaneSections();
+    const TorvaneSectionList& sections = TorvaneCatalogues::sections();
     QString error;
     std::optional<QHash<qint32, StoredKeys>> items;
     for (qint32 n = 1; n <= count; ++n) {

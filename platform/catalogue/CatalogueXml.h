@@ -1,8 +1,7 @@
 #pragma once
 // The catalogue files' reader: a whole file as a small element tree, and
-// typed attribute reads that say where a bad value stands. Every catalogue
-// side (Selvac now; Torvane, eaves beams and accessories later) reads its own
-// element of the file through this.
+// typed attribute reads that say where a bad value stands. Every family's
+// side of a catalogue file (CatalogueSide) reads its own element through this.
 #include <memory>
 #include <optional>
 #include <QString>

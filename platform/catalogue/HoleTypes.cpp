@@ -1,8 +1,17 @@
 #include "platform/catalogue/HoleTypes.h"
 
-#include "platform/catalogue/CatalogueXml.h"
+std::vector<CatalogueSideKind>& HoleTypes::kinds() {
+    static std::vector<CatalogueSideKind> registered;
+    return registered;
+}
 
-HoleTypes::HoleTypes(const QString& path) {
+int HoleTypes::addSide(CatalogueSideKind kind) {
+    return CatalogueFile::addSide(kinds(), std::move(kind));
+}
+
+HoleTypes::HoleTypes() : CatalogueFile(kinds()) {}
+
+HoleTypes::HoleTypes(const QString& path) : CatalogueFile(kinds()) {
     load(nullptr, path);
 }
 
@@ -13,15 +22,5 @@ std::unique_ptr<HoleTypes> HoleTypes::fromXml(const QByteArray& xml, const QStri
 }
 
 void HoleTypes::load(const QByteArray* bytes, const QString& source) {
-    CatalogueFile::load(
-        bytes, source, QStringLiteral("hole-type catalogue"), QStringLiteral("HoleTypes"),
-        [this](const CatalogueXmlElement& root) {
-            const CatalogueXmlElement* selvac = root.firstChild(QStringLiteral("SelvacHoleTypes"));
-            if (!selvac) root.fail("it has no SelvacHoleTypes");
-            m_selvac.load(*selvac);
-            if (const CatalogueXmlElement* torvane = root.firstChild(QStringLiteral("TorvaneHoleTypes")))
-                m_torvane.load(*torvane);
-            if (const CatalogueXmlElement* eaves = root.firstChild(QStringLiteral("EavesBeamHoleTypes")))
-                m_eavesBeam.load(*eaves);
-        });
+    CatalogueFile::load(bytes, source, QStringLiteral("hole-type catalogue"), QStringLiteral("HoleTypes"));
 }

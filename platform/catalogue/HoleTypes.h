@@ -1,12 +1,8 @@
 #pragma once
 // The hole-type catalogue, loaded from "HoleTypes.XML". Each family of bars
-// has its own side of the file and of this object: SelvacHoleTypes,
-// TorvaneHoleTypes and EavesBeamHoleTypes. A file without the Torvane or the
-// eaves-beam side has no types of that family.
+// keeps its own side of the file and of this object (CatalogueFile); a file
+// without an optional side's element has no types of that family.
 #include "platform/catalogue/CatalogueFile.h"
-#include "platform/catalogue/EavesBeamHoleTypeList.h"
-#include "platform/catalogue/SelvacHoleTypeList.h"
-#include "platform/catalogue/TorvaneHoleTypeList.h"
 
 #include <memory>
 #include <QByteArray>
@@ -16,20 +12,16 @@ class HoleTypes : public CatalogueFile {
 public:
     static constexpr const char* kFileName = "HoleTypes.XML";
 
-    HoleTypes() = default;
+    HoleTypes();
     // Loads the file; a missing or damaged file is a CatalogueError that says so.
     explicit HoleTypes(const QString& path);
 
     static std::unique_ptr<HoleTypes> fromXml(const QByteArray& xml, const QString& source);
 
-    const SelvacHoleTypeList& SelvacHoleTypes() const { return m_selvac; }
-    const TorvaneHoleTypeList& TorvaneHoleTypes() const { return m_torvane; }
-    const EavesBeamHoleTypeList& EavesBeamHoleTypes() const { return m_eavesBeam; }
+    // Registers a family's side of the file; side(handle) reaches it.
+    static int addSide(CatalogueSideKind kind);
 
 private:
+    static std::vector<CatalogueSideKind>& kinds();
     void load(const QByteArray* bytes, const QString& source);
-
-    SelvacHoleTypeList m_selvac;
-    TorvaneHoleTypeList m_torvane;
-    EavesBeamHoleTypeList m_eavesBeam;
 };

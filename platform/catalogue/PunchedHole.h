@@ -1,7 +1,8 @@
 #pragma once
-// One punched hole of a hole type (the Torvane and eaves-beam catalogues' sub
-// holes): the line it is punched on, its shape code and its offset along the
-// bar from the hole's position. An empty shape punches nothing.
+// One punched hole of a hole type, for the families whose hole types punch a
+// fixed pattern (their sub holes): the line it is punched on, its shape code
+// and its offset along the bar from the hole's position. An empty shape
+// punches nothing.
 #include <QString>
 #include <vector>
 
@@ -47,8 +48,3 @@ public:
 private:
     std::vector<PunchedHole> m_holes;
 };
-
-using TorvaneSubHole = PunchedHole;
-using EavesBeamSubHole = PunchedHole;
-using TorvaneSubHoleList = PunchedHoleList;
-using EavesBeamSubHoleList = PunchedHoleList;

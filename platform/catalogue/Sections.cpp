@@ -1,8 +1,17 @@
 #include "platform/catalogue/Sections.h"
 
-#include "platform/catalogue/CatalogueXml.h"
+std::vector<CatalogueSideKind>& Sections::kinds() {
+    static std::vector<CatalogueSideKind> registered;
+    return registered;
+}
 
-Sections::Sections(const QString& path) {
+int Sections::addSide(CatalogueSideKind kind) {
+    return CatalogueFile::addSide(kinds(), std::move(kind));
+}
+
+Sections::Sections() : CatalogueFile(kinds()) {}
+
+Sections::Sections(const QString& path) : CatalogueFile(kinds()) {
     load(nullptr, path);
 }
 
@@ -13,13 +22,5 @@ std::unique_ptr<Sections> Sections::fromXml(const QByteArray& xml, const QString
 }
 
 void Sections::load(const QByteArray* bytes, const QString& source) {
-    CatalogueFile::load(
-        bytes, source, QStringLiteral("section catalogue"), QStringLiteral("Sections"),
-        [this](const CatalogueXmlElement& root) {
-            const CatalogueXmlElement* selvac = root.firstChild(QStringLiteral("SelvacSections"));
-            if (!selvac) root.fail("it has no SelvacSections");
-            m_selvac.load(*selvac, m_bar);
-            if (const CatalogueXmlElement* torvane = root.firstChild(QStringLiteral("TorvaneSections")))
-                m_torvane.load(*torvane);
-        });
+    CatalogueFile::load(bytes, source, QStringLiteral("section catalogue"), QStringLiteral("Sections"));
 }

@@ -1,11 +1,8 @@
 #pragma once
-// The section catalogue, loaded from "Sections.XML". Each family of bars has
-// its own side of the file and of this object: SelvacSections and
-// TorvaneSections (eaves beams know their four sections themselves). A file
-// without a Torvane side has no Torvane sections.
+// The section catalogue, loaded from "Sections.XML". Each family of bars
+// keeps its own side of the file and of this object (CatalogueFile); a file
+// without an optional side's element has none of that family's sections.
 #include "platform/catalogue/CatalogueFile.h"
-#include "platform/catalogue/SelvacSectionList.h"
-#include "platform/catalogue/TorvaneSectionList.h"
 
 #include <memory>
 #include <QByteArray>
@@ -16,19 +13,17 @@ public:
     static constexpr const char* kFileName = "Sections.XML";
 
     // An empty catalogue.
-    Sections() = default;
+    Sections();
     // Loads the file; a missing or damaged file is a CatalogueError that says so.
     explicit Sections(const QString& path);
 
     // The same from bytes; source names them in messages.
     static std::unique_ptr<Sections> fromXml(const QByteArray& xml, const QString& source);
 
-    const SelvacSectionList& SelvacSections() const { return m_selvac; }
-    const TorvaneSectionList& TorvaneSections() const { return m_torvane; }
+    // Registers a family's side of the file; side(handle) reaches it.
+    static int addSide(CatalogueSideKind kind);
 
 private:
+    static std::vector<CatalogueSideKind>& kinds();
     void load(const QByteArray* bytes, const QString& source);
-
-    SelvacSectionList m_selvac;
-    TorvaneSectionList m_torvane;
 };

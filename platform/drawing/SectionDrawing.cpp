@@ -1,7 +1,6 @@
 #include "platform/drawing/SectionDrawing.h"
 
-#include "platform/catalogue/HoleTypes.h"
-#include "platform/catalogue/Sections.h"
+#include "platform/catalogue/PunchedHole.h"
 #include "platform/drawing/PainterCanvas.h"
 #include "platform/drawing/PrintCanvas.h"
 #include "platform/print/PrintControl.h"
@@ -17,56 +16,15 @@ constexpr QRgb kDatum = 0xff808080;
 constexpr QRgb kPaper = 0xffffffff;
 constexpr QRgb kFormed = 0xff0050a0;
 
-// The section's proportions: from the catalogue, or a plain channel.
-struct Proportions {
-    double web = 145, lip = 16;
-};
+using Symbol = SectionDrawingSymbol;
 
-Proportions proportionsOf(const SectionDrawing& d) {
-    Proportions p;
-    if (d.Kind == SectionDrawing::TorvaneBar) {
-        p.lip = 20;
-        if (d.sections && d.sections->TorvaneSections().Exists(d.SecRef))
-            p.web = std::max(1, d.sections->TorvaneSections().Record(d.SecRef).Depth());
-        return p;
-    }
-    if (d.Kind == SectionDrawing::EavesBeam) {
-        // "E265/200": 265 mm deep.
-        p.lip = 20;
-        const qint32 depth = d.SecRef.mid(1, d.SecRef.indexOf(QLatin1Char('/')) - 1).toInt();
-        if (depth > 0) p.web = depth;
-        return p;
-    }
-    if (d.sections && d.sections->SelvacSections().Exists(d.SecRef)) {
-        const SelvacSectionRecord& r = d.sections->SelvacSections().Item(d.SecRef);
-        if (r.WebDepth() > 0) p.web = r.WebDepth();
-        if (r.LipDepth() > 0) p.lip = r.LipDepth();
-    }
-    return p;
+// The section's proportions: the family's, or a plain channel's.
+SectionDrawingFamily::Proportions proportionsOf(const SectionDrawing& d) {
+    return d.Family && d.Family->proportions ? d.Family->proportions(d) : SectionDrawingFamily::Proportions{};
 }
-
-enum class Symbol { Round, CounterformIn, CounterformOut, Slot, Bolt };
 
 Symbol symbolOf(const SectionDrawing& d, const SectionDrawingHole& h) {
-    if (h.HoleType == 9) return Symbol::Bolt;
-    if (!d.holeTypes || !d.holeTypes->SelvacHoleTypes().Exists(h.Code)) return Symbol::Round;
-    const QString shape = d.holeTypes->SelvacHoleTypes().Item(h.Code).Shape().toLower();
-    if (shape.contains(QLatin1String("counterform in"))) return Symbol::CounterformIn;
-    if (shape.contains(QLatin1String("counterform out"))) return Symbol::CounterformOut;
-    if (shape.contains(QLatin1String("slot")) || shape.contains(QLatin1String("oblong"))) return Symbol::Slot;
-    return Symbol::Round;
-}
-
-// The punched holes of a Torvane or eaves-beam hole group; none when the
-// catalogue lacks its type (a plain round hole stands in).
-const PunchedHoleList* punchedHolesOf(const SectionDrawing& d, const SectionDrawingHole& h) {
-    if (!d.holeTypes) return nullptr;
-    if (d.Kind == SectionDrawing::TorvaneBar) {
-        const TorvaneHoleTypeList& list = d.holeTypes->TorvaneHoleTypes();
-        return list.Exists(h.HoleType) ? &list.Item(h.HoleType).Holes() : nullptr;
-    }
-    const EavesBeamHoleTypeList& list = d.holeTypes->EavesBeamHoleTypes();
-    return list.Exists(h.HoleType) ? &list.Item(h.HoleType).Holes() : nullptr;
+    return d.Family && d.Family->symbol ? d.Family->symbol(d, h) : Symbol::Round;
 }
 
 // Slots by their punch codes ("S5" a 54 x 14 slot, "V2" upright); round otherwise.
@@ -207,7 +165,7 @@ void SectionDrawing::draw(DrawingCanvas& target) const {
     if (barBottom - barTop < 4) return;
     const double band = barBottom - barTop;
     const double sx = v1 > v0 ? (x1 - x0) / (v1 - v0) : 0;
-    const Proportions p = proportionsOf(*this);
+    const SectionDrawingFamily::Proportions p = proportionsOf(*this);
     const double sy = band / p.web;
     const double lipBand = std::clamp(p.lip * sy, 2.0, band * 0.18);
     auto xAt = [&](double mm) { return x0 + (mm - v0) * sx; };
@@ -229,7 +187,7 @@ void SectionDrawing::draw(DrawingCanvas& target) const {
     if (Compound) title += QStringLiteral("  compound");
     if (ExtendedRange) title += QStringLiteral("  extended range");
     if (FireSlots) title += QStringLiteral("  fire slots");
-    if (Kind == EavesBeam)
+    if (Family && Family->flangeAngleInTitle)
         title +=
             QStringLiteral("  flange %1%2").arg(FlangeAngle > 0 ? "+" : "").arg(FlangeAngle) + QChar(0xB0);
     canvas.text({x0, titleY}, title, th, DrawingCanvas::AlignLeft, kInk);
@@ -402,9 +360,9 @@ void SectionDrawing::draw(DrawingCanvas& target) const {
         }
     };
     for (const SectionDrawingHole& h : Holes) {
-        if (Kind != SelvacBar) {
+        if (Family && Family->punchedHoles) {
             // Each punched hole on its line: top or bottom flange, upper or lower web, the web's middle.
-            const PunchedHoleList* punched = punchedHolesOf(*this, h);
+            const PunchedHoleList* punched = Family->punchedHoles(*this, h);
             if (!punched) {
                 drawSymbol(Symbol::Round, xAt(holeOffset(h)), barTop + band / 2);
                 continue;

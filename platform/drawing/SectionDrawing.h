@@ -12,11 +12,10 @@
 // (round, counterformed in or out, slot, compounding bolt); fire slots; the
 // overall length below.
 //
-// A family sets Kind and the inputs it has; the rest keep their defaults.
-// Selvac bars (Kind 3) place their holes by position, DimA and DimB; Torvane
-// bars (Kind 2) and eaves beams (Kind 1) by their hole type's punched holes,
-// each on its line (top or bottom flange, the web) at its offset. An eaves
-// beam is one span between its two ends, drawn at its flange angle.
+// A family sets Family (how its bars are drawn) and the inputs it has; the
+// rest keep their defaults. A family places its holes either by position,
+// DimA and DimB, or by their hole type's punched holes, each on its line (top
+// or bottom flange, the web) at its offset.
 #include <array>
 #include <QList>
 #include <QRect>
@@ -26,8 +25,10 @@
 class DrawingCanvas;
 class HoleTypes;
 class PrintControl;
+class PunchedHoleList;
 class QPainter;
 class Sections;
+class SectionDrawing;
 
 // One hole group of a bar as the drawing reads it.
 struct SectionDrawingHole {
@@ -36,18 +37,43 @@ struct SectionDrawingHole {
     qint32 Datum = 1;       // 1 left end, 2-5 datum points 1-4, 6 right end; 0 inside a formed end, 7 none
     qint32 LeftOrRight = 1; // 0 towards the left, otherwise to the right
     qint32 Dimension = 0;   // mm from the datum
-    qint32 HoleType = 0;    // Selvac: hole group 0-9; Torvane: type number; eaves beam: type index
+    qint32 HoleType = 0;    // placed by position: the hole group 0-9; otherwise the family's hole type
     qint32 DimA = 0;        // mm across: first hole from the top edge (0: the middle)
     qint32 DimB = 0;        // mm across: a second hole this far beyond the first (0: none)
     QString Code;           // the hole-type catalogue's code: shape and size
 };
 
+// How a hole placed by position is drawn.
+enum class SectionDrawingSymbol { Round, CounterformIn, CounterformOut, Slot, Bolt };
+
+// How one family's bars are drawn: what the drawing asks the bar's family
+// about its section and its holes, from the drawing's inputs and catalogues.
+// A family keeps one for as long as the program runs.
+struct SectionDrawingFamily {
+    // The section's web and flange-lip depths, mm, that the picture is
+    // proportioned by.
+    struct Proportions {
+        double web = 145, lip = 16;
+    };
+    // Unset: a plain channel's.
+    Proportions (*proportions)(const SectionDrawing& drawing) = nullptr;
+    // The symbol of a hole placed by position; unset: round.
+    SectionDrawingSymbol (*symbol)(const SectionDrawing& drawing, const SectionDrawingHole& hole) = nullptr;
+    // Set, the holes are placed by their type's punched holes: the punched
+    // holes of a hole group, or nullptr when the catalogue lacks its type (a
+    // plain round hole on the web's middle stands in). Unset, by position,
+    // DimA and DimB.
+    const PunchedHoleList* (*punchedHoles)(const SectionDrawing& drawing,
+                                           const SectionDrawingHole& hole) = nullptr;
+    // The title gives the bar's flange angle.
+    bool flangeAngleInTitle = false;
+};
+
 class SectionDrawing {
 public:
-    enum Kind { EavesBeam = 1, TorvaneBar = 2, SelvacBar = 3 };
-
     // ---- inputs
-    int Kind = SelvacBar;
+    // The bar's family; none draws a plain channel with round holes placed by position.
+    const SectionDrawingFamily* Family = nullptr;
     // Where to draw, in the target's pixels (report pixels on a print control).
     int Left = 0, Right = 0, Top = 0, Bottom = 0;
     QString SecRef;
@@ -56,7 +82,7 @@ public:
     bool FireSlots = false;
     int SpanType = 0;    // 0 single, 1 double, 2 triple
     int Overhang = 0;    // 0 none, 1 left, 2 right, 3 both
-    int FlangeAngle = 0; // eaves beams, degrees
+    int FlangeAngle = 0; // degrees, where the family's title gives it
     // Left overhang, spans 1-2, 2-3, 3-4, right overhang, mm.
     std::array<qint32, 5> SegmentLength{};
     // What the picture spans: 0 the whole bar; 1-5 one segment (left overhang,

@@ -5,6 +5,8 @@
 #include "detailing/app/mdiMain.h"
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/clsEBSection.h"
+#include "detailing/eavesbeam/EavesBeamCatalogues.h"
+#include "detailing/eavesbeam/EavesBeamHoleTypeList.h"
 #include "detailing/eavesbeam/EavesBeamOptions.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/eavesbeam/frmEBEntry.h"
@@ -15,7 +17,6 @@
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/HoleTypes.h"
 #include "tools/screenshots/ScreenshotRegistry.h"
 
 #include <QTabBar>
@@ -38,7 +39,7 @@ mdiMain* mainWithBeams() {
     phases.Add().setRef(QStringLiteral("Phase 1"));
     OpenProject::setPhases(std::move(phases));
     clsEavesBeams& beams = EavesBeamProject::eavesBeams(Project());
-    const EavesBeamHoleTypeList& types = Catalogues::holeTypes().EavesBeamHoleTypes();
+    const EavesBeamHoleTypeList& types = EavesBeamCatalogues::holeTypes();
     const auto add = [&](const char* mark, const char* section, qint16 angle, qint32 span) {
         clsEavesBeams::NewBeam v;
         v.Mark = QString::fromLatin1(mark);

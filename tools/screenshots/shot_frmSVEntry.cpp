@@ -13,7 +13,6 @@
 #include "detailing/selvac/SelvacProject.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
-#include "platform/catalogue/Catalogues.h"
 #include "tools/screenshots/DetailingShots.h"
 #include "tools/screenshots/ScreenshotRegistry.h"
 

@@ -14,7 +14,6 @@
 #include "detailing/torvane/TVHoleGenerators.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
-#include "platform/catalogue/Catalogues.h"
 #include "tools/screenshots/DetailingShots.h"
 #include "tools/screenshots/ScreenshotRegistry.h"
 

@@ -27,7 +27,7 @@ TEST_F(EavesBeamDrawingTest, AnEavesBeamsHolesAreMeasuredFromEitherEnd) {
     beam.Holes().Add(clsEBHoles::NewHole{.Datum = 3, .LeftOrRight = 0, .Dimension = 1000, .HoleDiam = 0});
     SectionDrawing d;
     EavesBeamDrawing::Fill(d, beam);
-    EXPECT_EQ(d.Kind, SectionDrawing::EavesBeam);
+    EXPECT_EQ(d.Family, &EavesBeamDrawing::Family());
     EXPECT_EQ(d.totalLength(), 6000);
     const HoleCanvas canvas = drawn(d);
     ASSERT_EQ(canvas.circles.size(), 2);

@@ -18,7 +18,6 @@
 #include "detailing/project/clsDetailing.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
-#include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/OrderSelection.h"
 #include "platform/controls/RQ2Label.h"
 #include "platform/controls/RQComboBox.h"

@@ -10,6 +10,8 @@
 #include "detailing/app/mdiMain.h"
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/clsEBSection.h"
+#include "detailing/eavesbeam/EavesBeamCatalogues.h"
+#include "detailing/eavesbeam/EavesBeamHoleTypeList.h"
 #include "detailing/eavesbeam/EavesBeamOptions.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/eavesbeam/EBEntryGrids.h"
@@ -258,8 +260,7 @@ TEST_F(frmEBEntrySelected, InAPhasedProjectAClickOnAQtyCellOpensItsPhaseQuantiti
 TEST_F(frmEBEntryTest, ChoosingTheSelectedTabShowsNoHoleEditorOverAGeneratedRow) {
     clsEBSection& b = beams().Item(1);
     b.setCleatHoles(true);
-    const qint16 cleat =
-        qint16(Catalogues::holeTypes().EavesBeamHoleTypes().FindGroup(QStringLiteral("Cleat Holes")));
+    const qint16 cleat = qint16(EavesBeamCatalogues::holeTypes().FindGroup(QStringLiteral("Cleat Holes")));
     b.Holes().Add(
         {.ID = QStringLiteral("CH_1"), .Datum = 2, .LeftOrRight = 1, .Dimension = 50, .HoleDiam = cleat});
     b.Holes().Add(

@@ -8,6 +8,7 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/ProjectFamilies.h"
+#include "detailing/selvac/SelvacCatalogues.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsSaveFile.h"
@@ -52,7 +53,7 @@ protected:
         const QString shipped = QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/");
         Catalogues::loadSections(shipped);
         Catalogues::loadHoleTypes(shipped);
-        Catalogues::loadSelvacValidator(shipped);
+        SelvacCatalogues::loadValidator(shipped);
         basDetailing::RegisterFamilies();
         mdiMain::services().EntryWindows = &EntryWindows::instance();
         m_main = new mdiMain;

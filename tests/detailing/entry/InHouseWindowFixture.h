@@ -4,6 +4,7 @@
 #pragma once
 
 #include "detailing/app/ProgramWiring.h"
+#include "detailing/selvac/SelvacCatalogues.h"
 #include "EntryWindowFixture.h"
 #include "OrderDatabaseCheck.h"
 #include "platform/catalogue/Catalogues.h"
@@ -38,7 +39,7 @@ protected:
         const QString shipped = QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/");
         Catalogues::loadSections(shipped);
         Catalogues::loadHoleTypes(shipped);
-        if (selvac == Validator::with) Catalogues::loadSelvacValidator(shipped);
+        if (selvac == Validator::with) SelvacCatalogues::loadValidator(shipped);
     }
 
     // The main window over a new project.

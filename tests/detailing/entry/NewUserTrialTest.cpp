@@ -18,6 +18,7 @@
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/frmCEEntry.h"
 #include "detailing/selvac/frmSVEntry.h"
+#include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacOptions.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "EntryWindowFixture.h"
@@ -63,7 +64,7 @@ protected:
         const QString shipped = QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/");
         Catalogues::loadSections(shipped);
         Catalogues::loadHoleTypes(shipped);
-        Catalogues::loadSelvacValidator(shipped);
+        SelvacCatalogues::loadValidator(shipped);
         mdiMain::services().EntryWindows = &EntryWindows::instance();
         createMain();
         SetNewProject();

@@ -30,6 +30,8 @@
 #include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/frmSVEntry.h"
+#include "detailing/selvac/SelvacCatalogues.h"
+#include "detailing/selvac/SelvacHoleTypeList.h"
 #include "detailing/selvac/SelvacOptions.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "detailing/torvane/clsTorvanes.h"
@@ -45,7 +47,6 @@
 #include "framework/clsSaveFile.h"
 #include "framework/frmPreview.h"
 #include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/SelvacHoleTypeList.h"
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQ2OptionButton.h"
 #include "platform/controls/RQColors.h"
@@ -128,7 +129,7 @@ protected:
         const QString shipped = QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/");
         Catalogues::loadSections(shipped);
         Catalogues::loadHoleTypes(shipped);
-        Catalogues::loadSelvacValidator(shipped);
+        SelvacCatalogues::loadValidator(shipped);
         // The program's families with their windows and marks in hand.
         basDetailing::RegisterFamilies();
         mdiMain::services().EntryWindows = &EntryWindows::instance();

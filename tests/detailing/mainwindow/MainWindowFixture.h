@@ -9,6 +9,7 @@
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/OpenProject.h"
 #include "detailing/project/ProjectFamilies.h"
+#include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "detailing/torvane/TorvaneProject.h"
 #include "framework/Clock.h"
@@ -125,7 +126,7 @@ protected:
                         m_programFolder + "/" + name);
         Catalogues::loadHoleTypes(Common().AppPathWithSlash());
         Catalogues::loadSections(Common().AppPathWithSlash());
-        Catalogues::loadSelvacValidator(Common().AppPathWithSlash());
+        SelvacCatalogues::loadValidator(Common().AppPathWithSlash());
         return *m_window;
     }
 

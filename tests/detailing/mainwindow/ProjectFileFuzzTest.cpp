@@ -5,6 +5,7 @@
 #include "detailing/app/basDetailing.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
+#include "detailing/selvac/SelvacCatalogues.h"
 #include "framework/Clock.h"
 #include "framework/clsSaveFile.h"
 #include "platform/catalogue/Catalogues.h"
@@ -33,7 +34,7 @@ protected:
         const QString shipped = QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/");
         Catalogues::loadSections(shipped);
         Catalogues::loadHoleTypes(shipped);
-        Catalogues::loadSelvacValidator(shipped);
+        SelvacCatalogues::loadValidator(shipped);
         Clock::setFixed(QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
     }
     void TearDown() override {

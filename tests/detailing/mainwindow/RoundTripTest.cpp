@@ -3,7 +3,6 @@
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "MainWindowFixture.h"
-#include "platform/catalogue/Catalogues.h"
 
 using namespace mainwindow;
 

@@ -13,7 +13,9 @@
 #include "detailing/reports/clsReports.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacProject.h"
+#include "detailing/selvac/SelvacValidator.h"
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
 #include "framework/clsErrorLog.h"
@@ -22,7 +24,6 @@
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/Sections.h"
-#include "platform/catalogue/SelvacValidator.h"
 #include "platform/ini/IniFile.h"
 #include "platform/print/PrintControl.h"
 #include "platform/prompts/ScriptedPrompts.h"
@@ -80,7 +81,7 @@ protected:
             QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/Sections.XML")));
         Catalogues::setHoleTypes(std::make_shared<HoleTypes>(
             QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/HoleTypes.XML")));
-        Catalogues::setSelvacValidator(std::make_shared<SelvacValidator>());
+        SelvacCatalogues::setValidator(std::make_shared<SelvacValidator>());
         newProject();
         clsReports::setPriceList(nullptr);
         Detailing().setSelectedPhases({});

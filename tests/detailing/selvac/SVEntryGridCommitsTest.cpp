@@ -5,6 +5,7 @@
 #include "detailing/project/OpenProject.h"
 #include "detailing/selvac/clsSVHole.h"
 #include "detailing/selvac/clsSVSection.h"
+#include "detailing/selvac/SelvacHoleTypeList.h"
 #include "platform/vb/VbDate.h"
 #include "SVEntrySession.h"
 

@@ -6,12 +6,13 @@
 #include "detailing/project/OpenProject.h"
 #include "detailing/selvac/clsSVHole.h"
 #include "detailing/selvac/clsSVSection.h"
+#include "detailing/selvac/SelvacCatalogues.h"
+#include "detailing/selvac/SelvacHoleTypeList.h"
+#include "detailing/selvac/SelvacSectionList.h"
 #include "detailing/selvac/SVEntryGrids.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/Sections.h"
-#include "platform/catalogue/SelvacHoleTypeList.h"
-#include "platform/catalogue/SelvacSectionList.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/grid/MSGrid.h"
@@ -110,8 +111,8 @@ TEST_F(SVEntryGridsOwner, FillsTheSelectedGridInTheLayoutsColumns) {
 TEST_F(SVEntryGridsOwner, ListColumnsAreAsWideAsTheCataloguesWidestEntry) {
     const QFontMetrics fm(c.selGrid->font());
     const QString tail = QStringLiteral("[tttt]");
-    const SelvacSectionList& sections = Catalogues::sections().SelvacSections();
-    const SelvacHoleTypeList& holeTypes = Catalogues::holeTypes().SelvacHoleTypes();
+    const SelvacSectionList& sections = SelvacCatalogues::sections();
+    const SelvacHoleTypeList& holeTypes = SelvacCatalogues::holeTypes();
     const struct {
         MSGrid* grid;
         int column;

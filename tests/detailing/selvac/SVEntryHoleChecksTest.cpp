@@ -3,8 +3,9 @@
 // clearances, the Traditional backmark and hole-type count, duplicates and
 // the box of a single hole's check.
 #include "detailing/selvac/clsSVHole.h"
-#include "platform/catalogue/SelvacSectionList.h"
-#include "platform/catalogue/SelvacSectionRecord.h"
+#include "detailing/selvac/SelvacCatalogues.h"
+#include "detailing/selvac/SelvacSectionList.h"
+#include "detailing/selvac/SelvacSectionRecord.h"
 #include "SVEntryWorld.h"
 
 using namespace sventry;
@@ -443,7 +444,7 @@ TEST_F(SVEntryHoleChecks, TheGeneratedFormedEndHolePassesOnEveryShippedSection) 
         std::make_shared<Sections>(QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/Sections.XML")));
     Catalogues::setHoleTypes(
         std::make_shared<HoleTypes>(QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/HoleTypes.XML")));
-    const SelvacSectionList& list = Catalogues::sections().SelvacSections();
+    const SelvacSectionList& list = SelvacCatalogues::sections();
     int tried = 0;
     for (qint32 i = 1; i <= list.Count(); ++i) {
         const SelvacSectionRecord& rec = list.ItemAt(i);

@@ -7,14 +7,15 @@
 #include "detailing/project/clsDetailing.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacOptions.h"
 #include "detailing/selvac/SelvacProject.h"
+#include "detailing/selvac/SelvacValidator.h"
 #include "detailing/selvac/SVEntry.h"
 #include "framework/Clock.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/Sections.h"
-#include "platform/catalogue/SelvacValidator.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "QtPrinting.h"
 #include "TestSupport.h"
@@ -41,7 +42,7 @@ protected:
     void SetUp() override {
         Catalogues::setSections(std::make_shared<Sections>(testsupport::dataPath("svEntry/Sections.XML")));
         Catalogues::setHoleTypes(std::make_shared<HoleTypes>(testsupport::dataPath("svEntry/HoleTypes.XML")));
-        Catalogues::setSelvacValidator(std::make_shared<SelvacValidator>());
+        SelvacCatalogues::setValidator(std::make_shared<SelvacValidator>());
         startWorld(QStringLiteral("sventry"));
         newProject(false);
         makeEntry(false);

@@ -3,6 +3,8 @@
 #include "detailing/project/clsProject.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "platform/catalogue/CatalogueError.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/catalogue/Sections.h"
 #include "SelvacTestProject.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,10 @@
 // messages as the user reads them.
 #include "detailing/selvac/SelvacDetailingRules.h"
 
+#include "detailing/selvac/SelvacCatalogues.h"
+#include "detailing/selvac/SelvacHoleTypeList.h"
+#include "detailing/selvac/SelvacSectionList.h"
+#include "detailing/selvac/SelvacValidator.h"
 #include "platform/catalogue/CatalogueError.h"
 #include "SelvacTestProject.h"
 
@@ -147,7 +151,7 @@ TEST_F(SelvacRules, NonStandardFormedLengthsAreJudgedOnTheBarHandedOver) {
     bar.setCrimpendLeft(1);
     bar.setCrimpendLeft_Depth(90);
     bar.setCrimpendRight_Depth(200);
-    Catalogues::sections().SelvacBar(&bar);
+    SelvacCatalogues::sections().SelvacBar(&bar);
     QString m;
     EXPECT_TRUE(ValidateLeftCrimpendLength(false, "T145", m));
     EXPECT_FALSE(ValidateLeftCrimpendLength(true, "T145", m));
@@ -177,8 +181,8 @@ TEST_F(SelvacRules, WholeBarRunsTheRulesInOrder) {
                      msg("The bottom right notch length must be between 53 mm and 153 mm") +
                      msg("The top right notch depth must be between 26 mm and 51 mm") +
                      msg("The depth of the top notches must match"));
-    EXPECT_EQ(Catalogues::sections().SelvacBar(), &bar);
-    EXPECT_EQ(Catalogues::holeTypes().SelvacBar(), &bar);
+    EXPECT_EQ(SelvacCatalogues::sections().SelvacBar(), &bar);
+    EXPECT_EQ(SelvacCatalogues::holeTypes().SelvacBar(), &bar);
 }
 
 TEST_F(SelvacRules, HoleTypeAvailability) {
@@ -457,8 +461,8 @@ TEST_F(SelvacRules, HoleSequenceSaysWhatTheWholeBarChecksSay) {
     const QStringList sections{"T145", "L145", "T341", "T340", "H200", "Q4", "V150", "T145x2"};
     const QStringList codes{"14", "18", "HV", "KS", "WB", "8I", "8O", "4I", "4O",
                             "E1", "E2", "E3", "E4", "E5", "E6", "S3", "XX"};
-    Catalogues::setSelvacValidator(std::make_shared<SelvacValidator>());
-    const SelvacValidator& validator = Catalogues::selvacValidator();
+    SelvacCatalogues::setValidator(std::make_shared<SelvacValidator>());
+    const SelvacValidator& validator = SelvacCatalogues::validator();
     int refused = 0, kept = 0, pitchRefusals = 0, countRefusals = 0, vouched = 0, cleared = 0;
     for (int round = 0; round < 300; ++round) {
         clsSVSection& bar = bars().Add();

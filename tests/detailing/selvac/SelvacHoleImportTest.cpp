@@ -2,8 +2,11 @@
 // at a time through the per-hole reading with every rule: the same holes
 // under the same IDs and the same log, for plain details and damaged ones.
 #include "../transfer/TransferFixture.h"
+#include "detailing/selvac/SelvacCatalogues.h"
+#include "detailing/selvac/SelvacHoleTypeList.h"
 #include "detailing/selvac/SelvacTransfer.h"
 #include "detailing/selvac/SelvacTransferValues.h"
+#include "detailing/selvac/SelvacValidator.h"
 #include "platform/vb/VbNumbers.h"
 
 #include <optional>
@@ -101,10 +104,10 @@ protected:
         const qint32 g = SelvacTransferValues::importAllowance(bar);
         SelvacTransfer::HoleChecks checks{
             basDetailing::HoleSequence(bar),
-            SelvacValidator::Sequence(Catalogues::selvacValidator(), bar.ValidatorBar())};
+            SelvacValidator::Sequence(SelvacCatalogues::validator(), bar.ValidatorBar())};
         for (const clsSVHole& h : bar.Holes())
             checks.validator.Accept(h.PitchHole());
-        const SelvacHoleTypeList& types = Catalogues::holeTypes().SelvacHoleTypes();
+        const SelvacHoleTypeList& types = SelvacCatalogues::holeTypes();
         for (qint16 i = 1; i <= 110; ++i) {
             t.setIndexDetail(i);
             const QByteArray y = t.record().mid(kDetailsAt + kDetailWidth * (i - 1), 2);

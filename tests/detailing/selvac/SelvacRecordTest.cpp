@@ -1,6 +1,8 @@
 // The Selvac bar, hole and assembly records: what a bar writes, and what a
 // record gives back.
 #include "../transfer/TransferFixture.h"
+#include "detailing/selvac/SelvacCatalogues.h"
+#include "detailing/selvac/SelvacSectionList.h"
 #include "detailing/selvac/SelvacTransfer.h"
 #include "detailing/selvac/SelvacTransferValues.h"
 
@@ -292,8 +294,7 @@ TEST_F(SelvacRecord, AnImportedBarTakesTheRangeOfItsSection) {
         EXPECT_TRUE(SelvacTransfer::TransferFile_Import(bar, t, error)) << part << error.toStdString();
         EXPECT_EQ(bar.SecRange(), range) << part;
         // The window's section list for the bar's range holds its section.
-        EXPECT_TRUE(Catalogues::sections()
-                        .SelvacSections()
+        EXPECT_TRUE(SelvacCatalogues::sections()
                         .SectionReferences(true, false, false, bar.SecRange())
                         .contains(bar.SecRef()))
             << part;

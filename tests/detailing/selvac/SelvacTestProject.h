@@ -3,11 +3,9 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacProject.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/HoleTypes.h"
-#include "platform/catalogue/Sections.h"
-#include "platform/catalogue/SelvacValidator.h"
+#include "detailing/selvac/SelvacValidator.h"
 #include "TestSupport.h"
 
 #include <ostream>
@@ -19,11 +17,8 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 
 namespace selvactest {
 
-inline void useTestCatalogues() {
-    Catalogues::setSections(std::make_shared<Sections>(testsupport::dataPath("selvac/TestSections.XML")));
-    Catalogues::setHoleTypes(std::make_shared<HoleTypes>(testsupport::dataPath("selvac/TestHoleTypes.XML")));
-    Catalogues::setSelvacValidator(std::make_shared<SelvacValidator>());
-}
+// The small test catalogues and a validator with its default limits (SelvacTestCatalogues.cpp).
+void useTestCatalogues();
 
 // Makes a new project the current one and returns it.
 inline clsProject& newProject() {

@@ -15,7 +15,6 @@
 #include "detailing/selvac/SelvacProject.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
-#include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/OrderSelection.h"
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQ2Label.h"

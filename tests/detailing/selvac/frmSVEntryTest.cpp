@@ -15,8 +15,10 @@
 #include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/frmCEEntry.h"
+#include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacOptions.h"
 #include "detailing/selvac/SelvacProject.h"
+#include "detailing/selvac/SelvacValidator.h"
 #include "detailing/selvac/SVEntryGrids.h"
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
@@ -25,7 +27,6 @@
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/Sections.h"
-#include "platform/catalogue/SelvacValidator.h"
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
@@ -75,7 +76,7 @@ protected:
         SelvacOptions::setChosenTab(Detailing(), 1);
         Catalogues::setSections(std::make_shared<Sections>(testsupport::dataPath("svEntry/Sections.XML")));
         Catalogues::setHoleTypes(std::make_shared<HoleTypes>(testsupport::dataPath("svEntry/HoleTypes.XML")));
-        Catalogues::setSelvacValidator(std::make_shared<SelvacValidator>());
+        SelvacCatalogues::setValidator(std::make_shared<SelvacValidator>());
         Clock::setFixed(QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
         createMain();
         newProjectWithPhase();

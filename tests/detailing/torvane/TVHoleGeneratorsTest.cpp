@@ -3,6 +3,8 @@
 #include "detailing/torvane/TVHoleGenerators.h"
 
 #include "detailing/model/StandardHoleLayout.h"
+#include "detailing/torvane/TorvaneHoleTypeList.h"
+#include "detailing/torvane/TorvaneSectionList.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/Sections.h"
 #include "TestSupport.h"
@@ -44,7 +46,7 @@ protected:
     using Generator = std::optional<TVHoleGroup> (*)(const TVHoleOptions&, const TorvaneSectionList&,
                                                      const TorvaneHoleTypeList&);
     static std::optional<TVHoleGroup> run(Generator make, const TVHoleOptions& o) {
-        return make(o, sections->TorvaneSections(), holeTypes->TorvaneHoleTypes());
+        return make(o, TorvaneSectionList::of(*sections), TorvaneHoleTypeList::of(*holeTypes));
     }
     // "2+50:31" per hole in key order; the keys are checked to count on from
     // prefix_1. "failed" when the look-up failed.

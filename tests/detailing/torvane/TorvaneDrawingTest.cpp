@@ -28,7 +28,7 @@ TEST_F(TorvaneDrawingTest, PunchedHolesOfATorvaneBarStandOnTheirLines) {
         clsTVHoles::NewHole{.Datum = 6, .LeftOrRight = 0, .Dimension = 500, .HoleType = 5}); // offset slots
     SectionDrawing d;
     TorvaneDrawing::Fill(d, bar);
-    EXPECT_EQ(d.Kind, SectionDrawing::TorvaneBar);
+    EXPECT_EQ(d.Family, &TorvaneDrawing::Family());
     const HoleCanvas canvas = drawn(d);
     ASSERT_EQ(canvas.circles.size(), 2); // the pair: top and bottom flange at 2000 of 5000
     EXPECT_NEAR(canvas.circles[0].x(), canvas.circles[1].x(), 0.01);

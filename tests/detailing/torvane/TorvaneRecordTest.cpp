@@ -8,7 +8,6 @@
 #include "detailing/transfer/clsTransfer.h"
 #include "detailing/transfer/HoleRecognition.h"
 #include "framework/Clock.h"
-#include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/Sections.h"
 #include "QtPrinting.h"

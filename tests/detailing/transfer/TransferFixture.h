@@ -6,7 +6,9 @@
 #include "detailing/project/OpenProject.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacProject.h"
+#include "detailing/selvac/SelvacValidator.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "framework/Clock.h"
 #include "framework/clsHaldor.h"
@@ -14,7 +16,6 @@
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/Sections.h"
-#include "platform/catalogue/SelvacValidator.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "QtPrinting.h"
 #include "TestSupport.h"
@@ -28,7 +29,7 @@ protected:
         const QString data = testsupport::dataPath(QStringLiteral("transfer"));
         Catalogues::setSections(std::make_shared<Sections>(data + "/Sections.XML"));
         Catalogues::setHoleTypes(std::make_shared<HoleTypes>(data + "/HoleTypes.XML"));
-        Catalogues::setSelvacValidator(std::make_shared<SelvacValidator>(data));
+        SelvacCatalogues::setValidator(std::make_shared<SelvacValidator>(data));
         folder = testsupport::freshFolder(QStringLiteral("transfer"));
         store.setPathToApplicationINI(folder + "/Detailing.INI");
         store.setFileDescription(QStringLiteral("Project"));

@@ -275,6 +275,26 @@ TEST(clsHaldor, InstalledProductPathsFromTheRegistry) {
     registry::RegistryStore::setFolderOverride({});
 }
 
+TEST(clsHaldor, EveryProductIsReadFromItsOwnKey) {
+    registry::RegistryStore::setFolderOverride(testsupport::freshFolder("registry"));
+    registry::RegistryStore store;
+    const std::pair<const char*, const char*> products[] = {
+        {"Torvane", "Torvane"}, {"Selvac", "Selvac"}, {"Plenor", "Plenor"}, {"Detailing", "Detailing"},
+        {"T907", "T907"},       {"t907a", "T907a"},   {"T334", "T334"}};
+    for (const auto& [name, key] : products) {
+        const QString path = QStringLiteral("SOFTWARE\\Haldor Building Components\\") + key;
+        store.createKey(registry::HKEY_LOCAL_MACHINE, path);
+        store.setValue(registry::HKEY_LOCAL_MACHINE, path, "Path",
+                       registry::RegistryValue::string(QStringLiteral("/opt/") + key));
+    }
+    ScriptedPrompts prompts;
+    clsHaldor haldor;
+    for (const auto& [name, key] : products)
+        EXPECT_EQ(haldor.GetPath(name), QStringLiteral("/opt/") + key) << name;
+    EXPECT_TRUE(prompts.records().isEmpty());
+    registry::RegistryStore::setFolderOverride({});
+}
+
 namespace {
 struct Commands {
     QMap<int, QAction*> menu;

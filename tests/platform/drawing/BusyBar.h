@@ -1,13 +1,15 @@
 #pragma once
-// A bar that exercises every part of the drawing: triple span with both
+// A Selvac bar that exercises every part of the drawing: triple span with both
 // overhangs, formed ends, a notch at every corner and 220 holes of every kind
 // along it. The drawing tests check it; the drawing benchmark times it.
+#include "detailing/selvac/SelvacBarDrawing.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/Sections.h"
 #include "platform/drawing/SectionDrawing.h"
 
 inline SectionDrawing busyBar(const HoleTypes& holeTypes, const Sections& sections) {
     SectionDrawing d;
+    d.Family = &SelvacDrawingFamily();
     d.SecRef = QStringLiteral("L145/65/16x2");
     d.Compound = true;
     d.FireSlots = true;

@@ -1,5 +1,7 @@
 #include "platform/drawing/SectionDrawing.h"
 
+#include "detailing/selvac/SelvacBarDrawing.h"
+#include "detailing/torvane/TorvaneDrawing.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/Sections.h"
 #include "platform/drawing/DrawingCanvas.h"
@@ -175,6 +177,7 @@ TEST(SectionDrawing, TheShownDatumSpansThePictureWithItsSegment) {
 
 TEST(SectionDrawing, HolesStandAcrossTheWebByTheirGroup) {
     SectionDrawing d;
+    d.Family = &SelvacDrawingFamily();
     d.SecRef = QStringLiteral("L145/65/16");
     d.sections = &sections();
     d.SegmentLength = {0, 6000, 0, 0, 0};
@@ -276,21 +279,17 @@ struct NameCanvas : CountingCanvas {
 TEST(SectionDrawing, DatumNamesCloseTogetherStandSideBySide) {
     struct Case {
         const char* name;
-        int kind, spanType, overhang;
+        const SectionDrawingFamily* family;
+        int spanType, overhang;
         std::array<qint32, 5> lengths;
         QStringList expected; // names drawn, left to right
     };
     const Case cases[] = {
-        {"a new Torvane bar of no length", SectionDrawing::TorvaneBar, 0, 0, {0, 0, 0, 0, 0}, {"1", "2"}},
-        {"a new triple span", SectionDrawing::TorvaneBar, 2, 0, {0, 0, 0, 0, 0}, {"1", "2", "3", "4"}},
-        {"a short middle span",
-         SectionDrawing::SelvacBar,
-         2,
-         0,
-         {0, 6000, 40, 6000, 0},
-         {"1", "2", "3", "4"}},
+        {"a new Torvane bar of no length", &TorvaneDrawing::Family(), 0, 0, {0, 0, 0, 0, 0}, {"1", "2"}},
+        {"a new triple span", &TorvaneDrawing::Family(), 2, 0, {0, 0, 0, 0, 0}, {"1", "2", "3", "4"}},
+        {"a short middle span", &SelvacDrawingFamily(), 2, 0, {0, 6000, 40, 6000, 0}, {"1", "2", "3", "4"}},
         {"overhangs named where there is room",
-         SectionDrawing::TorvaneBar,
+         &TorvaneDrawing::Family(),
          1,
          3,
          {450, 6000, 6000, 0, 450},
@@ -299,7 +298,7 @@ TEST(SectionDrawing, DatumNamesCloseTogetherStandSideBySide) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SectionDrawing d;
-        d.Kind = c.kind;
+        d.Family = c.family;
         d.SecRef = QStringLiteral("Z145/14");
         d.SpanType = c.spanType;
         d.Overhang = c.overhang;

@@ -1,7 +1,7 @@
-#include "platform/catalogue/SelvacBarSlot.h"
+#include "detailing/selvac/SelvacBarSlot.h"
 
 #include "platform/catalogue/CatalogueError.h"
-#include "platform/catalogue/SelvacBarInterface.h"
+#include "detailing/selvac/SelvacBarInterface.h"
 
 #include <QSet>
 

@@ -1,8 +1,8 @@
-#include "platform/catalogue/SelvacSectionRecord.h"
+#include "detailing/selvac/SelvacSectionRecord.h"
 
 #include "platform/catalogue/CatalogueError.h"
-#include "platform/catalogue/SelvacBarInterface.h"
-#include "platform/catalogue/SelvacBarSlot.h"
+#include "detailing/selvac/SelvacBarInterface.h"
+#include "detailing/selvac/SelvacBarSlot.h"
 
 #include <QSet>
 

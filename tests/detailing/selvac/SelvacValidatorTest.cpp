@@ -1,5 +1,5 @@
 // The whole-bar hole check: holes too close on one face.
-#include "platform/catalogue/SelvacValidator.h"
+#include "detailing/selvac/SelvacValidator.h"
 
 #include "platform/catalogue/CatalogueError.h"
 #include "QtPrinting.h"

@@ -1,4 +1,6 @@
 // The hole-type list's filters, codes and clearances.
+#include "detailing/selvac/SelvacHoleTypeList.h"
+
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "QtPrinting.h"
@@ -14,7 +16,7 @@ HoleTypes testHoleTypes() {
 
 TEST(SelvacHoleTypeList, ShapesAndSizesKeepCatalogueOrderAndFilters) {
     const HoleTypes holeTypes = testHoleTypes();
-    const SelvacHoleTypeList& list = holeTypes.SelvacHoleTypes();
+    const SelvacHoleTypeList& list = SelvacHoleTypeList::of(holeTypes);
     struct Case {
         bool enabledOnly;
         qint32 line;
@@ -43,7 +45,7 @@ TEST(SelvacHoleTypeList, ShapesAndSizesKeepCatalogueOrderAndFilters) {
 
 TEST(SelvacHoleTypeList, CodesNumbersAndLookups) {
     const HoleTypes holeTypes = testHoleTypes();
-    const SelvacHoleTypeList& list = holeTypes.SelvacHoleTypes();
+    const SelvacHoleTypeList& list = SelvacHoleTypeList::of(holeTypes);
     EXPECT_EQ(list.Code("Round", "18 mm"), "18");
     EXPECT_EQ(list.Code("Round", "19 mm"), "");
     EXPECT_TRUE(list.Exists("8I"));
@@ -65,7 +67,7 @@ TEST(SelvacHoleTypeList, CodesNumbersAndLookups) {
 
 TEST(SelvacHoleTypeRecord, TheMostSpecificClearanceWins) {
     const HoleTypes holeTypes = testHoleTypes();
-    const SelvacHoleTypeRecord& r = holeTypes.SelvacHoleTypes().Item("14");
+    const SelvacHoleTypeRecord& r = SelvacHoleTypeList::of(holeTypes).Item("14");
     struct Case {
         qint32 line, position;
         double start, end, edgeStart, edgeEnd;
@@ -84,8 +86,8 @@ TEST(SelvacHoleTypeRecord, TheMostSpecificClearanceWins) {
         EXPECT_DOUBLE_EQ(r.EdgeClearanceStart(c.line, c.position), c.edgeStart);
         EXPECT_DOUBLE_EQ(r.EdgeClearanceEnd(c.line, c.position), c.edgeEnd);
     }
-    EXPECT_DOUBLE_EQ(holeTypes.SelvacHoleTypes().Item("XX").StartClearance(0, 0), 0.0);
+    EXPECT_DOUBLE_EQ(SelvacHoleTypeList::of(holeTypes).Item("XX").StartClearance(0, 0), 0.0);
     EXPECT_TRUE(r.AvailableToSection("anything"));
-    EXPECT_FALSE(holeTypes.SelvacHoleTypes().Item("KS").AvailableToSection("K145"));
-    EXPECT_FALSE(holeTypes.SelvacHoleTypes().Item("WB").AvailableInPosition(3));
+    EXPECT_FALSE(SelvacHoleTypeList::of(holeTypes).Item("KS").AvailableToSection("K145"));
+    EXPECT_FALSE(SelvacHoleTypeList::of(holeTypes).Item("WB").AvailableInPosition(3));
 }

@@ -1,8 +1,25 @@
-#include "platform/catalogue/TorvaneSectionList.h"
+#include "detailing/torvane/TorvaneSectionList.h"
 
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/CatalogueWidest.h"
 #include "platform/catalogue/CatalogueXml.h"
+#include "platform/catalogue/Sections.h"
+
+namespace {
+int side() {
+    static const int handle =
+        Sections::addSide({QStringLiteral("TorvaneSections"), false, 2, [] {
+                               return std::unique_ptr<CatalogueSide>(std::make_unique<TorvaneSectionList>());
+                           }});
+    return handle;
+}
+// Registered before main, so that every section catalogue reads the side.
+[[maybe_unused]] const int kSide = side();
+} // namespace
+
+const TorvaneSectionList& TorvaneSectionList::of(const Sections& sections) {
+    return static_cast<const TorvaneSectionList&>(sections.side(side()));
+}
 
 using CatalogueXml::quoted;
 

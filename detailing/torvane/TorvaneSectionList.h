@@ -4,7 +4,8 @@
 // that are not offered for new bars. Lookups of a reference the catalogue does
 // not hold answer "not there" (Exists, RefFromPartRef) or raise a
 // CatalogueError (Record).
-#include "platform/catalogue/TorvaneSectionRecord.h"
+#include "detailing/torvane/TorvaneSectionRecord.h"
+#include "platform/catalogue/CatalogueFile.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -12,9 +13,13 @@
 #include <vector>
 
 class CatalogueXmlElement;
+class Sections;
 
-class TorvaneSectionList {
+class TorvaneSectionList : public CatalogueSide {
 public:
+    // The Torvane side of a section catalogue (its <TorvaneSections> element).
+    static const TorvaneSectionList& of(const Sections& sections);
+
     // The range of a new bar; it heads every range list.
     const QString& DefaultRange() const { return m_defaultRange; }
     // The ranges with at least one matching section, the default range first.
@@ -39,9 +44,8 @@ public:
     auto end() const { return m_records.end(); }
 
 private:
-    friend class Sections;
     // Reads the <TorvaneSections> element; throws CatalogueXmlFault.
-    void load(const CatalogueXmlElement& element);
+    void load(const CatalogueXmlElement& element) override;
 
     QString m_defaultRange;
     QStringList m_ranges;

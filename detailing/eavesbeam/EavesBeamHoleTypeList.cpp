@@ -1,8 +1,24 @@
-#include "platform/catalogue/EavesBeamHoleTypeList.h"
+#include "detailing/eavesbeam/EavesBeamHoleTypeList.h"
 
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/CatalogueWidest.h"
 #include "platform/catalogue/CatalogueXml.h"
+#include "platform/catalogue/HoleTypes.h"
+
+namespace {
+int side() {
+    static const int handle = HoleTypes::addSide(
+        {QStringLiteral("EavesBeamHoleTypes"), false, 3,
+         [] { return std::unique_ptr<CatalogueSide>(std::make_unique<EavesBeamHoleTypeList>()); }});
+    return handle;
+}
+// Registered before main, so that every hole-type catalogue reads the side.
+[[maybe_unused]] const int kSide = side();
+} // namespace
+
+const EavesBeamHoleTypeList& EavesBeamHoleTypeList::of(const HoleTypes& holeTypes) {
+    return static_cast<const EavesBeamHoleTypeList&>(holeTypes.side(side()));
+}
 
 const EavesBeamHoleType& EavesBeamHoleTypeList::Item(qint32 index) const {
     if (!Exists(index))

@@ -1,9 +1,25 @@
-#include "platform/catalogue/TorvaneHoleTypeList.h"
+#include "detailing/torvane/TorvaneHoleTypeList.h"
 
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/CatalogueWidest.h"
 #include "platform/catalogue/CatalogueXml.h"
+#include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/LikePattern.h"
+
+namespace {
+int side() {
+    static const int handle = HoleTypes::addSide(
+        {QStringLiteral("TorvaneHoleTypes"), false, 2,
+         [] { return std::unique_ptr<CatalogueSide>(std::make_unique<TorvaneHoleTypeList>()); }});
+    return handle;
+}
+// Registered before main, so that every hole-type catalogue reads the side.
+[[maybe_unused]] const int kSide = side();
+} // namespace
+
+const TorvaneHoleTypeList& TorvaneHoleTypeList::of(const HoleTypes& holeTypes) {
+    return static_cast<const TorvaneHoleTypeList&>(holeTypes.side(side()));
+}
 
 using CatalogueXml::quoted;
 

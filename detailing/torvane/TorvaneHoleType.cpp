@@ -1,4 +1,4 @@
-#include "platform/catalogue/TorvaneHoleType.h"
+#include "detailing/torvane/TorvaneHoleType.h"
 
 bool TorvaneHoleType::AvailableToFamily(const QString& family) const {
     return m_families.isEmpty() || m_families.contains(family);

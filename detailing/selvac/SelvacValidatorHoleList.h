@@ -1,6 +1,6 @@
 #pragma once
 // The holes of one bar handed to the validator, numbered from 1 in the order added.
-#include "platform/catalogue/SelvacValidatorHole.h"
+#include "detailing/selvac/SelvacValidatorHole.h"
 
 #include <QList>
 

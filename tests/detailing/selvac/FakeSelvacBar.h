@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/catalogue/SelvacBarInterface.h"
-#include "platform/catalogue/SelvacHoleTypeList.h"
+#include "detailing/selvac/SelvacBarInterface.h"
+#include "detailing/selvac/SelvacHoleTypeList.h"
 
 // A bar whose every answer the test sets.
 struct FakeSelvacBar : SelvacBarInterface {

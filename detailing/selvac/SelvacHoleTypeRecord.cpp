@@ -1,6 +1,6 @@
-#include "platform/catalogue/SelvacHoleTypeRecord.h"
+#include "detailing/selvac/SelvacHoleTypeRecord.h"
 
-#include "platform/catalogue/SelvacSectionRecord.h"
+#include "detailing/selvac/SelvacSectionRecord.h"
 
 bool SelvacHoleTypeRecord::AvailableToSection(const QString& holeTypeKey) const {
     return m_sectionKeys.isEmpty() || m_sectionKeys.contains(holeTypeKey);

@@ -1,4 +1,6 @@
 // The section list's filters, lookups and the records' judgements of a bar.
+#include "detailing/selvac/SelvacSectionList.h"
+
 #include "FakeSelvacBar.h"
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/Sections.h"
@@ -17,7 +19,7 @@ Sections testSections() {
 
 TEST(SelvacSectionList, FiltersByEnabledAssemblyCompoundAndRange) {
     const Sections sections = testSections();
-    const SelvacSectionList& list = sections.SelvacSections();
+    const SelvacSectionList& list = SelvacSectionList::of(sections);
     EXPECT_EQ(list.DefaultRange(), "Main");
     EXPECT_EQ(list.RangeNames(), (QStringList{"Main", "Other"}));
 
@@ -49,7 +51,7 @@ TEST(SelvacSectionList, FiltersByEnabledAssemblyCompoundAndRange) {
 
 TEST(SelvacSectionList, LooksUpByReferenceOlderNameAndPartReference) {
     const Sections sections = testSections();
-    const SelvacSectionList& list = sections.SelvacSections();
+    const SelvacSectionList& list = SelvacSectionList::of(sections);
     EXPECT_TRUE(list.Exists("T145"));
     EXPECT_FALSE(list.Exists("t145"));
     EXPECT_FALSE(list.Exists("T145 "));
@@ -70,7 +72,7 @@ TEST(SelvacSectionList, LooksUpByReferenceOlderNameAndPartReference) {
 
 TEST(SelvacSectionRecord, CornersKeepTheirOwnLimits) {
     const Sections sections = testSections();
-    const SelvacSectionRecord& r = sections.SelvacSections().Item("T145");
+    const SelvacSectionRecord& r = SelvacSectionList::of(sections).Item("T145");
     EXPECT_EQ(r.TopLeftNotchLengthMin(), 20);
     EXPECT_EQ(r.TopRightCrimpendNotchLengthMax(), 151);
     EXPECT_EQ(r.BottomLeftCrimpendNotchLengthDefault(), 102);
@@ -85,13 +87,13 @@ TEST(SelvacSectionRecord, CornersKeepTheirOwnLimits) {
     EXPECT_EQ(r.MinDatum3t4(), 800);
     EXPECT_FALSE(r.RoofStrutsAllowed());
     // A section that names no forming allows plain ends only.
-    EXPECT_TRUE(sections.SelvacSections().Item("T340").CrimpendEndCountAllowed(0));
-    EXPECT_FALSE(sections.SelvacSections().Item("T340").NotchEndCountAllowed(1));
+    EXPECT_TRUE(SelvacSectionList::of(sections).Item("T340").CrimpendEndCountAllowed(0));
+    EXPECT_FALSE(SelvacSectionList::of(sections).Item("T340").NotchEndCountAllowed(1));
 }
 
 TEST(SelvacSectionRecord, JudgesNonStandardFormedLengthsOfTheBarHandedOver) {
     Sections sections = testSections();
-    const SelvacSectionRecord& r = sections.SelvacSections().Item("T145");
+    const SelvacSectionRecord& r = SelvacSectionList::of(sections).Item("T145");
     EXPECT_THROW(r.LeftCrimpendLengthValid(), CatalogueError);
 
     struct Case {
@@ -112,22 +114,22 @@ TEST(SelvacSectionRecord, JudgesNonStandardFormedLengthsOfTheBarHandedOver) {
         bar.right = c.right;
         bar.leftForming = c.leftForming;
         bar.rightForming = c.rightForming;
-        sections.SelvacBar(&bar);
+        SelvacSectionList::of(sections).SelvacBar(&bar);
         EXPECT_EQ(r.LeftCrimpendLengthValid(), c.leftValid) << c.span << " " << c.left;
         EXPECT_EQ(r.RightCrimpendLengthValid(bar), c.rightValid) << c.span << " " << c.right;
     }
     // The bar went away with its scope: the catalogue no longer holds it.
-    EXPECT_EQ(sections.SelvacBar(), nullptr);
+    EXPECT_EQ(SelvacSectionList::of(sections).SelvacBar(), nullptr);
     EXPECT_THROW(r.RightCrimpendLengthValid(), CatalogueError);
 }
 
 TEST(SelvacSectionRecord, HoleTypeCountFollowsTheLinesRule) {
     Sections sections = testSections();
-    const SelvacSectionRecord& heavy = sections.SelvacSections().Item("H200");
+    const SelvacSectionRecord& heavy = SelvacSectionList::of(sections).Item("H200");
     FakeSelvacBar bar;
     for (const char* code : {"14", "18", "14", "E1", "E2", "E2"})
         bar.addHole(code);
-    sections.SelvacBar(&bar);
+    SelvacSectionList::of(sections).SelvacBar(&bar);
     QString messages;
     EXPECT_TRUE(heavy.CheckHoleTypeCount(messages));
     EXPECT_EQ(messages, "");
@@ -141,12 +143,13 @@ TEST(SelvacSectionRecord, HoleTypeCountFollowsTheLinesRule) {
     EXPECT_EQ(messages, line);
 
     // A line without a rule of its own passes.
-    EXPECT_TRUE(sections.SelvacSections().Item("V150").CheckHoleTypeCount(bar, messages));
+    EXPECT_TRUE(SelvacSectionList::of(sections).Item("V150").CheckHoleTypeCount(bar, messages));
 }
 
 TEST(SelvacSectionList, WidestTextsFollowTheFont) {
     const Sections sections = testSections();
     const QFontMetrics metrics(QFont(QStringLiteral("Liberation Sans"), 10));
-    EXPECT_EQ(sections.SelvacSections().WidestRef(metrics, true, true, false, QString("Other")), "V150");
-    EXPECT_EQ(sections.SelvacSections().WidestRange(metrics, true, true, false), "Other");
+    EXPECT_EQ(SelvacSectionList::of(sections).WidestRef(metrics, true, true, false, QString("Other")),
+              "V150");
+    EXPECT_EQ(SelvacSectionList::of(sections).WidestRange(metrics, true, true, false), "Other");
 }

@@ -1,13 +1,42 @@
-#include "platform/catalogue/SelvacSectionList.h"
+#include "detailing/selvac/SelvacSectionList.h"
 
+#include "detailing/selvac/SelvacBarSlot.h"
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/CatalogueWidest.h"
 #include "platform/catalogue/CatalogueXml.h"
-#include "platform/catalogue/SelvacBarSlot.h"
+#include "platform/catalogue/Sections.h"
 
 using CatalogueXml::quoted;
 
-SelvacSectionList::SelvacSectionList() = default;
+namespace {
+int side() {
+    static const int handle =
+        Sections::addSide({QStringLiteral("SelvacSections"), true, 1, [] {
+                               return std::unique_ptr<CatalogueSide>(std::make_unique<SelvacSectionList>());
+                           }});
+    return handle;
+}
+// Registered before main, so that every section catalogue reads the side.
+[[maybe_unused]] const int kSide = side();
+} // namespace
+
+SelvacSectionList::SelvacSectionList() : m_bar(std::make_shared<SelvacBarSlot>()) {}
+
+const SelvacSectionList& SelvacSectionList::of(const Sections& sections) {
+    return static_cast<const SelvacSectionList&>(sections.side(side()));
+}
+
+SelvacSectionList& SelvacSectionList::of(Sections& sections) {
+    return static_cast<SelvacSectionList&>(sections.side(side()));
+}
+
+void SelvacSectionList::SelvacBar(const SelvacBarInterface* bar) {
+    m_bar->set(bar);
+}
+
+const SelvacBarInterface* SelvacSectionList::SelvacBar() const {
+    return m_bar->get();
+}
 
 bool SelvacSectionList::matches(const SelvacSectionRecord& r, bool enabledOnly, bool assembled, bool compound,
                                 const std::optional<QString>& range) const {
@@ -93,9 +122,9 @@ QString SelvacSectionList::WidestRange(const QFontMetrics& metrics, bool enabled
     return catalogueWidest(metrics, Ranges(enabledOnly, assembled, compound));
 }
 
-void SelvacSectionList::load(const CatalogueXmlElement& element, std::shared_ptr<SelvacBarSlot> bar) {
+void SelvacSectionList::load(const CatalogueXmlElement& element) {
     auto context = std::make_shared<SelvacSectionContext>();
-    context->bar = std::move(bar);
+    context->bar = m_bar;
 
     QStringList ranges;
     for (const CatalogueXmlElement* r : element.childrenNamed(QStringLiteral("Range"))) {

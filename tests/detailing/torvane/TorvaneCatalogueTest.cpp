@@ -1,16 +1,19 @@
-// The Torvane and eaves-beam sides of the catalogues: sections by range and by
-// transfer reference, hole types by number, group, type and family, the Like
-// patterns the lists are asked with, excluded depths compared whole, and
-// damaged entries refused with the line they stand on.
+// The Torvane sides of the catalogues: sections by range and by transfer
+// reference, hole types by number, group, type and family, excluded depths
+// compared whole, and damaged entries (of the eaves-beam side too) refused
+// with the line they stand on; the shipped catalogues serve every range.
+#include "detailing/eavesbeam/EavesBeamHoleTypeList.h"
+#include "detailing/torvane/TorvaneHoleTypeList.h"
+#include "detailing/torvane/TorvaneSectionList.h"
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/HoleTypes.h"
-#include "platform/catalogue/LikePattern.h"
 #include "platform/catalogue/Sections.h"
 #include "QtPrinting.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <QFont>
+#include <QSet>
 
 namespace {
 const Sections& testSections() {
@@ -39,43 +42,8 @@ QString loadError(const char* sections, const char* holeTypes) {
 }
 } // namespace
 
-TEST(LikePattern, MatchesAsTheOldOperatorDid) {
-    const struct {
-        const char* text;
-        const char* pattern;
-        bool matches;
-    } cases[] = {
-        {"User hole (A)", "*)", true},
-        {"Cleat Holes", "*)", false},
-        {"", "*", true},
-        {"Cleat Holes", "*", true},
-        {"ab)", "a?)", true},
-        {"a1", "a#", true},
-        {"ab", "a#", false},
-        {"abc", "*b*", true},
-        {"abc", "*B*", false},
-        {"x)y)", "*)", true},
-        {"x)y", "*)", false},
-        {"aXbXc", "a*b*c", true},
-        // Character lists: a comma is one of the list's characters; "!" negates only in front.
-        {"S2", "S[1,2,3]*", true},
-        {"S4", "S[1,2,3]*", false},
-        {"S,", "S[1,2,3]", true},
-        {"TRA", "TR[!S,!H]*", true},
-        {"TRS", "TR[!S,!H]*", false},
-        {"TRH", "TR[!S,!H]*", false},
-        {"TR ", "TR[!S,!H]*", true},
-        {"SV4", "SV[2-6]", true},
-        {"SV7", "SV[2-6]", false},
-        {"a[b", "a[b", true},
-        {"SWBP1", "S[W,X,Y][!B]*", false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(LikePattern::matches(c.text, c.pattern), c.matches) << c.text << " like " << c.pattern;
-}
-
 TEST(TorvaneSections, RangesReferencesAndRecords) {
-    const TorvaneSectionList& list = testSections().TorvaneSections();
+    const TorvaneSectionList& list = TorvaneSectionList::of(testSections());
     EXPECT_EQ(list.DefaultRange(), "Zed");
     EXPECT_EQ(list.Ranges(true), (QStringList{"Zed", "Rail"})); // the default range heads the list
     EXPECT_TRUE(list.RangeExists(true, "Rail"));
@@ -106,7 +74,7 @@ TEST(TorvaneSections, RangesReferencesAndRecords) {
 }
 
 TEST(TorvaneHoleTypes, NamesAndCountsByPatternAndFamily) {
-    const TorvaneHoleTypeList& list = testHoleTypes().TorvaneHoleTypes();
+    const TorvaneHoleTypeList& list = TorvaneHoleTypeList::of(testHoleTypes());
     EXPECT_EQ(list.Count(), 11);
     // Groups a user picks, each once, in catalogue order; a family-only group
     // shows for its family and when no family is given.
@@ -127,7 +95,7 @@ TEST(TorvaneHoleTypes, NamesAndCountsByPatternAndFamily) {
 }
 
 TEST(TorvaneHoleTypes, LookupsByNumberGroupAndType) {
-    const TorvaneHoleTypeList& list = testHoleTypes().TorvaneHoleTypes();
+    const TorvaneHoleTypeList& list = TorvaneHoleTypeList::of(testHoleTypes());
     EXPECT_EQ(list.FindGroupIndex("Cleat Holes"), 1);
     EXPECT_EQ(list.FindTypeIndex("Cleat Holes", "54 x 14mm slots"), 6);
     EXPECT_EQ(list.FindTypeIndex("Cleat Holes", "54 x 14mm slots", QString("Rail")), 6);
@@ -153,7 +121,7 @@ TEST(TorvaneHoleTypes, LookupsByNumberGroupAndType) {
 }
 
 TEST(TorvaneHoleTypes, ExcludedDepthsAreComparedWhole) {
-    const TorvaneHoleType& t = testHoleTypes().TorvaneHoleTypes().Item(7);
+    const TorvaneHoleType& t = TorvaneHoleTypeList::of(testHoleTypes()).Item(7);
     EXPECT_EQ(t.ExcludedDepths(), "175, 205");
     EXPECT_TRUE(t.ExcludesDepth(175));
     EXPECT_TRUE(t.ExcludesDepth(205));
@@ -161,33 +129,15 @@ TEST(TorvaneHoleTypes, ExcludedDepthsAreComparedWhole) {
         EXPECT_FALSE(t.ExcludesDepth(depth)) << depth;
 }
 
-TEST(EavesBeamHoleTypes, ListGroupsAndIndices) {
-    const EavesBeamHoleTypeList& list = testHoleTypes().EavesBeamHoleTypes();
-    EXPECT_EQ(list.Count(), 6);
-    EXPECT_EQ(list.TypeList("Additional Hole", true),
-              (QStringList{"14mm hole", "Pair of 14mm holes", "Three 18mm holes", "Blank hole"}));
-    EXPECT_EQ(list.FindType("Pair of 14mm holes"), 1);
-    EXPECT_EQ(list.DefaultIndex(), 0);
-    EXPECT_EQ(list.FindType("none"), -1);
-    EXPECT_EQ(list.FindGroup("Strut Holes"), 4);
-    EXPECT_EQ(list.FindGroup("Cleat Holes"), 3);
-    EXPECT_EQ(list.FindGroup("Other"), -1);
-    EXPECT_EQ(list.Item(2).Index(), 2);
-    EXPECT_EQ(list.Item(2).Holes().Count(), 3);
-    EXPECT_FLOAT_EQ(list.Item(2).MinRightEnd(), 110);
-    EXPECT_THROW(list.Item(6), CatalogueError);
-    EXPECT_THROW(list.Item(-1), CatalogueError);
-}
-
 TEST(TorvaneCatalogues, FilesWithoutTheirSidesHaveNone) {
     const auto sections = Sections::fromXml(
         "<Sections><SelvacSections defaultRange=\"M\"><Range name=\"M\"/></SelvacSections></Sections>",
         "S.XML");
-    EXPECT_EQ(sections->TorvaneSections().Count(), 0);
-    EXPECT_FALSE(sections->TorvaneSections().Exists("Z145/16"));
+    EXPECT_EQ(TorvaneSectionList::of(*sections).Count(), 0);
+    EXPECT_FALSE(TorvaneSectionList::of(*sections).Exists("Z145/16"));
     const auto holeTypes = HoleTypes::fromXml("<HoleTypes><SelvacHoleTypes/></HoleTypes>", "H.XML");
-    EXPECT_EQ(holeTypes->TorvaneHoleTypes().Count(), 0);
-    EXPECT_EQ(holeTypes->EavesBeamHoleTypes().Count(), 0);
+    EXPECT_EQ(TorvaneHoleTypeList::of(*holeTypes).Count(), 0);
+    EXPECT_EQ(EavesBeamHoleTypeList::of(*holeTypes).Count(), 0);
 }
 
 TEST(TorvaneCatalogues, DamagedEntriesAreRefusedWithTheirLine) {
@@ -231,4 +181,68 @@ TEST(TorvaneCatalogues, DamagedEntriesAreRefusedWithTheirLine) {
         EXPECT_TRUE(message.contains(QString::fromLatin1(c.expected))) << message.toStdString();
         EXPECT_TRUE(message.contains(c.sections ? "S.XML" : "H.XML")) << message.toStdString();
     }
+}
+
+namespace {
+QString shipped(const char* name) {
+    return QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/") + name;
+}
+
+// A type's punched holes as one comparable text.
+QString patternOf(const PunchedHoleList& holes) {
+    QStringList parts;
+    for (const PunchedHole& h : holes)
+        if (h.Punches()) parts << h.YCode() + h.Shape() + QString::number(h.XOffset());
+    return parts.join(QLatin1Char(' '));
+}
+} // namespace
+
+TEST(ShippedCatalogues, TorvaneSectionsAndHoleTypesServeEveryRange) {
+    const Sections sections(shipped("Sections.XML"));
+    const HoleTypes holeTypes(shipped("HoleTypes.XML"));
+    const TorvaneSectionList& list = TorvaneSectionList::of(sections);
+    const TorvaneHoleTypeList& types = TorvaneHoleTypeList::of(holeTypes);
+    ASSERT_FALSE(list.RefsInRange(true, list.DefaultRange()).isEmpty());
+    for (qint32 depth : {145, 175, 205, 235, 265, 300, 350}) {
+        bool found = false;
+        for (const TorvaneSectionRecord& r : list)
+            found = found || r.Depth() == depth;
+        EXPECT_TRUE(found) << depth;
+    }
+    for (const TorvaneSectionRecord& r : list) {
+        EXPECT_EQ(list.RefFromPartRef(r.PartReference()), r.Reference());
+        EXPECT_GT(r.KgPerMetre(), 0.0);
+    }
+
+    // What the hole generators look up, for every range.
+    const std::pair<const char*, const char*> standard[] = {
+        {"Cleat Holes", "14mm dia. holes"},
+        {"Cleat Holes", "54 x 14mm slots"},
+        {"Stay Holes", "14mm dia. holes"},
+        {"Stay Holes", "54 x 14mm slots"},
+        {"Sleeve Holes", "14mm dia. holes"},
+        {"Sleeve Holes", "54 x 14mm slots"},
+        {"Purlin Tube Restraint Holes", "28 x 14mm slots"},
+        {"Purlin Tube Restraint Holes", "14 x 28mm slots"}};
+    for (const QString& range : list.Ranges(true)) {
+        SCOPED_TRACE(range.toStdString());
+        for (const auto& [group, type] : standard)
+            EXPECT_NE(types.FindTypeIndex(group, type, range), -1) << group << " / " << type;
+        EXPECT_NE(types.FindGroupIndex("Rail Tube Restraint Holes", range), -1);
+        EXPECT_NE(types.FindGroupIndex("Purlin Tube Restraint Holes", range), -1);
+        EXPECT_FALSE(types.Names("*)", true, range).isEmpty());
+    }
+    EXPECT_NE(types.FindGroupIndex("Tilled Roof Struts", list.DefaultRange()), -1);
+
+    // Every pattern the program writes comes back through a group a user picks.
+    QSet<QString> userPatterns;
+    for (const TorvaneHoleType& t : types)
+        if (t.GroupName().endsWith(QLatin1Char(')'))) userPatterns.insert(patternOf(t.Holes()));
+    for (const TorvaneHoleType& t : types)
+        EXPECT_TRUE(userPatterns.contains(patternOf(t.Holes()))) << t.TypeNumber();
+
+    const EavesBeamHoleTypeList& eaves = EavesBeamHoleTypeList::of(holeTypes);
+    EXPECT_FALSE(eaves.TypeList("Additional Hole", true).isEmpty());
+    EXPECT_NE(eaves.FindGroup("Cleat Holes"), -1);
+    EXPECT_NE(eaves.FindGroup("Strut Holes"), -1);
 }

@@ -2,7 +2,7 @@
 // The whole-bar check of one hole: judges the hole under check against the
 // other holes of its bar. Its limits come with the hole-type catalogue
 // ("HoleTypes.XML" in the program folder).
-#include "platform/catalogue/SelvacValidatorHoleList.h"
+#include "detailing/selvac/SelvacValidatorHoleList.h"
 
 #include <array>
 #include <QByteArray>

@@ -1,10 +1,13 @@
 // The shipped catalogues load, hold what the programs rely on, and a missing
 // or damaged file is refused with a message that names the file and the fault.
+#include "detailing/selvac/SelvacCatalogues.h"
+#include "detailing/selvac/SelvacHoleTypeList.h"
+#include "detailing/selvac/SelvacSectionList.h"
+#include "detailing/selvac/SelvacValidator.h"
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/Sections.h"
-#include "platform/catalogue/SelvacValidator.h"
 #include "QtPrinting.h"
 #include "TestSupport.h"
 
@@ -29,7 +32,7 @@ QString errorOf(const std::function<void()>& f) {
 
 TEST(ShippedCatalogues, SectionsLoadWithTheirRangesAndLegacyNames) {
     const Sections sections(shipped("Sections.XML"));
-    const SelvacSectionList& list = sections.SelvacSections();
+    const SelvacSectionList& list = SelvacSectionList::of(sections);
     EXPECT_GE(list.Count(), 20);
     EXPECT_EQ(list.DefaultRange(), "Standard");
     EXPECT_EQ(list.RangeNames(), (QStringList{"Standard", "Dedezar", "Extended"}));
@@ -49,8 +52,8 @@ TEST(ShippedCatalogues, SectionsLoadWithTheirRangesAndLegacyNames) {
 TEST(ShippedCatalogues, EverySectionIsConsistent) {
     const Sections sections(shipped("Sections.XML"));
     const HoleTypes holeTypes(shipped("HoleTypes.XML"));
-    const SelvacSectionList& list = sections.SelvacSections();
-    const SelvacHoleTypeList& holes = holeTypes.SelvacHoleTypes();
+    const SelvacSectionList& list = SelvacSectionList::of(sections);
+    const SelvacHoleTypeList& holes = SelvacHoleTypeList::of(holeTypes);
     QSet<QString> partReferences;
     for (qint32 i = 1; i <= list.Count(); ++i) {
         const SelvacSectionRecord& r = list.ItemAt(i);
@@ -88,10 +91,10 @@ TEST(ShippedCatalogues, PublishedHoleTypeNumbersKeepTheirCodes) {
                                                    {5, "4I"}, {6, "4O"},  {7, "8I"},  {8, "8O"},
                                                    {9, "OB"}, {10, "S2"}, {11, "S3"}, {12, "S5"}};
     for (const auto& [number, code] : published) {
-        ASSERT_TRUE(holeTypes.SelvacHoleTypes().ExistsNumber(number)) << number;
-        EXPECT_EQ(holeTypes.SelvacHoleTypes().ItemByNumber(number).Code(), code);
+        ASSERT_TRUE(SelvacHoleTypeList::of(holeTypes).ExistsNumber(number)) << number;
+        EXPECT_EQ(SelvacHoleTypeList::of(holeTypes).ItemByNumber(number).Code(), code);
     }
-    const SelvacHoleTypeList& list = holeTypes.SelvacHoleTypes();
+    const SelvacHoleTypeList& list = SelvacHoleTypeList::of(holeTypes);
     EXPECT_EQ(list.Code("Round", "14 mm"), "14");
     EXPECT_EQ(list.Code("Slot", "18 x 50"), "S3");
 }
@@ -203,75 +206,15 @@ TEST(Catalogues, UnloadedObjectsAndFailedLoadsAreClearErrors) {
     Catalogues::clear();
     EXPECT_EQ(errorOf([] { Catalogues::sections(); }), "The section catalogue is not loaded.");
     EXPECT_EQ(errorOf([] { Catalogues::holeTypes(); }), "The hole-type catalogue is not loaded.");
-    EXPECT_EQ(errorOf([] { Catalogues::selvacValidator(); }), "The Selvac validator is not loaded.");
+    EXPECT_EQ(errorOf([] { SelvacCatalogues::validator(); }), "The Selvac validator is not loaded.");
 
     const QString folder = testsupport::freshFolder();
     QFile::copy(shipped("HoleTypes.XML"), folder + "/HoleTypes.XML");
     Catalogues::loadHoleTypes(folder);
-    Catalogues::loadSelvacValidator(folder);
+    SelvacCatalogues::loadValidator(folder);
     EXPECT_TRUE(Catalogues::hasHoleTypes());
-    EXPECT_TRUE(Catalogues::hasSelvacValidator());
+    EXPECT_TRUE(SelvacCatalogues::hasValidator());
     EXPECT_THROW(Catalogues::loadSections(folder), CatalogueError);
     EXPECT_FALSE(Catalogues::hasSections());
     Catalogues::clear();
-}
-
-namespace {
-// A type's punched holes as one comparable text.
-QString patternOf(const PunchedHoleList& holes) {
-    QStringList parts;
-    for (const PunchedHole& h : holes)
-        if (h.Punches()) parts << h.YCode() + h.Shape() + QString::number(h.XOffset());
-    return parts.join(QLatin1Char(' '));
-}
-} // namespace
-
-TEST(ShippedCatalogues, TorvaneSectionsAndHoleTypesServeEveryRange) {
-    const Sections sections(shipped("Sections.XML"));
-    const HoleTypes holeTypes(shipped("HoleTypes.XML"));
-    const TorvaneSectionList& list = sections.TorvaneSections();
-    const TorvaneHoleTypeList& types = holeTypes.TorvaneHoleTypes();
-    ASSERT_FALSE(list.RefsInRange(true, list.DefaultRange()).isEmpty());
-    for (qint32 depth : {145, 175, 205, 235, 265, 300, 350}) {
-        bool found = false;
-        for (const TorvaneSectionRecord& r : list)
-            found = found || r.Depth() == depth;
-        EXPECT_TRUE(found) << depth;
-    }
-    for (const TorvaneSectionRecord& r : list) {
-        EXPECT_EQ(list.RefFromPartRef(r.PartReference()), r.Reference());
-        EXPECT_GT(r.KgPerMetre(), 0.0);
-    }
-
-    // What the hole generators look up, for every range.
-    const std::pair<const char*, const char*> standard[] = {
-        {"Cleat Holes", "14mm dia. holes"},
-        {"Cleat Holes", "54 x 14mm slots"},
-        {"Stay Holes", "14mm dia. holes"},
-        {"Stay Holes", "54 x 14mm slots"},
-        {"Sleeve Holes", "14mm dia. holes"},
-        {"Sleeve Holes", "54 x 14mm slots"},
-        {"Purlin Tube Restraint Holes", "28 x 14mm slots"},
-        {"Purlin Tube Restraint Holes", "14 x 28mm slots"}};
-    for (const QString& range : list.Ranges(true)) {
-        SCOPED_TRACE(range.toStdString());
-        for (const auto& [group, type] : standard)
-            EXPECT_NE(types.FindTypeIndex(group, type, range), -1) << group << " / " << type;
-        EXPECT_NE(types.FindGroupIndex("Rail Tube Restraint Holes", range), -1);
-        EXPECT_NE(types.FindGroupIndex("Purlin Tube Restraint Holes", range), -1);
-        EXPECT_FALSE(types.Names("*)", true, range).isEmpty());
-    }
-    EXPECT_NE(types.FindGroupIndex("Tilled Roof Struts", list.DefaultRange()), -1);
-
-    // Every pattern the program writes comes back through a group a user picks.
-    QSet<QString> userPatterns;
-    for (const TorvaneHoleType& t : types)
-        if (t.GroupName().endsWith(QLatin1Char(')'))) userPatterns.insert(patternOf(t.Holes()));
-    for (const TorvaneHoleType& t : types)
-        EXPECT_TRUE(userPatterns.contains(patternOf(t.Holes()))) << t.TypeNumber();
-
-    const EavesBeamHoleTypeList& eaves = holeTypes.EavesBeamHoleTypes();
-    EXPECT_FALSE(eaves.TypeList("Additional Hole", true).isEmpty());
-    EXPECT_NE(eaves.FindGroup("Cleat Holes"), -1);
-    EXPECT_NE(eaves.FindGroup("Strut Holes"), -1);
 }

@@ -4,8 +4,10 @@
 // code (-1 for any line), sectionKey a section's hole-type key (nullopt for
 // any section) and position a hole position code (-1 for any position).
 // Lists keep catalogue order, so the first shape and size are the defaults.
-#include "platform/catalogue/SelvacHoleTypeRecord.h"
+#include "detailing/selvac/SelvacHoleTypeRecord.h"
+#include "platform/catalogue/CatalogueFile.h"
 
+#include <memory>
 #include <optional>
 #include <QFontMetrics>
 #include <QHash>
@@ -13,9 +15,21 @@
 #include <vector>
 
 class CatalogueXmlElement;
+class SelvacBarInterface;
+class SelvacBarSlot;
+class HoleTypes;
 
-class SelvacHoleTypeList {
+class SelvacHoleTypeList : public CatalogueSide {
 public:
+    // The Selvac side of a hole-type catalogue (its <SelvacHoleTypes> element).
+    static const SelvacHoleTypeList& of(const HoleTypes& holeTypes);
+    static SelvacHoleTypeList& of(HoleTypes& holeTypes);
+    SelvacHoleTypeList();
+
+    // The bar being judged, as the section catalogue's (SelvacSectionList::SelvacBar).
+    void SelvacBar(const SelvacBarInterface* bar);
+    const SelvacBarInterface* SelvacBar() const;
+
     qint32 Count() const { return qint32(m_records.size()); }
     const SelvacHoleTypeRecord& ItemAt(qint32 index) const; // 1-based, catalogue order
     // Codes are compared exactly.
@@ -40,12 +54,12 @@ public:
                        qint32 line, const std::optional<QString>& sectionKey, qint32 position) const;
 
 private:
-    friend class HoleTypes;
-    void load(const CatalogueXmlElement& element);
+    void load(const CatalogueXmlElement& element) override;
     bool matches(const SelvacHoleTypeRecord& r, const std::optional<QString>& shape, bool enabledOnly,
                  qint32 line, const std::optional<QString>& sectionKey, qint32 position) const;
 
     std::vector<SelvacHoleTypeRecord> m_records;
     QHash<QString, qint32> m_byCode;
     QHash<qint32, qint32> m_byNumber;
+    std::shared_ptr<SelvacBarSlot> m_bar;
 };

@@ -10,6 +10,9 @@
 #include <QString>
 #include <QStringList>
 
+using TorvaneSubHole = PunchedHole;
+using TorvaneSubHoleList = PunchedHoleList;
+
 class TorvaneHoleType {
 public:
     const QString& GroupName() const { return m_groupName; }

@@ -5,7 +5,8 @@
 // sections that are not enabled, assembled picks the sections for bars in
 // (true) or outside (false) an assembly, compound picks compound or single
 // sections, and a range of nullopt means every range.
-#include "platform/catalogue/SelvacSectionRecord.h"
+#include "detailing/selvac/SelvacSectionRecord.h"
+#include "platform/catalogue/CatalogueFile.h"
 
 #include <memory>
 #include <optional>
@@ -16,10 +17,20 @@
 #include <vector>
 
 class CatalogueXmlElement;
+class Sections;
 
-class SelvacSectionList {
+class SelvacSectionList : public CatalogueSide {
 public:
     SelvacSectionList();
+
+    // The Selvac side of a section catalogue (its <SelvacSections> element).
+    static const SelvacSectionList& of(const Sections& sections);
+    static SelvacSectionList& of(Sections& sections);
+
+    // The bar being judged (the entry window's, or a bar being imported);
+    // nullptr forgets it.
+    void SelvacBar(const SelvacBarInterface* bar);
+    const SelvacBarInterface* SelvacBar() const;
 
     // The range of new bars; it heads the range list.
     const QString& DefaultRange() const { return m_defaultRange; }
@@ -59,9 +70,7 @@ public:
     QString WidestRange(const QFontMetrics& metrics, bool enabledOnly, bool assembled, bool compound) const;
 
 private:
-    friend class Sections;
-    // Reads the <SelvacSections> element; throws CatalogueXmlFault.
-    void load(const CatalogueXmlElement& element, std::shared_ptr<SelvacBarSlot> bar);
+    void load(const CatalogueXmlElement& element) override;
     bool matches(const SelvacSectionRecord& r, bool enabledOnly, bool assembled, bool compound,
                  const std::optional<QString>& range) const;
     const SelvacSectionRecord* find(const QString& reference) const;
@@ -70,4 +79,5 @@ private:
     QStringList m_ranges;
     std::vector<SelvacSectionRecord> m_records;
     QHash<QString, qint32> m_index; // reference or older name -> place in m_records
+    std::shared_ptr<SelvacBarSlot> m_bar;
 };

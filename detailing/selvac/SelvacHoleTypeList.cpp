@@ -1,9 +1,41 @@
-#include "platform/catalogue/SelvacHoleTypeList.h"
+#include "detailing/selvac/SelvacHoleTypeList.h"
 
+#include "detailing/selvac/SelvacBarSlot.h"
+#include "detailing/selvac/SelvacSectionRecord.h"
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/CatalogueWidest.h"
 #include "platform/catalogue/CatalogueXml.h"
-#include "platform/catalogue/SelvacSectionRecord.h"
+#include "platform/catalogue/HoleTypes.h"
+
+namespace {
+int side() {
+    static const int handle =
+        HoleTypes::addSide({QStringLiteral("SelvacHoleTypes"), true, 1, [] {
+                                return std::unique_ptr<CatalogueSide>(std::make_unique<SelvacHoleTypeList>());
+                            }});
+    return handle;
+}
+// Registered before main, so that every hole-type catalogue reads the side.
+[[maybe_unused]] const int kSide = side();
+} // namespace
+
+const SelvacHoleTypeList& SelvacHoleTypeList::of(const HoleTypes& holeTypes) {
+    return static_cast<const SelvacHoleTypeList&>(holeTypes.side(side()));
+}
+
+SelvacHoleTypeList& SelvacHoleTypeList::of(HoleTypes& holeTypes) {
+    return static_cast<SelvacHoleTypeList&>(holeTypes.side(side()));
+}
+
+SelvacHoleTypeList::SelvacHoleTypeList() : m_bar(std::make_shared<SelvacBarSlot>()) {}
+
+void SelvacHoleTypeList::SelvacBar(const SelvacBarInterface* bar) {
+    m_bar->set(bar);
+}
+
+const SelvacBarInterface* SelvacHoleTypeList::SelvacBar() const {
+    return m_bar->get();
+}
 
 using CatalogueXml::quoted;
 

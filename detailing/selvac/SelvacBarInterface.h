@@ -3,7 +3,7 @@
 // judge it: the bar model offers it, and so does the Selvac entry window for
 // the bar it edits. A bar handed to a catalogue (Sections::SelvacBar,
 // HoleTypes::SelvacBar) is forgotten by it when the bar goes away.
-#include "platform/catalogue/SelvacValidatorHoleList.h"
+#include "detailing/selvac/SelvacValidatorHoleList.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "platform/catalogue/SelvacValidatorHoleList.h"
+#include "detailing/selvac/SelvacValidatorHoleList.h"
 
 #include "platform/catalogue/CatalogueError.h"
 

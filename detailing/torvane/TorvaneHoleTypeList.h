@@ -4,7 +4,8 @@
 // Like pattern on the group name ("*" every group, "*)" the groups a user may
 // pick), enabledOnly leaves out withdrawn types, and a family of nullopt (or
 // the text ParameterNotPassed) means every family.
-#include "platform/catalogue/TorvaneHoleType.h"
+#include "detailing/torvane/TorvaneHoleType.h"
+#include "platform/catalogue/CatalogueFile.h"
 
 #include <optional>
 #include <QFontMetrics>
@@ -13,9 +14,13 @@
 #include <vector>
 
 class CatalogueXmlElement;
+class HoleTypes;
 
-class TorvaneHoleTypeList {
+class TorvaneHoleTypeList : public CatalogueSide {
 public:
+    // The Torvane side of a hole-type catalogue (its <TorvaneHoleTypes> element).
+    static const TorvaneHoleTypeList& of(const HoleTypes& holeTypes);
+
     static inline const QString ParameterNotPassed = QStringLiteral("[PARAMETER_NOT_PASSED]");
     using Family = std::optional<QString>;
 
@@ -51,8 +56,7 @@ public:
     auto end() const { return m_types.end(); }
 
 private:
-    friend class HoleTypes;
-    void load(const CatalogueXmlElement& element);
+    void load(const CatalogueXmlElement& element) override;
     bool matches(const TorvaneHoleType& t, const QString& pattern, bool enabledOnly,
                  const Family& family) const;
 

@@ -2,16 +2,21 @@
 // The eaves-beam side of the hole-type catalogue: types by index (0 to Count
 // - 1, published and never renumbered), grouped into "Additional Hole" (what
 // the user picks), "Cleat Holes" and "Strut Holes".
-#include "platform/catalogue/EavesBeamHoleType.h"
+#include "detailing/eavesbeam/EavesBeamHoleType.h"
+#include "platform/catalogue/CatalogueFile.h"
 
 #include <QFontMetrics>
 #include <QStringList>
 #include <vector>
 
 class CatalogueXmlElement;
+class HoleTypes;
 
-class EavesBeamHoleTypeList {
+class EavesBeamHoleTypeList : public CatalogueSide {
 public:
+    // The eaves-beam side of a hole-type catalogue (its <EavesBeamHoleTypes> element).
+    static const EavesBeamHoleTypeList& of(const HoleTypes& holeTypes);
+
     qint32 Count() const { return qint32(m_types.size()); }
     bool Exists(qint32 index) const { return index >= 0 && index < Count(); }
     // CatalogueError for an index without a type.
@@ -35,8 +40,7 @@ public:
     auto end() const { return m_types.end(); }
 
 private:
-    friend class HoleTypes;
-    void load(const CatalogueXmlElement& element);
+    void load(const CatalogueXmlElement& element) override;
 
     std::vector<EavesBeamHoleType> m_types;
     qint32 m_defaultIndex = -1;

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+using EavesBeamSubHole = PunchedHole;
+using EavesBeamSubHoleList = PunchedHoleList;
+
 class EavesBeamHoleType {
 public:
     qint16 Index() const { return m_index; }
