@@ -1,5 +1,6 @@
 // Saving and opening a large project through the design-file store: the time
 // per mark should stay flat as the project grows.
+#include "bench/BenchProjects.h"
 #include "bench/BenchSupport.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsPhaseQtys.h"

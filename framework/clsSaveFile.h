@@ -1,5 +1,4 @@
 #pragma once
-#include "platform/files/AtomicFile.h"
 // The design-file object of both main programs: the whole text of the current
 // project or design file held in memory and read and written by section and
 // key, the New, Open and Save commands with their file dialogs, the Blank,
@@ -11,6 +10,8 @@
 // since, and a whole project is read or written in time linear in its size. The bytes written are those the
 // format defines: Windows-1252, CR LF, "[Section]" header lines, "Key=Value"
 // lines, an empty line between sections built here.
+#include "platform/files/FileIdentity.h"
+
 #include <array>
 #include <memory>
 #include <optional>
@@ -26,9 +27,16 @@
 class QDateTime;
 class QMenu;
 
+namespace savefile {
+class ItemKeys;
+class KeyWriter;
+}
+
 class clsSaveFile : public QObject {
     Q_OBJECT
     struct Text;
+    friend class savefile::ItemKeys;
+    friend class savefile::KeyWriter;
 
 public:
     explicit clsSaveFile(QObject* parent = nullptr);
@@ -189,6 +197,7 @@ public:
 
     private:
         friend class clsSaveFile;
+        friend class savefile::ItemKeys;
         template <class Name>
         qsizetype takeEach(QByteArrayView prefix, const Name* names, qsizetype count, QByteArrayView* values);
         void moveCursor() const;
@@ -201,60 +210,10 @@ public:
     // The run whose first step is the line of the key; a run at its end when
     // the section or the key is missing.
     KeyRun RunFrom(const QString& section, KeyParts key) const;
-    // The keys of one item (those under a prefix) read in the order they
-    // were written: each key is taken from the line after the last one read
-    // when it stands there, and looked up otherwise.
-    class ItemKeys {
-    public:
-        ItemKeys(const clsSaveFile& store, const QString& section, const QString& prefix);
-        // The value as Data reads it, in the file's bytes; empty for a missing key.
-        std::optional<QByteArrayView> value(const char* name);
-        // The value's text as Data gives it.
-        QString text(const char* name, const QString& defaultValue = QString());
-        const clsSaveFile& store() const { return m_store; }
-        const QString& section() const { return m_section; }
-        const QString& prefix() const { return m_prefix; }
-
-    private:
-        const clsSaveFile& m_store;
-        QString m_section;
-        QString m_prefix;
-        QByteArray m_prefixBytes;
-        KeyRun m_run;
-    };
-    // Writes the keys of items in the order they stand in the file, as
-    // setData writes them: a key standing on the line after the last one
-    // written (or found) has its value compared there, and replaced only when
-    // it differs; any other key is written the general way, and the writer
-    // goes on after its line. Saving a project just read thus walks its lines
-    // once, without a key's text or a lookup for each key.
-    class KeyWriter {
-    public:
-        KeyWriter(clsSaveFile& store, const QString& section);
-        // The prefix of the keys written next ("12_").
-        void setPrefix(QStringView prefix);
-        // The prefix of a list's item: listPrefix + number + "_" ("12_Holes" and 3: "12_Holes3_").
-        void setItem(QStringView listPrefix, qint64 number);
-        // name is ASCII.
-        void set(const char* name, QStringView value);
-        void set(const char* name, const QString& value) { set(name, QStringView(value)); }
-        // A whole number, written in decimal.
-        void set(const char* name, qint64 value);
-        void set(const char* name, qint32 value) { set(name, qint64(value)); }
-        void set(const char* name, qint16 value) { set(name, qint64(value)); }
-
-    private:
-        void write(QByteArrayView name, QByteArrayView value);
-        clsSaveFile& m_store;
-        QString m_section;
-        // The prefix in the file's bytes; the list prefix it was made from, to
-        // make the next item's without encoding it again.
-        QVarLengthArray<char, 256> m_prefix;
-        QVarLengthArray<char16_t, 64> m_listChars;
-        qsizetype m_listSize = -1;
-        // The line the next key is looked for on.
-        size_t m_line = 0;
-    };
+    // The keys of one item read in their order, and a writer of items' keys
+    // in the order they stand (SaveFileKeys.h).
+    using ItemKeys = savefile::ItemKeys;
+    using KeyWriter = savefile::KeyWriter;
     // The text of a value of the file's bytes, as Data makes it.
     QString ValueText(QByteArrayView bytes) const;
     // A key's text as the file holds it: Windows-1252, line breaks as blanks.

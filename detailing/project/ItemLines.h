@@ -19,6 +19,29 @@
 #include <QVarLengthArray>
 #include <utility>
 
+// A key prefix as text ("12_" and "Holes"), made only when first asked
+// for: a reader that takes its keys from the lines never needs it, only
+// one that looks a key up the long way.
+class ItemPrefixText {
+public:
+    ItemPrefixText(const QString& start, const char* name) : m_start(start), m_name(name) {}
+    ItemPrefixText(const ItemPrefixText&) = delete;
+    ItemPrefixText& operator=(const ItemPrefixText&) = delete;
+    const QString& text() const {
+        if (!m_made) {
+            m_text = m_start + QLatin1String(m_name);
+            m_made = true;
+        }
+        return m_text;
+    }
+
+private:
+    const QString& m_start;
+    const char* m_name;
+    mutable QString m_text;
+    mutable bool m_made = false;
+};
+
 class ItemLines {
 public:
     // The bytes of a key prefix, built on the stack: an item's prefix and
@@ -56,28 +79,7 @@ public:
         QVarLengthArray<char, 64> m_bytes;
     };
 
-    // A key prefix as text ("12_" and "Holes"), made only when first asked
-    // for: a reader that takes its keys from the lines never needs it, only
-    // one that looks a key up the long way.
-    class PrefixText {
-    public:
-        PrefixText(const QString& start, const char* name) : m_start(start), m_name(name) {}
-        PrefixText(const PrefixText&) = delete;
-        PrefixText& operator=(const PrefixText&) = delete;
-        const QString& text() const {
-            if (!m_made) {
-                m_text = m_start + QLatin1String(m_name);
-                m_made = true;
-            }
-            return m_text;
-        }
-
-    private:
-        const QString& m_start;
-        const char* m_name;
-        mutable QString m_text;
-        mutable bool m_made = false;
-    };
+    using PrefixText = ItemPrefixText;
 
     ItemLines() = default;
     explicit ItemLines(const clsSaveFile::KeyRun& run) : m_run(run) {}

@@ -9,6 +9,7 @@
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/vb/VbError.h"
+#include "platform/vb/VbVariant.h"
 
 #include <array>
 #include <QtEndian>

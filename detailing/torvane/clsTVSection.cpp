@@ -1,5 +1,6 @@
 #include "detailing/torvane/clsTVSection.h"
 
+#include "detailing/model/BarSectionFile.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/Sections.h"
 #include "platform/vb/VbError.h"
