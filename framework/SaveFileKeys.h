@@ -5,6 +5,7 @@
 // clsSaveFile.h so that a class that reads and writes itself through them
 // can name them without the store's whole interface.
 #include "framework/clsSaveFile.h"
+#include "framework/SaveFileRun.h"
 
 #include <optional>
 #include <QByteArray>
@@ -34,7 +35,7 @@ private:
     QString m_section;
     QString m_prefix;
     QByteArray m_prefixBytes;
-    clsSaveFile::KeyRun m_run;
+    KeyRun m_run;
 };
 
 // Writes the keys of items in the order they stand in the file, as

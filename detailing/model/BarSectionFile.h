@@ -38,12 +38,13 @@ template <class... Error>
 void BarSection<HoleList>::openLists(const BarKeyReader& r, Error&... error) {
     openPhaseQtys(r);
     if constexpr (requires(ItemLines & lines, const ItemLines::PrefixText& prefix) {
-                      m_Holes.OpenFile(lines, QByteArrayView(), r.store(), r.section(), prefix, m_mark, error...);
+                      m_Holes.OpenFile(lines, QByteArrayView(), r.store(), r.section(), prefix, m_mark,
+                                       error...);
                   }) {
         ItemLines::Prefix list(r.prefixBytes());
         list.add("Holes");
-        m_Holes.OpenFile(r.lines(), list.view(), r.store(), r.section(), ItemLines::PrefixText(r.prefix(), "Holes"),
-                         m_mark, error...);
+        m_Holes.OpenFile(r.lines(), list.view(), r.store(), r.section(),
+                         ItemLines::PrefixText(r.prefix(), "Holes"), m_mark, error...);
     } else {
         m_Holes.OpenFile(r.store(), r.section(), r.key("Holes"), m_mark, error...);
     }

@@ -9,7 +9,7 @@ class clsSaveFile;
 namespace savefile {
 class ItemKeys;
 class KeyWriter;
-}
+} // namespace savefile
 
 // A mark's quantity in one phase, with the revision code and time of its last
 // change and the code and time of its last export to a transfer file.
