@@ -25,11 +25,6 @@ namespace vb {
 class Variant;
 }
 
-namespace markfamily {
-// Throws the vb::Error of an ID that holds no number after its prefix.
-[[noreturn]] void idWithoutNumber();
-} // namespace markfamily
-
 template <class Mark> class MarkFamilyList : public MarkFamily {
 public:
     qint32 Count() const { return m_marks.Count(); }
@@ -53,7 +48,7 @@ public:
         try {
             m_marks.SetNextID(prefix, id);
         } catch (const std::invalid_argument&) {
-            markfamily::idWithoutNumber();
+            keyed::throwTypeMismatch();
         }
     }
 
