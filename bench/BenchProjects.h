@@ -1,8 +1,5 @@
 #pragma once
 // The projects, bars and holes the benchmark programs build.
-#include "detailing/project/basGlobals.h"
-#include "detailing/project/clsPhases.h"
-#include "detailing/project/OpenProject.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/clsSVSection.h"
@@ -65,16 +62,6 @@ inline clsTorvanes::NewBar torvaneBar(const QString& mark, const QString& secRef
     v.Datum_ROH = rightOverhang;
     v.RestraintPos = -1;
     return v;
-}
-
-// A new phased project with phases "Phase 1" to "Phase n".
-inline void newPhasedProject(int phases) {
-    SetNewProject();
-    OpenProject::setIsPhased(true);
-    clsPhases list;
-    for (int p = 1; p <= phases; ++p)
-        list.Add().setRef("Phase " + QString::number(p));
-    OpenProject::setPhases(std::move(list));
 }
 
 } // namespace bench

@@ -10,6 +10,7 @@
 #include "bench/Baseline.h"
 #include "bench/BenchProjects.h"
 #include "bench/BenchSupport.h"
+#include "bench/PhasedProject.h"
 #include "detailing/accessory/AccessoryProject.h"
 #include "detailing/accessory/clsAccessories.h"
 #include "detailing/project/basGlobals.h"

@@ -5,6 +5,7 @@
 //   build/bin/bench_projectopen
 #include "bench/BenchProjects.h"
 #include "bench/BenchSupport.h"
+#include "bench/PhasedProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/clsProject.h"
