@@ -1,22 +1,13 @@
 #pragma once
-// What the benchmark programs share: the run itself, the shipped catalogues
-// and the projects and holes they build.
+// What the benchmark programs share: the run itself and the shipped
+// catalogues (the projects and holes they build are in BenchProjects.h).
 #include "detailing/project/basGlobals.h"
-#include "detailing/project/clsPhases.h"
-#include "detailing/project/OpenProject.h"
-#include "detailing/selvac/Assemblies.h"
-#include "detailing/selvac/clsSelvacs.h"
-#include "detailing/selvac/clsSVHoles.h"
-#include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SelvacCatalogues.h"
-#include "detailing/selvac/SelvacProject.h"
-#include "detailing/torvane/clsTorvanes.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/drawing/ProgramHeap.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
-#include <optional>
 #include <QFile>
 #include <QString>
 
@@ -91,40 +82,6 @@ inline void loadCatalogues(Validator selvac = Validator::with) {
     if (selvac == Validator::with) SelvacCatalogues::loadValidator(resources());
 }
 
-// A Selvac web hole at a distance from its datum, as the entry window adds one.
-inline clsSVHoles::NewHole webHole(qint16 datum, qint32 dimension, std::optional<qint32> dimA,
-                                   const QString& code) {
-    return {.Position = 0,
-            .Datum = datum,
-            .LeftOrRight = 1,
-            .Dimension = dimension,
-            .HoleType = 0,
-            .DimA = dimA,
-            .HQFCode = code};
-}
-
-// Marks M1 to Mn of the project, ten to an assembly, double-span L145/65/16
-// bars each with eight web holes of the code, 200 mm apart.
-inline void addSelvacMarks(int count, const QString& holeCode, const QString& secRange = QString()) {
-    for (int i = 0; i < count; ++i) {
-        clsSelvacs::NewBar v;
-        v.mark = QStringLiteral("M%1").arg(i + 1);
-        v.assembly = QStringLiteral("A%1").arg(i / 10 + 1);
-        v.Qty = 2;
-        if (!secRange.isEmpty()) v.SecRange = secRange;
-        v.SecRef = QStringLiteral("L145/65/16");
-        v.SpanType = 1;
-        v.Overhang = 3;
-        v.Datum_LOH = 300;
-        v.Datum_1t2 = 4000;
-        v.Datum_2t3 = 3500;
-        v.Datum_ROH = 250;
-        clsSVSection& bar = SelvacProject::selvacs().Add(std::move(v));
-        for (int h = 0; h < 8; ++h)
-            bar.Holes().Add(webHole(2, 100 + 200 * h, 50, holeCode));
-    }
-}
-
 // Kilobytes of a line of /proc/self/status ("VmRSS:", "VmHWM:").
 inline qint64 statusKb(const char* name) {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -139,35 +96,6 @@ inline qint64 statusKb(const char* name) {
 inline void resetPeak() {
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     if (clear.open(QIODevice::WriteOnly)) clear.write("5");
-}
-
-// A double-span Torvane bar of quantity 2 with both overhangs and no
-// restraints.
-inline clsTorvanes::NewBar torvaneBar(const QString& mark, const QString& secRef, qint32 leftOverhang,
-                                      qint32 span1t2, qint32 span2t3, qint32 rightOverhang) {
-    clsTorvanes::NewBar v;
-    v.mark = mark;
-    v.Qty = 2;
-    v.SecRange = QStringLiteral("Zed");
-    v.SecRef = secRef;
-    v.SpanType = 1;
-    v.Overhang = 3;
-    v.Datum_LOH = leftOverhang;
-    v.Datum_1t2 = span1t2;
-    v.Datum_2t3 = span2t3;
-    v.Datum_ROH = rightOverhang;
-    v.RestraintPos = -1;
-    return v;
-}
-
-// A new phased project with phases "Phase 1" to "Phase n".
-inline void newPhasedProject(int phases) {
-    SetNewProject();
-    OpenProject::setIsPhased(true);
-    clsPhases list;
-    for (int p = 1; p <= phases; ++p)
-        list.Add().setRef("Phase " + QString::number(p));
-    OpenProject::setPhases(std::move(list));
 }
 
 } // namespace bench

@@ -1,9 +1,11 @@
 #pragma once
 // The project the transfer benchmarks share, kept apart from BenchSupport.h so
 // that a change to the project class rebuilds only the benchmarks that use it.
+#include "bench/BenchProjects.h"
 #include "bench/BenchSupport.h"
 #include "detailing/app/ProgramWiring.h"
 #include "detailing/project/clsProject.h"
+#include "detailing/selvac/Assemblies.h"
 
 #include <memory>
 

@@ -8,7 +8,9 @@
 // from 1,250 to 10,000.
 //   build/bin/bench_accessoryfile
 #include "bench/Baseline.h"
+#include "bench/BenchProjects.h"
 #include "bench/BenchSupport.h"
+#include "bench/PhasedProject.h"
 #include "detailing/accessory/AccessoryProject.h"
 #include "detailing/accessory/clsAccessories.h"
 #include "detailing/app/ProgramWiring.h"

@@ -3,6 +3,7 @@
 // mark with rows in three phases. Recorded through the report (rows, header
 // table, drawing, hole and phase tables, page numbers), and every page drawn
 // once at screen resolution as the preview shows it at 100 %.
+#include "bench/BenchProjects.h"
 #include "bench/ReportPages.h"
 #include "detailing/app/ProgramWiring.h"
 #include "detailing/eavesbeam/clsEavesBeams.h"

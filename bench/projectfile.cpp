@@ -1,6 +1,8 @@
 // Saving and opening a large project through the design-file store: the time
 // per mark should stay flat as the project grows.
+#include "bench/BenchProjects.h"
 #include "bench/BenchSupport.h"
+#include "bench/PhasedProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/clsProject.h"

@@ -3,7 +3,9 @@
 // peak memory above the start of the open at most 3 times the file's size
 // (counters peak_mb and x_file; time is CPU time).
 //   build/bin/bench_projectopen
+#include "bench/BenchProjects.h"
 #include "bench/BenchSupport.h"
+#include "bench/PhasedProject.h"
 #include "detailing/app/ProgramWiring.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsPhases.h"

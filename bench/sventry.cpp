@@ -4,6 +4,7 @@
 //   build/bin/bench_sventry
 #include "detailing/selvac/SVEntry.h"
 
+#include "bench/BenchProjects.h"
 #include "bench/BenchSupport.h"
 #include "detailing/app/ProgramWiring.h"
 #include "detailing/project/basGlobals.h"

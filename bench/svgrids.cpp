@@ -3,6 +3,7 @@
 // scrolling the filled grid from top to bottom a page at a time. Filling
 // should stay well under a second.
 //   build/bin/bench_svgrids
+#include "bench/BenchProjects.h"
 #include "bench/BenchSupport.h"
 #include "bench/EntryGridsWindow.h"
 #include "detailing/app/ProgramWiring.h"

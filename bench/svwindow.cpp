@@ -8,6 +8,7 @@
 // (under 200 ms), over the rows it shows and into an emptied grid, and moving the current cell down a row,
 // which leaves one bar's row and enters the next (under 10 ms).
 //   build/bin/bench_svwindow
+#include "bench/BenchProjects.h"
 #include "bench/BenchSupport.h"
 #include "bench/MainWindowWorld.h"
 #include "detailing/grid/clsRQGrid.h"

@@ -1,5 +1,7 @@
 #include "framework/KeyedCollection.h"
 
+#include "platform/vb/VbError.h"
+
 namespace keyed {
 
 namespace {
@@ -44,6 +46,10 @@ QString numberedId(const QString& prefix, qint32 n) {
     QString& id = ids[size_t(n)];
     if (id.isNull()) id = makeId(prefix, n);
     return id;
+}
+
+void throwTypeMismatch() {
+    throw vb::Error::typeMismatch();
 }
 
 } // namespace keyed

@@ -33,6 +33,10 @@ namespace keyed {
 // on every bar), and each need not hold a copy.
 QString numberedId(const QString& prefix, qint32 n);
 
+// Throws the old runtime's Type mismatch (vb::Error): what the models raise
+// for an ID that holds no number after its prefix.
+[[noreturn]] void throwTypeMismatch();
+
 // A key as the index compares it: two keys are the same when their case-folded
 // forms are. Plain ASCII keys, nearly all of them, are compared and hashed
 // letter by letter without building the folded text, so adding or finding an

@@ -4,11 +4,13 @@
 // measures and small numeric helpers. Stateless; reached through Common().
 // The members that look at windows (FormLoaded, FormVisible, MDIActiveForm,
 // the scroll-bar members) live in the widgets library.
-#include "platform/vb/VbVariant.h"
-
 #include <QString>
 #include <QStringList>
 
+namespace vb {
+class Variant;
+}
+class QDateTime;
 class QFont;
 class QGuiApplication;
 class QObject;

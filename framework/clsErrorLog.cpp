@@ -3,6 +3,7 @@
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
 #include "platform/vb/VbDate.h"
+#include "platform/vb/VbVariant.h"
 #include "platform/vb/Win1252.h"
 
 #include <QDir>

@@ -8,6 +8,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbError.h"
+#include "platform/vb/VbVariant.h"
 #include "platform/vb/Win1252.h"
 
 #include <QCoreApplication>

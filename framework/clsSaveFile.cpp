@@ -3,6 +3,7 @@
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile_Text.h"
+#include "framework/SaveFileKeys.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/LargePages.h"
 #include "platform/files/ParallelRead.h"
@@ -169,20 +170,20 @@ std::optional<QByteArrayView> clsSaveFile::KeyRun::next(QByteArrayView prefix, c
     return value;
 }
 
-clsSaveFile::ItemKeys::ItemKeys(const clsSaveFile& store, const QString& section, const QString& prefix)
-    : m_store(store), m_section(section), m_prefix(prefix), m_prefixBytes(KeyBytes(prefix)) {}
+savefile::ItemKeys::ItemKeys(const clsSaveFile& store, const QString& section, const QString& prefix)
+    : m_store(store), m_section(section), m_prefix(prefix), m_prefixBytes(clsSaveFile::KeyBytes(prefix)) {}
 
-std::optional<QByteArrayView> clsSaveFile::ItemKeys::value(const char* name) {
+std::optional<QByteArrayView> savefile::ItemKeys::value(const char* name) {
     const QByteArrayView n(name);
     if (auto v = m_run.next(m_prefixBytes, n)) return v;
     // Looked up once: a key found is where the run goes on from; a key
     // missing leaves the run where it stood, as it takes only lines the
     // lookup would find.
-    Text& text = *m_store.m_text;
+    clsSaveFile::Text& text = *m_store.m_text;
     NameBytes keyBytes;
     const QByteArrayView key = text.keyBytes({m_prefix, name}, keyBytes);
     const quint32 at = text.sectionOf(m_section);
-    const Text::Line* line = text.line(at, key);
+    const clsSaveFile::Text::Line* line = text.line(at, key);
     if (!line) return std::nullopt;
     if (m_store.m_keyRuns) {
         m_run.m_text = &text;
@@ -194,7 +195,7 @@ std::optional<QByteArrayView> clsSaveFile::ItemKeys::value(const char* name) {
     return text.view(*line).sliced(key.size() + 1);
 }
 
-QString clsSaveFile::ItemKeys::text(const char* name, const QString& defaultValue) {
+QString savefile::ItemKeys::text(const char* name, const QString& defaultValue) {
     const std::optional<QByteArrayView> v = value(name);
     return v ? m_store.ValueText(*v) : defaultValue;
 }
@@ -222,20 +223,20 @@ void clsSaveFile::setData(const QString& section, KeyParts key, qint64 value) {
     m_text->set(at, m_text->lastSectionBytes, m_text->keyBytes(key, keyBytes), QByteArrayView(digits, n));
 }
 
-clsSaveFile::KeyWriter::KeyWriter(clsSaveFile& store, const QString& section)
+savefile::KeyWriter::KeyWriter(clsSaveFile& store, const QString& section)
     : m_store(store), m_section(section) {
     // Goes on from the last key written or found in the section.
-    const Text& text = *store.m_text;
+    const clsSaveFile::Text& text = *store.m_text;
     if (text.cursorSection != 0 && text.cursorSection == store.m_text->sectionOf(section))
         m_line = text.cursorLine + 1;
 }
 
-void clsSaveFile::KeyWriter::setPrefix(QStringView prefix) {
+void savefile::KeyWriter::setPrefix(QStringView prefix) {
     m_prefix.resize(fileBytes(prefix, m_prefix).size());
     m_listSize = -1;
 }
 
-void clsSaveFile::KeyWriter::setItem(QStringView listPrefix, qint64 number) {
+void savefile::KeyWriter::setItem(QStringView listPrefix, qint64 number) {
     // Items of one list follow each other: the list prefix is encoded once.
     if (m_listSize < 0 || listPrefix.size() != m_listChars.size() ||
         (!listPrefix.isEmpty() &&
@@ -253,22 +254,22 @@ void clsSaveFile::KeyWriter::setItem(QStringView listPrefix, qint64 number) {
     m_prefix.append('_');
 }
 
-void clsSaveFile::KeyWriter::set(const char* name, QStringView value) {
+void savefile::KeyWriter::set(const char* name, QStringView value) {
     NameBytes bytes;
     write(QByteArrayView(name), fileBytes(value, bytes));
 }
 
-void clsSaveFile::KeyWriter::set(const char* name, qint64 value) {
+void savefile::KeyWriter::set(const char* name, qint64 value) {
     char digits[24];
     write(QByteArrayView(name), QByteArrayView(digits, decimal(value, digits)));
 }
 
-void clsSaveFile::KeyWriter::write(QByteArrayView name, QByteArrayView value) {
-    Text& text = *m_store.m_text;
+void savefile::KeyWriter::write(QByteArrayView name, QByteArrayView value) {
+    clsSaveFile::Text& text = *m_store.m_text;
     const quint32 at = text.sectionOf(m_section);
     const QByteArrayView prefix(m_prefix.constData(), m_prefix.size());
     if (at != 0 && m_store.m_keyRuns) {
-        Text::Lines& lines = text.sections[at].lines;
+        clsSaveFile::Text::Lines& lines = text.sections[at].lines;
         QByteArrayView was;
         if (m_line < lines.size() && text.takes(lines[m_line], prefix, name, was)) {
             if (was != value) {

@@ -1,5 +1,4 @@
 #pragma once
-#include "platform/files/AtomicFile.h"
 // The design-file object of both main programs: the whole text of the current
 // project or design file held in memory and read and written by section and
 // key, the New, Open and Save commands with their file dialogs, the Blank,
@@ -11,7 +10,8 @@
 // since, and a whole project is read or written in time linear in its size. The bytes written are those the
 // format defines: Windows-1252, CR LF, "[Section]" header lines, "Key=Value"
 // lines, an empty line between sections built here.
-#include <array>
+#include "platform/files/FileIdentity.h"
+
 #include <memory>
 #include <optional>
 #include <QByteArray>
@@ -26,9 +26,22 @@
 class QDateTime;
 class QMenu;
 
+namespace savefile {
+class ItemKeys;
+class KeyName;
+class KeyRun;
+class KeyWriter;
+struct StoredLine;
+struct Text;
+} // namespace savefile
+
 class clsSaveFile : public QObject {
     Q_OBJECT
-    struct Text;
+    using Text = savefile::Text;
+    friend class savefile::ItemKeys;
+    friend class savefile::KeyRun;
+    friend class savefile::KeyWriter;
+    friend struct savefile::Text;
 
 public:
     explicit clsSaveFile(QObject* parent = nullptr);
@@ -95,166 +108,18 @@ public:
     // since; true whenever it cannot be told that way. A reader thus passes
     // over a key no file of the section holds without looking it up.
     bool KeyNameUsed(const QString& section, QByteArrayView name) const;
-    // A key's name as a reader writes it (ASCII, in storage that lives as
-    // long as the reader, e.g. a literal), worked out once: its size, its
-    // first eight bytes as a number and its last eight, so that a line is
-    // matched by a few word compares instead of a compare of bytes.
-    class KeyName {
-    public:
-        explicit constexpr KeyName(const char* name) : m_data(name) {
-            while (name[m_size] != '\0')
-                ++m_size;
-            m_head = word(name, m_size < 8 ? m_size : 8);
-            m_mask = m_size >= 8 ? ~quint64(0) : (quint64(1) << (8 * m_size)) - 1;
-            m_tail = m_size > 8 ? word(name + m_size - 8, 8) : 0;
-        }
-        QByteArrayView view() const { return QByteArrayView(m_data, m_size); }
-        // Names for a run's take, in their order.
-        template <class... Names>
-        static constexpr std::array<KeyName, sizeof...(Names)> list(Names... names) {
-            return {KeyName(names)...};
-        }
-
-    private:
-        friend class clsSaveFile;
-        friend struct clsSaveFile::Text;
-        // n bytes (up to eight) as a number, the first byte lowest, as a
-        // little-endian load of them gives it.
-        static constexpr quint64 word(const char* p, qsizetype n) {
-            quint64 w = 0;
-            for (qsizetype i = 0; i < n; ++i)
-                w |= quint64(quint8(p[i])) << (8 * i);
-            return w;
-        }
-        const char* m_data;
-        qsizetype m_size = 0;
-        quint64 m_head = 0;
-        quint64 m_mask = 0;
-        quint64 m_tail = 0;
-    };
-    // A line of the text as the store keeps it: a line read from the file
-    // (kind 0) is its bytes from offset at of those read.
-    struct StoredLine {
-        quint32 at = 0;
-        quint32 size : 29 = 0;
-        quint32 kind : 2 = 0;
-        // A key line after the section's first line of the key, never read.
-        quint32 repeated : 1 = 0;
-    };
-    // A section's key lines in file order from one key on, for a reader that
-    // takes a run of keys in the order it wrote them: each step takes the
-    // next line when it holds the key asked for and is the line Data reads it
-    // from (not a later line of the same key), and otherwise stays put, so
-    // that the reader can go the key-by-key way where the lines differ from
-    // what it expects. Values are the file's bytes, valid until the text
-    // next changes.
-    class KeyRun {
-    public:
-        // The value of the key prefix + name (file bytes) if the next line holds it.
-        std::optional<QByteArrayView> next(QByteArrayView prefix, QByteArrayView name);
-        // Takes the keys prefix + names[i] for as long as the next lines hold
-        // them in that order, their values into values; how many it took.
-        qsizetype take(QByteArrayView prefix, const QByteArrayView* names, qsizetype count,
-                       QByteArrayView* values);
-        // The same for names worked out beforehand, with less work a line.
-        std::optional<QByteArrayView> next(QByteArrayView prefix, const KeyName& name);
-        qsizetype take(QByteArrayView prefix, const KeyName* names, qsizetype count, QByteArrayView* values);
-        // Whether the run has a next line.
-        bool atEnd() const;
-        // For a reader that compares keys itself: the next lines of the run,
-        // at most count of them, as the store keeps them, without taking them
-        // or copying them. While current(), lines is where they are: a key
-        // added to the text, or the text read again, may move them.
-        struct Window {
-            const StoredLine* lines = nullptr;
-            qsizetype count = 0;
-            // Where the bytes of lines read from the file are.
-            const char* read = nullptr;
-            // The store's count of moves of its lines, and what it was.
-            const quint64* moved = nullptr;
-            quint64 stamp = 0;
-            Q_ALWAYS_INLINE bool current() const { return !moved || *moved == stamp; }
-            // A line as the file holds it ("Key=Value"). A line that is not the
-            // one Data reads its key from (a later line of a key written
-            // twice) is empty, so it holds no key.
-            Q_ALWAYS_INLINE QByteArrayView text(qsizetype i, const KeyRun& run) const {
-                const StoredLine& l = lines[i];
-                if (Q_LIKELY(l.kind == 0 && !l.repeated)) return QByteArrayView(read + l.at, l.size);
-                return run.written(l);
-            }
-        };
-        Window window(qsizetype max) const;
-        // Takes the next n lines, as many as window gave at most.
-        void skip(qsizetype n);
-
-    private:
-        friend class clsSaveFile;
-        template <class Name>
-        qsizetype takeEach(QByteArrayView prefix, const Name* names, qsizetype count, QByteArrayView* values);
-        void moveCursor() const;
-        // A line not read from the file, or a later line of a key.
-        QByteArrayView written(const StoredLine& line) const;
-        const Text* m_text = nullptr;
-        quint32 m_section = 0;
-        size_t m_line = 0;
-    };
+    // A key's name worked out once, a line as the store keeps it, and a run
+    // of a section's key lines (SaveFileRun.h).
+    using KeyName = savefile::KeyName;
+    using StoredLine = savefile::StoredLine;
+    using KeyRun = savefile::KeyRun;
     // The run whose first step is the line of the key; a run at its end when
     // the section or the key is missing.
     KeyRun RunFrom(const QString& section, KeyParts key) const;
-    // The keys of one item (those under a prefix) read in the order they
-    // were written: each key is taken from the line after the last one read
-    // when it stands there, and looked up otherwise.
-    class ItemKeys {
-    public:
-        ItemKeys(const clsSaveFile& store, const QString& section, const QString& prefix);
-        // The value as Data reads it, in the file's bytes; empty for a missing key.
-        std::optional<QByteArrayView> value(const char* name);
-        // The value's text as Data gives it.
-        QString text(const char* name, const QString& defaultValue = QString());
-        const clsSaveFile& store() const { return m_store; }
-        const QString& section() const { return m_section; }
-        const QString& prefix() const { return m_prefix; }
-
-    private:
-        const clsSaveFile& m_store;
-        QString m_section;
-        QString m_prefix;
-        QByteArray m_prefixBytes;
-        KeyRun m_run;
-    };
-    // Writes the keys of items in the order they stand in the file, as
-    // setData writes them: a key standing on the line after the last one
-    // written (or found) has its value compared there, and replaced only when
-    // it differs; any other key is written the general way, and the writer
-    // goes on after its line. Saving a project just read thus walks its lines
-    // once, without a key's text or a lookup for each key.
-    class KeyWriter {
-    public:
-        KeyWriter(clsSaveFile& store, const QString& section);
-        // The prefix of the keys written next ("12_").
-        void setPrefix(QStringView prefix);
-        // The prefix of a list's item: listPrefix + number + "_" ("12_Holes" and 3: "12_Holes3_").
-        void setItem(QStringView listPrefix, qint64 number);
-        // name is ASCII.
-        void set(const char* name, QStringView value);
-        void set(const char* name, const QString& value) { set(name, QStringView(value)); }
-        // A whole number, written in decimal.
-        void set(const char* name, qint64 value);
-        void set(const char* name, qint32 value) { set(name, qint64(value)); }
-        void set(const char* name, qint16 value) { set(name, qint64(value)); }
-
-    private:
-        void write(QByteArrayView name, QByteArrayView value);
-        clsSaveFile& m_store;
-        QString m_section;
-        // The prefix in the file's bytes; the list prefix it was made from, to
-        // make the next item's without encoding it again.
-        QVarLengthArray<char, 256> m_prefix;
-        QVarLengthArray<char16_t, 64> m_listChars;
-        qsizetype m_listSize = -1;
-        // The line the next key is looked for on.
-        size_t m_line = 0;
-    };
+    // The keys of one item read in their order, and a writer of items' keys
+    // in the order they stand (SaveFileKeys.h).
+    using ItemKeys = savefile::ItemKeys;
+    using KeyWriter = savefile::KeyWriter;
     // The text of a value of the file's bytes, as Data makes it.
     QString ValueText(QByteArrayView bytes) const;
     // A key's text as the file holds it: Windows-1252, line breaks as blanks.

@@ -1,9 +1,12 @@
 #pragma once
 // The project file's text as clsSaveFile keeps it: its lines grouped by
 // section, with an index of sections and keys, so that reading and writing a
-// value does not scan the file. Only clsSaveFile.cpp includes it.
+// value does not scan the file. Only clsSaveFile.cpp includes it: the rest
+// of the program reaches the text through clsSaveFile.h, and its readers and
+// writers through SaveFileRun.h and SaveFileKeys.h.
 #include "framework/clsSaveFile.h"
 #include "framework/SameBytes.h"
+#include "framework/SaveFileRun.h"
 #include "framework/TextLines.h"
 #include "platform/files/LargePages.h"
 #include "platform/files/ParallelRead.h"
@@ -128,7 +131,7 @@ size_t hashOf(QByteArrayView key, quint32 section) {
 // Lines read from a file stay in the bytes read; lines written here are kept
 // in large blocks. Lines are views, so neither reading nor writing a key costs
 // an allocation of its own, and dropping the text frees a few blocks.
-struct clsSaveFile::Text {
+struct savefile::Text {
     // A line is 8 bytes: where its bytes are and how many. Lines read stay in
     // the bytes read (at = offset); lines written are in 64 KB blocks (at =
     // block number and offset); a line that fits neither way (a file beyond

@@ -1,5 +1,6 @@
 #include "detailing/accessory/clsAccessories.h"
 
+#include "detailing/model/MarkFamilyListFile.h"
 #include "detailing/model/NewBarValues.h"
 #include "detailing/model/StrictFileValues.h"
 #include "detailing/project/DetailingWindows.h"

@@ -20,6 +20,7 @@
 #include "platform/drawing/SystemFonts.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbError.h"
+#include "platform/vb/VbVariant.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

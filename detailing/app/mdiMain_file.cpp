@@ -7,6 +7,7 @@
 #include "detailing/project/basProjectFile.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhase.h"
+#include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"

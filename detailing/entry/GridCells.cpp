@@ -2,6 +2,7 @@
 
 #include "detailing/project/CopyMarkOwner.h"
 #include "framework/clsCommon.h"
+#include "platform/vb/VbVariant.h"
 
 namespace GridCells {
 

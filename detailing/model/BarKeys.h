@@ -3,7 +3,7 @@
 // name, in the section of its family. The writer puts values in the file's
 // forms; the reader takes them back the way the bar models read them.
 #include "detailing/project/ItemLines.h"
-#include "framework/clsSaveFile.h"
+#include "framework/SaveFileKeys.h"
 
 #include <optional>
 #include <QByteArray>

@@ -3,7 +3,6 @@
 // added, each under its ID (keys compared without regard to case, IndexByKey
 // exactly), the ID counter and the lookups.
 #include "framework/KeyedCollection.h"
-#include "platform/vb/VbError.h"
 
 #include <memory>
 #include <stdexcept>
@@ -34,7 +33,7 @@ public:
         try {
             m_holes.SetNextID(prefix, id);
         } catch (const std::invalid_argument&) {
-            throw vb::Error::typeMismatch();
+            keyed::throwTypeMismatch();
         }
     }
 

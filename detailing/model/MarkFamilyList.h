@@ -7,19 +7,23 @@
 //
 // Mark provides ID(), mark(), Qty(), Weight(), QtyByPhase(ref, extract),
 // PhaseQtys(), the three phase members and SaveFile(store, section, prefix).
+//
+// What reads and writes the file (SaveFile, newMark, keepUnread)
+// is in MarkFamilyListFile.h, which only the families' own files include.
 #include "detailing/model/StoredKeys.h"
 #include "detailing/project/MarkFamily.h"
-#include "framework/clsSaveFile.h"
 #include "framework/KeyedCollection.h"
-#include "platform/vb/VbError.h"
-#include "platform/vb/VbVariant.h"
 
 #include <memory>
 #include <optional>
 #include <QHash>
-#include <QSet>
 #include <stdexcept>
 #include <vector>
+
+class clsSaveFile;
+namespace vb {
+class Variant;
+}
 
 template <class Mark> class MarkFamilyList : public MarkFamily {
 public:
@@ -44,7 +48,7 @@ public:
         try {
             m_marks.SetNextID(prefix, id);
         } catch (const std::invalid_argument&) {
-            throw vb::Error::typeMismatch();
+            keyed::throwTypeMismatch();
         }
     }
 
@@ -103,39 +107,9 @@ public:
             if (!m.PhaseChangesFit(changes)) return false;
         return true;
     }
-    // "Count", then each mark under its place & "_", then the marks kept unread.
-    // A place that held another item when the file was read (marks shift when
-    // one before them goes, kept marks follow the others) is emptied first, so
-    // no key of the item stored there before stays beside the one written now.
-    void SaveFile(clsSaveFile& store, const QString& section) override {
-        const qint32 total = Count() + UnreadCount();
-        const qint32 stored = store.CountPresent(section, QString(), 2147483647);
-        QSet<QString> stale;
-        qint32 n = 1;
-        for (const Mark& m : m_marks) {
-            const QString prefix = QString::number(n) + QLatin1Char('_');
-            if (n <= stored && m_readAt.value(m.ID()) != n) stale.insert(prefix);
-            if constexpr (requires { m.Holes().UnreadCount(); })
-                for (qint32 h = m.Holes().Count() + 1; h <= m.Holes().Count() + m.Holes().UnreadCount(); ++h)
-                    if (!m.Holes().UnreadStoredAt(store, section, prefix + QStringLiteral("Holes"), h))
-                        stale.insert(prefix + QStringLiteral("Holes") + QString::number(h) +
-                                     QLatin1Char('_'));
-            ++n;
-        }
-        for (; n <= qMin(total, stored); ++n)
-            stale.insert(QString::number(n) + QLatin1Char('_'));
-        store.RemoveKeysUnder(section, stale);
-
-        store.setData(section, QStringLiteral("Count"), QString::number(total));
-        m_readAt.clear();
-        n = 1;
-        for (const Mark& m : m_marks) {
-            m_readAt.insert(m.ID(), n);
-            m.SaveFile(store, section, QString::number(n++) + QLatin1Char('_'));
-        }
-        for (const StoredKeys& keys : m_unread)
-            keys.write(store, section, QString::number(n++) + QLatin1Char('_'));
-    }
+    // "Count", then each mark under its place & "_", then the marks kept unread
+    // (MarkFamilyListFile.h).
+    void SaveFile(clsSaveFile& store, const QString& section) override;
 
     auto begin() const { return m_marks.begin(); }
     auto end() const { return m_marks.end(); }
@@ -143,13 +117,7 @@ public:
 protected:
     // A new mark with a zero row for each phase of the project it joins, under
     // the ID given, or NextID(idPrefix) when none is given or it is null.
-    std::unique_ptr<Mark> newMark(const vb::Variant& id, const QString& idPrefix) {
-        auto mark = std::make_unique<Mark>();
-        for (const QString& ref : OwnerPhaseRefs())
-            mark->PhaseQtys().Add(ref);
-        mark->setID(id.isEmpty() || id.isNull() ? NextID(idPrefix) : id.toString());
-        return mark;
-    }
+    std::unique_ptr<Mark> newMark(const vb::Variant& id, const QString& idPrefix);
     Mark& append(std::unique_ptr<Mark> mark) {
         const QString key = mark->ID();
         return m_marks.Add(key, std::move(mark));
@@ -163,18 +131,10 @@ protected:
     void readAt(const QString& id, qint32 n) { m_readAt.insert(id, n); }
     // The marks kept as read: every key of item n, fetched from the section
     // once for all of them.
-    // An item number the file holds no key of (a gap in a damaged section) is
-    // nothing to keep: kept, it would be counted on the next save and then
-    // read as nothing, so that every save wrote another count.
     void keepUnread(const clsSaveFile& store, const QString& section, qint32 n,
-                    std::optional<QHash<qint32, StoredKeys>>& items) {
-        if (holdsItem(store, section, n, items)) m_unread.push_back(items->value(n));
-    }
+                    std::optional<QHash<qint32, StoredKeys>>& items);
     static bool holdsItem(const clsSaveFile& store, const QString& section, qint32 n,
-                          std::optional<QHash<qint32, StoredKeys>>& items) {
-        if (!items) items = StoredKeys::items(store, section);
-        return !items->value(n).isEmpty();
-    }
+                          std::optional<QHash<qint32, StoredKeys>>& items);
 
     KeyedCollection<Mark> m_marks;
     std::vector<StoredKeys> m_unread;

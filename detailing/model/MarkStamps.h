@@ -2,14 +2,15 @@
 // What a mark of every family keeps alike: its ID (only the first one
 // sticks), mark, quantity, revision and export stamps, notes and its
 // quantities by phase, and how the quantity rows follow the project's phases.
-#include "detailing/model/BarKeys.h"
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/PhaseFollower.h"
-#include "platform/vb/VbDate.h"
 
 #include <QDateTime>
 #include <QString>
 #include <utility>
+
+class BarKeyReader;
+class BarKeyWriter;
 
 class MarkStamps : public PhaseFollower {
 public:
@@ -58,7 +59,7 @@ public:
     }
 
 protected:
-    MarkStamps() : m_revised(vb::zeroDate()), m_extracted(vb::zeroDate()) {}
+    MarkStamps(); // revised and extracted on the zero date
     ~MarkStamps() override = default;
 
     // The values and quantity rows into a new mark, which takes the ID.
@@ -76,20 +77,8 @@ protected:
     }
 
     // The quantity and the four stamps, in the order every family stores them.
-    void saveStamps(const BarKeyWriter& w) const {
-        w.number("Qty", m_Qty);
-        w.text("RevCode", m_RevCode);
-        w.date("Revised", m_revised);
-        w.text("ExtCode", m_ExtCode);
-        w.date("Extracted", m_extracted);
-    }
-    void openStamps(const BarKeyReader& r) {
-        m_Qty = r.int16("Qty");
-        m_RevCode = r.text("RevCode");
-        m_revised = r.date("Revised");
-        m_ExtCode = r.text("ExtCode");
-        m_extracted = r.date("Extracted");
-    }
+    void saveStamps(const BarKeyWriter& w) const;
+    void openStamps(const BarKeyReader& r);
 
     clsPhaseQtys m_PhaseQtys;
     QString m_ID;

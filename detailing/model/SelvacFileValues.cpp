@@ -5,6 +5,7 @@
 #include "framework/clsSaveFile.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
+#include "platform/vb/VbVariant.h"
 
 namespace SelvacFileValues {
 

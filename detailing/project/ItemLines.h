@@ -7,8 +7,8 @@
 //
 // A line is taken only when it holds the key asked for and is the line Data
 // reads that key from, so a value taken is always the one Data gives.
-#include "framework/clsSaveFile.h"
 #include "framework/SameBytes.h"
+#include "framework/SaveFileRun.h"
 
 #include <algorithm>
 #include <array>
@@ -18,6 +18,29 @@
 #include <QString>
 #include <QVarLengthArray>
 #include <utility>
+
+// A key prefix as text ("12_" and "Holes"), made only when first asked
+// for: a reader that takes its keys from the lines never needs it, only
+// one that looks a key up the long way.
+class ItemPrefixText {
+public:
+    ItemPrefixText(const QString& start, const char* name) : m_start(start), m_name(name) {}
+    ItemPrefixText(const ItemPrefixText&) = delete;
+    ItemPrefixText& operator=(const ItemPrefixText&) = delete;
+    const QString& text() const {
+        if (!m_made) {
+            m_text = m_start + QLatin1String(m_name);
+            m_made = true;
+        }
+        return m_text;
+    }
+
+private:
+    const QString& m_start;
+    const char* m_name;
+    mutable QString m_text;
+    mutable bool m_made = false;
+};
 
 class ItemLines {
 public:
@@ -56,31 +79,10 @@ public:
         QVarLengthArray<char, 64> m_bytes;
     };
 
-    // A key prefix as text ("12_" and "Holes"), made only when first asked
-    // for: a reader that takes its keys from the lines never needs it, only
-    // one that looks a key up the long way.
-    class PrefixText {
-    public:
-        PrefixText(const QString& start, const char* name) : m_start(start), m_name(name) {}
-        PrefixText(const PrefixText&) = delete;
-        PrefixText& operator=(const PrefixText&) = delete;
-        const QString& text() const {
-            if (!m_made) {
-                m_text = m_start + QLatin1String(m_name);
-                m_made = true;
-            }
-            return m_text;
-        }
-
-    private:
-        const QString& m_start;
-        const char* m_name;
-        mutable QString m_text;
-        mutable bool m_made = false;
-    };
+    using PrefixText = ItemPrefixText;
 
     ItemLines() = default;
-    explicit ItemLines(const clsSaveFile::KeyRun& run) : m_run(run) {}
+    explicit ItemLines(const savefile::KeyRun& run) : m_run(run) {}
     ItemLines(const ItemLines&) = delete;
     ItemLines& operator=(const ItemLines&) = delete;
     ItemLines& operator=(ItemLines&& other) noexcept {
@@ -129,7 +131,7 @@ public:
     // line holds it; that line is then taken.
     Q_ALWAYS_INLINE std::optional<QByteArrayView> next(const Words& prefix, QByteArrayView name) {
         if (m_at == m_have && !refill()) return std::nullopt;
-        const clsSaveFile::KeyRun::Window& w = window();
+        const savefile::KeyRun::Window& w = window();
         QByteArrayView value;
         if (m_at >= w.count || !holds(w.text(m_at, m_run), prefix, name, value)) return std::nullopt;
         ++m_at;
@@ -144,7 +146,7 @@ public:
     // key is the one Data reads it from.
     std::optional<QByteArrayView> ahead(const Words& prefix, QByteArrayView name, qsizetype reach) {
         if (m_have - m_at <= reach) refill();
-        const clsSaveFile::KeyRun::Window& w = window();
+        const savefile::KeyRun::Window& w = window();
         const qsizetype end = std::min(w.count, m_at + reach + 1);
         QByteArrayView value;
         for (qsizetype i = m_at; i < end; ++i)
@@ -160,7 +162,7 @@ public:
                                    std::array<QByteArrayView, N>& values) {
         static_assert(N <= size_t(kWindow));
         if (m_have - m_at < qsizetype(N)) refill();
-        const clsSaveFile::KeyRun::Window& w = window();
+        const savefile::KeyRun::Window& w = window();
         const qsizetype have = std::min(w.count - m_at, qsizetype(N));
         const qsizetype taken = takeEach(w, prefix, names, values, have, std::make_index_sequence<N>());
         m_at += taken;
@@ -168,7 +170,7 @@ public:
     }
 
     // The run from the next line on, for a reader that goes on another way.
-    clsSaveFile::KeyRun run() {
+    savefile::KeyRun run() {
         settle();
         return m_run;
     }
@@ -190,7 +192,7 @@ private:
     static constexpr qsizetype kWindow = 48;
 
     template <size_t N, size_t... I>
-    Q_ALWAYS_INLINE qsizetype takeEach(const clsSaveFile::KeyRun::Window& w, const Words& prefix,
+    Q_ALWAYS_INLINE qsizetype takeEach(const savefile::KeyRun::Window& w, const Words& prefix,
                                        const std::array<QByteArrayView, N>& names,
                                        std::array<QByteArrayView, N>& values, qsizetype have,
                                        std::index_sequence<I...>) const {
@@ -216,13 +218,13 @@ private:
     }
     // The window's lines where the store keeps them: looked for again when
     // a key written since may have moved them.
-    Q_ALWAYS_INLINE const clsSaveFile::KeyRun::Window& window() {
+    Q_ALWAYS_INLINE const savefile::KeyRun::Window& window() {
         if (Q_UNLIKELY(!m_window.current())) m_window = m_run.window(m_have);
         return m_window;
     }
 
-    clsSaveFile::KeyRun m_run;
-    clsSaveFile::KeyRun::Window m_window;
+    savefile::KeyRun m_run;
+    savefile::KeyRun::Window m_window;
     qsizetype m_at = 0;
     qsizetype m_have = 0;
 };

@@ -3,9 +3,9 @@
 // whole project class: each is the clsProject member of the same name on
 // Project(), and like Project() asks for a project to be open. Code that needs
 // no more than these stays out of the rebuild when that class changes.
-#include "detailing/project/clsPhases.h"
-
 #include <QString>
+
+class clsPhases;
 
 namespace OpenProject {
 

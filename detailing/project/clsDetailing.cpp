@@ -3,6 +3,7 @@
 #include "detailing/project/DetailingWindows.h"
 #include "framework/clsCommon.h"
 #include "platform/ini/IniFile.h"
+#include "platform/vb/VbVariant.h"
 
 #include <QFileInfo>
 

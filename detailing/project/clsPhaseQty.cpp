@@ -3,8 +3,9 @@
 #include "detailing/project/FileDate.h"
 #include "detailing/project/FileNumbers.h"
 #include "framework/clsCommon.h"
-#include "framework/clsSaveFile.h"
+#include "framework/SaveFileKeys.h"
 #include "platform/vb/VbDate.h"
+#include "platform/vb/VbVariant.h"
 
 namespace {
 const QDateTime& zeroDate() {

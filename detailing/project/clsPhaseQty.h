@@ -1,11 +1,15 @@
 #pragma once
-#include "framework/clsSaveFile.h"
-
 #include <memory>
 #include <optional>
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
+
+class clsSaveFile;
+namespace savefile {
+class ItemKeys;
+class KeyWriter;
+} // namespace savefile
 
 // A mark's quantity in one phase, with the revision code and time of its last
 // change and the code and time of its last export to a transfer file.
@@ -16,12 +20,12 @@ public:
     // Writes prefix & "PhaseRef", "Qty", "RevCode", "Revised", "ExtCode", "Extracted".
     void SaveFile(clsSaveFile& store, const QString& section, const QString& prefix) const;
     // The same through a key writer whose prefix is the row's.
-    void SaveFile(clsSaveFile::KeyWriter& w) const;
+    void SaveFile(savefile::KeyWriter& w) const;
     // Reads the same keys. Throws vb::Error for a quantity beyond 16 bits or a
     // date-time text that cannot be read.
     void OpenFile(const clsSaveFile& store, const QString& section, const QString& prefix);
     // The same from the row's keys, its reference already read from them.
-    void OpenFile(clsSaveFile::ItemKeys& keys, const QString& phaseRef);
+    void OpenFile(savefile::ItemKeys& keys, const QString& phaseRef);
     // The row's values after its reference, as the file holds them (empty for a missing key).
     struct FileValues {
         std::optional<QByteArrayView> Qty, RevCode, Revised, ExtCode, Extracted;

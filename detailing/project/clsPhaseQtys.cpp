@@ -4,9 +4,10 @@
 #include "detailing/project/FileNumbers.h"
 #include "detailing/project/ItemLines.h"
 #include "framework/clsCommon.h"
-#include "framework/clsSaveFile.h"
+#include "framework/SaveFileKeys.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
+#include "platform/vb/VbVariant.h"
 
 #include <algorithm>
 #include <array>

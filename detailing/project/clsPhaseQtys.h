@@ -1,13 +1,14 @@
 #pragma once
 // A mark's quantities by phase: one row per phase reference, in list order.
 #include "detailing/project/clsPhaseQty.h"
-#include "detailing/project/ItemLines.h"
 #include "detailing/project/PhaseFollower.h"
 #include "framework/KeyedCollection.h"
 
 #include <optional>
 
 class clsSaveFile;
+class ItemLines;
+class ItemPrefixText;
 
 class clsPhaseQtys : public PhaseFollower {
 public:
@@ -27,7 +28,7 @@ public:
     // while they stand as written; listPrefixBytes is the prefix as the file
     // holds it.
     void OpenFile(ItemLines& lines, QByteArrayView listPrefixBytes, const clsSaveFile& store,
-                  const QString& section, const ItemLines::PrefixText& listPrefix);
+                  const QString& section, const ItemPrefixText& listPrefix);
 
     // PhaseFollower, on the rows alone:
     // removes the first row of that reference;

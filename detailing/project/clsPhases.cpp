@@ -2,6 +2,7 @@
 
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
+#include "platform/vb/VbVariant.h"
 
 void clsPhases::SaveFile(clsSaveFile& store, const QString& section) const {
     store.setData(section, QStringLiteral("Count"), QString::number(Count()));

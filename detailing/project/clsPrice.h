@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/vb/VbNumbers.h"
+#include "platform/vb/VbCurrency.h"
 
 #include <memory>
 #include <QString>

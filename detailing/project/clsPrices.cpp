@@ -6,6 +6,7 @@
 #include "framework/clsCommon.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbError.h"
+#include "platform/vb/VbNumbers.h"
 #include "platform/vb/Win1252.h"
 
 #include <cmath>

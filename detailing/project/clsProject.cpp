@@ -6,6 +6,7 @@
 #include "detailing/project/ProjectFamilies.h"
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
+#include "platform/vb/VbVariant.h"
 
 #include <atomic>
 #include <stdexcept>

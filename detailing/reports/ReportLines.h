@@ -8,6 +8,7 @@
 #include "detailing/reports/sReportItem.h"
 #include "platform/print/PrintControl.h"
 #include "platform/vb/VbDate.h"
+#include "platform/vb/VbNumbers.h"
 
 #include <QString>
 

@@ -16,6 +16,7 @@
 #include "platform/print/PrintControl.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
+#include "platform/vb/VbNumbers.h"
 
 #include <cmath>
 #include <QImage>

@@ -7,6 +7,8 @@
 #include "platform/print/PrintControl.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbDate.h"
+#include "platform/vb/VbNumbers.h"
+#include "platform/vb/VbVariant.h"
 
 using namespace reportlines;
 

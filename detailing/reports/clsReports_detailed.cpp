@@ -7,6 +7,7 @@
 #include "platform/print/PrintControl.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbNumbers.h"
+#include "platform/vb/VbVariant.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,6 +7,7 @@
 #include "detailing/reports/ReportLines.h"
 #include "platform/print/PrintControl.h"
 #include "platform/vb/VbDate.h"
+#include "platform/vb/VbNumbers.h"
 
 using namespace reportlines;
 

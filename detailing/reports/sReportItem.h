@@ -1,7 +1,7 @@
 #pragma once
 // One report row: a mark, or in a phased project a mark in one selected phase,
 // as the reports print and total it.
-#include "platform/vb/VbNumbers.h"
+#include "platform/vb/VbCurrency.h"
 
 #include <QDateTime>
 #include <QString>

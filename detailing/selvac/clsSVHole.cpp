@@ -6,6 +6,7 @@
 #include "detailing/selvac/SelvacSectionList.h"
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
+#include "framework/SaveFileKeys.h"
 #include "platform/catalogue/CatalogueError.h"
 
 void clsSVHole::Class_New(const QString& SecRef) {

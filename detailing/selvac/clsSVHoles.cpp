@@ -3,6 +3,7 @@
 #include "detailing/model/SelvacFileValues.h"
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
+#include "framework/SaveFileKeys.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/vb/VbError.h"
 

@@ -9,6 +9,7 @@
 #include "framework/KeyedCollection.h"
 #include "framework/SameBytes.h"
 #include "platform/vb/VbError.h"
+#include "platform/vb/VbVariant.h"
 
 #include <array>
 #include <QtEndian>

@@ -1,5 +1,6 @@
 #include "detailing/selvac/clsSVSection.h"
 
+#include "detailing/model/BarSectionFile.h"
 #include "detailing/model/SelvacFileValues.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/SelvacCatalogues.h"

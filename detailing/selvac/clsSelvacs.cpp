@@ -1,5 +1,6 @@
 #include "detailing/selvac/clsSelvacs.h"
 
+#include "detailing/model/MarkFamilyListFile.h"
 #include "detailing/model/NewBarValues.h"
 #include "detailing/model/SelvacFileValues.h"
 #include "detailing/project/DetailingWindows.h"

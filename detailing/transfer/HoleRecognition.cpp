@@ -2,6 +2,7 @@
 
 #include "framework/clsCommon.h"
 #include "platform/vb/VbNumbers.h"
+#include "platform/vb/VbVariant.h"
 
 #include <algorithm>
 

@@ -7,6 +7,8 @@
 // a file asks the disk to empty its cache, even when nothing is left to
 // write). Here every write and the one sync are checked, nothing is buffered,
 // and a failure keeps the old file and says why in plain words.
+#include "platform/files/FileIdentity.h"
+
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -15,19 +17,6 @@
 #include <QString>
 
 namespace files {
-
-// What tells one file from another: a file replaced by another program has
-// another inode, one written in place another size or time.
-struct FileIdentity {
-    quint64 device = 0;
-    quint64 inode = 0;
-    qint64 size = -1;
-    qint64 modified = 0; // nanoseconds since the epoch
-    bool operator==(const FileIdentity&) const = default;
-};
-
-// The identity of the file at path (a symbolic link followed); none when no file is there.
-std::optional<FileIdentity> identityOf(const QString& path);
 
 class AtomicFile {
 public:

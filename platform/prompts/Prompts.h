@@ -2,42 +2,13 @@
 // The one seam for every modal question the programs ask: message boxes,
 // input boxes, file, folder and print dialogs. Programs install the Qt
 // implementation; tests install ScriptedPrompts and answer from a queue.
+#include "platform/vb/VbConstants.h"
+
 #include <optional>
 #include <QString>
 #include <QStringList>
 
 namespace vb {
-// Message-box buttons, icons and defaults, with the old platform's values so
-// that callers can combine them as they always did.
-constexpr int vbOKOnly = 0;
-constexpr int vbOKCancel = 1;
-constexpr int vbAbortRetryIgnore = 2;
-constexpr int vbYesNoCancel = 3;
-constexpr int vbYesNo = 4;
-constexpr int vbRetryCancel = 5;
-// Not one of the old platform's sets: OK and Ignore, for an error that can be silenced.
-constexpr int vbOKIgnore = 6;
-// Not one of the old platform's sets either: Yes and Cancel, for a question whose only
-// ways are to go on or to stop (the old library's confirmation boxes offered it).
-constexpr int vbYesCancel = 7;
-constexpr int vbCritical = 16;
-constexpr int vbQuestion = 32;
-constexpr int vbExclamation = 48;
-constexpr int vbInformation = 64;
-constexpr int vbDefaultButton1 = 0;
-constexpr int vbDefaultButton2 = 256;
-constexpr int vbDefaultButton3 = 512;
-constexpr int vbApplicationModal = 0;
-constexpr int vbSystemModal = 4096;
-// Answers.
-constexpr int vbOK = 1;
-constexpr int vbCancel = 2;
-constexpr int vbAbort = 3;
-constexpr int vbRetry = 4;
-constexpr int vbIgnore = 5;
-constexpr int vbYes = 6;
-constexpr int vbNo = 7;
-
 // The answers a button set offers, in the order they stand.
 QList<int> buttonsOf(int buttons);
 // The answer chosen when the user just presses Return.

@@ -2,10 +2,9 @@
 // The old language's number rules, in one place:
 // - conversion to whole numbers rounds halves to the even number (CInt, CLng);
 // - number pictures (Format) round halves away from zero;
-// - currency is a fixed-point amount with four decimals;
+// - currency is a fixed-point amount with four decimals (VbCurrency.h);
 // - texts are numeric by the locale's rules (decimal and thousands separators).
 // Failures throw vb::Error (Overflow, Type mismatch) as the old runtime raised them.
-#include <compare>
 #include <optional>
 #include <QString>
 #include <QtGlobal>
@@ -56,30 +55,5 @@ QString numberText(float value);
 // below 1 (" .5"), "." whatever the locale, 7 significant digits, exponent form from
 // ten million (" 1.234568E+07").
 QString Str(float value);
-
-// Fixed-point amount with four decimals (the old Currency type).
-class Currency {
-public:
-    constexpr Currency() = default;
-    static Currency fromDouble(double value); // rounds halves to even; throws Overflow
-    static constexpr Currency fromUnits(qint64 tenThousandths) {
-        Currency c;
-        c.m_units = tenThousandths;
-        return c;
-    }
-    constexpr qint64 units() const { return m_units; }
-    double toDouble() const { return double(m_units) / 10000.0; }
-    QString toString() const; // "12.5", "-0.0001", locale decimal separator
-
-    Currency operator+(Currency o) const;
-    Currency operator-(Currency o) const;
-    Currency operator-() const;
-    Currency operator*(double factor) const; // rounds halves to even
-    Currency operator/(double divisor) const;
-    auto operator<=>(const Currency&) const = default;
-
-private:
-    qint64 m_units = 0;
-};
 
 } // namespace vb

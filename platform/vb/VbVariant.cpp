@@ -2,6 +2,7 @@
 
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
+#include "platform/vb/VbNumbers.h"
 
 namespace vb {
 

@@ -3,7 +3,7 @@
 // empty (never assigned), null, boolean, byte, 16/32-bit integer, single,
 // double, currency, date or text. Conversions follow the old runtime and throw
 // vb::Error (Type mismatch, Overflow, Invalid use of Null) where it failed.
-#include "platform/vb/VbNumbers.h"
+#include "platform/vb/VbCurrency.h"
 
 #include <optional>
 #include <QDateTime>

@@ -6,6 +6,7 @@
 #include "detailing/app/mdiMain.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"

@@ -7,6 +7,7 @@
 #include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
 #include "detailing/project/ProjectFamilies.h"
 #include "detailing/selvac/SelvacCatalogues.h"

@@ -1,5 +1,6 @@
 #pragma once
 // A price list file as "PRICE.DAT" holds it, written for a test.
+#include "platform/vb/VbCurrency.h"
 #include "platform/vb/VbNumbers.h"
 #include "TestSupport.h"
 

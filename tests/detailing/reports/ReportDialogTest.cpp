@@ -7,6 +7,7 @@
 #include "platform/controls/RQ2OptionButton.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/controls/RQUnits.h"
+#include "platform/vb/VbNumbers.h"
 #include "ReportFixture.h"
 
 #include <QItemSelectionModel>

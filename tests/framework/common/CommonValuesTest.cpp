@@ -1,7 +1,9 @@
 #include "framework/clsCommon.h"
 #include "platform/vb/VbError.h"
+#include "platform/vb/VbVariant.h"
 
 #include <gtest/gtest.h>
+#include <QDateTime>
 
 using vb::Variant;
 

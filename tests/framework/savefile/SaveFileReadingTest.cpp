@@ -3,6 +3,7 @@
 // back) is that of the lines read one by one, the first line of a key
 // written twice winning, over generated and damaged texts.
 #include "framework/clsSaveFile.h"
+#include "framework/SaveFileRun.h"
 #include "platform/vb/Win1252.h"
 
 #include <atomic>

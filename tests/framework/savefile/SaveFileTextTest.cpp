@@ -1,6 +1,7 @@
 // The file text: reading and writing single values by section and key.
 #include "framework/clsSaveFile.h"
 #include "framework/SameBytes.h"
+#include "framework/SaveFileKeys.h"
 #include "tests/framework/savefile/LiteralText.h"
 
 #include <functional>

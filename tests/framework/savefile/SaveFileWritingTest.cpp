@@ -2,6 +2,7 @@
 // read, leaves the text exactly as setData key by key leaves it, over
 // generated and damaged texts; the text written to disk in parts is the text.
 #include "framework/clsSaveFile.h"
+#include "framework/SaveFileKeys.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "platform/vb/VbNumbers.h"
 
+#include "platform/vb/VbCurrency.h"
 #include "platform/vb/VbError.h"
 
 #include <cmath>
