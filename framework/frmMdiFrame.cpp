@@ -11,6 +11,7 @@
 #include "platform/controls/RQUnits.h"
 #include "platform/help/Help.h"
 #include "platform/print/PrintControl.h"
+#include "platform/prompts/Prompts.h"
 #include "platform/vb/VbError.h"
 
 #include <QAction>
@@ -37,7 +38,8 @@ bool openHelpWindow(const QString& file, qint16 command, const QString& key) {
 } // namespace
 
 frmMdiFrame::frmMdiFrame(const QString& FileDescription, QWidget* parent)
-    : QMainWindow(parent), m_vspMain(std::make_unique<PrintControl>()), m_fileDescription(FileDescription) {
+    : QMainWindow(parent), m_vspMain(std::make_unique<PrintControl>()),
+      m_dlgMain(std::make_unique<FileDialogRequest>()), m_fileDescription(FileDescription) {
     setObjectName(QStringLiteral("mdiMain"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(QPixmap::fromImage(RQMdiBackground::ProgramIcon()));

@@ -4,8 +4,6 @@
 // File menu's standard items, the Options, Window and Help menus, and the
 // design-file object whose events the program answers. Each program adds its
 // own menus, captions, windows and commands.
-#include "platform/prompts/Prompts.h"
-
 #include <exception>
 #include <functional>
 #include <memory>
@@ -26,6 +24,7 @@ class RQHelpLine;
 class SessionEnd;
 class clsRQCommonDialog;
 class clsSaveFile;
+struct FileDialogRequest;
 
 class frmMdiFrame : public QMainWindow {
     Q_OBJECT
@@ -154,7 +153,8 @@ protected:
     QToolBar* m_tbrMain = nullptr;
     RQHelpLine* m_hlpMain = nullptr;
     std::unique_ptr<PrintControl> m_vspMain;
-    FileDialogRequest m_dlgMain;
+    // The program's open and save dialog, its folder and filter kept between uses.
+    std::unique_ptr<FileDialogRequest> m_dlgMain;
     RQForm* m_rqForm = nullptr;
     clsSaveFile* m_SaveFile = nullptr;
     bool m_closing = false;

@@ -11,6 +11,7 @@
 #include "framework/ReportRegistry.h"
 #include "platform/print/ApplicationPrinter.h"
 #include "platform/print/PrintControl.h"
+#include "platform/prompts/Prompts.h"
 #include "platform/vb/VbError.h"
 #include "platform/word/WordOutput.h"
 

@@ -10,6 +10,7 @@
 #include "framework/clsHaldor.h"
 #include "framework/clsMousePointer.h"
 #include "framework/clsSaveFile.h"
+#include "platform/prompts/Prompts.h"
 #include "platform/vb/VbError.h"
 
 #include <algorithm>

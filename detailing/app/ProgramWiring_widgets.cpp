@@ -16,6 +16,7 @@
 #include "framework/clsCommon.h"
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/OrderSelection.h"
+#include "platform/prompts/Prompts.h"
 
 #include <memory>
 

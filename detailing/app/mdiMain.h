@@ -63,7 +63,7 @@ public:
     void setChildCount(qint16 value);
 
     // ---- controls and members other windows use, beside the frame's
-    FileDialogRequest& dlgMain() { return m_dlgMain; }
+    FileDialogRequest& dlgMain() { return *m_dlgMain; }
     // The image lists are drawn when first asked for, not while the window loads.
     const QMap<QString, QPixmap>& imlDatum() const;
     const QMap<QString, QPixmap>& imlGraphics() const;

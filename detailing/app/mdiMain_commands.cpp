@@ -17,6 +17,7 @@
 #include "framework/ReportRegistry.h"
 #include "platform/controls/RQHelpLine.h"
 #include "platform/print/PrintControl.h"
+#include "platform/prompts/Prompts.h"
 #include "platform/vb/VbError.h"
 
 #include <exception>
@@ -112,7 +113,7 @@ void mdiMain::exportTransferFile() {
         {
             clsTransfer transfer;
             transfer.setInstance(&transfer);
-            transfer.setCommonDialog(&m_dlgMain);
+            transfer.setCommonDialog(m_dlgMain.get());
             exported = transfer.SaveFile();
         }
         // The project, now stamped as exported, is saved after an export that was
@@ -125,7 +126,7 @@ void mdiMain::importTransferFile() {
     guarded(QStringLiteral("Import Project Transfer File"), [this] {
         clsTransfer transfer;
         transfer.setInstance(&transfer);
-        transfer.setCommonDialog(&m_dlgMain);
+        transfer.setCommonDialog(m_dlgMain.get());
         transfer.OutputTextViewer = [this](const QString& caption, const QString& text) {
             OutputTextForm::Show(caption, text, this);
         };

@@ -3,7 +3,6 @@
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
 #include "detailing/entry/EntryForm.h"
-#include "detailing/project/basGlobals.h"
 #include "detailing/project/basProjectFile.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhase.h"
@@ -13,6 +12,7 @@
 #include "framework/clsHaldor.h"
 #include "framework/clsMousePointer.h"
 #include "framework/clsSaveFile.h"
+#include "platform/prompts/Prompts.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
 

@@ -1,9 +1,9 @@
 #pragma once
-#include "platform/vb/VbConstants.h"
+#include "platform/vb/VbKeyCodes.h"
 
 #include <Qt>
 
-// The key codes and shift states (VbConstants.h), and their Qt keys.
+// The key codes and shift states (VbKeyCodes.h), and their Qt keys.
 namespace rqkeys {
 
 using namespace vb::keys;

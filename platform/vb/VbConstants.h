@@ -1,7 +1,7 @@
 #pragma once
-// The old platform's named values, as the programs' code spells them: the
-// message-box buttons, icons, defaults and answers, and the key codes and
-// shift states of the key events.
+// The old platform's named values of the message boxes, as the programs' code
+// spells them: buttons, icons, defaults and answers. The key codes are in
+// VbKeyCodes.h, apart, so that every caller of a message box does not take them.
 
 namespace vb {
 
@@ -17,16 +17,5 @@ constexpr int vbDefaultButton1 = 0, vbDefaultButton2 = 256, vbDefaultButton3 = 5
 constexpr int vbApplicationModal = 0, vbSystemModal = 4096;
 // Answers.
 constexpr int vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7;
-
-// Key codes and shift states of the key-down and key-up events, as the forms
-// test them (112 is F1, 13 Return, shift state 1 Shift, 2 Ctrl, 4 Alt).
-namespace keys {
-constexpr int vbKeyBack = 8, vbKeyTab = 9, vbKeyReturn = 13, vbKeyShift = 16, vbKeyControl = 17,
-              vbKeyMenu = 18, vbKeyEscape = 27, vbKeySpace = 32;
-constexpr int vbKeyPageUp = 33, vbKeyPageDown = 34, vbKeyEnd = 35, vbKeyHome = 36;
-constexpr int vbKeyLeft = 37, vbKeyUp = 38, vbKeyRight = 39, vbKeyDown = 40;
-constexpr int vbKeyInsert = 45, vbKeyDelete = 46, vbKeyF1 = 112;
-constexpr int vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4;
-} // namespace keys
 
 } // namespace vb
