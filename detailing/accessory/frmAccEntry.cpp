@@ -6,6 +6,7 @@
 #include "detailing/accessory/AccessoryFieldEngine.h"
 #include "detailing/accessory/AccessoryProject.h"
 #include "detailing/entry/ScopedFlag.h"
+#include "detailing/project/basGlobals.h"
 #include "detailing/project/OpenProject.h"
 #include "platform/controls/RQ2Label.h"
 #include "platform/controls/RQForm.h"

@@ -5,6 +5,8 @@
 #include "detailing/entry/EntryCore.h"
 #include "detailing/entry/EntryGridOwner.h"
 #include "detailing/entry/EntryWindows.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/OpenProject.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsMousePointer.h"
 #include "platform/controls/RQ2Label.h"
@@ -196,6 +198,14 @@ void EntryForm::showOrderLayout(const QList<QWidget*>& replaced) {
     for (QWidget* w : replaced)
         w->hide();
     showNotes(true);
+}
+
+clsDetailing& EntryForm::programOptions() {
+    return Detailing();
+}
+
+bool EntryForm::projectIsPhased() {
+    return OpenProject::IsPhased();
 }
 
 void EntryForm::chainTabOrder(const QList<QWidget*>& order) {

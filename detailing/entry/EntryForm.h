@@ -11,9 +11,7 @@
 #include "detailing/entry/EntryFormParts.h"
 #include "detailing/entry/EntryQtyOwner.h"
 #include "detailing/grid/clsRQGrid.h"
-#include "detailing/project/basGlobals.h"
 #include "detailing/project/DetailingWindows.h"
-#include "detailing/project/OpenProject.h"
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
@@ -33,6 +31,7 @@
 
 class EntryCore;
 class EntryGridOwner;
+class clsDetailing;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -190,6 +189,10 @@ protected:
     void showOrderLayout(const QList<QWidget*>& replaced);
     // The controls in the order Tab takes them.
     static void chainTabOrder(const QList<QWidget*>& order);
+    // The program's options and whether the open project has phases, reached
+    // here so that the window templates leave the program's globals to the .cpp.
+    static clsDetailing& programOptions();
+    static bool projectIsPhased();
 
     // Common steps of the load and the wiring.
     void setCommonLoadSettings(bool inHouse);
@@ -218,7 +221,7 @@ public:
 
 protected:
     EntryFormOf(const Design& design, QWidget* parent)
-        : EntryForm(std::make_unique<Core>(Detailing()), design, parent) {}
+        : EntryForm(std::make_unique<Core>(programOptions()), design, parent) {}
 
     bool inHouse() const override { return core().InHouse(); }
     void readOrderLine() override { core().InHouse_Get(); }
@@ -271,7 +274,7 @@ protected:
         const Core& e = core();
         cmdArray[0]->setEnabled(e.NewEnabled());
         cmdArray[1]->setEnabled(e.AcceptEnabled());
-        picGadget0->setVisible(e.Enabled(Core::enPhaseQtys) && OpenProject::IsPhased());
+        picGadget0->setVisible(e.Enabled(Core::enPhaseQtys) && projectIsPhased());
     }
 
     // A control the core names takes the focus when it can.

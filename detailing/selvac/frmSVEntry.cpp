@@ -1,5 +1,6 @@
 #include "detailing/selvac/frmSVEntry.h"
 
+#include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/OpenProject.h"
 #include "detailing/selvac/frmCEEntry.h"
