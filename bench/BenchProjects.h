@@ -1,10 +1,12 @@
 #pragma once
 // The projects, bars and holes the benchmark programs build.
 #include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/clsSelvacsNewBar.h"
 #include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "detailing/torvane/clsTorvanes.h"
+#include "detailing/torvane/clsTorvanesNewBar.h"
 
 #include <optional>
 #include <QString>

@@ -9,6 +9,7 @@
 #include "bench/BenchSupport.h"
 #include "detailing/accessory/AccessoryProject.h"
 #include "detailing/accessory/clsAccessories.h"
+#include "detailing/accessory/clsAccessoriesNewAccessory.h"
 #include "detailing/app/ProgramWiring.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"

@@ -12,6 +12,7 @@
 #include "design/forms/SelAnotherSectModel.h"
 #include "DesignTable.h"
 #include "platform/controls/RQNumberText.h"
+#include "platform/vb/VbVariant.h"
 
 #include <QApplication>
 #include <QTableWidget>

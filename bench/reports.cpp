@@ -9,6 +9,7 @@
 #include "detailing/reports/clsReports.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/clsSelvacsNewBar.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "framework/clsErrorLog.h"
 #include "framework/clsHaldor.h"

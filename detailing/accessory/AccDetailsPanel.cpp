@@ -5,6 +5,7 @@
 #include "framework/clsCommon.h"
 #include "platform/vb/VbError.h"
 #include "platform/vb/VbNumbers.h"
+#include "platform/vb/VbVariant.h"
 
 #include <cmath>
 

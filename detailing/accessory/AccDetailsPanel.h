@@ -13,7 +13,7 @@
 #include "detailing/accessory/AccDetailsControls.h"
 #include "detailing/accessory/AccDetailsEnvironment.h"
 #include "detailing/accessory/AccessoryTypes.h"
-#include "platform/vb/VbVariant.h"
+#include "platform/vb/VbVariantFwd.h"
 
 #include <functional>
 #include <map>

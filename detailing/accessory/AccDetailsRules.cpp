@@ -7,6 +7,7 @@
 #include "framework/clsCommon.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/vb/VbNumbers.h"
+#include "platform/vb/VbVariant.h"
 
 namespace AccDetailsRules {
 

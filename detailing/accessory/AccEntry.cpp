@@ -13,6 +13,7 @@
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
 #include "framework/clsCommon.h"
+#include "platform/vb/VbVariant.h"
 
 #include <algorithm>
 

@@ -13,7 +13,7 @@
 #include "detailing/accessory/AccessoryTypes.h"
 #include "detailing/entry/EntryCoreContract.h"
 #include "detailing/entry/EntryMessage.h"
-#include "platform/vb/VbVariant.h"
+#include "platform/vb/VbVariantFwd.h"
 
 #include <memory>
 #include <QDateTime>

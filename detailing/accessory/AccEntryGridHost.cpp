@@ -3,6 +3,7 @@
 #include "detailing/accessory/AccEntry.h"
 #include "detailing/accessory/clsAccessory.h"
 #include "detailing/entry/ScopedFlag.h"
+#include "platform/vb/VbVariant.h"
 
 clsAccessories& AccEntryGridHost::Buffer_Accessories() {
     return m_entry.Buffer_Accessories();

@@ -2,6 +2,7 @@
 #include "detailing/accessory/AccEntry.h"
 #include "detailing/accessory/AccessoryFieldEngine.h"
 #include "detailing/accessory/clsAccessories.h"
+#include "detailing/accessory/clsAccessoriesNewAccessory.h"
 #include "detailing/accessory/clsAccessory.h"
 #include "detailing/entry/EntryRevision.h"
 #include "detailing/project/basGlobals.h"
@@ -9,6 +10,7 @@
 #include "detailing/project/OpenProject.h"
 #include "framework/Clock.h"
 #include "platform/vb/VbError.h"
+#include "platform/vb/VbVariant.h"
 
 #include <vector>
 

@@ -3,17 +3,18 @@
 #include "detailing/accessory/AccessoryInHouse.h"
 #include "detailing/accessory/AccessoryOptions.h"
 #include "detailing/accessory/clsAccessories.h"
+#include "detailing/accessory/clsAccessoriesNewAccessory.h"
 #include "detailing/accessory/clsAccessory.h"
 #include "detailing/entry/EntryRevision.h"
 #include "detailing/entry/InHouseFields.h"
 #include "detailing/entry/ScopedFlag.h"
-#include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/OpenProject.h"
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/OrderSelection.h"
 #include "platform/recordset/RecordSet.h"
+#include "platform/vb/VbVariant.h"
 
 void AccEntry::setMarkList(QStringList marks) {
     m_marks = std::move(marks);

@@ -3,6 +3,7 @@
 #include "detailing/accessory/AccessorySleeves.h"
 #include "detailing/accessory/clsAccessories.h"
 #include "framework/clsCommon.h"
+#include "platform/vb/VbVariant.h"
 
 qint32 AccessoryFieldEngine::FieldCount(AccessoryType type) {
     return qint32(AccessoryTypes::Info(type).fields.size());

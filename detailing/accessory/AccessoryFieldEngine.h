@@ -4,7 +4,7 @@
 // kind, slot, caption and width sample, and read and write a field of a
 // project accessory by its place in the collection. Fields are numbered from 0.
 #include "detailing/accessory/AccessoryTypes.h"
-#include "platform/vb/VbVariant.h"
+#include "platform/vb/VbVariantFwd.h"
 
 #include <QString>
 

@@ -11,7 +11,7 @@
 #include "detailing/accessory/AccessoryGridHost.h"
 #include "detailing/accessory/AccessoryTypes.h"
 #include "detailing/entry/GridCells.h"
-#include "platform/vb/VbVariant.h"
+#include "platform/vb/VbVariantFwd.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,6 +3,7 @@
 #include "detailing/accessory/AccessorySleeves.h"
 #include "detailing/project/CopyMarkOwner.h"
 #include "framework/clsCommon.h"
+#include "platform/vb/VbVariant.h"
 
 #include <array>
 

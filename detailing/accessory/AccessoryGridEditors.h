@@ -7,7 +7,7 @@
 // reference the window builds) is shown but never typed.
 #include "detailing/accessory/AccessoryTypes.h"
 #include "detailing/entry/GridCells.h"
-#include "platform/vb/VbVariant.h"
+#include "platform/vb/VbVariantFwd.h"
 
 #include <QString>
 #include <QStringList>

@@ -6,7 +6,7 @@
 // strip and dialog that a row's commit and a locked quantity reach. Where the
 // buffer's own fields are enough, a member has that as its default.
 #include "detailing/accessory/AccessoryTypes.h"
-#include "platform/vb/VbVariant.h"
+#include "platform/vb/VbVariantFwd.h"
 
 #include <memory>
 #include <QDateTime>

@@ -9,6 +9,7 @@
 #include "detailing/accessory/AccessorySharedRules.h"
 #include "detailing/accessory/clsAccessories.h"
 #include "framework/clsCommon.h"
+#include "platform/vb/VbVariant.h"
 
 namespace Rules = AccessorySharedRules;
 

@@ -1,7 +1,9 @@
 #include "detailing/accessory/AccessoryInHouse.h"
 
 #include "detailing/accessory/clsAccessories.h"
+#include "detailing/accessory/clsAccessoriesNewAccessory.h"
 #include "detailing/entry/InHouseFields.h"
+#include "platform/vb/VbVariant.h"
 
 #include <limits>
 

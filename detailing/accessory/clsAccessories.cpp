@@ -1,5 +1,6 @@
 #include "detailing/accessory/clsAccessories.h"
 
+#include "detailing/accessory/clsAccessoriesNewAccessory.h"
 #include "detailing/model/MarkFamilyListFile.h"
 #include "detailing/model/NewBarValues.h"
 #include "detailing/model/StrictFileValues.h"
@@ -13,6 +14,10 @@
 
 bool clsAccessories::Valid_AccType(const QString& accType) {
     return AccessoryTypes::FromName(accType).has_value();
+}
+
+clsAccessory& clsAccessories::Add() {
+    return Add(NewAccessory{});
 }
 
 clsAccessory& clsAccessories::Add(NewAccessory v) {

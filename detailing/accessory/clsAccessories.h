@@ -6,7 +6,6 @@
 // every accessory and adds up weights.
 #include "detailing/accessory/clsAccessory.h"
 #include "detailing/model/MarkFamilyList.h"
-#include "platform/vb/VbVariant.h"
 
 #include <memory>
 #include <optional>
@@ -20,23 +19,14 @@ public:
     // Whether the text is one of the 32 type names (exactly, case counts).
     static bool Valid_AccType(const QString& accType);
 
-    struct NewAccessory {
-        vb::Variant ID{};
-        std::optional<AccessoryType> AccType{};
-        vb::Variant Mark{};
-        vb::Variant Qty{};
-        vb::Variant RevCode{};
-        vb::Variant Revised{};
-        vb::Variant Notes_2{};
-        vb::Variant Notes_3{};
-        std::optional<clsPhaseQtys> PhaseQtys{};
-    };
+    // The values Add gives a new accessory (clsAccessoriesNewAccessory.h).
+    struct NewAccessory;
     // A new accessory at the end under its ID (NextID("AC") when none is given
     // or it is null), with a zero row per phase of the project and the values
     // given; a type given writes its slots and defaults. A quantity that is no
     // number is 0. An ID already held is a CollectionError and nothing is kept.
     clsAccessory& Add(NewAccessory values);
-    clsAccessory& Add() { return Add(NewAccessory{}); }
+    clsAccessory& Add();
 
     // 1-based place of the first accessory of the type with that ID or mark
     // (exact texts); 0 when none.

@@ -3,6 +3,7 @@
 #include "detailing/eavesbeam/EBEntry.h"
 
 #include "detailing/eavesbeam/clsEavesBeams.h"
+#include "detailing/eavesbeam/clsEavesBeamsNewBeam.h"
 #include "detailing/eavesbeam/clsEBSection.h"
 #include "detailing/eavesbeam/EavesBeamCatalogues.h"
 #include "detailing/eavesbeam/EavesBeamHoleTypeList.h"
@@ -15,8 +16,6 @@
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/OpenProject.h"
 #include "framework/Clock.h"
-#include "framework/clsCommon.h"
-#include "platform/prompts/Prompts.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbNumbers.h"
 

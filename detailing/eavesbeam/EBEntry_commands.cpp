@@ -1,17 +1,15 @@
 // The eaves-beam entry core's command buttons, field events, tabs, copying and
 // the project's questions about the beam in hand.
 #include "detailing/eavesbeam/clsEavesBeams.h"
+#include "detailing/eavesbeam/clsEavesBeamsNewBeam.h"
 #include "detailing/eavesbeam/clsEBSection.h"
 #include "detailing/eavesbeam/EavesBeamOptions.h"
 #include "detailing/eavesbeam/EBEntry.h"
 #include "detailing/entry/EntryRevision.h"
 #include "detailing/entry/ScopedFlag.h"
-#include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/OpenProject.h"
-#include "framework/clsCommon.h"
-#include "platform/prompts/Prompts.h"
 
 #include <QSignalBlocker>
 

@@ -1,6 +1,7 @@
 // The eaves-beam entry core's Selected grid (every beam of the project,
 // edited in place), its in-house exchange and its caption.
 #include "detailing/eavesbeam/clsEavesBeams.h"
+#include "detailing/eavesbeam/clsEavesBeamsNewBeam.h"
 #include "detailing/eavesbeam/clsEBSection.h"
 #include "detailing/eavesbeam/EBEntry.h"
 #include "detailing/entry/EntryBarRow.h"
@@ -8,7 +9,6 @@
 #include "detailing/entry/EntryRevision.h"
 #include "detailing/entry/InHouseFields.h"
 #include "detailing/entry/ScopedFlag.h"
-#include "detailing/project/basGlobals.h"
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/OpenProject.h"
 #include "framework/Clock.h"

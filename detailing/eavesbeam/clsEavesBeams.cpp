@@ -1,5 +1,6 @@
 #include "detailing/eavesbeam/clsEavesBeams.h"
 
+#include "detailing/eavesbeam/clsEavesBeamsNewBeam.h"
 #include "detailing/model/MarkFamilyListFile.h"
 #include "detailing/model/NewBarValues.h"
 #include "detailing/model/StrictFileValues.h"
@@ -34,6 +35,10 @@ QStringList clsEavesBeams::SectionReferences() {
     for (const Section& s : kSections)
         out.append(QString::fromLatin1(s.reference));
     return out;
+}
+
+clsEBSection& clsEavesBeams::Add() {
+    return Add(NewBeam{});
 }
 
 clsEBSection& clsEavesBeams::Add(NewBeam v) {

@@ -5,7 +5,6 @@
 // passes phase changes to every beam and adds up weights.
 #include "detailing/eavesbeam/clsEBSection.h"
 #include "detailing/model/MarkFamilyList.h"
-#include "platform/vb/VbVariant.h"
 
 #include <optional>
 #include <vector>
@@ -23,15 +22,12 @@ public:
     // The four references in the order offered.
     static QStringList SectionReferences();
 
-    struct NewBeam {
-        vb::Variant ID, Mark, SecRef, Qty, RevCode, Revised, Span, Notes_2, Notes_3, FlangeAngle, CleatHoles,
-            StrutHoles, StrutPos;
-        std::optional<clsEBHoles> Holes;
-        std::optional<clsPhaseQtys> PhaseQtys;
-    };
+    // The values Add gives a new beam (clsEavesBeamsNewBeam.h).
+    struct NewBeam;
     // A new beam at the end under its ID (NextID("EB") when none is given or
     // it is null). An ID already held is a CollectionError and no beam is kept.
-    clsEBSection& Add(NewBeam values = {});
+    clsEBSection& Add(NewBeam values);
+    clsEBSection& Add();
 
     KeyedCollection<clsEBSection>& EavesBeams() { return m_marks; }
     const KeyedCollection<clsEBSection>& EavesBeams() const { return m_marks; }

@@ -1,17 +1,15 @@
 // The Selvac entry core's accepting of the edited mark and its command buttons.
 #include "detailing/entry/EntryRevision.h"
 #include "detailing/entry/ScopedFlag.h"
-#include "detailing/project/basGlobals.h"
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/OpenProject.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/clsSelvacsNewBar.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "detailing/selvac/SVEntry.h"
 #include "framework/Clock.h"
-#include "framework/clsCommon.h"
-#include "platform/prompts/Prompts.h"
 
 // The values a changed mark writes into its project bar, in the order they are
 // written; the notes only in in-house mode.

@@ -1,8 +1,8 @@
 // The Selvac entry core's new and deleted rows of its two grids.
 #include "detailing/entry/EntryRevision.h"
-#include "detailing/project/basGlobals.h"
 #include "detailing/project/OpenProject.h"
 #include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/clsSelvacsNewBar.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SVEntry.h"
 

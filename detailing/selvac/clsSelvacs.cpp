@@ -6,6 +6,7 @@
 #include "detailing/project/DetailingWindows.h"
 #include "detailing/project/ItemLines.h"
 #include "detailing/selvac/Assemblies.h"
+#include "detailing/selvac/clsSelvacsNewBar.h"
 #include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "detailing/selvac/SelvacSectionList.h"
@@ -15,6 +16,10 @@
 
 Assemblies& clsSelvacs::projectAssemblies() const {
     return OwnerProject() ? SelvacProject::assemblies(*OwnerProject()) : SelvacProject::assemblies();
+}
+
+clsSVSection& clsSelvacs::Add() {
+    return Add(NewBar{});
 }
 
 clsSVSection& clsSelvacs::Add(NewBar v) {

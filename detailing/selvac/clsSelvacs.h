@@ -5,7 +5,6 @@
 // questions of the entry window and the transfer export.
 #include "detailing/model/MarkFamilyList.h"
 #include "detailing/selvac/clsSVSection.h"
-#include "platform/vb/VbVariant.h"
 
 #include <optional>
 #include <QSet>
@@ -18,25 +17,13 @@ class clsSelvacs : public MarkFamilyList<clsSVSection> {
 public:
     clsSelvacs() = default;
 
-    // The values Add gives a new bar (the assembly and its quantity first); an
-    // empty Variant leaves the new bar's value. Numbers go through MakeNumeric (0 for
-    // no number) to the property's width, except AssemblyQty and the notch
-    // types, which must be whole numbers; a value that does not fit is a vb::Error.
-    struct NewBar {
-        vb::Variant ID, mark, assembly, AssemblyQty, Qty, RevCode, revised, ExtCode, extracted, Notes_2,
-            Notes_3, Compound, SecRange, SecRef, SpanType, Overhang, Datum_LOH, Datum_1t2, Datum_2t3,
-            Datum_3t4, Datum_ROH, CleatHoles, StayHoles, FireSlots, SleeveHoles, Restraints, RestraintPos,
-            CrimpendLeft, CrimpendLeft_NS, CrimpendLeft_Depth, NotchLeft_Type, Notch_Depth_1, Notch_Length_1,
-            Notch_Depth_3, Notch_Length_3, CrimpendRight, CrimpendRight_NS, CrimpendRight_Depth,
-            NotchRight_Type, Notch_Depth_2, Notch_Length_2, Notch_Depth_4, Notch_Length_4;
-        // Taken over as they are, not copied.
-        std::optional<clsSVHoles> Holes;
-        std::optional<clsPhaseQtys> PhaseQtys;
-    };
+    // The values Add gives a new bar (clsSelvacsNewBar.h).
+    struct NewBar;
     // A new bar at the end under its ID (NextID("SV") when none is given or it is
     // null). An ID already held is a CollectionError and no bar is kept. Setting
     // the assembly quantity changes the project's assembly of that mark, if any.
-    clsSVSection& Add(NewBar values = {});
+    clsSVSection& Add(NewBar values);
+    clsSVSection& Add();
     // What Add() makes, without the values a caller that sets every one
     // sets anyway: a bar under the next ID with a zero row for each phase
     // reference given (the project's, OwnerPhaseRefs()), its section range

@@ -2,16 +2,14 @@
 // and the rows its commands add and delete.
 #include "detailing/entry/EntryRevision.h"
 #include "detailing/entry/ScopedFlag.h"
-#include "detailing/project/basGlobals.h"
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/OpenProject.h"
 #include "detailing/torvane/clsTorvanes.h"
+#include "detailing/torvane/clsTorvanesNewBar.h"
 #include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/SecEntry.h"
 #include "detailing/torvane/TVHoleGenerators.h"
 #include "framework/Clock.h"
-#include "framework/clsCommon.h"
-#include "platform/prompts/Prompts.h"
 
 // ---- accepting
 

@@ -4,11 +4,16 @@
 #include "detailing/model/NewBarValues.h"
 #include "detailing/model/StrictFileValues.h"
 #include "detailing/project/DetailingWindows.h"
+#include "detailing/torvane/clsTorvanesNewBar.h"
 #include "detailing/torvane/TorvaneCatalogues.h"
 #include "detailing/torvane/TorvaneSectionList.h"
 #include "framework/clsSaveFile.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbError.h"
+
+clsTVSection& clsTorvanes::Add() {
+    return Add(NewBar{});
+}
 
 clsTVSection& clsTorvanes::Add(NewBar v) {
     using namespace NewBarValues;

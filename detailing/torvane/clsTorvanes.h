@@ -5,7 +5,6 @@
 // and adds up weights.
 #include "detailing/model/MarkFamilyList.h"
 #include "detailing/torvane/clsTVSection.h"
-#include "platform/vb/VbVariant.h"
 
 #include <optional>
 #include <vector>
@@ -16,20 +15,12 @@ class clsTorvanes : public MarkFamilyList<clsTVSection> {
 public:
     clsTorvanes() = default;
 
-    // The values Add gives a new bar; an empty Variant leaves the new bar's
-    // value. Numbers go through MakeNumeric (0 for no number) to the
-    // property's width; a number that does not fit is a vb::Error.
-    struct NewBar {
-        vb::Variant ID, mark, SecRange, SecRef, Qty, RevCode, revised, SpanType, Notes_2, Notes_3, Overhang,
-            Datum_LOH, Datum_1t2, Datum_2t3, Datum_3t4, Datum_ROH, CleatHoles, StayHoles, FireSlots,
-            SleeveHoles, Restraints, RestraintPos;
-        // Taken over as they are, not copied.
-        std::optional<clsTVHoles> Holes;
-        std::optional<clsPhaseQtys> PhaseQtys;
-    };
+    // The values Add gives a new bar (clsTorvanesNewBar.h).
+    struct NewBar;
     // A new bar at the end under its ID (NextID("TV") when none is given or it
     // is null). An ID already held is a CollectionError and no bar is kept.
-    clsTVSection& Add(NewBar values = {});
+    clsTVSection& Add(NewBar values);
+    clsTVSection& Add();
 
     KeyedCollection<clsTVSection>& Torvanes() { return m_marks; }
     const KeyedCollection<clsTVSection>& Torvanes() const { return m_marks; }

@@ -5,6 +5,7 @@
 #include "detailing/accessory/AccessoryOptions.h"
 #include "detailing/accessory/AccessoryProject.h"
 #include "detailing/accessory/clsAccessories.h"
+#include "detailing/accessory/clsAccessoriesNewAccessory.h"
 #include "detailing/accessory/clsAccessory.h"
 #include "detailing/accessory/frmAccEntry.h"
 #include "detailing/app/basDetailing.h"

@@ -2,6 +2,7 @@
 // phased project with Selvac bars on the shipped catalogues.
 #include "detailing/app/ProgramWiring.h"
 #include "detailing/eavesbeam/clsEavesBeams.h"
+#include "detailing/eavesbeam/clsEavesBeamsNewBeam.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
@@ -11,8 +12,10 @@
 #include "detailing/reports/frmReport.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/clsSelvacsNewBar.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "detailing/torvane/clsTorvanes.h"
+#include "detailing/torvane/clsTorvanesNewBar.h"
 #include "detailing/torvane/TorvaneProject.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"

@@ -4,6 +4,7 @@
 #include "detailing/entry/ScopedFlag.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/Sections.h"
+#include "platform/vb/VbVariant.h"
 #include "TestSupport.h"
 
 #include <QRegularExpression>

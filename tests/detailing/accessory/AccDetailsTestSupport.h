@@ -3,6 +3,7 @@
 // 600 x 300 pixels, text is 7 pixels a character, and the buffer's dirty
 // marks are counted. Fields are set as a user sets them.
 #include "detailing/accessory/AccDetailsPanel.h"
+#include "platform/vb/VbVariant.h"
 
 #include <gtest/gtest.h>
 #include <QString>

@@ -12,6 +12,7 @@
 #include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/controls/RQUnits.h"
+#include "platform/vb/VbVariant.h"
 #include "tests/detailing/accessory/AccDetailsSamples.h"
 
 #include <cmath>

@@ -7,6 +7,7 @@
 #include "detailing/project/OpenProject.h"
 #include "platform/recordset/RecordSet.h"
 #include "platform/vb/VbDate.h"
+#include "platform/vb/VbVariant.h"
 
 #include <QSignalSpy>
 

@@ -8,6 +8,7 @@
 #include "framework/Clock.h"
 #include "platform/catalogue/OrderSelection.h"
 #include "platform/vb/VbDate.h"
+#include "platform/vb/VbVariant.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

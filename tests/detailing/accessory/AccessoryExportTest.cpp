@@ -5,6 +5,7 @@
 #include "AccessoryTestSupport.h"
 #include "AccessoryTransferTestSupport.h"
 #include "detailing/accessory/AccessoryTransfer.h"
+#include "detailing/accessory/clsAccessoriesNewAccessory.h"
 #include "detailing/transfer/clsTransfer.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 #include "detailing/project/OpenProject.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/Sections.h"
+#include "platform/vb/VbVariant.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "detailing/accessory/AccessoryGridEditors.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/Sections.h"
+#include "platform/vb/VbVariant.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 #include "detailing/accessory/AccessoryFieldEngine.h"
 #include "detailing/accessory/AccessoryGrid.h"
 #include "detailing/accessory/AccessoryGridHost.h"
+#include "detailing/accessory/clsAccessoriesNewAccessory.h"
 #include "detailing/entry/GridCells.h"
 #include "detailing/project/OpenProject.h"
 #include "framework/Clock.h"

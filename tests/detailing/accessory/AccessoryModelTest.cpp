@@ -7,6 +7,7 @@
 #include "detailing/accessory/AccessoryProject.h"
 #include "detailing/accessory/AccessorySleeves.h"
 #include "detailing/accessory/clsAccessories.h"
+#include "detailing/accessory/clsAccessoriesNewAccessory.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
 #include "framework/KeyedCollection.h"

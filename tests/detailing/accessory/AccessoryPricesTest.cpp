@@ -1,6 +1,7 @@
 // The sample price list prices an accessory of every type by the part
 // reference the reports give it, and is what its readable source gives.
 #include "AccessoryTestSupport.h"
+#include "detailing/accessory/clsAccessoriesNewAccessory.h"
 #include "detailing/project/clsPrices.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "detailing/accessory/AccessoryProject.h"
 #include "detailing/accessory/AccessoryReports.h"
 #include "detailing/accessory/clsAccessories.h"
+#include "detailing/accessory/clsAccessoriesNewAccessory.h"
 
 using namespace reporttest;
 

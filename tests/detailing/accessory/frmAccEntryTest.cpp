@@ -14,6 +14,7 @@
 #include "detailing/accessory/AccessoryOptions.h"
 #include "detailing/accessory/AccessoryProject.h"
 #include "detailing/accessory/clsAccessories.h"
+#include "detailing/accessory/clsAccessoriesNewAccessory.h"
 #include "detailing/accessory/clsAccessory.h"
 #include "detailing/dialogs/frmCopyMark.h"
 #include "detailing/project/ProjectFamilies.h"

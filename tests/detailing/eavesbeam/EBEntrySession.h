@@ -6,6 +6,7 @@
 #include "../entry/ScriptedEntryWindow.h"
 #include "detailing/app/ProgramWiring.h"
 #include "detailing/eavesbeam/clsEavesBeams.h"
+#include "detailing/eavesbeam/clsEavesBeamsNewBeam.h"
 #include "detailing/eavesbeam/clsEBSection.h"
 #include "detailing/eavesbeam/EavesBeamOptions.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"

@@ -5,6 +5,7 @@
 #include "../project/FamilyHooks.h"
 #include "../reports/BeamReportFixture.h"
 #include "detailing/eavesbeam/clsEavesBeams.h"
+#include "detailing/eavesbeam/clsEavesBeamsNewBeam.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"
 
 using namespace reporttest;

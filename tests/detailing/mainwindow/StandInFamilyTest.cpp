@@ -11,6 +11,7 @@
 #include "detailing/project/ReportMark.h"
 #include "detailing/reports/clsReports.h"
 #include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/clsSelvacsNewBar.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "MainWindowFixture.h"

@@ -13,6 +13,7 @@
 #include "detailing/reports/clsReports.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/clsSelvacsNewBar.h"
 #include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "detailing/selvac/SelvacValidator.h"

@@ -1,9 +1,11 @@
 #include "detailing/accessory/AccessoryProject.h"
 #include "detailing/app/ProgramWiring.h"
 #include "detailing/eavesbeam/clsEavesBeams.h"
+#include "detailing/eavesbeam/clsEavesBeamsNewBeam.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/torvane/clsTorvanes.h"
+#include "detailing/torvane/clsTorvanesNewBar.h"
 #include "detailing/torvane/TorvaneProject.h"
 #include "ReportFixture.h"
 

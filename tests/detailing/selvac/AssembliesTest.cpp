@@ -3,11 +3,13 @@
 #include "detailing/selvac/Assemblies.h"
 
 #include "detailing/project/clsProject.h"
+#include "detailing/selvac/clsSelvacsNewBar.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "framework/clsSaveFile.h"
 #include "framework/KeyedCollection.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "SelvacTestProject.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 

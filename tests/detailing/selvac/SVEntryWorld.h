@@ -7,6 +7,7 @@
 #include "detailing/project/clsDetailing.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/clsSelvacsNewBar.h"
 #include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacOptions.h"
 #include "detailing/selvac/SelvacProject.h"

@@ -1,5 +1,6 @@
 // The project's Selvac bars: IDs, lookups, assembly questions, weights, phases, cloning.
 #include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/clsSelvacsNewBar.h"
 #include "framework/KeyedCollection.h"
 #include "SelvacTestProject.h"
 

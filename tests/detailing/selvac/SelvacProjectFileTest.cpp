@@ -4,11 +4,13 @@
 #include "../model/ProjectFileText.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/clsSelvacsNewBar.h"
 #include "framework/Clock.h"
 #include "framework/clsSaveFile.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbDate.h"
 #include "SelvacTestProject.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <QFile>

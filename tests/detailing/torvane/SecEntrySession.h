@@ -7,6 +7,7 @@
 #include "../entry/ScriptedEntryWindow.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhaseQtys.h"
+#include "detailing/torvane/clsTorvanesNewBar.h"
 #include "detailing/torvane/clsTVHole.h"
 #include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/SecEntry.h"

@@ -5,6 +5,7 @@
 
 #include "../entry/OrderDatabaseCheck.h"
 #include "detailing/torvane/clsTorvanes.h"
+#include "detailing/torvane/clsTorvanesNewBar.h"
 #include "detailing/torvane/clsTVHole.h"
 #include "detailing/torvane/clsTVHoles.h"
 #include "detailing/torvane/clsTVSection.h"

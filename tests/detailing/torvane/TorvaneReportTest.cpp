@@ -5,6 +5,7 @@
 #include "../project/FamilyHooks.h"
 #include "../reports/BeamReportFixture.h"
 #include "detailing/torvane/clsTorvanes.h"
+#include "detailing/torvane/clsTorvanesNewBar.h"
 #include "detailing/torvane/TorvaneProject.h"
 
 using namespace reporttest;
