@@ -12,7 +12,6 @@
 #include "bench/Baseline.h"
 #include "bench/BenchSupport.h"
 #include "bench/TransferProject.h"
-#include "detailing/project/basGlobals.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/SelvacProject.h"

@@ -3,7 +3,6 @@
 #include "design/engine/clsSVDesign.h"
 #include "design/forms/DesignGlobals.h"
 #include "design/reports/clsReports.h"
-#include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "framework/WordHeaderTexts.h"
 #include "platform/word/DocxDocument.h"

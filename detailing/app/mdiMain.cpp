@@ -6,7 +6,6 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/ProjectFamilies.h"
-#include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsSaveFile.h"
 #include "framework/RQMdiBackground.h"

@@ -6,7 +6,6 @@
 #include "detailing/eavesbeam/EavesBeamHoleTypeList.h"
 #include "detailing/eavesbeam/EBEntry.h"
 #include "detailing/entry/ScopedFlag.h"
-#include "detailing/project/basGlobals.h"
 #include "platform/vb/VbNumbers.h"
 
 // ---- standard holes

@@ -3,7 +3,6 @@
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/EavesBeamReport.h"
 #include "detailing/eavesbeam/EavesBeamTransfer.h"
-#include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/project/FamilyMarks.h"
 #include "detailing/project/ReportMark.h"

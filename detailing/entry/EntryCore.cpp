@@ -2,7 +2,6 @@
 
 #include "detailing/entry/EntryMessage.h"
 #include "detailing/entry/EntryWindows.h"
-#include "detailing/project/basGlobals.h"
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/CopyMarkOwner.h"
 #include "detailing/project/OpenProject.h"

@@ -1,7 +1,6 @@
 // The summary report: every mark of the project as a small table, sorted by
 // family, section reference, mark and phase, with section, family and grand
 // totals of quantity, linear metres and weight.
-#include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/reports/clsReports.h"
 #include "detailing/reports/ReportLines.h"

@@ -2,7 +2,6 @@
 
 #include "detailing/entry/EntryRevision.h"
 #include "detailing/entry/EntrySpanBuffer_impl.h"
-#include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSVSection.h"

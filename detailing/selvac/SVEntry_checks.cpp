@@ -1,6 +1,5 @@
 // The field checks, the end checks and the whole-mark validation of the
 // buffered mark.
-#include "detailing/project/basGlobals.h"
 #include "detailing/project/OpenProject.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"

@@ -1,7 +1,6 @@
 // The Selvac entry core as the copy dialog's owner: a mark copied to a new
 // mark, plain or opposite hand (turned end for end).
 #include "detailing/entry/EntryRevision.h"
-#include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/CopyMarkOwner.h"
@@ -11,8 +10,6 @@
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SelvacOptions.h"
 #include "detailing/selvac/SVEntry.h"
-#include "framework/clsCommon.h"
-#include "platform/prompts/Prompts.h"
 
 #include <algorithm>
 #include <QSignalBlocker>

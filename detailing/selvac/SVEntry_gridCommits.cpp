@@ -3,7 +3,6 @@
 // project's mark or the buffered hole.
 #include "detailing/entry/EntryBarRow.h"
 #include "detailing/entry/EntryRevision.h"
-#include "detailing/project/basGlobals.h"
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/OpenProject.h"
 #include "detailing/selvac/clsSelvacs.h"
@@ -14,8 +13,6 @@
 #include "detailing/selvac/SelvacSectionRecord.h"
 #include "detailing/selvac/SVEntry.h"
 #include "framework/Clock.h"
-#include "framework/clsCommon.h"
-#include "platform/prompts/Prompts.h"
 #include "platform/vb/VbDate.h"
 
 #include <algorithm>

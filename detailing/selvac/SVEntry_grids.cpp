@@ -1,7 +1,6 @@
 // The two grids of the Selvac entry window: vocabularies, column maps, row
 // texts, cell editors and which cells of a row may be edited.
 #include "detailing/entry/EntryRevision.h"
-#include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/OpenProject.h"
 #include "detailing/selvac/clsSelvacs.h"

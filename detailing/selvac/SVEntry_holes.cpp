@@ -1,12 +1,11 @@
 // The Selvac entry core's standard hole groups and hole distance modes.
 #include "detailing/entry/ScopedFlag.h"
-#include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SelvacOptions.h"
+#include "detailing/selvac/SelvacSectionRecord.h"
 #include "detailing/selvac/SVEntry.h"
 #include "detailing/selvac/SVHoleDistances.h"
-#include "detailing/selvac/SelvacSectionRecord.h"
 
 // ---- standard hole groups
 

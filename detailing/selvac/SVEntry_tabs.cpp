@@ -1,5 +1,4 @@
 // The Selvac entry core's two tabs, its keys and the check before it closes.
-#include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/OpenProject.h"
@@ -7,7 +6,6 @@
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SelvacOptions.h"
 #include "detailing/selvac/SVEntry.h"
-#include "platform/prompts/Prompts.h"
 
 // ---- tabs
 

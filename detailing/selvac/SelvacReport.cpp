@@ -11,7 +11,6 @@
 #include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacHoleTypeList.h"
 #include "detailing/selvac/SelvacProject.h"
-#include "framework/clsCommon.h"
 #include "platform/print/PrintControl.h"
 #include "platform/vb/VbError.h"
 #include "platform/vb/VbNumbers.h"

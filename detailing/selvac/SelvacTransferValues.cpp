@@ -1,7 +1,6 @@
 #include "detailing/selvac/SelvacTransferValues.h"
 
 #include "detailing/selvac/clsSVSection.h"
-#include "framework/clsCommon.h"
 #include "platform/vb/VbNumbers.h"
 
 namespace SelvacTransferValues {

@@ -4,7 +4,6 @@
 #include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacHoleTypeList.h"
 #include "detailing/selvac/SelvacSectionList.h"
-#include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
 #include "framework/SaveFileKeys.h"
 #include "platform/catalogue/CatalogueError.h"

@@ -1,7 +1,6 @@
 #include "detailing/selvac/clsSVHoles.h"
 
 #include "detailing/model/SelvacFileValues.h"
-#include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
 #include "framework/SaveFileKeys.h"
 #include "platform/catalogue/HoleTypes.h"

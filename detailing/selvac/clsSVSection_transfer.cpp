@@ -1,5 +1,4 @@
 // A Selvac bar's record in the HQF and PDZ transfer files.
-#include "detailing/project/basGlobals.h"
 #include "detailing/project/OpenProject.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SelvacBarImport.h"

@@ -1,5 +1,4 @@
 // The field checks and the whole-mark and hole validation of the buffered bar.
-#include "detailing/project/basGlobals.h"
 #include "detailing/project/OpenProject.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/clsTVSection.h"

@@ -1,6 +1,5 @@
 // The Torvane entry core as the copy dialog's owner: a bar copied to a new mark.
 #include "detailing/entry/EntryRevision.h"
-#include "detailing/project/basGlobals.h"
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/OpenProject.h"
 #include "detailing/torvane/clsTorvanes.h"

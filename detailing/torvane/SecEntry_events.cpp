@@ -1,7 +1,6 @@
 // The Torvane entry core's field events: the span, overhang and restraint
 // rules, the range and section lists, the tie rule, and choosing a stored mark.
 #include "detailing/entry/ScopedFlag.h"
-#include "detailing/project/basGlobals.h"
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/OpenProject.h"
 #include "detailing/torvane/clsTorvanes.h"

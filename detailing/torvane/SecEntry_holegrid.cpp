@@ -1,6 +1,5 @@
 // The Torvane entry core's hole grid: texts, editors, locking of generated
 // rows, cell and row commits.
-#include "detailing/project/basGlobals.h"
 #include "detailing/torvane/clsTVHoles.h"
 #include "detailing/torvane/SecEntry.h"
 #include "detailing/torvane/TorvaneCatalogues.h"

@@ -1,6 +1,5 @@
 // The Torvane entry core's standard hole groups, rebuilt through the shared
 // refresh chain straight into the buffered bar's holes.
-#include "detailing/project/basGlobals.h"
 #include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/SecEntry.h"
 

@@ -2,7 +2,6 @@
 // texts, editors, which cells a row enables, and the cell and row commits.
 #include "detailing/entry/EntryBarRow.h"
 #include "detailing/entry/EntryRevision.h"
-#include "detailing/project/basGlobals.h"
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/CopyMarkOwner.h"
 #include "detailing/project/OpenProject.h"
@@ -12,7 +11,6 @@
 #include "detailing/torvane/TorvaneCatalogues.h"
 #include "detailing/torvane/TorvaneSectionList.h"
 #include "framework/Clock.h"
-#include "framework/clsCommon.h"
 #include "platform/vb/VbDate.h"
 
 #include <algorithm>

@@ -1,13 +1,11 @@
 // The Torvane entry core's two tabs, its keys and the check before it closes.
 #include "detailing/entry/EntryDatumTabs.h"
-#include "detailing/project/basGlobals.h"
 #include "detailing/project/OpenProject.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/SecEntry.h"
 #include "detailing/torvane/TorvaneCatalogues.h"
 #include "detailing/torvane/TorvaneSectionList.h"
-#include "platform/prompts/Prompts.h"
 
 // ---- tabs
 

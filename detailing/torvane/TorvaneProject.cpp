@@ -1,6 +1,5 @@
 #include "detailing/torvane/TorvaneProject.h"
 
-#include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/project/FamilyMarks.h"
 #include "detailing/project/ReportMark.h"

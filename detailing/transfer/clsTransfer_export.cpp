@@ -1,7 +1,6 @@
 // The export command: asks for the file names (and the phase), builds every
 // record, writing the files aside as the records are made, and puts them in
 // place only when every value fitted.
-#include "detailing/project/basGlobals.h"
 #include "detailing/project/ProjectSerial.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "detailing/transfer/TransferValues.h"

@@ -16,7 +16,6 @@
 #include "detailing/grid/clsRQGrid.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
-#include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "platform/catalogue/OrderSelection.h"
 #include "platform/controls/RQ2Label.h"
@@ -26,7 +25,6 @@
 #include "platform/grid/MSGrid.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbDate.h"
-#include "TestSupport.h"
 #include "tools/orderdb/SampleOrders.h"
 
 #include <functional>

@@ -22,7 +22,6 @@
 #include "detailing/selvac/SelvacOptions.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "EntryWindowFixture.h"
-#include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsSaveFile.h"
 #include "platform/catalogue/Catalogues.h"

@@ -6,7 +6,6 @@
 #include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "detailing/selvac/SelvacValidator.h"
-#include "TestSupport.h"
 
 #include <ostream>
 #include <QString>

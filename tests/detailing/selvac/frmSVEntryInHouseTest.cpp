@@ -13,7 +13,6 @@
 #include "detailing/selvac/frmSVEntry.h"
 #include "detailing/selvac/SelvacFamily.h"
 #include "detailing/selvac/SelvacProject.h"
-#include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "platform/catalogue/OrderSelection.h"
 #include "platform/controls/RQ2CheckBox.h"

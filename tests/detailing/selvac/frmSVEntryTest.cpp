@@ -21,7 +21,6 @@
 #include "detailing/selvac/SelvacValidator.h"
 #include "detailing/selvac/SVEntryGrids.h"
 #include "framework/Clock.h"
-#include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsSaveFile.h"
 #include "platform/catalogue/Catalogues.h"

@@ -2,7 +2,6 @@
 // back, with its holes recognised from the details; and records from other
 // programs that cannot be read, refused one by one.
 #include "../transfer/BarRecordFixture.h"
-#include "detailing/project/basGlobals.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/TorvaneTransfer.h"
 #include "detailing/transfer/clsTransfer.h"
@@ -11,7 +10,6 @@
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/Sections.h"
 #include "QtPrinting.h"
-#include "TestSupport.h"
 #include "TorvaneTestProject.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,6 @@
 #include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/frmSecEntry.h"
 #include "detailing/torvane/TorvaneProject.h"
-#include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "OrderTables.h"
 #include "platform/catalogue/Catalogues.h"

@@ -2,7 +2,6 @@
 // file's keys, the version block parser, the Windows version table and help pages.
 #include "platform/ini/IniFile.h"
 #include "platform/prompts/ScriptedPrompts.h"
-#include "TestSupport.h"
 #include "wind/app/QWLUtils.h"
 #include "wind/app/StringTextDevice.h"
 #include "wind/app/TVersionInfo.h"
