@@ -6,6 +6,7 @@
 // every accessory and adds up weights.
 #include "detailing/accessory/clsAccessory.h"
 #include "detailing/model/MarkFamilyList.h"
+#include "detailing/project/clsPhaseQtys.h"
 #include "platform/vb/VbVariant.h"
 
 #include <memory>

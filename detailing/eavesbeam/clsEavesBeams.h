@@ -5,6 +5,7 @@
 // passes phase changes to every beam and adds up weights.
 #include "detailing/eavesbeam/clsEBSection.h"
 #include "detailing/model/MarkFamilyList.h"
+#include "detailing/project/clsPhaseQtys.h"
 #include "platform/vb/VbVariant.h"
 
 #include <optional>

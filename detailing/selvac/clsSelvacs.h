@@ -4,6 +4,7 @@
 // phase changes to every bar, adds up weights and answers the assembly
 // questions of the entry window and the transfer export.
 #include "detailing/model/MarkFamilyList.h"
+#include "detailing/project/clsPhaseQtys.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "platform/vb/VbVariant.h"
 

@@ -4,6 +4,7 @@
 // "Torvanes" section of the project file, passes phase changes to every bar
 // and adds up weights.
 #include "detailing/model/MarkFamilyList.h"
+#include "detailing/project/clsPhaseQtys.h"
 #include "detailing/torvane/clsTVSection.h"
 #include "platform/vb/VbVariant.h"
 
