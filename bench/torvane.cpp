@@ -6,6 +6,7 @@
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/EavesBeamTransfer.h"
 #include "detailing/project/basGlobals.h"
+#include "detailing/project/clsPhases.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/TorvaneProject.h"

@@ -8,6 +8,7 @@
 #include "detailing/accessory/AccessoryGrid.h"
 #include "detailing/accessory/AccessoryGridHost.h"
 #include "detailing/entry/GridCells.h"
+#include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
 #include "framework/Clock.h"
 #include "platform/prompts/ScriptedPrompts.h"

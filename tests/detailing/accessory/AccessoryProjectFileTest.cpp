@@ -6,6 +6,7 @@
 #include "AccessoryTestSupport.h"
 #include "detailing/accessory/AccessoryProject.h"
 #include "detailing/accessory/clsAccessories.h"
+#include "detailing/project/clsPhases.h"
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"

@@ -4,6 +4,7 @@
 // project of every type exported and imported again.
 #include "AccessoryTestSupport.h"
 #include "AccessoryTransferTestSupport.h"
+#include "detailing/project/clsPhases.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "framework/Clock.h"
 #include "framework/clsSaveFile.h"
