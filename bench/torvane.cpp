@@ -6,6 +6,8 @@
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/EavesBeamTransfer.h"
 #include "detailing/project/basGlobals.h"
+#include "detailing/project/clsPhaseQtys.h"
+#include "detailing/project/clsPhases.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/TorvaneProject.h"

@@ -10,6 +10,7 @@
 #include "detailing/entry/ScopedFlag.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
 #include "framework/clsCommon.h"

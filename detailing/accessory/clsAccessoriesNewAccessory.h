@@ -2,6 +2,7 @@
 // clsAccessories::NewAccessory, apart from clsAccessories.h so that only the code that adds accessories
 // with values takes the Variant (and its currency and date types).
 #include "detailing/accessory/clsAccessories.h"
+#include "detailing/project/clsPhaseQtys.h"
 #include "platform/vb/VbVariant.h"
 
 #include <optional>

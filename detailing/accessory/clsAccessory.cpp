@@ -4,6 +4,7 @@
 #include "detailing/accessory/AccessorySleeves.h"
 #include "detailing/model/BarKeys.h"
 #include "detailing/model/SelvacFileValues.h"
+#include "detailing/project/clsPhaseQtys.h"
 #include "framework/clsSaveFile.h"
 #include "platform/vb/VbError.h"
 
@@ -156,7 +157,7 @@ void clsAccessory::SaveFile(clsSaveFile& store, const QString& section, const QS
     w.number("FieldCountString", m_strings.size());
     for (qsizetype i = 0; i < m_strings.size(); ++i)
         w.text(kStringKeys[i], m_strings[i]);
-    m_PhaseQtys.SaveFile(store, section, w.key("PhaseQtys"));
+    m_PhaseQtys->SaveFile(store, section, w.key("PhaseQtys"));
 }
 
 void clsAccessory::OpenFile(const clsSaveFile& store, const QString& section, const QString& prefix,
@@ -184,5 +185,5 @@ void clsAccessory::OpenFile(const clsSaveFile& store, const QString& section, co
     const qint32 strings = slotsToRead("FieldCountString", m_strings.size());
     for (qint32 i = 0; i < strings; ++i)
         m_strings[i] = r.text(kStringKeys[i]);
-    m_PhaseQtys.OpenFile(store, section, r.key("PhaseQtys"));
+    m_PhaseQtys->OpenFile(store, section, r.key("PhaseQtys"));
 }

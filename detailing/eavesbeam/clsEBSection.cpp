@@ -13,9 +13,9 @@ double clsEBSection::Weight() const {
 }
 
 qint32 clsEBSection::QtyByPhase(const QString& ref, bool extract) {
-    const qint32 quantity = m_PhaseQtys.QtyByPhase(ref, extract);
+    const qint32 quantity = m_PhaseQtys->QtyByPhase(ref, extract);
     // A total beyond what the beam holds is refused where quantities are entered.
-    if (const std::optional<qint16> total = vb::toInt16(m_PhaseQtys.Qty())) m_Qty = *total;
+    if (const std::optional<qint16> total = vb::toInt16(m_PhaseQtys->Qty())) m_Qty = *total;
     return quantity;
 }
 

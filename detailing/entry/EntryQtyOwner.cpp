@@ -1,6 +1,7 @@
 #include "detailing/entry/EntryQtyOwner.h"
 
 #include "detailing/entry/EntryCore.h"
+#include "detailing/project/clsPhaseQtys.h"
 
 clsPhaseQtys* EntryQtyOwner::QtyEntry_Buffer_PhaseQtys() {
     return m_core.BufferedPhaseQtys();

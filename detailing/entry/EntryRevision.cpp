@@ -1,6 +1,7 @@
 #include "detailing/entry/EntryRevision.h"
 
 #include "detailing/project/clsPhaseQtys.h"
+#include "detailing/project/clsPhases.h"
 #include "detailing/project/clsProject.h"
 #include "framework/clsCommon.h"
 #include "platform/vb/VbDate.h"

@@ -3,6 +3,7 @@
 // families' own files.
 #include "detailing/model/BarKeys.h"
 #include "detailing/model/BarSection.h"
+#include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/ItemLines.h"
 
 #include <QByteArrayView>
@@ -19,15 +20,15 @@ template <class HoleList> void BarSection<HoleList>::openStamps(const BarKeyRead
 }
 
 template <class HoleList> void BarSection<HoleList>::saveLists(const BarKeyWriter& w) const {
-    m_PhaseQtys.SaveFile(w.store(), w.section(), w.key("PhaseQtys"));
+    m_PhaseQtys->SaveFile(w.store(), w.section(), w.key("PhaseQtys"));
     m_Holes.SaveFile(w.store(), w.section(), w.key("Holes"));
 }
 
 template <class HoleList> void BarSection<HoleList>::openPhaseQtys(const BarKeyReader& r) {
     ItemLines::Prefix list(r.prefixBytes());
     list.add("PhaseQtys");
-    m_PhaseQtys.OpenFile(r.lines(), list.view(), r.store(), r.section(),
-                         ItemLines::PrefixText(r.prefix(), "PhaseQtys"));
+    m_PhaseQtys->OpenFile(r.lines(), list.view(), r.store(), r.section(),
+                          ItemLines::PrefixText(r.prefix(), "PhaseQtys"));
 }
 
 // The holes' reader takes the mark and, in some families, the error text;

@@ -6,7 +6,7 @@
 // which saving writes back after the others.
 //
 // Mark provides ID(), mark(), Qty(), Weight(), QtyByPhase(ref, extract),
-// PhaseQtys(), the three phase members and SaveFile(store, section, prefix).
+// PhaseQtys(), ClearPhaseQtys(), the three phase members and SaveFile(store, section, prefix).
 //
 // What reads and writes the file (SaveFile, newMark, keepUnread)
 // is in MarkFamilyListFile.h, which only the families' own files include.
@@ -88,7 +88,7 @@ public:
     }
     void ClearPhaseQtys() override {
         for (Mark& m : m_marks)
-            if (m.PhaseQtys().Count() > 0) m.PhaseQtys().Clear();
+            m.ClearPhaseQtys();
     }
     void PhaseDelete(const QString& oldRef) override {
         for (Mark& m : m_marks)

@@ -4,6 +4,7 @@
 // MarkFamilyList.h alone.
 #include "detailing/model/MarkFamilyList.h"
 #include "detailing/model/StoredKeys.h"
+#include "detailing/project/clsPhaseQtys.h"
 #include "framework/clsSaveFile.h"
 #include "platform/vb/VbVariant.h"
 

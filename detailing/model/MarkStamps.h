@@ -2,24 +2,26 @@
 // What a mark of every family keeps alike: its ID (only the first one
 // sticks), mark, quantity, revision and export stamps, notes and its
 // quantities by phase, and how the quantity rows follow the project's phases.
-#include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/PhaseFollower.h"
 
+#include <memory>
 #include <QDateTime>
 #include <QString>
-#include <utility>
 
 class BarKeyReader;
 class BarKeyWriter;
+class clsPhaseQtys;
 
 class MarkStamps : public PhaseFollower {
 public:
     MarkStamps(const MarkStamps&) = delete;
     MarkStamps& operator=(const MarkStamps&) = delete;
 
-    clsPhaseQtys& PhaseQtys() { return m_PhaseQtys; }
-    const clsPhaseQtys& PhaseQtys() const { return m_PhaseQtys; }
-    void setPhaseQtys(clsPhaseQtys rows) { m_PhaseQtys = std::move(rows); }
+    clsPhaseQtys& PhaseQtys() { return *m_PhaseQtys; }
+    const clsPhaseQtys& PhaseQtys() const { return *m_PhaseQtys; }
+    void setPhaseQtys(clsPhaseQtys rows);
+    // Empties the quantity rows when there are any; the mark's own quantity stays.
+    void ClearPhaseQtys();
 
     const QString& ID() const { return m_ID; }
     void setID(const QString& value) {
@@ -46,41 +48,27 @@ public:
 
     // The quantity of that phase; with extract, its rows revised since their
     // last export are stamped as exported now.
-    qint32 QtyByPhase(const QString& ref, bool extract) { return m_PhaseQtys.QtyByPhase(ref, extract); }
+    qint32 QtyByPhase(const QString& ref, bool extract);
 
     // The rows follow the phase list; the mark's own quantity and stamps are kept in line with them.
-    void PhaseDelete(const QString& oldRef) override { m_PhaseQtys.MarkPhaseDelete(oldRef, m_Qty); }
-    void PhaseAdd(const QString& newRef) override { m_PhaseQtys.PhaseAdd(newRef); }
-    void PhaseUpdate(const QString& oldRef, const QString& newRef) override {
-        m_PhaseQtys.MarkPhaseUpdate(oldRef, newRef, m_Qty, m_RevCode, m_revised, m_ExtCode, m_extracted);
-    }
-    bool PhaseChangesFit(const QList<PhaseChange>& changes) const override {
-        return m_PhaseQtys.PhaseChangesFit(changes);
-    }
+    void PhaseDelete(const QString& oldRef) override;
+    void PhaseAdd(const QString& newRef) override;
+    void PhaseUpdate(const QString& oldRef, const QString& newRef) override;
+    bool PhaseChangesFit(const QList<PhaseChange>& changes) const override;
 
 protected:
     MarkStamps(); // revised and extracted on the zero date
-    ~MarkStamps() override = default;
+    ~MarkStamps() override;
 
     // The values and quantity rows into a new mark, which takes the ID.
-    void copyStampsInto(MarkStamps& copy) const {
-        copy.setID(m_ID);
-        copy.m_mark = m_mark;
-        copy.m_Qty = m_Qty;
-        copy.m_RevCode = m_RevCode;
-        copy.m_revised = m_revised;
-        copy.m_ExtCode = m_ExtCode;
-        copy.m_extracted = m_extracted;
-        copy.m_Notes_2 = m_Notes_2;
-        copy.m_Notes_3 = m_Notes_3;
-        copy.m_PhaseQtys = m_PhaseQtys.Clone();
-    }
+    void copyStampsInto(MarkStamps& copy) const;
 
     // The quantity and the four stamps, in the order every family stores them.
     void saveStamps(const BarKeyWriter& w) const;
     void openStamps(const BarKeyReader& r);
 
-    clsPhaseQtys m_PhaseQtys;
+    // Held apart so that only the files that use the rows need their type; never null.
+    std::unique_ptr<clsPhaseQtys> m_PhaseQtys;
     QString m_ID;
     bool m_IDSet = false;
     QString m_mark;

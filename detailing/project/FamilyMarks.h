@@ -5,6 +5,7 @@
 // project file section.
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
+#include "detailing/project/MarkFamily.h"
 #include "detailing/project/ProjectFamilies.h"
 #include "detailing/project/ReportMark.h"
 

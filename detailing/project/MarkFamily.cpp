@@ -1,5 +1,6 @@
 #include "detailing/project/MarkFamily.h"
 
+#include "detailing/project/clsPhases.h"
 #include "detailing/project/clsProject.h"
 #include "framework/clsSaveFile.h"
 

@@ -1,6 +1,7 @@
 #include "detailing/project/OpenProject.h"
 
 #include "detailing/project/basGlobals.h"
+#include "detailing/project/clsPhases.h"
 #include "detailing/project/clsProject.h"
 
 #include <utility>

@@ -2,8 +2,12 @@
 
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsPhaseQtys.h"
+#include "detailing/project/clsPhases.h"
 #include "detailing/project/DetailingWindows.h"
+#include "detailing/project/MarkFamily.h"
+#include "detailing/project/PhaseFollower.h"
 #include "detailing/project/ProjectFamilies.h"
+#include "detailing/project/ProjectSection.h"
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
 #include "platform/vb/VbVariant.h"
@@ -18,7 +22,7 @@ const QString kPhases = QStringLiteral("Phases");
 const QString kAssemblies = QStringLiteral("Assemblies");
 } // namespace
 
-clsProject::clsProject() {
+clsProject::clsProject() : m_Phases(std::make_unique<clsPhases>()) {
     static std::atomic<quint64> made{0};
     m_serial = ++made;
     setProjectName(QString());
@@ -56,7 +60,7 @@ void clsProject::SaveFile(clsSaveFile& store) {
     store.setData(kProject, QStringLiteral("ContractNo"), m_ContractNo);
     store.setData(kProject, QStringLiteral("IsPhased"),
                   m_IsPhased ? QStringLiteral("True") : QStringLiteral("False"));
-    m_Phases.SaveFile(store, kPhases);
+    m_Phases->SaveFile(store, kPhases);
     for (Slot& slot : m_families)
         slot.marks->SaveFile(store, slot.section);
     m_Assemblies->SaveFile(store, kAssemblies);
@@ -68,7 +72,7 @@ void clsProject::OpenFile(clsSaveFile& store) {
     setIsPhased(Common().MakeBoolean(
         store.Data(kProject, QStringLiteral("IsPhased"), QStringLiteral("False")), false));
     // Phases first: every mark read afterwards starts with a zero row per phase.
-    m_Phases.OpenFile(store, kPhases);
+    m_Phases->OpenFile(store, kPhases);
     for (Slot& slot : m_families)
         slot.marks->OpenFile(store, slot.section);
     m_Assemblies->OpenFile(store, kAssemblies);
@@ -110,7 +114,7 @@ std::vector<PhaseFollower*> clsProject::phaseFollowers() {
 
 QList<PhaseChange> clsProject::phaseChanges(const clsPhases& newList) const {
     QList<PhaseChange> changes;
-    for (const clsPhase& phase : m_Phases) {
+    for (const clsPhase& phase : *m_Phases) {
         if (newList.RefAlreadyExists(phase.Ref())) continue;
         if (newList.ItemAlreadyExists(phase.ID()))
             changes.append({phase.Ref(), newList.Item(phase.ID()).Ref()});
@@ -136,7 +140,7 @@ void clsProject::setPhases(clsPhases newList) {
         if (!refused.isEmpty()) throw std::invalid_argument(refused.toStdString());
         const std::vector<PhaseFollower*> targets = phaseFollowers();
 
-        for (clsPhase& phase : m_Phases) {
+        for (clsPhase& phase : *m_Phases) {
             const QString oldRef = phase.Ref();
             if (newList.RefAlreadyExists(oldRef)) continue;
             if (newList.ItemAlreadyExists(phase.ID())) {
@@ -150,7 +154,7 @@ void clsProject::setPhases(clsPhases newList) {
             }
         }
         for (const clsPhase& phase : newList) {
-            if (m_Phases.RefAlreadyExists(phase.Ref())) continue;
+            if (m_Phases->RefAlreadyExists(phase.Ref())) continue;
             for (PhaseFollower* t : targets)
                 t->PhaseAdd(phase.Ref());
         }
@@ -164,7 +168,7 @@ void clsProject::setPhases(clsPhases newList) {
             if (rows && rows->Count() > 0) rows->Clear();
         }
     }
-    m_Phases = std::move(newList);
+    *m_Phases = std::move(newList);
 }
 
 void clsProject::setFamily(int index, std::unique_ptr<MarkFamily> family) {

@@ -9,18 +9,18 @@
 // MarkFamily (the assemblies: ProjectSection) and registering its family's
 // descriptor with ProjectFamilies at start-up; its own library gives the typed
 // accessor (SelvacProject::selvacs(project)).
-#include "detailing/project/clsPhases.h"
-#include "detailing/project/MarkFamily.h"
-#include "detailing/project/PhaseFollower.h"
-#include "detailing/project/ProjectSection.h"
-
 #include <memory>
 #include <optional>
 #include <QList>
 #include <QString>
 #include <vector>
 
+class clsPhases;
 class clsSaveFile;
+class MarkFamily;
+class PhaseFollower;
+class ProjectSection;
+struct PhaseChange;
 
 class clsProject {
 public:
@@ -52,8 +52,8 @@ public:
     double WeightByPhase(const QString& ref);
     double Weight();
 
-    clsPhases& Phases() { return m_Phases; }
-    const clsPhases& Phases() const { return m_Phases; }
+    clsPhases& Phases() { return *m_Phases; }
+    const clsPhases& Phases() const { return *m_Phases; }
     // Brings every mark's quantity rows into line with the new list, then keeps it.
     // A list that PhaseListRefusal refuses is refused (std::invalid_argument)
     // before anything changes.
@@ -104,6 +104,7 @@ private:
     bool m_IsPhased = false;
     bool m_Dirty = false;
     std::vector<Slot> m_families;
-    clsPhases m_Phases;
+    // Held apart so that only the files that use the phases need their type; never null.
+    std::unique_ptr<clsPhases> m_Phases;
     std::unique_ptr<ProjectSection> m_Assemblies;
 };

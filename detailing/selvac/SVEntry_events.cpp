@@ -2,6 +2,7 @@
 // cascade from the assembly to the section's options, the span, overhang,
 // restraint and compound rules, and choosing a stored mark.
 #include "detailing/entry/ScopedFlag.h"
+#include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/OpenProject.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"

@@ -2,6 +2,7 @@
 // clsSelvacs::NewBar, apart from clsSelvacs.h so that only the code that adds bars
 // with values takes the Variant (and its currency and date types).
 #include "detailing/selvac/clsSelvacs.h"
+#include "detailing/project/clsPhaseQtys.h"
 #include "platform/vb/VbVariant.h"
 
 #include <optional>

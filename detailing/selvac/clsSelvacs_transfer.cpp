@@ -1,6 +1,7 @@
 // The project's Selvac bars in and out of the transfer files, and the
 // family's transfer hooks.
 #include "detailing/project/basGlobals.h"
+#include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/project/FamilyDescriptor.h"
 #include "detailing/selvac/Assemblies.h"

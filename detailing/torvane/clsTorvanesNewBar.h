@@ -2,6 +2,7 @@
 // clsTorvanes::NewBar, apart from clsTorvanes.h so that only the code that adds bars
 // with values takes the Variant (and its currency and date types).
 #include "detailing/torvane/clsTorvanes.h"
+#include "detailing/project/clsPhaseQtys.h"
 #include "platform/vb/VbVariant.h"
 
 #include <optional>

@@ -6,6 +6,7 @@
 #include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsPhases.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/project/FamilyDescriptor.h"
 #include "detailing/reports/clsReports.h"

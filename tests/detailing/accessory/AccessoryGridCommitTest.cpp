@@ -6,6 +6,7 @@
 #include "AccessoryGridSupport.h"
 #include "detailing/accessory/AccessoryGridEditors.h"
 #include "detailing/project/clsPhaseQtys.h"
+#include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/Sections.h"

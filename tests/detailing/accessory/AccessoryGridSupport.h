@@ -9,6 +9,7 @@
 #include "detailing/accessory/AccessoryGridHost.h"
 #include "detailing/accessory/clsAccessoriesNewAccessory.h"
 #include "detailing/entry/GridCells.h"
+#include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
 #include "framework/Clock.h"
 #include "platform/prompts/ScriptedPrompts.h"

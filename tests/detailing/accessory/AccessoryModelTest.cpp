@@ -9,6 +9,7 @@
 #include "detailing/accessory/clsAccessories.h"
 #include "detailing/accessory/clsAccessoriesNewAccessory.h"
 #include "detailing/project/basGlobals.h"
+#include "detailing/project/clsPhases.h"
 #include "detailing/project/clsProject.h"
 #include "framework/KeyedCollection.h"
 #include "platform/catalogue/Catalogues.h"

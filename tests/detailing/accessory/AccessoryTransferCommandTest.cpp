@@ -5,6 +5,7 @@
 #include "AccessoryTestSupport.h"
 #include "AccessoryTransferTestSupport.h"
 #include "detailing/accessory/clsAccessoriesNewAccessory.h"
+#include "detailing/project/clsPhases.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "framework/Clock.h"
 #include "framework/clsSaveFile.h"

@@ -2,6 +2,7 @@
 #include "detailing/entry/EntryRevision.h"
 
 #include "detailing/project/clsPhaseQtys.h"
+#include "detailing/project/clsPhases.h"
 #include "detailing/project/clsProject.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #pragma once
 // A bar family the program has never heard of, as a test registers it.
 #include "detailing/project/clsPhaseQtys.h"
+#include "detailing/project/clsPhases.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/project/MarkFamily.h"
 #include "framework/clsSaveFile.h"

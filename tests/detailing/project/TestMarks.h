@@ -3,6 +3,7 @@
 // quantities by phase, for tests of the project core.
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsPhaseQtys.h"
+#include "detailing/project/clsPhases.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/project/MarkFamily.h"
 #include "framework/clsSaveFile.h"

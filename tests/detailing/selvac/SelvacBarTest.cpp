@@ -1,5 +1,7 @@
 // One Selvac bar: its defaults, derived lengths and weight, the catalogue
 // reads, its assembly quantity and connections, cloning and phase upkeep.
+#include "detailing/project/clsPhaseQtys.h"
+#include "detailing/project/clsPhases.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "platform/catalogue/CatalogueError.h"

@@ -2,6 +2,7 @@
 // format lays down, read back equal, older files' values converted, and bad
 // items left out with a message.
 #include "../model/ProjectFileText.h"
+#include "detailing/project/clsPhases.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSelvacsNewBar.h"

@@ -1,5 +1,6 @@
 // The Torvane entry core's loading and accepting of bars, revision stepping
 // and stamping, and the commands that add, delete and copy bars.
+#include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
 #include "platform/vb/VbDate.h"
 #include "SecEntrySession.h"

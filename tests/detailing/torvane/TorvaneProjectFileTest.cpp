@@ -3,6 +3,7 @@
 // defaults, what the catalogues lack kept and written back, and values that
 // make the file unreadable refused whole.
 #include "../model/ProjectFileText.h"
+#include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/clsProject.h"
 #include "framework/Clock.h"
 #include "framework/clsSaveFile.h"

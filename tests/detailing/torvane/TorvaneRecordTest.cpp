@@ -2,6 +2,7 @@
 // back, with its holes recognised from the details; and records from other
 // programs that cannot be read, refused one by one.
 #include "../transfer/BarRecordFixture.h"
+#include "detailing/project/clsPhaseQtys.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/TorvaneTransfer.h"
 #include "detailing/transfer/clsTransfer.h"

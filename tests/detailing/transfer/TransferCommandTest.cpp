@@ -1,5 +1,7 @@
 // The export and import commands: their questions, the files they pick, what
 // they refuse, and how they deal with damaged and foreign files.
+#include "detailing/project/clsPhaseQtys.h"
+#include "detailing/project/clsPhases.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/project/ProjectFamilies.h"
 #include "FileSizeLimit.h"

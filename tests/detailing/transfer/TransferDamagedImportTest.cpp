@@ -2,6 +2,7 @@
 // programs and editors damage them: every import's log, and the bars and
 // assemblies it made (IDs, values and holes), are compared line by line with
 // the record kept beside the test in tests/data/transfer/DAMAGED.txt.
+#include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/clsProject.h"
 #include "TransferFixture.h"
 

@@ -1,6 +1,7 @@
 // The export writes the hand-built golden files byte for byte; importing them
 // gives back the same bars, which export to the same bytes again.
 #include "detailing/project/clsPhase.h"
+#include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
 #include "TransferFixture.h"
