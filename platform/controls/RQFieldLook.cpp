@@ -50,7 +50,9 @@ bool RQFieldLook::enter() {
     g_focusField = this;
     if (highlightOnFocus) m_backColor = rqcolors::focusBack();
     refresh();
-    if (helpLine) helpLine->showHelp(helpText, m_owner);
+    // The window system can activate a dialog once it has closed; a field of
+    // a window no longer shown has nothing to tell the user.
+    if (helpLine && m_owner->isVisible()) helpLine->showHelp(helpText, m_owner);
     return true;
 }
 

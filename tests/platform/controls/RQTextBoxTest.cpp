@@ -188,6 +188,31 @@ TEST(RQTextBox, ReturnMovesOnOrGoesToTheWindow) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
+// The window system can deliver a dialog's activation after it has closed:
+// its fields take the focus again, unseen, and must leave the help line alone.
+TEST(RQTextBox, AFieldOfADialogAlreadyClosedLeavesTheHelpLineAlone) {
+    Window win;
+    QDialog dialog(&win.w);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* field = new RQTextBox(&dialog);
+    auto* next = new RQTextBox(&dialog);
+    for (RQTextBox* box : {field, next}) {
+        layout->addWidget(box);
+        box->setHelpLine(win.help);
+    }
+    field->setHelpText("Help for the dialog");
+    next->setHelpText("Help for the next field");
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    field->setFocus();
+    ASSERT_EQ(win.help->Text(), "Help for the dialog");
+    dialog.hide();
+    win.help->clearHelp(); // as the dialog's window control does when it hides
+    QApplication::setActiveWindow(&dialog);
+    EXPECT_EQ(win.help->Text(), "Company address");
+}
+
 TEST(RQTextBox, FocusColourAndHelpLine) {
     Window win;
     const QColor window = rqcolors::windowBackground();
