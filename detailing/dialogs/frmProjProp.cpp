@@ -309,6 +309,9 @@ void frmProjProp::Form_Load() {
 
     SetupPhasesGrid();
     if (m_Buffer_Phases.Count() == 0) m_Buffer_Phases.Add();
+    // The arrow button comes first in the focus order, but what the user types
+    // on opening is the project's name.
+    txtProjectName->setFocus();
 }
 
 void frmProjProp::Form_Activate() {

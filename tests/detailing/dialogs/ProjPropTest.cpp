@@ -11,6 +11,7 @@
 #include "platform/catalogue/Sections.h"
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQ2Label.h"
+#include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/grid/MSGrid.h"
 
@@ -138,6 +139,25 @@ TEST_F(ProjProp, WeightsComeFromTheProjectByPhase) {
     EXPECT_EQ(cell(1, 0), "31.50");
     EXPECT_EQ(cell(2, 0), "31.50");
     Catalogues::setSections(nullptr);
+}
+
+// Both variants open in the project name: what the user types first is the
+// name, and the help line says so.
+TEST_F(ProjProp, BothVariantsOpenWithTheProjectNameTakingTheKeys) {
+    RQHelpLine line;
+    line.setDefaultText(QStringLiteral("Default"));
+    Haldor().setHelpLine(&line);
+    for (const bool newProject : {true, false}) {
+        SCOPED_TRACE(newProject ? "New Project" : "Project Properties");
+        open(newProject);
+        ASSERT_EQ(focus(), dlg->txtProjectName);
+        EXPECT_EQ(line.Text(), "Enter the project name");
+        QTest::keyClicks(focus(), QStringLiteral("Depot"));
+        settle();
+        EXPECT_EQ(dlg->ProjectName(), "Depot");
+        dlg.reset();
+    }
+    Haldor().setHelpLine(nullptr);
 }
 
 TEST_F(ProjProp, FieldsTakeTheirLengthsAndTrim) {
