@@ -12,7 +12,6 @@
 #include "design/forms/SelAnotherSectModel.h"
 #include "DesignTable.h"
 #include "platform/controls/RQNumberText.h"
-#include "platform/vb/VbVariant.h"
 
 #include <QApplication>
 #include <QTableWidget>

@@ -2,6 +2,7 @@
 
 #include "platform/prompts/Prompts.h"
 #include "platform/shell/Shell.h"
+#include "platform/vb/VbCurrency.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
 #include "platform/vb/VbNumbers.h"

@@ -24,6 +24,11 @@ constexpr int kLargestSide = 4096;
 
 } // namespace
 
+QString AccessoryOptions::PathToImages(const clsDetailing& options) {
+    return options.TextOption(QStringLiteral("PathToAccessoryImages"),
+                              Common().AppPathWithSlash() + QStringLiteral("AccPics/"));
+}
+
 AccessoryPictures::Folders AccessoryPictures::programFolders() {
     Folders folders;
     folders.setting = asFolder(AccessoryOptions::PathToImages(Detailing()));

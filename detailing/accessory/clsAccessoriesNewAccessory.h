@@ -1,6 +1,6 @@
 #pragma once
 // clsAccessories::NewAccessory, apart from clsAccessories.h so that only the code that adds accessories
-// with values takes the Variant (and its currency and date types).
+// with values takes the Variant (and its date type).
 #include "detailing/accessory/clsAccessories.h"
 #include "detailing/project/clsPhaseQtys.h"
 #include "platform/vb/VbVariant.h"

@@ -1,6 +1,6 @@
 #pragma once
 // clsEavesBeams::NewBeam, apart from clsEavesBeams.h so that only the code that adds beams
-// with values takes the Variant (and its currency and date types).
+// with values takes the Variant (and its date type).
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/project/clsPhaseQtys.h"
 #include "platform/vb/VbVariant.h"

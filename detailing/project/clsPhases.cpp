@@ -1,6 +1,5 @@
 #include "detailing/project/clsPhases.h"
 
-#include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
 #include "platform/vb/VbVariant.h"
 

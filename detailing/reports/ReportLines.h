@@ -1,9 +1,6 @@
 #pragma once
 // What the listing reports share when they turn rows into table lines: the
 // report's mode, the totals, the date and star cells, the room left on a page.
-#include "detailing/project/basGlobals.h"
-#include "detailing/project/clsDetailing.h"
-#include "detailing/project/OpenProject.h"
 #include "detailing/project/ProjectFamilies.h"
 #include "detailing/reports/sReportItem.h"
 #include "platform/print/PrintControl.h"
@@ -18,7 +15,8 @@ struct ReportMode {
     bool phased = false;
     bool inHouse = false;
 
-    static ReportMode current() { return {OpenProject::IsPhased(), Detailing().InHouseDataServices()}; }
+    // The open project's and the options' (clsReports.cpp).
+    static ReportMode current();
     // Revision and extraction values are printed outside in-house mode only.
     bool showRevision() const { return !inHouse; }
     // A phased report keeps its revision columns in in-house mode too (left

@@ -7,6 +7,7 @@
 #include "detailing/project/clsPrices.h"
 #include "detailing/project/OpenProject.h"
 #include "detailing/project/ProjectFamilies.h"
+#include "detailing/reports/ReportLines.h"
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
 #include "framework/clsErrorLog.h"
@@ -20,6 +21,10 @@
 
 #include <cmath>
 #include <QImage>
+
+reportlines::ReportMode reportlines::ReportMode::current() {
+    return {OpenProject::IsPhased(), Detailing().InHouseDataServices()};
+}
 
 namespace {
 

@@ -1,5 +1,7 @@
 // The detailed reports' pages, one family's marks after another: header
 // table, shortening note, drawing, hole table and quantities by phase.
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsDetailing.h"
 #include "detailing/reports/DetailedReport.h"
 #include "detailing/reports/ReportLines.h"
 #include "framework/clsCommon.h"

@@ -1,6 +1,6 @@
 #pragma once
 // clsSelvacs::NewBar, apart from clsSelvacs.h so that only the code that adds bars
-// with values takes the Variant (and its currency and date types).
+// with values takes the Variant (and its date type).
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/project/clsPhaseQtys.h"
 #include "platform/vb/VbVariant.h"

@@ -1,6 +1,6 @@
 #pragma once
 // clsTorvanes::NewBar, apart from clsTorvanes.h so that only the code that adds bars
-// with values takes the Variant (and its currency and date types).
+// with values takes the Variant (and its date type).
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/project/clsPhaseQtys.h"
 #include "platform/vb/VbVariant.h"

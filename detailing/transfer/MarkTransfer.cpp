@@ -1,11 +1,26 @@
 #include "detailing/transfer/MarkTransfer.h"
 
+#include "detailing/project/basGlobals.h"
 #include "detailing/transfer/TransferValues.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace MarkTransfer {
+
+FamilyDescriptor::TransferHooks
+projectHooks(const QString& recordType, std::function<qint32(clsProject&)> count,
+             std::function<void(clsProject&, clsTransfer&)> exportAll,
+             std::function<bool(clsProject&, clsTransfer&, QString&)> import) {
+    FamilyDescriptor::TransferHooks family;
+    family.RecordTypes = {recordType};
+    family.Count = [count] { return HasProject() ? count(Project()) : 0; };
+    family.TransferFile_Export = [exportAll](clsTransfer& t) { exportAll(Project(), t); };
+    family.TransferFile_Import = [import](clsTransfer& t, QString& error) {
+        return import(t.ImportProject(), t, error);
+    };
+    return family;
+}
 
 std::optional<QString> markOf(const clsTransfer& t, QString& error) {
     if (TransferValues::hasControlCharacters(t.SW_ITEM_MARK())) {

@@ -2,12 +2,12 @@
 // What the Torvane and eaves-beam records share: their transfer hooks, the exported quantity with its
 // extraction stamp, a new mark from a record that is dropped again when the record is refused, and the header
 // fields every such record must hold.
-#include "detailing/project/basGlobals.h"
 #include "detailing/project/FamilyDescriptor.h"
 #include "detailing/project/OpenProject.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "platform/catalogue/PunchedHole.h"
 
+#include <functional>
 #include <optional>
 #include <QString>
 
@@ -48,6 +48,13 @@ template <class Collection, class Read> bool importNew(Collection& marks, Read r
     return kept;
 }
 
+// The hooks below without the marks' type: count and exportAll get the open
+// project, import the import project.
+FamilyDescriptor::TransferHooks projectHooks(const QString& recordType,
+                                             std::function<qint32(clsProject&)> count,
+                                             std::function<void(clsProject&, clsTransfer&)> exportAll,
+                                             std::function<bool(clsProject&, clsTransfer&, QString&)> import);
+
 // A family's transfer hooks (FamilyDescriptor::Transfer) for marks written as
 // records of one type: those of the open project are counted and exported,
 // an imported record goes to the import project's. of finds a project's
@@ -56,20 +63,19 @@ template <class Marks>
 FamilyDescriptor::TransferHooks hooks(const QString& recordType, Marks* (*of)(clsProject*),
                                       void (*exportAll)(Marks&, clsTransfer&),
                                       bool (*import)(Marks&, clsTransfer&, QString&)) {
-    FamilyDescriptor::TransferHooks family;
-    family.RecordTypes = {recordType};
-    family.Count = [of] {
-        Marks* marks = HasProject() ? of(&Project()) : nullptr;
-        return marks ? marks->Count() : 0;
-    };
-    family.TransferFile_Export = [of, exportAll](clsTransfer& t) {
-        if (Marks* marks = of(&Project())) exportAll(*marks, t);
-    };
-    family.TransferFile_Import = [of, import](clsTransfer& t, QString& error) {
-        Marks* marks = of(&t.ImportProject());
-        return marks && import(*marks, t, error);
-    };
-    return family;
+    return projectHooks(
+        recordType,
+        [of](clsProject& project) {
+            Marks* marks = of(&project);
+            return marks ? marks->Count() : 0;
+        },
+        [of, exportAll](clsProject& project, clsTransfer& t) {
+            if (Marks* marks = of(&project)) exportAll(*marks, t);
+        },
+        [of, import](clsProject& project, clsTransfer& t, QString& error) {
+            Marks* marks = of(&project);
+            return marks && import(*marks, t, error);
+        });
 }
 
 // The record's mark, trimmed; nullopt (error saying why) when it holds

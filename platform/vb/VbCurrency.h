@@ -1,7 +1,7 @@
 #pragma once
 // The old Currency type: a fixed-point amount with four decimals. Apart from
-// the number rules (VbNumbers.h) so that a value holding an amount, as every
-// Variant may, does not take in the whole of them.
+// the number rules (VbNumbers.h) so that a source working with amounts does
+// not take in the whole of them.
 #include <compare>
 #include <QString>
 #include <QtGlobal>

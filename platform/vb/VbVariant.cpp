@@ -1,10 +1,13 @@
 #include "platform/vb/VbVariant.h"
 
+#include "platform/vb/VbCurrency.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
 #include "platform/vb/VbNumbers.h"
 
 namespace vb {
+
+Variant::Variant(Currency v) : m_value(CurrencyUnits{v.units()}) {}
 
 Variant Variant::null() {
     Variant v;
@@ -76,7 +79,7 @@ QString Variant::toString() const {
     case Kind::Double:
         return numberText(std::get<double>(m_value));
     case Kind::Currency:
-        return std::get<Currency>(m_value).toString();
+        return Currency::fromUnits(std::get<CurrencyUnits>(m_value).units).toString();
     case Kind::Date:
         return dateText(std::get<QDateTime>(m_value));
     case Kind::String:
@@ -104,7 +107,7 @@ double Variant::toDouble() const {
     case Kind::Double:
         return std::get<double>(m_value);
     case Kind::Currency:
-        return std::get<Currency>(m_value).toDouble();
+        return Currency::fromUnits(std::get<CurrencyUnits>(m_value).units).toDouble();
     case Kind::Date:
         return toDateSerial(std::get<QDateTime>(m_value));
     case Kind::String:
@@ -129,7 +132,7 @@ float Variant::toSingle() const {
 }
 
 Currency Variant::toCurrency() const {
-    if (kind() == Kind::Currency) return std::get<Currency>(m_value);
+    if (kind() == Kind::Currency) return Currency::fromUnits(std::get<CurrencyUnits>(m_value).units);
     return Currency::fromDouble(toDouble());
 }
 

@@ -3,7 +3,8 @@
 // empty (never assigned), null, boolean, byte, 16/32-bit integer, single,
 // double, currency, date or text. Conversions follow the old runtime and throw
 // vb::Error (Type mismatch, Overflow, Invalid use of Null) where it failed.
-#include "platform/vb/VbCurrency.h"
+// An amount is held as its units, so that only the sources that work with
+// amounts take in the Currency type (VbCurrency.h).
 
 #include <optional>
 #include <QDateTime>
@@ -11,6 +12,8 @@
 #include <variant>
 
 namespace vb {
+
+class Currency;
 
 class Variant {
 public:
@@ -22,7 +25,7 @@ public:
     Variant(qint32 v) : m_value(v) {}
     Variant(float v) : m_value(v) {}
     Variant(double v) : m_value(v) {}
-    Variant(Currency v) : m_value(v) {}
+    Variant(Currency v);
     Variant(const QDateTime& v) : m_value(v) {}
     Variant(const QString& v) : m_value(v) {}
     Variant(const char* v) : m_value(QString::fromUtf8(v)) {}
@@ -63,8 +66,12 @@ private:
         quint8 v;
         bool operator==(const ByteValue&) const = default;
     };
+    struct CurrencyUnits {
+        qint64 units;
+        bool operator==(const CurrencyUnits&) const = default;
+    };
     using Storage = std::variant<std::monostate, NullTag, bool, ByteValue, qint16, qint32, float, double,
-                                 Currency, QDateTime, QString>;
+                                 CurrencyUnits, QDateTime, QString>;
     Storage m_value;
 };
 

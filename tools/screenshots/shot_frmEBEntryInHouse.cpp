@@ -11,7 +11,6 @@
 #include "framework/clsHaldor.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/OrderSelection.h"
-#include "platform/vb/VbVariant.h"
 #include "tools/screenshots/ScreenshotRegistry.h"
 
 #include <QDir>

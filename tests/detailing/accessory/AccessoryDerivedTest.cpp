@@ -2,7 +2,6 @@
 // reports, the costing and the price keys read them.
 #include "AccessoryTestSupport.h"
 #include "detailing/accessory/AccessoryRules.h"
-#include "platform/vb/VbVariant.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,6 @@
 #include "AccessoryTransferTestSupport.h"
 #include "detailing/accessory/AccessoryTransfer.h"
 #include "detailing/transfer/clsTransfer.h"
-#include "platform/vb/VbVariant.h"
 
 #include <gtest/gtest.h>
 #include <vector>

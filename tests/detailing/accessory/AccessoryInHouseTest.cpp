@@ -2,7 +2,6 @@
 #include "detailing/accessory/AccessoryInHouse.h"
 
 #include "AccessoryTestSupport.h"
-#include "platform/vb/VbVariant.h"
 
 #include <gtest/gtest.h>
 #include <QVariant>

@@ -2,8 +2,11 @@
 // back, with its holes recognised from the details; and records from other
 // programs that cannot be read, refused one by one.
 #include "../transfer/BarRecordFixture.h"
+#include "detailing/project/basGlobals.h"
 #include "detailing/project/clsPhaseQtys.h"
+#include "detailing/project/FamilyDescriptor.h"
 #include "detailing/torvane/clsTorvanes.h"
+#include "detailing/torvane/TorvaneProject.h"
 #include "detailing/torvane/TorvaneTransfer.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "detailing/transfer/HoleRecognition.h"
@@ -159,6 +162,35 @@ TEST_F(TorvaneRecord, ExportAndImportKeepWhatTheRecordCarries) {
         return list;
     };
     EXPECT_EQ(details(again), details(out));
+}
+
+// The family's transfer hooks count and write the open project's bars and read
+// a record into it; with no project open there is nothing to count.
+TEST_F(TorvaneRecord, TheHooksWorkOnTheOpenProject) {
+    const FamilyDescriptor family = TorvaneProject::Descriptor();
+    torvanetest::newProject();
+    clsTorvanes& bars = TorvaneProject::torvanes(Project());
+    addBar(bars, "T1", "Z175/16", 3).setDatum_1t2(6000);
+    addBar(bars, "T2", "C145/16", 1).setDatum_1t2(3000);
+    EXPECT_EQ(family.Transfer.Count(), 2);
+
+    clsTransfer t;
+    t.setUseHQF(true);
+    family.Transfer.TransferFile_Export(t);
+    EXPECT_EQ(t.hqfBytes(), exported(bars));
+
+    clsTransfer in;
+    in.setRecordNumber(7);
+    in.setRecord(record("TV", "Z17516", "T3", "00002", "01990", "00 ", {}));
+    QString error;
+    EXPECT_TRUE(family.Transfer.TransferFile_Import(in, error));
+    EXPECT_EQ(error, "");
+    ASSERT_EQ(bars.Count(), 3);
+    EXPECT_EQ(bars.Item(3).mark(), "T3");
+    EXPECT_EQ(family.Transfer.Count(), 3);
+
+    CloseProject();
+    EXPECT_EQ(family.Transfer.Count(), 0);
 }
 
 TEST_F(TorvaneRecord, RecognitionTakesTheLargestPatternFirstAndAsOftenAsItIsThere) {

@@ -1,5 +1,6 @@
 #include "platform/vb/VbVariant.h"
 
+#include "platform/vb/VbCurrency.h"
 #include "platform/vb/VbError.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,18 @@ TEST(VbVariant, ConversionsFollowTheOldRuntime) {
     EXPECT_EQ(Variant("31.12.2003").toDate(), QDateTime(QDate(2003, 12, 31), QTime(0, 0)));
     EXPECT_EQ(Variant(2.5).toDate(), QDateTime(QDate(1900, 1, 1), QTime(12, 0)));
     EXPECT_THROW(Variant("later").toDate(), vb::Error);
+}
+
+TEST(VbVariant, AnAmountKeepsItsFourDecimals) {
+    const vb::Currency amount = vb::Currency::fromUnits(-123456789012345);
+    const Variant v(amount);
+    EXPECT_EQ(v.toCurrency(), amount);
+    EXPECT_EQ(v.toString(), "-12345678901.2345");
+    EXPECT_DOUBLE_EQ(v.toDouble(), -12345678901.2345);
+    EXPECT_EQ(v, Variant(vb::Currency::fromUnits(-123456789012345)));
+    EXPECT_FALSE(v == Variant(vb::Currency::fromUnits(-123456789012344)));
+    EXPECT_FALSE(v == Variant(-12345678901.2345)); // same value, another kind
+    EXPECT_EQ(Variant(2.5).toCurrency(), vb::Currency::fromUnits(25000));
 }
 
 TEST(VbVariant, Comparison) {
