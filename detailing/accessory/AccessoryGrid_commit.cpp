@@ -7,7 +7,6 @@
 #include "detailing/accessory/AccessoryGrid.h"
 #include "detailing/accessory/AccessoryGridEditors.h"
 #include "detailing/accessory/AccessorySharedRules.h"
-#include "detailing/accessory/clsAccessories.h"
 #include "framework/clsCommon.h"
 #include "platform/vb/VbVariant.h"
 

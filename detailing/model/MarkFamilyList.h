@@ -10,7 +10,6 @@
 //
 // What reads and writes the file (SaveFile, newMark, keepUnread)
 // is in MarkFamilyListFile.h, which only the families' own files include.
-#include "detailing/model/StoredKeys.h"
 #include "detailing/project/MarkFamily.h"
 #include "framework/KeyedCollection.h"
 
@@ -21,9 +20,32 @@
 #include <vector>
 
 class clsSaveFile;
+class StoredKeys;
 namespace vb {
 class Variant;
 }
+
+// The marks a collection kept as their stored keys, in the order read. Held
+// apart so that only the files that read, write or look into them need
+// StoredKeys.h.
+class UnreadMarks {
+public:
+    UnreadMarks();
+    UnreadMarks(const UnreadMarks&);
+    UnreadMarks(UnreadMarks&&) noexcept;
+    UnreadMarks& operator=(const UnreadMarks&);
+    UnreadMarks& operator=(UnreadMarks&&) noexcept;
+    ~UnreadMarks();
+
+    qint32 size() const;
+    void clear();
+    void push_back(const StoredKeys& keys);
+    const StoredKeys* begin() const;
+    const StoredKeys* end() const;
+
+private:
+    std::vector<StoredKeys> m_items;
+};
 
 template <class Mark> class MarkFamilyList : public MarkFamily {
 public:
@@ -62,7 +84,7 @@ public:
         const qint32 n = m_marks.IndexByKey(id);
         return n > Count() ? 0 : n;
     }
-    qint32 UnreadCount() const { return qint32(m_unread.size()); }
+    qint32 UnreadCount() const { return m_unread.size(); }
 
     // The typed accessors' tag (sectionAs): one for each kind of mark.
     static const void* Type() {
@@ -137,7 +159,7 @@ protected:
                           std::optional<QHash<qint32, StoredKeys>>& items);
 
     KeyedCollection<Mark> m_marks;
-    std::vector<StoredKeys> m_unread;
+    UnreadMarks m_unread;
     // Where each mark was last read from or written to in the file's text.
     QHash<QString, qint32> m_readAt;
 };

@@ -1,5 +1,6 @@
 #include "detailing/model/StoredKeys.h"
 
+#include "detailing/model/MarkFamilyList.h"
 #include "framework/clsSaveFile.h"
 
 StoredKeys StoredKeys::read(const clsSaveFile& store, const QString& section, const QString& prefix,
@@ -34,4 +35,27 @@ QString StoredKeys::value(const QString& key, const QString& fallback) const {
     for (const auto& [k, v] : m_keys)
         if (k == key) return v;
     return fallback;
+}
+
+UnreadMarks::UnreadMarks() = default;
+UnreadMarks::UnreadMarks(const UnreadMarks&) = default;
+UnreadMarks::UnreadMarks(UnreadMarks&&) noexcept = default;
+UnreadMarks& UnreadMarks::operator=(const UnreadMarks&) = default;
+UnreadMarks& UnreadMarks::operator=(UnreadMarks&&) noexcept = default;
+UnreadMarks::~UnreadMarks() = default;
+
+qint32 UnreadMarks::size() const {
+    return qint32(m_items.size());
+}
+void UnreadMarks::clear() {
+    m_items.clear();
+}
+void UnreadMarks::push_back(const StoredKeys& keys) {
+    m_items.push_back(keys);
+}
+const StoredKeys* UnreadMarks::begin() const {
+    return m_items.data();
+}
+const StoredKeys* UnreadMarks::end() const {
+    return m_items.data() + m_items.size();
 }

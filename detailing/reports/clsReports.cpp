@@ -4,7 +4,6 @@
 
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
-#include "detailing/project/clsPrices.h"
 #include "detailing/project/OpenProject.h"
 #include "detailing/project/ProjectFamilies.h"
 #include "detailing/reports/ReportLines.h"

@@ -3,7 +3,6 @@
 // project's mark or the buffered hole.
 #include "detailing/entry/EntryBarRow.h"
 #include "detailing/entry/EntryRevision.h"
-#include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/OpenProject.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSVHole.h"

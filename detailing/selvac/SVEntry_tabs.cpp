@@ -1,8 +1,6 @@
 // The Selvac entry core's two tabs, its keys and the check before it closes.
 #include "detailing/project/clsDetailing.h"
-#include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/OpenProject.h"
-#include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SelvacOptions.h"
 #include "detailing/selvac/SVEntry.h"

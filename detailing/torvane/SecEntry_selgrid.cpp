@@ -2,7 +2,6 @@
 // texts, editors, which cells a row enables, and the cell and row commits.
 #include "detailing/entry/EntryBarRow.h"
 #include "detailing/entry/EntryRevision.h"
-#include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/CopyMarkOwner.h"
 #include "detailing/project/OpenProject.h"
 #include "detailing/torvane/clsTorvanes.h"

@@ -1,4 +1,3 @@
-#include "detailing/project/clsPrices.h"
 #include "detailing/project/OpenProject.h"
 #include "ReportFixture.h"
 
