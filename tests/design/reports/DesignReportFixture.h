@@ -31,7 +31,6 @@ using testsupport::textsOf;
 class DesignReportTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Prompts::install(&m_prompts);
         m_program = testsupport::freshFolder(QStringLiteral("program"));
         Common().overrideAppPath(m_program);
         clsCommon::setProgramVersion(1, 0, 181);
@@ -51,7 +50,6 @@ protected:
         SetSVDesign(nullptr);
         setClient({});
         Clock::clearFixed();
-        Prompts::install(nullptr);
     }
 
     static void setClient(const QStringList& v) { testsupport::setClient(v); }
@@ -72,7 +70,7 @@ protected:
 
     FormTables m_tables;
     MemorySettings m_settings;
-    ScriptedPrompts m_prompts;
+    ScriptedPrompts m_prompts; // installed while the fixture lives
     QString m_program;
 };
 

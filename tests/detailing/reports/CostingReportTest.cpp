@@ -1,5 +1,6 @@
 #include "detailing/project/clsPrices.h"
 #include "detailing/project/OpenProject.h"
+#include "platform/vb/VbConstants.h"
 #include "ReportFixture.h"
 
 using namespace reporttest;

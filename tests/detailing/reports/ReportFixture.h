@@ -57,7 +57,6 @@ using testsupport::textsOf;
 class ReportTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Prompts::install(&m_prompts);
         m_program = testsupport::freshFolder(QStringLiteral("program"));
         Common().overrideAppPath(m_program);
         clsCommon::setProgramVersion(1, 0, 181);
@@ -91,7 +90,6 @@ protected:
     void TearDown() override {
         clsReports::setPriceList(nullptr);
         Clock::clearFixed();
-        Prompts::install(nullptr);
         SetNewProject();
         // The company object outlives the test: later tests in this process see
         // no client or job of ours in what they write.
@@ -198,7 +196,7 @@ protected:
 
     QString logText() const { return QString::fromLatin1(testsupport::readAll(m_log)); }
 
-    ScriptedPrompts m_prompts;
+    ScriptedPrompts m_prompts; // installed while the fixture lives
     QString m_program;
     QString m_log;
 };
