@@ -18,7 +18,7 @@
 #include "platform/print/PrintPreview.h"
 #include "platform/prompts/Prompts.h"
 #include "ReportRecordings.h"
-#include "tests/design/forms/FormTestSupport.h"
+#include "tests/design/forms/FormTables.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,7 +1,9 @@
 #include "detailing/project/clsPrices.h"
 #include "detailing/project/OpenProject.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbConstants.h"
 #include "ReportFixture.h"
+#include "TestSupport.h"
 
 using namespace reporttest;
 
