@@ -13,6 +13,7 @@
 #include "platform/controls/RQ2Label.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/grid/MSGrid.h"
+#include "TestSupport.h"
 
 #include <QPushButton>
 
