@@ -35,6 +35,7 @@
 #include "framework/ReportRegistry.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/print/PrintPreview.h"
+#include "platform/vb/VbConstants.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>

@@ -16,6 +16,7 @@
 #include "platform/print/PrintControl.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/rtf/RtfWriter.h"
+#include "platform/vb/VbConstants.h"
 #include "wind/app/TGalern2_2F.h"
 #include "wind/app/tRichEditEx.h"
 #include "wind/engine/TGln2_2X.h"

@@ -17,6 +17,7 @@
 #include "detailing/selvac/SelvacProject.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbConstants.h"
 
 #include <benchmark/benchmark.h>
 #include <map>

@@ -7,6 +7,7 @@
 #include "platform/print/PrintControl.h"
 #include "platform/print/SystemPrinters.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
 
 bool ReportRegistry::printReport(const QString& name, PrintControl& vspMain, clsRQCommonDialog& dialog,
                                  QWidget* parent, const std::function<void(const QString&)>& log) {

@@ -7,6 +7,7 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/ini/IniFile.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
 #include "platform/vb/VbError.h"
 #include "platform/vb/VbVariant.h"
 #include "platform/vb/Win1252.h"

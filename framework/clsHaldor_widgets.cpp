@@ -11,6 +11,7 @@
 #include "platform/controls/RQTextBox.h"
 #include "platform/help/Help.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>

@@ -4,6 +4,7 @@
 #include "platform/print/ApplicationPrinter.h"
 #include "platform/print/PrintControl.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
 #include "platform/vb/Win1252.h"
 
 #include <cmath>

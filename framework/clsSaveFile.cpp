@@ -9,6 +9,7 @@
 #include "platform/files/ParallelRead.h"
 #include "platform/ini/IniFile.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
 #include "platform/vb/Win1252.h"

@@ -8,6 +8,7 @@
 #include "platform/controls/RQTextBox.h"
 #include "platform/controls/RQUnits.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
 
 #include <QFrame>
 #include <QPushButton>

@@ -10,6 +10,7 @@
 #include "platform/controls/RQUnits.h"
 #include "platform/print/PrintPreview.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
 #include "platform/vb/VbVariant.h"
 
 #include <QAbstractItemView>

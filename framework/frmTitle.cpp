@@ -6,6 +6,7 @@
 #include "platform/controls/RQUnits.h"
 #include "platform/drawing/PictureFile.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
 
 #include <QEventLoop>
 #include <QKeyEvent>

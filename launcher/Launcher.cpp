@@ -5,6 +5,7 @@
 #include "framework/clsWinAPI.h"
 #include "launcher/LauncherDesktop.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
 
 #include <QCryptographicHash>
 #include <QFile>

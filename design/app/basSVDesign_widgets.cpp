@@ -12,6 +12,7 @@
 #include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQStyle.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
 #include "platform/vb/VbError.h"
 
 #include <QElapsedTimer>

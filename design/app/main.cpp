@@ -9,6 +9,7 @@
 #include "platform/drawing/SystemFonts.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/prompts/QtPrompts.h"
+#include "platform/vb/VbConstants.h"
 #include "platform/vb/VbError.h"
 
 #include <exception>

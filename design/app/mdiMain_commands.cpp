@@ -12,6 +12,7 @@
 #include "platform/print/ApplicationPrinter.h"
 #include "platform/print/PrintControl.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
 #include "platform/vb/VbError.h"
 #include "platform/word/WordOutput.h"
 

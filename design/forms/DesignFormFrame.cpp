@@ -6,6 +6,7 @@
 #include "design/forms/DesignShell.h"
 #include "framework/clsCommon.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
 
 DesignFormFrame::DesignFormFrame(Traits traits, QObject* parent)
     : QObject(parent), m_traits(std::move(traits)) {}

@@ -9,6 +9,7 @@
 #include "framework/clsErrorLog.h"
 #include "platform/catalogue/OrderSelection.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

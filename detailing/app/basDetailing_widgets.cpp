@@ -19,6 +19,7 @@
 #include "platform/drawing/PictureFile.h"
 #include "platform/drawing/SystemFonts.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
 #include "platform/vb/VbError.h"
 #include "platform/vb/VbVariant.h"
 

@@ -18,6 +18,7 @@
 #include "platform/controls/RQHelpLine.h"
 #include "platform/print/PrintControl.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
 #include "platform/vb/VbError.h"
 
 #include <exception>

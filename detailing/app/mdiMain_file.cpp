@@ -13,6 +13,7 @@
 #include "framework/clsMousePointer.h"
 #include "framework/clsSaveFile.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
 

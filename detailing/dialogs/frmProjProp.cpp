@@ -19,6 +19,7 @@
 #include "platform/controls/RQUnits.h"
 #include "platform/grid/MSGrid.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbNumbers.h"
 

@@ -7,6 +7,7 @@
 #include "detailing/project/DetailingWindows.h"
 #include "framework/clsSaveFile.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
 #include "platform/vb/VbError.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "detailing/project/OpenProject.h"
 #include "framework/clsCommon.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
 
 #include <QLoggingCategory>
 

@@ -21,6 +21,7 @@
 #include "platform/grid/MSGrid.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/recordset/RecordSet.h"
+#include "platform/vb/VbConstants.h"
 
 #include <algorithm>
 #include <QAction>

@@ -2,6 +2,7 @@
 
 #include "framework/clsCommon.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
 
 QString EntryMessage::Start() {
     return QStringLiteral("Invalid Entry!\r");

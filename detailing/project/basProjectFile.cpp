@@ -6,6 +6,7 @@
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
 #include "platform/vb/VbError.h"
 
 #include <exception>

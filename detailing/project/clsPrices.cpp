@@ -5,6 +5,7 @@
 #include "detailing/project/ProjectFamilies.h"
 #include "framework/clsCommon.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
 #include "platform/vb/VbError.h"
 #include "platform/vb/VbNumbers.h"
 #include "platform/vb/Win1252.h"

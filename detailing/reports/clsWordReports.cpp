@@ -4,6 +4,7 @@
 #include "framework/clsHaldor.h"
 #include "framework/WordHeaderTexts.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
 #include "platform/word/WordOutput.h"
 
 #include <QFile>

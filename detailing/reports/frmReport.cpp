@@ -16,6 +16,7 @@
 #include "platform/controls/RQTextBox.h"
 #include "platform/controls/RQUnits.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbNumbers.h"
 

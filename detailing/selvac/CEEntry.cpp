@@ -11,6 +11,7 @@
 #include "detailing/selvac/SVEntry.h"
 #include "framework/clsCommon.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
 
 namespace {
 constexpr int kNone = 0, kStandard = 1, kNonStandard = 2;

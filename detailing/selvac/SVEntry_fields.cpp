@@ -10,6 +10,7 @@
 #include "detailing/selvac/SVEntry.h"
 #include "framework/clsCommon.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
 
 using namespace GridCells;
 

@@ -12,6 +12,7 @@
 #include "detailing/selvac/SelvacSectionList.h"
 #include "framework/clsSaveFile.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
 #include "platform/vb/VbError.h"
 
 Assemblies& clsSelvacs::projectAssemblies() const {

@@ -9,6 +9,7 @@
 #include "framework/clsCommon.h"
 #include "platform/catalogue/Sections.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
 
 // ---- focus and typing
 

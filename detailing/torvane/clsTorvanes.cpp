@@ -9,6 +9,7 @@
 #include "detailing/torvane/TorvaneSectionList.h"
 #include "framework/clsSaveFile.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
 #include "platform/vb/VbError.h"
 
 clsTVSection& clsTorvanes::Add() {

@@ -7,6 +7,7 @@
 #include "framework/Clock.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
 
 #include <cerrno>
 #include <QCoreApplication>

@@ -8,6 +8,7 @@
 #include "platform/catalogue/Catalogues.h"
 #include "platform/files/LargePages.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,6 +3,7 @@
 #include "platform/files/ProgramModule.h"
 #include "platform/help/HelpService.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
 
 #include <QApplication>
 #include <QKeyEvent>

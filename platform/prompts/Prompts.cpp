@@ -1,6 +1,6 @@
 #include "platform/prompts/Prompts.h"
 
-#include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbConstants.h"
 
 namespace vb {
 

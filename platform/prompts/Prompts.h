@@ -2,8 +2,6 @@
 // The one seam for every modal question the programs ask: message boxes,
 // input boxes, file, folder and print dialogs. Programs install the Qt
 // implementation; tests install ScriptedPrompts and answer from a queue.
-#include "platform/vb/VbConstants.h"
-
 #include <optional>
 #include <QString>
 #include <QStringList>

@@ -2,6 +2,7 @@
 
 #include "platform/prompts/PrintSetupDialog.h"
 #include "platform/prompts/SystemPrintService.h"
+#include "platform/vb/VbConstants.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -1,11 +1,73 @@
 #include "platform/prompts/ScriptedPrompts.h"
 
-ScriptedPrompts::ScriptedPrompts() {
-    m_previous = Prompts::install(this);
+#include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
+
+#include <deque>
+
+// Passes each question to the script and holds its queue of answers.
+class ScriptedPrompts::Seam final : public Prompts {
+public:
+    struct Answer {
+        enum class Type { None, Button, Text, Cancel, Print } type = Type::None;
+        int button = 0;
+        QString text;
+        PrintRequest print;
+    };
+
+    explicit Seam(ScriptedPrompts& script) : m_script(script) {}
+
+    int msgBox(const QString& prompt, int buttons, const QString& title) override {
+        return m_script.msgBox(prompt, buttons, title);
+    }
+    std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                    const QString& defaultText) override {
+        return m_script.inputBox(prompt, title, defaultText);
+    }
+    std::optional<QString> openFile(FileDialogRequest& request) override {
+        return m_script.openFile(request);
+    }
+    std::optional<QString> saveFile(FileDialogRequest& request) override {
+        return m_script.saveFile(request);
+    }
+    std::optional<QString> browseForFolder(const QString& title, const QString& startFolder) override {
+        return m_script.browseForFolder(title, startFolder);
+    }
+    bool printDialog(PrintRequest& request) override { return m_script.printDialog(request); }
+
+    ScriptedPrompts& queue(Answer a) {
+        answers.push_back(std::move(a));
+        return m_script;
+    }
+    Answer next() { // Type::None when the queue is empty
+        if (answers.empty()) return {};
+        Answer a = std::move(answers.front());
+        answers.pop_front();
+        return a;
+    }
+    std::optional<QString> textAnswer() {
+        Answer a = next();
+        if (a.type == Answer::Type::Text) return a.text;
+        return std::nullopt;
+    }
+
+    std::deque<Answer> answers;
+    Prompts* previous = nullptr;
+
+private:
+    ScriptedPrompts& m_script;
+};
+
+ScriptedPrompts::ScriptedPrompts() : m_seam(std::make_unique<Seam>(*this)) {
+    m_seam->previous = Prompts::install(m_seam.get());
 }
 
 ScriptedPrompts::~ScriptedPrompts() {
-    Prompts::install(m_previous);
+    Prompts::install(m_seam->previous);
+}
+
+Prompts& ScriptedPrompts::seam() {
+    return *m_seam;
 }
 
 QList<ScriptedPrompts::Record> ScriptedPrompts::messages() const {
@@ -15,56 +77,47 @@ QList<ScriptedPrompts::Record> ScriptedPrompts::messages() const {
     return out;
 }
 
+int ScriptedPrompts::pending() const {
+    return int(m_seam->answers.size());
+}
+
+void ScriptedPrompts::clear() {
+    m_records.clear();
+    m_seam->answers.clear();
+}
+
 ScriptedPrompts& ScriptedPrompts::answer(int button) {
-    Answer a;
-    a.type = Answer::Type::Button;
+    Seam::Answer a;
+    a.type = Seam::Answer::Type::Button;
     a.button = button;
-    return queue(std::move(a));
+    return m_seam->queue(std::move(a));
 }
 
 ScriptedPrompts& ScriptedPrompts::answer(const QString& text) {
-    Answer a;
-    a.type = Answer::Type::Text;
+    Seam::Answer a;
+    a.type = Seam::Answer::Type::Text;
     a.text = text;
-    return queue(std::move(a));
+    return m_seam->queue(std::move(a));
 }
 
 ScriptedPrompts& ScriptedPrompts::answerPrint(const PrintRequest& r) {
-    Answer a;
-    a.type = Answer::Type::Print;
+    Seam::Answer a;
+    a.type = Seam::Answer::Type::Print;
     a.print = r;
-    return queue(std::move(a));
+    return m_seam->queue(std::move(a));
 }
 
 ScriptedPrompts& ScriptedPrompts::cancel() {
-    Answer a;
-    a.type = Answer::Type::Cancel;
-    return queue(std::move(a));
-}
-
-ScriptedPrompts& ScriptedPrompts::queue(Answer a) {
-    m_answers.push_back(std::move(a));
-    return *this;
-}
-
-ScriptedPrompts::Answer ScriptedPrompts::next() {
-    if (m_answers.empty()) return {};
-    Answer a = std::move(m_answers.front());
-    m_answers.pop_front();
-    return a;
-}
-
-std::optional<QString> ScriptedPrompts::textAnswer() {
-    Answer a = next();
-    if (a.type == Answer::Type::Text) return a.text;
-    return std::nullopt;
+    Seam::Answer a;
+    a.type = Seam::Answer::Type::Cancel;
+    return m_seam->queue(std::move(a));
 }
 
 int ScriptedPrompts::msgBox(const QString& prompt, int buttons, const QString& title) {
     m_records << Record{Kind::MsgBox, title, prompt, buttons, {}};
-    Answer a = next();
-    if (a.type == Answer::Type::Button) return a.button;
-    if (a.type == Answer::Type::Cancel) {
+    Seam::Answer a = m_seam->next();
+    if (a.type == Seam::Answer::Type::Button) return a.button;
+    if (a.type == Seam::Answer::Type::Cancel) {
         const QList<int> set = vb::buttonsOf(buttons);
         return set.contains(vb::vbCancel) ? vb::vbCancel : set.last();
     }
@@ -74,22 +127,22 @@ int ScriptedPrompts::msgBox(const QString& prompt, int buttons, const QString& t
 std::optional<QString> ScriptedPrompts::inputBox(const QString& prompt, const QString& title,
                                                  const QString& defaultText) {
     m_records << Record{Kind::InputBox, title, prompt, 0, defaultText};
-    return textAnswer();
+    return m_seam->textAnswer();
 }
 
 std::optional<QString> ScriptedPrompts::openFile(FileDialogRequest& request) {
     m_records << Record{Kind::OpenFile, request.title, request.fileName, 0, request.filter};
-    return textAnswer();
+    return m_seam->textAnswer();
 }
 
 std::optional<QString> ScriptedPrompts::saveFile(FileDialogRequest& request) {
     m_records << Record{Kind::SaveFile, request.title, request.fileName, 0, request.filter};
-    return textAnswer();
+    return m_seam->textAnswer();
 }
 
 std::optional<QString> ScriptedPrompts::browseForFolder(const QString& title, const QString& startFolder) {
     m_records << Record{Kind::BrowseFolder, title, startFolder, 0, {}};
-    return textAnswer();
+    return m_seam->textAnswer();
 }
 
 bool ScriptedPrompts::printDialog(PrintRequest& request) {
@@ -98,11 +151,11 @@ bool ScriptedPrompts::printDialog(PrintRequest& request) {
                         request.printerName,
                         0,
                         {}};
-    Answer a = next();
-    if (a.type == Answer::Type::Print) {
+    Seam::Answer a = m_seam->next();
+    if (a.type == Seam::Answer::Type::Print) {
         request = a.print;
         return true;
     }
-    if (a.type == Answer::Type::Button) return a.button == vb::vbOK;
+    if (a.type == Seam::Answer::Type::Button) return a.button == vb::vbOK;
     return false;
 }

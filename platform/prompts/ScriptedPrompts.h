@@ -1,13 +1,21 @@
 #pragma once
-#include "platform/prompts/Prompts.h"
-
-#include <deque>
+// The scripted prompts of the tests. They are installed through an
+// implementation of the prompts interface held apart, so that a test which
+// queues answers and reads the records does not take the interface, its
+// requests and the message-box constants with them.
+#include <memory>
+#include <optional>
 #include <QList>
+#include <QString>
+
+class Prompts;
+struct FileDialogRequest;
+struct PrintRequest;
 
 // Answers prompts from a queue and records each one, so tests check the exact
 // words the user would read. An empty queue answers the default button and
 // cancels every dialog.
-class ScriptedPrompts : public Prompts {
+class ScriptedPrompts {
 public:
     enum class Kind { MsgBox, InputBox, OpenFile, SaveFile, BrowseFolder, Print };
     struct Record {
@@ -17,15 +25,11 @@ public:
         int buttons = 0; // message boxes: the button and icon flags
         QString filter;  // file dialogs
     };
-    struct Answer {
-        enum class Type { None, Button, Text, Cancel, Print } type = Type::None;
-        int button = 0;
-        QString text;
-        PrintRequest print;
-    };
 
-    ScriptedPrompts();           // installs itself
-    ~ScriptedPrompts() override; // restores the previous implementation
+    ScriptedPrompts();          // installs itself
+    virtual ~ScriptedPrompts(); // restores the previous implementation
+    ScriptedPrompts(const ScriptedPrompts&) = delete;
+    ScriptedPrompts& operator=(const ScriptedPrompts&) = delete;
 
     ScriptedPrompts& answer(int button);
     ScriptedPrompts& answer(const QString& text);
@@ -34,26 +38,25 @@ public:
 
     const QList<Record>& records() const { return m_records; }
     QList<Record> messages() const; // message boxes only
-    int pending() const { return int(m_answers.size()); }
-    void clear() {
-        m_records.clear();
-        m_answers.clear();
-    }
+    int pending() const;
+    void clear();
 
-    int msgBox(const QString& prompt, int buttons, const QString& title) override;
-    std::optional<QString> inputBox(const QString& prompt, const QString& title,
-                                    const QString& defaultText) override;
-    std::optional<QString> openFile(FileDialogRequest& request) override;
-    std::optional<QString> saveFile(FileDialogRequest& request) override;
-    std::optional<QString> browseForFolder(const QString& title, const QString& startFolder) override;
-    bool printDialog(PrintRequest& request) override;
+    // The installed implementation that asks these: the one a test installs
+    // again after putting another in its place.
+    Prompts& seam();
+
+    // What the installed implementation asks, answered from the queue; a test
+    // overrides one to watch or change the answers.
+    virtual int msgBox(const QString& prompt, int buttons, const QString& title);
+    virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                            const QString& defaultText);
+    virtual std::optional<QString> openFile(FileDialogRequest& request);
+    virtual std::optional<QString> saveFile(FileDialogRequest& request);
+    virtual std::optional<QString> browseForFolder(const QString& title, const QString& startFolder);
+    virtual bool printDialog(PrintRequest& request);
 
 private:
-    ScriptedPrompts& queue(Answer a);
-    Answer next(); // Type::None when the queue is empty
-    std::optional<QString> textAnswer();
-
-    std::deque<Answer> m_answers;
+    class Seam;
     QList<Record> m_records;
-    Prompts* m_previous = nullptr;
+    std::unique_ptr<Seam> m_seam;
 };

@@ -4,6 +4,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/shell/Shell.h"
+#include "platform/vb/VbConstants.h"
 #include "platform/word/WordReportObject.h"
 
 #include <exception>

@@ -1,6 +1,7 @@
 #include "pressure/app/TForm1.h"
 
 #include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
 #include "pressure/app/CorvellCp2Text.h"
 #include "pressure/app/CorvellCp2Types.h"
 #include "pressure/engine/TCorvellCp2_2X.h"

@@ -1,5 +1,7 @@
 #include "LauncherFixture.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbConstants.h"
+#include "TestSupport.h"
 
 #include <QCryptographicHash>
 #include <QDir>

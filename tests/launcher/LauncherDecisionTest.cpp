@@ -1,5 +1,6 @@
 #include "LauncherFixture.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbConstants.h"
 
 namespace {
 

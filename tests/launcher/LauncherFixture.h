@@ -4,7 +4,6 @@
 #include "launcher/LauncherDesktop.h"
 #include "platform/registry/RegistryStore.h"
 #include "platform/shell/Shell.h"
-#include "TestSupport.h"
 
 #include <deque>
 #include <functional>
@@ -82,12 +81,7 @@ struct FakeDesktop : LauncherDesktop {
 // A fresh registry, a fresh folder the launcher runs from, and no media.
 class LauncherTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        registry::RegistryStore::setFolderOverride(testsupport::freshFolder("registry"));
-        own = testsupport::freshFolder("launcher") + "/";
-        clsCommon::overrideAppPath(own);
-        shell::setRemovableMediaFoldersOverride({});
-    }
+    void SetUp() override;
     void TearDown() override {
         registry::RegistryStore::setFolderOverride({});
         clsCommon::overrideAppPath({});
@@ -106,15 +100,11 @@ protected:
             store.setValue(registry::HKEY_LOCAL_MACHINE, subKey, "Version",
                            registry::RegistryValue::string(*version));
     }
-    void writeVersions(const QByteArray& text) const { testsupport::writeAll(own + "versions.ini", text); }
+    void writeVersions(const QByteArray& text) const;
 
     // A folder standing for a medium, holding the setup program under the given name.
     static QString medium(const QString& setupName = Launcher::setupFileName(),
-                          const QByteArray& bytes = "#!/bin/sh\nexit 0\n") {
-        const QString folder = testsupport::freshFolder("medium");
-        if (!setupName.isEmpty()) testsupport::writeAll(folder + "/" + setupName, bytes);
-        return folder;
-    }
+                          const QByteArray& bytes = "#!/bin/sh\nexit 0\n");
 
     QString own; // the launcher's folder, ending with "/"
 };

@@ -2,6 +2,7 @@
 // endpoint and brings it forward; once the product has ended it starts it instead.
 #include "LauncherFixture.h"
 #include "platform/shell/ActivationEndpoint.h"
+#include "TestSupport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -3,6 +3,7 @@
 #include "LauncherFixture.h"
 #include "platform/controls/RQUnits.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbConstants.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,6 +3,7 @@
 // build made once for the test program, and a new user's own folders for its
 // setup to install into.
 #include "LauncherFixture.h"
+#include "TestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,6 +2,7 @@
 // medium changed after it was made, links that lead outside the install folder,
 // another product's or a newer version.
 #include "MediaFixture.h"
+#include "TestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>

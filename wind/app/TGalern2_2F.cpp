@@ -10,6 +10,7 @@
 #include "platform/print/SystemPrinters.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/rtf/RtfWriter.h"
+#include "platform/vb/VbConstants.h"
 #include "wind/app/HeightsChart.h"
 #include "wind/app/SiteReport.h"
 #include "wind/app/TAboutF.h"

@@ -2,6 +2,7 @@
 
 #include "platform/controls/RQHelpLine.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
 #include "wind/engine/DirectionDataTable.h"
 #include "wind/engine/SiteFieldsPanel.h"
 #include "wind/engine/TGln2_2X.h"

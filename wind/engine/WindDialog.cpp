@@ -4,6 +4,7 @@
 #include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQUnits.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
 
 #include <cmath>
 #include <QDialogButtonBox>

@@ -1,6 +1,7 @@
 #include "wind/engine/WindEngineDialogs.h"
 
 #include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
 #include "wind/engine/SiteEditorDialog.h"
 #include "wind/engine/SiteWizard.h"
 #include "wind/engine/TGln2_2X.h"

@@ -1,6 +1,7 @@
 #include "wind/maplib/RoughnessAnalysis.h"
 
 #include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
 #include "wind/maplib/MapSquares.h"
 #include "wind/maplib/ZORorIdi.h"
 

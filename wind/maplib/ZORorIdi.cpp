@@ -1,6 +1,7 @@
 #include "wind/maplib/ZORorIdi.h"
 
 #include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
 #include "wind/maplib/MapSquares.h"
 
 #include <optional>

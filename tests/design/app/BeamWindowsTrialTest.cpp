@@ -16,8 +16,9 @@
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/print/PrintPreview.h"
+#include "platform/prompts/Prompts.h"
 #include "ReportRecordings.h"
-#include "tests/design/forms/FormTestSupport.h"
+#include "tests/design/forms/FormTables.h"
 
 #include <QFile>
 #include <QTest>

@@ -18,8 +18,9 @@
 #include "platform/controls/RQTextBox.h"
 #include "platform/print/PrintControl.h"
 #include "platform/print/PrintPreview.h"
+#include "platform/prompts/Prompts.h"
 #include "platform/word/WordOutput.h"
-#include "tests/design/forms/FormTestSupport.h"
+#include "tests/design/forms/FormTables.h"
 #include "tests/platform/word/TemplateFixture.h"
 
 #include <QDir>

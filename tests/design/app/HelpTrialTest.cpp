@@ -6,7 +6,7 @@
 #include "design/forms/frmMezzInp.h"
 #include "DesignAppFixture.h"
 #include "platform/help/module/HelpWindow.h"
-#include "tests/design/forms/FormTestSupport.h"
+#include "tests/design/forms/FormTables.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,5 +1,6 @@
 #include "DesignAppFixture.h"
 #include "framework/ReportRegistry.h"
+#include "platform/vb/VbConstants.h"
 #include "platform/vb/VbError.h"
 #include "platform/word/WordOutput.h"
 #include "SessionEndStandIn.h"

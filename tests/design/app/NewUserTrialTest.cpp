@@ -1,6 +1,7 @@
 // A first start of the program driven the way a user drives it: through the
 // menu items, the toolbar and the window's close box, every question answered.
 #include "DesignAppFixture.h"
+#include "platform/vb/VbConstants.h"
 #include "platform/vb/VbError.h"
 
 #include <QFile>

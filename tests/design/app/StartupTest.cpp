@@ -1,6 +1,7 @@
 #include "design/reports/clsWordReports.h"
 #include "DesignAppFixture.h"
 #include "platform/controls/RQHelpLine.h"
+#include "platform/vb/VbConstants.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
 #include "platform/word/WordOutput.h"

@@ -1,6 +1,7 @@
 #include "design/forms/ColmInpForm.h"
 
 #include "FormTestSupport.h"
+#include "platform/vb/VbConstants.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "FrameFixture.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbConstants.h"
 
 using namespace frametest;
 

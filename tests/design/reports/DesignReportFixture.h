@@ -2,23 +2,18 @@
 // The channel design program's reports in a fresh program folder: a fixed
 // clock and version, job and client details, scripted prompts, and a design
 // object on small section tables whose cases the tests fill in or check.
-#include "ClientDetails.h"
 #include "design/engine/clsSVDesign.h"
 #include "design/forms/DesignGlobals.h"
 #include "design/reports/clsReports.h"
-#include "framework/Clock.h"
-#include "framework/clsCommon.h"
-#include "framework/clsHaldor.h"
 #include "platform/print/PrintControl.h"
-#include "platform/prompts/ScriptedPrompts.h"
-#include "platform/vb/VbDate.h"
 #include "QtPrinting.h"
 #include "ReportRecordings.h"
-#include "tests/design/forms/FormTestSupport.h"
-#include "TestSupport.h"
+#include "tests/design/forms/FormTables.h"
 
 #include <gtest/gtest.h>
-#include <QFile>
+#include <memory>
+
+class ScriptedPrompts;
 
 namespace designreports {
 
@@ -30,31 +25,13 @@ using testsupport::textsOf;
 
 class DesignReportTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Prompts::install(&m_prompts);
-        m_program = testsupport::freshFolder(QStringLiteral("program"));
-        Common().overrideAppPath(m_program);
-        clsCommon::setProgramVersion(1, 0, 181);
-        Haldor().setApplicationTitle(QStringLiteral("Selvac Design Software"));
-        Haldor().SetProgramPaths(QStringLiteral("SVDesign"));
-        QFile::remove(Haldor().PathToApplicationINI());
-        Haldor().setJobNumber(QStringLiteral("J-4471"));
-        Haldor().setJobDescription(QStringLiteral("Grain store, bay 3"));
-        setClient({QStringLiteral("Fenwick Steel Ltd"), QStringLiteral("Unit 4, Mill Lane"),
-                   QStringLiteral("Stamford"), QString(), QString(), QStringLiteral("01632 960111"),
-                   QStringLiteral("01632 960112"), QStringLiteral("office@fenwick.example")});
-        Clock::setFixed(*vb::parseDate(QStringLiteral("17/12/2026 09:30:00")));
-        SetSVDesign(std::make_unique<clsSVDesign>(m_tables.path(), &m_settings));
-    }
+    DesignReportTest();
+    ~DesignReportTest() override;
 
-    void TearDown() override {
-        SetSVDesign(nullptr);
-        setClient({});
-        Clock::clearFixed();
-        Prompts::install(nullptr);
-    }
+    void SetUp() override;
+    void TearDown() override;
 
-    static void setClient(const QStringList& v) { testsupport::setClient(v); }
+    static void setClient(const QStringList& v);
 
     static clsSVDesign& design() { return SVDesign(); }
 
@@ -72,7 +49,12 @@ protected:
 
     FormTables m_tables;
     MemorySettings m_settings;
-    ScriptedPrompts m_prompts;
+
+private:
+    std::unique_ptr<ScriptedPrompts> m_scripted; // installed while the fixture lives
+
+protected:
+    ScriptedPrompts& m_prompts;
     QString m_program;
 };
 

@@ -4,6 +4,7 @@
 // each bookmark and value in turn) while it fills the real template, and the
 // saved document read back.
 #include "design/reports/clsWordReports.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "platform/word/WordOutput.h"
 #include "tests/platform/word/TemplateFixture.h"
 

@@ -6,6 +6,7 @@
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
 #include "platform/recordset/RecordSet.h"
+#include "platform/vb/VbConstants.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbVariant.h"
 

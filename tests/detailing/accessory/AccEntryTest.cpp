@@ -7,6 +7,7 @@
 #include "detailing/project/OpenProject.h"
 #include "framework/Clock.h"
 #include "platform/catalogue/OrderSelection.h"
+#include "platform/vb/VbConstants.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbVariant.h"
 

@@ -10,6 +10,7 @@
 #include "detailing/project/OpenProject.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/Sections.h"
+#include "platform/vb/VbConstants.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbVariant.h"
 #include "TestSupport.h"

@@ -12,6 +12,7 @@
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
 #include "framework/Clock.h"
+#include "platform/prompts/Prompts.h"
 #include "platform/prompts/ScriptedPrompts.h"
 
 #include <functional>
@@ -110,7 +111,7 @@ protected:
     void SetUp() override {
         AccessoryProjectTest::SetUp();
         OpenProject::Phases().Add({.Ref = QStringLiteral("1")});
-        m_previous = Prompts::install(&prompts);
+        m_previous = Prompts::install(&prompts.seam());
         Clock::setFixed(now);
     }
     void TearDown() override {

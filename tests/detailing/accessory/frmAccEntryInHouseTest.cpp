@@ -16,6 +16,7 @@
 #include "detailing/accessory/frmAccEntry.h"
 #include "detailing/app/basDetailing.h"
 #include "platform/controls/RQ2Label.h"
+#include "platform/vb/VbConstants.h"
 #include "tools/orderdb/SampleOrders.h"
 
 #include <QLabel>

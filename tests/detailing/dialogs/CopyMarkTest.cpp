@@ -18,6 +18,7 @@
 #include "platform/controls/RQUnits.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/prompts/QtPrompts.h"
+#include "platform/vb/VbConstants.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -12,7 +12,6 @@
 #include "framework/Clock.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "QtPrinting.h"
-#include "TestSupport.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -99,19 +98,9 @@ class DialogTest : public ::testing::Test {
 protected:
     std::unique_ptr<ScriptedPrompts> prompts;
 
-    void SetUp() override {
-        prompts = std::make_unique<ScriptedPrompts>();
-        Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(14, 30, 15)));
-        const QString folder = testsupport::freshFolder(QStringLiteral("dialogs"));
-        SetDetailing(std::make_unique<clsDetailing>(folder + QStringLiteral("/Detailing.INI")));
-        basDetailing::RegisterFamilyModels();
-        SetNewProject();
-    }
+    void SetUp() override;
 
-    void TearDown() override {
-        Clock::clearFixed();
-        prompts.reset();
-    }
+    void TearDown() override;
 
     // The project phased with one phase per reference.
     void phasedProject(const QStringList& refs) {

@@ -14,6 +14,7 @@
 #include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/grid/MSGrid.h"
+#include "TestSupport.h"
 
 #include <QPushButton>
 

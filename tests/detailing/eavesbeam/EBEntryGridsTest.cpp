@@ -5,6 +5,7 @@
 #include "EBEntrySession.h"
 #include "platform/catalogue/OrderSelection.h"
 #include "platform/recordset/RecordSet.h"
+#include "platform/vb/VbConstants.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

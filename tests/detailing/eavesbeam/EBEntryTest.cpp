@@ -3,6 +3,7 @@
 #include "detailing/eavesbeam/EavesBeamOptions.h"
 #include "detailing/project/OpenProject.h"
 #include "EBEntrySession.h"
+#include "platform/vb/VbConstants.h"
 #include "platform/vb/VbDate.h"
 
 using namespace ebentry;

@@ -24,6 +24,7 @@
 #include "platform/controls/RQUnits.h"
 #include "platform/grid/MSGrid.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbConstants.h"
 #include "platform/vb/VbDate.h"
 #include "tools/orderdb/SampleOrders.h"
 

@@ -31,6 +31,7 @@
 #include "platform/controls/RQTextBox.h"
 #include "platform/grid/MSGrid.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbConstants.h"
 #include "platform/vb/VbDate.h"
 #include "TestSupport.h"
 

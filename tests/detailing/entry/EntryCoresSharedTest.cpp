@@ -11,6 +11,7 @@
 #include "detailing/eavesbeam/EavesBeamOptions.h"
 #include "detailing/selvac/SelvacOptions.h"
 #include "detailing/torvane/TorvaneOptions.h"
+#include "platform/vb/VbConstants.h"
 
 #include <gtest/gtest.h>
 #include <QString>

@@ -25,6 +25,7 @@
 #include "platform/grid/MSGrid.h"
 #include "platform/ini/IniFile.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbConstants.h"
 #include "TestSupport.h"
 
 #include <functional>

@@ -59,6 +59,7 @@
 #include "platform/print/PrintControl.h"
 #include "platform/print/PrintPreview.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbConstants.h"
 #include "TestSupport.h"
 #include "TrialSteps.h"
 

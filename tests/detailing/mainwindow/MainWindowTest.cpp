@@ -3,6 +3,8 @@
 #include "detailing/torvane/TorvaneProject.h"
 #include "MainWindowFixture.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
 #include "platform/vb/VbDate.h"
 #include "SessionEndStandIn.h"
 

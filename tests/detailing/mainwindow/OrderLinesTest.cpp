@@ -2,6 +2,7 @@
 #include "../project/FamilyHooks.h"
 #include "MainWindowFixture.h"
 #include "platform/catalogue/OrderSelection.h"
+#include "platform/vb/VbConstants.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,8 @@
-#include "MainWindowFixture.h"
-#include "framework/ReportRegistry.h"
 #include "framework/clsRQCommonDialog.h"
+#include "framework/ReportRegistry.h"
+#include "MainWindowFixture.h"
 #include "platform/print/PrintControl.h"
+#include "platform/prompts/Prompts.h"
 
 using namespace mainwindow;
 

@@ -3,6 +3,7 @@
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "MainWindowFixture.h"
+#include "platform/vb/VbConstants.h"
 
 using namespace mainwindow;
 

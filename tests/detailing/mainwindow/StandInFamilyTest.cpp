@@ -17,6 +17,7 @@
 #include "MainWindowFixture.h"
 #include "platform/catalogue/OrderSelection.h"
 #include "platform/print/PrintControl.h"
+#include "platform/vb/VbConstants.h"
 #include "ReportRecordings.h"
 
 using namespace mainwindow;

@@ -5,6 +5,7 @@
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/OrderSelection.h"
 #include "platform/controls/RQHelpLine.h"
+#include "platform/vb/VbConstants.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
 

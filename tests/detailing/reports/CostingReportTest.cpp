@@ -1,5 +1,8 @@
 #include "detailing/project/OpenProject.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbConstants.h"
 #include "ReportFixture.h"
+#include "TestSupport.h"
 
 using namespace reporttest;
 

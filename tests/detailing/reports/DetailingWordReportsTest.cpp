@@ -1,6 +1,7 @@
 #include "detailing/reports/clsWordReports.h"
 #include "framework/clsHaldor.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbConstants.h"
 
 #include <gtest/gtest.h>
 

@@ -23,6 +23,7 @@
 #include "platform/controls/RQ2OptionButton.h"
 #include "platform/print/PrintControl.h"
 #include "platform/print/PrintPreview.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QApplication>
 #include <QMdiArea>

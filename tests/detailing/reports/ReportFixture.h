@@ -2,7 +2,6 @@
 // A detailing program set up for reports: the shipped catalogues and logo in a
 // fresh program folder, a fixed clock and version, scripted prompts, a user
 // company and client, and a fresh project to put marks into.
-#include "ClientDetails.h"
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/ProgramWiring.h"
 #include "detailing/project/basGlobals.h"
@@ -27,13 +26,12 @@
 #include "platform/catalogue/Sections.h"
 #include "platform/ini/IniFile.h"
 #include "platform/print/PrintControl.h"
-#include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
 #include "ReportRecordings.h"
-#include "TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
@@ -41,6 +39,8 @@
 inline std::ostream& operator<<(std::ostream& os, const QString& s) {
     return os << s.toStdString();
 }
+
+class ScriptedPrompts;
 
 namespace reporttest {
 
@@ -56,56 +56,19 @@ using testsupport::textsOf;
 
 class ReportTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Prompts::install(&m_prompts);
-        m_program = testsupport::freshFolder(QStringLiteral("program"));
-        Common().overrideAppPath(m_program);
-        clsCommon::setProgramVersion(1, 0, 181);
-        QFile::copy(QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/Logo.BMP"),
-                    m_program + "/Logo.BMP");
-        Haldor().setApplicationTitle(basDetailing::ApplicationTitle());
-        Haldor().SetProgramPaths(basDetailing::ProgramName());
-        Haldor().setPathToLogoBMP(m_program + "/Logo.BMP");
-        QFile::remove(Haldor().PathToApplicationINI());
-        setCompany(QStringLiteral("Q"));
-        Haldor().setJobNumber(QStringLiteral("J-4471"));
-        Haldor().setJobDescription(QStringLiteral("Grain store, bay 3"));
-        setClient({QStringLiteral("Fenwick Steel Ltd"), QStringLiteral("Unit 4, Mill Lane"),
-                   QStringLiteral("Stamford"), QString(), QString(), QStringLiteral("01632 960111"),
-                   QStringLiteral("01632 960112"), QStringLiteral("office@fenwick.example")});
-        m_log = m_program + "/test.LOG";
-        basDetailing::ErrorLog().setPathToErrorLog(m_log);
-        clsReports::TraceLog() = &basDetailing::ErrorLog();
-        setInHouse(false);
-        Clock::setFixed(at(QStringLiteral("17/12/2026 09:30:00")));
-        Catalogues::setSections(std::make_shared<Sections>(
-            QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/Sections.XML")));
-        Catalogues::setHoleTypes(std::make_shared<HoleTypes>(
-            QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/HoleTypes.XML")));
-        SelvacCatalogues::setValidator(std::make_shared<SelvacValidator>());
-        newProject();
-        clsReports::setPriceList(nullptr);
-        Detailing().setSelectedPhases({});
-    }
+    ReportTest();
+    ~ReportTest() override;
 
-    void TearDown() override {
-        clsReports::setPriceList(nullptr);
-        Clock::clearFixed();
-        Prompts::install(nullptr);
-        SetNewProject();
-        // The company object outlives the test: later tests in this process see
-        // no client or job of ours in what they write.
-        setClient({});
-        Haldor().setJobNumber(QString());
-        Haldor().setJobDescription(QString());
-    }
+    void SetUp() override;
+
+    void TearDown() override;
 
     static void setCompany(const QString& code) {
         ini::writeString(Haldor().PathToApplicationINI(), Haldor().ApplicationTitle(),
                          QStringLiteral("Company"), code);
     }
 
-    static void setClient(const QStringList& v) { testsupport::setClient(v); }
+    static void setClient(const QStringList& v);
 
     static void setInHouse(bool on) {
         ini::writeString(Haldor().PathToApplicationINI(), basDetailing::ApplicationTitle(),
@@ -157,17 +120,7 @@ protected:
     }
 
     // Writes "PRICE.DAT" beside the program: a header, then reference, price, unit.
-    void writePrices(const QString& header, const QList<std::tuple<QString, QString, QString>>& entries) {
-        QByteArray bytes;
-        auto record = [&](const QString& text) {
-            bytes += text.leftJustified(59, u' ', true).toLatin1() + "\r\n";
-        };
-        record(header);
-        for (const auto& [ref, price, unit] : entries)
-            record(ref.leftJustified(12, u' ', true) + QString(40, u' ') +
-                   price.rightJustified(6, u' ', true) + unit.leftJustified(1, u' ', true));
-        testsupport::writeAll(m_program + "/PRICE.DAT", bytes);
-    }
+    void writePrices(const QString& header, const QList<std::tuple<QString, QString, QString>>& entries);
 
     // Pages before the last whose last line of text is all bold: a table's
     // caption row left alone at the page's foot (the last page may end in
@@ -196,9 +149,13 @@ protected:
         testsupport::expectRecording(control, QStringLiteral("reports/") + name);
     }
 
-    QString logText() const { return QString::fromLatin1(testsupport::readAll(m_log)); }
+    QString logText() const;
 
-    ScriptedPrompts m_prompts;
+private:
+    std::unique_ptr<ScriptedPrompts> m_scripted; // installed while the fixture lives
+
+protected:
+    ScriptedPrompts& m_prompts;
     QString m_program;
     QString m_log;
 };

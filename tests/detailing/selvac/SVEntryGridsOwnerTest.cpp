@@ -16,6 +16,7 @@
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/grid/MSGrid.h"
+#include "platform/vb/VbConstants.h"
 #include "SVEntryWorld.h"
 
 #include <QApplication>

@@ -6,6 +6,7 @@
 #include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacSectionList.h"
 #include "detailing/selvac/SelvacSectionRecord.h"
+#include "platform/vb/VbConstants.h"
 #include "SVEntryWorld.h"
 
 using namespace sventry;

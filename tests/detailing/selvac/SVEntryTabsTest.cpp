@@ -5,6 +5,7 @@
 #include "detailing/project/OpenProject.h"
 #include "detailing/selvac/SelvacOptions.h"
 #include "detailing/selvac/SelvacProject.h"
+#include "platform/vb/VbConstants.h"
 #include "SVEntrySession.h"
 
 #include <QSignalSpy>

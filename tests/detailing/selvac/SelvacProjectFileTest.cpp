@@ -9,6 +9,7 @@
 #include "framework/Clock.h"
 #include "framework/clsSaveFile.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbConstants.h"
 #include "platform/vb/VbDate.h"
 #include "SelvacTestProject.h"
 #include "TestSupport.h"

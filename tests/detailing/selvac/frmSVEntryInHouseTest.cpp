@@ -21,6 +21,7 @@
 #include "platform/controls/RQTextBox.h"
 #include "platform/controls/RQUnits.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbConstants.h"
 #include "SessionEndStandIn.h"
 #include "TestSupport.h"
 #include "tools/orderdb/SampleOrders.h"

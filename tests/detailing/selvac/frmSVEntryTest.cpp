@@ -33,6 +33,7 @@
 #include "platform/grid/MSGrid.h"
 #include "platform/prompts/QtPrompts.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbConstants.h"
 #include "SVEntryWorld.h"
 #include "TestSupport.h"
 

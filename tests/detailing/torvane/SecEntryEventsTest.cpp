@@ -2,6 +2,7 @@
 // rules, the tie rule, restraint positions, the range's sections, the tab
 // switch with its questions and refusals, and errors that never end the program.
 #include "detailing/torvane/TorvaneOptions.h"
+#include "platform/vb/VbConstants.h"
 #include "SecEntrySession.h"
 
 #include <QSignalSpy>

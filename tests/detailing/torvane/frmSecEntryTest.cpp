@@ -33,6 +33,7 @@
 #include "platform/drawing/ProgramPictures.h"
 #include "platform/grid/MSGrid.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbConstants.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

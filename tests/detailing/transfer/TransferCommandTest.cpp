@@ -6,6 +6,7 @@
 #include "detailing/project/ProjectFamilies.h"
 #include "FileSizeLimit.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/vb/VbConstants.h"
 #include "TransferFixture.h"
 
 #include <cerrno>

@@ -4,6 +4,7 @@
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
+#include "platform/vb/VbConstants.h"
 #include "TransferFixture.h"
 
 using testsupport::readAll;

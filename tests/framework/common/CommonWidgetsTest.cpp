@@ -1,5 +1,6 @@
 #include "framework/clsCommon.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbConstants.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -4,6 +4,7 @@
 #include "framework/clsMousePointer.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbConstants.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>

@@ -4,7 +4,9 @@
 #include "platform/print/ApplicationPrinter.h"
 #include "platform/print/PrintBackend.h"
 #include "platform/print/PrintControl.h"
+#include "platform/prompts/Prompts.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbConstants.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

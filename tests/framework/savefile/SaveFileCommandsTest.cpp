@@ -3,7 +3,9 @@
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
 #include "platform/ini/IniFile.h"
+#include "platform/prompts/Prompts.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbConstants.h"
 #include "platform/vb/VbError.h"
 #include "TestSupport.h"
 

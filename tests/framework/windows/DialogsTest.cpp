@@ -15,6 +15,7 @@
 #include "platform/help/module/HelpWindow.h"
 #include "platform/ini/IniFile.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbConstants.h"
 #include "QtPrinting.h"
 #include "TestSupport.h"
 

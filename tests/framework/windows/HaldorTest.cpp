@@ -6,6 +6,7 @@
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/registry/RegistryStore.h"
 #include "platform/shell/Shell.h"
+#include "platform/vb/VbConstants.h"
 #include "platform/vb/VbError.h"
 #include "QtPrinting.h"
 #include "TestSupport.h"

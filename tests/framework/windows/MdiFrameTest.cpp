@@ -4,6 +4,7 @@
 #include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQUnits.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbConstants.h"
 #include "platform/vb/VbError.h"
 #include "TestSupport.h"
 

@@ -6,6 +6,7 @@
 #include "platform/controls/RQForm.h"
 #include "platform/controls/RQUnits.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbConstants.h"
 #include "QtPrinting.h"
 #include "TestSupport.h"
 

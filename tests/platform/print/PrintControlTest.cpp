@@ -4,6 +4,7 @@
 #include "platform/print/PrintBackend.h"
 #include "platform/print/PrintSample.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbConstants.h"
 #include "platform/vb/VbError.h"
 #include "TestSupport.h"
 

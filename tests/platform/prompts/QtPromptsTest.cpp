@@ -1,6 +1,8 @@
 // The programs' own file dialogs: where they start and how big they open.
 #include "platform/prompts/QtPrompts.h"
 
+#include "platform/vb/VbConstants.h"
+
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>

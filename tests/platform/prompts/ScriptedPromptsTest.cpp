@@ -1,5 +1,8 @@
 #include "platform/prompts/ScriptedPrompts.h"
 
+#include "platform/prompts/Prompts.h"
+#include "platform/vb/VbConstants.h"
+
 #include <gtest/gtest.h>
 
 TEST(ScriptedPrompts, AnswersFromQueueAndRecordsWords) {
@@ -31,9 +34,9 @@ TEST(ScriptedPrompts, RestoresPreviousOnDestruction) {
     ScriptedPrompts outer;
     {
         ScriptedPrompts inner;
-        EXPECT_EQ(&Prompts::current(), &inner);
+        EXPECT_EQ(&Prompts::current(), &inner.seam());
     }
-    EXPECT_EQ(&Prompts::current(), &outer);
+    EXPECT_EQ(&Prompts::current(), &outer.seam());
 }
 
 TEST(Prompts, FilterTextBecomesQtFilters) {

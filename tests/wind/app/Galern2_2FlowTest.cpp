@@ -4,6 +4,7 @@
 #include "ModalDialogs.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbConstants.h"
 #include "TestSupport.h"
 #include "wind/app/HeightsChart.h"
 #include "wind/app/TGalern2_2F.h"

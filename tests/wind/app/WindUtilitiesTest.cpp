@@ -1,7 +1,6 @@
 // The wind program's utility units: list texts and the string text device, the settings
 // file's keys, the version block parser, the Windows version table and help pages.
 #include "platform/ini/IniFile.h"
-#include "platform/prompts/ScriptedPrompts.h"
 #include "wind/app/QWLUtils.h"
 #include "wind/app/StringTextDevice.h"
 #include "wind/app/TVersionInfo.h"

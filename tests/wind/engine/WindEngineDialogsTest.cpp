@@ -5,6 +5,7 @@
 #include "ModalDialogs.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbConstants.h"
 #include "TestSupport.h"
 #include "wind/engine/DirectionDataTable.h"
 #include "wind/engine/SiteEditorDialog.h"

@@ -3,7 +3,9 @@
 #include "wind/maplib/ZORorIdi.h"
 
 #include "MapLibFixture.h"
+#include "platform/prompts/Prompts.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbConstants.h"
 #include "wind/maplib/MapSquares.h"
 
 #include <atomic>
@@ -12,10 +14,10 @@
 #include <fcntl.h>
 #include <QFile>
 #include <random>
-#include <thread>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace maplib;
