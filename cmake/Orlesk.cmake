@@ -96,7 +96,11 @@ endfunction()
 # the current folder, run headless. Each window named under WINDOWS gets a
 # program of its own (test_<window>) from the folder's <window>*Test.cpp, so
 # a window's tests build and run apart from the rest of its family's.
-#   orlesk_folder_tests(<name> LIBS <target>... [WINDOWS <window>...] [SCREEN <width>x<height>])
+# SUPPORT names the folder's fixture sources (file names): they are compiled
+# once into the static library <name>_support, which every program of the
+# folder links, and which other folders' tests may link for the same fixtures.
+#   orlesk_folder_tests(<name> LIBS <target>... [WINDOWS <window>...] [SUPPORT <file>...]
+#                       [SCREEN <width>x<height>])
 # SCREEN runs the programs on one offscreen screen of that size.
 function(orlesk_test_program name)
   add_executable(${name} ${ARGN})
@@ -120,11 +124,22 @@ function(orlesk_test_program name)
 endfunction()
 
 function(orlesk_folder_tests name)
-  cmake_parse_arguments(ARG "" "SCREEN" "LIBS;WINDOWS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SCREEN" "LIBS;WINDOWS;SUPPORT" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   if(NOT sources)
     return()
+  endif()
+  if(ARG_SUPPORT)
+    list(TRANSFORM ARG_SUPPORT PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    list(REMOVE_ITEM sources ${ARG_SUPPORT})
+    add_library(${name}_support STATIC ${ARG_SUPPORT})
+    # Fixtures hold no QObject of their own.
+    set_target_properties(${name}_support PROPERTIES AUTOMOC OFF)
+    target_link_libraries(${name}_support PUBLIC orlesk_test_main ${ARG_LIBS})
+    target_compile_definitions(${name}_support PRIVATE
+        ORLESK_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ORLESK_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
+    list(APPEND ARG_LIBS ${name}_support)
   endif()
   file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   foreach(window ${ARG_WINDOWS})

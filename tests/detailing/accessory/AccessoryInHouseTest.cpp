@@ -2,6 +2,8 @@
 #include "detailing/accessory/AccessoryInHouse.h"
 
 #include "AccessoryTestSupport.h"
+#include "detailing/accessory/clsAccessories.h"
+#include "detailing/accessory/clsAccessory.h"
 #include "platform/vb/VbVariant.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,8 @@
 // entry core as the copy dialog's owner.
 #include "detailing/project/clsPhaseQty.h"
 #include "detailing/project/OpenProject.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbConstants.h"
 #include "platform/vb/VbDate.h"
 #include "SVEntrySession.h"
 

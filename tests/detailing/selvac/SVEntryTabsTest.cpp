@@ -5,6 +5,8 @@
 #include "detailing/project/OpenProject.h"
 #include "detailing/selvac/SelvacOptions.h"
 #include "detailing/selvac/SelvacProject.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbConstants.h"
 #include "SVEntrySession.h"
 
 #include <QSignalSpy>

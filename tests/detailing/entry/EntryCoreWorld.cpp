@@ -1,0 +1,55 @@
+#include "EntryCoreWorld.h"
+
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsPhases.h"
+#include "detailing/project/OpenProject.h"
+#include "framework/Clock.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "TestSupport.h"
+
+#include <QDir>
+
+namespace entrycore {
+
+WorldBase::WorldBase() : m_prompts(std::make_unique<ScriptedPrompts>()), prompts(*m_prompts) {}
+
+// The core is gone before the options it held and the prompts it showed.
+WorldBase::~WorldBase() = default;
+
+void WorldBase::startWorld(const QString& folder) {
+    Clock::setFixed(QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
+    m_ini = QDir(testsupport::freshFolder(folder)).filePath(QStringLiteral("App.INI"));
+}
+
+void WorldBase::TearDown() {
+    Clock::clearFixed();
+}
+
+clsDetailing& WorldBase::readFreshOptions(const QByteArray& settings) {
+    testsupport::writeAll(m_ini, settings);
+    options = std::make_unique<clsDetailing>(m_ini);
+    return *options;
+}
+
+clsProject& WorldBase::freshProject(bool phased, void (*registerFamilies)()) {
+    registerFamilies();
+    SetNewProject();
+    if (phased) {
+        clsPhases phases;
+        phases.Add({.Ref = QStringLiteral("P1")});
+        phases.Add({.Ref = QStringLiteral("P2")});
+        OpenProject::setPhases(std::move(phases));
+        OpenProject::setIsPhased(true);
+    }
+    return Project();
+}
+
+QStringList WorldBase::shown() const {
+    QStringList out;
+    for (const auto& m : prompts.messages())
+        out << m.title + QStringLiteral(" | ") + m.text;
+    return out;
+}
+
+} // namespace entrycore
