@@ -15,7 +15,6 @@
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
 #include "framework/Clock.h"
-#include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsSaveFile.h"
 #include "LayoutChecks.h"
@@ -178,15 +177,19 @@ inline QStringList layoutProblems(QWidget& main, QWidget& window, QTabBar& tabs)
     return problems;
 }
 
+// A fresh folder made the program's own, with the Detailing program's title
+// and paths in it; and the program's own folder given back
+// (EntryWindowFixture.cpp).
+void enterFreshProgramFolder();
+void leaveProgramFolder();
+
 // The fixture for Window, the entry window behind the main window's View
 // item Index.
 template <typename Window, int Index> class EntryWindowFixture : public ::testing::Test {
 protected:
     // A fresh program folder and the Detailing settings in it.
     void startProgram() {
-        Common().overrideAppPath(testsupport::freshFolder(QStringLiteral("program")));
-        Haldor().setApplicationTitle(basDetailing::ApplicationTitle());
-        Haldor().SetProgramPaths(basDetailing::ProgramName());
+        enterFreshProgramFolder();
         SetDetailing(std::make_unique<clsDetailing>(Haldor().PathToApplicationINI(),
                                                     basDetailing::ApplicationTitle()));
     }
@@ -340,7 +343,7 @@ protected:
         basDetailing::RegisterFamilyModels();
         settleEvents();
         Clock::clearFixed();
-        Common().overrideAppPath(QString());
+        leaveProgramFolder();
     }
 
     virtual void settleEvents() { settle(); }

@@ -18,9 +18,7 @@ template <typename Window> class InHouseWindowFixture : public ::testing::Test {
 protected:
     // A fresh program folder, and a place for the order database.
     void startProgram() {
-        Common().overrideAppPath(testsupport::freshFolder(QStringLiteral("program")));
-        Haldor().setApplicationTitle(basDetailing::ApplicationTitle());
-        Haldor().SetProgramPaths(basDetailing::ProgramName());
+        enterFreshProgramFolder();
         m_database = testsupport::freshFolder(QStringLiteral("orders")) + "/Orders.db";
     }
 
@@ -72,7 +70,7 @@ protected:
         m_prompts.clear();
         // The next window opened outside in-house mode.
         QFile::remove(Haldor().PathToApplicationINI());
-        Common().overrideAppPath(QString());
+        leaveProgramFolder();
     }
 
     QString mainCaption() const { return m_main ? m_main->windowTitle() : QString(); }
