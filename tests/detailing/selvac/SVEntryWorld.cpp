@@ -3,6 +3,7 @@
 #include "detailing/project/clsDetailing.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/clsSelvacsNewBar.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacOptions.h"
@@ -14,6 +15,12 @@
 #include "TestSupport.h"
 
 namespace sventry {
+
+clsSelvacs::NewBar s100Bar(const QString& mark, const QString& assembly) {
+    auto v = entrycore::singleSpanBar<clsSelvacs::NewBar>(mark, "Main", QStringLiteral("S100"));
+    v.assembly = assembly;
+    return v;
+}
 
 void World::SetUp() {
     Catalogues::setSections(std::make_shared<Sections>(testsupport::dataPath("svEntry/Sections.XML")));

@@ -3,7 +3,7 @@
 // project (unphased, or phased), the program options in a private INI file,
 // scripted prompts and a fixed clock.
 #include "../entry/EntryCoreWorld.h"
-#include "detailing/selvac/clsSelvacsNewBar.h"
+#include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/SVEntry.h"
 #include "QtPrinting.h"
 
@@ -19,12 +19,9 @@ namespace sventry {
 
 using entrycore::line;
 
-// A bar on S100 of the test catalogue: quantity 2, a single span of 4000.
-inline clsSelvacs::NewBar s100Bar(const QString& mark, const QString& assembly = QString()) {
-    auto v = entrycore::singleSpanBar<clsSelvacs::NewBar>(mark, "Main", QStringLiteral("S100"));
-    v.assembly = assembly;
-    return v;
-}
+// A bar on S100 of the test catalogue: quantity 2, a single span of 4000
+// (its values in clsSelvacsNewBar.h).
+clsSelvacs::NewBar s100Bar(const QString& mark, const QString& assembly = QString());
 
 class World : public entrycore::World<SVEntry> {
 protected:
