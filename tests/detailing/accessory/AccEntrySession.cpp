@@ -9,7 +9,6 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsProject.h"
-#include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbVariant.h"
 
 #include <memory>
@@ -56,7 +55,7 @@ void Session::open(AccessoryType type, qint32 tab) {
     e().setOpeningType(type);
     AccessoryOptions::setChosenTab(*options, tab);
     e().OpenOnChosenTab();
-    prompts.clear();
+    clearPrompts();
     focus.clear();
 }
 

@@ -10,7 +10,6 @@
 #include "detailing/project/clsDetailing.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
-#include "platform/prompts/ScriptedPrompts.h"
 #include "TestSupport.h"
 
 #include <memory>
@@ -52,7 +51,7 @@ clsEBSection& Session::addBeam(const QString& mark, qint32 span) {
 void Session::open(qint32 tab) {
     EavesBeamOptions::setChosenTab(*options, tab);
     entry->OpenOnChosenTab();
-    prompts.clear();
+    clearPrompts();
 }
 
 void Session::hole(qint16 datum, qint16 side, qint32 dim, qint16 type) {

@@ -52,4 +52,8 @@ QStringList WorldBase::shown() const {
     return out;
 }
 
+void WorldBase::clearPrompts() {
+    prompts.clear();
+}
+
 } // namespace entrycore

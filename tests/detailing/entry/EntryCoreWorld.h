@@ -75,6 +75,8 @@ protected:
 
     // "title | text" of each message box shown.
     QStringList shown() const;
+    // The messages shown so far and the answers not yet given, dropped.
+    void clearPrompts();
 
 private:
     std::unique_ptr<ScriptedPrompts> m_prompts;

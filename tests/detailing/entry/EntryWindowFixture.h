@@ -24,6 +24,7 @@
 #include "platform/grid/MSGrid.h"
 #include "platform/ini/IniFile.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "ProgramFolder.h"
 #include "TestSupport.h"
 
 #include <functional>
@@ -176,12 +177,6 @@ inline QStringList layoutProblems(QWidget& main, QWidget& window, QTabBar& tabs)
     }
     return problems;
 }
-
-// A fresh folder made the program's own, with the Detailing program's title
-// and paths in it; and the program's own folder given back
-// (EntryWindowFixture.cpp).
-void enterFreshProgramFolder();
-void leaveProgramFolder();
 
 // The fixture for Window, the entry window behind the main window's View
 // item Index.

@@ -2,14 +2,13 @@
 
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSVSection.h"
-#include "platform/prompts/ScriptedPrompts.h"
 
 namespace sventry {
 
 void Session::open(qint32 tab) {
     chooseTab(0);
     entry->tabArray_Click(tab);
-    prompts.clear();
+    clearPrompts();
 }
 
 clsSVSection& Session::addTriple(const QString& mark, const QString& assembly) {

@@ -6,7 +6,6 @@
 #include "detailing/torvane/clsTVHoles.h"
 #include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/TorvaneOptions.h"
-#include "platform/prompts/ScriptedPrompts.h"
 
 #include <memory>
 
@@ -30,7 +29,7 @@ SecEntry& Session::makeEntry(bool inHouse) {
 
 void Session::open(qint32 tab) {
     entry->tabArray_Click(tab);
-    prompts.clear();
+    clearPrompts();
 }
 
 clsTorvanes& Session::bars() {

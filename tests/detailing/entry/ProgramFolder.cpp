@@ -1,6 +1,11 @@
-#include "EntryWindowFixture.h"
+#include "ProgramFolder.h"
 
+#include "detailing/app/basDetailing.h"
 #include "framework/clsCommon.h"
+#include "framework/clsHaldor.h"
+#include "TestSupport.h"
+
+#include <QString>
 
 namespace entrywindow {
 
