@@ -1,6 +1,6 @@
 #pragma once
 // Accessories for the tests: one of a type with some fields set by number,
-// and a project that holds accessories (made in AccessoryTestSupport.cpp, so
+// and a project that holds accessories (made in AccessoryFixtures.cpp, so
 // that the tests include only the parts of the project they use).
 #include "detailing/accessory/AccessoryTypes.h"
 

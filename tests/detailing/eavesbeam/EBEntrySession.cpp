@@ -1,3 +1,5 @@
+// The bodies of the eaves-beam tests' fixture (EBEntrySession.h), compiled once
+// into the folder's test support library.
 #include "EBEntrySession.h"
 
 #include "detailing/app/ProgramWiring.h"

@@ -56,7 +56,7 @@ struct MemoryRow : GridCells::Row {
     QHash<int, bool> enabled;
 };
 
-// The part of the world that does not depend on the core (EntryCoreWorld.cpp).
+// The part of the world that does not depend on the core (EntryFixtures.cpp).
 class WorldBase : public ::testing::Test {
 protected:
     WorldBase();

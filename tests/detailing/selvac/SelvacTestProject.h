@@ -1,6 +1,7 @@
 #pragma once
 // A fresh project with Selvac bars and assemblies, on the small test catalogues.
-#include <ostream>
+#include "QtPrinting.h"
+
 #include <QString>
 
 class Assemblies;
@@ -8,11 +9,7 @@ class assembly;
 class clsProject;
 class clsSelvacs;
 
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
-// Made in SelvacTestProject.cpp, so that the tests include only the parts of
+// Made in SelvacFixtures.cpp, so that the tests include only the parts of
 // the project they use.
 namespace selvactest {
 

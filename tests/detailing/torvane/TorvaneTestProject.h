@@ -1,6 +1,6 @@
 #pragma once
 // A fresh project with Torvane bars and eaves beams, on the small test catalogues
-// (made in TorvaneTestProject.cpp, so that the tests include only the parts of
+// (made in TorvaneFixtures.cpp, so that the tests include only the parts of
 // the project they use).
 #include "QtPrinting.h"
 

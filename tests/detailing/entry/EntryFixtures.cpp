@@ -1,14 +1,20 @@
-#include "EntryCoreWorld.h"
-
+// The bodies of the entry fixtures other folders' tests share (EntryCoreWorld.h,
+// ProgramFolder.h), compiled once into the folder's test support library.
+#include "detailing/app/basDetailing.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
+#include "EntryCoreWorld.h"
 #include "framework/Clock.h"
+#include "framework/clsCommon.h"
+#include "framework/clsHaldor.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "ProgramFolder.h"
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QString>
 
 namespace entrycore {
 
@@ -57,3 +63,17 @@ void WorldBase::clearPrompts() {
 }
 
 } // namespace entrycore
+
+namespace entrywindow {
+
+void enterFreshProgramFolder() {
+    Common().overrideAppPath(testsupport::freshFolder(QStringLiteral("program")));
+    Haldor().setApplicationTitle(basDetailing::ApplicationTitle());
+    Haldor().SetProgramPaths(basDetailing::ProgramName());
+}
+
+void leaveProgramFolder() {
+    Common().overrideAppPath(QString());
+}
+
+} // namespace entrywindow
