@@ -1,5 +1,6 @@
 // The bodies of the entry fixtures other folders' tests share (EntryCoreWorld.h,
-// ProgramFolder.h), compiled once into the folder's test support library.
+// ProgramFolder.h, WindowTestPrompts.h), compiled once into the folder's test
+// support library.
 #include "detailing/app/basDetailing.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
@@ -12,6 +13,7 @@
 #include "platform/prompts/ScriptedPrompts.h"
 #include "ProgramFolder.h"
 #include "TestSupport.h"
+#include "WindowTestPrompts.h"
 
 #include <QDir>
 #include <QString>
@@ -74,6 +76,39 @@ void enterFreshProgramFolder() {
 
 void leaveProgramFolder() {
     Common().overrideAppPath(QString());
+}
+
+} // namespace entrywindow
+
+namespace entrywindow {
+
+PromptedTest::PromptedTest() : m_scripted(std::make_unique<ScriptedPrompts>()), m_prompts(*m_scripted) {}
+
+PromptedTest::~PromptedTest() = default;
+
+void PromptedTest::failOnMessages() const {
+    for (const auto& r : m_prompts.messages())
+        ADD_FAILURE() << "unexpected message: " << r.title.toStdString() << ": " << r.text.toStdString();
+}
+
+void PromptedTest::answerNext(int button) {
+    m_prompts.answer(button);
+}
+
+void PromptedTest::clearPrompts() {
+    m_prompts.clear();
+}
+
+qsizetype PromptedTest::messageCount() const {
+    return m_prompts.messages().size();
+}
+
+QString PromptedTest::messageTitle(int i) const {
+    return m_prompts.messages().value(i).title;
+}
+
+QString PromptedTest::messageText(int i) const {
+    return m_prompts.messages().value(i).text;
 }
 
 } // namespace entrywindow

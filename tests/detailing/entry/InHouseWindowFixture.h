@@ -14,7 +14,7 @@
 
 namespace entrywindow {
 
-template <typename Window> class InHouseWindowFixture : public ::testing::Test {
+template <typename Window> class InHouseWindowFixture : public PromptedTest {
 protected:
     // A fresh program folder, and a place for the order database.
     void startProgram() {
@@ -67,7 +67,7 @@ protected:
         OrderSelection::setCurrent(nullptr);
         basDetailing::RegisterFamilyModels();
         basDetailing::Startup() = {};
-        m_prompts.clear();
+        clearPrompts();
         // The next window opened outside in-house mode.
         QFile::remove(Haldor().PathToApplicationINI());
         leaveProgramFolder();
@@ -82,9 +82,7 @@ protected:
     }
 
     void runSql(const QString& statement) { orderdb::runSql(m_database, statement); }
-    void failOnMessages() const { entrywindow::failOnMessages(m_prompts); }
 
-    ScriptedPrompts m_prompts;
     QPointer<mdiMain> m_main;
     QString m_database;
 };
