@@ -1,15 +1,14 @@
 #pragma once
 // What the benchmark programs share: the run itself and the shipped
-// catalogues (the projects and holes they build are in BenchProjects.h).
-#include "detailing/project/basGlobals.h"
-#include "detailing/selvac/SelvacCatalogues.h"
-#include "platform/catalogue/Catalogues.h"
+// catalogues (the projects and holes they build are in BenchProjects.h). What
+// needs the program's globals is in BenchSupport.cpp, linked by every
+// benchmark as bench_support.
 #include "platform/drawing/ProgramHeap.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
-#include <QFile>
 #include <QString>
+#include <QtGlobal>
 
 namespace bench {
 
@@ -59,10 +58,7 @@ template <class World> struct Shared {
 
 // What a benchmark left in the program's globals, dropped while the
 // application still stands.
-inline void clearProject() {
-    CloseProject();
-    Catalogues::clear();
-}
+void clearProject();
 
 // Windows and pictures are drawn without a screen unless one is asked for.
 inline void offscreen() {
@@ -76,26 +72,12 @@ inline QString resources() {
 
 enum class Validator { without, with };
 
-inline void loadCatalogues(Validator selvac = Validator::with) {
-    Catalogues::loadSections(resources());
-    Catalogues::loadHoleTypes(resources());
-    if (selvac == Validator::with) SelvacCatalogues::loadValidator(resources());
-}
+void loadCatalogues(Validator selvac = Validator::with);
 
 // Kilobytes of a line of /proc/self/status ("VmRSS:", "VmHWM:").
-inline qint64 statusKb(const char* name) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(name))
-            return line.mid(line.indexOf(':') + 1).trimmed().split(' ').first().toLongLong();
-    return 0;
-}
+qint64 statusKb(const char* name);
 
 // Starts a new peak: the high-water mark drops to what is resident now.
-inline void resetPeak() {
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly)) clear.write("5");
-}
+void resetPeak();
 
 } // namespace bench

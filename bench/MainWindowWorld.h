@@ -5,12 +5,14 @@
 #include "bench/BenchSupport.h"
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
+#include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsSaveFile.h"
+#include "platform/catalogue/Catalogues.h"
 #include "platform/prompts/ScriptedPrompts.h"
 
 #include <QApplication>

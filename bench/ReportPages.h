@@ -5,6 +5,7 @@
 #include "detailing/reports/clsReports.h"
 #include "framework/clsErrorLog.h"
 #include "framework/clsHaldor.h"
+#include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/Sections.h"
 #include "platform/print/PrintControl.h"

@@ -4,6 +4,7 @@
 #include "bench/BenchProjects.h"
 #include "bench/BenchSupport.h"
 #include "detailing/app/ProgramWiring.h"
+#include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/selvac/Assemblies.h"
 

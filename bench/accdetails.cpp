@@ -11,6 +11,7 @@
 #include "detailing/accessory/AccDetailsWidget.h"
 #include "detailing/accessory/AccessoryTypes.h"
 #include "framework/clsCommon.h"
+#include "platform/catalogue/Catalogues.h"
 
 #include <algorithm>
 #include <memory>

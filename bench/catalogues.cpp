@@ -6,6 +6,8 @@
 // starts this program as a new process that loads them once, as start-up
 // does, and reports that first load's CPU time (counter first_ms).
 //   build/bin/bench_catalogues
+#include "platform/catalogue/Catalogues.h"
+
 #include "bench/Baseline.h"
 #include "bench/BenchSupport.h"
 #include "detailing/selvac/SelvacCatalogues.h"

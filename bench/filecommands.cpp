@@ -29,6 +29,7 @@
 #include "bench/MainWindowWorld.h"
 #include "bench/ReportPages.h"
 #include "bench/TransferProject.h"
+#include "detailing/project/basGlobals.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "framework/clsRQCommonDialog.h"
 #include "framework/frmPreview.h"

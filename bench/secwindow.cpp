@@ -10,6 +10,7 @@
 #include "bench/BenchProjects.h"
 #include "bench/BenchSupport.h"
 #include "bench/MainWindowWorld.h"
+#include "detailing/project/basGlobals.h"
 #include "detailing/torvane/clsTorvanesNewBar.h"
 #include "detailing/torvane/clsTVHoles.h"
 #include "detailing/torvane/clsTVSection.h"

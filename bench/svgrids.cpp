@@ -8,6 +8,7 @@
 #include "bench/EntryGridsWindow.h"
 #include "detailing/app/ProgramWiring.h"
 #include "detailing/grid/clsRQGrid.h"
+#include "detailing/project/basGlobals.h"
 #include "detailing/selvac/SelvacOptions.h"
 #include "detailing/selvac/SVEntry.h"
 #include "detailing/selvac/SVEntryGrids.h"

@@ -12,6 +12,7 @@
 #include "bench/BenchSupport.h"
 #include "bench/MainWindowWorld.h"
 #include "detailing/grid/clsRQGrid.h"
+#include "detailing/project/basGlobals.h"
 #include "detailing/selvac/frmSVEntry.h"
 #include "detailing/selvac/SelvacOptions.h"
 #include "detailing/selvac/SVEntry.h"

@@ -9,6 +9,7 @@
 #include "bench/EntryGridsWindow.h"
 #include "detailing/app/ProgramWiring.h"
 #include "detailing/grid/clsRQGrid.h"
+#include "detailing/project/basGlobals.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/clsTVHoles.h"
 #include "detailing/torvane/clsTVSection.h"

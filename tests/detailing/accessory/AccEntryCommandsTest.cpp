@@ -2,9 +2,13 @@
 // and in-house exchange.
 #include "AccEntrySession.h"
 #include "detailing/accessory/AccessoryInHouse.h"
+#include "detailing/accessory/clsAccessories.h"
+#include "detailing/accessory/clsAccessory.h"
 #include "detailing/entry/InHouseFields.h"
+#include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "platform/recordset/RecordSet.h"
 #include "platform/vb/VbConstants.h"
 #include "platform/vb/VbDate.h"

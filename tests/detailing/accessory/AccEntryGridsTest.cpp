@@ -4,6 +4,7 @@
 #include "detailing/accessory/AccEntryGrids.h"
 
 #include "AccEntrySession.h"
+#include "detailing/accessory/clsAccessories.h"
 #include "detailing/grid/clsRQGrid.h"
 #include "detailing/grid/clsRQGridCell.h"
 #include "detailing/project/CopyMarkOwner.h"
@@ -11,6 +12,7 @@
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/grid/MSGrid.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbDate.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,8 @@
 // reports, the costing and the price keys read them.
 #include "AccessoryTestSupport.h"
 #include "detailing/accessory/AccessoryRules.h"
+#include "detailing/accessory/clsAccessory.h"
+#include "platform/vb/VbVariant.h"
 
 #include <gtest/gtest.h>
 

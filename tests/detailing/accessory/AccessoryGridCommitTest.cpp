@@ -4,12 +4,17 @@
 // written unchecked and unstamped); the phase quantities asked where the
 // quantity is locked; rows added and deleted.
 #include "AccessoryGridSupport.h"
+#include "detailing/accessory/AccessoryFieldEngine.h"
 #include "detailing/accessory/AccessoryGridEditors.h"
+#include "detailing/accessory/clsAccessories.h"
+#include "detailing/project/basGlobals.h"
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/clsPhases.h"
+#include "detailing/project/clsProject.h"
 #include "detailing/project/OpenProject.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/Sections.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbConstants.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbVariant.h"

@@ -2,7 +2,9 @@
 // editors, the editors of the fixed columns, each field's editor and list, the
 // texts of a row, and which field cells a row may edit.
 #include "AccessoryGridSupport.h"
+#include "detailing/accessory/AccessoryFieldEngine.h"
 #include "detailing/accessory/AccessoryGridEditors.h"
+#include "detailing/accessory/clsAccessories.h"
 #include "detailing/project/CopyMarkOwner.h"
 #include "detailing/project/OpenProject.h"
 #include "platform/catalogue/Catalogues.h"

@@ -2,6 +2,7 @@
 // edited in a grid row and on the panel leaves the same accessory.
 #include "AccessoryGridSupport.h"
 #include "detailing/accessory/AccDetailsPanel.h"
+#include "detailing/accessory/AccessoryFieldEngine.h"
 #include "detailing/accessory/AccessoryGridEditors.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/Sections.h"

@@ -4,21 +4,22 @@
 // details panel, answers the whole-mark check as told and counts what the
 // grid asked of it.
 #include "AccessoryTestSupport.h"
-#include "detailing/accessory/AccessoryFieldEngine.h"
 #include "detailing/accessory/AccessoryGrid.h"
 #include "detailing/accessory/AccessoryGridHost.h"
-#include "detailing/accessory/clsAccessoriesNewAccessory.h"
+#include "detailing/accessory/clsAccessory.h"
 #include "detailing/entry/GridCells.h"
-#include "detailing/project/clsPhases.h"
-#include "detailing/project/OpenProject.h"
-#include "framework/Clock.h"
-#include "platform/prompts/Prompts.h"
-#include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbVariantFwd.h"
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <QDateTime>
+#include <QString>
 #include <QStringList>
+
+class ScriptedPrompts;
+class Prompts;
 
 namespace accessorytest {
 
@@ -64,18 +65,14 @@ public:
     void setBuffer_Revised(const QDateTime& v) override { buffer->setRevised(v); }
     void setBuffer_Notes_2(const QString& v) override { buffer->setNotes_2(v); }
     void setBuffer_Notes_3(const QString& v) override { buffer->setNotes_3(v); }
-    void setBuffer_Field_Boolean(int n, bool v) override { setFieldValue_Dets(n, v); }
-    void setBuffer_Field_Integer(int n, qint16 v) override { setFieldValue_Dets(n, v); }
-    void setBuffer_Field_String(int n, const QString& v) override { setFieldValue_Dets(n, v); }
+    void setBuffer_Field_Boolean(int n, bool v) override;
+    void setBuffer_Field_Integer(int n, qint16 v) override;
+    void setBuffer_Field_String(int n, const QString& v) override;
     clsPhaseQtys& Buffer_PhaseQtys() const override { return buffer->PhaseQtys(); }
     void setBuffer_Dirty(bool value) override { bufferDirty = value; }
     // The panel is the buffer itself.
-    vb::Variant FieldValue_Dets(int n) const override {
-        return AccessoryFieldEngine::FieldValue(*buffer, buffer->AccType(), n);
-    }
-    void setFieldValue_Dets(int n, const vb::Variant& value) override {
-        AccessoryFieldEngine::setFieldValue(*buffer, buffer->AccType(), n, value);
-    }
+    vb::Variant FieldValue_Dets(int n) const override;
+    void setFieldValue_Dets(int n, const vb::Variant& value) override;
     void AllFieldsLUpd_Dets() override { ++labelUpdates; }
     bool ValOK() override {
         ++checks;
@@ -108,42 +105,28 @@ public:
 // a fixed clock.
 class AccessoryGridTest : public AccessoryProjectTest {
 protected:
-    void SetUp() override {
-        AccessoryProjectTest::SetUp();
-        OpenProject::Phases().Add({.Ref = QStringLiteral("1")});
-        m_previous = Prompts::install(&prompts.seam());
-        Clock::setFixed(now);
-    }
-    void TearDown() override {
-        Clock::clearFixed();
-        Prompts::install(m_previous);
-        AccessoryProjectTest::TearDown();
-    }
+    AccessoryGridTest();
+    ~AccessoryGridTest() override;
+    void SetUp() override;
+    void TearDown() override;
 
     // An accessory of the type added to the project with its mark and fields.
     clsAccessory& add(AccessoryType type, const QString& mark,
-                      std::initializer_list<std::pair<int, FieldValue>> fields = {}) {
-        clsAccessory& a = list().Add({.AccType = type, .Mark = mark, .Qty = qint16(1)});
-        for (const auto& [n, value] : fields)
-            setField(a, n, value);
-        return a;
-    }
+                      std::initializer_list<std::pair<int, FieldValue>> fields = {});
     // The row of the accessory, entered: the buffer holds its clone.
-    FakeRow enter(const clsAccessory& a) {
-        host.type = a.AccType();
-        FakeRow row(grid.RowTexts(list().IndexByID(a.ID(), a.AccType())));
-        grid.RowEntered(a.ID(), row);
-        return row;
-    }
+    FakeRow enter(const clsAccessory& a);
     // Field n's cell of the row left with the text typed.
-    void edit(const clsAccessory& a, FakeRow& row, int n, const QString& text) {
-        grid.CellLeft(a.ID(), qint16(AccessoryGrid::FirstFieldColumn + n), text, row);
-    }
+    void edit(const clsAccessory& a, FakeRow& row, int n, const QString& text);
 
     const QDateTime now{QDate(2026, 3, 5), QTime(14, 7, 9)};
     TestHost host;
     AccessoryGrid grid{host};
-    ScriptedPrompts prompts;
+
+private:
+    std::unique_ptr<ScriptedPrompts> m_scripted;
+
+protected:
+    ScriptedPrompts& prompts;
 
 private:
     Prompts* m_previous = nullptr;

@@ -3,7 +3,10 @@
 // still read, and the records refused with their line in the import log.
 #include "AccessoryTestSupport.h"
 #include "AccessoryTransferTestSupport.h"
+#include "detailing/accessory/AccessoryProject.h"
 #include "detailing/accessory/AccessoryTransfer.h"
+#include "detailing/accessory/clsAccessories.h"
+#include "detailing/accessory/clsAccessory.h"
 #include "detailing/transfer/clsTransfer.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,9 @@
 #include "detailing/accessory/AccessoryInHouse.h"
 
 #include "AccessoryTestSupport.h"
+#include "detailing/accessory/clsAccessories.h"
+#include "detailing/accessory/clsAccessory.h"
+#include "platform/vb/VbVariant.h"
 
 #include <gtest/gtest.h>
 #include <QVariant>

@@ -1,61 +1,39 @@
 #pragma once
 // Accessories for the tests: one of a type with some fields set by number,
-// and a project that holds accessories.
-#include "detailing/app/ProgramWiring.h"
-#include "detailing/accessory/AccessoryProject.h"
-#include "detailing/accessory/clsAccessories.h"
-#include "detailing/accessory/clsAccessory.h"
-#include "detailing/project/basGlobals.h"
-#include "detailing/project/clsProject.h"
+// and a project that holds accessories (made in AccessoryFixtures.cpp, so
+// that the tests include only the parts of the project they use).
+#include "detailing/accessory/AccessoryTypes.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
-#include <QString>
 #include <utility>
 #include <variant>
+
+class clsAccessories;
+class clsAccessory;
+class clsProject;
 
 namespace accessorytest {
 
 using FieldValue = std::variant<qint32, const char*, bool>;
 
 // Writes field n of the accessory's type into its slot.
-inline void setField(clsAccessory& a, int n, const FieldValue& value) {
-    const AccessoryField* f = AccessoryTypes::Field(a.AccType(), n);
-    if (!f) throw std::logic_error("no such field");
-    if (const qint32* i = std::get_if<qint32>(&value))
-        a.setField_Integer(f->slot, *i);
-    else if (const char* const* t = std::get_if<const char*>(&value))
-        a.setField_String(f->slot, QString::fromLatin1(*t));
-    else
-        a.setField_Boolean(f->slot, std::get<bool>(value));
-}
+void setField(clsAccessory& a, int n, const FieldValue& value);
 
-inline std::unique_ptr<clsAccessory> make(AccessoryType type,
-                                          std::initializer_list<std::pair<int, FieldValue>> fields = {}) {
-    auto a = std::make_unique<clsAccessory>();
-    a->setAccType(type);
-    for (const auto& [n, value] : fields)
-        setField(*a, n, value);
-    return a;
-}
+std::unique_ptr<clsAccessory> make(AccessoryType type,
+                                   std::initializer_list<std::pair<int, FieldValue>> fields = {});
 
 // Makes a new project, with its accessories, the current one.
-inline clsProject& newProject() {
-    basDetailing::RegisterFamilyModels();
-    SetProject(std::make_unique<clsProject>());
-    return Project();
-}
+clsProject& newProject();
 
-inline clsAccessories& accessories() {
-    return AccessoryProject::accessories(Project());
-}
+clsAccessories& accessories();
 
 // A test on the accessories of a new current project.
 class AccessoryProjectTest : public ::testing::Test {
 protected:
-    void SetUp() override { newProject(); }
-    void TearDown() override { SetProject(nullptr); }
+    void SetUp() override;
+    void TearDown() override;
     clsAccessories& list() { return accessories(); }
 };
 

@@ -17,6 +17,7 @@
 #include "detailing/dialogs/frmProjProp.h"
 #include "detailing/entry/EntryWindows.h"
 #include "platform/catalogue/Catalogues.h"
+#include "platform/prompts/ScriptedPrompts.h"
 
 #include <QPushButton>
 #include <QTimer>

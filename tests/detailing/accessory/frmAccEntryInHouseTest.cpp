@@ -16,7 +16,9 @@
 #include "detailing/accessory/frmAccEntry.h"
 #include "detailing/app/basDetailing.h"
 #include "platform/controls/RQ2Label.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbConstants.h"
+#include "platform/vb/VbVariant.h"
 #include "tools/orderdb/SampleOrders.h"
 
 #include <QLabel>

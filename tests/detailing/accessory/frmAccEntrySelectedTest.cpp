@@ -16,6 +16,7 @@
 #include "detailing/grid/clsRQGrid.h"
 #include "framework/clsHaldor.h"
 #include "platform/controls/RQHelpLine.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbConstants.h"
 
 #include <QLineEdit>

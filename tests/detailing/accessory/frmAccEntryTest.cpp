@@ -22,6 +22,7 @@
 #include "platform/catalogue/Catalogues.h"
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQHelpLine.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbConstants.h"
 
 #include <QLabel>

@@ -1,11 +1,20 @@
 // The eaves-beam entry core's standard holes, hole grid, Selected grid and
 // in-house exchange.
 #include "../entry/OrderDatabaseCheck.h"
+#include "detailing/eavesbeam/clsEavesBeams.h"
+#include "detailing/eavesbeam/clsEBHole.h"
+#include "detailing/eavesbeam/clsEBHoles.h"
+#include "detailing/eavesbeam/clsEBSection.h"
+#include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/OpenProject.h"
 #include "EBEntrySession.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/OrderSelection.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "platform/recordset/RecordSet.h"
 #include "platform/vb/VbConstants.h"
+#include "TestSupport.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

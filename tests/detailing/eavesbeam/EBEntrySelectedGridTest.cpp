@@ -1,5 +1,7 @@
 // The eaves-beam Selected grid's editors in both layouts, and a row whose
 // cell holds a number its field cannot take.
+#include "detailing/eavesbeam/clsEavesBeams.h"
+#include "detailing/eavesbeam/clsEBSection.h"
 #include "detailing/project/OpenProject.h"
 #include "EBEntrySession.h"
 #include "platform/vb/VbDate.h"

@@ -1,8 +1,16 @@
 // The eaves-beam entry core: buffer and field checks, validation, accepting,
 // commands, copying, tabs and closing.
+#include "detailing/eavesbeam/clsEavesBeams.h"
+#include "detailing/eavesbeam/clsEBHoles.h"
+#include "detailing/eavesbeam/clsEBSection.h"
 #include "detailing/eavesbeam/EavesBeamOptions.h"
+#include "detailing/project/clsPhaseQty.h"
+#include "detailing/project/clsPhaseQtys.h"
+#include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
 #include "EBEntrySession.h"
+#include "framework/Clock.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbConstants.h"
 #include "platform/vb/VbDate.h"
 

@@ -4,6 +4,9 @@
 
 #include "../model/HoleCanvas.h"
 #include "../torvane/TorvaneTestProject.h"
+#include "detailing/eavesbeam/clsEavesBeams.h"
+#include "detailing/eavesbeam/clsEBHoles.h"
+#include "detailing/eavesbeam/clsEBSection.h"
 
 #include <gtest/gtest.h>
 

@@ -3,21 +3,18 @@
 // read from a private INI file, a fresh project, scripted prompts and the core
 // under test.
 #include "detailing/entry/GridCells.h"
-#include "detailing/project/basGlobals.h"
-#include "detailing/project/clsDetailing.h"
-#include "detailing/project/clsPhases.h"
-#include "detailing/project/OpenProject.h"
-#include "framework/Clock.h"
-#include "platform/prompts/ScriptedPrompts.h"
-#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
-#include <QDir>
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
+
+class clsDetailing;
+class clsProject;
+class ScriptedPrompts;
 
 namespace entrycore {
 
@@ -59,41 +56,58 @@ struct MemoryRow : GridCells::Row {
     QHash<int, bool> enabled;
 };
 
-template <typename Core> class World : public ::testing::Test {
+// The part of the world that does not depend on the core (EntryFixtures.cpp).
+class WorldBase : public ::testing::Test {
 protected:
+    WorldBase();
+    ~WorldBase() override;
+
     // The clock fixed, and the INI file in a fresh folder.
-    void startWorld(const QString& folder) {
-        Clock::setFixed(QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
-        m_ini = QDir(testsupport::freshFolder(folder)).filePath(QStringLiteral("App.INI"));
-    }
+    void startWorld(const QString& folder);
+    void TearDown() override;
+
+    // The options read afresh from the INI file written with settings; the
+    // core that held the old ones must have gone.
+    clsDetailing& readFreshOptions(const QByteArray& settings);
+    // A fresh project with the families registered, unphased or with the
+    // phases "P1" and "P2".
+    static clsProject& freshProject(bool phased, void (*registerFamilies)());
+
+    // "title | text" of each message box shown.
+    QStringList shown() const;
+    // The messages shown so far and the answers not yet given, dropped.
+    void clearPrompts();
+
+private:
+    std::unique_ptr<ScriptedPrompts> m_prompts;
+
+protected:
+    ScriptedPrompts& prompts;
+    std::unique_ptr<clsDetailing> options;
+
+private:
+    QString m_ini;
+};
+
+template <typename Core> class World : public WorldBase {
+protected:
     void TearDown() override {
         entry.reset();
-        Clock::clearFixed();
+        WorldBase::TearDown();
     }
 
     // The options read afresh from the INI file written with settings; the
     // core that held the old ones goes first.
     clsDetailing& readOptions(const QByteArray& settings) {
         entry.reset();
-        testsupport::writeAll(m_ini, settings);
-        options = std::make_unique<clsDetailing>(m_ini);
-        return *options;
+        return readFreshOptions(settings);
     }
 
     // A fresh project with the families registered, unphased or with the
     // phases "P1" and "P2".
     clsProject& newProject(bool phased, void (*registerFamilies)()) {
         entry.reset();
-        registerFamilies();
-        SetNewProject();
-        if (phased) {
-            clsPhases phases;
-            phases.Add({.Ref = QStringLiteral("P1")});
-            phases.Add({.Ref = QStringLiteral("P2")});
-            OpenProject::setPhases(std::move(phases));
-            OpenProject::setIsPhased(true);
-        }
-        return Project();
+        return freshProject(phased, registerFamilies);
     }
 
     // The quantity typed into its field.
@@ -102,20 +116,7 @@ protected:
         entry->txtArray_Change(6);
     }
 
-    // "title | text" of each message box shown.
-    QStringList shown() const {
-        QStringList out;
-        for (const auto& m : prompts.messages())
-            out << m.title + QStringLiteral(" | ") + m.text;
-        return out;
-    }
-
-    ScriptedPrompts prompts;
-    std::unique_ptr<clsDetailing> options;
     std::unique_ptr<Core> entry;
-
-private:
-    QString m_ini;
 };
 
 } // namespace entrycore

@@ -8,9 +8,13 @@
 #include "../selvac/SVEntrySession.h"
 #include "../torvane/SecEntrySession.h"
 #include "detailing/accessory/AccessoryOptions.h"
+#include "detailing/accessory/clsAccessories.h"
+#include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/EavesBeamOptions.h"
 #include "detailing/selvac/SelvacOptions.h"
+#include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/TorvaneOptions.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbConstants.h"
 
 #include <gtest/gtest.h>

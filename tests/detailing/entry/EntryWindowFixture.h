@@ -15,7 +15,6 @@
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
 #include "framework/Clock.h"
-#include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsSaveFile.h"
 #include "LayoutChecks.h"
@@ -24,9 +23,10 @@
 #include "platform/controls/RQUnits.h"
 #include "platform/grid/MSGrid.h"
 #include "platform/ini/IniFile.h"
-#include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbConstants.h"
+#include "ProgramFolder.h"
 #include "TestSupport.h"
+#include "WindowTestPrompts.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -89,12 +89,6 @@ inline void go(clsRQGrid& rq, int row, int col) {
 inline bool cellEnabled(clsRQGrid& rq, int col) {
     clsRQGridCell* cell = rq.Cell_ByPosition(std::nullopt, col);
     return cell && cell->Enabled();
-}
-
-// Every message the prompts showed, reported as a failure.
-inline void failOnMessages(const ScriptedPrompts& prompts) {
-    for (const auto& r : prompts.messages())
-        ADD_FAILURE() << "unexpected message: " << r.title.toStdString() << ": " << r.text.toStdString();
 }
 
 using testsupport::waitUntil;
@@ -181,13 +175,11 @@ inline QStringList layoutProblems(QWidget& main, QWidget& window, QTabBar& tabs)
 
 // The fixture for Window, the entry window behind the main window's View
 // item Index.
-template <typename Window, int Index> class EntryWindowFixture : public ::testing::Test {
+template <typename Window, int Index> class EntryWindowFixture : public PromptedTest {
 protected:
     // A fresh program folder and the Detailing settings in it.
     void startProgram() {
-        Common().overrideAppPath(testsupport::freshFolder(QStringLiteral("program")));
-        Haldor().setApplicationTitle(basDetailing::ApplicationTitle());
-        Haldor().SetProgramPaths(basDetailing::ProgramName());
+        enterFreshProgramFolder();
         SetDetailing(std::make_unique<clsDetailing>(Haldor().PathToApplicationINI(),
                                                     basDetailing::ApplicationTitle()));
     }
@@ -218,12 +210,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_main));
     }
 
-    void failOnMessages() const { entrywindow::failOnMessages(m_prompts); }
-
     // The window's frame asked to close, its question answered so; whether it
     // closed.
     bool closeAnswering(Window& w, int answer) {
-        m_prompts.answer(answer);
+        answerNext(answer);
         QWidget* frame = w.parentWidget();
         EXPECT_NE(frame, nullptr);
         const bool closed = frame && frame->close();
@@ -236,17 +226,16 @@ protected:
     // and stays open on Cancel.
     void expectCancelKeepsTheWindow(Window& w, const QString& exitTitle) {
         EXPECT_FALSE(closeAnswering(w, vb::vbCancel));
-        ASSERT_EQ(m_prompts.messages().size(), 1);
-        EXPECT_EQ(m_prompts.messages()[0].title, exitTitle);
-        EXPECT_EQ(m_prompts.messages()[0].text,
-                  "Do you want to accept the changes you've made to this mark?");
+        ASSERT_EQ(messageCount(), 1);
+        EXPECT_EQ(messageTitle(0), exitTitle);
+        EXPECT_EQ(messageText(0), "Do you want to accept the changes you've made to this mark?");
         EXPECT_EQ(Window::instance(), &w);
-        m_prompts.clear();
-        m_prompts.answer(vb::vbCancel);
+        clearPrompts();
+        answerNext(vb::vbCancel);
         EXPECT_FALSE(m_main->QueryUnload());
-        EXPECT_EQ(m_prompts.messages().size(), 1);
+        EXPECT_EQ(messageCount(), 1);
         EXPECT_EQ(Window::instance(), &w);
-        m_prompts.clear();
+        clearPrompts();
     }
 
     // w just opened: the main window's only child, under its caption, on the
@@ -336,12 +325,12 @@ protected:
         }
         settleEvents();
         if (m_main && m_main->SaveFile()) m_main->SaveFile()->setDirty(false);
-        m_prompts.clear();
+        clearPrompts();
         delete m_main.data();
         basDetailing::RegisterFamilyModels();
         settleEvents();
         Clock::clearFixed();
-        Common().overrideAppPath(QString());
+        leaveProgramFolder();
     }
 
     virtual void settleEvents() { settle(); }
@@ -439,7 +428,6 @@ protected:
         return *w;
     }
 
-    ScriptedPrompts m_prompts;
     QPointer<mdiMain> m_main;
 };
 

@@ -14,13 +14,11 @@
 
 namespace entrywindow {
 
-template <typename Window> class InHouseWindowFixture : public ::testing::Test {
+template <typename Window> class InHouseWindowFixture : public PromptedTest {
 protected:
     // A fresh program folder, and a place for the order database.
     void startProgram() {
-        Common().overrideAppPath(testsupport::freshFolder(QStringLiteral("program")));
-        Haldor().setApplicationTitle(basDetailing::ApplicationTitle());
-        Haldor().SetProgramPaths(basDetailing::ProgramName());
+        enterFreshProgramFolder();
         m_database = testsupport::freshFolder(QStringLiteral("orders")) + "/Orders.db";
     }
 
@@ -69,10 +67,10 @@ protected:
         OrderSelection::setCurrent(nullptr);
         basDetailing::RegisterFamilyModels();
         basDetailing::Startup() = {};
-        m_prompts.clear();
+        clearPrompts();
         // The next window opened outside in-house mode.
         QFile::remove(Haldor().PathToApplicationINI());
-        Common().overrideAppPath(QString());
+        leaveProgramFolder();
     }
 
     QString mainCaption() const { return m_main ? m_main->windowTitle() : QString(); }
@@ -84,9 +82,7 @@ protected:
     }
 
     void runSql(const QString& statement) { orderdb::runSql(m_database, statement); }
-    void failOnMessages() const { entrywindow::failOnMessages(m_prompts); }
 
-    ScriptedPrompts m_prompts;
     QPointer<mdiMain> m_main;
     QString m_database;
 };

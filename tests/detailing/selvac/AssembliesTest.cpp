@@ -2,6 +2,7 @@
 // regard to case, kept as typed; a new project comes with them and its bars.
 #include "detailing/selvac/Assemblies.h"
 
+#include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/selvac/clsSelvacsNewBar.h"
 #include "detailing/selvac/SelvacProject.h"

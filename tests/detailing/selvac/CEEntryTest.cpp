@@ -6,6 +6,7 @@
 
 #include "detailing/selvac/CEPictures.h"
 #include "detailing/selvac/clsSVSection.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "SVEntryWorld.h"
 
 using namespace sventry;

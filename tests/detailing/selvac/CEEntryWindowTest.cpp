@@ -8,6 +8,7 @@
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "SVEntryWorld.h"
 
 #include <functional>

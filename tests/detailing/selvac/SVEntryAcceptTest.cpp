@@ -2,7 +2,13 @@
 // the Selvac entry core.
 #include "detailing/entry/EntryQtyOwner.h"
 #include "detailing/project/clsPhase.h"
+#include "detailing/project/clsPhaseQty.h"
+#include "detailing/project/clsPhaseQtys.h"
+#include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
+#include "detailing/selvac/Assemblies.h"
+#include "framework/Clock.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbConstants.h"
 #include "SVEntrySession.h"
 

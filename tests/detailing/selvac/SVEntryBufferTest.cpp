@@ -2,6 +2,7 @@
 // they change, the revision date, the restraint codes, nominal lengths and
 // datum segments, the edit-state buttons and loading a mark.
 #include "detailing/entry/ScopedFlag.h"
+#include "detailing/project/clsPhaseQtys.h"
 #include "platform/vb/VbDate.h"
 #include "SVEntryWorld.h"
 

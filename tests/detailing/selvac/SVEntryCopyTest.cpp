@@ -1,7 +1,9 @@
 // Copying a mark to a new mark, plain or opposite hand, through the Selvac
 // entry core as the copy dialog's owner.
 #include "detailing/project/clsPhaseQty.h"
+#include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/OpenProject.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbConstants.h"
 #include "platform/vb/VbDate.h"
 #include "SVEntrySession.h"

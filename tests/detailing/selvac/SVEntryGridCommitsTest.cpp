@@ -6,6 +6,8 @@
 #include "detailing/selvac/clsSVHole.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SelvacHoleTypeList.h"
+#include "framework/Clock.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbConstants.h"
 #include "platform/vb/VbDate.h"
 #include "SVEntrySession.h"

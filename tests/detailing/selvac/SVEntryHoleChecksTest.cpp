@@ -6,6 +6,10 @@
 #include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacSectionList.h"
 #include "detailing/selvac/SelvacSectionRecord.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/catalogue/HoleTypes.h"
+#include "platform/catalogue/Sections.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbConstants.h"
 #include "SVEntryWorld.h"
 

@@ -1,5 +1,7 @@
 // The Selvac entry core's standard hole groups, hole distance modes and new and
 // deleted rows, on a bar of S100 (web depth 100).
+#include "detailing/project/clsPhaseQtys.h"
+#include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
 #include "detailing/selvac/clsSVHole.h"
 #include "detailing/selvac/clsSVSection.h"

@@ -3,13 +3,9 @@
 // on a tab, a window stand-in whose grids and dialogs answer as scripted, and
 // the messages the user was shown.
 #include "../entry/ScriptedEntryWindow.h"
-#include "detailing/project/clsPhaseQtys.h"
-#include "detailing/selvac/clsSVHole.h"
-#include "detailing/selvac/clsSVSection.h"
 #include "SVEntryWorld.h"
 
-#include <functional>
-#include <QStringList>
+#include <QString>
 
 namespace sventry {
 
@@ -23,30 +19,13 @@ protected:
     }
 
     // The window opens on a tab, as its load selects it.
-    void open(qint32 tab = 1) {
-        chooseTab(0);
-        entry->tabArray_Click(tab);
-        prompts.clear();
-    }
+    void open(qint32 tab = 1);
 
     // A bar as addBar makes it, on a triple span with overhangs when asked.
-    clsSVSection& addTriple(const QString& mark, const QString& assembly = QString()) {
-        clsSVSection& bar = addBar(mark, assembly);
-        bar.setSpanType(2);
-        bar.setOverhang(3);
-        bar.setDatum_LOH(300);
-        bar.setDatum_1t2(3000);
-        bar.setDatum_2t3(3500);
-        bar.setDatum_3t4(4000);
-        bar.setDatum_ROH(500);
-        return bar;
-    }
+    clsSVSection& addTriple(const QString& mark, const QString& assembly = QString());
 
     // Gives the assembly its quantity (a mark in an assembly needs one).
-    void assemble(const QString& assembly, qint32 qty = 1) {
-        bool updated = false;
-        bars().UpdateAssemblyQty(assembly, qty, updated);
-    }
+    void assemble(const QString& assembly, qint32 qty = 1);
 
     SVEntry& e() { return *entry; }
 

@@ -1,10 +1,13 @@
 // The Selvac entry core's tab switch, its keys and the check before it closes.
 #include "detailing/entry/EntryWindows.h"
 #include "detailing/project/clsPhase.h"
+#include "detailing/project/clsPhaseQty.h"
+#include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
 #include "detailing/selvac/SelvacOptions.h"
 #include "detailing/selvac/SelvacProject.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbConstants.h"
 #include "SVEntrySession.h"
 

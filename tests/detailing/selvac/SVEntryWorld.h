@@ -3,80 +3,46 @@
 // project (unphased, or phased), the program options in a private INI file,
 // scripted prompts and a fixed clock.
 #include "../entry/EntryCoreWorld.h"
-#include "detailing/project/basGlobals.h"
-#include "detailing/project/clsDetailing.h"
-#include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
-#include "detailing/selvac/clsSelvacsNewBar.h"
-#include "detailing/selvac/SelvacCatalogues.h"
-#include "detailing/selvac/SelvacOptions.h"
-#include "detailing/selvac/SelvacProject.h"
-#include "detailing/selvac/SelvacValidator.h"
 #include "detailing/selvac/SVEntry.h"
-#include "framework/Clock.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/HoleTypes.h"
-#include "platform/catalogue/Sections.h"
-#include "platform/prompts/ScriptedPrompts.h"
 #include "QtPrinting.h"
-#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
-#include <QDir>
 #include <QString>
+
+class Assemblies;
+class clsSVSection;
 
 namespace sventry {
 
 using entrycore::line;
 
-// A bar on S100 of the test catalogue: quantity 2, a single span of 4000.
-inline clsSelvacs::NewBar s100Bar(const QString& mark, const QString& assembly = QString()) {
-    auto v = entrycore::singleSpanBar<clsSelvacs::NewBar>(mark, "Main", QStringLiteral("S100"));
-    v.assembly = assembly;
-    return v;
-}
+// A bar on S100 of the test catalogue: quantity 2, a single span of 4000
+// (its values in clsSelvacsNewBar.h).
+clsSelvacs::NewBar s100Bar(const QString& mark, const QString& assembly = QString());
 
 class World : public entrycore::World<SVEntry> {
 protected:
-    void SetUp() override {
-        Catalogues::setSections(std::make_shared<Sections>(testsupport::dataPath("svEntry/Sections.XML")));
-        Catalogues::setHoleTypes(std::make_shared<HoleTypes>(testsupport::dataPath("svEntry/HoleTypes.XML")));
-        SelvacCatalogues::setValidator(std::make_shared<SelvacValidator>());
-        startWorld(QStringLiteral("sventry"));
-        newProject(false);
-        makeEntry(false);
-    }
+    void SetUp() override;
 
     // A fresh project, unphased or with the phases "P1" and "P2".
-    clsProject& newProject(bool phased) {
-        return entrycore::World<SVEntry>::newProject(phased, &SelvacProject::RegisterFamily);
-    }
+    clsProject& newProject(bool phased);
 
     // A new entry core on the Details tab; in in-house mode when asked.
-    SVEntry& makeEntry(bool inHouse) {
-        readOptions(inHouse ? entrycore::kInHouseSettings : QByteArray());
-        SelvacOptions::setChosenTab(*options, 1);
-        entry = std::make_unique<SVEntry>(*options);
-        return *entry;
-    }
+    SVEntry& makeEntry(bool inHouse);
 
-    void chooseTab(qint32 tab) { SelvacOptions::setChosenTab(*options, tab); }
+    void chooseTab(qint32 tab);
 
-    clsSelvacs& bars() { return SelvacProject::selvacs(); }
-    Assemblies& assemblies() { return SelvacProject::assemblies(); }
+    clsSelvacs& bars();
+    Assemblies& assemblies();
 
     // A project bar on S100, a single span of 4000 with holes as given later.
-    clsSVSection& addBar(const QString& mark, const QString& assembly = QString()) {
-        return bars().Add(s100Bar(mark, assembly));
-    }
+    clsSVSection& addBar(const QString& mark, const QString& assembly = QString());
 
     // A clone of the project's bar at that place, loaded into the buffer.
-    void load(int index) {
-        entry->setBuffer_SVSection(bars().Item(index).Clone());
-        entry->setLoadedAssembly(bars().Item(index).assembly());
-    }
+    void load(int index);
 
     // The buffer made B12 on that section: qty bars, a single span of 4000 without overhangs.
     SVEntry& singleSpanB12(const char* section, qint16 qty) {
@@ -94,11 +60,7 @@ protected:
 // A world whose core holds a clone of the project's one bar, B1.
 class BarLoaded : public World {
 protected:
-    void SetUp() override {
-        World::SetUp();
-        addBar("B1");
-        load(1);
-    }
+    void SetUp() override;
     SVEntry& e() { return *entry; }
 };
 

@@ -1,7 +1,10 @@
 // The standard hole groups of a Selvac bar and how a group replaces the old one.
 #include "detailing/selvac/SVHoleGenerators.h"
 
+#include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
+#include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/clsSVSection.h"
 #include "framework/clsSaveFile.h"
 #include "framework/KeyedCollection.h"
 #include "SelvacTestProject.h"

@@ -1,9 +1,13 @@
 // One Selvac bar: its defaults, derived lengths and weight, the catalogue
 // reads, its assembly quantity and connections, cloning and phase upkeep.
+#include "detailing/project/basGlobals.h"
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/clsProject.h"
+#include "detailing/selvac/Assemblies.h"
+#include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSVSection.h"
+#include "detailing/selvac/SelvacProject.h"
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/Sections.h"

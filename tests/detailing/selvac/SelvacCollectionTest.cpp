@@ -1,4 +1,5 @@
 // The project's Selvac bars: IDs, lookups, assembly questions, weights, phases, cloning.
+#include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSelvacsNewBar.h"
 #include "framework/KeyedCollection.h"

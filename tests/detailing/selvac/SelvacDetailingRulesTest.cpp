@@ -2,6 +2,8 @@
 // messages as the user reads them.
 #include "detailing/selvac/SelvacDetailingRules.h"
 
+#include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacHoleTypeList.h"
 #include "detailing/selvac/SelvacSectionList.h"

@@ -4,6 +4,8 @@
 #include "../model/ProjectFileText.h"
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/clsProject.h"
+#include "detailing/selvac/Assemblies.h"
+#include "detailing/selvac/assembly.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSelvacsNewBar.h"
 #include "framework/Clock.h"

@@ -2,6 +2,7 @@
 // the order they stand give the bytes that writing every key by itself
 // gives, over generated files damaged here and there and projects changed
 // after they were read.
+#include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "framework/clsSaveFile.h"

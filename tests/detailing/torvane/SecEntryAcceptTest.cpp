@@ -1,7 +1,12 @@
 // The Torvane entry core's loading and accepting of bars, revision stepping
 // and stamping, and the commands that add, delete and copy bars.
+#include "detailing/project/clsPhaseQty.h"
+#include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
+#include "detailing/torvane/clsTorvanes.h"
+#include "detailing/torvane/clsTVSection.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbConstants.h"
 #include "platform/vb/VbDate.h"
 #include "SecEntrySession.h"

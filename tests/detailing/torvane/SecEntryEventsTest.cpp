@@ -1,7 +1,10 @@
 // The Torvane entry core's field events and its two tabs: span and overhang
 // rules, the tie rule, restraint positions, the range's sections, the tab
 // switch with its questions and refusals, and errors that never end the program.
+#include "detailing/torvane/clsTorvanes.h"
+#include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/TorvaneOptions.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbConstants.h"
 #include "SecEntrySession.h"
 

@@ -2,7 +2,12 @@
 // straight into the buffered bar's holes, then one grid refill; never while a
 // bar loads; a failed look-up changes nothing; an error is reported and the
 // window goes on.
+#include "detailing/torvane/clsTVSection.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/catalogue/HoleTypes.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "SecEntrySession.h"
+#include "TestSupport.h"
 
 #include <QSignalSpy>
 

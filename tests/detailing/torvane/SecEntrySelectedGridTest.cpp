@@ -2,8 +2,10 @@
 // texts, cell commits into the Details fields with the cells they govern,
 // row commits with the revision rule and the holes copied when a field that
 // shapes them changed, the phase-quantity crossing, adding and deleting rows.
+#include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/OpenProject.h"
 #include "detailing/torvane/clsTorvanes.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbConstants.h"
 #include "SecEntrySession.h"
 

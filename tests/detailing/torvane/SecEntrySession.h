@@ -5,22 +5,15 @@
 // dialogs answer as the test says.
 #include "../entry/EntryCoreWorld.h"
 #include "../entry/ScriptedEntryWindow.h"
-#include "detailing/project/clsDetailing.h"
-#include "detailing/project/clsPhaseQtys.h"
-#include "detailing/torvane/clsTorvanesNewBar.h"
-#include "detailing/torvane/clsTVHole.h"
-#include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/SecEntry.h"
-#include "detailing/torvane/TorvaneOptions.h"
-#include "framework/Clock.h"
-#include "platform/prompts/ScriptedPrompts.h"
 #include "TorvaneTestProject.h"
 
-#include <functional>
 #include <gtest/gtest.h>
-#include <memory>
-#include <QDir>
-#include <QStringList>
+#include <QString>
+
+class clsTorvanes;
+class clsTVHole;
+class clsTVSection;
 
 namespace secentry {
 
@@ -29,46 +22,21 @@ using ScriptedWindow = ::ScriptedEntryWindow;
 
 class Session : public entrycore::World<SecEntry> {
 protected:
-    void SetUp() override {
-        torvanetest::useTestCatalogues();
-        startWorld(QStringLiteral("secentry"));
-        torvanetest::newProject();
-        makeEntry(false);
-    }
+    void SetUp() override;
 
     // A new entry core, the window not yet open; in in-house mode when asked.
-    SecEntry& makeEntry(bool inHouse) {
-        readOptions(inHouse ? entrycore::kInHouseSettings
-                            : QByteArray("[Detailing Software]\r\nTorvane_ChosenTab=0\r\n"));
-        TorvaneOptions::setChosenTab(*options, 0);
-        entry = std::make_unique<SecEntry>(*options);
-        entry->setWindow(&window);
-        return *entry;
-    }
+    SecEntry& makeEntry(bool inHouse);
 
     // The window opens on a tab, as its load selects it.
-    void open(qint32 tab = 1) {
-        entry->tabArray_Click(tab);
-        prompts.clear();
-    }
+    void open(qint32 tab = 1);
 
-    clsTorvanes& bars() { return torvanetest::torvanes(); }
+    clsTorvanes& bars();
 
     // A project bar on Z145/16: a single span of 4000, quantity 2.
-    clsTVSection& addBar(const QString& mark) {
-        return bars().Add(
-            entrycore::singleSpanBar<clsTorvanes::NewBar>(mark, "Zed", QStringLiteral("Z145/16")));
-    }
+    clsTVSection& addBar(const QString& mark);
 
     // A user's hole (type 2, "User hole (A)") on the buffer.
-    clsTVHole& addHole(qint16 datum, qint16 side, qint32 dimension, qint16 type = 2) {
-        clsTVHoles::NewHole h;
-        h.Datum = datum;
-        h.LeftOrRight = side;
-        h.Dimension = dimension;
-        h.HoleType = type;
-        return entry->Buffer_TVHoles().Add(h);
-    }
+    clsTVHole& addHole(qint16 datum, qint16 side, qint32 dimension, qint16 type = 2);
 
     // A valid new mark typed into the Details tab.
     void typeNewMark(const QString& mark) {

@@ -3,6 +3,9 @@
 #include "detailing/torvane/TorvaneDrawing.h"
 
 #include "../model/HoleCanvas.h"
+#include "detailing/torvane/clsTorvanes.h"
+#include "detailing/torvane/clsTVHoles.h"
+#include "detailing/torvane/clsTVSection.h"
 #include "TorvaneTestProject.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // Torvane bars and eaves beams in memory: IDs and lookups, lengths, end
 // allowances and weights, phase upkeep, copies, and the holes' datums.
 #include "detailing/eavesbeam/clsEavesBeamsNewBeam.h"
+#include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/torvane/clsTorvanesNewBar.h"
 #include "framework/clsErrorLog.h"

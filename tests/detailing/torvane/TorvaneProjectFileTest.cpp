@@ -3,13 +3,20 @@
 // defaults, what the catalogues lack kept and written back, and values that
 // make the file unreadable refused whole.
 #include "../model/ProjectFileText.h"
+#include "detailing/eavesbeam/clsEavesBeams.h"
+#include "detailing/eavesbeam/clsEBHoles.h"
+#include "detailing/eavesbeam/clsEBSection.h"
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/clsProject.h"
+#include "detailing/torvane/clsTorvanes.h"
+#include "detailing/torvane/clsTVHoles.h"
+#include "detailing/torvane/clsTVSection.h"
 #include "framework/Clock.h"
 #include "framework/clsSaveFile.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
+#include "TestSupport.h"
 #include "TorvaneTestProject.h"
 
 #include <gtest/gtest.h>

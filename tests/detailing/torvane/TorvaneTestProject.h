@@ -1,44 +1,25 @@
 #pragma once
-// A fresh project with Torvane bars and eaves beams, on the small test catalogues.
-#include "detailing/app/ProgramWiring.h"
-#include "detailing/eavesbeam/clsEavesBeams.h"
-#include "detailing/eavesbeam/EavesBeamProject.h"
-#include "detailing/project/basGlobals.h"
-#include "detailing/project/clsPhases.h"
-#include "detailing/project/OpenProject.h"
-#include "detailing/torvane/clsTorvanes.h"
-#include "detailing/torvane/TorvaneProject.h"
-#include "platform/catalogue/Catalogues.h"
-#include "platform/catalogue/HoleTypes.h"
-#include "platform/catalogue/Sections.h"
+// A fresh project with Torvane bars and eaves beams, on the small test catalogues
+// (made in TorvaneFixtures.cpp, so that the tests include only the parts of
+// the project they use).
 #include "QtPrinting.h"
-#include "TestSupport.h"
+
+#include <initializer_list>
+
+class clsEavesBeams;
+class clsProject;
+class clsTorvanes;
 
 namespace torvanetest {
 
-inline void useTestCatalogues() {
-    Catalogues::setSections(std::make_shared<Sections>(testsupport::dataPath("torvane/TestSections.XML")));
-    Catalogues::setHoleTypes(std::make_shared<HoleTypes>(testsupport::dataPath("torvane/TestHoleTypes.XML")));
-}
+void useTestCatalogues();
 
 // Makes a new project the current one and returns it.
-inline clsProject& newProject() {
-    basDetailing::RegisterFamilyModels();
-    SetNewProject();
-    return Project();
-}
+clsProject& newProject();
 
-inline clsTorvanes& torvanes() {
-    return TorvaneProject::torvanes(Project());
-}
-inline clsEavesBeams& eavesBeams() {
-    return EavesBeamProject::eavesBeams(Project());
-}
+clsTorvanes& torvanes();
+clsEavesBeams& eavesBeams();
 
-inline void addPhases(std::initializer_list<const char*> refs) {
-    OpenProject::setIsPhased(true);
-    for (const char* ref : refs)
-        OpenProject::Phases().Add(clsPhases::NewPhase{std::nullopt, QString::fromLatin1(ref)});
-}
+void addPhases(std::initializer_list<const char*> refs);
 
 } // namespace torvanetest

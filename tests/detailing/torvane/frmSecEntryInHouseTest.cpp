@@ -20,7 +20,6 @@
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/grid/MSGrid.h"
-#include "platform/prompts/ScriptedPrompts.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
