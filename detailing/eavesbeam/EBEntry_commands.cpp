@@ -2,6 +2,7 @@
 // the project's questions about the beam in hand.
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/clsEavesBeamsNewBeam.h"
+#include "detailing/eavesbeam/clsEBHoles.h"
 #include "detailing/eavesbeam/clsEBSection.h"
 #include "detailing/eavesbeam/EavesBeamOptions.h"
 #include "detailing/eavesbeam/EBEntry.h"

@@ -2,6 +2,7 @@
 // clsEavesBeams::NewBeam, apart from clsEavesBeams.h so that only the code that adds beams
 // with values takes the Variant (and its currency and date types).
 #include "detailing/eavesbeam/clsEavesBeams.h"
+#include "detailing/eavesbeam/clsEBHoles.h"
 #include "detailing/project/clsPhaseQtys.h"
 #include "platform/vb/VbVariant.h"
 

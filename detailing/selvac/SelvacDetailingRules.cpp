@@ -1,6 +1,7 @@
 #include "detailing/selvac/SelvacDetailingRules.h"
 
 #include "detailing/model/BarDatum.h"
+#include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacHoleTypeList.h"

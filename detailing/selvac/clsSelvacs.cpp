@@ -7,6 +7,7 @@
 #include "detailing/project/ItemLines.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacsNewBar.h"
+#include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "detailing/selvac/SelvacSectionList.h"

@@ -1,8 +1,9 @@
 #pragma once
 // clsSelvacs::NewBar, apart from clsSelvacs.h so that only the code that adds bars
 // with values takes the Variant (and its currency and date types).
-#include "detailing/selvac/clsSelvacs.h"
 #include "detailing/project/clsPhaseQtys.h"
+#include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/clsSVHoles.h"
 #include "platform/vb/VbVariant.h"
 
 #include <optional>

@@ -1,8 +1,9 @@
 #pragma once
 // clsTorvanes::NewBar, apart from clsTorvanes.h so that only the code that adds bars
 // with values takes the Variant (and its currency and date types).
-#include "detailing/torvane/clsTorvanes.h"
 #include "detailing/project/clsPhaseQtys.h"
+#include "detailing/torvane/clsTorvanes.h"
+#include "detailing/torvane/clsTVHoles.h"
 #include "platform/vb/VbVariant.h"
 
 #include <optional>

@@ -4,6 +4,7 @@
 
 #include "../model/HoleCanvas.h"
 #include "../torvane/TorvaneTestProject.h"
+#include "detailing/eavesbeam/clsEBHoles.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #include "detailing/selvac/SVHoleGenerators.h"
 
 #include "detailing/project/clsProject.h"
+#include "detailing/selvac/clsSVHoles.h"
 #include "framework/clsSaveFile.h"
 #include "framework/KeyedCollection.h"
 #include "SelvacTestProject.h"

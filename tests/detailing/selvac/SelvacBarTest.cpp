@@ -3,6 +3,7 @@
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/clsProject.h"
+#include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/Catalogues.h"

@@ -2,6 +2,7 @@
 // messages as the user reads them.
 #include "detailing/selvac/SelvacDetailingRules.h"
 
+#include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacHoleTypeList.h"
 #include "detailing/selvac/SelvacSectionList.h"

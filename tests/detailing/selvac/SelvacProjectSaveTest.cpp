@@ -4,6 +4,7 @@
 // after they were read.
 #include "detailing/project/clsProject.h"
 #include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/clsSVHoles.h"
 #include "framework/clsSaveFile.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "SelvacTestProject.h"

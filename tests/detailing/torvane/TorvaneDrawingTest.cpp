@@ -3,6 +3,7 @@
 #include "detailing/torvane/TorvaneDrawing.h"
 
 #include "../model/HoleCanvas.h"
+#include "detailing/torvane/clsTVHoles.h"
 #include "TorvaneTestProject.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,10 @@
 // defaults, what the catalogues lack kept and written back, and values that
 // make the file unreadable refused whole.
 #include "../model/ProjectFileText.h"
+#include "detailing/eavesbeam/clsEBHoles.h"
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/clsProject.h"
+#include "detailing/torvane/clsTVHoles.h"
 #include "framework/Clock.h"
 #include "framework/clsSaveFile.h"
 #include "platform/prompts/ScriptedPrompts.h"

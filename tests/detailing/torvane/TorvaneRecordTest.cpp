@@ -4,6 +4,7 @@
 #include "../transfer/BarRecordFixture.h"
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/torvane/clsTorvanes.h"
+#include "detailing/torvane/clsTVHoles.h"
 #include "detailing/torvane/TorvaneTransfer.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "detailing/transfer/HoleRecognition.h"
