@@ -4,6 +4,7 @@
 
 #include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/SelvacCatalogues.h"
+#include "detailing/selvac/SelvacHoleChecks.h"
 #include "detailing/selvac/SelvacHoleTypeList.h"
 #include "detailing/selvac/SelvacSectionList.h"
 #include "detailing/selvac/SelvacValidator.h"
