@@ -322,7 +322,7 @@ bool EBEntry::AcceptMark() {
             v.Notes_2 = Buffer_Notes_2();
             v.Notes_3 = Buffer_Notes_3();
         }
-        v.Holes = Buffer_EBHoles().Clone();
+        v.setHoles(Buffer_EBHoles().Clone());
         v.PhaseQtys = acceptedPhaseQtys(Buffer_RevCode());
         holdAdded(list.Add(std::move(v)));
     } else {

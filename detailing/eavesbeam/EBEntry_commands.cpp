@@ -263,7 +263,7 @@ bool EBEntry::copyBeam(const QString& from, const QString& to, qint16& focusTo) 
     v.CleatHoles = source.CleatHoles();
     v.StrutHoles = source.StrutHoles();
     v.StrutPos = source.StrutPos();
-    v.Holes = source.Holes().Clone();
+    v.setHoles(source.Holes().Clone());
     clsPhaseQtys rows = source.PhaseQtys().Clone();
     EntryRevision::ClearStamps(rows);
     v.PhaseQtys = std::move(rows);

@@ -19,6 +19,14 @@ Assemblies& clsSelvacs::projectAssemblies() const {
     return OwnerProject() ? SelvacProject::assemblies(*OwnerProject()) : SelvacProject::assemblies();
 }
 
+void clsSelvacs::NewBar::DropHoles::operator()(clsSVHoles* holes) const {
+    delete holes;
+}
+
+void clsSelvacs::NewBar::setHoles(clsSVHoles holes) {
+    Holes.reset(new clsSVHoles(std::move(holes)));
+}
+
 clsSVSection& clsSelvacs::Add() {
     return Add(NewBar{});
 }

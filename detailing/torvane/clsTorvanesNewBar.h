@@ -3,10 +3,12 @@
 // with values takes the Variant (and its currency and date types).
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/torvane/clsTorvanes.h"
-#include "detailing/torvane/clsTVHoles.h"
 #include "platform/vb/VbVariant.h"
 
+#include <memory>
 #include <optional>
+
+class clsTVHoles;
 
 // The values Add gives a new bar; an empty Variant leaves the new bar's
 // value. Numbers go through MakeNumeric (0 for no number) to the
@@ -15,7 +17,14 @@ struct clsTorvanes::NewBar {
     vb::Variant ID, mark, SecRange, SecRef, Qty, RevCode, revised, SpanType, Notes_2, Notes_3, Overhang,
         Datum_LOH, Datum_1t2, Datum_2t3, Datum_3t4, Datum_ROH, CleatHoles, StayHoles, FireSlots, SleeveHoles,
         Restraints, RestraintPos;
-    // Taken over as they are, not copied.
-    std::optional<clsTVHoles> Holes;
+    // Taken over as they are, not copied. The holes (none when null) are held
+    // apart so that only the code that gives a new bar holes, through setHoles,
+    // needs their type.
+    struct DropHoles {
+        void operator()(clsTVHoles* holes) const;
+    };
+    std::unique_ptr<clsTVHoles, DropHoles> Holes;
     std::optional<clsPhaseQtys> PhaseQtys;
+
+    void setHoles(clsTVHoles holes);
 };

@@ -1,6 +1,7 @@
 // The eaves-beam entry core's standard holes, hole grid, Selected grid and
 // in-house exchange.
 #include "../entry/OrderDatabaseCheck.h"
+#include "detailing/eavesbeam/clsEBHoles.h"
 #include "detailing/project/OpenProject.h"
 #include "EBEntrySession.h"
 #include "platform/catalogue/OrderSelection.h"

@@ -1,5 +1,6 @@
 // The eaves-beam entry core: buffer and field checks, validation, accepting,
 // commands, copying, tabs and closing.
+#include "detailing/eavesbeam/clsEBHoles.h"
 #include "detailing/eavesbeam/EavesBeamOptions.h"
 #include "detailing/project/OpenProject.h"
 #include "EBEntrySession.h"

@@ -3,6 +3,7 @@
 #include "detailing/entry/EntryQtyOwner.h"
 #include "detailing/project/clsPhase.h"
 #include "detailing/project/OpenProject.h"
+#include "detailing/selvac/clsSVHoles.h"
 #include "SVEntrySession.h"
 
 #include <QSignalSpy>

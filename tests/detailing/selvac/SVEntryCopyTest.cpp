@@ -2,6 +2,7 @@
 // entry core as the copy dialog's owner.
 #include "detailing/project/clsPhaseQty.h"
 #include "detailing/project/OpenProject.h"
+#include "detailing/selvac/clsSVHoles.h"
 #include "platform/vb/VbDate.h"
 #include "SVEntrySession.h"
 

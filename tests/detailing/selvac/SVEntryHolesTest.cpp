@@ -2,6 +2,7 @@
 // deleted rows, on a bar of S100 (web depth 100).
 #include "detailing/project/OpenProject.h"
 #include "detailing/selvac/clsSVHole.h"
+#include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SelvacOptions.h"
 #include "framework/KeyedCollection.h"

@@ -3,6 +3,7 @@
 #include "detailing/project/clsPhase.h"
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
+#include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/SelvacOptions.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "SVEntrySession.h"

@@ -1,6 +1,7 @@
 // The project's Selvac bars: IDs, lookups, assembly questions, weights, phases, cloning.
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSelvacsNewBar.h"
+#include "detailing/selvac/clsSVHoles.h"
 #include "framework/KeyedCollection.h"
 #include "SelvacTestProject.h"
 

@@ -2,6 +2,7 @@
 // and stamping, and the commands that add, delete and copy bars.
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
+#include "detailing/torvane/clsTVHoles.h"
 #include "platform/vb/VbDate.h"
 #include "SecEntrySession.h"
 

@@ -1,5 +1,6 @@
 // The Torvane entry core's field checks and its whole-mark and hole validation:
 // the exact texts, the focus on the first failure, the warning questions.
+#include "detailing/torvane/clsTVHoles.h"
 #include "SecEntrySession.h"
 
 #include <QSignalSpy>

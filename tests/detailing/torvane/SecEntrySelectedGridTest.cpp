@@ -4,6 +4,7 @@
 // shapes them changed, the phase-quantity crossing, adding and deleting rows.
 #include "detailing/project/OpenProject.h"
 #include "detailing/torvane/clsTorvanes.h"
+#include "detailing/torvane/clsTVHoles.h"
 #include "SecEntrySession.h"
 
 #include <QSignalSpy>

@@ -1,6 +1,7 @@
 // The Torvane entry core on its Selected tab: New and Delete on the list,
 // and the way back to Details.
 #include "detailing/project/OpenProject.h"
+#include "detailing/torvane/clsTVHoles.h"
 #include "SecEntrySession.h"
 
 #include <QSignalSpy>

@@ -9,6 +9,7 @@
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/torvane/clsTorvanesNewBar.h"
 #include "detailing/torvane/clsTVHole.h"
+#include "detailing/torvane/clsTVHoles.h"
 #include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/SecEntry.h"
 #include "detailing/torvane/TorvaneOptions.h"
