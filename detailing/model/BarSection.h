@@ -5,8 +5,8 @@
 //
 // The holes are held apart, so that a file that only uses a bar's other
 // values does not need the holes' type. The constructor, destructor, setHoles
-// and copyBarInto need it; only the families' bar sources, which include the
-// holes' header, use them.
+// and copyBarInto need it: the code that makes, copies or gives a bar holes
+// includes the holes' header.
 #include "detailing/model/MarkStamps.h"
 
 #include <memory>
