@@ -4,6 +4,7 @@
 
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/clsEavesBeamsNewBeam.h"
+#include "detailing/eavesbeam/clsEBHoles.h"
 #include "detailing/eavesbeam/clsEBSection.h"
 #include "detailing/eavesbeam/EavesBeamCatalogues.h"
 #include "detailing/eavesbeam/EavesBeamHoleTypeList.h"
@@ -321,7 +322,7 @@ bool EBEntry::AcceptMark() {
             v.Notes_2 = Buffer_Notes_2();
             v.Notes_3 = Buffer_Notes_3();
         }
-        v.Holes = Buffer_EBHoles().Clone();
+        v.setHoles(Buffer_EBHoles().Clone());
         v.PhaseQtys = acceptedPhaseQtys(Buffer_RevCode());
         holdAdded(list.Add(std::move(v)));
     } else {

@@ -1,6 +1,7 @@
 #include "detailing/eavesbeam/EBEntryGrids.h"
 
 #include "detailing/eavesbeam/clsEavesBeams.h"
+#include "detailing/eavesbeam/clsEBHoles.h"
 #include "detailing/eavesbeam/clsEBSection.h"
 #include "detailing/eavesbeam/EBEntry.h"
 #include "detailing/entry/EntryGrids.h"

@@ -2,6 +2,7 @@
 // the project's questions about the beam in hand.
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/clsEavesBeamsNewBeam.h"
+#include "detailing/eavesbeam/clsEBHoles.h"
 #include "detailing/eavesbeam/clsEBSection.h"
 #include "detailing/eavesbeam/EavesBeamOptions.h"
 #include "detailing/eavesbeam/EBEntry.h"
@@ -262,7 +263,7 @@ bool EBEntry::copyBeam(const QString& from, const QString& to, qint16& focusTo) 
     v.CleatHoles = source.CleatHoles();
     v.StrutHoles = source.StrutHoles();
     v.StrutPos = source.StrutPos();
-    v.Holes = source.Holes().Clone();
+    v.setHoles(source.Holes().Clone());
     clsPhaseQtys rows = source.PhaseQtys().Clone();
     EntryRevision::ClearStamps(rows);
     v.PhaseQtys = std::move(rows);

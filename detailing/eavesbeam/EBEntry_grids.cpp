@@ -2,6 +2,7 @@
 // edited in place), its in-house exchange and its caption.
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/clsEavesBeamsNewBeam.h"
+#include "detailing/eavesbeam/clsEBHoles.h"
 #include "detailing/eavesbeam/clsEBSection.h"
 #include "detailing/eavesbeam/EBEntry.h"
 #include "detailing/entry/EntryBarRow.h"

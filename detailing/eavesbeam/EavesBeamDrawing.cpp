@@ -1,5 +1,6 @@
 #include "detailing/eavesbeam/EavesBeamDrawing.h"
 
+#include "detailing/eavesbeam/clsEBHoles.h"
 #include "detailing/eavesbeam/clsEBSection.h"
 #include "detailing/eavesbeam/EavesBeamHoleTypeList.h"
 #include "platform/drawing/SectionDrawing.h"

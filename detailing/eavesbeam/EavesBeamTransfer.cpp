@@ -1,6 +1,7 @@
 #include "detailing/eavesbeam/EavesBeamTransfer.h"
 
 #include "detailing/eavesbeam/clsEavesBeams.h"
+#include "detailing/eavesbeam/clsEBHoles.h"
 #include "detailing/eavesbeam/EavesBeamCatalogues.h"
 #include "detailing/eavesbeam/EavesBeamHoleTypeList.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"

@@ -1,6 +1,7 @@
 #include "detailing/eavesbeam/clsEBSection.h"
 
 #include "detailing/eavesbeam/clsEavesBeams.h"
+#include "detailing/eavesbeam/clsEBHoles.h"
 #include "detailing/model/BarSectionFile.h"
 #include "platform/vb/VbNumbers.h"
 

@@ -2,13 +2,13 @@
 // One eaves beam of the project: one of the four eaves-beam sections cut to a
 // span under a mark, at a flange angle, with its standard hole options, its
 // quantities by phase and its holes.
-#include "detailing/eavesbeam/clsEBHoles.h"
 #include "detailing/model/BarSection.h"
 
 #include <memory>
 #include <QString>
 
 class clsSaveFile;
+class clsEBHoles;
 
 class clsEBSection : public BarSection<clsEBHoles> {
 public:

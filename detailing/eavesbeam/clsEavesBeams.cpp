@@ -1,6 +1,7 @@
 #include "detailing/eavesbeam/clsEavesBeams.h"
 
 #include "detailing/eavesbeam/clsEavesBeamsNewBeam.h"
+#include "detailing/eavesbeam/clsEBHoles.h"
 #include "detailing/model/MarkFamilyListFile.h"
 #include "detailing/model/NewBarValues.h"
 #include "detailing/model/StrictFileValues.h"
@@ -36,6 +37,14 @@ QStringList clsEavesBeams::SectionReferences() {
     for (const Section& s : kSections)
         out.append(QString::fromLatin1(s.reference));
     return out;
+}
+
+void clsEavesBeams::NewBeam::DropHoles::operator()(clsEBHoles* holes) const {
+    delete holes;
+}
+
+void clsEavesBeams::NewBeam::setHoles(clsEBHoles holes) {
+    Holes.reset(new clsEBHoles(std::move(holes)));
 }
 
 clsEBSection& clsEavesBeams::Add() {

@@ -21,7 +21,7 @@ template <class HoleList> void BarSection<HoleList>::openStamps(const BarKeyRead
 
 template <class HoleList> void BarSection<HoleList>::saveLists(const BarKeyWriter& w) const {
     m_PhaseQtys->SaveFile(w.store(), w.section(), w.key("PhaseQtys"));
-    m_Holes.SaveFile(w.store(), w.section(), w.key("Holes"));
+    m_Holes->SaveFile(w.store(), w.section(), w.key("Holes"));
 }
 
 template <class HoleList> void BarSection<HoleList>::openPhaseQtys(const BarKeyReader& r) {
@@ -39,14 +39,14 @@ template <class... Error>
 void BarSection<HoleList>::openLists(const BarKeyReader& r, Error&... error) {
     openPhaseQtys(r);
     if constexpr (requires(ItemLines & lines, const ItemLines::PrefixText& prefix) {
-                      m_Holes.OpenFile(lines, QByteArrayView(), r.store(), r.section(), prefix, m_mark,
-                                       error...);
+                      m_Holes->OpenFile(lines, QByteArrayView(), r.store(), r.section(), prefix, m_mark,
+                                        error...);
                   }) {
         ItemLines::Prefix list(r.prefixBytes());
         list.add("Holes");
-        m_Holes.OpenFile(r.lines(), list.view(), r.store(), r.section(),
-                         ItemLines::PrefixText(r.prefix(), "Holes"), m_mark, error...);
+        m_Holes->OpenFile(r.lines(), list.view(), r.store(), r.section(),
+                          ItemLines::PrefixText(r.prefix(), "Holes"), m_mark, error...);
     } else {
-        m_Holes.OpenFile(r.store(), r.section(), r.key("Holes"), m_mark, error...);
+        m_Holes->OpenFile(r.store(), r.section(), r.key("Holes"), m_mark, error...);
     }
 }

@@ -1,5 +1,6 @@
 #include "detailing/model/StandardHoleLayout.h"
 
+#include "framework/KeyedCollection.h"
 #include "platform/vb/VbNumbers.h"
 
 #include <algorithm>
@@ -22,6 +23,10 @@ qint16 lastSupport(qint16 spanType) {
 }
 
 } // namespace
+
+void StandardHoleLayout::throwKeyHeld() {
+    throw CollectionError("Key is already associated with an element of this collection");
+}
 
 QStringList StandardHoleLayout::Keys(const QString& prefix, int count) {
     QStringList keys;

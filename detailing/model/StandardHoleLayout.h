@@ -8,8 +8,6 @@
 // towards the bar's left end ("-"), 1 towards its right end ("+"). Span types
 // 0 single, 1 double, 2 triple span; overhangs 0 none, 1 left, 2 right, 3
 // both; -1 or any other value is no choice and gives no spots.
-#include "framework/KeyedCollection.h"
-
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -71,6 +69,11 @@ public:
     // in the group, is a CollectionError with the list unchanged. Returns
     // whether a hole was removed or added.
     template <class Holes, class Group> static bool ReplaceGroup(Holes& holes, const Group& group);
+
+private:
+    // The collection's error for a key already held (out of line, so that this
+    // header needs no collection).
+    [[noreturn]] static void throwKeyHeld();
 };
 
 template <class Holes, class Group> bool StandardHoleLayout::ReplaceGroup(Holes& holes, const Group& group) {
@@ -88,7 +91,7 @@ template <class Holes, class Group> bool StandardHoleLayout::ReplaceGroup(Holes&
     for (const auto& hole : group.holes) {
         const QString key = keyOf(hole.ID);
         if (added.contains(key) || (holes.ItemAlreadyExists(hole.ID) && !cleared.contains(key)))
-            throw CollectionError("Key is already associated with an element of this collection");
+            throwKeyHeld();
         added.insert(key);
     }
 

@@ -4,6 +4,7 @@
 #include "detailing/entry/EntrySpanBuffer_impl.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacOptions.h"

@@ -14,9 +14,9 @@
 #include "detailing/entry/EntryMessage.h"
 #include "detailing/entry/EntrySpanBuffer.h"
 #include "detailing/entry/GridCells.h"
+#include "detailing/selvac/SelvacBarInterface.h"
 #include "detailing/selvac/SVEndCandidate.h"
 #include "detailing/selvac/SVHoleGenerators.h"
-#include "detailing/selvac/SelvacBarInterface.h"
 
 #include <array>
 #include <memory>
@@ -342,8 +342,9 @@ public:
     bool ValOK_HoleCombinations(QString& message, const clsSVHole& hole) const;
     bool ValOK_HQFCode(QString& message, const clsSVHole& hole) const;
     bool ValOK_Duplicate(QString& message, const clsSVHole& hole) const;
-    // The most holes a bar may carry, counted as the transfer files count them.
-    static constexpr qint32 HoleCountLimit = clsSVHoles::DetailLimit;
+    // The most holes a bar may carry, counted as the transfer files count them
+    // (clsSVHoles::DetailLimit).
+    static const qint32 HoleCountLimit;
     static qint32 HoleCount(const clsSVHole& hole);
 
     // ==== loading and accepting marks, commands, field events, tabs, keys,

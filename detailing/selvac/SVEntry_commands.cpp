@@ -6,6 +6,7 @@
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSelvacsNewBar.h"
+#include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "detailing/selvac/SVEntry.h"
@@ -52,7 +53,7 @@ bool SVEntry::AcceptMark() {
         v.Qty = Buffer_Qty();
         v.RevCode = Buffer_RevCode();
         v.revised = Buffer_Revised();
-        v.Holes = std::move(holes);
+        v.setHoles(std::move(holes));
         v.PhaseQtys = std::move(rows);
         std::unique_ptr<clsSVSection> values = m_buffer->Clone();
         clsSVSection& added = list.Add(std::move(v));

@@ -7,6 +7,7 @@
 #include "detailing/project/OpenProject.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSVHole.h"
+#include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SelvacOptions.h"
 #include "detailing/selvac/SVEntry.h"

@@ -1,5 +1,6 @@
 // The formed ends and notches of the buffered mark, with what each value
 // derives from the section, and the members the catalogues read back.
+#include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacHoleTypeList.h"

@@ -1,6 +1,7 @@
 // The hole checks of the buffered mark: every hole with the bar's hole count
 // when the mark is validated, one hole when a hole row is left.
 #include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacDetailingRules.h"
@@ -53,6 +54,8 @@ private:
     const clsSVHole* m_saved;
 };
 } // namespace
+
+const qint32 SVEntry::HoleCountLimit = clsSVHoles::DetailLimit;
 
 qint32 SVEntry::HoleCount(const clsSVHole& hole) {
     // The details the hole exports: a bar accepted here never fails the export for its count.

@@ -1,6 +1,7 @@
 // The Selvac entry core's standard hole groups and hole distance modes.
 #include "detailing/entry/ScopedFlag.h"
 #include "detailing/project/clsDetailing.h"
+#include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SelvacOptions.h"
 #include "detailing/selvac/SelvacSectionRecord.h"

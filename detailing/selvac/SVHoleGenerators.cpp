@@ -1,6 +1,7 @@
 #include "detailing/selvac/SVHoleGenerators.h"
 
 #include "detailing/model/StandardHoleLayout.h"
+#include "detailing/selvac/clsSVHoles.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ SVHoleGroup group(const QString& prefix, int clearedCount, const SVGeneratedHole
 
 } // namespace
 
-clsSVHoles::NewHole SVGeneratedHole::toNewHole() const {
+SVNewHole SVGeneratedHole::toNewHole() const {
     clsSVHoles::NewHole hole;
     hole.ID = ID;
     hole.Position = Position;

@@ -6,11 +6,13 @@
 // the new group out first means a failed look-up never leaves a bar with its
 // old group half removed.
 #include "detailing/model/StandardHoleLayout.h"
-#include "detailing/selvac/clsSVHoles.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+class clsSVHoles;
+struct SVNewHole;
 
 // One generated hole: every value a hole of the entry window's template carries.
 struct SVGeneratedHole {
@@ -25,7 +27,7 @@ struct SVGeneratedHole {
     QString HQFCode;
 
     bool operator==(const SVGeneratedHole&) const = default;
-    clsSVHoles::NewHole toNewHole() const;
+    SVNewHole toNewHole() const;
 };
 
 using SVHoleGroup = StandardHoleGroup<SVGeneratedHole>;

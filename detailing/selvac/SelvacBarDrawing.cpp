@@ -1,5 +1,6 @@
 #include "detailing/selvac/SelvacBarDrawing.h"
 
+#include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacHoleTypeList.h"

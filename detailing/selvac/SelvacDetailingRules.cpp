@@ -1,8 +1,10 @@
 #include "detailing/selvac/SelvacDetailingRules.h"
 
 #include "detailing/model/BarDatum.h"
+#include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SelvacCatalogues.h"
+#include "detailing/selvac/SelvacHoleChecks.h"
 #include "detailing/selvac/SelvacHoleTypeList.h"
 #include "detailing/selvac/SelvacSectionList.h"
 #include "platform/vb/VbNumbers.h"

@@ -4,8 +4,6 @@
 // collections' transfer members, kept apart so that the model knows nothing
 // of them.
 #include "detailing/project/FamilyDescriptor.h"
-#include "detailing/selvac/SelvacDetailingRules.h"
-#include "detailing/selvac/SelvacValidator.h"
 
 #include <QString>
 
@@ -43,11 +41,9 @@ void TransferFile_Export(const clsSVHole& hole, clsTransfer& t, qint32 LOH, qint
 void TransferFile_Import(clsSVHoles& holes, clsTransfer& t, QString& error, const QString& assemblyMark,
                          const QString& mark, qint32 G, qint16 crimpendLeft, qint16 crimpendRight,
                          clsSVSection& bar);
-// The checks of a bar's holes so far, for each hole an import adds to it.
-struct HoleChecks {
-    basDetailing::HoleSequence rules;
-    SelvacValidator::Sequence validator;
-};
+// The checks of a bar's holes so far, for each hole an import adds to it
+// (SelvacHoleChecks.h).
+struct HoleChecks;
 // The detail at the buffer's detail index, its Y code and shape read already.
 bool TransferFile_Import(clsSVHole& hole, clsTransfer& t, const QString& yCode, const QString& shape,
                          qint32 G, qint16 crimpendLeft, qint16 crimpendRight, const QString& assemblyMark,

@@ -10,8 +10,8 @@
 #include "detailing/model/HoleArena.h"
 #include "detailing/project/ItemLines.h"
 #include "detailing/selvac/clsSVHole.h"
-#include "framework/KeyedCollection.h"
 #include "detailing/selvac/SelvacValidatorHoleList.h"
+#include "framework/KeyedCollection.h"
 
 #include <algorithm>
 #include <memory>
@@ -22,6 +22,20 @@
 
 class clsSVSection;
 class clsSaveFile;
+
+// The values a new hole takes (clsSVHoles::NewHole); those not given keep the
+// new hole's. Apart from the list so that the hole generators can name it.
+struct SVNewHole {
+    std::optional<QString> ID{};
+    std::optional<qint32> Position{};
+    std::optional<qint16> Datum{};
+    std::optional<qint16> LeftOrRight{};
+    std::optional<qint32> Dimension{};
+    std::optional<qint16> HoleType{};
+    std::optional<qint32> DimA{};
+    std::optional<qint32> DimB{};
+    std::optional<QString> HQFCode{};
+};
 
 class clsSVHoles {
 public:
@@ -36,18 +50,7 @@ public:
     }
     ~clsSVHoles();
 
-    // The values a new hole takes; those not given keep the new hole's.
-    struct NewHole {
-        std::optional<QString> ID{};
-        std::optional<qint32> Position{};
-        std::optional<qint16> Datum{};
-        std::optional<qint16> LeftOrRight{};
-        std::optional<qint32> Dimension{};
-        std::optional<qint16> HoleType{};
-        std::optional<qint32> DimA{};
-        std::optional<qint32> DimB{};
-        std::optional<QString> HQFCode{};
-    };
+    using NewHole = SVNewHole;
     // A new hole at the end. With a section reference (not ParameterNotPassed)
     // it first takes the catalogue's default code for the web; a given HQFCode
     // replaces it. Without an ID it gets NextID("H"). An ID already held is the

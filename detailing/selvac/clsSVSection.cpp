@@ -3,6 +3,7 @@
 #include "detailing/model/BarSectionFile.h"
 #include "detailing/model/SelvacFileValues.h"
 #include "detailing/selvac/Assemblies.h"
+#include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacHoleTypeList.h"
 #include "detailing/selvac/SelvacProject.h"
@@ -26,7 +27,17 @@ clsSVSection::clsSVSection() {
     }
 }
 
+clsSVSection::clsSVSection(Unfilled) {}
+
 clsSVSection::~clsSVSection() = default;
+
+void clsSVSection::setBuffer_SVHoles(clsSVHoles holes) {
+    *m_Holes = std::move(holes);
+}
+
+SelvacValidatorHoleList clsSVSection::BarHoles() const {
+    return m_Holes->ValidatorHoles();
+}
 
 int clsSVSection::notchIndex(int n) {
     if (n < 1 || n > 4) throw vb::Error::invalidCall();
@@ -114,7 +125,7 @@ void clsSVSection::setAssemblyQty(qint16 value) {
 qint32 clsSVSection::ConnectionCount() const {
     const qint16 assemblyQty = AssemblyQty();
     if (assemblyQty == 0 || m_Qty == 0) return 0;
-    const qint64 count = qint64(m_Holes.ConnectionCount()) * m_Qty * assemblyQty;
+    const qint64 count = qint64(m_Holes->ConnectionCount()) * m_Qty * assemblyQty;
     if (count > 2147483647LL || count < -2147483647LL - 1) throw vb::Error::overflow();
     return qint32(count);
 }

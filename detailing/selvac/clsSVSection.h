@@ -5,7 +5,6 @@
 // section and hole-type catalogues can judge.
 #include "detailing/model/BarSection.h"
 #include "detailing/model/BarSpan.h"
-#include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/SelvacBarInterface.h"
 #include "detailing/selvac/SelvacValidator.h"
 
@@ -13,6 +12,8 @@
 #include <QString>
 
 class clsSaveFile;
+class clsSVHoles;
+class ItemLines;
 class SelvacSectionRecord;
 
 class clsSVSection : public SelvacBarInterface, public BarSection<clsSVHoles>, public BarSpan {
@@ -24,11 +25,11 @@ public:
     // A bar whose section range and reference are left empty, for a caller
     // that sets them: the catalogue's defaults are not looked up.
     struct Unfilled {};
-    explicit clsSVSection(Unfilled) {}
+    explicit clsSVSection(Unfilled);
     ~clsSVSection() override;
 
-    clsSVHoles& Buffer_SVHoles() { return m_Holes; }
-    void setBuffer_SVHoles(clsSVHoles holes) { m_Holes = std::move(holes); }
+    clsSVHoles& Buffer_SVHoles() { return *m_Holes; }
+    void setBuffer_SVHoles(clsSVHoles holes);
 
     // Assembly mark, as typed; blank for a bar outside any assembly.
     const QString& assembly() const { return m_assembly; }
@@ -146,7 +147,7 @@ public:
     bool RightCrimpendOut() const override { return m_CrimpendRight == 2; }
     QString WizardReference() const override { return m_SecRef; }
     QString SectionLine() const override;
-    SelvacValidatorHoleList BarHoles() const override { return m_Holes.ValidatorHoles(); }
+    SelvacValidatorHoleList BarHoles() const override;
     const SelvacHoleTypeList& SelvacHoleTypes() const override;
 
     // The name of a section-line code; empty for a code outside 0-3.

@@ -7,6 +7,7 @@
 #include "detailing/project/ItemLines.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacsNewBar.h"
+#include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "detailing/selvac/SelvacSectionList.h"
@@ -17,6 +18,14 @@
 
 Assemblies& clsSelvacs::projectAssemblies() const {
     return OwnerProject() ? SelvacProject::assemblies(*OwnerProject()) : SelvacProject::assemblies();
+}
+
+void clsSelvacs::NewBar::DropHoles::operator()(clsSVHoles* holes) const {
+    delete holes;
+}
+
+void clsSelvacs::NewBar::setHoles(clsSVHoles holes) {
+    Holes.reset(new clsSVHoles(std::move(holes)));
 }
 
 clsSVSection& clsSelvacs::Add() {

@@ -1,6 +1,7 @@
 // The field checks and the whole-mark and hole validation of the buffered bar.
 #include "detailing/project/OpenProject.h"
 #include "detailing/torvane/clsTorvanes.h"
+#include "detailing/torvane/clsTVHoles.h"
 #include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/SecEntry.h"
 #include "detailing/torvane/TorvaneCatalogues.h"

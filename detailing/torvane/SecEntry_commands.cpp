@@ -6,6 +6,7 @@
 #include "detailing/project/OpenProject.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/clsTorvanesNewBar.h"
+#include "detailing/torvane/clsTVHoles.h"
 #include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/SecEntry.h"
 #include "detailing/torvane/TVHoleGenerators.h"
@@ -44,7 +45,7 @@ bool SecEntry::AcceptMark() {
         v.SleeveHoles = Buffer_SleeveHoles();
         v.Restraints = Buffer_Restraints();
         v.RestraintPos = Buffer_RestraintPos();
-        v.Holes = Buffer_TVHoles().Clone();
+        v.setHoles(Buffer_TVHoles().Clone());
         v.PhaseQtys = std::move(rows);
         clsTVSection& added = list.Add(std::move(v));
         setBuffer_TVSection(added.Clone());

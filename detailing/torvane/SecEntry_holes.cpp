@@ -1,5 +1,6 @@
 // The Torvane entry core's standard hole groups, rebuilt through the shared
 // refresh chain straight into the buffered bar's holes.
+#include "detailing/torvane/clsTVHoles.h"
 #include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/SecEntry.h"
 

@@ -1,6 +1,7 @@
 #include "detailing/torvane/TVHoleGenerators.h"
 
 #include "detailing/model/StandardHoleLayout.h"
+#include "detailing/torvane/clsTVHoles.h"
 #include "detailing/torvane/TorvaneCatalogues.h"
 #include "detailing/torvane/TorvaneHoleTypeList.h"
 #include "detailing/torvane/TorvaneSectionList.h"
@@ -95,7 +96,7 @@ const TorvaneHoleTypeList& programHoleTypes() {
 
 } // namespace
 
-clsTVHoles::NewHole TVGeneratedHole::toNewHole() const {
+TVNewHole TVGeneratedHole::toNewHole() const {
     clsTVHoles::NewHole hole;
     hole.ID = ID;
     hole.Datum = Datum;

@@ -6,15 +6,16 @@
 // the options call for, or nothing at all when a hole type cannot be found;
 // ReplaceGroup then puts the group into the bar's hole list.
 #include "detailing/model/StandardHoleLayout.h"
-#include "detailing/torvane/clsTVHoles.h"
 
 #include <optional>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+class clsTVHoles;
 class TorvaneHoleTypeList;
 class TorvaneSectionList;
+struct TVNewHole;
 
 // One generated hole: the values of the entry window's hole template.
 struct TVGeneratedHole {
@@ -25,7 +26,7 @@ struct TVGeneratedHole {
     qint16 HoleType = 0;
 
     bool operator==(const TVGeneratedHole&) const = default;
-    clsTVHoles::NewHole toNewHole() const;
+    TVNewHole toNewHole() const;
 };
 
 using TVHoleGroup = StandardHoleGroup<TVGeneratedHole>;

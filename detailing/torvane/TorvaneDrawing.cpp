@@ -1,5 +1,6 @@
 #include "detailing/torvane/TorvaneDrawing.h"
 
+#include "detailing/torvane/clsTVHoles.h"
 #include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/TorvaneHoleTypeList.h"
 #include "detailing/torvane/TorvaneSectionList.h"

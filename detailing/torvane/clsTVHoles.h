@@ -10,20 +10,23 @@
 
 class clsSaveFile;
 
+// The values a new hole takes (clsTVHoles::NewHole); those not given keep the
+// new hole's. Apart from the list so that the hole generators can name it.
+struct TVNewHole {
+    std::optional<QString> ID{};
+    std::optional<qint16> Datum{};
+    std::optional<qint16> LeftOrRight{};
+    std::optional<qint32> Dimension{};
+    std::optional<qint16> HoleType{};
+};
+
 class clsTVHoles : public HoleList<clsTVHole> {
 public:
     clsTVHoles() = default;
     clsTVHoles(clsTVHoles&&) noexcept = default;
     clsTVHoles& operator=(clsTVHoles&&) noexcept = default;
 
-    // The values a new hole takes; those not given keep the new hole's.
-    struct NewHole {
-        std::optional<QString> ID{};
-        std::optional<qint16> Datum{};
-        std::optional<qint16> LeftOrRight{};
-        std::optional<qint32> Dimension{};
-        std::optional<qint16> HoleType{};
-    };
+    using NewHole = TVNewHole;
     // A new hole at the end; without an ID it gets NextID("H"). An ID already
     // held is a CollectionError and nothing is added.
     clsTVHole& Add(const NewHole& hole);

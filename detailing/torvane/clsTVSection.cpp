@@ -1,6 +1,7 @@
 #include "detailing/torvane/clsTVSection.h"
 
 #include "detailing/model/BarSectionFile.h"
+#include "detailing/torvane/clsTVHoles.h"
 #include "detailing/torvane/TorvaneCatalogues.h"
 #include "detailing/torvane/TorvaneSectionList.h"
 #include "platform/vb/VbError.h"

@@ -4,12 +4,12 @@
 // options, its quantities by phase and its holes.
 #include "detailing/model/BarSection.h"
 #include "detailing/model/BarSpan.h"
-#include "detailing/torvane/clsTVHoles.h"
 
 #include <memory>
 #include <QString>
 
 class clsSaveFile;
+class clsTVHoles;
 class TorvaneSectionRecord;
 
 class clsTVSection : public BarSection<clsTVHoles>, public BarSpan {

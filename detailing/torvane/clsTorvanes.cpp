@@ -5,12 +5,21 @@
 #include "detailing/model/StrictFileValues.h"
 #include "detailing/project/DetailingWindows.h"
 #include "detailing/torvane/clsTorvanesNewBar.h"
+#include "detailing/torvane/clsTVHoles.h"
 #include "detailing/torvane/TorvaneCatalogues.h"
 #include "detailing/torvane/TorvaneSectionList.h"
 #include "framework/clsSaveFile.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbConstants.h"
 #include "platform/vb/VbError.h"
+
+void clsTorvanes::NewBar::DropHoles::operator()(clsTVHoles* holes) const {
+    delete holes;
+}
+
+void clsTorvanes::NewBar::setHoles(clsTVHoles holes) {
+    Holes.reset(new clsTVHoles(std::move(holes)));
+}
 
 clsTVSection& clsTorvanes::Add() {
     return Add(NewBar{});

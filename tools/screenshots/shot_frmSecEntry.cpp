@@ -8,6 +8,7 @@
 #include "detailing/project/clsDetailing.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/clsTorvanesNewBar.h"
+#include "detailing/torvane/clsTVHoles.h"
 #include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/frmSecEntry.h"
 #include "detailing/torvane/TorvaneOptions.h"

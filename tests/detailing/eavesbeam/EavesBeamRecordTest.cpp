@@ -4,6 +4,7 @@
 #include "../torvane/TorvaneTestProject.h"
 #include "../transfer/BarRecordFixture.h"
 #include "detailing/eavesbeam/clsEavesBeams.h"
+#include "detailing/eavesbeam/clsEBHoles.h"
 #include "detailing/eavesbeam/EavesBeamTransfer.h"
 
 #include <gtest/gtest.h>

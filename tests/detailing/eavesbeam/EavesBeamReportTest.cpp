@@ -6,6 +6,7 @@
 #include "../reports/BeamReportFixture.h"
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/clsEavesBeamsNewBeam.h"
+#include "detailing/eavesbeam/clsEBHoles.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"
 
 using namespace reporttest;

@@ -13,6 +13,7 @@
 #include "detailing/selvac/SelvacProject.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/clsTorvanesNewBar.h"
+#include "detailing/torvane/clsTVHoles.h"
 #include "detailing/torvane/TorvaneProject.h"
 #include "framework/clsRQCommonDialog.h"
 #include "framework/frmPreview.h"

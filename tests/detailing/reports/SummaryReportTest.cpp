@@ -4,6 +4,7 @@
 #include "detailing/eavesbeam/clsEavesBeamsNewBeam.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/project/clsProject.h"
+#include "detailing/selvac/clsSVHoles.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/clsTorvanesNewBar.h"
 #include "detailing/torvane/TorvaneProject.h"

@@ -2,6 +2,7 @@
 // core's Crimpends command through its window.
 #include "detailing/entry/EntryWindow.h"
 #include "detailing/selvac/clsSVHole.h"
+#include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/frmCEEntry.h"
 #include "LayoutChecks.h"

@@ -7,6 +7,7 @@
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
 #include "detailing/selvac/Assemblies.h"
+#include "detailing/selvac/clsSVHoles.h"
 #include "framework/Clock.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbConstants.h"

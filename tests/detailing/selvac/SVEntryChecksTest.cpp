@@ -2,6 +2,7 @@
 // which check fails with which line, the order of the lines, the question
 // for warnings, the error box, titles and focus targets.
 #include "detailing/selvac/clsSVHole.h"
+#include "detailing/selvac/clsSVHoles.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbConstants.h"
 #include "SVEntryWorld.h"

@@ -3,6 +3,7 @@
 // notch lengths 100, 101, 102, 103; formed lengths 150 left, 160 right), the
 // values a section forces, loading a mark and what the catalogues read back.
 #include "detailing/selvac/clsSVHole.h"
+#include "detailing/selvac/clsSVHoles.h"
 #include "SVEntryWorld.h"
 
 using namespace sventry;

@@ -1,6 +1,7 @@
 // The Selvac entry core's field events: the cascade from the assembly to the
 // section's options, the span, overhang, restraint and compound rules, and
 // choosing a stored mark.
+#include "detailing/selvac/clsSVHoles.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbConstants.h"
 #include "SVEntrySession.h"

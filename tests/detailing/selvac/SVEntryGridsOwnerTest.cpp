@@ -5,6 +5,7 @@
 #include "detailing/grid/clsRQGridCell.h"
 #include "detailing/project/OpenProject.h"
 #include "detailing/selvac/clsSVHole.h"
+#include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacHoleTypeList.h"

@@ -2,6 +2,7 @@
 // which cells of a row may be edited, on bars of S100 (options, formed ends and
 // notches allowed, compound partner S100x2) and T350 (none of them).
 #include "detailing/selvac/clsSVHole.h"
+#include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "SVEntryWorld.h"
 

@@ -3,6 +3,7 @@
 // clearances, the Traditional backmark and hole-type count, duplicates and
 // the box of a single hole's check.
 #include "detailing/selvac/clsSVHole.h"
+#include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacSectionList.h"
 #include "detailing/selvac/SelvacSectionRecord.h"

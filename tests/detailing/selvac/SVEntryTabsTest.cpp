@@ -5,6 +5,7 @@
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
+#include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/SelvacOptions.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "platform/prompts/ScriptedPrompts.h"

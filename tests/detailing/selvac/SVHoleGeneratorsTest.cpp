@@ -4,6 +4,7 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "framework/clsSaveFile.h"
 #include "framework/KeyedCollection.h"

@@ -2,6 +2,7 @@
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSelvacsNewBar.h"
+#include "detailing/selvac/clsSVHoles.h"
 #include "framework/KeyedCollection.h"
 #include "SelvacTestProject.h"
 

@@ -3,6 +3,7 @@
 // under the same IDs and the same log, for plain details and damaged ones.
 #include "../transfer/TransferFixture.h"
 #include "detailing/selvac/SelvacCatalogues.h"
+#include "detailing/selvac/SelvacHoleChecks.h"
 #include "detailing/selvac/SelvacHoleTypeList.h"
 #include "detailing/selvac/SelvacTransfer.h"
 #include "detailing/selvac/SelvacTransferValues.h"

@@ -3,6 +3,7 @@
 #include "../project/FamilyHooks.h"
 #include "../reports/ReportFixture.h"
 #include "detailing/project/OpenProject.h"
+#include "detailing/selvac/clsSVHoles.h"
 
 using namespace reporttest;
 

@@ -1,6 +1,7 @@
 // The Torvane entry core's field checks and its whole-mark and hole validation:
 // the exact texts, the focus on the first failure, the warning questions.
 #include "detailing/torvane/clsTorvanes.h"
+#include "detailing/torvane/clsTVHoles.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbConstants.h"
 #include "SecEntrySession.h"

@@ -3,6 +3,7 @@
 // the skip for Delete.
 #include "detailing/project/OpenProject.h"
 #include "detailing/torvane/clsTorvanes.h"
+#include "detailing/torvane/clsTVHoles.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "SecEntrySession.h"
 

@@ -2,6 +2,7 @@
 // straight into the buffered bar's holes, then one grid refill; never while a
 // bar loads; a failed look-up changes nothing; an error is reported and the
 // window goes on.
+#include "detailing/torvane/clsTVHoles.h"
 #include "detailing/torvane/clsTVSection.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"

@@ -2,6 +2,7 @@
 // and the way back to Details.
 #include "detailing/project/OpenProject.h"
 #include "detailing/torvane/clsTorvanes.h"
+#include "detailing/torvane/clsTVHoles.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "SecEntrySession.h"
 

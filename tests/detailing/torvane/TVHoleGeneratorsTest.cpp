@@ -3,6 +3,7 @@
 #include "detailing/torvane/TVHoleGenerators.h"
 
 #include "detailing/model/StandardHoleLayout.h"
+#include "detailing/torvane/clsTVHoles.h"
 #include "detailing/torvane/TorvaneHoleTypeList.h"
 #include "detailing/torvane/TorvaneSectionList.h"
 #include "platform/catalogue/HoleTypes.h"

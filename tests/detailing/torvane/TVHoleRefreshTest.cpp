@@ -2,6 +2,7 @@
 // guard, failed look-ups, the reruns with one preview, and the log lines.
 #include "detailing/torvane/TVHoleRefresh.h"
 
+#include "detailing/torvane/clsTVHoles.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/Sections.h"

@@ -1,9 +1,11 @@
 // Torvane bars and eaves beams in memory: IDs and lookups, lengths, end
 // allowances and weights, phase upkeep, copies, and the holes' datums.
 #include "detailing/eavesbeam/clsEavesBeamsNewBeam.h"
+#include "detailing/eavesbeam/clsEBHoles.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/torvane/clsTorvanesNewBar.h"
+#include "detailing/torvane/clsTVHoles.h"
 #include "framework/clsErrorLog.h"
 #include "framework/KeyedCollection.h"
 #include "platform/vb/VbError.h"

@@ -6,6 +6,7 @@
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/FamilyDescriptor.h"
 #include "detailing/torvane/clsTorvanes.h"
+#include "detailing/torvane/clsTVHoles.h"
 #include "detailing/torvane/TorvaneProject.h"
 #include "detailing/torvane/TorvaneTransfer.h"
 #include "detailing/transfer/clsTransfer.h"

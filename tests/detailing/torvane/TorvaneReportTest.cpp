@@ -6,6 +6,7 @@
 #include "../reports/BeamReportFixture.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/clsTorvanesNewBar.h"
+#include "detailing/torvane/clsTVHoles.h"
 #include "detailing/torvane/TorvaneProject.h"
 
 using namespace reporttest;

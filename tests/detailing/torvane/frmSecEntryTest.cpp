@@ -17,6 +17,7 @@
 #include "detailing/project/OpenProject.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/clsTorvanesNewBar.h"
+#include "detailing/torvane/clsTVHoles.h"
 #include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/SecEntryGrids.h"
 #include "detailing/torvane/TorvaneOptions.h"

@@ -4,6 +4,7 @@
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/project/ProjectFamilies.h"
+#include "detailing/selvac/clsSVHoles.h"
 #include "FileSizeLimit.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/vb/VbConstants.h"

@@ -4,6 +4,7 @@
 // the record kept beside the test in tests/data/transfer/DAMAGED.txt.
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/clsProject.h"
+#include "detailing/selvac/clsSVHoles.h"
 #include "platform/vb/VbConstants.h"
 #include "TransferFixture.h"
 
