@@ -311,7 +311,7 @@ void clsTransfer::Import() {
     char lastNames[kNamesWidth];
     std::fill(std::begin(lastNames), std::end(lastNames), ' ');
     qint32 namesRecord = 0; // the record the names are taken from, for the log
-    QString namesKind; // the file they were taken from; empty while none was
+    QString namesKind;      // the file they were taken from; empty while none was
 
     m_validRecords = 0;
     const auto readFile = [&](const QByteArray& bytes, const QString& kind) {

@@ -28,9 +28,9 @@ HelpService* service() {
     static HelpService* loaded = nullptr;
     if (loaded) return loaded;
     QString error;
-    loaded = static_cast<HelpService*>(ProgramModule::load(ProgramModule::file(QStringLiteral("orlesk_help")),
-                                                           "orlesk_help_service", HelpService::kInterfaceVersion,
-                                                           QStringLiteral("help"), &error));
+    loaded = static_cast<HelpService*>(
+        ProgramModule::load(ProgramModule::file(QStringLiteral("orlesk_help")), "orlesk_help_service",
+                            HelpService::kInterfaceVersion, QStringLiteral("help"), &error));
     if (!loaded) tell(error);
     moduleLoaded() = loaded != nullptr;
     return loaded;

@@ -40,7 +40,8 @@ TEST_F(MainWindowTest, FilePrintRunsTheChosenReportThroughThePrintDialogToAPdf) 
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_GT(w.vspMain().PageCount(), 1);
     const QString log = QString::fromLatin1(testsupport::readAll(m_files + "/test.LOG"));
-    EXPECT_LT(log.indexOf("mnuFilePrint - Before CallByName {"), log.indexOf("mnuFilePrint - After CallByName }"));
+    EXPECT_LT(log.indexOf("mnuFilePrint - Before CallByName {"),
+              log.indexOf("mnuFilePrint - After CallByName }"));
     EXPECT_GE(log.indexOf("mnuFilePrint - Before CallByName {"), 0);
 }
 

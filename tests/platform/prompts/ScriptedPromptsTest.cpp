@@ -8,7 +8,8 @@
 TEST(ScriptedPrompts, AnswersFromQueueAndRecordsWords) {
     ScriptedPrompts prompts;
     prompts.answer(vb::vbNo).answer(QStringLiteral("/tmp/a.HQN")).cancel();
-    EXPECT_EQ(Prompts::current().msgBox("Save changes?", vb::vbYesNoCancel | vb::vbQuestion, "Exit"), vb::vbNo);
+    EXPECT_EQ(Prompts::current().msgBox("Save changes?", vb::vbYesNoCancel | vb::vbQuestion, "Exit"),
+              vb::vbNo);
     FileDialogRequest r;
     r.title = "Open";
     EXPECT_EQ(Prompts::current().openFile(r).value_or(QString()), "/tmp/a.HQN");
@@ -20,14 +21,18 @@ TEST(ScriptedPrompts, AnswersFromQueueAndRecordsWords) {
 
 TEST(ScriptedPrompts, EmptyQueueGivesDefaultButton) {
     ScriptedPrompts prompts;
-    const struct { int buttons; int expected; } cases[] = {
+    const struct {
+        int buttons;
+        int expected;
+    } cases[] = {
         {vb::vbOKOnly, vb::vbOK},
         {vb::vbYesNo, vb::vbYes},
         {vb::vbYesNo | vb::vbDefaultButton2, vb::vbNo},
         {vb::vbYesNoCancel | vb::vbDefaultButton3, vb::vbCancel},
         {vb::vbAbortRetryIgnore, vb::vbAbort},
     };
-    for (const auto& c : cases) EXPECT_EQ(prompts.msgBox("x", c.buttons, "t"), c.expected) << c.buttons;
+    for (const auto& c : cases)
+        EXPECT_EQ(prompts.msgBox("x", c.buttons, "t"), c.expected) << c.buttons;
 }
 
 TEST(ScriptedPrompts, RestoresPreviousOnDestruction) {
