@@ -2,6 +2,7 @@
 #include "detailing/project/clsPhases.h"
 #include "framework/Clock.h"
 #include "framework/clsSaveFile.h"
+#include "framework/KeyedCollection.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
 #include "QtPrinting.h"
@@ -60,8 +61,8 @@ TEST(Phases, LookupsByPositionKeyAndReference) {
     EXPECT_FALSE(phases.ItemAlreadyExists(4));
     EXPECT_TRUE(phases.ItemAlreadyExists("P2"));
     EXPECT_FALSE(phases.ItemAlreadyExists("P9"));
-    EXPECT_EQ(phases.Phases().IndexByKey("P1"), 2);
-    EXPECT_EQ(phases.Phases().IndexByKey("P9"), 4);
+    EXPECT_EQ(phases.IndexByKey("P1"), 2);
+    EXPECT_EQ(phases.IndexByKey("P9"), 4);
     EXPECT_THROW(phases.Item(4), CollectionError);
     EXPECT_THROW(phases.Item("P9"), CollectionError);
     EXPECT_THROW(phases.Remove("P9"), CollectionError);
