@@ -48,6 +48,27 @@ TEST(Phases, IdsComeFromACounterThatOnlyGrows) {
     EXPECT_EQ(more.Add().ID(), "P10");
 }
 
+// Phases moved away, or a copy of a list that never had any, leave a list
+// that reads as empty and takes phases again.
+TEST(Phases, AListMovedFromOrCopiedEmptyReadsAsEmptyAndTakesPhases) {
+    clsPhases from;
+    from.Add().setRef("A");
+    clsPhases to = std::move(from);
+    EXPECT_EQ(ids(to), QStringList({"P0"}));
+    clsPhases never;
+    clsPhases copy = never.Clone();
+    for (clsPhases* phases : {&from, &never, &copy}) {
+        EXPECT_EQ(phases->Count(), 0);
+        EXPECT_EQ(ids(*phases), QStringList());
+        EXPECT_EQ(phases->IndexByRef("A"), 0);
+        EXPECT_THROW(phases->Item(1), CollectionError);
+        phases->Clear();
+        EXPECT_EQ(phases->Add().ID(), "P0");
+    }
+    from = std::move(to);
+    EXPECT_EQ(from.Item(1).Ref(), "A");
+}
+
 TEST(Phases, LookupsByPositionKeyAndReference) {
     clsPhases phases;
     phases.Add().setRef("A");
