@@ -8,6 +8,7 @@
 #include "detailing/project/OpenProject.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSelvacsNewBar.h"
+#include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "framework/Clock.h"
 #include "platform/prompts/ScriptedPrompts.h"

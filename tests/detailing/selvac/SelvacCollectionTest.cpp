@@ -3,6 +3,7 @@
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSelvacsNewBar.h"
 #include "detailing/selvac/clsSVHoles.h"
+#include "detailing/selvac/clsSVSection.h"
 #include "framework/KeyedCollection.h"
 #include "SelvacTestProject.h"
 
