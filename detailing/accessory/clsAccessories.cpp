@@ -17,6 +17,8 @@
 template class MarkFamilyList<clsAccessory>;
 
 clsAccessories::clsAccessories() = default;
+clsAccessories::clsAccessories(clsAccessories&&) noexcept = default;
+clsAccessories& clsAccessories::operator=(clsAccessories&&) noexcept = default;
 clsAccessories::~clsAccessories() = default;
 
 void clsAccessories::setAccessories(KeyedCollection<clsAccessory> marks) {

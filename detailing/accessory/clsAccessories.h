@@ -18,6 +18,8 @@ extern template class MarkFamilyList<clsAccessory>;
 class clsAccessories : public MarkFamilyList<clsAccessory> {
 public:
     clsAccessories();
+    clsAccessories(clsAccessories&&) noexcept;
+    clsAccessories& operator=(clsAccessories&&) noexcept;
     ~clsAccessories() override;
 
     // Whether the text is one of the 32 type names (exactly, case counts).

@@ -15,6 +15,8 @@
 template class MarkFamilyList<clsEBSection>;
 
 clsEavesBeams::clsEavesBeams() = default;
+clsEavesBeams::clsEavesBeams(clsEavesBeams&&) noexcept = default;
+clsEavesBeams& clsEavesBeams::operator=(clsEavesBeams&&) noexcept = default;
 clsEavesBeams::~clsEavesBeams() = default;
 
 void clsEavesBeams::setEavesBeams(KeyedCollection<clsEBSection> marks) {

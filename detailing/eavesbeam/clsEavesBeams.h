@@ -16,6 +16,8 @@ extern template class MarkFamilyList<clsEBSection>;
 class clsEavesBeams : public MarkFamilyList<clsEBSection> {
 public:
     clsEavesBeams();
+    clsEavesBeams(clsEavesBeams&&) noexcept;
+    clsEavesBeams& operator=(clsEavesBeams&&) noexcept;
     ~clsEavesBeams() override;
 
     // Whether the reference is one of the four sections (exactly, case counts).

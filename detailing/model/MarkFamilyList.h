@@ -53,6 +53,8 @@ private:
 template <class Mark> class MarkFamilyList : public MarkFamily {
 public:
     MarkFamilyList();
+    MarkFamilyList(MarkFamilyList&&) noexcept;
+    MarkFamilyList& operator=(MarkFamilyList&&) noexcept;
     ~MarkFamilyList() override;
 
     qint32 Count() const { return m_marks.Count(); }

@@ -16,6 +16,9 @@
 #include <QSet>
 
 template <class Mark> MarkFamilyList<Mark>::MarkFamilyList() = default;
+template <class Mark> MarkFamilyList<Mark>::MarkFamilyList(MarkFamilyList&&) noexcept = default;
+template <class Mark>
+MarkFamilyList<Mark>& MarkFamilyList<Mark>::operator=(MarkFamilyList&&) noexcept = default;
 template <class Mark> MarkFamilyList<Mark>::~MarkFamilyList() = default;
 
 template <class Mark> void MarkFamilyList<Mark>::Remove(int position) {

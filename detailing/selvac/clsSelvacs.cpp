@@ -20,6 +20,8 @@
 template class MarkFamilyList<clsSVSection>;
 
 clsSelvacs::clsSelvacs() = default;
+clsSelvacs::clsSelvacs(clsSelvacs&&) noexcept = default;
+clsSelvacs& clsSelvacs::operator=(clsSelvacs&&) noexcept = default;
 clsSelvacs::~clsSelvacs() = default;
 
 void clsSelvacs::setSelvacs(KeyedCollection<clsSVSection> bars) {

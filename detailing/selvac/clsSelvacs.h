@@ -18,6 +18,8 @@ extern template class MarkFamilyList<clsSVSection>;
 class clsSelvacs : public MarkFamilyList<clsSVSection> {
 public:
     clsSelvacs();
+    clsSelvacs(clsSelvacs&&) noexcept;
+    clsSelvacs& operator=(clsSelvacs&&) noexcept;
     ~clsSelvacs() override;
 
     // The values Add gives a new bar (clsSelvacsNewBar.h).

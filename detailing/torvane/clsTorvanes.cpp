@@ -17,6 +17,8 @@
 template class MarkFamilyList<clsTVSection>;
 
 clsTorvanes::clsTorvanes() = default;
+clsTorvanes::clsTorvanes(clsTorvanes&&) noexcept = default;
+clsTorvanes& clsTorvanes::operator=(clsTorvanes&&) noexcept = default;
 clsTorvanes::~clsTorvanes() = default;
 
 void clsTorvanes::setTorvanes(KeyedCollection<clsTVSection> marks) {

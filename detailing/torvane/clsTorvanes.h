@@ -16,6 +16,8 @@ extern template class MarkFamilyList<clsTVSection>;
 class clsTorvanes : public MarkFamilyList<clsTVSection> {
 public:
     clsTorvanes();
+    clsTorvanes(clsTorvanes&&) noexcept;
+    clsTorvanes& operator=(clsTorvanes&&) noexcept;
     ~clsTorvanes() override;
 
     // The values Add gives a new bar (clsTorvanesNewBar.h).

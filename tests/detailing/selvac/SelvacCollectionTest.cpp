@@ -49,6 +49,21 @@ TEST_F(SelvacCollection, IdsOnlyGrow) {
     EXPECT_EQ(list.Count(), 3);
 }
 
+// Moving a collection takes its bars, their order and its ID counter along.
+TEST_F(SelvacCollection, AMovedCollectionKeepsItsBarsAndItsIdCounter) {
+    clsSelvacs from;
+    from.Add().setMark("B1");
+    from.Add().setMark("B2");
+    clsSelvacs to(std::move(from));
+    ASSERT_EQ(to.Count(), 2);
+    EXPECT_EQ(to.Item(1).mark(), "B1");
+    EXPECT_EQ(to.Item("SV1").mark(), "B2");
+    clsSelvacs back;
+    back = std::move(to);
+    EXPECT_EQ(back.Count(), 2);
+    EXPECT_EQ(back.Add().ID(), "SV2");
+}
+
 TEST_F(SelvacCollection, AddConvertsWhatItIsGiven) {
     clsSelvacs::NewBar v;
     v.Qty = QString("12 pcs");
