@@ -19,6 +19,7 @@
 #include "detailing/accessory/AccessoryProject.h"
 #include "detailing/accessory/clsAccessories.h"
 #include "detailing/accessory/clsAccessoriesNewAccessory.h"
+#include "detailing/accessory/clsAccessory.h"
 #include "detailing/app/ProgramWiring.h"
 #include "detailing/grid/clsRQGrid.h"
 #include "detailing/project/basGlobals.h"

@@ -1,7 +1,6 @@
 #include "detailing/accessory/AccEntryGridHost.h"
 
 #include "detailing/accessory/AccEntry.h"
-#include "detailing/accessory/clsAccessory.h"
 #include "detailing/entry/ScopedFlag.h"
 #include "platform/vb/VbVariant.h"
 

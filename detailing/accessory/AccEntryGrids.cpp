@@ -3,6 +3,7 @@
 #include "detailing/accessory/AccEntry.h"
 #include "detailing/accessory/AccEntryGridHost.h"
 #include "detailing/accessory/clsAccessories.h"
+#include "detailing/accessory/clsAccessory.h"
 #include "detailing/entry/EntryCore.h"
 #include "detailing/entry/EntryGrids.h"
 #include "detailing/grid/clsRQGrid.h"

@@ -2,6 +2,7 @@
 
 #include "detailing/accessory/AccessorySleeves.h"
 #include "detailing/accessory/clsAccessories.h"
+#include "detailing/accessory/clsAccessory.h"
 #include "framework/clsCommon.h"
 #include "platform/vb/VbVariant.h"
 

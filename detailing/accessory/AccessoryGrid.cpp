@@ -4,6 +4,7 @@
 #include "detailing/accessory/AccessoryGridEditors.h"
 #include "detailing/accessory/clsAccessories.h"
 #include "detailing/accessory/clsAccessoriesNewAccessory.h"
+#include "detailing/accessory/clsAccessory.h"
 #include "detailing/entry/EntryMessage.h"
 #include "detailing/entry/EntryRevision.h"
 #include "detailing/project/basGlobals.h"

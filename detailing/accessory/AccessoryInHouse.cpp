@@ -2,6 +2,7 @@
 
 #include "detailing/accessory/clsAccessories.h"
 #include "detailing/accessory/clsAccessoriesNewAccessory.h"
+#include "detailing/accessory/clsAccessory.h"
 #include "detailing/entry/InHouseFields.h"
 #include "platform/vb/VbVariant.h"
 

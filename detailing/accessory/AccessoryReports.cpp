@@ -2,6 +2,7 @@
 
 #include "detailing/accessory/AccessoryProject.h"
 #include "detailing/accessory/clsAccessories.h"
+#include "detailing/accessory/clsAccessory.h"
 #include "detailing/project/basGlobals.h"
 
 namespace AccessoryReports {

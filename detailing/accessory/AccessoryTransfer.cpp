@@ -4,6 +4,7 @@
 #include "detailing/accessory/AccessoryProject.h"
 #include "detailing/accessory/AccessoryRules.h"
 #include "detailing/accessory/clsAccessories.h"
+#include "detailing/accessory/clsAccessory.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "detailing/transfer/MarkTransfer.h"
 #include "detailing/transfer/TransferValues.h"

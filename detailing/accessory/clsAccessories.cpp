@@ -1,6 +1,7 @@
 #include "detailing/accessory/clsAccessories.h"
 
 #include "detailing/accessory/clsAccessoriesNewAccessory.h"
+#include "detailing/accessory/clsAccessory.h"
 #include "detailing/model/MarkFamilyListFile.h"
 #include "detailing/model/NewBarValues.h"
 #include "detailing/model/StrictFileValues.h"
@@ -12,6 +13,17 @@
 #include "platform/vb/VbError.h"
 
 #include <tuple>
+
+template class MarkFamilyList<clsAccessory>;
+
+clsAccessories::clsAccessories() = default;
+clsAccessories::clsAccessories(clsAccessories&&) noexcept = default;
+clsAccessories& clsAccessories::operator=(clsAccessories&&) noexcept = default;
+clsAccessories::~clsAccessories() = default;
+
+void clsAccessories::setAccessories(KeyedCollection<clsAccessory> marks) {
+    m_marks = std::move(marks);
+}
 
 bool clsAccessories::Valid_AccType(const QString& accType) {
     return AccessoryTypes::FromName(accType).has_value();

@@ -4,17 +4,23 @@
 // types, so lookups by mark, ID and rank take the type. It saves and opens
 // the "Accessories" section of the project file, passes phase changes to
 // every accessory and adds up weights.
-#include "detailing/accessory/clsAccessory.h"
+#include "detailing/accessory/AccessoryTypes.h"
 #include "detailing/model/MarkFamilyList.h"
 
 #include <memory>
 #include <optional>
 
+class clsAccessory;
 class clsSaveFile;
+
+extern template class MarkFamilyList<clsAccessory>;
 
 class clsAccessories : public MarkFamilyList<clsAccessory> {
 public:
-    clsAccessories() = default;
+    clsAccessories();
+    clsAccessories(clsAccessories&&) noexcept;
+    clsAccessories& operator=(clsAccessories&&) noexcept;
+    ~clsAccessories() override;
 
     // Whether the text is one of the 32 type names (exactly, case counts).
     static bool Valid_AccType(const QString& accType);
@@ -38,7 +44,7 @@ public:
 
     KeyedCollection<clsAccessory>& Accessories() { return m_marks; }
     const KeyedCollection<clsAccessory>& Accessories() const { return m_marks; }
-    void setAccessories(KeyedCollection<clsAccessory> marks) { m_marks = std::move(marks); }
+    void setAccessories(KeyedCollection<clsAccessory> marks);
 
     std::unique_ptr<clsAccessories> Clone() const;
 

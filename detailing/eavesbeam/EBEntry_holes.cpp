@@ -1,7 +1,6 @@
 // The eaves-beam entry core's standard cleat and strut holes, its drawing and
 // its hole grid.
 #include "detailing/eavesbeam/clsEBHoles.h"
-#include "detailing/eavesbeam/clsEBSection.h"
 #include "detailing/eavesbeam/EavesBeamCatalogues.h"
 #include "detailing/eavesbeam/EavesBeamHoleTypeList.h"
 #include "detailing/eavesbeam/EBEntry.h"

@@ -1,6 +1,7 @@
 #include "detailing/eavesbeam/EavesBeamProject.h"
 
 #include "detailing/eavesbeam/clsEavesBeams.h"
+#include "detailing/eavesbeam/clsEBSection.h"
 #include "detailing/eavesbeam/EavesBeamReport.h"
 #include "detailing/eavesbeam/EavesBeamTransfer.h"
 #include "detailing/project/clsProject.h"

@@ -2,6 +2,7 @@
 
 #include "detailing/eavesbeam/clsEavesBeamsNewBeam.h"
 #include "detailing/eavesbeam/clsEBHoles.h"
+#include "detailing/eavesbeam/clsEBSection.h"
 #include "detailing/model/MarkFamilyListFile.h"
 #include "detailing/model/NewBarValues.h"
 #include "detailing/model/StrictFileValues.h"
@@ -10,6 +11,17 @@
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbConstants.h"
 #include "platform/vb/VbError.h"
+
+template class MarkFamilyList<clsEBSection>;
+
+clsEavesBeams::clsEavesBeams() = default;
+clsEavesBeams::clsEavesBeams(clsEavesBeams&&) noexcept = default;
+clsEavesBeams& clsEavesBeams::operator=(clsEavesBeams&&) noexcept = default;
+clsEavesBeams::~clsEavesBeams() = default;
+
+void clsEavesBeams::setEavesBeams(KeyedCollection<clsEBSection> marks) {
+    m_marks = std::move(marks);
+}
 
 namespace {
 struct Section {

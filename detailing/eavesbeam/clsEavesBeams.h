@@ -3,17 +3,22 @@
 // number; keys compared without regard to case). It knows the four eaves-beam
 // sections, saves and opens the "EavesBeams" section of the project file,
 // passes phase changes to every beam and adds up weights.
-#include "detailing/eavesbeam/clsEBSection.h"
 #include "detailing/model/MarkFamilyList.h"
 
 #include <optional>
 #include <vector>
 
+class clsEBSection;
 class clsSaveFile;
+
+extern template class MarkFamilyList<clsEBSection>;
 
 class clsEavesBeams : public MarkFamilyList<clsEBSection> {
 public:
-    clsEavesBeams() = default;
+    clsEavesBeams();
+    clsEavesBeams(clsEavesBeams&&) noexcept;
+    clsEavesBeams& operator=(clsEavesBeams&&) noexcept;
+    ~clsEavesBeams() override;
 
     // Whether the reference is one of the four sections (exactly, case counts).
     static bool Valid_SecRef(const QString& secRef);
@@ -31,7 +36,7 @@ public:
 
     KeyedCollection<clsEBSection>& EavesBeams() { return m_marks; }
     const KeyedCollection<clsEBSection>& EavesBeams() const { return m_marks; }
-    void setEavesBeams(KeyedCollection<clsEBSection> marks) { m_marks = std::move(marks); }
+    void setEavesBeams(KeyedCollection<clsEBSection> marks);
 
     std::unique_ptr<clsEavesBeams> Clone() const;
 

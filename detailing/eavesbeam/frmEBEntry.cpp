@@ -1,7 +1,6 @@
 #include "detailing/eavesbeam/frmEBEntry.h"
 
 #include "detailing/eavesbeam/clsEavesBeams.h"
-#include "detailing/eavesbeam/clsEBSection.h"
 #include "detailing/eavesbeam/EavesBeamDrawing.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/project/CopyMarkOwner.h"

@@ -8,8 +8,11 @@
 // Mark provides ID(), mark(), Qty(), Weight(), QtyByPhase(ref, extract),
 // PhaseQtys(), ClearPhaseQtys(), the three phase members and SaveFile(store, section, prefix).
 //
-// What reads and writes the file (SaveFile, newMark, keepUnread)
-// is in MarkFamilyListFile.h, which only the families' own files include.
+// Every member that needs Mark complete (construction, the loops over the
+// marks, what reads and writes the file) is defined in MarkFamilyListFile.h,
+// which only the families' own files include: each instantiates its
+// MarkFamilyList there, so the rest of the program sees a collection without
+// its mark's header.
 #include "detailing/project/MarkFamily.h"
 #include "framework/KeyedCollection.h"
 
@@ -49,17 +52,18 @@ private:
 
 template <class Mark> class MarkFamilyList : public MarkFamily {
 public:
+    MarkFamilyList();
+    MarkFamilyList(MarkFamilyList&&) noexcept;
+    MarkFamilyList& operator=(MarkFamilyList&&) noexcept;
+    ~MarkFamilyList() override;
+
     qint32 Count() const { return m_marks.Count(); }
     Mark& Item(int position) const { return const_cast<Mark&>(m_marks.Item(position)); }
     Mark& Item(const QString& key) const { return const_cast<Mark&>(m_marks.Item(key)); }
-    void Remove(int position) { m_marks.Remove(position); }
-    void Remove(const QString& key) { m_marks.Remove(key); }
+    void Remove(int position);
+    void Remove(const QString& key);
     // Empties the collection, marks kept unread included; the ID counter stays.
-    void Clear() {
-        m_marks.Clear();
-        m_unread.clear();
-        m_readAt.clear();
-    }
+    void Clear();
     bool ItemAlreadyExists(int position) const { return m_marks.ItemAlreadyExists(position); }
     bool ItemAlreadyExists(const QString& key) const { return m_marks.ItemAlreadyExists(key); }
 
@@ -75,9 +79,7 @@ public:
     }
 
     // 1-based place of the first mark whose mark text equals the text exactly; 0 when none.
-    qint32 IndexByMark(const QString& mark) const {
-        return m_marks.IndexWhere([&](const Mark& m) { return m.mark() == mark; });
-    }
+    qint32 IndexByMark(const QString& mark) const;
     // 1-based place of the mark with that ID; 0 when none. Marks may repeat,
     // IDs never: this is how an edited copy finds its mark again.
     qint32 IndexByID(const QString& id) const {
@@ -94,43 +96,14 @@ public:
     const void* SectionType() const override { return Type(); }
 
     // MarkFamily
-    double Weight() override {
-        double total = 0;
-        for (const Mark& m : m_marks)
-            total += m.Weight() * m.Qty();
-        return total;
-    }
-    double WeightByPhase(const QString& ref) override {
-        double total = 0;
-        for (Mark& m : m_marks) {
-            const double weight = m.Weight();
-            total += weight * m.QtyByPhase(ref, false);
-        }
-        return total;
-    }
-    void ClearPhaseQtys() override {
-        for (Mark& m : m_marks)
-            m.ClearPhaseQtys();
-    }
-    void PhaseDelete(const QString& oldRef) override {
-        for (Mark& m : m_marks)
-            m.PhaseDelete(oldRef);
-    }
-    void PhaseAdd(const QString& newRef) override {
-        for (Mark& m : m_marks)
-            m.PhaseAdd(newRef);
-    }
-    void PhaseUpdate(const QString& oldRef, const QString& newRef) override {
-        for (Mark& m : m_marks)
-            m.PhaseUpdate(oldRef, newRef);
-    }
-    bool PhaseChangesFit(const QList<PhaseChange>& changes) const override {
-        for (const Mark& m : m_marks)
-            if (!m.PhaseChangesFit(changes)) return false;
-        return true;
-    }
-    // "Count", then each mark under its place & "_", then the marks kept unread
-    // (MarkFamilyListFile.h).
+    double Weight() override;
+    double WeightByPhase(const QString& ref) override;
+    void ClearPhaseQtys() override;
+    void PhaseDelete(const QString& oldRef) override;
+    void PhaseAdd(const QString& newRef) override;
+    void PhaseUpdate(const QString& oldRef, const QString& newRef) override;
+    bool PhaseChangesFit(const QList<PhaseChange>& changes) const override;
+    // "Count", then each mark under its place & "_", then the marks kept unread.
     void SaveFile(clsSaveFile& store, const QString& section) override;
 
     auto begin() const { return m_marks.begin(); }
@@ -140,15 +113,8 @@ protected:
     // A new mark with a zero row for each phase of the project it joins, under
     // the ID given, or NextID(idPrefix) when none is given or it is null.
     std::unique_ptr<Mark> newMark(const vb::Variant& id, const QString& idPrefix);
-    Mark& append(std::unique_ptr<Mark> mark) {
-        const QString key = mark->ID();
-        return m_marks.Add(key, std::move(mark));
-    }
-    void copyInto(MarkFamilyList& copy) const {
-        copy.m_marks = m_marks.CloneItems();
-        copy.m_unread = m_unread;
-        copy.m_readAt = m_readAt;
-    }
+    Mark& append(std::unique_ptr<Mark> mark);
+    void copyInto(MarkFamilyList& copy) const;
     // The mark with that ID was read from item n of the file.
     void readAt(const QString& id, qint32 n) { m_readAt.insert(id, n); }
     // The marks kept as read: every key of item n, fetched from the section

@@ -1,6 +1,8 @@
 #pragma once
-// The members of MarkFamilyList that read and write the project file, for
-// the families' own files: the rest of the program sees a family through
+// The members of MarkFamilyList that need the mark complete: construction,
+// the loops over the marks and what reads and writes the project file. Only
+// the families' own files include it, each explicitly instantiating its
+// MarkFamilyList<Mark>: the rest of the program sees a family through
 // MarkFamilyList.h alone.
 #include "detailing/model/MarkFamilyList.h"
 #include "detailing/model/StoredKeys.h"
@@ -12,6 +14,83 @@
 #include <optional>
 #include <QHash>
 #include <QSet>
+
+template <class Mark> MarkFamilyList<Mark>::MarkFamilyList() = default;
+template <class Mark> MarkFamilyList<Mark>::MarkFamilyList(MarkFamilyList&&) noexcept = default;
+template <class Mark>
+MarkFamilyList<Mark>& MarkFamilyList<Mark>::operator=(MarkFamilyList&&) noexcept = default;
+template <class Mark> MarkFamilyList<Mark>::~MarkFamilyList() = default;
+
+template <class Mark> void MarkFamilyList<Mark>::Remove(int position) {
+    m_marks.Remove(position);
+}
+
+template <class Mark> void MarkFamilyList<Mark>::Remove(const QString& key) {
+    m_marks.Remove(key);
+}
+
+template <class Mark> void MarkFamilyList<Mark>::Clear() {
+    m_marks.Clear();
+    m_unread.clear();
+    m_readAt.clear();
+}
+
+template <class Mark> qint32 MarkFamilyList<Mark>::IndexByMark(const QString& mark) const {
+    return m_marks.IndexWhere([&](const Mark& m) { return m.mark() == mark; });
+}
+
+template <class Mark> double MarkFamilyList<Mark>::Weight() {
+    double total = 0;
+    for (const Mark& m : m_marks)
+        total += m.Weight() * m.Qty();
+    return total;
+}
+
+template <class Mark> double MarkFamilyList<Mark>::WeightByPhase(const QString& ref) {
+    double total = 0;
+    for (Mark& m : m_marks) {
+        const double weight = m.Weight();
+        total += weight * m.QtyByPhase(ref, false);
+    }
+    return total;
+}
+
+template <class Mark> void MarkFamilyList<Mark>::ClearPhaseQtys() {
+    for (Mark& m : m_marks)
+        m.ClearPhaseQtys();
+}
+
+template <class Mark> void MarkFamilyList<Mark>::PhaseDelete(const QString& oldRef) {
+    for (Mark& m : m_marks)
+        m.PhaseDelete(oldRef);
+}
+
+template <class Mark> void MarkFamilyList<Mark>::PhaseAdd(const QString& newRef) {
+    for (Mark& m : m_marks)
+        m.PhaseAdd(newRef);
+}
+
+template <class Mark> void MarkFamilyList<Mark>::PhaseUpdate(const QString& oldRef, const QString& newRef) {
+    for (Mark& m : m_marks)
+        m.PhaseUpdate(oldRef, newRef);
+}
+
+template <class Mark> bool MarkFamilyList<Mark>::PhaseChangesFit(const QList<PhaseChange>& changes) const {
+    for (const Mark& m : m_marks)
+        if (!m.PhaseChangesFit(changes)) return false;
+    return true;
+}
+
+template <class Mark> Mark& MarkFamilyList<Mark>::append(std::unique_ptr<Mark> mark) {
+    const QString key = mark->ID();
+    return m_marks.Add(key, std::move(mark));
+}
+
+template <class Mark> void MarkFamilyList<Mark>::copyInto(MarkFamilyList& copy) const {
+    copy.m_marks = m_marks.CloneItems();
+    copy.m_unread = m_unread;
+    copy.m_readAt = m_readAt;
+}
 
 // A place that held another item when the file was read (marks shift when
 // one before them goes, kept marks follow the others) is emptied first, so

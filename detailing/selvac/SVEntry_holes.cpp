@@ -2,7 +2,6 @@
 #include "detailing/entry/ScopedFlag.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/selvac/clsSVHoles.h"
-#include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SelvacOptions.h"
 #include "detailing/selvac/SelvacSectionRecord.h"
 #include "detailing/selvac/SVEntry.h"

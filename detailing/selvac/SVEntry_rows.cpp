@@ -4,7 +4,6 @@
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSelvacsNewBar.h"
 #include "detailing/selvac/clsSVHoles.h"
-#include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SVEntry.h"
 
 void SVEntry::SelSections_AddNew() {

@@ -6,6 +6,7 @@
 #include "detailing/project/ReportMark.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SelvacReport.h"
 #include "detailing/selvac/SelvacTransfer.h"
 

@@ -8,6 +8,7 @@
 #include "detailing/reports/ReportLines.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSVHoles.h"
+#include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SelvacBarDrawing.h"
 #include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacHoleTypeList.h"

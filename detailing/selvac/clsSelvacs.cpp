@@ -8,6 +8,7 @@
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacsNewBar.h"
 #include "detailing/selvac/clsSVHoles.h"
+#include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "detailing/selvac/SelvacSectionList.h"
@@ -15,6 +16,17 @@
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbConstants.h"
 #include "platform/vb/VbError.h"
+
+template class MarkFamilyList<clsSVSection>;
+
+clsSelvacs::clsSelvacs() = default;
+clsSelvacs::clsSelvacs(clsSelvacs&&) noexcept = default;
+clsSelvacs& clsSelvacs::operator=(clsSelvacs&&) noexcept = default;
+clsSelvacs::~clsSelvacs() = default;
+
+void clsSelvacs::setSelvacs(KeyedCollection<clsSVSection> bars) {
+    m_marks = std::move(bars);
+}
 
 Assemblies& clsSelvacs::projectAssemblies() const {
     return OwnerProject() ? SelvacProject::assemblies(*OwnerProject()) : SelvacProject::assemblies();

@@ -4,18 +4,23 @@
 // phase changes to every bar, adds up weights and answers the assembly
 // questions of the entry window and the transfer export.
 #include "detailing/model/MarkFamilyList.h"
-#include "detailing/selvac/clsSVSection.h"
 
 #include <optional>
 #include <QSet>
 #include <QStringList>
 
 class Assemblies;
+class clsSVSection;
 class clsSaveFile;
+
+extern template class MarkFamilyList<clsSVSection>;
 
 class clsSelvacs : public MarkFamilyList<clsSVSection> {
 public:
-    clsSelvacs() = default;
+    clsSelvacs();
+    clsSelvacs(clsSelvacs&&) noexcept;
+    clsSelvacs& operator=(clsSelvacs&&) noexcept;
+    ~clsSelvacs() override;
 
     // The values Add gives a new bar (clsSelvacsNewBar.h).
     struct NewBar;
@@ -32,7 +37,7 @@ public:
 
     KeyedCollection<clsSVSection>& Selvacs() { return m_marks; }
     const KeyedCollection<clsSVSection>& Selvacs() const { return m_marks; }
-    void setSelvacs(KeyedCollection<clsSVSection> bars) { m_marks = std::move(bars); }
+    void setSelvacs(KeyedCollection<clsSVSection> bars);
 
     // 1-based place of the first bar whose assembly mark names the same
     // assembly and whose mark equals barMark exactly; 0 when none.

@@ -6,6 +6,7 @@
 #include "detailing/project/FamilyDescriptor.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SelvacBarImport.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "detailing/selvac/SelvacTransfer.h"

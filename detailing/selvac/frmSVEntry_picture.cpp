@@ -1,5 +1,4 @@
 // The bar's picture and the datum tabs under it.
-#include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/frmSVEntry.h"
 #include "detailing/selvac/SelvacBarDrawing.h"
 

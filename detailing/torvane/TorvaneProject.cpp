@@ -4,6 +4,7 @@
 #include "detailing/project/FamilyMarks.h"
 #include "detailing/project/ReportMark.h"
 #include "detailing/torvane/clsTorvanes.h"
+#include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/TorvaneReport.h"
 #include "detailing/torvane/TorvaneTransfer.h"
 

@@ -7,6 +7,7 @@
 #include "detailing/reports/DetailedReport.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/clsTVHoles.h"
+#include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/TorvaneCatalogues.h"
 #include "detailing/torvane/TorvaneDrawing.h"
 #include "detailing/torvane/TorvaneHoleTypeList.h"

@@ -6,12 +6,24 @@
 #include "detailing/project/DetailingWindows.h"
 #include "detailing/torvane/clsTorvanesNewBar.h"
 #include "detailing/torvane/clsTVHoles.h"
+#include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/TorvaneCatalogues.h"
 #include "detailing/torvane/TorvaneSectionList.h"
 #include "framework/clsSaveFile.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbConstants.h"
 #include "platform/vb/VbError.h"
+
+template class MarkFamilyList<clsTVSection>;
+
+clsTorvanes::clsTorvanes() = default;
+clsTorvanes::clsTorvanes(clsTorvanes&&) noexcept = default;
+clsTorvanes& clsTorvanes::operator=(clsTorvanes&&) noexcept = default;
+clsTorvanes::~clsTorvanes() = default;
+
+void clsTorvanes::setTorvanes(KeyedCollection<clsTVSection> marks) {
+    m_marks = std::move(marks);
+}
 
 void clsTorvanes::NewBar::DropHoles::operator()(clsTVHoles* holes) const {
     delete holes;

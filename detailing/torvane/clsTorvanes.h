@@ -4,16 +4,21 @@
 // "Torvanes" section of the project file, passes phase changes to every bar
 // and adds up weights.
 #include "detailing/model/MarkFamilyList.h"
-#include "detailing/torvane/clsTVSection.h"
 
 #include <optional>
 #include <vector>
 
+class clsTVSection;
 class clsSaveFile;
+
+extern template class MarkFamilyList<clsTVSection>;
 
 class clsTorvanes : public MarkFamilyList<clsTVSection> {
 public:
-    clsTorvanes() = default;
+    clsTorvanes();
+    clsTorvanes(clsTorvanes&&) noexcept;
+    clsTorvanes& operator=(clsTorvanes&&) noexcept;
+    ~clsTorvanes() override;
 
     // The values Add gives a new bar (clsTorvanesNewBar.h).
     struct NewBar;
@@ -24,7 +29,7 @@ public:
 
     KeyedCollection<clsTVSection>& Torvanes() { return m_marks; }
     const KeyedCollection<clsTVSection>& Torvanes() const { return m_marks; }
-    void setTorvanes(KeyedCollection<clsTVSection> marks) { m_marks = std::move(marks); }
+    void setTorvanes(KeyedCollection<clsTVSection> marks);
 
     std::unique_ptr<clsTorvanes> Clone() const;
 

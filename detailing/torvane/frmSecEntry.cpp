@@ -1,7 +1,6 @@
 #include "detailing/torvane/frmSecEntry.h"
 
 #include "detailing/project/OpenProject.h"
-#include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/TorvaneDrawing.h"
 #include "detailing/torvane/TorvaneProject.h"
 #include "platform/controls/RQ2Label.h"

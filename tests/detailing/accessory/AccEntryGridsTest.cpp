@@ -5,6 +5,7 @@
 
 #include "AccEntrySession.h"
 #include "detailing/accessory/clsAccessories.h"
+#include "detailing/accessory/clsAccessory.h"
 #include "detailing/grid/clsRQGrid.h"
 #include "detailing/grid/clsRQGridCell.h"
 #include "detailing/project/CopyMarkOwner.h"

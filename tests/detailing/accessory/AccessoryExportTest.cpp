@@ -6,6 +6,7 @@
 #include "AccessoryTransferTestSupport.h"
 #include "detailing/accessory/AccessoryTransfer.h"
 #include "detailing/accessory/clsAccessoriesNewAccessory.h"
+#include "detailing/accessory/clsAccessory.h"
 #include "detailing/transfer/clsTransfer.h"
 
 #include <gtest/gtest.h>

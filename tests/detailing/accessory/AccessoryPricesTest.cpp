@@ -2,6 +2,7 @@
 // reference the reports give it, and is what its readable source gives.
 #include "AccessoryTestSupport.h"
 #include "detailing/accessory/clsAccessoriesNewAccessory.h"
+#include "detailing/accessory/clsAccessory.h"
 #include "detailing/project/clsPrices.h"
 
 #include <gtest/gtest.h>

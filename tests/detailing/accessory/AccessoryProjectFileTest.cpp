@@ -7,6 +7,7 @@
 #include "detailing/accessory/AccessoryProject.h"
 #include "detailing/accessory/clsAccessories.h"
 #include "detailing/accessory/clsAccessoriesNewAccessory.h"
+#include "detailing/accessory/clsAccessory.h"
 #include "detailing/project/clsPhases.h"
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"

@@ -6,6 +6,7 @@
 #include "detailing/accessory/AccessoryReports.h"
 #include "detailing/accessory/clsAccessories.h"
 #include "detailing/accessory/clsAccessoriesNewAccessory.h"
+#include "detailing/accessory/clsAccessory.h"
 #include "platform/prompts/ScriptedPrompts.h"
 
 using namespace reporttest;

@@ -5,6 +5,7 @@
 #include "AccessoryTestSupport.h"
 #include "AccessoryTransferTestSupport.h"
 #include "detailing/accessory/clsAccessoriesNewAccessory.h"
+#include "detailing/accessory/clsAccessory.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/clsProject.h"

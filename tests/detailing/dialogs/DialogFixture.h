@@ -4,10 +4,11 @@
 #include "detailing/app/ProgramWiring.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsPhaseQty.h"
+#include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
 #include "detailing/selvac/clsSelvacs.h"
-#include "detailing/selvac/clsSelvacsNewBar.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "framework/Clock.h"
 #include "platform/prompts/ScriptedPrompts.h"
@@ -45,20 +46,7 @@ inline clsSelvacs& bars() {
 }
 
 // A bar with one quantity row per "ref:qty".
-inline clsSVSection& addBar(const QString& mark, const QStringList& rows) {
-    clsSelvacs::NewBar v;
-    v.mark = mark;
-    clsSVSection& bar = bars().Add(std::move(v));
-    bar.PhaseQtys().Clear();
-    qint16 total = 0;
-    for (const QString& r : rows) {
-        const qint16 qty = qint16(r.section(':', 1).toInt());
-        bar.PhaseQtys().Add(clsPhaseQtys::NewRow{.PhaseRef = r.section(':', 0, 0), .Qty = qty});
-        total = qint16(total + qty);
-    }
-    bar.setQty(total);
-    return bar;
-}
+clsSVSection& addBar(const QString& mark, const QStringList& rows);
 
 // "ref:qty" for each row, in order.
 inline QStringList rowsOf(const clsPhaseQtys& rows) {

@@ -4,6 +4,7 @@
 #include "detailing/dialogs/frmProjProp.h"
 #include "detailing/grid/clsRQGrid.h"
 #include "detailing/project/clsProject.h"
+#include "detailing/selvac/clsSVSection.h"
 #include "DialogFixture.h"
 #include "framework/clsHaldor.h"
 #include "LayoutChecks.h"

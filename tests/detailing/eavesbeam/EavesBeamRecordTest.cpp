@@ -5,6 +5,7 @@
 #include "../transfer/BarRecordFixture.h"
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/clsEBHoles.h"
+#include "detailing/eavesbeam/clsEBSection.h"
 #include "detailing/eavesbeam/EavesBeamTransfer.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "detailing/project/OpenProject.h"
+#include "detailing/selvac/clsSVSection.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbConstants.h"
 #include "ReportFixture.h"

@@ -2,6 +2,7 @@
 #include "detailing/app/ProgramWiring.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/reports/frmReport.h"
+#include "detailing/selvac/clsSVSection.h"
 #include "LayoutChecks.h"
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQ2OptionButton.h"

@@ -1,5 +1,6 @@
 // The shared pieces of the reports: page frame, column formats, rows, order, symbols.
 #include "detailing/project/OpenProject.h"
+#include "detailing/selvac/clsSVSection.h"
 #include "OrderTables.h"
 #include "ReportFixture.h"
 

@@ -3,6 +3,7 @@
 // datum segments, the edit-state buttons and loading a mark.
 #include "detailing/entry/ScopedFlag.h"
 #include "detailing/project/clsPhaseQtys.h"
+#include "detailing/selvac/clsSVSection.h"
 #include "platform/vb/VbDate.h"
 #include "SVEntryWorld.h"
 

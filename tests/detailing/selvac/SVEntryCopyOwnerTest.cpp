@@ -3,6 +3,7 @@
 // keeping it open.
 #include "detailing/dialogs/frmCopyMark.h"
 #include "detailing/entry/EntryCopyOwner.h"
+#include "detailing/selvac/clsSVSection.h"
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"

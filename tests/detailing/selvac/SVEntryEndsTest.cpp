@@ -4,6 +4,7 @@
 // values a section forces, loading a mark and what the catalogues read back.
 #include "detailing/selvac/clsSVHole.h"
 #include "detailing/selvac/clsSVHoles.h"
+#include "detailing/selvac/clsSVSection.h"
 #include "SVEntryWorld.h"
 
 using namespace sventry;

@@ -2,6 +2,7 @@
 // section's options, the span, overhang, restraint and compound rules, and
 // choosing a stored mark.
 #include "detailing/selvac/clsSVHoles.h"
+#include "detailing/selvac/clsSVSection.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbConstants.h"
 #include "SVEntrySession.h"

@@ -3,6 +3,7 @@
 #include "../entry/OrderDatabaseCheck.h"
 #include "detailing/selvac/clsSVHole.h"
 #include "detailing/selvac/clsSVHoles.h"
+#include "detailing/selvac/clsSVSection.h"
 #include "platform/catalogue/OrderSelection.h"
 #include "SVEntryWorld.h"
 

@@ -3,6 +3,7 @@
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSelvacsNewBar.h"
 #include "detailing/selvac/clsSVHoles.h"
+#include "detailing/selvac/clsSVSection.h"
 #include "framework/KeyedCollection.h"
 #include "SelvacTestProject.h"
 
@@ -46,6 +47,21 @@ TEST_F(SelvacCollection, IdsOnlyGrow) {
     again.ID = QString("sv5");
     EXPECT_THROW(list.Add(std::move(again)), CollectionError);
     EXPECT_EQ(list.Count(), 3);
+}
+
+// Moving a collection takes its bars, their order and its ID counter along.
+TEST_F(SelvacCollection, AMovedCollectionKeepsItsBarsAndItsIdCounter) {
+    clsSelvacs from;
+    from.Add().setMark("B1");
+    from.Add().setMark("B2");
+    clsSelvacs to(std::move(from));
+    ASSERT_EQ(to.Count(), 2);
+    EXPECT_EQ(to.Item(1).mark(), "B1");
+    EXPECT_EQ(to.Item("SV1").mark(), "B2");
+    clsSelvacs back;
+    back = std::move(to);
+    EXPECT_EQ(back.Count(), 2);
+    EXPECT_EQ(back.Add().ID(), "SV2");
 }
 
 TEST_F(SelvacCollection, AddConvertsWhatItIsGiven) {

@@ -4,6 +4,7 @@
 #include "../reports/ReportFixture.h"
 #include "detailing/project/OpenProject.h"
 #include "detailing/selvac/clsSVHoles.h"
+#include "detailing/selvac/clsSVSection.h"
 
 using namespace reporttest;
 

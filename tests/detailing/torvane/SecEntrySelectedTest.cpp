@@ -3,6 +3,7 @@
 #include "detailing/project/OpenProject.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/clsTVHoles.h"
+#include "detailing/torvane/clsTVSection.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "SecEntrySession.h"
 

@@ -4,6 +4,7 @@
 // Torvane section cannot be read opens as a blank project with a message.
 #include "detailing/app/ProgramWiring.h"
 #include "detailing/eavesbeam/clsEavesBeams.h"
+#include "detailing/eavesbeam/clsEBSection.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/eavesbeam/EavesBeamTransfer.h"
 #include "detailing/project/basGlobals.h"
@@ -12,6 +13,7 @@
 #include "detailing/project/ProjectFamilies.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/clsTVHoles.h"
+#include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/TorvaneProject.h"
 #include "detailing/torvane/TorvaneTransfer.h"
 #include "detailing/transfer/clsTransfer.h"

@@ -2,10 +2,12 @@
 // allowances and weights, phase upkeep, copies, and the holes' datums.
 #include "detailing/eavesbeam/clsEavesBeamsNewBeam.h"
 #include "detailing/eavesbeam/clsEBHoles.h"
+#include "detailing/eavesbeam/clsEBSection.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/torvane/clsTorvanesNewBar.h"
 #include "detailing/torvane/clsTVHoles.h"
+#include "detailing/torvane/clsTVSection.h"
 #include "framework/clsErrorLog.h"
 #include "framework/KeyedCollection.h"
 #include "platform/vb/VbError.h"

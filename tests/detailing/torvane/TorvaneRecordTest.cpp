@@ -7,6 +7,7 @@
 #include "detailing/project/FamilyDescriptor.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/clsTVHoles.h"
+#include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/TorvaneProject.h"
 #include "detailing/torvane/TorvaneTransfer.h"
 #include "detailing/transfer/clsTransfer.h"

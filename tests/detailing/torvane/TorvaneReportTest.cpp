@@ -7,6 +7,7 @@
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/clsTorvanesNewBar.h"
 #include "detailing/torvane/clsTVHoles.h"
+#include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/TorvaneProject.h"
 
 using namespace reporttest;
