@@ -2,12 +2,12 @@
 #include "detailing/project/clsPhaseQtys.h"
 #include "framework/Clock.h"
 #include "framework/clsSaveFile.h"
-#include "framework/KeyedCollection.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
 #include "QtPrinting.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -49,8 +49,8 @@ TEST(PhaseQtys, AListMovedFromOrCopiedEmptyReadsAsEmptyAndTakesRows) {
         EXPECT_FALSE(list->ItemAlreadyExists(1));
         EXPECT_EQ(list->IndexByKey("PQ0"), 1);
         EXPECT_EQ(list->Clone().Count(), 0);
-        EXPECT_THROW(list->Item(1), CollectionError);
-        EXPECT_THROW(list->Remove("PQ0"), CollectionError);
+        EXPECT_THROW(list->Item(1), std::out_of_range); // the collection's error
+        EXPECT_THROW(list->Remove("PQ0"), std::out_of_range);
         list->Clear();
         list->PhaseAdd("C");
         EXPECT_EQ(rows(*list), QStringList({"C:0"}));
