@@ -4,7 +4,6 @@
 #include "detailing/project/FileNumbers.h"
 #include "detailing/project/ItemLines.h"
 #include "framework/clsCommon.h"
-#include "framework/KeyedCollection.h"
 #include "framework/SaveFileKeys.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
@@ -12,79 +11,14 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 #include <vector>
-
-struct clsPhaseQtys::Rows : KeyedCollection<clsPhaseQty> {
-    Rows() = default;
-    explicit Rows(KeyedCollection<clsPhaseQty> rows) : KeyedCollection(std::move(rows)) {}
-};
-
-clsPhaseQtys::clsPhaseQtys() = default;
-clsPhaseQtys::clsPhaseQtys(clsPhaseQtys&&) noexcept = default;
-clsPhaseQtys& clsPhaseQtys::operator=(clsPhaseQtys&&) noexcept = default;
-clsPhaseQtys::~clsPhaseQtys() = default;
-
-clsPhaseQtys::Rows& clsPhaseQtys::editList() {
-    if (!m_rows) m_rows = std::make_unique<Rows>();
-    return *m_rows;
-}
-
-const clsPhaseQtys::Rows& clsPhaseQtys::list() const {
-    static const Rows none;
-    return m_rows ? *m_rows : none;
-}
-
-bool clsPhaseQtys::ItemAlreadyExists(int position) const {
-    return list().ItemAlreadyExists(position);
-}
-
-bool clsPhaseQtys::ItemAlreadyExists(const QString& key) const {
-    return list().ItemAlreadyExists(key);
-}
-
-qint32 clsPhaseQtys::IndexByKey(const QString& id) const {
-    return list().IndexByKey(id);
-}
-
-qint32 clsPhaseQtys::Count() const {
-    return list().Count();
-}
-
-QString clsPhaseQtys::NextID(const QString& prefix) {
-    return editList().NextID(prefix);
-}
-
-void clsPhaseQtys::setNextID(const QString& prefix, const QString& id) {
-    editList().SetNextID(prefix, id);
-}
-
-void clsPhaseQtys::Remove(int position) {
-    editList().Remove(position);
-}
-
-void clsPhaseQtys::Remove(const QString& key) {
-    editList().Remove(key);
-}
-
-void clsPhaseQtys::Clear() {
-    if (m_rows) m_rows->Clear();
-}
-
-clsPhaseQty& clsPhaseQtys::Item(int position) const {
-    return const_cast<clsPhaseQty&>(list().Item(position));
-}
-
-clsPhaseQty& clsPhaseQtys::Item(const QString& key) const {
-    return const_cast<clsPhaseQty&>(list().Item(key));
-}
 
 void clsPhaseQtys::SaveFile(clsSaveFile& store, const QString& section, const QString& listPrefix) const {
     clsSaveFile::KeyWriter w(store, section);
     w.setPrefix(listPrefix);
     w.set("Count", qint64(Count()));
     qint64 m = 0;
-    for (const clsPhaseQty& row : list()) {
+    for (const clsPhaseQty& row : m_rows) {
         w.setItem(listPrefix, ++m);
         row.SaveFile(w);
     }
@@ -200,7 +134,7 @@ void clsPhaseQtys::mergeRow(clsPhaseQty& into, const clsPhaseQty& more) {
 
 void clsPhaseQtys::PhaseDelete(const QString& oldRef) {
     const qint32 i = IndexByRef(oldRef);
-    if (i) editList().Remove(i);
+    if (i) m_rows.Remove(i);
 }
 
 void clsPhaseQtys::PhaseAdd(const QString& newRef) {
@@ -221,7 +155,7 @@ void clsPhaseQtys::PhaseUpdate(const QString& oldRef, const QString& newRef) {
             target->setRevCode(row->RevCode());
             target->setRevised(row->revised());
         }
-        editList().Remove(list().IndexByKey(row->ID()));
+        m_rows.Remove(m_rows.IndexByKey(row->ID()));
         return;
     }
     row->setPhaseRef(newRef);
@@ -248,7 +182,7 @@ void clsPhaseQtys::MarkPhaseUpdate(const QString& oldRef, const QString& newRef,
 
 qint32 clsPhaseQtys::QtyByPhase(const QString& ref, bool extract) {
     qint32 total = 0;
-    for (clsPhaseQty& row : list()) {
+    for (clsPhaseQty& row : m_rows) {
         if (row.PhaseRef() != ref) continue;
         total += row.Qty();
         if (extract && row.extracted() <= row.revised()) {
@@ -261,7 +195,7 @@ qint32 clsPhaseQtys::QtyByPhase(const QString& ref, bool extract) {
 
 qint32 clsPhaseQtys::Qty() const {
     qint32 total = 0;
-    for (const clsPhaseQty& row : list())
+    for (const clsPhaseQty& row : m_rows)
         total += row.Qty();
     return total;
 }
@@ -272,16 +206,16 @@ QString clsPhaseQtys::TotalQtyMessage(qint64 total) {
 }
 
 qint32 clsPhaseQtys::IndexByRef(const QString& ref) const {
-    return list().IndexWhere([&](const clsPhaseQty& row) { return row.PhaseRef() == ref; });
+    return m_rows.IndexWhere([&](const clsPhaseQty& row) { return row.PhaseRef() == ref; });
 }
 
 clsPhaseQty* clsPhaseQtys::PhaseByRef(const QString& ref) const {
-    return list().FirstWhere([&](const clsPhaseQty& row) { return row.PhaseRef() == ref; });
+    return m_rows.FirstWhere([&](const clsPhaseQty& row) { return row.PhaseRef() == ref; });
 }
 
 clsPhaseQty& clsPhaseQtys::Add(const NewRow& args) {
     auto row = std::make_unique<clsPhaseQty>();
-    row->setID(args.ID ? *args.ID : editList().NextID(QStringLiteral("PQ")));
+    row->setID(args.ID ? *args.ID : m_rows.NextID(QStringLiteral("PQ")));
     if (args.PhaseRef) row->setPhaseRef(*args.PhaseRef);
     if (args.Qty) row->setQty(*args.Qty);
     if (args.RevCode) row->setRevCode(*args.RevCode);
@@ -289,7 +223,7 @@ clsPhaseQty& clsPhaseQtys::Add(const NewRow& args) {
     if (args.ExtCode) row->setExtCode(*args.ExtCode);
     if (args.extracted) row->setExtracted(*args.extracted);
     const QString key = row->ID();
-    return editList().Add(key, std::move(row));
+    return m_rows.Add(key, std::move(row));
 }
 
 clsPhaseQty& clsPhaseQtys::Add(const QString& phaseRef) {
@@ -297,27 +231,27 @@ clsPhaseQty& clsPhaseQtys::Add(const QString& phaseRef) {
     // the counter's is found free.
     auto row = std::make_unique<clsPhaseQty>();
     row->setPhaseRef(phaseRef);
-    return editList().AddUnderNextID(QStringLiteral("PQ"), std::move(row),
-                                     [](clsPhaseQty& r, const QString& id) { r.setID(id); });
+    return m_rows.AddUnderNextID(QStringLiteral("PQ"), std::move(row),
+                                 [](clsPhaseQty& r, const QString& id) { r.setID(id); });
 }
 
 clsPhaseQtys clsPhaseQtys::Clone() const {
     clsPhaseQtys copy;
-    if (m_rows) copy.m_rows = std::make_unique<Rows>(m_rows->CloneItems());
+    copy.m_rows = m_rows.CloneItems();
     return copy;
 }
 
 bool clsPhaseQtys::PhaseChangesFit(const QList<PhaseChange>& changes) const {
     const bool renames = std::any_of(changes.begin(), changes.end(),
                                      [](const PhaseChange& c) { return c.newRef && *c.newRef != c.oldRef; });
-    if (!renames || list().Count() < 2) return true;
+    if (!renames || m_rows.Count() < 2) return true;
     struct Row {
         QString ref;
         qint32 qty;
     };
     std::vector<Row> rows;
-    rows.reserve(size_t(list().Count()));
-    for (const clsPhaseQty& row : list())
+    rows.reserve(size_t(m_rows.Count()));
+    for (const clsPhaseQty& row : m_rows)
         rows.push_back({row.PhaseRef(), row.Qty()});
     const auto first = [&rows](const QString& ref) {
         return std::find_if(rows.begin(), rows.end(), [&ref](const Row& r) { return r.ref == ref; });

@@ -2,8 +2,8 @@
 // A mark's quantities by phase: one row per phase reference, in list order.
 #include "detailing/project/clsPhaseQty.h"
 #include "detailing/project/PhaseFollower.h"
+#include "framework/KeyedCollection.h"
 
-#include <memory>
 #include <optional>
 
 class clsSaveFile;
@@ -15,10 +15,9 @@ public:
     // The most a mark's quantity (the total of its rows) can be.
     static constexpr qint32 MaxTotalQty = 32767;
 
-    clsPhaseQtys();
-    clsPhaseQtys(clsPhaseQtys&&) noexcept;
-    clsPhaseQtys& operator=(clsPhaseQtys&&) noexcept;
-    ~clsPhaseQtys() override;
+    clsPhaseQtys() = default;
+    clsPhaseQtys(clsPhaseQtys&&) noexcept = default;
+    clsPhaseQtys& operator=(clsPhaseQtys&&) noexcept = default;
 
     // Writes listPrefix & "Count", then each row under listPrefix & its position & "_".
     void SaveFile(clsSaveFile& store, const QString& section, const QString& listPrefix) const;
@@ -52,6 +51,10 @@ public:
                          const QString& markRevCode, const QDateTime& markRevised, const QString& markExtCode,
                          const QDateTime& markExtracted);
 
+    KeyedCollection<clsPhaseQty>& PhaseQtys() { return m_rows; }
+    const KeyedCollection<clsPhaseQty>& PhaseQtys() const { return m_rows; }
+    void setPhaseQtys(KeyedCollection<clsPhaseQty> rows) { m_rows = std::move(rows); }
+
     // The rows' total for the reference; with extract on, every such row revised
     // since its last export is stamped as exported now.
     qint32 QtyByPhase(const QString& ref, bool extract);
@@ -63,10 +66,10 @@ public:
     bool RefAlreadyExists(const QString& ref) const { return IndexByRef(ref) != 0; }
     qint32 IndexByRef(const QString& ref) const;
     clsPhaseQty* PhaseByRef(const QString& ref) const;
-    bool ItemAlreadyExists(int position) const;
-    bool ItemAlreadyExists(const QString& key) const;
-    qint32 IndexByKey(const QString& id) const;
-    qint32 Count() const;
+    bool ItemAlreadyExists(int position) const { return m_rows.ItemAlreadyExists(position); }
+    bool ItemAlreadyExists(const QString& key) const { return m_rows.ItemAlreadyExists(key); }
+    qint32 IndexByKey(const QString& id) const { return m_rows.IndexByKey(id); }
+    qint32 Count() const { return m_rows.Count(); }
 
     // A new row; without an ID it gets NextID("PQ"). Only the arguments given are stored.
     struct NewRow {
@@ -82,44 +85,21 @@ public:
     clsPhaseQty& Add() { return Add(NewRow{}); }
     clsPhaseQty& Add(const QString& phaseRef); // a zero row for the reference
 
-    QString NextID(const QString& prefix);
-    void setNextID(const QString& prefix, const QString& id);
-    void Remove(int position);
-    void Remove(const QString& key);
-    void Clear();
-    clsPhaseQty& Item(int position) const;
-    clsPhaseQty& Item(const QString& key) const;
+    QString NextID(const QString& prefix) { return m_rows.NextID(prefix); }
+    void setNextID(const QString& prefix, const QString& id) { m_rows.SetNextID(prefix, id); }
+    void Remove(int position) { m_rows.Remove(position); }
+    void Remove(const QString& key) { m_rows.Remove(key); }
+    void Clear() { m_rows.Clear(); }
+    clsPhaseQty& Item(int position) const { return const_cast<clsPhaseQty&>(m_rows.Item(position)); }
+    clsPhaseQty& Item(const QString& key) const { return const_cast<clsPhaseQty&>(m_rows.Item(key)); }
     clsPhaseQtys Clone() const;
 
-    // Enumeration in list order, by reference to the rows, each reached
-    // through Item by its position.
-    class iterator {
-    public:
-        iterator(const clsPhaseQtys* owner, int position) : m_owner(owner), m_position(position) {}
-        clsPhaseQty& operator*() const { return m_owner->Item(m_position); }
-        clsPhaseQty* operator->() const { return &m_owner->Item(m_position); }
-        iterator& operator++() {
-            ++m_position;
-            return *this;
-        }
-        bool operator==(const iterator& o) const { return m_position == o.m_position; }
-        bool operator!=(const iterator& o) const { return m_position != o.m_position; }
-
-    private:
-        const clsPhaseQtys* m_owner;
-        int m_position;
-    };
-    iterator begin() const { return iterator(this, 1); }
-    iterator end() const { return iterator(this, Count() + 1); }
+    auto begin() const { return m_rows.begin(); }
+    auto end() const { return m_rows.end(); }
 
 private:
     // A second row of one reference read from the file, merged into the first.
     static void mergeRow(clsPhaseQty& into, const clsPhaseQty& more);
 
-    // The keyed list, held apart so that the files that use the rows need not
-    // see its type. Made when a row is first added; none stands for no rows.
-    struct Rows;
-    const Rows& list() const;
-    Rows& editList();
-    std::unique_ptr<Rows> m_rows;
+    KeyedCollection<clsPhaseQty> m_rows;
 };

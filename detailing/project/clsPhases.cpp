@@ -1,79 +1,12 @@
 #include "detailing/project/clsPhases.h"
 
 #include "framework/clsSaveFile.h"
-#include "framework/KeyedCollection.h"
 #include "platform/vb/VbVariant.h"
-
-#include <utility>
-
-struct clsPhases::List : KeyedCollection<clsPhase> {
-    List() = default;
-    explicit List(KeyedCollection<clsPhase> phases) : KeyedCollection(std::move(phases)) {}
-};
-
-clsPhases::clsPhases() = default;
-clsPhases::clsPhases(clsPhases&&) noexcept = default;
-clsPhases& clsPhases::operator=(clsPhases&&) noexcept = default;
-clsPhases::~clsPhases() = default;
-
-clsPhases::List& clsPhases::editList() {
-    if (!m_phases) m_phases = std::make_unique<List>();
-    return *m_phases;
-}
-
-const clsPhases::List& clsPhases::list() const {
-    static const List none;
-    return m_phases ? *m_phases : none;
-}
-
-bool clsPhases::ItemAlreadyExists(int position) const {
-    return list().ItemAlreadyExists(position);
-}
-
-bool clsPhases::ItemAlreadyExists(const QString& key) const {
-    return list().ItemAlreadyExists(key);
-}
-
-qint32 clsPhases::IndexByKey(const QString& id) const {
-    return list().IndexByKey(id);
-}
-
-qint32 clsPhases::Count() const {
-    return list().Count();
-}
-
-QString clsPhases::NextID(const QString& prefix) {
-    return editList().NextID(prefix);
-}
-
-void clsPhases::setNextID(const QString& prefix, const QString& id) {
-    editList().SetNextID(prefix, id);
-}
-
-void clsPhases::Remove(int position) {
-    editList().Remove(position);
-}
-
-void clsPhases::Remove(const QString& key) {
-    editList().Remove(key);
-}
-
-void clsPhases::Clear() {
-    if (m_phases) m_phases->Clear();
-}
-
-clsPhase& clsPhases::Item(int position) const {
-    return const_cast<clsPhase&>(list().Item(position));
-}
-
-clsPhase& clsPhases::Item(const QString& key) const {
-    return const_cast<clsPhase&>(list().Item(key));
-}
 
 void clsPhases::SaveFile(clsSaveFile& store, const QString& section) const {
     store.setData(section, QStringLiteral("Count"), QString::number(Count()));
     int position = 0;
-    for (const clsPhase& phase : list())
+    for (const clsPhase& phase : m_phases)
         phase.SaveFile(store, section, QString::number(++position) + "_");
 }
 
@@ -98,22 +31,22 @@ void clsPhases::OpenFile(const clsSaveFile& store, const QString& section) {
 }
 
 qint32 clsPhases::IndexByRef(const QString& ref) const {
-    return list().IndexWhere([&](const clsPhase& phase) { return phase.Ref() == ref; });
+    return m_phases.IndexWhere([&](const clsPhase& phase) { return phase.Ref() == ref; });
 }
 
 clsPhase& clsPhases::Add(const NewPhase& args) {
     auto phase = std::make_unique<clsPhase>();
-    phase->setID(args.ID ? *args.ID : editList().NextID(QStringLiteral("P")));
+    phase->setID(args.ID ? *args.ID : m_phases.NextID(QStringLiteral("P")));
     if (args.Ref) phase->setRef(*args.Ref);
     if (args.Created) phase->setCreated(*args.Created);
     if (args.revised) phase->setRevised(*args.revised);
     if (args.extracted) phase->setExtracted(*args.extracted);
     const QString key = phase->ID();
-    return editList().Add(key, std::move(phase));
+    return m_phases.Add(key, std::move(phase));
 }
 
 clsPhases clsPhases::Clone() const {
     clsPhases copy;
-    if (m_phases) copy.m_phases = std::make_unique<List>(m_phases->CloneItems());
+    copy.m_phases = m_phases.CloneItems();
     return copy;
 }

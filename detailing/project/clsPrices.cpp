@@ -4,7 +4,6 @@
 #include "detailing/project/clsProject.h"
 #include "detailing/project/ProjectFamilies.h"
 #include "framework/clsCommon.h"
-#include "framework/KeyedCollection.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbConstants.h"
 #include "platform/vb/VbError.h"
@@ -14,12 +13,6 @@
 #include <cmath>
 #include <functional>
 #include <QFile>
-#include <utility>
-
-struct clsPrices::List : KeyedCollection<clsPrice> {
-    List() = default;
-    explicit List(KeyedCollection<clsPrice> prices) : KeyedCollection(std::move(prices)) {}
-};
 
 clsPrices::clsPrices() {
     const QString path = PriceFilePath();
@@ -29,65 +22,6 @@ clsPrices::clsPrices() {
 
 clsPrices::clsPrices(const QString& path) {
     load(path);
-}
-
-clsPrices::clsPrices(Empty) {}
-clsPrices::clsPrices(clsPrices&&) noexcept = default;
-clsPrices& clsPrices::operator=(clsPrices&&) noexcept = default;
-clsPrices::~clsPrices() = default;
-
-clsPrices::List& clsPrices::editList() {
-    if (!m_Prices) m_Prices = std::make_unique<List>();
-    return *m_Prices;
-}
-
-const clsPrices::List& clsPrices::list() const {
-    static const List none;
-    return m_Prices ? *m_Prices : none;
-}
-
-bool clsPrices::ItemAlreadyExists(int position) const {
-    return list().ItemAlreadyExists(position);
-}
-
-bool clsPrices::ItemAlreadyExists(const QString& key) const {
-    return list().ItemAlreadyExists(key);
-}
-
-qint32 clsPrices::IndexByKey(const QString& strID) const {
-    return list().IndexByKey(strID);
-}
-
-qint32 clsPrices::Count() const {
-    return list().Count();
-}
-
-QString clsPrices::NextID(const QString& strIDPrefix) {
-    return editList().NextID(strIDPrefix);
-}
-
-void clsPrices::setNextID(const QString& strIDPrefix, const QString& strNewValue) {
-    editList().SetNextID(strIDPrefix, strNewValue);
-}
-
-void clsPrices::Remove(int position) {
-    editList().Remove(position);
-}
-
-void clsPrices::Remove(const QString& key) {
-    editList().Remove(key);
-}
-
-void clsPrices::Clear() {
-    if (m_Prices) m_Prices->Clear();
-}
-
-clsPrice& clsPrices::Item(int position) const {
-    return const_cast<clsPrice&>(list().Item(position));
-}
-
-clsPrice& clsPrices::Item(const QString& key) const {
-    return const_cast<clsPrice&>(list().Item(key));
 }
 
 QString clsPrices::PriceFilePath() {
@@ -158,29 +92,29 @@ void clsPrices::ReportBadRecords() const {
 }
 
 bool clsPrices::Dirty() const {
-    for (const clsPrice& price : list())
+    for (const clsPrice& price : m_Prices)
         if (price.Dirty()) return true;
     return false;
 }
 
 qint32 clsPrices::IndexByRef(const QString& strRef) const {
-    return list().IndexWhere([&](const clsPrice& price) { return price.Ref() == strRef; });
+    return m_Prices.IndexWhere([&](const clsPrice& price) { return price.Ref() == strRef; });
 }
 
 clsPrice& clsPrices::Add(const NewPrice& args) {
     auto price = std::make_unique<clsPrice>();
-    price->setID(args.ID ? *args.ID : editList().NextID(QStringLiteral("PR")));
+    price->setID(args.ID ? *args.ID : m_Prices.NextID(QStringLiteral("PR")));
     if (args.Ref) price->setRef(*args.Ref);
     if (args.Price) price->setPrice(*args.Price);
     if (args.Dirty) price->setDirty(*args.Dirty);
     if (args.Unit) price->setUnit(*args.Unit);
     const QString key = price->ID();
-    return editList().Add(key, std::move(price));
+    return m_Prices.Add(key, std::move(price));
 }
 
 clsPrices clsPrices::Clone() const {
     clsPrices copy{Empty{}};
-    if (m_Prices) copy.m_Prices = std::make_unique<List>(m_Prices->CloneItems());
+    copy.m_Prices = m_Prices.CloneItems();
     copy.m_HeaderText = m_HeaderText;
     copy.m_lookup = m_lookup;
     return copy;
@@ -228,7 +162,7 @@ vb::Currency clsPrices::PriceByRef(const QString& strRef, const QString& strMark
         const QString surchargeRef =
             family->Prices.SurchargeRef ? family->Prices.SurchargeRef(item) : QString();
         if (surchargeRef.isEmpty()) continue;
-        for (const clsPrice& price : list()) {
+        for (const clsPrice& price : m_Prices) {
             if (price.Ref().trimmed() == surchargeRef) {
                 surcharge = price.Price();
                 break;
@@ -237,7 +171,7 @@ vb::Currency clsPrices::PriceByRef(const QString& strRef, const QString& strMark
         break;
     }
 
-    for (const clsPrice& price : list()) {
+    for (const clsPrice& price : m_Prices) {
         if (price.Ref().trimmed() != key) continue;
         const vb::Currency result =
             price.Unit() == QLatin1String("M") ? price.Price() * dblLength_m : price.Price();

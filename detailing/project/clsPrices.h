@@ -6,9 +6,9 @@
 // type, and any surcharge, are the rules of the family the type is of
 // (FamilyDescriptor::Prices).
 #include "detailing/project/clsPrice.h"
+#include "framework/KeyedCollection.h"
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <QStringList>
 
@@ -28,9 +28,8 @@ public:
     clsPrices();
     // Reads the file at path; throws vb::Error when it cannot be read.
     explicit clsPrices(const QString& path);
-    clsPrices(clsPrices&&) noexcept;
-    clsPrices& operator=(clsPrices&&) noexcept;
-    ~clsPrices();
+    clsPrices(clsPrices&&) noexcept = default;
+    clsPrices& operator=(clsPrices&&) noexcept = default;
 
     // "PRICE.DAT" in the user's folder, else beside the program; empty when neither exists.
     static QString PriceFilePath();
@@ -43,12 +42,14 @@ public:
                      double dblLength_m) const;
 
     bool PriceAlreadyExists(const QString& strRef) const { return IndexByRef(strRef) != 0; }
+    KeyedCollection<clsPrice>& Prices() { return m_Prices; }
+    void setPrices(KeyedCollection<clsPrice> colNewValue) { m_Prices = std::move(colNewValue); }
     bool Dirty() const;
     qint32 IndexByRef(const QString& strRef) const;
-    bool ItemAlreadyExists(int position) const;
-    bool ItemAlreadyExists(const QString& key) const;
-    qint32 IndexByKey(const QString& strID) const;
-    qint32 Count() const;
+    bool ItemAlreadyExists(int position) const { return m_Prices.ItemAlreadyExists(position); }
+    bool ItemAlreadyExists(const QString& key) const { return m_Prices.ItemAlreadyExists(key); }
+    qint32 IndexByKey(const QString& strID) const { return m_Prices.IndexByKey(strID); }
+    qint32 Count() const { return m_Prices.Count(); }
 
     struct NewPrice {
         std::optional<QString> ID{};
@@ -59,13 +60,15 @@ public:
     };
     clsPrice& Add(const NewPrice& entry);
     clsPrice& Add() { return Add(NewPrice{}); }
-    QString NextID(const QString& strIDPrefix);
-    void setNextID(const QString& strIDPrefix, const QString& strNewValue);
-    void Remove(int position);
-    void Remove(const QString& key);
-    void Clear();
-    clsPrice& Item(int position) const;
-    clsPrice& Item(const QString& key) const;
+    QString NextID(const QString& strIDPrefix) { return m_Prices.NextID(strIDPrefix); }
+    void setNextID(const QString& strIDPrefix, const QString& strNewValue) {
+        m_Prices.SetNextID(strIDPrefix, strNewValue);
+    }
+    void Remove(int position) { m_Prices.Remove(position); }
+    void Remove(const QString& key) { m_Prices.Remove(key); }
+    void Clear() { m_Prices.Clear(); }
+    clsPrice& Item(int position) const { return const_cast<clsPrice&>(m_Prices.Item(position)); }
+    clsPrice& Item(const QString& key) const { return const_cast<clsPrice&>(m_Prices.Item(key)); }
     // A copy of the entries, counter and header text; the file is not read again.
     clsPrices Clone() const;
 
@@ -85,17 +88,11 @@ public:
 
 private:
     struct Empty {};
-    explicit clsPrices(Empty);
+    explicit clsPrices(Empty) {}
     void load(const QString& path);
     std::optional<QString> itemField(const QString& mark, const QString& type, int fieldNo) const;
 
-    // The keyed list, held apart so that the files that use the prices need
-    // not see its type. Made when an entry is first added; none stands for no
-    // entries.
-    struct List;
-    const List& list() const;
-    List& editList();
-    std::unique_ptr<List> m_Prices;
+    KeyedCollection<clsPrice> m_Prices;
     QString m_HeaderText;
     QString m_path;
     QStringList m_BadRecords;

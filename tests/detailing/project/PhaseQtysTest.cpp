@@ -7,7 +7,6 @@
 #include "QtPrinting.h"
 
 #include <gtest/gtest.h>
-#include <stdexcept>
 
 namespace {
 
@@ -32,33 +31,6 @@ TEST(PhaseQtys, EmptyList) {
     EXPECT_EQ(list.IndexByRef("A"), 0);
     EXPECT_EQ(list.IndexByKey("PQ0"), 1);
     EXPECT_EQ(list.PhaseByRef("A"), nullptr);
-}
-
-// Rows moved away, or a copy of a list that never had any, leave a list that
-// reads as empty and takes rows again, with IDs from its own counter.
-TEST(PhaseQtys, AListMovedFromOrCopiedEmptyReadsAsEmptyAndTakesRows) {
-    clsPhaseQtys from = listOf({{"A", 1}, {"B", 2}});
-    clsPhaseQtys to = std::move(from);
-    EXPECT_EQ(rows(to), QStringList({"A:1", "B:2"}));
-    clsPhaseQtys never;
-    clsPhaseQtys copy = never.Clone();
-    for (clsPhaseQtys* list : {&from, &never, &copy}) {
-        EXPECT_EQ(list->Count(), 0);
-        EXPECT_EQ(rows(*list), QStringList());
-        EXPECT_EQ(list->Qty(), 0);
-        EXPECT_FALSE(list->ItemAlreadyExists(1));
-        EXPECT_EQ(list->IndexByKey("PQ0"), 1);
-        EXPECT_EQ(list->Clone().Count(), 0);
-        EXPECT_THROW(list->Item(1), std::out_of_range); // the collection's error
-        EXPECT_THROW(list->Remove("PQ0"), std::out_of_range);
-        list->Clear();
-        list->PhaseAdd("C");
-        EXPECT_EQ(rows(*list), QStringList({"C:0"}));
-        EXPECT_EQ(list->Item(1).ID(), "PQ0");
-    }
-    from = std::move(to);
-    EXPECT_EQ(rows(from), QStringList({"A:1", "B:2"}));
-    EXPECT_EQ(from.Add().ID(), "PQ2");
 }
 
 TEST(PhaseQtys, QtyDirtyFollowsChanges) {

@@ -2,7 +2,6 @@
 #include "detailing/project/clsPhases.h"
 #include "framework/Clock.h"
 #include "framework/clsSaveFile.h"
-#include "framework/KeyedCollection.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
 #include "QtPrinting.h"
@@ -48,27 +47,6 @@ TEST(Phases, IdsComeFromACounterThatOnlyGrows) {
     EXPECT_EQ(more.Add().ID(), "P10");
 }
 
-// Phases moved away, or a copy of a list that never had any, leave a list
-// that reads as empty and takes phases again.
-TEST(Phases, AListMovedFromOrCopiedEmptyReadsAsEmptyAndTakesPhases) {
-    clsPhases from;
-    from.Add().setRef("A");
-    clsPhases to = std::move(from);
-    EXPECT_EQ(ids(to), QStringList({"P0"}));
-    clsPhases never;
-    clsPhases copy = never.Clone();
-    for (clsPhases* phases : {&from, &never, &copy}) {
-        EXPECT_EQ(phases->Count(), 0);
-        EXPECT_EQ(ids(*phases), QStringList());
-        EXPECT_EQ(phases->IndexByRef("A"), 0);
-        EXPECT_THROW(phases->Item(1), CollectionError);
-        phases->Clear();
-        EXPECT_EQ(phases->Add().ID(), "P0");
-    }
-    from = std::move(to);
-    EXPECT_EQ(from.Item(1).Ref(), "A");
-}
-
 TEST(Phases, LookupsByPositionKeyAndReference) {
     clsPhases phases;
     phases.Add().setRef("A");
@@ -82,8 +60,8 @@ TEST(Phases, LookupsByPositionKeyAndReference) {
     EXPECT_FALSE(phases.ItemAlreadyExists(4));
     EXPECT_TRUE(phases.ItemAlreadyExists("P2"));
     EXPECT_FALSE(phases.ItemAlreadyExists("P9"));
-    EXPECT_EQ(phases.IndexByKey("P1"), 2);
-    EXPECT_EQ(phases.IndexByKey("P9"), 4);
+    EXPECT_EQ(phases.Phases().IndexByKey("P1"), 2);
+    EXPECT_EQ(phases.Phases().IndexByKey("P9"), 4);
     EXPECT_THROW(phases.Item(4), CollectionError);
     EXPECT_THROW(phases.Item("P9"), CollectionError);
     EXPECT_THROW(phases.Remove("P9"), CollectionError);
