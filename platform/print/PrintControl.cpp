@@ -1,11 +1,13 @@
 #include "platform/print/PrintControl.h"
 
+#include "platform/files/AtomicFile.h"
 #include "platform/print/ApplicationPrinter.h"
 #include "platform/print/PrintBackend.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbError.h"
 
 #include <cmath>
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -615,7 +617,11 @@ void PrintControl::WritePdf(const QString& path, int fromPage, int toPage, int c
                                QMarginsF());
         return QPageLayout(QPageSize(size, QPageSize::Point), QPageLayout::Portrait, QMarginsF());
     };
-    QPdfWriter writer(path);
+    // Drawn in memory and put in place whole: the writer itself never says that
+    // the disk refused its bytes, so a full disk left an empty file unremarked.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
     writer.setResolution(1200);
     writer.setCreator(QStringLiteral("Orlesk Toolkit"));
     writer.setTitle(m_docName);
@@ -636,4 +642,7 @@ void PrintControl::WritePdf(const QString& path, int fromPage, int toPage, int c
         painter.restore();
     }
     if (!painter.end()) throw invalid(QStringLiteral("Cannot write the file \"%1\"").arg(path));
+    files::AtomicFile file(path);
+    if (!file.write(pdf.data()) || !file.commit())
+        throw invalid(QStringLiteral("Cannot write the file \"%1\": %2.").arg(path, file.reason()));
 }
