@@ -72,7 +72,8 @@ TEST_F(MainWindowTest, FilePrintToAFullDiskSaysSoAndKeepsTheEarlierFile) {
     ASSERT_EQ(m_prompts.messages().size(), 2);
     EXPECT_EQ(m_prompts.messages().last().title, "Print");
     EXPECT_EQ(m_prompts.messages().last().text,
-              "The report could not be printed.\r\n\r\nCannot write the file \"" + pdf + "\": the disk is full.");
+              "The report could not be printed.\r\n\r\nCannot write the file \"" + pdf +
+                  "\": the disk is full.");
     EXPECT_EQ(testsupport::readAll(pdf), "printed before");
     EXPECT_EQ(QDir(m_files).entryList({"*.pdf*"}, QDir::Files | QDir::Hidden), QStringList{"sample.pdf"});
 }
