@@ -309,6 +309,45 @@ TEST_F(MainWindowTest, AFailedOpenLeavesABlankUnnamedProject) {
     EXPECT_TRUE(testsupport::readAll(good).contains("Good one"));
 }
 
+// A file cut short in the middle of a line opens with what it holds and says it may be incomplete;
+// whole files, whichever line ends they use, open without a word.
+TEST_F(MainWindowTest, AProjectFileCutShortOpensAndSaysMarksMayBeMissing) {
+    mdiMain& w = load();
+    const QString path = m_files + "/Cut.HQN";
+    const struct {
+        const char* what;
+        QByteArray text;
+        bool told;
+    } cases[] = {
+        {"cut in a value", "[Project]\r\nProjectName=Cut\r\nContractNo=C-", true},
+        {"cut after a line's CR", "[Project]\r\nProjectName=Cut\r\nContractNo=C-9\r", false},
+        {"whole, CR LF", "[Project]\r\nProjectName=Cut\r\nContractNo=C-9\r\n", false},
+        {"whole, LF only", "[Project]\nProjectName=Cut\nContractNo=C-9\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::writeAll(path, c.text);
+        m_prompts.clear();
+        m_prompts.answer(path);
+        if (c.told) m_prompts.answer(vb::vbOK);
+        w.mnuFile_Click(1);
+        EXPECT_EQ(m_prompts.pending(), 0);
+        EXPECT_EQ(store().FileName(), path);
+        EXPECT_EQ(Project().ProjectName(), "Cut");
+        if (!c.told) {
+            EXPECT_TRUE(m_prompts.messages().isEmpty());
+            continue;
+        }
+        ASSERT_EQ(m_prompts.messages().size(), 1);
+        EXPECT_EQ(m_prompts.messages().first().title, "Open Project");
+        EXPECT_EQ(m_prompts.messages().first().text,
+                  "The project file " + path +
+                      " ends part way through a line: it may have been cut short, and marks that stood after "
+                      "that point are missing.\r\rCheck the project before saving or exporting it.");
+        EXPECT_EQ(Project().ContractNo(), "C-");
+    }
+}
+
 TEST_F(MainWindowTest, OpeningWhileDirtyAsksAndNoKeepsTheProject) {
     mdiMain& w = load();
     Project().setProjectName(QStringLiteral("Mine"));
