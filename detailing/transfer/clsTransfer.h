@@ -287,7 +287,7 @@ private:
     QByteArray m_hqfIn;
     QByteArray m_pdzIn;
     int m_filesRead = 0;
-    int m_validRecords = 0; // records of the import read without complaint
+    int m_validRecords = 0; // records of the import read without complaint, the files' headers aside
     QString m_importLog;
     std::shared_ptr<ImportSwap> m_swap;
     std::map<std::pair<int, std::type_index>, std::shared_ptr<void>> m_importState;

@@ -343,9 +343,10 @@ void clsTransfer::Import() {
             }
             loadRecord(records.constData() + qsizetype(i - 1) * RecordLength);
             if (!recordImport(lists, readers)) continue;
-            ++m_validRecords;
-            // The job's name comes from the records read; blank lines or junk leave it alone.
             const char* type = m_record.constData();
+            // A file's header alone is not a job: with nothing after it read, the open project stays.
+            if (type[0] != 'A' || type[1] != 'A') ++m_validRecords;
+            // The job's name comes from the records read; blank lines or junk leave it alone.
             if (type[0] != 'A' || (type[1] != 'A' && type[1] != 'H')) {
                 std::copy_n(type + kNamesColumn - 1, kNamesWidth, lastNames);
                 namesRecord = i;

@@ -713,13 +713,24 @@ TEST_F(TransferImport, DamagedAndForeignFilesNeverCrash) {
 }
 
 // An HQF cut 100 characters into its first bar record: that bar is named in the
-// log, not taken without its holes; the file's header alone makes an empty project.
+// log, not taken without its holes; the file's header alone is not a job, so the
+// open project stays (it was swapped for an empty one).
 TEST_F(TransferImport, ARecordCutShortIsNamedAndNotTaken) {
+    addBar("OLD", "L145/65/16", 1, 3000);
+    Project().setProjectName("KEEP");
     const QByteArray hqf = golden("JOB.HQF");
     writeAll(folder + "/CUT.HQF", hqf.left(transfer::RecordLength + 100));
-    ASSERT_TRUE(importFile(folder + "/CUT.HQF", vb::vbNo));
-    EXPECT_EQ(log, "Cannot import record 2 of this HQF file as it is cut short\r\r\r");
-    EXPECT_EQ(bars().Count(), 0);
+    EXPECT_FALSE(importFile(folder + "/CUT.HQF", vb::vbNo));
+    EXPECT_EQ(log, "Cannot import record 2 of this HQF file as it is cut short\r\r\r"
+                   "Nothing could be imported, so the open project has not been changed.\r");
+    EXPECT_EQ(Project().ProjectName(), "KEEP");
+    ASSERT_EQ(bars().Count(), 1);
+    EXPECT_EQ(bars().Item(1).mark(), "OLD");
+    // the header alone, as read
+    writeAll(folder + "/HEAD.HQF", hqf.left(transfer::RecordLength));
+    EXPECT_FALSE(importFile(folder + "/HEAD.HQF", vb::vbNo));
+    EXPECT_EQ(log, "Nothing could be imported, so the open project has not been changed.\r");
+    EXPECT_EQ(bars().Item(1).mark(), "OLD");
 
     // Lines an editor stripped of their trailing blanks are whole records and are taken.
     QByteArray trimmed;
@@ -854,14 +865,16 @@ TEST_F(TransferImport, RecordsGoToTheirFamilies) {
     const QByteArray cleat = makeRecord({{1, "CTCLEAT"}, {77, "K1"}});
     const QByteArray eaves = makeRecord({{1, "EBEB200"}, {77, "E1"}});
     writeAll(folder + "/FAMILIES.HQF", aa + accessory + lowerCase + cleat + eaves);
-    ASSERT_TRUE(importFile(folder + "/FAMILIES.HQF"));
+    // no family takes a record: nothing but the header was read
+    EXPECT_FALSE(importFile(folder + "/FAMILIES.HQF"));
     EXPECT_EQ(log, "The following accessory details have been ignored: -\r\r"
                    "- Record: 2, Type: SV, Mark: G1 - Record Not Read\r\r"
                    "- Record: 4, Type: CT, Mark: K1 - Record Not Read\r\r\r"
                    "The following eavesbeam details have been ignored: -\r\r"
                    "- Record: 5, Type: EB, Mark: E1 - Record Not Read\r\r\r"
                    "The following selvac details have been ignored: -\r\r"
-                   "- Record: 3, Assembly: , Mark: G2, Reference: g140150A Section Not Recognised\r\r\r");
+                   "- Record: 3, Assembly: , Mark: G2, Reference: g140150A Section Not Recognised\r\r\r"
+                   "Nothing could be imported, so the open project has not been changed.\r");
 
     // A family that has joined reads its records and speaks under the heading of its index; a
     // record of another family's type that it claims comes to it, and the rest stay with Selvac.
