@@ -230,6 +230,10 @@ void RQComboBox::noteText() {
 
 void RQComboBox::keyPressEvent(QKeyEvent* event) {
     if (keyDownSwallows(event)) return;
+    if (rqfield::unclaimedAltKey(event)) {
+        event->ignore();
+        return;
+    }
     const std::optional<QString> text = keyPressText(event, m_disabledKeys);
     if (!text) {
         event->accept();

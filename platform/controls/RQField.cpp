@@ -26,4 +26,10 @@ bool typesCharacter(const QKeyEvent* event) {
     return isChar && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
+bool unclaimedAltKey(const QKeyEvent* event) {
+    const QString typed = event->text();
+    return (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier &&
+           !typed.isEmpty() && typed[0].isPrint();
+}
+
 } // namespace rqfield

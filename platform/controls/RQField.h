@@ -16,6 +16,9 @@ bool keyDownCode(const QKeyEvent* event, int& code, int& shift);
 // True when the key types a character KeyPress sees: a printable one,
 // Backspace or Return, without Ctrl or Alt.
 bool typesCharacter(const QKeyEvent* event);
+// True for Alt and a printable key that no caption's access key took: the
+// field types nothing for it (the line edit would insert the bare letter).
+bool unclaimedAltKey(const QKeyEvent* event);
 } // namespace rqfield
 
 // What the entry controls share on top of their Qt widget: the colours, the help

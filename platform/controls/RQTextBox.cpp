@@ -129,6 +129,10 @@ void RQTextBox::onTextChanged(const QString&) {
 
 void RQTextBox::keyPressEvent(QKeyEvent* event) {
     if (keyDownSwallows(event)) return;
+    if (rqfield::unclaimedAltKey(event)) {
+        event->ignore();
+        return;
+    }
     const std::optional<QString> text = keyPressText(event, m_disabledKeys);
     if (!text) {
         event->accept();

@@ -107,6 +107,8 @@ TEST(RQComboBox, TypedTextFollowsMaskListAndCompletion) {
     mark->setText("");
     typeText(mark->lineEdit(), QString::fromUtf8("xΩ€y")); // outside Windows-1252: refused as typed
     EXPECT_EQ(mark->Text(), QString::fromUtf8("X€Y"));
+    QTest::keyClick(mark, Qt::Key_Z, Qt::AltModifier); // no caption takes Alt+Z: nothing typed
+    EXPECT_EQ(mark->Text(), QString::fromUtf8("X€Y"));
 
     list->AddItems({"Single", "Double"});
     list->setLimitToList(true);

@@ -317,6 +317,20 @@ TEST(RQTextBox, RefusesCharactersTheFilesCannotHold) {
     EXPECT_EQ(win.b->Text(), QString::fromUtf8("Zürich"));
 }
 
+// Alt and a letter no caption claims types nothing (the line edit put the bare
+// letter into the field: Alt+A in the job number gave "J100a"); plain letters
+// still type.
+TEST(RQTextBox, AltWithALetterNoCaptionTakesTypesNothing) {
+    Window win;
+    win.a->setFocus();
+    typeText(win.a, "J100");
+    QTest::keyClick(win.a, Qt::Key_A, Qt::AltModifier);
+    QTest::keyClick(win.a, Qt::Key_5, Qt::AltModifier);
+    EXPECT_EQ(win.a->Text(), "J100");
+    QTest::keyClick(win.a, Qt::Key_A);
+    EXPECT_EQ(win.a->Text(), "J100a");
+}
+
 // The pictures the design windows show values and limits through: "0" a digit
 // always, "#" a digit when significant, "." always written, anything else as
 // it stands; rounded to the last digit, halves away from zero.
