@@ -14,7 +14,9 @@
 #include "framework/frmPreview.h"
 #include "framework/ReportRegistry.h"
 #include "platform/controls/RQ2Label.h"
+#include "platform/controls/RQColors.h"
 #include "platform/controls/RQComboBox.h"
+#include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/print/PrintControl.h"
 #include "platform/print/PrintPreview.h"
@@ -327,3 +329,26 @@ TEST_F(ColumnWindowsTrial, ACheckedColumnGoesToWordFromTheMenuTheKeysAndThePrevi
 }
 
 } // namespace
+
+TEST_F(ColumnWindowsTrial, TheBaseWindowOpenedByItsKeyTakesTheKeysAtOnce) {
+    mdiMain& w = load();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    frmColmInp* column = checkColumn(w);
+    ASSERT_TRUE(column->picResultsSheet->isVisible());
+    QWidget* field = column->control("txtArray(19)");
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_B, Qt::AltModifier); // "&Base Connection"
+    QTest::qWait(300);                                   // the button's press shown, then its click
+    auto* base = active<frmConninpc>();
+    ASSERT_NE(base, nullptr);
+    auto* connType = static_cast<RQComboBox*>(base->control("cboConnType"));
+    EXPECT_EQ(QApplication::focusWidget(), connType);
+    EXPECT_EQ(connType->BackColor(), rqcolors::focusBack());
+    EXPECT_EQ(w.hlpMain()->Text(), "Press F4 key (or click arrow to right of field with mouse) to view choices");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier); // "&Select"
+    QTest::qWait(300);
+    // The base window's own check answers (the lightest column is too shallow for it).
+    ASSERT_FALSE(m_prompts.messages().isEmpty());
+    EXPECT_EQ(m_prompts.messages().last().text, "Connection not available for Single channels < 175 deep");
+}
