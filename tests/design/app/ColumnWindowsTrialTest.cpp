@@ -219,6 +219,15 @@ TEST_F(ColumnWindowsTrial, ACheckedColumnPrintsToPdfAndPreviewsItsReport) {
     w.mnuFile_Click(8);
     EXPECT_TRUE(m_closer.closed().contains("frmPreview"));
     EXPECT_EQ(previewed, printed);
+
+    // Ctrl+V, as the menu shows it, from the field the engineer is in.
+    previewed.clear();
+    QApplication::setActiveWindow(&w);
+    QWidget* field = column->control("txtArray(0)");
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(previewed, printed);
+    EXPECT_EQ(static_cast<RQTextBox*>(field)->Text(), "3.000"); // nothing pasted
     m_closer.answer = nullptr;
     basSVDesign::SetCommonDialog(nullptr);
     for (const char* name : {"repfrmColmInp", "repfrmColmTop", "repfrmConninpc"})
