@@ -361,3 +361,35 @@ TEST_F(ColumnWindowsTrial, TheBaseWindowOpenedByItsKeyTakesTheKeysAtOnce) {
     ASSERT_FALSE(m_prompts.messages().isEmpty());
     EXPECT_EQ(m_prompts.messages().last().text, "Connection not available for Single channels < 175 deep");
 }
+
+TEST_F(ColumnWindowsTrial, TheListOfSectionsOpensReadyForTheCursorKeysAndEnter) {
+    mdiMain& w = load();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    frmColmInp* column = checkColumn(w);
+    ASSERT_TRUE(column->picResultsSheet->isVisible());
+    QTest::mouseClick(column->cmdSelSect, Qt::LeftButton);
+    auto* dialog = dynamic_cast<frmSelAnotherSect*>(w.mdiArea()->activeSubWindow()->widget());
+    ASSERT_NE(dialog, nullptr);
+    QTableWidget* grid = dialog->grid();
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    EXPECT_EQ(w.hlpMain()->Text(), "Select another section by using either the cursor keys and return or by double "
+                                   "clicking the desired section");
+    const int row = grid->currentRow();
+    ASSERT_LT(row + 1, grid->rowCount());
+    const QString next = grid->item(row + 1, 0)->text();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(openWindows().contains("frmSelAnotherSect"));
+    EXPECT_EQ(column->resultLabel(15)->Caption().trimmed(), next);
+
+    // Opened again, Ctrl+F4 closes it without a choice.
+    w.mdiArea()->setActiveSubWindow(column->subWindow());
+    QTest::mouseClick(column->cmdSelSect, Qt::LeftButton);
+    ASSERT_TRUE(openWindows().contains("frmSelAnotherSect"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(openWindows().contains("frmSelAnotherSect"));
+    EXPECT_EQ(column->resultLabel(15)->Caption().trimmed(), next);
+}
