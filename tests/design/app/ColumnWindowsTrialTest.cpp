@@ -348,13 +348,14 @@ TEST_F(ColumnWindowsTrial, TheBaseWindowOpenedByItsKeyTakesTheKeysAtOnce) {
     QWidget* field = column->control("txtArray(19)");
     field->setFocus();
     QTest::keyClick(field, Qt::Key_B, Qt::AltModifier); // "&Base Connection"
-    QTest::qWait(300);                                   // the button's press shown, then its click
+    QTest::qWait(300);                                  // the button's press shown, then its click
     auto* base = active<frmConninpc>();
     ASSERT_NE(base, nullptr);
     auto* connType = static_cast<RQComboBox*>(base->control("cboConnType"));
     EXPECT_EQ(QApplication::focusWidget(), connType);
     EXPECT_EQ(connType->BackColor(), rqcolors::focusBack());
-    EXPECT_EQ(w.hlpMain()->Text(), "Press F4 key (or click arrow to right of field with mouse) to view choices");
+    EXPECT_EQ(w.hlpMain()->Text(),
+              "Press F4 key (or click arrow to right of field with mouse) to view choices");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier); // "&Select"
     QTest::qWait(300);
     // The base window's own check answers (the lightest column is too shallow for it).
@@ -373,8 +374,9 @@ TEST_F(ColumnWindowsTrial, TheListOfSectionsOpensReadyForTheCursorKeysAndEnter) 
     ASSERT_NE(dialog, nullptr);
     QTableWidget* grid = dialog->grid();
     ASSERT_EQ(QApplication::focusWidget(), grid);
-    EXPECT_EQ(w.hlpMain()->Text(), "Select another section by using either the cursor keys and return or by double "
-                                   "clicking the desired section");
+    EXPECT_EQ(w.hlpMain()->Text(),
+              "Select another section by using either the cursor keys and return or by double "
+              "clicking the desired section");
     const int row = grid->currentRow();
     ASSERT_LT(row + 1, grid->rowCount());
     const QString next = grid->item(row + 1, 0)->text();
