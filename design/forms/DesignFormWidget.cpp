@@ -215,4 +215,7 @@ void DesignFormWidget::applyFocus(const QString& name) {
     // A disabled or hidden field cannot take the focus: it stays where it is.
     if (!w || !w->isEnabled() || w->isHidden()) return;
     w->setFocus(Qt::OtherFocusReason);
+    // Sent back to a field after its message, the user types the new value over
+    // the refused one, as when the field is reached by Tab.
+    if (auto* box = qobject_cast<QLineEdit*>(w)) box->selectAll();
 }

@@ -44,6 +44,8 @@ frmSelAnotherSect::frmSelAnotherSect(QWidget* parent)
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int, int) { choose(); });
     SetUpWindowPosition(4, m_model->sectionName());
     fill();
+    // The grid is the dialog's one field: it has the cursor keys and Enter from the start.
+    m_grid->setFocus(Qt::OtherFocusReason);
 }
 
 QList<QIcon> frmSelAnotherSect::icons() {

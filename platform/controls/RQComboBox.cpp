@@ -9,6 +9,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 
 // Holds back Change and Click while the control fixes up its own state.
 class RQComboBox::Quiet {
@@ -43,7 +44,12 @@ void RQComboBox::setComboStyle(int style) {
     Quiet quiet(this);
     const QString before = Text();
     m_style = style == DropdownList ? DropdownList : DropdownCombo;
+    QPointer<QLineEdit> editor = lineEdit();
     setEditable(m_style == DropdownCombo);
+    // The list leaves its editor to a later deletion, which would take the
+    // focus from the box if it has it by then (a window opened and focused
+    // straight after it is built): the editor goes now.
+    if (editor && editor != lineEdit()) delete editor.data();
     updateEditor();
     if (m_style == DropdownCombo) setEditText(before);
     m_look.refresh();

@@ -52,7 +52,16 @@ bool RQFieldLook::enter() {
     refresh();
     // The window system can activate a dialog once it has closed; a field of
     // a window no longer shown has nothing to tell the user.
-    if (helpLine && m_owner->isVisible()) helpLine->showHelp(helpText, m_owner);
+    if (helpLine && m_owner->isVisible()) {
+        helpLine->showHelp(helpText, m_owner);
+    } else if (helpLine) {
+        // A window being opened gives its first field the focus before it is
+        // shown: the help follows once it is, if the field still has the focus.
+        QTimer::singleShot(0, m_owner, [this] {
+            if (g_focusField == this && helpLine && m_owner->isVisible())
+                helpLine->showHelp(helpText, m_owner);
+        });
+    }
     return true;
 }
 

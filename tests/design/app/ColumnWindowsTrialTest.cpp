@@ -14,7 +14,9 @@
 #include "framework/frmPreview.h"
 #include "framework/ReportRegistry.h"
 #include "platform/controls/RQ2Label.h"
+#include "platform/controls/RQColors.h"
 #include "platform/controls/RQComboBox.h"
+#include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/print/PrintControl.h"
 #include "platform/print/PrintPreview.h"
@@ -217,6 +219,15 @@ TEST_F(ColumnWindowsTrial, ACheckedColumnPrintsToPdfAndPreviewsItsReport) {
     w.mnuFile_Click(8);
     EXPECT_TRUE(m_closer.closed().contains("frmPreview"));
     EXPECT_EQ(previewed, printed);
+
+    // Ctrl+V, as the menu shows it, from the field the engineer is in.
+    previewed.clear();
+    QApplication::setActiveWindow(&w);
+    QWidget* field = column->control("txtArray(0)");
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(previewed, printed);
+    EXPECT_EQ(static_cast<RQTextBox*>(field)->Text(), "3.000"); // nothing pasted
     m_closer.answer = nullptr;
     basSVDesign::SetCommonDialog(nullptr);
     for (const char* name : {"repfrmColmInp", "repfrmColmTop", "repfrmConninpc"})
@@ -327,3 +338,60 @@ TEST_F(ColumnWindowsTrial, ACheckedColumnGoesToWordFromTheMenuTheKeysAndThePrevi
 }
 
 } // namespace
+
+TEST_F(ColumnWindowsTrial, TheBaseWindowOpenedByItsKeyTakesTheKeysAtOnce) {
+    mdiMain& w = load();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    frmColmInp* column = checkColumn(w);
+    ASSERT_TRUE(column->picResultsSheet->isVisible());
+    QWidget* field = column->control("txtArray(19)");
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_B, Qt::AltModifier); // "&Base Connection"
+    QTest::qWait(300);                                  // the button's press shown, then its click
+    auto* base = active<frmConninpc>();
+    ASSERT_NE(base, nullptr);
+    auto* connType = static_cast<RQComboBox*>(base->control("cboConnType"));
+    EXPECT_EQ(QApplication::focusWidget(), connType);
+    EXPECT_EQ(connType->BackColor(), rqcolors::focusBack());
+    EXPECT_EQ(w.hlpMain()->Text(),
+              "Press F4 key (or click arrow to right of field with mouse) to view choices");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier); // "&Select"
+    QTest::qWait(300);
+    // The base window's own check answers (the lightest column is too shallow for it).
+    ASSERT_FALSE(m_prompts.messages().isEmpty());
+    EXPECT_EQ(m_prompts.messages().last().text, "Connection not available for Single channels < 175 deep");
+}
+
+TEST_F(ColumnWindowsTrial, TheListOfSectionsOpensReadyForTheCursorKeysAndEnter) {
+    mdiMain& w = load();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    frmColmInp* column = checkColumn(w);
+    ASSERT_TRUE(column->picResultsSheet->isVisible());
+    QTest::mouseClick(column->cmdSelSect, Qt::LeftButton);
+    auto* dialog = dynamic_cast<frmSelAnotherSect*>(w.mdiArea()->activeSubWindow()->widget());
+    ASSERT_NE(dialog, nullptr);
+    QTableWidget* grid = dialog->grid();
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    EXPECT_EQ(w.hlpMain()->Text(),
+              "Select another section by using either the cursor keys and return or by double "
+              "clicking the desired section");
+    const int row = grid->currentRow();
+    ASSERT_LT(row + 1, grid->rowCount());
+    const QString next = grid->item(row + 1, 0)->text();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(openWindows().contains("frmSelAnotherSect"));
+    EXPECT_EQ(column->resultLabel(15)->Caption().trimmed(), next);
+
+    // Opened again, Ctrl+F4 closes it without a choice.
+    w.mdiArea()->setActiveSubWindow(column->subWindow());
+    QTest::mouseClick(column->cmdSelSect, Qt::LeftButton);
+    ASSERT_TRUE(openWindows().contains("frmSelAnotherSect"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(openWindows().contains("frmSelAnotherSect"));
+    EXPECT_EQ(column->resultLabel(15)->Caption().trimmed(), next);
+}

@@ -76,6 +76,23 @@ TEST_F(frmColumnFormsTest, AFailedCheckFocusesItsFieldAndTheLoadTypeHidesEy) {
     EXPECT_GT(w.host.changedMarks, 0);
 }
 
+TEST_F(frmColumnFormsTest, AfterACheckMessageTypingReplacesTheRefusedValue) {
+    frmColmInp window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    type(window.control("txtArray(0)"), "3");
+    type(window.control("txtArray(1)"), "10");
+    type(window.control("txtArray(19)"), "200");
+    QTest::mouseClick(window.cmdSelect, Qt::LeftButton);
+    EXPECT_EQ(w.messages(), QStringList{"Deflection limit must be between 50 and 999 inclusive"});
+    auto* limit = static_cast<RQTextBox*>(window.control("txtArray(12)"));
+    ASSERT_EQ(QApplication::focusWidget(), limit);
+    QTest::keyClicks(limit, "200"); // no selecting first: the field is ready for the new value
+    EXPECT_EQ(limit->Text(), "200");
+    QTest::mouseClick(window.cmdSelect, Qt::LeftButton);
+    EXPECT_TRUE(window.picResultsSheet->isVisible()) << w.messages().join("|").toStdString();
+}
+
 TEST_F(frmColumnFormsTest, TheBaseWindowBesideTheColumnLocksTheHandedOverFields) {
     w.host.visible.insert("frmColmInp");
     w.design.Conninpc().SectionReference = "H200075200";
