@@ -61,6 +61,7 @@ void Launcher::Load() {
     if (m_loaded) return;
     m_loaded = true;
     m_desktop.setStatus(status(QStringLiteral("Searching for")));
+    m_desktop.waitForTurn(m_build.keyName, m_build.captionPart);
     m_productPath = ProductPath();
     if (m_productPath == kNotInstalled) {
         m_desktop.setStatus(status(QStringLiteral("Installing")));
@@ -130,7 +131,9 @@ void Launcher::CheckVersion() {
 
 void Launcher::LaunchProduct(const QString& phrase) {
     m_desktop.setStatus(QStringLiteral("Launching ") + phrase + QStringLiteral("..."));
-    if (!m_desktop.shellExecute(m_productPath, Common().ExtractPathName(m_productPath)))
+    if (m_desktop.shellExecute(m_productPath, Common().ExtractPathName(m_productPath)))
+        m_desktop.productStarted(m_build.keyName);
+    else
         reportError(QStringLiteral("Unable to start ") + m_productPath + u'.');
 }
 

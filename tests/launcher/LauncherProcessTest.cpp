@@ -128,3 +128,42 @@ TEST(LauncherProcess, AKilledProductsSocketDoesNotBlockTheNextStart) {
     next.kill();
     next.waitForFinished();
 }
+
+// Started twice at once (a double click), the launchers start the product once:
+// the second waits its turn, finds the copy the first started and brings it forward.
+TEST(LauncherProcess, TwoLaunchersAtOnceStartTheProductOnce) {
+    const QString folder = testsupport::freshFolder("installed-twice");
+    const QString mark = folder + "/started";
+    const QString product = folder + "/Detailing";
+    // A product that takes a moment to come up, then ends once brought forward.
+    testsupport::writeAll(product, "#!/bin/sh\necho started >> \"" + mark.toUtf8() + "\"\nsleep 1\nexec \"" +
+                                       beside("activation_peer").toUtf8() +
+                                       "\" \"Detailing Software\" --quit-when-restored\n");
+    QFile::setPermissions(product, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    registry::RegistryStore store;
+    const QString key = "SOFTWARE\\Haldor Building Components\\Detailing";
+    ASSERT_TRUE(store.createKey(registry::HKEY_LOCAL_MACHINE, key));
+    ASSERT_TRUE(
+        store.setValue(registry::HKEY_LOCAL_MACHINE, key, "Path", registry::RegistryValue::string(product)));
+    ASSERT_TRUE(
+        store.setValue(registry::HKEY_LOCAL_MACHINE, key, "Version", registry::RegistryValue::string("1")));
+
+    QProcess first;
+    QProcess second;
+    first.start(beside("Opener_Wiz"), {});
+    second.start(beside("Opener_Wiz"), {});
+    EXPECT_TRUE(first.waitForFinished(30000));
+    EXPECT_TRUE(second.waitForFinished(30000));
+    EXPECT_EQ(first.exitCode(), 0);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(testsupport::readAll(mark), "started\n");
+    // Brought forward by the second launcher, the copy has ended; one left
+    // running (when both started it) is ended here.
+    QElapsedTimer clock;
+    clock.start();
+    while (shell::ActivationEndpoint::answers("Detailing Software") && clock.elapsed() < 5000)
+        QThread::msleep(50);
+    EXPECT_FALSE(shell::ActivationEndpoint::answers("Detailing Software"));
+    if (shell::ActivationEndpoint::answers("Detailing Software"))
+        shell::ActivationEndpoint::requestActivation("Detailing Software");
+}
