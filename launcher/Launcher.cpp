@@ -57,11 +57,13 @@ int Launcher::message(const QString& text, int buttons, const QString& title) {
 }
 
 void Launcher::Load() {
+    // Another launcher of the product goes first; this one waits unseen, so its
+    // window covers neither that one's boxes nor its prompt.
+    if (!m_loaded) m_desktop.waitForTurn(m_build.keyName, m_build.captionPart);
     setOnTop(true);
     if (m_loaded) return;
     m_loaded = true;
     m_desktop.setStatus(status(QStringLiteral("Searching for")));
-    m_desktop.waitForTurn(m_build.keyName, m_build.captionPart);
     m_productPath = ProductPath();
     if (m_productPath == kNotInstalled) {
         m_desktop.setStatus(status(QStringLiteral("Installing")));

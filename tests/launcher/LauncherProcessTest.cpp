@@ -4,6 +4,7 @@
 #include "platform/shell/ActivationEndpoint.h"
 #include "TestSupport.h"
 
+#include <csignal>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -135,10 +136,11 @@ TEST(LauncherProcess, TwoLaunchersAtOnceStartTheProductOnce) {
     const QString folder = testsupport::freshFolder("installed-twice");
     const QString mark = folder + "/started";
     const QString product = folder + "/Detailing";
-    // A product that takes a moment to come up, then ends once brought forward.
-    testsupport::writeAll(product, "#!/bin/sh\necho started >> \"" + mark.toUtf8() + "\"\nsleep 1\nexec \"" +
-                                       beside("activation_peer").toUtf8() +
-                                       "\" \"Detailing Software\" --quit-when-restored\n");
+    // A product that takes a moment to come up; each copy notes its process. Its
+    // output goes to a file: the launcher's own ends with the launcher.
+    testsupport::writeAll(product, "#!/bin/sh\necho $$ >> \"" + mark.toUtf8() + "\"\nsleep 1\nexec \"" +
+                                       beside("activation_peer").toUtf8() + "\" \"Detailing Software\" >>\"" +
+                                       mark.toUtf8() + ".log\" 2>&1\n");
     QFile::setPermissions(product, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     registry::RegistryStore store;
     const QString key = "SOFTWARE\\Haldor Building Components\\Detailing";
@@ -156,14 +158,13 @@ TEST(LauncherProcess, TwoLaunchersAtOnceStartTheProductOnce) {
     EXPECT_TRUE(second.waitForFinished(30000));
     EXPECT_EQ(first.exitCode(), 0);
     EXPECT_EQ(second.exitCode(), 0);
-    EXPECT_EQ(testsupport::readAll(mark), "started\n");
-    // Brought forward by the second launcher, the copy has ended; one left
-    // running (when both started it) is ended here.
-    QElapsedTimer clock;
-    clock.start();
-    while (shell::ActivationEndpoint::answers("Detailing Software") && clock.elapsed() < 5000)
-        QThread::msleep(50);
-    EXPECT_FALSE(shell::ActivationEndpoint::answers("Detailing Software"));
-    if (shell::ActivationEndpoint::answers("Detailing Software"))
-        shell::ActivationEndpoint::requestActivation("Detailing Software");
+    // A copy started last by either would have noted itself by now.
+    QThread::msleep(300);
+    QList<QByteArray> copies;
+    for (const QByteArray& line : testsupport::readAll(mark).split('\n'))
+        if (!line.isEmpty()) copies.append(line);
+    EXPECT_EQ(copies.size(), 1) << testsupport::readAll(mark + ".log").toStdString();
+    EXPECT_TRUE(shell::ActivationEndpoint::answers("Detailing Software"));
+    for (const QByteArray& copy : copies)
+        ::kill(pid_t(copy.toLongLong()), SIGTERM);
 }
