@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPushButton>
 
 // ---- the main window's commands
@@ -55,6 +56,10 @@ void clsHaldor::runHelpMenu(int index) const {
 }
 
 void clsHaldor::ShowHelpFor(const QWidget* inHand) const {
+    // A message box has no page of its own: its help is that of the window that
+    // showed it, which for a box over the main window is the child window in hand.
+    if (inHand && qobject_cast<const QMessageBox*>(inHand->window()) && inHand->window()->parentWidget())
+        inHand = inHand->window()->parentWidget();
     // In the main window itself, the child window in hand is the one meant.
     if (inHand && m_mainWindow && inHand->window() == m_mainWindow) {
         bool inChild = false;

@@ -86,7 +86,9 @@ QString clsWinAPI::API_FindExecutable(const QString& FileName, const QString& De
 }
 
 qint32 clsWinAPI::API_ShellExecute(const QString& FileName, QWidget*, const QString& Operation,
-                                   const QString& Parameters, const QString& Directory, qint32) const {
+                                   const QString& Parameters, const QString& Directory, qint32,
+                                   qint64* processId) const {
+    if (processId) *processId = 0;
     if (FileName.isEmpty()) return SE_ERR_FNF;
     const QString verb = Operation.trimmed().toLower();
     if (!verb.isEmpty() && verb != u"open" && verb != u"explore") return SE_ERR_NOASSOC;
@@ -96,7 +98,8 @@ qint32 clsWinAPI::API_ShellExecute(const QString& FileName, QWidget*, const QStr
     if (!info.exists()) return SE_ERR_FNF;
     if (info.isFile() && info.isExecutable()) {
         const QString folder = Directory.isEmpty() ? info.absolutePath() : Directory;
-        return shell::startProgram(info.absoluteFilePath(), QProcess::splitCommand(Parameters), folder)
+        return shell::startProgram(info.absoluteFilePath(), QProcess::splitCommand(Parameters), folder,
+                                   processId)
                    ? SHELL_OK
                    : SE_ERR_ACCESSDENIED;
     }

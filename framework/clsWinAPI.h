@@ -75,9 +75,11 @@ public:
     // Opens a document with its program, or starts a program, with Parameters split into
     // arguments (never through a command shell). Operation empty or "open". Returns
     // above 32 on success, SE_ERR_FNF for a missing file, another code of 32 or less on
-    // failure. hwnd and ShowCmd have no effect here.
+    // failure. hwnd and ShowCmd have no effect here. A program started gives its
+    // process id in `processId` when asked (0 for a document opened).
     qint32 API_ShellExecute(const QString& FileName, QWidget* hwnd, const QString& Operation,
-                            const QString& Parameters, const QString& Directory, qint32 ShowCmd) const;
+                            const QString& Parameters, const QString& Directory, qint32 ShowCmd,
+                            qint64* processId = nullptr) const;
 
     // Relationship code to a window (nullptr: the desktop): GW_CHILD first child, GW_HWNDNEXT
     // next window, ...; nullptr when there is none. The desktop's children are the

@@ -57,6 +57,9 @@ int Launcher::message(const QString& text, int buttons, const QString& title) {
 }
 
 void Launcher::Load() {
+    // Another launcher of the product goes first; this one waits unseen, so its
+    // window covers neither that one's boxes nor its prompt.
+    if (!m_loaded) m_desktop.waitForTurn(m_build.keyName, m_build.captionPart);
     setOnTop(true);
     if (m_loaded) return;
     m_loaded = true;
@@ -130,7 +133,9 @@ void Launcher::CheckVersion() {
 
 void Launcher::LaunchProduct(const QString& phrase) {
     m_desktop.setStatus(QStringLiteral("Launching ") + phrase + QStringLiteral("..."));
-    if (!m_desktop.shellExecute(m_productPath, Common().ExtractPathName(m_productPath)))
+    if (m_desktop.shellExecute(m_productPath, Common().ExtractPathName(m_productPath)))
+        m_desktop.productStarted(m_build.keyName);
+    else
         reportError(QStringLiteral("Unable to start ") + m_productPath + u'.');
 }
 

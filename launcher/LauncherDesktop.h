@@ -16,6 +16,18 @@ public:
     virtual void setBusy(bool busy) = 0;
     virtual void processEvents() = 0;
 
+    // Waits until no other launcher of the product is deciding or starting it, and
+    // holds the turn for the rest of this run; when the one before started the
+    // product a moment ago, waits on until the product runs (or a while has
+    // passed), so a launcher started twice brings forward the copy the first
+    // started instead of starting a second one.
+    virtual void waitForTurn(const QString& keyName, const QString& captionPart) {
+        (void)keyName;
+        (void)captionPart;
+    }
+    // Notes that the product has just been started, for the launcher waiting its turn.
+    virtual void productStarted(const QString& keyName) { (void)keyName; }
+
     // Whether the product runs, found by its caption part, and bringing it forward.
     virtual bool isWindowOpen(const QString& captionPart) = 0;
     virtual void appActivate(const QString& captionPart) = 0;

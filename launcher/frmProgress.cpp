@@ -4,10 +4,17 @@
 #include "launcher/frmPrompt.h"
 #include "platform/controls/RQFonts.h"
 #include "platform/controls/RQUnits.h"
+#include "platform/shell/ActivationEndpoint.h"
 
+#include <cerrno>
+#include <csignal>
 #include <QApplication>
+#include <QDateTime>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLockFile>
 #include <QProcess>
 #include <QScreen>
 #include <QTimer>
@@ -28,6 +35,48 @@ frmProgress::frmProgress(const LauncherBuild& build)
 
 frmProgress::~frmProgress() {
     setBusy(false);
+}
+
+QString frmProgress::runFile(const QString& keyName, const QString& what) {
+    const QString folder = shell::ActivationEndpoint::runtimeFolder();
+    if (folder.isEmpty()) return {};
+    QString name;
+    for (const QChar c : keyName.toLower())
+        name += c.isLetterOrNumber() && c.unicode() < 0x80 ? c : u'-';
+    return folder + QStringLiteral("/launcher-") + name + u'.' + what;
+}
+
+void frmProgress::waitForTurn(const QString& keyName, const QString& captionPart) {
+    const QString lockPath = runFile(keyName, QStringLiteral("lock"));
+    if (lockPath.isEmpty()) return;
+    m_turn = std::make_unique<QLockFile>(lockPath);
+    // Held as long as its launcher lives, however long the user takes to answer;
+    // the lock of a launcher that has gone is taken over.
+    m_turn->setStaleLockTime(0);
+    while (!m_turn->tryLock(0)) {
+        if (m_turn->error() != QLockFile::LockFailedError) {
+            m_turn.reset();
+            break;
+        }
+        wait(modCommon::kPollMs / 4);
+    }
+    QFile started(runFile(keyName, QStringLiteral("started")));
+    if (!started.open(QIODevice::ReadOnly)) return;
+    const QDateTime until = QFileInfo(started).lastModified().addMSecs(kStartWaitMs);
+    const qint64 process = started.read(32).trimmed().toLongLong();
+    started.close();
+    // Until the product answers, or a while has passed, or the copy started has ended.
+    const auto gone = [process] { return process > 0 && ::kill(pid_t(process), 0) != 0 && errno == ESRCH; };
+    while (QDateTime::currentDateTime() < until && !gone() && !isWindowOpen(captionPart))
+        wait(modCommon::kPollMs / 4);
+}
+
+void frmProgress::productStarted(const QString& keyName) {
+    const QString path = runFile(keyName, QStringLiteral("started"));
+    if (path.isEmpty()) return;
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(QByteArray::number(m_startedProcess));
 }
 
 void frmProgress::Load() {
@@ -81,8 +130,8 @@ void frmProgress::appActivate(const QString& captionPart) {
 }
 
 bool frmProgress::shellExecute(const QString& file, const QString& folder) {
-    return clsWinAPI().API_ShellExecute(file, nullptr, QString(), QString(), folder,
-                                        clsWinAPI::SW_SHOWNORMAL) > 32;
+    return clsWinAPI().API_ShellExecute(file, nullptr, QString(), QString(), folder, clsWinAPI::SW_SHOWNORMAL,
+                                        &m_startedProcess) > 32;
 }
 
 LauncherDesktop::ProgramRun frmProgress::runProgram(const QString& program, const QStringList& arguments) {

@@ -2,10 +2,12 @@
 #include "launcher/Launcher.h"
 #include "launcher/LauncherDesktop.h"
 
+#include <memory>
 #include <QElapsedTimer>
 #include <QWidget>
 
 class QLabel;
+class QLockFile;
 
 // The launcher's one window of its own: a status line that stays on top while
 // the launcher decides what to do (Launcher), then closes.
@@ -33,11 +35,21 @@ public:
     void showPrompt(const QString& message, QString& promptResult) override;
     qint64 elapsedMs() override;
     void wait(int milliseconds) override;
+    void waitForTurn(const QString& keyName, const QString& captionPart) override;
+    void productStarted(const QString& keyName) override;
+
+    // How long a launcher waiting its turn gives a product just started to come up.
+    static constexpr int kStartWaitMs = 15000;
 
 private:
     void Unload();
+    // The file of this user's runtime folder that a launcher of the product keeps
+    // for `what` ("lock", "started"); empty when there is no private folder.
+    static QString runFile(const QString& keyName, const QString& what);
 
     Launcher m_launcher;
     QElapsedTimer m_clock;
     bool m_busy = false;
+    std::unique_ptr<QLockFile> m_turn;
+    qint64 m_startedProcess = 0; // the product's process, once started
 };

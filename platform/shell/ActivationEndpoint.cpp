@@ -188,6 +188,10 @@ ActivationEndpoint::~ActivationEndpoint() {
     close();
 }
 
+QString ActivationEndpoint::runtimeFolder() {
+    return privateFolder();
+}
+
 QString ActivationEndpoint::socketPath(const QString& captionPart) {
     const QString folder = privateFolder();
     return folder.isEmpty() ? QString() : folder + u'/' + socketName(captionPart);

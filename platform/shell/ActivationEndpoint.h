@@ -36,6 +36,9 @@ public:
     void close();
     bool isOpen() const;
 
+    // This user's private folder that the sockets live in, made when missing;
+    // empty when it cannot be made private.
+    static QString runtimeFolder();
     // The socket's full path for a caption part; empty when the user's runtime
     // folder cannot be made private.
     static QString socketPath(const QString& captionPart);

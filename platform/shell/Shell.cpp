@@ -181,13 +181,14 @@ bool openDocument(const QString& path) {
     return QProcess::startDetached(opener, {info.absoluteFilePath()});
 }
 
-bool startProgram(const QString& program, const QStringList& args, const QString& workingFolder) {
+bool startProgram(const QString& program, const QStringList& args, const QString& workingFolder,
+                  qint64* processId) {
     if (program.isEmpty()) return false;
     QProcess process;
     process.setProgram(program);
     process.setArguments(args);
     if (!workingFolder.isEmpty()) process.setWorkingDirectory(workingFolder);
-    return process.startDetached();
+    return process.startDetached(processId);
 }
 
 QString tempFolder() {

@@ -29,8 +29,10 @@ QString defaultDesktopEntry(const QString& mimeType);
 // Opens the document or folder with the desktop's program (xdg-open). False when the
 // file is missing or the opener could not be started.
 bool openDocument(const QString& path);
-// Starts a program detached from this one. False when it could not be started.
-bool startProgram(const QString& program, const QStringList& args = {}, const QString& workingFolder = {});
+// Starts a program detached from this one, its process id in `processId` when
+// given. False when it could not be started.
+bool startProgram(const QString& program, const QStringList& args = {}, const QString& workingFolder = {},
+                  qint64* processId = nullptr);
 
 // The temporary-files folder, ending with "/".
 QString tempFolder();

@@ -309,14 +309,14 @@ TEST_F(LauncherTest, TheFirstRunSaysWhatItInstalledAndStartsTheProduct) {
         LauncherDesktop::ProgramRun run;
         run.started = true;
         run.exitCode = 0;
-        run.output = "Installed Detailing version 100 in /home/u/.local/opt/Orlesk/Detailing.\n"
-                     "Orlesk Toolkit: 1 product(s) installed.\n";
+        run.output = "Installed Detailing version 1.0 in /home/u/.local/opt/Orlesk/Detailing.\n"
+                     "Orlesk Toolkit: 1 product installed.\n";
         return run;
     };
     Launcher(*LauncherBuild::named("Opener_Wiz"), desktop).Load();
     ASSERT_EQ(prompts.messages().size(), 1);
-    EXPECT_EQ(prompts.messages()[0].text, "Installed Detailing version 100 in /home/u/.local/opt/Orlesk/"
-                                          "Detailing.\rOrlesk Toolkit: 1 product(s) installed.");
+    EXPECT_EQ(prompts.messages()[0].text, "Installed Detailing version 1.0 in /home/u/.local/opt/Orlesk/"
+                                          "Detailing.\rOrlesk Toolkit: 1 product installed.");
     EXPECT_EQ(prompts.messages()[0].buttons, vb::vbInformation | vb::vbOKOnly);
     EXPECT_EQ(prompts.messages()[0].title, "Orlesk Toolkit");
     EXPECT_EQ(desktop.calls("open:"),

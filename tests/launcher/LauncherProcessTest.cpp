@@ -4,6 +4,7 @@
 #include "platform/shell/ActivationEndpoint.h"
 #include "TestSupport.h"
 
+#include <csignal>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -127,4 +128,43 @@ TEST(LauncherProcess, AKilledProductsSocketDoesNotBlockTheNextStart) {
     EXPECT_TRUE(second.waitForFinished(10000));
     next.kill();
     next.waitForFinished();
+}
+
+// Started twice at once (a double click), the launchers start the product once:
+// the second waits its turn, finds the copy the first started and brings it forward.
+TEST(LauncherProcess, TwoLaunchersAtOnceStartTheProductOnce) {
+    const QString folder = testsupport::freshFolder("installed-twice");
+    const QString mark = folder + "/started";
+    const QString product = folder + "/Detailing";
+    // A product that takes a moment to come up; each copy notes its process. Its
+    // output goes to a file: the launcher's own ends with the launcher.
+    testsupport::writeAll(product, "#!/bin/sh\necho $$ >> \"" + mark.toUtf8() + "\"\nsleep 1\nexec \"" +
+                                       beside("activation_peer").toUtf8() + "\" \"Detailing Software\" >>\"" +
+                                       mark.toUtf8() + ".log\" 2>&1\n");
+    QFile::setPermissions(product, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    registry::RegistryStore store;
+    const QString key = "SOFTWARE\\Haldor Building Components\\Detailing";
+    ASSERT_TRUE(store.createKey(registry::HKEY_LOCAL_MACHINE, key));
+    ASSERT_TRUE(
+        store.setValue(registry::HKEY_LOCAL_MACHINE, key, "Path", registry::RegistryValue::string(product)));
+    ASSERT_TRUE(
+        store.setValue(registry::HKEY_LOCAL_MACHINE, key, "Version", registry::RegistryValue::string("1")));
+
+    QProcess first;
+    QProcess second;
+    first.start(beside("Opener_Wiz"), {});
+    second.start(beside("Opener_Wiz"), {});
+    EXPECT_TRUE(first.waitForFinished(30000));
+    EXPECT_TRUE(second.waitForFinished(30000));
+    EXPECT_EQ(first.exitCode(), 0);
+    EXPECT_EQ(second.exitCode(), 0);
+    // A copy started last by either would have noted itself by now.
+    QThread::msleep(300);
+    QList<QByteArray> copies;
+    for (const QByteArray& line : testsupport::readAll(mark).split('\n'))
+        if (!line.isEmpty()) copies.append(line);
+    EXPECT_EQ(copies.size(), 1) << testsupport::readAll(mark + ".log").toStdString();
+    EXPECT_TRUE(shell::ActivationEndpoint::answers("Detailing Software"));
+    for (const QByteArray& copy : copies)
+        ::kill(pid_t(copy.toLongLong()), SIGTERM);
 }

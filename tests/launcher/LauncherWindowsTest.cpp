@@ -3,11 +3,14 @@
 #include "LauncherFixture.h"
 #include "platform/controls/RQUnits.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "platform/shell/ActivationEndpoint.h"
 #include "platform/vb/VbConstants.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLockFile>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
@@ -174,4 +177,34 @@ TEST(frmPrompt, TheFolderBrowserStartsAtAFolderThatExists) {
         EXPECT_EQ(prompts.records()[0].text, made ? desktop : QDir::homePath());
         EXPECT_TRUE(QFileInfo(prompts.records()[0].text).isDir());
     }
+}
+
+// A second launcher of the product, started while the first still decides, waits
+// unseen for its turn: its always-on-top window would cover the first one's
+// prompt and boxes.
+TEST_F(LauncherTest, ProgressWindowWaitsItsTurnUnseen) {
+    const QString product = own + "Detailing";
+    testsupport::writeAll(product, "#!/bin/sh\n");
+    QFile::setPermissions(product, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    setInstalled("Detailing", product, "1");
+    writeVersions("[Detailing]\r\nversion=1\r\n");
+    ScriptedPrompts prompts;
+    // The first launcher, holding the turn.
+    QLockFile first(shell::ActivationEndpoint::runtimeFolder() + "/launcher-detailing.lock");
+    ASSERT_TRUE(first.tryLock(0));
+    frmProgress form(*LauncherBuild::named("Opener_Wiz"));
+    bool seenWhileWaiting = true;
+    QString statusWhileWaiting = "(not waiting)";
+    QTimer::singleShot(400, [&] {
+        seenWhileWaiting = form.isVisible();
+        statusWhileWaiting = form.lblMessage->text();
+        first.unlock();
+    });
+    const qint64 start = form.elapsedMs();
+    form.Load();
+    EXPECT_GE(form.elapsedMs() - start, 400);
+    EXPECT_FALSE(seenWhileWaiting);
+    EXPECT_EQ(statusWhileWaiting, "");
+    EXPECT_EQ(form.lblMessage->text(), "Launching Orlesk Wizard...");
+    EXPECT_TRUE(prompts.messages().isEmpty());
 }

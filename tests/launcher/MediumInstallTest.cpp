@@ -157,8 +157,8 @@ TEST_F(MediumInstallTest, OnlyTheProductAskedForIsInstalledAndNeverOverANewerOne
     // Asked for Selvac: Detailing stays as it is.
     const Ran selvac = setup(madeMedium(), {"selvac"});
     ASSERT_EQ(selvac.exitCode, 0) << selvac.output.toStdString();
-    EXPECT_EQ(selvac.output, "Installed Selvac version 100 in " + installed("Selvac") +
-                                 ".\nOrlesk Toolkit: 1 product(s) installed.\n");
+    EXPECT_EQ(selvac.output, "Installed Selvac version 1.0 in " + installed("Selvac") +
+                                 ".\nOrlesk Toolkit: 1 product installed.\n");
     EXPECT_TRUE(QFileInfo(installed("Selvac") + "/SVDesign").isExecutable());
     EXPECT_FALSE(QFileInfo::exists(installed("Detailing")));
     EXPECT_EQ(registryText("Detailing", "Path"), std::nullopt);
@@ -175,7 +175,7 @@ TEST_F(MediumInstallTest, OnlyTheProductAskedForIsInstalledAndNeverOverANewerOne
         const Ran kept = setup(madeMedium(), args);
         ASSERT_EQ(kept.exitCode, 0) << kept.output.toStdString();
         EXPECT_TRUE(kept.output.startsWith(
-            "Detailing version 105 is installed, newer than this medium's version 100: left as it is.\n"))
+            "Detailing version 1.5 is installed, newer than this medium's version 1.0: left as it is.\n"))
             << kept.output.toStdString();
         EXPECT_EQ(registryText("Detailing", "Path"), newer);
         EXPECT_EQ(registryText("Detailing", "Version"), "105");

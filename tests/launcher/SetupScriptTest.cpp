@@ -161,3 +161,30 @@ TEST_F(SetupScriptTest, AnyInstallFolderNameSurvivesTheRegistryAndTheDesktopEntr
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_TRUE(refused.output.contains("is not a full path")) << refused.output.toStdString();
 }
+
+// The menu entry is the one thing the setup makes outside the install folder and
+// the registry: a data folder that cannot be written costs the entry, never the
+// install the launcher then starts.
+TEST_F(SetupScriptTest, AMenuEntryThatCannotBeMadeLeavesTheProductInstalled) {
+    testsupport::writeAll(home + "/not-a-folder", "");
+    env.insert("XDG_DATA_HOME", home + "/not-a-folder/share");
+    const Ran done = run("/bin/sh", {madeMedium() + "/VADevod.exe", "Detailing"}, env);
+    ASSERT_EQ(done.exitCode, 0) << done.output.toStdString();
+    const QString folder = home + "/.local/opt/Orlesk/Detailing";
+    EXPECT_EQ(done.output, "Installed Detailing version 1.0 in " + folder +
+                               ".\n"
+                               "No menu entry was made for Detailing: " +
+                               home +
+                               "/not-a-folder/share/applications cannot be written.\n"
+                               "Orlesk Toolkit: 1 product installed.\n");
+    EXPECT_TRUE(QFileInfo(folder + "/Detailing").isExecutable());
+    EXPECT_EQ(registryText("Path"), folder + "/Detailing");
+    EXPECT_EQ(registryText("Version"), "100");
+
+    // An install folder that cannot be made is said in the setup's own words.
+    env.insert("ORLESK_INSTALL_ROOT", home + "/not-a-folder/opt");
+    const Ran refused = run("/bin/sh", {madeMedium() + "/VADevod.exe", "Detailing"}, env);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.output,
+              "Orlesk Toolkit setup: cannot make the install folder " + home + "/not-a-folder/opt\n");
+}

@@ -7,6 +7,7 @@
 #include "wind/engine/SiteFieldsPanel.h"
 #include "wind/engine/TGln2_2X.h"
 #include "wind/engine/WindDialog.h"
+#include "wind/maplib/MapLibHelp.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -31,6 +32,7 @@ SiteWizard::SiteWizard(TGln2_2X& engine, QWidget* parent)
     : QWizard(parent), m_engine(engine), m_site(engine.site()) {
     setObjectName(QStringLiteral("SiteWizard"));
     setWindowTitle(QStringLiteral("Site wizard"));
+    MapLibHelp::install(this, WindDialog::kHelpContext);
     setWizardStyle(QWizard::ClassicStyle);
     setOption(QWizard::NoBackButtonOnStartPage);
     const auto refuser = [this](const QString& message) { refuse(message); };

@@ -5,6 +5,7 @@
 #include "platform/controls/RQUnits.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbConstants.h"
+#include "wind/maplib/MapLibHelp.h"
 
 #include <cmath>
 #include <QDialogButtonBox>
@@ -34,6 +35,7 @@ WindDialog::WindDialog(const QString& objectName, const QString& title, QWidget*
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(objectName);
     setWindowTitle(title);
+    MapLibHelp::install(this, kHelpContext);
     auto* outer = new QVBoxLayout(this);
     m_body = new QVBoxLayout;
     outer->addLayout(m_body, 1);

@@ -12,6 +12,10 @@ class RQHelpLine;
 class WindDialog : public QDialog {
     Q_OBJECT
 public:
+    // The program's help context of the engine's windows: F1 in one opens the
+    // page of the wind engine.
+    static constexpr int kHelpContext = 72;
+
     // The file the engine's dialogs keep their positions in.
     static QString windowPositionsPath();
     // A number as typed: point decimal, blanks around allowed; nothing for anything else.

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -34,6 +35,17 @@ public:
     QVariant loadResource(int type, const QUrl& name) override {
         if (name.scheme() == QLatin1String("qthelp")) return m_engine->fileData(name);
         return QTextBrowser::loadResource(type, name);
+    }
+
+protected:
+    // Esc is the window's, not the page's.
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            event->ignore();
+            return true;
+        }
+        return QTextBrowser::event(event);
     }
 
 private:
@@ -190,6 +202,13 @@ HelpWindow::HelpWindow(const QString& shipped, QHelpEngine* engine)
         markInContents(m_page->source());
     });
     connect(m_page, &QTextBrowser::sourceChanged, this, &HelpWindow::markInContents);
+    // Modal over a dialog, the window closes on Esc as a dialog does; a window of
+    // its own stays, as a help viewer does.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (windowModality() != Qt::NonModal) close();
+    });
 }
 
 HelpWindow::~HelpWindow() {

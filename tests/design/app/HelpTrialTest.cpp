@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -90,4 +91,22 @@ TEST_F(DesignHelpTrial, F1OpensThePageOfTheWindowInHand) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_TRUE(m_prompts.messages().isEmpty());
+}
+
+TEST_F(DesignHelpTrial, F1OnAMessageBoxOpensThePageOfTheWindowThatShowedIt) {
+    mdiMain& w = load();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.mnuDesign[2]->trigger();
+    ASSERT_NE(w.ActiveDesignForm(), nullptr);
+    // A box the column window's check shows, owned as every box is by the
+    // active window: the main window.
+    QMessageBox box(QMessageBox::Warning, "Selvac Design Software", "Height must be between 1.0 and 15.0 m",
+                    QMessageBox::Ok, &w);
+    box.open();
+    ASSERT_TRUE(box.isVisible());
+    QTest::keyClick(&box, Qt::Key_F1);
+    EXPECT_EQ(shownPage(), "column.html");
+    EXPECT_FALSE(help()->note()->isVisible());
 }

@@ -244,11 +244,32 @@ TEST_F(HelpWindowTest, HelpFromAModalDialogIsModalOverIt) {
     window->showTopic("frmClient");
     EXPECT_EQ(window->windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(QApplication::activeModalWidget(), window);
-    window->hide();
+    // Esc, from the page or the index's lookup field, closes it as it would a
+    // dialog and leaves the user in the dialog.
+    for (const bool index : {true, false}) {
+        SCOPED_TRACE(index ? "index" : "page");
+        window->hide();
+        if (index)
+            window->showSearch();
+        else
+            window->showTopic("frmClient");
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QWidget* field = index ? static_cast<QWidget*>(window->indexLookup()) : window->page();
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
+    }
     dialog.hide();
     window->showContents();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowModality(), Qt::NonModal);
+    // A window of its own stays open on Esc, as a help viewer does.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window->page(), Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible());
 }
 
 // Help is loaded the first time it is asked for: no program needs Qt Help, or

@@ -16,6 +16,7 @@
 #include "wind/engine/WindOptionsDialog.h"
 #include "wind/engine/WindSiteFile.h"
 #include "wind/maplib/MapImage.h"
+#include "wind/maplib/MapLibHelp.h"
 #include "wind/maplib/TCategF.h"
 #include "wind/maplib/TCkmEN_dialog.h"
 #include "wind/maplib/TGBSQ_dialog.h"
@@ -624,4 +625,30 @@ TEST(WindEngineDialogs, AutoSiteBuildsTheTerrainFromTheMap) {
 
     TCategF::PauseMs = pause;
     maplib::MapDataFolder.clear();
+}
+
+// F1 in each of the engine's windows asks the program's help for the engine's page.
+TEST(WindEngineDialogs, F1InEachWindowAsksForTheEnginesPage) {
+    Engine engine;
+    WindEngineDialogs ui;
+    engine.setUi(&ui);
+    ScriptedPrompts prompts;
+    QList<int> asked;
+    MapLibHelp::setHandler([&](int context) { asked.append(context); });
+    const auto pressF1ThenCancel = [](QWidget* w) {
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus && focus->window() == w ? focus : w, Qt::Key_F1);
+        QTest::keyClick(w, Qt::Key_Escape);
+    };
+    testsupport::whenModal(pressF1ThenCancel);
+    engine.EditSite();
+    testsupport::whenModal(pressF1ThenCancel);
+    engine.SetOptions();
+    testsupport::whenModal(pressF1ThenCancel);
+    ASSERT_FALSE(engine.AutoWizard());
+    engine.RunWizard();
+    MapLibHelp::setHandler({});
+    EXPECT_EQ(asked, QList<int>({72, 72, 72}));
 }
