@@ -56,6 +56,10 @@ RQHelpLine* WindDialog::newHelpLine(QWidget* parent) {
     line->setFrameShape(QFrame::Panel);
     line->setFrameShadow(QFrame::Sunken);
     line->setDefaultText(QStringLiteral("Ready"));
+    // A field's help runs to two lines in a dialog of its default size; the line keeps
+    // room for both, so the text is never cut and the fields above never jump.
+    line->setWordWrap(true);
+    line->setMinimumHeight(2 * line->fontMetrics().lineSpacing() + 2 * line->frameWidth() + 2);
     return line;
 }
 

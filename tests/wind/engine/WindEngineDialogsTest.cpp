@@ -3,6 +3,7 @@
 #include "wind/engine/WindEngineDialogs.h"
 
 #include "ModalDialogs.h"
+#include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbConstants.h"
@@ -559,6 +560,42 @@ TEST(SiteWizard, ManualPagesThenFinish) {
     EXPECT_EQ(engine.site().Direction[0].Bands[0].mapCategory, 3);
     EXPECT_EQ(engine.site().Direction[2].ObstHeight, 9.0);
     EXPECT_TRUE(engine.site().BaseVConfirmed);
+}
+
+// A field's help is read whole on the help line of a dialog at its default size.
+TEST(WindEngineDialogs, AFieldsHelpShowsWhole) {
+    Engine engine;
+    QFile::remove(WindDialog::windowPositionsPath());
+    const auto shownWhole = [](RQHelpLine* line) {
+        const QRect room = line->contentsRect();
+        const QRect needed = line->fontMetrics().boundingRect(
+            QRect(0, 0, room.width(), 10000), line->wordWrap() ? int(Qt::TextWordWrap) : 0, line->text());
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    };
+    const auto helpOf = [&](QWidget* field, RQHelpLine* line) {
+        field->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_NE(line->text(), line->DefaultText()) << field->objectName().toStdString();
+        EXPECT_TRUE(shownWhole(line)) << line->text().toStdString();
+    };
+    {
+        SiteWizard wizard(engine);
+        showActive(wizard);
+        wizard.next();
+        ASSERT_EQ(wizard.currentId(), SiteWizard::TerrainPage);
+        RQHelpLine* line = wizard.currentPage()->findChild<RQHelpLine*>();
+        const int heightBefore = wizard.terrain->directions->height();
+        helpOf(wizard.terrain->directions, line);
+        EXPECT_TRUE(line->text().endsWith("marks a cliff or escarpment"));
+        EXPECT_EQ(wizard.terrain->directions->height(), heightBefore); // nothing moves
+        helpOf(wizard.terrain->bands, line);
+        wizard.reject();
+    }
+    SiteEditorDialog dialog(engine);
+    showActive(dialog);
+    helpOf(dialog.directionData->directions, dialog.helpLine());
+    helpOf(dialog.directionData->bands, dialog.helpLine());
+    dialog.reject();
 }
 
 // A new site with Auto site: its terrain comes from the roughness analysis on the map
