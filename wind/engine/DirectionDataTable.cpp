@@ -99,7 +99,7 @@ DirectionDataTable::DirectionDataTable(WindSite& site, QList<Column> columns, bo
         QStringLiteral("Data of each wind direction; X is negative upwind of the crest, a downwind length "
                        "of 0 marks a cliff or escarpment"));
     left->addWidget(directions);
-    cmdCopyToAll = new QPushButton(QStringLiteral("Copy to &all directions"), this);
+    cmdCopyToAll = new QPushButton(QStringLiteral("Cop&y to all directions"), this);
     cmdCopyToAll->setObjectName(QStringLiteral("cmdCopyToAll"));
     auto* copyRow = new QHBoxLayout;
     copyRow->addWidget(cmdCopyToAll);
@@ -113,7 +113,7 @@ DirectionDataTable::DirectionDataTable(WindSite& site, QList<Column> columns, bo
         right->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(bandsPanel, 0);
         auto* caption =
-            new QLabel(QStringLiteral("Terrain &bands upwind of the selected direction:"), bandsPanel);
+            new QLabel(QStringLiteral("Terrain bands &upwind of the selected direction:"), bandsPanel);
         caption->setWordWrap(true);
         right->addWidget(caption);
         bands = new QTableWidget(0, 2, bandsPanel);
@@ -128,7 +128,7 @@ DirectionDataTable::DirectionDataTable(WindSite& site, QList<Column> columns, bo
                            "villages, 4 suburban town, 5 dense town"));
         right->addWidget(bands);
         auto* bandButtons = new QHBoxLayout;
-        cmdAddBand = new QPushButton(QStringLiteral("Add ba&nd"), bandsPanel);
+        cmdAddBand = new QPushButton(QStringLiteral("&Add band"), bandsPanel);
         cmdAddBand->setObjectName(QStringLiteral("cmdAddBand"));
         cmdDeleteBand = new QPushButton(QStringLiteral("&Delete band"), bandsPanel);
         cmdDeleteBand->setObjectName(QStringLiteral("cmdDeleteBand"));

@@ -64,9 +64,9 @@ WindOptionsDialog::WindOptionsDialog(TGln2_2X& engine, QWidget* parent)
     combo(cboAirDensity, "cboAirDensity", QStringLiteral("Air &density:"),
           {QStringLiteral("1.226 kg/m\u00b3 (UK National Annex)"),
            QStringLiteral("1.25 kg/m\u00b3 (recommended value)")});
-    chkUKSd = new QCheckBox(QStringLiteral("UK &direction factors"), method);
+    chkUKSd = new QCheckBox(QStringLiteral("UK direction &factors"), method);
     chkUKSd->setObjectName(QStringLiteral("chkUKSd"));
-    chkObstructions = new QCheckBox(QStringLiteral("Shelter from &obstructions"), method);
+    chkObstructions = new QCheckBox(QStringLiteral("Shelter from o&bstructions"), method);
     chkObstructions->setObjectName(QStringLiteral("chkObstructions"));
     chkAltitudeFactor = new QCheckBox(QStringLiteral("&Altitude factor"), method);
     chkAltitudeFactor->setObjectName(QStringLiteral("chkAltitudeFactor"));

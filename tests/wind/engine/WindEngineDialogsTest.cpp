@@ -2,6 +2,7 @@
 // site and options checked with the exact messages; and the events of a new site.
 #include "wind/engine/WindEngineDialogs.h"
 
+#include "Mnemonics.h"
 #include "ModalDialogs.h"
 #include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQTextBox.h"
@@ -596,6 +597,32 @@ TEST(WindEngineDialogs, AFieldsHelpShowsWhole) {
     helpOf(dialog.directionData->directions, dialog.helpLine());
     helpOf(dialog.directionData->bands, dialog.helpLine());
     dialog.reject();
+}
+
+// Every Alt+letter of a dialog, and of each page of the wizard, reaches one control.
+TEST(WindEngineDialogs, NoTwoCaptionsShareTheirAltKey) {
+    Engine engine;
+    {
+        SiteEditorDialog editor(engine);
+        showActive(editor);
+        EXPECT_EQ(testsupport::clashingMnemonics(&editor).join("; ").toStdString(), "") << "site editor";
+        editor.reject();
+    }
+    {
+        WindOptionsDialog options(engine);
+        showActive(options);
+        EXPECT_EQ(testsupport::clashingMnemonics(&options).join("; ").toStdString(), "") << "options";
+        options.reject();
+    }
+    SiteWizard wizard(engine);
+    showActive(wizard);
+    for (int page = SiteWizard::LocationPage; page <= SiteWizard::ObstructionsPage; ++page) {
+        ASSERT_EQ(wizard.currentId(), page);
+        EXPECT_EQ(testsupport::clashingMnemonics(&wizard).join("; ").toStdString(), "")
+            << "wizard page " << page;
+        wizard.next();
+    }
+    wizard.reject();
 }
 
 // A new site with Auto site: its terrain comes from the roughness analysis on the map
