@@ -46,6 +46,19 @@ private:
     QString m_text;
 };
 
+// What the direction table's help says depends on the columns it shows.
+QString directionsHelp(const QList<DirectionDataTable::Column>& columns, bool withBands) {
+    QStringList parts{QStringLiteral("Data of each wind direction")};
+    if (columns.contains(DirectionDataTable::Location) || columns.contains(DirectionDataTable::Downwind))
+        parts << QStringLiteral("X is negative upwind of the crest, a downwind length of 0 marks a cliff or "
+                                "escarpment");
+    else if (columns.contains(DirectionDataTable::ObstHeight))
+        parts << QStringLiteral(
+            "the average height and spacing of the buildings upwind, used in town terrain");
+    if (withBands) parts << QStringLiteral("select a direction to edit its terrain bands");
+    return parts.join(QStringLiteral("; "));
+}
+
 } // namespace
 
 QString DirectionDataTable::columnTitle(Column column) {
@@ -94,10 +107,7 @@ DirectionDataTable::DirectionDataTable(WindSite& site, QList<Column> columns, bo
     directions->setMinimumHeight(directions->horizontalHeader()->sizeHint().height() +
                                  WindSite::Directions * directions->verticalHeader()->defaultSectionSize() +
                                  4);
-    new HelpOnFocus(
-        directions, helpLine,
-        QStringLiteral("Data of each wind direction; X is negative upwind of the crest, a downwind length "
-                       "of 0 marks a cliff or escarpment"));
+    new HelpOnFocus(directions, helpLine, directionsHelp(m_columns, withBands));
     left->addWidget(directions);
     cmdCopyToAll = new QPushButton(QStringLiteral("Cop&y to all directions"), this);
     cmdCopyToAll->setObjectName(QStringLiteral("cmdCopyToAll"));

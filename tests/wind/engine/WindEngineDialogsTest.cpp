@@ -580,16 +580,27 @@ TEST(WindEngineDialogs, AFieldsHelpShowsWhole) {
         EXPECT_TRUE(shownWhole(line)) << line->text().toStdString();
     };
     {
+        // Each page's table says what its own columns hold.
         SiteWizard wizard(engine);
         showActive(wizard);
+        const auto line = [&] { return wizard.currentPage()->findChild<RQHelpLine*>(); };
         wizard.next();
         ASSERT_EQ(wizard.currentId(), SiteWizard::TerrainPage);
-        RQHelpLine* line = wizard.currentPage()->findChild<RQHelpLine*>();
-        const int heightBefore = wizard.terrain->directions->height();
-        helpOf(wizard.terrain->directions, line);
-        EXPECT_TRUE(line->text().endsWith("marks a cliff or escarpment"));
-        EXPECT_EQ(wizard.terrain->directions->height(), heightBefore); // nothing moves
-        helpOf(wizard.terrain->bands, line);
+        helpOf(wizard.terrain->directions, line());
+        EXPECT_EQ(line()->text(),
+                  "Data of each wind direction; select a direction to edit its terrain bands");
+        helpOf(wizard.terrain->bands, line());
+        wizard.next();
+        const int heightBefore = wizard.topography->directions->height();
+        helpOf(wizard.topography->directions, line());
+        EXPECT_EQ(line()->text(),
+                  "Data of each wind direction; X is negative upwind of the crest, a downwind "
+                  "length of 0 marks a cliff or escarpment");
+        EXPECT_EQ(wizard.topography->directions->height(), heightBefore); // nothing moves
+        wizard.next();
+        helpOf(wizard.obstructions->directions, line());
+        EXPECT_EQ(line()->text(), "Data of each wind direction; the average height and spacing of the "
+                                  "buildings upwind, used in town terrain");
         wizard.reject();
     }
     SiteEditorDialog dialog(engine);
