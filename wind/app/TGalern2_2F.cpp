@@ -585,6 +585,8 @@ void TGalern2_2F::File2Click() {
     request.title = QStringLiteral("Report to file");
     request.filter = QStringLiteral("Rich text files|*.RTF");
     request.defaultExt = QStringLiteral("RTF");
+    // The program asks about an existing file itself, once.
+    request.confirmOverwrite = false;
     request.initDir = LastFolder.isEmpty() ? ProgramFolder : LastFolder;
     request.fileName =
         m_saveFileName.isEmpty() ? QString() : withExtension(m_saveFileName, QStringLiteral(".RTF"));

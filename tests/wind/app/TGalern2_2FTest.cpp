@@ -696,6 +696,7 @@ TEST(Galern2_2, ReportToAnRtfFile) {
     EXPECT_TRUE(written.startsWith("{\\rtf1\\ansi"));
     EXPECT_EQ(rtf::plainText(written), p.window.RepMem->toPlainText());
     EXPECT_EQ(prompts.records()[0].filter, "Rich text files|*.RTF");
+    EXPECT_FALSE(prompts.records()[0].confirmOverwrite); // the question below is the only one
     EXPECT_TRUE(prompts.messages().isEmpty());
 
     // An existing file: Cancel leaves it as it was.
