@@ -610,6 +610,35 @@ TEST(WindEngineDialogs, AFieldsHelpShowsWhole) {
     dialog.reject();
 }
 
+// A dialog opens in its first field; OK and Cancel come after the last field, so
+// Shift+Tab from the first field reaches Cancel, then OK, and Tab from Cancel the first field.
+TEST(WindEngineDialogs, ADialogOpensInItsFirstFieldWithItsButtonsLastInTheTabOrder) {
+    Engine engine;
+    const auto check = [](WindDialog& dialog, QWidget* first, const char* name) {
+        SCOPED_TRACE(name);
+        showActive(dialog);
+        EXPECT_EQ(QApplication::focusWidget(), first);
+        QWidget* ok = dialog.buttons()->button(QDialogButtonBox::Ok);
+        QWidget* cancel = dialog.buttons()->button(QDialogButtonBox::Cancel);
+        QTest::keyClick(first, Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), cancel);
+        QTest::keyClick(cancel, Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), ok);
+        QTest::keyClick(ok, Qt::Key_Tab);
+        QTest::keyClick(cancel, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), first);
+        QTest::keyClick(first, Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), ok); // the next field
+        dialog.reject();
+    };
+    {
+        SiteEditorDialog editor(engine);
+        check(editor, editor.siteFields->txtSiteID, "site editor");
+    }
+    WindOptionsDialog options(engine);
+    check(options, options.cboSeason, "options");
+}
+
 // Every Alt+letter of a dialog, and of each page of the wizard, reaches one control.
 TEST(WindEngineDialogs, NoTwoCaptionsShareTheirAltKey) {
     Engine engine;
