@@ -2,6 +2,7 @@
 // site and options checked with the exact messages; and the events of a new site.
 #include "wind/engine/WindEngineDialogs.h"
 
+#include "LayoutChecks.h"
 #include "Mnemonics.h"
 #include "ModalDialogs.h"
 #include "platform/controls/RQHelpLine.h"
@@ -637,6 +638,47 @@ TEST(WindEngineDialogs, ADialogOpensInItsFirstFieldWithItsButtonsLastInTheTabOrd
     }
     WindOptionsDialog options(engine);
     check(options, options.cboSeason, "options");
+}
+
+// The options and the site editor, opened from the program's window as the program opens
+// them: every caption whole, and nothing laid over its neighbour (the season table's last
+// rows were under its note).
+TEST(WindEngineDialogs, DialogsShowTheirTextsWhole) {
+    Engine engine;
+    QWidget window;
+    window.showMaximized();
+    WindEngineDialogs dialogs(&window);
+    engine.setUi(&dialogs);
+    const auto check = [](QWidget* dialog) {
+        ASSERT_NE(dialog, nullptr);
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(testsupport::labelsTouchingOrClipped(dialog).join('\n').toStdString(), "");
+        EXPECT_EQ(testsupport::controlsCutByTheirHolders(dialog).join('\n').toStdString(), "");
+        EXPECT_EQ(testsupport::buttonCaptionsCut(dialog).join('\n').toStdString(), "");
+        for (const QWidget* holder : dialog->findChildren<QWidget*>()) {
+            QList<const QWidget*> shown;
+            for (const QObject* o : holder->children())
+                if (o->isWidgetType() && static_cast<const QWidget*>(o)->isVisible())
+                    shown << static_cast<const QWidget*>(o);
+            for (int i = 0; i < shown.size(); ++i)
+                for (int j = i + 1; j < shown.size(); ++j)
+                    EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+                        << shown[i]->objectName().toStdString() << " " << shown[i]->metaObject()->className()
+                        << " and " << shown[j]->objectName().toStdString() << " "
+                        << shown[j]->metaObject()->className();
+        }
+    };
+    testsupport::whenModal([&](QWidget* d) {
+        check(d);
+        static_cast<QDialog*>(d)->reject();
+    });
+    engine.SetOptions();
+    testsupport::whenModal([&](QWidget* d) {
+        check(d);
+        static_cast<QDialog*>(d)->reject();
+    });
+    engine.EditSite();
 }
 
 // Every Alt+letter of a dialog, and of each page of the wizard, reaches one control.
