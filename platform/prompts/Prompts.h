@@ -22,6 +22,9 @@ struct FileDialogRequest {
     QString fileName; // proposed name (may include a folder)
     QString defaultExt;
     int flags = 0;
+    // A save dialog asks before it lets an existing file be chosen, unless the program
+    // asks its own question about it.
+    bool confirmOverwrite = true;
 };
 
 // The system print dialog or printer setup: what is shown and what comes back.

@@ -113,6 +113,7 @@ std::optional<QString> fileDialog(FileDialogRequest& r, QFileDialog::AcceptMode 
     dialog.setViewMode(QFileDialog::Detail);
     if (!chosenFilter.isEmpty()) dialog.selectNameFilter(chosenFilter);
     if (!r.defaultExt.isEmpty()) dialog.setDefaultSuffix(r.defaultExt);
+    if (!r.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     // Wide and tall enough that names, sizes and dates can be read.
     dialog.resize(dialog.size().expandedTo(QtPrompts::fileDialogSize()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;

@@ -136,7 +136,8 @@ std::optional<QString> ScriptedPrompts::openFile(FileDialogRequest& request) {
 }
 
 std::optional<QString> ScriptedPrompts::saveFile(FileDialogRequest& request) {
-    m_records << Record{Kind::SaveFile, request.title, request.fileName, 0, request.filter};
+    m_records << Record{Kind::SaveFile, request.title,           request.fileName, 0,
+                        request.filter, request.confirmOverwrite};
     return m_seam->textAnswer();
 }
 

@@ -24,6 +24,8 @@ public:
         QString text;    // the prompt, or the proposed file name
         int buttons = 0; // message boxes: the button and icon flags
         QString filter;  // file dialogs
+        // Save dialogs: whether the dialog asks its own question about an existing file.
+        bool confirmOverwrite = true;
     };
 
     ScriptedPrompts();          // installs itself

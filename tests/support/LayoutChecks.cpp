@@ -1,5 +1,6 @@
 #include "LayoutChecks.h"
 
+#include <algorithm>
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -92,7 +93,10 @@ QStringList labelsTouchingOrClipped(const QWidget* window) {
         const QString shown = shownText(label->text());
         const QFontMetrics fm(label->font());
         const QRect inner = label->contentsRect().adjusted(label->margin(), 0, -label->margin(), 0);
-        const int width = fm.horizontalAdvance(shown);
+        // A text of several lines is as wide as its widest line.
+        int width = 0;
+        for (const QString& line : shown.split(QLatin1Char('\n')))
+            width = std::max(width, fm.horizontalAdvance(line));
         const QString name = nameOf(label, shown);
         if (!label->wordWrap() && width > inner.width())
             problems << QStringLiteral("%1: text %2 px in %3 px").arg(name).arg(width).arg(inner.width());

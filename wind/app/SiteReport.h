@@ -31,6 +31,7 @@ public:
     struct Choices {
         bool Gust = true, Mean = false, Standard = true, Directional = false, DG = false, V1 = false,
              Hybrid = true, QA = false;
+        bool operator==(const Choices&) const = default;
     };
 
     static const QString DirectionHeader;

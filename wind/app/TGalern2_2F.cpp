@@ -518,6 +518,8 @@ void TGalern2_2F::Default1Click() {
 void TGalern2_2F::SetOptions1Click() {
     m_engine.SetOptions();
     SetSaveEnabled(true);
+    // The options (units, season, topography, factors) change every figure of a report.
+    RepMem->ClearReport();
 }
 
 void TGalern2_2F::tickBrowseMap() {
@@ -585,6 +587,8 @@ void TGalern2_2F::File2Click() {
     request.title = QStringLiteral("Report to file");
     request.filter = QStringLiteral("Rich text files|*.RTF");
     request.defaultExt = QStringLiteral("RTF");
+    // The program asks about an existing file itself, once.
+    request.confirmOverwrite = false;
     request.initDir = LastFolder.isEmpty() ? ProgramFolder : LastFolder;
     request.fileName =
         m_saveFileName.isEmpty() ? QString() : withExtension(m_saveFileName, QStringLiteral(".RTF"));
@@ -615,6 +619,8 @@ void TGalern2_2F::Selectreport1Click() {
     SelRepF->DGChk->setEnabled(m_engine.DGmode());
     SelRepF->MeanChk->setEnabled(RepDirectional || RepDG);
     SelRepF->GustChk->setEnabled(SelRepF->MeanChk->isEnabled());
+    const SiteReport::Choices before{RepGust, RepMean, RepStandard, RepDirectional,
+                                     RepDG,   RepV1,   RepHybrid,   RepQA};
     SelRepF->exec();
     // However the dialog is closed, its ticks are the choices.
     RepGust = SelRepF->GustChk->isChecked();
@@ -625,6 +631,9 @@ void TGalern2_2F::Selectreport1Click() {
     RepDG = SelRepF->DGChk->isChecked();
     RepV1 = SelRepF->V1Chk->isChecked();
     RepQA = SelRepF->QAChk->isChecked();
+    const SiteReport::Choices after{RepGust, RepMean, RepStandard, RepDirectional,
+                                    RepDG,   RepV1,   RepHybrid,   RepQA};
+    if (after != before) RepMem->ClearReport();
 }
 
 namespace {
@@ -812,13 +821,22 @@ void TGalern2_2F::RedrawHeightSeries() {
 }
 
 void TGalern2_2F::Chart1DblClick() {
+    const QList<float> heights = HeightList;
+    const QList<float> diagonals = DiagonalList;
     SetDefaultHeights();
+    clearReportIfListsChanged(heights, diagonals);
+}
+
+void TGalern2_2F::clearReportIfListsChanged(const QList<float>& heights, const QList<float>& diagonals) {
+    if (heights != HeightList || diagonals != DiagonalList) RepMem->ClearReport();
 }
 
 void TGalern2_2F::SeriesClick(int series, int index) {
     const bool heights = series == HeightsChart::Heights;
     QList<float>& list = heights ? HeightList : DiagonalList;
     if (index < 0 || index >= list.size()) return;
+    const QList<float> heightsBefore = HeightList;
+    const QList<float> diagonalsBefore = DiagonalList;
     EditIndex = index;
     EditValue = Chart1->points(HeightsChart::Series(series)).value(index);
     HaEditF->setWindowTitle(heights ? QStringLiteral("Edit height above ground")
@@ -869,6 +887,7 @@ void TGalern2_2F::SeriesClick(int series, int index) {
     windlists::SortAscending(list, int(list.size()) - 1);
     Chart1->setPoints(HeightsChart::Series(series), list);
     (heights ? HeightsText : DiagonalsText) = windlists::listText(list);
+    clearReportIfListsChanged(heightsBefore, diagonalsBefore);
 }
 
 void TGalern2_2F::fillMemos() {
@@ -921,4 +940,5 @@ void TGalern2_2F::Setheights1Click() {
     SetSaveEnabled(true);
     HeightsText = windlists::listText(HeightList);
     DiagonalsText = windlists::listText(DiagonalList);
+    clearReportIfListsChanged(m_savedHeights, m_savedDiagonals);
 }

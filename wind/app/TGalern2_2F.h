@@ -140,6 +140,9 @@ private:
     // Opens a site and the settings beside it (the open command and the command line).
     void loadSite(const QString& path);
     void fillMemos();
+    // A report written for other heights, diagonals or choices is taken away, so that
+    // Print and Report to file write the report afresh.
+    void clearReportIfListsChanged(const QList<float>& heights, const QList<float>& diagonals);
     // A failure said in the status bar, kept there when the window is activated again.
     void showFailure(const QString& msg);
     // The caption and current-site status of an activation, leaving a failure said.

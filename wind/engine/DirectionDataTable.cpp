@@ -46,6 +46,19 @@ private:
     QString m_text;
 };
 
+// What the direction table's help says depends on the columns it shows.
+QString directionsHelp(const QList<DirectionDataTable::Column>& columns, bool withBands) {
+    QStringList parts{QStringLiteral("Data of each wind direction")};
+    if (columns.contains(DirectionDataTable::Location) || columns.contains(DirectionDataTable::Downwind))
+        parts << QStringLiteral("X is negative upwind of the crest, a downwind length of 0 marks a cliff or "
+                                "escarpment");
+    else if (columns.contains(DirectionDataTable::ObstHeight))
+        parts << QStringLiteral(
+            "the average height and spacing of the buildings upwind, used in town terrain");
+    if (withBands) parts << QStringLiteral("select a direction to edit its terrain bands");
+    return parts.join(QStringLiteral("; "));
+}
+
 } // namespace
 
 QString DirectionDataTable::columnTitle(Column column) {
@@ -94,12 +107,9 @@ DirectionDataTable::DirectionDataTable(WindSite& site, QList<Column> columns, bo
     directions->setMinimumHeight(directions->horizontalHeader()->sizeHint().height() +
                                  WindSite::Directions * directions->verticalHeader()->defaultSectionSize() +
                                  4);
-    new HelpOnFocus(
-        directions, helpLine,
-        QStringLiteral("Data of each wind direction; X is negative upwind of the crest, a downwind length "
-                       "of 0 marks a cliff or escarpment"));
+    new HelpOnFocus(directions, helpLine, directionsHelp(m_columns, withBands));
     left->addWidget(directions);
-    cmdCopyToAll = new QPushButton(QStringLiteral("Copy to &all directions"), this);
+    cmdCopyToAll = new QPushButton(QStringLiteral("Cop&y to all directions"), this);
     cmdCopyToAll->setObjectName(QStringLiteral("cmdCopyToAll"));
     auto* copyRow = new QHBoxLayout;
     copyRow->addWidget(cmdCopyToAll);
@@ -113,7 +123,7 @@ DirectionDataTable::DirectionDataTable(WindSite& site, QList<Column> columns, bo
         right->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(bandsPanel, 0);
         auto* caption =
-            new QLabel(QStringLiteral("Terrain &bands upwind of the selected direction:"), bandsPanel);
+            new QLabel(QStringLiteral("Terrain bands &upwind of the selected direction:"), bandsPanel);
         caption->setWordWrap(true);
         right->addWidget(caption);
         bands = new QTableWidget(0, 2, bandsPanel);
@@ -128,7 +138,7 @@ DirectionDataTable::DirectionDataTable(WindSite& site, QList<Column> columns, bo
                            "villages, 4 suburban town, 5 dense town"));
         right->addWidget(bands);
         auto* bandButtons = new QHBoxLayout;
-        cmdAddBand = new QPushButton(QStringLiteral("Add ba&nd"), bandsPanel);
+        cmdAddBand = new QPushButton(QStringLiteral("&Add band"), bandsPanel);
         cmdAddBand->setObjectName(QStringLiteral("cmdAddBand"));
         cmdDeleteBand = new QPushButton(QStringLiteral("&Delete band"), bandsPanel);
         cmdDeleteBand->setObjectName(QStringLiteral("cmdDeleteBand"));

@@ -28,9 +28,9 @@ SiteFieldsPanel::SiteFieldsPanel(WindSite& site, Refuse refuse, RQHelpLine* help
     field(
         txtBaseV, "txtBaseV", QStringLiteral("&Basic wind speed (m/s):"),
         QStringLiteral("vb,map from the national wind map: 10-minute mean at 10 m, open country, sea level"));
-    field(txtRisk, "txtRisk", QStringLiteral("Annual &risk:"),
+    field(txtRisk, "txtRisk", QStringLiteral("Annual r&isk:"),
           QStringLiteral("Annual probability of exceedance; 0.02 is the standard's 50-year return period"));
-    field(txtSiteAltitude, "txtSiteAltitude", QStringLiteral("Site &altitude (m):"),
+    field(txtSiteAltitude, "txtSiteAltitude", QStringLiteral("Site altitude (&m):"),
           QStringLiteral("Altitude of the site above sea level, for the altitude factor"));
     // Said as typed: silently dropped characters would leave the user wondering.
     for (auto [box, field] : {std::pair{txtSiteID, QStringLiteral("site reference")},

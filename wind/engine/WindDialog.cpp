@@ -7,8 +7,11 @@
 #include "platform/vb/VbConstants.h"
 #include "wind/maplib/MapLibHelp.h"
 
+#include <algorithm>
 #include <cmath>
+#include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QLayout>
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
@@ -58,6 +61,10 @@ RQHelpLine* WindDialog::newHelpLine(QWidget* parent) {
     line->setFrameShape(QFrame::Panel);
     line->setFrameShadow(QFrame::Sunken);
     line->setDefaultText(QStringLiteral("Ready"));
+    // A field's help runs to two lines in a dialog of its default size; the line keeps
+    // room for both, so the text is never cut and the fields above never jump.
+    line->setWordWrap(true);
+    line->setMinimumHeight(2 * line->fontMetrics().lineSpacing() + 2 * line->frameWidth() + 2);
     return line;
 }
 
@@ -81,6 +88,35 @@ void WindDialog::setDefaultSize(QSize size) {
         keeper->setDefaultWidth(rqunits::toTwips(size.width()));
         keeper->setDefaultHeight(rqunits::toTwips(size.height()));
     }
+}
+
+void WindDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (m_fieldsFirst) return;
+    m_fieldsFirst = true;
+    // The buttons are made before the fields of the dialog that derives from this one, so
+    // they would come first: the dialog opens in its first field, and Tab reaches OK and
+    // Cancel after the last.
+    QWidget* firstField = nullptr;
+    QWidget* lastField = nullptr;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(this) || m_buttons->isAncestorOf(w))
+            continue;
+        if (!firstField) firstField = w;
+        lastField = w;
+    }
+    if (!firstField) return;
+    // In the order they stand.
+    if (layout()) layout()->activate();
+    QList<QAbstractButton*> buttons = m_buttons->buttons();
+    std::sort(buttons.begin(), buttons.end(),
+              [](const QAbstractButton* a, const QAbstractButton* b) { return a->x() < b->x(); });
+    QWidget* previous = lastField;
+    for (QAbstractButton* button : buttons) {
+        setTabOrder(previous, button);
+        previous = button;
+    }
+    firstField->setFocus(Qt::TabFocusReason);
 }
 
 bool WindDialog::refuse(const QString& message) {

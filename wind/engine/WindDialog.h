@@ -43,8 +43,11 @@ protected:
     // OK: accept only when this gives true.
     virtual bool commit() = 0;
 
+    void showEvent(QShowEvent* event) override;
+
 private:
     QBoxLayout* m_body;
     RQHelpLine* m_helpLine;
     QDialogButtonBox* m_buttons;
+    bool m_fieldsFirst = false;
 };

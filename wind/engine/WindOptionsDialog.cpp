@@ -64,9 +64,9 @@ WindOptionsDialog::WindOptionsDialog(TGln2_2X& engine, QWidget* parent)
     combo(cboAirDensity, "cboAirDensity", QStringLiteral("Air &density:"),
           {QStringLiteral("1.226 kg/m\u00b3 (UK National Annex)"),
            QStringLiteral("1.25 kg/m\u00b3 (recommended value)")});
-    chkUKSd = new QCheckBox(QStringLiteral("UK &direction factors"), method);
+    chkUKSd = new QCheckBox(QStringLiteral("UK direction &factors"), method);
     chkUKSd->setObjectName(QStringLiteral("chkUKSd"));
-    chkObstructions = new QCheckBox(QStringLiteral("Shelter from &obstructions"), method);
+    chkObstructions = new QCheckBox(QStringLiteral("Shelter from o&bstructions"), method);
     chkObstructions->setObjectName(QStringLiteral("chkObstructions"));
     chkAltitudeFactor = new QCheckBox(QStringLiteral("&Altitude factor"), method);
     chkAltitudeFactor->setObjectName(QStringLiteral("chkAltitudeFactor"));
@@ -110,10 +110,11 @@ WindOptionsDialog::WindOptionsDialog(TGln2_2X& engine, QWidget* parent)
                                        12 * grdSeasonFactors->verticalHeader()->defaultSectionSize() + 4);
     seasonLayout->addWidget(grdSeasonFactors);
     auto* note =
-        new QLabel(QStringLiteral("From the engine's settings file WindEngine.ini; \"-\" is not supplied "
+        new QLabel(QStringLiteral("From the engine's settings file WindEngine.ini;\n\"-\" is not supplied "
                                   "and 1.0 is used."),
                    seasons);
-    note->setWordWrap(true);
+    // Two lines of their own: a wrapped label leaves the dialog's least height to a guess,
+    // and the table's last rows could end up under the note.
     seasonLayout->addWidget(note);
     columns->addWidget(seasons, 1);
 

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -108,4 +109,43 @@ TEST(QtPrompts, AQuestionsBoxIsWideEnoughForItsTitle) {
     prompts.msgBox(QStringLiteral("Accept?"), vb::vbYesNoCancel | vb::vbExclamation, title);
     EXPECT_GE(width, QtPrompts::titleWidth(title));
     EXPECT_GT(QtPrompts::titleWidth(title), QtPrompts::titleWidth(QStringLiteral("Exit")));
+}
+
+// Choosing a file that exists: the save dialog asks whether to replace it, unless the
+// program asks its own question.
+TEST(QtPrompts, TheSaveDialogAsksAboutAnExistingFileUnlessTheProgramDoes) {
+    const QString folder = QDir::temp().absoluteFilePath(QStringLiteral("orlesk-overwrite"));
+    QDir().mkpath(folder);
+    const QString existing = folder + QStringLiteral("/report.RTF");
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("old");
+    file.close();
+    QtPrompts prompts;
+    for (const bool confirm : {true, false}) {
+        SCOPED_TRACE(confirm ? "dialog asks" : "program asks");
+        QString asked;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectFile(existing);
+            QTimer::singleShot(0, [&] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    asked = box->text();
+                    box->button(QMessageBox::Yes)->click();
+                }
+            });
+            static_cast<QDialog*>(dialog)->accept(); // as Save does
+        });
+        FileDialogRequest request;
+        request.title = QStringLiteral("Report to file");
+        request.filter = QStringLiteral("Rich text files|*.RTF");
+        request.initDir = folder;
+        request.confirmOverwrite = confirm;
+        const auto chosen = prompts.saveFile(request);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_EQ(*chosen, existing);
+        EXPECT_EQ(asked.contains(QStringLiteral("already exists")), confirm) << asked.toStdString();
+    }
 }

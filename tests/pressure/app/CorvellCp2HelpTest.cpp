@@ -5,17 +5,21 @@
 #include "platform/help/module/HelpWindow.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "pressure/app/TForm1.h"
+#include "pressure/engine/TCorvellCp2_2X.h"
 #include "RecordingCorvellCp2.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <QApplication>
+#include <QHelpEngine>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 namespace {
 QString shownPage() {
@@ -48,5 +52,39 @@ TEST(CorvellCp2Help, F1AnywhereInTheWindowOpensItsPage) {
     EXPECT_EQ(shownPage(), "index.html");
     EXPECT_TRUE(prompts.messages().isEmpty());
     help::installHelpKey({});
+    HelpWindow::closeAll();
+}
+
+// What the pages say the ratio labels are is what the window shows, with H at 0 too.
+TEST(CorvellCp2Help, ThePagesNameTheRatiosTheWindowShows) {
+    ScriptedPrompts prompts;
+    HelpWindow* help = HelpWindow::of(CorvellCp2Help::collectionFile());
+    ASSERT_NE(help, nullptr);
+    const auto pageText = [help](const QString& page) {
+        const QUrl url = help->topicUrl("TForm1").resolved(QUrl(page));
+        QTextDocument document;
+        document.setHtml(QString::fromUtf8(help->helpEngine()->fileData(url)));
+        return document.toPlainText().simplified();
+    };
+    const QString window = pageText("window.html");
+    const QString results = pageText("results.html");
+    ASSERT_TRUE(results.contains("Validated Cpe"));
+    TForm1 form(std::make_unique<TCorvellCp2_2X>());
+    QStringList texts;
+    for (QLabel* ratio : {form.lblparap, form.lblradius, form.lblbarrel1, form.lblbarrel2}) {
+        const QString name = ratio->text().section(" = ", 0, 0);
+        const QRegularExpression named("(^|\\s)" + QRegularExpression::escape(name) + "[\\s,.;]");
+        EXPECT_TRUE(window.contains(named)) << name.toStdString();
+        EXPECT_TRUE(results.contains('"' + name + " = \"")) << name.toStdString();
+        texts << ratio->text();
+    }
+    form.EdH->setText("0");
+    form.EdHExit();
+    QTest::qWait(0);
+    for (QLabel* ratio : {form.lblparap, form.lblradius}) {
+        const QString error = ratio->text().section(" = ", 1);
+        EXPECT_TRUE(error.startsWith("error")) << ratio->text().toStdString();
+        EXPECT_TRUE(results.contains('"' + error + '"')) << error.toStdString();
+    }
     HelpWindow::closeAll();
 }

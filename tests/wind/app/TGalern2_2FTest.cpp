@@ -683,6 +683,75 @@ TEST(Galern2_2, SelectingReportsEnablesAndCopiesBack) {
     EXPECT_TRUE(p.window.RepMean);
 }
 
+// A report stands only for the heights, diagonals, choices and options it was written
+// with: a command that changes them takes it away, so Print and Report to file write it
+// afresh; a command that changes nothing leaves it.
+TEST(Galern2_2, AReportForOtherHeightsOrChoicesIsNotKept) {
+    ScriptedPrompts prompts;
+    Program p;
+    p.window.SetReportingEnabled(true);
+    const auto heightsText = [](const QString& memo) {
+        return [memo](TGalern2_2F& w) {
+            testsupport::whenModal([memo](QWidget* d) {
+                auto* dialog = qobject_cast<THaEnterF*>(d);
+                ASSERT_NE(dialog, nullptr);
+                if (!memo.isNull()) dialog->HeightMemo->setPlainText(memo);
+                (memo.isNull() ? dialog->BitBtn2 : dialog->BitBtn1)->click();
+            });
+            w.Setheights1Click();
+        };
+    };
+    const auto marker = [](int button, const QString& typed) {
+        return [=](TGalern2_2F& w) {
+            testsupport::whenModal([=](QWidget* d) {
+                static_cast<THaEditF*>(d)->Edit1->setText(typed);
+                static_cast<THaEditF*>(d)->done(button);
+            });
+            w.SeriesClick(HeightsChart::Diagonals, 0);
+        };
+    };
+    const auto selection = [](bool tickQA) {
+        return [=](TGalern2_2F& w) {
+            testsupport::whenModal([=](QWidget* d) {
+                if (tickQA) static_cast<TSelRepF*>(d)->QAChk->click();
+                static_cast<TSelRepF*>(d)->accept();
+            });
+            w.Selectreport1Click();
+        };
+    };
+    const struct {
+        const char* command;
+        std::function<void(TGalern2_2F&)> run;
+        bool kept;
+    } cases[] = {
+        {"heights typed", heightsText("2\n12.5\n40"), false},
+        {"heights dialog cancelled", heightsText(QString()), true},
+        {"heights dialog, same heights", heightsText("2\n12.5\n40"), true},
+        {"marker moved", marker(THaEditF::mrOk, "7"), false},
+        {"marker dialog cancelled", marker(THaEditF::mrCancel, "9"), true},
+        {"report choices changed", selection(true), false},
+        {"report choices as they were", selection(false), true},
+        {"options", [](TGalern2_2F& w) { w.SetOptions1Click(); }, false},
+        {"chart double-clicked", [](TGalern2_2F& w) { w.Chart1DblClick(); }, false},
+        {"chart double-clicked at the defaults", [](TGalern2_2F& w) { w.Chart1DblClick(); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        p.window.Report2Click();
+        ASSERT_FALSE(p.window.RepMem->isEmpty());
+        c.run(p.window);
+        EXPECT_EQ(p.window.RepMem->isEmpty(), !c.kept);
+    }
+
+    // Typed heights, then Report to file: the file holds the heights typed.
+    heightsText("3\n12.5")(p.window);
+    const QString path = testsupport::freshFolder("reports") + "/r.RTF";
+    prompts.answer(path);
+    p.window.File2Click();
+    EXPECT_TRUE(rtf::plainText(readAll(path)).contains("\n12.5\t"))
+        << rtf::plainText(readAll(path)).toStdString();
+}
+
 TEST(Galern2_2, ReportToAnRtfFile) {
     ScriptedPrompts prompts;
     Program p;
@@ -696,6 +765,7 @@ TEST(Galern2_2, ReportToAnRtfFile) {
     EXPECT_TRUE(written.startsWith("{\\rtf1\\ansi"));
     EXPECT_EQ(rtf::plainText(written), p.window.RepMem->toPlainText());
     EXPECT_EQ(prompts.records()[0].filter, "Rich text files|*.RTF");
+    EXPECT_FALSE(prompts.records()[0].confirmOverwrite); // the question below is the only one
     EXPECT_TRUE(prompts.messages().isEmpty());
 
     // An existing file: Cancel leaves it as it was.

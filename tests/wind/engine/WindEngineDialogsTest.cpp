@@ -2,7 +2,10 @@
 // site and options checked with the exact messages; and the events of a new site.
 #include "wind/engine/WindEngineDialogs.h"
 
+#include "LayoutChecks.h"
+#include "Mnemonics.h"
 #include "ModalDialogs.h"
+#include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbConstants.h"
@@ -560,6 +563,149 @@ TEST(SiteWizard, ManualPagesThenFinish) {
     EXPECT_EQ(engine.site().Direction[0].Bands[0].mapCategory, 3);
     EXPECT_EQ(engine.site().Direction[2].ObstHeight, 9.0);
     EXPECT_TRUE(engine.site().BaseVConfirmed);
+}
+
+// A field's help is read whole on the help line of a dialog at its default size.
+TEST(WindEngineDialogs, AFieldsHelpShowsWhole) {
+    Engine engine;
+    QFile::remove(WindDialog::windowPositionsPath());
+    const auto shownWhole = [](RQHelpLine* line) {
+        const QRect room = line->contentsRect();
+        const QRect needed = line->fontMetrics().boundingRect(
+            QRect(0, 0, room.width(), 10000), line->wordWrap() ? int(Qt::TextWordWrap) : 0, line->text());
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    };
+    const auto helpOf = [&](QWidget* field, RQHelpLine* line) {
+        field->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_NE(line->text(), line->DefaultText()) << field->objectName().toStdString();
+        EXPECT_TRUE(shownWhole(line)) << line->text().toStdString();
+    };
+    {
+        // Each page's table says what its own columns hold.
+        SiteWizard wizard(engine);
+        showActive(wizard);
+        const auto line = [&] { return wizard.currentPage()->findChild<RQHelpLine*>(); };
+        wizard.next();
+        ASSERT_EQ(wizard.currentId(), SiteWizard::TerrainPage);
+        helpOf(wizard.terrain->directions, line());
+        EXPECT_EQ(line()->text(),
+                  "Data of each wind direction; select a direction to edit its terrain bands");
+        helpOf(wizard.terrain->bands, line());
+        wizard.next();
+        const int heightBefore = wizard.topography->directions->height();
+        helpOf(wizard.topography->directions, line());
+        EXPECT_EQ(line()->text(),
+                  "Data of each wind direction; X is negative upwind of the crest, a downwind "
+                  "length of 0 marks a cliff or escarpment");
+        EXPECT_EQ(wizard.topography->directions->height(), heightBefore); // nothing moves
+        wizard.next();
+        helpOf(wizard.obstructions->directions, line());
+        EXPECT_EQ(line()->text(), "Data of each wind direction; the average height and spacing of the "
+                                  "buildings upwind, used in town terrain");
+        wizard.reject();
+    }
+    SiteEditorDialog dialog(engine);
+    showActive(dialog);
+    helpOf(dialog.directionData->directions, dialog.helpLine());
+    helpOf(dialog.directionData->bands, dialog.helpLine());
+    dialog.reject();
+}
+
+// A dialog opens in its first field; OK and Cancel come after the last field, so
+// Shift+Tab from the first field reaches Cancel, then OK, and Tab from Cancel the first field.
+TEST(WindEngineDialogs, ADialogOpensInItsFirstFieldWithItsButtonsLastInTheTabOrder) {
+    Engine engine;
+    const auto check = [](WindDialog& dialog, QWidget* first, const char* name) {
+        SCOPED_TRACE(name);
+        showActive(dialog);
+        EXPECT_EQ(QApplication::focusWidget(), first);
+        QWidget* ok = dialog.buttons()->button(QDialogButtonBox::Ok);
+        QWidget* cancel = dialog.buttons()->button(QDialogButtonBox::Cancel);
+        QTest::keyClick(first, Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), cancel);
+        QTest::keyClick(cancel, Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), ok);
+        QTest::keyClick(ok, Qt::Key_Tab);
+        QTest::keyClick(cancel, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), first);
+        QTest::keyClick(first, Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), ok); // the next field
+        dialog.reject();
+    };
+    {
+        SiteEditorDialog editor(engine);
+        check(editor, editor.siteFields->txtSiteID, "site editor");
+    }
+    WindOptionsDialog options(engine);
+    check(options, options.cboSeason, "options");
+}
+
+// The options and the site editor, opened from the program's window as the program opens
+// them: every caption whole, and nothing laid over its neighbour (the season table's last
+// rows were under its note).
+TEST(WindEngineDialogs, DialogsShowTheirTextsWhole) {
+    Engine engine;
+    QWidget window;
+    window.showMaximized();
+    WindEngineDialogs dialogs(&window);
+    engine.setUi(&dialogs);
+    const auto check = [](QWidget* dialog) {
+        ASSERT_NE(dialog, nullptr);
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(testsupport::labelsTouchingOrClipped(dialog).join('\n').toStdString(), "");
+        EXPECT_EQ(testsupport::controlsCutByTheirHolders(dialog).join('\n').toStdString(), "");
+        EXPECT_EQ(testsupport::buttonCaptionsCut(dialog).join('\n').toStdString(), "");
+        for (const QWidget* holder : dialog->findChildren<QWidget*>()) {
+            QList<const QWidget*> shown;
+            for (const QObject* o : holder->children())
+                if (o->isWidgetType() && static_cast<const QWidget*>(o)->isVisible())
+                    shown << static_cast<const QWidget*>(o);
+            for (int i = 0; i < shown.size(); ++i)
+                for (int j = i + 1; j < shown.size(); ++j)
+                    EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+                        << shown[i]->objectName().toStdString() << " " << shown[i]->metaObject()->className()
+                        << " and " << shown[j]->objectName().toStdString() << " "
+                        << shown[j]->metaObject()->className();
+        }
+    };
+    testsupport::whenModal([&](QWidget* d) {
+        check(d);
+        static_cast<QDialog*>(d)->reject();
+    });
+    engine.SetOptions();
+    testsupport::whenModal([&](QWidget* d) {
+        check(d);
+        static_cast<QDialog*>(d)->reject();
+    });
+    engine.EditSite();
+}
+
+// Every Alt+letter of a dialog, and of each page of the wizard, reaches one control.
+TEST(WindEngineDialogs, NoTwoCaptionsShareTheirAltKey) {
+    Engine engine;
+    {
+        SiteEditorDialog editor(engine);
+        showActive(editor);
+        EXPECT_EQ(testsupport::clashingMnemonics(&editor).join("; ").toStdString(), "") << "site editor";
+        editor.reject();
+    }
+    {
+        WindOptionsDialog options(engine);
+        showActive(options);
+        EXPECT_EQ(testsupport::clashingMnemonics(&options).join("; ").toStdString(), "") << "options";
+        options.reject();
+    }
+    SiteWizard wizard(engine);
+    showActive(wizard);
+    for (int page = SiteWizard::LocationPage; page <= SiteWizard::ObstructionsPage; ++page) {
+        ASSERT_EQ(wizard.currentId(), page);
+        EXPECT_EQ(testsupport::clashingMnemonics(&wizard).join("; ").toStdString(), "")
+            << "wizard page " << page;
+        wizard.next();
+    }
+    wizard.reject();
 }
 
 // A new site with Auto site: its terrain comes from the roughness analysis on the map
