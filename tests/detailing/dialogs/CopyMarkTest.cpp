@@ -253,7 +253,7 @@ TEST_F(CopyMark, TheHelpLineFollowsTheFieldsAndTheMessageAboutTheNewMark) {
         if (!box) return;
         // Read as the user reads it: once the box has come up and taken the
         // focus, not in the moment between its showing and its activation.
-        QTest::qWaitFor([box] { return box->isAncestorOf(QApplication::focusWidget()); }, 5000);
+        EXPECT_TRUE(QTest::qWaitFor([box] { return box->isAncestorOf(QApplication::focusWidget()); }, 5000));
         message = box->text();
         duringMessage = line.Text();
         box->button(QMessageBox::Ok)->click();
