@@ -453,3 +453,20 @@ TEST_F(frmSVEntryTest, F11OnAnInvalidHoleRowSaysSoOnce) {
     ASSERT_NE(m_main->focusWidget(), nullptr);
     EXPECT_EQ(m_main->focusWidget()->objectName(), "txtHole");
 }
+
+TEST_F(frmSVEntryTest, OpenedOnTheSelectedTabShowsNoDatumTabs) {
+    SelvacOptions::setChosenTab(Detailing(), 2);
+    frmSVEntry& w = open();
+    settle();
+    ASSERT_EQ(w.core().ChosenTab(), SVEntry::tabSelected);
+    ASSERT_FALSE(w.picArray[0]->isVisible());
+    // The tabs belong to the Details tab's picture: none stands over the grids.
+    for (int i = 0; i < 6; ++i)
+        EXPECT_FALSE(w.datumTabs->picDatumTab[i]->isVisible()) << "tab " << i;
+
+    w.tabArray0->setCurrentIndex(0);
+    settle();
+    EXPECT_TRUE(w.datumTabs->picDatumTab[0]->isVisible());
+    EXPECT_EQ(w.datumTabs->picDatumTab[0]->geometry().bottom(),
+              w.picArray[0]->geometry().bottom() - 2 + w.datumTabs->picDatumTab[0]->height());
+}
