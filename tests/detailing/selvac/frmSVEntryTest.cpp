@@ -470,3 +470,29 @@ TEST_F(frmSVEntryTest, OpenedOnTheSelectedTabShowsNoDatumTabs) {
     EXPECT_EQ(w.datumTabs->picDatumTab[0]->geometry().bottom(),
               w.picArray[0]->geometry().bottom() - 2 + w.datumTabs->picDatumTab[0]->height());
 }
+
+TEST_F(frmSVEntryTest, DeleteHoleIsOfferedOnlyOnAHoleTheUserPlaced) {
+    {
+        frmSVEntry& w = open();
+        ASSERT_EQ(w.core().Buffer_SVHoles().Count(), 0);
+        EXPECT_FALSE(w.cmdArray[7]->isEnabled()) << "a bar without holes";
+        w.parentWidget()->close();
+        settle();
+    }
+    frmSVEntry& w = openWithHoles();
+    clsRQGrid& rq = w.grids().RQGrid_HoleGroups();
+    go(rq, 1, SVEntry::hcDist);
+    EXPECT_TRUE(w.cmdArray[7]->isEnabled()) << "a hole the user placed";
+
+    // Cleat holes are the option's: the box takes them off, not Delete Hole.
+    QTest::mouseClick(w.chkArray[0], Qt::LeftButton);
+    settle();
+    int generated = 0;
+    for (int i = 1; i <= w.core().Buffer_SVHoles().Count(); ++i)
+        if (w.core().Buffer_SVHoles().Item(i).ID().startsWith("CH")) generated = i;
+    ASSERT_GT(generated, 0);
+    go(rq, rq.GridRowFromIndex(generated), SVEntry::hcPosition);
+    EXPECT_FALSE(w.cmdArray[7]->isEnabled()) << "a generated cleat hole";
+    go(rq, rq.GridRowFromIndex(1), SVEntry::hcDist);
+    EXPECT_TRUE(w.cmdArray[7]->isEnabled());
+}
