@@ -230,6 +230,11 @@ void RQComboBox::noteText() {
 
 void RQComboBox::keyPressEvent(QKeyEvent* event) {
     if (keyDownSwallows(event)) return;
+    if (rqfield::altCharacter(event)) {
+        // Left to the window, as an access key nothing took; the field types nothing.
+        event->ignore();
+        return;
+    }
     const std::optional<QString> text = keyPressText(event, m_disabledKeys);
     if (!text) {
         event->accept();

@@ -26,4 +26,11 @@ bool typesCharacter(const QKeyEvent* event) {
     return isChar && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
+bool altCharacter(const QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const QString typed = event->text();
+    return (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !typed.isEmpty() &&
+           typed[0].isPrint();
+}
+
 } // namespace rqfield

@@ -16,6 +16,9 @@ bool keyDownCode(const QKeyEvent* event, int& code, int& shift);
 // True when the key types a character KeyPress sees: a printable one,
 // Backspace or Return, without Ctrl or Alt.
 bool typesCharacter(const QKeyEvent* event);
+// True for Alt with a character (not Ctrl+Alt, which is AltGr's): a window's
+// key, an access key or a datum tab's, that types nothing into a field.
+bool altCharacter(const QKeyEvent* event);
 } // namespace rqfield
 
 // What the entry controls share on top of their Qt widget: the colours, the help

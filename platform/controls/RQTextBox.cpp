@@ -129,6 +129,11 @@ void RQTextBox::onTextChanged(const QString&) {
 
 void RQTextBox::keyPressEvent(QKeyEvent* event) {
     if (keyDownSwallows(event)) return;
+    if (rqfield::altCharacter(event)) {
+        // Left to the window, as an access key nothing took; the field types nothing.
+        event->ignore();
+        return;
+    }
     const std::optional<QString> text = keyPressText(event, m_disabledKeys);
     if (!text) {
         event->accept();

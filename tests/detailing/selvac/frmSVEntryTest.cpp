@@ -41,6 +41,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
@@ -495,4 +496,19 @@ TEST_F(frmSVEntryTest, DeleteHoleIsOfferedOnlyOnAHoleTheUserPlaced) {
     EXPECT_FALSE(w.cmdArray[7]->isEnabled()) << "a generated cleat hole";
     go(rq, rq.GridRowFromIndex(1), SVEntry::hcDist);
     EXPECT_TRUE(w.cmdArray[7]->isEnabled());
+}
+
+TEST_F(frmSVEntryTest, AnAltKeyTheWindowDoesNotTakeTypesNothingIntoTheMark) {
+    frmSVEntry& w = open();
+    ASSERT_EQ(w.core().Buffer_Overhang(), 0);
+    w.cboArray[1]->setFocus();
+    settle();
+    w.cboArray[1]->lineEdit()->selectAll();
+    QTest::keyClicks(w.cboArray[1], "B7");
+    // Without overhangs Alt+O passes on to the field, as does a key no label has.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::AltModifier);
+    settle();
+    EXPECT_EQ(w.cboArray[1]->Text(), "B7");
+    EXPECT_EQ(w.core().Buffer_Mark(), "B7");
 }
