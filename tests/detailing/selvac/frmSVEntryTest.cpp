@@ -512,3 +512,26 @@ TEST_F(frmSVEntryTest, AnAltKeyTheWindowDoesNotTakeTypesNothingIntoTheMark) {
     EXPECT_EQ(w.cboArray[1]->Text(), "B7");
     EXPECT_EQ(w.core().Buffer_Mark(), "B7");
 }
+
+TEST_F(frmSVEntryTest, AHoleAddedOnTheSelectedTabAfterDroppingANewMarkIsTheShownMarks) {
+    frmSVEntry& w = openWithHoles();
+    QTest::keyClick(w.cboArray[1], Qt::Key_F7);
+    settle();
+    w.cboArray[1]->setFocus();
+    QTest::keyClicks(w.cboArray[1], "B9");
+    settle();
+    ASSERT_TRUE(w.core().Buffer_Dirty());
+    // No drops the new mark: the grid stands on B1, whose holes are shown.
+    m_prompts.answer(vb::vbNo);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+    settle();
+    ASSERT_EQ(w.core().ChosenTab(), SVEntry::tabSelected);
+    EXPECT_EQ(w.core().Buffer_Mark(), "B1");
+    EXPECT_EQ(w.core().Buffer_SVHoles().Count(), 2);
+    EXPECT_EQ(w.grdArray[1]->TextMatrix(2, SVEntry::hcDist), "900");
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
+    settle();
+    EXPECT_EQ(bars().Item(1).Holes().Count(), 3) << "the hole is B1's";
+    EXPECT_EQ(bars().Count(), 1);
+}
