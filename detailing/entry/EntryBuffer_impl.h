@@ -386,6 +386,11 @@ void EntryBuffer<Core, Section, Sections>::tabArray_Click(qint32 tab) {
         i = core().Buffer_ListIndex();
         if (const Section* row = currentSection()) setBuffer_Section(row->Clone());
     }
+    // A bar in hand that the list does not hold (edits dropped, a new bar never
+    // accepted) leaves the grid on its current row, else its first, whose bar is
+    // then in hand: a hole added from here is that bar's, never one of a bar
+    // that is nowhere.
+    if (list.Count() && i < 1) i = m_selIndex >= 1 && m_selIndex <= list.Count() ? m_selIndex : 1;
     Q_EMIT selGridRefresh();
     if (i > 0) {
         // The grid's row of the bar that was in hand, whose bar is loaded.

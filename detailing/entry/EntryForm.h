@@ -410,7 +410,9 @@ protected:
         return qint16(drawing.DrawnDatum());
     }
     void showDatumTabs() {
-        if (!picArray[0]->isVisible() && this->isVisible()) return;
+        // Only over the Details tab's picture; before the window first shows,
+        // the Details panel counts as shown unless the Selected tab hid it.
+        if (picArray[0]->isHidden()) return;
         const qint16 shown = drawnDatum();
         datumTabs->showLook(datumLook(shown), shown);
         placeDatumTabs();

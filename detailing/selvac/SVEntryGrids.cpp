@@ -59,8 +59,14 @@ SVEntryGrids::SVEntryGrids(SVEntry& core, const Controls& controls, QObject* par
 
 void SVEntryGrids::HoleGroupsGrid_Fill() {
     const int n = m_core.Buffer_SVHoles().Count();
-    m_deleteHole = n > 0;
+    setDeleteHole(n > 0);
     fillHoles(n);
+}
+
+void SVEntryGrids::setDeleteHole(bool value) {
+    if (m_deleteHole == value) return;
+    m_deleteHole = value;
+    Q_EMIT deleteHoleChanged();
 }
 
 // ---- editors
@@ -134,7 +140,7 @@ void SVEntryGrids::holes_RowGotFocus(int lngRow) {
     m_holes->setRow_Dirty(false);
     const int index = m_holes->IndexFromGridRow(lngRow);
     const SVEntry::HoleRowEnables e = m_core.HoleGroups_RowEnables(index);
-    m_deleteHole = e.deleteHole;
+    setDeleteHole(e.deleteHole);
     if (index < 1 || index > m_core.Buffer_SVHoles().Count()) return;
     // The current hole follows the grid (a new row copies it).
     m_core.HoleGroups_GotoIndex(index);

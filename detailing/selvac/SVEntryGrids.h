@@ -28,6 +28,10 @@ public:
     // "Dele&te Hole (F12)" may be used on the hole grid's current row.
     bool DeleteHoleEnabled() const { return m_deleteHole; }
 
+Q_SIGNALS:
+    // DeleteHoleEnabled changed.
+    void deleteHoleChanged();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -43,6 +47,7 @@ private:
     void holes_RowLostFocus(int row, bool& cancel) override;
     // A cell's commit ended early by its error: logged, the row's check judges.
     void commitCell(const std::function<void()>& commit);
+    void setDeleteHole(bool value);
 
     bool m_deleteHole = false;
 };

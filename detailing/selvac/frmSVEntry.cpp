@@ -408,6 +408,7 @@ void frmSVEntry::setFieldTabOrder() {
 void frmSVEntry::connectCore() {
     // A mark loaded brings its holes into the hole grid before it is shown.
     connect(&core(), &SVEntry::bufferLoaded, &grids(), &SVEntryGrids::HoleGroupsGrid_Fill);
+    connect(&grids(), &SVEntryGrids::deleteHoleChanged, this, &frmSVEntry::showEnabled);
     BarEntryForm::connectCore();
 }
 
@@ -474,6 +475,8 @@ void frmSVEntry::showEnabled() {
     const SVEntry& e = core();
     showCommonEnabled();
     const auto on = [&](QWidget* w, SVEntry::Part part) { w->setEnabled(e.Enabled(part)); };
+    // Only a hole the user placed, on the hole grid's current row.
+    cmdArray[7]->setEnabled(m_grids && grids().DeleteHoleEnabled());
     on(cboAssembly, SVEntry::enAssembly);
     on(lblArray[0], SVEntry::enAssembly);
     on(txtAssemblyQty, SVEntry::enAssemblyQty);

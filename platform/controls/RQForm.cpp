@@ -273,6 +273,17 @@ void RQForm::applyAtLoad() {
         frame->installEventFilter(this);
         noteNormalPlace();
     }
+    // The area maximises a child shown beside a maximised one before the child
+    // has its size. Sized while maximised, it would stay a frameless window of
+    // its own size; it is sized and placed restored, then maximised again
+    // unless its remembered state says otherwise.
+    const bool maximisedByArea = !frame->isWindow() && (frame->windowState() & Qt::WindowMaximized);
+    if (maximisedByArea) {
+        // The frame hides the form while it changes its state: no closing.
+        m_settling = true;
+        frame->setWindowState(frame->windowState() & ~Qt::WindowMaximized);
+        m_settling = false;
+    }
     if (m_startAtLastSize) {
         LoadSize();
     } else if (m_defaultWidth > 0 && m_defaultHeight > 0) {
@@ -285,7 +296,7 @@ void RQForm::applyAtLoad() {
         LoadPosition();
     else
         fitWhole();
-    if (!stateRemembered && m_defaultWindowState == 2)
+    if (!stateRemembered && (m_defaultWindowState == 2 || maximisedByArea))
         frame->setWindowState(frame->windowState() | Qt::WindowMaximized);
     if (m_moveCursorToDefault) moveCursorToDefaultButton();
 }
@@ -336,7 +347,7 @@ bool RQForm::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::Show && !m_applied && m_configured) {
             applyAtLoad();
         } else if (event->type() == QEvent::Hide && !static_cast<QHideEvent*>(event)->spontaneous() &&
-                   m_applied) {
+                   m_applied && !m_settling) {
             SavePosition();
             if (m_helpLine) m_helpLine->clearHelp();
         }

@@ -122,6 +122,7 @@ private:
     bool m_startAtLastSize = false;
     bool m_startAtLastPosition = false;
     bool m_applied = false;
+    bool m_settling = false; // hidden for a moment while the load applies its state
     // Set up (its file named) at least once: a window shown before its set-up
     // is placed by its own call of applyAtLoad once set up.
     bool m_configured = false;

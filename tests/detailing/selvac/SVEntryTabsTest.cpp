@@ -100,8 +100,10 @@ TEST_F(SVEntryTabs, LeavingTheDetailsTabAsksOnlyForAnEditedMark) {
             EXPECT_TRUE(shown().isEmpty());
         }
         if (c.tabAfter == 2) {
-            // The grid's row of the mark is current, its mark in the buffer.
-            EXPECT_EQ(e().SelSections_CurrentIndex(), c.answer == vb::vbNo ? 0 : 1);
+            // The grid's row of the mark is current, its mark in the buffer; with
+            // the edits dropped, the grid's first row and its mark.
+            EXPECT_EQ(e().SelSections_CurrentIndex(), 1);
+            EXPECT_EQ(e().Buffer_SVSection().ID(), bars().Item(1).ID());
             EXPECT_FALSE(e().AcceptEnabled());
             EXPECT_TRUE(e().NewEnabled());
         } else {

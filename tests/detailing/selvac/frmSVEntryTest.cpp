@@ -41,6 +41,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
@@ -452,4 +453,85 @@ TEST_F(frmSVEntryTest, F11OnAnInvalidHoleRowSaysSoOnce) {
     EXPECT_EQ(rq.CurrentRow(), 1);
     ASSERT_NE(m_main->focusWidget(), nullptr);
     EXPECT_EQ(m_main->focusWidget()->objectName(), "txtHole");
+}
+
+TEST_F(frmSVEntryTest, OpenedOnTheSelectedTabShowsNoDatumTabs) {
+    SelvacOptions::setChosenTab(Detailing(), 2);
+    frmSVEntry& w = open();
+    settle();
+    ASSERT_EQ(w.core().ChosenTab(), SVEntry::tabSelected);
+    ASSERT_FALSE(w.picArray[0]->isVisible());
+    // The tabs belong to the Details tab's picture: none stands over the grids.
+    for (int i = 0; i < 6; ++i)
+        EXPECT_FALSE(w.datumTabs->picDatumTab[i]->isVisible()) << "tab " << i;
+
+    w.tabArray0->setCurrentIndex(0);
+    settle();
+    EXPECT_TRUE(w.datumTabs->picDatumTab[0]->isVisible());
+    EXPECT_EQ(w.datumTabs->picDatumTab[0]->geometry().bottom(),
+              w.picArray[0]->geometry().bottom() - 2 + w.datumTabs->picDatumTab[0]->height());
+}
+
+TEST_F(frmSVEntryTest, DeleteHoleIsOfferedOnlyOnAHoleTheUserPlaced) {
+    {
+        frmSVEntry& w = open();
+        ASSERT_EQ(w.core().Buffer_SVHoles().Count(), 0);
+        EXPECT_FALSE(w.cmdArray[7]->isEnabled()) << "a bar without holes";
+        w.parentWidget()->close();
+        settle();
+    }
+    frmSVEntry& w = openWithHoles();
+    clsRQGrid& rq = w.grids().RQGrid_HoleGroups();
+    go(rq, 1, SVEntry::hcDist);
+    EXPECT_TRUE(w.cmdArray[7]->isEnabled()) << "a hole the user placed";
+
+    // Cleat holes are the option's: the box takes them off, not Delete Hole.
+    QTest::mouseClick(w.chkArray[0], Qt::LeftButton);
+    settle();
+    int generated = 0;
+    for (int i = 1; i <= w.core().Buffer_SVHoles().Count(); ++i)
+        if (w.core().Buffer_SVHoles().Item(i).ID().startsWith("CH")) generated = i;
+    ASSERT_GT(generated, 0);
+    go(rq, rq.GridRowFromIndex(generated), SVEntry::hcPosition);
+    EXPECT_FALSE(w.cmdArray[7]->isEnabled()) << "a generated cleat hole";
+    go(rq, rq.GridRowFromIndex(1), SVEntry::hcDist);
+    EXPECT_TRUE(w.cmdArray[7]->isEnabled());
+}
+
+TEST_F(frmSVEntryTest, AnAltKeyTheWindowDoesNotTakeTypesNothingIntoTheMark) {
+    frmSVEntry& w = open();
+    ASSERT_EQ(w.core().Buffer_Overhang(), 0);
+    w.cboArray[1]->setFocus();
+    settle();
+    w.cboArray[1]->lineEdit()->selectAll();
+    QTest::keyClicks(w.cboArray[1], "B7");
+    // Without overhangs Alt+O passes on to the field, as does a key no label has.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::AltModifier);
+    settle();
+    EXPECT_EQ(w.cboArray[1]->Text(), "B7");
+    EXPECT_EQ(w.core().Buffer_Mark(), "B7");
+}
+
+TEST_F(frmSVEntryTest, AHoleAddedOnTheSelectedTabAfterDroppingANewMarkIsTheShownMarks) {
+    frmSVEntry& w = openWithHoles();
+    QTest::keyClick(w.cboArray[1], Qt::Key_F7);
+    settle();
+    w.cboArray[1]->setFocus();
+    QTest::keyClicks(w.cboArray[1], "B9");
+    settle();
+    ASSERT_TRUE(w.core().Buffer_Dirty());
+    // No drops the new mark: the grid stands on B1, whose holes are shown.
+    m_prompts.answer(vb::vbNo);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+    settle();
+    ASSERT_EQ(w.core().ChosenTab(), SVEntry::tabSelected);
+    EXPECT_EQ(w.core().Buffer_Mark(), "B1");
+    EXPECT_EQ(w.core().Buffer_SVHoles().Count(), 2);
+    EXPECT_EQ(w.grdArray[1]->TextMatrix(2, SVEntry::hcDist), "900");
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
+    settle();
+    EXPECT_EQ(bars().Item(1).Holes().Count(), 3) << "the hole is B1's";
+    EXPECT_EQ(bars().Count(), 1);
 }

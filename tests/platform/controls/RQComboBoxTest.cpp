@@ -4,9 +4,11 @@
 #include "platform/controls/RQ2Label.h"
 #include "platform/controls/RQ2OptionButton.h"
 #include "platform/controls/RQHelpLine.h"
+#include "platform/controls/RQTextBox.h"
 #include "QtPrinting.h"
 #include "TypeText.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QKeyEvent>
@@ -14,7 +16,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
-#include <functional>
 #include <vector>
 
 TEST(RQComboBox, ListNeverChoosesByItself) {
@@ -199,8 +200,18 @@ TEST(RQ2Label, AutoSizeFollowsEveryChangeAfterTheFirstFit) {
     const std::vector<Case> cases{
         {"longer caption", true, [&](RQ2Label& l) { l.setCaption(text + text); }},
         {"shorter caption", false, [](RQ2Label& l) { l.setCaption("Short"); }},
-        {"bigger font", true, [](RQ2Label& l) { QFont f = l.font(); f.setPointSizeF(f.pointSizeF() * 2); l.setFont(f); }},
-        {"bold font", false, [](RQ2Label& l) { QFont f = l.font(); f.setBold(true); l.setFont(f); }},
+        {"bigger font", true,
+         [](RQ2Label& l) {
+             QFont f = l.font();
+             f.setPointSizeF(f.pointSizeF() * 2);
+             l.setFont(f);
+         }},
+        {"bold font", false,
+         [](RQ2Label& l) {
+             QFont f = l.font();
+             f.setBold(true);
+             l.setFont(f);
+         }},
         {"narrower", true, [](RQ2Label& l) { l.resize(90, l.height()); }},
         {"margin", false, [](RQ2Label& l) { l.setMargin(9); }},
         {"indent", false, [](RQ2Label& l) { l.setIndent(17); }},
@@ -230,5 +241,31 @@ TEST(RQ2Label, AutoSizeFollowsEveryChangeAfterTheFirstFit) {
         fresh->setAutoSize(true);
         fresh->show();
         EXPECT_EQ(label->size(), fresh->size()) << "was " << before.width() << " x " << before.height();
+    }
+}
+
+TEST(RQComboBox, AnAltKeyNothingTakesTypesNothingIntoAField) {
+    QWidget w;
+    auto* layout = new QVBoxLayout(&w);
+    auto* mark = new RQComboBox(&w);
+    auto* text = new RQTextBox(&w);
+    layout->addWidget(mark);
+    layout->addWidget(text);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    struct Field {
+        QWidget* widget;
+        std::function<QString()> text;
+    };
+    const Field fields[] = {{mark, [mark] { return mark->Text(); }}, {text, [text] { return text->Text(); }}};
+    for (const Field& f : fields) {
+        f.widget->setFocus();
+        QTest::keyClicks(f.widget, "B7");
+        QTest::keyClick(f.widget, Qt::Key_O, Qt::AltModifier);
+        QTest::keyClick(f.widget, Qt::Key_1, Qt::AltModifier);
+        QTest::keyClick(f.widget, Qt::Key_Z, Qt::AltModifier | Qt::ShiftModifier);
+        QTest::keyClicks(f.widget, "A");
+        EXPECT_EQ(f.text(), "B7A");
     }
 }

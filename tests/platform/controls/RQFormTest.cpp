@@ -259,3 +259,39 @@ TEST(RQResize, ControlsFollowTheWindow) {
     box.show();
     EXPECT_EQ(text->size(), QSize(320, 240));
 }
+
+TEST(RQForm, AChildOpenedBesideAMaximisedOneFillsTheArea) {
+    const QString ini = testsupport::freshFolder() + "/WindowPositions.INI";
+    QMdiArea area;
+    area.resize(800, 600);
+    area.show();
+    QMdiSubWindow* first = area.addSubWindow(new QWidget);
+    first->showMaximized();
+    area.setActiveSubWindow(first);
+
+    for (const int defaultState : {2, 0}) {
+        SCOPED_TRACE(defaultState);
+        auto* form = new QWidget;
+        form->setObjectName(defaultState == 2 ? "frmSecEntry" : "frmEBEntry");
+        auto* rqfrm = new RQForm(form);
+        rqfrm->setDefaultHeight(3000);
+        rqfrm->setDefaultWidth(6000);
+        rqfrm->setDefaultWindowState(defaultState);
+        rqfrm->setChildWindow(true);
+        rqfrm->setPathToWindowPositionsINI(ini);
+        rqfrm->setStartAtLastSize(true);
+        rqfrm->setStartAtLastPosition(true);
+        QMdiSubWindow* sub = area.addSubWindow(form);
+        sub->show();
+        area.setActiveSubWindow(sub);
+        QCoreApplication::processEvents();
+        // The area maximises the child brought beside a maximised one: it
+        // fills the area, never a frameless window of its own size.
+        ASSERT_TRUE(sub->windowState() & Qt::WindowMaximized);
+        EXPECT_EQ(sub->geometry(), area.viewport()->rect());
+        // Restored, it takes the size and place it was made for.
+        sub->showNormal();
+        EXPECT_EQ(form->size(), QSize(rqunits::toPixels(6000), rqunits::toPixels(3000)));
+        sub->showMaximized();
+    }
+}
