@@ -1,5 +1,6 @@
 #include "detailing/dialogs/frmProjProp.h"
 
+#include "detailing/grid/basGrid.h"
 #include "detailing/grid/clsRQGrid.h"
 #include "detailing/grid/clsRQGridCell.h"
 #include "detailing/project/basGlobals.h"
@@ -372,14 +373,16 @@ void frmProjProp::SetupPhasesGrid() {
     txtPhaseRef->resize(txtPhaseRef->width(), fm.height() + rqunits::toPixels(60));
 
     const int pad = rqunits::toPixels(100);
+    const QFont shown = font();
+    const auto cellWidth = [&](const QString& text) {
+        return basGrid::TextCellWidth(*grdPhases, shown, text);
+    };
     const int shortWidth = int(8 * Common().AverageFontWidth(font(), this));
-    // References longer than eight characters are shown whole, with the cell's text margins.
-    const int textMargins =
-        2 * (grdPhases->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grdPhases) + 1);
+    // References longer than eight characters are shown whole.
     int refWidth = shortWidth;
     for (const clsPhase& phase : m_Buffer_Phases)
-        refWidth = qMax(refWidth, fm.horizontalAdvance(phase.Ref()) + textMargins);
-    const int dateWidth = fm.horizontalAdvance(vb::formatDate(QDateTime::currentDateTime(), kDateFormat));
+        refWidth = qMax(refWidth, cellWidth(phase.Ref()));
+    const int dateWidth = cellWidth(vb::formatDate(QDateTime::currentDateTime(), kDateFormat));
     struct Column {
         QString header;
         int alignment;
@@ -396,7 +399,7 @@ void frmProjProp::SetupPhasesGrid() {
         grdPhases->setTextMatrix(0, c, col.header);
         grdPhases->setFixedAlignment(c, 2);
         grdPhases->setColAlignment(c, col.alignment);
-        grdPhases->setColWidth(c, qMax(col.width, fm.horizontalAdvance(col.header)) + pad);
+        grdPhases->setColWidth(c, qMax(col.width, cellWidth(col.header)) + pad);
     }
 
     rq.setSkip_RowColChange(skip);

@@ -1,5 +1,6 @@
 #include "detailing/dialogs/frmQtyEntry.h"
 
+#include "detailing/grid/basGrid.h"
 #include "detailing/grid/clsRQGrid.h"
 #include "detailing/grid/clsRQGridCell.h"
 #include "detailing/project/basGlobals.h"
@@ -193,14 +194,15 @@ void frmQtyEntry::SetupQtyGrid() {
     grid->setRowHeight(0, fm.height() + rqunits::toPixels(60));
 
     const int pad = rqunits::toPixels(100);
+    const QFont shown = font();
+    const auto cellWidth = [&](const QString& text) { return basGrid::TextCellWidth(*grid, shown, text); };
+    // References longer than eight characters are shown whole.
     int phaseWidth = int(8 * Common().AverageFontWidth(font(), this));
-    // References longer than eight characters are shown whole, with the cell's text margins.
-    const int textMargins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
     for (const clsPhaseQty& row : m_Buffer_PhaseQtys)
-        phaseWidth = qMax(phaseWidth, fm.horizontalAdvance(row.PhaseRef()) + textMargins);
-    const int qtyWidth = fm.horizontalAdvance(QStringLiteral("9999"));
-    const int codeWidth = fm.horizontalAdvance(QStringLiteral("WWW"));
-    const int dateWidth = fm.horizontalAdvance(vb::formatDate(QDateTime::currentDateTime(), kDateFormat));
+        phaseWidth = qMax(phaseWidth, cellWidth(row.PhaseRef()));
+    const int qtyWidth = cellWidth(QStringLiteral("9999"));
+    const int codeWidth = cellWidth(QStringLiteral("WWW"));
+    const int dateWidth = cellWidth(vb::formatDate(QDateTime::currentDateTime(), kDateFormat));
     const struct {
         const char* header;
         int alignment;
@@ -214,7 +216,7 @@ void frmQtyEntry::SetupQtyGrid() {
         grid->setTextMatrix(0, c, header);
         grid->setFixedAlignment(c, 2);
         grid->setColAlignment(c, columns[c].alignment);
-        grid->setColWidth(c, qMax(columns[c].width, fm.horizontalAdvance(header)) + pad);
+        grid->setColWidth(c, qMax(columns[c].width, cellWidth(header)) + pad);
     }
 
     rq.setSkip_RowColChange(skip);

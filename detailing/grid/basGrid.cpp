@@ -2,7 +2,10 @@
 
 #include "platform/grid/MSGrid.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <QFontMetricsF>
+#include <QStyle>
 
 namespace basGrid {
 
@@ -75,6 +78,12 @@ void EnsureGridColVisible(MSGrid& grid, int col) {
     } else {
         grid.setLeftCol(col);
     }
+}
+
+int TextCellWidth(const MSGrid& grid, const QFont& font, const QString& text) {
+    const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+    const int line = grid.showGrid() ? 1 : 0;
+    return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) + margins + line;
 }
 
 } // namespace basGrid

@@ -2,6 +2,8 @@
 // Whether a grid row or column is wholly in view, and scrolling it into view.
 // Lengths are pixels; the "Twips" names are kept for the callers' sake.
 class MSGrid;
+class QFont;
+class QString;
 
 namespace basGrid {
 
@@ -21,5 +23,10 @@ int GridVisibleCols(const MSGrid& grid);
 // visible one, a row above it the top row.
 void EnsureGridRowVisible(MSGrid& grid, int row);
 void EnsureGridColVisible(MSGrid& grid, int col);
+
+// The column width, in pixels, in which the grid shows text in font whole: the
+// text's width to the fraction of a pixel, rounded up, with the cell's text
+// margins and its grid line; a narrower cell elides the text.
+int TextCellWidth(const MSGrid& grid, const QFont& font, const QString& text);
 
 } // namespace basGrid

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QTableView>
 
 namespace testsupport {
 
@@ -235,6 +237,38 @@ QStringList listEntriesCut(const QWidget* window) {
                                 .arg(c->objectName(), c->itemText(i))
                                 .arg(width)
                                 .arg(room.width());
+        }
+    }
+    return problems;
+}
+
+QStringList gridCellsCut(const QWidget* window) {
+    QStringList problems;
+    for (const QTableView* t : window->findChildren<QTableView*>()) {
+        if (!t->isVisibleTo(window)) continue;
+        const QAbstractItemModel* model = t->model();
+        // The item view leaves a text margin on either side and the grid line takes a pixel.
+        const int margins = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+        for (int r = 0; r < model->rowCount(); ++r) {
+            for (int c = 0; c < model->columnCount(); ++c) {
+                if (t->isColumnHidden(c) || t->columnWidth(c) == 0) continue;
+                const QModelIndex index = model->index(r, c);
+                const QString text = index.data(Qt::DisplayRole).toString();
+                if (text.isEmpty()) continue;
+                const QVariant font = index.data(Qt::FontRole);
+                // Measured as the view measures it when it elides, to the fraction of a pixel.
+                const QFontMetricsF fm(font.isValid() ? font.value<QFont>() : t->font());
+                const int room = t->columnWidth(c) - (t->showGrid() ? 1 : 0) - margins;
+                const qreal width = fm.horizontalAdvance(text);
+                if (width > room)
+                    problems << QStringLiteral("%1: cell %2,%3 \"%4\" is %5 wide, the cell shows %6")
+                                    .arg(nameOf(t, QStringLiteral("grid")))
+                                    .arg(r)
+                                    .arg(c)
+                                    .arg(text)
+                                    .arg(width)
+                                    .arg(room);
+            }
         }
     }
     return problems;

@@ -27,4 +27,7 @@ QStringList controlsCutByTheirHolders(const QWidget* window);
 // One line per entry of a visible drop-down list of window (one that is
 // picked from, not typed into) that is wider than the list shows it.
 QStringList listEntriesCut(const QWidget* window);
+// One line per cell of a visible grid of window whose text is wider than the
+// cell shows it (the view elides it).
+QStringList gridCellsCut(const QWidget* window);
 } // namespace testsupport

@@ -117,6 +117,7 @@ TEST_F(ProjProp, PhasedGridShowsReferencesAndDates) {
     EXPECT_EQ(cell(2, 0), "B");
     EXPECT_EQ(cell(2, 3), "02/01/2024 03:04:05");
     EXPECT_EQ(cell(1, 3), "");
+    EXPECT_EQ(testsupport::gridCellsCut(dlg.get()), QStringList());
     EXPECT_TRUE(dlg->cmdPhaseNew->isEnabled());
     EXPECT_TRUE(dlg->cmdPhaseDelete->isEnabled());
     EXPECT_TRUE(grid().isEnabled());

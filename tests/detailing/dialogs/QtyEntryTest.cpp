@@ -204,6 +204,23 @@ TEST_F(QtyEntry, TheQuantityTakesFourDigits) {
     EXPECT_EQ(dlg->txtArray[0]->Text(), "1234");
 }
 
+TEST_F(QtyEntry, FourDigitsCodesAndDatesShowWholeInTheirCells) {
+    markOf({"A", "B"}, {0, 0});
+    const QDateTime when(QDate(2026, 12, 28), QTime(23, 58, 58));
+    window.rows.Add(clsPhaseQtys::NewRow{.PhaseRef = "C",
+                                         .Qty = 9999,
+                                         .RevCode = "WWW",
+                                         .revised = when,
+                                         .ExtCode = "WWW",
+                                         .extracted = when});
+    open();
+    typeOver("8888");
+    press(Qt::Key_Return);
+    EXPECT_EQ(cell(1, 1), "8888");
+    EXPECT_EQ(cell(3, 1), "9999");
+    EXPECT_EQ(testsupport::gridCellsCut(dlg.get()), QStringList());
+}
+
 TEST_F(QtyEntry, ATotalAboveTheLimitIsRefused) {
     markOf({"A", "B", "C", "D"}, {9999, 9999, 9999, 0});
     open();
