@@ -403,6 +403,9 @@ void frmProjProp::SetupPhasesGrid() {
     }
 
     rq.setSkip_RowColChange(skip);
+    // The columns are measured in the dialog's font; whatever size the window was
+    // left at, it is never too narrow to show them all side by side.
+    setMinimumWidth(qMax(minimumWidth(), width() - grdPhases->width() + basGrid::ColumnsWidth(*grdPhases)));
     // Ahead of the grid controller's own filter, which each new controller puts first.
     txtPhaseRef->installEventFilter(this);
 }

@@ -161,6 +161,10 @@ void frmQtyEntry::Form_Load() {
 
     SetupQtyGrid();
     RefreshQtyGrid();
+
+    // The columns are measured in the dialog's font; whatever size the window was
+    // left at, it never opens too narrow to show them all side by side.
+    setMinimumWidth(qMax(minimumWidth(), width() - grid->width() + basGrid::ColumnsWidth(*grid)));
 }
 
 void frmQtyEntry::Form_Activate() {

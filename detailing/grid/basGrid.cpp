@@ -86,4 +86,11 @@ int TextCellWidth(const MSGrid& grid, const QFont& font, const QString& text) {
     return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) + margins + line;
 }
 
+int ColumnsWidth(const MSGrid& grid) {
+    int width = 2 * grid.frameWidth();
+    for (int c = 0; c < grid.Cols(); ++c)
+        width += grid.ColWidth(c);
+    return width;
+}
+
 } // namespace basGrid

@@ -29,4 +29,7 @@ void EnsureGridColVisible(MSGrid& grid, int col);
 // margins and its grid line; a narrower cell elides the text.
 int TextCellWidth(const MSGrid& grid, const QFont& font, const QString& text);
 
+// The width, in pixels, at which the grid shows all its columns side by side.
+int ColumnsWidth(const MSGrid& grid);
+
 } // namespace basGrid

@@ -249,6 +249,16 @@ QStringList gridCellsCut(const QWidget* window) {
         const QAbstractItemModel* model = t->model();
         // The item view leaves a text margin on either side and the grid line takes a pixel.
         const int margins = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+        for (int c = 0; c < model->columnCount(); ++c) {
+            if (t->isColumnHidden(c) || t->columnWidth(c) == 0) continue;
+            const int end = t->columnViewportPosition(c) + t->columnWidth(c);
+            if (end > t->viewport()->width())
+                problems << QStringLiteral("%1: column %2 ends at %3, past the grid's edge at %4")
+                                .arg(nameOf(t, QStringLiteral("grid")))
+                                .arg(c)
+                                .arg(end)
+                                .arg(t->viewport()->width());
+        }
         for (int r = 0; r < model->rowCount(); ++r) {
             for (int c = 0; c < model->columnCount(); ++c) {
                 if (t->isColumnHidden(c) || t->columnWidth(c) == 0) continue;

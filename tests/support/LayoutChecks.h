@@ -28,6 +28,7 @@ QStringList controlsCutByTheirHolders(const QWidget* window);
 // picked from, not typed into) that is wider than the list shows it.
 QStringList listEntriesCut(const QWidget* window);
 // One line per cell of a visible grid of window whose text is wider than the
-// cell shows it (the view elides it).
+// cell shows it (the view elides it), and per column that runs past the
+// grid's edge, so that the user must scroll to read it.
 QStringList gridCellsCut(const QWidget* window);
 } // namespace testsupport
