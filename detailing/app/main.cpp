@@ -3,6 +3,7 @@
 #include "detailing/app/mdiMain.h"
 #include "framework/clsCommon.h"
 #include "framework/clsWinAPI.h"
+#include "platform/catalogue/OrderSelection.h"
 #include "platform/drawing/ProgramHeap.h"
 #include "platform/drawing/SystemFonts.h"
 #include "platform/prompts/Prompts.h"
@@ -35,6 +36,12 @@ int main(int argc, char** argv) {
                         vb::vbCritical | vb::vbOKOnly, basDetailing::ApplicationTitle());
         return 1;
     }
+    // The order selection lets go of an unfinished line while the database
+    // library is still there to write it: left to the end of the process it
+    // could not, and the line stayed held.
+    struct ReleaseOrderLine {
+        ~ReleaseOrderLine() { OrderSelection::setCurrent(nullptr); }
+    } releaseOrderLine;
     // The program runs on while its main window is loaded.
     if (!mdiMain::instance()) return 0;
     return app.exec();

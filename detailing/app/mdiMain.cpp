@@ -6,13 +6,16 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/ProjectFamilies.h"
+#include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsSaveFile.h"
 #include "framework/RQMdiBackground.h"
+#include "platform/catalogue/CatalogueError.h"
 #include "platform/controls/RQForm.h"
 #include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQUnits.h"
 #include "platform/print/PrintControl.h"
+#include "platform/vb/VbConstants.h"
 
 #include <algorithm>
 #include <QAction>
@@ -76,8 +79,23 @@ mdiMain::mdiMain(QWidget* parent) : frmMdiFrame(QStringLiteral("Project"), paren
         // A window closed while the program closes hands its marks back; no
         // further line is taken then.
         if (m_closeApproved) return;
-        if (basDetailing::Startup().OrderLine_Entry)
-            guarded(basDetailing::ApplicationTitle(), basDetailing::Startup().OrderLine_Entry);
+        if (!basDetailing::Startup().OrderLine_Entry) return;
+        guarded(basDetailing::ApplicationTitle(), [this] {
+            try {
+                basDetailing::Startup().OrderLine_Entry();
+            } catch (const CatalogueError& e) {
+                // The database would not give the next line (another program
+                // holds it, it went read only): the user may try again rather
+                // than be left with no line and no way on but a restart.
+                if (Common().MsgBox(
+                        e.message() +
+                            QStringLiteral(
+                                "\r\rThe next order line cannot be taken. Try again?\r\rNo leaves the order "
+                                "lines for now; they are taken up again when the program is next started."),
+                        vb::vbExclamation | vb::vbYesNo, basDetailing::ApplicationTitle()) == vb::vbYes)
+                    StartOrderTimer();
+            }
+        });
     });
 
     buildMenus();

@@ -380,10 +380,24 @@ bool readOrderLine(const std::function<void()>& get, const QString& caption) {
 }
 
 bool handBackOrderLine(const std::function<QString()>& put, const QString& title) {
-    const QString why = put();
-    if (why.isEmpty()) return true;
-    Common().MsgBox(why, vb::vbExclamation | vb::vbOKOnly, title);
-    return false;
+    // A database another program holds for a moment takes the marks on a
+    // second try; one that never will (read only, the line taken over) must
+    // not keep the user from closing the window, or the program, for good.
+    for (;;) {
+        const QString why = put();
+        if (why.isEmpty()) return true;
+        const int answer = Common().MsgBox(
+            why + QStringLiteral("\r\rThe marks of this order line have not been handed back. Try again?\r\r"
+                                 "Yes tries again. No closes the window without handing them back: what was "
+                                 "entered in this order line since it opened is lost, and the line is left "
+                                 "for another time. Cancel keeps the window open with everything in it."),
+            vb::vbExclamation | vb::vbYesNoCancel, title);
+        if (answer == vb::vbYes) continue;
+        if (answer != vb::vbNo) return false;
+        // Not handed back, so not done: the line comes back as the database holds it.
+        if (OrderSelection* order = OrderSelection::current()) order->LeaveLine();
+        return true;
+    }
 }
 
 void closeWindow(QCloseEvent* event, bool mayClose, bool inHouse, const std::function<QString()>& put,

@@ -131,13 +131,15 @@ bool windowKeyDown(EntryCore& core, QKeyEvent* key, const QList<QPushButton*>& c
 // the user is told why under the window's caption and false comes back: the
 // window is not opened, as closing it would hand an empty line back.
 bool readOrderLine(const std::function<void()>& get, const QString& caption);
-// In-house mode, closing: hands the marks back (put answers why not). False,
-// the user told why under the title, when they cannot be: the window stays.
+// In-house mode, closing: hands the marks back (put answers why not). When
+// they cannot be, the user is told why under the title and chooses: try again,
+// close without handing back (the line is then left, not done: true), or keep
+// the window open (false).
 bool handBackOrderLine(const std::function<QString()>& put, const QString& title);
 
 // The window closing once its core let it (mayClose). In in-house mode the
-// marks are handed back first (put answers why not; the window then stays,
-// so nothing is lost). It is then no longer the family's shown window nor
+// marks are handed back first (put answers why not; the window then stays
+// unless the user chooses to close it without them). It is then no longer the family's shown window nor
 // counted as a child (counted), and in in-house mode the main window takes up
 // the next order line.
 void closeWindow(QCloseEvent* event, bool mayClose, bool inHouse, const std::function<QString()>& put,

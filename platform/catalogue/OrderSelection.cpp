@@ -23,7 +23,12 @@ std::unique_ptr<OrderSelection>& held() {
 }
 
 [[noreturn]] void fail(const QString& path, const QString& what, const QString& error) {
-    throw CatalogueError(QStringLiteral("The order database %1 %2:\r%3").arg(path, what, error));
+    // A lock outlasting the wait is another program at work on the database:
+    // said so, as it passes once that program is done.
+    const QString why = error.contains(QStringLiteral("database is locked"), Qt::CaseInsensitive)
+                            ? QStringLiteral("Another program is using it (database is locked).")
+                            : error;
+    throw CatalogueError(QStringLiteral("The order database %1 %2:\r%3").arg(path, what, why));
 }
 
 using Query = std::unique_ptr<SqlService::Query>;

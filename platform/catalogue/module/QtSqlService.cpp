@@ -10,6 +10,13 @@
 
 namespace {
 
+// SQLite's own words ("database is locked"); the driver's step that failed
+// ("Unable to fetch row") tells the user nothing more.
+QString errorText(const QSqlError& error) {
+    const QString database = error.databaseText().trimmed();
+    return database.isEmpty() ? error.text().trimmed() : database;
+}
+
 class QtQuery final : public SqlService::Query {
 public:
     explicit QtQuery(const QSqlDatabase& db) : m_query(db) {}
@@ -19,7 +26,7 @@ public:
     bool exec(const QString& sql) override { return m_query.exec(sql); }
     bool next() override { return m_query.next(); }
     QVariant value(int index) const override { return m_query.value(index); }
-    QString lastError() const override { return m_query.lastError().text(); }
+    QString lastError() const override { return errorText(m_query.lastError()); }
 
 private:
     QSqlQuery m_query;
@@ -38,7 +45,7 @@ public:
     }
     bool open() override { return database().open(); }
     bool isOpen() const override { return database().isOpen(); }
-    QString lastError() const override { return database().lastError().text(); }
+    QString lastError() const override { return errorText(database().lastError()); }
     std::unique_ptr<SqlService::Query> query() override { return std::make_unique<QtQuery>(database()); }
 
 private:

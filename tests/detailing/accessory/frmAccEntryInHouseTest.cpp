@@ -157,18 +157,70 @@ TEST_F(frmAccEntryInHouseTest, TheLinesBarsAreEditedAndHandedBackIntoTheirColumn
     EXPECT_EQ(s.rows[1]["Field_Integer_0"].toInt(), 2500);
 }
 
-TEST_F(frmAccEntryInHouseTest, AHandBackTheOrderRefusesKeepsTheWindowOpen) {
+// A hand-back the order refuses asks what to do: Cancel keeps the window open
+// with the user's edits, Yes tries again (and closes once the marks are taken),
+// No closes without them, the line left for another time as the order holds it.
+TEST_F(frmAccEntryInHouseTest, AHandBackTheOrderRefusesAsksToTryAgainCloseOrKeepTheWindow) {
+    const auto refusedBox = [&](int i) {
+        ASSERT_GT(m_prompts.messages().size(), size_t(i));
+        const auto& m = m_prompts.messages()[size_t(i)];
+        EXPECT_TRUE(m.text.contains("has been taken over by another program")) << m.text.toStdString();
+        EXPECT_TRUE(m.text.contains("The marks of this order line have not been handed back. Try again?"));
+        EXPECT_EQ(m.buttons & 0xF, vb::vbYesNoCancel);
+    };
     QPointer<frmAccEntry> w = openLine();
     ASSERT_TRUE(w);
-    runSql("UPDATE order_lines SET claimed_by = 'another program' WHERE id = 3");
-    m_prompts.answer(vb::vbOK);
+    entrywindow::retype(w->txtNotes_3, "South");
+    QTest::keyClick(w->txtNotes_3, Qt::Key_F8);
+    settle();
+    // Another program holds the line for now (its claim put in front of this one's).
+    runSql("UPDATE order_lines SET claimed_by = 'another program/' || claimed_by WHERE id = 3");
+
+    m_prompts.answer(vb::vbCancel);
     EXPECT_FALSE(closeWindow(*w));
     settle();
     ASSERT_EQ(m_prompts.messages().size(), 1);
-    EXPECT_TRUE(m_prompts.messages()[0].text.contains("has been taken over by another program"));
+    refusedBox(0);
     EXPECT_EQ(frmAccEntry::instance(), w.data());
-    EXPECT_EQ(list().Count(), 2);
+    EXPECT_EQ(list().Item(1).Notes_3(), "South");
     EXPECT_FALSE(stored(3).done);
+
+    // Yes tries again: refused again, the question comes back; Cancel then keeps the window.
+    m_prompts.answer(vb::vbYes).answer(vb::vbCancel);
+    EXPECT_FALSE(closeWindow(*w));
+    settle();
+    ASSERT_EQ(m_prompts.messages().size(), 3);
+    refusedBox(1);
+    refusedBox(2);
+    EXPECT_EQ(frmAccEntry::instance(), w.data());
+
+    // The line this program's again: closing hands the edits back, and nothing is asked.
+    runSql("UPDATE order_lines SET claimed_by = substr(claimed_by, 17) WHERE id = 3");
+    EXPECT_TRUE(closeWindow(*w));
+    settle();
+    EXPECT_EQ(m_prompts.messages().size(), 3);
+    EXPECT_EQ(stored(3).rows.value(0).value("Notes_3").toString(), "South");
+}
+
+TEST_F(frmAccEntryInHouseTest, AHandBackRefusedForGoodLetsTheUserCloseWithoutIt) {
+    QPointer<frmAccEntry> w = openLine();
+    ASSERT_TRUE(w);
+    entrywindow::retype(w->txtNotes_3, "South");
+    QTest::keyClick(w->txtNotes_3, Qt::Key_F8);
+    settle();
+    runSql("UPDATE order_lines SET claimed_by = 'another program/' || claimed_by WHERE id = 3");
+    m_prompts.answer(vb::vbNo);
+    EXPECT_TRUE(closeWindow(*w));
+    // Given back before the next line is taken, the line is still not done.
+    runSql("UPDATE order_lines SET claimed_by = substr(claimed_by, 17) WHERE id = 3");
+    settle();
+    ASSERT_GE(m_prompts.messages().size(), 1u);
+    EXPECT_TRUE(m_prompts.messages()[0].text.contains("No closes the window without handing them back"));
+    EXPECT_EQ(frmAccEntry::instance(), nullptr);
+    // The order keeps what it held, and the line is not done.
+    const orderdb::Stored s = stored(3);
+    EXPECT_FALSE(s.done);
+    EXPECT_EQ(s.rows.value(0).value("Notes_3").toString(), "North");
 }
 
 TEST_F(frmAccEntryInHouseTest, TheOrderLayoutReadsWholeAtSmallAndLargeSizes) {

@@ -5,6 +5,8 @@
 #include "platform/vb/VbConstants.h"
 
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 using namespace mainwindow;
 
@@ -153,6 +155,45 @@ TEST_F(OrderLinesTest, TheTimerDispatchesTheNextLineUntilNoneIsLeft) {
     EXPECT_TRUE(waitUntil([&] { return !m_window || !m_window->isVisible(); }));
     EXPECT_TRUE(m_prompts.messages().isEmpty());
     EXPECT_EQ(opened.size(), 3);
+}
+
+// The next line the database will not give (another program holds it) is
+// said with a try again: Yes asks the database again, No leaves the lines
+// with the program open; once the database is free the timer takes the line.
+TEST_F(OrderLinesTest, ANextLineTheDatabaseWithholdsIsToldWithATryAgain) {
+    order({0, 1});
+    load();
+    basDetailing::OrderLine_Entry();
+    ASSERT_EQ(opened, QStringList{"Torvane"});
+    {
+        QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "holder");
+        holder.setDatabaseName(m_files + "/Orders.db");
+        ASSERT_TRUE(holder.open());
+        QSqlQuery lock(holder);
+        ASSERT_TRUE(lock.exec("BEGIN IMMEDIATE"));
+        m_prompts.answer(vb::vbYes).answer(vb::vbNo);
+        m_window->tmrOrderSelection()->start();
+        ASSERT_TRUE(waitUntil([&] { return m_prompts.messages().size() == 2; }, 15000));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(lock.exec("ROLLBACK"));
+        holder.close();
+    }
+    QSqlDatabase::removeDatabase("holder");
+    for (const auto& m : m_prompts.messages()) {
+        EXPECT_EQ(m.text,
+                  "The order database " + m_files +
+                      "/Orders.db cannot be written:\rAnother program is using it (database is "
+                      "locked).\r\rThe next order line cannot be taken. Try again?\r\rNo leaves the "
+                      "order lines for now; they are taken up again when the program is next started.");
+        EXPECT_EQ(m.buttons, vb::vbExclamation | vb::vbYesNo);
+    }
+    EXPECT_FALSE(m_window->tmrOrderSelection()->isActive());
+    ASSERT_TRUE(m_window) << "the program stays open";
+    EXPECT_EQ(opened, QStringList{"Torvane"});
+
+    m_window->tmrOrderSelection()->start();
+    ASSERT_TRUE(waitUntil([&] { return opened.size() == 2; }));
+    EXPECT_EQ(opened, (QStringList{"Torvane", "Selvac"}));
 }
 
 TEST_F(OrderLinesTest, NoOrderDatabaseEndsTheProgramAtOnce) {

@@ -261,7 +261,14 @@ TEST(OrderSelection, LockedDatabaseRefusesTheSaveAndKeepsTheStoredMarks) {
     ASSERT_TRUE(lock.exec("BEGIN EXCLUSIVE"));
     RecordSet other;
     other.Append("Mark", adodb::adVarChar, 6, adodb::adFldUnspecified);
-    EXPECT_THROW(selection.SaveMarks(QStringLiteral("Selvac"), other), CatalogueError);
+    try {
+        selection.SaveMarks(QStringLiteral("Selvac"), other);
+        ADD_FAILURE() << "a locked database took the marks";
+    } catch (const CatalogueError& e) {
+        // The user is told who holds it, without the driver's inner step.
+        EXPECT_EQ(e.message(), "The order database " + db.path +
+                                   " cannot be written:\rAnother program is using it (database is locked).");
+    }
     ASSERT_TRUE(lock.exec("ROLLBACK"));
     EXPECT_EQ(selection.Marks(QStringLiteral("Selvac"))->RecordCount(), 3);
 }
