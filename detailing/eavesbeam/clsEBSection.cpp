@@ -3,6 +3,7 @@
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/clsEBHoles.h"
 #include "detailing/model/BarSectionFile.h"
+#include "detailing/project/clsPhaseQtys.h"
 #include "platform/vb/VbNumbers.h"
 
 clsEBSection::clsEBSection() : BarSection(QStringLiteral("E185/140")) {}
@@ -15,6 +16,14 @@ double clsEBSection::Weight() const {
 
 qint32 clsEBSection::QtyByPhase(const QString& ref, bool extract) {
     const qint32 quantity = m_PhaseQtys->QtyByPhase(ref, extract);
+    // Rows that all hold nothing were given to the beam, not entered: a beam
+    // read with its quantity and no rows of its own, or one whose project
+    // became phased. Their total would clear a quantity nobody cleared, and
+    // asking the weights (the project properties do) is no edit.
+    bool rowsHoldNothing = true;
+    for (const clsPhaseQty& row : *m_PhaseQtys)
+        rowsHoldNothing = rowsHoldNothing && row.Qty() == 0;
+    if (rowsHoldNothing) return quantity;
     // A total beyond what the beam holds is refused where quantities are entered.
     if (const std::optional<qint16> total = vb::toInt16(m_PhaseQtys->Qty())) m_Qty = *total;
     return quantity;

@@ -23,6 +23,7 @@
 #include <memory>
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QList>
 #include <QPointer>
 #include <QPushButton>
@@ -278,8 +279,12 @@ protected:
     }
 
     // A control the core names takes the focus when it can.
+    // A box given the focus by a failed check holds the value refused: it is
+    // selected, so that what the user types next replaces it.
     static void focusOn(QWidget* w) {
-        if (w && w->isEnabled() && w->isVisible()) w->setFocus(Qt::OtherFocusReason);
+        if (!w || !w->isEnabled() || !w->isVisible()) return;
+        w->setFocus(Qt::OtherFocusReason);
+        if (auto* box = qobject_cast<QLineEdit*>(w)) box->selectAll();
     }
     // The mark and quantity boxes every window has; null for another control.
     QWidget* commonControl(typename Core::Control control) const {

@@ -166,6 +166,29 @@ TEST_F(frmEBEntryTest, ClosingWithChangesAsksAndCancelKeepsTheWindow) {
     EXPECT_EQ(beams().Item(1).Qty(), 2);
 }
 
+// A refused accept hands the span box the focus with its text selected, so
+// the span typed next replaces the one refused instead of joining it.
+TEST_F(frmEBEntryTest, TheSpanTypedAfterARefusedAcceptReplacesTheRefusedOne) {
+    frmEBEntry& w = open();
+    w.txtArray[0]->setFocus();
+    w.txtArray[0]->selectAll();
+    QTest::keyClicks(w.txtArray[0], "50");
+    w.cboArray[1]->setFocus();
+    QTest::keyClick(w.cboArray[1], Qt::Key_F8);
+    settle();
+    ASSERT_EQ(messageCount(), 1);
+    EXPECT_TRUE(messageText(0).contains(
+        "The span you've entered is either less than 100 mm or greater than 20000 mm"));
+    ASSERT_EQ(QApplication::focusWidget(), w.txtArray[0]);
+    QTest::keyClicks(QApplication::focusWidget(), "6010");
+    EXPECT_EQ(w.txtArray[0]->Text(), "6010");
+    clearPrompts();
+    QTest::keyClick(w.txtArray[0], Qt::Key_F8);
+    settle();
+    failOnMessages();
+    EXPECT_EQ(beams().Item(1).Span(), 6010);
+}
+
 } // namespace
 
 // ---- the Selected tab

@@ -1,9 +1,15 @@
+#include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "MainWindowFixture.h"
 #include "platform/vb/VbConstants.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 using namespace mainwindow;
 
@@ -137,4 +143,44 @@ TEST_F(RoundTripTest, AnImportIntoANewProjectKeepsItsTypedNameAndGivesItAPhase) 
     EXPECT_EQ(Project().Phases().Count(), 1);
     EXPECT_FALSE(Project().IsPhased());
     m_closer.seen = nullptr;
+}
+
+// A phased file whose eaves beam carries its quantity but no phase rows, as an
+// older program wrote it: the project's properties, which show the weight of
+// every phase, changed and saved, keep the beam's quantity.
+TEST_F(RoundTripTest, ProjectPropertiesKeepABeamQuantityNoPhaseRowHolds) {
+    mdiMain& w = load();
+    const QString project = m_files + "/Families.HQN";
+    testsupport::writeAll(project, testsupport::readAll(testsupport::dataPath("project/families.HQN")));
+    m_prompts.answer(project);
+    w.mnuFile_Click(1);
+    ASSERT_EQ(store().FileName(), project);
+    ASSERT_EQ(EavesBeamProject::eavesBeams(Project()).Count(), 1);
+
+    QString weight;
+    m_closer.seen = [&](QWidget& modal) {
+        if (modal.objectName() != "frmProjProp") return;
+        auto* name = modal.findChild<QLineEdit*>("txtProjectName");
+        auto* ok = modal.findChild<QPushButton*>("cmdOK");
+        auto* total = modal.findChild<QLabel*>("lblWeight");
+        ASSERT_TRUE(name && ok && total);
+        weight = total->text();
+        name->selectAll();
+        QTest::keyClicks(name, "Depot 2");
+        QTest::mouseClick(ok, Qt::LeftButton);
+    };
+    w.mnuFile_Click(14);
+    EXPECT_EQ(Project().ProjectName(), "Depot 2");
+    // The total counts both beams (E265/200 over a span of 6010, 45.42 kg each).
+    EXPECT_EQ(weight, "191.47 kgs ");
+    w.mnuFile_Click(3);
+    clsSaveFile saved;
+    saved.ReadData(project);
+    EXPECT_EQ(saved.Data("Project", "ProjectName", ""), "Depot 2");
+    EXPECT_EQ(saved.Data("EavesBeams", "1_Mark", ""), "E1");
+    EXPECT_EQ(saved.Data("EavesBeams", "1_Qty", ""), "2");
+    EXPECT_EQ(saved.Data("Torvanes", "1_Qty", ""), "4");
+    // The file's one unknown accessory type is all that was reported.
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_TRUE(m_prompts.messages().first().text.contains("X140/150"));
 }
