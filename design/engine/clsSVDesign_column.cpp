@@ -396,10 +396,18 @@ void clsSVDesign::CheckColumn(qint16 n, qint32 tested) {
             } else if (w.cond != u'F') {
                 w.cond = u'P';
             }
-            const auto Ty = [&](double M) { return std::abs(M) / ((1 - F / w.Pey) * w.cby * w.Mcy); };
+            // A moment amplified by 1 / (1 - F / Pe): at or beyond the Euler load the
+            // column has buckled, and the term has no finite value (the formula's
+            // negative amplifier would make the ratio fall as the load rises).
+            const auto amplified = [&](double M, double Pe, double cb, double Mc) {
+                if (M == 0) return 0.0;
+                const double amplifier = 1 - F / Pe;
+                return amplifier > 0 ? std::abs(M) / (amplifier * cb * Mc) : HUGE_VAL;
+            };
+            const auto Ty = [&](double M) { return amplified(M, w.Pey, w.cby, w.Mcy); };
             const double MLTN = double(w.MLT) * 1000000;
             if (w.ey == 0 && w.UDL1 == 0 && w.UDL2 == 0)
-                w.OBC[0] = float(F / w.Pc + std::abs(Mx) / ((1 - F / w.Pex) * w.cbx * w.Mcx) + Ty(My));
+                w.OBC[0] = float(F / w.Pc + amplified(Mx, w.Pex, w.cbx, w.Mcx) + Ty(My));
             else
                 w.OBC[0] = float(F / w.Pc + std::abs(Mx) / MLTN + Ty(My));
             w.un[0] = float(F / w.Pc);

@@ -147,10 +147,17 @@ def column_compression(s, H, load1, load2, lfac1, lfac2, ex, ey, eccentric, udl1
     UF2 = f32((abs(Mx) / Mcx) ** 2 + (V1 / Pv) ** 2) if udl1 > 0 else 0.0
     UF4 = f32(F / Pcs + abs(Mx / 2 + M1) / Mcx + abs(My / 2) / Mcy) if udl1 > 0 else 0.0
 
+    def amplified(M, Pe, cb, Mc):
+        # At or beyond the Euler load the amplified term has no finite value.
+        if M == 0:
+            return 0.0
+        amplifier = 1 - F / Pe
+        return abs(M) / (amplifier * cb * Mc) if amplifier > 0 else math.inf
+
     def Ty(M):
-        return abs(M) / ((1 - F / Pey) * cby * Mcy)
+        return amplified(M, Pey, cby, Mcy)
     if ey == 0 and udl1 == 0:
-        OBC1 = f32(F / Pc + abs(Mx) / ((1 - F / Pex) * cbx * Mcx) + Ty(My))
+        OBC1 = f32(F / Pc + amplified(Mx, Pex, cbx, Mcx) + Ty(My))
     else:
         OBC1 = f32(F / Pc + abs(Mx) / (MLT * 1e6) + Ty(My))
     OBC2 = f32(F / Pc + abs(Mx / 2 + M1) / (MLT * 1e6) + Ty(My / 2)) if udl1 > 0 else 0.0

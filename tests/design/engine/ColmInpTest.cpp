@@ -215,3 +215,34 @@ TEST(ColmInp, NoColumnSectionInTheRangeIsReported) {
                                           "    with the chosen channel section range.");
     EXPECT_EQ(v.SectionReference, QString());
 }
+
+// The y-y term of the buckling check is amplified by 1 / (1 - F / Pey); a load at or
+// beyond the Euler load about y-y leaves no finite ratio, and the largest section's
+// ratio quoted on failure must grow with the load, never fall back below one.
+TEST(ColmInp, BucklingRatioGrowsWithTheLoadPastTheEulerLoad) {
+    Column col({fixtureSection("H200075200", "  C", 6)});
+    ColmInpValues& v = col.in();
+    const SectionRecord& s = col.design->CurrentSection();
+    const auto maxRatio = [&](float load) {
+        v.AxialLoadType = "Compression, flange fixed";
+        v.Height = 3;
+        v.Load1 = load;
+        col.design->ColmInp_Select();
+        EXPECT_FALSE(v.SectionSelected) << load;
+        const QString lead = "   produces a max ratio of ";
+        const QStringList lines = v.Error_NoSectionFound.split(CrLf);
+        EXPECT_EQ(lines.size(), 5) << v.Error_NoSectionFound.toStdString();
+        return lines.value(3).startsWith(lead) ? lines.value(3).mid(lead.size()) : QString();
+    };
+    double last = 0;
+    for (float load : {40.f, 60.f, 80.f}) {
+        const double ratio = maxRatio(load).toDouble();
+        const double Pey = 3.1415926 * 3.1415926 * 205000 * s.Iy / (3000.0 * 3000.0) / 1000; // kN
+        ASSERT_LT(1.4 * load + 1, Pey);
+        EXPECT_GT(ratio, last) << load;
+        last = ratio;
+    }
+    // Beyond the Euler load the amplifier turns negative; the section buckles.
+    for (float load : {100.f, 150.f, 400.f})
+        EXPECT_EQ(maxRatio(load), " Inf") << load;
+}
