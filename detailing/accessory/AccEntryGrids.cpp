@@ -51,6 +51,8 @@ void AccEntryGrids::init() {
     // Return in an editor is the controller's (it moves on), never a character.
     m_c.txt->setEnableReturn(false);
     m_c.cbo->setEnableReturn(false);
+    // A letter or two typed into a list cell is completed from its list.
+    m_c.cbo->setAutoComplete(true);
     m_c.txt->installEventFilter(this);
     m_c.cbo->installEventFilter(this);
     m_c.grid->viewport()->installEventFilter(this);

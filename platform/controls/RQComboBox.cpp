@@ -83,7 +83,12 @@ void RQComboBox::updateEditor() {
 }
 
 QString RQComboBox::Text() const {
-    if (isEditable()) return currentText();
+    if (isEditable()) {
+        // Held to its list, a box reads an entry typed in other capitals as the entry.
+        if (m_limitToList)
+            if (const int found = FindItem(currentText()); found >= 0) return itemText(found);
+        return currentText();
+    }
     return currentIndex() >= 0 ? itemText(currentIndex()) : m_unlisted;
 }
 
