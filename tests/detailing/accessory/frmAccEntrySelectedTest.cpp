@@ -313,3 +313,23 @@ TEST_F(frmAccEntrySelected, AListCellTakesOnlyTheTextsOfItsList) {
     EXPECT_EQ(p1.StringField(1), "Single");
     EXPECT_EQ(p1.StringField(4), "MS 145B");
 }
+
+TEST_F(frmAccEntrySelected, EscapePutsBackTheReferenceADepthCellBuilt) {
+    frmAccEntry& w = open();
+    MSGrid& g = *w.grdArray[0];
+    entrywindow::go(rq(w), 1, 4);
+    entrywindow::typeInEditor("cboGrid_SelAccessories", QStringLiteral("205"));
+    entrywindow::go(rq(w), 1, 1);
+    ASSERT_EQ(list().Item(1).StringField(1), "MTC 205") << "the reference is written at once";
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(g.TextMatrix(1, 4), "145");
+    EXPECT_EQ(g.TextMatrix(1, 5), "MTC 145");
+    EXPECT_EQ(w.core().Buffer_Field_String(1), "MTC 145");
+    entrywindow::go(rq(w), 2, 1);
+    failOnMessages();
+    EXPECT_EQ(list().Item(1).IntegerField(0), 145);
+    EXPECT_EQ(list().Item(1).StringField(1), "MTC 145") << "the depth and its reference agree";
+}
