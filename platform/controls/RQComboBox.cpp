@@ -262,5 +262,21 @@ void RQComboBox::keyPressEvent(QKeyEvent* event) {
         typeInstead(event, event->key(), typed);
         return;
     }
+    startAfreshIfRefused(typed);
     QComboBox::keyPressEvent(event);
+}
+
+void RQComboBox::startAfreshIfRefused(const QString& typed) {
+    // Held to its list, a box whose entry the key cannot extend takes the key
+    // as the start of another entry: "2" typed over "145" begins "205".
+    QLineEdit* edit = lineEdit();
+    if (!edit || !m_limitToList || typed.size() != 1 || !typed[0].isPrint()) return;
+    QString after = edit->text();
+    const int from = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    after.replace(from, edit->selectedText().size(), typed);
+    int pos = from + 1;
+    if (m_validator->validate(after, pos) != QValidator::Invalid) return;
+    QString alone = typed;
+    pos = 1;
+    if (m_validator->validate(alone, pos) != QValidator::Invalid) edit->selectAll();
 }

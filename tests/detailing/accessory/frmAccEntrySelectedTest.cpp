@@ -304,6 +304,17 @@ TEST_F(frmAccEntrySelected, AListCellTakesOnlyTheTextsOfItsList) {
     failOnMessages();
     EXPECT_EQ(g.TextMatrix(1, 5), "Single");
     EXPECT_EQ(g.TextMatrix(1, 8), "MS 145B");
+    // A key the entry shown cannot take begins another entry.
+    entrywindow::go(rq(w), 1, 5);
+    editor->lineEdit()->end(false);
+    QTest::keyClicks(editor, "d");
+    settle();
+    EXPECT_EQ(editor->Text(), "Double");
+    editor->lineEdit()->end(false);
+    QTest::keyClicks(editor, "s");
+    settle();
+    EXPECT_EQ(editor->Text(), "Single");
+    entrywindow::go(rq(w), 1, 1);
     // Leaving for the Details tab writes the row.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
     settle();
