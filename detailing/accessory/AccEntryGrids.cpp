@@ -51,6 +51,8 @@ void AccEntryGrids::init() {
     // Return in an editor is the controller's (it moves on), never a character.
     m_c.txt->setEnableReturn(false);
     m_c.cbo->setEnableReturn(false);
+    // A letter or two typed into a list cell is completed from its list.
+    m_c.cbo->setAutoComplete(true);
     m_c.txt->installEventFilter(this);
     m_c.cbo->installEventFilter(this);
     m_c.grid->viewport()->installEventFilter(this);
@@ -216,9 +218,20 @@ bool AccEntryGrids::UndoRowEdit() {
     const int row = m_rq->CurrentRow();
     const qint32 position = m_core.PositionOf(keyOf(row));
     if (position < 1) return false;
-    // The row shows its accessory as the project holds it again, and the
+    // The row shows its accessory as it was when the row was entered, and the
     // details follow.
     run("SelAccessories_Undo", [&] {
+        if (m_entered && m_enteredKey == keyOf(row)) {
+            clsAccessory& held = m_core.Accessories().Item(position);
+            if (held.AccType() == m_entered->AccType()) {
+                for (int i = 0; i < held.FieldCount_Boolean(); ++i)
+                    held.setField_Boolean(i, m_entered->Field_Boolean(i));
+                for (int i = 0; i < held.FieldCount_Integer(); ++i)
+                    held.setField_Integer(i, m_entered->Field_Integer(i));
+                for (int i = 0; i < held.FieldCount_String(); ++i)
+                    held.setField_String(i, m_entered->Field_String(i));
+            }
+        }
         EntryGrids::writeRow(*m_c.grid, *m_rq, row, m_core.RowTexts(position));
         m_entry->SelAccessories_RowEntered(position);
         // A row never accepted stays one to check when it is left.
@@ -241,6 +254,9 @@ void AccEntryGrids::GridRow_GotFocus(MSGrid* grdGrid, clsRQGridCell*, int& lngRo
         m_rq->setRow_Dirty(false);
         ControllerRow row(*m_rq, lngRow);
         m_core.RowEntered(keyOf(lngRow), row);
+        m_enteredKey = keyOf(lngRow);
+        const qint32 position = m_core.PositionOf(m_enteredKey);
+        m_entered = position >= 1 ? m_core.Accessories().Item(position).Clone() : nullptr;
     });
 }
 

@@ -97,5 +97,10 @@ private:
     std::vector<GridCells::Column> m_columns;
     // The cell the editors were last set up for.
     std::pair<int, int> m_prepared{-1, -1};
+    // The current row's accessory as it was when the row was entered: the
+    // fields a cell derives (a reference) reach the accessory at once, and
+    // Escape puts them back too.
+    QString m_enteredKey;
+    std::unique_ptr<clsAccessory> m_entered;
     Guard m_guard;
 };

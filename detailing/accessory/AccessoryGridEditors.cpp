@@ -290,8 +290,10 @@ GridCells::Editor AccessoryGridEditors::FieldInit_Grid(AccessoryType type, int n
     const EditorRow* r = rowOf(type, n);
     if (!r || r->kind == EditorKind::None) return {};
     if (r->kind == EditorKind::List) {
-        // Text typed into the list is completed from it, not limited to it.
-        return GridCells::listEditor(r->help, itemsOf(*r), false);
+        // The details panel offers these fields as lists only; a text typed
+        // into the cell is completed from the list and held to it, so a row
+        // cannot take a value (a depth, a finish) the panel could never show.
+        return GridCells::listEditor(r->help, itemsOf(*r));
     }
     if (type == AccessoryType::AngleStrutSystemTiled && n == 2) {
         // The backing plate's mark is typed as any mark is.

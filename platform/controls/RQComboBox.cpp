@@ -83,7 +83,12 @@ void RQComboBox::updateEditor() {
 }
 
 QString RQComboBox::Text() const {
-    if (isEditable()) return currentText();
+    if (isEditable()) {
+        // Held to its list, a box reads an entry typed in other capitals as the entry.
+        if (m_limitToList)
+            if (const int found = FindItem(currentText()); found >= 0) return itemText(found);
+        return currentText();
+    }
     return currentIndex() >= 0 ? itemText(currentIndex()) : m_unlisted;
 }
 
@@ -257,5 +262,21 @@ void RQComboBox::keyPressEvent(QKeyEvent* event) {
         typeInstead(event, event->key(), typed);
         return;
     }
+    startAfreshIfRefused(typed);
     QComboBox::keyPressEvent(event);
+}
+
+void RQComboBox::startAfreshIfRefused(const QString& typed) {
+    // Held to its list, a box whose entry the key cannot extend takes the key
+    // as the start of another entry: "2" typed over "145" begins "205".
+    QLineEdit* edit = lineEdit();
+    if (!edit || !m_limitToList || typed.size() != 1 || !typed[0].isPrint()) return;
+    QString after = edit->text();
+    const int from = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    after.replace(from, edit->selectedText().size(), typed);
+    int pos = from + 1;
+    if (m_validator->validate(after, pos) != QValidator::Invalid) return;
+    QString alone = typed;
+    pos = 1;
+    if (m_validator->validate(alone, pos) != QValidator::Invalid) edit->selectAll();
 }

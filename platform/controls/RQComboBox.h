@@ -81,6 +81,7 @@ protected:
 
 private:
     class Quiet;
+    void startAfreshIfRefused(const QString& typed);
     void noteText();
     void updateEditor();
     void keepNothingChosen(int indexBefore, const QString& textBefore);

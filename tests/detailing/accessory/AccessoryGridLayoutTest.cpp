@@ -223,7 +223,7 @@ TEST(AccessoryGridLayout, EachListFieldOffersItsItemsInOrder) {
             const QStringList pair = QString::fromLatin1(c.other).split('=');
             EXPECT_EQ(e.items.value(pair[0].toInt()), pair[1]);
         }
-        EXPECT_FALSE(e.limitToList) << "typed text is completed from the list, not refused";
+        EXPECT_TRUE(e.limitToList) << "typed text is completed from the list and held to it";
     }
 }
 

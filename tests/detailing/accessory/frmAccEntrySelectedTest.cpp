@@ -274,3 +274,73 @@ TEST_F(frmAccEntrySelected, BackFromAnotherChildWindowTheKeysGoToTheCellItLeft) 
     failOnMessages();
     child->close();
 }
+
+TEST_F(frmAccEntrySelected, AListCellTakesOnlyTheTextsOfItsList) {
+    add(AccessoryType::PurlinRailCleats, "P1", 3);
+    frmAccEntry& w = open();
+    w.cboArray[0]->setText(QStringLiteral("Purlin/Rail Cleats"));
+    settle();
+    MSGrid& g = *w.grdArray[0];
+    ASSERT_EQ(g.TextMatrix(1, 5), "Double");
+    // Keys meant for the depth, typed into Double/Single, are refused there.
+    entrywindow::go(rq(w), 1, 5);
+    auto* editor = qobject_cast<RQComboBox*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->objectName(), "cboGrid_SelAccessories");
+    editor->lineEdit()->selectAll();
+    QTest::keyClicks(editor, "205");
+    settle();
+    EXPECT_EQ(editor->Text(), "Double");
+    entrywindow::go(rq(w), 1, 4);
+    EXPECT_EQ(g.TextMatrix(1, 5), "Double");
+    EXPECT_EQ(g.TextMatrix(1, 8), "MD 145B");
+    // A letter or two of an entry is completed to it.
+    entrywindow::go(rq(w), 1, 5);
+    editor->lineEdit()->selectAll();
+    QTest::keyClicks(editor, "si");
+    settle();
+    EXPECT_EQ(editor->Text(), "Single");
+    entrywindow::go(rq(w), 1, 1);
+    failOnMessages();
+    EXPECT_EQ(g.TextMatrix(1, 5), "Single");
+    EXPECT_EQ(g.TextMatrix(1, 8), "MS 145B");
+    // A key the entry shown cannot take begins another entry.
+    entrywindow::go(rq(w), 1, 5);
+    editor->lineEdit()->end(false);
+    QTest::keyClicks(editor, "d");
+    settle();
+    EXPECT_EQ(editor->Text(), "Double");
+    editor->lineEdit()->end(false);
+    QTest::keyClicks(editor, "s");
+    settle();
+    EXPECT_EQ(editor->Text(), "Single");
+    entrywindow::go(rq(w), 1, 1);
+    // Leaving for the Details tab writes the row.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+    settle();
+    failOnMessages();
+    const clsAccessory& p1 =
+        list().Item(list().IndexByMark(QStringLiteral("P1"), AccessoryType::PurlinRailCleats));
+    EXPECT_EQ(p1.StringField(1), "Single");
+    EXPECT_EQ(p1.StringField(4), "MS 145B");
+}
+
+TEST_F(frmAccEntrySelected, EscapePutsBackTheReferenceADepthCellBuilt) {
+    frmAccEntry& w = open();
+    MSGrid& g = *w.grdArray[0];
+    entrywindow::go(rq(w), 1, 4);
+    entrywindow::typeInEditor("cboGrid_SelAccessories", QStringLiteral("205"));
+    entrywindow::go(rq(w), 1, 1);
+    ASSERT_EQ(list().Item(1).StringField(1), "MTC 205") << "the reference is written at once";
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(g.TextMatrix(1, 4), "145");
+    EXPECT_EQ(g.TextMatrix(1, 5), "MTC 145");
+    EXPECT_EQ(w.core().Buffer_Field_String(1), "MTC 145");
+    entrywindow::go(rq(w), 2, 1);
+    failOnMessages();
+    EXPECT_EQ(list().Item(1).IntegerField(0), 145);
+    EXPECT_EQ(list().Item(1).StringField(1), "MTC 145") << "the depth and its reference agree";
+}
