@@ -396,6 +396,11 @@ void clsSaveFile::ClearFileText() {
     m_text->clear();
 }
 
+bool clsSaveFile::ReadEndsMidLine() const {
+    const QByteArray& read = m_text->source;
+    return !read.isEmpty() && !read.endsWith('\n') && !read.endsWith('\r');
+}
+
 clsSaveFile::DiskStamp clsSaveFile::diskStamp(const QString& path) {
     const std::optional<files::FileIdentity> identity = files::identityOf(path);
     if (!identity) return {};

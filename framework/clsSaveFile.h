@@ -154,6 +154,9 @@ public:
     QByteArray FileText() const;
     void setFileText(const QByteArray& bytes);
     void ClearFileText();
+    // True when the bytes last read end part way through a line (neither CR
+    // nor LF last), as a file cut short does. Looks at the last byte only.
+    bool ReadEndsMidLine() const;
 
     // Replaces the file text by the file's content. Throws vb::Error when the file
     // cannot be read.

@@ -82,7 +82,7 @@ bool ProjectFile_Open(clsSaveFile& store, const QString& fileName) {
     // Every line this program writes ends with a line end: a file ending in the
     // middle of one was cut short (a copy or a disk that failed part way), and
     // what stood after it is missing though the rest reads cleanly.
-    if (const QByteArray text = store.FileText(); !text.endsWith('\n') && !text.endsWith('\r'))
+    if (store.ReadEndsMidLine())
         Common().MsgBox("The project file " + fileName.trimmed() +
                             " ends part way through a line: it may have been cut short, and marks that "
                             "stood after that point are missing.\r\rCheck the project before saving or "
