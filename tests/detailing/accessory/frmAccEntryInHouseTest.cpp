@@ -162,8 +162,10 @@ TEST_F(frmAccEntryInHouseTest, TheLinesBarsAreEditedAndHandedBackIntoTheirColumn
 // No closes without them, the line left for another time as the order holds it.
 TEST_F(frmAccEntryInHouseTest, AHandBackTheOrderRefusesAsksToTryAgainCloseOrKeepTheWindow) {
     const auto refusedBox = [&](int i) {
-        ASSERT_GT(m_prompts.messages().size(), size_t(i));
-        const auto& m = m_prompts.messages()[size_t(i)];
+        // The prompts hand out a copy of their list: keep it while the message is read.
+        const auto messages = m_prompts.messages();
+        ASSERT_GT(messages.size(), size_t(i));
+        const auto& m = messages[size_t(i)];
         EXPECT_TRUE(m.text.contains("has been taken over by another program")) << m.text.toStdString();
         EXPECT_TRUE(m.text.contains("The marks of this order line have not been handed back. Try again?"));
         EXPECT_EQ(m.buttons & 0xF, vb::vbYesNoCancel);
