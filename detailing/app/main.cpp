@@ -26,6 +26,12 @@ int main(int argc, char** argv) {
 
     // A launcher that finds the program running brings its main window forward.
     clsWinAPI::OpenActivationEndpoint(basDetailing::ApplicationTitle());
+    // The order selection lets go of an unfinished line while the database
+    // library is still there to write it: left to the end of the process it
+    // could not, and the line stayed held. A fatal error lets it go too.
+    struct ReleaseOrderLine {
+        ~ReleaseOrderLine() { OrderSelection::setCurrent(nullptr); }
+    } releaseOrderLine;
     try {
         basDetailing::Main();
     } catch (const std::exception& e) {
@@ -36,12 +42,6 @@ int main(int argc, char** argv) {
                         vb::vbCritical | vb::vbOKOnly, basDetailing::ApplicationTitle());
         return 1;
     }
-    // The order selection lets go of an unfinished line while the database
-    // library is still there to write it: left to the end of the process it
-    // could not, and the line stayed held.
-    struct ReleaseOrderLine {
-        ~ReleaseOrderLine() { OrderSelection::setCurrent(nullptr); }
-    } releaseOrderLine;
     // The program runs on while its main window is loaded.
     if (!mdiMain::instance()) return 0;
     return app.exec();
