@@ -37,6 +37,18 @@ int runLauncher(const QString& name = "Opener_Wiz") {
     return launcher.exitCode();
 }
 
+// Records a product as its setup does, in the store the launcher reads (below
+// this test's XDG_CONFIG_HOME): true when it was written.
+bool recordInstalled(const QString& family, const QString& program, const QString& version) {
+    registry::RegistryStore store;
+    const QString key = "SOFTWARE\\Haldor Building Components\\" + family;
+    return store.createKey(registry::HKEY_LOCAL_MACHINE, key) &&
+           store.setValue(registry::HKEY_LOCAL_MACHINE, key, "Path",
+                          registry::RegistryValue::string(program)) &&
+           store.setValue(registry::HKEY_LOCAL_MACHINE, key, "Version",
+                          registry::RegistryValue::string(version));
+}
+
 } // namespace
 
 TEST(LauncherProcess, FindsAndRaisesTheRunningProductThenStartsItOnceItEnded) {
@@ -46,13 +58,7 @@ TEST(LauncherProcess, FindsAndRaisesTheRunningProductThenStartsItOnceItEnded) {
     const QString product = folder + "/Detailing";
     testsupport::writeAll(product, "#!/bin/sh\ntouch \"" + mark.toUtf8() + "\"\n");
     QFile::setPermissions(product, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    registry::RegistryStore store; // the store the launcher reads, below this test's XDG_CONFIG_HOME
-    const QString key = "SOFTWARE\\Haldor Building Components\\Detailing";
-    ASSERT_TRUE(store.createKey(registry::HKEY_LOCAL_MACHINE, key));
-    ASSERT_TRUE(
-        store.setValue(registry::HKEY_LOCAL_MACHINE, key, "Path", registry::RegistryValue::string(product)));
-    ASSERT_TRUE(
-        store.setValue(registry::HKEY_LOCAL_MACHINE, key, "Version", registry::RegistryValue::string("1")));
+    ASSERT_TRUE(recordInstalled("Detailing", product, "1"));
 
     QProcess running;
     running.start(beside("activation_peer"), {"Detailing Software", "--quit-when-restored"});
@@ -80,13 +86,7 @@ TEST(LauncherProcess, TheChannelDesignProgramRunningIsBroughtForwardNotStartedAg
     const QString product = folder + "/SVDesign";
     testsupport::writeAll(product, "#!/bin/sh\ntouch \"" + mark.toUtf8() + "\"\n");
     QFile::setPermissions(product, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    registry::RegistryStore store;
-    const QString key = "SOFTWARE\\Haldor Building Components\\Selvac";
-    ASSERT_TRUE(store.createKey(registry::HKEY_LOCAL_MACHINE, key));
-    ASSERT_TRUE(
-        store.setValue(registry::HKEY_LOCAL_MACHINE, key, "Path", registry::RegistryValue::string(product)));
-    ASSERT_TRUE(
-        store.setValue(registry::HKEY_LOCAL_MACHINE, key, "Version", registry::RegistryValue::string("100")));
+    ASSERT_TRUE(recordInstalled("Selvac", product, "100"));
 
     const QString caption = "Selvac Design Software";
     QProcess running;
@@ -142,13 +142,7 @@ TEST(LauncherProcess, TwoLaunchersAtOnceStartTheProductOnce) {
                                        beside("activation_peer").toUtf8() + "\" \"Detailing Software\" >>\"" +
                                        mark.toUtf8() + ".log\" 2>&1\n");
     QFile::setPermissions(product, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    registry::RegistryStore store;
-    const QString key = "SOFTWARE\\Haldor Building Components\\Detailing";
-    ASSERT_TRUE(store.createKey(registry::HKEY_LOCAL_MACHINE, key));
-    ASSERT_TRUE(
-        store.setValue(registry::HKEY_LOCAL_MACHINE, key, "Path", registry::RegistryValue::string(product)));
-    ASSERT_TRUE(
-        store.setValue(registry::HKEY_LOCAL_MACHINE, key, "Version", registry::RegistryValue::string("1")));
+    ASSERT_TRUE(recordInstalled("Detailing", product, "1"));
 
     QProcess first;
     QProcess second;

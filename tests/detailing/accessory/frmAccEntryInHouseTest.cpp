@@ -98,6 +98,22 @@ protected:
         return frmAccEntry::instance();
     }
 
+    // The line opened and its notes edited and accepted ("North" to "South"),
+    // then another program holds the line (its claim put in front of this
+    // one's) until releaseLineElsewhere gives it back. Null when no window opened.
+    frmAccEntry* openEditedLineHeldElsewhere() {
+        frmAccEntry* w = openLine();
+        if (!w) return nullptr;
+        entrywindow::retype(w->txtNotes_3, "South");
+        QTest::keyClick(w->txtNotes_3, Qt::Key_F8);
+        settle();
+        runSql("UPDATE order_lines SET claimed_by = 'another program/' || claimed_by WHERE id = 3");
+        return w;
+    }
+    void releaseLineElsewhere() {
+        runSql("UPDATE order_lines SET claimed_by = substr(claimed_by, 17) WHERE id = 3");
+    }
+
     orderdb::Stored stored(int line) {
         return orderdb::stored(m_database, line, QStringLiteral("Accessory"));
     }
@@ -170,13 +186,8 @@ TEST_F(frmAccEntryInHouseTest, AHandBackTheOrderRefusesAsksToTryAgainCloseOrKeep
         EXPECT_TRUE(m.text.contains("The marks of this order line have not been handed back. Try again?"));
         EXPECT_EQ(m.buttons & 0xF, vb::vbYesNoCancel);
     };
-    QPointer<frmAccEntry> w = openLine();
+    QPointer<frmAccEntry> w = openEditedLineHeldElsewhere();
     ASSERT_TRUE(w);
-    entrywindow::retype(w->txtNotes_3, "South");
-    QTest::keyClick(w->txtNotes_3, Qt::Key_F8);
-    settle();
-    // Another program holds the line for now (its claim put in front of this one's).
-    runSql("UPDATE order_lines SET claimed_by = 'another program/' || claimed_by WHERE id = 3");
 
     m_prompts.answer(vb::vbCancel);
     EXPECT_FALSE(closeWindow(*w));
@@ -197,7 +208,7 @@ TEST_F(frmAccEntryInHouseTest, AHandBackTheOrderRefusesAsksToTryAgainCloseOrKeep
     EXPECT_EQ(frmAccEntry::instance(), w.data());
 
     // The line this program's again: closing hands the edits back, and nothing is asked.
-    runSql("UPDATE order_lines SET claimed_by = substr(claimed_by, 17) WHERE id = 3");
+    releaseLineElsewhere();
     EXPECT_TRUE(closeWindow(*w));
     settle();
     EXPECT_EQ(m_prompts.messages().size(), 3);
@@ -205,16 +216,12 @@ TEST_F(frmAccEntryInHouseTest, AHandBackTheOrderRefusesAsksToTryAgainCloseOrKeep
 }
 
 TEST_F(frmAccEntryInHouseTest, AHandBackRefusedForGoodLetsTheUserCloseWithoutIt) {
-    QPointer<frmAccEntry> w = openLine();
+    QPointer<frmAccEntry> w = openEditedLineHeldElsewhere();
     ASSERT_TRUE(w);
-    entrywindow::retype(w->txtNotes_3, "South");
-    QTest::keyClick(w->txtNotes_3, Qt::Key_F8);
-    settle();
-    runSql("UPDATE order_lines SET claimed_by = 'another program/' || claimed_by WHERE id = 3");
     m_prompts.answer(vb::vbNo);
     EXPECT_TRUE(closeWindow(*w));
     // Given back before the next line is taken, the line is still not done.
-    runSql("UPDATE order_lines SET claimed_by = substr(claimed_by, 17) WHERE id = 3");
+    releaseLineElsewhere();
     settle();
     ASSERT_GE(m_prompts.messages().size(), 1u);
     EXPECT_TRUE(m_prompts.messages()[0].text.contains("No closes the window without handing them back"));
