@@ -60,17 +60,17 @@ bool TGln2_2X::setTitle(const QString& value) {
     return changeSite([&](WindSite& s) { s.Title = value; });
 }
 bool TGln2_2X::setBaseV(float value) {
-    return changeSite([&](WindSite& s) { s.BaseV = value; });
+    return changeSite([&](WindSite& s) { s.BaseV = windlimits::singleValue(value); });
 }
 bool TGln2_2X::setBaseVConfirmed(bool value) {
     m_site.BaseVConfirmed = value;
     return true;
 }
 bool TGln2_2X::setRisk(float value) {
-    return changeSite([&](WindSite& s) { s.Risk = value; });
+    return changeSite([&](WindSite& s) { s.Risk = windlimits::singleValue(value); });
 }
 bool TGln2_2X::setSiteAltitude(float value) {
-    return changeSite([&](WindSite& s) { s.SiteAltitude = value; });
+    return changeSite([&](WindSite& s) { s.SiteAltitude = windlimits::singleValue(value); });
 }
 
 bool TGln2_2X::setShFile(const QString& value) {

@@ -14,6 +14,7 @@
 #include "wind/maplib/ZORorIdi.h"
 
 #include <algorithm>
+#include <cmath>
 
 const QString WindEngineDialogs::NewSiteTitle = QStringLiteral("New site");
 
@@ -79,15 +80,19 @@ bool WindEngineDialogs::BuildSite(TGln2_2X& engine) {
 
 namespace {
 // A sector's change list as a direction's terrain bands: nearest first, the last out to
-// 200 km; bands of no width and repeated categories, if any, are merged.
+// 200 km; bands of no width and repeated categories, if any, are merged. The analysis's
+// single-precision distances are taken to the metre, so the editor and the site file
+// show 7.984 km, not the 7.9843597412109375 a single widens to.
 QList<windformulas::TerrainBand> bandsOf(const TCategF& analysis, int sector) {
     QList<windformulas::TerrainBand> bands;
     const int count = analysis.SiteChangeCount[sector];
     for (int b = 0; b <= count && bands.size() < WindSite::MaxBands; ++b) {
         const int category = analysis.SiteChangeCategory[sector][b];
         const double distance =
-            b == count ? WindSite::FarDistance
-                       : std::min(double(analysis.SiteChangeDistance[sector][b]), WindSite::FarDistance);
+            b == count
+                ? WindSite::FarDistance
+                : std::min(std::round(double(analysis.SiteChangeDistance[sector][b]) * 1000.0) / 1000.0,
+                           WindSite::FarDistance);
         if (!bands.isEmpty() &&
             (bands.last().mapCategory == category || distance <= bands.last().outerDistance)) {
             bands.last().outerDistance = std::max(bands.last().outerDistance, distance);

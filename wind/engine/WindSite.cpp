@@ -3,6 +3,9 @@
 #include "platform/vb/Win1252.h"
 #include "wind/maplib/GridReference.h"
 
+#include <charconv>
+#include <cmath>
+
 bool WindDirectionData::operator==(const WindDirectionData& other) const {
     if (Bands.size() != other.Bands.size()) return false;
     for (qsizetype i = 0; i < Bands.size(); ++i)
@@ -41,6 +44,15 @@ WindOptions WindSite::defaultOptions() {
 }
 
 using namespace windlimits;
+
+double windlimits::singleValue(float value) {
+    if (!std::isfinite(value)) return double(value);
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    double wide = 0.0;
+    std::from_chars(text, end, wide);
+    return wide;
+}
 
 QString windlimits::codePageRefusal(const QString& field, const QString& characters) {
     QStringList each;

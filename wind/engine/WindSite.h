@@ -22,6 +22,9 @@ constexpr int MaxMapCategory = 5;
 inline bool within(double v, double lo, double hi) {
     return v >= lo && v <= hi;
 } // false for NaN
+// A single-precision figure as the double its shortest text reads: 25.3f gives 25.3, not
+// the 25.299999237060547 it widens to, which the editor and the site file would show.
+double singleValue(float value);
 // Site files are Windows-1252 text: what a text field says when it holds characters
 // the file could keep only as "?" (field: "site title"); empty when it holds none.
 QString codePageProblem(const QString& field, const QString& text);

@@ -246,6 +246,19 @@ TEST(WindEngine, PropertiesKeepTheirOldValueWhenRefused) {
     EXPECT_EQ(engine.H(), -4.0f);
 }
 
+// The properties are single precision; the site keeps each value as its figures read,
+// so a site file holds Risk=0.01, not the 0.009999999776482582 the single widens to.
+TEST(WindEngine, SingleValuesAreKeptAsTheirFiguresRead) {
+    Engine engine;
+    ASSERT_TRUE(engine.setBaseV(25.3f));
+    ASSERT_TRUE(engine.setRisk(0.01f));
+    ASSERT_TRUE(engine.setSiteAltitude(123.4f));
+    EXPECT_EQ(engine.site().BaseV, 25.3);
+    EXPECT_EQ(engine.site().Risk, 0.01);
+    EXPECT_EQ(engine.site().SiteAltitude, 123.4);
+    EXPECT_EQ(engine.BaseV(), 25.3f);
+}
+
 TEST(WindEngine, DialogMethodsRaiseTheirEventsInOrder) {
     Engine engine;
     QStringList events;

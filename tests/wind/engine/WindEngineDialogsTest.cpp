@@ -220,6 +220,16 @@ TEST(WindEngineDialogs, ANewSiteRaisesSelectedBuiltAndWizardRunInOrder) {
     EXPECT_EQ(question.kind, Kind::InputBox);
     EXPECT_EQ(question.text, "Basic wind speed of this site, vb,map from the national wind map (m/s):");
 
+    // A speed that has no exact single-precision form is kept as typed, in the editor
+    // and in the site file alike.
+    engine.setBaseVConfirmed(false);
+    engine.setSiteAltWarn(false);
+    prompts.clear();
+    prompts.answer(QStringLiteral("25.3"));
+    engine.RunWizard();
+    EXPECT_EQ(engine.site().BaseV, 25.3);
+    EXPECT_TRUE(WindSiteFile::toBytes(engine.site(), engine.options()).contains("\r\nBaseV=25.3\r\n"));
+
     // Once confirmed, the automatic wizard asks nothing more.
     prompts.clear();
     engine.setSiteAltWarn(false);
@@ -762,6 +772,12 @@ TEST(WindEngineDialogs, AutoSiteBuildsTheTerrainFromTheMap) {
     EXPECT_TRUE(town) << WindSiteFile::toBytes(built, engine.options()).constData();
     for (const auto& direction : built.Direction)
         EXPECT_EQ(direction.Bands.last().outerDistance, 200.0);
+    // The analysis works in single precision: a distance is taken to the metre, so the
+    // editor and the site file show 7.984, not the 7.9843597412109375 it widens to.
+    for (const auto& direction : built.Direction)
+        for (const auto& band : direction.Bands)
+            EXPECT_EQ(QString::number(band.outerDistance, 'f', 3).toDouble(), band.outerDistance)
+                << WindDialog::numberText(band.outerDistance).toStdString();
     // The altitude of the site's topography cell.
     maplib::CellGrid topography;
     ASSERT_TRUE(maplib::GBCkmBytes(topography, maplib::TopographyMap, site.square()));
