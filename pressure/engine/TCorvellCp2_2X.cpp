@@ -84,10 +84,23 @@ float TCorvellCp2_2X::Scale_b() {
     return float(results().scale);
 }
 
-// Errors and warnings belong to the surface and are given with zone A's
-// pressure case; caveats to the zone and case they qualify.
+// Errors belong to the surface and are given with the pressure case of its first zone
+// (F for roofs, A for the rest), so the window lists them under a zone the surface has;
+// warnings are the surface's too; caveats belong to the zone and case they qualify.
 int TCorvellCp2_2X::ErrorCount() {
-    return m_zoneIndex == 0 && !m_suction ? int(results().errors.size()) : 0;
+    return m_zoneIndex == firstZone() && !m_suction ? int(results().errors.size()) : 0;
+}
+
+int TCorvellCp2_2X::firstZone() const {
+    switch (m_typeIndex) {
+    case FlatRoof:
+    case MonoPitchRoof:
+    case DuoPitchRoof:
+    case HippedRoof:
+        return zoneOf(QStringLiteral("F"));
+    default:
+        return 0;
+    }
 }
 
 int TCorvellCp2_2X::WarningCount() {

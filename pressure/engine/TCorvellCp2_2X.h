@@ -10,8 +10,9 @@
 // The pressure case is the largest value the table gives the zone, the
 // suction case the smallest. Messages start with ": " so that they read on
 // from the zone label the program puts before them. Errors that stop the
-// whole surface are reported with zone A's pressure case, as the warnings
-// are; caveats belong to their zone and case.
+// whole surface are reported with the pressure case of the surface's first
+// zone (F for roofs, A for the rest); warnings are the surface's in every
+// zone; caveats belong to their zone and case.
 #include "pressure/engine/ICorvellCp2.h"
 
 #include <array>
@@ -96,6 +97,8 @@ private:
     }
     const Results& results();
     const ZoneCase* current();
+    // The zone whose pressure case gives the surface's errors.
+    int firstZone() const;
     void compute();
     bool checkBuilding();
     bool checkTable(const CpeTable* table);

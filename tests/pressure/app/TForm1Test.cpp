@@ -342,3 +342,45 @@ TEST(TForm1, WithItsOwnEngineListsTheWallsOfTheDefaultBuilding) {
               QStringList({"F : -1.300 & -1.300", "G : -1.300 & -1.300", "H : -0.600 & -0.600",
                            "I : -0.500 & -0.500"}));
 }
+
+// A refusal concerns the whole surface; it is listed under the surface's first zone, so a
+// roof's never names a zone A the roof does not have.
+TEST(TForm1, ARefusalNamesAZoneTheSurfaceHas) {
+    TForm1 form;
+    form.show();
+    const auto typeInto = [](QAbstractSpinBox* box, const char* text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(text));
+        QCoreApplication::processEvents();
+    };
+    const auto refusal = [&] { return form.Memo2->toPlainText().split('\n').first(); };
+    struct Case {
+        int type;
+        const char* pitch;
+        const char* height;
+        const char* line;
+    } cases[] = {
+        {4, "0", "5",
+         "Zone F: a roof pitch of 0° is outside the table (-45° to -5° and 5° to 75°; between -5° and 5° "
+         "the roof is flat); no values given"},
+        {3, "76", "5",
+         "Zone F: a roof pitch of 76° is outside the table (5° to 75°; below 5° the roof is flat); no "
+         "values given"},
+        {2, "5", "0", "Zone F: the height H must be greater than 0; no values given"},
+        {0, "5", "0", "Zone A: the height H must be greater than 0; no values given"},
+        {11, "5", "5",
+         "Zone A: barrel vaults are not covered - EN 1991-1-4 7.2.8 gives them as a chart only; no values "
+         "given"},
+    };
+    for (const Case& c : cases) {
+        form.CBtypes->setCurrentIndex(c.type);
+        typeInto(form.roofpitch, c.pitch);
+        form.EdH->setFocus();
+        form.EdH->selectAll();
+        QTest::keyClicks(form.EdH, QString::fromLatin1(c.height));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(refusal().toStdString(), c.line) << c.type;
+        EXPECT_EQ(form.Memo1->toPlainText(), "") << c.type;
+    }
+}

@@ -51,12 +51,16 @@ QString validZones(TCorvellCp2_2X& cp) {
     return letters;
 }
 
+// The surface's errors, from whichever zone gives them.
 QStringList errors(TCorvellCp2_2X& cp) {
-    cp.setZoneIndex(0);
-    cp.setSuction(false);
     QStringList list;
-    for (int i = 0; i < cp.ErrorCount(); ++i)
-        list << cp.ErrorText(i);
+    for (int z = 0; z < 25; ++z)
+        for (const bool suction : {false, true}) {
+            cp.setZoneIndex(z);
+            cp.setSuction(suction);
+            for (int i = 0; i < cp.ErrorCount(); ++i)
+                list << cp.ErrorText(i);
+        }
     return list;
 }
 
@@ -420,9 +424,11 @@ TEST(TCorvellCp2_2X, GivesAnErrorAndNoNumberForWhatItDoesNotCover) {
                 cp.setZoneIndex(z);
                 cp.setSuction(suction);
                 EXPECT_EQ(cp.Cpe(), 0.0f);
-                if (z != 0 || suction) {
-                    EXPECT_EQ(cp.ErrorCount(), 0) << "errors belong to zone A's pressure case";
-                }
+                // Roofs give them with zone F, the other surfaces with zone A.
+                const int first =
+                    c.type == FlatRoof || c.type == DuoPitch || c.type == MonoPitch || c.type == Hipped ? 5
+                                                                                                        : 0;
+                EXPECT_EQ(cp.ErrorCount(), z == first && !suction ? 1 : 0) << c.error << " zone " << z;
             }
     }
 }
