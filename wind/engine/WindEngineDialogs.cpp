@@ -32,10 +32,16 @@ bool WindEngineDialogs::askReference(TGln2_2X& engine, const QString& title) {
             return true;
         }
         typed = *answer;
+        // A reference of the right form whose square the map does not hold is said as such.
+        const QString letters = maplib::GridReference::squareLetters(*answer);
         Prompts::current().msgBox(
-            QStringLiteral("\"%1\" is not a grid reference: give the two letters of a 100 km "
-                           "square of Great Britain and six digits.")
-                .arg(*answer),
+            letters.isEmpty()
+                ? QStringLiteral("\"%1\" is not a grid reference: give the two letters of a 100 km "
+                                 "square of Great Britain and six digits.")
+                      .arg(*answer)
+                : QStringLiteral("\"%1\" is outside the map: %2 is not one of the 100 km squares of "
+                                 "Great Britain it covers.")
+                      .arg(*answer, letters),
             vb::vbExclamation, title);
     }
 }

@@ -9,11 +9,22 @@ namespace maplib {
 GridReference::GridReference(int square, int easting, int northing)
     : m_square(square), m_easting(easting), m_northing(northing) {}
 
-std::optional<GridReference> GridReference::parse(const QString& text) {
+namespace {
+QRegularExpressionMatch matchForm(const QString& text) {
     // Blanks only around and between the letters, the easting and the northing.
     static const QRegularExpression form(QRegularExpression::anchoredPattern(
         QStringLiteral("[ \\t]*([A-Za-z]{2})[ \\t]*([0-9]{3})[ \\t]*([0-9]{3})[ \\t]*")));
-    const QRegularExpressionMatch match = form.match(text);
+    return form.match(text);
+}
+} // namespace
+
+QString GridReference::squareLetters(const QString& text) {
+    const QRegularExpressionMatch match = matchForm(text);
+    return match.hasMatch() ? match.captured(1).toUpper() : QString();
+}
+
+std::optional<GridReference> GridReference::parse(const QString& text) {
+    const QRegularExpressionMatch match = matchForm(text);
     if (!match.hasMatch()) return std::nullopt;
     const int square = squareNamed(match.captured(1));
     if (square == NoSquare) return std::nullopt;

@@ -15,6 +15,9 @@ public:
     // Letters in either case; blanks around and between the three groups are allowed.
     // Nothing for anything else, a square that is not listed included.
     static std::optional<GridReference> parse(const QString& text);
+    // The square's two letters, in upper case, when the text has a reference's form
+    // (whether or not the square is listed); empty otherwise.
+    static QString squareLetters(const QString& text);
 
     int square() const { return m_square; }
     int easting() const { return m_easting; }   // 0..999, hundreds of metres within the square

@@ -85,12 +85,16 @@ TEST(WindEngineDialogs, EnterNGRAsksUntilAReferenceOrCancel) {
     QObject::connect(&engine, &IWindEngine::OnSelected, [&] { ++selected; });
 
     ScriptedPrompts prompts;
-    prompts.answer(QStringLiteral("XY123456")).answer(vb::vbOK).answer(QStringLiteral("su 123 456"));
+    prompts.answer(QStringLiteral("SU12345"))
+        .answer(vb::vbOK)
+        .answer(QStringLiteral("tw 123 456"))
+        .answer(vb::vbOK)
+        .answer(QStringLiteral("su 123 456"));
     engine.EnterNGR();
     EXPECT_EQ(selected, 1);
     ASSERT_TRUE(engine.pickedReference());
     EXPECT_EQ(engine.pickedReference()->text(), "SU123456");
-    ASSERT_EQ(prompts.records().size(), 3);
+    ASSERT_EQ(prompts.records().size(), 5);
     EXPECT_EQ(prompts.records()[0].kind, Kind::InputBox);
     EXPECT_EQ(prompts.records()[0].title, "Enter new site NGR");
     EXPECT_EQ(prompts.records()[0].text,
@@ -98,9 +102,12 @@ TEST(WindEngineDialogs, EnterNGRAsksUntilAReferenceOrCancel) {
               "square and six digits (for example SU123456):");
     EXPECT_EQ(
         messageTexts(prompts),
-        QStringList{
-            "Enter new site NGR: \"XY123456\" is not a grid reference: give the two letters of a 100 km "
-            "square of Great Britain and six digits."});
+        QStringList(
+            {"Enter new site NGR: \"SU12345\" is not a grid reference: give the two letters of a 100 km "
+             "square of Great Britain and six digits.",
+             // Well formed, but off the map: the square is said, not the form.
+             "Enter new site NGR: \"tw 123 456\" is outside the map: TW is not one of the 100 km squares "
+             "of Great Britain it covers."}));
 }
 
 // Browsing: the square picker, then the location picker on the engine's map; adopting
