@@ -36,6 +36,9 @@ THaEditF::THaEditF(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindows
     CancelBtn = new QPushButton(QStringLiteral("&Cancel"), this);
     for (QPushButton* b : {MoveBtn, NewBtn, DeleteBtn, CancelBtn})
         buttons->addWidget(b);
+    // Return moves the marker wherever the focus is; Delete and New take their own press.
+    for (QPushButton* b : {NewBtn, DeleteBtn, CancelBtn})
+        b->setAutoDefault(false);
     MoveBtn->setDefault(true);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -58,6 +61,14 @@ void THaEditF::setValue(double value) {
 void THaEditF::ScrollBar1Scroll(int position) {
     EditValue = windlists::scrollValue(position);
     Edit1->setText(windlists::valueText(EditValue));
+}
+
+// The dialog is shown again for each marker: it opens in the value, ready to be typed over,
+// not on the button pressed last time.
+void THaEditF::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    Edit1->setFocus();
+    Edit1->selectAll();
 }
 
 void THaEditF::keyPressEvent(QKeyEvent* event) {

@@ -81,6 +81,12 @@ void THaEnterF::accept() {
     QDialog::accept();
 }
 
+// Shown again for each edit: it opens in the heights, wherever the focus was left.
+void THaEnterF::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    HeightMemo->setFocus();
+}
+
 void THaEnterF::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
         WindHelp::ShowHelpContext(56);

@@ -400,6 +400,49 @@ TEST(Galern2_2, MarkerEditsMoveAddAndDelete) {
     EXPECT_FALSE(p.window.HeightList.contains(10.0f));
 }
 
+// The two list dialogs are made once and shown again and again; each opens in its value,
+// ready to be typed over, whatever had the focus when it last closed. A marker dialog
+// reopened on the Delete button pressed last time had Return delete the next marker.
+TEST(Galern2_2, TheListDialogsOpenInTheirValueEachTime) {
+    ScriptedPrompts prompts;
+    Program p;
+    p.window.show();
+    const auto whenShown = [](auto act) {
+        testsupport::whenModal([act](QWidget* w) {
+            w->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+            act(w);
+        });
+    };
+    // Delete the 15 m marker with the mouse, then give the 30 m marker a new value and press Return.
+    whenShown([](QWidget* w) { QTest::mouseClick(static_cast<THaEditF*>(w)->DeleteBtn, Qt::LeftButton); });
+    p.window.SeriesClick(HeightsChart::Heights, 3);
+    EXPECT_EQ(p.window.HeightList, QList<float>({2, 5, 10, 20, 30, 50, 100}));
+    QWidget* focused = nullptr;
+    whenShown([&](QWidget*) {
+        focused = QApplication::focusWidget();
+        QTest::keyClicks(focused, "35");
+        QTest::keyClick(focused, Qt::Key_Return);
+    });
+    p.window.SeriesClick(HeightsChart::Heights, 4);
+    EXPECT_EQ(focused, p.window.HaEditF->Edit1);
+    EXPECT_EQ(p.window.HeightList, QList<float>({2, 5, 10, 20, 35, 50, 100}));
+
+    // The text dialog opens in the heights, though it was left in the diagonals.
+    whenShown([](QWidget* w) {
+        auto* dialog = static_cast<THaEnterF*>(w);
+        dialog->DiagonalMemo->setFocus();
+        dialog->BitBtn2->click();
+    });
+    p.window.Setheights1Click();
+    whenShown([&](QWidget* w) {
+        focused = QApplication::focusWidget();
+        static_cast<THaEnterF*>(w)->BitBtn2->click();
+    });
+    p.window.Setheights1Click();
+    EXPECT_EQ(focused, p.window.HaEnterF->HeightMemo);
+}
+
 TEST(Galern2_2, HeightsAndDiagonalsAsText) {
     ScriptedPrompts prompts;
     Program p;
