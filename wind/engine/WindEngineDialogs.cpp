@@ -153,7 +153,7 @@ bool WindEngineDialogs::RunWizard(TGln2_2X& engine) {
     while (!engine.site().BaseVConfirmed) {
         const auto answer = Prompts::current().inputBox(
             QStringLiteral("Basic wind speed of this site, vb,map from the national wind map (m/s):"), title,
-            WindDialog::numberText(engine.BaseV()));
+            WindDialog::numberText(engine.site().BaseV));
         if (!answer) break;
         const auto value = WindDialog::number(*answer);
         if (value && engine.setBaseV(float(*value))) {

@@ -236,6 +236,13 @@ TEST(WindEngineDialogs, ANewSiteRaisesSelectedBuiltAndWizardRunInOrder) {
     engine.RunWizard();
     EXPECT_EQ(engine.site().BaseV, 25.3);
     EXPECT_TRUE(WindSiteFile::toBytes(engine.site(), engine.options()).contains("\r\nBaseV=25.3\r\n"));
+    // and offered as it reads when the wizard asks again.
+    engine.setBaseVConfirmed(false);
+    prompts.clear();
+    prompts.answer(QStringLiteral("25.3"));
+    engine.RunWizard();
+    ASSERT_EQ(prompts.records().size(), 1);
+    EXPECT_EQ(prompts.records()[0].filter.toStdString(), "25.3"); // the text the box opens with
 
     // Once confirmed, the automatic wizard asks nothing more.
     prompts.clear();
