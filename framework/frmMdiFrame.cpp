@@ -16,6 +16,7 @@
 #include "platform/vb/VbError.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -24,6 +25,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -64,6 +66,12 @@ frmMdiFrame::frmMdiFrame(const QString& FileDescription, QWidget* parent)
                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
     connect(previousChild, &QAction::triggered, m_mdiArea, &QMdiArea::activatePreviousSubWindow);
     addAction(previousChild);
+    // A child window larger than the area (a small screen, a large scale) can be
+    // scrolled instead of being cut off, and the control that takes the focus is
+    // scrolled into view, so every field and button is reached by keys too.
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { scrollIntoView(now); });
     setCentralWidget(m_mdiArea);
 
     m_hlpMain = new RQHelpLine(this);
@@ -87,6 +95,23 @@ void frmMdiFrame::setVisible(bool visible) {
         statusBar()->addWidget(m_hlpMain, 1);
     }
     QMainWindow::setVisible(visible);
+}
+
+void frmMdiFrame::scrollIntoView(QWidget* control) {
+    QWidget* viewport = m_mdiArea->viewport();
+    if (!control || !viewport->isAncestorOf(control)) return;
+    const QRect place(control->mapTo(viewport, QPoint(0, 0)), control->size());
+    // The distance to move the contents so that the control's near edge shows
+    // (its far edge too when it fits).
+    const auto shift = [](int start, int length, int view) {
+        if (start < 0) return start;
+        if (start + length <= view) return 0;
+        return qMin(start, start + length - view);
+    };
+    if (const int dx = shift(place.left(), place.width(), viewport->width()))
+        m_mdiArea->horizontalScrollBar()->setValue(m_mdiArea->horizontalScrollBar()->value() + dx);
+    if (const int dy = shift(place.top(), place.height(), viewport->height()))
+        m_mdiArea->verticalScrollBar()->setValue(m_mdiArea->verticalScrollBar()->value() + dy);
 }
 
 void frmMdiFrame::deleteChildWindows() {

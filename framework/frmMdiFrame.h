@@ -148,6 +148,8 @@ protected:
     // Deletes the child windows, closed ones still waiting for deletion too, while
     // the main window they report to is still whole.
     void deleteChildWindows();
+    // Scrolls the child windows' area so that a control in a child window shows.
+    void scrollIntoView(QWidget* control);
 
     QMdiArea* m_mdiArea = nullptr;
     QToolBar* m_tbrMain = nullptr;

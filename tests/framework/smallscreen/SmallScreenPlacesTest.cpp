@@ -14,9 +14,13 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTest>
 
 namespace {
 
@@ -155,4 +159,42 @@ TEST_F(SmallScreenTest, AChildWindowLeftLargerThanItsAreaComesBackWhollyInsideIt
     child->show();
     EXPECT_TRUE(QRect(QPoint(0, 0), inside).contains(child->geometry())) << child->geometry().x();
     EXPECT_EQ(child->size(), inside);
+}
+
+namespace {
+// Whether the whole of control shows in the area's viewport.
+bool showsIn(const QMdiArea& area, const QWidget& control) {
+    const QRect place(control.mapTo(area.viewport(), QPoint(0, 0)), control.size());
+    return QRect(QPoint(0, 0), area.viewport()->size()).contains(place);
+}
+} // namespace
+
+// A child window whose least size is larger than the main window's area (a
+// large scale on a small screen) is scrolled, and Tab brings the control it
+// reaches into view: the buttons at its bottom right are never out of reach.
+TEST_F(SmallScreenTest, TabScrollsAChildWindowLargerThanTheAreaToTheControlItReaches) {
+    BareFrame frame;
+    auto* form = new QWidget;
+    form->setMinimumSize(1300, 1000);
+    auto* first = new QLineEdit(form);
+    first->setGeometry(10, 10, 120, 24);
+    auto* last = new QPushButton("&Copy", form);
+    last->setGeometry(1150, 950, 120, 30);
+    QMdiSubWindow* child = frame.mdiArea()->addSubWindow(form);
+    frame.show();
+    child->showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    ASSERT_LT(frame.mdiArea()->viewport()->height(), 1000);
+    first->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first->hasFocus(); }));
+
+    QTest::keyClick(first, Qt::Key_Tab);
+    ASSERT_TRUE(last->hasFocus());
+    EXPECT_TRUE(showsIn(*frame.mdiArea(), *last));
+    EXPECT_TRUE(frame.mdiArea()->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(frame.mdiArea()->horizontalScrollBar()->isVisible());
+
+    QTest::keyClick(last, Qt::Key_Backtab);
+    ASSERT_TRUE(first->hasFocus());
+    EXPECT_TRUE(showsIn(*frame.mdiArea(), *first));
 }
