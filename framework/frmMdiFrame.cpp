@@ -30,6 +30,24 @@
 #include <QToolBar>
 
 namespace {
+// Brings the focused control back into view whenever it moves or changes size.
+class FocusFollower : public QObject {
+public:
+    FocusFollower(QObject* parent, std::function<void(QWidget*)> follow)
+        : QObject(parent), m_follow(std::move(follow)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            if (auto* control = qobject_cast<QWidget*>(watched); control && control->hasFocus())
+                m_follow(control);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(QWidget*)> m_follow;
+};
+
 bool openHelpWindow(const QString& file, qint16 command, const QString& key) {
     // A collection that cannot be read has been reported by the help.
     if (command == clsRQCommonDialog::HELP_PARTIALKEY)
@@ -71,7 +89,14 @@ frmMdiFrame::frmMdiFrame(const QString& FileDescription, QWidget* parent)
     // scrolled into view, so every field and button is reached by keys too.
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { scrollIntoView(now); });
+    m_focusFollower = new FocusFollower(this, [this](QWidget* control) { scrollIntoView(control); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
+        // A grid's editor takes the focus before it is moved onto its cell, so the
+        // control in hand is followed while it moves.
+        if (before) before->removeEventFilter(m_focusFollower);
+        if (now && m_mdiArea->viewport()->isAncestorOf(now)) now->installEventFilter(m_focusFollower);
+        scrollIntoView(now);
+    });
     setCentralWidget(m_mdiArea);
 
     m_hlpMain = new RQHelpLine(this);
@@ -100,6 +125,13 @@ void frmMdiFrame::setVisible(bool visible) {
 void frmMdiFrame::scrollIntoView(QWidget* control) {
     QWidget* viewport = m_mdiArea->viewport();
     if (!control || !viewport->isAncestorOf(control)) return;
+    // A control set aside outside its window (a grid's editor while its row is
+    // scrolled away) is not scrolled to.
+    QWidget* child = control;
+    while (child->parentWidget() != viewport)
+        child = child->parentWidget();
+    const QRect inChild(control->mapTo(child, QPoint(0, 0)), control->size());
+    if (!child->rect().intersects(inChild)) return;
     const QRect place(control->mapTo(viewport, QPoint(0, 0)), control->size());
     // The distance to move the contents so that the control's near edge shows
     // (its far edge too when it fits).

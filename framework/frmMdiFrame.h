@@ -152,6 +152,7 @@ protected:
     void scrollIntoView(QWidget* control);
 
     QMdiArea* m_mdiArea = nullptr;
+    QObject* m_focusFollower = nullptr; // scrolls the control in hand back into view as it moves
     QToolBar* m_tbrMain = nullptr;
     RQHelpLine* m_hlpMain = nullptr;
     std::unique_ptr<PrintControl> m_vspMain;

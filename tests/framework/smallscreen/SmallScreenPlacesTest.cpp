@@ -198,3 +198,30 @@ TEST_F(SmallScreenTest, TabScrollsAChildWindowLargerThanTheAreaToTheControlItRea
     ASSERT_TRUE(first->hasFocus());
     EXPECT_TRUE(showsIn(*frame.mdiArea(), *first));
 }
+
+// A grid's editor is set aside outside its window while its row is out of
+// sight and takes the focus before it is moved onto its cell: the area does not
+// scroll to where it was set aside, and follows it to the cell.
+TEST_F(SmallScreenTest, AControlSetAsideIsNotScrolledToAndIsFollowedToItsPlace) {
+    BareFrame frame;
+    auto* form = new QWidget;
+    form->setMinimumSize(900, 1000);
+    auto* first = new QLineEdit(form);
+    first->setGeometry(10, 10, 120, 24);
+    auto* editor = new QLineEdit(form);
+    editor->setGeometry(1024, 768, 120, 24);
+    QMdiSubWindow* child = frame.mdiArea()->addSubWindow(form);
+    frame.show();
+    child->showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    first->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first->hasFocus(); }));
+
+    QTest::keyClick(first, Qt::Key_Tab);
+    ASSERT_TRUE(editor->hasFocus());
+    EXPECT_EQ(frame.mdiArea()->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(showsIn(*frame.mdiArea(), *first));
+
+    editor->move(400, 950);
+    EXPECT_TRUE(showsIn(*frame.mdiArea(), *editor));
+}
