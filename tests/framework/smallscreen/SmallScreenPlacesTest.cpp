@@ -11,6 +11,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -224,4 +225,27 @@ TEST_F(SmallScreenTest, AControlSetAsideIsNotScrolledToAndIsFollowedToItsPlace) 
 
     editor->move(400, 950);
     EXPECT_TRUE(showsIn(*frame.mdiArea(), *editor));
+}
+
+// A child window left wider than the area and too tall for it even at its
+// least size comes back as wide as the area leaves beside the vertical scroll
+// bar it needs: its right edge, with its close button, stays in sight, and no
+// horizontal bar is needed.
+TEST_F(SmallScreenTest, AChildTallerThanTheAreaLeavesRoomForItsScrollBar) {
+    BareFrame frame;
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    QMdiArea& area = *frame.mdiArea();
+    remember(ini, "frmChild", QRect(0, 0, 1500, 700));
+    auto* form = new QLabel("child");
+    form->setObjectName("frmChild");
+    form->setMinimumSize(400, area.maximumViewportSize().height() + 100);
+    auto* rqfrm = new RQForm(form);
+    Haldor().SetUpForm(rqfrm, {.width = 6000, .height = 4500, .lastSize = true});
+    QMdiSubWindow* child = area.addSubWindow(form);
+    child->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area.verticalScrollBar()->isVisible(); }));
+    QApplication::processEvents();
+    EXPECT_FALSE(area.horizontalScrollBar()->isVisible());
+    EXPECT_LE(child->geometry().right(), area.viewport()->width() - 1) << child->geometry().width();
 }
