@@ -16,6 +16,7 @@
 #include "platform/vb/VbError.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -24,10 +25,29 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
 
 namespace {
+// Brings the focused control back into view whenever it moves or changes size.
+class FocusFollower : public QObject {
+public:
+    FocusFollower(QObject* parent, std::function<void(QWidget*)> follow)
+        : QObject(parent), m_follow(std::move(follow)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            if (auto* control = qobject_cast<QWidget*>(watched); control && control->hasFocus())
+                m_follow(control);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(QWidget*)> m_follow;
+};
+
 bool openHelpWindow(const QString& file, qint16 command, const QString& key) {
     // A collection that cannot be read has been reported by the help.
     if (command == clsRQCommonDialog::HELP_PARTIALKEY)
@@ -64,6 +84,19 @@ frmMdiFrame::frmMdiFrame(const QString& FileDescription, QWidget* parent)
                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
     connect(previousChild, &QAction::triggered, m_mdiArea, &QMdiArea::activatePreviousSubWindow);
     addAction(previousChild);
+    // A child window larger than the area (a small screen, a large scale) can be
+    // scrolled instead of being cut off, and the control that takes the focus is
+    // scrolled into view, so every field and button is reached by keys too.
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_focusFollower = new FocusFollower(this, [this](QWidget* control) { scrollIntoView(control); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
+        // A grid's editor takes the focus before it is moved onto its cell, so the
+        // control in hand is followed while it moves.
+        if (before) before->removeEventFilter(m_focusFollower);
+        if (now && m_mdiArea->viewport()->isAncestorOf(now)) now->installEventFilter(m_focusFollower);
+        scrollIntoView(now);
+    });
     setCentralWidget(m_mdiArea);
 
     m_hlpMain = new RQHelpLine(this);
@@ -87,6 +120,30 @@ void frmMdiFrame::setVisible(bool visible) {
         statusBar()->addWidget(m_hlpMain, 1);
     }
     QMainWindow::setVisible(visible);
+}
+
+void frmMdiFrame::scrollIntoView(QWidget* control) {
+    QWidget* viewport = m_mdiArea->viewport();
+    if (!control || !viewport->isAncestorOf(control)) return;
+    // A control set aside outside its window (a grid's editor while its row is
+    // scrolled away) is not scrolled to.
+    QWidget* child = control;
+    while (child->parentWidget() != viewport)
+        child = child->parentWidget();
+    const QRect inChild(control->mapTo(child, QPoint(0, 0)), control->size());
+    if (!child->rect().intersects(inChild)) return;
+    const QRect place(control->mapTo(viewport, QPoint(0, 0)), control->size());
+    // The distance to move the contents so that the control's near edge shows
+    // (its far edge too when it fits).
+    const auto shift = [](int start, int length, int view) {
+        if (start < 0) return start;
+        if (start + length <= view) return 0;
+        return qMin(start, start + length - view);
+    };
+    if (const int dx = shift(place.left(), place.width(), viewport->width()))
+        m_mdiArea->horizontalScrollBar()->setValue(m_mdiArea->horizontalScrollBar()->value() + dx);
+    if (const int dy = shift(place.top(), place.height(), viewport->height()))
+        m_mdiArea->verticalScrollBar()->setValue(m_mdiArea->verticalScrollBar()->value() + dy);
 }
 
 void frmMdiFrame::deleteChildWindows() {

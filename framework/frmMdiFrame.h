@@ -148,8 +148,11 @@ protected:
     // Deletes the child windows, closed ones still waiting for deletion too, while
     // the main window they report to is still whole.
     void deleteChildWindows();
+    // Scrolls the child windows' area so that a control in a child window shows.
+    void scrollIntoView(QWidget* control);
 
     QMdiArea* m_mdiArea = nullptr;
+    QObject* m_focusFollower = nullptr; // scrolls the control in hand back into view as it moves
     QToolBar* m_tbrMain = nullptr;
     RQHelpLine* m_hlpMain = nullptr;
     std::unique_ptr<PrintControl> m_vspMain;

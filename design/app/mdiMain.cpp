@@ -79,23 +79,6 @@ mdiMain::mdiMain(QWidget* parent) : frmMdiFrame(QStringLiteral("Design"), parent
     buildMenus();
     buildToolbar(10, {4, 8}, [](int button) { return QIcon(ToolbarPictures::Picture(button)); });
     Form_Load();
-    qApp->installEventFilter(this);
-}
-
-bool mdiMain::eventFilter(QObject* watched, QEvent* event) {
-    // An entry field claims Ctrl+V (paste) and the like for itself; the menus
-    // give those keys to File items (Ctrl+V Print Preview), which win while
-    // enabled, so the key shown in the menu does what it says from any field.
-    if (event->type() == QEvent::ShortcutOverride) {
-        const auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && widget->window() == this) {
-            const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
-            for (const QAction* item : std::as_const(mnuFile))
-                if (item && item->isEnabled() && !item->shortcut().isEmpty() && item->shortcut() == pressed)
-                    return true; // left unclaimed: the menu item's shortcut runs
-        }
-    }
-    return frmMdiFrame::eventFilter(watched, event);
 }
 
 mdiMain::~mdiMain() {

@@ -82,8 +82,6 @@ public:
 protected:
     QString closeFailureReason(const std::exception& e) const override;
     void logCommandFailure(const QString& line) const override;
-    // The File items' keys are theirs also while a field has the focus.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();

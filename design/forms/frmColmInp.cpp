@@ -80,8 +80,9 @@ void frmColmInp::buildFields() {
     list(QStringLiteral("cboShape"), FieldA, Row[2], 1440);
     label({}, QStringLiteral("Load 1:"), LabelB, Row[2] + 30, 760);
     number(QStringLiteral("txtArray(1)"), FieldB, Row[2], 900);
-    label({}, QStringLiteral("LFac&1:"), LabelC, Row[2] + 30, 580);
-    number(QStringLiteral("txtArray(2)"), FieldC, Row[2], 700);
+    // The caption's access key names the field beside it.
+    label({}, QStringLiteral("LFac&1:"), LabelC, Row[2] + 30, 580)
+        ->setBuddyControl(number(QStringLiteral("txtArray(2)"), FieldC, Row[2], 700));
     number(QStringLiteral("txtArray(17)"), Factored, Row[2], 900);
     label(QStringLiteral("lblArray(19)"), QStringLiteral("UDL 1 deflection limit:"), LabelD, Row[2] + 30,
           1950);
@@ -91,8 +92,8 @@ void frmColmInp::buildFields() {
     list(QStringLiteral("cboFlWid"), FieldA, Row[3], 1440);
     label({}, QStringLiteral("Load 2:"), LabelB, Row[3] + 30, 760);
     number(QStringLiteral("txtArray(4)"), FieldB, Row[3], 900);
-    label({}, QStringLiteral("&LFac2:"), LabelC, Row[3] + 30, 580);
-    number(QStringLiteral("txtArray(5)"), FieldC, Row[3], 700);
+    label({}, QStringLiteral("&LFac2:"), LabelC, Row[3] + 30, 580)
+        ->setBuddyControl(number(QStringLiteral("txtArray(5)"), FieldC, Row[3], 700));
     number(QStringLiteral("txtArray(18)"), Factored, Row[3], 900);
     label(QStringLiteral("lblArray(26)"), QStringLiteral("UDL 2 deflection limit:"), LabelD, Row[3] + 30,
           1950);
@@ -118,14 +119,14 @@ void frmColmInp::buildFields() {
     list(QStringLiteral("cboSlndr"), FieldA, Row[6], 900);
     label({}, QStringLiteral("UDL 1:"), LabelB, Row[6] + 30, 760);
     number(QStringLiteral("txtArray(10)"), FieldB, Row[6], 900);
-    label({}, QStringLiteral("&UFac1:"), LabelC, Row[6] + 30, 580);
-    number(QStringLiteral("txtArray(11)"), FieldC, Row[6], 700);
+    label({}, QStringLiteral("&UFac1:"), LabelC, Row[6] + 30, 580)
+        ->setBuddyControl(number(QStringLiteral("txtArray(11)"), FieldC, Row[6], 700));
     number(QStringLiteral("txtArray(20)"), Factored, Row[6], 900);
 
     label({}, QStringLiteral("UDL 2:"), LabelB, Row[7] + 30, 760);
     number(QStringLiteral("txtArray(13)"), FieldB, Row[7], 900);
-    label({}, QStringLiteral("UFac&2:"), LabelC, Row[7] + 30, 580);
-    number(QStringLiteral("txtArray(14)"), FieldC, Row[7], 700);
+    label({}, QStringLiteral("UFac&2:"), LabelC, Row[7] + 30, 580)
+        ->setBuddyControl(number(QStringLiteral("txtArray(14)"), FieldC, Row[7], 700));
     number(QStringLiteral("txtArray(21)"), Factored, Row[7], 900);
 
     label({}, QStringLiteral("cbx:"), LabelB, Row[8] + 30, 760);

@@ -34,7 +34,7 @@ frmSpanMember::frmSpanMember(std::unique_ptr<SpanMemberForm> form, const Caption
     types->setFont(rqfonts::condensedToFit(types->font(), longest, types->width() - rqunits::toPixels(450)));
 
     label({}, QStringLiteral("Unfactored (kN/m²)"), 4200, 120, 1500);
-    label({}, QStringLiteral("&Load factors"), 5835, 120, 1100);
+    RQ2Label* factorsHeading = label({}, QStringLiteral("&Load factors"), 5835, 120, 1100);
     label({}, QStringLiteral("Factored (kN/m²)"), 6960, 120, 1500);
     const double rows[] = {Row1, Row2};
     const char* captions[] = {c.load1, c.load2};
@@ -47,6 +47,9 @@ frmSpanMember::frmSpanMember(std::unique_ptr<SpanMemberForm> form, const Caption
         number((*fields[i])[1], FactorField, rows[i], FieldWidth);
         number((*fields[i])[2], FactoredField, rows[i], 780);
     }
+    // The heading's access key goes to the first load factor, the next field in
+    // the tab order, not to the load field made after the heading.
+    factorsHeading->setBuddyControl(control(c.fields1[1]));
     label({}, QStringLiteral("Deflection limit:"), CaptionC, Row1 + 30, 1100);
     number(QString::fromLatin1(c.deflection), FieldC, Row1, FieldWidth);
     label({}, QStringLiteral("Span/'n'"), CaptionC, Row2 + 30, 700);

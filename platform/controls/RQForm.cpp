@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -151,7 +152,18 @@ void RQForm::fitWhole(QWidget* form) {
     const QRect area = wholeArea(frame, outer);
     if (area.isEmpty()) return;
     // At most the area's size (as far as the form's smallest size allows) ...
-    const QSize inner = form->size().boundedTo(area.size() - extra);
+    QSize room = area.size() - extra;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && sub->mdiArea()) {
+        // A child too tall (or wide) for the area even at its least size is
+        // scrolled: it leaves room beside it for that scroll bar, so that the
+        // bar does not push its other side out of sight under a second one.
+        room = sub->mdiArea()->maximumViewportSize() - extra;
+        const int bar =
+            sub->mdiArea()->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sub->mdiArea());
+        if (form->minimumHeight() > room.height()) room.rwidth() -= bar;
+        if (form->minimumWidth() > room.width()) room.rheight() -= bar;
+    }
+    const QSize inner = form->size().boundedTo(room);
     if (inner != form->size()) resizeForm(form, inner.expandedTo(QSize(1, 1)));
     // ... and wholly inside it, the top-left corner first.
     const QSize whole = form->size() + extra;

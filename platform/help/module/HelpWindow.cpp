@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHash>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -130,7 +132,13 @@ HelpWindow::HelpWindow(const QString& shipped, QHelpEngine* engine)
     setObjectName(QStringLiteral("HelpWindow"));
     const QString title = QFileInfo(shipped).completeBaseName();
     setWindowTitle(title + QStringLiteral(" Help"));
-    resize(960, 680);
+    // Its own size, or less on a screen too small for it (a large scale), with
+    // room left for the frame, so its search box and pages are never off screen.
+    QSize size(960, 680);
+    const QWidget* inHand = QApplication::activeWindow();
+    if (const QScreen* screen = inHand ? inHand->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 0.9);
+    resize(size);
 
     m_tabs = new QTabWidget;
     m_tabs->addTab(m_engine->contentWidget(), QStringLiteral("&Contents"));

@@ -25,6 +25,8 @@
 #include "tests/design/forms/FormTables.h"
 #include "tests/platform/word/TemplateFixture.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QTableWidget>
@@ -220,14 +222,25 @@ TEST_F(ColumnWindowsTrial, ACheckedColumnPrintsToPdfAndPreviewsItsReport) {
     EXPECT_TRUE(m_closer.closed().contains("frmPreview"));
     EXPECT_EQ(previewed, printed);
 
-    // Ctrl+V, as the menu shows it, from the field the engineer is in.
+    // From a button Ctrl+V is Print Preview, as the menu shows it. In a field
+    // the desktop's editing keys edit: Ctrl+A selects the text and Ctrl+V
+    // pastes, opening neither Save As nor the preview.
     previewed.clear();
     QApplication::setActiveWindow(&w);
-    QWidget* field = column->control("txtArray(0)");
-    field->setFocus();
-    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    column->cmdSelect->setFocus();
+    QTest::keyClick(column->cmdSelect, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(previewed, printed);
-    EXPECT_EQ(static_cast<RQTextBox*>(field)->Text(), "3.000"); // nothing pasted
+    previewed.clear();
+    m_prompts.clear();
+    auto* field = static_cast<RQTextBox*>(column->control("txtArray(0)"));
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(field->selectedText(), "3");
+    QApplication::clipboard()->setText("4");
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), "4");
+    EXPECT_TRUE(m_prompts.records().isEmpty());
+    EXPECT_TRUE(previewed.isEmpty());
     m_closer.answer = nullptr;
     basSVDesign::SetCommonDialog(nullptr);
     for (const char* name : {"repfrmColmInp", "repfrmColmTop", "repfrmConninpc"})

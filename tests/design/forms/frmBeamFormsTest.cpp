@@ -1,4 +1,5 @@
 #include "design/forms/ConninmsForm.h"
+#include "design/forms/DesignFormWidget.h"
 #include "design/forms/frmColmInp.h"
 #include "design/forms/frmColmTop.h"
 #include "design/forms/frmConninms.h"
@@ -185,3 +186,39 @@ TEST_F(frmBeamFormsTest, TheDialogListsTheFloorBeamSections) {
 }
 
 } // namespace
+
+// Alt with a caption's underlined letter takes the focus to the field the caption
+// names; the floor beam's and side rail's "Load factors" heading to the first
+// load factor, which follows it in the tab order, not to the dead load or wind
+// pressure field made after it.
+TEST_F(frmBeamFormsTest, EachCaptionsAccessKeyReachesItsField) {
+    frmMezzInp mezz;
+    frmRailInp rail;
+    frmColmInp column;
+    struct Case {
+        const char* what;
+        QWidget* window;
+        Qt::Key key;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"floor beam: Load factors", &mezz, Qt::Key_L, "txtArray(4)"},
+        {"side rail: Load factors", &rail, Qt::Key_L, "txtArray(7)"},
+        {"column: LFac1", &column, Qt::Key_1, "txtArray(2)"},
+        {"column: LFac2", &column, Qt::Key_L, "txtArray(5)"},
+        {"column: UFac1", &column, Qt::Key_U, "txtArray(11)"},
+        {"column: UFac2", &column, Qt::Key_2, "txtArray(14)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.window->show();
+        QApplication::setActiveWindow(c.window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(c.window));
+        auto* first = static_cast<DesignFormWidget*>(c.window)->control("txtArray(0)");
+        first->setFocus();
+        QTest::keyClick(first, c.key, Qt::AltModifier);
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.field);
+        c.window->hide();
+    }
+}

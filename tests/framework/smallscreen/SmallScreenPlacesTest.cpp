@@ -11,12 +11,17 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTest>
 
 namespace {
 
@@ -155,4 +160,92 @@ TEST_F(SmallScreenTest, AChildWindowLeftLargerThanItsAreaComesBackWhollyInsideIt
     child->show();
     EXPECT_TRUE(QRect(QPoint(0, 0), inside).contains(child->geometry())) << child->geometry().x();
     EXPECT_EQ(child->size(), inside);
+}
+
+namespace {
+// Whether the whole of control shows in the area's viewport.
+bool showsIn(const QMdiArea& area, const QWidget& control) {
+    const QRect place(control.mapTo(area.viewport(), QPoint(0, 0)), control.size());
+    return QRect(QPoint(0, 0), area.viewport()->size()).contains(place);
+}
+} // namespace
+
+// A child window whose least size is larger than the main window's area (a
+// large scale on a small screen) is scrolled, and Tab brings the control it
+// reaches into view: the buttons at its bottom right are never out of reach.
+TEST_F(SmallScreenTest, TabScrollsAChildWindowLargerThanTheAreaToTheControlItReaches) {
+    BareFrame frame;
+    auto* form = new QWidget;
+    form->setMinimumSize(1300, 1000);
+    auto* first = new QLineEdit(form);
+    first->setGeometry(10, 10, 120, 24);
+    auto* last = new QPushButton("&Copy", form);
+    last->setGeometry(1150, 950, 120, 30);
+    QMdiSubWindow* child = frame.mdiArea()->addSubWindow(form);
+    frame.show();
+    child->showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    ASSERT_LT(frame.mdiArea()->viewport()->height(), 1000);
+    first->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first->hasFocus(); }));
+
+    QTest::keyClick(first, Qt::Key_Tab);
+    ASSERT_TRUE(last->hasFocus());
+    EXPECT_TRUE(showsIn(*frame.mdiArea(), *last));
+    EXPECT_TRUE(frame.mdiArea()->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(frame.mdiArea()->horizontalScrollBar()->isVisible());
+
+    QTest::keyClick(last, Qt::Key_Backtab);
+    ASSERT_TRUE(first->hasFocus());
+    EXPECT_TRUE(showsIn(*frame.mdiArea(), *first));
+}
+
+// A grid's editor is set aside outside its window while its row is out of
+// sight and takes the focus before it is moved onto its cell: the area does not
+// scroll to where it was set aside, and follows it to the cell.
+TEST_F(SmallScreenTest, AControlSetAsideIsNotScrolledToAndIsFollowedToItsPlace) {
+    BareFrame frame;
+    auto* form = new QWidget;
+    form->setMinimumSize(900, 1000);
+    auto* first = new QLineEdit(form);
+    first->setGeometry(10, 10, 120, 24);
+    auto* editor = new QLineEdit(form);
+    editor->setGeometry(1024, 768, 120, 24);
+    QMdiSubWindow* child = frame.mdiArea()->addSubWindow(form);
+    frame.show();
+    child->showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    first->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first->hasFocus(); }));
+
+    QTest::keyClick(first, Qt::Key_Tab);
+    ASSERT_TRUE(editor->hasFocus());
+    EXPECT_EQ(frame.mdiArea()->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(showsIn(*frame.mdiArea(), *first));
+
+    editor->move(400, 950);
+    EXPECT_TRUE(showsIn(*frame.mdiArea(), *editor));
+}
+
+// A child window left wider than the area and too tall for it even at its
+// least size comes back as wide as the area leaves beside the vertical scroll
+// bar it needs: its right edge, with its close button, stays in sight, and no
+// horizontal bar is needed.
+TEST_F(SmallScreenTest, AChildTallerThanTheAreaLeavesRoomForItsScrollBar) {
+    BareFrame frame;
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    QMdiArea& area = *frame.mdiArea();
+    remember(ini, "frmChild", QRect(0, 0, 1500, 700));
+    auto* form = new QLabel("child");
+    form->setObjectName("frmChild");
+    form->setMinimumSize(400, area.maximumViewportSize().height() + 100);
+    auto* rqfrm = new RQForm(form);
+    Haldor().SetUpForm(rqfrm, {.width = 6000, .height = 4500, .lastSize = true});
+    QMdiSubWindow* child = area.addSubWindow(form);
+    child->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area.verticalScrollBar()->isVisible(); }));
+    QApplication::processEvents();
+    EXPECT_FALSE(area.horizontalScrollBar()->isVisible());
+    EXPECT_LE(child->geometry().right(), area.viewport()->width() - 1) << child->geometry().width();
 }
