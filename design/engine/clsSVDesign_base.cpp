@@ -97,7 +97,9 @@ void clsSVDesign::Conninpc_Select() {
     const qint16 type = v.ConnectionTypeIndex();
     w.code = type >= 0 ? codes[type] : u' ';
     const bool crimpend = w.code == u'A';
-    w.plates = v.AdditionalPlatesIndex() == 0 ? u'n' : u'y';
+    // Hot-rolled cleats take no additional plates (the window greys the choice out), so
+    // a "Yes" kept from another connection type neither enters the check nor is reported.
+    w.plates = v.AdditionalPlatesIndex() == 0 || w.code == u'H' ? u'n' : u'y';
     w.n = shape;
 
     const float D = m_current.D;
@@ -176,8 +178,7 @@ void clsSVDesign::ConninpcComponentGeometry() {
         w.L = D - 20;
         w.tp = 10;
         w.pyp = 275 * std::min({1.0, 11 / (80.0 / 10 - 4), 19 / (160.0 / 10 - 4)});
-        // Hot-rolled cleats take no additional plates: the form hides the option.
-        w.tpl = 0;
+        w.tpl = 0; // no plates: see the plates flag in Conninpc_Select
         w.c0 = 2.929;
     }
 }
