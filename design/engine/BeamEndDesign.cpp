@@ -199,10 +199,13 @@ void BeamEndDesign::run(const std::optional<SectionRecord>& section) {
     o.CurrentBoltDiameterLeft = m_end[0].diameter.current;
     o.CurrentBoltGradeLeft = m_end[0].grade.current;
     o.CurrentNumberOfWebBoltsLeft = m_end[0].bolts.current;
-    o.CurrentCleatThicknessRight = m_end[1].letter == u'A' ? 0.0f : m_end[1].cleat.current;
-    o.CurrentBoltDiameterRight = m_end[1].diameter.current;
-    o.CurrentBoltGradeRight = m_end[1].grade.current;
-    o.CurrentNumberOfWebBoltsRight = m_end[1].bolts.current;
+    // One end designed stands for both: the right end is given what the left end got,
+    // not its own starting options, which the window would show as another design.
+    const End& right = m_ends == 2 ? m_end[1] : m_end[0];
+    o.CurrentCleatThicknessRight = right.letter == u'A' ? 0.0f : right.cleat.current;
+    o.CurrentBoltDiameterRight = right.diameter.current;
+    o.CurrentBoltGradeRight = right.grade.current;
+    o.CurrentNumberOfWebBoltsRight = right.bolts.current;
     o.ConnectionCapacityRatioPressureLeft = m_ratio[0][0];
     o.ConnectionCapacityRatioSuctionLeft = m_ratio[0][1];
     o.ConnectionMessageLeft = QStringLiteral("Connection Satisfactory");
