@@ -424,3 +424,105 @@ TEST(ConninmsHandCalculation, ASatisfactoryEndReportsItsGoverningRatio) {
     EXPECT_FLOAT_EQ(run.out.CurrentBoltGradeLeft, 8.8f);
     EXPECT_FLOAT_EQ(run.out.CurrentCleatThicknessLeft, 2.4f);
 }
+
+// Fixed options (no search), worked by hand from the capacity rules: each end's
+// governing ratio per load case. Among them a Crimpend notched top and bottom
+// whose web bending with shear governs (t dw^2 / 6 over the notch length), a
+// 3.2 mm channel (bearing above 3 mm), double cleats with an odd bolt count and
+// two different ends.
+TEST(ConninmsHandCalculation, FixedConnectionsGiveTheWorkedRatios) {
+    const auto section = [](const char* reference, float D, float B, float t) {
+        FixtureSection s = fixtureSection(reference, "MSC");
+        s.D = D, s.B = B, s.t = t;
+        return s;
+    };
+    QTemporaryDir dir;
+    writeTable(dir.path(), "Chanprem",
+               {section("H150066200", 150, 66, 2.0f), section("H200075250", 200, 75, 2.5f),
+                section("H300090300", 300, 90, 3.0f), section("H350090320", 350, 90, 3.2f)});
+    struct End {
+        const char *type, *cleat, *diameter, *grade, *bolts;
+        float top, bottom, length;
+    };
+    const End asLeft{"As left hand", "2.4", "12", "4.6", "Min", 0, 0, 0};
+    const struct {
+        const char *type, *section;
+        float R1, R2, V;
+        End left, right;
+        double pressureLeft, suctionLeft, pressureRight;
+    } cases[] = {
+        {"M", "H200075250", 10, 0, 0, {"Crimpend", "", "12", "4.6", "2", 0, 0, 0}, asLeft, 0.474657, 0, 0},
+        {"M",
+         "H200075250",
+         15,
+         0,
+         0,
+         {"Crimpend", "", "12", "4.6", "2", 30, 60, 120},
+         asLeft,
+         0.921638,
+         0,
+         0},
+        {"M", "H150066200", 8, 0, 0, {"Crimpend", "", "12", "4.6", "2", 10, 0, 10}, asLeft, 0.379726, 0, 0},
+        {"M",
+         "H300090300",
+         30,
+         0,
+         0,
+         {"Single cleat", "3.2", "16", "8.8", "5", 25, 25, 120},
+         asLeft,
+         0.451862,
+         0,
+         0},
+        {"S",
+         "H200075250",
+         10,
+         8,
+         2,
+         {"Double cleats", "3.2", "16", "8.8", "3", 0, 0, 0},
+         asLeft,
+         0.305322,
+         0.303418,
+         0},
+        {"S",
+         "H350090320",
+         20,
+         0,
+         3,
+         {"Crimpend", "", "16", "4.6", "6", 0, 0, 0},
+         {"Double cleats", "2.4", "12", "4.6", "6", 0, 0, 0},
+         0.323457,
+         0,
+         0.721955},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.section + " " + c.left.type);
+        clsSVDesign design(dir.path());
+        design.setConninms_DesignType(c.type);
+        ConninmsStore& in = design.Conninms();
+        in.SectionReference = c.section;
+        in.UltimateEndReactionWindPressure = c.R1;
+        in.UltimateEndReactionWindSuction = c.R2;
+        in.UltimateEndReactionVertical = c.V;
+        in.ConnectionTypeLeft = c.left.type;
+        in.CleatThicknessLeft = c.left.cleat;
+        in.BoltDiameterLeft = c.left.diameter;
+        in.BoltGradeLeft = c.left.grade;
+        in.NumberOfWebBoltsLeft = c.left.bolts;
+        in.TopNotchDepthLeft = c.left.top;
+        in.BottomNotchDepthLeft = c.left.bottom;
+        in.NotchLengthLeft = c.left.length;
+        in.ConnectionTypeRight = c.right.type;
+        in.CleatThicknessRight = c.right.cleat;
+        in.BoltDiameterRight = c.right.diameter;
+        in.BoltGradeRight = c.right.grade;
+        in.NumberOfWebBoltsRight = c.right.bolts;
+        design.Conninms_Select();
+        const ConninmsResults& r = design.Conninms_Results();
+        ASSERT_TRUE(r.SectionSelected) << r.Error_ConnectionFailed.toStdString();
+        EXPECT_NEAR(r.ConnectionCapacityRatioPressureLeft, c.pressureLeft, 2e-6);
+        EXPECT_NEAR(r.ConnectionCapacityRatioSuctionLeft, c.suctionLeft, 2e-6);
+        if (QString(c.right.type) != asLeft.type) {
+            EXPECT_NEAR(r.ConnectionCapacityRatioPressureRight, c.pressureRight, 2e-6);
+        }
+    }
+}
