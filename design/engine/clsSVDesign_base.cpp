@@ -82,6 +82,16 @@ void clsSVDesign::Conninpc_Select() {
     v.Error_ConnectionFailed.clear();
 
     if (!readConnectionSection(v.Shape, v.SectionReference, v.Error_ConnectionFailed, m_colm)) return;
+    // A connection type or bolt grade none of the lists offers is said; any other support
+    // condition is checked as concrete C25, which errs on the safe side.
+    const std::pair<qint16, std::pair<const char*, const QString*>> options[] = {
+        {v.ConnectionTypeIndex(), {"connection type", &v.ConnectionType}},
+        {v.BoltGradeIndex(), {"bolt grade", &v.BoltGrade}}};
+    for (const auto& [index, option] : options)
+        if (index < 0) {
+            v.Error_ConnectionFailed = notAChoice(QLatin1String(option.first), *option.second);
+            return;
+        }
     const qint16 shape = m_shapeCode;
     if (v.AxialLoadTypeIndex() == 0) { // compression
         w.load = u'C';

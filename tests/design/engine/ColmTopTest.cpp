@@ -237,3 +237,24 @@ TEST(ColmTop, ArrangementsGiveTheWorkedRatios) {
         }
     }
 }
+
+// A surface or bolt group that none of the lists offers is said, not checked as
+// some other arrangement.
+TEST(ColmTop, ASurfaceOrGroupNoListOffersIsSaid) {
+    const struct {
+        const char *surface, *group, *error;
+    } cases[] = {
+        {"Web", "Single line", "The connection surface \"Web"},
+        {"Flange", "Triple line", "The bolt group type \"Triple line"},
+    };
+    for (const auto& c : cases) {
+        Top t;
+        t.in().Surface = c.surface;
+        t.in().BoltGroupType = c.group;
+        t.in().HorizontalDistanceFromDatum = 30;
+        t.design->ColmTop_Select();
+        EXPECT_FALSE(t.in().SectionSelected);
+        EXPECT_EQ(t.in().Error_ConnectionFailed,
+                  QString(c.error) + "\" is not one of its choices: choose one from the list.");
+    }
+}

@@ -526,3 +526,53 @@ TEST(ConninmsHandCalculation, FixedConnectionsGiveTheWorkedRatios) {
         }
     }
 }
+
+// An option that none of the window's lists offers (from a design file, say) is
+// said, after the notch depths, instead of being designed with a range it leaves
+// unset; a Crimpend end's empty cleat thickness and the inputs of an "As left
+// hand" right end are not asked for.
+TEST(ConninmsSelect, AnOptionNoListOffersIsSaid) {
+    const QString tail = QStringLiteral("\" is not one of its choices: choose one from the list.");
+    const struct {
+        const char *field, *value, *rightType, *error;
+    } cases[] = {
+        {"bolts", "7", "As left hand", "The left number of web bolts \"7"},
+        {"grade", "4.7", "As left hand", "The left bolt grade \"4.7"},
+        {"diameter", "20", "As left hand", "The left bolt diameter \"20"},
+        {"type", "Angle", "As left hand", "The left connection type \"Angle"},
+        {"cleat", "2.0", "As left hand", nullptr}, // a Crimpend end has no cleat
+        {"rightType", "Cleat", "Cleat", "The right connection type \"Cleat"},
+        {"rightDiameter", "20", "Crimpend", "The right bolt diameter \"20"},
+        {"rightDiameter", "20", "As left hand", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.value);
+        BeamEnd b;
+        b.in().ConnectionTypeLeft = "Crimpend";
+        b.in().CleatThicknessLeft = "";
+        b.in().NumberOfWebBoltsLeft = "2";
+        b.in().ConnectionTypeRight = c.rightType;
+        const QString field = c.field, value = c.value;
+        if (field == "bolts") b.in().NumberOfWebBoltsLeft = value;
+        if (field == "grade") b.in().BoltGradeLeft = value;
+        if (field == "diameter") b.in().BoltDiameterLeft = value;
+        if (field == "type") b.in().ConnectionTypeLeft = value;
+        if (field == "cleat") b.in().CleatThicknessLeft = value;
+        if (field == "rightDiameter") b.in().BoltDiameterRight = value;
+        b.select();
+        if (!c.error) {
+            EXPECT_TRUE(b.out().SectionSelected) << b.out().Error_ConnectionFailed.toStdString();
+            continue;
+        }
+        EXPECT_FALSE(b.out().SectionSelected);
+        EXPECT_EQ(b.out().Error_ConnectionFailed, c.error + tail);
+    }
+    // The notch depths are checked first, as before.
+    BeamEnd b;
+    b.in().BoltDiameterLeft = "16 ";
+    b.in().TopNotchDepthLeft = 40;
+    b.in().NotchLengthLeft = 30;
+    b.select();
+    EXPECT_FALSE(b.out().Error_TopNotchDepthLeft.isEmpty());
+    EXPECT_TRUE(b.out().Error_ConnectionFailed.isEmpty());
+}
