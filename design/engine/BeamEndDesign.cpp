@@ -136,6 +136,36 @@ void BeamEndDesign::run(const std::optional<SectionRecord>& section) {
         o.Error_BottomNotchDepthRight = bottomText(1);
         return;
     }
+    // An option none of the window's texts (read from a design file, say) is said,
+    // not designed on a range it does not set.
+    {
+        const qint16 right = m_in.ConnectionTypeRightIndex();
+        const struct {
+            bool known;
+            const char* what;
+            const QString& value;
+        } options[] = {
+            {m_in.ConnectionTypeLeftIndex() >= 0, "left connection type", m_in.ConnectionTypeLeft},
+            {m_ends == 1 || (right >= 1 && right <= 3), "right connection type", m_in.ConnectionTypeRight},
+            {m_in.ConnectionTypeLeftIndex() == 0 || m_in.CleatThicknessLeftIndex() >= 0,
+             "left cleat thickness", m_in.CleatThicknessLeft},
+            {m_in.BoltDiameterLeftIndex() >= 0, "left bolt diameter", m_in.BoltDiameterLeft},
+            {m_in.BoltGradeLeftIndex() >= 0, "left bolt grade", m_in.BoltGradeLeft},
+            {m_in.NumberOfWebBoltsLeftIndex() >= 0, "left number of web bolts", m_in.NumberOfWebBoltsLeft},
+            {m_ends == 1 || right == 1 || m_in.CleatThicknessRightIndex() >= 0, "right cleat thickness",
+             m_in.CleatThicknessRight},
+            {m_ends == 1 || m_in.BoltDiameterRightIndex() >= 0, "right bolt diameter",
+             m_in.BoltDiameterRight},
+            {m_ends == 1 || m_in.BoltGradeRightIndex() >= 0, "right bolt grade", m_in.BoltGradeRight},
+            {m_ends == 1 || m_in.NumberOfWebBoltsRightIndex() >= 0, "right number of web bolts",
+             m_in.NumberOfWebBoltsRight},
+        };
+        for (const auto& option : options)
+            if (!option.known) {
+                o.Error_ConnectionFailed = notAChoice(QLatin1String(option.what), option.value);
+                return;
+            }
+    }
     m_end[0].top = m_in.TopNotchDepthLeft;
     m_end[0].bottom = m_in.BottomNotchDepthLeft;
     m_end[0].length = m_in.NotchLengthLeft;
@@ -199,10 +229,13 @@ void BeamEndDesign::run(const std::optional<SectionRecord>& section) {
     o.CurrentBoltDiameterLeft = m_end[0].diameter.current;
     o.CurrentBoltGradeLeft = m_end[0].grade.current;
     o.CurrentNumberOfWebBoltsLeft = m_end[0].bolts.current;
-    o.CurrentCleatThicknessRight = m_end[1].letter == u'A' ? 0.0f : m_end[1].cleat.current;
-    o.CurrentBoltDiameterRight = m_end[1].diameter.current;
-    o.CurrentBoltGradeRight = m_end[1].grade.current;
-    o.CurrentNumberOfWebBoltsRight = m_end[1].bolts.current;
+    // One end designed stands for both: the right end is given what the left end got,
+    // not its own starting options, which the window would show as another design.
+    const End& right = m_ends == 2 ? m_end[1] : m_end[0];
+    o.CurrentCleatThicknessRight = right.letter == u'A' ? 0.0f : right.cleat.current;
+    o.CurrentBoltDiameterRight = right.diameter.current;
+    o.CurrentBoltGradeRight = right.grade.current;
+    o.CurrentNumberOfWebBoltsRight = right.bolts.current;
     o.ConnectionCapacityRatioPressureLeft = m_ratio[0][0];
     o.ConnectionCapacityRatioSuctionLeft = m_ratio[0][1];
     o.ConnectionMessageLeft = QStringLiteral("Connection Satisfactory");

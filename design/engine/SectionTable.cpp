@@ -82,3 +82,8 @@ QString notInSectionTable(const QString& reference) {
     return QStringLiteral("The section ") + reference.trimmed() +
            QStringLiteral(" is not in the section table in use.");
 }
+
+QString notAChoice(const QString& what, const QString& value) {
+    return QStringLiteral("The ") + what + QStringLiteral(" \"") + value +
+           QStringLiteral("\" is not one of its choices: choose one from the list.");
+}

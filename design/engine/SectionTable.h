@@ -41,3 +41,6 @@ private:
 
 // What a connection says of a section reference the table in use does not hold.
 QString notInSectionTable(const QString& reference);
+// What a connection says of an option (read from a design file, say) that is none
+// of the texts its window offers: the check is not made on a guess.
+QString notAChoice(const QString& what, const QString& value);

@@ -82,6 +82,16 @@ void clsSVDesign::Conninpc_Select() {
     v.Error_ConnectionFailed.clear();
 
     if (!readConnectionSection(v.Shape, v.SectionReference, v.Error_ConnectionFailed, m_colm)) return;
+    // A connection type or bolt grade none of the lists offers is said; any other support
+    // condition is checked as concrete C25, which errs on the safe side.
+    const std::pair<qint16, std::pair<const char*, const QString*>> options[] = {
+        {v.ConnectionTypeIndex(), {"connection type", &v.ConnectionType}},
+        {v.BoltGradeIndex(), {"bolt grade", &v.BoltGrade}}};
+    for (const auto& [index, option] : options)
+        if (index < 0) {
+            v.Error_ConnectionFailed = notAChoice(QLatin1String(option.first), *option.second);
+            return;
+        }
     const qint16 shape = m_shapeCode;
     if (v.AxialLoadTypeIndex() == 0) { // compression
         w.load = u'C';
@@ -97,7 +107,9 @@ void clsSVDesign::Conninpc_Select() {
     const qint16 type = v.ConnectionTypeIndex();
     w.code = type >= 0 ? codes[type] : u' ';
     const bool crimpend = w.code == u'A';
-    w.plates = v.AdditionalPlatesIndex() == 0 ? u'n' : u'y';
+    // Hot-rolled cleats take no additional plates (the window greys the choice out), so
+    // a "Yes" kept from another connection type neither enters the check nor is reported.
+    w.plates = v.AdditionalPlatesIndex() == 0 || w.code == u'H' ? u'n' : u'y';
     w.n = shape;
 
     const float D = m_current.D;
@@ -176,8 +188,7 @@ void clsSVDesign::ConninpcComponentGeometry() {
         w.L = D - 20;
         w.tp = 10;
         w.pyp = 275 * std::min({1.0, 11 / (80.0 / 10 - 4), 19 / (160.0 / 10 - 4)});
-        // Hot-rolled cleats take no additional plates: the form hides the option.
-        w.tpl = 0;
+        w.tpl = 0; // no plates: see the plates flag in Conninpc_Select
         w.c0 = 2.929;
     }
 }

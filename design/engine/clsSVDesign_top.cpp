@@ -45,6 +45,14 @@ void clsSVDesign::ColmTop_Select() {
     v.Error_ConnectionFailed.clear();
 
     if (!readConnectionSection(v.Shape, v.SectionReference, v.Error_ConnectionFailed, m_colm)) return;
+    if (v.SurfaceIndex() < 0) {
+        v.Error_ConnectionFailed = notAChoice(QStringLiteral("connection surface"), v.Surface);
+        return;
+    }
+    if (v.BoltGroupTypeIndex() < 0) {
+        v.Error_ConnectionFailed = notAChoice(QStringLiteral("bolt group type"), v.BoltGroupType);
+        return;
+    }
     const qint16 shape = m_shapeCode;
     const SectionRecord& sec = m_current;
     const double D = sec.D, B = sec.B, t = sec.t, py = sec.py;

@@ -108,10 +108,12 @@ void ColmTopForm::Load() {
 void ColmTopForm::onChange(const QString& name) {
     if (name == Shape) {
         refillSections();
+        datumReopened();
     } else if (name == BGroup) {
         boltGroupRule();
     } else if (name == Surface) {
         surfaceRule();
+        datumReopened();
     } else if (name == Rows1 || name == Rows2) {
         boltRowsRule();
     }
@@ -132,9 +134,9 @@ void ColmTopForm::boltGroupRule() {
 }
 
 // The datum distance has no place with a double line on the flange of a
-// compound column. Run only as the bolt group changes (and so at load, after
-// shape and surface): a distance typed after choosing the group stays as typed
-// when the shape or the surface changes later.
+// compound column. Run as the bolt group changes (and so at load, after shape
+// and surface): a distance typed after choosing the group stays as typed when
+// the shape or the surface changes later.
 void ColmTopForm::datumRule() {
     const bool none =
         text(BGroup) == DoubleLine && text(Surface) == Flange && text(Shape) == V::Shape().text(1);
@@ -144,6 +146,15 @@ void ColmTopForm::datumRule() {
     } else {
         setEnabled({"txtArray(5)", "lblArray(12)", "lblArray(0)"}, true);
     }
+}
+
+// A shape or surface that gives the datum distance its place again opens the field,
+// which a double line on a compound column's flange had shut: the check then asks
+// for a left edge distance the user could not type.
+void ColmTopForm::datumReopened() {
+    const bool none =
+        text(BGroup) == DoubleLine && text(Surface) == Flange && text(Shape) == V::Shape().text(1);
+    if (!none) setEnabled({"txtArray(5)", "lblArray(12)", "lblArray(0)"}, true);
 }
 
 void ColmTopForm::surfaceRule() {

@@ -33,6 +33,7 @@ protected:
 private:
     void boltGroupRule();
     void datumRule();
+    void datumReopened();
     void surfaceRule();
     void boltRowsRule();
     bool checksPass();

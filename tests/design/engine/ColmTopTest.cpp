@@ -161,3 +161,100 @@ TEST(ColmTop, DefaultsAndLookups) {
     v.SectionReference = "H200150200"; // the compound form finds the channel
     EXPECT_EQ(top.design->ColmTop_SectionReferenceIndex(), 2);
 }
+
+// Worked by hand from the bolt-force, bearing, local shear and local tension
+// rules: the governing ratio of each arrangement, on a 200 x 75 x 2.5 channel
+// (single or compound) and on the heaviest, 350 x 90 x 3.2 (thicker than 3 mm).
+TEST(ColmTop, ArrangementsGiveTheWorkedRatios) {
+    const auto section = [](const char* reference, float D, float B, float t) {
+        FixtureSection s = fixtureSection(reference, "  C");
+        s.D = D, s.B = B, s.t = t;
+        return s;
+    };
+    QTemporaryDir dir;
+    writeTable(dir.path(), "Chanprem",
+               {section("H200075250", 200, 75, 2.5f), section("H350090320", 350, 90, 3.2f)});
+    const struct {
+        const char *section, *shape, *surface, *diameter, *grade, *group;
+        float rows1, rows2, top, pitch, spacing, datum, F1, F2, outstand, H;
+        double ratio; // above 1: the failure names bolt shear of surface 1
+    } cases[] = {
+        // moment of the outstand on a single line: Fh = F e / (2 p), Fv = F / 3
+        {"H200075250", "Single", "Flange", "12", "4.6", "Single line", 3, 0, 30, 50, 0, 37.5f, 10, 0, 50, 0,
+         0.445460},
+        // uplift on one web side: local tension of the web governs
+        {"H200075250", "Single", "Web one side", "16", "4.6", "Single line", 4, 0, 30, 50, 0, 100, -15, 0, 40,
+         5, 0.252663},
+        // uplift with a horizontal reaction on a double line: vertical local shear governs
+        {"H200075250", "Single", "Web one side", "12", "8.8", "Double line", 3, 0, 25, 40, 60, 40, -20, 0, 0,
+         8, 0.275746},
+        // a compound flange: the joint of the two flanges limits the bearing distance
+        {"H200075250", "Compound", "Flange", "12", "4.6", "Single line", 2, 0, 20, 40, 0, 93, -12, 0, 30, 0,
+         0.801828},
+        {"H200075250", "Compound", "Web one side", "16", "4.6", "Double line", 4, 0, 30, 50, 60, 40, -20, 0,
+         0, 8, 0.107189},
+        {"H200075250", "Compound", "Web both sides", "16", "8.8", "Double line", 2, 3, 40, 60, 60, 50, 20,
+         -10, 0, 0, 0.084918},
+        {"H350090320", "Single", "Web both sides", "16", "4.6", "Single line", 2, 5, 30, 50, 0, 100, 30, -12,
+         20, 0, 0.764704},
+        {"H350090320", "Single", "Web both sides", "12", "4.6", "Single line", 2, 3, 20, 40, 0, 100, 20, -10,
+         30, 0, 1.336379},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + " " + c.shape + " " + c.surface + " " + c.group);
+        clsSVDesign design(dir.path());
+        ColmTopValues& v = design.ColmTop();
+        v.SectionReference = c.section;
+        v.Shape = c.shape;
+        if (QString(c.shape) == "Compound") v.SectionReference = QString(c.section).replace("075", "150");
+        v.Surface = c.surface;
+        v.BoltDiameter = c.diameter;
+        v.BoltGrade = c.grade;
+        v.BoltGroupType = c.group;
+        v.NumberOfBoltRowsSide1 = c.rows1;
+        v.NumberOfBoltRowsSide2 = c.rows2;
+        v.TopBoltEndDistance = c.top;
+        v.VerticalBoltSpacing = c.pitch;
+        v.HorizontalBoltSpacing = c.spacing;
+        v.HorizontalDistanceFromDatum = c.datum;
+        v.UltimateVerticalLoadConnectionSurface1 = c.F1;
+        v.UltimateVerticalLoadConnectionSurface2 = c.F2;
+        v.OutstandOfVerticalLoadToBoltLine = c.outstand;
+        v.MaximumUltimateHorizontalReaction = c.H;
+        design.ColmTop_Select();
+        if (c.ratio <= 1) {
+            ASSERT_TRUE(v.SectionSelected)
+                << (v.Error_ConnectionFailed + v.Error_LeftEdgeDistanceBoltDiameter +
+                    v.Error_LeftEdgeDistanceViolatesMinimumEdgeDistance)
+                       .toStdString();
+            EXPECT_NEAR(v.ConnectionCapacityRatio, c.ratio, 2e-6);
+        } else {
+            EXPECT_FALSE(v.SectionSelected);
+            EXPECT_EQ(v.Error_ConnectionFailed, "The connection has failed. The critical connection " + CrLf +
+                                                    "capacity ratio = " + vb::Str(float(c.ratio)) +
+                                                    "  > 1.0" + CrLf + "The failure is due to " + CrLf +
+                                                    "Bolt shear - Connection Surface 1" + CrLf);
+        }
+    }
+}
+
+// A surface or bolt group that none of the lists offers is said, not checked as
+// some other arrangement.
+TEST(ColmTop, ASurfaceOrGroupNoListOffersIsSaid) {
+    const struct {
+        const char *surface, *group, *error;
+    } cases[] = {
+        {"Web", "Single line", "The connection surface \"Web"},
+        {"Flange", "Triple line", "The bolt group type \"Triple line"},
+    };
+    for (const auto& c : cases) {
+        Top t;
+        t.in().Surface = c.surface;
+        t.in().BoltGroupType = c.group;
+        t.in().HorizontalDistanceFromDatum = 30;
+        t.design->ColmTop_Select();
+        EXPECT_FALSE(t.in().SectionSelected);
+        EXPECT_EQ(t.in().Error_ConnectionFailed,
+                  QString(c.error) + "\" is not one of its choices: choose one from the list.");
+    }
+}

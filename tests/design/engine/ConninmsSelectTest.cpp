@@ -424,3 +424,155 @@ TEST(ConninmsHandCalculation, ASatisfactoryEndReportsItsGoverningRatio) {
     EXPECT_FLOAT_EQ(run.out.CurrentBoltGradeLeft, 8.8f);
     EXPECT_FLOAT_EQ(run.out.CurrentCleatThicknessLeft, 2.4f);
 }
+
+// Fixed options (no search), worked by hand from the capacity rules: each end's
+// governing ratio per load case. Among them a Crimpend notched top and bottom
+// whose web bending with shear governs (t dw^2 / 6 over the notch length), a
+// 3.2 mm channel (bearing above 3 mm), double cleats with an odd bolt count and
+// two different ends.
+TEST(ConninmsHandCalculation, FixedConnectionsGiveTheWorkedRatios) {
+    const auto section = [](const char* reference, float D, float B, float t) {
+        FixtureSection s = fixtureSection(reference, "MSC");
+        s.D = D, s.B = B, s.t = t;
+        return s;
+    };
+    QTemporaryDir dir;
+    writeTable(dir.path(), "Chanprem",
+               {section("H150066200", 150, 66, 2.0f), section("H200075250", 200, 75, 2.5f),
+                section("H300090300", 300, 90, 3.0f), section("H350090320", 350, 90, 3.2f)});
+    struct End {
+        const char *type, *cleat, *diameter, *grade, *bolts;
+        float top, bottom, length;
+    };
+    const End asLeft{"As left hand", "2.4", "12", "4.6", "Min", 0, 0, 0};
+    const struct {
+        const char *type, *section;
+        float R1, R2, V;
+        End left, right;
+        double pressureLeft, suctionLeft, pressureRight;
+    } cases[] = {
+        {"M", "H200075250", 10, 0, 0, {"Crimpend", "", "12", "4.6", "2", 0, 0, 0}, asLeft, 0.474657, 0, 0},
+        {"M",
+         "H200075250",
+         15,
+         0,
+         0,
+         {"Crimpend", "", "12", "4.6", "2", 30, 60, 120},
+         asLeft,
+         0.921638,
+         0,
+         0},
+        {"M", "H150066200", 8, 0, 0, {"Crimpend", "", "12", "4.6", "2", 10, 0, 10}, asLeft, 0.379726, 0, 0},
+        {"M",
+         "H300090300",
+         30,
+         0,
+         0,
+         {"Single cleat", "3.2", "16", "8.8", "5", 25, 25, 120},
+         asLeft,
+         0.451862,
+         0,
+         0},
+        {"S",
+         "H200075250",
+         10,
+         8,
+         2,
+         {"Double cleats", "3.2", "16", "8.8", "3", 0, 0, 0},
+         asLeft,
+         0.305322,
+         0.303418,
+         0},
+        {"S",
+         "H350090320",
+         20,
+         0,
+         3,
+         {"Crimpend", "", "16", "4.6", "6", 0, 0, 0},
+         {"Double cleats", "2.4", "12", "4.6", "6", 0, 0, 0},
+         0.323457,
+         0,
+         0.721955},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.section + " " + c.left.type);
+        clsSVDesign design(dir.path());
+        design.setConninms_DesignType(c.type);
+        ConninmsStore& in = design.Conninms();
+        in.SectionReference = c.section;
+        in.UltimateEndReactionWindPressure = c.R1;
+        in.UltimateEndReactionWindSuction = c.R2;
+        in.UltimateEndReactionVertical = c.V;
+        in.ConnectionTypeLeft = c.left.type;
+        in.CleatThicknessLeft = c.left.cleat;
+        in.BoltDiameterLeft = c.left.diameter;
+        in.BoltGradeLeft = c.left.grade;
+        in.NumberOfWebBoltsLeft = c.left.bolts;
+        in.TopNotchDepthLeft = c.left.top;
+        in.BottomNotchDepthLeft = c.left.bottom;
+        in.NotchLengthLeft = c.left.length;
+        in.ConnectionTypeRight = c.right.type;
+        in.CleatThicknessRight = c.right.cleat;
+        in.BoltDiameterRight = c.right.diameter;
+        in.BoltGradeRight = c.right.grade;
+        in.NumberOfWebBoltsRight = c.right.bolts;
+        design.Conninms_Select();
+        const ConninmsResults& r = design.Conninms_Results();
+        ASSERT_TRUE(r.SectionSelected) << r.Error_ConnectionFailed.toStdString();
+        EXPECT_NEAR(r.ConnectionCapacityRatioPressureLeft, c.pressureLeft, 2e-6);
+        EXPECT_NEAR(r.ConnectionCapacityRatioSuctionLeft, c.suctionLeft, 2e-6);
+        if (QString(c.right.type) != asLeft.type) {
+            EXPECT_NEAR(r.ConnectionCapacityRatioPressureRight, c.pressureRight, 2e-6);
+        }
+    }
+}
+
+// An option that none of the window's lists offers (from a design file, say) is
+// said, after the notch depths, instead of being designed with a range it leaves
+// unset; a Crimpend end's empty cleat thickness and the inputs of an "As left
+// hand" right end are not asked for.
+TEST(ConninmsSelect, AnOptionNoListOffersIsSaid) {
+    const QString tail = QStringLiteral("\" is not one of its choices: choose one from the list.");
+    const struct {
+        const char *field, *value, *rightType, *error;
+    } cases[] = {
+        {"bolts", "7", "As left hand", "The left number of web bolts \"7"},
+        {"grade", "4.7", "As left hand", "The left bolt grade \"4.7"},
+        {"diameter", "20", "As left hand", "The left bolt diameter \"20"},
+        {"type", "Angle", "As left hand", "The left connection type \"Angle"},
+        {"cleat", "2.0", "As left hand", nullptr}, // a Crimpend end has no cleat
+        {"rightType", "Cleat", "Cleat", "The right connection type \"Cleat"},
+        {"rightDiameter", "20", "Crimpend", "The right bolt diameter \"20"},
+        {"rightDiameter", "20", "As left hand", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.value);
+        BeamEnd b;
+        b.in().ConnectionTypeLeft = "Crimpend";
+        b.in().CleatThicknessLeft = "";
+        b.in().NumberOfWebBoltsLeft = "2";
+        b.in().ConnectionTypeRight = c.rightType;
+        const QString field = c.field, value = c.value;
+        if (field == "bolts") b.in().NumberOfWebBoltsLeft = value;
+        if (field == "grade") b.in().BoltGradeLeft = value;
+        if (field == "diameter") b.in().BoltDiameterLeft = value;
+        if (field == "type") b.in().ConnectionTypeLeft = value;
+        if (field == "cleat") b.in().CleatThicknessLeft = value;
+        if (field == "rightDiameter") b.in().BoltDiameterRight = value;
+        b.select();
+        if (!c.error) {
+            EXPECT_TRUE(b.out().SectionSelected) << b.out().Error_ConnectionFailed.toStdString();
+            continue;
+        }
+        EXPECT_FALSE(b.out().SectionSelected);
+        EXPECT_EQ(b.out().Error_ConnectionFailed, c.error + tail);
+    }
+    // The notch depths are checked first, as before.
+    BeamEnd b;
+    b.in().BoltDiameterLeft = "16 ";
+    b.in().TopNotchDepthLeft = 40;
+    b.in().NotchLengthLeft = 30;
+    b.select();
+    EXPECT_FALSE(b.out().Error_TopNotchDepthLeft.isEmpty());
+    EXPECT_TRUE(b.out().Error_ConnectionFailed.isEmpty());
+}

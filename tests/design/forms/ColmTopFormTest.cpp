@@ -155,7 +155,7 @@ TEST_F(ColmTopFormTest, BoltGroupSurfaceAndRowsRules) {
     EXPECT_EQ(form.number("txtArray(9)"), 4);
 }
 
-TEST_F(ColmTopFormTest, TheDatumDistanceFollowsTheBoltGroupOnly) {
+TEST_F(ColmTopFormTest, TheDatumDistanceShutsWithTheBoltGroupAndOpensWhereItHasItsPlace) {
     form.Load();
     form.setNumber("txtArray(5)", 30);
     form.setText("cboShape", "Compound");
@@ -163,19 +163,22 @@ TEST_F(ColmTopFormTest, TheDatumDistanceFollowsTheBoltGroupOnly) {
     EXPECT_FALSE(form.isEnabled("txtArray(5)"));
     EXPECT_FALSE(form.isEnabled("lblArray(12)"));
     EXPECT_EQ(form.number("txtArray(5)"), 0);
-    // Shape and surface leave the field as the bolt group left it.
+    // A surface that gives the distance its place opens the field again, with the
+    // value it had: the check asks for it.
     form.setText("cboSurface", "Web one side");
-    EXPECT_FALSE(form.isEnabled("txtArray(5)"));
+    EXPECT_TRUE(form.isEnabled("txtArray(5)"));
+    EXPECT_TRUE(form.isEnabled("lblArray(12)"));
+    EXPECT_EQ(form.number("txtArray(5)"), 0);
     form.setText("cboBGroup", "Single line");
     EXPECT_TRUE(form.isEnabled("txtArray(5)"));
     form.setText("cboSurface", "Flange");
     form.setNumber("txtArray(5)", 30);
     form.setText("cboBGroup", "Double line");
     EXPECT_FALSE(form.isEnabled("txtArray(5)"));
-    form.setText("cboShape", "Single");
-    EXPECT_FALSE(form.isEnabled("txtArray(5)"));
+    form.setText("cboShape", "Single"); // a single column's flange: the distance has its place
+    EXPECT_TRUE(form.isEnabled("txtArray(5)"));
     form.setText("cboBGroup", "Single line");
-    form.setText("cboBGroup", "Double line"); // single shape: the distance has its place
+    form.setText("cboBGroup", "Double line");
     EXPECT_TRUE(form.isEnabled("txtArray(5)"));
     // A distance typed with the group chosen survives a later change of shape.
     form.setText("cboShape", "Compound");
@@ -261,6 +264,28 @@ TEST_F(ColmTopFormTest, EngineErrorsFocusTheirFieldAndASatisfactoryCheckShowsThe
     ASSERT_EQ(w.messages().size(), 1);
     EXPECT_TRUE(w.messages()[0].startsWith("The connection has failed."));
     EXPECT_EQ(form.focusTarget(), "cboShape");
+}
+
+// Compound flange, double line: no datum. Moving the bolts to the web needs one, and
+// the check's request for it leads to a field the user can type in.
+TEST_F(ColmTopFormTest, TheLeftEdgeRequestAfterLeavingTheCompoundFlangeFindsTheFieldOpen) {
+    form.Load();
+    enterValidTop(form);
+    form.setText("cboShape", "Compound");
+    form.setListIndex("txtSecRef", 3);
+    form.setText("cboBGroup", "Double line");
+    form.setNumber("txtArray(4)", 60);
+    ASSERT_FALSE(form.isEnabled("txtArray(5)"));
+    form.setText("cboSurface", "Web one side");
+    form.Select();
+    EXPECT_EQ(w.messages(), QStringList{"left edge dist must be at least 1.5 x the bolt diameter"});
+    EXPECT_EQ(form.focusTarget(), "txtArray(5)");
+    EXPECT_TRUE(form.isEnabled("txtArray(5)"));
+
+    w.prompts.clear();
+    form.setNumber("txtArray(5)", 30);
+    form.Select();
+    EXPECT_TRUE(form.ResultsSheetVisible()) << w.messages().join("|").toStdString();
 }
 
 } // namespace

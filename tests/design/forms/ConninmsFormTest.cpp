@@ -321,6 +321,27 @@ TEST_F(ConninmsFormTest, ASatisfactoryCheckShowsTheChosenValuesAndAnEditZeroesTh
     EXPECT_TRUE(form.sheet().rightShown);
 }
 
+// "As left hand" makes the right end the left end's twin: its greyed chosen values
+// show what the left end was given, not the right end's starting options.
+TEST_F(ConninmsFormTest, AsLeftHandShowsTheLeftEndsDesignOnTheRight) {
+    ConninmsForm form("M");
+    form.Load();
+    form.setListIndex("txtSecRef", 3); // H200075200
+    form.setNumber("txtArray(1)", 22); // two M12 4.6 bolts are too few for the Crimpend
+    form.setText("cboTypeL", "Single cleat");
+    form.setText("cboClThkL", "2.4 or 3.2");
+    form.setText("cboNBoltsL", "Min");
+    ASSERT_EQ(form.text("cboTypeR"), "As left hand");
+    form.Select();
+    ASSERT_TRUE(form.ResultsSheetVisible()) << w.messages().join("|").toStdString();
+    ASSERT_EQ(form.number("txtArray(12)"), 3) << "the left end needed a third bolt";
+    EXPECT_FLOAT_EQ(form.number("txtArray(9)"), 2.4f);
+    for (int i = 9; i <= 12; ++i)
+        EXPECT_FLOAT_EQ(form.number(QStringLiteral("txtArray(%1)").arg(i + 4)),
+                        form.number(QStringLiteral("txtArray(%1)").arg(i)))
+            << i + 4;
+}
+
 TEST_F(ConninmsFormTest, ResetInBothModes) {
     struct Row {
         const char* type;

@@ -205,4 +205,37 @@ TEST_F(ConninpcFormTest, APassWithoutAShearParallelToTheWebIsSaidSatisfactoryToo
     EXPECT_EQ(form.sheet().message, "Connection Satisfactory");
 }
 
+// A design file may hold an option the lists do not offer. It used to pass as
+// "Connection Satisfactory" with a ratio of 0 (no connection type) or fail with a
+// ratio of Inf (no bolt capacities); it is now said, and a choice from the list
+// is checked.
+TEST_F(ConninpcFormTest, AnOptionNoListOffersIsSaidAndNotChecked) {
+    ConninpcValues& v = w.design.Conninpc();
+    v.ConnectionType = "Base plate";
+    v.BoltGrade = "10.9";
+    form.Load();
+    form.setListIndex("txtSecRef", 3);
+    form.setNumber("txtArray(0)", 5);
+    form.setNumber("txtArray(1)", 0.5f);
+    form.Select();
+    EXPECT_EQ(w.messages(),
+              QStringList{"The connection type \"Base plate\" is not one of its choices: choose "
+                          "one from the list."});
+    EXPECT_FALSE(form.ResultsSheetVisible());
+    EXPECT_FALSE(v.SectionSelected);
+
+    w.prompts.clear();
+    form.setText("cboConnType", "Crimpend");
+    form.Select();
+    EXPECT_EQ(w.messages(),
+              QStringList{"The bolt grade \"10.9\" is not one of its choices: choose one from the list."});
+    EXPECT_FALSE(form.ResultsSheetVisible());
+
+    w.prompts.clear();
+    form.setText("cboBGrade", "8.8");
+    form.Select();
+    EXPECT_TRUE(form.ResultsSheetVisible()) << w.messages().join("|").toStdString();
+    EXPECT_GT(form.sheet().ratio, 0);
+}
+
 } // namespace

@@ -164,6 +164,25 @@ TEST_F(ConnectionReportsTest, ColumnBaseResultsShowTheGradeAsEntered) {
     EXPECT_EQ(lineOf(control, "Section References:"), QStringList({"Section References:", "H200075200"}));
 }
 
+// The window greys the plates out for hot-rolled cleats and the check takes none;
+// a "Yes" left over from another connection type is not reported as plates.
+TEST_F(ConnectionReportsTest, HotRolledCleatsReportNoPlatesWhateverTheHiddenChoiceHolds) {
+    for (const char* load : {"Compression", "Tension"}) {
+        ConninpcValues& v = checkedBase(load, "Concrete C25", "No");
+        v.ConnectionType = QStringLiteral("Double cleats - hot rolled");
+        design().Conninpc_Select();
+        ASSERT_TRUE(v.SectionSelected) << load;
+        const float withoutPlates = v.ConnectionCapacityRatio;
+        v.AdditionalPlates = QStringLiteral("Yes");
+        design().Conninpc_Select();
+        ASSERT_TRUE(v.SectionSelected) << load;
+        EXPECT_EQ(v.ConnectionCapacityRatio, withoutPlates) << load;
+        PrintControl control;
+        run(control, &clsReports::repfrmConninpc);
+        EXPECT_EQ(lineOf(control, "Additional Plates:"), QStringList({"Additional Plates:", "None"})) << load;
+    }
+}
+
 TEST_F(ConnectionReportsTest, AFailedColumnBaseCheckPrintsTheEngineMessage) {
     ConninpcValues& v = checkedBase("Compression", "Concrete C25");
     v.SectionReference = QStringLiteral("X999999999");
