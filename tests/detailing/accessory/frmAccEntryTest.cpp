@@ -399,3 +399,18 @@ TEST_F(frmAccEntryTest, TheCopyDialogHelpsOnItsNewMarkAndReturnThereCopies) {
     ASSERT_EQ(list().Count(), 3) << "Return pressed OK";
     EXPECT_EQ(list().Item(3).mark(), "AC9");
 }
+
+TEST_F(frmAccEntryTest, TheAccessKeysOfTheTypeAndMarkLeadToTheirLists) {
+    frmAccEntry& w = open();
+    w.txtArray[6]->setFocus();
+    settle();
+    QTest::keyClick(w.txtArray[6], Qt::Key_T, Qt::AltModifier);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), w.cboArray[0]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), w.cboArray[1]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), w.cboArray[0]);
+}
