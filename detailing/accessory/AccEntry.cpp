@@ -137,8 +137,17 @@ bool AccEntry::ChoiceGivesPicture(AccessoryType type) {
 
 void AccEntry::setBuffer_AccType(AccessoryType type) {
     if (m_accType == type) return;
-    m_accType = type;
+    takeType(type);
     changed(fAccType);
+}
+
+void AccEntry::takeType(AccessoryType type) {
+    m_accType = type;
+    // The states a loaded mark gave its fields are by field number of its
+    // type: the fields of another type under the same numbers are not theirs
+    // (a diagonal tie's would enable a rod diagonal strut's section size).
+    m_fieldEnabled.clear();
+    m_fieldVisible.clear();
 }
 
 void AccEntry::changed(Field field) {

@@ -414,3 +414,25 @@ TEST_F(frmAccEntryTest, TheAccessKeysOfTheTypeAndMarkLeadToTheirLists) {
     settle();
     EXPECT_EQ(QApplication::focusWidget(), w.cboArray[0]);
 }
+
+TEST_F(frmAccEntryTest, AFieldTheTypeShownGreysOutStaysGreyWhateverTypeWasShownBefore) {
+    // Apex and diagonal ties set their dimensions' states when a mark loads;
+    // the next type's fields under the same numbers are not theirs.
+    const struct {
+        const char* before;
+        const char* type;
+        int field;
+    } cases[] = {
+        {"Diagonal Ties", "Angle Strut System (Tiled)", 5}, // a rod diagonal has no section size
+        {"Apex Ties", "Angle Strut System (Tiled)", 3},     // nor a backing plate type
+        {"Diagonal Ties", "MS 120x", 4},                    // Dim X follows the cleat
+    };
+    frmAccEntry& w = open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " then " + c.type);
+        chooseType(w, c.before);
+        chooseType(w, c.type);
+        ASSERT_NE(w.fieldControl(c.field), nullptr);
+        EXPECT_FALSE(w.fieldControl(c.field)->isEnabled());
+    }
+}
