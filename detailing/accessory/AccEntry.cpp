@@ -116,6 +116,9 @@ void AccEntry::setBuffer_Accessory(std::unique_ptr<clsAccessory> accessory) {
                 // rule: it runs for the choice shown, whether it was made or
                 // came as the default.
                 if (ChoiceGivesPicture(m_accType)) m_panel->FieldChge_Dets(Buffer_AccTypeName(), qint32(0));
+                // The other choices' pictures and field states follow the
+                // values loaded (an extended cleat's Dim X can be edited).
+                m_panel->ShowChoices_Dets(Buffer_AccTypeName());
                 // The picture's texts follow the values shown, not those of
                 // the mark shown before.
                 m_panel->AllFieldsLUpd_Dets(Buffer_AccTypeName());

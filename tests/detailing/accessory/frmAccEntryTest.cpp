@@ -436,3 +436,55 @@ TEST_F(frmAccEntryTest, AFieldTheTypeShownGreysOutStaysGreyWhateverTypeWasShownB
         EXPECT_FALSE(w.fieldControl(c.field)->isEnabled());
     }
 }
+
+TEST_F(frmAccEntryTest, AStoredMarkOpensWithThePictureAndFieldStatesItsChoicesCallFor) {
+    // The fields a choice greys out or frees come as the mark was entered.
+    {
+        list().Add({.AccType = AccessoryType::PurlinRailCleats, .Mark = QStringLiteral("PC1"), .Qty = 2});
+        clsAccessory& cleat = list().Item(list().Count());
+        cleat.setField_String(1, QStringLiteral("Single"));
+        cleat.setField_Boolean(0, true); // extended
+        cleat.setField_Integer(0, 175);
+        cleat.setField_Integer(1, 300);
+        cleat.setField_String(2, QStringLiteral("MS 175BX"));
+        list().Add({.AccType = AccessoryType::EavesBeamCleats, .Mark = QStringLiteral("EC1"), .Qty = 6});
+        clsAccessory& ebc = list().Item(list().Count());
+        ebc.setField_String(0, QStringLiteral("Weld On"));
+        ebc.setField_Integer(0, 200);
+        list().Add({.AccType = AccessoryType::SelvacBaseCleats, .Mark = QStringLiteral("BC1"), .Qty = 2});
+        clsAccessory& base = list().Item(list().Count());
+        base.setField_String(0, QStringLiteral("Hot Rolled"));
+        base.setField_String(1, QStringLiteral("Galvanised"));
+        base.setField_String(2, QStringLiteral("SVH 70"));
+        list().Add({.AccType = AccessoryType::MS120x, .Mark = QStringLiteral("MS1"), .Qty = 2});
+        list().Item(list().Count()).setField_Boolean(0, true); // extended
+    }
+    const struct {
+        const char* type;
+        const char* picture;
+        std::vector<std::pair<int, bool>> enabled;
+        std::vector<std::pair<int, bool>> visible;
+    } cases[] = {
+        // a single cleat is never stiffened, an extended one has its Dim X free
+        {"Purlin/Rail Cleats", "CP_SBolt", {{5, false}, {6, true}, {7, true}}, {{8, false}}},
+        {"Eaves Beam Cleats", "EBC_Weld", {{1, false}}, {}}, // a welded cleat's finish is Uncoated
+        {"Selvac Base Cleats", "SBC_Hot", {{2, true}}, {}},  // a hot rolled cleat's finish is free
+        {"MS 120x", "MS_SBolt", {{3, true}, {4, true}}, {}}, // extended: Dim X free
+    };
+    frmAccEntry& w = open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        chooseType(w, c.type);
+        EXPECT_EQ(w.core().Panel().picture().name, c.picture);
+        for (const auto& [n, on] : c.enabled) {
+            ASSERT_NE(w.fieldControl(n), nullptr);
+            EXPECT_EQ(w.fieldControl(n)->isEnabled(), on) << "field " << n;
+        }
+        for (const auto& [n, on] : c.visible)
+            EXPECT_EQ(w.fieldControl(n)->isVisible(), on) << "field " << n;
+        EXPECT_FALSE(w.cmdArray[1]->isEnabled()) << "nothing changed by loading";
+    }
+    const clsAccessory& cleat = list().Item(3);
+    EXPECT_EQ(cleat.IntegerField(7), 300);
+    EXPECT_EQ(cleat.StringField(4), "MS 175BX");
+}
