@@ -458,6 +458,12 @@ TEST_F(frmAccEntryTest, AStoredMarkOpensWithThePictureAndFieldStatesItsChoicesCa
         base.setField_String(2, QStringLiteral("SVH 70"));
         list().Add({.AccType = AccessoryType::MS120x, .Mark = QStringLiteral("MS1"), .Qty = 2});
         list().Item(list().Count()).setField_Boolean(0, true); // extended
+        list().Add({.AccType = AccessoryType::DiagonalTies, .Mark = QStringLiteral("DT1"), .Qty = 3});
+        clsAccessory& tie = list().Item(list().Count());
+        tie.setField_String(0, QStringLiteral("Single"));
+        tie.setField_String(1, QStringLiteral("TRHD"));
+        tie.setField_Integer(0, 3000);
+        tie.setField_Integer(1, 4000);
     }
     const struct {
         const char* type;
@@ -470,6 +476,7 @@ TEST_F(frmAccEntryTest, AStoredMarkOpensWithThePictureAndFieldStatesItsChoicesCa
         {"Eaves Beam Cleats", "EBC_Weld", {{1, false}}, {}}, // a welded cleat's finish is Uncoated
         {"Selvac Base Cleats", "SBC_Hot", {{2, true}}, {}},  // a hot rolled cleat's finish is free
         {"MS 120x", "MS_SBolt", {{3, true}, {4, true}}, {}}, // extended: Dim X free
+        {"Diagonal Ties", "DT_TRHD", {}, {}},
     };
     frmAccEntry& w = open();
     for (const auto& c : cases) {
