@@ -495,3 +495,24 @@ TEST_F(frmAccEntryTest, AStoredMarkOpensWithThePictureAndFieldStatesItsChoicesCa
     EXPECT_EQ(cleat.IntegerField(7), 300);
     EXPECT_EQ(cleat.StringField(4), "MS 175BX");
 }
+
+TEST_F(frmAccEntryTest, AGreyedOutFieldsCaptionIsGreyedWithIt) {
+    frmAccEntry& w = open();
+    chooseType(w, "Angle Strut System (Tiled)"); // a rod diagonal: no backing plates
+    const QWidget* qty = w.fieldControl(1);
+    ASSERT_NE(qty, nullptr);
+    ASSERT_FALSE(qty->isEnabled());
+    const QLabel* shown = nullptr;
+    const QLabel* greyed = nullptr;
+    for (const QLabel* l : w.findChildren<QLabel*>()) {
+        if (l->text() == "System Type:") shown = l;
+        if (l->text() == "Backing Plate - Qty:") greyed = l;
+    }
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(greyed, nullptr);
+    EXPECT_FALSE(greyed->isEnabled());
+    const QColor enabledText = shown->palette().color(QPalette::Active, QPalette::WindowText);
+    EXPECT_NE(greyed->palette().color(QPalette::Disabled, QPalette::WindowText), enabledText);
+    EXPECT_EQ(greyed->palette().color(QPalette::Disabled, QPalette::WindowText),
+              QApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
+}
