@@ -1,5 +1,6 @@
 #include "detailing/accessory/AccDetailsPanel.h"
 
+#include "detailing/accessory/AccDetailsRules.h"
 #include "detailing/accessory/AccDetailsTables.h"
 #include "detailing/entry/ScopedFlag.h"
 #include "framework/clsCommon.h"
@@ -545,6 +546,12 @@ void AccDetailsPanel::FieldChge_Dets(const QString& strAccType, qint32 lngFieldN
     const AccCtl ctl = FieldControl_Dets(strAccType, lngFieldNo);
     const AccPanelType* t = AccDetailsTables::Type(strAccType);
     runChangeRule(strAccType, t && t->anyControlIsField0 ? 0 : lngFieldNo, control(ctl).text);
+}
+
+void AccDetailsPanel::ShowChoices_Dets(const QString& strAccType) {
+    Batch batch(*this);
+    ScopedFlag guard(m_skipEvents);
+    AccDetailsRules::shownChoices(*this, strAccType);
 }
 
 void AccDetailsPanel::runChangeRule(const QString& type, int n, const QString& changedText) {

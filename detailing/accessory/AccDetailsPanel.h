@@ -123,6 +123,9 @@ public:
     void FieldChge_Dets(const QString& strAccType, AccCtl ctrControl);
     // The same for field n of the type.
     void FieldChge_Dets(const QString& strAccType, qint32 lngFieldNo);
+    // The picture and field states the values shown call for, after a mark
+    // was loaded into the fields; changes no value.
+    void ShowChoices_Dets(const QString& strAccType);
     // Writes the picture labels from the current field values; Apex Ties also
     // choose their picture by the angle.
     void AllFieldsLUpd_Dets(const QString& strAccType);

@@ -469,6 +469,44 @@ void ms120x(AccDetailsPanel& p, const QString& type, int n, const QString&) {
     }
 }
 
+void shownChoices(AccDetailsPanel& p, const QString& type) {
+    // The pictures and field states that the choices of a loaded mark call
+    // for, as the change rules would leave them; no value is written, so the
+    // mark loads as it was stored.
+    if (is(type, "Selvac Cleats") || is(type, "Purlin/Rail Cleats")) {
+        CleatFields c(p, type);
+        const bool boltOn = is(c.fixing(), "Bolt On");
+        p.enableField(type, 6, !is(c.fixing(), "Weld On"));
+        p.showField(type, 8, boltOn && c.isDouble());
+        p.enableField(type, 5, c.isDouble() && !shared::cleatMustBeStiffened(p.fieldNumber(type, 7)));
+        c.extension();
+        c.picture();
+    } else if (is(type, "MS 120x")) {
+        const QString fixing = p.fieldText(type, 0);
+        p.enableField(type, 3, !is(fixing, "Weld On"));
+        p.enableField(type, 4, p.fieldChecked(type, 1));
+        if (is(fixing, "Weld On"))
+            load(p, QStringLiteral("MS_SWeld"), false);
+        else if (is(fixing, "Bolt On"))
+            load(p, QStringLiteral("MS_SBolt"), false);
+    } else if (is(type, "Eaves Beam Cleats")) {
+        const bool weld = is(p.fieldText(type, 0), "Weld On");
+        p.enableField(type, 1, !weld);
+        load(p, weld ? QStringLiteral("EBC_Weld") : QStringLiteral("EBC_Bolt"), false);
+    } else if (is(type, "Selvac Base Cleats")) {
+        const QString kind = p.fieldText(type, 0);
+        p.enableField(type, 2, !is(kind, "Cold Rolled"));
+        if (is(kind, "Cold Rolled"))
+            load(p, QStringLiteral("SBC_Cold"), false);
+        else if (is(kind, "Hot Rolled"))
+            load(p, QStringLiteral("SBC_Hot"), false);
+    } else if (is(type, "Diagonal Ties")) {
+        load(p, QStringLiteral("DT_") + shared::decodeDiagonalTieRef(p.fieldText(type, 2)).code, false);
+    } else if (is(type, "Valley Beam")) {
+        valleyBeam(p, type, 1, QString());
+    }
+}
+
 // ---- label rules
 
 void apexLabels(AccDetailsPanel& p, const QString& type) {

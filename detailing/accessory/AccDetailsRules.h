@@ -29,6 +29,10 @@ void apexTies(AccDetailsPanel& p, const QString& type, int n, const QString& cha
 void cleats(AccDetailsPanel& p, const QString& type, int n, const QString& changedText);
 void ms120x(AccDetailsPanel& p, const QString& type, int n, const QString& changedText);
 
+// The pictures and field states a loaded mark's choices call for (of the types
+// whose choices decide them beyond their first field); writes no value.
+void shownChoices(AccDetailsPanel& p, const QString& type);
+
 // Label rules.
 void apexLabels(AccDetailsPanel& p, const QString& type);
 void torvaneSleeveLabels(AccDetailsPanel& p, const QString& type);

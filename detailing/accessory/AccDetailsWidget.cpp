@@ -261,8 +261,12 @@ void AccDetailsWidget::mirror(Mirror& m, const AccControlState& s) {
         if (all || s.alignment != was.alignment) label->setAlignment(alignmentOf(s.alignment));
         if (all || s.wordWrap != was.wordWrap) label->setWordWrap(s.wordWrap);
         if (all || s.foreColor != was.foreColor) {
+            // The disabled colour stays the style's, so a greyed-out field's
+            // caption greys with it.
             QPalette p = label->palette();
-            p.setColor(QPalette::WindowText, colourOf(s.foreColor, this));
+            const QColor colour = colourOf(s.foreColor, this);
+            p.setColor(QPalette::Active, QPalette::WindowText, colour);
+            p.setColor(QPalette::Inactive, QPalette::WindowText, colour);
             label->setPalette(p);
         }
         if (all || s.opaque != was.opaque) {

@@ -116,6 +116,9 @@ void AccEntry::setBuffer_Accessory(std::unique_ptr<clsAccessory> accessory) {
                 // rule: it runs for the choice shown, whether it was made or
                 // came as the default.
                 if (ChoiceGivesPicture(m_accType)) m_panel->FieldChge_Dets(Buffer_AccTypeName(), qint32(0));
+                // The other choices' pictures and field states follow the
+                // values loaded (an extended cleat's Dim X can be edited).
+                m_panel->ShowChoices_Dets(Buffer_AccTypeName());
                 // The picture's texts follow the values shown, not those of
                 // the mark shown before.
                 m_panel->AllFieldsLUpd_Dets(Buffer_AccTypeName());
@@ -137,8 +140,17 @@ bool AccEntry::ChoiceGivesPicture(AccessoryType type) {
 
 void AccEntry::setBuffer_AccType(AccessoryType type) {
     if (m_accType == type) return;
-    m_accType = type;
+    takeType(type);
     changed(fAccType);
+}
+
+void AccEntry::takeType(AccessoryType type) {
+    m_accType = type;
+    // The states a loaded mark gave its fields are by field number of its
+    // type: the fields of another type under the same numbers are not theirs
+    // (a diagonal tie's would enable a rod diagonal strut's section size).
+    m_fieldEnabled.clear();
+    m_fieldVisible.clear();
 }
 
 void AccEntry::changed(Field field) {

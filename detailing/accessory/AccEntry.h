@@ -286,6 +286,7 @@ private:
     // The type-specific enabling of a loaded accessory (apex and diagonal ties).
     void FieldStates_Load();
     void setFieldState(int n, bool enabled, bool visible);
+    void takeType(AccessoryType type);
     // The panel built for the chosen type (before a load), and its fields shown (after).
     void panelInit();
     void panelShow();

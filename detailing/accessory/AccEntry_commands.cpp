@@ -49,7 +49,7 @@ void AccEntry::DropEdits() {
 
 void AccEntry::setOpeningType(AccessoryType type) {
     if (type == AccessoryType::None) return;
-    m_accType = type;
+    takeType(type);
     panelInit();
     setBuffer_Accessory(NewAccessory());
     panelShow();
@@ -72,7 +72,7 @@ void AccEntry::cboType_Click(AccessoryType chosen) {
             return;
         }
     }
-    m_accType = chosen;
+    takeType(chosen);
     setBuffer_Dirty(false);
     panelInit();
     Q_EMIT typeChanged();

@@ -115,8 +115,12 @@ QWidget* RQ2Label::nextField() const {
 }
 
 void RQ2Label::showCaption() {
+    // A buddy given through QLabel::setBuddy holds like one given here; only a
+    // buddy the label found for itself follows the focus order.
+    if (!m_explicitBuddy && buddy() && buddy() != m_foundBuddy) m_explicitBuddy = buddy();
     if (hasAccessKey(m_caption)) {
         QWidget* buddy = nextField();
+        if (buddy != m_explicitBuddy) m_foundBuddy = buddy;
         setBuddy(buddy);
         QLabel::setText(buddy ? m_caption : withoutAccessKey(m_caption));
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QLabel>
+#include <QPointer>
 #include <QMargins>
 #include <optional>
 
@@ -54,7 +55,9 @@ private:
     float m_value = 0;
     bool m_autoSize = false;
     int m_backStyle = 1;
-    QWidget* m_explicitBuddy = nullptr;
+    QPointer<QWidget> m_explicitBuddy;
+    // The field the label last found for itself in the focus order.
+    QPointer<QWidget> m_foundBuddy;
 
     // What the size was last fitted to: laying out a long caption costs, and
     // showing the label fits it again though nothing may have changed.

@@ -399,3 +399,120 @@ TEST_F(frmAccEntryTest, TheCopyDialogHelpsOnItsNewMarkAndReturnThereCopies) {
     ASSERT_EQ(list().Count(), 3) << "Return pressed OK";
     EXPECT_EQ(list().Item(3).mark(), "AC9");
 }
+
+TEST_F(frmAccEntryTest, TheAccessKeysOfTheTypeAndMarkLeadToTheirLists) {
+    frmAccEntry& w = open();
+    w.txtArray[6]->setFocus();
+    settle();
+    QTest::keyClick(w.txtArray[6], Qt::Key_T, Qt::AltModifier);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), w.cboArray[0]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), w.cboArray[1]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), w.cboArray[0]);
+}
+
+TEST_F(frmAccEntryTest, AFieldTheTypeShownGreysOutStaysGreyWhateverTypeWasShownBefore) {
+    // Apex and diagonal ties set their dimensions' states when a mark loads;
+    // the next type's fields under the same numbers are not theirs.
+    const struct {
+        const char* before;
+        const char* type;
+        int field;
+    } cases[] = {
+        {"Diagonal Ties", "Angle Strut System (Tiled)", 5}, // a rod diagonal has no section size
+        {"Apex Ties", "Angle Strut System (Tiled)", 3},     // nor a backing plate type
+        {"Diagonal Ties", "MS 120x", 4},                    // Dim X follows the cleat
+    };
+    frmAccEntry& w = open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " then " + c.type);
+        chooseType(w, c.before);
+        chooseType(w, c.type);
+        ASSERT_NE(w.fieldControl(c.field), nullptr);
+        EXPECT_FALSE(w.fieldControl(c.field)->isEnabled());
+    }
+}
+
+TEST_F(frmAccEntryTest, AStoredMarkOpensWithThePictureAndFieldStatesItsChoicesCallFor) {
+    // The fields a choice greys out or frees come as the mark was entered.
+    {
+        list().Add({.AccType = AccessoryType::PurlinRailCleats, .Mark = QStringLiteral("PC1"), .Qty = 2});
+        clsAccessory& cleat = list().Item(list().Count());
+        cleat.setField_String(1, QStringLiteral("Single"));
+        cleat.setField_Boolean(0, true); // extended
+        cleat.setField_Integer(0, 175);
+        cleat.setField_Integer(1, 300);
+        cleat.setField_String(2, QStringLiteral("MS 175BX"));
+        list().Add({.AccType = AccessoryType::EavesBeamCleats, .Mark = QStringLiteral("EC1"), .Qty = 6});
+        clsAccessory& ebc = list().Item(list().Count());
+        ebc.setField_String(0, QStringLiteral("Weld On"));
+        ebc.setField_Integer(0, 200);
+        list().Add({.AccType = AccessoryType::SelvacBaseCleats, .Mark = QStringLiteral("BC1"), .Qty = 2});
+        clsAccessory& base = list().Item(list().Count());
+        base.setField_String(0, QStringLiteral("Hot Rolled"));
+        base.setField_String(1, QStringLiteral("Galvanised"));
+        base.setField_String(2, QStringLiteral("SVH 70"));
+        list().Add({.AccType = AccessoryType::MS120x, .Mark = QStringLiteral("MS1"), .Qty = 2});
+        list().Item(list().Count()).setField_Boolean(0, true); // extended
+        list().Add({.AccType = AccessoryType::DiagonalTies, .Mark = QStringLiteral("DT1"), .Qty = 3});
+        clsAccessory& tie = list().Item(list().Count());
+        tie.setField_String(0, QStringLiteral("Single"));
+        tie.setField_String(1, QStringLiteral("TRHD"));
+        tie.setField_Integer(0, 3000);
+        tie.setField_Integer(1, 4000);
+    }
+    const struct {
+        const char* type;
+        const char* picture;
+        std::vector<std::pair<int, bool>> enabled;
+        std::vector<std::pair<int, bool>> visible;
+    } cases[] = {
+        // a single cleat is never stiffened, an extended one has its Dim X free
+        {"Purlin/Rail Cleats", "CP_SBolt", {{5, false}, {6, true}, {7, true}}, {{8, false}}},
+        {"Eaves Beam Cleats", "EBC_Weld", {{1, false}}, {}}, // a welded cleat's finish is Uncoated
+        {"Selvac Base Cleats", "SBC_Hot", {{2, true}}, {}},  // a hot rolled cleat's finish is free
+        {"MS 120x", "MS_SBolt", {{3, true}, {4, true}}, {}}, // extended: Dim X free
+        {"Diagonal Ties", "DT_TRHD", {}, {}},
+    };
+    frmAccEntry& w = open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        chooseType(w, c.type);
+        EXPECT_EQ(w.core().Panel().picture().name, c.picture);
+        for (const auto& [n, on] : c.enabled) {
+            ASSERT_NE(w.fieldControl(n), nullptr);
+            EXPECT_EQ(w.fieldControl(n)->isEnabled(), on) << "field " << n;
+        }
+        for (const auto& [n, on] : c.visible)
+            EXPECT_EQ(w.fieldControl(n)->isVisible(), on) << "field " << n;
+        EXPECT_FALSE(w.cmdArray[1]->isEnabled()) << "nothing changed by loading";
+    }
+    const clsAccessory& cleat = list().Item(3);
+    EXPECT_EQ(cleat.IntegerField(7), 300);
+    EXPECT_EQ(cleat.StringField(4), "MS 175BX");
+}
+
+TEST_F(frmAccEntryTest, AGreyedOutFieldsCaptionIsGreyedWithIt) {
+    frmAccEntry& w = open();
+    chooseType(w, "Angle Strut System (Tiled)"); // a rod diagonal: no backing plates
+    const QWidget* qty = w.fieldControl(1);
+    ASSERT_NE(qty, nullptr);
+    ASSERT_FALSE(qty->isEnabled());
+    const QLabel* shown = nullptr;
+    const QLabel* greyed = nullptr;
+    for (const QLabel* l : w.findChildren<QLabel*>()) {
+        if (l->text() == "System Type:") shown = l;
+        if (l->text() == "Backing Plate - Qty:") greyed = l;
+    }
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(greyed, nullptr);
+    EXPECT_FALSE(greyed->isEnabled());
+    const QColor enabledText = shown->palette().color(QPalette::Active, QPalette::WindowText);
+    EXPECT_NE(greyed->palette().color(QPalette::Disabled, QPalette::WindowText), enabledText);
+    EXPECT_EQ(greyed->palette().color(QPalette::Disabled, QPalette::WindowText),
+              QApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
+}
