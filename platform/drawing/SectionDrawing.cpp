@@ -104,14 +104,19 @@ double SectionDrawing::holeOffset(const SectionDrawingHole& hole) const {
     const double total = double(totalLength());
     double base = 0;
     double sign = hole.LeftOrRight == 0 ? -1 : 1;
-    switch (hole.Datum) {
-    case 0: // inside a formed end: from that end
-        if (hole.Position == 2) {
-            base = total;
-            sign = -1;
-        } else {
-            sign = 1;
+    // A hole in a formed end stands at its distance from that end, whatever
+    // its side: the side says which way the end is formed, not which way the
+    // distance runs. Such holes carry datum 0 when generated and 7 when typed
+    // or read from a transfer file.
+    if (hole.Position == 1 || hole.Position == 2) {
+        if (hole.Datum == 0 || hole.Datum == 7) {
+            const double fromEnd = double(hole.Dimension);
+            return std::clamp(hole.Position == 2 ? total - fromEnd : fromEnd, 0.0, total);
         }
+    }
+    switch (hole.Datum) {
+    case 0: // no datum: from the left end
+        sign = 1;
         break;
     case 2:
     case 3:

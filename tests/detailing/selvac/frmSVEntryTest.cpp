@@ -334,6 +334,30 @@ TEST_F(frmSVEntryTest, CrimpendsOpensTheDialogAndOkGivesTheBarItsFormedEnd) {
     EXPECT_TRUE(bars().Item(1).Holes().ItemAlreadyExists("AU_1"));
 }
 
+TEST_F(frmSVEntryTest, AHoleTypedIntoTheRightFormedEndIsDrawnAtThatEnd) {
+    clsSVSection& bar = bars().Item(1);
+    bar.setCrimpendRight(1);
+    bar.setCrimpendRight_Depth(160);
+    bar.Holes().Add({.ID = QString("H1"), .Datum = 2, .Dimension = 700, .DimA = 50, .HQFCode = QString("14")});
+    frmSVEntry& w = open();
+    clsRQGrid& rq = w.grids().RQGrid_HoleGroups();
+    go(rq, 1, SVEntry::hcPosition);
+    ASSERT_NO_FATAL_FAILURE(entrywindow::typeInEditor("cboHole", "Right crimpend"));
+    go(rq, 1, SVEntry::hcDimA);
+    const clsSVHole& hole = w.core().Buffer_SVHoles().Item(1);
+    ASSERT_EQ(hole.Position(), 2);
+    ASSERT_EQ(hole.Datum(), 7); // typed, it carries no datum
+    ASSERT_EQ(hole.Dimension(), 25);
+    const QImage typed = w.SectionPicture();
+
+    // The same hole as the crimpend dialog makes it (datum 0) is drawn at
+    // 25 mm from the right end; the typed one must stand in the same place.
+    w.core().Buffer_SVHoles().Item(1).setDatum(0);
+    w.core().sDisplayPreview();
+    settle();
+    EXPECT_TRUE(typed == w.SectionPicture());
+}
+
 TEST_F(frmSVEntryTest, PhaseQtysOpensTheSplitAndAcceptSetsTheQuantity) {
     frmSVEntry& w = open();
     ASSERT_TRUE(w.cmdArray[5]->isEnabled());

@@ -227,6 +227,13 @@ TEST(SectionDrawing, HolesAreMeasuredFromTheirDatum) {
         {2, 0, 1, 60, 11740},  // in the right formed end, from that end
         {0, 1, 0, 100, 0},     // beyond the end: kept on the bar
         {0, 7, 1, 80, 80},     // no datum: from the left end
+        // formed-end holes typed in the grid or read from a transfer file
+        // carry datum 7; their side is the forming's, not the distance's
+        {1, 7, 0, 20, 20},
+        {1, 7, 1, 20, 20},
+        {2, 7, 0, 20, 11780},
+        {2, 7, 1, 20, 11780},
+        {2, 0, 0, 20, 11780},
     };
     for (const auto& c : cases) {
         SectionDrawingHole h;
