@@ -338,7 +338,8 @@ TEST_F(frmSVEntryTest, AHoleTypedIntoTheRightFormedEndIsDrawnAtThatEnd) {
     clsSVSection& bar = bars().Item(1);
     bar.setCrimpendRight(1);
     bar.setCrimpendRight_Depth(160);
-    bar.Holes().Add({.ID = QString("H1"), .Datum = 2, .Dimension = 700, .DimA = 50, .HQFCode = QString("14")});
+    bar.Holes().Add(
+        {.ID = QString("H1"), .Datum = 2, .Dimension = 700, .DimA = 50, .HQFCode = QString("14")});
     frmSVEntry& w = open();
     clsRQGrid& rq = w.grids().RQGrid_HoleGroups();
     go(rq, 1, SVEntry::hcPosition);
