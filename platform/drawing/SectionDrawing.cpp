@@ -324,15 +324,9 @@ void SectionDrawing::draw(DrawingCanvas& target) const {
         canvas.line({x - tri, y + tri * 1.3}, {x + tri, y + tri * 1.3}, thin);
     }
 
-    // Fire slots near each end.
-    if (FireSlots && total > 0) {
-        const double w = std::max(3.0, 40 * sx), h = std::max(2.0, band * 0.08);
-        for (double mm : {30.0, double(total) - 30.0}) {
-            if (part && !inView(xAt(mm), w / 2)) continue;
-            const double x = std::clamp(xAt(mm), x0 + w / 2, x1 - w / 2);
-            canvas.rectangle(QRectF(x - w / 2, barTop + band / 2 - h / 2, w, h), thin);
-        }
-    }
+    // Fire slots are holes of the bar (its slotted cleat, stay and sleeve
+    // holes) and are drawn with them; the option itself only names itself in
+    // the title.
 
     // Holes by type at their places.
     const double r = std::clamp(band * 0.055, 1.5, th * 0.6);

@@ -115,6 +115,23 @@ TEST(SectionDrawing, EveryHoleAndEveryPartIsDrawn) {
     EXPECT_TRUE(canvas.words.join("|").contains("notch 40 x 120"));
 }
 
+TEST(SectionDrawing, FireSlotsAreDrawnOnlyWhereTheBarHasThem) {
+    // The option draws no slot of its own: a bar with fire slots and no holes
+    // shows the same symbols as without them, and says so in its title.
+    SectionDrawing d = busyBar();
+    d.Holes.clear();
+    d.setRect(QRect(0, 0, 1600, 200));
+    CountingCanvas plain;
+    d.FireSlots = false;
+    d.draw(plain);
+    CountingCanvas slotted;
+    d.FireSlots = true;
+    d.draw(slotted);
+    EXPECT_EQ(slotted.boxes, plain.boxes);
+    EXPECT_EQ(slotted.ellipses, plain.ellipses);
+    EXPECT_TRUE(slotted.words.join("|").contains("fire slots"));
+}
+
 // Records where the drawing puts its circles: along the bar (x) and across it (y).
 struct CircleCanvas : CountingCanvas {
     QList<double> centres, heights;
