@@ -248,6 +248,30 @@ TEST_F(frmSVEntryTest, TheGridsAreFilledAndTabMovesAcrossTheHoleGridsEditors) {
     EXPECT_EQ(w.grdArray[0]->TextMatrix(1, SVEntry::gfMark), "B1");
 }
 
+TEST_F(frmSVEntryTest, WhatIsTypedIntoAHoleCellReplacesItsValue) {
+    // The user clicks a hole's Dist, types the new distance, tabs on to Dim A
+    // and types again: each cell takes what was typed, not the old value with
+    // the new digits after it.
+    frmSVEntry& w = openWithHoles();
+    clsRQGrid& rq = w.grids().RQGrid_HoleGroups();
+    go(rq, 1, SVEntry::hcDist);
+    QTest::keyClicks(QApplication::focusWidget(), "650");
+    while (rq.CurrentCol() != SVEntry::hcDimA) {
+        const int col = rq.CurrentCol();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        settle();
+        ASSERT_GT(rq.CurrentCol(), col);
+    }
+    QTest::keyClicks(QApplication::focusWidget(), "40");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    settle();
+    const clsSVHole& hole = w.core().Buffer_SVHoles().Item(1);
+    EXPECT_EQ(hole.Dimension(), 650);
+    EXPECT_EQ(hole.DimA(), 40);
+    EXPECT_EQ(w.grdArray[1]->TextMatrix(1, SVEntry::hcDist), "650");
+    EXPECT_EQ(w.grdArray[1]->TextMatrix(1, SVEntry::hcDimA), "40");
+}
+
 TEST_F(frmSVEntryTest, TheRevisionColumnRefusesASmallLetter) {
     frmSVEntry& w = open();
     w.tabArray0->setCurrentIndex(1);
