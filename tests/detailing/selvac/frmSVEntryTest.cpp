@@ -272,6 +272,39 @@ TEST_F(frmSVEntryTest, WhatIsTypedIntoAHoleCellReplacesItsValue) {
     EXPECT_EQ(w.grdArray[1]->TextMatrix(1, SVEntry::hcDimA), "40");
 }
 
+TEST_F(frmSVEntryTest, AHoleTypedWhereACornerNotchCutTheWebAwayIsRefused) {
+    clsSVSection& bar = bars().Item(1);
+    bar.setNotchLeft_Type(1);
+    bar.setNotch_Depth_1(30);
+    bar.setNotch_Length_1(100);
+    frmSVEntry& w = openWithHoles();
+    clsRQGrid& rq = w.grids().RQGrid_HoleGroups();
+    // 50 mm from the end and 40 down: inside the 30 x 100 notch's reach.
+    go(rq, 1, SVEntry::hcDist);
+    ASSERT_NO_FATAL_FAILURE(entrywindow::typeInEditor("txtHole", "50"));
+    go(rq, 1, SVEntry::hcDimA);
+    ASSERT_NO_FATAL_FAILURE(entrywindow::typeInEditor("txtHole", "40"));
+    m_prompts.answer(vb::vbOK);
+    go(rq, 2, SVEntry::hcDimA);
+    EXPECT_EQ(rq.CurrentRow(), 1);
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_TRUE(m_prompts.messages()[0].text.contains(
+        "Hole position(s) too close to the edge of the web (i.e. centres must be 52 - 78 mm)"))
+        << m_prompts.messages()[0].text.toStdString();
+
+    // Below the notch's depth the hole stands on the web and is taken.
+    go(rq, 1, SVEntry::hcDimA);
+    ASSERT_NO_FATAL_FAILURE(entrywindow::typeInEditor("txtHole", "55"));
+    go(rq, 2, SVEntry::hcDimA);
+    EXPECT_EQ(rq.CurrentRow(), 2);
+    EXPECT_EQ(m_prompts.messages().size(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+    settle();
+    EXPECT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_EQ(bars().Item(1).Holes().Item(1).Dimension(), 50);
+    EXPECT_EQ(bars().Item(1).Holes().Item(1).DimA(), 55);
+}
+
 TEST_F(frmSVEntryTest, TheRevisionColumnRefusesASmallLetter) {
     frmSVEntry& w = open();
     w.tabArray0->setCurrentIndex(1);
