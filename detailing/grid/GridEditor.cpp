@@ -44,6 +44,10 @@ void setSelStart(QWidget* editor, int position) {
     }
 }
 
+void selectAll(QWidget* editor) {
+    if (QLineEdit* edit = lineEditOf(editor)) edit->selectAll();
+}
+
 bool isDropDownList(const QWidget* editor) {
     auto* combo = qobject_cast<const QComboBox*>(editor);
     return combo && !combo->isEditable();

@@ -19,6 +19,8 @@ int selStart(const QWidget* editor);
 int selLength(const QWidget* editor);
 // Puts the caret there and selects nothing.
 void setSelStart(QWidget* editor, int position);
+// Selects the editor's whole text, so that what is typed next replaces it.
+void selectAll(QWidget* editor);
 // A combo box that only offers its list (nothing can be typed).
 bool isDropDownList(const QWidget* editor);
 bool dropDownVisible(const QWidget* editor);

@@ -29,6 +29,8 @@ void clsRQGrid::SetRowCol(int lngRow, int lngCol, std::optional<bool> vntSkip_Ch
     const int c = lngCol;
     const bool skip = vntSkip_Change.value_or(SetRowCol_SkipChange);
     const bool force = vntForce_Change.value_or(false);
+    // Coming back to the cell in hand (the window reactivated) keeps its caret.
+    const bool moves = r != m_currentRow || c != m_currentCol;
     Keep keepTimer(m_skipTimer), keepChange(m_skipRowColChange), keepVisible(m_skipCellVisible);
     m_skipTimer = true;
     const bool quietMoves = skip || force;
@@ -55,7 +57,10 @@ void clsRQGrid::SetRowCol(int lngRow, int lngCol, std::optional<bool> vntSkip_Ch
         if (Enabled() && editor && cell && cell->Enabled()) {
             ControlPositionAndResize();
             if (editor->isHidden()) showEditor(editor);
-            if (!editor->isHidden()) focusEditor(editor);
+            if (!editor->isHidden()) {
+                focusEditor(editor);
+                if (moves) GridEditor::selectAll(editor);
+            }
         } else if (editor && cell && !cell->Enabled()) {
             // An editor shared with the cell left must not stay over it.
             hideEditor(editor);
@@ -73,6 +78,7 @@ void clsRQGrid::Event_RowColChange(std::optional<bool> vntForce_Change) {
     const bool force = vntForce_Change.value_or(false);
     bool cancel = false;
     bool previousKnown = false;
+    bool entered = false; // the cursor came to a cell, or back to the one that refused
     QPointer<QWidget> previousEditor;
 
     if (grid->Row() != m_currentRow || force || grid->Col() != m_currentCol) {
@@ -80,6 +86,7 @@ void clsRQGrid::Event_RowColChange(std::optional<bool> vntForce_Change) {
             if (GridCell_HasFocus()) callCellLost(&cancel);
             if (!cancel && grid->Row() != m_currentRow) callRowLost(&cancel);
         }
+        entered = true;
         if (cancel) {
             SetRowCol(m_currentRow, m_currentCol, true);
             QWidget* editor = Control_Current();
@@ -107,6 +114,9 @@ void clsRQGrid::Event_RowColChange(std::optional<bool> vntForce_Change) {
                     ControlPositionAndResize();
                     if (editor->isHidden()) showEditor(editor);
                     focusEditor(editor);
+                    // A cell is entered with its text selected: typing replaces it,
+                    // as the Right-key rule and F2 (caret to the start) expect.
+                    if (entered) GridEditor::selectAll(editor);
                 } else {
                     hideEditor(editor);
                 }

@@ -353,20 +353,51 @@ bool ValidateHoleDimB(QString& messages, const clsSVHole& hole) {
 }
 
 namespace {
+// Whether a corner notch cuts into the web at either end.
+bool webNotched(const clsSVSection& bar) {
+    for (int n = 1; n <= 4; ++n)
+        if ((n == 1 || n == 3 ? bar.NotchLeft_Type() : bar.NotchRight_Type()) != 0 &&
+            bar.Notch_Length(n) > 0 && bar.Notch_Depth(n) > 0)
+            return true;
+    return false;
+}
+
+// Where a hole outside the formed ends stands along the bar, from its left end.
+qint64 alongBar(const clsSVSection& bar, const clsSVHole& hole) {
+    return BarDatum::Position(hole.Datum(), bar.Datum_LOH_0To1K(), bar.Datum_1t2_0To1K(),
+                              bar.Datum_2t3_0To1K(), bar.Datum_3t4_0To1K(), bar.Datum_ROH_0To1K()) +
+           hole.DimShift();
+}
+
 // What the edge rule holds a hole's centres to across the section, at a
 // position of the bar; a flange hole of the Traditional line on a deep web
 // also stays within the backmark.
 struct EdgeBounds {
     qint64 lower, upper;
     bool backmark;
-    static EdgeBounds of(const clsSVSection& bar, qint32 position, const SelvacSectionRecord& rec,
+    static EdgeBounds of(const clsSVSection& bar, const clsSVHole& hole, const SelvacSectionRecord& rec,
                          const Clearances& c) {
+        const qint32 position = hole.Position();
         const qint64 a = c.edgeStart;
         const qint64 b = c.edgeEnd;
         const qint64 d = rec.WebDepth();
         const bool flange = position != 0 && position != 1 && position != 2;
         const bool backmark = flange && rec.SectionLine() == 2 && d > 340;
-        if (position == 0) return {a, d - b, backmark};
+        if (position == 0) {
+            // Where a corner notch has cut the web away, the centres keep their
+            // clearance from the notch's edge, as in a formed end.
+            const qint64 along = alongBar(bar, hole);
+            const qint64 fromRight = qint64(bar.Span_0To1K()) - along;
+            const auto cut = [&bar](int n, qint64 at) -> qint64 {
+                const bool notched = (n == 1 || n == 3 ? bar.NotchLeft_Type() : bar.NotchRight_Type()) != 0;
+                // A hole beyond the end is the position rule's to report.
+                return notched && bar.Notch_Length(n) > 0 && at >= 0 && at <= bar.Notch_Length(n)
+                           ? bar.Notch_Depth(n)
+                           : 0;
+            };
+            return {a + std::max(cut(1, along), cut(2, fromRight)),
+                    d - b - std::max(cut(3, along), cut(4, fromRight)), backmark};
+        }
         if (position == 1) return {a + bar.Notch_Depth_1(), d - b - bar.Notch_Depth_3(), backmark};
         if (position == 2) return {a + bar.Notch_Depth_2(), d - b - bar.Notch_Depth_4(), backmark};
         qint64 f;
@@ -405,7 +436,7 @@ bool edgeDistanceRule(QString& messages, const clsSVSection& bar, const clsSVHol
     }
 
     const qint32 position = hole.Position();
-    const EdgeBounds e = EdgeBounds::of(bar, position, rec, c);
+    const EdgeBounds e = EdgeBounds::of(bar, hole, rec, c);
     const char* text =
         position == 0   ? "Hole position(s) too close to the edge of the web (i.e. centres must be "
         : position == 1 ? "Hole position(s) too close to the edge of the left crimpend (i.e. centres must be "
@@ -516,8 +547,10 @@ HoleSequence::BarValues HoleSequence::BarValues::of(const clsSVSection& bar) {
     v.crimpends[1] = bar.CrimpendRight();
     v.notchTypes[0] = bar.NotchLeft_Type();
     v.notchTypes[1] = bar.NotchRight_Type();
-    for (int n = 1; n <= 4; ++n)
+    for (int n = 1; n <= 4; ++n) {
         v.notchDepths[n - 1] = bar.Notch_Depth(n);
+        v.notchLengths[n - 1] = bar.Notch_Length(n);
+    }
     v.overhang = bar.Overhang();
     v.compound = bar.Compound();
     v.cleatHoles = bar.CleatHoles();
@@ -607,6 +640,8 @@ bool HoleSequence::countPassesAgain() const {
 bool HoleSequence::passesWorkedOut(const clsSVHole& hole) const {
     // Only what earlier holes have looked up and worked out is used here.
     if (hole.HoleType() != 0 || !m_anyAccepted || !m_section || !m_type) return false;
+    // Beside a corner notch a web hole's bounds depend on where it stands along the bar.
+    if (hole.Position() == 0 && webNotched(*m_bar)) return false;
     if (!sameText(hole.HQFCode(), m_lastCode) || !sameText(hole.HQFCode(), m_typeCode)) return false;
     if (!countPassesAgain()) return false;
     if (m_run.type != m_type || m_run.position != hole.Position() || m_run.datum != hole.Datum()) {
@@ -615,7 +650,7 @@ bool HoleSequence::passesWorkedOut(const clsSVHole& hole) const {
                            m_typeAt.clearances[3]};
         const HolePlacement& p = placement(hole);
         const PositionBounds b = PositionBounds::of(p, c);
-        const EdgeBounds e = EdgeBounds::of(*m_bar, hole.Position(), *m_section, c);
+        const EdgeBounds e = EdgeBounds::of(*m_bar, hole, *m_section, c);
         m_run.type = m_type;
         m_run.position = hole.Position();
         m_run.datum = hole.Datum();

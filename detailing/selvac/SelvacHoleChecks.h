@@ -37,6 +37,7 @@ public:
         qint32 crimpends[2] = {};
         qint32 notchTypes[2] = {};
         qint32 notchDepths[4] = {};
+        qint32 notchLengths[4] = {};
         qint32 overhang = 0;
         bool compound = false, cleatHoles = false, sleeveHoles = false, fireSlots = false;
         static BarValues of(const clsSVSection& bar);

@@ -104,14 +104,19 @@ double SectionDrawing::holeOffset(const SectionDrawingHole& hole) const {
     const double total = double(totalLength());
     double base = 0;
     double sign = hole.LeftOrRight == 0 ? -1 : 1;
-    switch (hole.Datum) {
-    case 0: // inside a formed end: from that end
-        if (hole.Position == 2) {
-            base = total;
-            sign = -1;
-        } else {
-            sign = 1;
+    // A hole in a formed end stands at its distance from that end, whatever
+    // its side: the side says which way the end is formed, not which way the
+    // distance runs. Such holes carry datum 0 when generated and 7 when typed
+    // or read from a transfer file.
+    if (hole.Position == 1 || hole.Position == 2) {
+        if (hole.Datum == 0 || hole.Datum == 7) {
+            const double fromEnd = double(hole.Dimension);
+            return std::clamp(hole.Position == 2 ? total - fromEnd : fromEnd, 0.0, total);
         }
+    }
+    switch (hole.Datum) {
+    case 0: // no datum: from the left end
+        sign = 1;
         break;
     case 2:
     case 3:
@@ -319,15 +324,9 @@ void SectionDrawing::draw(DrawingCanvas& target) const {
         canvas.line({x - tri, y + tri * 1.3}, {x + tri, y + tri * 1.3}, thin);
     }
 
-    // Fire slots near each end.
-    if (FireSlots && total > 0) {
-        const double w = std::max(3.0, 40 * sx), h = std::max(2.0, band * 0.08);
-        for (double mm : {30.0, double(total) - 30.0}) {
-            if (part && !inView(xAt(mm), w / 2)) continue;
-            const double x = std::clamp(xAt(mm), x0 + w / 2, x1 - w / 2);
-            canvas.rectangle(QRectF(x - w / 2, barTop + band / 2 - h / 2, w, h), thin);
-        }
-    }
+    // Fire slots are holes of the bar (its slotted cleat, stay and sleeve
+    // holes) and are drawn with them; the option itself only names itself in
+    // the title.
 
     // Holes by type at their places.
     const double r = std::clamp(band * 0.055, 1.5, th * 0.6);

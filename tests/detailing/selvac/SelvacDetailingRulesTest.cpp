@@ -416,6 +416,78 @@ TEST_F(SelvacRules, EdgeDistancesAcrossTheSection) {
     }
 }
 
+TEST_F(SelvacRules, WebHolesBesideACornerNotchKeepClearOfItsEdge) {
+    // A single span of 4000 notched top left 30 x 100 and bottom right 40 x 150;
+    // "14" keeps 22 from the web's edges (22 - 123), and from a notch's edge
+    // over the notch's length.
+    struct Case {
+        qint16 datum, side;
+        qint32 dimension;
+        qint16 group;
+        qint32 dimA, dimB;
+        const char* message;
+    };
+    const Case cases[] = {
+        {2, 1, 50, 0, 40, 0, "(i.e. centres must be 52 - 123 mm)"}, // in the air above the notch
+        {2, 1, 50, 0, 52, 0, nullptr},
+        {2, 1, 100, 0, 40, 0, "(i.e. centres must be 52 - 123 mm)"}, // on the notch's end
+        {2, 1, 101, 0, 40, 0, nullptr},                              // past it
+        {2, 1, 50, 3, 0, 100, "(i.e. centres must be 52 - 123 mm)"}, // a pair 22 and 122
+        {2, 1, 50, 0, 100, 0, nullptr},                              // no bottom notch at the left end
+        {3, 0, 100, 0, 100, 0, "(i.e. centres must be 22 - 83 mm)"},
+        {3, 0, 100, 0, 83, 0, nullptr},
+        {3, 0, 151, 0, 100, 0, nullptr},
+        {3, 0, 100, 0, 30, 0, nullptr}, // no top notch at the right end
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "datum " << c.datum << " side " << c.side << " dist "
+                                        << c.dimension << " group " << c.group << " A " << c.dimA);
+        clsSVSection bar;
+        bar.setSecRef("T145");
+        bar.setDatum_1t2(4000);
+        bar.setNotchLeft_Type(1);
+        bar.setNotch_Depth_1(30);
+        bar.setNotch_Length_1(100);
+        bar.setNotchRight_Type(2);
+        bar.setNotch_Depth_4(40);
+        bar.setNotch_Length_4(150);
+        // A hole of the same kind mid-span, which passes, read first.
+        const clsSVHole& far = bar.Holes().Add(clsSVHoles::NewHole{.Position = 0,
+                                                                   .Datum = c.datum,
+                                                                   .LeftOrRight = c.side,
+                                                                   .Dimension = 2000,
+                                                                   .HoleType = c.group,
+                                                                   .DimA = c.dimA,
+                                                                   .DimB = c.dimB,
+                                                                   .HQFCode = QString("14")});
+        HoleSequence sequence(bar);
+        QString farMessages;
+        ASSERT_TRUE(sequence.ValidateHole(far, farMessages)) << farMessages.toStdString();
+        sequence.Passes(far);
+        clsSVHole& hole = bar.Holes().Add(clsSVHoles::NewHole{.Position = 0,
+                                                              .Datum = c.datum,
+                                                              .LeftOrRight = c.side,
+                                                              .Dimension = c.dimension,
+                                                              .HoleType = c.group,
+                                                              .DimA = c.dimA,
+                                                              .DimB = c.dimB,
+                                                              .HQFCode = QString("14")});
+        QString m;
+        EXPECT_EQ(ValidateHoleEdgeDistances(m, bar, hole), c.message == nullptr);
+        EXPECT_EQ(m, c.message ? msg("Hole position(s) too close to the edge of the web ") + c.message
+                               : QString());
+
+        // An import judges the holes it adds alike, whatever it worked out for
+        // the hole before.
+        if (c.message) {
+            EXPECT_FALSE(sequence.Passes(hole));
+        }
+        QString n;
+        EXPECT_EQ(sequence.ValidateHole(hole, n), c.message == nullptr);
+        EXPECT_EQ(n, m);
+    }
+}
+
 TEST_F(SelvacRules, HoleTypeCountByLine) {
     struct Case {
         const char* ref;

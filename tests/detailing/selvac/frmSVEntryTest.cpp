@@ -248,6 +248,63 @@ TEST_F(frmSVEntryTest, TheGridsAreFilledAndTabMovesAcrossTheHoleGridsEditors) {
     EXPECT_EQ(w.grdArray[0]->TextMatrix(1, SVEntry::gfMark), "B1");
 }
 
+TEST_F(frmSVEntryTest, WhatIsTypedIntoAHoleCellReplacesItsValue) {
+    // The user clicks a hole's Dist, types the new distance, tabs on to Dim A
+    // and types again: each cell takes what was typed, not the old value with
+    // the new digits after it.
+    frmSVEntry& w = openWithHoles();
+    clsRQGrid& rq = w.grids().RQGrid_HoleGroups();
+    go(rq, 1, SVEntry::hcDist);
+    QTest::keyClicks(QApplication::focusWidget(), "650");
+    while (rq.CurrentCol() != SVEntry::hcDimA) {
+        const int col = rq.CurrentCol();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        settle();
+        ASSERT_GT(rq.CurrentCol(), col);
+    }
+    QTest::keyClicks(QApplication::focusWidget(), "40");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    settle();
+    const clsSVHole& hole = w.core().Buffer_SVHoles().Item(1);
+    EXPECT_EQ(hole.Dimension(), 650);
+    EXPECT_EQ(hole.DimA(), 40);
+    EXPECT_EQ(w.grdArray[1]->TextMatrix(1, SVEntry::hcDist), "650");
+    EXPECT_EQ(w.grdArray[1]->TextMatrix(1, SVEntry::hcDimA), "40");
+}
+
+TEST_F(frmSVEntryTest, AHoleTypedWhereACornerNotchCutTheWebAwayIsRefused) {
+    clsSVSection& bar = bars().Item(1);
+    bar.setNotchLeft_Type(1);
+    bar.setNotch_Depth_1(30);
+    bar.setNotch_Length_1(100);
+    frmSVEntry& w = openWithHoles();
+    clsRQGrid& rq = w.grids().RQGrid_HoleGroups();
+    // 50 mm from the end and 40 down: inside the 30 x 100 notch's reach.
+    go(rq, 1, SVEntry::hcDist);
+    ASSERT_NO_FATAL_FAILURE(entrywindow::typeInEditor("txtHole", "50"));
+    go(rq, 1, SVEntry::hcDimA);
+    ASSERT_NO_FATAL_FAILURE(entrywindow::typeInEditor("txtHole", "40"));
+    m_prompts.answer(vb::vbOK);
+    go(rq, 2, SVEntry::hcDimA);
+    EXPECT_EQ(rq.CurrentRow(), 1);
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_TRUE(m_prompts.messages()[0].text.contains(
+        "Hole position(s) too close to the edge of the web (i.e. centres must be 52 - 78 mm)"))
+        << m_prompts.messages()[0].text.toStdString();
+
+    // Below the notch's depth the hole stands on the web and is taken.
+    go(rq, 1, SVEntry::hcDimA);
+    ASSERT_NO_FATAL_FAILURE(entrywindow::typeInEditor("txtHole", "55"));
+    go(rq, 2, SVEntry::hcDimA);
+    EXPECT_EQ(rq.CurrentRow(), 2);
+    EXPECT_EQ(m_prompts.messages().size(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+    settle();
+    EXPECT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_EQ(bars().Item(1).Holes().Item(1).Dimension(), 50);
+    EXPECT_EQ(bars().Item(1).Holes().Item(1).DimA(), 55);
+}
+
 TEST_F(frmSVEntryTest, TheRevisionColumnRefusesASmallLetter) {
     frmSVEntry& w = open();
     w.tabArray0->setCurrentIndex(1);
@@ -332,6 +389,31 @@ TEST_F(frmSVEntryTest, CrimpendsOpensTheDialogAndOkGivesTheBarItsFormedEnd) {
         ADD_FAILURE() << "unexpected message: " << r.text.toStdString();
     EXPECT_EQ(bars().Item(1).CrimpendLeft(), 1);
     EXPECT_TRUE(bars().Item(1).Holes().ItemAlreadyExists("AU_1"));
+}
+
+TEST_F(frmSVEntryTest, AHoleTypedIntoTheRightFormedEndIsDrawnAtThatEnd) {
+    clsSVSection& bar = bars().Item(1);
+    bar.setCrimpendRight(1);
+    bar.setCrimpendRight_Depth(160);
+    bar.Holes().Add(
+        {.ID = QString("H1"), .Datum = 2, .Dimension = 700, .DimA = 50, .HQFCode = QString("14")});
+    frmSVEntry& w = open();
+    clsRQGrid& rq = w.grids().RQGrid_HoleGroups();
+    go(rq, 1, SVEntry::hcPosition);
+    ASSERT_NO_FATAL_FAILURE(entrywindow::typeInEditor("cboHole", "Right crimpend"));
+    go(rq, 1, SVEntry::hcDimA);
+    const clsSVHole& hole = w.core().Buffer_SVHoles().Item(1);
+    ASSERT_EQ(hole.Position(), 2);
+    ASSERT_EQ(hole.Datum(), 7); // typed, it carries no datum
+    ASSERT_EQ(hole.Dimension(), 25);
+    const QImage typed = w.SectionPicture();
+
+    // The same hole as the crimpend dialog makes it (datum 0) is drawn at
+    // 25 mm from the right end; the typed one must stand in the same place.
+    w.core().Buffer_SVHoles().Item(1).setDatum(0);
+    w.core().sDisplayPreview();
+    settle();
+    EXPECT_TRUE(typed == w.SectionPicture());
 }
 
 TEST_F(frmSVEntryTest, PhaseQtysOpensTheSplitAndAcceptSetsTheQuantity) {

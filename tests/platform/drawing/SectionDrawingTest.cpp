@@ -115,6 +115,23 @@ TEST(SectionDrawing, EveryHoleAndEveryPartIsDrawn) {
     EXPECT_TRUE(canvas.words.join("|").contains("notch 40 x 120"));
 }
 
+TEST(SectionDrawing, FireSlotsAreDrawnOnlyWhereTheBarHasThem) {
+    // The option draws no slot of its own: a bar with fire slots and no holes
+    // shows the same symbols as without them, and says so in its title.
+    SectionDrawing d = busyBar();
+    d.Holes.clear();
+    d.setRect(QRect(0, 0, 1600, 200));
+    CountingCanvas plain;
+    d.FireSlots = false;
+    d.draw(plain);
+    CountingCanvas slotted;
+    d.FireSlots = true;
+    d.draw(slotted);
+    EXPECT_EQ(slotted.boxes, plain.boxes);
+    EXPECT_EQ(slotted.ellipses, plain.ellipses);
+    EXPECT_TRUE(slotted.words.join("|").contains("fire slots"));
+}
+
 // Records where the drawing puts its circles: along the bar (x) and across it (y).
 struct CircleCanvas : CountingCanvas {
     QList<double> centres, heights;
@@ -227,6 +244,13 @@ TEST(SectionDrawing, HolesAreMeasuredFromTheirDatum) {
         {2, 0, 1, 60, 11740},  // in the right formed end, from that end
         {0, 1, 0, 100, 0},     // beyond the end: kept on the bar
         {0, 7, 1, 80, 80},     // no datum: from the left end
+        // formed-end holes typed in the grid or read from a transfer file
+        // carry datum 7; their side is the forming's, not the distance's
+        {1, 7, 0, 20, 20},
+        {1, 7, 1, 20, 20},
+        {2, 7, 0, 20, 11780},
+        {2, 7, 1, 20, 11780},
+        {2, 0, 0, 20, 11780},
     };
     for (const auto& c : cases) {
         SectionDrawingHole h;
