@@ -80,6 +80,10 @@ CEEntry::CEEntry(const SVEntry& entry) : m_entry(entry), m_secRef(entry.Buffer_S
             setNumber(lengthBox(n), entry.Buffer_Notch_Length(n));
         }
     }
+    for (bool left : {true, false})
+        m_loadedForming[size_t(endIndex(left))] = Crimpend(left);
+    for (int n = 1; n <= 4; ++n)
+        m_loadedDepth[size_t(n - 1)] = Notch_Depth(n);
 }
 
 // ---- the section
@@ -151,6 +155,13 @@ qint16 CEEntry::NotchType(bool left) const {
     for (int t : {kNone, kStandard, kNonStandard})
         if (text == typeText(t)) return qint16(t);
     return -1;
+}
+
+bool CEEntry::Dirty(bool left) const {
+    if (left ? m_leftDirty : m_rightDirty) return true;
+    const bool formed = Crimpend(left) > 0 && m_loadedForming[size_t(endIndex(left))] > 0;
+    const auto moved = [this](int n) { return Notch_Depth(n) != m_loadedDepth[size_t(n - 1)]; };
+    return formed && (moved(topOf(left)) || moved(bottomOf(left)));
 }
 
 void CEEntry::setHover(bool left, qint16 index) {
@@ -384,8 +395,8 @@ CEEntry::Values CEEntry::values() const {
         v.Notch_Depth[n - 1] = Notch_Depth(n);
         v.Notch_Length[n - 1] = Notch_Length(n);
     }
-    v.LeftDirty = m_leftDirty;
-    v.RightDirty = m_rightDirty;
+    v.LeftDirty = Dirty(true);
+    v.RightDirty = Dirty(false);
     return v;
 }
 

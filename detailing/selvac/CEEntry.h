@@ -85,7 +85,10 @@ public:
     // ---- the values
     qint16 Crimpend(bool left) const { return left ? m_crimpendLeft : m_crimpendRight; }
     qint16 Hover(bool left) const { return left ? m_hoverLeft : m_hoverRight; }
-    bool Dirty(bool left) const { return left ? m_leftDirty : m_rightDirty; }
+    // The end's formed-end hole is to be rebuilt: its forming was clicked, or,
+    // formed as it was loaded, it now has other notch depths (the hole keeps
+    // clear of the notches).
+    bool Dirty(bool left) const;
     bool NS(bool left) const { return m_ns[left ? 0 : 1]; }
     // The notch type read from the list's text: 0 "None", 1 "Standard",
     // 2 "Non-standard", -1 any other text.
@@ -172,6 +175,9 @@ private:
     qint16 m_crimpendLeft = 0, m_crimpendRight = 0;
     qint16 m_hoverLeft = 0, m_hoverRight = 0;
     bool m_leftDirty = false, m_rightDirty = false;
+    // As loaded: each end's forming, and the notch depths (notch n at [n - 1]).
+    std::array<qint16, 2> m_loadedForming{};
+    std::array<qint16, 4> m_loadedDepth{};
     bool m_filling = false;
     std::array<bool, 2> m_ns{};
     std::array<bool, 2> m_nsEnabled{true, true};

@@ -87,6 +87,55 @@ TEST_F(CEEntryWindow, FormedInOnTheLeftMakesTheFormedEndHole) {
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
+// The formed-end hole keeps clear of the end's notches: a notch depth typed
+// into the dialog later, with the forming left alone, moves it as forming the
+// end did.
+TEST_F(CEEntryWindow, ANotchDepthChangedLaterRebuildsTheFormedEndHole) {
+    const auto retype = [](RQTextBox* box, const char* text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(text));
+        QTest::keyClick(box, Qt::Key_Tab);
+    };
+    window->script = [&](frmCEEntry& d) {
+        QTest::mouseClick(d.FormingButton(true, 1), Qt::LeftButton);
+        d.chkArray[0]->click();
+        retype(d.txtArray[CEEntry::txtDepth1], "25");
+        retype(d.txtArray[CEEntry::txtDepth3], "27");
+        QTest::mouseClick(d.cmdArray[0], Qt::LeftButton);
+        if (d.isVisible()) ADD_FAILURE() << "OK refused", d.reject();
+    };
+    entry->cmdArray_Click(3);
+    ASSERT_TRUE(entry->Buffer_SVHoles().ItemAlreadyExists("AU_1"));
+    EXPECT_EQ(entry->Buffer_SVHoles().Item("AU_1").DimA(), 45);
+    EXPECT_EQ(entry->Buffer_SVHoles().Item("AU_1").DimB(), 8);
+
+    const struct {
+        int box;
+        const char* typed;
+        qint32 dimA, dimB;
+    } cases[] = {
+        {CEEntry::txtDepth1, "28", 48, 5}, // top: the first hole moves down, the pair closes
+        {CEEntry::txtDepth3, "30", 48, 2}, // bottom: the second hole moves up
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        window->script = [&](frmCEEntry& d) {
+            retype(d.txtArray[c.box], c.typed);
+            QTest::mouseClick(d.cmdArray[0], Qt::LeftButton);
+            if (d.isVisible()) ADD_FAILURE() << "OK refused", d.reject();
+        };
+        entry->cmdArray_Click(3);
+        ASSERT_TRUE(entry->Buffer_SVHoles().ItemAlreadyExists("AU_1"));
+        EXPECT_EQ(entry->Buffer_SVHoles().Item("AU_1").DimA(), c.dimA);
+        EXPECT_EQ(entry->Buffer_SVHoles().Item("AU_1").DimB(), c.dimB);
+    }
+    // The unformed end gets no hole of its own.
+    EXPECT_FALSE(entry->Buffer_SVHoles().ItemAlreadyExists("AU_2"));
+    EXPECT_EQ(entry->Buffer_SVHoles().Count(), 1);
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
 TEST_F(CEEntryWindow, CancelEscAndTheCloseBoxChangeNothing) {
     const QList<std::function<void(frmCEEntry&)>> closes = {
         [](frmCEEntry& d) { QTest::mouseClick(d.cmdArray[1], Qt::LeftButton); },
