@@ -700,6 +700,16 @@ private:
     // the catalogue does not hold.
     const SelvacSectionRecord* sectionRecord() const;
     static std::vector<SelField> endFields(qint16 first, bool left);
+    // What an end's formed-end hole is made from: its forming and the depths
+    // of its top and bottom notches.
+    struct EndShape {
+        qint16 forming = 0, top = 0, bottom = 0;
+    };
+    EndShape endShape(bool left) const;
+    // A Selected-grid cell changed an end from before: its formed-end hole is
+    // rebuilt, as after the crimpend & notch dialog, when the end was formed
+    // or unformed, or stayed formed with other notch depths.
+    void EndCellCommitted(bool left, const EndShape& before);
     static std::vector<qint16> inHouseLayout();
     // The Compound cell changed: the section and the cells a compound bar
     // locks or a single bar offers follow.

@@ -212,6 +212,21 @@ void SVEntry::setNotchLength(int n, qint16 value) {
     notchDepthFromLength(n);
 }
 
+SVEntry::EndShape SVEntry::endShape(bool left) const {
+    return {forming(left), m_buffer->Notch_Depth(topOf(left)), m_buffer->Notch_Depth(bottomOf(left))};
+}
+
+void SVEntry::EndCellCommitted(bool left, const EndShape& before) {
+    const EndShape after = endShape(left);
+    const bool formed = before.forming > 0 && after.forming > 0;
+    const bool notched = after.top != before.top || after.bottom != before.bottom;
+    if (after.forming == before.forming && !(formed && notched)) return;
+    // A formed end's hole needs the section's web; without one the row check speaks.
+    if (after.forming > 0 && !sectionRecord()) return;
+    (left ? m_LeftDirty : m_RightDirty) = true;
+    sRefreshHoles_Crimpend();
+}
+
 void SVEntry::ApplySectionEndOptions() {
     const SelvacSectionRecord* r = sectionRecord();
     if (!r) return;

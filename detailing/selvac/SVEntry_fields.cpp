@@ -152,7 +152,7 @@ std::vector<SVEntry::SelField> SVEntry::endFields(qint16 first, bool left) {
                 };
             }};
     };
-    return {
+    std::vector<SelField> fields{
         {first, listColumn(left ? "Left Crimpend" : "Right Crimpend", "None[tttt]"),
          [e](const SVEntry&, const B& m) -> std::optional<QString> {
              return CrimpendTexts().textOrBlank((m.*e.forming)());
@@ -203,6 +203,15 @@ std::vector<SVEntry::SelField> SVEntry::endFields(qint16 first, bool left) {
         notch(qint16(first + 6), "Bottom Notch Depth", "depth", e.bottom, false),
         notch(qint16(first + 7), "Bottom Notch Length", "length", e.bottom, true),
     };
+    for (SelField& f : fields) {
+        f.commit = [left, commit = std::move(f.commit)](SVEntry& c, const QString& t, Row& row) {
+            const EndShape before = c.endShape(left);
+            const bool refresh = commit(c, t, row);
+            c.EndCellCommitted(left, before);
+            return refresh;
+        };
+    }
+    return fields;
 }
 
 const EntryFieldTable<SVEntry, clsSVSection>& SVEntry::SelFields() {

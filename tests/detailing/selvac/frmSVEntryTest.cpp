@@ -391,6 +391,54 @@ TEST_F(frmSVEntryTest, CrimpendsOpensTheDialogAndOkGivesTheBarItsFormedEnd) {
     EXPECT_TRUE(bars().Item(1).Holes().ItemAlreadyExists("AU_1"));
 }
 
+// On the Selected tab the ends' cells take the formed-end hole along, as the
+// crimpend & notch dialog does on the Details tab: the row is left and
+// written, not held there by a hole in an end no longer formed.
+TEST_F(frmSVEntryTest, TheSelectedGridsEndCellsRebuildTheFormedEndHole) {
+    clsSVSection& bar = bars().Item(1);
+    bar.setCrimpendLeft(1);
+    bar.setCrimpendLeft_NS(true);
+    bar.setCrimpendLeft_Depth(150);
+    bar.setNotchLeft_Type(2);
+    bar.setNotch_Depth_1(25);
+    bar.setNotch_Length_1(100);
+    bar.setNotch_Depth_3(27);
+    bar.setNotch_Length_3(102);
+    bar.Holes().Add({.ID = QString("AU_1"), .Position = 1, .Datum = 0, .LeftOrRight = 1, .Dimension = 20,
+                     .HoleType = 2, .DimA = 45, .DimB = 8, .HQFCode = QString("14")});
+    frmSVEntry& w = open();
+    w.tabArray0->setCurrentIndex(1);
+    settle();
+    ASSERT_EQ(w.core().ChosenTab(), SVEntry::tabSelected);
+    clsRQGrid& rq = w.grids().RQGrid_SelSections();
+    const MSGrid& holeGrid = *w.grdArray[1];
+    const auto leaveRow = [&] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        settle();
+    };
+
+    // A deeper top notch: the hole moves down with it.
+    go(rq, 1, SVEntry::gfNotch_Depth_1);
+    ASSERT_NO_FATAL_FAILURE(entrywindow::typeInEditor("txtSel", "28"));
+    leaveRow();
+    EXPECT_TRUE(m_prompts.messages().isEmpty());
+    ASSERT_TRUE(bar.Holes().ItemAlreadyExists("AU_1"));
+    EXPECT_EQ(bar.Holes().Item("AU_1").DimA(), 48);
+    EXPECT_EQ(bar.Holes().Item("AU_1").DimB(), 5);
+    EXPECT_EQ(holeGrid.TextMatrix(1, SVEntry::hcDimA), "48");
+
+    // The end no longer formed: its hole goes, and the row is written.
+    go(rq, 1, SVEntry::gfCrimpendLeft);
+    ASSERT_NO_FATAL_FAILURE(entrywindow::typeInEditor("cboSel", "None"));
+    leaveRow();
+    for (const auto& r : m_prompts.messages())
+        ADD_FAILURE() << "unexpected message: " << r.text.toStdString();
+    EXPECT_EQ(bar.CrimpendLeft(), 0);
+    EXPECT_EQ(bar.Holes().Count(), 0);
+    EXPECT_EQ(holeGrid.TextMatrix(1, SVEntry::hcPosition), "");
+    EXPECT_EQ(w.core().Buffer_SVHoles().Count(), 0);
+}
+
 TEST_F(frmSVEntryTest, AHoleTypedIntoTheRightFormedEndIsDrawnAtThatEnd) {
     clsSVSection& bar = bars().Item(1);
     bar.setCrimpendRight(1);
