@@ -15,7 +15,9 @@
 
 #include <exception>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -77,6 +79,10 @@ frmCopyMark::frmCopyMark(QWidget* parentForm)
         cmdArray[i]->setObjectName(QStringLiteral("cmdArray_%1").arg(i));
         connect(cmdArray[i], &QPushButton::clicked, this, [this, i] { cmdArray_Click(i); });
     }
+    // Each field shows its text selected when it takes the focus by the
+    // keyboard or on opening, so that a mark typed replaces it.
+    source->installEventFilter(this);
+    mark->installEventFilter(this);
     connect(mark, &QLineEdit::textEdited, this,
             [this](const QString& text) { cmdArray[0]->setEnabled(!text.isEmpty()); });
 
@@ -136,6 +142,19 @@ void frmCopyMark::cmdArray_Click(int Index) {
     if (!o) return;
     qint16 index = qint16(Index);
     callOwner("CopyMark_cmdClick", [&] { o->CopyMark_cmdClick(*this, index); });
+}
+
+bool frmCopyMark::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // A click places the cursor where it falls; a list popping up and
+        // closing leaves the text as it was.
+        if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason) {
+            if (watched == cboArray[0] && cboArray[0]->lineEdit()) cboArray[0]->lineEdit()->selectAll();
+            if (watched == txtArray[0]) txtArray[0]->selectAll();
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmCopyMark::keyPressEvent(QKeyEvent* event) {

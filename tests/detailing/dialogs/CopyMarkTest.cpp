@@ -147,6 +147,44 @@ TEST_F(CopyMark, TheNewMarkTakesSixCharactersInCapitals) {
     }
 }
 
+// What the user types into a field the dialog opens in, or that takes the
+// focus by the keyboard, replaces its text; a click places the cursor.
+TEST_F(CopyMark, AFieldTakingTheFocusByTheKeyboardHasItsTextReplacedByTyping) {
+    open();
+    RQComboBox* source = dlg->cboArray[0];
+    ASSERT_EQ(focus(), source);
+    QTest::keyClicks(focus(), "B1");
+    EXPECT_EQ(source->Text(), "B1");
+
+    typeNewMark("N1");
+    // Back by the caption's access key, by Shift+Tab, and after a refused copy.
+    press(Qt::Key_F, Qt::AltModifier);
+    ASSERT_EQ(focus(), source);
+    QTest::keyClicks(focus(), "B2");
+    EXPECT_EQ(source->Text(), "B2");
+    press(Qt::Key_T, Qt::AltModifier);
+    ASSERT_EQ(focus(), newMark());
+    QTest::keyClicks(focus(), "n2");
+    EXPECT_EQ(newMark()->Text(), "N2");
+    press(Qt::Key_Tab);
+    press(Qt::Key_Backtab);
+    ASSERT_EQ(focus(), newMark());
+    QTest::keyClicks(focus(), "b1");
+    QTest::mouseClick(ok(), Qt::LeftButton);
+    settle();
+    ASSERT_EQ(prompts->messages().size(), 1);
+    ASSERT_EQ(focus(), newMark());
+    QTest::keyClicks(focus(), "n3");
+    EXPECT_EQ(newMark()->Text(), "N3");
+
+    // A click into the field puts the cursor there instead.
+    QTest::mouseClick(source->lineEdit(), Qt::LeftButton, {}, QPoint(source->lineEdit()->width() - 4, 5));
+    settle();
+    ASSERT_EQ(focus(), source);
+    QTest::keyClicks(focus(), "X");
+    EXPECT_EQ(source->Text(), "B2X");
+}
+
 TEST_F(CopyMark, OkFollowsWhetherTheNewMarkHoldsText) {
     open();
     typeNewMark("AB");
