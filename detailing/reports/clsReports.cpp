@@ -305,6 +305,33 @@ void clsReports::pageNumbers(PrintControl& control) {
     }
 }
 
+double clsReports::heightOf(const PrintControl& like, const std::function<void(PrintControl&)>& draw) {
+    // One scratch control for every measurement: a report measures each of
+    // its rows, and a new control asks the system for its printer each time.
+    static PrintControl scratch;
+    scratch.setPaperSize(like.PaperSize());
+    if (like.PaperSize() == PrintControl::pprUser) {
+        scratch.setPaperWidth(like.PaperWidth());
+        scratch.setPaperHeight(like.PaperHeight());
+    }
+    scratch.setOrientation(like.Orientation());
+    scratch.setMarginLeft(like.MarginLeft());
+    scratch.setMarginRight(like.MarginRight());
+    scratch.setMarginTop(like.MarginTop());
+    scratch.setMarginBottom(like.MarginBottom());
+    scratch.setMeasureOnly(true);
+    scratch.StartDoc();
+    scratch.setFontName(like.FontName());
+    scratch.setFontSize(like.FontSize());
+    scratch.setTableFormat(like.TableFormat());
+    scratch.setTableBorder(like.TableBorder());
+    const double top = scratch.CurrentY();
+    draw(scratch);
+    const double height = scratch.CurrentY() - top;
+    scratch.KillDoc();
+    return height;
+}
+
 void clsReports::centreTable(PrintControl& control) {
     // The columns were set for a wider sheet than A4 or Letter leaves between
     // 1.5 cm margins; the tables of one report share one width, so every table
