@@ -332,7 +332,7 @@ double clsReports::heightOf(const PrintControl& like, const std::function<void(P
     return height;
 }
 
-void clsReports::centreTable(PrintControl& control) {
+void clsReports::fitTable(PrintControl& control) {
     // The columns were set for a wider sheet than A4 or Letter leaves between
     // 1.5 cm margins; the tables of one report share one width, so every table
     // narrowed by the same factor keeps its columns under the captions.
@@ -346,6 +346,11 @@ void clsReports::centreTable(PrintControl& control) {
                 PrintControl::tcColWidth, PrintControl::All, c,
                 control.TableCell(PrintControl::tcColWidth, PrintControl::All, c).toDouble() * factor);
     }
+}
+
+void clsReports::centreTable(PrintControl& control) {
+    fitTable(control);
+    const double room = control.PageWidth() - control.MarginLeft() - control.MarginRight();
     const double indent = (room - control.TableWidth()) / 2;
     if (indent > 0) control.setTableCell(PrintControl::tcIndent, indent);
 }

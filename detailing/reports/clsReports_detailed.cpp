@@ -105,6 +105,8 @@ void clsReports::repDetailing(PrintControl& control, const detailedreport::Famil
             const QString headerFormat = mark->headerFormat(mode.inHouse);
             for (const QString& row : mark->headerRows(mode.inHouse))
                 control.AddTable(headerFormat, QString(), row);
+            // Laid out for landscape: on a narrower page it keeps within the margins.
+            fitTable(control);
             control.EndTable();
 
             control.Text(QStringLiteral("\r\n") + mark->shorteningNote() + QStringLiteral("\r\n"));

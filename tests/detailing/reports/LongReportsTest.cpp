@@ -10,6 +10,7 @@
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/clsTorvanesNewBar.h"
+#include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/TorvaneProject.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "ReportFixture.h"
@@ -185,4 +186,43 @@ TEST_F(LongReportsTest, DetailedReportsGoOnUnderTheCaptionRowOfTheTableThePageCo
                 EXPECT_LT(s.top, c.PageHeight() - c.MarginBottom()) << s.text;
         }
     }
+}
+
+
+TEST_F(LongReportsTest, DetailedReportsKeepWithinTheMarginsOnEveryPageSetUp) {
+    // Laid out for landscape, they are printed on whatever page the user sets up.
+    OpenProject::setIsPhased(false);
+    clsTorvanes::NewBar t;
+    t.mark = QStringLiteral("T1");
+    t.Qty = qint16(3);
+    t.Datum_1t2 = 6000;
+    TorvaneProject::torvanes(Project()).Add(std::move(t)).setRevCode("C");
+    clsEavesBeams::NewBeam e;
+    e.Mark = QStringLiteral("E1");
+    e.Qty = qint16(4);
+    e.Span = 6010;
+    EavesBeamProject::eavesBeams(Project()).Add(std::move(e));
+    addAssembly("AS1", 3);
+    clsSVSection& bar = addBar("S1", "L145/65/16", 2);
+    bar.setAssembly("AS1");
+    bar.setRevCode("B");
+    bar.setRevised(at("01/12/2026 10:15:00"));
+    Detailing().setAllDetailedMarks(true);
+    for (const int paper : {PrintControl::pprA4, PrintControl::pprLetter})
+        for (const int orientation : {PrintControl::orLandscape, PrintControl::orPortrait})
+            for (const char* report : {"repDetailing_TV", "repDetailing_EB", "repDetailing_SV"}) {
+                SCOPED_TRACE(QStringLiteral("%1, paper %2, orientation %3")
+                                 .arg(report)
+                                 .arg(paper)
+                                 .arg(orientation)
+                                 .toStdString());
+                PrintControl c;
+                c.setPaperSize(paper);
+                c.setOrientation(orientation);
+                ReportRegistry::instance().run(report, c);
+                EXPECT_EQ(outsideMargins(c).join(u'\n').toStdString(), "");
+                // The header table still says what it says.
+                const QString all = textsOf(c).join(u' ');
+                EXPECT_TRUE(all.contains("Revision:")) << all;
+            }
 }
