@@ -199,7 +199,8 @@ void clsReports::repDetailing(PrintControl& control, const detailedreport::Famil
                 const auto need = [&](size_t n) {
                     const double takes = clsReports::heightOf(
                         control, [&](PrintControl& c) { centredTable(c, rowFormat, phaseRows[n].body); });
-                    if (n + 1 < phaseRows.size()) return std::max(phaseRows[n].hasSecond ? 676.8 : 451.2, takes);
+                    if (n + 1 < phaseRows.size())
+                        return std::max(phaseRows[n].hasSecond ? 676.8 : 451.2, takes);
                     return takes;
                 };
                 // The caption row starts its page with its first row, never alone at a foot.

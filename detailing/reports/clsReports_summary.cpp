@@ -196,7 +196,9 @@ void clsReports::repSummary(PrintControl& control) {
             centreTable(c);
             c.EndTable();
         };
-        roomCheck(std::max(last ? 0.0 : line2.isEmpty() ? 451.2 : 676.8,
+        roomCheck(std::max(last              ? 0.0
+                           : line2.isEmpty() ? 451.2
+                                             : 676.8,
                            heightOf(control, [&](PrintControl& c) { drawMark(c, true); })));
         drawMark(control, false);
 

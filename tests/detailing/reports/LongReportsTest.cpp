@@ -34,8 +34,8 @@ protected:
     static void selvacBars(int n) {
         addAssembly("AS1", 3);
         for (int i = 0; i < n; ++i) {
-            clsSVSection& b =
-                addBar(QStringLiteral("S%1").arg(i, 3, 10, QLatin1Char('0')), i < n / 2 ? "L145/65/16" : "L175/65/16", 2);
+            clsSVSection& b = addBar(QStringLiteral("S%1").arg(i, 3, 10, QLatin1Char('0')),
+                                     i < n / 2 ? "L145/65/16" : "L175/65/16", 2);
             if (i % 3 == 0) b.setAssembly("AS1");
             if (i % 5 == 0) {
                 b.setRevCode("B");
@@ -84,9 +84,8 @@ protected:
         QStringList out;
         for (int p = 2; p <= c.PageCount(); ++p) {
             const QList<Shown> line = topLine(c, p);
-            const bool caption = !line.isEmpty() && std::all_of(line.begin(), line.end(), [](const Shown& s) {
-                return s.font.bold;
-            });
+            const bool caption = !line.isEmpty() && std::all_of(line.begin(), line.end(),
+                                                                [](const Shown& s) { return s.font.bold; });
             const bool heading = !line.isEmpty() && line.first().text.contains(QStringLiteral("Mark:"));
             if (!caption && !heading) out << QStringLiteral("page %1: %2").arg(p).arg(texts(line).join(u' '));
         }
@@ -116,29 +115,43 @@ protected:
 
 TEST_F(LongReportsTest, ListingsGoOnUnderTheirCaptionRowWithEveryMarkWholeOnOnePage) {
     // Project sizes that bring each kind of line to each place on a page's foot.
-    writePrices("Orlesk Price List - January 2027", {{"L145/65/16", "12.50", "M"}, {"L175/65/16", "80.00", " "}});
-    for (int n = 40; n <= 90; n += 5) {
-        newProject();
-        selvacBars(n);
-        for (const char* report : {"repSummary", "repCosting"}) {
-            SCOPED_TRACE(QStringLiteral("%1 of %2 bars").arg(report).arg(n).toStdString());
-            PrintControl c;
-            if (QLatin1String(report) == "repCosting") m_prompts.answer(QString());
-            ReportRegistry::instance().run(report, c);
-            ASSERT_GT(c.PageCount(), 1);
-            EXPECT_EQ(pagesStartingMidTable(c).join(u'\n').toStdString(), "");
-            expectPageNumbers(c);
-            const QMap<QString, int> shown = counts(c);
-            for (int i = 0; i < n; ++i)
-                EXPECT_EQ(shown.value(QStringLiteral("S%1").arg(i, 3, 10, QLatin1Char('0'))), 1) << i;
-            // The assembly under each of its bars, once.
-            EXPECT_EQ(shown.value("AS1"), (n + 2) / 3);
-            for (const Shown& s : shownTexts(c))
-                EXPECT_LT(s.top, c.PageHeight() - c.MarginBottom()) << s.text;
-            bool grandOnLast = false;
-            for (const Shown& s : shownTexts(c))
-                grandOnLast = grandOnLast || (s.text.trimmed() == "Grand Totals" && s.page == c.PageCount());
-            EXPECT_TRUE(grandOnLast);
+    writePrices("Orlesk Price List - January 2027",
+                {{"L145/65/16", "12.50", "M"}, {"L175/65/16", "80.00", " "}});
+    // In each mode: standard, in-house, phased (two phases, so two rows a bar).
+    for (const int mode : {0, 1, 2}) {
+        for (int n = 40; n <= 90; n += 5) {
+            newProject();
+            setInHouse(mode == 1);
+            if (mode == 2) phases(2);
+            selvacBars(n);
+            if (mode == 2)
+                for (int i = 0; i < n; ++i)
+                    for (const char* p : {"P1", "P2"})
+                        bars().Item(i + 1).PhaseQtys().PhaseByRef(p)->setQty(1);
+            for (const char* report : {"repSummary", "repCosting"}) {
+                SCOPED_TRACE(
+                    QStringLiteral("%1 of %2 bars, mode %3").arg(report).arg(n).arg(mode).toStdString());
+                PrintControl c;
+                if (QLatin1String(report) == "repCosting") m_prompts.answer(QString());
+                ReportRegistry::instance().run(report, c);
+                ASSERT_GT(c.PageCount(), 1);
+                EXPECT_EQ(pagesStartingMidTable(c).join(u'\n').toStdString(), "");
+                expectPageNumbers(c);
+                const QMap<QString, int> shown = counts(c);
+                const int rowsPerBar = mode == 2 ? 2 : 1;
+                for (int i = 0; i < n; ++i)
+                    EXPECT_EQ(shown.value(QStringLiteral("S%1").arg(i, 3, 10, QLatin1Char('0'))), rowsPerBar)
+                        << i;
+                // The assembly under each of its bars, once.
+                EXPECT_EQ(shown.value("AS1"), rowsPerBar * ((n + 2) / 3));
+                for (const Shown& s : shownTexts(c))
+                    EXPECT_LT(s.top, c.PageHeight() - c.MarginBottom()) << s.text;
+                // The grand total on the last page (in-house its caption wraps in its narrow column).
+                bool grandOnLast = false;
+                for (const Shown& s : shownTexts(c))
+                    grandOnLast = grandOnLast || (s.text.startsWith("Grand") && s.page == c.PageCount());
+                EXPECT_TRUE(grandOnLast);
+            }
         }
     }
 }
@@ -187,7 +200,6 @@ TEST_F(LongReportsTest, DetailedReportsGoOnUnderTheCaptionRowOfTheTableThePageCo
         }
     }
 }
-
 
 TEST_F(LongReportsTest, DetailedReportsKeepWithinTheMarginsOnEveryPageSetUp) {
     // Laid out for landscape, they are printed on whatever page the user sets up.
