@@ -3,6 +3,7 @@
 // gathered, sorted, tables laid out, page numbers) and every page drawn once
 // at screen resolution as the preview shows it at 100 %. Target: well under 2 s.
 #include "bench/ReportPages.h"
+#include "detailing/app/ProgramWiring.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsProject.h"
@@ -110,6 +111,8 @@ int main(int argc, char** argv) {
     bench::offscreen();
     QGuiApplication app(argc, argv);
     const bench::ReportLog log;
+    // The families the report gathers its rows from.
+    basDetailing::RegisterFamilyModels();
     largeProject();
     bench::runAll(argc, argv);
     return 0;

@@ -42,9 +42,7 @@ struct Layout {
     QString phaseNewPageText;
     Header phaseHeader = nullptr;
     QString phaseRowPhased, phaseRowUnphased;
-    // Whether the last row too starts a new page when it does not fit, and the
-    // text before the header repeated there.
-    bool lastRowBreaks = false;
+    // The text before the header repeated on a new page made for a row.
     QString rowNewPageText;
     // Whether a revised time alone gives a row its second line.
     bool revisedTimeMakesSecondRow = true;

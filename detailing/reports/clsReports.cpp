@@ -305,7 +305,34 @@ void clsReports::pageNumbers(PrintControl& control) {
     }
 }
 
-void clsReports::centreTable(PrintControl& control) {
+double clsReports::heightOf(const PrintControl& like, const std::function<void(PrintControl&)>& draw) {
+    // One scratch control for every measurement: a report measures each of
+    // its rows, and a new control asks the system for its printer each time.
+    static PrintControl scratch;
+    scratch.setPaperSize(like.PaperSize());
+    if (like.PaperSize() == PrintControl::pprUser) {
+        scratch.setPaperWidth(like.PaperWidth());
+        scratch.setPaperHeight(like.PaperHeight());
+    }
+    scratch.setOrientation(like.Orientation());
+    scratch.setMarginLeft(like.MarginLeft());
+    scratch.setMarginRight(like.MarginRight());
+    scratch.setMarginTop(like.MarginTop());
+    scratch.setMarginBottom(like.MarginBottom());
+    scratch.setMeasureOnly(true);
+    scratch.StartDoc();
+    scratch.setFontName(like.FontName());
+    scratch.setFontSize(like.FontSize());
+    scratch.setTableFormat(like.TableFormat());
+    scratch.setTableBorder(like.TableBorder());
+    const double top = scratch.CurrentY();
+    draw(scratch);
+    const double height = scratch.CurrentY() - top;
+    scratch.KillDoc();
+    return height;
+}
+
+void clsReports::fitTable(PrintControl& control) {
     // The columns were set for a wider sheet than A4 or Letter leaves between
     // 1.5 cm margins; the tables of one report share one width, so every table
     // narrowed by the same factor keeps its columns under the captions.
@@ -319,6 +346,11 @@ void clsReports::centreTable(PrintControl& control) {
                 PrintControl::tcColWidth, PrintControl::All, c,
                 control.TableCell(PrintControl::tcColWidth, PrintControl::All, c).toDouble() * factor);
     }
+}
+
+void clsReports::centreTable(PrintControl& control) {
+    fitTable(control);
+    const double room = control.PageWidth() - control.MarginLeft() - control.MarginRight();
     const double indent = (room - control.TableWidth()) / 2;
     if (indent > 0) control.setTableCell(PrintControl::tcIndent, indent);
 }

@@ -136,6 +136,12 @@ public:
     // Stands the current table centred between the margins; a table wider than
     // the room between them is first narrowed, every column alike, to fit it.
     static void centreTable(PrintControl& control);
+    // Narrows the current table, every column alike, to the room between the margins.
+    static void fitTable(PrintControl& control);
+    // The height that draw takes, drawn on a scratch document laid out as the
+    // control's: the room a part needs, known before it is drawn for real, so
+    // a part that would run over the page's foot is moved whole to the next.
+    static double heightOf(const PrintControl& like, const std::function<void(PrintControl&)>& draw);
 
 private:
     void symbol(int kind, double x, double y, const SymbolOptions& options);

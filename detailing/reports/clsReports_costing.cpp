@@ -114,23 +114,29 @@ void clsReports::repCosting(PrintControl& control) {
             repCostingHeader(control);
         }
     };
+    // A totals line, moved whole to the next page under the captions when the
+    // room left is below the least room or what the line takes.
     auto totalsTable = [&](const QString& caption, const Totals& t, const QString& layout,
-                           const QString& then, bool familyLevel) {
-        control.Text(QStringLiteral("\r"));
-        control.StartTable();
-        control.setTableCell(PrintControl::tcFontSize, 10);
-        if (familyLevel) control.setTableBorder(PrintControl::tbTop);
-        control.setTableBorder(PrintControl::tbTopBottom);
-        control.AddTable(layout, QString(),
-                         u'|' + caption + QStringLiteral(" Totals|") + vb::Format(double(t.qty), "####") +
+                           const QString& then, bool familyLevel, double least) {
+        const QString text = u'|' + caption + QStringLiteral(" Totals|") + vb::Format(double(t.qty), "####") +
                              QStringLiteral("||") + vb::Format(double(t.linear) / 1000.0, "####0.000") +
                              u'|' + vb::Format(t.weight, "######0.00") + QStringLiteral("||") +
-                             vb::Format(double(t.cost) / 100.0, "###0.00"));
-        control.setTableFormat(then);
-        for (int c = 2; c <= 8; ++c)
-            control.setTableCell(PrintControl::tcFontBold, 1, c, true);
-        centreTable(control);
-        control.EndTable();
+                             vb::Format(double(t.cost) / 100.0, "###0.00");
+        const auto draw = [&](PrintControl& c) {
+            c.Text(QStringLiteral("\r"));
+            c.StartTable();
+            c.setTableCell(PrintControl::tcFontSize, 10);
+            if (familyLevel) c.setTableBorder(PrintControl::tbTop);
+            c.setTableBorder(PrintControl::tbTopBottom);
+            c.AddTable(layout, QString(), text);
+            c.setTableFormat(then);
+            for (int col = 2; col <= 8; ++col)
+                c.setTableCell(PrintControl::tcFontBold, 1, col, true);
+            centreTable(c);
+            c.EndTable();
+        };
+        roomCheck(std::max(least, heightOf(control, draw)));
+        draw(control);
     };
 
     // 7. Rows.
@@ -173,36 +179,38 @@ void clsReports::repCosting(PrintControl& control) {
                                                          : QString());
         line2.cell(row.Length2 == -1 ? QString() : vb::Format(double(row.Length2) / 1000.0, "##0.000"));
 
-        if (!last) roomCheck(line2.isEmpty() ? 451.2 : 676.8);
-
-        startMarkTable(control, formats.mark, formats.emptyRow, line1, line2);
-        if (revision) {
-            const int revColumn = mode.phased ? 4 : 3;
-            for (int r : {2, 3}) {
-                control.setTableCell(PrintControl::tcFontBold, r, revColumn, true);
-                control.setTableCell(PrintControl::tcForeColor, r, revColumn, 255);
+        // The mark's lines stay together: a mark that does not fit in the room
+        // left goes to the next page under the captions, the last one too.
+        const auto drawMark = [&](PrintControl& c) {
+            startMarkTable(c, formats.mark, formats.emptyRow, line1, line2);
+            if (revision) {
+                const int revColumn = mode.phased ? 4 : 3;
+                for (int r : {2, 3}) {
+                    c.setTableCell(PrintControl::tcFontBold, r, revColumn, true);
+                    c.setTableCell(PrintControl::tcForeColor, r, revColumn, 255);
+                }
             }
-        }
-        centreTable(control);
-        control.EndTable();
+            centreTable(c);
+            c.EndTable();
+        };
+        roomCheck(std::max(last ? 0.0 : line2.isEmpty() ? 451.2 : 676.8, heightOf(control, drawMark)));
+        drawMark(control);
 
         const sReportItem* next = last ? nullptr : &rows[size_t(index[size_t(i + 1)])];
         // A run of one section reference ends with its family too: two
         // families never share a subtotal.
         if (!next || next->SecRef != row.SecRef || next->FamilyCode != row.FamilyCode) {
-            roomCheck(451.2);
-            totalsTable(row.SecRef, section, formats.section, formats.sectionThen, false);
+            totalsTable(row.SecRef, section, formats.section, formats.sectionThen, false, 451.2);
             section = {};
         }
         if (!next || next->FamilyCode != row.FamilyCode) {
-            roomCheck(451.2);
-            totalsTable(familyCaption(row.FamilyCode), family, formats.family, formats.family, true);
+            totalsTable(familyCaption(row.FamilyCode), family, formats.family, formats.family, true, 451.2);
             family = {};
         }
     }
 
-    // 9. Grand total.
-    totalsTable(QStringLiteral("Grand"), grand, formats.family, formats.family, true);
+    // 9. Grand total, under the captions on the next page when it does not fit.
+    totalsTable(QStringLiteral("Grand"), grand, formats.family, formats.family, true, 0);
     control.EndDoc();
 
     // 10. Page numbers.

@@ -50,7 +50,6 @@ Layout beamLayout(const QString& title) {
     layout.phaseRowPhased =
         QStringLiteral(">+2cm|^+2cm|^+2.5cm|^+1cm|^+2.5cm|>+1.02cm|>+2.5cm|>+2.5cm|>+2.5cm");
     layout.phaseRowUnphased = QStringLiteral("^+2cm|^+2.5cm|^+1cm|^+2.5cm|>+1.02cm|>+2.5cm|>+2.5cm|>+2.5cm");
-    layout.lastRowBreaks = false;
     layout.revisedTimeMakesSecondRow = true;
     return layout;
 }
@@ -77,25 +76,6 @@ void centredTable(PrintControl& control, const QString& format, const QString& b
     clsReports::centreTable(control);
     if (cells) cells();
     control.EndTable();
-}
-// The height a part of the page takes, drawn on a scratch document laid out
-// as the control's: the room it needs, known before it is drawn for real.
-double heightOf(const PrintControl& like, const std::function<void(PrintControl&)>& draw) {
-    PrintControl scratch;
-    scratch.setPaperSize(like.PaperSize());
-    scratch.setOrientation(like.Orientation());
-    scratch.setMarginLeft(like.MarginLeft());
-    scratch.setMarginRight(like.MarginRight());
-    scratch.setMarginTop(like.MarginTop());
-    scratch.setMarginBottom(like.MarginBottom());
-    scratch.StartDoc();
-    scratch.setFontName(like.FontName());
-    scratch.setFontSize(like.FontSize());
-    const double top = scratch.CurrentY();
-    draw(scratch);
-    const double height = scratch.CurrentY() - top;
-    scratch.KillDoc();
-    return height;
 }
 } // namespace
 
@@ -125,6 +105,8 @@ void clsReports::repDetailing(PrintControl& control, const detailedreport::Famil
             const QString headerFormat = mark->headerFormat(mode.inHouse);
             for (const QString& row : mark->headerRows(mode.inHouse))
                 control.AddTable(headerFormat, QString(), row);
+            // Laid out for landscape: on a narrower page it keeps within the margins.
+            fitTable(control);
             control.EndTable();
 
             control.Text(QStringLiteral("\r\n") + mark->shorteningNote() + QStringLiteral("\r\n"));
@@ -147,20 +129,25 @@ void clsReports::repDetailing(PrintControl& control, const detailedreport::Famil
                     QStringLiteral(" Note: The above view is looking into open side/mouth of section\r"));
             }
 
-            // Holes; the last row never starts a page of its own.
+            // Holes; a row that does not fit in the room left goes to the next
+            // page under the caption row, the last one too.
             const QStringList holes = layout.holeRowFormat.isEmpty() ? QStringList() : mark->holeRows();
             if (!holes.isEmpty()) {
                 control.Text(QStringLiteral("\r"));
+                const auto holeRowHeight = [&](qsizetype n) {
+                    return clsReports::heightOf(
+                        control, [&](PrintControl& c) { centredTable(c, layout.holeRowFormat, holes[n]); });
+                };
                 // The caption row never stands alone at the foot of a page:
                 // it starts a page unless its first row fits under it.
                 if (!holeHeaderHeight)
                     holeHeaderHeight =
-                        heightOf(control, [&](PrintControl& c) { layout.holeHeader(*this, c); });
-                if (roomLeft(control) < std::max(676.8, *holeHeaderHeight + (holes.size() > 1 ? 225.6 : 0.0)))
+                        clsReports::heightOf(control, [&](PrintControl& c) { layout.holeHeader(*this, c); });
+                if (roomLeft(control) < std::max(676.8, *holeHeaderHeight + holeRowHeight(0)))
                     control.NewPage();
                 layout.holeHeader(*this, control);
                 for (qsizetype n = 0; n < holes.size(); ++n) {
-                    if (n + 1 < holes.size() && roomLeft(control) < 225.6) {
+                    if (roomLeft(control) < std::max(n + 1 < holes.size() ? 225.6 : 0.0, holeRowHeight(n))) {
                         control.NewPage();
                         control.Text(QStringLiteral("\r\r\r"));
                         layout.holeHeader(*this, control);
@@ -206,19 +193,20 @@ void clsReports::repDetailing(PrintControl& control, const detailedreport::Famil
                     phaseRows.push_back({body, changed, hasSecond});
                 }
                 const QString& rowFormat = mode.phased ? layout.phaseRowPhased : layout.phaseRowUnphased;
-                // The room a row needs: one followed by others the set amounts; the
-                // last one, when it may start a page, only what it takes, so a page
-                // is never begun for a last row that fits.
+                // The room a row needs: what it takes, and one followed by others at
+                // least the set amounts. A row that does not fit, the last one too,
+                // goes whole to the next page under the caption row.
                 const auto need = [&](size_t n) {
-                    if (n + 1 < phaseRows.size()) return phaseRows[n].hasSecond ? 676.8 : 451.2;
-                    if (!layout.lastRowBreaks) return 0.0;
-                    return heightOf(control,
-                                    [&](PrintControl& c) { centredTable(c, rowFormat, phaseRows[n].body); });
+                    const double takes = clsReports::heightOf(
+                        control, [&](PrintControl& c) { centredTable(c, rowFormat, phaseRows[n].body); });
+                    if (n + 1 < phaseRows.size())
+                        return std::max(phaseRows[n].hasSecond ? 676.8 : 451.2, takes);
+                    return takes;
                 };
                 // The caption row starts its page with its first row, never alone at a foot.
                 if (!phaseHeaderHeight)
                     phaseHeaderHeight =
-                        heightOf(control, [&](PrintControl& c) { layout.phaseHeader(*this, c); });
+                        clsReports::heightOf(control, [&](PrintControl& c) { layout.phaseHeader(*this, c); });
                 if (roomLeft(control) <
                     std::max(layout.phaseRoom, *phaseHeaderHeight + (phaseRows.empty() ? 0.0 : need(0)))) {
                     control.NewPage();

@@ -8,6 +8,9 @@
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbNumbers.h"
 
+#include <algorithm>
+#include <functional>
+
 using namespace reportlines;
 
 namespace {
@@ -117,9 +120,15 @@ void clsReports::repSummary(PrintControl& control) {
                vb::Format(double(t.linear) / 1000.0, "####0.000") + QStringLiteral("|") +
                vb::Format(t.weight, "######0.00");
     };
-    auto bold = [&](int lastColumn) {
-        for (int c = 2; c <= lastColumn; ++c)
-            control.setTableCell(PrintControl::tcFontBold, 1, c, true);
+    auto bold = [](PrintControl& c, int lastColumn) {
+        for (int col = 2; col <= lastColumn; ++col)
+            c.setTableCell(PrintControl::tcFontBold, 1, col, true);
+    };
+    // Draws a totals line, first moved to the next page under the captions
+    // when the room left is below the least room or what the line takes.
+    auto placeWhole = [&](double least, const std::function<void(PrintControl&)>& draw) {
+        roomCheck(std::max(least, heightOf(control, draw)));
+        draw(control);
     };
 
     // 4. Rows.
@@ -169,78 +178,90 @@ void clsReports::repSummary(PrintControl& control) {
         trace(QStringLiteral("repSummary - N"));
         line2.cell(row.Length2 == -1 ? QString() : vb::Format(double(row.Length2) / 1000.0, "##0.000"));
 
-        if (!last) roomCheck(line2.isEmpty() ? 451.2 : 676.8);
-
-        trace(QStringLiteral("repSummary - O"));
-        startMarkTable(control, formats.mark, formats.emptyRow, line1, line2);
-        trace(QStringLiteral("repSummary - P"));
-        if (revision) {
-            const int revColumn = mode.phased ? 4 : 3;
-            for (int r : {2, 3})
-                for (int c : {revColumn, revColumn + 2}) {
-                    control.setTableCell(PrintControl::tcFontBold, r, c, true);
-                    control.setTableCell(PrintControl::tcForeColor, r, c, 255);
-                }
-        }
-        trace(QStringLiteral("repSummary - Q"));
-        centreTable(control);
-        control.EndTable();
+        // The mark's lines stay together: a mark that does not fit in the room
+        // left goes to the next page under the captions, the last one too.
+        const auto drawMark = [&](PrintControl& c, bool measuring) {
+            if (!measuring) trace(QStringLiteral("repSummary - O"));
+            startMarkTable(c, formats.mark, formats.emptyRow, line1, line2);
+            if (!measuring) trace(QStringLiteral("repSummary - P"));
+            if (revision) {
+                const int revColumn = mode.phased ? 4 : 3;
+                for (int r : {2, 3})
+                    for (int col : {revColumn, revColumn + 2}) {
+                        c.setTableCell(PrintControl::tcFontBold, r, col, true);
+                        c.setTableCell(PrintControl::tcForeColor, r, col, 255);
+                    }
+            }
+            if (!measuring) trace(QStringLiteral("repSummary - Q"));
+            centreTable(c);
+            c.EndTable();
+        };
+        roomCheck(std::max(last              ? 0.0
+                           : line2.isEmpty() ? 451.2
+                                             : 676.8,
+                           heightOf(control, [&](PrintControl& c) { drawMark(c, true); })));
+        drawMark(control, false);
 
         const sReportItem* next = last ? nullptr : &rows[size_t(index[size_t(i + 1)])];
         // A run of one section reference ends with its family too: two
         // families never share a subtotal.
         trace(QStringLiteral("repSummary - R"));
         if (!next || next->SecRef != row.SecRef || next->FamilyCode != row.FamilyCode) {
-            roomCheck(451.2);
-            control.Text(QStringLiteral("\r"));
-            control.StartTable();
-            control.setTableCell(PrintControl::tcFontSize, 10);
-            control.setTableBorder(PrintControl::tbTopBottom);
             const QString text = totalsLine(row.SecRef, section);
-            if (mode.phased)
-                control.AddTable(formats.section, text, QString());
-            else
-                control.AddTable(formats.section, QString(), text);
-            control.setTableFormat(formats.sectionThen);
-            centreTable(control);
-            bold(8);
-            control.EndTable();
+            placeWhole(451.2, [&](PrintControl& c) {
+                c.Text(QStringLiteral("\r"));
+                c.StartTable();
+                c.setTableCell(PrintControl::tcFontSize, 10);
+                c.setTableBorder(PrintControl::tbTopBottom);
+                if (mode.phased)
+                    c.AddTable(formats.section, text, QString());
+                else
+                    c.AddTable(formats.section, QString(), text);
+                c.setTableFormat(formats.sectionThen);
+                centreTable(c);
+                bold(c, 8);
+                c.EndTable();
+            });
             section = {};
         }
         trace(QStringLiteral("repSummary - S"));
         if (!next || next->FamilyCode != row.FamilyCode) {
-            roomCheck(451.2);
-            control.Text(QStringLiteral("\r"));
-            control.StartTable();
-            control.setTableCell(PrintControl::tcFontSize, 10);
-            control.setTableBorder(PrintControl::tbTop);
-            control.setTableBorder(PrintControl::tbTopBottom);
-            control.AddTable(formats.family, QString(), totalsLine(familyCaption(row.FamilyCode), family));
-            control.setTableFormat(formats.familyThen);
-            bold(6);
-            centreTable(control);
-            control.EndTable();
+            const QString text = totalsLine(familyCaption(row.FamilyCode), family);
+            placeWhole(451.2, [&](PrintControl& c) {
+                c.Text(QStringLiteral("\r"));
+                c.StartTable();
+                c.setTableCell(PrintControl::tcFontSize, 10);
+                c.setTableBorder(PrintControl::tbTop);
+                c.setTableBorder(PrintControl::tbTopBottom);
+                c.AddTable(formats.family, QString(), text);
+                c.setTableFormat(formats.familyThen);
+                bold(c, 6);
+                centreTable(c);
+                c.EndTable();
+            });
             family = {};
         }
     }
 
-    // 5. Grand total.
+    // 5. Grand total, under the captions on the next page when it does not fit.
     trace(QStringLiteral("repSummary - T"));
-    control.Text(QStringLiteral("\r"));
-    control.StartTable();
-    control.setTableCell(PrintControl::tcFontSize, 10);
-    control.setTableBorder(PrintControl::tbTop);
-    control.setTableBorder(PrintControl::tbTopBottom);
-    control.AddTable(formats.grand, QString(),
-                     (mode.phased ? QStringLiteral("       |Grand Totals|")
-                                  : QStringLiteral("       |Grand Totals            |")) +
-                         vb::Format(double(grand.qty), "####") + QStringLiteral("|        |") +
-                         vb::Format(double(grand.linear) / 1000.0, "####0.000") + u'|' +
-                         vb::Format(grand.weight, "######0.00"));
-    control.setTableFormat(formats.grandThen);
-    bold(6);
-    centreTable(control);
-    control.EndTable();
+    const QString grandText = (mode.phased ? QStringLiteral("       |Grand Totals|")
+                                           : QStringLiteral("       |Grand Totals            |")) +
+                              vb::Format(double(grand.qty), "####") + QStringLiteral("|        |") +
+                              vb::Format(double(grand.linear) / 1000.0, "####0.000") + u'|' +
+                              vb::Format(grand.weight, "######0.00");
+    placeWhole(0, [&](PrintControl& c) {
+        c.Text(QStringLiteral("\r"));
+        c.StartTable();
+        c.setTableCell(PrintControl::tcFontSize, 10);
+        c.setTableBorder(PrintControl::tbTop);
+        c.setTableBorder(PrintControl::tbTopBottom);
+        c.AddTable(formats.grand, QString(), grandText);
+        c.setTableFormat(formats.grandThen);
+        bold(c, 6);
+        centreTable(c);
+        c.EndTable();
+    });
     control.EndDoc();
 
     // 6. Page numbers.

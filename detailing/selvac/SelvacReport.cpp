@@ -170,7 +170,6 @@ void repDetailing_SV(clsReports& reports, PrintControl& control) {
     layout.phaseRowPhased =
         QStringLiteral(">+2cm|^+2cm|^+2.5cm|^+1cm|^+2.5cm|>+1.7cm|>+2.5cm|>+2.5cm|>+2.5cm");
     layout.phaseRowUnphased = QStringLiteral("^+2cm|^+2.5cm|^+1cm|^+2.5cm|>+1.7cm|>+2.5cm|>+2.5cm|>+2.5cm");
-    layout.lastRowBreaks = true;
     layout.rowNewPageText = QStringLiteral("\r\r\r");
     layout.revisedTimeMakesSecondRow = false;
     setMarks<SelvacMark>(family, &projectBars, SelvacProject::FamilyIndex,

@@ -44,8 +44,8 @@ PrintControl::~PrintControl() = default;
 // ---------------------------------------------------------------- document
 
 void PrintControl::StartDoc() {
+    // Parsed column formats stay: they depend on nothing of the document.
     m_pages.clear();
-    m_parsedFormats.clear();
     m_fonts.clear();
     m_fontIndex.clear();
     m_pictures.clear();

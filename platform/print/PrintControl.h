@@ -111,6 +111,11 @@ public:
     void EndOverlay();
     QString DocName() const { return m_docName; }
     void setDocName(const QString& name) { m_docName = name; }
+    // A control that only measures: text and tables move the current position
+    // and break pages as they would, but nothing is drawn, so a part's height
+    // is known cheaply before it is drawn for real.
+    bool MeasureOnly() const { return m_measureOnly; }
+    void setMeasureOnly(bool on) { m_measureOnly = on; }
     // Held document (true) or printed as soon as EndDoc completes it (false).
     bool Preview() const { return m_preview; }
     void setPreview(bool preview) { m_preview = preview; }
@@ -403,6 +408,7 @@ private:
     bool m_docOpen = false;
     int m_overlay = -1; // page index drawn over, -1 when none
     bool m_preview = true;
+    bool m_measureOnly = false;
     QString m_docName;
     QString m_header, m_footer;
     PrintFontSpec m_hdrFont;

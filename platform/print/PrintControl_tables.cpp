@@ -414,6 +414,7 @@ void PrintControl::EndTable() {
     };
 
     auto drawRow = [&](int r, double y) {
+        if (m_measureOnly) return;
         const TableLayout::Row& row = rows[r];
         double x = x0;
         for (qsizetype c = 0; c < t.cols.size(); ++c) {
@@ -457,6 +458,7 @@ void PrintControl::EndTable() {
     };
 
     auto drawRules = [&](double top, double bottomY, const QList<double>& rowEdges) {
+        if (m_measureOnly) return;
         const int b = m_tableBorder;
         const double x1 = x0 + width;
         if (b == tbTop || b == tbTopBottom || b == tbColTopBottom) rule(x0, top, x1, top);

@@ -73,6 +73,7 @@ double PrintControl::TextHeight(const QString& text) const {
 
 void PrintControl::addText(const PrintFontSpec& font, int color, double x, double top, const QString& text,
                            double tabOrigin) {
+    if (m_measureOnly) return;
     const QFontMetricsF& fm = PrintFonts::metrics(font);
     const int index = fontIndex(font);
     PrintPage& page = target();

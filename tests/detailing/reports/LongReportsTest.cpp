@@ -1,0 +1,240 @@
+// Reports of many pages: every page numbered out of the right count, every
+// page that goes on with a table starts with its caption row, no line of a
+// mark split from the others at a page break, no row lost or printed twice,
+// and the totals on the last page.
+#include "detailing/eavesbeam/clsEavesBeams.h"
+#include "detailing/eavesbeam/clsEavesBeamsNewBeam.h"
+#include "detailing/eavesbeam/EavesBeamProject.h"
+#include "detailing/project/clsProject.h"
+#include "detailing/selvac/clsSVHoles.h"
+#include "detailing/selvac/clsSVSection.h"
+#include "detailing/torvane/clsTorvanes.h"
+#include "detailing/torvane/clsTorvanesNewBar.h"
+#include "detailing/torvane/clsTVSection.h"
+#include "detailing/torvane/TorvaneProject.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "ReportFixture.h"
+
+#include <QMap>
+
+using namespace reporttest;
+
+namespace {
+class LongReportsTest : public ReportTest {
+protected:
+    void SetUp() override {
+        ReportTest::SetUp();
+        basDetailing::RegisterFamilyModels();
+        newProject();
+        clsReports::registerReports();
+    }
+
+    // Bars S0 .. S(n-1) over two sections; every third in an assembly (a
+    // second line under the mark), every fifth revised since its export.
+    static void selvacBars(int n) {
+        addAssembly("AS1", 3);
+        for (int i = 0; i < n; ++i) {
+            clsSVSection& b = addBar(QStringLiteral("S%1").arg(i, 3, 10, QLatin1Char('0')),
+                                     i < n / 2 ? "L145/65/16" : "L175/65/16", 2);
+            if (i % 3 == 0) b.setAssembly("AS1");
+            if (i % 5 == 0) {
+                b.setRevCode("B");
+                b.setRevised(at("01/12/2026 10:15:00"));
+                b.setExtCode("A");
+                b.setExtracted(at("20/11/2026 08:00:00"));
+            }
+        }
+    }
+
+    static void phases(int n) {
+        OpenProject::setIsPhased(true);
+        QStringList selected;
+        for (int p = 1; p <= n; ++p) {
+            addPhase(QStringLiteral("P%1").arg(p));
+            selected << QStringLiteral("P%1").arg(p);
+        }
+        Detailing().setSelectedPhases(selected << QString());
+    }
+
+    static QStringList texts(const QList<Shown>& line) {
+        QStringList out;
+        for (const Shown& s : line)
+            if (!s.text.trimmed().isEmpty()) out << s.text.trimmed();
+        return out;
+    }
+
+    // The texts of the highest line a page shows below its running header.
+    static QList<Shown> topLine(const PrintControl& c, int page) {
+        QList<Shown> on;
+        for (const Shown& s : shownTexts(c))
+            if (s.page == page && s.top > c.MarginTop() - 1 && !s.text.trimmed().isEmpty()) on << s;
+        double top = 1e9;
+        for (const Shown& s : on)
+            top = qMin(top, s.top);
+        QList<Shown> line;
+        for (const Shown& s : on)
+            if (qAbs(s.top - top) < 1) line << s;
+        std::sort(line.begin(), line.end(), [](const Shown& a, const Shown& b) { return a.x < b.x; });
+        return line;
+    }
+
+    // Pages after the first that start with a line that is neither a caption
+    // row (all bold) nor a mark's own heading ("Mark:", "Bar Mark:").
+    static QStringList pagesStartingMidTable(const PrintControl& c) {
+        QStringList out;
+        for (int p = 2; p <= c.PageCount(); ++p) {
+            const QList<Shown> line = topLine(c, p);
+            const bool caption = !line.isEmpty() && std::all_of(line.begin(), line.end(),
+                                                                [](const Shown& s) { return s.font.bold; });
+            const bool heading = !line.isEmpty() && line.first().text.contains(QStringLiteral("Mark:"));
+            if (!caption && !heading) out << QStringLiteral("page %1: %2").arg(p).arg(texts(line).join(u' '));
+        }
+        return out;
+    }
+
+    // "Page p of n" once on every page, n the page count.
+    static void expectPageNumbers(const PrintControl& c) {
+        const QList<Shown> shown = shownTexts(c);
+        for (int p = 1; p <= c.PageCount(); ++p) {
+            QStringList numbers;
+            for (const Shown& s : shown)
+                if (s.page == p && s.text.startsWith(QStringLiteral("Page "))) numbers << s.text;
+            EXPECT_EQ(numbers, QStringList{QStringLiteral("Page %1 of %2").arg(p).arg(c.PageCount())});
+        }
+    }
+
+    // How often each text is shown.
+    static QMap<QString, int> counts(const PrintControl& c) {
+        QMap<QString, int> out;
+        for (const Shown& s : shownTexts(c))
+            ++out[s.text.trimmed()];
+        return out;
+    }
+};
+} // namespace
+
+TEST_F(LongReportsTest, ListingsGoOnUnderTheirCaptionRowWithEveryMarkWholeOnOnePage) {
+    // Project sizes that bring each kind of line to each place on a page's foot.
+    writePrices("Orlesk Price List - January 2027",
+                {{"L145/65/16", "12.50", "M"}, {"L175/65/16", "80.00", " "}});
+    // In each mode: standard, in-house, phased (two phases, so two rows a bar).
+    for (const int mode : {0, 1, 2}) {
+        for (int n = 40; n <= 90; n += 5) {
+            newProject();
+            setInHouse(mode == 1);
+            if (mode == 2) phases(2);
+            selvacBars(n);
+            if (mode == 2)
+                for (int i = 0; i < n; ++i)
+                    for (const char* p : {"P1", "P2"})
+                        bars().Item(i + 1).PhaseQtys().PhaseByRef(p)->setQty(1);
+            for (const char* report : {"repSummary", "repCosting"}) {
+                SCOPED_TRACE(
+                    QStringLiteral("%1 of %2 bars, mode %3").arg(report).arg(n).arg(mode).toStdString());
+                PrintControl c;
+                if (QLatin1String(report) == "repCosting") m_prompts.answer(QString());
+                ReportRegistry::instance().run(report, c);
+                ASSERT_GT(c.PageCount(), 1);
+                EXPECT_EQ(pagesStartingMidTable(c).join(u'\n').toStdString(), "");
+                expectPageNumbers(c);
+                const QMap<QString, int> shown = counts(c);
+                const int rowsPerBar = mode == 2 ? 2 : 1;
+                for (int i = 0; i < n; ++i)
+                    EXPECT_EQ(shown.value(QStringLiteral("S%1").arg(i, 3, 10, QLatin1Char('0'))), rowsPerBar)
+                        << i;
+                // The assembly under each of its bars, once.
+                EXPECT_EQ(shown.value("AS1"), rowsPerBar * ((n + 2) / 3));
+                for (const Shown& s : shownTexts(c))
+                    EXPECT_LT(s.top, c.PageHeight() - c.MarginBottom()) << s.text;
+                // The grand total on the last page (in-house its caption wraps in its narrow column).
+                bool grandOnLast = false;
+                for (const Shown& s : shownTexts(c))
+                    grandOnLast = grandOnLast || (s.text.startsWith("Grand") && s.page == c.PageCount());
+                EXPECT_TRUE(grandOnLast);
+            }
+        }
+    }
+}
+
+TEST_F(LongReportsTest, DetailedReportsGoOnUnderTheCaptionRowOfTheTableThePageContinues) {
+    // A Torvane bar, an eaves beam and a Selvac bar with many holes, in
+    // projects of enough phases that their phase tables run over a page.
+    for (int n = 20; n <= 44; n += 3) {
+        newProject();
+        phases(n);
+        clsTorvanes::NewBar t;
+        t.mark = QStringLiteral("T1");
+        t.Qty = qint16(3);
+        t.Datum_1t2 = 6000;
+        TorvaneProject::torvanes(Project()).Add(std::move(t));
+        clsEavesBeams::NewBeam e;
+        e.Mark = QStringLiteral("E1");
+        e.Qty = qint16(4);
+        e.Span = 6010;
+        EavesBeamProject::eavesBeams(Project()).Add(std::move(e));
+        clsSVSection& bar = addBar("S1", "L145/65/16", 2);
+        for (int h = 0; h < 2 * n; ++h)
+            bar.Holes().Add(clsSVHoles::NewHole{.Position = 0,
+                                                .Datum = 2,
+                                                .LeftOrRight = 1,
+                                                .Dimension = 50 + 50 * h,
+                                                .HoleType = 0,
+                                                .HQFCode = QStringLiteral("14")});
+        Detailing().setAllDetailedMarks(true);
+        for (const char* report : {"repDetailing_TV", "repDetailing_EB", "repDetailing_SV"}) {
+            SCOPED_TRACE(QStringLiteral("%1, %2 phases").arg(report).arg(n).toStdString());
+            PrintControl c;
+            c.setOrientation(PrintControl::orLandscape);
+            ReportRegistry::instance().run(report, c);
+            ASSERT_GT(c.PageCount(), 1);
+            EXPECT_EQ(pagesStartingMidTable(c).join(u'\n').toStdString(), "");
+            expectPageNumbers(c);
+            const QMap<QString, int> shown = counts(c);
+            for (int p = 1; p <= n; ++p)
+                EXPECT_EQ(shown.value(QStringLiteral("P%1").arg(p)), 1) << p;
+            if (QLatin1String(report) == "repDetailing_SV") {
+                EXPECT_EQ(shown.value("Single hole"), 2 * n);
+            }
+            for (const Shown& s : shownTexts(c))
+                EXPECT_LT(s.top, c.PageHeight() - c.MarginBottom()) << s.text;
+        }
+    }
+}
+
+TEST_F(LongReportsTest, DetailedReportsKeepWithinTheMarginsOnEveryPageSetUp) {
+    // Laid out for landscape, they are printed on whatever page the user sets up.
+    OpenProject::setIsPhased(false);
+    clsTorvanes::NewBar t;
+    t.mark = QStringLiteral("T1");
+    t.Qty = qint16(3);
+    t.Datum_1t2 = 6000;
+    TorvaneProject::torvanes(Project()).Add(std::move(t)).setRevCode("C");
+    clsEavesBeams::NewBeam e;
+    e.Mark = QStringLiteral("E1");
+    e.Qty = qint16(4);
+    e.Span = 6010;
+    EavesBeamProject::eavesBeams(Project()).Add(std::move(e));
+    addAssembly("AS1", 3);
+    clsSVSection& bar = addBar("S1", "L145/65/16", 2);
+    bar.setAssembly("AS1");
+    bar.setRevCode("B");
+    bar.setRevised(at("01/12/2026 10:15:00"));
+    Detailing().setAllDetailedMarks(true);
+    for (const int paper : {PrintControl::pprA4, PrintControl::pprLetter})
+        for (const int orientation : {PrintControl::orLandscape, PrintControl::orPortrait})
+            for (const char* report : {"repDetailing_TV", "repDetailing_EB", "repDetailing_SV"}) {
+                SCOPED_TRACE(QStringLiteral("%1, paper %2, orientation %3")
+                                 .arg(report)
+                                 .arg(paper)
+                                 .arg(orientation)
+                                 .toStdString());
+                PrintControl c;
+                c.setPaperSize(paper);
+                c.setOrientation(orientation);
+                ReportRegistry::instance().run(report, c);
+                EXPECT_EQ(outsideMargins(c).join(u'\n').toStdString(), "");
+                // The header table still says what it says.
+                const QString all = textsOf(c).join(u' ');
+                EXPECT_TRUE(all.contains("Revision:")) << all;
+            }
+}
