@@ -644,6 +644,42 @@ TEST_F(TransferImport, LineEndsCutByAnEditorAreRepaired) {
     EXPECT_EQ(readAll(folder + "/CUT.HQF"), cut); // the file itself is left as it was
 }
 
+// What an editor or a copy puts around the records is no part of them: a file
+// saved by Notepad with its byte-order mark, one padded out with end-of-file
+// marks, one whose lines carry blanks past the record; every bar is read and
+// nothing is reported. Characters past a record are still refused.
+TEST_F(TransferImport, WhatAnEditorPutsAroundTheRecordsIsLeftOut) {
+    const QByteArray hqf = golden("JOB.HQF");
+    QByteArray blanksPast = hqf;
+    blanksPast.replace("\r\n", "   \r\n");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"byte-order mark", "\xEF\xBB\xBF" + hqf},
+        {"end-of-file mark", hqf + "\x1A"},
+        {"end-of-file padding", hqf + QByteArray(126, '\x1A')},
+        {"blanks past each record", blanksPast},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        newProject();
+        writeAll(folder + "/EDITED.HQF", c.bytes);
+        ASSERT_TRUE(importFile(folder + "/EDITED.HQF"));
+        EXPECT_EQ(log, QString());
+        ASSERT_EQ(bars().Count(), 3);
+        EXPECT_EQ(bars().Item(1).mark(), "B1");
+        EXPECT_EQ(Project().ProjectName(), "PROJ 1");
+        EXPECT_EQ(readAll(folder + "/EDITED.HQF"), c.bytes);
+    }
+    QByteArray textPast = hqf;
+    textPast.replace("\r\n", "  x\r\n");
+    writeAll(folder + "/EDITED.HQF", textPast);
+    EXPECT_FALSE(importFile(folder + "/EDITED.HQF"));
+    EXPECT_TRUE(log.startsWith("Cannot import this HQF file as it contains incorrect record lengths"))
+        << log.toStdString();
+}
+
 TEST_F(TransferImport, BadRecordsAreListedOneByOne) {
     const QByteArray aa = makeRecord({{1, "AAHALDOR2"}});
     const QByteArray sv = recordOf(golden("JOB.HQF"), 2); // B1, two details
