@@ -680,6 +680,65 @@ TEST_F(TransferImport, WhatAnEditorPutsAroundTheRecordsIsLeftOut) {
         << log.toStdString();
 }
 
+// A record repeating a bar's mark adds its quantity only when it is the same
+// bar again (its section, length, ends, notches and holes), its continuation
+// read once; another bar under the mark is refused with its line, not merged
+// into the first unseen, and a repeat whose continuation turns out another
+// bar's gives its quantity back.
+TEST_F(TransferImport, ARecordRepeatingAMarkAddsOnlyTheSameBar) {
+    const QByteArray hqf = golden("JOB.HQF");
+    const QByteArray pdz = golden("JOB.PDZ");
+    const QByteArray b1 = recordOf(hqf, 2), b2 = recordOf(hqf, 3);
+    const QByteArray d1 = recordOf(pdz, 6), d1More = recordOf(pdz, 7);
+    QByteArray b2AsB1 = b2;
+    b2AsB1.replace(76, 6, b1.mid(76, 6)); // B2's bar under B1's mark
+    QByteArray d1MoreOther = d1More;
+    d1MoreOther.replace(136, 5, "07777"); // another first detail
+    const auto lowerAssembly = [](QByteArray r) { return r.replace(1452, 2, "a2"); };
+    const QString refusedB1 = "The following selvac details have been ignored: -\r\r"
+                              "- Record: 5, Assembly: , Mark: B1 - Mark Already Used by Another Bar\r\r\r";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        qint16 b1Qty, d1Qty;
+        qint32 d1Holes;
+        QString log;
+    } cases[] = {
+        {"the same bar twice", hqf + b1, 4, 0, 0, QString()},
+        {"another bar under its mark", hqf + b2AsB1, 2, 0, 0, refusedB1},
+        {"a bar and its continuation twice", pdz + d1 + d1More, 0, 2, 115, QString()},
+        {"its continuation twice", pdz + d1More, 0, 1, 115, QString()},
+        {"the assembly mark in other letters", pdz + lowerAssembly(d1) + lowerAssembly(d1More), 0, 2, 115,
+         QString()},
+        {"a repeat whose continuation is another bar's", pdz + d1 + d1MoreOther, 0, 1, 115,
+         "The following selvac details have been ignored: -\r\r"
+         "- Record: 9, Assembly: A2, Mark: D1 - Mark Already Used by Another Bar\r\r\r"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        newProject();
+        const bool hqfCase = c.b1Qty != 0;
+        const QString path = folder + (hqfCase ? "/REPEAT.HQF" : "/REPEAT.PDZ");
+        writeAll(path, c.bytes);
+        ASSERT_TRUE(importFile(path, vb::vbNo));
+        EXPECT_EQ(log, c.log);
+        if (hqfCase) {
+            ASSERT_EQ(bars().Count(), 3);
+            EXPECT_EQ(bars().Item(1).mark(), "B1");
+            EXPECT_EQ(bars().Item(1).Qty(), c.b1Qty);
+            EXPECT_EQ(bars().Item(1).Datum_1t2(), 5990);
+            EXPECT_EQ(bars().Item(1).Holes().Count(), 2);
+            EXPECT_EQ(bars().Item(2).mark(), "B2");
+            EXPECT_EQ(bars().Item(2).Qty(), 1);
+        } else {
+            ASSERT_EQ(bars().Count(), 3);
+            EXPECT_EQ(bars().Item(3).mark(), "D1");
+            EXPECT_EQ(bars().Item(3).Qty(), c.d1Qty);
+            EXPECT_EQ(bars().Item(3).Holes().Count(), c.d1Holes);
+        }
+    }
+}
+
 TEST_F(TransferImport, BadRecordsAreListedOneByOne) {
     const QByteArray aa = makeRecord({{1, "AAHALDOR2"}});
     const QByteArray sv = recordOf(golden("JOB.HQF"), 2); // B1, two details
