@@ -739,6 +739,31 @@ TEST_F(TransferImport, ARecordRepeatingAMarkAddsOnlyTheSameBar) {
     }
 }
 
+// The job's name and contract number come from the first record read after
+// the file's header: an HQF read with a PDZ another job left under its name
+// keeps its own job's names, and a record refused first leaves them to the next.
+TEST_F(TransferImport, TheJobsNamesComeFromTheFirstRecordRead) {
+    const QByteArray hqf = golden("JOB.HQF");
+    QByteArray otherJob = golden("JOB.PDZ");
+    for (qsizetype at = 0; at < otherJob.size(); at += transfer::RecordLength)
+        otherJob.replace(at + 32, 30, "OTHER JOB           C-999     ");
+    writeAll(folder + "/JOB.HQF", hqf);
+    writeAll(folder + "/JOB.PDZ", otherJob);
+    ASSERT_TRUE(importFile(folder + "/JOB.HQF", vb::vbYes));
+    EXPECT_EQ(bars().Count(), 6);
+    EXPECT_EQ(Project().ProjectName(), "PROJ 1");
+    EXPECT_EQ(Project().ContractNo(), "C-100");
+
+    QByteArray refused = recordOf(hqf, 2);
+    refused.replace(2, 10, "NOSUCHPART");
+    refused.replace(32, 30, "OTHER JOB           C-999     ");
+    writeAll(folder + "/FIRST.HQF", recordOf(hqf, 1) + refused + hqf.mid(2 * transfer::RecordLength));
+    ASSERT_TRUE(importFile(folder + "/FIRST.HQF"));
+    EXPECT_TRUE(log.contains("NOSUCHPART")) << log.toStdString();
+    EXPECT_EQ(Project().ProjectName(), "PROJ 1");
+    EXPECT_EQ(Project().ContractNo(), "C-100");
+}
+
 TEST_F(TransferImport, BadRecordsAreListedOneByOne) {
     const QByteArray aa = makeRecord({{1, "AAHALDOR2"}});
     const QByteArray sv = recordOf(golden("JOB.HQF"), 2); // B1, two details
@@ -1041,13 +1066,14 @@ TEST_F(TransferImport, ValuesTheExportCouldNotWriteBackAreRefused) {
              "Validation "
              "Errors -\r- Hole position(s) too close to the edge of the web (i.e. centres must be 22 - 123 "
              "mm)\r\r\r"},
-        {"a project name with a control character", 3, 33, "PROJ\t1",
-         "The project name has been left blank, as the one in record 3 of the HQF file holds control "
+        // the job's names come from the first record read after the file's header
+        {"a project name with a control character", 2, 33, "PROJ\t1",
+         "The project name has been left blank, as the one in record 2 of the HQF file holds control "
          "characters\r\r\r"},
-        {"a contract number with a control character", 3, 53,
+        {"a contract number with a control character", 2, 53,
          "C-\x01"
          "100",
-         "The contract number has been left blank, as the one in record 3 of the HQF file holds control "
+         "The contract number has been left blank, as the one in record 2 of the HQF file holds control "
          "characters\r\r\r"},
     };
     int n = 0;
@@ -1059,7 +1085,7 @@ TEST_F(TransferImport, ValuesTheExportCouldNotWriteBackAreRefused) {
         writeAll(in, records[0] + records[1] + records[2]);
         ASSERT_TRUE(importFile(in));
         EXPECT_EQ(log, c.log);
-        const bool barRefused = c.record == 2 && !c.log.contains("Hole Index");
+        const bool barRefused = c.log.startsWith(selvac) && !c.log.contains("Hole Index");
         EXPECT_EQ(bars().Count(), barRefused ? 1 : 2);
         EXPECT_EQ(bars().Item(bars().Count()).mark(), "B3");
         EXPECT_EQ(Project().ProjectName(), c.column == 33 ? "" : "PROJ 1");
