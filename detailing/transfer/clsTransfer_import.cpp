@@ -326,8 +326,10 @@ void clsTransfer::Import() {
             return;
         }
         if (!holdsTransferRecords(records)) {
+            // An empty file is most often an export or a copy that did not finish.
             log += QStringLiteral("Cannot import this ") + kind +
-                   QStringLiteral(" file as it is not a transfer file\r\r\r");
+                   (records.isEmpty() ? QStringLiteral(" file as it is empty\r\r\r")
+                                      : QStringLiteral(" file as it is not a transfer file\r\r\r"));
             return;
         }
         ++m_filesRead;

@@ -810,6 +810,19 @@ TEST_F(TransferImport, DamagedAndForeignFilesNeverCrash) {
     EXPECT_FALSE(importFile(folder + "/NOTES.HQF"));
     EXPECT_EQ(log, "Cannot import this HQF file as it is not a transfer file\r\r\r" + nothing);
     EXPECT_EQ(bars().Item(1).mark(), "OLD");
+    // an empty file, as an export or a copy that did not finish leaves one
+    writeAll(folder + "/EMPTY.HQF", QByteArray());
+    EXPECT_FALSE(importFile(folder + "/EMPTY.HQF"));
+    EXPECT_EQ(log, "Cannot import this HQF file as it is empty\r\r\r" + nothing);
+    EXPECT_EQ(bars().Item(1).mark(), "OLD");
+    // beside a good file: the good one is read
+    copyGolden("JOB.HQF", "HALF.HQF");
+    writeAll(folder + "/HALF.PDZ", QByteArray());
+    EXPECT_TRUE(importFile(folder + "/HALF.HQF"));
+    EXPECT_EQ(log, "Cannot import this PDZ file as it is empty\r\r\r");
+    EXPECT_EQ(bars().Count(), 3);
+    newProject();
+    addBar("OLD", "L145/65/16", 1, 3000);
 
     // lines no record can hold
     writeAll(folder + "/LONG.HQF", QByteArray(4000, 'S'));
