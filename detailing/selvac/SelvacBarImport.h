@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct BarImportState {
     // continuation that follows belongs to the repeat, not to the bar.
     QString repeatKey;
     qint32 repeatQuantity = 0;
+    // Bars whose record was refused: their continuations go with them.
+    QSet<QString> refused;
     // The last assembly mark met: its bytes, its text and its key. A file's bars
     // mostly come assembly by assembly.
     QByteArray assemblyBytes;

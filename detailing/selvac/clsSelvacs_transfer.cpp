@@ -211,7 +211,15 @@ bool TransferFile_Import(clsSelvacs& bars, clsTransfer& t, QString& error) {
         if (!messages.isEmpty() && !error.contains(messages)) error += messages;
         return false;
     }
-    if (continuation) return false;
+    if (continuation) {
+        // Its bar was refused, and said why; else the bar's holes past the
+        // first record would be lost without a word.
+        if (!state.refused.contains(key))
+            error = QStringLiteral("- Record: ") + QString::number(t.RecordNumber()) +
+                    QStringLiteral(", Assembly: ") + assemblyMark + QStringLiteral(", Mark: ") + mark +
+                    QStringLiteral(" - Continuation Not Read (no record of its bar comes before it)\r");
+        return false;
+    }
 
     clsSVSection& bar = bars.Add();
     const QString id = bar.ID();
@@ -226,6 +234,7 @@ bool TransferFile_Import(clsSelvacs& bars, clsTransfer& t, QString& error) {
     }
     if (!kept) {
         bars.Remove(id);
+        state.refused.insert(key);
         return false;
     }
     // The bar holds the record's mark and assembly mark.

@@ -978,10 +978,22 @@ TEST_F(TransferImport, ContinuationRecordsJoinTheirBar) {
     const QByteArray aa = recordOf(pdz, 1);
     const QByteArray d1 = recordOf(pdz, 6);
     const QByteArray more = recordOf(pdz, 7);
-    // a continuation before its bar is dropped without a word
+    // a continuation before its bar is not read, and says so: the bar lacks its holes
     writeAll(folder + "/CONT.PDZ", aa + more + d1);
     ASSERT_TRUE(importFile(folder + "/CONT.PDZ"));
-    EXPECT_EQ(log, QString());
+    EXPECT_EQ(log, "The following selvac details have been ignored: -\r\r"
+                   "- Record: 2, Assembly: A2, Mark: D1 - Continuation Not Read (no record of its bar comes "
+                   "before it)\r\r\r");
+    ASSERT_EQ(bars().Count(), 1);
+    EXPECT_EQ(bars().Item(1).Holes().Count(), 110);
+
+    // the continuation of a bar refused goes with it: the bar's line says why
+    QByteArray refused = d1;
+    refused.replace(2, 10, "NOSUCHPART");
+    writeAll(folder + "/CONT.PDZ", aa + refused + more + d1);
+    ASSERT_TRUE(importFile(folder + "/CONT.PDZ"));
+    EXPECT_EQ(log, "The following selvac details have been ignored: -\r\r"
+                   "- Record: 2, Assembly: A2, Mark: D1, Reference: NOSUCHPART Section Not Recognised\r\r\r");
     ASSERT_EQ(bars().Count(), 1);
     EXPECT_EQ(bars().Item(1).Holes().Count(), 110);
 
