@@ -347,8 +347,9 @@ void clsTransfer::Import() {
             loadRecord(records.constData() + qsizetype(i - 1) * RecordLength);
             if (!recordImport(lists, readers)) continue;
             const char* type = m_record.constData();
-            // A file's header alone is not a job: with nothing after it read, the open project stays.
-            if (type[0] != 'A' || type[1] != 'A') ++m_validRecords;
+            // The file's header and the assemblies' headers alone are not a job, as no
+            // mark of them could be seen or sent on: with nothing else read, the open project stays.
+            if (type[0] != 'A' || (type[1] != 'A' && type[1] != 'H')) ++m_validRecords;
             // Blank lines or junk, never read, leave the job's name alone.
             if (namesKind.isEmpty() && (type[0] != 'A' || (type[1] != 'A' && type[1] != 'H'))) {
                 std::copy_n(type + kNamesColumn - 1, kNamesWidth, jobNames);

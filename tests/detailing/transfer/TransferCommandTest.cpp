@@ -935,6 +935,9 @@ TEST_F(TransferImport, AnImportThatReadsNothingLeavesTheOpenProject) {
         {"picture", png, true, "Nothing could be imported, so the open project has not been changed.\r"},
         {"refused record", refused, true,
          "Nothing could be imported, so the open project has not been changed.\r"},
+        // assemblies whose bars did not come: nothing of them could be seen or exported
+        {"assembly headers only", golden("JOB.PDZ").left(3 * transfer::RecordLength) + refused, true,
+         "Nothing could be imported, so the open project has not been changed.\r"},
         {"no catalogues", golden("JOB.HQF"), false, QString()},
     };
     for (const auto& c : cases) {
