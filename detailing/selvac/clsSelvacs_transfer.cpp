@@ -25,15 +25,18 @@ QString importKey(const QString& assemblyMark, const QString& mark) {
 
 // What makes the bar of the record in the buffer: its type and section, and
 // every field from its length on. The job's names, phase, drawing, mark and
-// quantity are not part of it, nor the assembly mark, whose letter case does
-// not count.
+// quantity are not part of it, nor the assembly's fields: its mark, whose
+// letter case does not count, and the connection count, which grows with the
+// quantity.
 size_t barRecordHash(const clsTransfer& t) {
     namespace fields = transfer::fields;
     const char* r = t.record().constData();
+    const int typeAndSection = fields::SW_PART_REFERENCE.column - 1 + fields::SW_PART_REFERENCE.width;
     const int lengthAt = fields::SW_FINISHED_LENGTH.column - 1;
     const int assemblyAt = fields::SW_SV_ASSEMBLY_REF.column - 1;
-    const int afterAssembly = assemblyAt + fields::SW_SV_ASSEMBLY_REF.width;
-    const int typeAndSection = fields::SW_PART_REFERENCE.column - 1 + fields::SW_PART_REFERENCE.width;
+    const int afterAssembly = fields::SW_SV_BAR_CONNECTIONS.column - 1 + fields::SW_SV_BAR_CONNECTIONS.width;
+    static_assert(fields::SW_SV_ASSEMBLY_KEY.column > fields::SW_SV_ASSEMBLY_REF.column &&
+                  fields::SW_SV_BAR_CONNECTIONS.column > fields::SW_SV_ASSEMBLY_KEY.column);
     size_t hash = qHash(QByteArrayView(r, typeAndSection));
     hash = qHash(QByteArrayView(r + lengthAt, assemblyAt - lengthAt), hash);
     return qHash(QByteArrayView(r + afterAssembly, transfer::DataLength - afterAssembly), hash);

@@ -695,6 +695,9 @@ TEST_F(TransferImport, ARecordRepeatingAMarkAddsOnlyTheSameBar) {
     QByteArray d1MoreOther = d1More;
     d1MoreOther.replace(136, 5, "07777"); // another first detail
     const auto lowerAssembly = [](QByteArray r) { return r.replace(1452, 2, "a2"); };
+    // three more of D1, whose connection count grows with them
+    QByteArray d1More3 = d1;
+    d1More3.replace(82, 5, "00003").replace(1471, 2, "12");
     const QString refusedB1 = "The following selvac details have been ignored: -\r\r"
                               "- Record: 5, Assembly: , Mark: B1 - Mark Already Used by Another Bar\r\r\r";
     const struct {
@@ -708,6 +711,7 @@ TEST_F(TransferImport, ARecordRepeatingAMarkAddsOnlyTheSameBar) {
         {"another bar under its mark", hqf + b2AsB1, 2, 0, 0, refusedB1},
         {"a bar and its continuation twice", pdz + d1 + d1More, 0, 2, 115, QString()},
         {"its continuation twice", pdz + d1More, 0, 1, 115, QString()},
+        {"the same bar with another quantity", pdz + d1More3, 0, 4, 115, QString()},
         {"the assembly mark in other letters", pdz + lowerAssembly(d1) + lowerAssembly(d1More), 0, 2, 115,
          QString()},
         {"a repeat whose continuation is another bar's", pdz + d1 + d1MoreOther, 0, 1, 115,
