@@ -48,9 +48,22 @@ void TransferFile_Export(const Assemblies& list, clsTransfer& t) {
 bool TransferFile_Import(Assemblies& list, clsTransfer& t, QString& error) {
     auto made = std::make_unique<assembly>();
     if (!TransferFile_Import(*made, t, error)) return false;
-    // The first record of a mark wins.
-    if (!made->Reference().isEmpty() && !list.KeyExists(made->Reference())) list.Add(std::move(made));
-    return true;
+    if (made->Reference().isEmpty()) return true;
+    if (!list.KeyExists(made->Reference())) {
+        list.Add(std::move(made));
+        return true;
+    }
+    // The first record of a mark wins; one that gives the assembly other counts
+    // is not taken unseen.
+    const assembly& held = list.Item(made->Reference());
+    if (held.Quantity() == made->Quantity() && held.Connections() == made->Connections()) return true;
+    error = QStringLiteral("- Record: ") + QString::number(t.RecordNumber()) +
+            QStringLiteral(", Assembly: ") + made->Reference() + QStringLiteral(", Quantity: ") +
+            t.SW_AH_ASSEMBLY_QTY().trimmed() + QStringLiteral(", Connections: ") +
+            t.SW_AH_CONNECTIONS().trimmed() + QStringLiteral(" - Assembly Already Read with Quantity ") +
+            QString::number(held.Quantity()) + QStringLiteral(" and Connections ") +
+            QString::number(held.Connections()) + QLatin1Char('\r');
+    return false;
 }
 
 } // namespace SelvacTransfer

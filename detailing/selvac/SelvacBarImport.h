@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <vector>
 
@@ -20,6 +21,17 @@ namespace SelvacTransfer {
 struct BarImportState {
     // Bars read so far, by assembly and mark.
     QHash<QString, clsSVSection*> bars;
+    // What each bar read here was read from (barRecordHash of its record and of
+    // its continuation), by the same key: a record repeating the mark is the
+    // same bar again only when it says the same.
+    QHash<QString, size_t> barRecords;
+    QHash<QString, size_t> continuations;
+    // The bar the last record repeated, and the quantity it added: the
+    // continuation that follows belongs to the repeat, not to the bar.
+    QString repeatKey;
+    qint32 repeatQuantity = 0;
+    // Bars whose record was refused: their continuations go with them.
+    QSet<QString> refused;
     // The last assembly mark met: its bytes, its text and its key. A file's bars
     // mostly come assembly by assembly.
     QByteArray assemblyBytes;

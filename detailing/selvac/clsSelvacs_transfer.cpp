@@ -16,10 +16,36 @@
 
 #include <QHash>
 #include <QSet>
+#include <utility>
 
 namespace {
 QString importKey(const QString& assemblyMark, const QString& mark) {
     return Assemblies::key(assemblyMark) + QChar(0x1F) + mark;
+}
+
+// What makes the bar of the record in the buffer: its type and section, and
+// every field from its length on. The job's names, phase, drawing, mark and
+// quantity are not part of it, nor the assembly's fields: its mark, whose
+// letter case does not count, and the connection count, which grows with the
+// quantity.
+size_t barRecordHash(const clsTransfer& t) {
+    namespace fields = transfer::fields;
+    const char* r = t.record().constData();
+    const int typeAndSection = fields::SW_PART_REFERENCE.column - 1 + fields::SW_PART_REFERENCE.width;
+    const int lengthAt = fields::SW_FINISHED_LENGTH.column - 1;
+    const int assemblyAt = fields::SW_SV_ASSEMBLY_REF.column - 1;
+    const int afterAssembly = fields::SW_SV_BAR_CONNECTIONS.column - 1 + fields::SW_SV_BAR_CONNECTIONS.width;
+    static_assert(fields::SW_SV_ASSEMBLY_KEY.column > fields::SW_SV_ASSEMBLY_REF.column &&
+                  fields::SW_SV_BAR_CONNECTIONS.column > fields::SW_SV_ASSEMBLY_KEY.column);
+    size_t hash = qHash(QByteArrayView(r, typeAndSection));
+    hash = qHash(QByteArrayView(r + lengthAt, assemblyAt - lengthAt), hash);
+    return qHash(QByteArrayView(r + afterAssembly, transfer::DataLength - afterAssembly), hash);
+}
+
+QString repeatRefused(const clsTransfer& t, const QString& assemblyMark, const QString& mark) {
+    return QStringLiteral("- Record: ") + QString::number(t.RecordNumber()) + QStringLiteral(", Assembly: ") +
+           assemblyMark + QStringLiteral(", Mark: ") + mark +
+           QStringLiteral(" - Mark Already Used by Another Bar\r");
 }
 } // namespace
 
@@ -136,7 +162,24 @@ bool TransferFile_Import(clsSelvacs& bars, clsTransfer& t, QString& error) {
             index.insert(importKey(bar.assembly(), bar.mark()), &bar);
     const QString key = state.assemblyKey + mark;
 
+    const QString repeated = std::exchange(state.repeatKey, QString());
     if (clsSVSection* found = index.value(key, nullptr)) {
+        // A bar read here is repeated only by a record that says the same; a
+        // record of another bar under its mark would merge into it unseen.
+        const auto read = state.barRecords.constFind(key);
+        const bool readHere = read != state.barRecords.cend();
+        if (continuation && readHere) {
+            if (const auto taken = state.continuations.constFind(key); taken != state.continuations.cend()) {
+                // A copy of the continuation the bar took: the bar has those holes already.
+                if (*taken == barRecordHash(t)) return false;
+                // Another bar's: the repeat it follows was another bar too, and
+                // its quantity is taken back.
+                if (repeated == key) found->setQty(qint16(found->Qty() - state.repeatQuantity));
+                error = repeatRefused(t, assemblyMark, mark);
+                return false;
+            }
+            state.continuations.insert(key, barRecordHash(t));
+        }
         if (!continuation) {
             // A repeated record of a bar adds its quantity to the bar.
             using namespace TransferValues;
@@ -153,7 +196,15 @@ bool TransferFile_Import(clsSelvacs& bars, clsTransfer& t, QString& error) {
                         QLatin1Char('\r');
                 return false;
             }
+            if (readHere && *read != barRecordHash(t)) {
+                error = repeatRefused(t, assemblyMark, mark);
+                return false;
+            }
             found->setQty(qint16(sum));
+            if (readHere) {
+                state.repeatKey = key;
+                state.repeatQuantity = *quantity;
+            }
             return false;
         }
         QString messages;
@@ -163,7 +214,15 @@ bool TransferFile_Import(clsSelvacs& bars, clsTransfer& t, QString& error) {
         if (!messages.isEmpty() && !error.contains(messages)) error += messages;
         return false;
     }
-    if (continuation) return false;
+    if (continuation) {
+        // Its bar was refused, and said why; else the bar's holes past the
+        // first record would be lost without a word.
+        if (!state.refused.contains(key))
+            error = QStringLiteral("- Record: ") + QString::number(t.RecordNumber()) +
+                    QStringLiteral(", Assembly: ") + assemblyMark + QStringLiteral(", Mark: ") + mark +
+                    QStringLiteral(" - Continuation Not Read (no record of its bar comes before it)\r");
+        return false;
+    }
 
     clsSVSection& bar = bars.Add();
     const QString id = bar.ID();
@@ -178,10 +237,12 @@ bool TransferFile_Import(clsSelvacs& bars, clsTransfer& t, QString& error) {
     }
     if (!kept) {
         bars.Remove(id);
+        state.refused.insert(key);
         return false;
     }
     // The bar holds the record's mark and assembly mark.
     index.insert(key, &bar);
+    state.barRecords.insert(key, barRecordHash(t));
     return true;
 }
 

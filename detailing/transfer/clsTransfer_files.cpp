@@ -1,6 +1,8 @@
 // Reading transfer files into whole records and writing the finished ones.
 #include "detailing/transfer/clsTransfer.h"
 
+#include <algorithm>
+
 using namespace transfer;
 
 namespace {
@@ -30,10 +32,29 @@ bool wellFormed(const QByteArray& bytes) {
         if (bytes[end - 2] != '\r' || bytes[end - 1] != '\n') return false;
     return true;
 }
+
+// The file's bytes without what an editor or a transfer program adds around
+// the records: a UTF-8 byte-order mark before them (Notepad's), and end-of-file
+// marks (Ctrl+Z) after them, one from DOS tools or a block's worth of padding.
+QByteArray withoutWrapping(const QByteArray& bytes) {
+    qsizetype from = 0, to = bytes.size();
+    if (bytes.startsWith("\xEF\xBB\xBF")) from = 3;
+    while (to > from && bytes[to - 1] == '\x1A')
+        --to;
+    if (from == 0 && to == bytes.size()) return bytes;
+    // The bytes stay where they were read.
+    return QByteArray::fromRawData(bytes.constData() + from, to - from);
+}
+
+// Whether a line longer than a record holds nothing but blanks past it.
+bool onlyBlanksPastARecord(const char* line, qsizetype length) {
+    return std::all_of(line + DataLength, line + length, [](char c) { return c == ' '; });
+}
 } // namespace
 
-clsTransfer::Records clsTransfer::wholeRecords(const QByteArray& bytes, QByteArray& records,
+clsTransfer::Records clsTransfer::wholeRecords(const QByteArray& file, QByteArray& records,
                                                QList<qint32>* cutShort) {
+    const QByteArray bytes = withoutWrapping(file);
     if (wellFormed(bytes)) {
         records = bytes;
         return Records::Whole;
@@ -50,7 +71,10 @@ clsTransfer::Records clsTransfer::wholeRecords(const QByteArray& bytes, QByteArr
         qsizetype end = start;
         while (end < n && bytes[end] != '\r' && bytes[end] != '\n')
             ++end;
-        const qsizetype length = end - start;
+        qsizetype length = end - start;
+        // Blanks an editor left after a record are no part of it.
+        if (length > DataLength && onlyBlanksPastARecord(bytes.constData() + start, length))
+            length = DataLength;
         if (length > DataLength) {
             tooLong = true;
             break;

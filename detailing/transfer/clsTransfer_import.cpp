@@ -303,13 +303,14 @@ void clsTransfer::Import() {
     std::map<int, ErrorList> lists;
     Readers readers;
     m_filesRead = 0;
-    // The job's name comes from the last record read that is not the file's or an
-    // assembly's header: its bytes are kept, and read as text once at the end.
+    // The job's name comes from the first record read that is not the file's or an
+    // assembly's header, so a companion file another job left under the name
+    // cannot rename the job: its bytes are kept, and read as text once at the end.
     constexpr int kNamesColumn = fields::SW_CUSTOMER_PROJECT.column;
     constexpr int kNamesWidth = fields::SW_CUSTOMER_PROJECT.width + fields::SW_CUSTOMER_ORDER_NO.width;
     static_assert(fields::SW_CUSTOMER_ORDER_NO.column == kNamesColumn + fields::SW_CUSTOMER_PROJECT.width);
-    char lastNames[kNamesWidth];
-    std::fill(std::begin(lastNames), std::end(lastNames), ' ');
+    char jobNames[kNamesWidth];
+    std::fill(std::begin(jobNames), std::end(jobNames), ' ');
     qint32 namesRecord = 0; // the record the names are taken from, for the log
     QString namesKind;      // the file they were taken from; empty while none was
 
@@ -325,8 +326,10 @@ void clsTransfer::Import() {
             return;
         }
         if (!holdsTransferRecords(records)) {
+            // An empty file is most often an export or a copy that did not finish.
             log += QStringLiteral("Cannot import this ") + kind +
-                   QStringLiteral(" file as it is not a transfer file\r\r\r");
+                   (records.isEmpty() ? QStringLiteral(" file as it is empty\r\r\r")
+                                      : QStringLiteral(" file as it is not a transfer file\r\r\r"));
             return;
         }
         ++m_filesRead;
@@ -344,11 +347,12 @@ void clsTransfer::Import() {
             loadRecord(records.constData() + qsizetype(i - 1) * RecordLength);
             if (!recordImport(lists, readers)) continue;
             const char* type = m_record.constData();
-            // A file's header alone is not a job: with nothing after it read, the open project stays.
-            if (type[0] != 'A' || type[1] != 'A') ++m_validRecords;
-            // The job's name comes from the records read; blank lines or junk leave it alone.
-            if (type[0] != 'A' || (type[1] != 'A' && type[1] != 'H')) {
-                std::copy_n(type + kNamesColumn - 1, kNamesWidth, lastNames);
+            // The file's header and the assemblies' headers alone are not a job, as no
+            // mark of them could be seen or sent on: with nothing else read, the open project stays.
+            if (type[0] != 'A' || (type[1] != 'A' && type[1] != 'H')) ++m_validRecords;
+            // Blank lines or junk, never read, leave the job's name alone.
+            if (namesKind.isEmpty() && (type[0] != 'A' || (type[1] != 'A' && type[1] != 'H'))) {
+                std::copy_n(type + kNamesColumn - 1, kNamesWidth, jobNames);
                 namesRecord = i;
                 namesKind = kind;
             }
@@ -357,15 +361,15 @@ void clsTransfer::Import() {
     if (m_useHQF) readFile(m_hqfIn, QStringLiteral("HQF"));
     if (m_usePDZ) readFile(m_pdzIn, QStringLiteral("PDZ"));
 
-    QString lastProject, lastContract;
+    QString jobProject, jobContract;
     if (!namesKind.isEmpty()) {
-        lastProject = fromCp1252(lastNames, fields::SW_CUSTOMER_PROJECT.width);
-        lastContract =
-            fromCp1252(lastNames + fields::SW_CUSTOMER_PROJECT.width, fields::SW_CUSTOMER_ORDER_NO.width);
+        jobProject = fromCp1252(jobNames, fields::SW_CUSTOMER_PROJECT.width);
+        jobContract =
+            fromCp1252(jobNames + fields::SW_CUSTOMER_PROJECT.width, fields::SW_CUSTOMER_ORDER_NO.width);
     }
     // A control character in a name would stop every export of the project: the name is left blank.
     for (auto [name, caption] :
-         {std::pair{&lastProject, "project name"}, std::pair{&lastContract, "contract number"}})
+         {std::pair{&jobProject, "project name"}, std::pair{&jobContract, "contract number"}})
         if (TransferValues::hasControlCharacters(*name)) {
             name->clear();
             log += QStringLiteral("The ") + QLatin1String(caption) +
@@ -373,7 +377,7 @@ void clsTransfer::Import() {
                    QString::number(namesRecord) + QStringLiteral(" of the ") + namesKind +
                    QStringLiteral(" file") + QStringLiteral(" holds control characters\r\r\r");
         }
-    if (m_filesRead > 0) setImportedProjectNames(lastProject.trimmed(), lastContract.trimmed());
+    if (m_filesRead > 0) setImportedProjectNames(jobProject.trimmed(), jobContract.trimmed());
 
     // Family by family, in index order.
     for (const auto& [index, list] : lists)

@@ -184,3 +184,38 @@ TEST_F(RoundTripTest, ProjectPropertiesKeepABeamQuantityNoPhaseRowHolds) {
     ASSERT_EQ(m_prompts.messages().size(), 1);
     EXPECT_TRUE(m_prompts.messages().first().text.contains("X140/150"));
 }
+
+// An exported file opened and saved again in an editor (Notepad's byte-order
+// mark, blanks left after each record) and padded out by a copy with
+// end-of-file marks comes back whole through File > Import, with no log.
+TEST_F(RoundTripTest, AnExportSavedAgainByAnEditorImportsWhole) {
+    mdiMain& w = load();
+    Project().setProjectName(QStringLiteral("EDITED"));
+    addBar(QStringLiteral("B1"), 2, 6000);
+    addBar(QStringLiteral("B2"), 1, 4500);
+    m_prompts.answer(m_files + "/Edited.HQN");
+    w.mnuFile_Click(3);
+    const QString transfer = m_files + "/Edited.HQF";
+    m_prompts.clear();
+    m_prompts.answer(transfer);
+    w.mnuFile_Click(16);
+    ASSERT_TRUE(QFile::exists(transfer));
+    QByteArray edited = testsupport::readAll(transfer);
+    edited.replace("\r\n", "    \r\n");
+    testsupport::writeAll(transfer, "\xEF\xBB\xBF" + edited + QByteArray(64, '\x1A'));
+
+    w.mnuFile_Click(0);
+    ASSERT_EQ(bars().Count(), 0);
+    m_prompts.clear();
+    m_prompts.answer(transfer);
+    w.mnuFile_Click(17);
+    EXPECT_FALSE(m_closer.closed().contains("OutputTextForm")) << m_closer.closed().join(',').toStdString();
+    ASSERT_EQ(bars().Count(), 2);
+    EXPECT_EQ(bars().Item(1).mark(), "B1");
+    EXPECT_EQ(bars().Item(1).Qty(), 2);
+    EXPECT_EQ(bars().Item(2).Datum_1t2(), 4500);
+    EXPECT_EQ(Project().ProjectName(), "EDITED");
+    EXPECT_EQ(caption(), "Detailing Software - EDITED - Unsaved Project");
+    for (const auto& m : m_prompts.messages())
+        ADD_FAILURE() << m.title << ": " << m.text;
+}

@@ -228,8 +228,17 @@ TEST_F(SelvacRecord, AssemblyRecords) {
         EXPECT_TRUE(error.isEmpty());
     };
     ah("A1", "00002");
-    ah(" a1", "00005"); // the same assembly: the first record wins
+    ah(" a1", "00002"); // the same assembly again
     ah("A2", "00003");
+    {
+        // the same assembly with another quantity: the first record wins, and the other is named
+        t.setSW_AH_ASSEMBLY_REF("a1");
+        t.setSW_AH_ASSEMBLY_QTY("00005");
+        QString error;
+        EXPECT_FALSE(SelvacTransfer::TransferFile_Import(assemblies(), t, error));
+        EXPECT_EQ(error, "- Record: 0, Assembly: a1, Quantity: 00005, Connections: 00014 - Assembly Already "
+                         "Read with Quantity 2 and Connections 14\r");
+    }
     ASSERT_EQ(assemblies().Count(), 2);
     EXPECT_EQ(assemblies().Item(1).Reference(), "A1");
     EXPECT_EQ(assemblies().Item(1).Quantity(), 2);

@@ -644,6 +644,130 @@ TEST_F(TransferImport, LineEndsCutByAnEditorAreRepaired) {
     EXPECT_EQ(readAll(folder + "/CUT.HQF"), cut); // the file itself is left as it was
 }
 
+// What an editor or a copy puts around the records is no part of them: a file
+// saved by Notepad with its byte-order mark, one padded out with end-of-file
+// marks, one whose lines carry blanks past the record; every bar is read and
+// nothing is reported. Characters past a record are still refused.
+TEST_F(TransferImport, WhatAnEditorPutsAroundTheRecordsIsLeftOut) {
+    const QByteArray hqf = golden("JOB.HQF");
+    QByteArray blanksPast = hqf;
+    blanksPast.replace("\r\n", "   \r\n");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"byte-order mark", "\xEF\xBB\xBF" + hqf},
+        {"end-of-file mark", hqf + "\x1A"},
+        {"end-of-file padding", hqf + QByteArray(126, '\x1A')},
+        {"blanks past each record", blanksPast},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        newProject();
+        writeAll(folder + "/EDITED.HQF", c.bytes);
+        ASSERT_TRUE(importFile(folder + "/EDITED.HQF"));
+        EXPECT_EQ(log, QString());
+        ASSERT_EQ(bars().Count(), 3);
+        EXPECT_EQ(bars().Item(1).mark(), "B1");
+        EXPECT_EQ(Project().ProjectName(), "PROJ 1");
+        EXPECT_EQ(readAll(folder + "/EDITED.HQF"), c.bytes);
+    }
+    QByteArray textPast = hqf;
+    textPast.replace("\r\n", "  x\r\n");
+    writeAll(folder + "/EDITED.HQF", textPast);
+    EXPECT_FALSE(importFile(folder + "/EDITED.HQF"));
+    EXPECT_TRUE(log.startsWith("Cannot import this HQF file as it contains incorrect record lengths"))
+        << log.toStdString();
+}
+
+// A record repeating a bar's mark adds its quantity only when it is the same
+// bar again (its section, length, ends, notches and holes), its continuation
+// read once; another bar under the mark is refused with its line, not merged
+// into the first unseen, and a repeat whose continuation turns out another
+// bar's gives its quantity back.
+TEST_F(TransferImport, ARecordRepeatingAMarkAddsOnlyTheSameBar) {
+    const QByteArray hqf = golden("JOB.HQF");
+    const QByteArray pdz = golden("JOB.PDZ");
+    const QByteArray b1 = recordOf(hqf, 2), b2 = recordOf(hqf, 3);
+    const QByteArray d1 = recordOf(pdz, 6), d1More = recordOf(pdz, 7);
+    QByteArray b2AsB1 = b2;
+    b2AsB1.replace(76, 6, b1.mid(76, 6)); // B2's bar under B1's mark
+    QByteArray d1MoreOther = d1More;
+    d1MoreOther.replace(136, 5, "07777"); // another first detail
+    const auto lowerAssembly = [](QByteArray r) { return r.replace(1452, 2, "a2"); };
+    // three more of D1, whose connection count grows with them
+    QByteArray d1More3 = d1;
+    d1More3.replace(82, 5, "00003").replace(1471, 2, "12");
+    const QString refusedB1 = "The following selvac details have been ignored: -\r\r"
+                              "- Record: 5, Assembly: , Mark: B1 - Mark Already Used by Another Bar\r\r\r";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        qint16 b1Qty, d1Qty;
+        qint32 d1Holes;
+        QString log;
+    } cases[] = {
+        {"the same bar twice", hqf + b1, 4, 0, 0, QString()},
+        {"another bar under its mark", hqf + b2AsB1, 2, 0, 0, refusedB1},
+        {"a bar and its continuation twice", pdz + d1 + d1More, 0, 2, 115, QString()},
+        {"its continuation twice", pdz + d1More, 0, 1, 115, QString()},
+        {"the same bar with another quantity", pdz + d1More3, 0, 4, 115, QString()},
+        {"the assembly mark in other letters", pdz + lowerAssembly(d1) + lowerAssembly(d1More), 0, 2, 115,
+         QString()},
+        {"a repeat whose continuation is another bar's", pdz + d1 + d1MoreOther, 0, 1, 115,
+         "The following selvac details have been ignored: -\r\r"
+         "- Record: 9, Assembly: A2, Mark: D1 - Mark Already Used by Another Bar\r\r\r"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        newProject();
+        const bool hqfCase = c.b1Qty != 0;
+        const QString path = folder + (hqfCase ? "/REPEAT.HQF" : "/REPEAT.PDZ");
+        writeAll(path, c.bytes);
+        ASSERT_TRUE(importFile(path, vb::vbNo));
+        EXPECT_EQ(log, c.log);
+        if (hqfCase) {
+            ASSERT_EQ(bars().Count(), 3);
+            EXPECT_EQ(bars().Item(1).mark(), "B1");
+            EXPECT_EQ(bars().Item(1).Qty(), c.b1Qty);
+            EXPECT_EQ(bars().Item(1).Datum_1t2(), 5990);
+            EXPECT_EQ(bars().Item(1).Holes().Count(), 2);
+            EXPECT_EQ(bars().Item(2).mark(), "B2");
+            EXPECT_EQ(bars().Item(2).Qty(), 1);
+        } else {
+            ASSERT_EQ(bars().Count(), 3);
+            EXPECT_EQ(bars().Item(3).mark(), "D1");
+            EXPECT_EQ(bars().Item(3).Qty(), c.d1Qty);
+            EXPECT_EQ(bars().Item(3).Holes().Count(), c.d1Holes);
+        }
+    }
+}
+
+// The job's name and contract number come from the first record read after
+// the file's header: an HQF read with a PDZ another job left under its name
+// keeps its own job's names, and a record refused first leaves them to the next.
+TEST_F(TransferImport, TheJobsNamesComeFromTheFirstRecordRead) {
+    const QByteArray hqf = golden("JOB.HQF");
+    QByteArray otherJob = golden("JOB.PDZ");
+    for (qsizetype at = 0; at < otherJob.size(); at += transfer::RecordLength)
+        otherJob.replace(at + 32, 30, "OTHER JOB           C-999     ");
+    writeAll(folder + "/JOB.HQF", hqf);
+    writeAll(folder + "/JOB.PDZ", otherJob);
+    ASSERT_TRUE(importFile(folder + "/JOB.HQF", vb::vbYes));
+    EXPECT_EQ(bars().Count(), 6);
+    EXPECT_EQ(Project().ProjectName(), "PROJ 1");
+    EXPECT_EQ(Project().ContractNo(), "C-100");
+
+    QByteArray refused = recordOf(hqf, 2);
+    refused.replace(2, 10, "NOSUCHPART");
+    refused.replace(32, 30, "OTHER JOB           C-999     ");
+    writeAll(folder + "/FIRST.HQF", recordOf(hqf, 1) + refused + hqf.mid(2 * transfer::RecordLength));
+    ASSERT_TRUE(importFile(folder + "/FIRST.HQF"));
+    EXPECT_TRUE(log.contains("NOSUCHPART")) << log.toStdString();
+    EXPECT_EQ(Project().ProjectName(), "PROJ 1");
+    EXPECT_EQ(Project().ContractNo(), "C-100");
+}
+
 TEST_F(TransferImport, BadRecordsAreListedOneByOne) {
     const QByteArray aa = makeRecord({{1, "AAHALDOR2"}});
     const QByteArray sv = recordOf(golden("JOB.HQF"), 2); // B1, two details
@@ -690,6 +814,19 @@ TEST_F(TransferImport, DamagedAndForeignFilesNeverCrash) {
     EXPECT_FALSE(importFile(folder + "/NOTES.HQF"));
     EXPECT_EQ(log, "Cannot import this HQF file as it is not a transfer file\r\r\r" + nothing);
     EXPECT_EQ(bars().Item(1).mark(), "OLD");
+    // an empty file, as an export or a copy that did not finish leaves one
+    writeAll(folder + "/EMPTY.HQF", QByteArray());
+    EXPECT_FALSE(importFile(folder + "/EMPTY.HQF"));
+    EXPECT_EQ(log, "Cannot import this HQF file as it is empty\r\r\r" + nothing);
+    EXPECT_EQ(bars().Item(1).mark(), "OLD");
+    // beside a good file: the good one is read
+    copyGolden("JOB.HQF", "HALF.HQF");
+    writeAll(folder + "/HALF.PDZ", QByteArray());
+    EXPECT_TRUE(importFile(folder + "/HALF.HQF"));
+    EXPECT_EQ(log, "Cannot import this PDZ file as it is empty\r\r\r");
+    EXPECT_EQ(bars().Count(), 3);
+    newProject();
+    addBar("OLD", "L145/65/16", 1, 3000);
 
     // lines no record can hold
     writeAll(folder + "/LONG.HQF", QByteArray(4000, 'S'));
@@ -802,6 +939,9 @@ TEST_F(TransferImport, AnImportThatReadsNothingLeavesTheOpenProject) {
         {"picture", png, true, "Nothing could be imported, so the open project has not been changed.\r"},
         {"refused record", refused, true,
          "Nothing could be imported, so the open project has not been changed.\r"},
+        // assemblies whose bars did not come: nothing of them could be seen or exported
+        {"assembly headers only", golden("JOB.PDZ").left(3 * transfer::RecordLength) + refused, true,
+         "Nothing could be imported, so the open project has not been changed.\r"},
         {"no catalogues", golden("JOB.HQF"), false, QString()},
     };
     for (const auto& c : cases) {
@@ -845,10 +985,22 @@ TEST_F(TransferImport, ContinuationRecordsJoinTheirBar) {
     const QByteArray aa = recordOf(pdz, 1);
     const QByteArray d1 = recordOf(pdz, 6);
     const QByteArray more = recordOf(pdz, 7);
-    // a continuation before its bar is dropped without a word
+    // a continuation before its bar is not read, and says so: the bar lacks its holes
     writeAll(folder + "/CONT.PDZ", aa + more + d1);
     ASSERT_TRUE(importFile(folder + "/CONT.PDZ"));
-    EXPECT_EQ(log, QString());
+    EXPECT_EQ(log, "The following selvac details have been ignored: -\r\r"
+                   "- Record: 2, Assembly: A2, Mark: D1 - Continuation Not Read (no record of its bar comes "
+                   "before it)\r\r\r");
+    ASSERT_EQ(bars().Count(), 1);
+    EXPECT_EQ(bars().Item(1).Holes().Count(), 110);
+
+    // the continuation of a bar refused goes with it: the bar's line says why
+    QByteArray refused = d1;
+    refused.replace(2, 10, "NOSUCHPART");
+    writeAll(folder + "/CONT.PDZ", aa + refused + more + d1);
+    ASSERT_TRUE(importFile(folder + "/CONT.PDZ"));
+    EXPECT_EQ(log, "The following selvac details have been ignored: -\r\r"
+                   "- Record: 2, Assembly: A2, Mark: D1, Reference: NOSUCHPART Section Not Recognised\r\r\r");
     ASSERT_EQ(bars().Count(), 1);
     EXPECT_EQ(bars().Item(1).Holes().Count(), 110);
 
@@ -946,13 +1098,14 @@ TEST_F(TransferImport, ValuesTheExportCouldNotWriteBackAreRefused) {
              "Validation "
              "Errors -\r- Hole position(s) too close to the edge of the web (i.e. centres must be 22 - 123 "
              "mm)\r\r\r"},
-        {"a project name with a control character", 3, 33, "PROJ\t1",
-         "The project name has been left blank, as the one in record 3 of the HQF file holds control "
+        // the job's names come from the first record read after the file's header
+        {"a project name with a control character", 2, 33, "PROJ\t1",
+         "The project name has been left blank, as the one in record 2 of the HQF file holds control "
          "characters\r\r\r"},
-        {"a contract number with a control character", 3, 53,
+        {"a contract number with a control character", 2, 53,
          "C-\x01"
          "100",
-         "The contract number has been left blank, as the one in record 3 of the HQF file holds control "
+         "The contract number has been left blank, as the one in record 2 of the HQF file holds control "
          "characters\r\r\r"},
     };
     int n = 0;
@@ -964,7 +1117,7 @@ TEST_F(TransferImport, ValuesTheExportCouldNotWriteBackAreRefused) {
         writeAll(in, records[0] + records[1] + records[2]);
         ASSERT_TRUE(importFile(in));
         EXPECT_EQ(log, c.log);
-        const bool barRefused = c.record == 2 && !c.log.contains("Hole Index");
+        const bool barRefused = c.log.startsWith(selvac) && !c.log.contains("Hole Index");
         EXPECT_EQ(bars().Count(), barRefused ? 1 : 2);
         EXPECT_EQ(bars().Item(bars().Count()).mark(), "B3");
         EXPECT_EQ(Project().ProjectName(), c.column == 33 ? "" : "PROJ 1");

@@ -410,12 +410,21 @@ TEST(TransferFileRecords, LineEndsAreRepairedInMemory) {
         {"CR only, no last end", a + "\r" + b, clsTransfer::Records::Repaired, 2},
         {"empty", QByteArray(), clsTransfer::Records::Whole, 0},
         {"line too long", a + "x\r\n" + b, clsTransfer::Records::BadLengths, 0},
+        {"blanks past the record", a + "   \r\n" + b.leftJustified(1540, ' ') + "\r\n",
+         clsTransfer::Records::Repaired, 2},
+        {"byte-order mark", "\xEF\xBB\xBF" + a + "\r\n" + b.leftJustified(1536, ' ') + "\r\n",
+         clsTransfer::Records::Whole, 2},
+        {"byte-order mark, blanks cut", "\xEF\xBB\xBF" + a.trimmed() + "\r\n" + b + "\r\n",
+         clsTransfer::Records::Repaired, 2},
+        {"end-of-file marks", a + "\r\n" + b.leftJustified(1536, ' ') + "\r\n" + QByteArray(90, '\x1A'),
+         clsTransfer::Records::Whole, 2},
     };
     for (const Case& c : cases) {
         QByteArray records;
         EXPECT_EQ(clsTransfer::wholeRecords(c.bytes, records), c.state) << c.what;
         EXPECT_EQ(records.size(), c.records * RecordLength) << c.what;
         if (c.records == 2) {
+            EXPECT_EQ(records.left(9), "AAHALDOR2") << c.what;
             EXPECT_EQ(records.mid(RecordLength, b.size()), b) << c.what;
             EXPECT_EQ(records.mid(2 * RecordLength - 2), "\r\n") << c.what;
             EXPECT_EQ(records.mid(9, 1527), QByteArray(1527, ' ')) << c.what;
