@@ -3,6 +3,7 @@
 // the whole search again for each of the 150 details), and saving and opening
 // a project file of 1,000 bars with 20 holes and 3 phases each.
 #include "bench/BenchSupport.h"
+#include "detailing/app/ProgramWiring.h"
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/EavesBeamTransfer.h"
 #include "detailing/project/basGlobals.h"
@@ -166,5 +167,6 @@ BENCHMARK(BM_EavesBeamRecordImport)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TorvaneProjectSaveAndOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
-    return bench::runIn<QCoreApplication>(argc, argv);
+    // The families the records and the project file go to, as the program has them.
+    return bench::runIn<QCoreApplication>(argc, argv, [] { basDetailing::RegisterFamilyModels(); });
 }

@@ -12,6 +12,7 @@
 #include "bench/Baseline.h"
 #include "bench/BenchSupport.h"
 #include "bench/TransferProject.h"
+#include "detailing/app/ProgramWiring.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/SelvacProject.h"
@@ -139,6 +140,7 @@ BENCHMARK(BM_Export)->Apply(sizes);
 BENCHMARK(BM_Import)->Apply(sizes);
 
 int main(int argc, char** argv) {
+    // The families the transfer files' records go to, as the program has them.
     return bench::runIn<QCoreApplication>(
-        argc, argv, [] {}, bench::clearProject);
+        argc, argv, [] { basDetailing::RegisterFamilyModels(); }, bench::clearProject);
 }
