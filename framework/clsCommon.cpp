@@ -386,8 +386,16 @@ QString clsCommon::userFolderWithSlash() const {
     return EndWithSlash(folder);
 }
 
+namespace {
+bool g_userFolderUnwritableTold = false;
+} // namespace
+
+bool clsCommon::UserFolderUnwritableTold() {
+    return g_userFolderUnwritableTold;
+}
+
 bool clsCommon::TellIfUserFolderUnwritable(const QString& title) const {
-    static bool told = false;
+    bool& told = g_userFolderUnwritableTold;
     if (told) return false;
     const QString folder = userFolderWithSlash();
     QString why;

@@ -83,6 +83,9 @@ public:
     // program works on without the settings, window positions and log it
     // would keep there. Once per run; true when it told.
     bool TellIfUserFolderUnwritable(const QString& title) const;
+    // Whether the user was told so in this run: a later failure to write a
+    // setting there is then no news.
+    static bool UserFolderUnwritableTold();
 
     double PI() const;
     double DegreesToRadians(double Angle_Deg) const;

@@ -182,6 +182,9 @@ TEST_F(StartupTest, AnUnwritableSettingsFolderIsToldOnceAndTheProgramGoesOn) {
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->tbrMain()->isEnabled());
+    // A setting that then cannot be written is no news.
+    w->SaveFile()->setPathToSaveFiles(testsupport::freshFolder(QStringLiteral("projects")));
+    EXPECT_EQ(m_prompts.messages().size(), 2);
 }
 
 TEST_F(StartupTest, StartedAgainBeforeItsEventsAreHandledThePoolStillComesBackWhole) {
