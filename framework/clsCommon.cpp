@@ -2,6 +2,7 @@
 
 #include "platform/prompts/Prompts.h"
 #include "platform/shell/Shell.h"
+#include "platform/vb/VbConstants.h"
 #include "platform/vb/VbCurrency.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
@@ -383,6 +384,35 @@ QString clsCommon::userFolderWithSlash() const {
                            QStringLiteral("/Orlesk/") + program;
     QDir().mkpath(folder);
     return EndWithSlash(folder);
+}
+
+namespace {
+bool g_userFolderUnwritableTold = false;
+} // namespace
+
+bool clsCommon::UserFolderUnwritableTold() {
+    return g_userFolderUnwritableTold;
+}
+
+bool clsCommon::TellIfUserFolderUnwritable(const QString& title) const {
+    bool& told = g_userFolderUnwritableTold;
+    if (told) return false;
+    const QString folder = userFolderWithSlash();
+    QString why;
+    if (!QFileInfo(folder).isDir()) {
+        why = QStringLiteral("the folder cannot be made");
+    } else {
+        QTemporaryFile probe(folder + QStringLiteral("~XXXXXX.tmp"));
+        if (!probe.open()) why = probe.errorString();
+    }
+    if (why.isEmpty()) return false;
+    told = true;
+    MsgBox(QStringLiteral("Your settings cannot be saved: ") + QDir::toNativeSeparators(folder) +
+               QStringLiteral(" cannot be written (") + why +
+               QStringLiteral(").\r\rThe program works as usual, but the options, window positions and "
+                              "log of this session will not be kept."),
+           vb::vbExclamation | vb::vbOKOnly, title);
+    return true;
 }
 
 QString clsCommon::GetAssociatedExecutable(const QString& FileExtension) const {

@@ -78,6 +78,14 @@ public:
     // The per-user folder of this program's own files ($XDG_CONFIG_HOME/Orlesk/<program>/),
     // made when missing, ending with "/".
     QString userFolderWithSlash() const;
+    // Tells the user, under the title, when the per-user folder cannot take a
+    // file (a read-only home, a settings folder that is not a folder): the
+    // program works on without the settings, window positions and log it
+    // would keep there. Once per run; true when it told.
+    bool TellIfUserFolderUnwritable(const QString& title) const;
+    // Whether the user was told so in this run: a later failure to write a
+    // setting there is then no news.
+    static bool UserFolderUnwritableTold();
 
     double PI() const;
     double DegreesToRadians(double Angle_Deg) const;

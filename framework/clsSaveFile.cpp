@@ -600,7 +600,7 @@ bool clsSaveFile::writeIni(const QString& key, const QString& value) const {
 
 bool clsSaveFile::iniWritten(bool written) const {
     // Said once: every later setting would fail the same way.
-    if (!written && !m_iniFailureTold) {
+    if (!written && !m_iniFailureTold && !clsCommon::UserFolderUnwritableTold()) {
         m_iniFailureTold = true;
         Common().MsgBox("Unable to Write Settings File: " + m_PathToApplicationINI +
                             "\r\rThe recent files and the folder last used cannot be kept until it can be "

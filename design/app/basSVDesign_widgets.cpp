@@ -111,6 +111,8 @@ void run(clsMousePointer& busy) {
     frmTitle::WaitWhileShown(title, TitleWaitLimit() - titleShown.elapsed());
     if (main && main->closeApproved()) delete main.data();
     if (!main) return;
+    Common().TellIfUserFolderUnwritable(ApplicationTitle());
+    if (!main) return;
 
     // 17. The disclaimer.
     setDisclaimerTexts(haldor);

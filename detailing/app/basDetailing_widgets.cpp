@@ -205,6 +205,9 @@ void run(clsMousePointer& busy) {
                 QStringLiteral("\r\rCommands that need them will not work until the files are mended."),
             vb::vbExclamation | vb::vbOKOnly, ApplicationTitle());
 
+    Common().TellIfUserFolderUnwritable(ApplicationTitle());
+    if (!main) return;
+
     // 15. The disclaimer.
     haldor.SetDetailingDisclaimerTexts();
     haldor.ShowDisclaimer();

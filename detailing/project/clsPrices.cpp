@@ -61,7 +61,7 @@ void clsPrices::load(const QString& path) {
             continue;
         }
         const QString priceText = vb::fromWin1252(record.mid(52, 6));
-        const std::optional<double> price = vb::parseNumber(priceText);
+        const std::optional<double> price = vb::parseFileNumber(priceText);
         std::optional<vb::Currency> amount;
         if (price) {
             try {

@@ -1,5 +1,7 @@
 #include "platform/controls/RQInputMask.h"
 
+#include <QLocale>
+
 namespace {
 bool isDigitPlace(QChar c) {
     return c == '#' || c == '0' || c == '9';
@@ -53,9 +55,13 @@ bool RQInputMask::accepts(const QString& text, bool allowSign) const {
         int before = 0;
         int after = 0;
         bool point = false;
+        // The locale's own decimal mark, as the box shows its value, or the
+        // point of the mask.
+        const QString localePoint = QLocale().decimalPoint();
+        const QChar decimal = localePoint.size() == 1 ? localePoint.front() : QChar(u'.');
         for (; i < text.size(); ++i) {
             const QChar c = text[i];
-            if (c == '.' && !point && m_decimalDigits > 0) {
+            if ((c == '.' || c == decimal) && !point && m_decimalDigits > 0) {
                 point = true;
             } else if (c.isDigit() && c.unicode() < 128) {
                 if (point) {

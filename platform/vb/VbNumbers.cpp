@@ -107,13 +107,21 @@ std::optional<double> parseNumber(const QString& text) {
     auto at = [&](qsizetype k, const QString& s) {
         return !s.isEmpty() && k < end && text.mid(k, s.size()) == s;
     };
+    const auto asciiDigit = [&](qsizetype k) { return k < end && text[k].unicode() >= u'0' && text[k].unicode() <= u'9'; };
+    // A thousands separator stands before exactly three digits: "2.5" typed
+    // with a decimal comma locale, or "1,5" with a decimal point one, is a
+    // slip, never 25 or 15.
+    const auto groupAt = [&](qsizetype k) {
+        const qsizetype g = k + group.size();
+        return at(k, group) && asciiDigit(g) && asciiDigit(g + 1) && asciiDigit(g + 2) && !asciiDigit(g + 3);
+    };
     while (i < end) {
         const QChar c = text[i];
         if (c.isDigit() && c.unicode() < 128) {
             plain += char(c.unicode());
             ++digits;
             ++i;
-        } else if (digits > 0 && at(i, group) && i + group.size() < end && text[i + group.size()].isDigit()) {
+        } else if (digits > 0 && groupAt(i)) {
             i += group.size();
         } else {
             break;
@@ -145,6 +153,25 @@ std::optional<double> parseNumber(const QString& text) {
     if (i != end) return std::nullopt;
     bool ok = false;
     const double value = plain.toDouble(&ok);
+    if (!ok || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<double> parseFileNumber(const QString& text) {
+    QString t = text.trimmed();
+    if (t.count(u'.') + t.count(u',') > 1) return std::nullopt;
+    t.replace(u',', u'.');
+    qsizetype i = t.startsWith(u'-') || t.startsWith(u'+') ? 1 : 0;
+    int digits = 0;
+    for (; i < t.size(); ++i) {
+        if (t[i] >= u'0' && t[i] <= u'9')
+            ++digits;
+        else if (t[i] != u'.')
+            return std::nullopt;
+    }
+    if (digits == 0) return std::nullopt;
+    bool ok = false;
+    const double value = QLocale::c().toDouble(t, &ok);
     if (!ok || !std::isfinite(value)) return std::nullopt;
     return value;
 }

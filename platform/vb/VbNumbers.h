@@ -27,6 +27,11 @@ std::optional<qint32> toInt32(double value);
 // locale's thousands separators, the locale's decimal separator, an exponent.
 std::optional<double> parseNumber(const QString& text);
 bool isNumeric(const QString& text);
+// A number in a file that offices in any locale share: blanks around, an
+// optional sign, digits with one "." or "," as the decimal point and no
+// thousands separators. The locale plays no part, so a file reads the same
+// wherever it is read.
+std::optional<double> parseFileNumber(const QString& text);
 // CDbl of a text: throws Type mismatch when the text is not numeric.
 double CDbl(const QString& text);
 

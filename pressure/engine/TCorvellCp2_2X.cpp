@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <QHash>
+#include <QLocale>
 
 namespace {
 
@@ -30,13 +31,19 @@ int zoneOf(const QString& letter) {
     return letter.size() == 1 ? int(QByteArray(kLetters).indexOf(letter.at(0).toLatin1())) : -1;
 }
 
-// Numbers in messages: three decimals for coefficients, the shortest form for the rest.
+// Numbers in messages: three decimals for coefficients, the shortest form for the rest,
+// with the locale's decimal mark, as the window shows its own numbers beside them.
+QLocale messageLocale() {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
 QString coefficient(double value) {
     if (std::abs(value) < 0.0005) value = 0;
-    return QString::number(value, 'f', 3);
+    return messageLocale().toString(value, 'f', 3);
 }
 QString plain(double value) {
-    return QString::number(value, 'g', 6);
+    return messageLocale().toString(value, 'g', 6);
 }
 
 } // namespace

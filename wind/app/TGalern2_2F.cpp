@@ -21,6 +21,7 @@
 #include "wind/app/WindHelp.h"
 #include "wind/app/WindLists.h"
 #include "wind/engine/IWindEngine.h"
+#include "wind/engine/WindDialog.h"
 
 #include <exception>
 #include <QAction>
@@ -846,9 +847,9 @@ void TGalern2_2F::SeriesClick(int series, int index) {
     Chart1->highlight(HeightsChart::Series(series), index);
     HaEditF->setValue(EditValue);
     const int result = HaEditF->exec();
-    bool typed = false;
-    const double value = HaEditF->Edit1->text().trimmed().toDouble(&typed);
-    EditValue = typed ? value : HaEditF->EditValue;
+    const std::optional<double> value = WindDialog::number(HaEditF->Edit1->text());
+    const bool typed = value.has_value();
+    EditValue = typed ? *value : HaEditF->EditValue;
     // A value the settings could not give back is refused, as the text dialog refuses it.
     const QString what = heights ? QStringLiteral("Heights") : QStringLiteral("Diagonals");
     QString problem;

@@ -1,4 +1,5 @@
 // The wind-speed program.
+#include "framework/clsCommon.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/prompts/QtPrompts.h"
 #include "wind/app/QWLUtils.h"
@@ -32,5 +33,6 @@ int main(int argc, char** argv) {
     engine.setUi(&dialogs);
     window.OpenCommandLine(app.arguments().mid(1));
     window.show();
+    Common().TellIfUserFolderUnwritable(QStringLiteral("Galern2_2"));
     return app.exec();
 }

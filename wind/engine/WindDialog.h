@@ -18,7 +18,8 @@ public:
 
     // The file the engine's dialogs keep their positions in.
     static QString windowPositionsPath();
-    // A number as typed: point decimal, blanks around allowed; nothing for anything else.
+    // A number as typed: point decimal, or the locale's own decimal mark, blanks around
+    // allowed; nothing for anything else.
     static std::optional<double> number(const QString& text);
     // A number as the dialogs show it: the shortest text that reads back the same.
     static QString numberText(double value);

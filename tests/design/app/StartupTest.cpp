@@ -114,6 +114,27 @@ TEST_F(StartupTest, TheClientQuestionComesOnceAndTheMenusEndEnabled) {
     EXPECT_EQ(m_prompts.messages().size(), 1);
 }
 
+// A home the program cannot write in is said once, plainly; the program goes on.
+TEST_F(StartupTest, AnUnwritableSettingsFolderIsToldOnceAndTheProgramGoesOn) {
+    const QString saved = qEnvironmentVariable("XDG_CONFIG_HOME");
+    const QString blocker = testsupport::freshFolder(QStringLiteral("blocked")) + "/config";
+    testsupport::writeAll(blocker, "x");
+    qputenv("XDG_CONFIG_HOME", blocker.toLocal8Bit());
+    m_prompts.answer(vb::vbOK);
+    start();
+    qputenv("XDG_CONFIG_HOME", saved.toLocal8Bit());
+
+    const auto asked = m_prompts.messages();
+    ASSERT_EQ(asked.size(), 3);
+    EXPECT_EQ(asked[1].title, "Selvac Design Software");
+    EXPECT_TRUE(asked[1].text.startsWith("Your settings cannot be saved: " + blocker + "/Orlesk/"))
+        << asked[1].text;
+    EXPECT_EQ(asked[2].text, "Include Your Company Name And Address On Each Design Sheet?");
+    mdiMain* w = mdiMain::instance();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->tbrMain()->isEnabled());
+}
+
 TEST_F(StartupTest, TheDisclaimerNamesTheCompany) {
     start();
     EXPECT_EQ(Haldor().DisclaimerText1(),

@@ -155,6 +155,38 @@ TEST_F(StartupTest, TheLogHoldsTheStartUpLinesInTheirOrder) {
     EXPECT_EQ(messages[1].buttons, vb::vbQuestion | vb::vbYesNo);
 }
 
+// A home the program cannot write in (here a file stands where the settings
+// folder would be) is said once, plainly, and the program goes on.
+TEST_F(StartupTest, AnUnwritableSettingsFolderIsToldOnceAndTheProgramGoesOn) {
+    shipCatalogues();
+    shipLogo();
+    const QString saved = qEnvironmentVariable("XDG_CONFIG_HOME");
+    const QString blocker = testsupport::freshFolder(QStringLiteral("blocked")) + "/config";
+    testsupport::writeAll(blocker, "x");
+    qputenv("XDG_CONFIG_HOME", blocker.toLocal8Bit());
+    m_prompts.answer(vb::vbOK).answer(vb::vbNo);
+    ModalCloser closer;
+    basDetailing::Main();
+    qputenv("XDG_CONFIG_HOME", saved.toLocal8Bit());
+
+    const auto messages = m_prompts.messages();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0].title, "Detailing Software");
+    EXPECT_EQ(messages[0].text, "Your settings cannot be saved: " + blocker +
+                                    "/Orlesk/OrleskTests/ cannot be written (the folder cannot be made).\r\r"
+                                    "The program works as usual, but the options, window positions and log of "
+                                    "this session will not be kept.");
+    EXPECT_EQ(messages[0].buttons, vb::vbExclamation | vb::vbOKOnly);
+    EXPECT_EQ(messages[1].text, "Include Your Company Name And Address On Each Report?");
+    mdiMain* w = mdiMain::instance();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->tbrMain()->isEnabled());
+    // A setting that then cannot be written is no news.
+    w->SaveFile()->setPathToSaveFiles(testsupport::freshFolder(QStringLiteral("projects")));
+    EXPECT_EQ(m_prompts.messages().size(), 2);
+}
+
 TEST_F(StartupTest, StartedAgainBeforeItsEventsAreHandledThePoolStillComesBackWhole) {
     shipCatalogues();
     shipLogo();

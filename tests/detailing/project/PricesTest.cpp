@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <QFile>
+#include <QLocale>
 
 using namespace pricefile;
 
@@ -82,6 +83,25 @@ TEST(Prices, EntriesKeepTheirFieldsAsRead) {
     EXPECT_FALSE(prices.Dirty());
     EXPECT_EQ(copy.HeaderText(), prices.HeaderText());
     EXPECT_EQ(copy.Add().ID(), "PR3");
+}
+
+// One price list serves every office: its prices read the same whatever
+// the locale of the user running the costing report.
+TEST(Prices, PricesReadTheSameInEveryLocale) {
+    const QString path = writePriceFile(record("HDR", "") + record("A", "18.40", "M") + record("B", " 7,25 ") +
+                                        record("C", "1234") + record("D", "1.2.3") + record("E", "1,234."));
+    const QLocale saved;
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedKingdom),
+                                  QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::French, QLocale::France)}) {
+        QLocale::setDefault(locale);
+        clsPrices prices(path);
+        ASSERT_EQ(prices.Count(), 3) << locale.name().toStdString();
+        EXPECT_EQ(prices.Item(1).Price(), money("18.4")) << locale.name().toStdString();
+        EXPECT_EQ(prices.Item(2).Price(), money("7.25")) << locale.name().toStdString();
+        EXPECT_EQ(prices.Item(3).Price(), money("1234")) << locale.name().toStdString();
+        EXPECT_EQ(prices.BadRecords().size(), 2) << locale.name().toStdString();
+    }
+    QLocale::setDefault(saved);
 }
 
 TEST(Prices, AMissingFileFailsAndTheUsersFolderComesFirst) {

@@ -102,6 +102,28 @@ TEST(CommonFiles, AppPathCanBePointedElsewhere) {
     EXPECT_TRUE(QDir(Common().userFolderWithSlash()).exists());
 }
 
+// A home the program cannot write in is said once, plainly; the program goes on.
+TEST(CommonFiles, AnUnwritableUserFolderIsToldOnce) {
+    ScriptedPrompts prompts;
+    EXPECT_FALSE(Common().TellIfUserFolderUnwritable("Detailing"));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+
+    // A file where the settings folder should be stops even the super-user.
+    const QString saved = qEnvironmentVariable("XDG_CONFIG_HOME");
+    const QString blocker = freshFolder("blocked") + "/Jö Smith";
+    writeAll(blocker, "x");
+    qputenv("XDG_CONFIG_HOME", (blocker + "/config").toLocal8Bit());
+    EXPECT_TRUE(Common().TellIfUserFolderUnwritable("Detailing"));
+    EXPECT_FALSE(Common().TellIfUserFolderUnwritable("Detailing"));
+    qputenv("XDG_CONFIG_HOME", saved.toLocal8Bit());
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.messages()[0].title, "Detailing");
+    EXPECT_EQ(prompts.messages()[0].text,
+              "Your settings cannot be saved: " + blocker + "/config/Orlesk/OrleskTests/ cannot be written "
+              "(the folder cannot be made).\r\rThe program works as usual, but the options, window positions "
+              "and log of this session will not be kept.");
+}
+
 TEST(CommonFiles, CDDrives) {
     QStringList drives{"stale"};
     shell::setRemovableMediaFoldersOverride({});

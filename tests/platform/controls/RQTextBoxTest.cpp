@@ -127,6 +127,37 @@ TEST(RQTextBox, TypingFollowsMaskLengthAndRefusedKeys) {
     }
 }
 
+// A decimal comma locale shows "0,000": the user types the comma (and is not
+// read as forty-five), and can edit the value as shown.
+TEST(RQTextBox, ANumberBoxTakesTheLocalesDecimalMark) {
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Window win;
+    RQTextBox* box = win.b;
+    box->setInputMask("##0.000");
+    box->setNumericFormat(true);
+    box->setFormat("0.000");
+    box->setNumericValue(0);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "4,5");
+    const QString typed = box->Text();
+    const float value = box->NumericValue();
+    box->setNumericValue(1.25);
+    box->setFocus();
+    box->end(false);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    const QString edited = box->Text();
+    box->selectAll();
+    QTest::keyClicks(box, "2.5"); // the point of the mask still reads as the decimal point
+    const float pointed = box->NumericValue();
+    QLocale::setDefault(saved);
+    EXPECT_EQ(typed, "4,5");
+    EXPECT_FLOAT_EQ(value, 4.5f);
+    EXPECT_EQ(edited, "1,25");
+    EXPECT_FLOAT_EQ(pointed, 2.5f);
+}
+
 TEST(RQTextBox, KeyPressAndKeyDownHandlersCanDropOrChangeKeys) {
     Window win;
     QObject::connect(win.a, &RQTextBox::KeyPress, [](int& key) {

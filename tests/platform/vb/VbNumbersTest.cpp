@@ -76,6 +76,33 @@ TEST(VbNumbers, NumericTextsFollowTheLocale) {
     EXPECT_TRUE(std::signbit(*parseNumber("-0")));
 }
 
+// A separator in the wrong place is a slip of the other locale's decimal
+// mark: refused, never read as a number ten or a hundred times as large.
+TEST(VbNumbers, ThousandsSeparatorsStandBeforeThreeDigits) {
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    const Case point[] = {{"1,5", {}},         {"1,23", {}},       {"1,2345", {}},  {"12,345,678.5", 12345678.5},
+                          {"1,234", 1234},     {"1,234,5", {}},    {"-2,500", -2500}};
+    const Case comma[] = {{"2,5", 2.5},        {"2.5", {}},        {"18.40", {}},   {"1.234,5", 1234.5},
+                          {"1.234", 1234},     {"-0,75", -0.75},   {"12.34.567", {}}};
+    const auto check = [](const Case& c) {
+        const auto v = parseNumber(QString::fromUtf8(c.text));
+        EXPECT_EQ(v.has_value(), c.value.has_value()) << c.text;
+        if (v && c.value) {
+            EXPECT_DOUBLE_EQ(*v, *c.value) << c.text;
+        }
+    };
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    for (const Case& c : point)
+        check(c);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    for (const Case& c : comma)
+        check(c);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+}
+
 TEST(VbNumbers, ValReadsTheLeadingNumber) {
     EXPECT_DOUBLE_EQ(Val("12 mm"), 12);
     EXPECT_DOUBLE_EQ(Val(" 1 2 3"), 123);

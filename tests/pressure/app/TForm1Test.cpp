@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -341,6 +342,21 @@ TEST(TForm1, WithItsOwnEngineListsTheWallsOfTheDefaultBuilding) {
     EXPECT_EQ(form.Memo1->toPlainText().split('\n'),
               QStringList({"F : -1.300 & -1.300", "G : -1.300 & -1.300", "H : -0.600 & -0.600",
                            "I : -0.500 & -0.500"}));
+}
+
+// A decimal comma locale shows every number of the window with the comma,
+// the engine's notes as well as the window's own lists and labels.
+TEST(TForm1, TheProvenanceWritesNumbersAsTheWindowDoes) {
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TForm1 form;
+    const QString lists = form.Memo1->toPlainText();
+    const QString notes = form.Memo2->toPlainText();
+    QLocale::setDefault(saved);
+    EXPECT_EQ(form.Lblb->text(), "b = 10,000");
+    EXPECT_TRUE(lists.startsWith("A : -1,200 & -1,200")) << lists.toStdString();
+    EXPECT_TRUE(notes.contains("Zone A: cpe,1 = -1,400 for loaded areas of 1 m² or less")) << notes.toStdString();
+    EXPECT_TRUE(notes.contains("lack-of-correlation factor of 0,850 (h/d = 0,25)")) << notes.toStdString();
 }
 
 // A refusal concerns the whole surface; it is listed under the surface's first zone, so a

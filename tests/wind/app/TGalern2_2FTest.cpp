@@ -29,6 +29,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -371,6 +372,12 @@ TEST(Galern2_2, MarkerEditsMoveAddAndDelete) {
     EXPECT_TRUE(p.saveEnabled());
     edit(HeightsChart::Heights, 0, "lots", THaEditF::mrAll); // New with no number adds nothing
     EXPECT_EQ(p.window.HeightList.size(), 9);
+    // A decimal comma locale's user types the comma.
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    edit(HeightsChart::Heights, 4, "17,5", THaEditF::mrOk); // Move 15 to 17.5
+    QLocale::setDefault(saved);
+    EXPECT_EQ(p.window.HeightList, QList<float>({2, 5, 10, 12.5, 17.5, 20, 30, 50, 100}));
     edit(HeightsChart::Diagonals, 1, "70", THaEditF::mrOk); // Move 20 to 70
     EXPECT_EQ(p.window.DiagonalList, QList<float>({5, 50, 70}));
     EXPECT_EQ(p.window.DiagonalsText, "3,5.0,50.0,70.0");

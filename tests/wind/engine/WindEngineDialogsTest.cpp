@@ -36,6 +36,7 @@
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -292,6 +293,28 @@ TEST(SiteEditorDialog, TypedValuesAreCheckedWhereTheyAreTyped) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(engine.BaseV(), 27.5f);
     EXPECT_EQ(engine.Title(), "Yard");
+}
+
+// A user of a decimal comma locale types the comma and is understood.
+TEST(SiteEditorDialog, TheLocalesDecimalCommaIsUnderstood) {
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Engine engine;
+    ScriptedPrompts prompts;
+    SiteEditorDialog dialog(engine);
+    showActive(dialog);
+    SiteFieldsPanel* fields = dialog.siteFields;
+    type(fields->txtRisk, "0,01");
+    type(fields->txtBaseV, "27.5");
+    prompts.answer(vb::vbOK);
+    type(fields->txtSiteAltitude, "1,2.5");
+    EXPECT_EQ(messageTexts(prompts), QStringList{"Site editor: \"1,2.5\" is not a number."});
+    press(dialog.buttons(), QDialogButtonBox::Ok);
+    QLocale::setDefault(saved);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FLOAT_EQ(float(engine.site().Risk), 0.01f);
+    EXPECT_EQ(engine.BaseV(), 27.5f);
+    EXPECT_EQ(engine.SiteAltitude(), 0.0f);
 }
 
 // Site files are Windows-1252: a title or reference character they cannot hold is
