@@ -218,6 +218,8 @@ void bringForward(QWidget* window, QWidget* mdiChild) {
 
 void activate(QWidget* window, QWidget* mdiChild) {
     if (auto* child = qobject_cast<QMdiSubWindow*>(mdiChild)) {
+        // Asked about its mark, the window shows it: back from an icon first.
+        if (child->isMinimized()) child->showNormal();
         if (QMdiArea* area = child->mdiArea()) area->setActiveSubWindow(child);
     }
     window->activateWindow();

@@ -74,7 +74,7 @@ void closeOnCtrlF4(QMdiSubWindow* child, const QList<QKeySequence>& desktop);
 // Brings an open window (with its child frame) to the front, restored from an
 // icon, otherwise as it was.
 void bringForward(QWidget* window, QWidget* mdiChild);
-// Makes the window's child frame the active one.
+// Makes the window's child frame the active one, restored from an icon.
 void activate(QWidget* window, QWidget* mdiChild);
 
 // The command a function key runs puts the focus on its button first (F7
