@@ -128,6 +128,9 @@ private:
     // Unloads the other windows, last loaded first (forward when closing); false
     // when one of them stayed open.
     bool closeOtherWindows(bool lastFirst);
+    // Before New or Open replace the project: the question about unsaved
+    // changes, then the other windows closed; false when either refused.
+    bool closeOthersBeforeReplacing(const QString& title);
     void exportTransferFile();
     void importTransferFile();
     void printReport(bool preview);

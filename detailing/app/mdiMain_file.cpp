@@ -84,15 +84,22 @@ bool mdiMain::closeOtherWindows(bool lastFirst) {
     return true;
 }
 
+bool mdiMain::closeOthersBeforeReplacing(const QString& title) {
+    const QString question = "Current " + description() + " Information Will Be Lost - Proceed?";
+    const bool asked = m_SaveFile->Dirty();
+    if (asked && Common().MsgBox(question, vb::vbQuestion | vb::vbYesNo, title) == vb::vbNo) return false;
+    if (!closeOtherWindows(true)) return false;
+    // A mark accepted as its window closed has made a clean project dirty: it is
+    // asked about before it goes with the project.
+    if (!asked && m_SaveFile->Dirty() &&
+        Common().MsgBox(question, vb::vbQuestion | vb::vbYesNo, title) == vb::vbNo)
+        return false;
+    return true;
+}
+
 void mdiMain::SaveFile_NewFile(bool& Cancel) {
     try {
-        const QString D = description();
-        if (m_SaveFile->Dirty() && Common().MsgBox("Current " + D + " Information Will Be Lost - Proceed?",
-                                                   vb::vbQuestion | vb::vbYesNo, "New " + D) == vb::vbNo) {
-            Cancel = true;
-            return;
-        }
-        if (!closeOtherWindows(true)) {
+        if (!closeOthersBeforeReplacing("New " + description())) {
             Cancel = true;
             return;
         }
@@ -115,17 +122,12 @@ void mdiMain::SaveFile_OpenFile(bool& Cancel, const QString& FileName) {
             Cancel = true;
             return;
         }
-        if (m_SaveFile->Dirty() && Common().MsgBox("Current " + D + " Information Will Be Lost - Proceed?",
-                                                   vb::vbQuestion | vb::vbYesNo, "Open " + D) == vb::vbNo) {
+        if (!closeOthersBeforeReplacing("Open " + D)) {
             Cancel = true;
             return;
         }
         clsMousePointer busy;
         busy.setPointerType(clsMousePointer::vbHourglass);
-        if (!closeOtherWindows(true)) {
-            Cancel = true;
-            return;
-        }
         // A file that cannot be read leaves a new, blank, unnamed project.
         if (!ProjectFile_Open(*m_SaveFile, FileName)) Cancel = true;
         refreshRecentFiles();

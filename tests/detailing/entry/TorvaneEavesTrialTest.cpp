@@ -21,6 +21,7 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhases.h"
+#include "detailing/project/clsProject.h"
 #include "detailing/project/OpenProject.h"
 #include "detailing/project/ProjectFamilies.h"
 #include "detailing/reports/clsReports.h"
@@ -1067,6 +1068,112 @@ TEST_F(EntryWindowsTrial, CtrlF4AndTheWindowMenusCloseAskAboutEditsFirst) {
         EXPECT_TRUE(t.marks().isEmpty());
         ++n;
     }
+}
+
+// File New and Open close the entry windows before the project goes. A mark
+// the user accepts as its window closes has changed the project: the question
+// about losing the project's information follows it, No keeps the project
+// with the mark; a project already changed is asked about once, before.
+TEST_F(EntryWindowsTrial, AMarkAcceptedAsNewOrOpenClosesItsWindowIsAskedAboutBeforeTheProjectGoes) {
+    const QString file = m_files + QStringLiteral("/Kept.HQN");
+    const QString lost = QStringLiteral("Current Project Information Will Be Lost - Proceed?");
+    struct Case {
+        const char* name;
+        int item;           // the File command
+        bool changedBefore; // the project has unsaved changes when the command starts
+        QString title;
+    };
+    const Case cases[] = {{"New", 0, false, QStringLiteral("New Project")},
+                          {"Open", 1, false, QStringLiteral("Open Project")},
+                          {"New, project changed", 0, true, QStringLiteral("New Project")}};
+    const EntryWindowUnderTrial torvane = windows().front();
+    QStringList kept;
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The window open on a saved project, then a mark typed and left unaccepted.
+        QPointer<EntryForm> w = torvane.open();
+        ASSERT_TRUE(w);
+        if (m_main->SaveFile()->FileName().isEmpty())
+            saveAs(file);
+        else
+            m_main->mnuFile_Click(3);
+        settle();
+        ASSERT_FALSE(m_main->SaveFile()->Dirty());
+        const QString mark = QStringLiteral("T%1").arg(++n);
+        torvane.enter(*w, mark);
+        if (c.changedBefore) {
+            Project().setContractNo(QStringLiteral("C-26"));
+            Project().setDirty(true);
+        }
+        m_prompts.clear();
+        if (c.item == 1) m_prompts.answer(file);
+        if (c.changedBefore) m_prompts.answer(vb::vbYes); // lose the changes: yes
+        m_prompts.answer(vb::vbYes);                      // accept the mark: yes
+        if (!c.changedBefore) m_prompts.answer(vb::vbNo); // lose it now: no
+        m_main->mnuFile_Click(c.item);
+        settle();
+        EXPECT_FALSE(w) << "the window closed";
+        QStringList asked;
+        for (const auto& r : m_prompts.messages())
+            asked << r.title + ": " + r.text;
+        const QString accept =
+            QStringLiteral("Exit Torvane Entry: Do you want to accept this mark?");
+        if (c.changedBefore) {
+            EXPECT_EQ(asked.join(u'\n'), QStringList({c.title + ": " + lost, accept}).join(u'\n'));
+            EXPECT_TRUE(torvane.marks().isEmpty()) << "the project was replaced as agreed";
+        } else {
+            EXPECT_EQ(asked.join(u'\n'), QStringList({accept, c.title + ": " + lost}).join(u'\n'));
+            kept << mark;
+            EXPECT_EQ(torvane.marks().join(u' '), kept.join(u' ')) << "No keeps the project and the mark accepted";
+            EXPECT_TRUE(m_main->SaveFile()->Dirty());
+            EXPECT_EQ(m_main->SaveFile()->FileName(), file);
+        }
+        m_prompts.clear();
+    }
+}
+
+// Closing the program asks about the mark in hand of a window the user had
+// minimised: the window is back from its icon and in front as it asks.
+TEST_F(EntryWindowsTrial, AMinimisedWindowAskedAboutItsMarkOnExitIsShownAsItAsks) {
+    const std::vector<EntryWindowUnderTrial> all = windows();
+    QPointer<EntryForm> torvane = all[0].open();
+    ASSERT_TRUE(torvane);
+    all[0].enter(*torvane, QStringLiteral("T1"));
+    QPointer<EntryForm> eaves = all[2].open();
+    ASSERT_TRUE(eaves);
+    auto* child = qobject_cast<QMdiSubWindow*>(torvane->parentWidget());
+    auto* eavesChild = qobject_cast<QMdiSubWindow*>(eaves->parentWidget());
+    ASSERT_NE(child, nullptr);
+    ASSERT_NE(eavesChild, nullptr);
+    // Restored from maximised, the Torvane window made an icon, the eaves beam one in front.
+    eavesChild->showNormal();
+    settle();
+    child->showMinimized();
+    settle();
+    m_main->mdiArea()->setActiveSubWindow(eavesChild);
+    settle();
+    ASSERT_TRUE(child->isMinimized());
+
+    struct Watching : ScriptedPrompts {
+        QMdiSubWindow* child = nullptr;
+        QMdiArea* area = nullptr;
+        QStringList seen;
+        int msgBox(const QString& prompt, int buttons, const QString& title) override {
+            seen << title + (child->isMinimized() ? QStringLiteral(": an icon") : QStringLiteral(": shown")) +
+                        (area->activeSubWindow() == child ? QStringLiteral(", in front") : QString());
+            return ScriptedPrompts::msgBox(prompt, buttons, title);
+        }
+    } watching;
+    watching.child = child;
+    watching.area = m_main->mdiArea();
+    watching.answer(vb::vbCancel);
+    EXPECT_FALSE(m_main->close());
+    settle();
+    EXPECT_EQ(watching.seen.join(u'\n'), "Exit Torvane Entry: shown, in front");
+    ASSERT_TRUE(torvane) << "Cancel keeps the window";
+    EXPECT_EQ(torvane->cboArray[1]->currentText(), "T1");
+    EXPECT_TRUE(all[0].marks().isEmpty());
 }
 
 TEST_F(EntryWindowsTrial, InAPhasedProjectTabGoesOnPastTheQuantityOnceItsPhasesAreAsked) {
