@@ -1585,3 +1585,42 @@ TEST_F(EntryWindowsTrial, AHoleGridLeftShowsNoCellInTheSelectionColour) {
     ASSERT_EQ(selvacs().Count(), 1);
     EXPECT_FALSE(grid->selectionModel()->hasSelection()) << "left by Accept";
 }
+
+// A menu opened from the keyboard (Alt and its letter) and left with Escape
+// gives the keys back to the control that had them, a grid's editor too: on
+// either tab the next key reaches the window.
+TEST_F(EntryWindowsTrial, AMenuLeftWithEscapeGivesTheKeysBackToTheGridsEditor) {
+    for (const EntryWindowUnderTrial& t : windows()) {
+        SCOPED_TRACE(t.name);
+        QPointer<EntryForm> w = t.open();
+        ASSERT_TRUE(w);
+        enterAccepted(t, *w, {QStringLiteral("M1")});
+        const auto pressF3 = [&] {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            QTest::keyClick(focus, Qt::Key_F3);
+            settle();
+        };
+        pressF3();
+        ASSERT_TRUE(w->windowTitle().endsWith(QLatin1String("Mark [M1]"))) << "on the Selected tab";
+        QWidget* inHand = QApplication::focusWidget();
+        ASSERT_TRUE(inHand && w->isAncestorOf(inHand));
+        // The Window menu from the keyboard, then Escape twice: out of the menu, then of the bar.
+        QTest::keyClick(inHand, Qt::Key_W, Qt::AltModifier);
+        settle();
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->objectName(), "mnuMainWindow");
+        QTest::keyClick(menu, Qt::Key_Escape);
+        settle();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        settle();
+        EXPECT_EQ(QApplication::focusWidget(), inHand) << "the keys are back where they were";
+        EXPECT_TRUE(inHand->isVisible());
+        pressF3();
+        EXPECT_FALSE(w->windowTitle().contains(QLatin1String("Mark ["))) << "F3 went back to Details";
+        t.forget();
+        w->close();
+        settle();
+    }
+}
