@@ -1624,3 +1624,24 @@ TEST_F(EntryWindowsTrial, AMenuLeftWithEscapeGivesTheKeysBackToTheGridsEditor) {
         settle();
     }
 }
+
+// After Accept the mark stays in its box with the focus, selected: the next
+// mark typed replaces it, so that the next Accept stores a second mark instead
+// of renaming the first to the two run together.
+TEST_F(EntryWindowsTrial, TheNextMarkTypedAfterAcceptReplacesTheOneAccepted) {
+    for (const EntryWindowUnderTrial& t : windows()) {
+        SCOPED_TRACE(t.name);
+        QPointer<EntryForm> w = t.open();
+        ASSERT_TRUE(w);
+        enterAccepted(t, *w, {QStringLiteral("M1")});
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus && (focus == w->cboArray[1] || w->cboArray[1]->isAncestorOf(focus)))
+            << "the mark box has the focus";
+        QTest::keyClicks(focus, QStringLiteral("M2"));
+        settle();
+        EXPECT_EQ(w->cboArray[1]->currentText(), "M2");
+        t.forget();
+        w->close();
+        settle();
+    }
+}
