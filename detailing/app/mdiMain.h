@@ -125,6 +125,8 @@ private:
     void handOverCommands();
     bool inHouse() const;
     void updateCaptionForState();
+    // The caption without the title of a maximised child window shown behind it.
+    QString ownCaption() const;
     // Unloads the other windows, last loaded first (forward when closing); false
     // when one of them stayed open.
     bool closeOtherWindows(bool lastFirst);

@@ -26,8 +26,19 @@
 
 // ---- caption
 
-void mdiMain::setAppCaption(const QString& value) {
+QString mdiMain::ownCaption() const {
+    // A maximised child window's title stands behind the caption while it is
+    // shown; the area puts it back behind whatever caption is set.
     const QString caption = windowTitle();
+    if (const QMdiSubWindow* child = m_mdiArea->currentSubWindow(); child && child->isMaximized()) {
+        const QString shown = " - [" + child->windowTitle() + "]";
+        if (caption.endsWith(shown)) return caption.chopped(shown.size());
+    }
+    return caption;
+}
+
+void mdiMain::setAppCaption(const QString& value) {
+    const QString caption = ownCaption();
     const int at = m_AppCaption.isEmpty() ? -1 : int(caption.indexOf(m_AppCaption, 0, Qt::CaseSensitive));
     if (at >= 0)
         setWindowTitle(value + caption.mid(at + m_AppCaption.size()));

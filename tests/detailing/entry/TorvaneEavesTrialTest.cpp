@@ -1645,3 +1645,62 @@ TEST_F(EntryWindowsTrial, TheNextMarkTypedAfterAcceptReplacesTheOneAccepted) {
         settle();
     }
 }
+
+// The project renamed while an entry window is maximised: the caption names
+// the project anew with the window's title behind it once, and once the
+// window is restored the caption is the project's alone.
+TEST_F(EntryWindowsTrial, RenamingTheProjectUnderAMaximisedWindowLeavesNoStaleWindowTitleInTheCaption) {
+    const std::vector<EntryWindowUnderTrial> all = windows();
+    QPointer<EntryForm> torvane = all[0].open();
+    QPointer<EntryForm> selvac = all[1].open();
+    ASSERT_TRUE(torvane && selvac);
+    auto* child = qobject_cast<QMdiSubWindow*>(selvac->parentWidget());
+    ASSERT_NE(child, nullptr);
+    const auto systemCommand = [&](QMdiSubWindow* w, const char* name) {
+        for (QAction* a : w->systemMenu()->actions())
+            if (a->text().remove(QLatin1Char('&')) == QLatin1String(name)) {
+                a->trigger();
+                settle();
+                return;
+            }
+        ADD_FAILURE() << "no " << name << " in the window's menu";
+    };
+    if (!child->isMaximized()) systemCommand(child, "Maximize");
+    ASSERT_TRUE(child->isMaximized());
+    ASSERT_TRUE(m_main->windowTitle().endsWith(QLatin1String(" - [Selvac Entry]")));
+
+    // File, Project Properties: the project's name typed over.
+    m_dialogs.stop();
+    QTimer rename;
+    QObject::connect(&rename, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<frmProjProp*>(QApplication::activeModalWidget())) {
+            rename.stop();
+            retype(d->txtProjectName, QStringLiteral("HALL"));
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        }
+    });
+    rename.start(20);
+    m_main->mnuFile_Click(14);
+    settle();
+    m_dialogs.start(20);
+    const QString project = QStringLiteral("Detailing Software - HALL, C-25 - ");
+    QString caption = m_main->windowTitle();
+    EXPECT_TRUE(caption.startsWith(project)) << caption.toStdString();
+    EXPECT_TRUE(caption.endsWith(QLatin1String(" - [Selvac Entry]"))) << caption.toStdString();
+    EXPECT_EQ(caption.count(QLatin1String(" - [")), 1) << caption.toStdString();
+
+    // Ctrl+Tab to the Torvane window, shown maximised in its turn.
+    QApplication::setActiveWindow(m_main);
+    settle();
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : m_main.data(), Qt::Key_Tab, Qt::ControlModifier);
+    settle();
+    caption = m_main->windowTitle();
+    EXPECT_TRUE(caption.endsWith(QLatin1String(" - [Torvane Entry]"))) << caption.toStdString();
+    EXPECT_EQ(caption.count(QLatin1String(" - [")), 1) << caption.toStdString();
+
+    systemCommand(qobject_cast<QMdiSubWindow*>(torvane->parentWidget()), "Restore");
+    caption = m_main->windowTitle();
+    EXPECT_TRUE(caption.startsWith(project)) << caption.toStdString();
+    EXPECT_FALSE(caption.contains(QLatin1String(" - ["))) << caption.toStdString();
+}
