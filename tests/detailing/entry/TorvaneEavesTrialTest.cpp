@@ -1620,7 +1620,7 @@ TEST_F(EntryWindowsTrial, AMenuLeftWithEscapeGivesTheKeysBackToTheGridsEditor) {
         pressF3();
         EXPECT_FALSE(w->windowTitle().contains(QLatin1String("Mark ["))) << "F3 went back to Details";
         t.forget();
-        w->close();
+        w->parentWidget()->close();
         settle();
     }
 }
@@ -1641,7 +1641,7 @@ TEST_F(EntryWindowsTrial, TheNextMarkTypedAfterAcceptReplacesTheOneAccepted) {
         settle();
         EXPECT_EQ(w->cboArray[1]->currentText(), "M2");
         t.forget();
-        w->close();
+        w->parentWidget()->close();
         settle();
     }
 }
