@@ -27,6 +27,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -84,6 +85,14 @@ frmMdiFrame::frmMdiFrame(const QString& FileDescription, QWidget* parent)
                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
     connect(previousChild, &QAction::triggered, m_mdiArea, &QMdiArea::activatePreviousSubWindow);
     addAction(previousChild);
+    // A child window minimised while active hands the keys on to the child
+    // last active that is not an icon, as minimising does on the desktop: an
+    // icon has no field to take them.
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* child) {
+        if (child)
+            connect(child, &QMdiSubWindow::windowStateChanged, this, &frmMdiFrame::childStateChanged,
+                    Qt::UniqueConnection);
+    });
     // A child window larger than the area (a small screen, a large scale) can be
     // scrolled instead of being cut off, and the control that takes the focus is
     // scrolled into view, so every field and button is reached by keys too.
@@ -144,6 +153,23 @@ void frmMdiFrame::scrollIntoView(QWidget* control) {
         m_mdiArea->horizontalScrollBar()->setValue(m_mdiArea->horizontalScrollBar()->value() + dx);
     if (const int dy = shift(place.top(), place.height(), viewport->height()))
         m_mdiArea->verticalScrollBar()->setValue(m_mdiArea->verticalScrollBar()->value() + dy);
+}
+
+void frmMdiFrame::childStateChanged(Qt::WindowStates before, Qt::WindowStates now) {
+    auto* child = qobject_cast<QMdiSubWindow*>(sender());
+    if (!child || (before & Qt::WindowMinimized) || !(now & Qt::WindowMinimized)) return;
+    // Once the area has finished minimising it.
+    QTimer::singleShot(0, this, [this, child = QPointer<QMdiSubWindow>(child)] {
+        if (!child || !child->isMinimized() || m_mdiArea->activeSubWindow() != child) return;
+        // The one the user was in last, before the icon.
+        const QList<QMdiSubWindow*> children = m_mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (auto it = children.crbegin(); it != children.crend(); ++it) {
+            if (*it != child && (*it)->isVisible() && !(*it)->isMinimized()) {
+                m_mdiArea->setActiveSubWindow(*it);
+                return;
+            }
+        }
+    });
 }
 
 void frmMdiFrame::deleteChildWindows() {

@@ -164,6 +164,8 @@ protected:
     bool m_closeApproved = false;
 
 private:
+    // A child window that has become an icon while active makes the last active other one active.
+    void childStateChanged(Qt::WindowStates before, Qt::WindowStates now);
     // A command runs only while its menu is enabled (start-up disables them all).
     static std::function<void()> whileEnabled(QMenu* menu, const std::function<void()>& command);
 

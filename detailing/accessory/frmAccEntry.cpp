@@ -373,7 +373,7 @@ void frmAccEntry::focusControl(AccEntry::Control control, int fieldNo) {
     case AccEntry::ctlNone:
         break;
     }
-    if (w && w->isEnabled() && w->isVisible()) w->setFocus(Qt::OtherFocusReason);
+    entryform::focusSelected(w);
 }
 
 void frmAccEntry::Caption_Update() {

@@ -125,9 +125,14 @@ private:
     void handOverCommands();
     bool inHouse() const;
     void updateCaptionForState();
+    // The caption without the title of a maximised child window shown behind it.
+    QString ownCaption() const;
     // Unloads the other windows, last loaded first (forward when closing); false
     // when one of them stayed open.
     bool closeOtherWindows(bool lastFirst);
+    // Before New or Open replace the project: the question about unsaved
+    // changes, then the other windows closed; false when either refused.
+    bool closeOthersBeforeReplacing(const QString& title);
     void exportTransferFile();
     void importTransferFile();
     void printReport(bool preview);

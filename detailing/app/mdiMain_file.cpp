@@ -26,8 +26,19 @@
 
 // ---- caption
 
-void mdiMain::setAppCaption(const QString& value) {
+QString mdiMain::ownCaption() const {
+    // A maximised child window's title stands behind the caption while it is
+    // shown; the area puts it back behind whatever caption is set.
     const QString caption = windowTitle();
+    if (const QMdiSubWindow* child = m_mdiArea->currentSubWindow(); child && child->isMaximized()) {
+        const QString shown = " - [" + child->windowTitle() + "]";
+        if (caption.endsWith(shown)) return caption.chopped(shown.size());
+    }
+    return caption;
+}
+
+void mdiMain::setAppCaption(const QString& value) {
+    const QString caption = ownCaption();
     const int at = m_AppCaption.isEmpty() ? -1 : int(caption.indexOf(m_AppCaption, 0, Qt::CaseSensitive));
     if (at >= 0)
         setWindowTitle(value + caption.mid(at + m_AppCaption.size()));
@@ -84,15 +95,22 @@ bool mdiMain::closeOtherWindows(bool lastFirst) {
     return true;
 }
 
+bool mdiMain::closeOthersBeforeReplacing(const QString& title) {
+    const QString question = "Current " + description() + " Information Will Be Lost - Proceed?";
+    const bool asked = m_SaveFile->Dirty();
+    if (asked && Common().MsgBox(question, vb::vbQuestion | vb::vbYesNo, title) == vb::vbNo) return false;
+    if (!closeOtherWindows(true)) return false;
+    // A mark accepted as its window closed has made a clean project dirty: it is
+    // asked about before it goes with the project.
+    if (!asked && m_SaveFile->Dirty() &&
+        Common().MsgBox(question, vb::vbQuestion | vb::vbYesNo, title) == vb::vbNo)
+        return false;
+    return true;
+}
+
 void mdiMain::SaveFile_NewFile(bool& Cancel) {
     try {
-        const QString D = description();
-        if (m_SaveFile->Dirty() && Common().MsgBox("Current " + D + " Information Will Be Lost - Proceed?",
-                                                   vb::vbQuestion | vb::vbYesNo, "New " + D) == vb::vbNo) {
-            Cancel = true;
-            return;
-        }
-        if (!closeOtherWindows(true)) {
+        if (!closeOthersBeforeReplacing("New " + description())) {
             Cancel = true;
             return;
         }
@@ -115,17 +133,12 @@ void mdiMain::SaveFile_OpenFile(bool& Cancel, const QString& FileName) {
             Cancel = true;
             return;
         }
-        if (m_SaveFile->Dirty() && Common().MsgBox("Current " + D + " Information Will Be Lost - Proceed?",
-                                                   vb::vbQuestion | vb::vbYesNo, "Open " + D) == vb::vbNo) {
+        if (!closeOthersBeforeReplacing("Open " + D)) {
             Cancel = true;
             return;
         }
         clsMousePointer busy;
         busy.setPointerType(clsMousePointer::vbHourglass);
-        if (!closeOtherWindows(true)) {
-            Cancel = true;
-            return;
-        }
         // A file that cannot be read leaves a new, blank, unnamed project.
         if (!ProjectFile_Open(*m_SaveFile, FileName)) Cancel = true;
         refreshRecentFiles();

@@ -278,14 +278,8 @@ protected:
         picGadget0->setVisible(e.Enabled(Core::enPhaseQtys) && projectIsPhased());
     }
 
-    // A control the core names takes the focus when it can.
-    // A box given the focus by a failed check holds the value refused: it is
-    // selected, so that what the user types next replaces it.
-    static void focusOn(QWidget* w) {
-        if (!w || !w->isEnabled() || !w->isVisible()) return;
-        w->setFocus(Qt::OtherFocusReason);
-        if (auto* box = qobject_cast<QLineEdit*>(w)) box->selectAll();
-    }
+    // A control the core names takes the focus when it can (with its text selected).
+    static void focusOn(QWidget* w) { entryform::focusSelected(w); }
     // The mark and quantity boxes every window has; null for another control.
     QWidget* commonControl(typename Core::Control control) const {
         switch (control) {

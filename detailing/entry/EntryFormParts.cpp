@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFrame>
 #include <QHash>
 #include <QImage>
@@ -218,6 +219,8 @@ void bringForward(QWidget* window, QWidget* mdiChild) {
 
 void activate(QWidget* window, QWidget* mdiChild) {
     if (auto* child = qobject_cast<QMdiSubWindow*>(mdiChild)) {
+        // Asked about its mark, the window shows it: back from an icon first.
+        if (child->isMinimized()) child->showNormal();
         if (QMdiArea* area = child->mdiArea()) area->setActiveSubWindow(child);
     }
     window->activateWindow();
@@ -233,6 +236,15 @@ bool focusCommandForKey(int key, const QList<QPushButton*>& cmdArray) {
     button->setFocus(Qt::ShortcutFocusReason);
     // A grid whose row failed its check keeps the focus, and has said why.
     return button->window()->focusWidget() == button;
+}
+
+void focusSelected(QWidget* w) {
+    if (!w || !w->isEnabled() || !w->isVisible()) return;
+    w->setFocus(Qt::OtherFocusReason);
+    if (auto* box = qobject_cast<QLineEdit*>(w))
+        box->selectAll();
+    else if (auto* list = qobject_cast<QComboBox*>(w); list && list->lineEdit())
+        list->lineEdit()->selectAll();
 }
 
 bool commandHasFocus(const QWidget* window, const QList<QPushButton*>& cmdArray) {

@@ -74,7 +74,7 @@ void closeOnCtrlF4(QMdiSubWindow* child, const QList<QKeySequence>& desktop);
 // Brings an open window (with its child frame) to the front, restored from an
 // icon, otherwise as it was.
 void bringForward(QWidget* window, QWidget* mdiChild);
-// Makes the window's child frame the active one.
+// Makes the window's child frame the active one, restored from an icon.
 void activate(QWidget* window, QWidget* mdiChild);
 
 // The command a function key runs puts the focus on its button first (F7
@@ -85,6 +85,11 @@ bool focusCommandForKey(int key, const QList<QPushButton*>& cmdArray);
 // The click that runs a command left the focus on one of the buttons; a
 // window without a focus of its own lets the click stand.
 bool commandHasFocus(const QWidget* window, const QList<QPushButton*>& cmdArray);
+// A control the window names takes the focus when it can. A box or a mark
+// list given the focus holds a value the user is done with (refused by a
+// check, or the mark just accepted): its text is selected, so that what the
+// user types next replaces it.
+void focusSelected(QWidget* w);
 // The grid's row edit is dropped: its editor goes without being checked or written.
 void dropRowEdit(clsRQGrid& grid);
 

@@ -400,10 +400,12 @@ bool clsRQGrid::filterEvent(QObject* watched, QEvent* event) {
         case Qt::ShortcutFocusReason:
             cause = Cause::Alt;
             break;
-        // The window lost or regained activation, or a list dropped down: the
-        // focus did not move within the window.
+        // The window lost or regained activation, a list or menu dropped down,
+        // or the menu bar took the keys for a while: the focus did not move
+        // within the window, and comes back to where it was.
         case Qt::ActiveWindowFocusReason:
         case Qt::PopupFocusReason:
+        case Qt::MenuBarFocusReason:
             return false;
         default:
             cause = Cause::Program;

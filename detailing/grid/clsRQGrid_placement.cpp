@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -175,6 +176,8 @@ void clsRQGrid::Event_Timer() {
     m_skipTimer = true;
 
     QWidget* active = activeControl();
+    // The menu bar holds the keys until the user leaves it; it gives them back itself.
+    if (qobject_cast<QMenuBar*>(active)) return;
     if (!isEditor(active, editor) && !isGridControl(active)) {
         // The grid holds the logical focus, so it takes the real one back.
         if (!editor->isHidden()) focusEditor(editor);

@@ -128,8 +128,9 @@ TEST_F(frmAccEntryTest, ANewEavesStrutIsTypedAndAcceptedWithF8) {
     EXPECT_EQ(QApplication::focusWidget(), length);
     EXPECT_EQ(list().Count(), 2);
 
+    // The length refused is selected: what is typed next replaces it.
     m_prompts.clear();
-    QTest::keyClicks(length, "0");
+    QTest::keyClicks(length, "1000");
     QTest::keyClick(length, Qt::Key_F8);
     settle();
     failOnMessages();
@@ -143,6 +144,11 @@ TEST_F(frmAccEntryTest, ANewEavesStrutIsTypedAndAcceptedWithF8) {
     EXPECT_TRUE(w.cmdArray[2]->isEnabled());
     EXPECT_EQ(w.txtArray[1]->Text(), "14/03/2026 09:26:53");
     EXPECT_EQ(w.cboArray[1]->count(), 1);
+    // The mark accepted keeps the focus, selected: the next one typed replaces it.
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus && (focus == w.cboArray[1] || w.cboArray[1]->isAncestorOf(focus)));
+    QTest::keyClicks(focus, "es2");
+    EXPECT_EQ(w.cboArray[1]->Text(), "ES2");
 }
 
 TEST_F(frmAccEntryTest, CancelToATypeChangePutsTheTypeListBack) {

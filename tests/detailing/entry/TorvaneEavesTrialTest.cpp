@@ -21,6 +21,7 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhases.h"
+#include "detailing/project/clsProject.h"
 #include "detailing/project/OpenProject.h"
 #include "detailing/project/ProjectFamilies.h"
 #include "detailing/reports/clsReports.h"
@@ -1069,6 +1070,112 @@ TEST_F(EntryWindowsTrial, CtrlF4AndTheWindowMenusCloseAskAboutEditsFirst) {
     }
 }
 
+// File New and Open close the entry windows before the project goes. A mark
+// the user accepts as its window closes has changed the project: the question
+// about losing the project's information follows it, No keeps the project
+// with the mark; a project already changed is asked about once, before.
+TEST_F(EntryWindowsTrial, AMarkAcceptedAsNewOrOpenClosesItsWindowIsAskedAboutBeforeTheProjectGoes) {
+    const QString file = m_files + QStringLiteral("/Kept.HQN");
+    const QString lost = QStringLiteral("Current Project Information Will Be Lost - Proceed?");
+    struct Case {
+        const char* name;
+        int item;           // the File command
+        bool changedBefore; // the project has unsaved changes when the command starts
+        QString title;
+    };
+    const Case cases[] = {{"New", 0, false, QStringLiteral("New Project")},
+                          {"Open", 1, false, QStringLiteral("Open Project")},
+                          {"New, project changed", 0, true, QStringLiteral("New Project")}};
+    const EntryWindowUnderTrial torvane = windows().front();
+    QStringList kept;
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The window open on a saved project, then a mark typed and left unaccepted.
+        QPointer<EntryForm> w = torvane.open();
+        ASSERT_TRUE(w);
+        if (m_main->SaveFile()->FileName().isEmpty())
+            saveAs(file);
+        else
+            m_main->mnuFile_Click(3);
+        settle();
+        ASSERT_FALSE(m_main->SaveFile()->Dirty());
+        const QString mark = QStringLiteral("T%1").arg(++n);
+        torvane.enter(*w, mark);
+        if (c.changedBefore) {
+            Project().setContractNo(QStringLiteral("C-26"));
+            Project().setDirty(true);
+        }
+        m_prompts.clear();
+        if (c.item == 1) m_prompts.answer(file);
+        if (c.changedBefore) m_prompts.answer(vb::vbYes); // lose the changes: yes
+        m_prompts.answer(vb::vbYes);                      // accept the mark: yes
+        if (!c.changedBefore) m_prompts.answer(vb::vbNo); // lose it now: no
+        m_main->mnuFile_Click(c.item);
+        settle();
+        EXPECT_FALSE(w) << "the window closed";
+        QStringList asked;
+        for (const auto& r : m_prompts.messages())
+            asked << r.title + ": " + r.text;
+        const QString accept =
+            QStringLiteral("Exit Torvane Entry: Do you want to accept this mark?");
+        if (c.changedBefore) {
+            EXPECT_EQ(asked.join(u'\n'), QStringList({c.title + ": " + lost, accept}).join(u'\n'));
+            EXPECT_TRUE(torvane.marks().isEmpty()) << "the project was replaced as agreed";
+        } else {
+            EXPECT_EQ(asked.join(u'\n'), QStringList({accept, c.title + ": " + lost}).join(u'\n'));
+            kept << mark;
+            EXPECT_EQ(torvane.marks().join(u' '), kept.join(u' ')) << "No keeps the project and the mark accepted";
+            EXPECT_TRUE(m_main->SaveFile()->Dirty());
+            EXPECT_EQ(m_main->SaveFile()->FileName(), file);
+        }
+        m_prompts.clear();
+    }
+}
+
+// Closing the program asks about the mark in hand of a window the user had
+// minimised: the window is back from its icon and in front as it asks.
+TEST_F(EntryWindowsTrial, AMinimisedWindowAskedAboutItsMarkOnExitIsShownAsItAsks) {
+    const std::vector<EntryWindowUnderTrial> all = windows();
+    QPointer<EntryForm> torvane = all[0].open();
+    ASSERT_TRUE(torvane);
+    all[0].enter(*torvane, QStringLiteral("T1"));
+    QPointer<EntryForm> eaves = all[2].open();
+    ASSERT_TRUE(eaves);
+    auto* child = qobject_cast<QMdiSubWindow*>(torvane->parentWidget());
+    auto* eavesChild = qobject_cast<QMdiSubWindow*>(eaves->parentWidget());
+    ASSERT_NE(child, nullptr);
+    ASSERT_NE(eavesChild, nullptr);
+    // Restored from maximised, the Torvane window made an icon, the eaves beam one in front.
+    eavesChild->showNormal();
+    settle();
+    child->showMinimized();
+    settle();
+    m_main->mdiArea()->setActiveSubWindow(eavesChild);
+    settle();
+    ASSERT_TRUE(child->isMinimized());
+
+    struct Watching : ScriptedPrompts {
+        QMdiSubWindow* child = nullptr;
+        QMdiArea* area = nullptr;
+        QStringList seen;
+        int msgBox(const QString& prompt, int buttons, const QString& title) override {
+            seen << title + (child->isMinimized() ? QStringLiteral(": an icon") : QStringLiteral(": shown")) +
+                        (area->activeSubWindow() == child ? QStringLiteral(", in front") : QString());
+            return ScriptedPrompts::msgBox(prompt, buttons, title);
+        }
+    } watching;
+    watching.child = child;
+    watching.area = m_main->mdiArea();
+    watching.answer(vb::vbCancel);
+    EXPECT_FALSE(m_main->close());
+    settle();
+    EXPECT_EQ(watching.seen.join(u'\n'), "Exit Torvane Entry: shown, in front");
+    ASSERT_TRUE(torvane) << "Cancel keeps the window";
+    EXPECT_EQ(torvane->cboArray[1]->currentText(), "T1");
+    EXPECT_TRUE(all[0].marks().isEmpty());
+}
+
 TEST_F(EntryWindowsTrial, InAPhasedProjectTabGoesOnPastTheQuantityOnceItsPhasesAreAsked) {
     phasedProject();
     for (const EntryWindowUnderTrial& t : windows()) {
@@ -1477,4 +1584,123 @@ TEST_F(EntryWindowsTrial, AHoleGridLeftShowsNoCellInTheSelectionColour) {
     noMessages("accept");
     ASSERT_EQ(selvacs().Count(), 1);
     EXPECT_FALSE(grid->selectionModel()->hasSelection()) << "left by Accept";
+}
+
+// A menu opened from the keyboard (Alt and its letter) and left with Escape
+// gives the keys back to the control that had them, a grid's editor too: on
+// either tab the next key reaches the window.
+TEST_F(EntryWindowsTrial, AMenuLeftWithEscapeGivesTheKeysBackToTheGridsEditor) {
+    for (const EntryWindowUnderTrial& t : windows()) {
+        SCOPED_TRACE(t.name);
+        QPointer<EntryForm> w = t.open();
+        ASSERT_TRUE(w);
+        enterAccepted(t, *w, {QStringLiteral("M1")});
+        const auto pressF3 = [&] {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            QTest::keyClick(focus, Qt::Key_F3);
+            settle();
+        };
+        pressF3();
+        ASSERT_TRUE(w->windowTitle().endsWith(QLatin1String("Mark [M1]"))) << "on the Selected tab";
+        QWidget* inHand = QApplication::focusWidget();
+        ASSERT_TRUE(inHand && w->isAncestorOf(inHand));
+        // The Window menu from the keyboard, then Escape twice: out of the menu, then of the bar.
+        QTest::keyClick(inHand, Qt::Key_W, Qt::AltModifier);
+        settle();
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->objectName(), "mnuMainWindow");
+        QTest::keyClick(menu, Qt::Key_Escape);
+        settle();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        settle();
+        EXPECT_EQ(QApplication::focusWidget(), inHand) << "the keys are back where they were";
+        EXPECT_TRUE(inHand->isVisible());
+        pressF3();
+        EXPECT_FALSE(w->windowTitle().contains(QLatin1String("Mark ["))) << "F3 went back to Details";
+        t.forget();
+        w->parentWidget()->close();
+        settle();
+    }
+}
+
+// After Accept the mark stays in its box with the focus, selected: the next
+// mark typed replaces it, so that the next Accept stores a second mark instead
+// of renaming the first to the two run together.
+TEST_F(EntryWindowsTrial, TheNextMarkTypedAfterAcceptReplacesTheOneAccepted) {
+    for (const EntryWindowUnderTrial& t : windows()) {
+        SCOPED_TRACE(t.name);
+        QPointer<EntryForm> w = t.open();
+        ASSERT_TRUE(w);
+        enterAccepted(t, *w, {QStringLiteral("M1")});
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus && (focus == w->cboArray[1] || w->cboArray[1]->isAncestorOf(focus)))
+            << "the mark box has the focus";
+        QTest::keyClicks(focus, QStringLiteral("M2"));
+        settle();
+        EXPECT_EQ(w->cboArray[1]->currentText(), "M2");
+        t.forget();
+        w->parentWidget()->close();
+        settle();
+    }
+}
+
+// The project renamed while an entry window is maximised: the caption names
+// the project anew with the window's title behind it once, and once the
+// window is restored the caption is the project's alone.
+TEST_F(EntryWindowsTrial, RenamingTheProjectUnderAMaximisedWindowLeavesNoStaleWindowTitleInTheCaption) {
+    const std::vector<EntryWindowUnderTrial> all = windows();
+    QPointer<EntryForm> torvane = all[0].open();
+    QPointer<EntryForm> selvac = all[1].open();
+    ASSERT_TRUE(torvane && selvac);
+    auto* child = qobject_cast<QMdiSubWindow*>(selvac->parentWidget());
+    ASSERT_NE(child, nullptr);
+    const auto systemCommand = [&](QMdiSubWindow* w, const char* name) {
+        for (QAction* a : w->systemMenu()->actions())
+            if (a->text().remove(QLatin1Char('&')) == QLatin1String(name)) {
+                a->trigger();
+                settle();
+                return;
+            }
+        ADD_FAILURE() << "no " << name << " in the window's menu";
+    };
+    if (!child->isMaximized()) systemCommand(child, "Maximize");
+    ASSERT_TRUE(child->isMaximized());
+    ASSERT_TRUE(m_main->windowTitle().endsWith(QLatin1String(" - [Selvac Entry]")));
+
+    // File, Project Properties: the project's name typed over.
+    m_dialogs.stop();
+    QTimer rename;
+    QObject::connect(&rename, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<frmProjProp*>(QApplication::activeModalWidget())) {
+            rename.stop();
+            retype(d->txtProjectName, QStringLiteral("HALL"));
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        }
+    });
+    rename.start(20);
+    m_main->mnuFile_Click(14);
+    settle();
+    m_dialogs.start(20);
+    const QString project = QStringLiteral("Detailing Software - HALL, C-25 - ");
+    QString caption = m_main->windowTitle();
+    EXPECT_TRUE(caption.startsWith(project)) << caption.toStdString();
+    EXPECT_TRUE(caption.endsWith(QLatin1String(" - [Selvac Entry]"))) << caption.toStdString();
+    EXPECT_EQ(caption.count(QLatin1String(" - [")), 1) << caption.toStdString();
+
+    // Ctrl+Tab to the Torvane window, shown maximised in its turn.
+    QApplication::setActiveWindow(m_main);
+    settle();
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : m_main.data(), Qt::Key_Tab, Qt::ControlModifier);
+    settle();
+    caption = m_main->windowTitle();
+    EXPECT_TRUE(caption.endsWith(QLatin1String(" - [Torvane Entry]"))) << caption.toStdString();
+    EXPECT_EQ(caption.count(QLatin1String(" - [")), 1) << caption.toStdString();
+
+    systemCommand(qobject_cast<QMdiSubWindow*>(torvane->parentWidget()), "Restore");
+    caption = m_main->windowTitle();
+    EXPECT_TRUE(caption.startsWith(project)) << caption.toStdString();
+    EXPECT_FALSE(caption.contains(QLatin1String(" - ["))) << caption.toStdString();
 }

@@ -408,3 +408,51 @@ TEST(frmMdiFrame, CtrlTabStepsThroughEveryChildWindowInTurn) {
         f6 << press(Qt::Key_F6, Qt::ControlModifier);
     EXPECT_EQ(f6, QStringList({"three", "one", "two"}));
 }
+
+// Minimised from its title bar, the active child leaves the keys to the child
+// the user was in before it; with only icons left, nothing else is made active.
+TEST(frmMdiFrame, MinimisingTheActiveChildHandsTheKeysToTheOneUsedBefore) {
+    PlanFrame frame;
+    QList<QMdiSubWindow*> children;
+    QList<QLineEdit*> fields;
+    for (const char* name : {"one", "two", "three"}) {
+        auto* window = new QWidget;
+        auto* field = new QLineEdit(window);
+        window->setFocusProxy(field);
+        QMdiSubWindow* child = frame.mdiArea()->addSubWindow(window);
+        child->setWindowTitle(name);
+        child->resize(300, 200);
+        children << child;
+        fields << field;
+    }
+    frame.resize(900, 700);
+    frame.show();
+    for (QMdiSubWindow* child : children)
+        child->show();
+    QApplication::setActiveWindow(&frame);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    // Used in the order three, one, two.
+    for (int i : {2, 0, 1}) {
+        frame.mdiArea()->setActiveSubWindow(children[i]);
+        QApplication::processEvents();
+    }
+    const auto minimise = [&](QMdiSubWindow* child) {
+        QAction* minimize = nullptr;
+        for (QAction* a : child->systemMenu()->actions())
+            if (a->text().remove(QLatin1Char('&')) == QLatin1String("Minimize")) minimize = a;
+        ASSERT_NE(minimize, nullptr);
+        minimize->trigger();
+        QApplication::processEvents();
+        QApplication::processEvents();
+    };
+    minimise(children[1]);
+    ASSERT_TRUE(children[1]->isMinimized());
+    EXPECT_EQ(frame.mdiArea()->activeSubWindow(), children[0]);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("typed"));
+    EXPECT_EQ(fields[0]->text(), "typed") << "the keys reach the field of the window used before";
+    minimise(children[0]);
+    EXPECT_EQ(frame.mdiArea()->activeSubWindow(), children[2]);
+    EXPECT_TRUE(fields[2]->hasFocus());
+    minimise(children[2]);
+    EXPECT_EQ(frame.mdiArea()->activeSubWindow(), children[2]) << "the last icon stays the active one";
+}
