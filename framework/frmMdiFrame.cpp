@@ -99,7 +99,7 @@ frmMdiFrame::frmMdiFrame(const QString& FileDescription, QWidget* parent)
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_focusFollower = new FocusFollower(this, [this](QWidget* control) { scrollIntoView(control); });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
         // A grid's editor takes the focus before it is moved onto its cell, so the
         // control in hand is followed while it moves.
         if (before) before->removeEventFilter(m_focusFollower);
@@ -118,7 +118,15 @@ frmMdiFrame::frmMdiFrame(const QString& FileDescription, QWidget* parent)
     SessionEnd::OnCommitData(this, [this](SessionEnd& session) { SessionEnding(session); });
 }
 
-frmMdiFrame::~frmMdiFrame() = default;
+// The window's own handlers are let go before the widget underneath closes:
+// closing moves the focus and the child windows' states, and those signals
+// would otherwise reach a frame already half destroyed.
+frmMdiFrame::~frmMdiFrame() {
+    disconnect(m_focusWatch);
+    m_mdiArea->disconnect(this);
+    for (QMdiSubWindow* child : m_mdiArea->subWindowList())
+        child->disconnect(this);
+}
 
 void frmMdiFrame::setVisible(bool visible) {
     // The status line measures its font as it is made.

@@ -153,6 +153,7 @@ protected:
 
     QMdiArea* m_mdiArea = nullptr;
     QObject* m_focusFollower = nullptr; // scrolls the control in hand back into view as it moves
+    QMetaObject::Connection m_focusWatch; // the application's focus changes, followed by m_focusFollower
     QToolBar* m_tbrMain = nullptr;
     RQHelpLine* m_hlpMain = nullptr;
     std::unique_ptr<PrintControl> m_vspMain;
