@@ -130,6 +130,21 @@ void clsReports::repSummary(PrintControl& control) {
         roomCheck(std::max(least, heightOf(control, draw)));
         draw(control);
     };
+    // A family's or the grand totals line: one bold row ruled above and below.
+    auto boxedTotals = [&](double least, const QString& format, const QString& then, const QString& text) {
+        placeWhole(least, [&](PrintControl& c) {
+            c.Text(QStringLiteral("\r"));
+            c.StartTable();
+            c.setTableCell(PrintControl::tcFontSize, 10);
+            c.setTableBorder(PrintControl::tbTop);
+            c.setTableBorder(PrintControl::tbTopBottom);
+            c.AddTable(format, QString(), text);
+            c.setTableFormat(then);
+            bold(c, 6);
+            centreTable(c);
+            c.EndTable();
+        });
+    };
 
     // 4. Rows.
     for (int i = 0; i < n; ++i) {
@@ -227,18 +242,7 @@ void clsReports::repSummary(PrintControl& control) {
         trace(QStringLiteral("repSummary - S"));
         if (!next || next->FamilyCode != row.FamilyCode) {
             const QString text = totalsLine(familyCaption(row.FamilyCode), family);
-            placeWhole(451.2, [&](PrintControl& c) {
-                c.Text(QStringLiteral("\r"));
-                c.StartTable();
-                c.setTableCell(PrintControl::tcFontSize, 10);
-                c.setTableBorder(PrintControl::tbTop);
-                c.setTableBorder(PrintControl::tbTopBottom);
-                c.AddTable(formats.family, QString(), text);
-                c.setTableFormat(formats.familyThen);
-                bold(c, 6);
-                centreTable(c);
-                c.EndTable();
-            });
+            boxedTotals(451.2, formats.family, formats.familyThen, text);
             family = {};
         }
     }
@@ -250,18 +254,7 @@ void clsReports::repSummary(PrintControl& control) {
                               vb::Format(double(grand.qty), "####") + QStringLiteral("|        |") +
                               vb::Format(double(grand.linear) / 1000.0, "####0.000") + u'|' +
                               vb::Format(grand.weight, "######0.00");
-    placeWhole(0, [&](PrintControl& c) {
-        c.Text(QStringLiteral("\r"));
-        c.StartTable();
-        c.setTableCell(PrintControl::tcFontSize, 10);
-        c.setTableBorder(PrintControl::tbTop);
-        c.setTableBorder(PrintControl::tbTopBottom);
-        c.AddTable(formats.grand, QString(), grandText);
-        c.setTableFormat(formats.grandThen);
-        bold(c, 6);
-        centreTable(c);
-        c.EndTable();
-    });
+    boxedTotals(0, formats.grand, formats.grandThen, grandText);
     control.EndDoc();
 
     // 6. Page numbers.
