@@ -249,8 +249,10 @@ void RQForm::SavePosition(QWidget* form) {
         ini.setValue(section, key, QString::number(value));
     };
     const Qt::WindowStates states = frame->windowState();
-    const int state = (states & Qt::WindowMinimized) ? 1 : (states & Qt::WindowMaximized) ? 2 : 0;
-    if (state == 0) {
+    const int state = (states & Qt::WindowMinimized)                  ? 1
+                      : (states & Qt::WindowMaximized) || m_handedOff ? 2
+                                                                      : 0;
+    if (!(states & (Qt::WindowMinimized | Qt::WindowMaximized))) {
         // The inner area's place: a window's frame is not known until the window
         // system has shown it, so a frame position would move the window by its
         // title bar at every opening.
@@ -284,6 +286,18 @@ void RQForm::applyAtLoad() {
     if (frame != m_form && !frame->isWindow()) {
         frame->installEventFilter(this);
         noteNormalPlace();
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && sub->mdiArea())
+            connect(sub->mdiArea(), &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow* active) {
+                // The area restores the maximised child just before it
+                // maximises the one it activates in its place.
+                if (m_restoring && active && active != sub) {
+                    m_handedOff = true;
+                    followMaximised(active);
+                } else if (active == sub && !(sub->windowState() & Qt::WindowMaximized)) {
+                    m_handedOff = false;
+                }
+                m_restoring = false;
+            });
     }
     // The area maximises a child shown beside a maximised one before the child
     // has its size. Sized while maximised, it would stay a frameless window of
@@ -313,6 +327,29 @@ void RQForm::applyAtLoad() {
     if (m_moveCursorToDefault) moveCursorToDefaultButton();
 }
 
+void RQForm::followMaximised(QMdiSubWindow* active) {
+    disconnect(m_followed);
+    // Restored by its user (not handed on again), it leaves the area's
+    // children restored, this one too as its user sees it.
+    m_followed = connect(active, &QMdiSubWindow::windowStateChanged, this,
+                         [this](Qt::WindowStates before, Qt::WindowStates now) {
+                             if ((before & Qt::WindowMaximized) && !(now & Qt::WindowMaximized))
+                                 QTimer::singleShot(0, this, [this] { checkHandOff(); });
+                         });
+}
+
+void RQForm::checkHandOff() {
+    if (!m_handedOff) return;
+    auto* sub = qobject_cast<QMdiSubWindow*>(frameOf(m_form));
+    QMdiSubWindow* active = sub && sub->mdiArea() ? sub->mdiArea()->activeSubWindow() : nullptr;
+    if (active && active != sub && (active->windowState() & Qt::WindowMaximized)) {
+        followMaximised(active);
+    } else {
+        m_handedOff = false;
+        disconnect(m_followed);
+    }
+}
+
 void RQForm::noteNormalPlace() {
     QWidget* frame = frameOf(m_form);
     if (frame->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
@@ -332,6 +369,21 @@ bool RQForm::eventFilter(QObject* watched, QEvent* event) {
     if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && m_applied &&
         (watched == m_form || watched == frameOf(m_form)))
         noteNormalPlace();
+    if (event->type() == QEvent::WindowStateChange && m_applied && !m_settling && watched != m_form &&
+        watched == frameOf(m_form)) {
+        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        const bool was = change->oldState() & Qt::WindowMaximized;
+        const bool is = frameOf(m_form)->windowState() & Qt::WindowMaximized;
+        if (is) {
+            m_handedOff = false;
+            disconnect(m_followed);
+        } else if (was) {
+            // Told apart once the activation at hand, if any, is over.
+            m_restoring = true;
+            m_handedOff = false;
+            QTimer::singleShot(0, this, [this] { m_restoring = false; });
+        }
+    }
     if (m_fitWithFrame && watched == m_form) {
         // Known at the latest when the window is first painted or activated;
         // the fit waits until the event at hand is over.

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QString>
 
+class QMdiSubWindow;
+
 // A window's position memory. The window sets the properties at load, in the
 // order it always has; when it first shows, the memory gives it its size
 // (the default, or the last one with StartAtLastSize), its default position,
@@ -128,4 +130,11 @@ private:
     bool m_configured = false;
     bool m_fitWithFrame = false; // fitted again once the window's frame is known
     QRect m_normal;              // an MDI child's restored place: frame position, form size
+    // An MDI child restored by its area only because the area handed its
+    // maximised state on to the child activated next: still maximised to its user.
+    bool m_restoring = false;
+    bool m_handedOff = false;
+    QMetaObject::Connection m_followed; // the maximised child it was handed on to
+    void followMaximised(QMdiSubWindow* active);
+    void checkHandOff();
 };

@@ -295,3 +295,103 @@ TEST(RQForm, AChildOpenedBesideAMaximisedOneFillsTheArea) {
         sub->showMaximized();
     }
 }
+
+namespace {
+QMdiSubWindow* openEntry(QMdiArea& area, const QString& name, const QString& ini, int defaultState = 0) {
+    auto* form = new QWidget;
+    form->setObjectName(name);
+    auto* rqfrm = new RQForm(form);
+    rqfrm->setDefaultWindowState(defaultState);
+    rqfrm->setDefaultHeight(3000);
+    rqfrm->setDefaultWidth(6000);
+    rqfrm->setChildWindow(true);
+    rqfrm->setPathToWindowPositionsINI(ini);
+    rqfrm->setStartAtLastSize(true);
+    rqfrm->setStartAtLastPosition(true);
+    QMdiSubWindow* sub = area.addSubWindow(form);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->show();
+    area.setActiveSubWindow(sub);
+    QCoreApplication::processEvents();
+    return sub;
+}
+} // namespace
+
+TEST(RQForm, MaximisedChildrenComeBackAsLeft) {
+    // Two entry windows maximised, the active one switched, then all closed
+    // (Exit): the area had restored the one left behind the other.
+    const QString ini = testsupport::freshFolder() + "/WindowPositions.INI";
+    const QSize inner(rqunits::toPixels(6000), rqunits::toPixels(3000));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        QMdiArea area;
+        area.resize(800, 600);
+        area.show();
+        QMdiSubWindow* a = openEntry(area, "frmSecEntry", ini);
+        if (round == 0) {
+            a->move(30, 15);
+            a->showMaximized();
+        }
+        QMdiSubWindow* b = openEntry(area, "frmEBEntry", ini);
+        EXPECT_TRUE(a->windowState() & Qt::WindowMaximized || b->windowState() & Qt::WindowMaximized);
+        area.setActiveSubWindow(a);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(a->windowState() & Qt::WindowMaximized);
+        EXPECT_EQ(a->geometry(), area.viewport()->rect());
+        area.setActiveSubWindow(b);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(b->windowState() & Qt::WindowMaximized);
+        area.closeAllSubWindows();
+        QCoreApplication::processEvents();
+        for (const char* section : {"frmSecEntry", "frmEBEntry"}) {
+            SCOPED_TRACE(section);
+            EXPECT_EQ(ini::readInt(ini, section, "WindowState", -1), 2);
+            EXPECT_EQ(ini::readInt(ini, section, "Width", -1), 6000);
+            EXPECT_EQ(ini::readInt(ini, section, "Height", -1), 3000);
+        }
+        // The place it had before it was maximised, never the area's corner.
+        EXPECT_EQ(ini::readInt(ini, "frmSecEntry", "Left", -1), rqunits::toTwips(30));
+        EXPECT_EQ(ini::readInt(ini, "frmSecEntry", "Top", -1), rqunits::toTwips(15));
+    }
+    // Reopened alone, it is maximised; restored, it takes its own place and size.
+    QMdiArea area;
+    area.resize(800, 600);
+    area.show();
+    QMdiSubWindow* a = openEntry(area, "frmSecEntry", ini);
+    EXPECT_TRUE(a->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(a->geometry(), area.viewport()->rect());
+    a->showNormal();
+    EXPECT_EQ(a->pos(), QPoint(30, 15));
+    EXPECT_EQ(a->widget()->size(), inner);
+    // Restored by its user, it is saved so.
+    a->close();
+    EXPECT_EQ(ini::readInt(ini, "frmSecEntry", "WindowState", -1), 0);
+    EXPECT_EQ(ini::readInt(ini, "frmSecEntry", "Left", -1), rqunits::toTwips(30));
+    EXPECT_EQ(ini::readInt(ini, "frmSecEntry", "Width", -1), 6000);
+}
+
+TEST(RQForm, ChildrenRestoredBesideAHandedOnOneAreSavedRestored) {
+    // The maximised state handed on from one child to the next, then the
+    // child in front restored by its user: every child now shows restored.
+    const QString ini = testsupport::freshFolder() + "/WindowPositions.INI";
+    QMdiArea area;
+    area.resize(800, 600);
+    area.show();
+    QMdiSubWindow* a = openEntry(area, "frmSecEntry", ini, 2);
+    QMdiSubWindow* b = openEntry(area, "frmEBEntry", ini, 2);
+    QMdiSubWindow* c = openEntry(area, "frmAccEntry", ini, 2);
+    area.setActiveSubWindow(a);
+    area.setActiveSubWindow(b);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(b->windowState() & Qt::WindowMaximized);
+    b->showNormal();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(a->windowState() & Qt::WindowMaximized);
+    ASSERT_FALSE(c->windowState() & Qt::WindowMaximized);
+    area.closeAllSubWindows();
+    for (const char* section : {"frmSecEntry", "frmEBEntry", "frmAccEntry"}) {
+        SCOPED_TRACE(section);
+        EXPECT_EQ(ini::readInt(ini, section, "WindowState", -1), 0);
+        EXPECT_EQ(ini::readInt(ini, section, "Width", -1), 6000);
+    }
+}
