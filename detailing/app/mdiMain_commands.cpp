@@ -174,7 +174,8 @@ void mdiMain::mnuView_Click(int Index) {
         }
         for (QMdiSubWindow* child : m_mdiArea->subWindowList()) {
             if (child->widget() && child->widget()->objectName() == name && !child->isHidden()) {
-                child->showNormal();
+                // Back from an icon; otherwise as the user left it, maximised or not.
+                if (child->isMinimized()) child->showNormal();
                 m_mdiArea->setActiveSubWindow(child);
                 child->raise();
                 return;

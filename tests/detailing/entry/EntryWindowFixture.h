@@ -248,11 +248,19 @@ protected:
     }
 
     // The window's View item (viewItem) again brings w forward, no other opened.
+    // Left maximised, it stays maximised.
     void expectViewItemBringsForward(Window& w, int viewItem) {
+        QWidget* frame = w.parentWidget();
+        ASSERT_NE(frame, nullptr);
+        if (!frame->isMaximized()) {
+            frame->showMaximized();
+            settle();
+        }
         m_main->mnuView_Click(viewItem);
         settle();
         EXPECT_EQ(Window::instance(), &w);
         EXPECT_EQ(m_main->mdiArea()->subWindowList().size(), 1);
+        EXPECT_TRUE(frame->isMaximized()) << "brought forward, it is no longer maximised";
     }
 
     static void clickDatumTab(Window& w, int tab) {
