@@ -5,6 +5,7 @@
 #include "platform/vb/VbConstants.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -96,6 +97,35 @@ std::optional<QString> QtPrompts::inputBox(const QString& prompt, const QString&
 }
 
 namespace {
+// The common dialog's flag that the chosen file's folder must exist.
+constexpr int kPathMustExist = 0x800;
+
+// A save dialog asked for a folder that exists stays open on a name in one that
+// does not, as the system's dialog did: Qt's takes the name, and the command
+// found out only after its further questions (the phase to export) that it
+// could not write there.
+class FileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    bool folderMustExist = false;
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (folderMustExist && acceptMode() == AcceptSave && !files.isEmpty()) {
+            const QFileInfo chosen(files.first());
+            // A folder's own name is left to the dialog, which opens it.
+            if (!chosen.isDir() && !chosen.dir().exists()) {
+                QtPrompts().msgBox(QDir::toNativeSeparators(chosen.absoluteFilePath()) +
+                                       QStringLiteral("\nThe folder does not exist.\nCheck the path and try "
+                                                      "again."),
+                                   vb::vbOKOnly | vb::vbExclamation, windowTitle());
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
 std::optional<QString> fileDialog(FileDialogRequest& r, QFileDialog::AcceptMode mode) {
     const QStringList filters = qtFilters(r.filter);
     const QString chosenFilter = selectedFilterOf(filters, r.filterIndex);
@@ -106,8 +136,9 @@ std::optional<QString> fileDialog(FileDialogRequest& r, QFileDialog::AcceptMode 
     const QString start = r.fileName.isEmpty()                 ? folder
                           : QFileInfo(r.fileName).isAbsolute() ? r.fileName
                                                                : folder + "/" + r.fileName;
-    QFileDialog dialog(parentWindow(), r.title, start, filters.join(";;"));
+    FileDialog dialog(parentWindow(), r.title, start, filters.join(";;"));
     dialog.setObjectName(QStringLiteral("dlgFile"));
+    dialog.folderMustExist = (r.flags & kPathMustExist) != 0;
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setViewMode(QFileDialog::Detail);

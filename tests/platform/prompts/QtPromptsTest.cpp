@@ -149,3 +149,44 @@ TEST(QtPrompts, TheSaveDialogAsksAboutAnExistingFileUnlessTheProgramDoes) {
         EXPECT_EQ(asked.contains(QStringLiteral("already exists")), confirm) << asked.toStdString();
     }
 }
+
+// A name in a folder that is not there: the save dialog of the project and export
+// commands (whose folder must exist) says so and stays open for another name.
+TEST(QtPrompts, TheSaveDialogKeepsANameInAMissingFolderFromTheCommand) {
+    const QString folder = QDir::temp().absoluteFilePath(QStringLiteral("orlesk-missing-folder"));
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    const QString missing = folder + QStringLiteral("/not there/JOB 1.HQF");
+    const QString present = folder + QStringLiteral("/JOB 1.HQF");
+    QtPrompts prompts;
+    QString told;
+    bool stayedOpen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(missing);
+        QTimer::singleShot(0, [&, dialog] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                told = box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        static_cast<QDialog*>(dialog)->accept(); // as Save does
+        stayedOpen = dialog->isVisible();
+        dialog->selectFile(present);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    FileDialogRequest request;
+    request.title = QStringLiteral("Save Transfer File As");
+    request.filter = QStringLiteral("Wizard Transfer Files (*.HQF)|*.HQF");
+    request.initDir = folder;
+    request.flags = 2050;
+    const auto chosen = prompts.saveFile(request);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(told.contains(QStringLiteral("The folder does not exist."))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("JOB 1.HQF"))) << told.toStdString();
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(*chosen, present);
+    EXPECT_FALSE(QDir(folder + QStringLiteral("/not there")).exists());
+}
