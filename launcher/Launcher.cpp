@@ -156,6 +156,16 @@ bool Launcher::setupMatchesList(const QString& path) const {
     return QString::fromLatin1(hash.result().toHex()).compare(listed, Qt::CaseInsensitive) == 0;
 }
 
+bool Launcher::mediumHoldsCDVersion(const QString& setupPath) const {
+    const qint16 wanted = CDVersion();
+    if (wanted == kMissingCDVersion) return true;
+    const QString versions = Common().ExtractPathName(setupPath) + QStringLiteral("versions.ini");
+    if (!QFileInfo(versions).isFile()) return true;
+    const auto held = wholeNumber(
+        clsWinAPI().API_PrivateProfileString(versions, m_build.keyName, QStringLiteral("version"), {}));
+    return held && *held >= wanted;
+}
+
 void Launcher::reportNotSetup(const QString& path) {
     reportError(
         QStringLiteral("The file ") + path +
@@ -226,10 +236,10 @@ void Launcher::InstallFromCD() {
         m_desktop.setStatus(QStringLiteral("Searching for Orlesk Toolkit CD..."));
         m_common.WaitForCDFile(fileName);
         // The first setup on the media that is this medium's own; one that is not
-        // (another disc's, or tampered with) is passed over for the next.
+        // (another disc's, an older disc's, or tampered with) is passed over for the next.
         QString rejected;
         for (const QString& onMedium : m_common.CDFilePaths(fileName)) {
-            if (setupMatchesList(onMedium)) {
+            if (setupMatchesList(onMedium) && mediumHoldsCDVersion(onMedium)) {
                 RunSetup(onMedium);
                 settled = true;
                 break;

@@ -59,6 +59,12 @@ private:
     // false when it is not the medium's own (the user has been told).
     bool StartSetup(const QString& path);
     bool setupMatchesList(const QString& path) const;
+    // Whether the medium the setup is on holds the product at no lower a version
+    // than the launcher's own list gives it, so that an update found by the search
+    // never runs an older disc's setup, which would install that disc's version
+    // again. True when the launcher's list gives no version, or the setup has no
+    // list beside it (the setup then says).
+    bool mediumHoldsCDVersion(const QString& setupPath) const;
     void reportNotSetup(const QString& path);
     // Runs the medium's setup for this launcher's product alone, says what it
     // did and starts the product it installed.

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QEventLoop>
 #include <QFile>
@@ -85,10 +86,15 @@ void frmProgress::Load() {
 }
 
 void frmProgress::Unload() {
+    m_unloading = true;
     // Hidden first, so dropping the always-on-top state does not show it again.
     hide();
     setOnTop(false);
     close();
+}
+
+void frmProgress::closeEvent(QCloseEvent* event) {
+    if (!m_unloading) event->ignore();
 }
 
 bool frmProgress::isOnTop() const {

@@ -41,6 +41,11 @@ public:
     // How long a launcher waiting its turn gives a product just started to come up.
     static constexpr int kStartWaitMs = 15000;
 
+protected:
+    // The window has no control box: the desktop's close (its title bar's button,
+    // Alt+F4) is refused, and only the launcher's end closes it.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void Unload();
     // The file of this user's runtime folder that a launcher of the product keeps
@@ -50,6 +55,7 @@ private:
     Launcher m_launcher;
     QElapsedTimer m_clock;
     bool m_busy = false;
+    bool m_unloading = false;
     std::unique_ptr<QLockFile> m_turn;
     qint64 m_startedProcess = 0; // the product's process, once started
 };

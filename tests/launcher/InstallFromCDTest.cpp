@@ -352,3 +352,43 @@ TEST_F(LauncherTest, AFailedSetupIsSaidAboveTheStartFormAndNothingStarts) {
     EXPECT_EQ(desktop.log.filter(QRegularExpression("^(top|box)")),
               (QStringList{"top:on", "top:off", "box:Orlesk Toolkit - Error", "top:on"}));
 }
+
+// Updating, with another disc in the drive that carries the same setup: only a
+// medium holding the version the question offered installs it; an older disc,
+// or one without the product, is passed over for the launcher's own medium.
+TEST_F(LauncherTest, AnUpdateRunsTheSetupOfAMediumHoldingTheOfferedVersion) {
+    const QByteArray script = "#!/bin/sh\necho install\n";
+    const QByteArray sum = QCryptographicHash::hash(script, QCryptographicHash::Sha256).toHex();
+    struct Case {
+        const char* name;
+        QByteArray discVersions; // versions.ini of the disc in the drive
+        bool discUsed;
+    };
+    const Case cases[] = {
+        {"older disc", "[Detailing]\r\nversion=100\r\nprogram=Detailing\r\n", false},
+        {"disc without the product", "[Selvac]\r\nversion=200\r\nprogram=SVDesign\r\n", false},
+        {"disc without a version", "[Detailing]\r\nprogram=Detailing\r\n", false},
+        {"disc at the offered version", "[Detailing]\r\nversion=101\r\nprogram=Detailing\r\n", true},
+        {"newer disc", "[Detailing]\r\nversion=102\r\nprogram=Detailing\r\n", true},
+    };
+    testsupport::writeAll(own + "VADevod.exe", script);
+    writeVersions("[Detailing]\r\nversion=101\r\nprogram=Detailing\r\n[Setup]\r\nsha256=" + sum + "\r\n");
+    setInstalled("Detailing", "/home/u/.local/opt/Orlesk/Detailing/Detailing", "100");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString disc = medium("VADevod.exe", script);
+        testsupport::writeAll(disc + "/versions.ini", c.discVersions);
+        shell::setRemovableMediaFoldersOverride({disc});
+        FakeDesktop desktop;
+        ScriptedPrompts prompts;
+        prompts.answer(vb::vbYes);
+        Launcher(*LauncherBuild::named("Opener_Wiz"), desktop).Load();
+        ASSERT_GE(prompts.messages().size(), 1);
+        EXPECT_EQ(prompts.messages()[0].buttons, vb::vbYesNo | vb::vbExclamation);
+        EXPECT_EQ(desktop.calls("start:"),
+                  QStringList{"start:/bin/sh|" + (c.discUsed ? disc + "/" : own) + "VADevod.exe|Detailing"});
+        EXPECT_EQ(desktop.promptsShown, 0);
+        for (const auto& shown : prompts.messages())
+            EXPECT_NE(shown.title, "Orlesk Toolkit - Error") << shown.text.toStdString();
+    }
+}

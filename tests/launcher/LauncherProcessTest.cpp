@@ -162,3 +162,24 @@ TEST(LauncherProcess, TwoLaunchersAtOnceStartTheProductOnce) {
     for (const QByteArray& copy : copies)
         ::kill(pid_t(copy.toLongLong()), SIGTERM);
 }
+
+// Started where there is no desktop (a text console, a remote shell), a launcher
+// says so and ends, instead of the window system's abort and its advice to reinstall.
+TEST(LauncherProcess, WithoutADesktopTheLauncherSaysSoAndEnds) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(name);
+    for (const char* name : {"Opener_Wiz", "Opener_Tor", "Opener_Sel", "Opener_Ple"}) {
+        SCOPED_TRACE(name);
+        QProcess launcher;
+        launcher.setProcessEnvironment(env);
+        launcher.start(beside(name), {});
+        ASSERT_TRUE(launcher.waitForFinished(20000));
+        EXPECT_EQ(launcher.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(launcher.exitCode(), 1);
+        EXPECT_EQ(QString::fromLocal8Bit(launcher.readAllStandardError()),
+                  QString(name) +
+                      ": there is no desktop to show its window on (neither DISPLAY nor WAYLAND_DISPLAY is "
+                      "set); start it from the desktop.\n");
+    }
+}

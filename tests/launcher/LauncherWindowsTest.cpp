@@ -208,3 +208,40 @@ TEST_F(LauncherTest, ProgressWindowWaitsItsTurnUnseen) {
     EXPECT_EQ(form.lblMessage->text(), "Launching Orlesk Wizard...");
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
+
+// The start form has no control box: the desktop's close (the title bar's button,
+// Alt+F4) leaves it up, showing what the launcher does, until the launcher ends.
+TEST_F(LauncherTest, ProgressWindowRefusesTheDesktopsClose) {
+    // A setup that takes a moment, then fails.
+    testsupport::writeAll(own + "VADevod.exe", "#!/bin/sh\nsleep 1\nexit 1\n");
+    writeVersions("[Detailing]\r\nprogram=Detailing\r\n");
+    ScriptedPrompts prompts;
+    frmProgress form(*LauncherBuild::named("Opener_Wiz"));
+    bool closed = true;
+    bool visibleAfterClose = false;
+    QString statusAfterClose;
+    QTimer::singleShot(300, [&] {
+        closed = form.close();
+        visibleAfterClose = form.isVisible();
+        statusAfterClose = form.lblMessage->text();
+    });
+    struct Watch : ScriptedPrompts {
+        std::function<void()> onMessage;
+        int msgBox(const QString& p, int b, const QString& t) override {
+            onMessage();
+            return ScriptedPrompts::msgBox(p, b, t);
+        }
+    };
+    Watch watch;
+    bool visibleAtMessage = false;
+    watch.onMessage = [&] { visibleAtMessage = form.isVisible(); };
+    form.Load();
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(visibleAfterClose);
+    EXPECT_EQ(statusAfterClose, "Installing Orlesk Wizard...");
+    ASSERT_EQ(watch.messages().size(), 1);
+    EXPECT_EQ(watch.messages()[0].text, "Orlesk Wizard has not been installed.");
+    EXPECT_TRUE(visibleAtMessage);
+    // The launcher's own end closes it.
+    EXPECT_FALSE(form.isVisible());
+}

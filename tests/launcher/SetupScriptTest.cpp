@@ -188,3 +188,21 @@ TEST_F(SetupScriptTest, AMenuEntryThatCannotBeMadeLeavesTheProductInstalled) {
     EXPECT_EQ(refused.output,
               "Orlesk Toolkit setup: cannot make the install folder " + home + "/not-a-folder/opt\n");
 }
+
+// Asked how it is used, wherever the question stands among its arguments, the
+// setup says so and installs nothing.
+TEST_F(SetupScriptTest, HelpSaysHowItIsUsedAndInstallsNothing) {
+    for (const QStringList& args : {QStringList{"--help"}, QStringList{"Detailing", "-h"}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const Ran asked = run("/bin/sh", QStringList{madeMedium() + "/VADevod.exe"} + args, env);
+        EXPECT_EQ(asked.exitCode, 0) << asked.output.toStdString();
+        EXPECT_TRUE(asked.output.startsWith("Orlesk Toolkit setup: installs products on this medium"))
+            << asked.output.toStdString();
+        EXPECT_TRUE(asked.output.contains("\n  VADevod.exe [--replace-newer] [KEY]...\n"))
+            << asked.output.toStdString();
+        EXPECT_FALSE(asked.output.contains("#!/bin/sh"));
+        EXPECT_FALSE(asked.output.contains("set -eu"));
+        EXPECT_FALSE(QFileInfo::exists(registryFile()));
+        EXPECT_FALSE(QFileInfo::exists(home + "/.local/opt/Orlesk"));
+    }
+}
