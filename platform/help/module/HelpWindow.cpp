@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHash>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -23,8 +24,10 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -173,6 +176,44 @@ HelpWindow::HelpWindow(const QString& shipped, QHelpEngine* engine)
     m_page->setObjectName(QStringLiteral("txtPage"));
     m_page->setOpenLinks(true);
     m_page->setOpenExternalLinks(false);
+    // Back and forward through the pages seen, as in any help viewer, with
+    // Alt+Left and Alt+Right wherever the focus is in the window.
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 0, 0, 0);
+    const auto button = [this, buttons](const char* name, QStyle::StandardPixmap icon, const QString& text,
+                                        const QKeySequence& key, auto&& triggered) {
+        auto* b = new QToolButton;
+        b->setObjectName(QString::fromLatin1(name));
+        b->setIcon(style()->standardIcon(icon));
+        b->setText(text);
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        b->setAutoRaise(true);
+        b->setToolTip(QString(text).remove(QLatin1Char('&')) + QStringLiteral(" (") +
+                      key.toString(QKeySequence::NativeText) + QLatin1Char(')'));
+        connect(b, &QToolButton::clicked, this, triggered);
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, b, [b] {
+            if (b->isEnabled()) b->click();
+        });
+        buttons->addWidget(b);
+        return b;
+    };
+    m_back = button("cmdBack", QStyle::SP_ArrowBack, QStringLiteral("&Back"), QKeySequence(Qt::ALT | Qt::Key_Left),
+                    [this] { step(true); });
+    m_forward = button("cmdForward", QStyle::SP_ArrowForward, QStringLiteral("&Forward"),
+                       QKeySequence(Qt::ALT | Qt::Key_Right), [this] { step(false); });
+    m_home = button("cmdHome", QStyle::SP_DirHomeIcon, QStringLiteral("&Home"), QKeySequence(Qt::ALT | Qt::Key_Home),
+                    [this] {
+                        m_note->hide();
+                        showFirstPage();
+                    });
+    buttons->addStretch(1);
+    m_back->setEnabled(false);
+    m_forward->setEnabled(false);
+    connect(m_page, &QTextBrowser::backwardAvailable, m_back, &QWidget::setEnabled);
+    connect(m_page, &QTextBrowser::forwardAvailable, m_forward, &QWidget::setEnabled);
+    rightLayout->addLayout(buttons);
     rightLayout->addWidget(m_note);
     rightLayout->addWidget(m_page, 1);
 
@@ -196,6 +237,9 @@ HelpWindow::HelpWindow(const QString& shipped, QHelpEngine* engine)
             [this](const QString& text) { m_engine->indexWidget()->filterIndices(text); });
     connect(m_lookup, &QLineEdit::returnPressed, m_engine->indexWidget(),
             &QHelpIndexWidget::activateCurrentItem);
+    // The arrow and page keys in the lookup field move through the index, so the
+    // entry wanted is picked without leaving the field.
+    m_lookup->installEventFilter(this);
     // The index is built after the window; a key typed before it is applied once it is there.
     connect(m_engine->indexModel(), &QHelpIndexModel::indexCreated, this, [this] {
         if (!m_lookup->text().isEmpty()) m_engine->indexWidget()->filterIndices(m_lookup->text());
@@ -204,6 +248,16 @@ HelpWindow::HelpWindow(const QString& shipped, QHelpEngine* engine)
             [search] { search->search(search->queryWidget()->searchInput()); });
     connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this, &HelpWindow::open);
     connect(m_page, &QTextBrowser::anchorClicked, this, [this](const QUrl&) { m_note->hide(); });
+    // A tab chosen (its access key, a click) hands the keys to its field, so the
+    // user can type the keyword or the words to search for straight away.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this, search](int tab) {
+        if (tab == ContentsTab)
+            contents()->setFocus();
+        else if (tab == IndexTab)
+            m_lookup->setFocus();
+        else if (auto* words = search->queryWidget()->findChild<QLineEdit*>())
+            words->setFocus();
+    });
     // The contents open at their first level and follow the page shown.
     connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, this, [this] {
         contents()->expandToDepth(0);
@@ -245,6 +299,32 @@ QUrl HelpWindow::topicUrl(const QString& topic) const {
 void HelpWindow::open(const QUrl& url) {
     m_note->hide();
     m_page->setSource(url);
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_lookup && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            if (key->modifiers() & ~Qt::KeypadModifier) break;
+            QApplication::sendEvent(index(), event);
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void HelpWindow::step(bool back) {
+    m_note->hide();
+    if (back)
+        m_page->backward();
+    else
+        m_page->forward();
 }
 
 void HelpWindow::markInContents(const QUrl& url) {
@@ -291,16 +371,18 @@ void HelpWindow::showSearch(const QString& key) {
     m_lookup->selectAll();
 }
 
+bool HelpWindow::showMissing(const QString& topic) {
+    showContents();
+    m_note->setText(
+        QStringLiteral("There is no help page for \"%1\"; the contents of the help are shown instead.")
+            .arg(topic.trimmed()));
+    m_note->show();
+    return false;
+}
+
 bool HelpWindow::showTopic(const QString& topic) {
     const QUrl url = topicUrl(topic);
-    if (!url.isValid()) {
-        showContents();
-        m_note->setText(
-            QStringLiteral("There is no help page for \"%1\"; the contents of the help are shown instead.")
-                .arg(topic.trimmed()));
-        m_note->show();
-        return false;
-    }
+    if (!url.isValid()) return showMissing(topic);
     open(url);
     bringToFront();
     return true;
@@ -320,7 +402,10 @@ bool HelpWindow::showPageOf(const QWidget* inHand) {
             return true;
         }
     }
-    return showTopic(help::topicOf(inHand ? inHand->window() : nullptr));
+    // A window without a page is named as its user knows it, by its caption.
+    const QWidget* window = inHand ? inHand->window() : nullptr;
+    const QString caption = window ? window->windowTitle().remove(QStringLiteral("[*]")).trimmed() : QString();
+    return showMissing(caption.isEmpty() ? help::topicOf(window) : caption);
 }
 
 namespace {
