@@ -80,12 +80,15 @@ QString workingCopy(const QString& shipped) {
     return copy;
 }
 
-// The compressed pages beside the shipped collection, registered in the copy
-// by their real path.
-bool registerPages(QHelpEngine& engine, const QString& shipped) {
+// The compressed pages beside the shipped collection.
+QString pagesOf(const QString& shipped) {
     const QFileInfo info(shipped);
-    const QString pages =
-        info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".qch");
+    return info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".qch");
+}
+
+// The pages, registered in the copy by their real path.
+bool registerPages(QHelpEngine& engine, const QString& shipped) {
+    const QString pages = pagesOf(shipped);
     const QString space = QHelpEngineCore::namespaceName(pages);
     if (space.isEmpty()) return false;
     if (engine.registeredDocumentations().contains(space)) {
@@ -104,17 +107,22 @@ HelpWindow* HelpWindow::of(const QString& collectionFile, QString* problem) {
         tell(problem, QStringLiteral("The help file cannot be found:"), collectionFile);
         return nullptr;
     }
+    // The file at fault is named: the collection, or the pages it registers.
     const QString copy = workingCopy(shipped);
     auto* engine = copy.isEmpty() ? nullptr : new QHelpEngine(copy);
-    if (engine) {
-        engine->setReadOnly(false);
-        if (!engine->setupData() || !registerPages(*engine, shipped)) {
-            delete engine;
-            engine = nullptr;
-        }
-    }
-    if (!engine) {
+    if (engine) engine->setReadOnly(false);
+    if (!engine || !engine->setupData()) {
+        delete engine;
         tell(problem, QStringLiteral("The help file cannot be opened:"), collectionFile);
+        return nullptr;
+    }
+    const QString pages = pagesOf(shipped);
+    if (!QFileInfo(pages).isFile() || !registerPages(*engine, shipped)) {
+        delete engine;
+        tell(problem,
+             QFileInfo(pages).isFile() ? QStringLiteral("The help file cannot be opened:")
+                                       : QStringLiteral("The help file cannot be found:"),
+             pages);
         return nullptr;
     }
     auto* window = new HelpWindow(shipped, engine);

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -319,6 +320,25 @@ TEST_F(HelpWindowTest, AMissingCollectionIsSaidByName) {
     EXPECT_FALSE(help::showTopic(broken, "23"));
     ASSERT_EQ(prompts.messages().size(), 2);
     EXPECT_EQ(prompts.messages()[1].text, "The help file cannot be opened:\r\r" + broken);
+    // A good collection whose pages are missing or damaged names the pages' file.
+    const QString folder = testsupport::freshFolder("help");
+    const QString shipped = collection("CorvellCp2");
+    const QString copy = folder + "/CorvellCp2.qhc", pages = folder + "/CorvellCp2.qch";
+    ASSERT_TRUE(QFile::copy(shipped, copy));
+    EXPECT_FALSE(help::showContents(copy));
+    ASSERT_EQ(prompts.messages().size(), 3);
+    EXPECT_EQ(prompts.messages()[2].text, "The help file cannot be found:\r\r" + pages);
+    QFile whole(shipped.chopped(4) + ".qch");
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    testsupport::writeAll(pages, whole.read(4000));
+    EXPECT_FALSE(help::showPageOf(copy, nullptr));
+    ASSERT_EQ(prompts.messages().size(), 4);
+    EXPECT_EQ(prompts.messages()[3].text, "The help file cannot be opened:\r\r" + pages);
+    // Mended, the help opens on the next request.
+    QFile::remove(pages);
+    ASSERT_TRUE(QFile::copy(whole.fileName(), pages));
+    EXPECT_TRUE(help::showContents(copy));
+    EXPECT_EQ(prompts.messages().size(), 4);
 }
 
 // F1 reaches the handler with the widget in hand; a window's own F1 shortcut does not fire.
