@@ -141,6 +141,9 @@ HelpWindow::HelpWindow(const QString& shipped, QHelpEngine* engine)
     : QWidget(nullptr, Qt::Window), m_shipped(shipped), m_engine(engine) {
     m_engine->setParent(this);
     setObjectName(QStringLiteral("HelpWindow"));
+    // The help serves the program's windows: once the last of them is closed the
+    // program ends, the help left open with it, rather than run on with nothing but help.
+    setAttribute(Qt::WA_QuitOnClose, false);
     const QString title = QFileInfo(shipped).completeBaseName();
     setWindowTitle(title + QStringLiteral(" Help"));
     // Its own size, or less on a screen too small for it (a large scale), with

@@ -25,6 +25,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -401,6 +402,29 @@ TEST_F(HelpWindowTest, HelpFromAModalDialogIsModalOverIt) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     QTest::keyClick(window->page(), Qt::Key_Escape);
     EXPECT_TRUE(window->isVisible());
+}
+
+// Closing the program's last window ends the program though its help is still open.
+TEST_F(HelpWindowTest, TheProgramEndsWithItsLastWindowThoughHelpIsOpen) {
+    QMainWindow program;
+    program.setWindowTitle("CorvellCp2 Application");
+    bool helpOpen = false;
+    QTimer::singleShot(0, &program, [&] {
+        program.show();
+        HelpWindow* window = openHelp("CorvellCp2");
+        ASSERT_NE(window, nullptr);
+        window->showContents();
+        helpOpen = window->isVisible();
+        program.close();
+    });
+    // Left running, the program is stopped here and says so.
+    QTimer stop;
+    stop.setSingleShot(true);
+    QObject::connect(&stop, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    stop.start(5000);
+    ASSERT_TRUE(QGuiApplication::quitOnLastWindowClosed());
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_TRUE(helpOpen);
 }
 
 // Help is loaded the first time it is asked for: no program needs Qt Help, or
