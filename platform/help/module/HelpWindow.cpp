@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
@@ -27,6 +28,8 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -257,7 +260,11 @@ HelpWindow::HelpWindow(const QString& shipped, QHelpEngine* engine)
     });
     connect(search->queryWidget(), &QHelpSearchQueryWidget::search, this,
             [search] { search->search(search->queryWidget()->searchInput()); });
-    connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this, &HelpWindow::open);
+    // A page found by the search opens with the words searched for marked, the first in view.
+    connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this, [this, search](const QUrl& url) {
+        open(url);
+        markWords(search->queryWidget()->searchInput());
+    });
     connect(m_page, &QTextBrowser::anchorClicked, this, [this](const QUrl&) { m_note->hide(); });
     // A tab chosen (its access key, a click) hands the keys to its field, so the
     // user can type the keyword or the words to search for straight away.
@@ -275,6 +282,7 @@ HelpWindow::HelpWindow(const QString& shipped, QHelpEngine* engine)
         markInContents(m_page->source());
     });
     connect(m_page, &QTextBrowser::sourceChanged, this, &HelpWindow::markInContents);
+    connect(m_page, &QTextBrowser::sourceChanged, this, [this] { m_page->setExtraSelections({}); });
     // Modal over a dialog, the window closes on Esc as a dialog does; a window of
     // its own stays, as a help viewer does.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -328,6 +336,28 @@ bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void HelpWindow::markWords(const QString& query) {
+    QList<QTextEdit::ExtraSelection> marks;
+    QTextCursor first;
+    // The words of the query, without the quotes and wildcards of its syntax.
+    static const QRegularExpression apart(QStringLiteral("[\\s\"*?]+"));
+    for (const QString& word : query.split(apart, Qt::SkipEmptyParts)) {
+        for (QTextCursor at = m_page->document()->find(word); !at.isNull();
+             at = m_page->document()->find(word, at)) {
+            QTextEdit::ExtraSelection mark;
+            mark.cursor = at;
+            mark.format.setBackground(QColor(255, 226, 110));
+            marks << mark;
+            if (first.isNull() || at.selectionStart() < first.selectionStart()) first = at;
+        }
+    }
+    m_page->setExtraSelections(marks);
+    if (first.isNull()) return;
+    first.setPosition(first.selectionStart());
+    m_page->setTextCursor(first);
+    m_page->ensureCursorVisible();
 }
 
 void HelpWindow::step(bool back) {

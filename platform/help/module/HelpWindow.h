@@ -77,6 +77,7 @@ private:
     void markInContents(const QUrl& url);
     void showFirstPage();
     void step(bool back);
+    void markWords(const QString& query);
     bool showMissing(const QString& topic);
 
     QString m_shipped;

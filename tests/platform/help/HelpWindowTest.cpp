@@ -17,6 +17,7 @@
 #include <QHelpIndexWidget>
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
+#include <QHelpSearchResultWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -164,6 +165,25 @@ TEST_F(HelpWindowTest, SearchTabRunsTheQueryTheUserTypes) {
     QTest::keyClick(query, Qt::Key_Return);
     ASSERT_TRUE(testsupport::waitUntil([&] { return finished.count() > 0; }));
     EXPECT_GE(finished.first().first().toInt(), 1);
+    // The first hit, reached by Tab and opened by Return, shows its page with the
+    // word marked wherever it stands and the first of them in view.
+    auto* hits = window->searchResults()->findChild<QTextBrowser*>();
+    ASSERT_NE(hits, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return hits->toPlainText().contains("rography"); }));
+    hits->setFocus();
+    QTest::keyClick(hits, Qt::Key_Tab);
+    QTest::keyClick(hits, Qt::Key_Return);
+    const QString page = window->page()->source().fileName();
+    EXPECT_NE(page, "index.html");
+    const QList<QTextEdit::ExtraSelection> marks = window->page()->extraSelections();
+    ASSERT_FALSE(marks.isEmpty()) << page.toStdString();
+    for (const QTextEdit::ExtraSelection& mark : marks)
+        EXPECT_EQ(mark.cursor.selectedText().toLower(), "orography");
+    EXPECT_EQ(marks.size(), window->page()->toPlainText().toLower().count("orography"));
+    EXPECT_EQ(window->page()->textCursor().position(), marks.first().cursor.selectionStart());
+    // Another page opened carries no marks.
+    QTest::mouseClick(window->homeButton(), Qt::LeftButton);
+    EXPECT_TRUE(window->page()->extraSelections().isEmpty());
 }
 
 TEST_F(HelpWindowTest, ATopicOpensItsPageAndAMissingOneTheContentsNamingIt) {
