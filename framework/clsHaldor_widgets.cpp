@@ -20,11 +20,14 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QIcon>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 
 // ---- the main window's commands
@@ -56,10 +59,18 @@ void clsHaldor::runHelpMenu(int index) const {
 }
 
 void clsHaldor::ShowHelpFor(const QWidget* inHand) const {
-    // A message box has no page of its own: its help is that of the window that
-    // showed it, which for a box over the main window is the child window in hand.
-    if (inHand && qobject_cast<const QMessageBox*>(inHand->window()) && inHand->window()->parentWidget())
-        inHand = inHand->window()->parentWidget();
+    // A message box or a standard dialog has no page of its own: its help is that
+    // of the window that showed it, which for a box over the main window is the
+    // child window in hand. A box shown while none of the program's windows was
+    // active has no owner: the main window's help is meant then.
+    if (const QWidget* box = inHand ? inHand->window() : nullptr;
+        qobject_cast<const QMessageBox*>(box) || qobject_cast<const QFileDialog*>(box) ||
+        qobject_cast<const QInputDialog*>(box) || qobject_cast<const QProgressDialog*>(box)) {
+        if (box->parentWidget())
+            inHand = box->parentWidget();
+        else if (m_mainWindow)
+            inHand = m_mainWindow;
+    }
     // In the main window itself, the child window in hand is the one meant.
     if (inHand && m_mainWindow && inHand->window() == m_mainWindow) {
         bool inChild = false;

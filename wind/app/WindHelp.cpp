@@ -2,7 +2,11 @@
 
 #include "platform/help/Help.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPointer>
 
 namespace WindHelp {
 
@@ -16,6 +20,45 @@ void ShowHelpContents() {
 
 void ShowHelpContext(int context) {
     help::showTopic(collectionFile(), QString::number(context));
+}
+
+namespace {
+// A box's keys never reach the window that showed it, so its F1 is handed on here.
+class BoxHelpKey : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_F1 || (key->modifiers() & ~Qt::KeypadModifier)) return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        QWidget* box = widget ? widget->window() : nullptr;
+        if (!qobject_cast<QMessageBox*>(box) && !qobject_cast<QFileDialog*>(box)) return false;
+        event->accept();
+        if (type == QEvent::ShortcutOverride || key->isAutoRepeat()) return true;
+        QWidget* owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+        if (!owner) {
+            ShowHelpContents();
+            return true;
+        }
+        if (const QVariant context = owner->property("helpContext"); context.isValid()) {
+            ShowHelpContext(context.toInt());
+            return true;
+        }
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QCoreApplication::sendEvent(owner, &f1);
+        if (!f1.isAccepted()) ShowHelpContents();
+        return true;
+    }
+};
+} // namespace
+
+void install() {
+    static QPointer<BoxHelpKey> filter;
+    if (filter || !qApp) return;
+    filter = new BoxHelpKey;
+    filter->setParent(qApp);
+    qApp->installEventFilter(filter);
 }
 
 } // namespace WindHelp

@@ -11,5 +11,9 @@ namespace WindHelp {
 QString collectionFile();
 void ShowHelpContents();
 void ShowHelpContext(int context);
+// F1 on a message box or a file dialog gives the help of the window that showed
+// it: that window's help context when it has one ("helpContext"), else what F1
+// in that window gives; a box with no owner opens the contents.
+void install();
 
 } // namespace WindHelp

@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     TMapLibErrF mapErrors;
     maplib::setMapErrorSink(&mapErrors);
     MapLibHelp::setHandler(WindHelp::ShowHelpContext);
+    WindHelp::install();
 
     TGln2_2X engine;
     TGalern2_2F window(engine, QWLUtils::ProgramSettingsPath());

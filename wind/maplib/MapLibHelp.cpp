@@ -21,6 +21,8 @@ void show(int context) {
 }
 
 void install(QWidget* window, int context) {
+    // Read by the program's help for F1 on a box this window shows.
+    window->setProperty("helpContext", context);
     auto* shortcut = new QShortcut(QKeySequence(Qt::Key_F1), window);
     shortcut->setContext(Qt::WindowShortcut);
     QObject::connect(shortcut, &QShortcut::activated, window, [context] { show(context); });

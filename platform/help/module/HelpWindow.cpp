@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHash>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -19,12 +20,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -77,12 +83,15 @@ QString workingCopy(const QString& shipped) {
     return copy;
 }
 
-// The compressed pages beside the shipped collection, registered in the copy
-// by their real path.
-bool registerPages(QHelpEngine& engine, const QString& shipped) {
+// The compressed pages beside the shipped collection.
+QString pagesOf(const QString& shipped) {
     const QFileInfo info(shipped);
-    const QString pages =
-        info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".qch");
+    return info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".qch");
+}
+
+// The pages, registered in the copy by their real path.
+bool registerPages(QHelpEngine& engine, const QString& shipped) {
+    const QString pages = pagesOf(shipped);
     const QString space = QHelpEngineCore::namespaceName(pages);
     if (space.isEmpty()) return false;
     if (engine.registeredDocumentations().contains(space)) {
@@ -101,17 +110,22 @@ HelpWindow* HelpWindow::of(const QString& collectionFile, QString* problem) {
         tell(problem, QStringLiteral("The help file cannot be found:"), collectionFile);
         return nullptr;
     }
+    // The file at fault is named: the collection, or the pages it registers.
     const QString copy = workingCopy(shipped);
     auto* engine = copy.isEmpty() ? nullptr : new QHelpEngine(copy);
-    if (engine) {
-        engine->setReadOnly(false);
-        if (!engine->setupData() || !registerPages(*engine, shipped)) {
-            delete engine;
-            engine = nullptr;
-        }
-    }
-    if (!engine) {
+    if (engine) engine->setReadOnly(false);
+    if (!engine || !engine->setupData()) {
+        delete engine;
         tell(problem, QStringLiteral("The help file cannot be opened:"), collectionFile);
+        return nullptr;
+    }
+    const QString pages = pagesOf(shipped);
+    if (!QFileInfo(pages).isFile() || !registerPages(*engine, shipped)) {
+        delete engine;
+        tell(problem,
+             QFileInfo(pages).isFile() ? QStringLiteral("The help file cannot be opened:")
+                                       : QStringLiteral("The help file cannot be found:"),
+             pages);
         return nullptr;
     }
     auto* window = new HelpWindow(shipped, engine);
@@ -130,6 +144,9 @@ HelpWindow::HelpWindow(const QString& shipped, QHelpEngine* engine)
     : QWidget(nullptr, Qt::Window), m_shipped(shipped), m_engine(engine) {
     m_engine->setParent(this);
     setObjectName(QStringLiteral("HelpWindow"));
+    // The help serves the program's windows: once the last of them is closed the
+    // program ends, the help left open with it, rather than run on with nothing but help.
+    setAttribute(Qt::WA_QuitOnClose, false);
     const QString title = QFileInfo(shipped).completeBaseName();
     setWindowTitle(title + QStringLiteral(" Help"));
     // Its own size, or less on a screen too small for it (a large scale), with
@@ -173,6 +190,44 @@ HelpWindow::HelpWindow(const QString& shipped, QHelpEngine* engine)
     m_page->setObjectName(QStringLiteral("txtPage"));
     m_page->setOpenLinks(true);
     m_page->setOpenExternalLinks(false);
+    // Back and forward through the pages seen, as in any help viewer, with
+    // Alt+Left and Alt+Right wherever the focus is in the window.
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 0, 0, 0);
+    const auto button = [this, buttons](const char* name, QStyle::StandardPixmap icon, const QString& text,
+                                        const QKeySequence& key, auto&& triggered) {
+        auto* b = new QToolButton;
+        b->setObjectName(QString::fromLatin1(name));
+        b->setIcon(style()->standardIcon(icon));
+        b->setText(text);
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        b->setAutoRaise(true);
+        b->setToolTip(QString(text).remove(QLatin1Char('&')) + QStringLiteral(" (") +
+                      key.toString(QKeySequence::NativeText) + QLatin1Char(')'));
+        connect(b, &QToolButton::clicked, this, triggered);
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, b, [b] {
+            if (b->isEnabled()) b->click();
+        });
+        buttons->addWidget(b);
+        return b;
+    };
+    m_back = button("cmdBack", QStyle::SP_ArrowBack, QStringLiteral("&Back"), QKeySequence(Qt::ALT | Qt::Key_Left),
+                    [this] { step(true); });
+    m_forward = button("cmdForward", QStyle::SP_ArrowForward, QStringLiteral("&Forward"),
+                       QKeySequence(Qt::ALT | Qt::Key_Right), [this] { step(false); });
+    m_home = button("cmdHome", QStyle::SP_DirHomeIcon, QStringLiteral("&Home"), QKeySequence(Qt::ALT | Qt::Key_Home),
+                    [this] {
+                        m_note->hide();
+                        showFirstPage();
+                    });
+    buttons->addStretch(1);
+    m_back->setEnabled(false);
+    m_forward->setEnabled(false);
+    connect(m_page, &QTextBrowser::backwardAvailable, m_back, &QWidget::setEnabled);
+    connect(m_page, &QTextBrowser::forwardAvailable, m_forward, &QWidget::setEnabled);
+    rightLayout->addLayout(buttons);
     rightLayout->addWidget(m_note);
     rightLayout->addWidget(m_page, 1);
 
@@ -196,20 +251,38 @@ HelpWindow::HelpWindow(const QString& shipped, QHelpEngine* engine)
             [this](const QString& text) { m_engine->indexWidget()->filterIndices(text); });
     connect(m_lookup, &QLineEdit::returnPressed, m_engine->indexWidget(),
             &QHelpIndexWidget::activateCurrentItem);
+    // The arrow and page keys in the lookup field move through the index, so the
+    // entry wanted is picked without leaving the field.
+    m_lookup->installEventFilter(this);
     // The index is built after the window; a key typed before it is applied once it is there.
     connect(m_engine->indexModel(), &QHelpIndexModel::indexCreated, this, [this] {
         if (!m_lookup->text().isEmpty()) m_engine->indexWidget()->filterIndices(m_lookup->text());
     });
     connect(search->queryWidget(), &QHelpSearchQueryWidget::search, this,
             [search] { search->search(search->queryWidget()->searchInput()); });
-    connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this, &HelpWindow::open);
+    // A page found by the search opens with the words searched for marked, the first in view.
+    connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this, [this, search](const QUrl& url) {
+        open(url);
+        markWords(search->queryWidget()->searchInput());
+    });
     connect(m_page, &QTextBrowser::anchorClicked, this, [this](const QUrl&) { m_note->hide(); });
+    // A tab chosen (its access key, a click) hands the keys to its field, so the
+    // user can type the keyword or the words to search for straight away.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this, search](int tab) {
+        if (tab == ContentsTab)
+            contents()->setFocus();
+        else if (tab == IndexTab)
+            m_lookup->setFocus();
+        else if (auto* words = search->queryWidget()->findChild<QLineEdit*>())
+            words->setFocus();
+    });
     // The contents open at their first level and follow the page shown.
     connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, this, [this] {
         contents()->expandToDepth(0);
         markInContents(m_page->source());
     });
     connect(m_page, &QTextBrowser::sourceChanged, this, &HelpWindow::markInContents);
+    connect(m_page, &QTextBrowser::sourceChanged, this, [this] { m_page->setExtraSelections({}); });
     // Modal over a dialog, the window closes on Esc as a dialog does; a window of
     // its own stays, as a help viewer does.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -245,6 +318,54 @@ QUrl HelpWindow::topicUrl(const QString& topic) const {
 void HelpWindow::open(const QUrl& url) {
     m_note->hide();
     m_page->setSource(url);
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_lookup && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            if (key->modifiers() & ~Qt::KeypadModifier) break;
+            QApplication::sendEvent(index(), event);
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void HelpWindow::markWords(const QString& query) {
+    QList<QTextEdit::ExtraSelection> marks;
+    QTextCursor first;
+    // The words of the query, without the quotes and wildcards of its syntax.
+    static const QRegularExpression apart(QStringLiteral("[\\s\"*?]+"));
+    for (const QString& word : query.split(apart, Qt::SkipEmptyParts)) {
+        for (QTextCursor at = m_page->document()->find(word); !at.isNull();
+             at = m_page->document()->find(word, at)) {
+            QTextEdit::ExtraSelection mark;
+            mark.cursor = at;
+            mark.format.setBackground(QColor(255, 226, 110));
+            marks << mark;
+            if (first.isNull() || at.selectionStart() < first.selectionStart()) first = at;
+        }
+    }
+    m_page->setExtraSelections(marks);
+    if (first.isNull()) return;
+    first.setPosition(first.selectionStart());
+    m_page->setTextCursor(first);
+    m_page->ensureCursorVisible();
+}
+
+void HelpWindow::step(bool back) {
+    m_note->hide();
+    if (back)
+        m_page->backward();
+    else
+        m_page->forward();
 }
 
 void HelpWindow::markInContents(const QUrl& url) {
@@ -291,16 +412,18 @@ void HelpWindow::showSearch(const QString& key) {
     m_lookup->selectAll();
 }
 
+bool HelpWindow::showMissing(const QString& topic) {
+    showContents();
+    m_note->setText(
+        QStringLiteral("There is no help page for \"%1\"; the contents of the help are shown instead.")
+            .arg(topic.trimmed()));
+    m_note->show();
+    return false;
+}
+
 bool HelpWindow::showTopic(const QString& topic) {
     const QUrl url = topicUrl(topic);
-    if (!url.isValid()) {
-        showContents();
-        m_note->setText(
-            QStringLiteral("There is no help page for \"%1\"; the contents of the help are shown instead.")
-                .arg(topic.trimmed()));
-        m_note->show();
-        return false;
-    }
+    if (!url.isValid()) return showMissing(topic);
     open(url);
     bringToFront();
     return true;
@@ -320,7 +443,10 @@ bool HelpWindow::showPageOf(const QWidget* inHand) {
             return true;
         }
     }
-    return showTopic(help::topicOf(inHand ? inHand->window() : nullptr));
+    // A window without a page is named as its user knows it, by its caption.
+    const QWidget* window = inHand ? inHand->window() : nullptr;
+    const QString caption = window ? window->windowTitle().remove(QStringLiteral("[*]")).trimmed() : QString();
+    return showMissing(caption.isEmpty() ? help::topicOf(window) : caption);
 }
 
 namespace {

@@ -24,6 +24,7 @@ class QLabel;
 class QLineEdit;
 class QTabWidget;
 class QTextBrowser;
+class QToolButton;
 
 class HelpWindow : public QWidget {
     Q_OBJECT
@@ -51,6 +52,10 @@ public:
     // The page shown, the note above it, and the parts a user works in.
     QTextBrowser* page() const { return m_page; }
     QLabel* note() const { return m_note; }
+    // The buttons above the page: back and forward through the pages seen, and the first page.
+    QToolButton* backButton() const { return m_back; }
+    QToolButton* forwardButton() const { return m_forward; }
+    QToolButton* homeButton() const { return m_home; }
     QTabWidget* tabs() const { return m_tabs; }
     QHelpContentWidget* contents() const;
     QHelpIndexWidget* index() const;
@@ -61,6 +66,9 @@ public:
     // Tabs, in order.
     enum Tab { ContentsTab = 0, IndexTab = 1, SearchTab = 2 };
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     HelpWindow(const QString& shipped, QHelpEngine* engine);
     ~HelpWindow() override;
@@ -68,6 +76,9 @@ private:
     void bringToFront();
     void markInContents(const QUrl& url);
     void showFirstPage();
+    void step(bool back);
+    void markWords(const QString& query);
+    bool showMissing(const QString& topic);
 
     QString m_shipped;
     QHelpEngine* m_engine = nullptr;
@@ -75,4 +86,7 @@ private:
     QLineEdit* m_lookup = nullptr;
     QLabel* m_note = nullptr;
     QTextBrowser* m_page = nullptr;
+    QToolButton* m_back = nullptr;
+    QToolButton* m_forward = nullptr;
+    QToolButton* m_home = nullptr;
 };

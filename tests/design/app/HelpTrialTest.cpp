@@ -110,3 +110,24 @@ TEST_F(DesignHelpTrial, F1OnAMessageBoxOpensThePageOfTheWindowThatShowedIt) {
     EXPECT_EQ(shownPage(), "column.html");
     EXPECT_FALSE(help()->note()->isVisible());
 }
+
+// A box shown while no window of the program was active has no owner: F1 on it
+// opens the page of the window in hand, never a note naming the box.
+TEST_F(DesignHelpTrial, F1OnABoxWithoutOwnerOpensThePageOfTheWindowInHand) {
+    mdiMain& w = load();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    for (const bool withColumn : {false, true}) {
+        SCOPED_TRACE(withColumn ? "column window open" : "main window alone");
+        if (withColumn) w.mnuDesign[2]->trigger();
+        QMessageBox box(QMessageBox::Question, "Selvac Design Software", "Overwrite the design file?",
+                        QMessageBox::Yes | QMessageBox::No);
+        box.open();
+        ASSERT_TRUE(box.isVisible());
+        QTest::keyClick(&box, Qt::Key_F1);
+        EXPECT_EQ(shownPage(), withColumn ? "column.html" : "mainwindow.html");
+        EXPECT_FALSE(help()->note()->isVisible()) << help()->note()->text().toStdString();
+        help()->hide();
+    }
+}

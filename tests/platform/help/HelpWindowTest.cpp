@@ -10,12 +10,14 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
+#include <QHelpSearchResultWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -24,6 +26,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -161,6 +165,25 @@ TEST_F(HelpWindowTest, SearchTabRunsTheQueryTheUserTypes) {
     QTest::keyClick(query, Qt::Key_Return);
     ASSERT_TRUE(testsupport::waitUntil([&] { return finished.count() > 0; }));
     EXPECT_GE(finished.first().first().toInt(), 1);
+    // The first hit, reached by Tab and opened by Return, shows its page with the
+    // word marked wherever it stands and the first of them in view.
+    auto* hits = window->searchResults()->findChild<QTextBrowser*>();
+    ASSERT_NE(hits, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return hits->toPlainText().contains("rography"); }));
+    hits->setFocus();
+    QTest::keyClick(hits, Qt::Key_Tab);
+    QTest::keyClick(hits, Qt::Key_Return);
+    const QString page = window->page()->source().fileName();
+    EXPECT_NE(page, "index.html");
+    const QList<QTextEdit::ExtraSelection> marks = window->page()->extraSelections();
+    ASSERT_FALSE(marks.isEmpty()) << page.toStdString();
+    for (const QTextEdit::ExtraSelection& mark : marks)
+        EXPECT_EQ(mark.cursor.selectedText().toLower(), "orography");
+    EXPECT_EQ(marks.size(), window->page()->toPlainText().toLower().count("orography"));
+    EXPECT_EQ(window->page()->textCursor().position(), marks.first().cursor.selectionStart());
+    // Another page opened carries no marks.
+    QTest::mouseClick(window->homeButton(), Qt::LeftButton);
+    EXPECT_TRUE(window->page()->extraSelections().isEmpty());
 }
 
 TEST_F(HelpWindowTest, ATopicOpensItsPageAndAMissingOneTheContentsNamingIt) {
@@ -189,11 +212,121 @@ TEST_F(HelpWindowTest, TheWindowInHandIsTheNearestWithAPage) {
     EXPECT_FALSE(window->showPageOf(&field));
     EXPECT_TRUE(window->note()->text().contains("\"QMainWindow\""));
     EXPECT_EQ(help::topicOf(&field), "QLineEdit");
+    // A window with a caption is named by it, as the user knows it.
+    unknown.setWindowTitle("Site Survey[*]");
+    EXPECT_FALSE(window->showPageOf(&field));
+    EXPECT_EQ(window->note()->text(),
+              "There is no help page for \"Site Survey\"; the contents of the help are shown instead.");
     // F1 inside the help window itself keeps the page it shows.
     ASSERT_TRUE(window->showTopic("TForm1"));
     EXPECT_TRUE(window->showPageOf(window->page()));
     EXPECT_EQ(window->page()->source().fileName(), "window.html");
     EXPECT_FALSE(window->note()->isVisible());
+}
+
+// A link followed and pages asked for from the program are retraced with Back and
+// Forward (the buttons, or Alt+Left and Alt+Right wherever the keys are in the
+// window); Home goes to the first page.
+TEST_F(HelpWindowTest, BackAndForwardRetraceThePagesSeen) {
+    HelpWindow* window = openHelp("Detailing");
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->showTopic("frmSVEntry"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_FALSE(window->backButton()->isEnabled());
+    EXPECT_FALSE(window->forwardButton()->isEnabled());
+    // The first link of the page, reached by Tab and followed by Return.
+    window->page()->setFocus();
+    QTest::keyClick(window->page(), Qt::Key_Tab);
+    QTest::keyClick(window->page(), Qt::Key_Return);
+    EXPECT_EQ(window->page()->source().fileName(), "assemblies.html");
+    ASSERT_TRUE(window->showTopic("frmCopyMark"));
+    EXPECT_TRUE(window->backButton()->isEnabled());
+    QTest::mouseClick(window->backButton(), Qt::LeftButton);
+    EXPECT_EQ(window->page()->source().fileName(), "assemblies.html");
+    QTest::mouseClick(window->backButton(), Qt::LeftButton);
+    EXPECT_EQ(window->page()->source().fileName(), "selvac.html");
+    EXPECT_FALSE(window->backButton()->isEnabled());
+    EXPECT_TRUE(window->forwardButton()->isEnabled());
+    // The keys, from the contents, the index's lookup field and the page.
+    const QList<std::tuple<QWidget*, Qt::Key, QString>> keys = {
+        {window->contents(), Qt::Key_Right, "assemblies.html"},
+        {window->indexLookup(), Qt::Key_Right, "copymark.html"},
+        {window->page(), Qt::Key_Left, "assemblies.html"},
+        {window->indexLookup(), Qt::Key_Left, "selvac.html"},
+    };
+    for (const auto& [where, key, page] : keys) {
+        SCOPED_TRACE(page.toStdString());
+        window->tabs()->setCurrentWidget(where == window->indexLookup() ? window->indexLookup()->parentWidget()
+                                                                        : window->tabs()->widget(0));
+        where->setFocus();
+        QTest::keyClick(where, key, Qt::AltModifier);
+        EXPECT_EQ(window->page()->source().fileName(), page);
+    }
+    // A note on a page asked for without one goes with the step back.
+    EXPECT_FALSE(window->showTopic("frmNothing"));
+    EXPECT_TRUE(window->note()->isVisible());
+    QTest::mouseClick(window->backButton(), Qt::LeftButton);
+    EXPECT_EQ(window->page()->source().fileName(), "selvac.html");
+    EXPECT_FALSE(window->note()->isVisible());
+    QTest::mouseClick(window->homeButton(), Qt::LeftButton);
+    EXPECT_EQ(window->page()->source().fileName(), "index.html");
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+// In the index the user types the start of a keyword, steps through the entries
+// with the arrow and page keys without leaving the field, and opens one with Return.
+TEST_F(HelpWindowTest, TheArrowKeysInTheLookupStepThroughTheIndex) {
+    HelpWindow* window = openHelp("Detailing");
+    ASSERT_NE(window, nullptr);
+    window->showSearch();
+    QHelpIndexWidget* index = window->index();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return index->model()->rowCount() > 0; }));
+    QLineEdit* lookup = window->indexLookup();
+    QTest::keyClicks(lookup, "hole");
+    ASSERT_EQ(index->model()->rowCount(), 3); // Hole groups, Holes, Sleeve holes
+    const QString first = index->currentIndex().data().toString();
+    QTest::keyClick(lookup, Qt::Key_Down);
+    const QString second = index->currentIndex().data().toString();
+    EXPECT_NE(second, first);
+    QTest::keyClick(lookup, Qt::Key_Down);
+    QTest::keyClick(lookup, Qt::Key_Up);
+    EXPECT_EQ(index->currentIndex().data().toString(), second);
+    QTest::keyClick(lookup, Qt::Key_PageUp);
+    EXPECT_EQ(index->currentIndex().row(), 0);
+    QTest::keyClick(lookup, Qt::Key_PageDown);
+    EXPECT_EQ(index->currentIndex().row(), index->model()->rowCount() - 1);
+    // The keys stay in the field, which keeps what was typed.
+    EXPECT_TRUE(lookup->hasFocus());
+    EXPECT_EQ(lookup->text(), "hole");
+    QTest::keyClick(lookup, Qt::Key_Up);
+    EXPECT_EQ(index->currentIndex().data().toString(), "Holes");
+    QTest::keyClick(lookup, Qt::Key_Return);
+    EXPECT_EQ(window->page()->source().fileName(), "holes.html");
+}
+
+// A tab chosen by its access key while the user reads a page takes the keys to
+// its field: the contents, the keyword lookup, the words to search for.
+TEST_F(HelpWindowTest, ATabChosenByItsKeyTakesTheKeysToItsField) {
+    HelpWindow* window = openHelp("SVDesign");
+    ASSERT_NE(window, nullptr);
+    window->showContents();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* words = window->searchQuery()->findChild<QLineEdit*>();
+    ASSERT_NE(words, nullptr);
+    const QList<std::tuple<char, int, QWidget*>> tabs = {{'I', HelpWindow::IndexTab, window->indexLookup()},
+                                                        {'S', HelpWindow::SearchTab, words},
+                                                        {'C', HelpWindow::ContentsTab, window->contents()}};
+    for (const auto& [key, tab, field] : tabs) {
+        SCOPED_TRACE(key);
+        window->page()->setFocus();
+        QTest::keyClick(window->page(), key, Qt::AltModifier);
+        EXPECT_EQ(window->tabs()->currentIndex(), tab);
+        EXPECT_EQ(QApplication::focusWidget(), field);
+    }
+    window->page()->setFocus();
+    QTest::keyClick(window->page(), 'I', Qt::AltModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "bear");
+    EXPECT_EQ(window->indexLookup()->text(), "bear");
 }
 
 TEST_F(HelpWindowTest, AMissingCollectionIsSaidByName) {
@@ -208,6 +341,25 @@ TEST_F(HelpWindowTest, AMissingCollectionIsSaidByName) {
     EXPECT_FALSE(help::showTopic(broken, "23"));
     ASSERT_EQ(prompts.messages().size(), 2);
     EXPECT_EQ(prompts.messages()[1].text, "The help file cannot be opened:\r\r" + broken);
+    // A good collection whose pages are missing or damaged names the pages' file.
+    const QString folder = testsupport::freshFolder("help");
+    const QString shipped = collection("CorvellCp2");
+    const QString copy = folder + "/CorvellCp2.qhc", pages = folder + "/CorvellCp2.qch";
+    ASSERT_TRUE(QFile::copy(shipped, copy));
+    EXPECT_FALSE(help::showContents(copy));
+    ASSERT_EQ(prompts.messages().size(), 3);
+    EXPECT_EQ(prompts.messages()[2].text, "The help file cannot be found:\r\r" + pages);
+    QFile whole(shipped.chopped(4) + ".qch");
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    testsupport::writeAll(pages, whole.read(4000));
+    EXPECT_FALSE(help::showPageOf(copy, nullptr));
+    ASSERT_EQ(prompts.messages().size(), 4);
+    EXPECT_EQ(prompts.messages()[3].text, "The help file cannot be opened:\r\r" + pages);
+    // Mended, the help opens on the next request.
+    QFile::remove(pages);
+    ASSERT_TRUE(QFile::copy(whole.fileName(), pages));
+    EXPECT_TRUE(help::showContents(copy));
+    EXPECT_EQ(prompts.messages().size(), 4);
 }
 
 // F1 reaches the handler with the widget in hand; a window's own F1 shortcut does not fire.
@@ -270,6 +422,29 @@ TEST_F(HelpWindowTest, HelpFromAModalDialogIsModalOverIt) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     QTest::keyClick(window->page(), Qt::Key_Escape);
     EXPECT_TRUE(window->isVisible());
+}
+
+// Closing the program's last window ends the program though its help is still open.
+TEST_F(HelpWindowTest, TheProgramEndsWithItsLastWindowThoughHelpIsOpen) {
+    QMainWindow program;
+    program.setWindowTitle("CorvellCp2 Application");
+    bool helpOpen = false;
+    QTimer::singleShot(0, &program, [&] {
+        program.show();
+        HelpWindow* window = openHelp("CorvellCp2");
+        ASSERT_NE(window, nullptr);
+        window->showContents();
+        helpOpen = window->isVisible();
+        program.close();
+    });
+    // Left running, the program is stopped here and says so.
+    QTimer stop;
+    stop.setSingleShot(true);
+    QObject::connect(&stop, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    stop.start(5000);
+    ASSERT_TRUE(QGuiApplication::quitOnLastWindowClosed());
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_TRUE(helpOpen);
 }
 
 // Help is loaded the first time it is asked for: no program needs Qt Help, or

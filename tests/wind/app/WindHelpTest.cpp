@@ -8,13 +8,16 @@
 #include "TestSupport.h"
 #include "wind/app/HeightsChart.h"
 #include "wind/app/TGalern2_2F.h"
+#include "wind/app/THaEditF.h"
 #include "wind/app/tRichEditEx.h"
+#include "wind/maplib/MapLibHelp.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -75,4 +78,34 @@ TEST_F(WindHelpTest, TheHelpMenuAndF1InTheMainWindowShowAPage) {
     EXPECT_EQ(shownPage(), "24.html");
     EXPECT_TRUE(prompts.messages().isEmpty());
     window.close();
+}
+
+// F1 on a message box opens the help of the window that showed it, as F1 in that
+// window does; a box with no owner opens the contents.
+TEST_F(WindHelpTest, F1OnAMessageBoxOpensTheHelpOfTheWindowThatShowedIt) {
+    WindHelp::install();
+    MapLibHelp::setHandler(WindHelp::ShowHelpContext);
+    RecordingWindEngine engine;
+    TGalern2_2F main(engine, testsupport::freshFolder("galern") + "/Galern2_2/Galern2_2.ini");
+    THaEditF marker;
+    QDialog mapWindow;
+    MapLibHelp::install(&mapWindow, 72);
+    const QList<std::pair<QWidget*, QString>> owners = {
+        {&main, "index.html"}, {&marker, "23.html"}, {&mapWindow, "72.html"}, {nullptr, "index.html"}};
+    for (const auto& [owner, page] : owners) {
+        SCOPED_TRACE(page.toStdString());
+        if (owner) owner->show();
+        QMessageBox box(QMessageBox::Warning, "Galern2_2", "Error writing INI file", QMessageBox::Ok, owner);
+        box.show();
+        QApplication::setActiveWindow(&box);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        EXPECT_EQ(shownPage(), page);
+        EXPECT_FALSE(help()->note()->isVisible());
+        help()->hide();
+        box.hide();
+        if (owner) owner->hide();
+    }
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    MapLibHelp::setHandler({});
 }
