@@ -235,6 +235,12 @@ bool AtomicFile::open() {
     // allow it; a disk mounted read-only is said as such.
     if (replacing) {
         int error = injected(Step::Check, m_target);
+        // Marked read-only by its owner: kept, even for a user the system would let write it.
+        if (error == 0 && S_ISREG(old.st_mode) && (old.st_mode & 0222) == 0) {
+            fail(0);
+            m_reason = QStringLiteral("the file is read-only");
+            return false;
+        }
         if (error == 0 && ::access(m_target.constData(), W_OK) != 0) error = errno;
         if (error != 0) {
             fail(error);

@@ -8,7 +8,10 @@
 #include "platform/vb/VbDate.h"
 #include "SessionEndStandIn.h"
 
+#include <cerrno>
 #include <QCloseEvent>
+#include <QDir>
+#include <sys/stat.h>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -161,6 +164,92 @@ TEST_F(MainWindowTest, YesSavesAndCloses_NoClosesWithoutSaving) {
         EXPECT_TRUE(w.close());
         ASSERT_EQ(m_prompts.messages().size(), 1);
         EXPECT_EQ(m_prompts.messages().first().text, kUnnamedQuestion);
+    }
+}
+
+// A save the disk refuses says why in plain words and loses nothing: the
+// project stays unsaved under its name, the old file stays whole, and
+// closing after Yes to saving, when that save fails too, keeps the window.
+TEST_F(MainWindowTest, ASaveTheDiskRefusesKeepsTheProjectUnsavedAndTheOldFileWhole) {
+    const QString saved = m_files + "/Saved Projekt \u00e9t\u00e9.HQN";
+    const QString locked = m_files + "/Locked.HQN";
+    const QString gone = m_files + "/Gone";
+    struct Case {
+        const char* what;
+        QString target;     // empty: Save under the project's own name
+        int diskError;      // refused by the disk as the file is made
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"read-only file", QString(), 0, "the file is read-only"},
+        {"another read-only file", locked, 0, "the file is read-only"},
+        {"vanished folder", gone + "/New.HQN", 0, "the folder does not exist"},
+        {"full disk", QString(), ENOSPC, "the disk is full"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        mdiMain& w = load();
+        QFile::remove(saved);
+        Project().setProjectName(QStringLiteral("Before"));
+        saveAs(saved);
+        ASSERT_EQ(store().FileName(), saved);
+        const QByteArray before = testsupport::readAll(saved);
+        testsupport::writeAll(locked, "[Project]\r\nProjectName=Theirs\r\n");
+        ::chmod(QFile::encodeName(locked).constData(), 0444);
+        if (c.diskError == 0 && c.target.isEmpty()) ::chmod(QFile::encodeName(saved).constData(), 0444);
+        QDir().mkpath(gone);
+        QDir(gone).removeRecursively();
+        const int diskError = c.diskError;
+        files::AtomicFile::setFaultForTests(
+            [diskError](files::AtomicFile::Step step, const QString&) {
+                return step == files::AtomicFile::Step::Create ? diskError : 0;
+            });
+
+        Project().setProjectName(QStringLiteral("After"));
+        Project().setDirty(true);
+        const QString caption = this->caption();
+        const QString target = c.target.isEmpty() ? saved : c.target;
+        const QString refused = "Unable to Save Project File: " + target +
+                                "\r\rThe file could not be written, because " + c.reason +
+                                ".\r\rThe file has not been changed.";
+        m_prompts.clear();
+        if (c.target.isEmpty()) {
+            m_prompts.answer(vb::vbOK);
+            w.mnuFile[3]->trigger();
+        } else {
+            m_prompts.answer(c.target).answer(vb::vbOK);
+            w.mnuFile[4]->trigger();
+        }
+        ASSERT_FALSE(m_prompts.messages().isEmpty());
+        EXPECT_EQ(m_prompts.messages().last().text, refused);
+        EXPECT_EQ(m_prompts.messages().last().title, "Cannot Continue");
+        EXPECT_TRUE(store().Dirty());
+        EXPECT_EQ(store().FileName(), saved);
+        EXPECT_EQ(this->caption(), caption);
+        EXPECT_EQ(Project().ProjectName(), "After");
+        EXPECT_EQ(testsupport::readAll(saved), before);
+        EXPECT_EQ(testsupport::readAll(locked), "[Project]\r\nProjectName=Theirs\r\n");
+        EXPECT_FALSE(QFileInfo::exists(gone));
+
+        // Yes to saving on the way out meets the same refusal: the window stays.
+        if (c.target.isEmpty()) {
+            m_prompts.clear();
+            m_prompts.answer(vb::vbYes).answer(vb::vbOK);
+            EXPECT_FALSE(w.close());
+            ASSERT_TRUE(m_window);
+            ASSERT_EQ(m_prompts.messages().size(), 2);
+            EXPECT_EQ(m_prompts.messages().last().text, refused);
+            EXPECT_TRUE(store().Dirty());
+            EXPECT_EQ(testsupport::readAll(saved), before);
+        }
+
+        files::AtomicFile::setFaultForTests({});
+        ::chmod(QFile::encodeName(saved).constData(), 0644);
+        ::chmod(QFile::encodeName(locked).constData(), 0644);
+        store().setDirty(false);
+        w.close();
+        delete m_window.data();
+        deleteClosedWindows();
     }
 }
 

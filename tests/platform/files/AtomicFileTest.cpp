@@ -264,6 +264,27 @@ TEST(AtomicFile, AReadOnlyDiskIsSaidAsSuch) {
     EXPECT_EQ(files::plainReason(EACCES), "permission to write there is refused");
 }
 
+// A file its owner marked read-only is kept and said to be so, also for a
+// user the system lets write anything; once writable again it is saved.
+TEST(AtomicFile, AFileMarkedReadOnlyIsKept) {
+    const QString folder = testsupport::freshFolder("atomic");
+    const QString path = folder + "/a.txt";
+    const QByteArray name = QFile::encodeName(path);
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named);
+        files::AtomicFile::setNamedAsideForTests(named);
+        writeAll(path, "old");
+        ASSERT_EQ(::chmod(name.constData(), 0444), 0);
+        EXPECT_EQ(files::writeAtomically(path, "new"), "the file is read-only");
+        EXPECT_EQ(readAll(path), "old");
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"a.txt"});
+        ASSERT_EQ(::chmod(name.constData(), 0644), 0);
+        EXPECT_EQ(files::writeAtomically(path, "new"), QString());
+        EXPECT_EQ(readAll(path), "new");
+    }
+    files::AtomicFile::setNamedAsideForTests(false);
+}
+
 // A name as long as the disk allows, in one-byte or two-byte letters, is
 // saved over again and again: the copy written aside under a name of its
 // own fits the disk's longest name. The copy a killed save left under such a
