@@ -201,6 +201,49 @@ TEST_F(DesignAppTest, AFileWithABadNumberLeavesTheDesignInHandAsItWas) {
     (void)w;
 }
 
+// A design file cut short in the middle of a line opens with what it holds
+// and says its values may be missing or cut (a height of 12.5 m read as 1);
+// whole files, whichever line ends they use, open without a word.
+TEST_F(DesignAppTest, ADesignFileCutShortOpensAndSaysValuesMayBeMissingOrCut) {
+    mdiMain& w = load();
+    const QString path = m_files + "/Cut.SVW";
+    const struct {
+        const char* what;
+        QByteArray text;
+        float height;
+        bool told;
+    } cases[] = {
+        {"cut in a value", "[MezzInp]\r\nSpan=4\r\n\r\n[ColmInp]\r\nHeight=1", 1, true},
+        {"cut after a line's CR", "[MezzInp]\r\nSpan=4\r\n\r\n[ColmInp]\r\nHeight=12.5\r", 12.5f, false},
+        {"whole, CR LF", "[MezzInp]\r\nSpan=4\r\n\r\n[ColmInp]\r\nHeight=12.5\r\n", 12.5f, false},
+        {"whole, LF only", "[MezzInp]\nSpan=4\n\n[ColmInp]\nHeight=12.5\n", 12.5f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::writeAll(path, c.text);
+        m_prompts.clear();
+        m_prompts.answer(path);
+        if (c.told) m_prompts.answer(vb::vbOK);
+        w.mnuFile[1]->trigger();
+        EXPECT_EQ(m_prompts.pending(), 0);
+        EXPECT_EQ(store().FileName(), path);
+        EXPECT_EQ(SVDesign().MezzInp().Span, 4);
+        EXPECT_EQ(SVDesign().ColmInp().Height, c.height);
+        if (!c.told) {
+            EXPECT_TRUE(m_prompts.messages().isEmpty());
+            continue;
+        }
+        ASSERT_EQ(m_prompts.messages().size(), 1);
+        EXPECT_EQ(m_prompts.messages().first().title, "Open Design");
+        EXPECT_EQ(m_prompts.messages().first().text,
+                  "The design file " + path +
+                      " ends part way through a line: it may have been cut short, and values that stood after "
+                      "that point are missing or cut.\r\rCheck every input of the design before using its "
+                      "results or saving it.");
+        EXPECT_EQ(m_prompts.messages().first().buttons, vb::vbExclamation | vb::vbOKOnly);
+    }
+}
+
 TEST_F(DesignAppTest, ATextFileThatIsNoDesignIsRefusedInTheOpenFailureWords) {
     mdiMain& w = load();
     openColumn()->column().height = 5;
