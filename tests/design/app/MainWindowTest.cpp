@@ -235,11 +235,12 @@ TEST_F(DesignAppTest, ADesignFileCutShortOpensAndSaysValuesMayBeMissingOrCut) {
         }
         ASSERT_EQ(m_prompts.messages().size(), 1);
         EXPECT_EQ(m_prompts.messages().first().title, "Open Design");
-        EXPECT_EQ(m_prompts.messages().first().text,
-                  "The design file " + path +
-                      " ends part way through a line: it may have been cut short, and values that stood after "
-                      "that point are missing or cut.\r\rCheck every input of the design before using its "
-                      "results or saving it.");
+        EXPECT_EQ(
+            m_prompts.messages().first().text,
+            "The design file " + path +
+                " ends part way through a line: it may have been cut short, and values that stood after "
+                "that point are missing or cut.\r\rCheck every input of the design before using its "
+                "results or saving it.");
         EXPECT_EQ(m_prompts.messages().first().buttons, vb::vbExclamation | vb::vbOKOnly);
     }
 }

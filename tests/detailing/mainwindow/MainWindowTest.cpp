@@ -11,11 +11,11 @@
 #include <cerrno>
 #include <QCloseEvent>
 #include <QDir>
-#include <sys/stat.h>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
 #include <QToolBar>
+#include <sys/stat.h>
 
 using namespace mainwindow;
 
@@ -176,8 +176,8 @@ TEST_F(MainWindowTest, ASaveTheDiskRefusesKeepsTheProjectUnsavedAndTheOldFileWho
     const QString gone = m_files + "/Gone";
     struct Case {
         const char* what;
-        QString target;     // empty: Save under the project's own name
-        int diskError;      // refused by the disk as the file is made
+        QString target; // empty: Save under the project's own name
+        int diskError;  // refused by the disk as the file is made
         const char* reason;
     };
     const Case cases[] = {
@@ -200,10 +200,9 @@ TEST_F(MainWindowTest, ASaveTheDiskRefusesKeepsTheProjectUnsavedAndTheOldFileWho
         QDir().mkpath(gone);
         QDir(gone).removeRecursively();
         const int diskError = c.diskError;
-        files::AtomicFile::setFaultForTests(
-            [diskError](files::AtomicFile::Step step, const QString&) {
-                return step == files::AtomicFile::Step::Create ? diskError : 0;
-            });
+        files::AtomicFile::setFaultForTests([diskError](files::AtomicFile::Step step, const QString&) {
+            return step == files::AtomicFile::Step::Create ? diskError : 0;
+        });
 
         Project().setProjectName(QStringLiteral("After"));
         Project().setDirty(true);
