@@ -485,9 +485,30 @@ TEST_F(MainWindowTest, RecentFilesStandFromItem19AndExitFollowsThem) {
     EXPECT_EQ(Project().ProjectName(), "First");
     EXPECT_EQ(store().FileName(), first);
 
+    // A listed file gone since is said by name; the project in hand stays as
+    // it was, unsaved changes and all, and the list marks the file to find.
+    const QString second = m_files + "/Second.HQN";
+    Project().setProjectName(QStringLiteral("Second"));
+    saveAs(second);
+    QFile::remove(first);
+    Project().setProjectName(QStringLiteral("Second, changed"));
+    Project().setDirty(true);
+    ASSERT_TRUE(w.mnuFile[20]->text().endsWith("First.HQN"));
+    m_prompts.clear();
+    m_prompts.answer(vb::vbOK);
+    w.mnuFile[20]->trigger();
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_EQ(m_prompts.messages()[0].text, "Unable to Access Save File: " + first);
+    EXPECT_EQ(m_prompts.messages()[0].title, "Cannot Continue");
+    EXPECT_EQ(Project().ProjectName(), "Second, changed");
+    EXPECT_EQ(store().FileName(), second);
+    EXPECT_TRUE(store().Dirty());
+    EXPECT_EQ(w.mnuFile[20]->text(), "&2 " + first + "\tFind...");
+    store().setDirty(false);
+
     // The item after the separator is Exit.
     m_prompts.clear();
-    w.mnuFile_Click(21);
+    w.mnuFile_Click(22);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(m_window) << "Exit closes the main window";
 }
