@@ -1,11 +1,14 @@
 #include "DesignAppFixture.h"
 #include "framework/ReportRegistry.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/vb/VbConstants.h"
 #include "platform/vb/VbError.h"
 #include "platform/word/WordOutput.h"
 #include "SessionEndStandIn.h"
 
+#include <cerrno>
 #include <QToolBar>
+#include <sys/stat.h>
 
 using namespace designapp;
 
@@ -285,6 +288,59 @@ TEST_F(DesignAppTest, OpeningClosesEveryWindowTheLaterFirst) {
     w.mnuFile_Click(3);
     EXPECT_TRUE(testsupport::readAll(path).startsWith("[ColmInp]\r\nHeight=2.5\r\n"));
     EXPECT_TRUE(testsupport::readAll(path).contains("[Mine]\r\nKeep=1\r\n"));
+}
+
+// A design saved onto a file marked read-only, or onto a full disk, says
+// why and loses nothing: the design stays unsaved under its name, the file
+// stays whole, and Yes to saving on the way out keeps the window open.
+TEST_F(DesignAppTest, ASaveTheDiskRefusesKeepsTheDesignUnsavedAndTheFileWhole) {
+    const QString path = m_files + "/Column \u00e9t\u00e9.SVW";
+    for (const int diskError : {0, ENOSPC}) {
+        SCOPED_TRACE(diskError);
+        QFile::remove(path);
+        mdiMain& w = load();
+        frmColumnLike* column = openColumn();
+        column->column().height = 5;
+        column->core().Edited();
+        saveAs(path);
+        ASSERT_EQ(store().FileName(), path);
+        const QByteArray before = testsupport::readAll(path);
+        if (diskError == 0) ::chmod(QFile::encodeName(path).constData(), 0444);
+        files::AtomicFile::setFaultForTests([diskError](files::AtomicFile::Step step, const QString&) {
+            return step == files::AtomicFile::Step::Create ? diskError : 0;
+        });
+        column->column().height = 7;
+        column->core().Edited();
+        const QString refused = "Unable to Save Design File: " + path +
+                                "\r\rThe file could not be written, because " +
+                                (diskError == 0 ? "the file is read-only" : "the disk is full") + ".";
+        m_prompts.clear();
+        m_prompts.answer(vb::vbOK);
+        w.mnuFile[3]->trigger();
+        ASSERT_EQ(m_prompts.messages().size(), 1);
+        EXPECT_EQ(m_prompts.messages()[0].text, refused);
+        EXPECT_EQ(m_prompts.messages()[0].title, "Cannot Continue");
+        EXPECT_TRUE(store().Dirty());
+        EXPECT_EQ(store().FileName(), path);
+        EXPECT_EQ(SVDesign().ColmInp().Height, 7);
+        EXPECT_EQ(testsupport::readAll(path), before);
+
+        m_prompts.clear();
+        m_prompts.answer(vb::vbYes).answer(vb::vbOK);
+        EXPECT_FALSE(w.close());
+        ASSERT_TRUE(m_window);
+        ASSERT_EQ(m_prompts.messages().size(), 2);
+        EXPECT_EQ(m_prompts.messages()[1].text, refused);
+        EXPECT_TRUE(store().Dirty());
+        EXPECT_EQ(testsupport::readAll(path), before);
+
+        files::AtomicFile::setFaultForTests({});
+        ::chmod(QFile::encodeName(path).constData(), 0644);
+        store().setDirty(false);
+        w.close();
+        delete m_window.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(DesignAppTest, ExitAsksAboutUnsavedWork) {
