@@ -679,6 +679,9 @@ void clsSaveFile::RecentFileAdd(const QString& fileName) {
     // The settings file holds Windows-1252 text: a name it cannot hold would come
     // back as the name of another file, or of none.
     if (!vb::isWin1252(name)) {
+        // Said once for the file: every save of it would meet the same refusal.
+        if (m_unlistedTold.contains(name)) return;
+        m_unlistedTold.insert(name);
         Common().MsgBox("The file " + name +
                             " cannot be listed among the recent files, because its name holds characters "
                             "the settings file cannot store.",

@@ -340,6 +340,7 @@ TEST_F(SaveFileCommands, RecentFilesRefuseWhatTheSettingsFileCannotHold) {
     ScriptedPrompts prompts;
     store.RecentFileAdd("/p/Caf\u00e9 \u20ac.HQN"); // both have a Windows-1252 byte
     store.RecentFileAdd(QString::fromUtf8("/p/\u0394\u03b5\u03c0\u03cc.HQN"));
+    store.RecentFileAdd(QString::fromUtf8("/p/\u0394\u03b5\u03c0\u03cc.HQN")); // saved again: said once
     EXPECT_EQ(store.RecentFileCount(), 1);
     EXPECT_EQ(store.RecentFile(1), QString::fromUtf8("/p/Caf\u00e9 \u20ac.HQN"));
     ASSERT_EQ(prompts.messages().size(), 1);
