@@ -42,14 +42,12 @@ QString selectedFilterOf(const QStringList& filters, int index) {
     return filters.value(index - 1);
 }
 
+constexpr char16_t kMayBreak = u'\u200b';
+
 void updateFilterIndex(FileDialogRequest& r, const QStringList& filters, const QString& chosen) {
     const int i = filters.indexOf(chosen);
     if (i >= 0) r.filterIndex = i + 1;
 }
-} // namespace
-
-namespace {
-constexpr char16_t kMayBreak = u'\u200b';
 } // namespace
 
 QString QtPrompts::breakableText(const QString& text) {
@@ -71,8 +69,9 @@ QString QtPrompts::breakableText(const QString& text) {
             for (qsizetype i = at; i < end; ++i) {
                 out += text[i];
                 ++unbroken;
-                const bool last = i + 1 == end;
-                if (!last && (text[i] == u'/' || text[i] == u'\\' || unbroken == kLongRun)) {
+                // Never between the two halves of one character.
+                const bool last = i + 1 == end || text[i].isHighSurrogate();
+                if (!last && (text[i] == u'/' || text[i] == u'\\' || unbroken >= kLongRun)) {
                     out += kMayBreak;
                     unbroken = 0;
                 }

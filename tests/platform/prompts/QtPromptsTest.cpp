@@ -134,6 +134,8 @@ TEST(QtPrompts, ALongPathInAMessageIsShownWhole) {
         {QString(41, u'x'), true},
         {prompt, true},
         {QStringLiteral("C:\\") + QString(60, u'y'), true},
+        {QString(39, u'z') + QString::fromUtf8("\U0001F600") + QString(20, u'z'),
+         true}, // one character in two halves
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
@@ -141,7 +143,9 @@ TEST(QtPrompts, ALongPathInAMessageIsShownWhole) {
         EXPECT_EQ(QString(shown).remove(mayBreak), c.text);
         EXPECT_EQ(shown != c.text, c.changed);
         for (const QString& word : QString(shown).split(QRegularExpression(QStringLiteral("[\\s\\x{200b}]"))))
-            EXPECT_LE(word.size(), 40);
+            EXPECT_LE(word.size(), 41);
+        for (qsizetype i = 1; i < shown.size(); ++i)
+            EXPECT_FALSE(shown[i] == mayBreak && shown[i - 1].isHighSurrogate());
     }
     EXPECT_TRUE(QtPrompts::breakableText(prompt).contains("/" + QString(mayBreak) + "Westmarsh_"));
 
