@@ -141,6 +141,35 @@ TEST_F(DesignAppTest, RecentFilesTakeIndex14OnAndMoveExitDown) {
     EXPECT_EQ(w.mnuFile[18]->text(), "E&xit\tAlt+F4");
 }
 
+// A recent file gone since it was listed is said by name, the design in
+// hand stays as it was, and the list marks the file to find.
+TEST_F(DesignAppTest, ARecentFileGoneSinceIsSaidAndMarkedInTheList) {
+    mdiMain& w = load();
+    const QString gone = m_files + "/Gone.SVW";
+    const QString kept = m_files + "/Kept.SVW";
+    for (const QString& path : {gone, kept}) {
+        frmColumnLike* column = openColumn();
+        column->column().height = 4;
+        column->core().Edited();
+        saveAs(path);
+    }
+    QFile::remove(gone);
+    frmColumnLike* column = openColumn();
+    column->column().height = 6;
+    column->core().SaveFields();
+    column->core().Edited();
+    ASSERT_EQ(w.mnuFile[15]->text(), "&2 " + gone);
+    m_prompts.clear();
+    m_prompts.answer(vb::vbOK);
+    w.mnuFile[15]->trigger();
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_EQ(m_prompts.messages()[0].text, "Unable to Access Save File: " + gone);
+    EXPECT_EQ(store().FileName(), kept);
+    EXPECT_TRUE(store().Dirty());
+    EXPECT_EQ(SVDesign().ColmInp().Height, 6);
+    EXPECT_EQ(w.mnuFile[15]->text(), "&2 " + gone + "\tFind...");
+}
+
 TEST_F(DesignAppTest, NewAndOpenAskBeforeLosingChanges) {
     mdiMain& w = load();
     frmColumnLike* column = openColumn();
