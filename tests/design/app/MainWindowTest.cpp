@@ -277,6 +277,22 @@ TEST_F(DesignAppTest, ADesignFileCutShortOpensAndSaysValuesMayBeMissingOrCut) {
     }
 }
 
+// A design file a text editor saved as UTF-8 with a byte-order mark opens
+// whole: the mark before the first header had the first case's inputs read
+// as their defaults without a word.
+TEST_F(DesignAppTest, ADesignFileSavedAsUtf8WithAByteOrderMarkOpensWhole) {
+    mdiMain& w = load();
+    const QString path = m_files + "/Edited.SVW";
+    testsupport::writeAll(path, "\xEF\xBB\xBF[MezzInp]\r\nSpan=4\r\n\r\n[ColmInp]\r\nHeight=12.5\r\n");
+    m_prompts.clear();
+    m_prompts.answer(path);
+    w.mnuFile[1]->trigger();
+    EXPECT_TRUE(m_prompts.messages().isEmpty());
+    EXPECT_EQ(store().FileName(), path);
+    EXPECT_EQ(SVDesign().MezzInp().Span, 4);
+    EXPECT_EQ(SVDesign().ColmInp().Height, 12.5f);
+}
+
 TEST_F(DesignAppTest, ATextFileThatIsNoDesignIsRefusedInTheOpenFailureWords) {
     mdiMain& w = load();
     openColumn()->column().height = 5;

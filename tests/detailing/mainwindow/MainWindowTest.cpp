@@ -436,6 +436,28 @@ TEST_F(MainWindowTest, AProjectFileCutShortOpensAndSaysMarksMayBeMissing) {
     }
 }
 
+// A project file a text editor saved as UTF-8 with a byte-order mark opens as
+// the editor wrote it, accented letters and all, and is saved in the
+// program's own form again; it was refused as holding no project details.
+TEST_F(MainWindowTest, AProjectFileSavedAsUtf8WithAByteOrderMarkOpensAsWritten) {
+    mdiMain& w = load();
+    const QString path = m_files + "/Edited.HQN";
+    testsupport::writeAll(
+        path, "\xEF\xBB\xBF[Project]\r\nProjectName=Caf\xC3\xA9 \xC3\x9Cnal\r\nContractNo=C-1\r\n");
+    m_prompts.clear();
+    m_prompts.answer(path);
+    w.mnuFile[1]->trigger();
+    EXPECT_TRUE(m_prompts.messages().isEmpty());
+    EXPECT_EQ(store().FileName(), path);
+    EXPECT_EQ(Project().ProjectName(), QString::fromUtf8("Caf\u00e9 \u00dcnal"));
+    EXPECT_EQ(Project().ContractNo(), "C-1");
+    Project().setDirty(true);
+    w.mnuFile[3]->trigger();
+    const QByteArray saved = testsupport::readAll(path);
+    EXPECT_TRUE(saved.startsWith("[Project]\r\nProjectName=Caf\xE9 \xDCnal\r\n"))
+        << saved.left(60).toStdString();
+}
+
 TEST_F(MainWindowTest, OpeningWhileDirtyAsksAndNoKeepsTheProject) {
     mdiMain& w = load();
     Project().setProjectName(QStringLiteral("Mine"));
