@@ -432,7 +432,14 @@ void clsSaveFile::ReadData(const QString& path) {
     if (got == size) more = file.readAll();
     if (got < 0 || file.error() != QFileDevice::NoError)
         throw vb::Error(57, QStringLiteral("Device I/O error: %1 (%2)").arg(path, file.errorString()));
-    if (more.isEmpty()) {
+    // A file a text editor saved as UTF-8 with a byte-order mark (as Notepad
+    // does) is read as the editor wrote it: the mark stood before the first
+    // section's header, so that section was not found, and accented letters
+    // were read as two characters each.
+    if (got >= 3 && std::memcmp(block.get(), "\xEF\xBB\xBF", 3) == 0) {
+        const QByteArray bytes = QByteArray(block.get() + 3, got - 3) + more;
+        m_text->parse(vb::toWin1252(QString::fromUtf8(bytes)));
+    } else if (more.isEmpty()) {
         block.get()[got] = '\0';
         m_text->parse(std::move(block), size_t(got));
     } else {
@@ -679,6 +686,9 @@ void clsSaveFile::RecentFileAdd(const QString& fileName) {
     // The settings file holds Windows-1252 text: a name it cannot hold would come
     // back as the name of another file, or of none.
     if (!vb::isWin1252(name)) {
+        // Said once for the file: every save of it would meet the same refusal.
+        if (m_unlistedTold.contains(name)) return;
+        m_unlistedTold.insert(name);
         Common().MsgBox("The file " + name +
                             " cannot be listed among the recent files, because its name holds characters "
                             "the settings file cannot store.",

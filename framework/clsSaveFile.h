@@ -223,6 +223,7 @@ private:
     QString m_PathToApplicationINI;
     qint32 m_MenuIndexToFileExit = 0;
     mutable bool m_iniFailureTold = false;
+    QSet<QString> m_unlistedTold; // names told to be unfit for the recent-file list
     bool m_Blank = false;
     bool m_Dirty = false;
     QString m_FileName;

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QMenu>
 
 // The recent files stand between the separator before MenuIndexToFileExit and
@@ -20,7 +21,8 @@ void clsSaveFile::RecentFileRefresh(QMenu* fileMenu) {
     if (!m_PathToApplicationINI.isEmpty()) {
         const IniFile file = ini::load(m_PathToApplicationINI);
         while (entries.size() < 32767) {
-            const QString entry = file.value(m_ApplicationName, "RecentFile" + QString::number(entries.size() + 1));
+            const QString entry =
+                file.value(m_ApplicationName, "RecentFile" + QString::number(entries.size() + 1));
             if (entry.trimmed().isEmpty()) break;
             entries << entry;
         }
@@ -42,10 +44,15 @@ void clsSaveFile::RecentFileRefresh(QMenu* fileMenu) {
     }
 
     const QList<QAction*> actions = fileMenu->actions();
+    // A long path is shown with its middle left out: shown whole, it made the
+    // menu wider than the screen and cut off the file's name and "Find...".
+    const QFontMetrics metrics(fileMenu->font());
+    const int widest = metrics.averageCharWidth() * 80;
     for (int i = 1; i <= n; ++i) {
         QAction* action = actions.at(first + i - 1);
         const QString& entry = entries.at(i - 1);
-        QString caption = "&" + QString::number(i) + " " + QString(entry).replace('&', QStringLiteral("&&"));
+        const QString shown = metrics.elidedText(entry, Qt::ElideMiddle, widest);
+        QString caption = "&" + QString::number(i) + " " + QString(shown).replace('&', QStringLiteral("&&"));
         if (!Common().FileExists(entry.trimmed())) caption += QStringLiteral("\tFind...");
         action->setSeparator(false);
         action->setText(caption);

@@ -66,7 +66,10 @@ void mdiMain::mnuFile_Click(int Index) {
     const int n = m_SaveFile->RecentFileCount();
     if (Index < kFirstRecentFile + n) {
         const qint16 number = qint16(Index - (kFirstRecentFile - 1));
-        guarded("Open " + D, [this, number] { m_SaveFile->OpenFile(m_SaveFile->RecentFile(number)); });
+        guarded("Open " + D, [this, number] {
+            // A file gone since it was listed is marked so in the list.
+            if (!m_SaveFile->OpenFile(m_SaveFile->RecentFile(number))) refreshRecentFiles();
+        });
         return;
     }
     close();

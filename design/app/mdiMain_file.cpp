@@ -125,6 +125,15 @@ void mdiMain::SaveFile_OpenFile(bool& Cancel, const QString& FileName) {
         Common().MsgBox("Unable to Read " + D + " File: " + FileName.trimmed() + "\r\r" + reasonOf(e),
                         vb::vbCritical | vb::vbOKOnly, QStringLiteral("Cannot Continue"));
     }
+    // Every line this program writes ends with a line end: a file ending in
+    // the middle of one was cut short, and the value it ends in may be cut
+    // too (a span of 12 read from 1200), though the file reads cleanly.
+    if (!Cancel && m_SaveFile->ReadEndsMidLine())
+        Common().MsgBox("The " + D.toLower() + " file " + FileName.trimmed() +
+                            " ends part way through a line: it may have been cut short, and values "
+                            "that stood after that point are missing or cut.\r\rCheck every input of the " +
+                            D.toLower() + " before using its results or saving it.",
+                        vb::vbExclamation | vb::vbOKOnly, "Open " + D);
 }
 
 void mdiMain::SaveFile_SaveFile(bool& Cancel, const QString& FileName) {

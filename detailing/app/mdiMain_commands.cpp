@@ -100,7 +100,8 @@ void mdiMain::mnuFile_Click(int Index) {
         const qint16 number = qint16(Index - (kFirstRecentFile - 1));
         guarded("Open " + D, [this, number] {
             logStamped(QStringLiteral("SaveFile.OpenFile {"));
-            m_SaveFile->OpenFile(m_SaveFile->RecentFile(number));
+            // A file gone since it was listed is marked so in the list.
+            if (!m_SaveFile->OpenFile(m_SaveFile->RecentFile(number))) refreshRecentFiles();
             logStamped(QStringLiteral("SaveFile.OpenFile }"));
         });
         return;

@@ -36,9 +36,11 @@ bool ProjectFile_IsProjectFile(const QString& fileName) {
     static const QByteArray header("[Project]");
     QByteArray block;
     char before = '\n'; // the file's start counts as a line's
-    for (;;) {
-        const QByteArray more = file.read(qint64(1) << 16);
+    for (bool first = true;; first = false) {
+        QByteArray more = file.read(qint64(1) << 16);
         if (more.isEmpty()) return false;
+        // A text editor's UTF-8 byte-order mark stands before the file's first line.
+        if (first && more.startsWith("\xEF\xBB\xBF")) more.remove(0, 3);
         block += more;
         for (qsizetype at = block.indexOf(header); at >= 0; at = block.indexOf(header, at + 1)) {
             const char previous = at == 0 ? before : block[at - 1];

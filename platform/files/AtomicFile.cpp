@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -74,21 +75,39 @@ QByteArrayView baseName(const QByteArray& target) {
     return QByteArrayView(target).sliced(target.lastIndexOf('/') + 1);
 }
 
+// What a name beside the target begins with: the target's name, or as much
+// of a long one as leaves room for the dot and the letters within the
+// longest name the system allows. A file saved once under a long name could
+// otherwise never be replaced. Cut between characters, not inside one.
+QByteArrayView besideStem(QByteArrayView base) {
+    constexpr qsizetype room = NAME_MAX - 1 - kBesideLength;
+    if (base.size() <= room) return base;
+    qsizetype cut = room;
+    while (cut > 0 && (quint8(base[cut]) & 0xC0) == 0x80)
+        --cut;
+    return base.first(cut);
+}
+
 // A name beside the target that no file has yet, in the form QSaveFile gives
 // its names (the target's, a dot and six letters).
 QByteArray besideName(const QByteArray& target) {
     QByteArray random;
     for (int i = 0; i < kRandomLength; ++i)
         random += kLetters[QRandomGenerator::global()->bounded(kLetterCount)];
-    return target + '.' + random + checkLetters(baseName(target), random);
+    const QByteArrayView base = baseName(target);
+    // The letters follow from the whole name, so long names alike in their stem are told apart.
+    QByteArray name = target.first(target.size() - base.size());
+    name += besideStem(base);
+    return name + '.' + random + checkLetters(base, random);
 }
 
 bool isBesideName(const char* name, QByteArrayView base) {
     const QByteArrayView given(name);
-    if (given.size() != base.size() + 1 + kBesideLength || !given.startsWith(base) ||
-        given[base.size()] != '.')
+    const QByteArrayView stem = besideStem(base);
+    if (given.size() != stem.size() + 1 + kBesideLength || !given.startsWith(stem) ||
+        given[stem.size()] != '.')
         return false;
-    const QByteArrayView random = given.sliced(base.size() + 1, kRandomLength);
+    const QByteArrayView random = given.sliced(stem.size() + 1, kRandomLength);
     return given.endsWith(checkLetters(base, random));
 }
 
@@ -165,6 +184,8 @@ QString plainReason(int error, const QString& fallback) {
         return QStringLiteral("a folder of that name is in the way");
     case EIO:
         return QStringLiteral("the disk reported a read or write error");
+    case ENAMETOOLONG:
+        return QStringLiteral("the file's name is longer than the disk allows");
     default:
         break;
     }
@@ -214,6 +235,12 @@ bool AtomicFile::open() {
     // allow it; a disk mounted read-only is said as such.
     if (replacing) {
         int error = injected(Step::Check, m_target);
+        // Marked read-only by its owner: kept, even for a user the system would let write it.
+        if (error == 0 && S_ISREG(old.st_mode) && (old.st_mode & 0222) == 0) {
+            fail(0);
+            m_reason = QStringLiteral("the file is read-only");
+            return false;
+        }
         if (error == 0 && ::access(m_target.constData(), W_OK) != 0) error = errno;
         if (error != 0) {
             fail(error);

@@ -43,16 +43,52 @@ QString selectedFilterOf(const QStringList& filters, int index) {
     return filters.value(index - 1);
 }
 
+constexpr char16_t kMayBreak = u'\u200b';
+
 void updateFilterIndex(FileDialogRequest& r, const QStringList& filters, const QString& chosen) {
     const int i = filters.indexOf(chosen);
     if (i >= 0) r.filterIndex = i + 1;
 }
 } // namespace
 
+QString QtPrompts::breakableText(const QString& text) {
+    // A box breaks its lines only at blanks: a path longer than the box is
+    // wide ran past its edge and was cut. A long run of characters without a
+    // blank may break after each "/" or "\", and at least every 40 characters.
+    constexpr qsizetype kLongRun = 40;
+    QString out;
+    out.reserve(text.size() + text.size() / 16);
+    qsizetype at = 0;
+    while (at < text.size()) {
+        qsizetype end = at;
+        while (end < text.size() && !text[end].isSpace())
+            ++end;
+        if (end - at <= kLongRun) {
+            out += QStringView(text).sliced(at, end - at);
+        } else {
+            qsizetype unbroken = 0;
+            for (qsizetype i = at; i < end; ++i) {
+                out += text[i];
+                ++unbroken;
+                // Never between the two halves of one character.
+                const bool last = i + 1 == end || text[i].isHighSurrogate();
+                if (!last && (text[i] == u'/' || text[i] == u'\\' || unbroken >= kLongRun)) {
+                    out += kMayBreak;
+                    unbroken = 0;
+                }
+            }
+        }
+        while (end < text.size() && text[end].isSpace())
+            out += text[end++];
+        at = end;
+    }
+    return out;
+}
+
 int QtPrompts::msgBox(const QString& prompt, int buttons, const QString& title) {
     QMessageBox box(parentWindow());
     box.setWindowTitle(title);
-    box.setText(prompt);
+    box.setText(breakableText(prompt));
     switch (buttons & 0x70) {
     case vb::vbCritical:
         box.setIcon(QMessageBox::Critical);

@@ -2,6 +2,7 @@
 #include "platform/prompts/Prompts.h"
 
 #include <QSize>
+#include <QString>
 
 class QWidget;
 
@@ -20,4 +21,7 @@ public:
     static QSize fileDialogSize();
     // The width a message box needs for its title bar to show the title whole.
     static int titleWidth(const QString& title);
+    // A message as its box shows it: a long run without a blank (a path) may
+    // break between lines, after a "/" or "\" or where it has to.
+    static QString breakableText(const QString& text);
 };

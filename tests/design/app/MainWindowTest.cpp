@@ -1,11 +1,14 @@
 #include "DesignAppFixture.h"
 #include "framework/ReportRegistry.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/vb/VbConstants.h"
 #include "platform/vb/VbError.h"
 #include "platform/word/WordOutput.h"
 #include "SessionEndStandIn.h"
 
+#include <cerrno>
 #include <QToolBar>
+#include <sys/stat.h>
 
 using namespace designapp;
 
@@ -138,6 +141,35 @@ TEST_F(DesignAppTest, RecentFilesTakeIndex14OnAndMoveExitDown) {
     EXPECT_EQ(w.mnuFile[18]->text(), "E&xit\tAlt+F4");
 }
 
+// A recent file gone since it was listed is said by name, the design in
+// hand stays as it was, and the list marks the file to find.
+TEST_F(DesignAppTest, ARecentFileGoneSinceIsSaidAndMarkedInTheList) {
+    mdiMain& w = load();
+    const QString gone = m_files + "/Gone.SVW";
+    const QString kept = m_files + "/Kept.SVW";
+    for (const QString& path : {gone, kept}) {
+        frmColumnLike* column = openColumn();
+        column->column().height = 4;
+        column->core().Edited();
+        saveAs(path);
+    }
+    QFile::remove(gone);
+    frmColumnLike* column = openColumn();
+    column->column().height = 6;
+    column->core().SaveFields();
+    column->core().Edited();
+    ASSERT_EQ(w.mnuFile[15]->text(), "&2 " + gone);
+    m_prompts.clear();
+    m_prompts.answer(vb::vbOK);
+    w.mnuFile[15]->trigger();
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_EQ(m_prompts.messages()[0].text, "Unable to Access Save File: " + gone);
+    EXPECT_EQ(store().FileName(), kept);
+    EXPECT_TRUE(store().Dirty());
+    EXPECT_EQ(SVDesign().ColmInp().Height, 6);
+    EXPECT_EQ(w.mnuFile[15]->text(), "&2 " + gone + "\tFind...");
+}
+
 TEST_F(DesignAppTest, NewAndOpenAskBeforeLosingChanges) {
     mdiMain& w = load();
     frmColumnLike* column = openColumn();
@@ -201,6 +233,66 @@ TEST_F(DesignAppTest, AFileWithABadNumberLeavesTheDesignInHandAsItWas) {
     (void)w;
 }
 
+// A design file cut short in the middle of a line opens with what it holds
+// and says its values may be missing or cut (a height of 12.5 m read as 1);
+// whole files, whichever line ends they use, open without a word.
+TEST_F(DesignAppTest, ADesignFileCutShortOpensAndSaysValuesMayBeMissingOrCut) {
+    mdiMain& w = load();
+    const QString path = m_files + "/Cut.SVW";
+    const struct {
+        const char* what;
+        QByteArray text;
+        float height;
+        bool told;
+    } cases[] = {
+        {"cut in a value", "[MezzInp]\r\nSpan=4\r\n\r\n[ColmInp]\r\nHeight=1", 1, true},
+        {"cut after a line's CR", "[MezzInp]\r\nSpan=4\r\n\r\n[ColmInp]\r\nHeight=12.5\r", 12.5f, false},
+        {"whole, CR LF", "[MezzInp]\r\nSpan=4\r\n\r\n[ColmInp]\r\nHeight=12.5\r\n", 12.5f, false},
+        {"whole, LF only", "[MezzInp]\nSpan=4\n\n[ColmInp]\nHeight=12.5\n", 12.5f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::writeAll(path, c.text);
+        m_prompts.clear();
+        m_prompts.answer(path);
+        if (c.told) m_prompts.answer(vb::vbOK);
+        w.mnuFile[1]->trigger();
+        EXPECT_EQ(m_prompts.pending(), 0);
+        EXPECT_EQ(store().FileName(), path);
+        EXPECT_EQ(SVDesign().MezzInp().Span, 4);
+        EXPECT_EQ(SVDesign().ColmInp().Height, c.height);
+        if (!c.told) {
+            EXPECT_TRUE(m_prompts.messages().isEmpty());
+            continue;
+        }
+        ASSERT_EQ(m_prompts.messages().size(), 1);
+        EXPECT_EQ(m_prompts.messages().first().title, "Open Design");
+        EXPECT_EQ(
+            m_prompts.messages().first().text,
+            "The design file " + path +
+                " ends part way through a line: it may have been cut short, and values that stood after "
+                "that point are missing or cut.\r\rCheck every input of the design before using its "
+                "results or saving it.");
+        EXPECT_EQ(m_prompts.messages().first().buttons, vb::vbExclamation | vb::vbOKOnly);
+    }
+}
+
+// A design file a text editor saved as UTF-8 with a byte-order mark opens
+// whole: the mark before the first header had the first case's inputs read
+// as their defaults without a word.
+TEST_F(DesignAppTest, ADesignFileSavedAsUtf8WithAByteOrderMarkOpensWhole) {
+    mdiMain& w = load();
+    const QString path = m_files + "/Edited.SVW";
+    testsupport::writeAll(path, "\xEF\xBB\xBF[MezzInp]\r\nSpan=4\r\n\r\n[ColmInp]\r\nHeight=12.5\r\n");
+    m_prompts.clear();
+    m_prompts.answer(path);
+    w.mnuFile[1]->trigger();
+    EXPECT_TRUE(m_prompts.messages().isEmpty());
+    EXPECT_EQ(store().FileName(), path);
+    EXPECT_EQ(SVDesign().MezzInp().Span, 4);
+    EXPECT_EQ(SVDesign().ColmInp().Height, 12.5f);
+}
+
 TEST_F(DesignAppTest, ATextFileThatIsNoDesignIsRefusedInTheOpenFailureWords) {
     mdiMain& w = load();
     openColumn()->column().height = 5;
@@ -241,6 +333,59 @@ TEST_F(DesignAppTest, OpeningClosesEveryWindowTheLaterFirst) {
     w.mnuFile_Click(3);
     EXPECT_TRUE(testsupport::readAll(path).startsWith("[ColmInp]\r\nHeight=2.5\r\n"));
     EXPECT_TRUE(testsupport::readAll(path).contains("[Mine]\r\nKeep=1\r\n"));
+}
+
+// A design saved onto a file marked read-only, or onto a full disk, says
+// why and loses nothing: the design stays unsaved under its name, the file
+// stays whole, and Yes to saving on the way out keeps the window open.
+TEST_F(DesignAppTest, ASaveTheDiskRefusesKeepsTheDesignUnsavedAndTheFileWhole) {
+    const QString path = m_files + "/Column \u00e9t\u00e9.SVW";
+    for (const int diskError : {0, ENOSPC}) {
+        SCOPED_TRACE(diskError);
+        QFile::remove(path);
+        mdiMain& w = load();
+        frmColumnLike* column = openColumn();
+        column->column().height = 5;
+        column->core().Edited();
+        saveAs(path);
+        ASSERT_EQ(store().FileName(), path);
+        const QByteArray before = testsupport::readAll(path);
+        if (diskError == 0) ::chmod(QFile::encodeName(path).constData(), 0444);
+        files::AtomicFile::setFaultForTests([diskError](files::AtomicFile::Step step, const QString&) {
+            return step == files::AtomicFile::Step::Create ? diskError : 0;
+        });
+        column->column().height = 7;
+        column->core().Edited();
+        const QString refused = "Unable to Save Design File: " + path +
+                                "\r\rThe file could not be written, because " +
+                                (diskError == 0 ? "the file is read-only" : "the disk is full") + ".";
+        m_prompts.clear();
+        m_prompts.answer(vb::vbOK);
+        w.mnuFile[3]->trigger();
+        ASSERT_EQ(m_prompts.messages().size(), 1);
+        EXPECT_EQ(m_prompts.messages()[0].text, refused);
+        EXPECT_EQ(m_prompts.messages()[0].title, "Cannot Continue");
+        EXPECT_TRUE(store().Dirty());
+        EXPECT_EQ(store().FileName(), path);
+        EXPECT_EQ(SVDesign().ColmInp().Height, 7);
+        EXPECT_EQ(testsupport::readAll(path), before);
+
+        m_prompts.clear();
+        m_prompts.answer(vb::vbYes).answer(vb::vbOK);
+        EXPECT_FALSE(w.close());
+        ASSERT_TRUE(m_window);
+        ASSERT_EQ(m_prompts.messages().size(), 2);
+        EXPECT_EQ(m_prompts.messages()[1].text, refused);
+        EXPECT_TRUE(store().Dirty());
+        EXPECT_EQ(testsupport::readAll(path), before);
+
+        files::AtomicFile::setFaultForTests({});
+        ::chmod(QFile::encodeName(path).constData(), 0644);
+        store().setDirty(false);
+        w.close();
+        delete m_window.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(DesignAppTest, ExitAsksAboutUnsavedWork) {

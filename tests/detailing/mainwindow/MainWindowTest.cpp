@@ -8,11 +8,14 @@
 #include "platform/vb/VbDate.h"
 #include "SessionEndStandIn.h"
 
+#include <cerrno>
 #include <QCloseEvent>
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
 #include <QToolBar>
+#include <sys/stat.h>
 
 using namespace mainwindow;
 
@@ -161,6 +164,91 @@ TEST_F(MainWindowTest, YesSavesAndCloses_NoClosesWithoutSaving) {
         EXPECT_TRUE(w.close());
         ASSERT_EQ(m_prompts.messages().size(), 1);
         EXPECT_EQ(m_prompts.messages().first().text, kUnnamedQuestion);
+    }
+}
+
+// A save the disk refuses says why in plain words and loses nothing: the
+// project stays unsaved under its name, the old file stays whole, and
+// closing after Yes to saving, when that save fails too, keeps the window.
+TEST_F(MainWindowTest, ASaveTheDiskRefusesKeepsTheProjectUnsavedAndTheOldFileWhole) {
+    const QString saved = m_files + "/Saved Projekt \u00e9t\u00e9.HQN";
+    const QString locked = m_files + "/Locked.HQN";
+    const QString gone = m_files + "/Gone";
+    struct Case {
+        const char* what;
+        QString target; // empty: Save under the project's own name
+        int diskError;  // refused by the disk as the file is made
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"read-only file", QString(), 0, "the file is read-only"},
+        {"another read-only file", locked, 0, "the file is read-only"},
+        {"vanished folder", gone + "/New.HQN", 0, "the folder does not exist"},
+        {"full disk", QString(), ENOSPC, "the disk is full"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        mdiMain& w = load();
+        QFile::remove(saved);
+        Project().setProjectName(QStringLiteral("Before"));
+        saveAs(saved);
+        ASSERT_EQ(store().FileName(), saved);
+        const QByteArray before = testsupport::readAll(saved);
+        testsupport::writeAll(locked, "[Project]\r\nProjectName=Theirs\r\n");
+        ::chmod(QFile::encodeName(locked).constData(), 0444);
+        if (c.diskError == 0 && c.target.isEmpty()) ::chmod(QFile::encodeName(saved).constData(), 0444);
+        QDir().mkpath(gone);
+        QDir(gone).removeRecursively();
+        const int diskError = c.diskError;
+        files::AtomicFile::setFaultForTests([diskError](files::AtomicFile::Step step, const QString&) {
+            return step == files::AtomicFile::Step::Create ? diskError : 0;
+        });
+
+        Project().setProjectName(QStringLiteral("After"));
+        Project().setDirty(true);
+        const QString caption = this->caption();
+        const QString target = c.target.isEmpty() ? saved : c.target;
+        const QString refused = "Unable to Save Project File: " + target +
+                                "\r\rThe file could not be written, because " + c.reason +
+                                ".\r\rThe file has not been changed.";
+        m_prompts.clear();
+        if (c.target.isEmpty()) {
+            m_prompts.answer(vb::vbOK);
+            w.mnuFile[3]->trigger();
+        } else {
+            m_prompts.answer(c.target).answer(vb::vbOK);
+            w.mnuFile[4]->trigger();
+        }
+        ASSERT_FALSE(m_prompts.messages().isEmpty());
+        EXPECT_EQ(m_prompts.messages().last().text, refused);
+        EXPECT_EQ(m_prompts.messages().last().title, "Cannot Continue");
+        EXPECT_TRUE(store().Dirty());
+        EXPECT_EQ(store().FileName(), saved);
+        EXPECT_EQ(this->caption(), caption);
+        EXPECT_EQ(Project().ProjectName(), "After");
+        EXPECT_EQ(testsupport::readAll(saved), before);
+        EXPECT_EQ(testsupport::readAll(locked), "[Project]\r\nProjectName=Theirs\r\n");
+        EXPECT_FALSE(QFileInfo::exists(gone));
+
+        // Yes to saving on the way out meets the same refusal: the window stays.
+        if (c.target.isEmpty()) {
+            m_prompts.clear();
+            m_prompts.answer(vb::vbYes).answer(vb::vbOK);
+            EXPECT_FALSE(w.close());
+            ASSERT_TRUE(m_window);
+            ASSERT_EQ(m_prompts.messages().size(), 2);
+            EXPECT_EQ(m_prompts.messages().last().text, refused);
+            EXPECT_TRUE(store().Dirty());
+            EXPECT_EQ(testsupport::readAll(saved), before);
+        }
+
+        files::AtomicFile::setFaultForTests({});
+        ::chmod(QFile::encodeName(saved).constData(), 0644);
+        ::chmod(QFile::encodeName(locked).constData(), 0644);
+        store().setDirty(false);
+        w.close();
+        delete m_window.data();
+        deleteClosedWindows();
     }
 }
 
@@ -348,6 +436,28 @@ TEST_F(MainWindowTest, AProjectFileCutShortOpensAndSaysMarksMayBeMissing) {
     }
 }
 
+// A project file a text editor saved as UTF-8 with a byte-order mark opens as
+// the editor wrote it, accented letters and all, and is saved in the
+// program's own form again; it was refused as holding no project details.
+TEST_F(MainWindowTest, AProjectFileSavedAsUtf8WithAByteOrderMarkOpensAsWritten) {
+    mdiMain& w = load();
+    const QString path = m_files + "/Edited.HQN";
+    testsupport::writeAll(
+        path, "\xEF\xBB\xBF[Project]\r\nProjectName=Caf\xC3\xA9 \xC3\x9Cnal\r\nContractNo=C-1\r\n");
+    m_prompts.clear();
+    m_prompts.answer(path);
+    w.mnuFile[1]->trigger();
+    EXPECT_TRUE(m_prompts.messages().isEmpty());
+    EXPECT_EQ(store().FileName(), path);
+    EXPECT_EQ(Project().ProjectName(), QString::fromUtf8("Caf\u00e9 \u00dcnal"));
+    EXPECT_EQ(Project().ContractNo(), "C-1");
+    Project().setDirty(true);
+    w.mnuFile[3]->trigger();
+    const QByteArray saved = testsupport::readAll(path);
+    EXPECT_TRUE(saved.startsWith("[Project]\r\nProjectName=Caf\xE9 \xDCnal\r\n"))
+        << saved.left(60).toStdString();
+}
+
 TEST_F(MainWindowTest, OpeningWhileDirtyAsksAndNoKeepsTheProject) {
     mdiMain& w = load();
     Project().setProjectName(QStringLiteral("Mine"));
@@ -397,9 +507,30 @@ TEST_F(MainWindowTest, RecentFilesStandFromItem19AndExitFollowsThem) {
     EXPECT_EQ(Project().ProjectName(), "First");
     EXPECT_EQ(store().FileName(), first);
 
+    // A listed file gone since is said by name; the project in hand stays as
+    // it was, unsaved changes and all, and the list marks the file to find.
+    const QString second = m_files + "/Second.HQN";
+    Project().setProjectName(QStringLiteral("Second"));
+    saveAs(second);
+    QFile::remove(first);
+    Project().setProjectName(QStringLiteral("Second, changed"));
+    Project().setDirty(true);
+    ASSERT_TRUE(w.mnuFile[20]->text().endsWith("First.HQN"));
+    m_prompts.clear();
+    m_prompts.answer(vb::vbOK);
+    w.mnuFile[20]->trigger();
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_EQ(m_prompts.messages()[0].text, "Unable to Access Save File: " + first);
+    EXPECT_EQ(m_prompts.messages()[0].title, "Cannot Continue");
+    EXPECT_EQ(Project().ProjectName(), "Second, changed");
+    EXPECT_EQ(store().FileName(), second);
+    EXPECT_TRUE(store().Dirty());
+    EXPECT_EQ(w.mnuFile[20]->text(), "&2 " + first + "\tFind...");
+    store().setDirty(false);
+
     // The item after the separator is Exit.
     m_prompts.clear();
-    w.mnuFile_Click(21);
+    w.mnuFile_Click(22);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(m_window) << "Exit closes the main window";
 }

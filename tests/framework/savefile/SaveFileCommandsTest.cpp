@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QStandardPaths>
 #include <sys/resource.h>
@@ -339,6 +340,7 @@ TEST_F(SaveFileCommands, RecentFilesRefuseWhatTheSettingsFileCannotHold) {
     ScriptedPrompts prompts;
     store.RecentFileAdd("/p/Caf\u00e9 \u20ac.HQN"); // both have a Windows-1252 byte
     store.RecentFileAdd(QString::fromUtf8("/p/\u0394\u03b5\u03c0\u03cc.HQN"));
+    store.RecentFileAdd(QString::fromUtf8("/p/\u0394\u03b5\u03c0\u03cc.HQN")); // saved again: said once
     EXPECT_EQ(store.RecentFileCount(), 1);
     EXPECT_EQ(store.RecentFile(1), QString::fromUtf8("/p/Caf\u00e9 \u20ac.HQN"));
     ASSERT_EQ(prompts.messages().size(), 1);
@@ -389,6 +391,21 @@ TEST_F(SaveFileCommands, RecentFilesFillTheFileMenu) {
     ASSERT_EQ(menu.actions().size(), 22);
     EXPECT_TRUE(menu.actions().at(20)->isSeparator());
     EXPECT_EQ(menu.actions().at(21), exitAction);
+
+    // A path too long for the screen is shown with its middle left out, its
+    // start, its file name and "Find..." kept.
+    const QString name = QString(20, u'x').replace(u'x', QStringLiteral("Lagerhalle_")) + "Ende & Co.HQN";
+    store.RecentFileAdd(folder + "/" + name);
+    store.RecentFileRefresh(&menu);
+    const QString shown = menu.actions().at(19)->text();
+    EXPECT_TRUE(shown.startsWith("&1 " + folder.left(8))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith("Ende && Co.HQN\tFind...")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026)));
+    const QString path = shown.section('\t', 0, 0).mid(3).replace(QStringLiteral("&&"), QStringLiteral("&"));
+    EXPECT_LE(QFontMetrics(menu.font()).horizontalAdvance(path),
+              QFontMetrics(menu.font()).averageCharWidth() * 80);
+    EXPECT_EQ(menu.actions().at(19)->data().toInt(), 1);
+    EXPECT_EQ(store.RecentFile(1), folder + "/" + name);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include <cerrno>
+#include <climits>
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
@@ -261,6 +262,68 @@ TEST(AtomicFile, AReadOnlyDiskIsSaidAsSuch) {
     }
     EXPECT_EQ(files::plainReason(EROFS), "the disk is read-only");
     EXPECT_EQ(files::plainReason(EACCES), "permission to write there is refused");
+}
+
+// A file its owner marked read-only is kept and said to be so, also for a
+// user the system lets write anything; once writable again it is saved.
+TEST(AtomicFile, AFileMarkedReadOnlyIsKept) {
+    const QString folder = testsupport::freshFolder("atomic");
+    const QString path = folder + "/a.txt";
+    const QByteArray name = QFile::encodeName(path);
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named);
+        files::AtomicFile::setNamedAsideForTests(named);
+        writeAll(path, "old");
+        ASSERT_EQ(::chmod(name.constData(), 0444), 0);
+        EXPECT_EQ(files::writeAtomically(path, "new"), "the file is read-only");
+        EXPECT_EQ(readAll(path), "old");
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"a.txt"});
+        ASSERT_EQ(::chmod(name.constData(), 0644), 0);
+        EXPECT_EQ(files::writeAtomically(path, "new"), QString());
+        EXPECT_EQ(readAll(path), "new");
+    }
+    files::AtomicFile::setNamedAsideForTests(false);
+}
+
+// A name as long as the disk allows, in one-byte or two-byte letters, is
+// saved over again and again: the copy written aside under a name of its
+// own fits the disk's longest name. The copy a killed save left under such a
+// name is taken away by the next save, and a file whose long name begins
+// alike is not taken for one.
+TEST(AtomicFile, AFileWithTheLongestNameIsSavedAgain) {
+    const QString folder = testsupport::freshFolder("atomic");
+    const QString ascii = QString(NAME_MAX - 4, u'a') + ".HQN";
+    const QString accented = QString((NAME_MAX - 4) / 2, u'\u00e9') + ".HQN"; // two bytes each
+    for (const bool named : {false, true})
+        for (const QString& name : {ascii, accented}) {
+            SCOPED_TRACE(named);
+            files::AtomicFile::setNamedAsideForTests(named);
+            QDir(folder).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(folder));
+            const QString path = folder + "/" + name;
+            const QString alike = folder + "/" + name.chopped(5) + "b.HQN";
+            ASSERT_EQ(files::writeAtomically(alike, "alike"), QString());
+            ASSERT_EQ(files::writeAtomically(path, "first"), QString());
+            EXPECT_EQ(files::writeAtomically(path, "second"), QString());
+            EXPECT_EQ(readAll(path), "second");
+            const auto killed = testsupport::runInChildProcess([&] {
+                FaultScope fault([](Step at, const QString&) {
+                    if (at == Step::Rename) _exit(9);
+                    return 0;
+                });
+                return files::writeAtomically(path, "killed");
+            });
+            EXPECT_FALSE(killed.finished);
+            EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 3); // the killed save's copy
+            EXPECT_EQ(files::writeAtomically(path, "third"), QString());
+            QStringList expected{name, QFileInfo(alike).fileName()};
+            expected.sort();
+            EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), expected);
+            EXPECT_EQ(readAll(path), "third");
+            EXPECT_EQ(readAll(alike), "alike");
+        }
+    files::AtomicFile::setNamedAsideForTests(false);
+    EXPECT_EQ(files::plainReason(ENAMETOOLONG), "the file's name is longer than the disk allows");
 }
 
 // A save killed just as it puts its file in place leaves the whole old file

@@ -9,9 +9,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTextLayout>
 #include <QTimer>
+#include <QtMath>
 
 TEST(QtPrompts, FileDialogsStartInTheDocumentsFolderAtAReadableSize) {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -109,6 +113,70 @@ TEST(QtPrompts, AQuestionsBoxIsWideEnoughForItsTitle) {
     prompts.msgBox(QStringLiteral("Accept?"), vb::vbYesNoCancel | vb::vbExclamation, title);
     EXPECT_GE(width, QtPrompts::titleWidth(title));
     EXPECT_GT(QtPrompts::titleWidth(title), QtPrompts::titleWidth(QStringLiteral("Exit")));
+}
+
+// A message naming a long path without a blank (a file that could not be
+// saved) shows it whole, broken over lines inside the box; short words and
+// blanks are left as they are.
+TEST(QtPrompts, ALongPathInAMessageIsShownWhole) {
+    const QString path =
+        "/home/user/Projects/" + QString(12, u'x') + "/" +
+        QString(230, u'a').replace(QStringLiteral("aaaaaaaaaa"), QStringLiteral("Westmarsh_")) + ".HQN";
+    const QString prompt = "Unable to Save Project File: " + path + "\r\rThe file could not be written.";
+    const QChar mayBreak(0x200b);
+    const struct {
+        QString text;
+        bool changed;
+    } cases[] = {
+        {QStringLiteral("Current Project Information Will Be Lost - Proceed?"), false},
+        {QStringLiteral("short/path/A.HQN"), false},
+        {QString(40, u'x'), false},
+        {QString(41, u'x'), true},
+        {prompt, true},
+        {QStringLiteral("C:\\") + QString(60, u'y'), true},
+        {QString(39, u'z') + QString::fromUtf8("\U0001F600") + QString(20, u'z'),
+         true}, // one character in two halves
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const QString shown = QtPrompts::breakableText(c.text);
+        EXPECT_EQ(QString(shown).remove(mayBreak), c.text);
+        EXPECT_EQ(shown != c.text, c.changed);
+        for (const QString& word : QString(shown).split(QRegularExpression(QStringLiteral("[\\s\\x{200b}]"))))
+            EXPECT_LE(word.size(), 41);
+        for (qsizetype i = 1; i < shown.size(); ++i)
+            EXPECT_FALSE(shown[i] == mayBreak && shown[i - 1].isHighSurrogate());
+    }
+    EXPECT_TRUE(QtPrompts::breakableText(prompt).contains("/" + QString(mayBreak) + "Westmarsh_"));
+
+    QtPrompts prompts;
+    int textWidth = 0;
+    int labelWidth = 0;
+    int boxWidth = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        // Laid out as the label lays it out, no line runs past its edge.
+        labelWidth = label->contentsRect().width();
+        boxWidth = box->width();
+        QTextLayout layout(label->text(), label->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(labelWidth);
+            textWidth = qMax(textWidth, qCeil(line.naturalTextWidth()));
+        }
+        layout.endLayout();
+        box->reject();
+    });
+    prompts.msgBox(prompt, vb::vbCritical | vb::vbOKOnly, QStringLiteral("Cannot Continue"));
+    EXPECT_GT(labelWidth, 0);
+    EXPECT_LE(textWidth, labelWidth);
+    EXPECT_LT(boxWidth, 1000);
 }
 
 // Choosing a file that exists: the save dialog asks whether to replace it, unless the
