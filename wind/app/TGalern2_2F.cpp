@@ -552,8 +552,12 @@ void TGalern2_2F::AutoWizChkClick() {
 }
 void TGalern2_2F::DGClick() {
     // The action has ticked itself already: the tick is the new state.
+    const bool before = RepDG;
     RepDG = DG->isChecked();
     m_engine.setDGmode(DG->isChecked());
+    // The tick adds or drops the recommended-values block: a report written before it
+    // would be printed or filed without the block chosen now, or with one no longer wanted.
+    if (RepDG != before) RepMem->ClearReport();
 }
 
 void TGalern2_2F::About2Click() {

@@ -769,6 +769,10 @@ TEST(Galern2_2, AReportForOtherHeightsOrChoicesIsNotKept) {
             w.Selectreport1Click();
         };
     };
+    const auto recommendedValues = [](TGalern2_2F& w) {
+        w.DG->setEnabled(true);
+        w.DG->trigger();
+    };
     const struct {
         const char* command;
         std::function<void(TGalern2_2F&)> run;
@@ -782,9 +786,14 @@ TEST(Galern2_2, AReportForOtherHeightsOrChoicesIsNotKept) {
         {"report choices changed", selection(true), false},
         {"report choices as they were", selection(false), true},
         {"options", [](TGalern2_2F& w) { w.SetOptions1Click(); }, false},
+        {"recommended values unticked, its block not chosen", recommendedValues, true},
+        {"recommended values ticked", recommendedValues, false},
+        {"recommended values unticked", recommendedValues, false},
         {"chart double-clicked", [](TGalern2_2F& w) { w.Chart1DblClick(); }, false},
         {"chart double-clicked at the defaults", [](TGalern2_2F& w) { w.Chart1DblClick(); }, true},
     };
+    ASSERT_TRUE(p.window.DG->isChecked());
+    ASSERT_FALSE(p.window.RepDG);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
         p.window.Report2Click();
