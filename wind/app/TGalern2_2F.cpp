@@ -316,7 +316,10 @@ void TGalern2_2F::FormActivate() {
     activationCaption();
     OpenBtn->setEnabled(true);
     Open1->setEnabled(true);
-    SetSaveEnabled(true);
+    // Save is offered again, but an activation (a dialog closing, the user coming back
+    // from another program) changes nothing that closing would lose.
+    SaveBtn->setEnabled(true);
+    Save1->setEnabled(true);
     OptBtn->setEnabled(true);
     AWizBtn->setEnabled(true);
     MWizBtn->setEnabled(true);
@@ -352,6 +355,7 @@ void TGalern2_2F::ShowSiteCaption() {
 }
 
 void TGalern2_2F::SetSaveEnabled(bool flag) {
+    m_unsaved = flag;
     SaveBtn->setEnabled(flag);
     Save1->setEnabled(SaveBtn->isEnabled());
 }
@@ -492,14 +496,13 @@ void TGalern2_2F::Exit1Click() {
 }
 
 void TGalern2_2F::SessionEnding(SessionEnd& session) {
-    SessionEnd::CloseForSessionEnd(session, SaveBtn->isEnabled(), [this] { return close(); });
+    SessionEnd::CloseForSessionEnd(session, m_unsaved, [this] { return close(); });
 }
 
 void TGalern2_2F::closeEvent(QCloseEvent* event) {
     // Every way of closing asks while there are changes to lose.
-    if (SaveBtn->isEnabled() &&
-        Prompts::current().msgBox(QStringLiteral("OK to discard site and reporting data?"),
-                                  vb::vbExclamation | vb::vbYesNo, ProgramTitle) != vb::vbYes) {
+    if (m_unsaved && Prompts::current().msgBox(QStringLiteral("OK to discard site and reporting data?"),
+                                               vb::vbExclamation | vb::vbYesNo, ProgramTitle) != vb::vbYes) {
         event->ignore();
         return;
     }
