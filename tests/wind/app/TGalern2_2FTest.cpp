@@ -686,6 +686,63 @@ TEST(Galern2_2, ChartMarkersAreHitWhereTheyAreDrawn) {
     EXPECT_GT(x1, left);
 }
 
+// Without a mouse: Tab reaches the chart, the arrow keys pick a marker and Return or
+// Space opens its edit dialog, as a click on it does.
+TEST(Galern2_2, ChartMarkersAreEditedFromTheKeyboard) {
+    ScriptedPrompts prompts;
+    Program p;
+    p.window.show();
+    p.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.window));
+    ASSERT_EQ(p.window.HeightList, QList<float>({2, 5, 10, 15, 20, 30, 50, 100}));
+    p.window.ExitBtn->setFocus();
+    QTest::keyClick(p.window.ExitBtn, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), p.window.Chart1);
+
+    QString shown;
+    const auto answer = [&shown](const QString& typed, int button) {
+        testsupport::whenModal([&shown, typed, button](QWidget* d) {
+            auto* dialog = qobject_cast<THaEditF*>(d);
+            ASSERT_NE(dialog, nullptr);
+            shown = dialog->windowTitle() + ": " + dialog->Edit1->text();
+            if (!typed.isNull()) dialog->Edit1->setText(typed);
+            dialog->done(button);
+        });
+    };
+    QTest::keyClick(p.window.Chart1, Qt::Key_Right);
+    QTest::keyClick(p.window.Chart1, Qt::Key_Right);
+    answer("12", THaEditF::mrOk);
+    QTest::keyClick(p.window.Chart1, Qt::Key_Return);
+    EXPECT_EQ(shown, "Edit height above ground: 10.0");
+    EXPECT_EQ(p.window.HeightList, QList<float>({2, 5, 12, 15, 20, 30, 50, 100}));
+    // The window's focus stays on the chart, for when the dialog has gone.
+    EXPECT_EQ(p.window.focusWidget(), p.window.Chart1);
+
+    // Down to the diagonal nearest 12 m, 20 m; Space opens it, Cancel leaves it.
+    QTest::keyClick(p.window.Chart1, Qt::Key_Down);
+    answer(QString(), THaEditF::mrCancel);
+    QTest::keyClick(p.window.Chart1, Qt::Key_Space);
+    EXPECT_EQ(shown, "Edit diagonal dimension: 20.0");
+    EXPECT_EQ(p.window.DiagonalList, QList<float>({5, 20, 50}));
+
+    // End and Home keep to the row; Up goes back to the height row at 20 m.
+    QTest::keyClick(p.window.Chart1, Qt::Key_End);
+    EXPECT_EQ(p.window.Chart1->current(), (std::pair<int, int>{HeightsChart::Diagonals, 2}));
+    QTest::keyClick(p.window.Chart1, Qt::Key_Right);
+    EXPECT_EQ(p.window.Chart1->current(), (std::pair<int, int>{HeightsChart::Diagonals, 2}));
+    QTest::keyClick(p.window.Chart1, Qt::Key_Home);
+    QTest::keyClick(p.window.Chart1, Qt::Key_Right);
+    QTest::keyClick(p.window.Chart1, Qt::Key_Up);
+    EXPECT_EQ(p.window.Chart1->current(), (std::pair<int, int>{HeightsChart::Heights, 4}));
+    answer("0", THaEditF::mrOk); // refused with its message, the list as it was
+    prompts.answer(vb::vbOK);
+    QTest::keyClick(p.window.Chart1, Qt::Key_Return);
+    EXPECT_EQ(shown, "Edit height above ground: 20.0");
+    EXPECT_EQ(messageTexts(prompts),
+              QStringList{"Heights must be above 0 m (to one decimal, as they are kept): 0"});
+    EXPECT_EQ(p.window.HeightList, QList<float>({2, 5, 12, 15, 20, 30, 50, 100}));
+}
+
 TEST(Galern2_2, MenuCommandsSetTheEngineAndTheirTicks) {
     ScriptedPrompts prompts;
     Program p;
