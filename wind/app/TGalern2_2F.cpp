@@ -82,8 +82,9 @@ QList<float> memoNumbers(const QPlainTextEdit* memo, float fallback, QStringList
     QList<float> values;
     for (const QString& line : memo->toPlainText().split(QLatin1Char('\n'))) {
         bool ok = false;
-        const float v = line.trimmed().toFloat(&ok);
+        const float typed = line.trimmed().toFloat(&ok);
         if (!ok) continue;
+        const float v = windlists::keptValue(typed);
         if (refused && !windlists::keepable(v)) *refused << line.trimmed();
         values << v;
     }
@@ -856,7 +857,8 @@ void TGalern2_2F::SeriesClick(int series, int index) {
     const int result = HaEditF->exec();
     const std::optional<double> value = WindDialog::number(HaEditF->Edit1->text());
     const bool typed = value.has_value();
-    EditValue = typed ? *value : HaEditF->EditValue;
+    // Kept as the settings will give it back, so this session reports what the next one will.
+    EditValue = windlists::keptValue(float(typed ? *value : HaEditF->EditValue));
     // A value the settings could not give back is refused, as the text dialog refuses it.
     const QString what = heights ? QStringLiteral("Heights") : QStringLiteral("Diagonals");
     QString problem;

@@ -658,6 +658,47 @@ TEST(Galern2_2, HeightsTheSettingsCannotGiveBackAreRefusedWhereTyped) {
     EXPECT_EQ(again.window.DiagonalList, QList<float>({5, 20}));
 }
 
+// A value typed finer than the settings keep it is kept as they will give it back: the
+// report computes at the height it prints, and the next session computes at it too.
+TEST(Galern2_2, TypedHeightsAreKeptAsTheSettingsGiveThemBack) {
+    ScriptedPrompts prompts;
+    const QString settings = testsupport::freshFolder("galern") + "/Galern2_2.ini";
+    QList<float> heights, diagonals;
+    {
+        Program p(settings);
+        testsupport::whenModal([](QWidget* d) {
+            static_cast<THaEditF*>(d)->Edit1->setText("12.26");
+            static_cast<THaEditF*>(d)->done(THaEditF::mrOk);
+        });
+        p.window.SeriesClick(HeightsChart::Heights, 0); // 2 m becomes 12.26 m
+        testsupport::whenModal([](QWidget* d) {
+            auto* dialog = qobject_cast<THaEnterF*>(d);
+            ASSERT_NE(dialog, nullptr);
+            dialog->DiagonalMemo->setPlainText("7.44\n20");
+            dialog->BitBtn1->click();
+        });
+        p.window.Setheights1Click();
+        EXPECT_EQ(p.window.HeightList, QList<float>({5, 10, 12.3f, 15, 20, 30, 50, 100}));
+        EXPECT_EQ(p.window.DiagonalList, QList<float>({7.4f, 20}));
+
+        p.window.SetReportingEnabled(true);
+        p.engine.log.clear();
+        p.window.Report2Click();
+        EXPECT_TRUE(p.engine.log.contains("H=12.3"));
+        EXPECT_FALSE(p.engine.log.contains("H=12.26"));
+        EXPECT_TRUE(p.engine.log.contains("A=7.4"));
+        EXPECT_TRUE(p.window.RepMem->toPlainText().contains("\n12.3\t"));
+        heights = p.window.HeightList;
+        diagonals = p.window.DiagonalList;
+        p.window.SetSaveEnabled(false);
+        p.window.close();
+    }
+    Program again(settings);
+    EXPECT_EQ(again.window.HeightList, heights);
+    EXPECT_EQ(again.window.DiagonalList, diagonals);
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
 TEST(Galern2_2, ChartMarkersAreHitWhereTheyAreDrawn) {
     HeightsChart chart;
     chart.resize(800, 177);
