@@ -27,7 +27,8 @@ HeightsChart::HeightsChart(QWidget* parent) : QWidget(parent) {
 void HeightsChart::setPoints(Series series, QList<float> values) {
     std::stable_sort(values.begin(), values.end());
     (series == Heights ? m_heights : m_diagonals) = values;
-    if (series == m_currentSeries) m_currentIndex = std::clamp(m_currentIndex, 0, int(values.size()) - 1);
+    if (series == m_currentSeries)
+        m_currentIndex = std::max(0, std::min(m_currentIndex, int(values.size()) - 1));
     clearHighlight();
 }
 
@@ -171,7 +172,8 @@ void HeightsChart::keyPressEvent(QKeyEvent* event) {
     const QList<float>& row = points(Series(m_currentSeries));
     const auto pick = [this](int series, int index) {
         m_currentSeries = series;
-        m_currentIndex = std::clamp(index, 0, int(points(Series(series)).size()) - 1);
+        // An empty row leaves position 0, which names no marker.
+        m_currentIndex = std::max(0, std::min(index, int(points(Series(series)).size()) - 1));
         update();
     };
     switch (event->key()) {

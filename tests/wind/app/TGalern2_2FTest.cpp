@@ -717,6 +717,14 @@ TEST(Galern2_2, ChartMarkersAreHitWhereTheyAreDrawn) {
     EXPECT_EQ(clicked, (QList<std::pair<int, int>>{{HeightsChart::Diagonals, 1}}));
     QTest::mouseDClick(&chart, Qt::LeftButton, {}, QPoint(400, 100));
     EXPECT_EQ(doubles, 1);
+    // A row without markers: the keys move to it and name nothing.
+    chart.setPoints(HeightsChart::Heights, {});
+    QTest::keyClick(&chart, Qt::Key_Up);
+    QTest::keyClick(&chart, Qt::Key_Right);
+    QTest::keyClick(&chart, Qt::Key_Return);
+    EXPECT_EQ(chart.current(), (std::pair<int, int>{HeightsChart::Heights, 0}));
+    EXPECT_EQ(clicked.size(), 1);
+    chart.setPoints(HeightsChart::Heights, {100, 2, 10});
     // The decades sit where a logarithmic axis puts them.
     const int x1 = chart.markerPosition(HeightsChart::Heights, 0).x();
     chart.setPoints(HeightsChart::Heights, {1, 10, 1000});
