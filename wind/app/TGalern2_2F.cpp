@@ -43,6 +43,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace {
 
@@ -454,7 +455,21 @@ void TGalern2_2F::loadSite(const QString& path) {
     try {
         const bool loaded = m_engine.LoadSite(path);
         const QString settings = siteSettingsPath(path);
-        if (QFileInfo::exists(settings)) ReadSettings(settings);
+        if (QFileInfo::exists(settings)) {
+            // What the report is written from, besides the site.
+            const auto reportInputs = [this] {
+                return std::tuple(HeightList, DiagonalList,
+                                  SiteReport::Choices{RepGust, RepMean, RepStandard, RepDirectional, RepDG,
+                                                      RepV1, RepHybrid, RepQA},
+                                  m_engine.Season(), m_engine.StartMonth(), m_engine.TopogMode(),
+                                  m_engine.Units(), m_engine.UKSd(), m_engine.Obstructions());
+            };
+            const auto before = reportInputs();
+            ReadSettings(settings);
+            // The settings are read even when the site file is refused: a report written
+            // for the lists, choices and options they replace is not this site's report.
+            if (reportInputs() != before) RepMem->ClearReport();
+        }
         RedrawHeightSeries();
         SetSaveEnabled(false);
         if (loaded) {

@@ -423,6 +423,36 @@ TEST(Galern2_2, ASitesSettingsComeWithItFromTheCommandLine) {
     EXPECT_EQ(TGalern2_2F::siteSettingsPath(folder + "/new.GLN"), folder + "/new.INI");
 }
 
+// A site file refused beside a settings file that is read all the same: the report in
+// the pane was written for the heights and choices those settings replace, so it goes.
+TEST(Galern2_2, ARefusedSitesSettingsDropTheReportWrittenBeforeThem) {
+    ScriptedPrompts prompts;
+    const QString folder = testsupport::freshFolder("sites");
+    writeAll(folder + "/yard.GLN", "site");
+    const struct {
+        const char* settings;
+        bool kept;
+    } cases[] = {
+        {"[Reporting]\r\nHeights=2,7,70\r\n", false},
+        {"[Reporting]\r\nQA=1\r\n", false},
+        {"[Reporting]\r\nUnits=1\r\n", false},
+        {"[Options]\r\nAutoSite=1\r\n", true}, // nothing the report shows
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings);
+        Program p;
+        p.window.SetReportingEnabled(true);
+        p.window.Report2Click();
+        ASSERT_FALSE(p.window.RepMem->isEmpty());
+        writeAll(folder + "/yard.INI", c.settings);
+        p.engine.loadResult = false;
+        prompts.answer(folder + "/yard.GLN");
+        p.window.Open1Click();
+        EXPECT_EQ(p.status(), "  ERROR loading " + folder + "/yard.GLN");
+        EXPECT_EQ(p.window.RepMem->isEmpty(), !c.kept);
+    }
+}
+
 TEST(Galern2_2, MarkerEditsMoveAddAndDelete) {
     ScriptedPrompts prompts;
     Program p;
