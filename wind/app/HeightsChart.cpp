@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -19,11 +20,15 @@ HeightsChart::HeightsChart(QWidget* parent) : QWidget(parent) {
     setFixedHeight(177);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Window);
+    // Reached by Tab and by a click, so the markers can be edited from the keyboard too.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void HeightsChart::setPoints(Series series, QList<float> values) {
     std::stable_sort(values.begin(), values.end());
     (series == Heights ? m_heights : m_diagonals) = values;
+    if (series == m_currentSeries)
+        m_currentIndex = std::max(0, std::min(m_currentIndex, int(values.size()) - 1));
     clearHighlight();
 }
 
@@ -139,12 +144,85 @@ void HeightsChart::paintEvent(QPaintEvent*) {
     };
     drawSeries(Heights, Qt::red, Qt::yellow, Qt::red);
     drawSeries(Diagonals, Qt::darkGreen, QColor(0, 255, 0), Qt::darkGreen);
+
+    // The keyboard's marker, framed with its label while the chart has the focus.
+    if (hasFocus() && m_currentIndex >= 0 && m_currentIndex < points(Series(m_currentSeries)).size()) {
+        const QPoint c = markerPosition(Series(m_currentSeries), m_currentIndex);
+        const QString text = label(points(Series(m_currentSeries))[m_currentIndex]);
+        const int half = std::max(p.fontMetrics().horizontalAdvance(text) / 2 + 4, MarkerSize);
+        const int above = MarkerSize / 2 + p.fontMetrics().height() + 4;
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        p.drawRect(QRect(c.x() - half, c.y() - above, 2 * half, above + MarkerSize / 2 + 3));
+    }
 }
 
 void HeightsChart::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const auto [series, index] = markerAt(event->position().toPoint());
-    if (series != 0) Q_EMIT markerClicked(series, index);
+    if (series == 0) return;
+    // The keyboard goes on from the marker clicked.
+    m_currentSeries = series;
+    m_currentIndex = index;
+    update();
+    Q_EMIT markerClicked(series, index);
+}
+
+void HeightsChart::keyPressEvent(QKeyEvent* event) {
+    const QList<float>& row = points(Series(m_currentSeries));
+    const auto pick = [this](int series, int index) {
+        m_currentSeries = series;
+        // An empty row leaves position 0, which names no marker.
+        m_currentIndex = std::max(0, std::min(index, int(points(Series(series)).size()) - 1));
+        update();
+    };
+    switch (event->key()) {
+    case Qt::Key_Left:
+        pick(m_currentSeries, m_currentIndex - 1);
+        break;
+    case Qt::Key_Right:
+        pick(m_currentSeries, m_currentIndex + 1);
+        break;
+    case Qt::Key_Home:
+        pick(m_currentSeries, 0);
+        break;
+    case Qt::Key_End:
+        pick(m_currentSeries, int(row.size()) - 1);
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        // To the other row's marker that stands nearest on the axis.
+        const int other = event->key() == Qt::Key_Up ? Heights : Diagonals;
+        const QList<float>& target = points(Series(other));
+        const int x = m_currentIndex < row.size() ? xOf(row[m_currentIndex]) : 0;
+        int nearest = 0;
+        for (int i = 1; i < target.size(); ++i)
+            if (std::abs(xOf(target[i]) - x) < std::abs(xOf(target[nearest]) - x)) nearest = i;
+        pick(other, nearest);
+        break;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (m_currentIndex >= 0 && m_currentIndex < row.size())
+            Q_EMIT markerClicked(m_currentSeries, m_currentIndex);
+        break;
+    default:
+        // F1 and the rest go on to the window.
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void HeightsChart::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void HeightsChart::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void HeightsChart::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -2,7 +2,9 @@
 // The report heights and diagonals as two rows of markers on logarithmic axes from 1 to
 // 1000 m: heights along the top (red on yellow), diagonals along the bottom (green on
 // lime), each marker a downward triangle labelled with its value. A click on a marker
-// names it; a double-click elsewhere asks for the defaults.
+// names it; a double-click elsewhere asks for the defaults. From the keyboard the arrow
+// keys pick a marker (Left and Right along a row, Up and Down between the rows) and Return
+// or Space names it, as its click does.
 #include <QList>
 #include <QWidget>
 
@@ -24,6 +26,8 @@ public:
     // Where a marker is drawn, and which marker is at a point (series 0 for none).
     QPoint markerPosition(Series series, int index) const;
     std::pair<int, int> markerAt(const QPoint& point) const;
+    // The marker the keyboard has picked: series and position.
+    std::pair<int, int> current() const { return {m_currentSeries, m_currentIndex}; }
 
     QSize sizeHint() const override { return {800, 177}; }
 
@@ -35,6 +39,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QRect plotArea() const;
@@ -45,4 +52,6 @@ private:
     QList<float> m_diagonals;
     int m_highlightSeries = 0;
     int m_highlightIndex = -1;
+    int m_currentSeries = Heights;
+    int m_currentIndex = 0;
 };

@@ -43,6 +43,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace {
 
@@ -82,8 +83,9 @@ QList<float> memoNumbers(const QPlainTextEdit* memo, float fallback, QStringList
     QList<float> values;
     for (const QString& line : memo->toPlainText().split(QLatin1Char('\n'))) {
         bool ok = false;
-        const float v = line.trimmed().toFloat(&ok);
+        const float typed = line.trimmed().toFloat(&ok);
         if (!ok) continue;
+        const float v = windlists::keptValue(typed);
         if (refused && !windlists::keepable(v)) *refused << line.trimmed();
         values << v;
     }
@@ -316,7 +318,10 @@ void TGalern2_2F::FormActivate() {
     activationCaption();
     OpenBtn->setEnabled(true);
     Open1->setEnabled(true);
-    SetSaveEnabled(true);
+    // Save is offered again, but an activation (a dialog closing, the user coming back
+    // from another program) changes nothing that closing would lose.
+    SaveBtn->setEnabled(true);
+    Save1->setEnabled(true);
     OptBtn->setEnabled(true);
     AWizBtn->setEnabled(true);
     MWizBtn->setEnabled(true);
@@ -352,6 +357,7 @@ void TGalern2_2F::ShowSiteCaption() {
 }
 
 void TGalern2_2F::SetSaveEnabled(bool flag) {
+    m_unsaved = flag;
     SaveBtn->setEnabled(flag);
     Save1->setEnabled(SaveBtn->isEnabled());
 }
@@ -449,7 +455,21 @@ void TGalern2_2F::loadSite(const QString& path) {
     try {
         const bool loaded = m_engine.LoadSite(path);
         const QString settings = siteSettingsPath(path);
-        if (QFileInfo::exists(settings)) ReadSettings(settings);
+        if (QFileInfo::exists(settings)) {
+            // What the report is written from, besides the site.
+            const auto reportInputs = [this] {
+                return std::tuple(HeightList, DiagonalList,
+                                  SiteReport::Choices{RepGust, RepMean, RepStandard, RepDirectional, RepDG,
+                                                      RepV1, RepHybrid, RepQA},
+                                  m_engine.Season(), m_engine.StartMonth(), m_engine.TopogMode(),
+                                  m_engine.Units(), m_engine.UKSd(), m_engine.Obstructions());
+            };
+            const auto before = reportInputs();
+            ReadSettings(settings);
+            // The settings are read even when the site file is refused: a report written
+            // for the lists, choices and options they replace is not this site's report.
+            if (reportInputs() != before) RepMem->ClearReport();
+        }
         RedrawHeightSeries();
         SetSaveEnabled(false);
         if (loaded) {
@@ -492,14 +512,13 @@ void TGalern2_2F::Exit1Click() {
 }
 
 void TGalern2_2F::SessionEnding(SessionEnd& session) {
-    SessionEnd::CloseForSessionEnd(session, SaveBtn->isEnabled(), [this] { return close(); });
+    SessionEnd::CloseForSessionEnd(session, m_unsaved, [this] { return close(); });
 }
 
 void TGalern2_2F::closeEvent(QCloseEvent* event) {
     // Every way of closing asks while there are changes to lose.
-    if (SaveBtn->isEnabled() &&
-        Prompts::current().msgBox(QStringLiteral("OK to discard site and reporting data?"),
-                                  vb::vbExclamation | vb::vbYesNo, ProgramTitle) != vb::vbYes) {
+    if (m_unsaved && Prompts::current().msgBox(QStringLiteral("OK to discard site and reporting data?"),
+                                               vb::vbExclamation | vb::vbYesNo, ProgramTitle) != vb::vbYes) {
         event->ignore();
         return;
     }
@@ -552,8 +571,12 @@ void TGalern2_2F::AutoWizChkClick() {
 }
 void TGalern2_2F::DGClick() {
     // The action has ticked itself already: the tick is the new state.
+    const bool before = RepDG;
     RepDG = DG->isChecked();
     m_engine.setDGmode(DG->isChecked());
+    // The tick adds or drops the recommended-values block: a report written before it
+    // would be printed or filed without the block chosen now, or with one no longer wanted.
+    if (RepDG != before) RepMem->ClearReport();
 }
 
 void TGalern2_2F::About2Click() {
@@ -849,7 +872,8 @@ void TGalern2_2F::SeriesClick(int series, int index) {
     const int result = HaEditF->exec();
     const std::optional<double> value = WindDialog::number(HaEditF->Edit1->text());
     const bool typed = value.has_value();
-    EditValue = typed ? *value : HaEditF->EditValue;
+    // Kept as the settings will give it back, so this session reports what the next one will.
+    EditValue = windlists::keptValue(float(typed ? *value : HaEditF->EditValue));
     // A value the settings could not give back is refused, as the text dialog refuses it.
     const QString what = heights ? QStringLiteral("Heights") : QStringLiteral("Diagonals");
     QString problem;

@@ -56,6 +56,7 @@ public:
 
     void ShowStatus(const QString& msg);
     void ShowSiteCaption();
+    // Enables Save, and says whether there are changes to lose (what closing asks about).
     void SetSaveEnabled(bool flag);
     void SetReportingEnabled(bool flag);
     void EnableMainControls();
@@ -156,4 +157,7 @@ private:
     QList<float> m_savedHeights, m_savedDiagonals;
     bool m_defaultsShown = false;
     bool m_closing = false;
+    // The site or its reporting settings changed since the last open or save. The Save
+    // button is enabled on every activation as well, so it cannot tell.
+    bool m_unsaved = false;
 };

@@ -81,6 +81,11 @@ bool keepable(float value) {
     return ReadList(QStringLiteral("1,") + valueText(value), back) && usable(back);
 }
 
+float keptValue(float value) {
+    QList<float> back;
+    return ReadList(QStringLiteral("1,") + valueText(value), back) ? back.value(0, value) : value;
+}
+
 void SortAscending(QList<float>& list, int last) {
     for (int i = 0; i < last; ++i)
         for (int j = i + 1; j <= last; ++j)

@@ -26,6 +26,9 @@ bool usable(const QList<float>& list);
 // Whether a value can be kept in a list: its stored text (valueText) reads back as a
 // value the report can use. The dialogs refuse what the reader would refuse.
 bool keepable(float value);
+// The value as its stored text gives it back (12.25 -> 12.3): what a list keeps of a typed
+// value, so the report uses, and prints, the height the settings will hold.
+float keptValue(float value);
 // Whether the list's stored text holds every value (the text is cut at 255 characters).
 bool fitsText(const QList<float>& list);
 

@@ -3,11 +3,13 @@
 #include "platform/controls/RQHelpLine.h"
 #include "wind/engine/WindDialog.h"
 
+#include <algorithm>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -212,6 +214,13 @@ void DirectionDataTable::fitColumns() {
         width += summary ? header->sectionSizeHint(c)
                          : std::max(header->sectionSizeHint(c),
                                     static_cast<QAbstractItemView*>(directions)->sizeHintForColumn(c));
+    }
+    // On a screen too narrow for all of it (a small one, or a large scale) the table
+    // scrolls sideways rather than push the dialog, with its buttons, off the screen.
+    if (const QScreen* screen = directions->screen()) {
+        // Beside it: the bands panel, the dialog's margins and spacing.
+        const int besides = (bands ? bands->parentWidget()->minimumSizeHint().width() : 0) + 80;
+        width = std::min(width, std::max(screen->availableGeometry().width() - besides, 240));
     }
     directions->setMinimumWidth(width);
 }

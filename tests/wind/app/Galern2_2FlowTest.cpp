@@ -138,6 +138,6 @@ TEST(Galern2_2Flow, ARefusedSiteFileIsSaidAndStaysSaid) {
     // The next command that says something says it.
     window.Default1Click();
     EXPECT_EQ(window.StatusMessage->text(), "  Current site: Default site, at: SV000000, for Vb = 25.0 m/s");
-    window.SaveBtn->setEnabled(false);
+    window.SetSaveEnabled(false);
     window.close();
 }

@@ -51,7 +51,7 @@ struct Program {
                                                "/Galern2_2/Galern2_2.ini")
         : settingsPath(settings), window(engine, settings) {}
     ~Program() {
-        window.SaveBtn->setEnabled(false); // close without the question
+        window.SetSaveEnabled(false); // close without the question
         window.close();
     }
     bool saveEnabled() const { return window.SaveBtn->isEnabled() && window.Save1->isEnabled(); }
@@ -229,6 +229,75 @@ TEST(Galern2_2, ClosingAsksOnlyWhileThereAreChanges) {
     EXPECT_FALSE(p->window.isVisible());
 }
 
+// The window becomes active again each time a dialog closes, and offers Save again; that
+// is no change to lose, so closing asks only after a change the user made.
+TEST(Galern2_2, ClosingAfterADialogAsksOnlyAboutRealChanges) {
+    const QString folder = testsupport::freshFolder("sites");
+    writeAll(folder + "/a.GLN", "site");
+    const auto openSite = [&](ScriptedPrompts& prompts, TGalern2_2F& w) {
+        prompts.answer(folder + "/a.GLN");
+        w.Open1Click();
+    };
+    const auto moveMarker = [](TGalern2_2F& w) {
+        testsupport::whenModal([](QWidget* d) {
+            static_cast<THaEditF*>(d)->Edit1->setText("7");
+            static_cast<THaEditF*>(d)->done(THaEditF::mrOk);
+        });
+        w.SeriesClick(HeightsChart::Heights, 0);
+    };
+    const struct {
+        const char* session;
+        std::function<void(ScriptedPrompts&, TGalern2_2F&)> run;
+        bool asks;
+    } cases[] = {
+        {"site opened", openSite, false},
+        {"site opened, then saved",
+         [&](ScriptedPrompts& prompts, TGalern2_2F& w) {
+             openSite(prompts, w);
+             moveMarker(w);
+             prompts.answer(folder + "/b.GLN");
+             w.Save1Click();
+         },
+         false},
+        {"site opened, a marker moved",
+         [&](ScriptedPrompts& prompts, TGalern2_2F& w) {
+             openSite(prompts, w);
+             moveMarker(w);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.session);
+        ScriptedPrompts prompts;
+        Program p;
+        p.window.show();
+        p.window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&p.window));
+        c.run(prompts, p.window);
+        // Help > About, closed again: the window is active once more and offers Save.
+        bool aboutShown = false;
+        testsupport::whenModal([&aboutShown](QWidget* d) {
+            aboutShown = true;
+            d->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+            d->close();
+        });
+        p.window.About2->trigger();
+        ASSERT_TRUE(aboutShown);
+        p.window.activateWindow();
+        for (int i = 0; i < 200 && !p.window.isActiveWindow(); ++i)
+            QTest::qWait(10);
+        ASSERT_TRUE(p.window.isActiveWindow());
+        EXPECT_TRUE(p.saveEnabled());
+        prompts.clear();
+        if (c.asks) prompts.answer(vb::vbNo);
+        p.window.Exit1Click();
+        EXPECT_EQ(messageTexts(prompts),
+                  c.asks ? QStringList{"OK to discard site and reporting data?"} : QStringList{});
+        EXPECT_EQ(p.window.isVisible(), c.asks);
+    }
+}
+
 // The desktop session ending with site changes: the question where the session
 // manager lets the program ask, else the end called off and the site kept.
 TEST(Galern2_2, TheEndOfTheDesktopSessionAsksAboutChangesOrCallsTheEndOff) {
@@ -352,6 +421,36 @@ TEST(Galern2_2, ASitesSettingsComeWithItFromTheCommandLine) {
     EXPECT_FALSE(other.engine.log.join(' ').contains("LoadSite"));
     EXPECT_EQ(TGalern2_2F::siteSettingsPath(folder + "/yard.gln"), folder + "/yard.ini");
     EXPECT_EQ(TGalern2_2F::siteSettingsPath(folder + "/new.GLN"), folder + "/new.INI");
+}
+
+// A site file refused beside a settings file that is read all the same: the report in
+// the pane was written for the heights and choices those settings replace, so it goes.
+TEST(Galern2_2, ARefusedSitesSettingsDropTheReportWrittenBeforeThem) {
+    ScriptedPrompts prompts;
+    const QString folder = testsupport::freshFolder("sites");
+    writeAll(folder + "/yard.GLN", "site");
+    const struct {
+        const char* settings;
+        bool kept;
+    } cases[] = {
+        {"[Reporting]\r\nHeights=2,7,70\r\n", false},
+        {"[Reporting]\r\nQA=1\r\n", false},
+        {"[Reporting]\r\nUnits=1\r\n", false},
+        {"[Options]\r\nAutoSite=1\r\n", true}, // nothing the report shows
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings);
+        Program p;
+        p.window.SetReportingEnabled(true);
+        p.window.Report2Click();
+        ASSERT_FALSE(p.window.RepMem->isEmpty());
+        writeAll(folder + "/yard.INI", c.settings);
+        p.engine.loadResult = false;
+        prompts.answer(folder + "/yard.GLN");
+        p.window.Open1Click();
+        EXPECT_EQ(p.status(), "  ERROR loading " + folder + "/yard.GLN");
+        EXPECT_EQ(p.window.RepMem->isEmpty(), !c.kept);
+    }
 }
 
 TEST(Galern2_2, MarkerEditsMoveAddAndDelete) {
@@ -589,6 +688,47 @@ TEST(Galern2_2, HeightsTheSettingsCannotGiveBackAreRefusedWhereTyped) {
     EXPECT_EQ(again.window.DiagonalList, QList<float>({5, 20}));
 }
 
+// A value typed finer than the settings keep it is kept as they will give it back: the
+// report computes at the height it prints, and the next session computes at it too.
+TEST(Galern2_2, TypedHeightsAreKeptAsTheSettingsGiveThemBack) {
+    ScriptedPrompts prompts;
+    const QString settings = testsupport::freshFolder("galern") + "/Galern2_2.ini";
+    QList<float> heights, diagonals;
+    {
+        Program p(settings);
+        testsupport::whenModal([](QWidget* d) {
+            static_cast<THaEditF*>(d)->Edit1->setText("12.26");
+            static_cast<THaEditF*>(d)->done(THaEditF::mrOk);
+        });
+        p.window.SeriesClick(HeightsChart::Heights, 0); // 2 m becomes 12.26 m
+        testsupport::whenModal([](QWidget* d) {
+            auto* dialog = qobject_cast<THaEnterF*>(d);
+            ASSERT_NE(dialog, nullptr);
+            dialog->DiagonalMemo->setPlainText("7.44\n20");
+            dialog->BitBtn1->click();
+        });
+        p.window.Setheights1Click();
+        EXPECT_EQ(p.window.HeightList, QList<float>({5, 10, 12.3f, 15, 20, 30, 50, 100}));
+        EXPECT_EQ(p.window.DiagonalList, QList<float>({7.4f, 20}));
+
+        p.window.SetReportingEnabled(true);
+        p.engine.log.clear();
+        p.window.Report2Click();
+        EXPECT_TRUE(p.engine.log.contains("H=12.3"));
+        EXPECT_FALSE(p.engine.log.contains("H=12.26"));
+        EXPECT_TRUE(p.engine.log.contains("A=7.4"));
+        EXPECT_TRUE(p.window.RepMem->toPlainText().contains("\n12.3\t"));
+        heights = p.window.HeightList;
+        diagonals = p.window.DiagonalList;
+        p.window.SetSaveEnabled(false);
+        p.window.close();
+    }
+    Program again(settings);
+    EXPECT_EQ(again.window.HeightList, heights);
+    EXPECT_EQ(again.window.DiagonalList, diagonals);
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
 TEST(Galern2_2, ChartMarkersAreHitWhereTheyAreDrawn) {
     HeightsChart chart;
     chart.resize(800, 177);
@@ -607,6 +747,14 @@ TEST(Galern2_2, ChartMarkersAreHitWhereTheyAreDrawn) {
     EXPECT_EQ(clicked, (QList<std::pair<int, int>>{{HeightsChart::Diagonals, 1}}));
     QTest::mouseDClick(&chart, Qt::LeftButton, {}, QPoint(400, 100));
     EXPECT_EQ(doubles, 1);
+    // A row without markers: the keys move to it and name nothing.
+    chart.setPoints(HeightsChart::Heights, {});
+    QTest::keyClick(&chart, Qt::Key_Up);
+    QTest::keyClick(&chart, Qt::Key_Right);
+    QTest::keyClick(&chart, Qt::Key_Return);
+    EXPECT_EQ(chart.current(), (std::pair<int, int>{HeightsChart::Heights, 0}));
+    EXPECT_EQ(clicked.size(), 1);
+    chart.setPoints(HeightsChart::Heights, {100, 2, 10});
     // The decades sit where a logarithmic axis puts them.
     const int x1 = chart.markerPosition(HeightsChart::Heights, 0).x();
     chart.setPoints(HeightsChart::Heights, {1, 10, 1000});
@@ -615,6 +763,63 @@ TEST(Galern2_2, ChartMarkersAreHitWhereTheyAreDrawn) {
     const int right = chart.markerPosition(HeightsChart::Heights, 2).x();
     EXPECT_NEAR(mid - left, (right - left) / 3.0, 1.0);
     EXPECT_GT(x1, left);
+}
+
+// Without a mouse: Tab reaches the chart, the arrow keys pick a marker and Return or
+// Space opens its edit dialog, as a click on it does.
+TEST(Galern2_2, ChartMarkersAreEditedFromTheKeyboard) {
+    ScriptedPrompts prompts;
+    Program p;
+    p.window.show();
+    p.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.window));
+    ASSERT_EQ(p.window.HeightList, QList<float>({2, 5, 10, 15, 20, 30, 50, 100}));
+    p.window.ExitBtn->setFocus();
+    QTest::keyClick(p.window.ExitBtn, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), p.window.Chart1);
+
+    QString shown;
+    const auto answer = [&shown](const QString& typed, int button) {
+        testsupport::whenModal([&shown, typed, button](QWidget* d) {
+            auto* dialog = qobject_cast<THaEditF*>(d);
+            ASSERT_NE(dialog, nullptr);
+            shown = dialog->windowTitle() + ": " + dialog->Edit1->text();
+            if (!typed.isNull()) dialog->Edit1->setText(typed);
+            dialog->done(button);
+        });
+    };
+    QTest::keyClick(p.window.Chart1, Qt::Key_Right);
+    QTest::keyClick(p.window.Chart1, Qt::Key_Right);
+    answer("12", THaEditF::mrOk);
+    QTest::keyClick(p.window.Chart1, Qt::Key_Return);
+    EXPECT_EQ(shown, "Edit height above ground: 10.0");
+    EXPECT_EQ(p.window.HeightList, QList<float>({2, 5, 12, 15, 20, 30, 50, 100}));
+    // The window's focus stays on the chart, for when the dialog has gone.
+    EXPECT_EQ(p.window.focusWidget(), p.window.Chart1);
+
+    // Down to the diagonal nearest 12 m, 20 m; Space opens it, Cancel leaves it.
+    QTest::keyClick(p.window.Chart1, Qt::Key_Down);
+    answer(QString(), THaEditF::mrCancel);
+    QTest::keyClick(p.window.Chart1, Qt::Key_Space);
+    EXPECT_EQ(shown, "Edit diagonal dimension: 20.0");
+    EXPECT_EQ(p.window.DiagonalList, QList<float>({5, 20, 50}));
+
+    // End and Home keep to the row; Up goes back to the height row at 20 m.
+    QTest::keyClick(p.window.Chart1, Qt::Key_End);
+    EXPECT_EQ(p.window.Chart1->current(), (std::pair<int, int>{HeightsChart::Diagonals, 2}));
+    QTest::keyClick(p.window.Chart1, Qt::Key_Right);
+    EXPECT_EQ(p.window.Chart1->current(), (std::pair<int, int>{HeightsChart::Diagonals, 2}));
+    QTest::keyClick(p.window.Chart1, Qt::Key_Home);
+    QTest::keyClick(p.window.Chart1, Qt::Key_Right);
+    QTest::keyClick(p.window.Chart1, Qt::Key_Up);
+    EXPECT_EQ(p.window.Chart1->current(), (std::pair<int, int>{HeightsChart::Heights, 4}));
+    answer("0", THaEditF::mrOk); // refused with its message, the list as it was
+    prompts.answer(vb::vbOK);
+    QTest::keyClick(p.window.Chart1, Qt::Key_Return);
+    EXPECT_EQ(shown, "Edit height above ground: 20.0");
+    EXPECT_EQ(messageTexts(prompts),
+              QStringList{"Heights must be above 0 m (to one decimal, as they are kept): 0"});
+    EXPECT_EQ(p.window.HeightList, QList<float>({2, 5, 12, 15, 20, 30, 50, 100}));
 }
 
 TEST(Galern2_2, MenuCommandsSetTheEngineAndTheirTicks) {
@@ -671,7 +876,7 @@ TEST(Galern2_2, ReportingCommandsWaitWhileAReportIsWritten) {
     EXPECT_TRUE(window.Report2->isEnabled());
     EXPECT_FALSE(window.RepMem->isEmpty());
     EXPECT_TRUE(window.RepMem->toPlainText().startsWith("Provenance\nReport generated by Galern"));
-    window.SaveBtn->setEnabled(false);
+    window.SetSaveEnabled(false);
 }
 
 // The Report button and the Report item both write the report into the pane.
@@ -685,7 +890,7 @@ TEST(Galern2_2, TheReportButtonAndItemWriteTheReport) {
         window.SetReportingEnabled(true);
         command(window);
         EXPECT_TRUE(window.RepMem->toPlainText().startsWith("Provenance\nReport generated by Galern"));
-        window.SaveBtn->setEnabled(false);
+        window.SetSaveEnabled(false);
     }
 }
 
@@ -769,6 +974,10 @@ TEST(Galern2_2, AReportForOtherHeightsOrChoicesIsNotKept) {
             w.Selectreport1Click();
         };
     };
+    const auto recommendedValues = [](TGalern2_2F& w) {
+        w.DG->setEnabled(true);
+        w.DG->trigger();
+    };
     const struct {
         const char* command;
         std::function<void(TGalern2_2F&)> run;
@@ -782,9 +991,14 @@ TEST(Galern2_2, AReportForOtherHeightsOrChoicesIsNotKept) {
         {"report choices changed", selection(true), false},
         {"report choices as they were", selection(false), true},
         {"options", [](TGalern2_2F& w) { w.SetOptions1Click(); }, false},
+        {"recommended values unticked, its block not chosen", recommendedValues, true},
+        {"recommended values ticked", recommendedValues, false},
+        {"recommended values unticked", recommendedValues, false},
         {"chart double-clicked", [](TGalern2_2F& w) { w.Chart1DblClick(); }, false},
         {"chart double-clicked at the defaults", [](TGalern2_2F& w) { w.Chart1DblClick(); }, true},
     };
+    ASSERT_TRUE(p.window.DG->isChecked());
+    ASSERT_FALSE(p.window.RepDG);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
         p.window.Report2Click();

@@ -38,6 +38,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
@@ -295,6 +296,30 @@ TEST(SiteEditorDialog, TypedValuesAreCheckedWhereTheyAreTyped) {
     EXPECT_EQ(engine.Title(), "Yard");
 }
 
+// On a screen too narrow for every column (a small one, or a large scale) the direction
+// table scrolls sideways: the dialog, its band buttons and OK and Cancel stay on the screen.
+TEST(SiteEditorDialog, ItsButtonsStayOnANarrowScreen) {
+    Engine engine;
+    SiteEditorDialog dialog(engine);
+    showActive(dialog);
+    const QRect screen = dialog.screen()->availableGeometry();
+    ASSERT_LT(screen.width(), 1000); // narrower than the seven columns and the bands need
+    EXPECT_LE(dialog.frameGeometry().width(), screen.width());
+    const auto onScreen = [&](QWidget* w) {
+        return screen.contains(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
+    };
+    for (QAbstractButton* b :
+         {static_cast<QAbstractButton*>(dialog.buttons()->button(QDialogButtonBox::Ok)),
+          static_cast<QAbstractButton*>(dialog.buttons()->button(QDialogButtonBox::Cancel)),
+          static_cast<QAbstractButton*>(dialog.directionData->cmdDeleteBand)})
+        EXPECT_TRUE(onScreen(b)) << b->text().toStdString();
+    // The last column can be scrolled into view.
+    QTableWidget* table = dialog.directionData->directions;
+    table->scrollToItem(table->item(0, table->columnCount() - 1));
+    const QRect cell = table->visualItemRect(table->item(0, table->columnCount() - 1));
+    EXPECT_TRUE(table->viewport()->rect().intersects(cell));
+}
+
 // A user of a decimal comma locale types the comma and is understood.
 TEST(SiteEditorDialog, TheLocalesDecimalCommaIsUnderstood) {
     const QLocale saved;
@@ -432,14 +457,16 @@ TEST(SiteEditorDialog, DirectionDataAndBandsAreChecked) {
     }
 }
 
-// The editor opens with every column of its direction table in view, the first time
-// and after a small size was kept from an earlier run.
-TEST(SiteEditorDialog, EveryColumnShowsWithoutScrollingSideways) {
+// A size kept from an earlier session never narrows a column: each shows as wide as its
+// heading and values need, as far as the screen holds the table (the test's screen is
+// too narrow for all of them: ItsButtonsStayOnANarrowScreen).
+TEST(SiteEditorDialog, AKeptSizeNeverNarrowsAColumn) {
     Engine engine;
     WindSite site = engine.site();
     site.Direction[4].UpwindLength = 99999.5; // a wide number
     ASSERT_TRUE(engine.setSite(site, engine.options()));
     QFile::remove(WindDialog::windowPositionsPath());
+    int tableWidth = 0;
     for (const bool keptSmall : {false, true}) {
         if (keptSmall)
             testsupport::writeAll(
@@ -449,11 +476,9 @@ TEST(SiteEditorDialog, EveryColumnShowsWithoutScrollingSideways) {
         showActive(dialog);
         QCoreApplication::processEvents();
         QTableWidget* table = dialog.directionData->directions;
-        EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << keptSmall;
+        if (!keptSmall) tableWidth = table->width();
+        EXPECT_EQ(table->width(), tableWidth) << keptSmall;
         const int last = table->columnCount() - 1;
-        EXPECT_LE(table->columnViewportPosition(last) + table->horizontalHeader()->sectionSizeHint(last),
-                  table->viewport()->width())
-            << keptSmall;
         for (int c = 0; c < last; ++c)
             EXPECT_GE(table->columnWidth(c), table->horizontalHeader()->sectionSizeHint(c)) << c;
         dialog.reject();
