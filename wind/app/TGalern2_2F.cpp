@@ -601,7 +601,8 @@ void TGalern2_2F::File2Click() {
         Prompts::current().msgBox(QStringLiteral("Existing file will be overwritten"),
                                   vb::vbQuestion | vb::vbYesCancel, ProgramTitle) != vb::vbYes)
         return;
-    const QString reason = files::writeAtomically(*path, rtf::fromDocument(*RepMem->document()));
+    const QString reason =
+        files::writeAtomically(*path, rtf::fromDocument(*RepMem->document(), TRepForm::RtfPage()));
     if (!reason.isEmpty())
         Prompts::current().msgBox(QStringLiteral("The report could not be saved to ") + *path +
                                       QStringLiteral(": ") + reason + QLatin1Char('.'),

@@ -849,6 +849,36 @@ TEST(Galern2_2, ReportToAnRtfFile) {
     EXPECT_EQ(prompts.records()[0].text, folder + "/file/r.GLN");
 }
 
+// The report file is laid out for the print form's page, A4 with 20 mm margins: on a
+// reader's own default page (A4 with wider margins) the twelve direction columns did
+// not fit between the margins, and the last of them wrapped onto a line of its own.
+TEST(Galern2_2, TheRtfFileKeepsTheDirectionTablesWithinItsPage) {
+    ScriptedPrompts prompts;
+    Program p;
+    p.window.SetReportingEnabled(true);
+    p.window.RepHybrid = true;
+    const QString path = testsupport::freshFolder("reports") + "/r.RTF";
+    prompts.answer(path);
+    p.window.File2Click();
+    const QString rtf = QString::fromLatin1(readAll(path));
+    ASSERT_TRUE(rtf.contains("\\tab 330\\'b0")) << "no direction table to measure";
+
+    const auto number = [&](const QString& word) {
+        const QRegularExpressionMatch m = QRegularExpression("\\\\" + word + "(\\d+)").match(rtf);
+        return m.hasMatch() ? m.captured(1).toInt() : -1;
+    };
+    EXPECT_EQ(number("paperw"), 11906);
+    EXPECT_EQ(number("paperh"), 16838);
+    for (const char* margin : {"margl", "margr", "margt", "margb"})
+        EXPECT_EQ(number(margin), 1134) << margin;
+    int widestTab = 0;
+    QRegularExpressionMatchIterator tabs = QRegularExpression("\\\\tx(\\d+)").globalMatch(rtf);
+    while (tabs.hasNext())
+        widestTab = qMax(widestTab, tabs.next().captured(1).toInt());
+    // Room after the last stop for a value such as "1010.250" at 8 points.
+    EXPECT_LE(widestTab + 720, number("paperw") - number("margl") - number("margr"));
+}
+
 // The RTF of a small report, byte for byte.
 TEST(Galern2_2, TheRtfOfASmallReport) {
     tRichEditEx pane;
