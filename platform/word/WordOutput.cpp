@@ -1,6 +1,7 @@
 #include "platform/word/WordOutput.h"
 
 #include "platform/files/AtomicFile.h"
+#include "platform/files/DocumentLock.h"
 #include "platform/ini/IniFile.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/shell/Shell.h"
@@ -226,6 +227,17 @@ void WordOutput::OutputToDocumentFile(bool&) {
     if (!chosen || chosen->isEmpty()) return;
     QString path = folderOf(*chosen);
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".docx");
+    if (const auto holder = files::documentLockHolder(path)) {
+        // Written over while open, the report is lost when the word processor saves
+        // there. A lock may be left over from a crash, so the user may go on.
+        const QString by = holder->isEmpty() ? QString() : QStringLiteral(" by %1").arg(*holder);
+        if (Prompts::current().msgBox(
+                QStringLiteral("The Word document %1 is open in a word processor%2.\n\nClose it there, then "
+                               "output the report again. Replace it now anyway?")
+                    .arg(QDir::toNativeSeparators(path), by),
+                vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2, promptTitle()) != vb::vbYes)
+            return;
+    }
     const QString why = files::writeAtomically(path, *bytes);
     if (!why.isEmpty()) {
         tell(QStringLiteral("The Word document could not be saved as %1:\n%2")

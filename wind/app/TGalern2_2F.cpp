@@ -5,6 +5,7 @@
 #include "framework/ReportRegistry.h"
 #include "framework/SessionEnd.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/DocumentLock.h"
 #include "platform/ini/IniFile.h"
 #include "platform/print/PrintControl.h"
 #include "platform/print/SystemPrinters.h"
@@ -597,10 +598,21 @@ void TGalern2_2F::File2Click() {
     if (!path) return;
     m_saveFileName = *path;
     LastFolder = folderOf(*path);
-    if (QFileInfo::exists(*path) &&
-        Prompts::current().msgBox(QStringLiteral("Existing file will be overwritten"),
-                                  vb::vbQuestion | vb::vbYesCancel, ProgramTitle) != vb::vbYes)
+    if (const auto holder = files::documentLockHolder(*path)) {
+        // Written over while open, the report is lost when the word processor saves
+        // there; a lock may be left over from a crash, so the user may go on.
+        const QString by = holder->isEmpty() ? QString() : QStringLiteral(" by %1").arg(*holder);
+        if (Prompts::current().msgBox(*path + QStringLiteral(" is open in a word processor") + by +
+                                          QStringLiteral(".\n\nClose it there, then save the report again. "
+                                                         "Replace it now anyway?"),
+                                      vb::vbExclamation | vb::vbYesNo | vb::vbDefaultButton2,
+                                      ProgramTitle) != vb::vbYes)
+            return;
+    } else if (QFileInfo::exists(*path) &&
+               Prompts::current().msgBox(QStringLiteral("Existing file will be overwritten"),
+                                         vb::vbQuestion | vb::vbYesCancel, ProgramTitle) != vb::vbYes) {
         return;
+    }
     const QString reason =
         files::writeAtomically(*path, rtf::fromDocument(*RepMem->document(), TRepForm::RtfPage()));
     if (!reason.isEmpty())

@@ -1,6 +1,7 @@
 #include "platform/word/WordOutput.h"
 
 #include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbConstants.h"
 #include "platform/word/WordReportObject.h"
 #include "tests/platform/word/TemplateFixture.h"
 
@@ -197,6 +198,51 @@ TEST_F(WordOutputTest, ACancelledSaveOrAFailedWriteLeavesTheOldFile) {
     EXPECT_TRUE(prompts.messages().first().text.startsWith(
         QStringLiteral("The Word document could not be saved as ") + QDir::toNativeSeparators(bad)));
     EXPECT_FALSE(QFile::exists(bad));
+}
+
+// A document open in LibreOffice (its lock beside it) is not written over unasked: the
+// report written under it would be lost when the word processor saved there.
+TEST_F(WordOutputTest, ADocumentOpenInAWordProcessorIsReplacedOnlyWhenTheUserSaysSo) {
+    const QString path = dir.filePath(QStringLiteral("report.docx"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("open in Writer");
+    old.close();
+    QFile lock(dir.filePath(QStringLiteral(".~lock.report.docx#")));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write("Ann Smith,ann,bench7,19.12.2026 23:40,file:///home/ann/.config/libreoffice/4;");
+    lock.close();
+    const QString question =
+        QStringLiteral("The Word document %1 is open in a word processor by Ann Smith.\n\nClose "
+                       "it there, then output the report again. Replace it now anyway?")
+            .arg(QDir::toNativeSeparators(path));
+    bool flag = false;
+
+    prompts.answer(path).answer(vb::vbNo);
+    out.OutputToDocumentFile(flag);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.messages().first().text, question);
+    EXPECT_EQ(prompts.messages().first().buttons, vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2);
+    EXPECT_EQ(readFile(path), "open in Writer");
+
+    // A lock left by a crash: the user replaces the document.
+    prompts.clear();
+    prompts.answer(path).answer(vb::vbYes);
+    out.OutputToDocumentFile(flag);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(readFile(path), out.lastDocument());
+
+    // A lock without a name: none is given.
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    lock.write(",,bench7,19.12.2026 23:40,;");
+    lock.close();
+    prompts.clear();
+    prompts.answer(path).answer(vb::vbNo);
+    out.OutputToDocumentFile(flag);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().first().text.startsWith(
+        QStringLiteral("The Word document %1 is open in a word processor.\n")
+            .arg(QDir::toNativeSeparators(path))));
 }
 
 TEST_F(WordOutputTest, ADesignFileNameGivesTheFileTimes) {

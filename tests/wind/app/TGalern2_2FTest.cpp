@@ -831,6 +831,25 @@ TEST(Galern2_2, ReportToAnRtfFile) {
     p.window.File2Click();
     EXPECT_EQ(readAll(folder + "/old.RTF"), written);
 
+    // A file open in a word processor (its lock beside it): one question, which names
+    // who has it open; No leaves it as it was.
+    writeAll(folder + "/open.RTF", "open in Writer");
+    writeAll(folder + "/.~lock.open.RTF#", "Ann Smith,ann,bench7,19.12.2026 23:40,file:///home/ann;");
+    prompts.clear();
+    prompts.answer(folder + "/open.RTF").answer(vb::vbNo);
+    p.window.File2Click();
+    EXPECT_EQ(messageTexts(prompts),
+              QStringList{folder + "/open.RTF is open in a word processor by Ann Smith."
+                                   "\n\nClose it there, then save the report again. "
+                                   "Replace it now anyway?"});
+    EXPECT_EQ(prompts.messages()[0].buttons, vb::vbExclamation | vb::vbYesNo | vb::vbDefaultButton2);
+    EXPECT_EQ(readAll(folder + "/open.RTF"), "open in Writer");
+    prompts.clear();
+    prompts.answer(folder + "/open.RTF").answer(vb::vbYes);
+    p.window.File2Click();
+    EXPECT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(readAll(folder + "/open.RTF"), written);
+
     // A folder that cannot be written: said, and the pane stays.
     writeAll(folder + "/file", "not a folder");
     const QString pane = p.window.RepMem->toPlainText();
