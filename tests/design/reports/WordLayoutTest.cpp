@@ -158,6 +158,38 @@ TEST_F(WordLayoutTest, EveryReportsColumnsKeepToTheirTabStops) {
     EXPECT_EQ(m_log, QStringList());
 }
 
+// The load tables of the floor-beam and side-rail reports: each caption stands over its
+// column. The captions stood one column to the left, "Unfactored" over the span and
+// "Factored" over the unfactored loads, and the factored loads had none.
+TEST_F(WordLayoutTest, TheLoadTablesCaptionsStandOverTheirColumns) {
+    designBeam("Single span between beams", 3.5f, 1.2f, 0.5f, 2.5f);
+    wordtest::DocxLayout beam = layoutOf("repfrmMezzInp");
+    designRail("Single span on cleats", 5, 1.5f, 0.8f, 0.6f);
+    wordtest::DocxLayout rail = layoutOf("repfrmRailInp");
+    ASSERT_EQ(beam.faults(), QStringList());
+    ASSERT_EQ(rail.faults(), QStringList());
+    const struct {
+        wordtest::DocxLayout& layout;
+        QString caption;
+        QStringList column;
+    } cases[] = {
+        {beam, "Unfactored (kN/m2)", {"DeadLoadUnfactored_kNm2", "SuperLoadUnfactored_kNm2"}},
+        {beam, "Load Factors", {"DeadLoad_LoadFactor", "SuperLoad_LoadFactor"}},
+        {beam, "Factored (kN/m2)", {"DeadLoadFactored_kNm2", "SuperLoadFactored_kNm2"}},
+        {rail, "Unfactored (kN/m2)", {"WindPressureUnfactored_kNm2", "WindSuctionUnfactored_kNm2"}},
+        {rail, "Load Factors", {"WindPressure_LoadFactor", "WindSuction_LoadFactor"}},
+        {rail, "Factored (kN/m2)", {"WindPressureFactored_kNm2", "WindSuctionFactored_kNm2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption.toStdString());
+        const QList<double> caption = c.layout.at(c.caption);
+        ASSERT_EQ(caption.size(), 1);
+        for (const QString& bookmark : c.column)
+            EXPECT_EQ(c.layout.at(u'[' + bookmark + u']'), caption) << bookmark.toStdString();
+    }
+    EXPECT_EQ(m_log, QStringList());
+}
+
 // The beam-end report puts each end's ratios and message under its own end's heading:
 // the right end's stood under "Left Connection", and the left end's under the labels.
 TEST_F(WordLayoutTest, EachEndsRatiosAndMessageStandUnderItsOwnHeading) {
