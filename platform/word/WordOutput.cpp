@@ -30,9 +30,13 @@ QString stamp(const QDateTime& when) {
 
 } // namespace
 
-WordOutput::WordOutput()
-    : m_clock([] { return QDateTime::currentDateTime(); }),
-      m_open([](const QString& path) { return shell::openDocument(path); }) {}
+WordOutput::WordOutput() : m_clock([] { return QDateTime::currentDateTime(); }), m_open(openWithDesktop) {}
+
+bool WordOutput::openWithDesktop(const QString& path) {
+    // The opener starts whether or not any program takes the document, and fails
+    // after this call has returned: without a program for it the user saw nothing.
+    return !shell::findExecutable(path).isEmpty() && shell::openDocument(path);
+}
 
 const QStringList& WordOutput::headerBookmarks() {
     static const QStringList names{QStringLiteral("Version"),

@@ -1,14 +1,17 @@
 #include "platform/word/WordOutput.h"
 
 #include "platform/prompts/ScriptedPrompts.h"
+#include "platform/shell/Shell.h"
 #include "platform/vb/VbConstants.h"
 #include "platform/word/WordReportObject.h"
 #include "tests/platform/word/TemplateFixture.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QMimeDatabase>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <stdexcept>
@@ -319,6 +322,50 @@ TEST_F(WordOutputTest, ADocumentNoProgramOpensIsStillMadeAndTheUserIsTold) {
     EXPECT_EQ(prompts.messages().first().text,
               QStringLiteral("The Word document was made as %1, but no program to open it could be started.")
                   .arg(QDir::toNativeSeparators(opened.first())));
+}
+
+// Output to Word opens the document only with a program the desktop has for Word
+// documents; the desktop's opener started whatever the type, then failed unseen, so
+// with no word processor the user was told nothing.
+TEST_F(WordOutputTest, TheDocumentIsOpenedOnlyWithAProgramTheDesktopHasForIt) {
+    // The system's own associations are not this test's; its types are.
+    struct Environment {
+        const char* name;
+        bool was = qEnvironmentVariableIsSet(name);
+        QByteArray value = qgetenv(name);
+        ~Environment() { was ? qputenv(name, value) : qunsetenv(name); }
+    } dataDirs{"XDG_DATA_DIRS"}, configDirs{"XDG_CONFIG_DIRS"}, path{"PATH"};
+    // A desktop opener that starts whatever it is given, as xdg-open does.
+    const QString bin = testsupport::freshFolder("bin");
+    testsupport::writeAll(bin + "/xdg-open", "#!/bin/sh\nexit 0\n");
+    QFile::setPermissions(bin + "/xdg-open", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("PATH", (bin + u':').toLocal8Bit() + path.value);
+    const QString none = testsupport::freshFolder("nodesktop");
+    QFile::link(QStringLiteral("/usr/share/mime"), none + "/mime");
+    qputenv("XDG_DATA_DIRS", none.toLocal8Bit());
+    qputenv("XDG_CONFIG_DIRS", none.toLocal8Bit());
+    const QString home = testsupport::homeFolder();
+    QFile::remove(home + "/config/mimeapps.list");
+    const QString doc = dir.filePath(QStringLiteral("report.docx"));
+    testsupport::writeAll(doc, templatePackage());
+    if (!QMimeDatabase().mimeTypeForFile(doc).name().contains(QLatin1String("wordprocessingml")))
+        GTEST_SKIP() << "the system knows no type for Word documents";
+    EXPECT_FALSE(WordOutput::openWithDesktop(doc));
+
+    const QString program = bin + "/orlesk-writer";
+    testsupport::writeAll(program, "#!/bin/sh\nexit 0\n");
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir().mkpath(home + "/data/applications");
+    testsupport::writeAll(home + "/data/applications/orlesk-writer.desktop",
+                          "[Desktop Entry]\nType=Application\nName=Writer\nExec=\"" + program.toUtf8() +
+                              "\" %f\n");
+    testsupport::writeAll(
+        home + "/config/mimeapps.list",
+        "[Default Applications]\napplication/"
+        "vnd.openxmlformats-officedocument.wordprocessingml.document=orlesk-writer.desktop;\n");
+    ASSERT_EQ(shell::findExecutable(doc), program);
+    EXPECT_TRUE(WordOutput::openWithDesktop(doc));
+    QFile::remove(home + "/config/mimeapps.list");
 }
 
 TEST_F(WordOutputTest, AvailableNeedsAReportObjectAndIsTurnedOffOnlyByTheSettings) {
