@@ -439,7 +439,9 @@ void TGalern2_2F::Open1Click() {
     request.title = QStringLiteral("Load site data");
     request.filter = SiteFilter;
     request.defaultExt = QStringLiteral("GLN");
-    request.initDir = LastFolder.isEmpty() ? ProgramFolder : LastFolder;
+    // Until a file is chosen, the dialogs open in the user's documents: the program's
+    // own folder is read only and holds no sites or reports.
+    request.initDir = LastFolder;
     const auto path = Prompts::current().openFile(request);
     if (!path) return;
     LastFolder = folderOf(*path);
@@ -473,7 +475,7 @@ void TGalern2_2F::Save1Click() {
     request.title = QStringLiteral("Save site data");
     request.filter = SiteFilter;
     request.defaultExt = QStringLiteral("GLN");
-    request.initDir = LastFolder.isEmpty() ? ProgramFolder : LastFolder;
+    request.initDir = LastFolder;
     request.fileName = saveFileName();
     const auto path = Prompts::current().saveFile(request);
     if (!path) return;
@@ -591,7 +593,7 @@ void TGalern2_2F::File2Click() {
     request.defaultExt = QStringLiteral("RTF");
     // The program asks about an existing file itself, once.
     request.confirmOverwrite = false;
-    request.initDir = LastFolder.isEmpty() ? ProgramFolder : LastFolder;
+    request.initDir = LastFolder;
     request.fileName =
         m_saveFileName.isEmpty() ? QString() : withExtension(m_saveFileName, QStringLiteral(".RTF"));
     const auto path = Prompts::current().saveFile(request);

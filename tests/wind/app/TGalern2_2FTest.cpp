@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -866,6 +867,33 @@ TEST(Galern2_2, ReportToAnRtfFile) {
     prompts.cancel();
     p.window.Save1Click();
     EXPECT_EQ(prompts.records()[0].text, folder + "/file/r.GLN");
+}
+
+// Until a file is chosen the file dialogs open in the user's documents, then in the folder
+// of the file last chosen; they opened in the program's folder, which cannot be written.
+TEST(Galern2_2, TheFileDialogsStartInTheUsersDocumentsThenWhereTheLastFileWas) {
+    ScriptedPrompts prompts;
+    Program p;
+    p.window.SetReportingEnabled(true);
+    prompts.cancel().cancel().cancel();
+    p.window.Open1Click();
+    p.window.Save1Click();
+    p.window.File2Click();
+    ASSERT_EQ(prompts.records().size(), 3);
+    for (const auto& record : prompts.records())
+        EXPECT_EQ(record.initDir, QString()) << record.title.toStdString();
+
+    const QString folder = testsupport::freshFolder("reports");
+    prompts.clear();
+    prompts.answer(folder + "/r.RTF");
+    p.window.File2Click();
+    prompts.clear();
+    prompts.cancel().cancel();
+    p.window.Open1Click();
+    p.window.File2Click();
+    ASSERT_EQ(prompts.records().size(), 2);
+    for (const auto& record : prompts.records())
+        EXPECT_EQ(QDir::cleanPath(record.initDir), folder) << record.title.toStdString();
 }
 
 // The report file is laid out for the print form's page, A4 with 20 mm margins: on a
