@@ -131,13 +131,14 @@ std::optional<QString> ScriptedPrompts::inputBox(const QString& prompt, const QS
 }
 
 std::optional<QString> ScriptedPrompts::openFile(FileDialogRequest& request) {
-    m_records << Record{Kind::OpenFile, request.title, request.fileName, 0, request.filter};
+    m_records << Record{Kind::OpenFile, request.title, request.fileName, 0,
+                        request.filter, true,          request.initDir};
     return m_seam->textAnswer();
 }
 
 std::optional<QString> ScriptedPrompts::saveFile(FileDialogRequest& request) {
-    m_records << Record{Kind::SaveFile, request.title,           request.fileName, 0,
-                        request.filter, request.confirmOverwrite};
+    m_records << Record{Kind::SaveFile,           request.title,  request.fileName, 0, request.filter,
+                        request.confirmOverwrite, request.initDir};
     return m_seam->textAnswer();
 }
 

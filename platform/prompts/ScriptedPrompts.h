@@ -26,6 +26,7 @@ public:
         QString filter;  // file dialogs
         // Save dialogs: whether the dialog asks its own question about an existing file.
         bool confirmOverwrite = true;
+        QString initDir = {}; // file dialogs: the folder they open in (empty: the user's documents)
     };
 
     ScriptedPrompts();          // installs itself

@@ -91,7 +91,7 @@ QByteArray escapeText(const QString& text) {
     return out;
 }
 
-QByteArray fromDocument(const QTextDocument& document) {
+QByteArray fromDocument(const QTextDocument& document, const std::optional<PageSetup>& page) {
     QStringList fonts;
     QList<QColor> colours;
     const auto fontIndex = [&](const QString& face) {
@@ -172,6 +172,11 @@ QByteArray fromDocument(const QTextDocument& document) {
         out += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue" +
                QByteArray::number(c.blue()) + ';';
     out += "}\r\n";
+    if (page)
+        out += "\\paperw" + QByteArray::number(page->width) + "\\paperh" + QByteArray::number(page->height) +
+               "\\margl" + QByteArray::number(page->marginLeft) + "\\margr" +
+               QByteArray::number(page->marginRight) + "\\margt" + QByteArray::number(page->marginTop) +
+               "\\margb" + QByteArray::number(page->marginBottom) + "\r\n";
     body.append(QByteArrayLiteral("}\r\n"));
     return body.take(out);
 }

@@ -1,6 +1,7 @@
 #include "platform/word/WordOutput.h"
 
 #include "platform/files/AtomicFile.h"
+#include "platform/files/DocumentLock.h"
 #include "platform/ini/IniFile.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/shell/Shell.h"
@@ -29,9 +30,13 @@ QString stamp(const QDateTime& when) {
 
 } // namespace
 
-WordOutput::WordOutput()
-    : m_clock([] { return QDateTime::currentDateTime(); }),
-      m_open([](const QString& path) { return shell::openDocument(path); }) {}
+WordOutput::WordOutput() : m_clock([] { return QDateTime::currentDateTime(); }), m_open(openWithDesktop) {}
+
+bool WordOutput::openWithDesktop(const QString& path) {
+    // The opener starts whether or not any program takes the document, and fails
+    // after this call has returned: without a program for it the user saw nothing.
+    return !shell::findExecutable(path).isEmpty() && shell::openDocument(path);
+}
 
 const QStringList& WordOutput::headerBookmarks() {
     static const QStringList names{QStringLiteral("Version"),
@@ -226,6 +231,17 @@ void WordOutput::OutputToDocumentFile(bool&) {
     if (!chosen || chosen->isEmpty()) return;
     QString path = folderOf(*chosen);
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".docx");
+    if (const auto holder = files::documentLockHolder(path)) {
+        // Written over while open, the report is lost when the word processor saves
+        // there. A lock may be left over from a crash, so the user may go on.
+        const QString by = holder->isEmpty() ? QString() : QStringLiteral(" by %1").arg(*holder);
+        if (Prompts::current().msgBox(
+                QStringLiteral("The Word document %1 is open in a word processor%2.\n\nClose it there, then "
+                               "output the report again. Replace it now anyway?")
+                    .arg(QDir::toNativeSeparators(path), by),
+                vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2, promptTitle()) != vb::vbYes)
+            return;
+    }
     const QString why = files::writeAtomically(path, *bytes);
     if (!why.isEmpty()) {
         tell(QStringLiteral("The Word document could not be saved as %1:\n%2")

@@ -55,6 +55,9 @@ public:
     void setLogger(std::function<void(const QString&)> logger) { m_log = std::move(logger); }
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
     void setOpener(std::function<bool(const QString&)> opener) { m_open = std::move(opener); }
+    // The opener used unless one is set: the desktop's program for the document's type;
+    // false, with nothing started, when the desktop has none.
+    static bool openWithDesktop(const QString& path);
     // Where "Output to Word" keeps its documents; the system's temporary folder when empty.
     void setOutputFolder(const QString& folder) { m_outputFolder = folder; }
 

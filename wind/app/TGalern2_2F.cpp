@@ -5,6 +5,7 @@
 #include "framework/ReportRegistry.h"
 #include "framework/SessionEnd.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/DocumentLock.h"
 #include "platform/ini/IniFile.h"
 #include "platform/print/PrintControl.h"
 #include "platform/print/SystemPrinters.h"
@@ -444,7 +445,9 @@ void TGalern2_2F::Open1Click() {
     request.title = QStringLiteral("Load site data");
     request.filter = SiteFilter;
     request.defaultExt = QStringLiteral("GLN");
-    request.initDir = LastFolder.isEmpty() ? ProgramFolder : LastFolder;
+    // Until a file is chosen, the dialogs open in the user's documents: the program's
+    // own folder is read only and holds no sites or reports.
+    request.initDir = LastFolder;
     const auto path = Prompts::current().openFile(request);
     if (!path) return;
     LastFolder = folderOf(*path);
@@ -492,7 +495,7 @@ void TGalern2_2F::Save1Click() {
     request.title = QStringLiteral("Save site data");
     request.filter = SiteFilter;
     request.defaultExt = QStringLiteral("GLN");
-    request.initDir = LastFolder.isEmpty() ? ProgramFolder : LastFolder;
+    request.initDir = LastFolder;
     request.fileName = saveFileName();
     const auto path = Prompts::current().saveFile(request);
     if (!path) return;
@@ -613,18 +616,30 @@ void TGalern2_2F::File2Click() {
     request.defaultExt = QStringLiteral("RTF");
     // The program asks about an existing file itself, once.
     request.confirmOverwrite = false;
-    request.initDir = LastFolder.isEmpty() ? ProgramFolder : LastFolder;
+    request.initDir = LastFolder;
     request.fileName =
         m_saveFileName.isEmpty() ? QString() : withExtension(m_saveFileName, QStringLiteral(".RTF"));
     const auto path = Prompts::current().saveFile(request);
     if (!path) return;
     m_saveFileName = *path;
     LastFolder = folderOf(*path);
-    if (QFileInfo::exists(*path) &&
-        Prompts::current().msgBox(QStringLiteral("Existing file will be overwritten"),
-                                  vb::vbQuestion | vb::vbYesCancel, ProgramTitle) != vb::vbYes)
+    if (const auto holder = files::documentLockHolder(*path)) {
+        // Written over while open, the report is lost when the word processor saves
+        // there; a lock may be left over from a crash, so the user may go on.
+        const QString by = holder->isEmpty() ? QString() : QStringLiteral(" by %1").arg(*holder);
+        if (Prompts::current().msgBox(*path + QStringLiteral(" is open in a word processor") + by +
+                                          QStringLiteral(".\n\nClose it there, then save the report again. "
+                                                         "Replace it now anyway?"),
+                                      vb::vbExclamation | vb::vbYesNo | vb::vbDefaultButton2,
+                                      ProgramTitle) != vb::vbYes)
+            return;
+    } else if (QFileInfo::exists(*path) &&
+               Prompts::current().msgBox(QStringLiteral("Existing file will be overwritten"),
+                                         vb::vbQuestion | vb::vbYesCancel, ProgramTitle) != vb::vbYes) {
         return;
-    const QString reason = files::writeAtomically(*path, rtf::fromDocument(*RepMem->document()));
+    }
+    const QString reason =
+        files::writeAtomically(*path, rtf::fromDocument(*RepMem->document(), TRepForm::RtfPage()));
     if (!reason.isEmpty())
         Prompts::current().msgBox(QStringLiteral("The report could not be saved to ") + *path +
                                       QStringLiteral(": ") + reason + QLatin1Char('.'),

@@ -336,6 +336,11 @@ QString TRepForm::footerTime(const QDateTime& when) {
            when.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
+rtf::PageSetup TRepForm::RtfPage() {
+    const int margin = qRound(kMargin);
+    return {qRound(210 * kMillimetre), qRound(297 * kMillimetre), margin, margin, margin, margin};
+}
+
 void TRepForm::Print(PrintControl& control) const {
     control.setDocName(QStringLiteral("Galern2_2 report"));
     control.setPaperSize(PrintControl::pprA4);

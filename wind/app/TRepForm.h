@@ -5,6 +5,8 @@
 // and on every page a footer with the site, the print date and time and the page
 // number. The pane's runs keep their face, size, style and colour and its lines their
 // tab stops; a line wider than the page wraps at a blank.
+#include "platform/rtf/RtfWriter.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -29,6 +31,9 @@ public:
 
     // The footer's date and time.
     static QString footerTime(const QDateTime& when);
+    // The form's page, for the report saved as rich text: its tables are laid out for
+    // the text width between these margins.
+    static rtf::PageSetup RtfPage();
 
 private:
     const QTextDocument* m_data = nullptr;

@@ -35,7 +35,9 @@ protected:
         m_wide.setClock([] { return QDateTime(QDate(2026, 12, 17), QTime(9, 30)); });
     }
 
-    QStringList faultsOf(const char* reportName) {
+    QStringList faultsOf(const char* reportName) { return layoutOf(reportName).faults(); }
+
+    wordtest::DocxLayout layoutOf(const char* reportName) {
         const QString path = m_dir.filePath(QLatin1String(reportName) + QStringLiteral("_wide.docx"));
         QFile::remove(path);
         m_prompts.answer(path);
@@ -43,9 +45,7 @@ protected:
         bool flag = false;
         m_wide.OutputToDocumentFile(flag);
         QFile file(path);
-        const QByteArray doc = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        if (doc.isEmpty()) return {QStringLiteral("no document made")};
-        return wordtest::DocxLayout(doc).faults();
+        return wordtest::DocxLayout(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
     }
 
     WideningWordOutput m_wide;
@@ -153,6 +153,85 @@ TEST_F(WordLayoutTest, EveryReportsColumnsKeepToTheirTabStops) {
             r.CurrentBoltGradeLeft = r.CurrentBoltGradeRight = 8.8f;
             r.CurrentNumberOfWebBoltsLeft = r.CurrentNumberOfWebBoltsRight = 6;
             EXPECT_EQ(faultsOf("repfrmConninms"), QStringList());
+        }
+    }
+    EXPECT_EQ(m_log, QStringList());
+}
+
+// The load tables of the floor-beam and side-rail reports: each caption stands over its
+// column. The captions stood one column to the left, "Unfactored" over the span and
+// "Factored" over the unfactored loads, and the factored loads had none.
+TEST_F(WordLayoutTest, TheLoadTablesCaptionsStandOverTheirColumns) {
+    designBeam("Single span between beams", 3.5f, 1.2f, 0.5f, 2.5f);
+    wordtest::DocxLayout beam = layoutOf("repfrmMezzInp");
+    designRail("Single span on cleats", 5, 1.5f, 0.8f, 0.6f);
+    wordtest::DocxLayout rail = layoutOf("repfrmRailInp");
+    ASSERT_EQ(beam.faults(), QStringList());
+    ASSERT_EQ(rail.faults(), QStringList());
+    const struct {
+        wordtest::DocxLayout& layout;
+        QString caption;
+        QStringList column;
+    } cases[] = {
+        {beam, "Unfactored (kN/m2)", {"DeadLoadUnfactored_kNm2", "SuperLoadUnfactored_kNm2"}},
+        {beam, "Load Factors", {"DeadLoad_LoadFactor", "SuperLoad_LoadFactor"}},
+        {beam, "Factored (kN/m2)", {"DeadLoadFactored_kNm2", "SuperLoadFactored_kNm2"}},
+        {rail, "Unfactored (kN/m2)", {"WindPressureUnfactored_kNm2", "WindSuctionUnfactored_kNm2"}},
+        {rail, "Load Factors", {"WindPressure_LoadFactor", "WindSuction_LoadFactor"}},
+        {rail, "Factored (kN/m2)", {"WindPressureFactored_kNm2", "WindSuctionFactored_kNm2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption.toStdString());
+        const QList<double> caption = c.layout.at(c.caption);
+        ASSERT_EQ(caption.size(), 1);
+        for (const QString& bookmark : c.column)
+            EXPECT_EQ(c.layout.at(u'[' + bookmark + u']'), caption) << bookmark.toStdString();
+    }
+    EXPECT_EQ(m_log, QStringList());
+}
+
+// The beam-end report puts each end's ratios and message under its own end's heading:
+// the right end's stood under "Left Connection", and the left end's under the labels.
+TEST_F(WordLayoutTest, EachEndsRatiosAndMessageStandUnderItsOwnHeading) {
+    for (const char* type : {"M", "S"}) {
+        SCOPED_TRACE(type);
+        design().setConninms_DesignType(QLatin1String(type));
+        design().Conninms_M().SectionReference = QStringLiteral("H300090320");
+        design().Conninms_S().SectionReference = QStringLiteral("H300090320");
+        ConninmsStore& in = design().Conninms();
+        in.ConnectionTypeLeft = QStringLiteral("Crimpend");
+        in.ConnectionTypeRight = QStringLiteral("Double cleats");
+        ConninmsResults& r = design().Conninms_Results();
+        r.SectionSelected = true;
+        r.ConnectionCapacityRatioPressureLeft = 0.457f;
+        r.ConnectionCapacityRatioPressureRight = 0.9f;
+        r.ConnectionCapacityRatioSuctionLeft = 0.333f;
+        r.ConnectionCapacityRatioSuctionRight = 0.75f;
+        wordtest::DocxLayout layout = layoutOf("repfrmConninms");
+        ASSERT_EQ(layout.faults(), QStringList());
+
+        const double left = layout.at(QStringLiteral("Left Connection")).value(0, -1);
+        const double right = layout.at(QStringLiteral("Right Connection")).value(0, -1);
+        ASSERT_LT(left, right);
+        EXPECT_EQ(layout.at(QStringLiteral("[ConnectionTypeLeft]")), QList<double>{left});
+        EXPECT_EQ(layout.at(QStringLiteral("[ConnectionTypeRight]")), QList<double>{right});
+        EXPECT_EQ(layout.at(QStringLiteral("Connection Capacity Ratio")), (QList<double>{left, right}));
+        QStringList perEnd{QStringLiteral("PressureConnectionCapacity%1_Ratio"),
+                           QStringLiteral("ConnectionMessage%1")};
+        if (QLatin1String(type) == QLatin1String("S")) {
+            perEnd << QStringLiteral("SuctionConnectionCapacity%1_Ratio");
+            EXPECT_EQ(layout.at(QStringLiteral("Wind Pressure:")), (QList<double>{left, right}));
+            EXPECT_EQ(layout.at(QStringLiteral("Wind Suction:")), (QList<double>{left, right}));
+        }
+        for (const QString& bookmark : std::as_const(perEnd)) {
+            SCOPED_TRACE(bookmark.toStdString());
+            const QList<double> l = layout.at(u'[' + bookmark.arg(QStringLiteral("Left")) + u']');
+            const QList<double> r = layout.at(u'[' + bookmark.arg(QStringLiteral("Right")) + u']');
+            ASSERT_EQ(l.size(), 1);
+            ASSERT_EQ(r.size(), 1);
+            EXPECT_GE(l[0], left);
+            EXPECT_LT(l[0], right);
+            EXPECT_GE(r[0], right);
         }
     }
     EXPECT_EQ(m_log, QStringList());

@@ -107,6 +107,25 @@ TEST(RtfWriter, LongFontTableComesFirst) {
     EXPECT_EQ(rtf::plainText(rtf), lines.join(QLatin1Char('\n')));
 }
 
+// A page given is written once, after the tables and before the text, so that a reader
+// lays the text out for it rather than for its own default page.
+TEST(RtfWriter, APageGivenComesBeforeTheText) {
+    QTextDocument document;
+    QTextCharFormat plain;
+    plain.setFontFamilies({QStringLiteral("Arial")});
+    plain.setFontPointSize(8);
+    plain.setForeground(QColor(Qt::black));
+    QTextCursor(&document).insertText(QStringLiteral("Vb 25.0"), plain);
+    const QByteArray rtf = rtf::fromDocument(document, rtf::PageSetup{11906, 16838, 1134, 1135, 1136, 1137});
+    EXPECT_EQ(QString::fromLatin1(rtf),
+              QString::fromLatin1(
+                  "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\r\n{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\r\n"
+                  "{\\colortbl;\\red0\\green0\\blue0;}\r\n"
+                  "\\paperw11906\\paperh16838\\margl1134\\margr1135\\margt1136\\margb1137\r\n"
+                  "\\pard {\\f0\\fs16\\cf1 Vb 25.0}\\par\r\n}\r\n"));
+    EXPECT_EQ(rtf::plainText(rtf), "Vb 25.0");
+}
+
 TEST(RtfWriter, AnEmptyDocumentIsOneEmptyParagraph) {
     QTextDocument document;
     EXPECT_EQ(rtf::fromDocument(document),

@@ -28,11 +28,21 @@ public:
     // One line per fault; empty when every tabbed line fits.
     QStringList faults() {
         m_faults.clear();
+        m_at.clear();
         if (!readStyles()) return m_faults;
         readSettings();
         for (const char* part : {"word/document.xml", "word/header1.xml"})
             layOut(QLatin1String(part));
         return m_faults;
+    }
+
+    // Where, after faults(), each text of the body starts on its line, or a bookmark
+    // (named in brackets: "[Name]") stands, in twips from the left margin, in order.
+    QList<double> at(const QString& textOrBookmark) const {
+        QList<double> places;
+        for (const auto& [what, x] : m_at)
+            if (what == textOrBookmark) places << x;
+        return places;
     }
 
     // The Liberation font that stands in for a document font, or empty.
@@ -179,8 +189,12 @@ private:
                     run.size = a.value(QLatin1String("w:val")).toDouble();
                 } else if (inRunProps && name == QLatin1String("w:rFonts")) {
                     fault(QStringLiteral("a run sets a font of its own"));
+                } else if (name == QLatin1String("w:bookmarkStart")) {
+                    if (cellDepth == 0 && part == QLatin1String("word/document.xml"))
+                        m_at.append({u'[' + a.value(QLatin1String("w:name")).toString() + u']', x});
                 } else if (name == QLatin1String("w:t")) {
                     const QString text = xml.readElementText();
+                    if (cellDepth == 0 && part == QLatin1String("word/document.xml")) m_at.append({text, x});
                     shown += text;
                     x += width(text, run);
                 } else if (name == QLatin1String("w:tab")) {
@@ -215,6 +229,7 @@ private:
 
     QByteArray m_docx;
     QStringList m_faults;
+    QList<QPair<QString, double>> m_at;
     QString m_family;
     double m_size = 0;
     double m_defaultTab = 720;

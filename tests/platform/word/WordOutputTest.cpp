@@ -1,13 +1,17 @@
 #include "platform/word/WordOutput.h"
 
 #include "platform/prompts/ScriptedPrompts.h"
+#include "platform/shell/Shell.h"
+#include "platform/vb/VbConstants.h"
 #include "platform/word/WordReportObject.h"
 #include "tests/platform/word/TemplateFixture.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QMimeDatabase>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <stdexcept>
@@ -199,6 +203,51 @@ TEST_F(WordOutputTest, ACancelledSaveOrAFailedWriteLeavesTheOldFile) {
     EXPECT_FALSE(QFile::exists(bad));
 }
 
+// A document open in LibreOffice (its lock beside it) is not written over unasked: the
+// report written under it would be lost when the word processor saved there.
+TEST_F(WordOutputTest, ADocumentOpenInAWordProcessorIsReplacedOnlyWhenTheUserSaysSo) {
+    const QString path = dir.filePath(QStringLiteral("report.docx"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("open in Writer");
+    old.close();
+    QFile lock(dir.filePath(QStringLiteral(".~lock.report.docx#")));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write("Ann Smith,ann,bench7,19.12.2026 23:40,file:///home/ann/.config/libreoffice/4;");
+    lock.close();
+    const QString question =
+        QStringLiteral("The Word document %1 is open in a word processor by Ann Smith.\n\nClose "
+                       "it there, then output the report again. Replace it now anyway?")
+            .arg(QDir::toNativeSeparators(path));
+    bool flag = false;
+
+    prompts.answer(path).answer(vb::vbNo);
+    out.OutputToDocumentFile(flag);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.messages().first().text, question);
+    EXPECT_EQ(prompts.messages().first().buttons, vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2);
+    EXPECT_EQ(readFile(path), "open in Writer");
+
+    // A lock left by a crash: the user replaces the document.
+    prompts.clear();
+    prompts.answer(path).answer(vb::vbYes);
+    out.OutputToDocumentFile(flag);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(readFile(path), out.lastDocument());
+
+    // A lock without a name: none is given.
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    lock.write(",,bench7,19.12.2026 23:40,;");
+    lock.close();
+    prompts.clear();
+    prompts.answer(path).answer(vb::vbNo);
+    out.OutputToDocumentFile(flag);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().first().text.startsWith(
+        QStringLiteral("The Word document %1 is open in a word processor.\n")
+            .arg(QDir::toNativeSeparators(path))));
+}
+
 TEST_F(WordOutputTest, ADesignFileNameGivesTheFileTimes) {
     const QString design = dir.filePath(QStringLiteral("job.SVD"));
     QFile f(design);
@@ -273,6 +322,50 @@ TEST_F(WordOutputTest, ADocumentNoProgramOpensIsStillMadeAndTheUserIsTold) {
     EXPECT_EQ(prompts.messages().first().text,
               QStringLiteral("The Word document was made as %1, but no program to open it could be started.")
                   .arg(QDir::toNativeSeparators(opened.first())));
+}
+
+// Output to Word opens the document only with a program the desktop has for Word
+// documents; the desktop's opener started whatever the type, then failed unseen, so
+// with no word processor the user was told nothing.
+TEST_F(WordOutputTest, TheDocumentIsOpenedOnlyWithAProgramTheDesktopHasForIt) {
+    // The system's own associations are not this test's; its types are.
+    struct Environment {
+        const char* name;
+        bool was = qEnvironmentVariableIsSet(name);
+        QByteArray value = qgetenv(name);
+        ~Environment() { was ? qputenv(name, value) : qunsetenv(name); }
+    } dataDirs{"XDG_DATA_DIRS"}, configDirs{"XDG_CONFIG_DIRS"}, path{"PATH"};
+    // A desktop opener that starts whatever it is given, as xdg-open does.
+    const QString bin = testsupport::freshFolder("bin");
+    testsupport::writeAll(bin + "/xdg-open", "#!/bin/sh\nexit 0\n");
+    QFile::setPermissions(bin + "/xdg-open", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("PATH", (bin + u':').toLocal8Bit() + path.value);
+    const QString none = testsupport::freshFolder("nodesktop");
+    QFile::link(QStringLiteral("/usr/share/mime"), none + "/mime");
+    qputenv("XDG_DATA_DIRS", none.toLocal8Bit());
+    qputenv("XDG_CONFIG_DIRS", none.toLocal8Bit());
+    const QString home = testsupport::homeFolder();
+    QFile::remove(home + "/config/mimeapps.list");
+    const QString doc = dir.filePath(QStringLiteral("report.docx"));
+    testsupport::writeAll(doc, templatePackage());
+    if (!QMimeDatabase().mimeTypeForFile(doc).name().contains(QLatin1String("wordprocessingml")))
+        GTEST_SKIP() << "the system knows no type for Word documents";
+    EXPECT_FALSE(WordOutput::openWithDesktop(doc));
+
+    const QString program = bin + "/orlesk-writer";
+    testsupport::writeAll(program, "#!/bin/sh\nexit 0\n");
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir().mkpath(home + "/data/applications");
+    testsupport::writeAll(home + "/data/applications/orlesk-writer.desktop",
+                          "[Desktop Entry]\nType=Application\nName=Writer\nExec=\"" + program.toUtf8() +
+                              "\" %f\n");
+    testsupport::writeAll(
+        home + "/config/mimeapps.list",
+        "[Default Applications]\napplication/"
+        "vnd.openxmlformats-officedocument.wordprocessingml.document=orlesk-writer.desktop;\n");
+    ASSERT_EQ(shell::findExecutable(doc), program);
+    EXPECT_TRUE(WordOutput::openWithDesktop(doc));
+    QFile::remove(home + "/config/mimeapps.list");
 }
 
 TEST_F(WordOutputTest, AvailableNeedsAReportObjectAndIsTurnedOffOnlyByTheSettings) {

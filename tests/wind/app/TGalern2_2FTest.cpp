@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -1045,6 +1046,25 @@ TEST(Galern2_2, ReportToAnRtfFile) {
     p.window.File2Click();
     EXPECT_EQ(readAll(folder + "/old.RTF"), written);
 
+    // A file open in a word processor (its lock beside it): one question, which names
+    // who has it open; No leaves it as it was.
+    writeAll(folder + "/open.RTF", "open in Writer");
+    writeAll(folder + "/.~lock.open.RTF#", "Ann Smith,ann,bench7,19.12.2026 23:40,file:///home/ann;");
+    prompts.clear();
+    prompts.answer(folder + "/open.RTF").answer(vb::vbNo);
+    p.window.File2Click();
+    EXPECT_EQ(messageTexts(prompts),
+              QStringList{folder + "/open.RTF is open in a word processor by Ann Smith."
+                                   "\n\nClose it there, then save the report again. "
+                                   "Replace it now anyway?"});
+    EXPECT_EQ(prompts.messages()[0].buttons, vb::vbExclamation | vb::vbYesNo | vb::vbDefaultButton2);
+    EXPECT_EQ(readAll(folder + "/open.RTF"), "open in Writer");
+    prompts.clear();
+    prompts.answer(folder + "/open.RTF").answer(vb::vbYes);
+    p.window.File2Click();
+    EXPECT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(readAll(folder + "/open.RTF"), written);
+
     // A folder that cannot be written: said, and the pane stays.
     writeAll(folder + "/file", "not a folder");
     const QString pane = p.window.RepMem->toPlainText();
@@ -1061,6 +1081,63 @@ TEST(Galern2_2, ReportToAnRtfFile) {
     prompts.cancel();
     p.window.Save1Click();
     EXPECT_EQ(prompts.records()[0].text, folder + "/file/r.GLN");
+}
+
+// Until a file is chosen the file dialogs open in the user's documents, then in the folder
+// of the file last chosen; they opened in the program's folder, which cannot be written.
+TEST(Galern2_2, TheFileDialogsStartInTheUsersDocumentsThenWhereTheLastFileWas) {
+    ScriptedPrompts prompts;
+    Program p;
+    p.window.SetReportingEnabled(true);
+    prompts.cancel().cancel().cancel();
+    p.window.Open1Click();
+    p.window.Save1Click();
+    p.window.File2Click();
+    ASSERT_EQ(prompts.records().size(), 3);
+    for (const auto& record : prompts.records())
+        EXPECT_EQ(record.initDir, QString()) << record.title.toStdString();
+
+    const QString folder = testsupport::freshFolder("reports");
+    prompts.clear();
+    prompts.answer(folder + "/r.RTF");
+    p.window.File2Click();
+    prompts.clear();
+    prompts.cancel().cancel();
+    p.window.Open1Click();
+    p.window.File2Click();
+    ASSERT_EQ(prompts.records().size(), 2);
+    for (const auto& record : prompts.records())
+        EXPECT_EQ(QDir::cleanPath(record.initDir), folder) << record.title.toStdString();
+}
+
+// The report file is laid out for the print form's page, A4 with 20 mm margins: on a
+// reader's own default page (A4 with wider margins) the twelve direction columns did
+// not fit between the margins, and the last of them wrapped onto a line of its own.
+TEST(Galern2_2, TheRtfFileKeepsTheDirectionTablesWithinItsPage) {
+    ScriptedPrompts prompts;
+    Program p;
+    p.window.SetReportingEnabled(true);
+    p.window.RepHybrid = true;
+    const QString path = testsupport::freshFolder("reports") + "/r.RTF";
+    prompts.answer(path);
+    p.window.File2Click();
+    const QString rtf = QString::fromLatin1(readAll(path));
+    ASSERT_TRUE(rtf.contains("\\tab 330\\'b0")) << "no direction table to measure";
+
+    const auto number = [&](const QString& word) {
+        const QRegularExpressionMatch m = QRegularExpression("\\\\" + word + "(\\d+)").match(rtf);
+        return m.hasMatch() ? m.captured(1).toInt() : -1;
+    };
+    EXPECT_EQ(number("paperw"), 11906);
+    EXPECT_EQ(number("paperh"), 16838);
+    for (const char* margin : {"margl", "margr", "margt", "margb"})
+        EXPECT_EQ(number(margin), 1134) << margin;
+    int widestTab = 0;
+    QRegularExpressionMatchIterator tabs = QRegularExpression("\\\\tx(\\d+)").globalMatch(rtf);
+    while (tabs.hasNext())
+        widestTab = qMax(widestTab, tabs.next().captured(1).toInt());
+    // Room after the last stop for a value such as "1010.250" at 8 points.
+    EXPECT_LE(widestTab + 720, number("paperw") - number("margl") - number("margr"));
 }
 
 // The RTF of a small report, byte for byte.
