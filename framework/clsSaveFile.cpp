@@ -676,11 +676,6 @@ void clsSaveFile::setRecentFileLimit(qint16 value) {
 
 void clsSaveFile::RecentFileAdd(const QString& fileName) {
     if (m_PathToApplicationINI.isEmpty()) return;
-    IniFile file = ini::load(m_PathToApplicationINI);
-    if (file.status() == IniFile::Status::Unreadable) return;
-    const auto key = [](int i) { return "RecentFile" + QString::number(i); };
-    const qint16 n = RecentFileCount();
-    const qint16 limit = RecentFileLimit();
     // Paths keep their letter case; the same file named in another case is the same entry.
     const QString name = fileName.trimmed();
     // The settings file holds Windows-1252 text: a name it cannot hold would come
@@ -695,6 +690,13 @@ void clsSaveFile::RecentFileAdd(const QString& fileName) {
                         vb::vbInformation | vb::vbOKOnly, m_ApplicationName);
         return;
     }
+    // Another copy of the program adding its file meanwhile keeps its entry.
+    const ini::FolderLock lock(m_PathToApplicationINI);
+    IniFile file = ini::load(m_PathToApplicationINI);
+    if (file.status() == IniFile::Status::Unreadable) return;
+    const auto key = [](int i) { return "RecentFile" + QString::number(i); };
+    const qint16 n = RecentFileCount();
+    const qint16 limit = RecentFileLimit();
     int m = -1;
     for (int p = 1; p <= n; ++p) {
         if (file.value(m_ApplicationName, key(p)).trimmed().compare(name, Qt::CaseInsensitive) == 0) {

@@ -240,6 +240,7 @@ void RQForm::SavePosition(QWidget* form) {
     const QString section = SectionName();
     QWidget* frame = frameOf(form);
     // One reading and one save of the file for the whole position.
+    const ini::FolderLock lock(m_path);
     IniFile ini = ini::load(m_path);
     if (ini.status() == IniFile::Status::Unreadable) return;
     // A window closed where it opened leaves the file alone: writing it costs a

@@ -4,13 +4,19 @@
 #include "platform/vb/Win1252.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -350,9 +356,35 @@ IniFile load(const QString& path, IniFile::Encoding encoding) {
     return file;
 }
 
+FolderLock::FolderLock(const QString& filePath) {
+    if (filePath.isEmpty()) return;
+    const QString folder = QFileInfo(filePath).absolutePath();
+    // The folder, not the file: a save puts a new file in place of the old,
+    // so a lock on the file would be on one no longer there. A folder not
+    // made yet is made by the save, with nothing in it to lose.
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    // Another program's save takes milliseconds; one that hangs is not
+    // waited for without end.
+    for (int tries = 0; tries < 500; ++tries) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            m_fd = fd;
+            return;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::close(fd);
+}
+
+FolderLock::~FolderLock() {
+    if (m_fd >= 0) ::close(m_fd);
+}
+
 namespace {
 // what() returns false to refuse the change; it clears changed when there is nothing to write.
 template <typename Change> bool change(const QString& path, Change&& what) {
+    const FolderLock lock(path);
     IniFile file = load(path);
     if (file.status() == IniFile::Status::Unreadable) return false;
     bool changed = true;

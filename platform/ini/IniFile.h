@@ -114,4 +114,23 @@ bool deleteKey(const QString& path, const QString& section, const QString& key);
 bool deleteSection(const QString& path, const QString& section);
 // Every write goes to the file at once, so there is nothing to write out.
 inline void flush(const QString&) {}
+
+// Held from the reading of a file to its save, so that programs changing
+// files of one folder at once (two copies closing, each keeping its window's
+// place) change them one after another and each keeps the other's change.
+// The writes above hold it; a caller that reads, changes and saves a file
+// itself holds one over the three. Another holder is waited for a few
+// seconds at most; where the folder cannot be locked, the file is written
+// without.
+class FolderLock {
+public:
+    explicit FolderLock(const QString& filePath);
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+    bool held() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+};
 } // namespace ini

@@ -276,6 +276,7 @@ bool RegistryStore::createKey(quint32 root, const QString& subKey) {
     if (file.isEmpty()) return false;
     const QString path = normalisedPath(subKey);
     if (path.isEmpty()) return true;
+    const ini::FolderLock lock(file);
     IniFile ini = loadRoot(file);
     if (ini.status() == IniFile::Status::Unreadable) return false;
     const QStringList parts = path.split(u'\\');
@@ -293,6 +294,7 @@ bool RegistryStore::deleteKey(quint32 root, const QString& subKey) {
     const QString file = filePath(root);
     const QString path = normalisedPath(subKey);
     if (file.isEmpty() || path.isEmpty()) return false;
+    const ini::FolderLock lock(file);
     if (!subKeys(root, path).isEmpty()) return false;
     IniFile ini = loadRoot(file);
     if (ini.status() == IniFile::Status::Unreadable) return false;
@@ -361,7 +363,9 @@ bool RegistryStore::setValue(quint32 root, const QString& subKey, const QString&
                              const RegistryValue& value) {
     const QString file = filePath(root);
     const QString path = normalisedPath(subKey);
-    if (file.isEmpty() || path.isEmpty() || !keyExists(root, path)) return false;
+    if (file.isEmpty() || path.isEmpty()) return false;
+    const ini::FolderLock lock(file);
+    if (!keyExists(root, path)) return false;
     IniFile ini = loadRoot(file);
     if (ini.status() == IniFile::Status::Unreadable) return false;
     if (!ini.setValue(sectionOf(path), lineNameOf(name), encodeValue(value))) return false;
@@ -372,6 +376,7 @@ bool RegistryStore::deleteValue(quint32 root, const QString& subKey, const QStri
     const QString file = filePath(root);
     const QString path = normalisedPath(subKey);
     if (file.isEmpty() || path.isEmpty()) return false;
+    const ini::FolderLock lock(file);
     IniFile ini = loadRoot(file);
     if (ini.status() == IniFile::Status::Unreadable) return false;
     if (!ini.removeKey(sectionOf(path), lineNameOf(name))) return false;

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QThread>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 using testsupport::freshFolder;
@@ -318,4 +320,36 @@ TEST(IniWrite, AValueWrittenAsItStandsLeavesTheFileAlone) {
     const QString fresh = freshFolder("w") + "/New.INI";
     ASSERT_TRUE(ini::writeString(fresh, "S", "A", ""));
     EXPECT_EQ(readAll(fresh), "[S]\r\nA=\r\n");
+}
+
+// Two programs keeping their settings in one file at once (two copies of a
+// program closing together) each keep what they wrote: without a lock over
+// the read, change and save, one program's save put back the file it had
+// read, without the other's keys.
+TEST(IniWrite, TwoProgramsWritingOneFileAtOnceKeepEachOthersKeys) {
+    const QString path = iniWith("[Positions]\r\nKept=1\r\n");
+    constexpr int kWrites = 40;
+    const auto writeKeys = [&](const QString& prefix) {
+        bool all = true;
+        for (int i = 0; i < kWrites; ++i)
+            all = ini::writeString(path, "Positions", prefix + QString::number(i), QString::number(i)) && all;
+        return all;
+    };
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(writeKeys("Other") ? 0 : 1);
+    EXPECT_TRUE(writeKeys("Own"));
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    const IniFile file = IniFile::load(path);
+    QStringList missing;
+    for (const QString& prefix : {QStringLiteral("Own"), QStringLiteral("Other")})
+        for (int i = 0; i < kWrites; ++i)
+            if (file.value("Positions", prefix + QString::number(i)) != QString::number(i))
+                missing << prefix + QString::number(i);
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(u' ').toStdString();
+    EXPECT_EQ(file.value("Positions", "Kept"), "1");
 }
