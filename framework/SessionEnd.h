@@ -22,6 +22,13 @@ public:
 
     // Calls handler each time the session manager asks the program to keep its
     // work, for as long as context lives. Nothing happens without a GUI application.
+    // A program told to stop (SIGTERM, as the system sends at shutdown or a user
+    // with kill; SIGHUP as the terminal it was started from closes; SIGINT, Ctrl+C
+    // there) is asked the same, with leave to ask: a signal ended it at once
+    // and its work was lost. It ends when every handler released the stop, and
+    // goes on when one called it off; a stop that comes while a question is
+    // open brings the question forward and waits for its answer. With no
+    // handler left, the signal ends the program as it would have.
     static void OnCommitData(QObject* context, std::function<void(SessionEnd&)> handler);
 
     // A main window's answer. unsavedWork: closing now would lose work or ask

@@ -57,7 +57,7 @@ class ModalCloser {
 public:
     ModalCloser() {
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && !kept) {
                 m_closed << modal->objectName();
                 if (seen) seen(*modal);
                 modal->close();
@@ -68,6 +68,8 @@ public:
     const QStringList& closed() const { return m_closed; }
     // Called with each dialog just before it is closed.
     std::function<void(QWidget&)> seen;
+    // While set, a dialog shown stays open.
+    bool kept = false;
 
 private:
     QTimer m_timer;

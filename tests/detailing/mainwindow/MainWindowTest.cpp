@@ -9,13 +9,16 @@
 #include "SessionEndStandIn.h"
 
 #include <cerrno>
+#include <csignal>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
 #include <QToolBar>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace mainwindow;
 
@@ -324,6 +327,82 @@ TEST_F(MainWindowTest, TheEndOfTheDesktopSessionAsksTheClosingQuestionsOrCallsTh
         }
         deleteClosedWindows();
     }
+}
+
+// A program told to stop (kill, the system's shutdown, its terminal closed,
+// Ctrl+C there) asks its closing questions before it ends: a signal used to
+// end it at once, and an unsaved project was lost.
+TEST_F(MainWindowTest, AStopSignalAsksTheClosingQuestionsBeforeTheProgramEnds) {
+    struct Case {
+        const char* name;
+        int signal;
+        bool dirty;
+        int answer; // to the save question; 0: none expected
+        bool closed;
+    };
+    const Case cases[] = {
+        {"SIGTERM, changes, Cancel", SIGTERM, true, vb::vbCancel, false},
+        {"SIGHUP, changes, No", SIGHUP, true, vb::vbNo, true},
+        {"SIGINT, changes, Cancel", SIGINT, true, vb::vbCancel, false},
+        {"SIGTERM, no changes", SIGTERM, false, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mdiMain& w = load();
+        w.show();
+        Project().setDirty(c.dirty);
+        m_prompts.clear();
+        if (c.answer) m_prompts.answer(c.answer);
+        ASSERT_EQ(::kill(::getpid(), c.signal), 0);
+        // The program goes on (the test with it) while the questions are asked.
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !m_window || !w.isVisible() || !m_prompts.messages().isEmpty(); }));
+        QTest::qWait(20);
+        if (c.answer) {
+            ASSERT_EQ(m_prompts.messages().size(), 1);
+            EXPECT_EQ(m_prompts.messages().first().title, "Exit Project");
+            EXPECT_EQ(m_prompts.messages().first().text, kUnnamedQuestion);
+        } else {
+            EXPECT_TRUE(m_prompts.messages().isEmpty());
+        }
+        if (c.closed) {
+            EXPECT_TRUE(!m_window || !w.isVisible());
+        } else {
+            ASSERT_TRUE(m_window);
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_TRUE(w.SaveFile()->Dirty()); // nothing lost, nothing saved
+            w.SaveFile()->setDirty(false);
+            w.close();
+        }
+        deleteClosedWindows();
+    }
+}
+
+// A stop that comes while the program asks a question of its own brings that
+// question forward and waits for its answer: the window closed from under the
+// question's own loop would be destroyed while its caller still held it.
+TEST_F(MainWindowTest, AStopSignalWaitsForTheQuestionInHand) {
+    mdiMain& w = load();
+    w.show();
+    Project().setDirty(true);
+    m_closer.kept = true;
+    auto* question = new QDialog(&w);
+    question->setModal(true);
+    question->show();
+    m_prompts.clear();
+    m_prompts.answer(vb::vbCancel);
+    ASSERT_EQ(::kill(::getpid(), SIGTERM), 0);
+    QTest::qWait(400);
+    EXPECT_TRUE(m_prompts.messages().isEmpty());
+    EXPECT_TRUE(question->isVisible());
+    question->close();
+    delete question;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_prompts.messages().isEmpty(); }));
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_EQ(m_prompts.messages().first().text, kUnnamedQuestion);
+    ASSERT_TRUE(m_window);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.SaveFile()->Dirty());
 }
 
 TEST_F(MainWindowTest, ClosingAsksForATransferFileWhenPhasesWereRevisedSinceTheLastExport) {
