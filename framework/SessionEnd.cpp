@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <unistd.h>
@@ -96,12 +97,18 @@ private:
             ::raise(m_signal);
             return;
         }
-        // The closing questions wait for the question the program is asking:
-        // closing a window from under a question's own event loop would
-        // destroy what the question's caller still holds.
+        // The closing questions wait for the question the program is asking,
+        // and for its start-up and any menu it has open: closing a window
+        // from under an event loop of its own would destroy what that loop's
+        // caller still holds, and before the program's own loop runs its end
+        // could not be asked for.
         if (QWindow* modal = QGuiApplication::modalWindow()) {
             modal->raise();
             modal->requestActivate();
+            m_retry.start();
+            return;
+        }
+        if (thread()->loopLevel() != 1) {
             m_retry.start();
             return;
         }

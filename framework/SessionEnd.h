@@ -27,8 +27,9 @@ public:
     // there) is asked the same, with leave to ask: a signal ended it at once
     // and its work was lost. It ends when every handler released the stop, and
     // goes on when one called it off; a stop that comes while a question is
-    // open brings the question forward and waits for its answer. With no
-    // handler left, the signal ends the program as it would have.
+    // open brings the question forward and waits for its answer, and one in
+    // the program's start-up waits for its event loop. With no handler left,
+    // the signal ends the program as it would have.
     static void OnCommitData(QObject* context, std::function<void(SessionEnd&)> handler);
 
     // A main window's answer. unsavedWork: closing now would lose work or ask

@@ -10,12 +10,15 @@
 
 #include <cerrno>
 #include <csignal>
+#include <functional>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
+#include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,6 +26,19 @@
 using namespace mainwindow;
 
 namespace {
+// Runs an event loop, as the program's own, until done() or the time is up.
+bool runLoopUntil(const std::function<bool()>& done, int ms = 5000) {
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done()) loop.quit();
+    });
+    poll.start(10);
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    return done();
+}
+
 const QString kUnnamedQuestion =
     QStringLiteral("Entered Project Details Are Not Saved Automatically - Do You Want To Save This Project?");
 const QString kNamedQuestion = QStringLiteral("Project Changes Are Not Saved Automatically - Do You Want To "
@@ -356,8 +372,8 @@ TEST_F(MainWindowTest, AStopSignalAsksTheClosingQuestionsBeforeTheProgramEnds) {
         ASSERT_EQ(::kill(::getpid(), c.signal), 0);
         // The program goes on (the test with it) while the questions are asked.
         EXPECT_TRUE(
-            QTest::qWaitFor([&] { return !m_window || !w.isVisible() || !m_prompts.messages().isEmpty(); }));
-        QTest::qWait(20);
+            runLoopUntil([&] { return !m_window || !w.isVisible() || !m_prompts.messages().isEmpty(); }));
+        runLoopUntil([] { return false; }, 20);
         if (c.answer) {
             ASSERT_EQ(m_prompts.messages().size(), 1);
             EXPECT_EQ(m_prompts.messages().first().title, "Exit Project");
@@ -392,12 +408,15 @@ TEST_F(MainWindowTest, AStopSignalWaitsForTheQuestionInHand) {
     m_prompts.clear();
     m_prompts.answer(vb::vbCancel);
     ASSERT_EQ(::kill(::getpid(), SIGTERM), 0);
-    QTest::qWait(400);
+    runLoopUntil([] { return false; }, 400);
     EXPECT_TRUE(m_prompts.messages().isEmpty());
     EXPECT_TRUE(question->isVisible());
     question->close();
     delete question;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_prompts.messages().isEmpty(); }));
+    // Nor is the window closed before the program runs its own loop (in its start-up).
+    QTest::qWait(400);
+    EXPECT_TRUE(m_prompts.messages().isEmpty());
+    EXPECT_TRUE(runLoopUntil([&] { return !m_prompts.messages().isEmpty(); }));
     ASSERT_EQ(m_prompts.messages().size(), 1);
     EXPECT_EQ(m_prompts.messages().first().text, kUnnamedQuestion);
     ASSERT_TRUE(m_window);
