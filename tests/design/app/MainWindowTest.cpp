@@ -7,8 +7,12 @@
 #include "SessionEndStandIn.h"
 
 #include <cerrno>
+#include <csignal>
+#include <QEventLoop>
+#include <QTimer>
 #include <QToolBar>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace designapp;
 
@@ -576,6 +580,39 @@ TEST_F(DesignAppTest, TheWordItemsNeedTheWordOutputStartUpMadeAndItsSettings) {
 
     basSVDesign::ReleaseWordOutput();
     basSVDesign::Startup() = {};
+}
+
+// Told to stop (kill, the terminal closed) with a design changed: the save
+// question, and the program goes on when it is answered with Cancel.
+TEST_F(DesignAppTest, AStopSignalAsksAboutUnsavedWork) {
+    for (const int answer : {vb::vbCancel, vb::vbNo}) {
+        SCOPED_TRACE(answer);
+        mdiMain& w = load();
+        openColumn()->core().Edited();
+        m_prompts.clear();
+        m_prompts.answer(answer);
+        QPointer<mdiMain> watched(&w);
+        ASSERT_EQ(::kill(::getpid(), answer == vb::vbNo ? SIGHUP : SIGTERM), 0);
+        // In an event loop, as the program's own.
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (!m_prompts.messages().isEmpty()) loop.quit();
+        });
+        poll.start(10);
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        loop.exec();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const auto asked = m_prompts.messages();
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_EQ(asked[0].title, "Exit Design");
+        EXPECT_EQ(watched.isNull(), answer == vb::vbNo);
+        if (watched) {
+            EXPECT_TRUE(store().Dirty());
+            store().setDirty(false);
+        }
+        delete watched.data();
+    }
 }
 
 } // namespace
