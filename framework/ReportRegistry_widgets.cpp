@@ -15,6 +15,9 @@ bool ReportRegistry::printReport(const QString& name, PrintControl& vspMain, cls
     dialog.setVSPrinter(&vspMain);
     dialog.setParent(parent);
     dialog.setFlags(clsRQCommonDialog::PrintFlags);
+    // The report is made after the dialog and names itself then: the dialog
+    // must not offer the name of the report printed before.
+    vspMain.setDocName(QString());
     if (!dialog.ShowPrinter()) return false;
     try {
         clsMousePointer busy;

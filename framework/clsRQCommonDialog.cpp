@@ -195,6 +195,7 @@ bool clsRQCommonDialog::ShowPrinter() {
     if (VSPrinter()) {
         request.paperSize = VSPrinter()->PaperSize();
         request.outputFile = VSPrinter()->OutputFile();
+        request.docName = VSPrinter()->DocName();
     }
     if (!Prompts::current().printDialog(request)) return false;
 

@@ -284,6 +284,7 @@ double clsReports::PixelsPerSmuY() const {
 
 void clsReports::beginDocument(PrintControl& control, const QString& headerTitle, const QString& frameTitle) {
     control.StartDoc();
+    control.setDocName(headerTitle);
     control.setHdrFontName(QStringLiteral("Arial"));
     control.setHdrFontSize(8);
     control.setHeader(u'|' + headerTitle + u'|' +

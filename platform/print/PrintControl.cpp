@@ -298,6 +298,7 @@ void PrintControl::PrintDoc(bool showDialog, int fromPage, int toPage) {
         request.duplex = m_duplex;
         request.orientation = m_orientation == orLandscape ? 2 : 1;
         request.outputFile = m_outputFile;
+        request.docName = m_docName;
         if (!Prompts::current().printDialog(request)) return;
         setDevice(request.printerName.isEmpty() && !request.outputFile.isEmpty()
                       ? ApplicationPrinter::PdfDeviceName

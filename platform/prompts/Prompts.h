@@ -47,6 +47,8 @@ struct PrintRequest {
     int orientation = 1; // 1 portrait, 2 landscape
     int paperSize = 9;   // A4
     QString outputFile;  // printing to a PDF file when not empty
+    // The document printed: its name in the print queue and of the PDF file offered.
+    QString docName;
 };
 
 class Prompts {

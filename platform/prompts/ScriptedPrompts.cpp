@@ -152,7 +152,10 @@ bool ScriptedPrompts::printDialog(PrintRequest& request) {
                         request.setupOnly ? QStringLiteral("Print Setup") : QStringLiteral("Print"),
                         request.printerName,
                         0,
-                        {}};
+                        {},
+                        true,
+                        {},
+                        request.docName};
     Seam::Answer a = m_seam->next();
     if (a.type == Seam::Answer::Type::Print) {
         request = a.print;

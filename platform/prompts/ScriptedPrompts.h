@@ -27,6 +27,7 @@ public:
         // Save dialogs: whether the dialog asks its own question about an existing file.
         bool confirmOverwrite = true;
         QString initDir = {}; // file dialogs: the folder they open in (empty: the user's documents)
+        QString document = {}; // print dialogs: the name of the document printed
     };
 
     ScriptedPrompts();          // installs itself

@@ -32,6 +32,23 @@ QByteArray readAll(const QString& path) {
     return f.readAll();
 }
 
+QString pdfTitle(const QByteArray& pdf) {
+    // "/Title (" then a literal string: UTF-16 (big-endian, after its byte order
+    // mark) or plain bytes, with "(", ")" and "\\" escaped by a backslash.
+    const qsizetype start = pdf.indexOf("/Title (");
+    if (start < 0) return {};
+    QByteArray bytes;
+    for (qsizetype i = start + 8; i < pdf.size() && pdf[i] != ')'; ++i) {
+        if (pdf[i] == '\\' && i + 1 < pdf.size()) ++i;
+        bytes += pdf[i];
+    }
+    if (!bytes.startsWith("\xfe\xff")) return QString::fromLatin1(bytes);
+    QString title;
+    for (qsizetype i = 2; i + 1 < bytes.size(); i += 2)
+        title += QChar(char16_t((uchar(bytes[i]) << 8) | uchar(bytes[i + 1])));
+    return title;
+}
+
 void writeAll(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);

@@ -13,6 +13,8 @@ void setHomeFolder(const QString& path);
 QString freshFolder(const QString& hint = QStringLiteral("t"));
 
 QByteArray readAll(const QString& path);
+// The title a PDF file carries in its document information; empty when none.
+QString pdfTitle(const QByteArray& pdf);
 void writeAll(const QString& path, const QByteArray& bytes);
 
 // A fixture file under tests/data.

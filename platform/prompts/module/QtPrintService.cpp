@@ -63,6 +63,8 @@ public:
                                           : QPrinter::DuplexNone);
         printer.setPageOrientation(r.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
         if (!r.outputFile.isEmpty()) printer.setOutputFileName(r.outputFile);
+        // The dialog names the PDF file it offers after the document.
+        printer.setDocName(r.docName);
         QPrintDialog dialog(&printer, parent);
         dialog.setMinMax(r.minPage, r.maxPage);
         if (!r.allPages && r.fromPage > 0) {

@@ -25,14 +25,17 @@
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/Sections.h"
 #include "platform/controls/RQ2OptionButton.h"
+#include "platform/print/ApplicationPrinter.h"
 #include "platform/print/PrintControl.h"
 #include "platform/print/PrintPreview.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTest>
 
 using namespace mainwindow;
 
@@ -248,4 +251,52 @@ TEST_F(MainWindowReportsTest, TheTorvaneAndEavesBeamReportsAreOfferedFromTheirWi
     EXPECT_TRUE(m_prompts.messages().isEmpty());
     familyhooks::clearMarkInHand(TorvaneProject::FamilyIndex);
     familyhooks::clearMarkInHand(EavesBeamProject::FamilyIndex);
+}
+
+// Each report names its document: the print dialogs and the file dialog offer
+// its name, and the PDF carries it as its title (they carried none, so every
+// report's file was offered as "Report.pdf").
+TEST_F(MainWindowReportsTest, APrintedReportCarriesItsOwnName) {
+    mdiMain& w = loadWithBars();
+    const QString summary = printToPdf(w, "summary");
+    EXPECT_EQ(testsupport::pdfTitle(testsupport::readAll(summary)), "Detailing Summary Report");
+
+    // File Print asks before the report is made: the report printed before lends it no name.
+    testsupport::writeAll(Common().AppPathWithSlash() + "PRICE.DAT",
+                          QByteArray("Prices").leftJustified(59, ' ') + "\r\n" +
+                              QByteArray("L175/65/16").leftJustified(52, ' ') + " 80.00 \r\n");
+    m_choice = "optCosting";
+    m_prompts.clear();
+    const QString costing = printToPdf(w, "costing", {"5"});
+    ASSERT_EQ(m_prompts.records().first().kind, ScriptedPrompts::Kind::Print);
+    EXPECT_EQ(m_prompts.records().first().document, "");
+    EXPECT_EQ(testsupport::pdfTitle(testsupport::readAll(costing)), "Detailing Costing Report");
+
+    // From the preview: Ctrl+P names the report shown; the PDF printer without
+    // a file asks for one by the report's name; Escape closes the preview.
+    m_choice = "optSummary";
+    m_prompts.clear();
+    const QString chosen = m_files + "/chosen.pdf";
+    bool previewed = false;
+    m_closer.seen = [&](QWidget& modal) {
+        auto* preview = qobject_cast<frmPreview*>(&modal);
+        if (!preview || previewed) return;
+        previewed = true;
+        PrintRequest toPdfPrinter;
+        toPdfPrinter.printerName = ApplicationPrinter::PdfDeviceName;
+        m_prompts.answerPrint(toPdfPrinter);
+        m_prompts.answer(chosen);
+        QTest::keyClick(preview->vspPreview, Qt::Key_P, Qt::ControlModifier);
+        QTest::keyClick(preview->vspPreview, Qt::Key_Escape);
+        EXPECT_FALSE(preview->isVisible());
+    };
+    w.mnuFile_Click(8);
+    m_closer.seen = nullptr;
+    ASSERT_TRUE(previewed);
+    ASSERT_EQ(m_prompts.records().size(), 2);
+    EXPECT_EQ(m_prompts.records()[0].document, "Detailing Summary Report");
+    EXPECT_EQ(m_prompts.records()[1].kind, ScriptedPrompts::Kind::SaveFile);
+    EXPECT_EQ(m_prompts.records()[1].text, "Detailing Summary Report.pdf");
+    EXPECT_EQ(testsupport::pdfTitle(testsupport::readAll(chosen)), "Detailing Summary Report");
+    EXPECT_TRUE(m_prompts.messages().isEmpty());
 }

@@ -14,6 +14,7 @@
 #include "platform/print/PrintPreview.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbConstants.h"
 #include "platform/vb/VbError.h"
 #include "TestSupport.h"
 
@@ -358,6 +359,42 @@ TEST_F(PreviewTest, PrintingFromThePreviewGoesThroughThePrintDialogToAPdfFile) {
     preview->runButton(12);
     EXPECT_FALSE(QFile::exists(folder + "/cancelled.pdf"));
     EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+// The dialog takes any page number: a range running past the last page prints
+// what there is, one starting past it says so (it printed nothing, unsaid).
+TEST_F(PreviewTest, APageRangePastTheLastPagePrintsWhatThereIsOrSaysSo) {
+    ScriptedPrompts prompts;
+    const QString folder = testsupport::freshFolder();
+    auto preview = open("repFourPages");
+    ASSERT_EQ(preview->vspPreview->PageCount(), 4);
+    struct Case {
+        int from, to;
+        int printed; // pages in the PDF; 0: none written
+    };
+    for (const Case& c : {Case{3, 9, 2}, Case{4, 4, 1}, Case{5, 9, 0}}) {
+        SCOPED_TRACE(c.from);
+        prompts.clear();
+        PrintRequest range;
+        range.outputFile = folder + QStringLiteral("/pages%1-%2.pdf").arg(c.from).arg(c.to);
+        range.allPages = false;
+        range.fromPage = c.from;
+        range.toPage = c.to;
+        prompts.answerPrint(range);
+        prompts.answer(vb::vbOK);
+        QTest::keyClick(preview->vspPreview, Qt::Key_P, Qt::ControlModifier);
+        if (c.printed > 0) {
+            EXPECT_EQ(pdfPageCount(testsupport::readAll(range.outputFile)), c.printed);
+            EXPECT_TRUE(prompts.messages().isEmpty());
+        } else {
+            EXPECT_FALSE(QFile::exists(range.outputFile));
+            ASSERT_EQ(prompts.messages().size(), 1);
+            EXPECT_EQ(prompts.messages().first().title, "Print");
+            EXPECT_EQ(prompts.messages().first().text,
+                      "The report could not be printed.\r\n\r\n"
+                      "There is nothing to print in pages 5 to 9: the report has 4 pages.");
+        }
+    }
 }
 
 TEST_F(PreviewTest, PrintingPrintsTheDocumentShownAndRunsTheReportAgainOnlyForANewPage) {
