@@ -14,6 +14,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -62,8 +64,9 @@ void everyEntryComesBack(const char* what, const Open& open, const Prepare& prep
         }
     }
     for (const Entry& e : entries) {
-        SCOPED_TRACE(testing::Message() << what << " " << e.field.toStdString() << " <- "
-                                        << (e.text.isNull() ? QString::number(e.number) : e.text).toStdString());
+        SCOPED_TRACE(testing::Message()
+                     << what << " " << e.field.toStdString() << " <- "
+                     << (e.text.isNull() ? QString::number(e.number) : e.text).toStdString());
         FormWorld w;
         auto form = open();
         form->Load();
@@ -123,6 +126,83 @@ TEST(FormsThroughTheFile, EveryChoiceAndExtremeReadsBackAsSaved) {
                 f.setText("cboTypeR", right);
                 f.setListIndex("txtSecRef", 1);
             });
+}
+
+// A design file whose choice none of the window's lists offers (a hand-edited
+// file, another program's words): the window shows the text with nothing
+// chosen, and Select says so at that list instead of designing on a guess.
+TEST(FormsThroughTheFile, AChoiceNoListOffersIsSaidAtItsListOnSelect) {
+    struct Row {
+        const char* what;
+        Open open;
+        const char* file; // the design file's text
+        const char* list;
+        const char* message;
+        const char* focus; // where the message leaves the focus
+    };
+    const Row rows[] = {
+        {"floor beam type of use", [] { return std::make_unique<MezzInpForm>(); },
+         "[MezzInp]\r\nSpan=4\r\nCentres=0.6\r\nUDLDeadLoad=1.5\r\nUDLSuperLoad=3.5\r\n"
+         "TypeOfUse=Continuous over three supports\r\n",
+         "cboMType",
+         "The type of use \"Continuous over three supports\" is not one of its choices: "
+         "choose one from the list.",
+         nullptr},
+        {"side rail type of use", [] { return std::make_unique<RailInpForm>(); },
+         "[RailInp]\r\nSpan=5\r\nCentres=1.8\r\nWindPressure=0.8\r\nWindSuction=0.6\r\n"
+         "TypeOfUse=Sleeved\r\n",
+         "cboTypeSR", "The type of use \"Sleeved\" is not one of its choices: choose one from the list.",
+         nullptr},
+        {"column slenderness", [] { return std::make_unique<ColmInpForm>(); },
+         "[ColmInp]\r\nHeight=3\r\nLoad1=10\r\nxxDeflectionLimit=200\r\nyyDeflectionLimit=200\r\n"
+         "Slenderness=300\r\n",
+         "cboSlndr", "The slenderness limit \"300\" is not one of its choices: choose one from the list.",
+         nullptr},
+        {"column load type", [] { return std::make_unique<ColmInpForm>(); },
+         "[ColmInp]\r\nHeight=3\r\nLoad1=10\r\nxxDeflectionLimit=200\r\nyyDeflectionLimit=200\r\n"
+         "AxialLoadType=Compression\r\n",
+         "cboLType",
+         "The axial load type \"Compression\" is not one of its choices: choose one from the list.", nullptr},
+        {"column shape", [] { return std::make_unique<ColmInpForm>(); },
+         "[ColmInp]\r\nHeight=3\r\nLoad1=10\r\nxxDeflectionLimit=200\r\nyyDeflectionLimit=200\r\n"
+         "Shape=Box\r\n",
+         "cboShape", "The shape \"Box\" is not one of its choices: choose one from the list.", nullptr},
+        // The connection's own errors leave the focus at its first field.
+        {"column top bolt diameter", [] { return std::make_unique<ColmTopForm>(); },
+         "[ColmTop]\r\nSectionReference=H150066200\r\nSurface=Web one side\r\nBoltDiameter=20\r\n"
+         "NumberOfBoltRowsSide1=2\r\nTopBoltEndDistance=30\r\nVerticalBoltSpacing=60\r\n"
+         "HorizontalDistanceFromDatum=30\r\nUltimateVerticalLoadConnectionSurface1=5\r\n",
+         "cboBDiam", "The bolt diameter \"20\" is not one of its choices: choose one from the list.",
+         "cboShape"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        FormWorld w;
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/Old.SVW";
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(r.file);
+        out.close();
+        clsSaveFile file;
+        file.ReadData(path);
+        DesignFile::Read(file, w.design);
+
+        auto form = r.open();
+        form->Load();
+        EXPECT_EQ(form->listIndex(r.list), -1);
+        form->Select();
+        EXPECT_EQ(w.messages(), QStringList{QString::fromUtf8(r.message)});
+        EXPECT_EQ(form->focusTarget(), r.focus ? r.focus : r.list);
+        EXPECT_FALSE(form->ResultsSheetVisible());
+
+        // Choosing an entry of the list lets Select go on.
+        form->setListIndex(r.list, 0);
+        w.prompts.clear();
+        form->Select();
+        for (const QString& m : w.messages())
+            EXPECT_FALSE(m.contains("is not one of its choices")) << m.toStdString();
+    }
 }
 
 } // namespace
