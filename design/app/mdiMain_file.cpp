@@ -140,10 +140,15 @@ void mdiMain::SaveFile_SaveFile(bool& Cancel, const QString& FileName) {
     try {
         clsMousePointer busy;
         busy.setPointerType(clsMousePointer::vbHourglass);
-        // The active design window's fields reach the design object even without Select.
-        if (frmDesignForm* active = ActiveDesignForm()) {
+        // Every open design window's fields reach the design object even without
+        // Select: a connection window edited beside its member and left behind
+        // it would otherwise lose what it shows once the design reads as saved.
+        // The windows hold disjoint inputs, so their order does not matter.
+        for (QMdiSubWindow* child : m_mdiArea->subWindowList(QMdiArea::CreationOrder)) {
+            auto* form = qobject_cast<frmDesignForm*>(child->widget());
+            if (!form) continue;
             try {
-                active->core().SaveFields();
+                form->core().SaveFields();
             } catch (const std::exception&) {
                 // The save goes on with what the design object holds.
             }

@@ -53,6 +53,11 @@ void clsSVDesign::ColmTop_Select() {
         v.Error_ConnectionFailed = notAChoice(QStringLiteral("bolt group type"), v.BoltGroupType);
         return;
     }
+    // A bolt of no listed diameter would be checked as one of 0 mm.
+    if (v.BoltDiameterIndex() < 0) {
+        v.Error_ConnectionFailed = notAChoice(QStringLiteral("bolt diameter"), v.BoltDiameter);
+        return;
+    }
     const qint16 shape = m_shapeCode;
     const SectionRecord& sec = m_current;
     const double D = sec.D, B = sec.B, t = sec.t, py = sec.py;

@@ -277,7 +277,13 @@ bool ColmInpForm::checksPass() {
 }
 
 void ColmInpForm::Select() {
-    if (!checksPass()) return;
+    if (!choicesPass({{Shape, QStringLiteral("shape")},
+                      {FlWid, QStringLiteral("flange width restriction")},
+                      {Slndr, QStringLiteral("slenderness limit")},
+                      {LType, QStringLiteral("axial load type")},
+                      {FlFix, QStringLiteral("fixed flange")}}) ||
+        !checksPass())
+        return;
     SaveFields();
     clsSVDesign& d = design();
     d.ColmInp_Select();

@@ -22,10 +22,10 @@ void ColumnConnectionForm::setUpLoad() {
 }
 
 void ColumnConnectionForm::refillSections() {
-    // Beside the column, the column's own table: the section it handed over is
-    // listed whatever range another case has switched in since.
+    // The column's own range, beside the column or alone: the section it handed
+    // over, or the one a design file holds, is listed whatever range another
+    // case has switched in since.
     const bool compound = text(QStringLiteral("cboShape")) == DesignVocabulary::Shape().text(1);
     refillList(QStringLiteral("txtSecRef"),
-               ColumnFormVisible() ? sectionReferences(compound, design().handOverTable(QStringLiteral("C")))
-                                   : sectionReferences(compound));
+               sectionReferences(compound, design().handOverTable(QStringLiteral("C"))));
 }

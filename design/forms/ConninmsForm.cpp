@@ -128,14 +128,11 @@ QStringList ConninmsForm::focusOrder() const {
 }
 
 QStringList ConninmsForm::sectionsOfType() const {
-    // Read from the table without touching the design object's current section;
-    // beside its beam or rail, that case's own table, so the section it handed
-    // over is listed whatever range another case has switched in since.
-    const bool handedOver = DesignShell::current().FormVisible(isM() ? QStringLiteral("frmMezzInp")
-                                                                     : QStringLiteral("frmRailInp"));
-    const SectionTable& table =
-        handedOver ? design().handOverTable(isM() ? QStringLiteral("M") : QStringLiteral("S"))
-                   : design().table();
+    // Read from the table without touching the design object's current section.
+    // Always the beam's or rail's own range: the section it handed over, or the
+    // one a design file holds for its ends, is listed whatever range another
+    // case has switched in since.
+    const SectionTable& table = design().handOverTable(isM() ? QStringLiteral("M") : QStringLiteral("S"));
     const int position = isM() ? 0 : 1;
     const QChar use = isM() ? u'M' : u'S';
     QStringList references;

@@ -1,6 +1,7 @@
 #include "design/forms/DesignFormModel.h"
 
 #include "design/engine/clsSVDesign.h"
+#include "design/engine/SectionTable.h"
 #include "design/forms/DesignGlobals.h"
 #include "design/forms/DesignShell.h"
 
@@ -221,6 +222,16 @@ bool DesignFormModel::checksPass(const QList<Check>& checks) {
         if (c.applies && !c.applies()) continue;
         if (!c.fails(number(c.field))) continue;
         message(c.message, c.field);
+        return false;
+    }
+    return true;
+}
+
+bool DesignFormModel::choicesPass(const QList<std::pair<QString, QString>>& lists) {
+    for (const auto& [name, what] : lists) {
+        const DesignField& f = field(name);
+        if (!f.enabled || !f.visible || f.listIndex != -1) continue;
+        message(notAChoice(what, f.text), name);
         return false;
     }
     return true;

@@ -106,6 +106,9 @@ protected:
     static std::function<bool(float)> outside(float low, float high);
     // Runs the checks in order; false after the first failure was said.
     bool checksPass(const QList<Check>& checks);
+    // Each open list, given with what it chooses, holds one of its entries: a
+    // text a design file gave that none of them is, is said before any check.
+    bool choicesPass(const QList<std::pair<QString, QString>>& lists);
 
     // The window's own rule after the frame's change rule.
     virtual void onChange(const QString& name) { Q_UNUSED(name); }

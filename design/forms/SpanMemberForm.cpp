@@ -87,7 +87,10 @@ void SpanMemberForm::SaveFields() {
 }
 
 void SpanMemberForm::Select() {
-    if (!checksPass(inputChecks())) return;
+    QList<std::pair<QString, QString>> lists;
+    for (const Input& in : std::as_const(m_member.inputs))
+        if (in.list) lists.append({in.field, in.what});
+    if (!choicesPass(lists) || !checksPass(inputChecks())) return;
     SaveFields();
     clsSVDesign& d = design();
     (d.*m_member.engine.select)();

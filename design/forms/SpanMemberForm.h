@@ -33,6 +33,7 @@ public:
         std::function<QString&(clsSVDesign&)> text;
         float defaultNumber = 0;
         QString defaultText;
+        QString what; // what a list chooses, as a message names it
     };
     // Where the design object keeps a member's values; Values is the part that holds the input.
     template <class Values> using Store = std::type_identity_t<std::function<Values&(clsSVDesign&)>>;
@@ -52,10 +53,11 @@ public:
     }
     template <class Values>
     static Input listInput(const QString& field, const DesignVocabulary& list, Store<Values> store,
-                           QString Values::*member, const QString& defaultText) {
+                           QString Values::*member, const QString& defaultText, const char* what) {
         Input in;
         in.field = field;
         in.list = &list;
+        in.what = QLatin1String(what);
         in.text = [store, member](clsSVDesign& d) -> QString& { return store(d).*member; };
         in.defaultText = defaultText;
         return in;

@@ -197,6 +197,49 @@ TEST_F(BeamWindowsTrial, DesignABeamAndARailCheckTheirEndsSaveAndReopen) {
     EXPECT_EQ(shown(rail->control("txtArray(3)")), "0.600");
 }
 
+// The beam's end connection changed beside the beam, then the beam's window
+// brought to the front and the design saved: the file holds the ends as the
+// end window shows them, so nothing on screen is lost once the design reads
+// as saved.
+TEST_F(BeamWindowsTrial, SavingFromTheBeamKeepsWhatItsEndWindowShows) {
+    mdiMain& w = load();
+    w.show();
+    auto* beam = checkedBeam(w);
+    ASSERT_NE(beam, nullptr);
+    QTest::mouseClick(beam->cmdConnDsn, Qt::LeftButton);
+    auto* ends = active<frmConninms>();
+    ASSERT_NE(ends, nullptr);
+    choose(ends->control("cboTypeL"), "Double cleats");
+    choose(ends->control("cboClThkL"), "3.2");
+    choose(ends->control("cboTypeR"), "Single cleat");
+    type(ends->control("txtArray(7)"), "60");
+
+    w.mdiArea()->setActiveSubWindow(beam->subWindow());
+    ASSERT_EQ(m_window->ActiveDesignForm(), beam);
+    const QString path = m_files + "/Ends.SVW";
+    saveAs(path);
+    EXPECT_FALSE(store().Dirty());
+    const QString text = testsupport::readAll(path);
+    const qsizetype section = text.indexOf("[Conninms_M]");
+    ASSERT_NE(section, -1);
+    const QString ends_ = text.mid(section, text.indexOf("[Conninms_S]") - section);
+    for (const char* line : {"\r\nConnectionTypeLeft=Double cleats\r\n", "\r\nCleatThicknessLeft=3.2\r\n",
+                             "\r\nConnectionTypeRight=Single cleat\r\n", "\r\nNotchLengthLeft=60\r\n"})
+        EXPECT_TRUE(ends_.contains(QLatin1String(line))) << line;
+
+    // Opened again, the ends window alone shows them.
+    w.mnuFile[0]->trigger();
+    EXPECT_TRUE(m_prompts.messages().isEmpty()) << lastMessage().toStdString();
+    w.mnuFile[14]->trigger();
+    w.mnuConnections[0]->trigger();
+    ends = active<frmConninms>();
+    ASSERT_NE(ends, nullptr);
+    EXPECT_EQ(shown(ends->control("cboTypeL")), "Double cleats");
+    EXPECT_EQ(shown(ends->control("cboClThkL")), "3.2");
+    EXPECT_EQ(shown(ends->control("cboTypeR")), "Single cleat");
+    EXPECT_EQ(shown(ends->control("txtArray(7)")), "60");
+}
+
 // Each checked case printed to a PDF file from the File menu: the floor beam,
 // its ends, the side rail and its ends, each by its window's report; the
 // beam-end window's report follows the window's design type. The preview

@@ -1,12 +1,16 @@
 // A design window hands its section to its connection window after another
 // case has switched the section table: the connection window still lists the
 // handing-over case's own table, with the section chosen, and checks it.
+#include "design/file/DesignFile.h"
 #include "design/forms/ColmTopForm.h"
 #include "design/forms/ConninmsForm.h"
 #include "design/forms/ConninpcForm.h"
 #include "FormTestSupport.h"
+#include "framework/clsSaveFile.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -88,4 +92,67 @@ TEST(HandOver, AColumnsSectionReachesItsBaseAndTopWindowsAfterAnotherRangeIsChos
     top.Select();
     EXPECT_TRUE(w.messages().isEmpty()) << w.messages().join("|").toStdString();
     EXPECT_TRUE(w.design.ColmTop().SectionSelected);
+}
+
+// Opened alone, a connection window lists the sections of its member's own
+// range: the section a design file holds for it is chosen, and checked, though
+// another case's range is the one in force.
+TEST(HandOver, AConnectionOpenedAloneFromAFileListsItsMembersRange) {
+    FormWorld w;
+    standardTableWithOthersOnly(w);
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/Ranges.SVW";
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[MezzInp]\r\nRange=Extended\r\n\r\n[RailInp]\r\nRange=Extended\r\n\r\n"
+                   "[ColmInp]\r\nRange=Dedezar\r\n\r\n"
+                   "[Conninms_M]\r\nSectionReference=H150066200\r\nConnectionTypeLeft=Single cleat\r\n"
+                   "UltimateEndReactionWindPressure=5\r\n\r\n"
+                   "[Conninms_S]\r\nSectionReference=H200075200\r\nUltimateEndReactionWindPressure=2\r\n"
+                   "UltimateEndReactionWindSuction=2\r\nUltimateEndReactionVertical=1\r\n");
+    }
+    clsSaveFile saved;
+    saved.ReadData(path);
+    DesignFile::Read(saved, w.design);
+    ASSERT_EQ(w.design.SectionIndexByReference("H150066200"), 0) << "the column's range is in force";
+
+    for (const auto& [type, section] : {std::pair{"M", "H150066200"}, std::pair{"S", "H200075200"}}) {
+        SCOPED_TRACE(type);
+        w.prompts.clear();
+        ConninmsForm end{QString::fromLatin1(type)};
+        end.Load();
+        EXPECT_EQ(end.text("txtSecRef"), section);
+        ASSERT_NE(end.listIndex("txtSecRef"), -1) << "the stored section is in the list and chosen";
+        EXPECT_TRUE(end.isEnabled("txtSecRef"));
+        end.Select();
+        EXPECT_TRUE(w.messages().isEmpty()) << w.messages().join("|").toStdString();
+        EXPECT_TRUE(end.ResultsSheetVisible());
+    }
+}
+
+TEST(HandOver, AColumnConnectionOpenedAloneListsTheColumnsRangeAfterAnotherIsChosen) {
+    FormWorld w;
+    standardTableWithOthersOnly(w);
+    w.design.setColmInp_Range("Extended");
+    ConninpcValues& base = w.design.Conninpc();
+    base.SectionReference = "H150075250";
+    base.UltimateAxialLoad = 20;
+    ColmTopValues& top = w.design.ColmTop();
+    top.SectionReference = "H150075250";
+    // A floor beam selected in the standard range switches the table in force.
+    w.design.setMezzInp_Range("Dedezar");
+    ASSERT_EQ(w.design.SectionIndexByReference("H150075250"), 0);
+
+    ConninpcForm baseForm;
+    baseForm.Load();
+    EXPECT_EQ(baseForm.text("txtSecRef"), "H150075250");
+    EXPECT_NE(baseForm.listIndex("txtSecRef"), -1) << "base: the stored section is in the list and chosen";
+    ColmTopForm topForm;
+    topForm.Load();
+    EXPECT_EQ(topForm.text("txtSecRef"), "H150075250");
+    EXPECT_NE(topForm.listIndex("txtSecRef"), -1) << "top: the stored section is in the list and chosen";
+    // A change of shape keeps the list to the column's range.
+    topForm.setText("cboShape", "Compound");
+    EXPECT_EQ(topForm.text("txtSecRef"), "H150150250");
 }
