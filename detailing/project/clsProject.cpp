@@ -133,6 +133,34 @@ QString clsProject::PhaseListRefusal(const clsPhases& newList) {
     return QString();
 }
 
+QString clsProject::PhaseListLoss(const clsPhases& newList, bool phased) const {
+    // Rows are kept only while the project is phased.
+    if (!m_IsPhased) return QString();
+    std::optional<QStringList> refs;
+    if (phased) {
+        QStringList deleted;
+        for (const PhaseChange& change : phaseChanges(newList))
+            if (!change.newRef) deleted << change.oldRef;
+        if (deleted.isEmpty()) return QString();
+        refs = deleted;
+    }
+    qint32 marks = 0;
+    for (const Slot& slot : m_families)
+        marks += slot.marks->MarksWithQuantityIn(refs);
+    if (marks == 0) return QString();
+    const QString held = marks == 1 ? QStringLiteral("1 mark holds") : QString::number(marks) + " marks hold";
+    QString text;
+    if (!refs)
+        text = "The project is to be no longer phased: " + held +
+               " quantities by phase, which will be cleared (each mark keeps its total quantity).";
+    else
+        text =
+            (refs->size() == 1 ? "Phase " + refs->first() + " is" : "Phases " + refs->join(", ") + " are") +
+            " to be deleted: " + held + " quantities in " + (refs->size() == 1 ? "it" : "them") +
+            ", which will be lost (each mark's total quantity goes down by as much).";
+    return text + QStringLiteral("\r\rDo you want to continue?");
+}
+
 void clsProject::setPhases(clsPhases newList) {
     DetailingWindows& windows = DetailingWindows::current();
     if (m_IsPhased) {
