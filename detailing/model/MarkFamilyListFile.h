@@ -89,6 +89,13 @@ qint32 MarkFamilyList<Mark>::MarksWithQuantityIn(const std::optional<QStringList
     return n;
 }
 
+template <class Mark> qint32 MarkFamilyList<Mark>::MarksWithOwnQuantity() const {
+    qint32 n = 0;
+    for (const Mark& m : m_marks)
+        n += m.MarksWithOwnQuantity();
+    return n;
+}
+
 template <class Mark> Mark& MarkFamilyList<Mark>::append(std::unique_ptr<Mark> mark) {
     const QString key = mark->ID();
     return m_marks.Add(key, std::move(mark));

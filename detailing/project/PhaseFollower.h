@@ -29,4 +29,6 @@ public:
     // phase when refs is nullopt: the marks a change of the phase list takes
     // quantities from.
     virtual qint32 MarksWithQuantityIn(const std::optional<QStringList>& /*refs*/) const { return 0; }
+    // How many marks have a quantity of their own other than 0.
+    virtual qint32 MarksWithOwnQuantity() const { return 0; }
 };

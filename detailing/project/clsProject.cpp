@@ -12,6 +12,7 @@
 #include "framework/clsSaveFile.h"
 #include "platform/vb/VbVariant.h"
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 #include <vector>
@@ -134,8 +135,23 @@ QString clsProject::PhaseListRefusal(const clsPhases& newList) {
 }
 
 QString clsProject::PhaseListLoss(const clsPhases& newList, bool phased) const {
-    // Rows are kept only while the project is phased.
-    if (!m_IsPhased) return QString();
+    // Rows are kept only while the project is phased. Becoming phased, a mark's
+    // own quantity goes into its one row when that row's phase is renamed; a
+    // deleted phase sets it to what the rows hold, which is nothing.
+    if (!m_IsPhased) {
+        if (!phased) return QString();
+        const QList<PhaseChange> changes = phaseChanges(newList);
+        const auto renamed = [](const PhaseChange& c) { return c.newRef.has_value(); };
+        if (changes.isEmpty() || std::any_of(changes.begin(), changes.end(), renamed)) return QString();
+        qint32 marks = 0;
+        for (const Slot& slot : m_families)
+            marks += slot.marks->MarksWithOwnQuantity();
+        if (marks == 0) return QString();
+        return "The project is to become phased without its first phase: the quantities of " +
+               (marks == 1 ? QStringLiteral("1 mark") : QString::number(marks) + " marks") +
+               " will be lost. Give that phase a reference instead of deleting it to keep them in it." +
+               QStringLiteral("\r\rDo you want to continue?");
+    }
     std::optional<QStringList> refs;
     if (phased) {
         QStringList deleted;

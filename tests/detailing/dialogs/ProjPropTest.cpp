@@ -575,6 +575,61 @@ TEST_F(ProjProp, OkAsksBeforeTakingQuantitiesFromTheMarks) {
     }
 }
 
+// An unphased project's quantities go into its phase when that phase is given a
+// reference; deleting it instead as the project becomes phased leaves the
+// marks nothing, which OK says first.
+TEST_F(ProjProp, BecomingPhasedWithoutTheProjectsPhaseAsksBeforeTheQuantitiesGo) {
+    clsPhases one;
+    one.Add();
+    OpenProject::setPhases(std::move(one));
+    clsSVSection& bar = addBar("B1", {":0"});
+    bar.setQty(4);
+    addBar("B2", {":0"}); // nothing to lose
+    Project().setDirty(false);
+    open();
+    tickPhases();
+    typeOver("A");
+    newPhase("B");
+    // Renamed, the phase takes the quantities: nothing is asked.
+    click(dlg->cmdOK);
+    EXPECT_TRUE(prompts->messages().isEmpty());
+    EXPECT_EQ(rowsOf(bar.PhaseQtys()), QStringList({"A:4", "B:0"}));
+    EXPECT_EQ(bar.Qty(), 4);
+
+    SetProject(std::make_unique<clsProject>());
+    clsPhases again;
+    again.Add();
+    OpenProject::setPhases(std::move(again));
+    clsSVSection& b1 = addBar("B1", {":0"});
+    b1.setQty(4);
+    Project().setDirty(false);
+    open();
+    tickPhases();
+    newPhase("A");
+    newPhase("B");
+    clickCell(1, 0);
+    click(dlg->cmdPhaseDelete); // the project's own phase
+    ASSERT_EQ(phaseRefs(dlg->Buffer_Phases()), QStringList({"A", "B"}));
+    prompts->answer(vb::vbNo);
+    click(dlg->cmdOK);
+    ASSERT_EQ(prompts->messages().size(), 1);
+    EXPECT_EQ(
+        prompts->messages().first().text,
+        "The project is to become phased without its first phase: the quantities of 1 mark will be lost. "
+        "Give that phase a reference instead of deleting it to keep them in it.\r\rDo you want to continue?");
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_FALSE(Project().IsPhased());
+    EXPECT_EQ(b1.Qty(), 4);
+    EXPECT_FALSE(Project().Dirty());
+    prompts->clear();
+    prompts->answer(vb::vbYes);
+    click(dlg->cmdOK);
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_TRUE(Project().IsPhased());
+    EXPECT_EQ(rowsOf(b1.PhaseQtys()), QStringList({"A:0", "B:0"}));
+    EXPECT_EQ(b1.Qty(), 0);
+}
+
 TEST_F(ProjProp, ClientDetailsNeedValidPhasesAndRefreshTheLabels) {
     phasedProject({"A", "A"});
     open();
