@@ -579,6 +579,12 @@ void frmProjProp::cmdPhaseDelete_Click() {
 void frmProjProp::cmdOK_Click() {
     commitEditor();
     if (!ValOK()) return;
+    // Quantities the marks hold in a deleted phase, or by phase at all when the
+    // project stops being phased, go with OK: the user says so first.
+    const QString loss = Project().PhaseListLoss(m_Buffer_Phases, IsPhased());
+    if (!loss.isEmpty() && Common().MsgBox(loss, vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2,
+                                           windowTitle()) != vb::vbYes)
+        return;
     if (m_NewProjectDialog) Detailing().setNewProjectDialogAtStart(ShowAtStart());
     clsProject& project = Project();
     project.setProjectName(ProjectName());

@@ -103,6 +103,8 @@ public:
     void PhaseAdd(const QString& newRef) override;
     void PhaseUpdate(const QString& oldRef, const QString& newRef) override;
     bool PhaseChangesFit(const QList<PhaseChange>& changes) const override;
+    qint32 MarksWithQuantityIn(const std::optional<QStringList>& refs) const override;
+    qint32 MarksWithOwnQuantity() const override;
     // "Count", then each mark under its place & "_", then the marks kept unread.
     void SaveFile(clsSaveFile& store, const QString& section) override;
 

@@ -81,6 +81,21 @@ template <class Mark> bool MarkFamilyList<Mark>::PhaseChangesFit(const QList<Pha
     return true;
 }
 
+template <class Mark>
+qint32 MarkFamilyList<Mark>::MarksWithQuantityIn(const std::optional<QStringList>& refs) const {
+    qint32 n = 0;
+    for (const Mark& m : m_marks)
+        n += m.MarksWithQuantityIn(refs);
+    return n;
+}
+
+template <class Mark> qint32 MarkFamilyList<Mark>::MarksWithOwnQuantity() const {
+    qint32 n = 0;
+    for (const Mark& m : m_marks)
+        n += m.MarksWithOwnQuantity();
+    return n;
+}
+
 template <class Mark> Mark& MarkFamilyList<Mark>::append(std::unique_ptr<Mark> mark) {
     const QString key = mark->ID();
     return m_marks.Add(key, std::move(mark));

@@ -39,6 +39,10 @@ bool MarkStamps::PhaseChangesFit(const QList<PhaseChange>& changes) const {
     return m_PhaseQtys->PhaseChangesFit(changes);
 }
 
+qint32 MarkStamps::MarksWithQuantityIn(const std::optional<QStringList>& refs) const {
+    return m_PhaseQtys->MarksWithQuantityIn(refs);
+}
+
 void MarkStamps::copyStampsInto(MarkStamps& copy) const {
     copy.setID(m_ID);
     copy.m_mark = m_mark;

@@ -55,6 +55,8 @@ public:
     void PhaseAdd(const QString& newRef) override;
     void PhaseUpdate(const QString& oldRef, const QString& newRef) override;
     bool PhaseChangesFit(const QList<PhaseChange>& changes) const override;
+    qint32 MarksWithQuantityIn(const std::optional<QStringList>& refs) const override;
+    qint32 MarksWithOwnQuantity() const override { return m_Qty != 0 ? 1 : 0; }
 
 protected:
     MarkStamps(); // revised and extracted on the zero date

@@ -2,6 +2,7 @@
 #include <optional>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // One step of bringing quantity rows into line with a new phase list: a phase
 // renamed from oldRef to newRef, or deleted (no newRef).
@@ -24,4 +25,10 @@ public:
     // Whether the changes, made in order, leave every row within what a mark
     // can hold: a rename onto a reference that has a row adds the two rows.
     virtual bool PhaseChangesFit(const QList<PhaseChange>& /*changes*/) const { return true; }
+    // How many marks hold a quantity other than 0 in a phase of refs, or in any
+    // phase when refs is nullopt: the marks a change of the phase list takes
+    // quantities from.
+    virtual qint32 MarksWithQuantityIn(const std::optional<QStringList>& /*refs*/) const { return 0; }
+    // How many marks have a quantity of their own other than 0.
+    virtual qint32 MarksWithOwnQuantity() const { return 0; }
 };

@@ -241,6 +241,12 @@ clsPhaseQtys clsPhaseQtys::Clone() const {
     return copy;
 }
 
+qint32 clsPhaseQtys::MarksWithQuantityIn(const std::optional<QStringList>& refs) const {
+    for (const clsPhaseQty& row : m_rows)
+        if (row.Qty() != 0 && (!refs || refs->contains(row.PhaseRef()))) return 1;
+    return 0;
+}
+
 bool clsPhaseQtys::PhaseChangesFit(const QList<PhaseChange>& changes) const {
     const bool renames = std::any_of(changes.begin(), changes.end(),
                                      [](const PhaseChange& c) { return c.newRef && *c.newRef != c.oldRef; });

@@ -41,6 +41,8 @@ public:
     void PhaseUpdate(const QString& oldRef, const QString& newRef) override;
     // PhaseDelete and PhaseUpdate played on the rows' references and quantities alone.
     bool PhaseChangesFit(const QList<PhaseChange>& changes) const override;
+    // 1 when a row of refs (any row for nullopt) holds a quantity, else 0.
+    qint32 MarksWithQuantityIn(const std::optional<QStringList>& refs) const override;
 
     // What every mark does with its own quantity on a phase change.
     // PhaseDelete, then the mark's quantity becomes the total of the rows left.

@@ -12,6 +12,7 @@
 #include "framework/clsSaveFile.h"
 #include "platform/vb/VbVariant.h"
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 #include <vector>
@@ -131,6 +132,49 @@ QString clsProject::PhaseListRefusal(const clsPhases& newList) {
         if (!t->PhaseChangesFit(changes))
             return clsPhaseQtys::TotalQtyMessage(qint64(clsPhaseQtys::MaxTotalQty) + 1);
     return QString();
+}
+
+QString clsProject::PhaseListLoss(const clsPhases& newList, bool phased) const {
+    // Rows are kept only while the project is phased. Becoming phased, a mark's
+    // own quantity goes into its one row when that row's phase is renamed; a
+    // deleted phase sets it to what the rows hold, which is nothing.
+    if (!m_IsPhased) {
+        if (!phased) return QString();
+        const QList<PhaseChange> changes = phaseChanges(newList);
+        const auto renamed = [](const PhaseChange& c) { return c.newRef.has_value(); };
+        if (changes.isEmpty() || std::any_of(changes.begin(), changes.end(), renamed)) return QString();
+        qint32 marks = 0;
+        for (const Slot& slot : m_families)
+            marks += slot.marks->MarksWithOwnQuantity();
+        if (marks == 0) return QString();
+        return "The project is to become phased without its first phase: the quantities of " +
+               (marks == 1 ? QStringLiteral("1 mark") : QString::number(marks) + " marks") +
+               " will be lost. Give that phase a reference instead of deleting it to keep them in it." +
+               QStringLiteral("\r\rDo you want to continue?");
+    }
+    std::optional<QStringList> refs;
+    if (phased) {
+        QStringList deleted;
+        for (const PhaseChange& change : phaseChanges(newList))
+            if (!change.newRef) deleted << change.oldRef;
+        if (deleted.isEmpty()) return QString();
+        refs = deleted;
+    }
+    qint32 marks = 0;
+    for (const Slot& slot : m_families)
+        marks += slot.marks->MarksWithQuantityIn(refs);
+    if (marks == 0) return QString();
+    const QString held = marks == 1 ? QStringLiteral("1 mark holds") : QString::number(marks) + " marks hold";
+    QString text;
+    if (!refs)
+        text = "The project is to be no longer phased: " + held +
+               " quantities by phase, which will be cleared (each mark keeps its total quantity).";
+    else
+        text =
+            (refs->size() == 1 ? "Phase " + refs->first() + " is" : "Phases " + refs->join(", ") + " are") +
+            " to be deleted: " + held + " quantities in " + (refs->size() == 1 ? "it" : "them") +
+            ", which will be lost (each mark's total quantity goes down by as much).";
+    return text + QStringLiteral("\r\rDo you want to continue?");
 }
 
 void clsProject::setPhases(clsPhases newList) {

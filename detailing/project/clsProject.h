@@ -62,6 +62,10 @@ public:
     // reference that already has a row merges the two rows, and their sum
     // must fit a mark's quantity.
     QString PhaseListRefusal(const clsPhases& newList);
+    // What the user loses when the project becomes phased (or not) with the new
+    // list: the quantities of the phases it deletes, or every quantity by phase
+    // when it stops being phased. Empty when no mark holds such a quantity.
+    QString PhaseListLoss(const clsPhases& newList, bool phased) const;
 
     // The collection of that family index; null when the project has no slot
     // for it (a family registered after the project was made).

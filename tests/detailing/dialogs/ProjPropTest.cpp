@@ -15,6 +15,7 @@
 #include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/grid/MSGrid.h"
+#include "platform/vb/VbConstants.h"
 #include "TestSupport.h"
 
 #include <QPushButton>
@@ -366,6 +367,7 @@ TEST_F(ProjProp, OkReconcilesEveryBarsQuantityRows) {
     press(Qt::Key_Down);
     click(dlg->cmdPhaseDelete);
     newPhase("D");
+    prompts->answer(vb::vbYes); // C's quantity goes
     click(dlg->cmdOK);
 
     EXPECT_EQ(phaseRefs(Project().Phases()), QStringList({"A", "B2", "D"}));
@@ -444,11 +446,188 @@ TEST_F(ProjProp, UntickingPhasesLeavesOneBlankPhaseAndClearsTheBarsRows) {
     EXPECT_FALSE(dlg->IsPhased());
     EXPECT_EQ(grid().Cols(), 4);
     EXPECT_FALSE(dlg->cmdPhaseNew->isEnabled());
+    prompts->answer(vb::vbYes); // the quantities by phase go
     click(dlg->cmdOK);
     EXPECT_FALSE(Project().IsPhased());
     EXPECT_EQ(phaseRefs(Project().Phases()), QStringList({""}));
     EXPECT_EQ(bar.PhaseQtys().Count(), 0);
     EXPECT_EQ(bar.Qty(), 4);
+}
+
+// OK takes quantities from the marks only once the user agreed: the phases it
+// deletes, or every phase when the project stops being phased. No leaves the
+// dialog open with the edits and the project as it was; an edit that loses no
+// quantity asks nothing.
+TEST_F(ProjProp, OkAsksBeforeTakingQuantitiesFromTheMarks) {
+    const QString ask = "\r\rDo you want to continue?";
+    const struct {
+        const char* name;
+        std::function<void()> edit;
+        QString question;
+        QStringList phasesAfter;
+        QStringList b1After; // B1's rows after Yes
+        qint16 b1Qty;
+    } cases[] = {
+        {"delete B",
+         [this] {
+             clickCell(2, 0);
+             click(dlg->cmdPhaseDelete);
+         },
+         "Phase B is to be deleted: 1 mark holds quantities in it, which will be lost (each mark's total "
+         "quantity goes down by as much)." +
+             ask,
+         {"A", "C", "D"},
+         {"A:5", "C:2", "D:0"},
+         7},
+        {"delete B and C",
+         [this] {
+             clickCell(2, 0);
+             click(dlg->cmdPhaseDelete);
+             click(dlg->cmdPhaseDelete);
+         },
+         "Phases B, C are to be deleted: 2 marks hold quantities in them, which will be lost (each mark's "
+         "total quantity goes down by as much)." +
+             ask,
+         {"A", "D"},
+         {"A:5", "D:0"},
+         5},
+        {"untick Phases",
+         [this] { tickPhases(); },
+         "The project is to be no longer phased: 3 marks hold quantities by phase, which will be cleared "
+         "(each "
+         "mark keeps its total quantity)." +
+             ask,
+         {""},
+         {},
+         8},
+        // No mark holds a quantity in D.
+        {"delete D",
+         [this] {
+             clickCell(4, 0);
+             click(dlg->cmdPhaseDelete);
+         },
+         {},
+         {"A", "B", "C"},
+         {"A:5", "B:1", "C:2"},
+         8},
+        // A phase deleted and made again under its reference keeps its rows.
+        {"delete A, add A",
+         [this] {
+             clickCell(1, 0);
+             click(dlg->cmdPhaseDelete);
+             newPhase("A");
+         },
+         {},
+         {"B", "C", "D", "A"},
+         {"A:5", "B:1", "C:2", "D:0"},
+         8},
+        // Renamed onto a deleted phase's reference, the rows add up.
+        {"delete C, rename B to C",
+         [this] {
+             clickCell(3, 0);
+             click(dlg->cmdPhaseDelete);
+             clickCell(2, 0);
+             typeOver("C");
+         },
+         {},
+         {"A", "C", "D"},
+         {"A:5", "C:3", "D:0"},
+         8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetProject(std::make_unique<clsProject>());
+        phasedProject({"A", "B", "C", "D"});
+        clsSVSection& b1 = addBar("B1", {"A:5", "B:1", "C:2", "D:0"});
+        clsSVSection& b2 = addBar("B2", {"A:0", "B:0", "C:3", "D:0"});
+        addBar("B3", {"A:1", "B:0", "C:0", "D:0"});
+        prompts->clear();
+        open();
+        c.edit();
+        const QStringList edited = phaseRefs(dlg->Buffer_Phases());
+        prompts->answer(vb::vbNo);
+        click(dlg->cmdOK);
+        if (!c.question.isEmpty()) {
+            ASSERT_EQ(prompts->messages().size(), 1);
+            const auto box = prompts->messages().first();
+            EXPECT_EQ(box.text, c.question);
+            EXPECT_EQ(box.title, "Project Properties");
+            EXPECT_EQ(box.buttons, vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2);
+            EXPECT_TRUE(dlg->isVisible());
+            EXPECT_EQ(phaseRefs(dlg->Buffer_Phases()), edited);
+            EXPECT_TRUE(Project().IsPhased());
+            EXPECT_EQ(phaseRefs(Project().Phases()), QStringList({"A", "B", "C", "D"}));
+            EXPECT_EQ(rowsOf(b1.PhaseQtys()), QStringList({"A:5", "B:1", "C:2", "D:0"}));
+            EXPECT_EQ(rowsOf(b2.PhaseQtys()), QStringList({"A:0", "B:0", "C:3", "D:0"}));
+            EXPECT_FALSE(Project().Dirty());
+            prompts->clear();
+            prompts->answer(vb::vbYes);
+            click(dlg->cmdOK);
+            EXPECT_EQ(prompts->messages().size(), 1);
+        } else {
+            EXPECT_TRUE(prompts->messages().isEmpty());
+        }
+        EXPECT_FALSE(dlg->isVisible());
+        EXPECT_TRUE(Project().Dirty());
+        EXPECT_EQ(phaseRefs(Project().Phases()), c.phasesAfter);
+        EXPECT_EQ(rowsOf(b1.PhaseQtys()), c.b1After);
+        EXPECT_EQ(b1.Qty(), c.b1Qty);
+    }
+}
+
+// An unphased project's quantities go into its phase when that phase is given a
+// reference; deleting it instead as the project becomes phased leaves the
+// marks nothing, which OK says first.
+TEST_F(ProjProp, BecomingPhasedWithoutTheProjectsPhaseAsksBeforeTheQuantitiesGo) {
+    clsPhases one;
+    one.Add();
+    OpenProject::setPhases(std::move(one));
+    clsSVSection& bar = addBar("B1", {":0"});
+    bar.setQty(4);
+    addBar("B2", {":0"}); // nothing to lose
+    Project().setDirty(false);
+    open();
+    tickPhases();
+    typeOver("A");
+    newPhase("B");
+    // Renamed, the phase takes the quantities: nothing is asked.
+    click(dlg->cmdOK);
+    EXPECT_TRUE(prompts->messages().isEmpty());
+    EXPECT_EQ(rowsOf(bar.PhaseQtys()), QStringList({"A:4", "B:0"}));
+    EXPECT_EQ(bar.Qty(), 4);
+
+    SetProject(std::make_unique<clsProject>());
+    clsPhases again;
+    again.Add();
+    OpenProject::setPhases(std::move(again));
+    clsSVSection& b1 = addBar("B1", {":0"});
+    b1.setQty(4);
+    Project().setDirty(false);
+    open();
+    tickPhases();
+    newPhase("A");
+    newPhase("B");
+    clickCell(1, 0);
+    click(dlg->cmdPhaseDelete); // the project's own phase
+    ASSERT_EQ(phaseRefs(dlg->Buffer_Phases()), QStringList({"A", "B"}));
+    prompts->answer(vb::vbNo);
+    click(dlg->cmdOK);
+    ASSERT_EQ(prompts->messages().size(), 1);
+    EXPECT_EQ(
+        prompts->messages().first().text,
+        "The project is to become phased without its first phase: the quantities of 1 mark will be lost. "
+        "Give that phase a reference instead of deleting it to keep them in it.\r\rDo you want to continue?");
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_FALSE(Project().IsPhased());
+    EXPECT_EQ(b1.Qty(), 4);
+    EXPECT_FALSE(Project().Dirty());
+    prompts->clear();
+    prompts->answer(vb::vbYes);
+    click(dlg->cmdOK);
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_TRUE(Project().IsPhased());
+    EXPECT_EQ(rowsOf(b1.PhaseQtys()), QStringList({"A:0", "B:0"}));
+    EXPECT_EQ(b1.Qty(), 0);
 }
 
 TEST_F(ProjProp, ClientDetailsNeedValidPhasesAndRefreshTheLabels) {
