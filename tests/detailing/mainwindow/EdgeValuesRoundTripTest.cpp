@@ -239,3 +239,30 @@ TEST_F(EdgeValuesRoundTrip, EveryFamilysEdgeValuesComeBackFromTheFile) {
         SetUp();
     }
 }
+
+// The same marks sent to the transfer file: what its fixed fields cannot hold
+// stops the export before anything is written, each value named, never cut.
+TEST_F(EdgeValuesRoundTrip, EdgeValuesTheTransferFileCannotHoldStopTheExportAndAreNamed) {
+    mdiMain& w = load();
+    for (const EdgeCase& c : edgeCases())
+        c.make();
+    Project().setProjectName(QStringLiteral("EDGE"));
+    Project().setDirty(true);
+    saveAs(m_files + "/Edge.HQN");
+    const QByteArray saved = testsupport::readAll(m_files + "/Edge.HQN");
+    const QString transfer = m_files + "/Edge.HQF";
+    m_prompts.clear();
+    m_prompts.answer(transfer);
+    w.mnuFile_Click(16);
+    EXPECT_FALSE(QFile::exists(transfer));
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    const QString text = m_prompts.messages().first().text;
+    for (const char* misfit :
+         {"Mark: ZZZZZ9, Finished Length: 199989", "Mark: E, Finished Length: -00009",
+          "Mark: 0, Finished Length: -00009", "Hole Position X: 199998", "Assembly Connections: 99980001"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(misfit))) << misfit << "\n" << text;
+    // The assembly mark is named as typed.
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Assembly: A&B<C\"D'E\u00e9F|G;"))) << text;
+    EXPECT_EQ(testsupport::readAll(m_files + "/Edge.HQN"), saved);
+    EXPECT_EQ(projectValues().size(), 8);
+}
