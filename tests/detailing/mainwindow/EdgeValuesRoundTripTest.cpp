@@ -219,6 +219,8 @@ const std::vector<EdgeCase>& edgeCases() {
 TEST_F(EdgeValuesRoundTrip, EveryFamilysEdgeValuesComeBackFromTheFile) {
     for (const EdgeCase& c : edgeCases()) {
         SCOPED_TRACE(c.what);
+        // The saves' stamps fixed, so the two files can be compared byte for byte.
+        Clock::setFixed(QDateTime(QDate(2026, 12, 1), QTime(9, 0)));
         mdiMain& w = load();
         (void)w;
         c.make();
@@ -235,6 +237,7 @@ TEST_F(EdgeValuesRoundTrip, EveryFamilysEdgeValuesComeBackFromTheFile) {
         for (const auto& m : m_prompts.messages())
             ADD_FAILURE() << m.title << ": " << m.text;
         m_prompts.clear();
+        Clock::clearFixed();
         TearDown();
         SetUp();
     }
