@@ -30,14 +30,15 @@ public:
     QString headerFormat(bool) const override { return QStringLiteral("<+3.5cm|<+6cm|<+3cm|<+6.1cm;"); }
 
     // The flange angle after the section, signed.
-    QStringList headerRows(bool inHouse) const override {
+    QList<QStringList> headerRows(bool inHouse) const override {
         const QString angle = vb::Format(double(m_beam.FlangeAngle()), "0");
-        const QString row = QStringLiteral("Mark: ") + m_beam.mark() + QStringLiteral("|Section Ref.: ") +
-                            m_beam.SecRef() + QStringLiteral("   ") +
-                            (angle.startsWith(u'-') ? QString() : QStringLiteral("+ ")) + angle +
-                            QStringLiteral("|Qty: ") + vb::Format(double(m_beam.Qty()), "0");
-        if (inHouse) return {row + QStringLiteral("|Notes: ") + m_beam.Notes_2() + u' ' + m_beam.Notes_3()};
-        return {row + QStringLiteral("|Revision: ") + revisionText(m_beam.RevCode(), m_beam.revised())};
+        QStringList row{QStringLiteral("Mark: ") + m_beam.mark(),
+                        QStringLiteral("Section Ref.: ") + m_beam.SecRef() + QStringLiteral("   ") +
+                            (angle.startsWith(u'-') ? QString() : QStringLiteral("+ ")) + angle,
+                        QStringLiteral("Qty: ") + vb::Format(double(m_beam.Qty()), "0")};
+        row << (inHouse ? QStringLiteral("Notes: ") + m_beam.Notes_2() + u' ' + m_beam.Notes_3()
+                        : QStringLiteral("Revision: ") + revisionText(m_beam.RevCode(), m_beam.revised()));
+        return {row};
     }
 
     QString shorteningNote() const override {

@@ -57,9 +57,10 @@ public:
     virtual clsReports::ReportMark reportMark() const = 0;
     // Two line breaks before the header table.
     virtual bool blankLinesBeforeHeader() const { return true; }
-    // The header table's format and rows, each row its own add-table call.
+    // The header table's format and rows, each row its own add-table call and
+    // given cell by cell, so that a mark's or a note's text is printed whole.
     virtual QString headerFormat(bool inHouse) const = 0;
-    virtual QStringList headerRows(bool inHouse) const = 0;
+    virtual QList<QStringList> headerRows(bool inHouse) const = 0;
     virtual QString shorteningNote() const = 0;
     // Set up with the mark; the rectangle is the report's.
     virtual SectionDrawing drawing() const = 0;

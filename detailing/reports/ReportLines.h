@@ -8,6 +8,7 @@
 #include "platform/vb/VbNumbers.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace reportlines {
 
@@ -89,29 +90,40 @@ inline QString quantityCells(const sReportItem& row, qint64 multiplier) {
 }
 
 // A table line built cell by cell; it counts as empty until a cell has text.
-class SecondLine {
+class MarkLine {
 public:
+    // One cell, printed whole: a mark, assembly mark or phase holding "|" or
+    // ";" keeps its row.
     void cell(const QString& text) {
-        m_text += text + u'|';
+        m_cells << text;
         if (!text.isEmpty()) m_empty = false;
     }
+    // Cells the program made (numbers), each ended by "|".
+    void cells(const QString& ended) {
+        QStringList texts = ended.split(u'|');
+        texts.removeLast();
+        for (const QString& text : std::as_const(texts))
+            cell(text);
+    }
     bool isEmpty() const { return m_empty; }
-    const QString& text() const { return m_text; }
+    // The row's cells, with the empty one a row text ended by "|" gives.
+    QStringList row() const { return m_cells + QStringList{QString()}; }
 
 private:
-    QString m_text;
+    QStringList m_cells;
     bool m_empty = true;
 };
 
 // Starts the table of one mark: an empty row, then its two lines (the second
 // only when it has text). The caller marks cells and ends the table.
 inline void startMarkTable(PrintControl& control, const QString& format, const QString& emptyRow,
-                           const QString& line1, const SecondLine& line2) {
+                           const MarkLine& line1, const MarkLine& line2) {
     control.StartTable();
     control.setTableCell(PrintControl::tcFontSize, 10);
     control.setTableBorder(PrintControl::tbNone);
-    control.AddTable(format, QString(),
-                     emptyRow + u';' + line1 + u';' + (line2.isEmpty() ? QString() : line2.text()));
+    QList<QStringList> rows{emptyRow.split(u'|'), line1.row()};
+    if (!line2.isEmpty()) rows << line2.row();
+    control.AddTableRows(format, rows);
     control.setTableFormat(format + u';');
 }
 

@@ -153,21 +153,24 @@ void clsReports::repCosting(PrintControl& control) {
         }
 
         const bool revision = mode.showRevision() && isRevisedSinceExtraction(row);
-        QString line1 = row.SecRef + u'|' + row.Mark + u'|';
-        if (mode.phased) line1 += row.PhaseRef + u'|';
-        if (mode.revisionColumns())
-            line1 +=
-                mode.showRevision() ? row.RevCode + u'|' + dayText(row.Revised) + u'|' : QStringLiteral("||");
-        line1 += quantityCells(row, multiplier);
+        MarkLine line1;
+        line1.cell(row.SecRef);
+        line1.cell(row.Mark);
+        if (mode.phased) line1.cell(row.PhaseRef);
+        if (mode.revisionColumns()) {
+            line1.cell(mode.showRevision() ? row.RevCode : QString());
+            line1.cell(mode.showRevision() ? dayText(row.Revised) : QString());
+        }
+        line1.cells(quantityCells(row, multiplier));
         if (priced(row)) {
             const double rate = row.Price.toDouble() * rateFactor;
-            line1 +=
-                vb::Format(rate, "##0.00") + u'|' + vb::Format(rate * double(multiplier), "###0.00") + u'|';
+            line1.cell(vb::Format(rate, "##0.00"));
+            line1.cell(vb::Format(rate * double(multiplier), "###0.00"));
         } else {
-            line1 += QStringLiteral("   N/A|    N/A|");
+            line1.cells(QStringLiteral("   N/A|    N/A|"));
         }
 
-        SecondLine line2;
+        MarkLine line2;
         line2.cell(QString());
         line2.cell(row.AssemblyMark.trimmed());
         if (mode.phased) line2.cell(QString());

@@ -66,16 +66,21 @@ using detailedreport::alignRight;
 
 // A table centred between the margins, in 10-point type without borders;
 // cells, when given, sets cell properties before the table ends.
-void centredTable(PrintControl& control, const QString& format, const QString& body,
+void centredTable(PrintControl& control, const QString& format, const QList<QStringList>& rows,
                   const std::function<void()>& cells = {}) {
     control.StartTable();
     control.setTableCell(PrintControl::tcFontSize, 10);
     control.setTableBorder(PrintControl::tbNone);
-    control.AddTable(format, QString(), body);
+    control.AddTableRows(format, rows);
     control.setTableFormat(format + u';');
     clsReports::centreTable(control);
     if (cells) cells();
     control.EndTable();
+}
+
+// The same for a row of the program's own texts, cells split at "|".
+void centredTable(PrintControl& control, const QString& format, const QString& row) {
+    centredTable(control, format, QList<QStringList>{row.split(u'|')});
 }
 } // namespace
 
@@ -103,8 +108,8 @@ void clsReports::repDetailing(PrintControl& control, const detailedreport::Famil
             control.setTableCell(PrintControl::tcFontSize, 10);
             control.setTableBorder(PrintControl::tbNone);
             const QString headerFormat = mark->headerFormat(mode.inHouse);
-            for (const QString& row : mark->headerRows(mode.inHouse))
-                control.AddTable(headerFormat, QString(), row);
+            for (const QStringList& row : mark->headerRows(mode.inHouse))
+                control.AddTableRows(headerFormat, {row});
             // Laid out for landscape: on a narrower page it keeps within the margins.
             fitTable(control);
             control.EndTable();
@@ -161,7 +166,7 @@ void clsReports::repDetailing(PrintControl& control, const detailedreport::Famil
                 control.Text(layout.phaseLead);
                 const std::optional<QString> extraCell = mark->secondRowCell();
                 struct PhaseRow {
-                    QString body;
+                    QList<QStringList> body;
                     bool changed, hasSecond;
                 };
                 std::vector<PhaseRow> phaseRows;
@@ -169,13 +174,15 @@ void clsReports::repDetailing(PrintControl& control, const detailedreport::Famil
                     const sReportItem& r = rows[n];
                     const qint64 pieces = mark->pieces(r);
                     const bool changed = isRevisedSinceExtraction(r);
-                    QString data = mode.phased ? r.PhaseRef + u'|' : QString();
-                    data += r.RevCode + u'|' + dayText(r.Revised) + u'|' + r.ExtCode + u'|' +
-                            dayText(r.Extracted) + u'|' + alignRight(r.Qty, QStringLiteral("###0")) + u'|' +
-                            alignRight(double(r.Length) / 1000.0, QStringLiteral("#0.000")) + u'|' +
-                            alignRight(double(pieces * r.Length) / 1000.0, QStringLiteral("####0.000")) +
-                            u'|' + alignRight(double(pieces) * r.UnitWeight, QStringLiteral("######0.00")) +
-                            u'|';
+                    // A phase reference is typed freely: its cell is kept whole.
+                    MarkLine data;
+                    if (mode.phased) data.cell(r.PhaseRef);
+                    data.cells(
+                        r.RevCode + u'|' + dayText(r.Revised) + u'|' + r.ExtCode + u'|' +
+                        dayText(r.Extracted) + u'|' + alignRight(r.Qty, QStringLiteral("###0")) + u'|' +
+                        alignRight(double(r.Length) / 1000.0, QStringLiteral("#0.000")) + u'|' +
+                        alignRight(double(pieces * r.Length) / 1000.0, QStringLiteral("####0.000")) + u'|' +
+                        alignRight(double(pieces) * r.UnitWeight, QStringLiteral("######0.00")) + u'|');
 
                     const QString revisedTime = timeText(r.Revised);
                     const QString extractedTime = timeText(r.Extracted);
@@ -187,9 +194,8 @@ void clsReports::repDetailing(PrintControl& control, const detailedreport::Famil
                                            (extraCell && !extraCell->isEmpty()) ||
                                            (layout.revisedTimeMakesSecondRow && !revisedTime.isEmpty());
 
-                    const QString body =
-                        (mode.phased ? QStringLiteral("|||||||||") : QStringLiteral("||||||||")) + u';' +
-                        data + u';' + (hasSecond ? second + u';' : QString());
+                    QList<QStringList> body{QStringList(mode.phased ? 10 : 9, QString()), data.row()};
+                    if (hasSecond) body << second.split(u'|');
                     phaseRows.push_back({body, changed, hasSecond});
                 }
                 const QString& rowFormat = mode.phased ? layout.phaseRowPhased : layout.phaseRowUnphased;

@@ -158,20 +158,25 @@ void clsReports::repSummary(PrintControl& control) {
 
         trace(QStringLiteral("repSummary - K"));
         const bool revision = mode.showRevision() && isRevisedSinceExtraction(row);
-        QString line1 = row.SecRef + u'|' + row.Mark + u'|';
-        if (mode.phased) line1 += row.PhaseRef + u'|';
+        MarkLine line1;
+        line1.cell(row.SecRef);
+        line1.cell(row.Mark);
+        if (mode.phased) line1.cell(row.PhaseRef);
         if (mode.revisionColumns()) {
-            if (mode.showRevision())
-                line1 += row.RevCode + u'|' + dayText(row.Revised) + u'|' + row.ExtCode + u'|' +
-                         dayText(row.Extracted) + u'|';
-            else
-                line1 += QStringLiteral("||||");
+            if (mode.showRevision()) {
+                line1.cell(row.RevCode);
+                line1.cell(dayText(row.Revised));
+                line1.cell(row.ExtCode);
+                line1.cell(dayText(row.Extracted));
+            } else {
+                line1.cells(QStringLiteral("||||"));
+            }
         }
-        line1 += quantityCells(row, multiplier);
+        line1.cells(quantityCells(row, multiplier));
         trace(QStringLiteral("repSummary - L"));
 
         trace(QStringLiteral("repSummary - M"));
-        SecondLine line2;
+        MarkLine line2;
         line2.cell(QString());
         line2.cell(row.AssemblyMark.trimmed());
         if (mode.phased) line2.cell(QString());

@@ -62,20 +62,23 @@ public:
                        : QStringLiteral("<+2.7cm|<+6.5cm|<+2.3cm|<+3.6cm|<+2.5cm|>+1.3cm|>+2.5cm|<+5cm;");
     }
 
-    QStringList headerRows(bool inHouse) const override {
+    QList<QStringList> headerRows(bool inHouse) const override {
+        const QString qty = vb::Format(double(m_bar.Qty()), "0");
         if (inHouse)
-            return {QStringLiteral("Mark: ") + m_bar.mark() + QStringLiteral("|Section Ref.:|") +
-                    m_bar.SecRef() + QStringLiteral("|Qty:|") + vb::Format(double(m_bar.Qty()), "0") +
-                    QStringLiteral("|Notes: ") + m_bar.Notes_2() + u' ' + m_bar.Notes_3()};
-        const QString first = QStringLiteral("Bar Mark:|") + m_bar.mark().trimmed() +
-                              QStringLiteral("|Section Ref.:|") + m_bar.SecRef() +
-                              QStringLiteral("|Bar Mark Qty:|") + vb::Format(double(m_bar.Qty()), "0") +
-                              QStringLiteral("|Revision:|") + revisionText(m_bar.RevCode(), m_bar.revised());
+            return {{QStringLiteral("Mark: ") + m_bar.mark(), QStringLiteral("Section Ref.:"), m_bar.SecRef(),
+                     QStringLiteral("Qty:"), qty,
+                     QStringLiteral("Notes: ") + m_bar.Notes_2() + u' ' + m_bar.Notes_3()}};
+        const QStringList first{
+            QStringLiteral("Bar Mark:"),     m_bar.mark().trimmed(),
+            QStringLiteral("Section Ref.:"), m_bar.SecRef(),
+            QStringLiteral("Bar Mark Qty:"), qty,
+            QStringLiteral("Revision:"),     revisionText(m_bar.RevCode(), m_bar.revised())};
         if (m_bar.assembly().trimmed().isEmpty() && m_bar.AssemblyQty() <= 0)
-            return {first, QStringLiteral("|||||||")};
-        return {first, QStringLiteral("Assembly Mark:|") + m_bar.assembly().trimmed() +
-                           QStringLiteral("|||Assembly Qty:|") +
-                           vb::Format(double(m_bar.AssemblyQty()), "0") + QStringLiteral("||")};
+            return {first, QStringList(8, QString())};
+        return {first,
+                {QStringLiteral("Assembly Mark:"), m_bar.assembly().trimmed(), QString(), QString(),
+                 QStringLiteral("Assembly Qty:"), vb::Format(double(m_bar.AssemblyQty()), "0"), QString(),
+                 QString()}};
     }
 
     QString shorteningNote() const override {

@@ -35,11 +35,14 @@ public:
         return QStringLiteral("<+3.5cm|<+2.75cm|<+2.5cm|<+1.0cm|>+1.5cm|>+4.0cm|<+5cm;");
     }
 
-    QStringList headerRows(bool inHouse) const override {
-        const QString mark = QStringLiteral("Mark: ") + m_bar.mark() + QStringLiteral("|Section Ref.:|") +
-                             m_bar.SecRef() + QStringLiteral("|Qty:|") + vb::Format(double(m_bar.Qty()), "0");
-        if (inHouse) return {mark + QStringLiteral("|Notes: ") + m_bar.Notes_2() + u' ' + m_bar.Notes_3()};
-        return {mark + QStringLiteral("|Revision:|") + revisionText(m_bar.RevCode(), m_bar.revised())};
+    QList<QStringList> headerRows(bool inHouse) const override {
+        QStringList row{QStringLiteral("Mark: ") + m_bar.mark(), QStringLiteral("Section Ref.:"),
+                        m_bar.SecRef(), QStringLiteral("Qty:"), vb::Format(double(m_bar.Qty()), "0")};
+        if (inHouse)
+            row << QStringLiteral("Notes: ") + m_bar.Notes_2() + u' ' + m_bar.Notes_3();
+        else
+            row << QStringLiteral("Revision:") << revisionText(m_bar.RevCode(), m_bar.revised());
+        return {row};
     }
 
     QString shorteningNote() const override {

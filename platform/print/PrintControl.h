@@ -14,6 +14,7 @@
 #include <QRgb>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class QPainter;
@@ -235,6 +236,9 @@ public:
     // Columns "<+2.3cm|^+1cm|>+1.5cm;" (alignment mark, "+", width; blanks ignored),
     // a header row (empty for none) and body rows split by ";", cells by "|".
     void AddTable(const QString& format, const QString& header, const QString& body);
+    // Body rows given cell by cell: a cell's text is kept whole, "|" and ";"
+    // included, so a user's text can never split a row.
+    void AddTableRows(const QString& format, const QList<QStringList>& rows);
     QString TableFormat() const { return m_tableFormat; }
     void setTableFormat(const QString& format);
     double TableWidth() const; // the current (or last) table, twips
@@ -381,6 +385,9 @@ private:
     };
     friend struct TableLayout;
 
+    static void appendRow(Table& t, const QStringList& texts);
+    // Columns of equal width across the page for a table given none.
+    void defaultColumns(Table& t) const;
     void requireDrawing() const;
     PrintPage& target();
     void beginPage();

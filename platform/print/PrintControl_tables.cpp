@@ -214,14 +214,36 @@ void PrintControl::AddTable(const QString& format, const QString& header, const 
     if (!body.isEmpty()) {
         QStringList rows = body.split(';');
         if (body.endsWith(';')) rows.removeLast();
-        for (const QString& rowText : rows) {
-            QList<Table::Cell> cells;
-            for (const QString& text : rowText.split('|'))
-                cells.append(Table::Cell{text});
-            t.rows.append(cells);
-            t.heights.append(0);
-        }
+        for (const QString& rowText : rows)
+            appendRow(t, rowText.split('|'));
     }
+    defaultColumns(t);
+    if (standalone) EndTable();
+}
+
+void PrintControl::AddTableRows(const QString& format, const QList<QStringList>& rows) {
+    const bool standalone = !m_table;
+    if (standalone) {
+        requireDrawing();
+        StartTable();
+    }
+    Table& t = *m_table;
+    if (!format.trimmed().isEmpty()) setTableFormat(format);
+    for (const QStringList& row : rows)
+        appendRow(t, row);
+    defaultColumns(t);
+    if (standalone) EndTable();
+}
+
+void PrintControl::appendRow(Table& t, const QStringList& texts) {
+    QList<Table::Cell> cells;
+    for (const QString& text : texts)
+        cells.append(Table::Cell{text});
+    t.rows.append(cells);
+    t.heights.append(0);
+}
+
+void PrintControl::defaultColumns(Table& t) const {
     if (t.cols.isEmpty()) {
         qsizetype n = 0;
         for (const auto& row : t.rows)
@@ -230,7 +252,6 @@ void PrintControl::AddTable(const QString& format, const QString& header, const 
         for (qsizetype c = 0; c < n; ++c)
             t.cols.append({width, taLeftMiddle});
     }
-    if (standalone) EndTable();
 }
 
 QVariant PrintControl::TableCell(int setting, int row, int col) const {

@@ -137,6 +137,17 @@ TEST_F(EavesBeamReportTest, InHouseModeShowsNotesAndNoPhaseTable) {
     EXPECT_FALSE(textsOf(m_control).contains("Weight (kgs)"));
 }
 
+// A note is typed freely: the table's separators in it stay in its cell.
+TEST_F(EavesBeamReportTest, NotesHoldingTableSeparatorsArePrintedWhole) {
+    setInHouse(true);
+    m_beam = &detailedBeam();
+    m_beam->setNotes_2("W|1;");
+    m_beam->setNotes_3("<2>");
+    runEavesBeam();
+    EXPECT_EQ(lineOf(m_control, "Mark: E1"),
+              (QStringList{"Mark: E1", "Section Ref.: E185/140   + 6", "Qty: 2", "Notes: W|1; <2>"}));
+}
+
 TEST_F(EavesBeamReportTest, EveryBeamOnItsOwnPagesAndWithoutABeamInHandTheReportSaysSo) {
     EXPECT_THROW(runEavesBeam(), vb::Error);
 

@@ -200,3 +200,23 @@ TEST_F(CostingReportTest, EveryTableStandsWithinTheMarginsOnA4AndLetter) {
         }
     }
 }
+
+// Phase references and assembly marks are typed freely: the table's own
+// separators in them keep their cells, and the costs stay in their columns.
+TEST_F(CostingReportTest, PhasesAndAssemblyMarksHoldingTableSeparatorsArePrintedWhole) {
+    writePrices("Orlesk Price List - January 2027", {{"L145/65/16", "12.50", "M"}});
+    OpenProject::setIsPhased(true);
+    addPhase("P|1;");
+    addAssembly("RF|N;2", 3);
+    clsSVSection& a1 = addBar("A1", "L145/65/16", 0);
+    a1.setAssembly("RF|N;2");
+    a1.PhaseQtys().PhaseByRef("P|1;")->setQty(2);
+    Detailing().setSelectedPhases({"P|1;", ""});
+    run();
+    const QStringList line = lineOf(m_control, "A1");
+    ASSERT_GE(line.size(), 3);
+    EXPECT_EQ(line.mid(0, 3), (QStringList{"L145/65/16", "A1", "P|1;"}));
+    // Two bars of 6 m at 12.50 a metre, in an assembly of 3.
+    EXPECT_EQ(line.last(), QString::number(12.5 * 6.0 * 6, 'f', 2));
+    EXPECT_EQ(lineOf(m_control, "RF|N;2"), (QStringList{"RF|N;2", "3"}));
+}

@@ -293,3 +293,15 @@ TEST_F(SummaryReportTest, EveryTableStandsWithinTheMarginsOnA4AndLetter) {
         }
     }
 }
+
+// An assembly mark is typed freely: one holding the table's own separators
+// keeps its cell, and the quantity stays in its column beside it.
+TEST_F(SummaryReportTest, AnAssemblyMarkHoldingTableSeparatorsIsPrintedWhole) {
+    addAssembly("RF|N;2", 3);
+    addBar("A2", "L145/65/16", 2).setAssembly("RF|N;2");
+    PrintControl control;
+    clsReports reports;
+    reports.repSummary(control);
+    EXPECT_EQ(lineOf(control, "RF|N;2"), (QStringList{"RF|N;2", "3"}));
+    EXPECT_EQ(lineOf(control, "A2").mid(0, 3), (QStringList{"L145/65/16", "A2", "2"}));
+}

@@ -183,6 +183,28 @@ TEST_F(SelvacReportTest, InHouseModeShowsNotesAndNoPhaseTable) {
     expectRecording(m_control, "selvac-inhouse");
 }
 
+// Notes and assembly marks are typed freely: the table's separators in them
+// are printed as typed, never taken as a new cell or row.
+TEST_F(SelvacReportTest, NotesAndAssemblyMarksHoldingTableSeparatorsArePrintedWhole) {
+    setInHouse(true);
+    clsSVSection& bar = detailedBar();
+    bar.setNotes_2("W|1;");
+    bar.setNotes_3("\"A&B\"");
+    m_inHand = &bar;
+    run();
+    EXPECT_EQ(lineOf(m_control, "Mark: A1"),
+              (QStringList{"Mark: A1", "Section Ref.:", "L145/65/16", "Qty:", "2", "Notes: W|1; \"A&B\""}));
+
+    setInHouse(false);
+    bar.setAssembly("RF|N;2");
+    addAssembly("RF|N;2", 4);
+    PrintControl plain;
+    plain.setOrientation(PrintControl::orLandscape);
+    SelvacReport::repDetailing_SV(plain);
+    EXPECT_EQ(lineOf(plain, "Assembly Mark:"),
+              (QStringList{"Assembly Mark:", "RF|N;2", "Assembly Qty:", "4"}));
+}
+
 TEST_F(SelvacReportTest, AllMarksOfAProjectWithoutBarsIsOneFramedPage) {
     Detailing().setAllDetailedMarks(true);
     run();

@@ -195,6 +195,17 @@ TEST_F(TorvaneReportTest, InHouseModeShowsNotesAndNoPhaseTable) {
     EXPECT_TRUE(textsOf(m_control).contains("Hole/Slot Type"));
 }
 
+// A note is typed freely: the table's separators in it stay in its cell.
+TEST_F(TorvaneReportTest, NotesHoldingTableSeparatorsArePrintedWhole) {
+    setInHouse(true);
+    m_bar = &detailedTorvane();
+    m_bar->setNotes_2("W|1;");
+    m_bar->setNotes_3("'A&B'");
+    runTorvane();
+    EXPECT_EQ(lineOf(m_control, "Mark: T1"),
+              (QStringList{"Mark: T1", "Section Ref.:", "Z175/16", "Qty:", "3", "Notes: W|1; 'A&B'"}));
+}
+
 TEST_F(TorvaneReportTest, AHoleTableRunningOffThePageRepeatsItsHeader) {
     clsTVSection& bar = addTorvane("T9", 1, 0, 0, {0, 9000, 0, 0, 0});
     for (int i = 0; i < 40; ++i)

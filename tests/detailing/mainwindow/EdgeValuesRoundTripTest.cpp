@@ -1,0 +1,271 @@
+// Marks of every family at the edges of what the entry windows take, saved
+// and opened again through the File menu: every value comes back as it was,
+// no mark lost or doubled, no character changed.
+#include "detailing/accessory/AccessoryProject.h"
+#include "detailing/accessory/clsAccessories.h"
+#include "detailing/accessory/clsAccessory.h"
+#include "detailing/eavesbeam/clsEavesBeams.h"
+#include "detailing/eavesbeam/clsEBSection.h"
+#include "detailing/project/clsProject.h"
+#include "detailing/selvac/Assemblies.h"
+#include "detailing/selvac/assembly.h"
+#include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/clsSVHoles.h"
+#include "detailing/selvac/clsSVSection.h"
+#include "detailing/torvane/clsTorvanes.h"
+#include "detailing/torvane/clsTVSection.h"
+#include "MainWindowFixture.h"
+
+#include <functional>
+#include <QStringList>
+
+using namespace mainwindow;
+
+namespace {
+
+QString n(qint64 v) {
+    return QString::number(v);
+}
+
+// Every stored value of each family's marks, one line a mark.
+QStringList projectValues() {
+    QStringList out;
+    for (const clsSVSection& b : SelvacProject::selvacs())
+        out << QStringList{"SV",
+                           b.mark(),
+                           b.assembly(),
+                           n(b.AssemblyQty()),
+                           n(b.Qty()),
+                           b.RevCode(),
+                           b.SecRange(),
+                           b.SecRef(),
+                           n(b.SpanType()),
+                           n(b.Overhang()),
+                           n(b.Datum_LOH()),
+                           n(b.Datum_1t2()),
+                           n(b.Datum_2t3()),
+                           n(b.Datum_3t4()),
+                           n(b.Datum_ROH()),
+                           n(b.CrimpendLeft()),
+                           n(b.CrimpendLeft_Depth()),
+                           n(b.NotchLeft_Type()),
+                           n(b.Notch_Depth_1()),
+                           n(b.Notch_Length_1()),
+                           n(b.Notch_Depth_3()),
+                           n(b.Notch_Length_3()),
+                           n(b.Holes().Count())}
+                   .join(u'|');
+    for (const clsTVSection& b : TorvaneProject::torvanes(Project()))
+        out << QStringList{"TV",
+                           b.mark(),
+                           n(b.Qty()),
+                           b.RevCode(),
+                           b.SecRange(),
+                           b.SecRef(),
+                           n(b.SpanType()),
+                           n(b.Overhang()),
+                           n(b.Datum_LOH()),
+                           n(b.Datum_1t2()),
+                           n(b.Datum_ROH())}
+                   .join(u'|');
+    for (const clsEBSection& b : EavesBeamProject::eavesBeams(Project()).EavesBeams())
+        out << QStringList{"EB",
+                           b.mark(),
+                           n(b.Qty()),
+                           b.RevCode(),
+                           b.SecRef(),
+                           n(b.Span()),
+                           n(b.FlangeAngle()),
+                           n(b.CleatHoles()),
+                           n(b.StrutHoles()),
+                           n(b.StrutPos())}
+                   .join(u'|');
+    for (const clsAccessory& a : AccessoryProject::accessories(Project()).Accessories()) {
+        QStringList v{"AC", a.AccTypeName(), a.mark(), n(a.Qty()), a.RevCode()};
+        for (int i = 0; i < a.FieldCount_Integer(); ++i)
+            v << n(a.Field_Integer(i));
+        for (int i = 0; i < a.FieldCount_String(); ++i)
+            v << a.Field_String(i);
+        for (int i = 0; i < a.FieldCount_Boolean(); ++i)
+            v << n(a.Field_Boolean(i));
+        out << v.join(u'|');
+    }
+    return out;
+}
+
+class EdgeValuesRoundTrip : public MainWindowTest {
+protected:
+    // Saved as name, a new project, the file opened again.
+    void saveAndReopen(const QString& name) {
+        const QString file = m_files + "/" + name;
+        saveAs(file);
+        ASSERT_TRUE(QFile::exists(file));
+        m_window->mnuFile_Click(0);
+        ASSERT_TRUE(projectValues().isEmpty());
+        m_prompts.answer(file);
+        m_window->mnuFile_Click(1);
+        ASSERT_EQ(store().FileName(), file);
+    }
+};
+
+struct EdgeCase {
+    const char* what;
+    std::function<void()> make;
+};
+
+const std::vector<EdgeCase>& edgeCases() {
+    static const std::vector<EdgeCase> cases = {
+        {"Selvac bars: the longest marks, the largest and smallest values, an assembly mark of odd "
+         "characters",
+         [] {
+             auto a = std::make_unique<assembly>();
+             a->setReference(QString::fromUtf8("A&B<C\"D'E\u00e9F|G;"));
+             a->setQuantity(9999);
+             SelvacProject::assemblies().Add(std::move(a));
+             clsSVSection& big = SelvacProject::selvacs().Add();
+             big.setMark("ZZZZZ9");
+             big.setAssembly(QString::fromUtf8("A&B<C\"D'E\u00e9F|G;"));
+             big.setSecRef("L145/65/16");
+             big.setQty(9999);
+             big.setRevCode("ZZZ");
+             big.setSpanType(2);
+             big.setOverhang(3);
+             big.setDatum_LOH(99999);
+             big.setDatum_1t2(99999);
+             big.setDatum_2t3(99999);
+             big.setDatum_3t4(99999);
+             big.setDatum_ROH(99999);
+             big.setCrimpendLeft(2);
+             big.setCrimpendLeft_Depth(999);
+             big.setNotchLeft_Type(2);
+             big.setNotch_Depth_1(999);
+             big.setNotch_Length_1(9999);
+             big.setNotch_Depth_3(999);
+             big.setNotch_Length_3(9999);
+             big.Holes().Add(clsSVHoles::NewHole{.Position = 0,
+                                                 .Datum = 2,
+                                                 .LeftOrRight = 1,
+                                                 .Dimension = 99999,
+                                                 .HoleType = 0,
+                                                 .HQFCode = QStringLiteral("14")});
+             clsSVSection& small = SelvacProject::selvacs().Add();
+             small.setMark("1");
+             small.setSecRef("L145/65/16");
+             small.setQty(1);
+             small.setDatum_1t2(1);
+         }},
+        {"Torvane bars: the longest mark, the largest quantity and spans, an empty revision",
+         [] {
+             clsTVSection& big = TorvaneProject::torvanes(Project()).Add();
+             big.setMark("ZZZZZ9");
+             big.setSecRange("Zed");
+             big.setSecRef("Z175/16");
+             big.setQty(9999);
+             big.setSpanType(1);
+             big.setOverhang(3);
+             big.setDatum_LOH(99999);
+             big.setDatum_1t2(99999);
+             big.setDatum_ROH(1);
+             clsTVSection& small = TorvaneProject::torvanes(Project()).Add();
+             small.setMark("0");
+             small.setSecRange("Zed");
+             small.setSecRef("Z175/16");
+             small.setQty(1);
+             small.setDatum_1t2(1);
+         }},
+        {"eaves beams: the longest mark, both flange-angle limits, the largest span",
+         [] {
+             clsEBSection& big = EavesBeamProject::eavesBeams(Project()).Add();
+             big.setMark("ZZZZZ9");
+             big.setSecRef("E265/200");
+             big.setQty(9999);
+             big.setRevCode("AB");
+             big.setSpan(99999);
+             big.setFlangeAngle(-90);
+             big.setStrutHoles(true);
+             big.setStrutPos(2);
+             clsEBSection& small = EavesBeamProject::eavesBeams(Project()).Add();
+             small.setMark("E");
+             small.setSecRef("E265/200");
+             small.setQty(1);
+             small.setSpan(1);
+             small.setFlangeAngle(90);
+         }},
+        {"accessories: the largest dimensions, texts of odd characters and blanks",
+         [] {
+             clsAccessories& list = AccessoryProject::accessories(Project());
+             clsAccessory& cleat = list.Add();
+             cleat.setAccType(AccessoryType::G140_150);
+             cleat.setMark("ZZZZZ9");
+             cleat.setQty(9999);
+             cleat.setField_String(0, QString::fromUtf8("A&B <\"\u00e9'>"));
+             cleat.setField_String(1, QString());
+             cleat.setField_Integer(0, 9999);
+             cleat.setField_Integer(1, 999);
+             cleat.setField_Integer(2, 1);
+             clsAccessory& sleeve = list.Add();
+             sleeve.setAccType(AccessoryType::SleevesTorvane);
+             sleeve.setMark("S");
+             sleeve.setQty(1);
+             sleeve.setField_Integer(0, 999);
+             sleeve.setField_String(0, QStringLiteral("  M SL 175 60  "));
+         }},
+    };
+    return cases;
+}
+
+} // namespace
+
+TEST_F(EdgeValuesRoundTrip, EveryFamilysEdgeValuesComeBackFromTheFile) {
+    for (const EdgeCase& c : edgeCases()) {
+        SCOPED_TRACE(c.what);
+        // The saves' stamps fixed, so the two files can be compared byte for byte.
+        Clock::setFixed(QDateTime(QDate(2026, 12, 1), QTime(9, 0)));
+        mdiMain& w = load();
+        (void)w;
+        c.make();
+        Project().setDirty(true);
+        const QStringList before = projectValues();
+        ASSERT_FALSE(before.isEmpty());
+        saveAndReopen(QStringLiteral("Edge.HQN"));
+        EXPECT_EQ(projectValues(), before);
+        // Saved again unchanged, the file is the same.
+        const QByteArray first = testsupport::readAll(m_files + "/Edge.HQN");
+        saveAndReopen(QStringLiteral("Edge2.HQN"));
+        EXPECT_EQ(projectValues(), before);
+        EXPECT_EQ(testsupport::readAll(m_files + "/Edge2.HQN"), first);
+        for (const auto& m : m_prompts.messages())
+            ADD_FAILURE() << m.title << ": " << m.text;
+        m_prompts.clear();
+        Clock::clearFixed();
+        TearDown();
+        SetUp();
+    }
+}
+
+// The same marks sent to the transfer file: what its fixed fields cannot hold
+// stops the export before anything is written, each value named, never cut.
+TEST_F(EdgeValuesRoundTrip, EdgeValuesTheTransferFileCannotHoldStopTheExportAndAreNamed) {
+    mdiMain& w = load();
+    for (const EdgeCase& c : edgeCases())
+        c.make();
+    Project().setProjectName(QStringLiteral("EDGE"));
+    Project().setDirty(true);
+    saveAs(m_files + "/Edge.HQN");
+    const QByteArray saved = testsupport::readAll(m_files + "/Edge.HQN");
+    const QString transfer = m_files + "/Edge.HQF";
+    m_prompts.clear();
+    m_prompts.answer(transfer);
+    w.mnuFile_Click(16);
+    EXPECT_FALSE(QFile::exists(transfer));
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    const QString text = m_prompts.messages().first().text;
+    for (const char* misfit :
+         {"Mark: ZZZZZ9, Finished Length: 199989", "Mark: E, Finished Length: -00009",
+          "Mark: 0, Finished Length: -00009", "Hole Position X: 199998", "Assembly Connections: 99980001"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(misfit))) << misfit << "\n" << text;
+    // The assembly mark is named as typed.
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Assembly: A&B<C\"D'E\u00e9F|G;"))) << text;
+    EXPECT_EQ(testsupport::readAll(m_files + "/Edge.HQN"), saved);
+    EXPECT_EQ(projectValues().size(), 8);
+}
