@@ -70,6 +70,13 @@ void closeAll() {
     if (moduleLoaded()) service()->closeAll();
 }
 
+bool isHelpKey(const QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return key->key() == Qt::Key_F1 && !(key->modifiers() & ~Qt::KeypadModifier);
+}
+
 namespace {
 class HelpKeyFilter : public QObject {
 public:
@@ -77,14 +84,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        const QEvent::Type type = event->type();
-        if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_F1 || (key->modifiers() & ~Qt::KeypadModifier)) return false;
+        if (!isHelpKey(event)) return false;
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
         // The override keeps the menus' F1 from firing; the press itself is then ours.
-        if (type == QEvent::ShortcutOverride) {
+        if (event->type() == QEvent::ShortcutOverride) {
             event->accept();
             return true;
         }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+class QEvent;
+
 namespace help {
 
 // The collection of a program beside the running program: <dir>/help/<name>.qhc.
@@ -26,6 +28,9 @@ void closeAll();
 // F1 anywhere in the application hands the widget with the focus (or the
 // active window) to the handler; the keys' own shortcuts do not fire for it.
 // An empty handler takes the key away again.
+// Whether the event is F1, pressed or about to be taken by a shortcut.
+bool isHelpKey(const QEvent* event);
+
 void installHelpKey(std::function<void(QWidget* inHand)> handler);
 
 // The topic of a window: its class name without a namespace.

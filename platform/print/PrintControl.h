@@ -388,6 +388,9 @@ private:
     static void appendRow(Table& t, const QStringList& texts);
     // Columns of equal width across the page for a table given none.
     void defaultColumns(Table& t) const;
+    // The format set and the rows filled in, in the table being built or in one
+    // made for them alone.
+    void fillTable(const QString& format, const std::function<void(Table&)>& fill);
     void requireDrawing() const;
     PrintPage& target();
     void beginPage();

@@ -197,7 +197,7 @@ double PrintControl::TableWidth() const {
     return m_table ? m_table->width() : m_lastTableWidth;
 }
 
-void PrintControl::AddTable(const QString& format, const QString& header, const QString& body) {
+void PrintControl::fillTable(const QString& format, const std::function<void(Table&)>& fill) {
     const bool standalone = !m_table;
     if (standalone) {
         requireDrawing();
@@ -205,34 +205,33 @@ void PrintControl::AddTable(const QString& format, const QString& header, const 
     }
     Table& t = *m_table;
     if (!format.trimmed().isEmpty()) setTableFormat(format);
-    if (!header.isEmpty()) {
-        t.rows[0].clear();
-        for (const QString& text : header.split('|'))
-            t.rows[0].append(Table::Cell{text});
-        t.hasHeader = true;
-    }
-    if (!body.isEmpty()) {
-        QStringList rows = body.split(';');
-        if (body.endsWith(';')) rows.removeLast();
-        for (const QString& rowText : rows)
-            appendRow(t, rowText.split('|'));
-    }
+    fill(t);
     defaultColumns(t);
     if (standalone) EndTable();
 }
 
+void PrintControl::AddTable(const QString& format, const QString& header, const QString& body) {
+    fillTable(format, [&](Table& t) {
+        if (!header.isEmpty()) {
+            t.rows[0].clear();
+            for (const QString& text : header.split('|'))
+                t.rows[0].append(Table::Cell{text});
+            t.hasHeader = true;
+        }
+        if (!body.isEmpty()) {
+            QStringList rows = body.split(';');
+            if (body.endsWith(';')) rows.removeLast();
+            for (const QString& rowText : rows)
+                appendRow(t, rowText.split('|'));
+        }
+    });
+}
+
 void PrintControl::AddTableRows(const QString& format, const QList<QStringList>& rows) {
-    const bool standalone = !m_table;
-    if (standalone) {
-        requireDrawing();
-        StartTable();
-    }
-    Table& t = *m_table;
-    if (!format.trimmed().isEmpty()) setTableFormat(format);
-    for (const QStringList& row : rows)
-        appendRow(t, row);
-    defaultColumns(t);
-    if (standalone) EndTable();
+    fillTable(format, [&](Table& t) {
+        for (const QStringList& row : rows)
+            appendRow(t, row);
+    });
 }
 
 void PrintControl::appendRow(Table& t, const QStringList& texts) {

@@ -27,15 +27,13 @@ namespace {
 class BoxHelpKey : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        const QEvent::Type type = event->type();
-        if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
+        if (!help::isHelpKey(event)) return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_F1 || (key->modifiers() & ~Qt::KeypadModifier)) return false;
         auto* widget = qobject_cast<QWidget*>(watched);
         QWidget* box = widget ? widget->window() : nullptr;
         if (!qobject_cast<QMessageBox*>(box) && !qobject_cast<QFileDialog*>(box)) return false;
         event->accept();
-        if (type == QEvent::ShortcutOverride || key->isAutoRepeat()) return true;
+        if (event->type() == QEvent::ShortcutOverride || key->isAutoRepeat()) return true;
         QWidget* owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
         if (!owner) {
             ShowHelpContents();
