@@ -1,5 +1,6 @@
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
+#include "platform/drawing/SystemFonts.h"
 #include "platform/ini/IniFile.h"
 
 #include <QAction>
@@ -46,8 +47,12 @@ void clsSaveFile::RecentFileRefresh(QMenu* fileMenu) {
     const QList<QAction*> actions = fileMenu->actions();
     // A long path is shown with its middle left out: shown whole, it made the
     // menu wider than the screen and cut off the file's name and "Find...".
+    // Measured only when there are files to show, and after the fonts have
+    // loaded: the main window builds this menu as the program starts, and text
+    // measured before then has the font library load its configuration twice.
+    if (n > 0) SystemFonts::Ready();
     const QFontMetrics metrics(fileMenu->font());
-    const int widest = metrics.averageCharWidth() * 80;
+    const int widest = n > 0 ? metrics.averageCharWidth() * 80 : 0;
     for (int i = 1; i <= n; ++i) {
         QAction* action = actions.at(first + i - 1);
         const QString& entry = entries.at(i - 1);
