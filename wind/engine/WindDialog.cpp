@@ -2,6 +2,7 @@
 
 #include "platform/controls/RQForm.h"
 #include "platform/controls/RQHelpLine.h"
+#include "platform/controls/RQScrollBody.h"
 #include "platform/controls/RQUnits.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbConstants.h"
@@ -46,8 +47,10 @@ WindDialog::WindDialog(const QString& objectName, const QString& title, QWidget*
     setWindowTitle(title);
     MapLibHelp::install(this, kHelpContext);
     auto* outer = new QVBoxLayout(this);
-    m_body = new QVBoxLayout;
-    outer->addLayout(m_body, 1);
+    // On a screen too small for the fields, they scroll and OK and Cancel stay in reach.
+    auto* scroll = new RQScrollBody(this);
+    m_body = scroll->fields();
+    outer->addWidget(scroll, 1);
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&OK"));
     m_buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Cancel"));
