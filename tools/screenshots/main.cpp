@@ -1,8 +1,11 @@
 // Renders registered windows offscreen to PNG files:
-//   screenshots [--out FOLDER] [--size WxH] [--list] [NAME...]
+//   screenshots [--out FOLDER] [--size WxH] [--fit] [--list] [NAME...]
 // Without names every registered window is rendered. --size renders each at
-// that size instead of its registered one (to look at small screens). The program runs in a
-// private home folder so no window reads or writes the user's settings.
+// that size instead of its registered one (to look at small screens). --fit
+// renders nothing and says of each window whether it lies wholly on the screen
+// (run it on a small or scaled one: QT_QPA_PLATFORM=offscreen:configfile=...,
+// QT_SCALE_FACTOR). The program runs in a private home folder so no window
+// reads or writes the user's settings.
 #include "platform/prompts/ScriptedPrompts.h"
 #include "tools/screenshots/ScreenshotRegistry.h"
 
@@ -10,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
+#include <QScreen>
 #include <QSize>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -45,6 +49,7 @@ int main(int argc, char** argv) {
     QString folder = QDir::current().filePath(QStringLiteral("build/screenshots"));
     QStringList wanted;
     QSize size;
+    bool fit = false;
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == "--out" && i + 1 < args.size()) {
@@ -56,6 +61,8 @@ int main(int argc, char** argv) {
                 err << "--size wants WIDTHxHEIGHT, e.g. 800x600\n";
                 return 1;
             }
+        } else if (args[i] == "--fit") {
+            fit = true;
         } else if (args[i] == "--list") {
             for (const auto& shot : ScreenshotRegistry::shots())
                 out << shot.name << "\n";
@@ -83,6 +90,22 @@ int main(int argc, char** argv) {
         window->show();
         settle();
         const QSize shown = size.isValid() ? size : shot.size;
+        if (fit) {
+            // Each window as it opens, by the place and size it gives itself.
+            if (shot.afterShow) {
+                shot.afterShow(window.get());
+                settle();
+            }
+            const QRect screen = window->screen()->availableGeometry();
+            const QRect frame = window->frameGeometry();
+            const QSize least = window->minimumSize();
+            out << (screen.contains(frame) ? "fits " : "OUT  ") << shot.name << ": frame " << frame.x() << ","
+                << frame.y() << " " << frame.width() << "x" << frame.height() << ", least " << least.width()
+                << "x" << least.height() << ", screen " << screen.width() << "x" << screen.height() << "\n";
+            out.flush();
+            window->close();
+            continue;
+        }
         if (shown.isValid()) {
             window->setWindowState(Qt::WindowNoState);
             window->resize(shown);
