@@ -10,10 +10,13 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
+#include <QStyle>
 
 namespace {
 QWidget* parentWindow() {
@@ -181,8 +184,15 @@ std::optional<QString> fileDialog(FileDialogRequest& r, QFileDialog::AcceptMode 
     if (!chosenFilter.isEmpty()) dialog.selectNameFilter(chosenFilter);
     if (!r.defaultExt.isEmpty()) dialog.setDefaultSuffix(r.defaultExt);
     if (!r.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    // Wide and tall enough that names, sizes and dates can be read.
-    dialog.resize(dialog.size().expandedTo(QtPrompts::fileDialogSize()));
+    // Wide and tall enough that names, sizes and dates can be read, where the screen
+    // has room for that: on a small or scaled one its buttons stay on the screen.
+    QSize size = dialog.size().expandedTo(QtPrompts::fileDialogSize());
+    const QWidget* over = dialog.parentWidget();
+    if (const QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen()) {
+        const int titleBar = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(16, titleBar + 16));
+    }
+    dialog.resize(size.expandedTo(dialog.minimumSizeHint()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     updateFilterIndex(r, filters, dialog.selectedNameFilter());
     return dialog.selectedFiles().first();

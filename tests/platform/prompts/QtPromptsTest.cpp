@@ -9,15 +9,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTextLayout>
 #include <QTimer>
 #include <QtMath>
 
-TEST(QtPrompts, FileDialogsStartInTheDocumentsFolderAtAReadableSize) {
+TEST(QtPrompts, FileDialogsStartInTheDocumentsFolderAtAReadableSizeOnTheScreen) {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QDir().mkpath(documents);
     QtPrompts prompts;
@@ -25,12 +27,14 @@ TEST(QtPrompts, FileDialogsStartInTheDocumentsFolderAtAReadableSize) {
         SCOPED_TRACE(save ? "Save As" : "Open");
         QString folder;
         QSize size;
+        QRect frame;
         QFileDialog::ViewMode view = QFileDialog::List;
         QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             folder = dialog->directory().absolutePath();
             size = dialog->size();
+            frame = dialog->frameGeometry();
             view = dialog->viewMode();
             dialog->reject();
         });
@@ -40,7 +44,12 @@ TEST(QtPrompts, FileDialogsStartInTheDocumentsFolderAtAReadableSize) {
         const auto chosen = save ? prompts.saveFile(request) : prompts.openFile(request);
         EXPECT_FALSE(chosen.has_value());
         EXPECT_EQ(folder, QDir(documents).absolutePath());
-        EXPECT_GE(size.width(), QtPrompts::fileDialogSize().width());
+        // The screen (800 x 600) is narrower than the readable size: as wide as it
+        // leaves, and wholly on it; as tall as the readable size.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        ASSERT_LT(screen.width(), QtPrompts::fileDialogSize().width());
+        EXPECT_TRUE(screen.contains(frame)) << frame.width();
+        EXPECT_GE(size.width(), screen.width() - 40);
         EXPECT_GE(size.height(), QtPrompts::fileDialogSize().height());
         EXPECT_EQ(view, QFileDialog::Detail);
     }
