@@ -123,6 +123,11 @@ TEST_F(SmallScreenTest, APlacePartlyOffTheScreenIsMovedOnKeepingItsSize) {
              EXPECT_EQ(d.frameGeometry().topLeft(), QPoint(0, 0));
              EXPECT_EQ(d.size(), QSize(400, 300));
          }},
+        {"on a second screen now gone", QRect(2500, 100, 400, 300),
+         [](const QDialog& d) {
+             EXPECT_EQ(d.size(), QSize(400, 300));
+             EXPECT_EQ(d.frameGeometry().center(), QRect(0, 0, 1024, 768).center());
+         }},
         {"on the screen", QRect(10, 20, 400, 300),
          [](const QDialog& d) { EXPECT_EQ(d.geometry(), QRect(10, 20, 400, 300)); }},
         {"wider than the screen", QRect(30, 20, 1500, 300),

@@ -1,10 +1,13 @@
 // Run on one screen of 911 x 512, what a 1366 x 768 screen leaves at 150 %:
 // shorter than the site editor's fields.
 #include "platform/controls/RQHelpLine.h"
+#include "platform/controls/RQUnits.h"
+#include "platform/ini/IniFile.h"
 #include "TestSupport.h"
 #include "wind/engine/DirectionDataTable.h"
 #include "wind/engine/SiteEditorDialog.h"
 #include "wind/engine/TGln2_2X.h"
+#include "wind/engine/WindDialog.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
@@ -16,6 +19,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <utility>
 
 namespace {
 struct Engine : TGln2_2X {
@@ -63,4 +67,24 @@ TEST(ShortScreen, TheSiteEditorsButtonsStayInReachAndItsFieldsScroll) {
     QTest::keyClick(before, Qt::Key_Tab);
     ASSERT_TRUE(deleteBand->hasFocus());
     EXPECT_TRUE(inView());
+}
+
+// Left larger, on a second screen to the right of one like this, it comes back
+// wholly on this one.
+TEST(ShortScreen, TheSiteEditorLeftOnASecondScreenComesBackWhollyOnThisOne) {
+    const QString ini = WindDialog::windowPositionsPath();
+    for (const auto& [key, pixels] :
+         {std::pair{"Left", 1700}, {"Top", 120}, {"Width", 1280}, {"Height", 700}})
+        ini::writeInt(ini, "SiteEditorDialog", key, rqunits::toTwips(pixels));
+    ini::writeInt(ini, "SiteEditorDialog", "WindowState", 0);
+    Engine engine;
+    SiteEditorDialog dialog(engine);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QRect screen = dialog.screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(dialog.frameGeometry()))
+        << dialog.frameGeometry().x() << "," << dialog.frameGeometry().y() << " "
+        << dialog.frameGeometry().width() << "x" << dialog.frameGeometry().height();
+    EXPECT_TRUE(
+        screen.contains(QRect(dialog.buttons()->mapToGlobal(QPoint(0, 0)), dialog.buttons()->size())));
 }
