@@ -1,5 +1,6 @@
 #include "wind/engine/SiteWizard.h"
 
+#include "platform/controls/RQForm.h"
 #include "platform/controls/RQHelpLine.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbConstants.h"
@@ -10,6 +11,7 @@
 #include "wind/maplib/MapLibHelp.h"
 
 #include <QLabel>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -82,6 +84,13 @@ SiteWizard::SiteWizard(TGln2_2X& engine, QWidget* parent)
         terrain->load();
         topography->load();
         obstructions->load();
+        // A taller page grows the wizard downwards: on a short screen it is moved
+        // up (and at most the screen's size), so that its buttons stay on the screen.
+        QTimer::singleShot(0, this, [this] {
+            if (auto* keeper = findChild<RQForm*>(QString(), Qt::FindDirectChildrenOnly);
+                keeper && isVisible())
+                keeper->fitWhole();
+        });
     });
 }
 

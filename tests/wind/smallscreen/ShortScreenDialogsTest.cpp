@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "wind/engine/DirectionDataTable.h"
 #include "wind/engine/SiteEditorDialog.h"
+#include "wind/engine/SiteWizard.h"
 #include "wind/engine/TGln2_2X.h"
 #include "wind/engine/WindDialog.h"
 
@@ -87,4 +88,31 @@ TEST(ShortScreen, TheSiteEditorLeftOnASecondScreenComesBackWhollyOnThisOne) {
         << dialog.frameGeometry().width() << "x" << dialog.frameGeometry().height();
     EXPECT_TRUE(
         screen.contains(QRect(dialog.buttons()->mapToGlobal(QPoint(0, 0)), dialog.buttons()->size())));
+}
+
+// The terrain page is taller than the first, where the wizard was left last
+// time: the wizard grows, and is moved up so that Back, Next and Cancel stay on
+// the screen.
+TEST(ShortScreen, TheSiteWizardsButtonsStayOnTheScreenAsItsPagesGrow) {
+    const QString ini = WindDialog::windowPositionsPath();
+    for (const auto& [key, pixels] : {std::pair{"Left", 170}, {"Top", 100}, {"Width", 562}, {"Height", 314}})
+        ini::writeInt(ini, "SiteWizard", key, rqunits::toTwips(pixels));
+    Engine engine;
+    engine.setSiteAltWarn(false);
+    SiteWizard wizard(engine);
+    wizard.show();
+    wizard.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
+    const QRect screen = wizard.screen()->availableGeometry();
+    const int firstHeight = wizard.height();
+    QTest::mouseClick(wizard.button(QWizard::NextButton), Qt::LeftButton);
+    ASSERT_EQ(wizard.currentId(), SiteWizard::TerrainPage);
+    ASSERT_GT(wizard.height(), firstHeight);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen.contains(wizard.frameGeometry()); }))
+        << wizard.frameGeometry().y() << " " << wizard.frameGeometry().height();
+    for (QWizard::WizardButton which : {QWizard::BackButton, QWizard::NextButton, QWizard::CancelButton}) {
+        const QAbstractButton* button = wizard.button(which);
+        EXPECT_TRUE(screen.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
+            << button->text().toStdString();
+    }
 }
