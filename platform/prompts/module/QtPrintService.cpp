@@ -3,14 +3,45 @@
 // state with the program other than through the service it hands out.
 #include "platform/prompts/SystemPrintService.h"
 
+#include <QEvent>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
+#include <QTimer>
 
 namespace {
+
+// The print dialog grows downwards when its options are shown: on a short
+// screen it is moved up, so that Print and Cancel stay on the screen.
+class KeepOnScreen final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) {
+            auto* window = static_cast<QWidget*>(watched);
+            if (window->isVisible()) QTimer::singleShot(0, window, [window] { fit(window); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void fit(QWidget* window) {
+        const QScreen* screen = window->screen();
+        if (!screen) return;
+        const QRect area = screen->availableGeometry();
+        const QRect frame = window->frameGeometry();
+        QPoint at = frame.topLeft();
+        at.setX(qMax(area.left(), qMin(at.x(), area.left() + area.width() - frame.width())));
+        at.setY(qMax(area.top(), qMin(at.y(), area.top() + area.height() - frame.height())));
+        if (at != frame.topLeft()) window->move(at);
+    }
+};
 
 class QtPrintService final : public SystemPrintService {
 public:
@@ -66,6 +97,7 @@ public:
         // The dialog names the PDF file it offers after the document.
         printer.setDocName(r.docName);
         QPrintDialog dialog(&printer, parent);
+        dialog.installEventFilter(new KeepOnScreen(&dialog));
         dialog.setMinMax(r.minPage, r.maxPage);
         if (!r.allPages && r.fromPage > 0) {
             printer.setFromTo(r.fromPage, r.toPage);
