@@ -1,9 +1,11 @@
 // Renders registered windows offscreen to PNG files:
-//   screenshots [--out FOLDER] [--size WxH] [--list] [NAME...]
+//   screenshots [--out FOLDER] [--size WxH] [--palette dark|contrast] [--list] [NAME...]
 // Without names every registered window is rendered. --size renders each at
-// that size instead of its registered one (to look at small screens). The program runs in a
+// that size instead of its registered one (to look at small screens);
+// --palette under a dark or a high-contrast desktop's colours. The program runs in a
 // private home folder so no window reads or writes the user's settings.
 #include "platform/prompts/ScriptedPrompts.h"
+#include "tests/support/DesktopPalettes.h"
 #include "tools/screenshots/ScreenshotRegistry.h"
 
 #include <memory>
@@ -54,6 +56,16 @@ int main(int argc, char** argv) {
             if (wh.size() == 2) size = QSize(wh[0].toInt(), wh[1].toInt());
             if (!size.isValid() || size.isEmpty()) {
                 err << "--size wants WIDTHxHEIGHT, e.g. 800x600\n";
+                return 1;
+            }
+        } else if (args[i] == "--palette" && i + 1 < args.size()) {
+            const QString which = args[++i];
+            if (which == QLatin1String("dark")) {
+                QApplication::setPalette(desktoppalettes::dark());
+            } else if (which == QLatin1String("contrast")) {
+                QApplication::setPalette(desktoppalettes::highContrast());
+            } else {
+                err << "--palette wants dark or contrast\n";
                 return 1;
             }
         } else if (args[i] == "--list") {
