@@ -5,6 +5,7 @@
 #include "framework/clsHaldor.h"
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQ2Label.h"
+#include "platform/controls/RQColors.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQFonts.h"
 #include "platform/controls/RQTextBox.h"
@@ -262,9 +263,11 @@ void AccDetailsWidget::mirror(Mirror& m, const AccControlState& s) {
         if (all || s.wordWrap != was.wordWrap) label->setWordWrap(s.wordWrap);
         if (all || s.foreColor != was.foreColor) {
             // The disabled colour stays the style's, so a greyed-out field's
-            // caption greys with it.
+            // caption greys with it. A caption on the white picture reads on
+            // white whatever the desktop's text colour.
             QPalette p = label->palette();
-            const QColor colour = colourOf(s.foreColor, this);
+            const QColor colour =
+                rqcolors::readableOn(colourOf(s.foreColor, this), rqcolors::backgroundBehind(label));
             p.setColor(QPalette::Active, QPalette::WindowText, colour);
             p.setColor(QPalette::Inactive, QPalette::WindowText, colour);
             label->setPalette(p);
