@@ -35,6 +35,8 @@
 #include "platform/vb/VbConstants.h"
 #include "platform/vb/VbDate.h"
 #include "TestSupport.h"
+#include "DesktopPalettes.h"
+#include "platform/controls/RQColors.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -77,6 +79,26 @@ protected:
         beams().Add(std::move(v));
     }
 };
+
+// The warning under the buttons is dark red on the window; a dark desktop's
+// window would swallow that red, so there it is a lighter one, still red.
+TEST_F(frmEBEntryTest, TheMembersWarningReadsOnADarkDesktopsWindow) {
+    for (const auto& [name, palette] : {std::pair{"light", QPalette(QApplication::palette())},
+                                        std::pair{"dark", desktoppalettes::dark()}}) {
+        SCOPED_TRACE(name);
+        desktoppalettes::Scoped scoped(palette);
+        frmEBEntry& w = open();
+        ASSERT_FALSE(w.lblMemberMessage->isHidden());
+        const QColor text = w.lblMemberMessage->palette().color(QPalette::Active, QPalette::WindowText);
+        EXPECT_GE(desktoppalettes::contrast(text, rqcolors::backgroundBehind(w.lblMemberMessage)), 3.0);
+        EXPECT_EQ(text.hsvHue(), 0);
+        if (QString::fromLatin1(name) == "light") {
+            EXPECT_EQ(text, QColor(192, 0, 0));
+        }
+        w.close();
+        settle();
+    }
+}
 
 TEST_F(frmEBEntryTest, ComesBackAtThePlaceAndSizeItWasLeft) {
     expectPlaceAndSizeRemembered("frmEBEntry");

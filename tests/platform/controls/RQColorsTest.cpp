@@ -129,3 +129,38 @@ TEST(RQColors, ReadableOnKeepsWhatReadsAndMendsWhatDoesNot) {
         }
     }
 }
+
+// A label's colour given by the form reads on what lies behind it: a dark red
+// on a dark desktop's window turns a lighter red, the desktop's light text on a
+// white the form gave turns dark, also when the desktop changes its colours
+// with the window open. On the light desktop both show as given.
+TEST(RQColors, ALabelsGivenColoursReadOnWhatLiesBehindIt) {
+    const QColor darkRed(192, 0, 0);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* warning = new RQ2Label("Members are shortened", &window);
+    warning->setBackStyle(0);
+    warning->setForeColor(darkRed);
+    auto* onWhite = new RQ2Label("Dim A", &window);
+    onWhite->setBackStyle(1);
+    onWhite->setBackColor(Qt::white);
+    layout->addWidget(warning);
+    layout->addWidget(onWhite);
+    window.show();
+    const auto shown = [](const RQ2Label* label) {
+        return label->palette().color(QPalette::Active, QPalette::WindowText);
+    };
+    EXPECT_EQ(shown(warning), darkRed);
+    EXPECT_EQ(shown(onWhite), QApplication::palette().color(QPalette::WindowText));
+    for (const QPalette& palette : {desktoppalettes::dark(), desktoppalettes::highContrast()}) {
+        desktoppalettes::Scoped scoped(palette);
+        QApplication::processEvents();
+        EXPECT_GE(contrast(shown(warning), palette.color(QPalette::Window)), 3.0);
+        EXPECT_EQ(shown(warning).hsvHue(), 0);
+        EXPECT_EQ(warning->ForeColor(), darkRed);
+        EXPECT_GE(contrast(shown(onWhite), Qt::white), 3.0);
+        EXPECT_EQ(onWhite->BackColor(), QColor(Qt::white));
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(shown(warning), darkRed);
+}
