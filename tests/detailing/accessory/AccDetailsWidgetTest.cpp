@@ -408,3 +408,26 @@ TEST(AccDetailsWidgetColours, EveryCaptionReadsOnWhatItStandsOnUnderEveryPalette
     }
     clsCommon::overrideAppPath(QString());
 }
+
+// The desktop turns dark with a type on show: the captions beside the picture
+// take its light text, those on the picture stay dark on its white.
+TEST_F(AccDetailsWidgetTest, CaptionsFollowTheDesktopsColoursChangedWithTheTypeOnShow) {
+    int beside = 0, onPicture = 0;
+    for (const char* shown : {"Angle Strut System (Tiled)", "Rodazavare Cleader Angles"}) {
+        choose(QString::fromLatin1(shown));
+        desktoppalettes::Scoped dark(desktoppalettes::dark());
+        QApplication::processEvents();
+        for (const AccCtl& c : AccDetailsPanel::AllControls()) {
+            auto* label = qobject_cast<QLabel*>(widget->controlWidget(c));
+            if (!label || !label->isVisibleTo(widget.get()) || !label->isEnabled() || label->text().isEmpty())
+                continue;
+            const QColor text = label->palette().color(QPalette::Active, QPalette::WindowText);
+            const QColor behind =
+                c.onPicture() ? QColor(Qt::white) : desktoppalettes::dark().color(QPalette::Window);
+            EXPECT_GE(desktoppalettes::contrast(text, behind), 3.0) << shown << ": " << label->text().toStdString();
+            ++(c.onPicture() ? onPicture : beside);
+        }
+    }
+    EXPECT_GT(beside, 0);
+    EXPECT_GT(onPicture, 0);
+}
