@@ -371,7 +371,8 @@ void AccDetailsWidget::changeEvent(QEvent* event) {
     // The desktop's colours changed: the captions take its new text colour.
     if (event->type() == QEvent::PaletteChange)
         for (auto& [key, m] : m_mirrors)
-            if (m.ctl.isLabel() && !m.fresh) showCaptionColour(static_cast<QLabel*>(m.widget), m.shown.foreColor);
+            if (m.ctl.isLabel() && !m.fresh)
+                showCaptionColour(static_cast<QLabel*>(m.widget), m.shown.foreColor);
 }
 
 void AccDetailsWidget::refresh() {

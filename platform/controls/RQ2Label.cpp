@@ -4,7 +4,6 @@
 #include "platform/controls/RQNumberText.h"
 
 #include <QGuiApplication>
-
 #include <QShowEvent>
 
 RQ2Label::RQ2Label(QWidget* parent) : RQ2Label(QString(), parent) {}
@@ -91,8 +90,8 @@ void RQ2Label::showColours() {
                           : parentWidget()     ? rqcolors::backgroundBehind(parentWidget())
                                                : p.color(QPalette::Active, QPalette::Window);
     const QWidget* from = parentWidget();
-    const QColor fore =
-        m_foreColor.value_or((from ? from->palette() : QGuiApplication::palette()).color(QPalette::WindowText));
+    const QColor fore = m_foreColor.value_or(
+        (from ? from->palette() : QGuiApplication::palette()).color(QPalette::WindowText));
     if (m_foreColor) p.setColor(QPalette::WindowText, *m_foreColor);
     for (const auto group : {QPalette::Active, QPalette::Inactive})
         p.setColor(group, QPalette::WindowText, rqcolors::readableOn(fore, behind));

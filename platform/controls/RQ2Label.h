@@ -1,9 +1,9 @@
 #pragma once
+#include <optional>
 #include <QColor>
 #include <QLabel>
-#include <QPointer>
 #include <QMargins>
-#include <optional>
+#include <QPointer>
 
 // The in-house label. A caption with an access key ("&Name:") gives the focus
 // to the next field when the key is typed. With a ValueFormat the label shows

@@ -60,7 +60,7 @@ double contrast(const QColor& a, const QColor& b) {
 QColor readableOn(const QColor& colour, const QColor& background) {
     if (contrast(colour, background) >= Readable) return colour;
     const QColor far = contrast(Qt::black, background) >= contrast(Qt::white, background) ? QColor(Qt::black)
-                                                                                         : QColor(Qt::white);
+                                                                                          : QColor(Qt::white);
     // A grey means no more than "the text": it goes all the way.
     if (colour.hsvSaturation() < 48) return far;
     for (int step = 1; step < 10; ++step) {

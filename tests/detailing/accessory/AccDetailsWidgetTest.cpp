@@ -2,6 +2,7 @@
 // does back to it: driven offscreen, checked against the panel.
 #include "detailing/accessory/AccDetailsWidget.h"
 
+#include "DesktopPalettes.h"
 #include "detailing/accessory/AccDetailsPanel.h"
 #include "detailing/accessory/AccessoryTypes.h"
 #include "framework/clsCommon.h"
@@ -14,7 +15,6 @@
 #include "platform/controls/RQUnits.h"
 #include "platform/vb/VbVariant.h"
 #include "tests/detailing/accessory/AccDetailsSamples.h"
-#include "DesktopPalettes.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -365,9 +365,9 @@ TEST_F(AccDetailsWidgetTest, NoTextOnThePictureLiesOnAnotherOrOnAField) {
 // desktop's captions are the colours the panel gives, as they always were.
 TEST(AccDetailsWidgetColours, EveryCaptionReadsOnWhatItStandsOnUnderEveryPalette) {
     clsCommon::overrideAppPath(QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/"));
-    for (const auto& [name, palette] : {std::pair{"light", QPalette(QApplication::palette())},
-                                        std::pair{"dark", desktoppalettes::dark()},
-                                        std::pair{"high contrast", desktoppalettes::highContrast()}}) {
+    for (const auto& [name, palette] :
+         {std::pair{"light", QPalette(QApplication::palette())}, std::pair{"dark", desktoppalettes::dark()},
+          std::pair{"high contrast", desktoppalettes::highContrast()}}) {
         desktoppalettes::Scoped scoped(palette);
         AccDetailsPanel panel;
         AccDetailsWidget widget;
@@ -384,8 +384,8 @@ TEST(AccDetailsWidgetColours, EveryCaptionReadsOnWhatItStandsOnUnderEveryPalette
                 auto* label = qobject_cast<QLabel*>(widget.controlWidget(c));
                 if (!label || !label->isVisibleTo(&widget) || !label->isEnabled() || label->text().isEmpty())
                     continue;
-                const std::string what = (QString::fromLatin1(name) + ": " + type + ": " + label->objectName() +
-                                          " \"" + label->text() + "\"")
+                const std::string what = (QString::fromLatin1(name) + ": " + type + ": " +
+                                          label->objectName() + " \"" + label->text() + "\"")
                                              .toStdString();
                 const QColor text = label->palette().color(QPalette::Active, QPalette::WindowText);
                 const QColor behind = c.onPicture() ? QColor(Qt::white) : palette.color(QPalette::Window);
@@ -396,7 +396,7 @@ TEST(AccDetailsWidgetColours, EveryCaptionReadsOnWhatItStandsOnUnderEveryPalette
                     EXPECT_GT(text.hsvSaturation(), 100) << what;
                 }
                 if (QString::fromLatin1(name) == "light") {
-                    const QColor expected = given == AccColour::Red   ? QColor(255, 0, 0)
+                    const QColor expected = given == AccColour::Red     ? QColor(255, 0, 0)
                                             : given == AccColour::Black ? QColor(Qt::black)
                                                                         : palette.color(QPalette::WindowText);
                     EXPECT_EQ(text, expected) << what;
@@ -424,7 +424,8 @@ TEST_F(AccDetailsWidgetTest, CaptionsFollowTheDesktopsColoursChangedWithTheTypeO
             const QColor text = label->palette().color(QPalette::Active, QPalette::WindowText);
             const QColor behind =
                 c.onPicture() ? QColor(Qt::white) : desktoppalettes::dark().color(QPalette::Window);
-            EXPECT_GE(desktoppalettes::contrast(text, behind), 3.0) << shown << ": " << label->text().toStdString();
+            EXPECT_GE(desktoppalettes::contrast(text, behind), 3.0)
+                << shown << ": " << label->text().toStdString();
             ++(c.onPicture() ? onPicture : beside);
         }
     }

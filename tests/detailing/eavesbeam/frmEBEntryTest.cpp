@@ -6,6 +6,7 @@
 #include "detailing/eavesbeam/frmEBEntry.h"
 
 #include "../entry/EntryWindowFixture.h"
+#include "DesktopPalettes.h"
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
 #include "detailing/eavesbeam/clsEavesBeams.h"
@@ -28,6 +29,7 @@
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/controls/RQ2CheckBox.h"
+#include "platform/controls/RQColors.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/grid/MSGrid.h"
@@ -35,8 +37,6 @@
 #include "platform/vb/VbConstants.h"
 #include "platform/vb/VbDate.h"
 #include "TestSupport.h"
-#include "DesktopPalettes.h"
-#include "platform/controls/RQColors.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

@@ -1,8 +1,9 @@
-#include "platform/controls/RQ2Label.h"
 #include "platform/controls/RQColors.h"
+
+#include "DesktopPalettes.h"
+#include "platform/controls/RQ2Label.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
-#include "DesktopPalettes.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -53,9 +54,9 @@ double textContrast(QWidget* field, const QColor& background) {
 // The light desktop's look is as it always was: black on yellow and on white.
 TEST(RQColors, AFieldWithTheFocusReadsOnThePaleYellowUnderEveryPalette) {
     const QColor yellow(255, 255, 128);
-    for (const auto& [name, palette] : {std::pair{"light", QPalette(QApplication::palette())},
-                                        std::pair{"dark", desktoppalettes::dark()},
-                                        std::pair{"high contrast", desktoppalettes::highContrast()}}) {
+    for (const auto& [name, palette] :
+         {std::pair{"light", QPalette(QApplication::palette())}, std::pair{"dark", desktoppalettes::dark()},
+          std::pair{"high contrast", desktoppalettes::highContrast()}}) {
         SCOPED_TRACE(name);
         desktoppalettes::Scoped scoped(palette);
         Window win;

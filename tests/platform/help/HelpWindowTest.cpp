@@ -2,9 +2,9 @@
 // its lookup, full-text search, topics, a topic without a page and a missing file.
 #include "platform/help/module/HelpWindow.h"
 
+#include "DesktopPalettes.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "TestSupport.h"
-#include "DesktopPalettes.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -13,13 +13,13 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>

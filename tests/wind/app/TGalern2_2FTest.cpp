@@ -2,6 +2,7 @@
 // the settings files, the heights and diagonals, closing.
 #include "wind/app/TGalern2_2F.h"
 
+#include "DesktopPalettes.h"
 #include "framework/frmPreview.h"
 #include "ModalDialogs.h"
 #include "platform/controls/RQComboBox.h"
@@ -15,7 +16,6 @@
 #include "RecordingWindEngine.h"
 #include "SessionEndStandIn.h"
 #include "TestSupport.h"
-#include "DesktopPalettes.h"
 #include "wind/app/HeightsChart.h"
 #include "wind/app/ReportLines.h"
 #include "wind/app/THaEditF.h"
@@ -771,9 +771,9 @@ TEST(Galern2_2, ChartMarkersAreHitWhereTheyAreDrawn) {
 // in the window's text colour, so a dark desktop shows them light; the light
 // desktop's chart is black on grey as ever.
 TEST(Galern2_2, TheChartsAxesAndTitlesReadUnderEveryPalette) {
-    for (const auto& [name, palette] : {std::pair{"light", QPalette(QApplication::palette())},
-                                        std::pair{"dark", desktoppalettes::dark()},
-                                        std::pair{"high contrast", desktoppalettes::highContrast()}}) {
+    for (const auto& [name, palette] :
+         {std::pair{"light", QPalette(QApplication::palette())}, std::pair{"dark", desktoppalettes::dark()},
+          std::pair{"high contrast", desktoppalettes::highContrast()}}) {
         SCOPED_TRACE(name);
         desktoppalettes::Scoped scoped(palette);
         HeightsChart chart;

@@ -2,10 +2,10 @@
 // pane's runs and tab stops, pages and footers, wrapping.
 #include "wind/app/TRepForm.h"
 
+#include "DesktopPalettes.h"
 #include "platform/print/PrintControl.h"
 #include "platform/print/PrintFonts.h"
 #include "platform/rtf/RtfWriter.h"
-#include "DesktopPalettes.h"
 #include "RecordingWindEngine.h"
 #include "wind/app/SiteReport.h"
 #include "wind/app/tRichEditEx.h"
@@ -325,7 +325,8 @@ TEST(TRepForm, ADarkDesktopsLightTextNeverGoesOnThePage) {
     EXPECT_EQ(value->pen, qRgb(255, 0, 0));
 
     const QByteArray saved = rtf::fromDocument(*pane.document());
-    EXPECT_TRUE(saved.contains("{\\colortbl;\\red0\\green0\\blue0;\\red255\\green0\\blue0;}")) << saved.data();
+    EXPECT_TRUE(saved.contains("{\\colortbl;\\red0\\green0\\blue0;\\red255\\green0\\blue0;}"))
+        << saved.data();
 
     pane.resize(400, 120);
     pane.show();
