@@ -5,6 +5,7 @@
 #include "framework/clsHaldor.h"
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQ2Label.h"
+#include "platform/controls/RQColors.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQFonts.h"
 #include "platform/controls/RQTextBox.h"
@@ -260,15 +261,7 @@ void AccDetailsWidget::mirror(Mirror& m, const AccControlState& s) {
         }
         if (all || s.alignment != was.alignment) label->setAlignment(alignmentOf(s.alignment));
         if (all || s.wordWrap != was.wordWrap) label->setWordWrap(s.wordWrap);
-        if (all || s.foreColor != was.foreColor) {
-            // The disabled colour stays the style's, so a greyed-out field's
-            // caption greys with it.
-            QPalette p = label->palette();
-            const QColor colour = colourOf(s.foreColor, this);
-            p.setColor(QPalette::Active, QPalette::WindowText, colour);
-            p.setColor(QPalette::Inactive, QPalette::WindowText, colour);
-            label->setPalette(p);
-        }
+        if (all || s.foreColor != was.foreColor) showCaptionColour(label, s.foreColor);
         if (all || s.opaque != was.opaque) {
             if (s.opaque) {
                 QPalette p = label->palette();
@@ -360,6 +353,26 @@ void AccDetailsWidget::mirrorPicture() {
                       int(std::ceil(p.size.height())));
     if (m_picture->geometry() != place) m_picture->setGeometry(place);
     if (m_picture->isVisibleTo(m_client) != p.visible) m_picture->setVisible(p.visible);
+}
+
+void AccDetailsWidget::showCaptionColour(QLabel* label, AccColour colour) const {
+    // The disabled colour stays the style's, so a greyed-out field's caption
+    // greys with it. A caption on the white picture reads on white whatever
+    // the desktop's text colour.
+    QPalette p = label->palette();
+    const QColor shown = rqcolors::readableOn(colourOf(colour, this), rqcolors::backgroundBehind(label));
+    p.setColor(QPalette::Active, QPalette::WindowText, shown);
+    p.setColor(QPalette::Inactive, QPalette::WindowText, shown);
+    label->setPalette(p);
+}
+
+void AccDetailsWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The desktop's colours changed: the captions take its new text colour.
+    if (event->type() == QEvent::PaletteChange)
+        for (auto& [key, m] : m_mirrors)
+            if (m.ctl.isLabel() && !m.fresh)
+                showCaptionColour(static_cast<QLabel*>(m.widget), m.shown.foreColor);
 }
 
 void AccDetailsWidget::refresh() {

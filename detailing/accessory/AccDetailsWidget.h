@@ -50,6 +50,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct Mirror {
@@ -63,6 +64,7 @@ private:
     void mirror(Mirror& m, const AccControlState& s);
     void mirrorTabOrder();
     void mirrorPicture();
+    void showCaptionColour(QLabel* label, AccColour colour) const;
     QImage pictureImage(const QString& name) const;
     QRect geometryOf(AccCtl ctl, const AccControlState& s, QWidget* w) const;
 

@@ -180,12 +180,13 @@ void EntryForm::nameGridFrame(QFrame* frame, int index) {
 }
 
 void EntryForm::makeMemberMessage(const QString& text, QWidget* parent, const QColor& colour) {
-    lblMemberMessage = new QLabel(text, parent);
-    lblMemberMessage->setObjectName(QStringLiteral("lblMemberMessage"));
-    lblMemberMessage->setWordWrap(true);
-    QPalette palette = lblMemberMessage->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    lblMemberMessage->setPalette(palette);
+    auto* message = new RQ2Label(text, parent);
+    message->setObjectName(QStringLiteral("lblMemberMessage"));
+    message->setWordWrap(true);
+    message->setBackStyle(0);
+    // The warning's red, made lighter where a dark desktop's window would swallow it.
+    message->setForeColor(colour);
+    lblMemberMessage = message;
 }
 
 void EntryForm::showNotes(bool shown) {

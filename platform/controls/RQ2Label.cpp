@@ -1,7 +1,9 @@
 #include "platform/controls/RQ2Label.h"
 
+#include "platform/controls/RQColors.h"
 #include "platform/controls/RQNumberText.h"
 
+#include <QGuiApplication>
 #include <QShowEvent>
 
 RQ2Label::RQ2Label(QWidget* parent) : RQ2Label(QString(), parent) {}
@@ -39,6 +41,7 @@ void RQ2Label::setWordWrapOn(bool on) {
 void RQ2Label::setBackStyle(int style) {
     m_backStyle = style;
     setAutoFillBackground(style != 0);
+    showColours();
 }
 
 int RQ2Label::Alignment() const {
@@ -60,23 +63,45 @@ void RQ2Label::setBorderStyle(int style) {
 }
 
 QColor RQ2Label::ForeColor() const {
-    return palette().color(QPalette::WindowText);
+    return m_foreColor.value_or(palette().color(QPalette::WindowText));
 }
 
 void RQ2Label::setForeColor(const QColor& colour) {
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, colour);
-    setPalette(p);
+    m_foreColor = colour;
+    showColours();
 }
 
 QColor RQ2Label::BackColor() const {
-    return palette().color(QPalette::Window);
+    return m_backColor.value_or(palette().color(QPalette::Window));
 }
 
 void RQ2Label::setBackColor(const QColor& colour) {
+    m_backColor = colour;
+    showColours();
+}
+
+void RQ2Label::showColours() {
+    // A label given no colour is the palette's throughout and left to it.
+    if ((!m_foreColor && !m_backColor) || m_showingColours) return;
+    m_showingColours = true;
     QPalette p = palette();
-    p.setColor(QPalette::Window, colour);
+    if (m_backColor) p.setColor(QPalette::Window, *m_backColor);
+    const QColor behind = autoFillBackground() ? p.color(QPalette::Active, QPalette::Window)
+                          : parentWidget()     ? rqcolors::backgroundBehind(parentWidget())
+                                               : p.color(QPalette::Active, QPalette::Window);
+    const QWidget* from = parentWidget();
+    const QColor fore = m_foreColor.value_or(
+        (from ? from->palette() : QGuiApplication::palette()).color(QPalette::WindowText));
+    if (m_foreColor) p.setColor(QPalette::WindowText, *m_foreColor);
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+        p.setColor(group, QPalette::WindowText, rqcolors::readableOn(fore, behind));
     setPalette(p);
+    m_showingColours = false;
+}
+
+void RQ2Label::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange) showColours();
 }
 
 void RQ2Label::setBuddyControl(QWidget* buddy) {
@@ -143,7 +168,8 @@ void RQ2Label::fitToText() {
 }
 
 void RQ2Label::showEvent(QShowEvent* event) {
-    // Fields made after the label are known by now.
+    // Fields made after the label are known by now, and what lies behind it.
     showCaption();
+    showColours();
     QLabel::showEvent(event);
 }

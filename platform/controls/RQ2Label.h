@@ -1,8 +1,9 @@
 #pragma once
-#include <QLabel>
-#include <QPointer>
-#include <QMargins>
 #include <optional>
+#include <QColor>
+#include <QLabel>
+#include <QMargins>
+#include <QPointer>
 
 // The in-house label. A caption with an access key ("&Name:") gives the focus
 // to the next field when the key is typed. With a ValueFormat the label shows
@@ -33,6 +34,9 @@ public:
     void setAlignment(int alignment);
     // 0 none, 1 single line.
     void setBorderStyle(int style);
+    // A colour given here is shown as given where it reads on what lies
+    // behind the label, else made readable (rqcolors::readableOn), again
+    // whenever the desktop's colours change.
     QColor ForeColor() const;
     void setForeColor(const QColor& colour);
     QColor BackColor() const;
@@ -44,8 +48,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void showColours();
     void showCaption();
     QWidget* nextField() const;
     void fitToText();
@@ -55,6 +61,9 @@ private:
     float m_value = 0;
     bool m_autoSize = false;
     int m_backStyle = 1;
+    std::optional<QColor> m_foreColor;
+    std::optional<QColor> m_backColor;
+    bool m_showingColours = false;
     QPointer<QWidget> m_explicitBuddy;
     // The field the label last found for itself in the focus order.
     QPointer<QWidget> m_foundBuddy;

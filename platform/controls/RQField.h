@@ -109,7 +109,10 @@ protected:
             Q_EMIT owner()->KeyDown(code, shift);
             if (code == 0) return true;
         }
-        return Base::event(event);
+        const bool done = Base::event(event);
+        // The desktop's colours changed: the field shows the new ones.
+        if (event->type() == QEvent::PaletteChange) m_look.refresh();
+        return done;
     }
 
     void keyPressEvent(QKeyEvent* event) override {

@@ -12,7 +12,7 @@ namespace {
 RQFieldLook* g_focusField = nullptr;
 }
 
-RQFieldLook::RQFieldLook(QWidget* owner) : m_owner(owner), m_backColor(rqcolors::windowBackground()) {}
+RQFieldLook::RQFieldLook(QWidget* owner) : m_owner(owner) {}
 
 RQFieldLook::~RQFieldLook() {
     if (g_focusField == this) g_focusField = nullptr;
@@ -23,16 +23,17 @@ void RQFieldLook::setBackColor(const QColor& colour) {
     refresh();
 }
 
+QColor RQFieldLook::backColor() const {
+    return m_backColor.value_or(rqcolors::windowBackground());
+}
+
 QColor RQFieldLook::foreColor() const {
-    return m_owner->palette().color(QPalette::Text);
+    return m_foreColor.value_or(rqcolors::fromVb(rqcolors::WindowText));
 }
 
 void RQFieldLook::setForeColor(const QColor& colour) {
-    QPalette p = m_owner->palette();
-    p.setColor(QPalette::Text, colour);
-    p.setColor(QPalette::WindowText, colour);
-    p.setColor(QPalette::ButtonText, colour);
-    m_owner->setPalette(p);
+    m_foreColor = colour;
+    refresh();
 }
 
 void RQFieldLook::setHelpText(const QString& text) {
@@ -95,16 +96,33 @@ void RQFieldLook::leave(const QFocusEvent* event) {
 void RQFieldLook::letGo() {
     g_focusField = nullptr;
     m_holding = false;
-    if (highlightOnFocus) m_backColor = rqcolors::windowBackground();
+    if (highlightOnFocus) m_backColor.reset();
     refresh();
     if (helpLine) helpLine->clearHelp();
     if (onLost) onLost();
 }
 
 void RQFieldLook::refresh() {
-    const QColor shown = (focusBy == 3 && highlightOnFocus) ? rqcolors::focusBack() : m_backColor;
+    // Setting the palette below raises the palette change that calls here.
+    if (m_refreshing) return;
+    m_refreshing = true;
+    const QColor shown = (focusBy == 3 && highlightOnFocus) ? rqcolors::focusBack() : backColor();
     QPalette p = m_owner->palette();
     p.setColor(QPalette::Base, shown);
     p.setColor(QPalette::Button, shown);
+    const QColor text = rqcolors::readableOn(foreColor(), shown);
+    const QColor buttonText =
+        rqcolors::readableOn(m_foreColor.value_or(rqcolors::fromVb(rqcolors::ButtonText)), shown);
+    if (m_foreColor) {
+        // A colour the form gave is the caption's too, greyed or not.
+        for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+            p.setColor(role, *m_foreColor);
+    }
+    // A greyed field keeps the style's grey.
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Text, text);
+        p.setColor(group, QPalette::ButtonText, buttonText);
+    }
     m_owner->setPalette(p);
+    m_refreshing = false;
 }

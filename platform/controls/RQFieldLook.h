@@ -2,6 +2,7 @@
 #include "platform/controls/RQHelpLine.h"
 
 #include <functional>
+#include <optional>
 #include <QColor>
 #include <QPointer>
 #include <QString>
@@ -25,7 +26,7 @@ public:
     bool highlightOnFocus = true;
     int focusBy = 1; // 3: the partner field of a pair has the focus and this one shows it too
 
-    QColor backColor() const { return m_backColor; }
+    QColor backColor() const;
     void setBackColor(const QColor& colour);
     QColor foreColor() const;
     void setForeColor(const QColor& colour);
@@ -46,12 +47,18 @@ public:
     std::function<void()> onLost;
     std::function<bool()> onValidate;
 
+    // Shows the colours; the text keeps to what reads on the background shown,
+    // so the desktop's light text never stands on the pale focus colour.
+    // Called again when the desktop's palette changes.
     void refresh();
 
 private:
     void letGo();
 
     QWidget* m_owner;
-    QColor m_backColor;
+    // Unset: the desktop's colour of the moment.
+    std::optional<QColor> m_backColor;
+    std::optional<QColor> m_foreColor;
     bool m_holding = false;
+    bool m_refreshing = false;
 };

@@ -1,12 +1,14 @@
 // Renders registered windows offscreen to PNG files:
-//   screenshots [--out FOLDER] [--size WxH] [--fit] [--list] [NAME...]
+//   screenshots [--out FOLDER] [--size WxH] [--palette dark|contrast] [--fit] [--list] [NAME...]
 // Without names every registered window is rendered. --size renders each at
-// that size instead of its registered one (to look at small screens). --fit
+// that size instead of its registered one (to look at small screens);
+// --palette under a dark or a high-contrast desktop's colours. --fit
 // renders nothing and says of each window whether it lies wholly on the screen
 // (run it on a small or scaled one: QT_QPA_PLATFORM=offscreen:configfile=...,
 // QT_SCALE_FACTOR). The program runs in a private home folder so no window
 // reads or writes the user's settings.
 #include "platform/prompts/ScriptedPrompts.h"
+#include "tests/support/DesktopPalettes.h"
 #include "tools/screenshots/ScreenshotRegistry.h"
 
 #include <memory>
@@ -63,6 +65,16 @@ int main(int argc, char** argv) {
             }
         } else if (args[i] == "--fit") {
             fit = true;
+        } else if (args[i] == "--palette" && i + 1 < args.size()) {
+            const QString which = args[++i];
+            if (which == QLatin1String("dark")) {
+                QApplication::setPalette(desktoppalettes::dark());
+            } else if (which == QLatin1String("contrast")) {
+                QApplication::setPalette(desktoppalettes::highContrast());
+            } else {
+                err << "--palette wants dark or contrast\n";
+                return 1;
+            }
         } else if (args[i] == "--list") {
             for (const auto& shot : ScreenshotRegistry::shots())
                 out << shot.name << "\n";

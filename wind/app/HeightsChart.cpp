@@ -90,7 +90,10 @@ void HeightsChart::paintEvent(QPaintEvent*) {
     QFont titleFont = font();
     titleFont.setBold(true);
     p.setFont(titleFont);
-    p.setPen(Qt::black);
+    // The axes and their texts are the window's text; the markers keep their
+    // own colours, each label dark on its light fill.
+    const QColor ink = palette().color(QPalette::WindowText);
+    p.setPen(ink);
     p.drawText(QRect(0, 2, width(), 18), Qt::AlignHCenter | Qt::AlignVCenter,
                QStringLiteral("Height above ground (m)"));
     p.setFont(font());
@@ -107,7 +110,7 @@ void HeightsChart::paintEvent(QPaintEvent*) {
             p.drawLine(x, area.bottom() - 6, x, area.bottom());
         }
     // Major grid lines at the decades, with their labels on both axes.
-    p.setPen(QPen(Qt::black, 2));
+    p.setPen(QPen(ink, 2));
     for (int decade = 0; decade <= 3; ++decade) {
         const int x = xOf(std::pow(10.0, decade));
         p.drawLine(x, area.top(), x, area.bottom());
@@ -115,7 +118,7 @@ void HeightsChart::paintEvent(QPaintEvent*) {
         p.drawText(QRect(x - 30, area.top() - 20, 60, 16), Qt::AlignCenter, text);
         p.drawText(QRect(x - 30, area.bottom() + 2, 60, 16), Qt::AlignCenter, text);
     }
-    p.setPen(QPen(Qt::black, 1));
+    p.setPen(QPen(ink, 1));
     p.drawRect(area);
 
     const auto drawSeries = [&](Series s, QColor pen, QColor fill, QColor highlighted) {

@@ -8,10 +8,14 @@
 #include <QTextCursor>
 
 namespace {
-quint32 bgr(const QColor& c) {
-    return quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16;
-}
+// Text in the pane's own colour carries none: the pane shows it in the
+// desktop's text colour, and paper and a saved report in black, so a dark
+// desktop's light text never goes onto the white page. No "\\C" reaches
+// this value.
+constexpr quint32 PaneColour = 0xFF000000u;
+
 QColor fromBgr(quint32 v) {
+    if (v == PaneColour) return {};
     return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
 }
 } // namespace
@@ -113,7 +117,7 @@ const QTextCharFormat& tRichEditEx::runFormat(quint8 style, const QColor& colour
     format.setFontItalic(style & RichLine::Italic);
     format.setFontUnderline(style & RichLine::Underline);
     format.setFontStrikeOut(style & RichLine::Strikeout);
-    format.setForeground(colour);
+    if (colour.isValid()) format.setForeground(colour);
     format.setFontFamilies({face});
     if (m_formatCache.size() >= 64) m_formatCache.removeFirst();
     m_formatCache.append({style, colour, m_pointSize, face, format});
@@ -123,7 +127,7 @@ const QTextCharFormat& tRichEditEx::runFormat(quint8 style, const QColor& colour
 void tRichEditEx::AddLine(const QString& text) {
     // One edit per line: the document lays the line out once, not once per run.
     QTextCursor cursor = newLine();
-    const RichLine line = RichLine::parse(text, bgr(palette().text().color()), font().family());
+    const RichLine line = RichLine::parse(text, PaneColour, font().family());
     for (const RichLine::Run& run : line.runs) {
         cursor.insertText(line.text.mid(run.start, run.length),
                           runFormat(run.style, fromBgr(run.colour), run.face));
@@ -134,6 +138,6 @@ void tRichEditEx::AddLine(const QString& text) {
 
 void tRichEditEx::AddPlainLine(const QString& text) {
     QTextCursor cursor = newLine();
-    cursor.insertText(text, runFormat(0, palette().text().color(), font().family()));
+    cursor.insertText(text, runFormat(0, QColor(), font().family()));
     cursor.endEditBlock();
 }

@@ -39,6 +39,7 @@ public:
 private:
     // A cursor in an open edit block on a new last line with the tab stops in force.
     QTextCursor newLine();
+    // An invalid colour: the pane's own.
     const QTextCharFormat& runFormat(quint8 style, const QColor& colour, const QString& face);
     // Where lines go: the document being written, or the pane's own.
     QTextDocument* target() const;

@@ -183,8 +183,9 @@ HelpWindow::HelpWindow(const QString& shipped, QHelpEngine* engine)
     m_note = new QLabel;
     m_note->setObjectName(QStringLiteral("lblNote"));
     m_note->setWordWrap(true);
-    m_note->setStyleSheet(
-        QStringLiteral("QLabel { background: #fff6d5; border: 1px solid #d9c67a; padding: 6px; }"));
+    // A pale note whatever the desktop's colours, so its text is dark whatever theirs.
+    m_note->setStyleSheet(QStringLiteral(
+        "QLabel { background: #fff6d5; color: #000000; border: 1px solid #d9c67a; padding: 6px; }"));
     m_note->hide();
     m_page = new HelpBrowser(m_engine, right);
     m_page->setObjectName(QStringLiteral("txtPage"));

@@ -2,6 +2,7 @@
 // does back to it: driven offscreen, checked against the panel.
 #include "detailing/accessory/AccDetailsWidget.h"
 
+#include "DesktopPalettes.h"
 #include "detailing/accessory/AccDetailsPanel.h"
 #include "detailing/accessory/AccessoryTypes.h"
 #include "framework/clsCommon.h"
@@ -357,3 +358,77 @@ TEST_F(AccDetailsWidgetTest, NoTextOnThePictureLiesOnAnotherOrOnAField) {
 }
 
 } // namespace
+
+// The picture is white whatever the desktop's colours: under a dark or a
+// high-contrast desktop every caption on it still reads on white, a red one
+// stays red, and every caption beside it reads on the window. The light
+// desktop's captions are the colours the panel gives, as they always were.
+TEST(AccDetailsWidgetColours, EveryCaptionReadsOnWhatItStandsOnUnderEveryPalette) {
+    clsCommon::overrideAppPath(QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/"));
+    for (const auto& [name, palette] :
+         {std::pair{"light", QPalette(QApplication::palette())}, std::pair{"dark", desktoppalettes::dark()},
+          std::pair{"high contrast", desktoppalettes::highContrast()}}) {
+        desktoppalettes::Scoped scoped(palette);
+        AccDetailsPanel panel;
+        AccDetailsWidget widget;
+        QString type;
+        widget.resize(widget.sizeHint());
+        widget.bind(&panel, [&type] { return type; });
+        widget.show();
+        int onPicture = 0;
+        for (int i = 1; i <= 32; ++i) {
+            type = typeName(i);
+            panel.AllFieldsInit_Dets(type);
+            panel.AllFieldsShow_Dets(type);
+            for (const AccCtl& c : AccDetailsPanel::AllControls()) {
+                auto* label = qobject_cast<QLabel*>(widget.controlWidget(c));
+                if (!label || !label->isVisibleTo(&widget) || !label->isEnabled() || label->text().isEmpty())
+                    continue;
+                const std::string what = (QString::fromLatin1(name) + ": " + type + ": " +
+                                          label->objectName() + " \"" + label->text() + "\"")
+                                             .toStdString();
+                const QColor text = label->palette().color(QPalette::Active, QPalette::WindowText);
+                const QColor behind = c.onPicture() ? QColor(Qt::white) : palette.color(QPalette::Window);
+                EXPECT_GE(desktoppalettes::contrast(text, behind), 3.0) << what;
+                const AccColour given = panel.control(c).foreColor;
+                if (given == AccColour::Red) {
+                    EXPECT_EQ(text.hsvHue(), 0) << what;
+                    EXPECT_GT(text.hsvSaturation(), 100) << what;
+                }
+                if (QString::fromLatin1(name) == "light") {
+                    const QColor expected = given == AccColour::Red     ? QColor(255, 0, 0)
+                                            : given == AccColour::Black ? QColor(Qt::black)
+                                                                        : palette.color(QPalette::WindowText);
+                    EXPECT_EQ(text, expected) << what;
+                }
+                onPicture += c.onPicture() ? 1 : 0;
+            }
+        }
+        EXPECT_GT(onPicture, 20) << name;
+    }
+    clsCommon::overrideAppPath(QString());
+}
+
+// The desktop turns dark with a type on show: the captions beside the picture
+// take its light text, those on the picture stay dark on its white.
+TEST_F(AccDetailsWidgetTest, CaptionsFollowTheDesktopsColoursChangedWithTheTypeOnShow) {
+    int beside = 0, onPicture = 0;
+    for (const char* shown : {"Angle Strut System (Tiled)", "Rodazavare Cleader Angles"}) {
+        choose(QString::fromLatin1(shown));
+        desktoppalettes::Scoped dark(desktoppalettes::dark());
+        QApplication::processEvents();
+        for (const AccCtl& c : AccDetailsPanel::AllControls()) {
+            auto* label = qobject_cast<QLabel*>(widget->controlWidget(c));
+            if (!label || !label->isVisibleTo(widget.get()) || !label->isEnabled() || label->text().isEmpty())
+                continue;
+            const QColor text = label->palette().color(QPalette::Active, QPalette::WindowText);
+            const QColor behind =
+                c.onPicture() ? QColor(Qt::white) : desktoppalettes::dark().color(QPalette::Window);
+            EXPECT_GE(desktoppalettes::contrast(text, behind), 3.0)
+                << shown << ": " << label->text().toStdString();
+            ++(c.onPicture() ? onPicture : beside);
+        }
+    }
+    EXPECT_GT(beside, 0);
+    EXPECT_GT(onPicture, 0);
+}

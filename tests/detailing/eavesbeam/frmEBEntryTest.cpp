@@ -6,6 +6,7 @@
 #include "detailing/eavesbeam/frmEBEntry.h"
 
 #include "../entry/EntryWindowFixture.h"
+#include "DesktopPalettes.h"
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
 #include "detailing/eavesbeam/clsEavesBeams.h"
@@ -28,6 +29,7 @@
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/controls/RQ2CheckBox.h"
+#include "platform/controls/RQColors.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/grid/MSGrid.h"
@@ -77,6 +79,26 @@ protected:
         beams().Add(std::move(v));
     }
 };
+
+// The warning under the buttons is dark red on the window; a dark desktop's
+// window would swallow that red, so there it is a lighter one, still red.
+TEST_F(frmEBEntryTest, TheMembersWarningReadsOnADarkDesktopsWindow) {
+    for (const auto& [name, palette] : {std::pair{"light", QPalette(QApplication::palette())},
+                                        std::pair{"dark", desktoppalettes::dark()}}) {
+        SCOPED_TRACE(name);
+        desktoppalettes::Scoped scoped(palette);
+        frmEBEntry& w = open();
+        ASSERT_FALSE(w.lblMemberMessage->isHidden());
+        const QColor text = w.lblMemberMessage->palette().color(QPalette::Active, QPalette::WindowText);
+        EXPECT_GE(desktoppalettes::contrast(text, rqcolors::backgroundBehind(w.lblMemberMessage)), 3.0);
+        EXPECT_EQ(text.hsvHue(), 0);
+        if (QString::fromLatin1(name) == "light") {
+            EXPECT_EQ(text, QColor(192, 0, 0));
+        }
+        w.close();
+        settle();
+    }
+}
 
 TEST_F(frmEBEntryTest, ComesBackAtThePlaceAndSizeItWasLeft) {
     expectPlaceAndSizeRemembered("frmEBEntry");

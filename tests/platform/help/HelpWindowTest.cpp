@@ -2,6 +2,7 @@
 // its lookup, full-text search, topics, a topic without a page and a missing file.
 #include "platform/help/module/HelpWindow.h"
 
+#include "DesktopPalettes.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "TestSupport.h"
 
@@ -18,6 +19,7 @@
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -184,6 +186,23 @@ TEST_F(HelpWindowTest, SearchTabRunsTheQueryTheUserTypes) {
     // Another page opened carries no marks.
     QTest::mouseClick(window->homeButton(), Qt::LeftButton);
     EXPECT_TRUE(window->page()->extraSelections().isEmpty());
+}
+
+// The note is pale yellow on any desktop: under a dark one its text is still dark on it.
+TEST_F(HelpWindowTest, TheNoteReadsUnderADarkDesktop) {
+    desktoppalettes::Scoped dark(desktoppalettes::dark());
+    HelpWindow* window = openHelp("Galern2_2");
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->showTopic("999"));
+    ASSERT_TRUE(window->note()->isVisible());
+    const QImage note = window->note()->grab().toImage();
+    const QColor back(0xff, 0xf6, 0xd5);
+    double best = 1;
+    for (int y = 0; y < note.height(); ++y)
+        for (int x = 0; x < note.width(); ++x)
+            best = std::max(best, desktoppalettes::contrast(note.pixelColor(x, y), back));
+    EXPECT_GE(best, 4.5);
+    EXPECT_TRUE(window->showTopic("56"));
 }
 
 TEST_F(HelpWindowTest, ATopicOpensItsPageAndAMissingOneTheContentsNamingIt) {

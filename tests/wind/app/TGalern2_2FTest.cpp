@@ -2,6 +2,7 @@
 // the settings files, the heights and diagonals, closing.
 #include "wind/app/TGalern2_2F.h"
 
+#include "DesktopPalettes.h"
 #include "framework/frmPreview.h"
 #include "ModalDialogs.h"
 #include "platform/controls/RQComboBox.h"
@@ -764,6 +765,37 @@ TEST(Galern2_2, ChartMarkersAreHitWhereTheyAreDrawn) {
     const int right = chart.markerPosition(HeightsChart::Heights, 2).x();
     EXPECT_NEAR(mid - left, (right - left) / 3.0, 1.0);
     EXPECT_GT(x1, left);
+}
+
+// The chart lies on the window's colour: its frame, decades and titles are drawn
+// in the window's text colour, so a dark desktop shows them light; the light
+// desktop's chart is black on grey as ever.
+TEST(Galern2_2, TheChartsAxesAndTitlesReadUnderEveryPalette) {
+    for (const auto& [name, palette] :
+         {std::pair{"light", QPalette(QApplication::palette())}, std::pair{"dark", desktoppalettes::dark()},
+          std::pair{"high contrast", desktoppalettes::highContrast()}}) {
+        SCOPED_TRACE(name);
+        desktoppalettes::Scoped scoped(palette);
+        HeightsChart chart;
+        chart.resize(800, 177);
+        chart.setPoints(HeightsChart::Heights, {2, 10});
+        const QImage image = chart.grab().toImage();
+        const QColor window = palette.color(QPalette::Window);
+        // The plot area's top edge, clear of any marker.
+        const QColor edge = image.pixelColor(chart.markerPosition(HeightsChart::Heights, 0).x() + 40, 44);
+        EXPECT_GE(desktoppalettes::contrast(edge, window), 4.5) << edge.name().toStdString();
+        // The title above it, and the axis's name below.
+        for (const int top : {2, chart.height() - 18}) {
+            double best = 1;
+            for (int y = top; y < top + 16; ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    best = std::max(best, desktoppalettes::contrast(image.pixelColor(x, y), window));
+            EXPECT_GE(best, 4.5) << top;
+        }
+        if (QString::fromLatin1(name) == "light") {
+            EXPECT_EQ(edge, QColor(Qt::black));
+        }
+    }
 }
 
 // Without a mouse: Tab reaches the chart, the arrow keys pick a marker and Return or

@@ -2,8 +2,10 @@
 // pane's runs and tab stops, pages and footers, wrapping.
 #include "wind/app/TRepForm.h"
 
+#include "DesktopPalettes.h"
 #include "platform/print/PrintControl.h"
 #include "platform/print/PrintFonts.h"
+#include "platform/rtf/RtfWriter.h"
 #include "RecordingWindEngine.h"
 #include "wind/app/SiteReport.h"
 #include "wind/app/tRichEditEx.h"
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <QImage>
 #include <QTextDocument>
 
 namespace {
@@ -301,4 +304,38 @@ TEST(TRepForm, EachHeightOfAReportStaysOnOnePage) {
         }
     }
     EXPECT_EQ(groups, 40);
+}
+
+// Under a dark desktop the pane shows its text in the desktop's light colour,
+// yet the printed page and the saved report get it black, as on any desktop;
+// a red value stays red everywhere.
+TEST(TRepForm, ADarkDesktopsLightTextNeverGoesOnThePage) {
+    desktoppalettes::Scoped dark(desktoppalettes::dark());
+    tRichEditEx pane;
+    pane.AddLine("Site\\T\\C$0000FF2.50\\C       \\Tmetres");
+    pane.AddPlainLine("Shown as it stands");
+    Printed p(pane.document());
+    for (const char* text : {"Site", "metres", "Shown as it stands"}) {
+        const PrintOp* op = p.find(1, text);
+        ASSERT_TRUE(op) << text;
+        EXPECT_EQ(op->pen, qRgb(0, 0, 0)) << text;
+    }
+    const PrintOp* value = p.find(1, "2.50");
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->pen, qRgb(255, 0, 0));
+
+    const QByteArray saved = rtf::fromDocument(*pane.document());
+    EXPECT_TRUE(saved.contains("{\\colortbl;\\red0\\green0\\blue0;\\red255\\green0\\blue0;}"))
+        << saved.data();
+
+    pane.resize(400, 120);
+    pane.show();
+    const QImage shown = pane.viewport()->grab().toImage();
+    int light = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            light += c.red() > 180 && c.green() > 180 && c.blue() > 180 ? 1 : 0;
+        }
+    EXPECT_GT(light, 20) << "the pane's text is not in the desktop's light colour";
 }
