@@ -43,6 +43,7 @@ public:
     void setBuddyControl(QWidget* buddy);
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
