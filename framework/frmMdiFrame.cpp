@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -47,6 +48,43 @@ protected:
 
 private:
     std::function<void(QWidget*)> m_follow;
+};
+
+// The menu bar holds the focus only while it is worked from the keyboard. A
+// dialog opened from it then (a File key pressed with a menu title
+// highlighted) hands the focus back to the bar as it closes, where the keys
+// typed next went nowhere and Tab led into another child window; the bar
+// gives it on to the field last used in the active child instead.
+class MenuBarGivesBackFocus : public QObject {
+public:
+    MenuBarGivesBackFocus(QMenuBar* bar, QMdiArea* area) : QObject(bar), m_bar(bar), m_area(area) {
+        bar->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_bar && event->type() == QEvent::FocusIn &&
+            static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason &&
+            !m_bar->activeAction())
+            QMetaObject::invokeMethod(this, &MenuBarGivesBackFocus::giveBack, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void giveBack() {
+        if (!m_bar->hasFocus() || m_bar->activeAction() || !m_area) return;
+        QMdiSubWindow* child = m_area->activeSubWindow();
+        QWidget* inside = child ? child->widget() : nullptr;
+        if (!inside) return;
+        QWidget* field = inside->focusWidget();
+        if (field && field->isVisible() && field->isEnabled())
+            field->setFocus(Qt::ActiveWindowFocusReason);
+        else
+            child->setFocus(Qt::ActiveWindowFocusReason);
+    }
+
+    QMenuBar* m_bar;
+    QPointer<QMdiArea> m_area;
 };
 
 bool openHelpWindow(const QString& file, qint16 command, const QString& key) {
@@ -107,6 +145,7 @@ frmMdiFrame::frmMdiFrame(const QString& FileDescription, QWidget* parent)
         scrollIntoView(now);
     });
     setCentralWidget(m_mdiArea);
+    new MenuBarGivesBackFocus(menuBar(), m_mdiArea);
 
     m_hlpMain = new RQHelpLine(this);
     m_hlpMain->setObjectName(QStringLiteral("hlpMain"));

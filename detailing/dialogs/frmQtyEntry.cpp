@@ -3,6 +3,7 @@
 #include "detailing/grid/basGrid.h"
 #include "detailing/grid/clsRQGrid.h"
 #include "detailing/grid/clsRQGridCell.h"
+#include "detailing/grid/GridEditor.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/OpenProject.h"
@@ -372,6 +373,9 @@ void frmQtyEntry::cmdProjectProperties_Click() {
     if (OpenProject::IsPhased()) {
         RefreshQtyGrid();
         Form_Activate();
+        // The rows were read again: the quantity comes back selected, as on
+        // opening, so that a number typed replaces it instead of running on.
+        if (QWidget* editor = m_grid ? m_grid->Control_Current() : nullptr) GridEditor::selectAll(editor);
     } else {
         done(QDialog::Rejected);
     }

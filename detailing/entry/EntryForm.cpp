@@ -62,6 +62,11 @@ bool EntryForm::openInMain() {
             selected->setFocus(Qt::OtherFocusReason);
         else
             setFocus(Qt::OtherFocusReason);
+    } else if (QWidget* field = focusWidget(); field && isAncestorOf(field)) {
+        // The field the window opens in shows the mark in hand selected, as a
+        // field reached by Tab does: the mark typed next replaces it (T1 and
+        // T2 typed gave T1T2).
+        entryform::focusSelected(field);
     }
     // The bar is drawn for the size the window took. A window that took it
     // before its load (the main window too small for it at its smallest) is

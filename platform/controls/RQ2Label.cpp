@@ -3,6 +3,8 @@
 #include "platform/controls/RQColors.h"
 #include "platform/controls/RQNumberText.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QGuiApplication>
 #include <QShowEvent>
 
@@ -165,6 +167,36 @@ void RQ2Label::fitToText() {
         resize(sizeHint());
     m_fitFor = std::move(fitFor);
     m_fitted = size();
+}
+
+namespace {
+// The option of button's group that is chosen, or button itself.
+QAbstractButton* chosenOf(QAbstractButton* button) {
+    if (QButtonGroup* group = button->group(); group && group->checkedButton()) return group->checkedButton();
+    if (!button->autoExclusive() || !button->parentWidget()) return button;
+    for (QAbstractButton* other :
+         button->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+        if (other->autoExclusive() && other->isChecked() && other->isVisible() && other->isEnabled())
+            return other;
+    return button;
+}
+} // namespace
+
+bool RQ2Label::event(QEvent* event) {
+    // A caption's key leads to the choices it names and makes none of them: a
+    // label before option buttons gives the focus to the one chosen (Alt+W
+    // chose the first report of the list), one before a check box leaves it
+    // as it is. The buttons' own keys still choose.
+    if (event->type() == QEvent::Shortcut) {
+        auto* button = qobject_cast<QAbstractButton*>(buddy());
+        if (button && button->isCheckable()) {
+            QAbstractButton* target = chosenOf(button);
+            if (target->focusPolicy() != Qt::NoFocus) target->setFocus(Qt::ShortcutFocusReason);
+            window()->setAttribute(Qt::WA_KeyboardFocusChange);
+            return true;
+        }
+    }
+    return QLabel::event(event);
 }
 
 void RQ2Label::showEvent(QShowEvent* event) {

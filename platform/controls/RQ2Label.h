@@ -47,6 +47,7 @@ public:
     void setBuddyControl(QWidget* buddy);
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 

@@ -103,6 +103,15 @@ TEST_F(frmAccEntryTest, OpensFromItsViewItemOnTheFirstCleatCountedAsAChild) {
     failOnMessages();
 }
 
+TEST_F(frmAccEntryTest, OpensInTheMarkListWithTheMarkInHandSelected) {
+    frmAccEntry& w = open();
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus && (focus == w.cboArray[1] || w.cboArray[1]->isAncestorOf(focus)));
+    QTest::keyClicks(focus, "ac2");
+    settle();
+    EXPECT_EQ(w.cboArray[1]->Text(), "AC2");
+}
+
 TEST_F(frmAccEntryTest, ANewEavesStrutIsTypedAndAcceptedWithF8) {
     frmAccEntry& w = open();
     chooseType(w, "Eaves Strut");

@@ -331,6 +331,28 @@ TEST_F(QtyEntry, APhaseDeletedUnderTheOpenEditorLeavesTheNextPhasesQuantityAlone
     EXPECT_EQ(rowsOf(dlg->Buffer_PhaseQtys()), QStringList({"A:5", "C:2"}));
 }
 
+TEST_F(QtyEntry, BackFromProjectPropertiesTheQuantityTypedReplacesTheOneShown) {
+    markOf({"A", "B"}, {5, 1});
+    open();
+    for (int row : {1, 2}) {
+        SCOPED_TRACE(row);
+        if (row == 2) press(Qt::Key_Return);
+        ASSERT_EQ(currentRow(), row);
+        whenModal([] {
+            frmProjProp* props = openDialog<frmProjProp>();
+            ASSERT_NE(props, nullptr);
+            QTest::keyClick(props, Qt::Key_Escape);
+        });
+        accessKey(Qt::Key_P);
+        showActive(dlg.get());
+        ASSERT_EQ(focus(), dlg->txtArray[0]);
+        // Typed at once, as on opening: 7, not 57.
+        QTest::keyClicks(focus(), "7");
+        settle();
+        EXPECT_EQ(dlg->txtArray[0]->Text(), "7");
+    }
+}
+
 TEST_F(QtyEntry, UnphasingThroughProjectPropertiesClosesTheDialogWithoutWritingBack) {
     markOf({"A", "B"}, {5, 1});
     open();

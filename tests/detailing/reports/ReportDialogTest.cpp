@@ -11,6 +11,7 @@
 #include "platform/vb/VbNumbers.h"
 #include "ReportFixture.h"
 
+#include <QApplication>
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QStyle>
@@ -131,6 +132,25 @@ TEST_F(ReportDialogTest, OkStoresTheReportTheJobAndTheChoices) {
         EXPECT_EQ(Haldor().JobDescription(), "Canopy");
         EXPECT_TRUE(ReportRegistry::instance().contains(Detailing().ChosenReport()));
     }
+}
+
+TEST_F(ReportDialogTest, AltWLeadsToTheReportChosenWithoutChoosingAnother) {
+    clsSVSection& bar = addBar("A1", "L145/65/16", 1);
+    m_barInHand = &bar;
+    Detailing().setReportingScreen("frmSVEntry");
+    frmReport& d = open();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.optDetailed->click();
+    d.txtNumber->setFocus();
+    QTest::keyClick(d.txtNumber, Qt::Key_W, Qt::AltModifier);
+    QTest::qWait(300);
+    EXPECT_EQ(QApplication::focusWidget(), d.optDetailed);
+    EXPECT_TRUE(d.optDetailed->Value());
+    EXPECT_FALSE(d.optSummary->Value());
+    QTest::keyClick(d.optDetailed, Qt::Key_O, Qt::AltModifier);
+    QTest::qWait(300);
+    EXPECT_EQ(Detailing().ChosenReport(), "repDetailing_SV");
 }
 
 TEST_F(ReportDialogTest, AllMarksStaysTickedWhenAnotherReportIsChosen) {

@@ -98,6 +98,17 @@ TEST_F(frmSecEntryTest, ComesBackAtThePlaceAndSizeItWasLeft) {
     expectPlaceAndSizeRemembered("frmSecEntry");
 }
 
+// Opened from the keyboard, the window is in its mark list with the mark in
+// hand selected: a mark typed at once replaces it, as after Tab.
+TEST_F(frmSecEntryTest, OpensInTheMarkListWithTheMarkInHandSelected) {
+    frmSecEntry& w = open();
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus && (focus == w.cboArray[1] || w.cboArray[1]->isAncestorOf(focus)));
+    QTest::keyClicks(focus, "t2");
+    settle();
+    EXPECT_EQ(w.cboArray[1]->Text(), "T2");
+}
+
 TEST_F(frmSecEntryTest, OpensFromTheViewItemOnACloneOfTheFirstBarAndCountsAsAChild) {
     frmSecEntry& w = open();
     expectOnlyChildOn(w, "Torvane Entry", "T1");

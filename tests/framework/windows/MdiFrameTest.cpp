@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -455,4 +457,62 @@ TEST(frmMdiFrame, MinimisingTheActiveChildHandsTheKeysToTheOneUsedBefore) {
     EXPECT_TRUE(fields[2]->hasFocus());
     minimise(children[2]);
     EXPECT_EQ(frame.mdiArea()->activeSubWindow(), children[2]) << "the last icon stays the active one";
+}
+
+// A dialog opened while a menu title is highlighted from the keyboard (Alt+H,
+// then Esc, then a File key) leaves the keys with the field in hand as it
+// closes, not with the menu bar, where what was typed went nowhere and Tab led
+// into another child window.
+TEST(frmMdiFrame, ADialogOpenedFromTheMenuBarsKeysGivesTheFieldBackItsKeys) {
+    PlanFrame frame;
+    QList<QMdiSubWindow*> children;
+    QList<QLineEdit*> fields;
+    for (const char* name : {"one", "two"}) {
+        auto* window = new QWidget;
+        auto* field = new QLineEdit(window);
+        auto* next = new QLineEdit(window);
+        next->move(0, 40);
+        window->setFocusProxy(field);
+        QMdiSubWindow* child = frame.mdiArea()->addSubWindow(window);
+        child->setWindowTitle(name);
+        child->resize(300, 200);
+        children << child;
+        fields << field;
+    }
+    frame.resize(900, 700);
+    frame.show();
+    for (QMdiSubWindow* child : children)
+        child->show();
+    QApplication::setActiveWindow(&frame);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    frame.mdiArea()->setActiveSubWindow(children[1]);
+    QApplication::processEvents();
+    ASSERT_TRUE(fields[1]->hasFocus());
+
+    QTest::keyClick(fields[1], Qt::Key_H, Qt::AltModifier);
+    QApplication::processEvents();
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr) << "Alt+H opens the Help menu";
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    {
+        QDialog dialog(&frame);
+        auto* name = new QLineEdit(&dialog);
+        QTimer::singleShot(100, &dialog, [&] { QTest::keyClick(name, Qt::Key_Escape); });
+        dialog.exec();
+    }
+    // The window system gives the frame back its activation.
+    QApplication::setActiveWindow(&frame);
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+
+    EXPECT_EQ(QApplication::focusWidget(), fields[1]);
+    EXPECT_EQ(frame.mdiArea()->activeSubWindow(), children[1]);
+    if (QWidget* focus = QApplication::focusWidget()) QTest::keyClicks(focus, QStringLiteral("B7"));
+    EXPECT_EQ(fields[1]->text(), "B7") << "the keys reach the field in hand";
+    EXPECT_EQ(frame.mdiArea()->activeSubWindow(), children[1]);
 }

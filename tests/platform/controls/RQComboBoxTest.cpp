@@ -178,6 +178,53 @@ TEST(RQ2Label, ValueFormatAndAccessKey) {
     EXPECT_EQ(label->Caption(), "&Name:");
 }
 
+// A caption's key before option buttons leads to the one chosen and before a
+// check box to the box, changing neither; the buttons' own keys still choose.
+TEST(RQ2Label, AnAccessKeyBeforeChoicesFocusesWithoutChoosing) {
+    QWidget w;
+    auto* layout = new QVBoxLayout(&w);
+    auto* which = new RQ2Label("Select &Which Report:", &w);
+    auto* summary = new RQ2OptionButton("Summary", &w);
+    auto* detailed = new RQ2OptionButton("Detailed", &w);
+    auto* costing = new RQ2OptionButton("&Costing", &w);
+    auto* holesCaption = new RQ2Label("&Holes:", &w);
+    auto* holes = new RQ2CheckBox("Cleat holes", &w);
+    auto* field = new RQComboBox(&w);
+    for (QWidget* c :
+         std::initializer_list<QWidget*>{which, summary, detailed, costing, holesCaption, holes, field})
+        layout->addWidget(c);
+    which->setBuddyControl(summary);
+    detailed->setValue(true);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_EQ(holesCaption->buddy(), holes);
+
+    const auto press = [&](Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+        QTest::qWait(300); // a button pressed by its key clicks a moment later
+    };
+    field->setFocus();
+    press(Qt::Key_W);
+    EXPECT_EQ(QApplication::focusWidget(), detailed);
+    EXPECT_TRUE(detailed->Value());
+    EXPECT_FALSE(summary->Value());
+    press(Qt::Key_H);
+    EXPECT_EQ(QApplication::focusWidget(), holes);
+    EXPECT_FALSE(holes->Value());
+    press(Qt::Key_C);
+    EXPECT_TRUE(costing->Value());
+    EXPECT_FALSE(detailed->Value());
+    // No option chosen: the caption's own buddy takes the focus.
+    costing->setAutoExclusive(false);
+    costing->setValue(false);
+    costing->setAutoExclusive(true);
+    field->setFocus();
+    press(Qt::Key_W);
+    EXPECT_EQ(QApplication::focusWidget(), summary);
+    EXPECT_FALSE(summary->Value());
+}
+
 TEST(RQ2Label, AutoSizeWithWordWrapKeepsWidth) {
     RQ2Label label;
     label.resize(200, 10);
