@@ -9,6 +9,7 @@
 #include "TestSupport.h"
 
 #include <functional>
+#include <initializer_list>
 #include <gtest/gtest.h>
 #include <optional>
 #include <QAction>
@@ -81,6 +82,34 @@ QMenu* menuNamed(const frmMdiFrame& frame, const QString& name) {
     for (QMenu* menu : frame.mnuMain)
         if (menu->objectName() == name) return menu;
     return nullptr;
+}
+
+// Child windows, each holding a field that takes the window's focus (and a
+// second one below it when asked), shown in the frame made active.
+struct FieldWindows {
+    QList<QMdiSubWindow*> children;
+    QList<QLineEdit*> fields;
+};
+FieldWindows showFieldWindows(PlanFrame& frame, std::initializer_list<const char*> names,
+                              bool secondField = false) {
+    FieldWindows made;
+    for (const char* name : names) {
+        auto* window = new QWidget;
+        auto* field = new QLineEdit(window);
+        if (secondField) (new QLineEdit(window))->move(0, 40);
+        window->setFocusProxy(field);
+        QMdiSubWindow* child = frame.mdiArea()->addSubWindow(window);
+        child->setWindowTitle(name);
+        child->resize(300, 200);
+        made.children << child;
+        made.fields << field;
+    }
+    frame.resize(900, 700);
+    frame.show();
+    for (QMdiSubWindow* child : made.children)
+        child->show();
+    QApplication::setActiveWindow(&frame);
+    return made;
 }
 
 } // namespace
@@ -415,23 +444,7 @@ TEST(frmMdiFrame, CtrlTabStepsThroughEveryChildWindowInTurn) {
 // the user was in before it; with only icons left, nothing else is made active.
 TEST(frmMdiFrame, MinimisingTheActiveChildHandsTheKeysToTheOneUsedBefore) {
     PlanFrame frame;
-    QList<QMdiSubWindow*> children;
-    QList<QLineEdit*> fields;
-    for (const char* name : {"one", "two", "three"}) {
-        auto* window = new QWidget;
-        auto* field = new QLineEdit(window);
-        window->setFocusProxy(field);
-        QMdiSubWindow* child = frame.mdiArea()->addSubWindow(window);
-        child->setWindowTitle(name);
-        child->resize(300, 200);
-        children << child;
-        fields << field;
-    }
-    frame.resize(900, 700);
-    frame.show();
-    for (QMdiSubWindow* child : children)
-        child->show();
-    QApplication::setActiveWindow(&frame);
+    const auto [children, fields] = showFieldWindows(frame, {"one", "two", "three"});
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
     // Used in the order three, one, two.
     for (int i : {2, 0, 1}) {
@@ -465,25 +478,7 @@ TEST(frmMdiFrame, MinimisingTheActiveChildHandsTheKeysToTheOneUsedBefore) {
 // into another child window.
 TEST(frmMdiFrame, ADialogOpenedFromTheMenuBarsKeysGivesTheFieldBackItsKeys) {
     PlanFrame frame;
-    QList<QMdiSubWindow*> children;
-    QList<QLineEdit*> fields;
-    for (const char* name : {"one", "two"}) {
-        auto* window = new QWidget;
-        auto* field = new QLineEdit(window);
-        auto* next = new QLineEdit(window);
-        next->move(0, 40);
-        window->setFocusProxy(field);
-        QMdiSubWindow* child = frame.mdiArea()->addSubWindow(window);
-        child->setWindowTitle(name);
-        child->resize(300, 200);
-        children << child;
-        fields << field;
-    }
-    frame.resize(900, 700);
-    frame.show();
-    for (QMdiSubWindow* child : children)
-        child->show();
-    QApplication::setActiveWindow(&frame);
+    const auto [children, fields] = showFieldWindows(frame, {"one", "two"}, true);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
     frame.mdiArea()->setActiveSubWindow(children[1]);
     QApplication::processEvents();
