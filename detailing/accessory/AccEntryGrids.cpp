@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 
 using EntryGrids::ControllerRow;
 
@@ -250,6 +251,9 @@ bool AccEntryGrids::UndoRowEdit() {
 
 void AccEntryGrids::GridRow_GotFocus(MSGrid* grdGrid, clsRQGridCell*, int& lngRow, int&) {
     if (grdGrid != m_c.grid || !m_rq) return;
+    // A row the keys pass over on their way to an enabled cell is loaded for
+    // its cells' enabling only; the window shows the row the move lands on.
+    const QSignalBlocker quiet(m_rq->Searching() ? m_entry : nullptr);
     run("GridRow_GotFocus", [&] {
         m_rq->setRow_Dirty(false);
         ControllerRow row(*m_rq, lngRow);

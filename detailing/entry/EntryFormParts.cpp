@@ -288,8 +288,7 @@ void mirrorTick(RQ2CheckBox* box, bool value) {
 void mirrorList(RQComboBox* combo, const QStringList& items) {
     const QSignalBlocker b(combo);
     const QString typed = combo->Text();
-    combo->Clear();
-    combo->AddItems(items);
+    combo->setItems(items);
     if (combo->ComboStyle() == RQComboBox::DropdownCombo) combo->setText(typed);
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <QObject>
+#include <QSignalBlocker>
 #include <QString>
 #include <vector>
 
@@ -128,6 +129,16 @@ public:
         if (m_sel->DataRows() < index) m_sel->setDataRows(index);
     }
     void HoleGroupsGrid_FillRow(qint32 index) { fillHoleRow(m_core.HoleGroups_Count(), index); }
+
+    // A row the keys pass over on their way to an enabled cell is loaded for
+    // its cells' enabling only: the window goes on showing what it showed
+    // until the move lands, and the row landed on is shown then. Showing
+    // every row passed (its fields, lists and holes) made a key press that
+    // wraps round a long grid take seconds.
+    void GridRow_GotFocus(MSGrid* grdGrid, clsRQGridCell* iclsCell, int& lngRow, int& lngCol) override {
+        const QSignalBlocker quiet(grdGrid == m_c.selGrid && m_sel->Searching() ? &m_core : nullptr);
+        EntryGridOwner::GridRow_GotFocus(grdGrid, iclsCell, lngRow, lngCol);
+    }
 
 protected:
     // The core's requests to fill the Selected grid or a hole's row are answered here.

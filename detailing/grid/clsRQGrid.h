@@ -122,6 +122,9 @@ public:
     void setSkip_RowColChange(bool on) { m_skipRowColChange = on; }
     bool Skip_Timer() const { return m_skipTimer; }
     void setSkip_Timer(bool on) { m_skipTimer = on; }
+    // While a movement key looks for the next enabled cell: the rows it passes
+    // are announced for their cells' enabling, not to be shown.
+    bool Searching() const { return m_searching; }
 
     // Row keys, data rows counted from 0.
     QString RowKey(int lngRow) const;
@@ -236,6 +239,7 @@ private:
     bool m_skipCellVisible = false;
     bool m_skipRowColChange = false;
     bool m_skipTimer = false;
+    bool m_searching = false;
     bool m_editorTabKeys = true;
     bool m_tickPending = false;
     bool m_disabledWithFocus = false;

@@ -72,6 +72,8 @@ void clsRQGrid::Event_KeyDown(int& KeyCode) {
     int addedRow = -1;
     if (GridCell_HasFocus()) callCellLost(&cancel);
     if (!cancel) {
+        Keep keepSearching(m_searching);
+        m_searching = true;
         bool stopSet = false;
         int stopRow = -1;
         int stopCol = -1;

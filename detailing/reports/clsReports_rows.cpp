@@ -124,10 +124,15 @@ std::vector<int> clsReports::sortIndex(const std::vector<sReportItem>& rows) {
         byKey[size_t(i)] = i;
     std::sort(byKey.begin(), byKey.end(), before);
     std::vector<int> rank(static_cast<size_t>(n));
-    for (int i = 0, r = 0; i < n; ++i) {
+    int r = 0;
+    for (int i = 0; i < n; ++i) {
         if (i > 0 && before(byKey[size_t(i - 1)], byKey[size_t(i)])) ++r;
         rank[size_t(byKey[size_t(i)])] = r;
     }
+    // With every key distinct the exchange sort can only end in key order,
+    // which the sort above has made already; its n x n passes held a report
+    // of 16,000 marks in 4 phases for seconds before the preview showed.
+    if (n == 0 || r == n - 1) return byKey;
 
     std::vector<int> index(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)

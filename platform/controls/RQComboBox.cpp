@@ -4,6 +4,7 @@
 #include "platform/controls/RQKeys.h"
 #include "platform/controls/RQNumberText.h"
 
+#include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QFocusEvent>
@@ -38,6 +39,15 @@ RQComboBox::RQComboBox(QWidget* parent) : RQField(parent), m_validator(new RQInp
     connect(this, &QComboBox::editTextChanged, this, [this](const QString&) {
         if (!m_quiet) noteText();
     });
+    // Any change to the entries, by whatever call, makes the kept texts unknown.
+    const auto forgetItems = [this] { m_itemsKnown = false; };
+    QAbstractItemModel* entries = model();
+    connect(entries, &QAbstractItemModel::rowsInserted, this, forgetItems);
+    connect(entries, &QAbstractItemModel::rowsRemoved, this, forgetItems);
+    connect(entries, &QAbstractItemModel::rowsMoved, this, forgetItems);
+    connect(entries, &QAbstractItemModel::dataChanged, this, forgetItems);
+    connect(entries, &QAbstractItemModel::modelReset, this, forgetItems);
+    connect(entries, &QAbstractItemModel::layoutChanged, this, forgetItems);
 }
 
 void RQComboBox::setComboStyle(int style) {
@@ -182,6 +192,25 @@ void RQComboBox::AddItems(const QStringList& texts) {
     const QString textBefore = isEditable() ? currentText() : QString();
     addItems(texts);
     keepNothingChosen(before, textBefore);
+}
+
+void RQComboBox::setItems(const QStringList& texts) {
+    if (!m_itemsKnown || m_items != texts) {
+        Clear();
+        AddItems(texts);
+        m_items = texts;
+        m_itemsKnown = true;
+        return;
+    }
+    // What Clear leaves, but for the entries themselves.
+    {
+        Quiet quiet(this);
+        m_unlisted.clear();
+        if (!isEditable()) setPlaceholderText(QString());
+        setCurrentIndex(-1);
+        if (isEditable()) setEditText(QString());
+    }
+    noteText();
 }
 
 void RQComboBox::RemoveItem(int index) {

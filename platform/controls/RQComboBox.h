@@ -39,6 +39,10 @@ public:
     void AddItem(const QString& text, int index = -1);
     void AddItems(const QStringList& texts);
     void RemoveItem(int index);
+    // The list made exactly these texts with nothing chosen, as Clear and then
+    // AddItems leave it. A list that already holds them keeps its entries, so
+    // showing a long list again costs no rebuilding.
+    void setItems(const QStringList& texts);
     // The 0-based index of the entry with this text (compared without case), or -1.
     int FindItem(const QString& text) const;
 
@@ -99,4 +103,7 @@ private:
     bool m_formatZeroAsBlank = false;
     bool m_enableReturn = true;
     int m_quiet = 0;
+    // The texts setItems last listed, while the list still holds just them.
+    QStringList m_items;
+    bool m_itemsKnown = false;
 };

@@ -344,3 +344,22 @@ TEST_F(frmAccEntrySelected, EscapePutsBackTheReferenceADepthCellBuilt) {
     EXPECT_EQ(list().Item(1).IntegerField(0), 145);
     EXPECT_EQ(list().Item(1).StringField(1), "MTC 145") << "the depth and its reference agree";
 }
+
+// Up on the first row wraps to the bottom of the grid, passing the rows of
+// the columns without an open cell; the window shows only the accessory it
+// lands on.
+TEST_F(frmAccEntrySelected, AKeyThatWrapsRoundTheGridShowsOnlyTheAccessoryItLandsOn) {
+    for (int i = 3; i <= 20; ++i)
+        add(AccessoryType::AngleCleats, QStringLiteral("AC%1").arg(i).toLatin1().constData(), 2);
+    frmAccEntry& w = open();
+    entrywindow::go(rq(w), 1, 1);
+    ASSERT_EQ(w.core().Buffer_Mark(), "AC1");
+    QStringList captions;
+    QObject::connect(&w, &QWidget::windowTitleChanged, &w, [&](const QString& t) { captions << t; });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    settle();
+    EXPECT_EQ(rq(w).CurrentRow(), 20);
+    EXPECT_EQ(w.core().Buffer_Mark(), "AC20");
+    EXPECT_EQ(w.windowTitle(), "Accessory Entry - Mark [AC20]");
+    EXPECT_EQ(captions.join(" | "), "Accessory Entry - Mark [AC20]");
+}

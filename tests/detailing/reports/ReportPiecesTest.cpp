@@ -356,6 +356,31 @@ TEST(ReportOrder, ExchangeSortByFamilySectionMarkAndPhase) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(clsReports::sortIndex(c.rows), c.order);
+
+    // Many rows given out of order come out in key order, also with one key
+    // given twice among them.
+    std::vector<sReportItem> many;
+    for (int i = 0; i < 400; ++i)
+        many.push_back(
+            row(i % 2 ? "TV" : "SV", "L", QStringLiteral("M%1").arg((i * 7919) % 400, 3, 10, QChar('0'))));
+    std::vector<int> order = clsReports::sortIndex(many);
+    ASSERT_EQ(order.size(), many.size());
+    for (size_t i = 1; i < order.size(); ++i) {
+        const sReportItem& a = many[size_t(order[i - 1])];
+        const sReportItem& b = many[size_t(order[i])];
+        // TV is registered before SV.
+        EXPECT_TRUE(a.FamilyCode > b.FamilyCode || (a.FamilyCode == b.FamilyCode && a.Mark < b.Mark))
+            << a.FamilyCode << a.Mark << " before " << b.FamilyCode << b.Mark;
+    }
+    many.push_back(row("SV", "L", "B"));
+    many.push_back(row("SV", "L", "B"));
+    many.push_back(row("SV", "L", "A"));
+    order = clsReports::sortIndex(many);
+    ASSERT_EQ(order.size(), many.size());
+    EXPECT_EQ(order[200], 402);
+    EXPECT_EQ(std::min(order[201], order[202]), 400);
+    EXPECT_EQ(std::max(order[201], order[202]), 401);
+    EXPECT_EQ(many[size_t(order[203])].Mark, "M000");
     ProjectFamilies::Clear();
 }
 

@@ -665,3 +665,27 @@ TEST_F(frmSVEntryTest, AHoleAddedOnTheSelectedTabAfterDroppingANewMarkIsTheShown
     EXPECT_EQ(bars().Item(1).Holes().Count(), 3) << "the hole is B1's";
     EXPECT_EQ(bars().Count(), 1);
 }
+
+// Up on the first row wraps to the bottom of the grid, passing every row of
+// the columns without an open cell; the window shows only the mark it lands
+// on, its caption never naming the rows passed (with thousands of marks,
+// showing each took the window away for half a minute).
+TEST_F(frmSVEntryTest, AKeyThatWrapsRoundTheSelectedGridShowsOnlyTheMarkItLandsOn) {
+    for (int i = 2; i <= 30; ++i)
+        bars().Add(sventry::s100Bar(QStringLiteral("B%1").arg(i), QStringLiteral("A%1").arg(i / 10 + 1)));
+    SelvacOptions::setChosenTab(Detailing(), 2);
+    frmSVEntry& w = open();
+    ASSERT_EQ(w.core().ChosenTab(), SVEntry::tabSelected);
+    clsRQGrid& rq = w.grids().RQGrid_SelSections();
+    go(rq, 1, SVEntry::gfAssembly);
+    ASSERT_EQ(w.windowTitle(), "Selvac Entry - Mark [B1]");
+    QStringList captions;
+    QObject::connect(&w, &QWidget::windowTitleChanged, &w, [&](const QString& t) { captions << t; });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    settle();
+    EXPECT_EQ(rq.CurrentRow(), 30);
+    EXPECT_EQ(w.windowTitle(), "Selvac Entry - Mark [B30]");
+    EXPECT_EQ(captions.join(" | "), "Selvac Entry - Mark [B30]");
+    EXPECT_EQ(w.cboArray[1]->Text(), "B30");
+    EXPECT_EQ(w.core().Buffer_Mark(), "B30");
+}

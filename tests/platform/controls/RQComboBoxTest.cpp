@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -33,6 +34,52 @@ TEST(RQComboBox, ListNeverChoosesByItself) {
         EXPECT_EQ(box.List(0), "First");
         EXPECT_EQ(click.count(), 0);
         EXPECT_EQ(change.count(), 0);
+    }
+}
+
+// A window shows its lists again on every mark it loads: a long list that is
+// already there must stay as it is rather than be emptied and filled anew,
+// and still end with nothing chosen, as Clear and AddItems leave it.
+TEST(RQComboBox, ListingTheSameTextsAgainKeepsTheEntries) {
+    const QStringList marks{"M1", "M2", "M3"};
+    auto texts = [](const RQComboBox& box) {
+        QStringList out;
+        for (int i = 0; i < box.ListCount(); ++i)
+            out << box.List(i);
+        return out;
+    };
+    for (int style : {int(RQComboBox::DropdownCombo), int(RQComboBox::DropdownList)}) {
+        RQComboBox box;
+        box.setComboStyle(style);
+        box.setItems(marks);
+        box.setText("M2");
+        ASSERT_EQ(box.ListIndex(), 1) << style;
+        QSignalSpy removed(box.model(), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(box.model(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy click(&box, &RQComboBox::Click);
+        box.setItems(QStringList{"M1", "M2", "M3"});
+        EXPECT_EQ(removed.count(), 0) << style;
+        EXPECT_EQ(inserted.count(), 0) << style;
+        EXPECT_EQ(texts(box), marks) << style;
+        EXPECT_EQ(box.ListIndex(), -1) << style;
+        EXPECT_EQ(box.Text(), "") << style;
+        EXPECT_EQ(click.count(), 0) << style;
+
+        // Entries changed another way are listed afresh.
+        box.AddItem("M4");
+        box.setItems(marks);
+        EXPECT_EQ(texts(box), marks) << style;
+        box.setList(0, "X1");
+        box.setItems(marks);
+        EXPECT_EQ(texts(box), marks) << style;
+        box.RemoveItem(2);
+        box.setItems(marks);
+        EXPECT_EQ(texts(box), marks) << style;
+        box.setItems({"M1", "M3"});
+        EXPECT_EQ(texts(box), QStringList({"M1", "M3"})) << style;
+        box.Clear();
+        box.setItems({"M1", "M3"});
+        EXPECT_EQ(texts(box), QStringList({"M1", "M3"})) << style;
     }
 }
 
