@@ -48,7 +48,11 @@ bool priced(const sReportItem& row) {
     return row.Price.units() != -10000;
 }
 
-// Asks until the answer is empty (Cancel included) or a number.
+// A negative discount raises the rates, at most to twice the price.
+constexpr int MinDiscount = -100;
+constexpr int MaxDiscount = 100;
+
+// Asks until the answer is empty (Cancel included) or a number in range.
 double askDiscount() {
     for (;;) {
         const QString answer =
@@ -56,8 +60,18 @@ double askDiscount() {
                 .inputBox(QStringLiteral("Enter your discount %age or select cancel if not applicable"),
                           QStringLiteral("Detailing Costing Report"), QString())
                 .value_or(QString());
-        if (answer.isEmpty() || vb::isNumeric(answer))
-            return Common().MakeNumeric(vb::Variant(answer), vb::Variant(0.0)).toDouble();
+        if (answer.isEmpty() || vb::isNumeric(answer)) {
+            const double discount = Common().MakeNumeric(vb::Variant(answer), vb::Variant(0.0)).toDouble();
+            // Beyond a whole discount every rate falls below nothing, and a far one
+            // overflows the costs into figures of hundreds of digits.
+            if (discount >= MinDiscount && discount <= MaxDiscount) return discount;
+            Common().MsgBox(
+                QStringLiteral("Invalid Entry!\r\r- The discount %age must lie between %1 and %2!")
+                    .arg(MinDiscount)
+                    .arg(MaxDiscount),
+                16, QStringLiteral("Cannot Proceed"));
+            continue;
+        }
         Common().MsgBox(QStringLiteral("Invalid Entry!\r\r- The discount %age you've entered is invalid!"),
                         16, QStringLiteral("Cannot Proceed"));
     }

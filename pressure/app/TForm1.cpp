@@ -6,6 +6,7 @@
 #include "pressure/app/CorvellCp2Types.h"
 #include "pressure/engine/TCorvellCp2_2X.h"
 
+#include <cmath>
 #include <exception>
 #include <limits>
 #include <QButtonGroup>
@@ -451,22 +452,19 @@ void TForm1::Evaluate() {
     lblDD->setText(fixed(m_cp->Depth(), 1));
     // The flat-roof table is entered by parapet height and eaves radius over the height h,
     // so these are the ratios shown.
+    // A divisor at or below zero, or so near zero that the ratio overflows, has no ratio to show.
+    const auto ratio = [](const QString& name, float part, float divisor, const QString& error) {
+        const float quotient = divisor > 0 ? part / divisor : 0.0f;
+        return name + (divisor > 0 && std::isfinite(quotient) ? fixed(quotient, 3) : error);
+    };
+    const QString noH = QStringLiteral("error (H=0)");
+    const QString noW = QStringLiteral("error (W=0)");
     const float h = m_cp->Dim_H();
-    if (h > 0) {
-        lblparap->setText(QStringLiteral("hp/h = ") + fixed(m_cp->Parapet_H() / h, 3));
-        lblradius->setText(QStringLiteral("r/h = ") + fixed(m_cp->Eaves_Radius() / h, 3));
-    } else {
-        lblparap->setText(QStringLiteral("hp/h = error (H=0)"));
-        lblradius->setText(QStringLiteral("r/h = error (H=0)"));
-    }
+    lblparap->setText(ratio(QStringLiteral("hp/h = "), m_cp->Parapet_H(), h, noH));
+    lblradius->setText(ratio(QStringLiteral("r/h = "), m_cp->Eaves_Radius(), h, noH));
     const float w = m_cp->Dim_W();
-    if (w > 0) {
-        lblbarrel1->setText(QStringLiteral("r/W = ") + fixed(m_cp->Barrel_r() / w, 3));
-        lblbarrel2->setText(QStringLiteral("H/W = ") + fixed(m_cp->Dim_H() / w, 3));
-    } else {
-        lblbarrel1->setText(QStringLiteral("r/W = error (W=0)"));
-        lblbarrel2->setText(QStringLiteral("H/W = error (W=0)"));
-    }
+    lblbarrel1->setText(ratio(QStringLiteral("r/W = "), m_cp->Barrel_r(), w, noW));
+    lblbarrel2->setText(ratio(QStringLiteral("H/W = "), m_cp->Dim_H(), w, noW));
 
     QStringList coefficients;
     QStringList provenance;

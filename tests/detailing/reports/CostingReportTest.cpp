@@ -220,3 +220,55 @@ TEST_F(CostingReportTest, PhasesAndAssemblyMarksHoldingTableSeparatorsArePrinted
     EXPECT_EQ(line.last(), QString::number(12.5 * 6.0 * 6, 'f', 2));
     EXPECT_EQ(lineOf(m_control, "RF|N;2"), (QStringList{"RF|N;2", "3"}));
 }
+
+// Answers at the edges: what is taken prints the rate it gives; what is not
+// is said, naming the discount, and asked again. A far discount once printed
+// rates hundreds of digits long and a grand total wrapped round.
+TEST_F(CostingReportTest, DiscountsAtTheEdgesAreTakenOrSaidAndAskedAgain) {
+    const QString invalid = "Invalid Entry!\r\r- The discount %age you've entered is invalid!";
+    const QString outside = "Invalid Entry!\r\r- The discount %age must lie between -100 and 100!";
+    const struct {
+        const char* answer;
+        QString said; // empty when taken
+        const char* b7Rate;
+    } cases[] = {
+        {"100", {}, "0.00"},
+        {"-100", {}, "160.00"},
+        {"-0", {}, "80.00"},
+        {"1e-320", {}, "80.00"},
+        {" 12 ", {}, "70.40"},
+        {"+12", {}, "70.40"},
+        {"100.01", outside, ""},
+        {"-100.5", outside, ""},
+        {"1e308", outside, ""},
+        {"1e12", outside, ""},
+        {"99999999999999999999", outside, ""},
+        {"1e999", invalid, ""},
+        {"nan", invalid, ""},
+        {"inf", invalid, ""},
+        {"1,5", invalid, ""},
+        {"1.5.2", invalid, ""},
+        {"0x10", invalid, ""},
+        {"12mm", invalid, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        newProject();
+        pricedProject();
+        m_prompts.clear();
+        PrintControl control;
+        m_prompts.answer(QString::fromLatin1(c.answer));
+        if (!c.said.isEmpty()) m_prompts.answer(vb::vbOK).answer(QStringLiteral("10"));
+        clsReports().repCosting(control);
+        if (c.said.isEmpty()) {
+            EXPECT_EQ(m_prompts.records().size(), 1);
+            EXPECT_EQ(lineOf(control, "B7").value(6), c.b7Rate);
+        } else {
+            ASSERT_EQ(m_prompts.records().size(), 3);
+            EXPECT_EQ(m_prompts.records()[1].text, c.said);
+            EXPECT_EQ(m_prompts.records()[1].title, "Cannot Proceed");
+            EXPECT_EQ(lineOf(control, "B7").value(6), "72.00");
+        }
+        EXPECT_EQ(m_prompts.pending(), 0);
+    }
+}

@@ -192,6 +192,11 @@ TEST(TForm1, RatioLabelsGuardTheirDivisors) {
          "H/W = error (W=0)"},
         {1234567, 5, -5, 0, 0, 0, "b = 1.23457E+06", "hp/h = 0.000", "r/h = 0.000", "r/W = error (W=0)",
          "H/W = error (W=0)"},
+        // A divisor typed so near zero, or a part so large, that the ratio overflows: once "inf".
+        {10, 1e-40f, 20, 0.5f, 0, 0, "b = 10.000", "hp/h = error (H=0)", "r/h = 0.000", "r/W = 0.000",
+         "H/W = 0.000"},
+        {10, 0.5f, 1e-40f, 3e38f, 1, 0, "b = 10.000", "hp/h = error (H=0)", "r/h = 2.000", "r/W = 0.000",
+         "H/W = error (W=0)"},
     };
     for (const auto& c : cases) {
         Fixture f;
@@ -355,7 +360,8 @@ TEST(TForm1, TheProvenanceWritesNumbersAsTheWindowDoes) {
     QLocale::setDefault(saved);
     EXPECT_EQ(form.Lblb->text(), "b = 10,000");
     EXPECT_TRUE(lists.startsWith("A : -1,200 & -1,200")) << lists.toStdString();
-    EXPECT_TRUE(notes.contains("Zone A: cpe,1 = -1,400 for loaded areas of 1 m² or less")) << notes.toStdString();
+    EXPECT_TRUE(notes.contains("Zone A: cpe,1 = -1,400 for loaded areas of 1 m² or less"))
+        << notes.toStdString();
     EXPECT_TRUE(notes.contains("lack-of-correlation factor of 0,850 (h/d = 0,25)")) << notes.toStdString();
 }
 
