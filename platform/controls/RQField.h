@@ -121,10 +121,12 @@ protected:
 
     void focusInEvent(QFocusEvent* event) override {
         Base::focusInEvent(event);
+        m_look.restoreSelection(event);
         if (m_look.enter()) Q_EMIT owner()->GotFocus();
     }
 
     void focusOutEvent(QFocusEvent* event) override {
+        m_look.keepSelection();
         Base::focusOutEvent(event);
         m_look.leave(event);
     }

@@ -3,14 +3,23 @@
 #include "platform/controls/RQColors.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
+#include <utility>
 
 namespace {
 RQFieldLook* g_focusField = nullptr;
+
+QLineEdit* editOf(QWidget* owner) {
+    if (auto* edit = qobject_cast<QLineEdit*>(owner)) return edit;
+    if (auto* list = qobject_cast<QComboBox*>(owner)) return list->lineEdit();
+    return nullptr;
 }
+} // namespace
 
 RQFieldLook::RQFieldLook(QWidget* owner) : m_owner(owner) {}
 
@@ -91,6 +100,36 @@ void RQFieldLook::leave(const QFocusEvent* event) {
         return;
     }
     letGo();
+}
+
+void RQFieldLook::keepSelection() {
+    const QLineEdit* edit = editOf(m_owner);
+    if (!edit) return;
+    m_kept =
+        KeptSelection{edit->text(), edit->selectionStart(), edit->selectionLength(), edit->cursorPosition()};
+}
+
+void RQFieldLook::restoreSelection(const QFocusEvent* event) {
+    const std::optional<KeptSelection> kept = std::exchange(m_kept, std::nullopt);
+    // Tab and an access key select the whole text, a click places the caret.
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::MouseFocusReason:
+        return;
+    default:
+        break;
+    }
+    QLineEdit* edit = editOf(m_owner);
+    if (!edit || !kept || kept->start < 0) return;
+    // The program changed the text or placed the caret meanwhile: that stands.
+    if (edit->text() != kept->text || edit->hasSelectedText() || edit->cursorPosition() != kept->cursor)
+        return;
+    if (kept->cursor == kept->start)
+        edit->setSelection(kept->start + kept->length, -kept->length);
+    else
+        edit->setSelection(kept->start, kept->length);
 }
 
 void RQFieldLook::letGo() {

@@ -47,6 +47,16 @@ public:
     std::function<void()> onLost;
     std::function<bool()> onValidate;
 
+    // The text selected when the focus left the field is selected again when
+    // it comes back with no move between fields: a menu closed (from the
+    // keyboard the menu bar takes the focus), another child window left, the
+    // window activated again. The line edit drops its selection on most of
+    // those, and a value typed then ran on after the old one. keepSelection
+    // runs before the widget's own focus-out, restoreSelection after its own
+    // focus-in and before GotFocus, whose handler may select as it likes.
+    void keepSelection();
+    void restoreSelection(const QFocusEvent* event);
+
     // Shows the colours; the text keeps to what reads on the background shown,
     // so the desktop's light text never stands on the pale focus colour.
     // Called again when the desktop's palette changes.
@@ -61,4 +71,11 @@ private:
     std::optional<QColor> m_foreColor;
     bool m_holding = false;
     bool m_refreshing = false;
+    struct KeptSelection {
+        QString text;
+        int start = -1;
+        int length = 0;
+        int cursor = 0;
+    };
+    std::optional<KeptSelection> m_kept;
 };

@@ -268,9 +268,13 @@ TEST_F(frmAccEntrySelected, BackFromAnotherChildWindowTheKeysGoToTheCellItLeft) 
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(rq(w).CurrentRow(), 1);
     EXPECT_EQ(Haldor().HelpLine()->Text(), "Enter the accessory mark");
-    QTest::keyClicks(editor, "9");
+    // The mark is still selected, as the cell showed it when left: typed keys replace it.
+    auto* box = qobject_cast<QLineEdit*>(editor);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->selectedText(), "AC1");
+    QTest::keyClicks(editor, "AC9");
     entrywindow::go(rq(w), 2, 0);
-    EXPECT_EQ(list().Item(1).mark(), "AC19");
+    EXPECT_EQ(list().Item(1).mark(), "AC9");
     failOnMessages();
     child->close();
 }

@@ -14,6 +14,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -362,4 +365,93 @@ TEST(RQComboBox, AnAltKeyNothingTakesTypesNothingIntoAField) {
         QTest::keyClicks(f.widget, "A");
         EXPECT_EQ(f.text(), "B7A");
     }
+}
+
+// The focus leaves a field and comes back with no move between fields, for the
+// reasons the X display gives: the menu bar taking the keyboard (a menu opened
+// from the keyboard, or closed with Esc after a click), another child window
+// (Ctrl+F6), a popup, the window deactivated. The text shown selected is
+// selected again, so a value typed replaces it (7 over a selected 5 gave 57).
+TEST(RQField, AFieldLeftAndReturnedToWithoutAMoveKeepsItsSelection) {
+    QWidget w;
+    auto* layout = new QVBoxLayout(&w);
+    auto* mark = new RQComboBox(&w);
+    auto* qty = new RQTextBox(&w);
+    auto* other = new RQTextBox(&w);
+    layout->addWidget(mark);
+    layout->addWidget(qty);
+    layout->addWidget(other);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    struct Field {
+        QWidget* widget;
+        QLineEdit* edit;
+    };
+    const Field fields[] = {{mark, mark->lineEdit()}, {qty, qty}};
+    for (const Field& f : fields) {
+        for (const Qt::FocusReason reason : {Qt::MenuBarFocusReason, Qt::OtherFocusReason,
+                                             Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
+            other->setFocus(Qt::TabFocusReason);
+            f.edit->setText("125");
+            f.widget->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(f.edit->selectedText(), "125");
+            other->setFocus(reason);
+            f.widget->setFocus(reason);
+            EXPECT_EQ(f.edit->selectedText(), "125") << reason;
+            typeText(f.widget, "7");
+            EXPECT_EQ(f.edit->text(), "7") << reason;
+
+            // Part of the text, selected back to front: the caret stays where it was.
+            f.edit->setText("125");
+            f.edit->setSelection(3, -2);
+            other->setFocus(reason);
+            f.widget->setFocus(reason);
+            EXPECT_EQ(f.edit->selectedText(), "25") << reason;
+            EXPECT_EQ(f.edit->cursorPosition(), 1) << reason;
+        }
+        // Text the program put in meanwhile is not overlaid with the old selection.
+        other->setFocus(Qt::TabFocusReason);
+        f.edit->setText("5");
+        f.widget->setFocus(Qt::TabFocusReason);
+        other->setFocus(Qt::MenuBarFocusReason);
+        f.edit->setText("12");
+        f.widget->setFocus(Qt::MenuBarFocusReason);
+        EXPECT_EQ(f.edit->selectedText(), "");
+        typeText(f.widget, "7");
+        EXPECT_EQ(f.edit->text(), "127");
+        // Tab still selects the whole text, whatever was selected before.
+        f.edit->setSelection(0, 1);
+        other->setFocus(Qt::MenuBarFocusReason);
+        f.widget->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(f.edit->selectedText(), "127");
+    }
+}
+
+// A menu opened from the keyboard and closed with Esc, as the user does it.
+TEST(RQField, KeepsItsSelectionThroughAMenuOpenedAndClosedFromTheKeyboard) {
+    QMainWindow w;
+    QMenu* file = w.menuBar()->addMenu("&File");
+    file->addAction("&View");
+    auto* body = new QWidget;
+    auto* layout = new QVBoxLayout(body);
+    auto* qty = new RQTextBox(body);
+    auto* other = new RQTextBox(body);
+    layout->addWidget(other);
+    layout->addWidget(qty);
+    w.setCentralWidget(body);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    qty->setText("5");
+    other->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(other, Qt::Key_Tab);
+    ASSERT_EQ(qty->selectedText(), "5");
+    QTest::keyClick(qty, Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(file->isVisible());
+    QTest::keyClick(file, Qt::Key_Escape);
+    QTest::keyClick(w.menuBar(), Qt::Key_Escape);
+    QTRY_VERIFY(qty->hasFocus());
+    QTest::keyClicks(qty, "7");
+    EXPECT_EQ(qty->text(), "7");
 }
