@@ -1,3 +1,4 @@
+#include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
 
 #include <functional>
@@ -6,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -27,7 +29,7 @@ struct Window {
     }
 };
 
-void pasteByContextMenu(RQTextBox* box) {
+void pasteByContextMenu(QWidget* box) {
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), box->mapToGlobal(QPoint(4, 4)));
     QApplication::sendEvent(box, &event);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -134,4 +136,48 @@ TEST(RQTextBoxPaste, ALockedFieldNeitherTakesNorCuts) {
     EXPECT_EQ(win.box->Text(), "B12"); // and its context menu offers no Paste
     QTest::keyClick(win.box, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "B12");
+}
+
+// A drop-down combo's text takes a paste as its typing would: the mark field's
+// capitals and length, a list-held box's entries; the rest is refused whole.
+TEST(RQComboBoxPaste, TakesWhatTypingWouldAndRefusesTheRestWhole) {
+    struct Case {
+        const char* what;
+        bool limitToList;
+        const char* clip;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"a mark copied with its line end", false, "b12\n", "B12"},
+        {"a mark past the length", false, "B1234567", "B1"},
+        {"a column of marks", false, "T1\nT2\n", "B1"},
+        {"a listed entry", true, "205\n", "205"},
+        {"an unlisted text", true, "999", "145"},
+    };
+    const std::function<void(RQComboBox*)> ways[] = {
+        [](RQComboBox* box) { QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); },
+        [](RQComboBox* box) { QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier); },
+        [](RQComboBox* box) { pasteByContextMenu(box->lineEdit()); },
+    };
+    for (const auto& paste : ways) {
+        for (const Case& c : cases) {
+            QWidget w;
+            auto* box = new RQComboBox(&w);
+            new QVBoxLayout(&w);
+            w.layout()->addWidget(box);
+            box->AddItems({"145", "205"});
+            box->setInputMask(">");
+            box->setMaxLength(6);
+            box->setLimitToList(c.limitToList);
+            box->setText(c.limitToList ? "145" : "B1");
+            w.show();
+            w.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+            box->setFocus();
+            box->lineEdit()->selectAll(); // the paste is to replace the text
+            QApplication::clipboard()->setText(c.clip);
+            paste(box);
+            EXPECT_EQ(box->Text(), QLatin1String(c.after)) << c.what;
+        }
+    }
 }
