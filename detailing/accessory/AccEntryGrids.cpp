@@ -55,6 +55,14 @@ void AccEntryGrids::init() {
     // A letter or two typed into a list cell is completed from its list.
     m_c.cbo->setAutoComplete(true);
     m_c.txt->installEventFilter(this);
+    // A paste into the revision cell meets the rule typing meets there.
+    connect(m_c.txt, &RQTextBox::KeyPress, this, [this](int& ascii) {
+        if (!m_rq || m_core.Field_FromGridColumn(qint16(m_rq->CurrentCol())) != AccessoryGrid::ccRevCode)
+            return;
+        qint16 k = qint16(ascii);
+        EntryCore::txtArray_KeyPress(7, k);
+        ascii = k;
+    });
     m_c.cbo->installEventFilter(this);
     m_c.grid->viewport()->installEventFilter(this);
     // A controller from the start, so the window always has one to ask.
@@ -175,8 +183,11 @@ bool AccEntryGrids::eventFilter(QObject* watched, QEvent* event) {
     // The revision letters take capitals and Backspace only.
     if (watched == m_c.txt && m_rq && event->type() == QEvent::KeyPress &&
         m_core.Field_FromGridColumn(qint16(m_rq->CurrentCol())) == AccessoryGrid::ccRevCode) {
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
-        qint16 ascii = typed.size() == 1 ? qint16(typed[0].unicode()) : 0;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString typed = key->text();
+        // Ctrl and Alt keys type nothing: Ctrl+V, Ctrl+C and the rest still edit.
+        const bool chord = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+        qint16 ascii = typed.size() == 1 && !chord ? qint16(typed[0].unicode()) : 0;
         if (ascii >= 32) {
             EntryCore::txtArray_KeyPress(7, ascii);
             if (ascii == 0) return true;

@@ -31,6 +31,11 @@ EBEntryGrids::EBEntryGrids(EBEntry& core, const Controls& controls, QObject* par
     m_c.holeGrid->setRows(99);
 
     m_c.txtSel->installEventFilter(this);
+    // A paste into the revision cell meets the rule typing meets there.
+    connect(m_c.txtSel, &RQTextBox::KeyPress, this, [this](int& ascii) {
+        if (m_sel && m_core.Field_FromGridColumn(qint16(m_sel->CurrentCol())) == EBEntry::gfRevCode)
+            revisionKeyPress(ascii);
+    });
     // The grid's clicks arrive at its viewport.
     m_c.selGrid->viewport()->installEventFilter(this);
     // A changed hole-grid editor marks the buffered beam as changed; a type
@@ -86,7 +91,9 @@ bool EBEntryGrids::eventFilter(QObject* watched, QEvent* event) {
         m_core.Field_FromGridColumn(qint16(m_sel->CurrentCol())) == EBEntry::gfRevCode) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QString typed = key->text();
-        qint16 ascii = typed.size() == 1 ? qint16(typed[0].unicode()) : 0;
+        // Ctrl and Alt keys type nothing: Ctrl+V, Ctrl+C and the rest still edit.
+        const bool chord = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+        qint16 ascii = typed.size() == 1 && !chord ? qint16(typed[0].unicode()) : 0;
         if (ascii >= 32) {
             EBEntry::txtArray_KeyPress(7, ascii);
             if (ascii == 0) return true;

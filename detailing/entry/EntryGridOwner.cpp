@@ -37,6 +37,8 @@ void EntryGridOwner::addEditorCells(clsRQGrid& rq, const std::vector<GridCells::
 bool EntryGridOwner::refusedRevisionKey(const QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     const auto* key = static_cast<const QKeyEvent*>(event);
+    // Ctrl and Alt keys type nothing: Ctrl+V, Ctrl+C and the rest still edit.
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
     const QString typed = key->text();
     return !typed.isEmpty() && key->key() != Qt::Key_Backspace && key->key() != Qt::Key_Return &&
            key->key() != Qt::Key_Enter && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab &&

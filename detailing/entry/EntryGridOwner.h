@@ -96,6 +96,11 @@ protected:
     // A key the Selected grid's revision-letter cell refuses: it takes
     // capitals, Backspace and the keys that move on only.
     static bool refusedRevisionKey(const QEvent* event);
+    // The same rule for a character reaching the editor's KeyPress (a paste):
+    // anything but a capital letter is dropped.
+    static void revisionKeyPress(int& ascii) {
+        if (ascii < 'A' || ascii > 'Z') ascii = 0;
+    }
     // The hole-grid editor's text differs from the one it took its cell with
     // (which it then becomes).
     bool holeEditorChanged(const QString& text);

@@ -36,6 +36,11 @@ SVEntryGrids::SVEntryGrids(SVEntry& core, const Controls& controls, QObject* par
     m_c.holeGrid->setRows(99);
 
     m_c.txtSel->installEventFilter(this);
+    // A paste into the revision cell meets the rule typing meets there.
+    connect(m_c.txtSel, &RQTextBox::KeyPress, this, [this](int& ascii) {
+        if (m_sel && m_core.Field_FromGridColumn(qint16(m_sel->CurrentCol())) == SVEntry::gfRevCode)
+            revisionKeyPress(ascii);
+    });
     m_c.selGrid->viewport()->installEventFilter(this);
     // A changed hole-grid editor marks the buffered mark as changed.
     auto edited = [this](const QString& text) {

@@ -28,6 +28,11 @@ void SecEntryGrids::sel_Setup() {
     setupGrid(*m_c.selGrid, *m_sel, columns, Clock::now().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
     m_c.cboSel->setAutoComplete(true);
     m_c.txtSel->installEventFilter(this);
+    // A paste into the revision cell meets the rule typing meets there.
+    connect(m_c.txtSel, &RQTextBox::KeyPress, this, [this](int& ascii) {
+        if (m_sel && m_core.Field_FromGridColumn(qint16(m_sel->CurrentCol())) == SecEntry::gfRevCode)
+            revisionKeyPress(ascii);
+    });
     // The grid's clicks arrive at its viewport.
     m_c.selGrid->viewport()->installEventFilter(this);
 }

@@ -7,9 +7,13 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 
 // Holds back Change and Click while the control fixes up its own state.
@@ -80,6 +84,7 @@ void RQComboBox::updateEditor() {
             m_validator->setList({});
         }
         edit->setValidator(m_validator);
+        edit->installEventFilter(this);
         edit->setMaxLength(m_maxLength == 0 ? 32767 : m_maxLength);
         if (m_autoComplete) {
             auto* completer = new QCompleter(model(), this);
@@ -268,8 +273,45 @@ void RQComboBox::noteText() {
     Q_EMIT Change();
 }
 
+void RQComboBox::pasteChecked(QClipboard::Mode mode) {
+    QLineEdit* edit = lineEdit();
+    if (!edit) return;
+    std::optional<QString> text =
+        pasteText(QGuiApplication::clipboard()->text(mode), m_mask.isNumeric(), m_disabledKeys);
+    if (!text) return;
+    if (!m_format.isEmpty() && !rqnumbertext::isNumberPattern(m_format))
+        text = rqnumbertext::formatText(*text, m_format);
+    rqfield::insertWhole(edit, *text, m_maxLength);
+}
+
+bool RQComboBox::eventFilter(QObject* watched, QEvent* event) {
+    QLineEdit* edit = lineEdit();
+    if (!edit || watched != edit) return RQField::eventFilter(watched, event);
+    if (event->type() == QEvent::ContextMenu) {
+        const QPoint at = static_cast<QContextMenuEvent*>(event)->globalPos();
+        rqfield::contextMenuPastingThrough(edit, [this] { pasteChecked(); })->popup(at);
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        // The middle button pastes the selection where the desktop has one.
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() &&
+            edit->rect().contains(mouse->position().toPoint())) {
+            edit->deselect();
+            pasteChecked(QClipboard::Selection);
+            return true;
+        }
+    }
+    return RQField::eventFilter(watched, event);
+}
+
 void RQComboBox::keyPressEvent(QKeyEvent* event) {
     if (keyDownSwallows(event)) return;
+    if (event->matches(QKeySequence::Paste) && lineEdit()) {
+        event->accept();
+        pasteChecked();
+        return;
+    }
     if (rqfield::unclaimedAltKey(event)) {
         event->ignore();
         return;

@@ -2,6 +2,7 @@
 #include "platform/controls/RQField.h"
 #include "platform/controls/RQInputMask.h"
 
+#include <QClipboard>
 #include <QComboBox>
 
 class RQInputValidator;
@@ -70,6 +71,10 @@ public:
     using RQField::CausesValidation;
     using RQField::setCausesValidation;
 
+    // Pastes the clipboard's text as typing would enter it, whole or not at all
+    // (Ctrl+V, Shift+Insert and the editor's context menu come here).
+    void pasteChecked(QClipboard::Mode mode = QClipboard::Clipboard);
+
 Q_SIGNALS:
     void Click();
     void Change();
@@ -82,6 +87,7 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class Quiet;

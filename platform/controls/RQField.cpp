@@ -2,6 +2,10 @@
 
 #include "platform/controls/RQKeys.h"
 
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+
 namespace rqfield {
 
 bool tabKey(const QEvent* event, int& code, int& shift) {
@@ -30,6 +34,36 @@ bool unclaimedAltKey(const QKeyEvent* event) {
     const QString typed = event->text();
     return (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier &&
            !typed.isEmpty() && typed[0].isPrint();
+}
+
+std::optional<QString> pastedValue(QString clip, bool number) {
+    while (clip.endsWith(u'\n') || clip.endsWith(u'\r'))
+        clip.chop(1);
+    if (number) clip = clip.trimmed();
+    for (const QChar c : clip)
+        if (c.category() == QChar::Other_Control) return std::nullopt;
+    return clip;
+}
+
+bool insertWhole(QLineEdit* edit, const QString& text, int maxLength) {
+    if (edit->isReadOnly()) return false;
+    const QString before = edit->text();
+    const qsizetype kept = before.size() - edit->selectedText().size();
+    if (maxLength > 0 && kept + text.size() > maxLength) return false;
+    edit->insert(text);
+    return edit->text() != before || (text.isEmpty() && kept == before.size());
+}
+
+QMenu* contextMenuPastingThrough(QLineEdit* edit, const std::function<void()>& paste) {
+    QMenu* menu = edit->createStandardContextMenu();
+    // The menu's entries carry no names of their own: Paste is known by its caption.
+    for (QAction* action : menu->actions()) {
+        if (action->text().section(u'\t', 0, 0) != QLineEdit::tr("&Paste")) continue;
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(action, &QAction::triggered, edit, paste);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    return menu;
 }
 
 } // namespace rqfield

@@ -1,11 +1,15 @@
 #pragma once
 #include "platform/controls/RQFieldLook.h"
 
+#include <functional>
 #include <optional>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QVariant>
+
+class QLineEdit;
+class QMenu;
 
 namespace rqfield {
 // Tab and Shift+Tab never reach keyPressEvent, yet a grid floating a field still
@@ -19,6 +23,17 @@ bool typesCharacter(const QKeyEvent* event);
 // True for Alt and a printable key that no caption's access key took: the
 // field types nothing for it (the line edit would insert the bare letter).
 bool unclaimedAltKey(const QKeyEvent* event);
+// The clipboard's text as one value for a single-line field: the line end a
+// spreadsheet cell is copied with goes, and a number loses the blanks around
+// it. nullopt when it is more than one value (several lines, tab-separated
+// cells) or holds other control characters: the field takes none of it.
+std::optional<QString> pastedValue(QString clip, bool number);
+// Puts the pasted text in place of the selection, whole or not at all: a text
+// past maxLength (0: none) is refused rather than cut, and so is one the
+// field's validator refuses. False when the field took nothing.
+bool insertWhole(QLineEdit* edit, const QString& text, int maxLength);
+// The paste entry of edit's standard context menu runs paste instead.
+QMenu* contextMenuPastingThrough(QLineEdit* edit, const std::function<void()>& paste);
 } // namespace rqfield
 
 // What the entry controls share on top of their Qt widget: the colours, the help
@@ -80,6 +95,23 @@ protected:
         if (ascii == 0) return std::nullopt;
         if (ascii != typed[0].unicode()) typed = QString(QChar(ascii));
         if (typed[0].isPrint() && disabledKeys.contains(typed[0])) return std::nullopt;
+        return typed;
+    }
+
+    // The text a paste enters, each character put through KeyPress and the
+    // refused characters as if typed; nullopt when any of it would be refused.
+    std::optional<QString> pasteText(const QString& clip, bool number, const QString& disabledKeys) {
+        std::optional<QString> value = rqfield::pastedValue(clip, number);
+        if (!value) return std::nullopt;
+        QString typed;
+        for (const QChar c : *value) {
+            int ascii = c.unicode();
+            Q_EMIT owner()->KeyPress(ascii);
+            if (ascii <= 0 || ascii > 0xFFFF) return std::nullopt;
+            const QChar put{char16_t(ascii)};
+            if (!put.isPrint() || disabledKeys.contains(put)) return std::nullopt;
+            typed += put;
+        }
         return typed;
     }
 

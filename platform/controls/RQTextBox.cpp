@@ -4,8 +4,12 @@
 #include "platform/controls/RQKeys.h"
 #include "platform/controls/RQNumberText.h"
 
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
 
 namespace {
 constexpr int kNoLimit = 32767;
@@ -103,6 +107,31 @@ void RQTextBox::setSignAllowed(bool on) {
     updateValidator();
 }
 
+void RQTextBox::pasteChecked(QClipboard::Mode mode) {
+    if (isReadOnly()) return;
+    const bool number = m_numericFormat || m_mask.isNumeric();
+    if (const std::optional<QString> text =
+            pasteText(QGuiApplication::clipboard()->text(mode), number, m_disabledKeys))
+        rqfield::insertWhole(this, *text, m_maxLength);
+}
+
+void RQTextBox::contextMenuEvent(QContextMenuEvent* event) {
+    rqfield::contextMenuPastingThrough(this, [this] { pasteChecked(); })->popup(event->globalPos());
+    event->accept();
+}
+
+void RQTextBox::mouseReleaseEvent(QMouseEvent* event) {
+    // The middle button pastes the selection where the desktop has one.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() &&
+        rect().contains(event->position().toPoint())) {
+        deselect();
+        pasteChecked(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
 void RQTextBox::applyFormat() {
     QString shown;
     const bool numberPicture = rqnumbertext::isNumberPattern(m_format);
@@ -129,6 +158,11 @@ void RQTextBox::onTextChanged(const QString&) {
 
 void RQTextBox::keyPressEvent(QKeyEvent* event) {
     if (keyDownSwallows(event)) return;
+    if (event->matches(QKeySequence::Paste)) {
+        event->accept();
+        pasteChecked();
+        return;
+    }
     if (rqfield::unclaimedAltKey(event)) {
         event->ignore();
         return;

@@ -3,6 +3,7 @@
 #include "platform/controls/RQInputMask.h"
 
 #include <functional>
+#include <QClipboard>
 #include <QLineEdit>
 
 class RQInputValidator;
@@ -67,6 +68,9 @@ public:
     // Called with the characters of a refused edit that Windows-1252 cannot hold (the
     // system's files could only keep them as "?"); without it they are refused silently.
     void setOutsideCodePage(std::function<void(const QString& characters)> notice);
+    // Pastes the clipboard's text as typing would enter it, whole or not at all
+    // (Ctrl+V, Shift+Insert and the context menu's Paste come here).
+    void pasteChecked(QClipboard::Mode mode = QClipboard::Clipboard);
 
 Q_SIGNALS:
     void Change();
@@ -84,6 +88,8 @@ Q_SIGNALS:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void updateValidator();

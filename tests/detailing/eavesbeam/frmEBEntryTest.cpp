@@ -188,6 +188,31 @@ TEST_F(frmEBEntryTest, ClosingWithChangesAsksAndCancelKeepsTheWindow) {
     EXPECT_EQ(beams().Item(1).Qty(), 2);
 }
 
+// Values pasted into the window's fields enter as typed ones would: a span
+// copied from a spreadsheet cell comes with its line end, a revision copied
+// from elsewhere in small letters; what the revision's typing refuses (a digit,
+// a sign) is refused whole and never reaches the beam.
+TEST_F(frmEBEntryTest, PastedValuesEnterAsTypedOnesWouldAndTheRefusedOnesNotAtAll) {
+    frmEBEntry& w = open();
+    w.txtArray[0]->setFocus();
+    w.txtArray[0]->selectAll();
+    QApplication::clipboard()->setText("5250\n");
+    QTest::keyClick(w.txtArray[0], Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w.txtArray[0]->Text(), "5250");
+
+    w.txtArray[7]->setFocus();
+    w.txtArray[7]->selectAll();
+    QApplication::clipboard()->setText("1!");
+    QTest::keyClick(w.txtArray[7], Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w.txtArray[7]->Text(), "");
+    QApplication::clipboard()->setText("C\n");
+    QTest::keyClick(w.txtArray[7], Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(w.txtArray[7]->Text(), "C");
+    settle();
+    EXPECT_EQ(w.core().Buffer_RevCode(), "C");
+    EXPECT_EQ(w.core().Buffer_Span(), 5250);
+}
+
 // A refused accept hands the span box the focus with its text selected, so
 // the span typed next replaces the one refused instead of joining it.
 TEST_F(frmEBEntryTest, TheSpanTypedAfterARefusedAcceptReplacesTheRefusedOne) {
@@ -227,6 +252,26 @@ protected:
         OpenProject::setDirty(false);
     }
 };
+
+// The revision cell of the Selected grid refuses a pasted digit as it refuses a
+// typed one, and takes pasted capitals copied with their line end.
+TEST_F(frmEBEntrySelected, APasteIntoTheRevisionCellMeetsItsTypingRule) {
+    frmEBEntry& w = open();
+    clsRQGrid& rq = w.grids().RQGrid_SelSections();
+    go(rq, 1, EBEntry::gfRevCode);
+    auto* editor = qobject_cast<RQTextBox*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->objectName(), "txtGrid_SelSections");
+    ASSERT_EQ(editor->Text(), "B");
+    editor->selectAll();
+    QApplication::clipboard()->setText("1");
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(editor->Text(), "B");
+    editor->selectAll();
+    QApplication::clipboard()->setText("D\n");
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(editor->Text(), "D");
+}
 
 TEST_F(frmEBEntrySelected, ARowLeftIsWrittenIntoItsBeamWithTheRevisionAndTheStrutHoles) {
     frmEBEntry& w = open();

@@ -1,0 +1,183 @@
+#include "platform/controls/RQComboBox.h"
+#include "platform/controls/RQTextBox.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+// A window with one box, shown and active, the box holding the focus.
+struct Window {
+    QWidget w;
+    RQTextBox* box = new RQTextBox(&w);
+    Window() {
+        auto* layout = new QVBoxLayout(&w);
+        layout->addWidget(box);
+        layout->addWidget(new QPushButton("Go", &w));
+        w.show();
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        box->setFocus();
+    }
+};
+
+void pasteByContextMenu(QWidget* box) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), box->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(box, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text().startsWith("&Paste")) paste = action;
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+    menu->close();
+}
+
+const std::function<void(RQTextBox*)> kPasteWays[] = {
+    [](RQTextBox* box) { QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); },
+    [](RQTextBox* box) { QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier); },
+    [](RQTextBox* box) { pasteByContextMenu(box); },
+};
+} // namespace
+
+// What a user has on the clipboard, pasted by Ctrl+V, Shift+Insert or the
+// context menu, enters as typing would: one value, the line end of a copied
+// spreadsheet cell and the blanks around a number dropped; what typing would
+// refuse (letters or a thousands separator in a number, a column of cells,
+// a control character, a text past the length) is refused whole, never cut
+// or half taken.
+TEST(RQTextBoxPaste, TakesWhatTypingWouldAndRefusesTheRestWhole) {
+    struct Case {
+        const char* what;
+        const char* mask;
+        int maxLength;
+        const char* before;
+        QString clip;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"a spreadsheet cell", "##0.000", 0, "", "12.5\n", "12.5"},
+        {"a cell with Windows line end", "##0.000", 0, "", "12.5\r\n", "12.5"},
+        {"a number with blanks", "##0.000", 0, "", "  12.5 ", "12.5"},
+        {"letters in a number", "##0.000", 0, "7", "abc", "7"},
+        {"a thousands separator", "##0.000", 0, "7", "1,250", "7"},
+        {"a column of cells", "##0.000", 0, "7", "1\n2\n3\n", "7"},
+        {"tab-separated cells", "##0.000", 0, "7", "12\t13", "7"},
+        {"past the digits", "##0.000", 0, "7", "12345", "7"},
+        {"within the length", "", 6, "AB", "CDEF", "ABCDEF"},
+        {"past the length", "", 6, "AB", "CDEFG", "AB"},
+        {"a very long text", "", 60, "", QString(5000, u'x'), ""},
+        {"two lines of text", "", 0, "", "Line one\nLine two", ""},
+        {"a control character", "", 0, "", QString("A") + QChar(7) + "B", ""},
+        {"a text with its line end", "", 0, "", "Roof level\n", "Roof level"},
+        {"a blank kept in text", "", 0, "", " Roof", " Roof"},
+    };
+    for (const auto& paste : kPasteWays) {
+        for (const Case& c : cases) {
+            Window win;
+            win.box->setInputMask(c.mask);
+            win.box->setMaxLength(c.maxLength);
+            win.box->setText(c.before);
+            win.box->end(false);
+            QApplication::clipboard()->setText(c.clip);
+            paste(win.box);
+            EXPECT_EQ(win.box->Text(), QLatin1String(c.after)) << c.what;
+        }
+    }
+}
+
+// A paste runs every character through the field's KeyPress as typing does:
+// a revision taking capitals only refuses "a1" whole and has "ab" as "AB".
+TEST(RQTextBoxPaste, CharactersGoThroughKeyPressAndTheRefusedKeys) {
+    Window win;
+    QObject::connect(win.box, &RQTextBox::KeyPress, [](int& ascii) {
+        if (ascii >= 'a' && ascii <= 'z') ascii -= 'a' - 'A';
+        if (ascii < 'A' || ascii > 'Z') ascii = 0;
+    });
+    win.box->setMaxLength(3);
+    for (const auto& paste : kPasteWays) {
+        win.box->setText("");
+        QApplication::clipboard()->setText("a1");
+        paste(win.box);
+        EXPECT_EQ(win.box->Text(), "");
+        QApplication::clipboard()->setText("ab");
+        paste(win.box);
+        EXPECT_EQ(win.box->Text(), "AB");
+    }
+
+    Window quoted;
+    quoted.box->setDisabledKeys("'\"");
+    QApplication::clipboard()->setText("O'Neil");
+    QTest::keyClick(quoted.box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(quoted.box->Text(), "");
+}
+
+// A locked field pastes nothing and cuts nothing; Ctrl+C still copies what it shows.
+TEST(RQTextBoxPaste, ALockedFieldNeitherTakesNorCuts) {
+    Window win;
+    win.box->setText("B12");
+    win.box->setLocked(true);
+    win.box->selectAll();
+    QApplication::clipboard()->setText("other");
+    QTest::keyClick(win.box, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(win.box->Text(), "B12");
+    EXPECT_EQ(QApplication::clipboard()->text(), "other");
+    QTest::keyClick(win.box, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(win.box, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(win.box->Text(), "B12"); // and its context menu offers no Paste
+    QTest::keyClick(win.box, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "B12");
+}
+
+// A drop-down combo's text takes a paste as its typing would: the mark field's
+// capitals and length, a list-held box's entries; the rest is refused whole.
+TEST(RQComboBoxPaste, TakesWhatTypingWouldAndRefusesTheRestWhole) {
+    struct Case {
+        const char* what;
+        bool limitToList;
+        const char* clip;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"a mark copied with its line end", false, "b12\n", "B12"},
+        {"a mark past the length", false, "B1234567", "B1"},
+        {"a column of marks", false, "T1\nT2\n", "B1"},
+        {"a listed entry", true, "205\n", "205"},
+        {"an unlisted text", true, "999", "145"},
+    };
+    const std::function<void(RQComboBox*)> ways[] = {
+        [](RQComboBox* box) { QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); },
+        [](RQComboBox* box) { QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier); },
+        [](RQComboBox* box) { pasteByContextMenu(box->lineEdit()); },
+    };
+    for (const auto& paste : ways) {
+        for (const Case& c : cases) {
+            QWidget w;
+            auto* box = new RQComboBox(&w);
+            new QVBoxLayout(&w);
+            w.layout()->addWidget(box);
+            box->AddItems({"145", "205"});
+            box->setInputMask(">");
+            box->setMaxLength(6);
+            box->setLimitToList(c.limitToList);
+            box->setText(c.limitToList ? "145" : "B1");
+            w.show();
+            w.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+            box->setFocus();
+            box->lineEdit()->selectAll(); // the paste is to replace the text
+            QApplication::clipboard()->setText(c.clip);
+            paste(box);
+            EXPECT_EQ(box->Text(), QLatin1String(c.after)) << c.what;
+        }
+    }
+}
