@@ -26,15 +26,26 @@ double toDateSerial(const QDateTime& when) {
     return days >= 0 ? double(days) + fraction : double(days) - fraction;
 }
 
+QDateTime wallClock(const QDate& date, const QTime& time) {
+    QDateTime local(date, time);
+    if (local.isValid() || !date.isValid() || !time.isValid()) return local;
+    // A time the local clocks skip (put forward, or a day left out) is still
+    // the time written in a file from another zone or season: it is kept as
+    // read, at the offset in force the day before.
+    const QDateTime dayBefore(date.addDays(-1), time);
+    return QDateTime(date, time, Qt::OffsetFromUTC, dayBefore.isValid() ? dayBefore.offsetFromUtc() : 0);
+}
+
 QDateTime fromDateSerial(double serial) {
-    if (!std::isfinite(serial)) return {};
+    // 1/1/100 to 31/12/9999, the old runtime's dates.
+    if (!std::isfinite(serial) || serial <= -657435.0 || serial >= 2958466.0) return {};
     double days = std::trunc(serial);
     qint64 ms = std::llround(std::fabs(serial - days) * double(kMsPerDay));
     if (ms >= kMsPerDay) {
         ms -= kMsPerDay;
         days += serial < 0 ? -1 : 1;
     }
-    return QDateTime(kZeroDay.addDays(qint64(days)), QTime::fromMSecsSinceStartOfDay(int(ms)));
+    return wallClock(kZeroDay.addDays(qint64(days)), QTime::fromMSecsSinceStartOfDay(int(ms)));
 }
 
 bool isZeroDay(const QDateTime& when) {
@@ -206,7 +217,7 @@ std::optional<QDateTime> parseDate(const QString& input) {
     } else if (!time) {
         return std::nullopt;
     }
-    return QDateTime(date, time.value_or(QTime(0, 0)));
+    return wallClock(date, time.value_or(QTime(0, 0)));
 }
 
 bool isDate(const QString& text) {

@@ -10,6 +10,9 @@ namespace vb {
 
 // 30/12/1899 00:00:00, the date of day number 0.
 QDateTime zeroDate();
+// The local date and time a clock reads; a time the local clocks skip keeps
+// its date and time, at the offset the zone had the day before.
+QDateTime wallClock(const QDate& date, const QTime& time);
 // Day number with the time as fraction (negative days keep a positive time fraction).
 double toDateSerial(const QDateTime& when);
 QDateTime fromDateSerial(double serial);

@@ -165,7 +165,11 @@ QDateTime Variant::toDate() const {
     case Kind::String: {
         const QString& text = std::get<QString>(m_value);
         if (auto d = parseDate(text)) return *d;
-        if (auto n = parseNumber(text)) return fromDateSerial(*n);
+        if (auto n = parseNumber(text)) {
+            const QDateTime d = fromDateSerial(*n);
+            if (!d.isValid()) throw Error::overflow();
+            return d;
+        }
         throw Error::typeMismatch();
     }
     default: {

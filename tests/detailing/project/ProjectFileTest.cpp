@@ -4,6 +4,7 @@
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsProject.h"
 #include "FileSizeLimit.h"
+#include "LocalZone.h"
 #include "framework/Clock.h"
 #include "framework/clsSaveFile.h"
 #include "platform/prompts/ScriptedPrompts.h"
@@ -126,6 +127,42 @@ TEST_F(ProjectFileTest, OpensBackEqualAndSavesTheSameBytes) {
     Project().SaveFile(fresh);
     fresh.WriteData(copy);
     EXPECT_EQ(testsupport::readAll(copy), testsupport::readAll(golden));
+}
+
+// A project stamped where its times exist is opened where the local clocks
+// skip them (the hour put forward in spring, a midnight left out): its stamps
+// are kept as written, not lost as never set.
+TEST_F(ProjectFileTest, StampsTheLocalClocksSkipAreSavedBackAsWritten) {
+    const struct {
+        const char* zone;
+        QByteArray revised, created;
+    } cases[] = {
+        {"Europe/London", "29/03/2026 01:30:00", "29/03/2026 01:00:00"},
+        {"America/Santiago", "06/09/2026 00:15:00", "06/09/2026"},
+        {"Pacific/Kiritimati", "31/12/1994 08:00:00", "31/12/1994"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zone);
+        const testsupport::LocalZone zone(c.zone);
+        QByteArray text = testsupport::readAll(testsupport::dataPath("project/phased.HQN"));
+        text.replace("06/03/2024 10:15:00", c.revised).replace("2_Created=05/03/2024", "2_Created=" + c.created);
+        const QString path = folder + "/Skipped.HQN";
+        testsupport::writeAll(path, text);
+        SetProject(std::make_unique<clsProject>());
+        store.ReadData(path);
+        TestMarks& marks = installTestMarks(slot::Accessories);
+        Project().OpenFile(store);
+        ASSERT_EQ(marks.marks.size(), 2u);
+        EXPECT_EQ(vb::dateText(marks.marks[0]->PhaseQtys.Item(1).revised()), QString::fromLatin1(c.revised));
+        EXPECT_EQ(vb::dateText(Project().Phases().Item(2).Created()), QString::fromLatin1(c.created));
+
+        Clock::setFixed(kSaved);
+        clsSaveFile fresh;
+        Project().SaveFile(fresh);
+        const QString copy = folder + "/copy.HQN";
+        fresh.WriteData(copy);
+        EXPECT_EQ(testsupport::readAll(copy).toStdString(), text.toStdString());
+    }
 }
 
 // The text of one section, header to the line before the next header.

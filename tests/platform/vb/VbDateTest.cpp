@@ -1,5 +1,7 @@
 #include "platform/vb/VbDate.h"
 
+#include "LocalZone.h"
+
 #include <gtest/gtest.h>
 #include <QRegularExpression>
 
@@ -72,6 +74,52 @@ TEST(VbDate, FileTextOfUnusualDatesIsThatOfTheFieldsPadded) {
 TEST(VbDate, FileTextReadsBack) {
     for (const QDateTime& d : {at(2003, 12, 31, 14, 5, 9), at(2003, 1, 2), zeroDate(), at(1899, 12, 30, 8)})
         EXPECT_EQ(parseDate(dateText(d)), d) << dateText(d).toStdString();
+}
+
+// A date written where its wall-clock time exists is read where it does not:
+// the hour the clocks skip in spring, a zone whose clocks skip midnight or a
+// whole day. It reads as the same date and time, writes back as it was read,
+// and keeps its place among the dates around it.
+TEST(VbDate, WallClockTimesTheLocalZoneSkipsReadAndWriteBackUnchanged) {
+    struct Case {
+        const char* zone;
+        const char* text;
+        QDate date;
+        QTime time;
+    } cases[] = {
+        {"Europe/London", "29/03/2026 01:30:00", {2026, 3, 29}, {1, 30}},
+        {"America/St_Johns", "08/03/2026 02:30:00", {2026, 3, 8}, {2, 30}},
+        {"Pacific/Chatham", "27/09/2026 03:00:00", {2026, 9, 27}, {3, 0}},
+        {"Asia/Kathmandu", "01/01/1986 00:10:00", {1986, 1, 1}, {0, 10}},
+        {"America/Santiago", "06/09/2026", {2026, 9, 6}, {0, 0}},
+        {"Pacific/Kiritimati", "31/12/1994 12:00:00", {1994, 12, 31}, {12, 0}},
+    };
+    for (const Case& c : cases) {
+        const testsupport::LocalZone zone(c.zone);
+        SCOPED_TRACE(std::string(c.zone) + " " + c.text);
+        const std::optional<QDateTime> read = parseDate(QString::fromLatin1(c.text));
+        ASSERT_TRUE(read.has_value());
+        EXPECT_TRUE(read->isValid());
+        EXPECT_EQ(read->date(), c.date);
+        EXPECT_EQ(read->time(), c.time);
+        EXPECT_EQ(dateText(*read), QString::fromLatin1(c.text));
+        EXPECT_EQ(formatDate(*read, "dd/mm/yyyy hh:mm:ss"),
+                  QStringLiteral("%1 %2").arg(c.date.toString("dd/MM/yyyy"), c.time.toString("hh:mm:ss")));
+        const QDateTime before = at(c.date.year(), c.date.month(), c.date.day()).addDays(-1);
+        EXPECT_LT(before, *read);
+        EXPECT_LT(toDateSerial(before), toDateSerial(*read));
+        const QDateTime fromSerial = fromDateSerial(toDateSerial(*read));
+        EXPECT_TRUE(fromSerial.isValid());
+        EXPECT_EQ(dateText(fromSerial), QString::fromLatin1(c.text));
+    }
+}
+
+// Day numbers beyond the old runtime's dates (year 100 to 9999) are no dates.
+TEST(VbDate, DaySerialsOutsideTheOldRangeAreNoDates) {
+    EXPECT_EQ(fromDateSerial(2958465.5), at(9999, 12, 31, 12));
+    EXPECT_EQ(fromDateSerial(-657434.0), at(100, 1, 1));
+    for (const double serial : {2958466.0, -657435.0, 1e20, -1e300, 9.3e18})
+        EXPECT_FALSE(fromDateSerial(serial).isValid()) << serial;
 }
 
 TEST(VbDate, LenientReading) {

@@ -56,6 +56,9 @@ TEST(VbVariant, ConversionsFollowTheOldRuntime) {
     EXPECT_EQ(Variant("31.12.2003").toDate(), QDateTime(QDate(2003, 12, 31), QTime(0, 0)));
     EXPECT_EQ(Variant(2.5).toDate(), QDateTime(QDate(1900, 1, 1), QTime(12, 0)));
     EXPECT_THROW(Variant("later").toDate(), vb::Error);
+    // A day number beyond 31/12/9999 is no date, given as a number or as text.
+    for (const Variant& beyond : {Variant(2958466.0), Variant(1e20), Variant("2958466"), Variant("1e20")})
+        EXPECT_THROW(beyond.toDate(), vb::Error) << beyond.toString().toStdString();
 }
 
 TEST(VbVariant, AnAmountKeepsItsFourDecimals) {
