@@ -11,14 +11,8 @@
 #include <QFileInfo>
 #include <sys/stat.h>
 
-namespace {
-qint64 msecsSinceMidnight() {
-    return Clock::now().time().msecsSinceStartOfDay();
-}
-} // namespace
-
 clsErrorLog::clsErrorLog()
-    : m_path(Common().userFolderWithSlash() + QStringLiteral("ERROR.LOG")), m_clockMs(msecsSinceMidnight()) {}
+    : m_path(Common().userFolderWithSlash() + QStringLiteral("ERROR.LOG")), m_clock(Clock::now()) {}
 
 clsErrorLog::~clsErrorLog() = default;
 
@@ -29,7 +23,7 @@ void clsErrorLog::setPathToErrorLog(const QString& path) {
 
 bool clsErrorLog::Clear() {
     m_file.reset();
-    m_clockMs = msecsSinceMidnight();
+    m_clock = Clock::now();
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QFile file(m_path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -46,9 +40,8 @@ bool clsErrorLog::Output(const QString& text) {
 }
 
 QString clsErrorLog::stampedLine(const QString& text, const QDateTime& now) {
-    const qint64 nowMs = now.time().msecsSinceStartOfDay();
-    const double elapsed = double(qAbs(nowMs - m_clockMs)) / 1000.0;
-    m_clockMs = nowMs;
+    const double elapsed = double(qAbs(m_clock.msecsTo(now))) / 1000.0;
+    m_clock = now;
     return vb::shortDateText(now.date()) + u' ' + vb::longTimeText(now.time()) +
            QStringLiteral(", Seconds Elapsed:") +
            Common().FormatAlignRight(vb::Variant(elapsed), QStringLiteral("##0.000"), 0) +

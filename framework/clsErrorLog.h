@@ -51,6 +51,8 @@ private:
     std::unique_ptr<QFile> m_file;
     dev_t m_device = 0;
     ino_t m_inode = 0;
-    qint64 m_clockMs = 0; // milliseconds since midnight
+    // The reading the next stamp counts from: a moment, not a time of day, so
+    // midnight and the clocks going forward or back do not count as time passed.
+    QDateTime m_clock;
     QString m_failure;
 };

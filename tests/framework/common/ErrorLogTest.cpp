@@ -1,6 +1,7 @@
 #include "framework/Clock.h"
 #include "framework/clsErrorLog.h"
 #include "platform/vb/VbDate.h"
+#include "LocalZone.h"
 #include "TestSupport.h"
 
 #include <functional>
@@ -80,14 +81,34 @@ TEST_F(ErrorLogTest, FirstStampCountsFromCreationOrClear) {
     EXPECT_EQ(readAll(path), QByteArray("31/12/2003 14:05:13, Seconds Elapsed:  0.250 - b\r\n"));
 }
 
-TEST_F(ErrorLogTest, AcrossMidnightTheDifferenceIsAbsolute) {
-    Clock::setFixed(QDateTime(QDate(2003, 12, 31), QTime(23, 59, 59, 0)));
-    clsErrorLog log;
-    log.setPathToErrorLog(path);
-    log.Clear();
-    Clock::advance(2000); // 00:00:01 next day
-    log.LogError("x");
-    EXPECT_EQ(readAll(path), QByteArray("01/01/2004 00:00:01, Seconds Elapsed:86398.000 - x\r\n"));
+// The seconds elapsed are the time that passed, across midnight and across the
+// clocks going forward or back; a clock put back by hand counts its step.
+TEST_F(ErrorLogTest, SecondsElapsedAreTheTimePassedAcrossMidnightAndClockChanges) {
+    const testsupport::LocalZone zone("Europe/London");
+    struct Case {
+        const char* what;
+        QDateTime from;
+        qint64 advanceMs;
+        const char* line;
+    } cases[] = {
+        {"midnight", QDateTime(QDate(2003, 12, 31), QTime(23, 59, 59)), 2000,
+         "01/01/2004 00:00:01, Seconds Elapsed:  2.000 - x\r\n"},
+        {"clocks forward", QDateTime(QDate(2026, 3, 29), QTime(0, 59, 59)), 2000,
+         "29/03/2026 02:00:01, Seconds Elapsed:  2.000 - x\r\n"},
+        {"clocks back", QDateTime(QDate(2026, 10, 25), QTime(0, 59, 59), Qt::UTC).toLocalTime(), 2000,
+         "25/10/2026 01:00:01, Seconds Elapsed:  2.000 - x\r\n"},
+        {"set back by hand", QDateTime(QDate(2026, 6, 1), QTime(10, 0, 0)), -90000,
+         "01/06/2026 09:58:30, Seconds Elapsed: 90.000 - x\r\n"},
+    };
+    for (const Case& c : cases) {
+        Clock::setFixed(c.from);
+        clsErrorLog log;
+        log.setPathToErrorLog(path);
+        log.Clear();
+        Clock::advance(c.advanceMs);
+        log.LogError("x");
+        EXPECT_EQ(readAll(path).toStdString(), std::string(c.line)) << c.what;
+    }
 }
 
 TEST_F(ErrorLogTest, ALogThatCannotBeWrittenIsNotFatal) {
