@@ -6,6 +6,7 @@
 #include "platform/controls/RQUnits.h"
 #include "platform/shell/ActivationEndpoint.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <QApplication>
@@ -63,12 +64,18 @@ void frmProgress::waitForTurn(const QString& keyName, const QString& captionPart
     }
     QFile started(runFile(keyName, QStringLiteral("started")));
     if (!started.open(QIODevice::ReadOnly)) return;
-    const QDateTime until = QFileInfo(started).lastModified().addMSecs(kStartWaitMs);
+    // The while left of the wait, counted from the file's time but never more
+    // than the whole wait: a clock put back since the file was written leaves
+    // it in the future, and the wait would run on until the clock caught up.
+    const qint64 left = std::clamp<qint64>(
+        QDateTime::currentDateTime().msecsTo(QFileInfo(started).lastModified().addMSecs(kStartWaitMs)), 0,
+        kStartWaitMs);
+    const qint64 until = elapsedMs() + left;
     const qint64 process = started.read(32).trimmed().toLongLong();
     started.close();
     // Until the product answers, or a while has passed, or the copy started has ended.
     const auto gone = [process] { return process > 0 && ::kill(pid_t(process), 0) != 0 && errno == ESRCH; };
-    while (QDateTime::currentDateTime() < until && !gone() && !isWindowOpen(captionPart))
+    while (elapsedMs() < until && !gone() && !isWindowOpen(captionPart))
         wait(modCommon::kPollMs / 4);
 }
 

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLockFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
@@ -206,6 +207,40 @@ TEST_F(LauncherTest, ProgressWindowWaitsItsTurnUnseen) {
     EXPECT_FALSE(seenWhileWaiting);
     EXPECT_EQ(statusWhileWaiting, "");
     EXPECT_EQ(form.lblMessage->text(), "Launching Orlesk Wizard...");
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+// The launcher that started the product a moment ago left the time it did so;
+// a clock put back since leaves that time in the future. The next launcher
+// still waits no longer than its usual while for the product's window.
+TEST_F(LauncherTest, AStartTimeInTheFutureWaitsNoLongerThanTheUsualWhile) {
+    const QString product = own + "Detailing";
+    testsupport::writeAll(product, "#!/bin/sh\n");
+    QFile::setPermissions(product, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    setInstalled("Detailing", product, "1");
+    writeVersions("[Detailing]\r\nversion=1\r\n");
+    QProcess first; // the copy started, still coming up
+    first.start("sleep", {"60"});
+    ASSERT_TRUE(first.waitForStarted());
+    const QString started = shell::ActivationEndpoint::runtimeFolder() + "/launcher-detailing.started";
+    testsupport::writeAll(started, QByteArray::number(first.processId()));
+    {
+        QFile file(started);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addDays(1), QFileDevice::FileModificationTime));
+    }
+    // Were the wait to run on, it ends when the first copy does, a while later.
+    QTimer end;
+    end.setSingleShot(true);
+    QObject::connect(&end, &QTimer::timeout, [&first] { first.kill(); });
+    end.start(frmProgress::kStartWaitMs + 4000);
+    ScriptedPrompts prompts;
+    frmProgress form(*LauncherBuild::named("Opener_Wiz"));
+    const qint64 start = form.elapsedMs();
+    form.Load();
+    const qint64 waited = form.elapsedMs() - start;
+    EXPECT_GE(waited, frmProgress::kStartWaitMs - 1000);
+    EXPECT_LT(waited, frmProgress::kStartWaitMs + 2500);
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
