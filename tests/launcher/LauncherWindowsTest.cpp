@@ -227,7 +227,8 @@ TEST_F(LauncherTest, AStartTimeInTheFutureWaitsNoLongerThanTheUsualWhile) {
     {
         QFile file(started);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addDays(1), QFileDevice::FileModificationTime));
+        ASSERT_TRUE(
+            file.setFileTime(QDateTime::currentDateTime().addDays(1), QFileDevice::FileModificationTime));
     }
     // Were the wait to run on, it ends when the first copy does, a while later.
     QTimer end;

@@ -1,9 +1,9 @@
 #pragma once
 // The local time zone of the test process, set for one scope: the C library
 // reads TZ again on tzset(), and Qt's local time goes through it.
+#include <ctime>
 #include <QByteArray>
 #include <QtGlobal>
-#include <ctime>
 
 namespace testsupport {
 

@@ -4,9 +4,9 @@
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsProject.h"
 #include "FileSizeLimit.h"
-#include "LocalZone.h"
 #include "framework/Clock.h"
 #include "framework/clsSaveFile.h"
+#include "LocalZone.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbDate.h"
 #include "QtPrinting.h"
@@ -145,7 +145,8 @@ TEST_F(ProjectFileTest, StampsTheLocalClocksSkipAreSavedBackAsWritten) {
         SCOPED_TRACE(c.zone);
         const testsupport::LocalZone zone(c.zone);
         QByteArray text = testsupport::readAll(testsupport::dataPath("project/phased.HQN"));
-        text.replace("06/03/2024 10:15:00", c.revised).replace("2_Created=05/03/2024", "2_Created=" + c.created);
+        text.replace("06/03/2024 10:15:00", c.revised)
+            .replace("2_Created=05/03/2024", "2_Created=" + c.created);
         const QString path = folder + "/Skipped.HQN";
         testsupport::writeAll(path, text);
         SetProject(std::make_unique<clsProject>());

@@ -1,7 +1,7 @@
 #include "framework/Clock.h"
 #include "framework/clsErrorLog.h"
-#include "platform/vb/VbDate.h"
 #include "LocalZone.h"
+#include "platform/vb/VbDate.h"
 #include "TestSupport.h"
 
 #include <functional>
