@@ -190,11 +190,41 @@ void SiteReport::ReportHeightFactorsQA() {
     row(Red + QStringLiteral("Factor \\ITt\\I :"), &IWindEngine::FactorTt, 3);
 }
 
+QList<QList<float>> SiteReport::standardPanels() const {
+    // Height and speed stand at the first two of the twelve tab stops, so ten diagonals fill
+    // a row; the QA columns, which follow the last diagonal, take three of them. A wider
+    // row would run past the stops, past the printed page and past the pane's line length.
+    constexpr qsizetype Columns = 10;
+    constexpr qsizetype QAColumns = 3;
+    QList<QList<float>> panels;
+    for (qsizetype i = 0; i < m_diagonals.size(); i += Columns)
+        panels << m_diagonals.mid(i, Columns);
+    if (panels.isEmpty()) panels << QList<float>();
+    if (m_choices.QA && panels.last().size() > Columns - QAColumns) {
+        const QList<float> last = panels.takeLast();
+        panels << last.first(Columns - QAColumns) << last.sliced(Columns - QAColumns);
+    }
+    return panels;
+}
+
 void SiteReport::ReportStandardMethod() {
     const bool pa = m_engine.Units() == 1;
     opening(QStringLiteral("EN 1991-1-4 Standard Method - Effective gust ") + unitsWords(), true);
     m_sink.addLine(RichLine::escaped(m_engine.StdText()));
-    const qsizetype n = m_diagonals.size();
+    const QList<QList<float>> panels = standardPanels();
+    for (qsizetype p = 0; p < panels.size(); ++p) {
+        // Each further group of diagonals is a table of its own, under the same heading.
+        if (p > 0) {
+            m_sink.addPlainLine(QStringLiteral(" "));
+            m_sink.beginGroup(false);
+        }
+        standardTable(panels[p], pa, m_choices.QA && p == panels.size() - 1);
+    }
+    m_sink.addPlainLine(QStringLiteral(" "));
+}
+
+void SiteReport::standardTable(const QList<float>& diagonals, bool pa, bool qa) {
+    const qsizetype n = diagonals.size();
     const QString extraTabs = QStringLiteral("\\T").repeated(std::max<qsizetype>(n - 1, 0));
     const QString rows[4][3] = {
         {"Height\\TDesign\\TSize", "Height\\TEffective\\TSize", "\\C$0000FF\\TBiggest\\TBiggest\\TTerrain &"},
@@ -206,10 +236,10 @@ void SiteReport::ReportStandardMethod() {
         if (r < 3) {
             line += extraTabs;
         } else {
-            for (float a : m_diagonals)
+            for (float a : diagonals)
                 line += QStringLiteral("\\Ta=") + reportformat::wholeMetres(a) + QStringLiteral("m");
         }
-        if (m_choices.QA) line += rows[r][2];
+        if (qa) line += rows[r][2];
         m_sink.setHeading(true);
         m_sink.addLine(line);
         m_sink.setHeading(false);
@@ -217,17 +247,16 @@ void SiteReport::ReportStandardMethod() {
     for (float h : m_heights) {
         calculate(h, 5);
         QString line = fixed(m_engine.H(), 1) + QStringLiteral("\\T") + fixed(m_engine.StdSpeed(), 1);
-        for (float a : m_diagonals) {
+        for (float a : diagonals) {
             m_engine.setA(a);
             m_engine.Calculate();
             line += QStringLiteral("\\T") + fixed(m_engine.StdSizeFactor(), 3);
         }
-        if (m_choices.QA)
+        if (qa)
             line += Red + QStringLiteral("\\T") + fixed(m_engine.StdMaxHe(), 1) + QStringLiteral("\\T") +
                     fixed(m_engine.StdMaxSa(), 3) + QStringLiteral("\\T") + fixed(m_engine.StdSb(), 3);
         m_sink.addLine(line);
     }
-    m_sink.addPlainLine(QStringLiteral(" "));
 }
 
 void SiteReport::ReportHybridMethod() {

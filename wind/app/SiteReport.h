@@ -53,6 +53,9 @@ public:
 
 private:
     void opening(const QString& title, bool standardTabs);
+    // The standard block's diagonals in groups of columns that fit one row each.
+    QList<QList<float>> standardPanels() const;
+    void standardTable(const QList<float>& diagonals, bool pa, bool qa);
     void row(const QString& label, float (IWindEngine::*result)(int) const, int decimals);
     // A height's first lines: its height and the direction header.
     void heightHeading();
