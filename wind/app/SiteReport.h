@@ -61,7 +61,8 @@ private:
     void heightHeading();
     void calculate(float h, float a);
     QString unitsWords() const;
-    QString siteLine() const;
+    // The site's reference and title.
+    void siteLines();
     float firstDiagonal() const;
 
     IWindEngine& m_engine;

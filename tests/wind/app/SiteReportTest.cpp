@@ -297,6 +297,36 @@ TEST(SiteReport, StandardBlockSplitsManyDiagonalsIntoTablesThatFit) {
     }
 }
 
+// A title as long as the site allows is reported whole: beside the reference while the
+// line holds both, on a line of its own after it when not.
+TEST(SiteReport, ALongSiteTitleIsReportedWhole) {
+    struct Case {
+        int length;
+        bool ownLine;
+    } cases[] = {{245, false}, {246, true}, {255, true}};
+    for (const Case& c : cases) {
+        QString title;
+        while (title.size() < c.length)
+            title += QStringLiteral("Yard\\north ");
+        title = title.left(c.length - 1) + QLatin1Char('Z');
+        RecordingWindEngine engine;
+        engine.setTitle(title);
+        Lines sink;
+        SiteReport(engine, sink, {10}, {5}, only(true, true, false, false), "1.0.0", Noon).write();
+        QStringList shown;
+        for (const QString& line : sink.lines)
+            if (!line.startsWith(QLatin1Char('<'))) shown << RichLine::parse(line, Black, Face).text;
+        const QString first = c.ownLine ? QStringLiteral("SV000000") : "SV000000\t\t" + title;
+        // In the provenance, standard and hybrid blocks.
+        EXPECT_EQ(shown.count(first), 3) << c.length;
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            if (shown[i] == first && c.ownLine) {
+                EXPECT_EQ(shown.value(i + 1), title) << c.length;
+            }
+        }
+    }
+}
+
 TEST(SiteReport, DirectionalAndRecommendedBlocksFollowTheirChoices) {
     struct Case {
         bool gust, mean;
