@@ -767,6 +767,47 @@ TEST(Galern2_2, ChartMarkersAreHitWhereTheyAreDrawn) {
     EXPECT_GT(x1, left);
 }
 
+// Fifty heights a metre apart crowd the top of the axis: their labels are not printed over
+// each other into one yellow strip; each label drawn stands clear of the next, and the
+// markers without one are still there to click.
+TEST(Galern2_2, CrowdedChartLabelsStandClearOfEachOther) {
+    HeightsChart chart;
+    chart.resize(800, 177);
+    QList<float> heights;
+    for (int i = 1; i <= 52; ++i)
+        heights << float(i);
+    chart.setPoints(HeightsChart::Heights, heights);
+    chart.setPoints(HeightsChart::Diagonals, {5, 20, 50});
+    const QImage image = chart.grab().toImage();
+    int widest = 0;
+    for (int i = 0; i < heights.size(); ++i)
+        widest = std::max(widest, chart.labelRect(HeightsChart::Heights, i).width());
+    const int y = chart.labelRect(HeightsChart::Heights, 0).center().y();
+    int run = 0, runs = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        if (image.pixelColor(x, y) == QColor(Qt::yellow)) {
+            ++run;
+            continue;
+        }
+        if (run > 0) {
+            ++runs;
+            EXPECT_LE(run, widest + 1) << "a label run into the next at x " << x;
+        }
+        run = 0;
+    }
+    const QList<int> labelled = chart.labelledMarkers(HeightsChart::Heights);
+    EXPECT_EQ(labelled.value(0), 0);
+    EXPECT_GT(labelled.size(), 10);
+    EXPECT_LT(labelled.size(), heights.size());
+    // Text in a label breaks its fill, so a label gives runs on both sides of its digits.
+    EXPECT_GE(runs, labelled.size());
+    // Spread out, every marker keeps its label.
+    EXPECT_EQ(chart.labelledMarkers(HeightsChart::Diagonals), QList<int>({0, 1, 2}));
+    for (int i = 0; i < heights.size(); ++i)
+        EXPECT_EQ(chart.markerAt(chart.markerPosition(HeightsChart::Heights, i)).first,
+                  HeightsChart::Heights);
+}
+
 // The chart lies on the window's colour: its frame, decades and titles are drawn
 // in the window's text colour, so a dark desktop shows them light; the light
 // desktop's chart is black on grey as ever.
