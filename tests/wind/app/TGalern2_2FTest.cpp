@@ -118,6 +118,47 @@ TEST(Galern2_2, CreationSetsTheEngineUpAndLeavesReportingDisabled) {
     EXPECT_EQ(p.window.StatusVersion->text(), QStringLiteral("V" ORLESK_WIND_VERSION));
 }
 
+// A site title may run to 255 characters: the status bar shortens it to what it shows, so
+// the site reference and the wind speed after it stay in view, and gives it whole as the
+// tooltip; a wider window shows more of it, a short title is shown as ever.
+TEST(Galern2_2, TheStatusBarKeepsTheReferenceAndSpeedOfASiteWithALongTitle) {
+    ScriptedPrompts prompts;
+    Program p;
+    QString title;
+    while (title.size() < 255)
+        title += QStringLiteral("Warehouse extension north yard ");
+    title = title.left(255);
+    p.engine.setTitle(title);
+    p.window.resize(800, 600);
+    p.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.window));
+    p.window.ShowSiteCaption();
+    const QString tail = QStringLiteral(", at: SV000000, for Vb = 25.0 m/s");
+    const auto fits = [&] {
+        return p.window.StatusMessage->fontMetrics().horizontalAdvance(p.status()) <=
+               p.window.StatusMessage->contentsRect().width();
+    };
+    EXPECT_TRUE(p.status().startsWith("  Current site: Warehouse extension")) << p.status().toStdString();
+    EXPECT_TRUE(p.status().endsWith(tail)) << p.status().toStdString();
+    EXPECT_TRUE(fits());
+    EXPECT_EQ(p.window.StatusMessage->toolTip(), title);
+    const qsizetype narrow = p.status().size();
+    p.window.resize(1200, 600);
+    QTest::qWait(20);
+    EXPECT_TRUE(p.status().endsWith(tail));
+    EXPECT_TRUE(fits());
+    EXPECT_GT(p.status().size(), narrow);
+    p.engine.setTitle(QStringLiteral("Yard"));
+    p.window.ShowSiteCaption();
+    EXPECT_EQ(p.status(), "  Current site: Yard" + tail);
+    EXPECT_TRUE(p.window.StatusMessage->toolTip().isEmpty());
+    // Another message is shown as it stands.
+    p.window.ShowStatus(QStringLiteral("REPORTING: Provenance"));
+    p.window.resize(900, 600);
+    QTest::qWait(20);
+    EXPECT_EQ(p.status(), "  REPORTING: Provenance");
+}
+
 // The life cycle: what Save and reporting are after each step.
 TEST(Galern2_2, SiteLifeCycle) {
     ScriptedPrompts prompts;
