@@ -48,18 +48,24 @@ void jobTable(PrintControl& control) {
         {QStringLiteral("Job No.:"), Haldor().JobNumber()},
         {QStringLiteral("Job Title:"), Haldor().JobDescription()},
     };
+    const double rowHeight = PrintLength("0.65cm").twips(control.PageHeight());
     for (int r = 1; r <= 5; ++r) {
-        control.CellSetting(PrintControl::tcRowHeight, r, PrintControl::All, "0.65cm");
         for (int c = 1; c <= 2; ++c) {
             control.CellSetting(PrintControl::tcAlign, r, c, PrintControl::taLeftMiddle);
             control.CellSetting(PrintControl::tcText, r, c, rows[r - 1][c - 1]);
         }
+        // A job number or title too long for one line wraps in a row grown to hold it,
+        // never over the rows beside it.
+        control.CellSetting(PrintControl::tcRowHeight, r, PrintControl::All,
+                            qMax(rowHeight, control.TableRowTextHeight(r)));
     }
     control.CloseTable();
 }
 
 void titleBand(PrintControl& control, const QString& title) {
-    control.setPositionY("5.0cm");
+    // Below the job table, which a long job title makes taller.
+    control.setPositionY(qMax(PrintLength("5.0cm").twips(control.PageHeight()),
+                              control.PositionY() + PrintLength("0.25cm").twips(control.PageHeight())));
     control.OpenTable();
     control.setTableRuleStyle(0);
     control.CellSetting(PrintControl::tcCols, 1);

@@ -243,6 +243,9 @@ public:
     void setTableFormat(const QString& format);
     double TableWidth() const; // the current (or last) table, twips
     QVariant TableCell(int setting, int row = All, int col = All) const;
+    // The height a row of the open table needs for its texts as they wrap, padding
+    // included, whatever height it was given; 0 without a table or such a row.
+    double TableRowTextHeight(int row) const;
     // Rows and columns count from 1 (row 0 is the header row); an omitted row or
     // column means all; settings for cells outside the table are ignored.
     void setTableCell(int setting, int row1, int col1, int row2, int col2, const QVariant& value);

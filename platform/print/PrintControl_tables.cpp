@@ -137,8 +137,9 @@ struct TableLayout {
         QList<PrintFontSpec> fonts;
     };
 
+    // fixedHeights false: the height the texts need, whatever height the row was given.
     static Row measure(const PrintControl& control, const PrintControl::Table& table, int r,
-                       const PrintFontSpec& base) {
+                       const PrintFontSpec& base, bool fixedHeights = true) {
         Row row;
         double contentHeight = PrintFonts::metrics(base).lineSpacing();
         for (qsizetype c = 0; c < table.cols.size(); ++c) {
@@ -159,7 +160,7 @@ struct TableLayout {
             row.fonts.append(fontSpec);
         }
         Q_UNUSED(control);
-        row.height = table.heights[r] > 0 ? table.heights[r] : contentHeight + 2 * kPadV;
+        row.height = fixedHeights && table.heights[r] > 0 ? table.heights[r] : contentHeight + 2 * kPadV;
         return row;
     }
 };
@@ -251,6 +252,11 @@ void PrintControl::defaultColumns(Table& t) const {
         for (qsizetype c = 0; c < n; ++c)
             t.cols.append({width, taLeftMiddle});
     }
+}
+
+double PrintControl::TableRowTextHeight(int row) const {
+    if (!m_table || row < 0 || row > m_table->bodyRows()) return 0;
+    return TableLayout::measure(*this, *m_table, row, m_font, false).height;
 }
 
 QVariant PrintControl::TableCell(int setting, int row, int col) const {

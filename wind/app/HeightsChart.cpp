@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -83,6 +84,28 @@ std::pair<int, int> HeightsChart::markerAt(const QPoint& point) const {
     return {0, -1};
 }
 
+QRect HeightsChart::labelRect(Series series, int index) const {
+    const QList<float>& values = points(series);
+    if (index < 0 || index >= values.size()) return {};
+    const QPoint c = markerPosition(series, index);
+    const QRect box = fontMetrics().boundingRect(label(values[index])).adjusted(-2, 0, 2, 0);
+    return {c.x() - box.width() / 2, c.y() - MarkerSize / 2 - box.height() - 2, box.width(), box.height()};
+}
+
+QList<int> HeightsChart::labelledMarkers(Series series) const {
+    const QList<float>& values = points(series);
+    QList<int> shown;
+    int clear = std::numeric_limits<int>::min(); // the first x right of the last label drawn
+    for (int i = 0; i < values.size(); ++i) {
+        if (!(values[i] > 0)) continue;
+        const QRect box = labelRect(series, i);
+        if (box.left() < clear) continue;
+        shown << i;
+        clear = box.right() + 2;
+    }
+    return shown;
+}
+
 void HeightsChart::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -136,14 +159,19 @@ void HeightsChart::paintEvent(QPaintEvent*) {
             p.setPen(pen);
             p.setBrush(lit ? highlighted : fill);
             p.drawPath(triangle);
-            const QString text = label(values[i]);
-            const QRect box = p.fontMetrics().boundingRect(text).adjusted(-2, 0, 2, 0);
-            const QRect placed(c.x() - box.width() / 2, c.y() - h - box.height() - 2, box.width(),
-                               box.height());
+        }
+        const auto drawLabel = [&](int i) {
+            const QRect placed = labelRect(s, i);
             p.fillRect(placed, fill);
             p.setPen(Qt::black);
-            p.drawText(placed, Qt::AlignCenter, text);
-        }
+            p.drawText(placed, Qt::AlignCenter, label(values[i]));
+        };
+        const QList<int> labelled = labelledMarkers(s);
+        for (int i : labelled)
+            drawLabel(i);
+        for (int i : {m_highlightSeries == s ? m_highlightIndex : -1,
+                      hasFocus() && m_currentSeries == s ? m_currentIndex : -1})
+            if (i >= 0 && i < values.size() && values[i] > 0 && !labelled.contains(i)) drawLabel(i);
     };
     drawSeries(Heights, Qt::red, Qt::yellow, Qt::red);
     drawSeries(Diagonals, Qt::darkGreen, QColor(0, 255, 0), Qt::darkGreen);

@@ -26,6 +26,11 @@ public:
     // Where a marker is drawn, and which marker is at a point (series 0 for none).
     QPoint markerPosition(Series series, int index) const;
     std::pair<int, int> markerAt(const QPoint& point) const;
+    // Where a marker's label stands, and the markers whose labels are drawn: left to right,
+    // each that clears the one before it, so that close values never print over each
+    // other (the picked and the highlighted marker show theirs on top as well).
+    QRect labelRect(Series series, int index) const;
+    QList<int> labelledMarkers(Series series) const;
     // The marker the keyboard has picked: series and position.
     std::pair<int, int> current() const { return {m_currentSeries, m_currentIndex}; }
 

@@ -53,12 +53,16 @@ public:
 
 private:
     void opening(const QString& title, bool standardTabs);
+    // The standard block's diagonals in groups of columns that fit one row each.
+    QList<QList<float>> standardPanels() const;
+    void standardTable(const QList<float>& diagonals, bool pa, bool qa);
     void row(const QString& label, float (IWindEngine::*result)(int) const, int decimals);
     // A height's first lines: its height and the direction header.
     void heightHeading();
     void calculate(float h, float a);
     QString unitsWords() const;
-    QString siteLine() const;
+    // The site's reference and title.
+    void siteLines();
     float firstDiagonal() const;
 
     IWindEngine& m_engine;

@@ -24,6 +24,7 @@
 #include "wind/engine/IWindEngine.h"
 #include "wind/engine/WindDialog.h"
 
+#include <algorithm>
 #include <exception>
 #include <QAction>
 #include <QApplication>
@@ -31,6 +32,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -142,6 +144,9 @@ TGalern2_2F::TGalern2_2F(IWindEngine& engine, const QString& settingsPath, QWidg
     StatusMessage = new QLabel(this);
     statusBar()->addWidget(StatusVersion);
     statusBar()->addWidget(StatusMessage, 1);
+    // A long site title is shortened to fit as the bar's width changes.
+    StatusMessage->setMinimumWidth(1);
+    StatusMessage->installEventFilter(this);
 
     HaEditF = new THaEditF(this);
     HaEnterF = new THaEnterF(this);
@@ -334,7 +339,33 @@ void TGalern2_2F::FormActivate() {
 void TGalern2_2F::ShowStatus(const QString& msg) {
     StatusVersion->setText(QStringLiteral("V") + VersionInfo1.FileVersion());
     StatusMessage->setText(QStringLiteral("  ") + msg);
+    StatusMessage->setToolTip(QString());
     m_heldStatus.clear();
+    m_siteStatusShown = false;
+}
+
+void TGalern2_2F::showSiteStatus() {
+    const QString head = QStringLiteral("  Current site: ");
+    const QString title = m_engine.Title();
+    const QString tail = QStringLiteral(", at: ") + m_engine.SiteID() + QStringLiteral(", for Vb = ") +
+                         QString::number(double(m_engine.BaseV()), 'f', 1) + QStringLiteral(" m/s");
+    QString shown = title;
+    // Until the bar is laid out there is no width to fit.
+    if (StatusMessage->isVisible()) {
+        const QFontMetrics metrics = StatusMessage->fontMetrics();
+        const int room = StatusMessage->contentsRect().width() - metrics.horizontalAdvance(head + tail) -
+                         2 * StatusMessage->margin() - 2;
+        shown = metrics.elidedText(title, Qt::ElideRight, std::max(room, 0));
+    }
+    StatusMessage->setText(head + shown + tail);
+    StatusMessage->setToolTip(shown == title ? QString() : title);
+}
+
+bool TGalern2_2F::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == StatusMessage && m_siteStatusShown &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        showSiteStatus();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TGalern2_2F::showFailure(const QString& msg) {
@@ -352,9 +383,9 @@ void TGalern2_2F::activationCaption() {
 
 void TGalern2_2F::ShowSiteCaption() {
     setWindowTitle(QStringLiteral("Galern2_2 : ") + m_engine.Title());
-    ShowStatus(QStringLiteral("Current site: ") + m_engine.Title() + QStringLiteral(", at: ") +
-               m_engine.SiteID() + QStringLiteral(", for Vb = ") +
-               QString::number(double(m_engine.BaseV()), 'f', 1) + QStringLiteral(" m/s"));
+    ShowStatus(QString());
+    m_siteStatusShown = true;
+    showSiteStatus();
 }
 
 void TGalern2_2F::SetSaveEnabled(bool flag) {

@@ -124,8 +124,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The current-site status with the title shortened to what the status bar shows, so
+    // that the reference and the wind speed after it are never cut off.
+    void showSiteStatus();
     void FormCreate();
     void FormActivate();
     void GlnX1Selected();
@@ -154,6 +158,7 @@ private:
     QString m_settingsPath;
     QString m_saveFileName; // the save dialog's last file name
     QString m_heldStatus;   // a failure the status bar keeps through activations
+    bool m_siteStatusShown = false;
     QList<float> m_savedHeights, m_savedDiagonals;
     bool m_defaultsShown = false;
     bool m_closing = false;

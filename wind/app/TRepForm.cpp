@@ -69,8 +69,40 @@ public:
         m_c.TextAt(m_left, y, m_form.ID);
         // The title to the right of the ID, in a column of its own unless the ID is wider.
         const double titleX = m_left + qMax(40 * kMillimetre, m_c.TextWidth(m_form.ID) + 5 * kMillimetre);
-        m_c.TextAt(titleX, y, m_form.Title);
-        m_y = y + PrintFonts::metrics(headerFont).lineSpacing() + 2 * kMillimetre;
+        // A long title wraps within the page rather than run off its right edge.
+        const double lineSpacing = PrintFonts::metrics(headerFont).lineSpacing();
+        const QStringList titleLines = wrapped(m_form.Title, m_right - titleX);
+        for (qsizetype i = 0; i < titleLines.size(); ++i)
+            m_c.TextAt(titleX, y + double(i) * lineSpacing, titleLines[i]);
+        m_y = y + double(qMax<qsizetype>(titleLines.size(), 1)) * lineSpacing + 2 * kMillimetre;
+    }
+
+    // The text in lines no wider than width in the current font, broken at blanks; a word
+    // wider than the width is cut where the width ends.
+    QStringList wrapped(const QString& text, double width) const {
+        QStringList lines;
+        QString line;
+        const QStringList words = text.split(QLatin1Char(' '));
+        for (qsizetype w = 0; w < words.size(); ++w) {
+            QString word = words[w];
+            const QString joined = line.isEmpty() && w == 0 ? word : line + QLatin1Char(' ') + word;
+            if (m_c.TextWidth(joined) <= width + 0.01) {
+                line = joined;
+                continue;
+            }
+            if (!line.isEmpty()) lines << line;
+            line.clear();
+            while (m_c.TextWidth(word) > width + 0.01 && word.size() > 1) {
+                qsizetype n = 1;
+                while (n < word.size() && m_c.TextWidth(word.left(n + 1)) <= width + 0.01)
+                    ++n;
+                lines << word.left(n);
+                word = word.mid(n);
+            }
+            line = word;
+        }
+        if (!line.isEmpty()) lines << line;
+        return lines;
     }
 
     void data(const QTextDocument& document) {

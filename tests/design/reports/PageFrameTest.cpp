@@ -1,6 +1,7 @@
 // The page frame every design report stands on: letterhead and logo, the job
 // table, the title band, the client block and the rule below it.
 #include "DesignReportFixture.h"
+#include "framework/clsHaldor.h"
 
 using namespace designreports;
 
@@ -123,3 +124,41 @@ TEST_F(PageFrameTest, TelephoneAndFaxLinesShowTheirNumbers) {
 }
 
 } // namespace
+
+// A job title too long for its line wraps in a job-table row grown to hold it: no line of
+// it prints over the job number above or the title band below, and the band and the
+// client block move down below it.
+TEST_F(PageFrameTest, ALongJobTitleWrapsInItsOwnRowAboveTheTitleBand) {
+    QString title;
+    while (title.size() < 250)
+        title += QStringLiteral("Grain store extension bay ");
+    title = title.left(250).trimmed();
+    Haldor().setJobDescription(title);
+    PrintControl control;
+    frame(control);
+    const double lineHeight = 0.4 * twips::perCm;
+    const double valueX = xOf(control, QStringLiteral("J-4471"));
+    double jobNumberTop = -1, bandTop = -1, clientTop = -1;
+    QList<testsupport::Shown> titleLines;
+    for (const testsupport::Shown& s : shownTexts(control)) {
+        if (s.text == "J-4471") jobNumberTop = s.top;
+        if (s.text.startsWith("Selvac Design Software  -  ")) bandTop = s.top;
+        if (s.text == "Fenwick Steel Ltd") clientTop = s.top;
+        const bool titleWord = s.text.startsWith("Grain") || s.text.startsWith("store") ||
+                               s.text.startsWith("extension") || s.text.startsWith("bay");
+        if (s.x == valueX && titleWord) titleLines << s;
+    }
+    ASSERT_GT(titleLines.size(), 2);
+    QStringList words;
+    for (qsizetype i = 0; i < titleLines.size(); ++i) {
+        words << titleLines[i].text;
+        if (i > 0) {
+            EXPECT_GE(titleLines[i].top, titleLines[i - 1].top + lineHeight);
+        }
+    }
+    EXPECT_EQ(words.join(' '), title);
+    EXPECT_GE(titleLines.first().top, jobNumberTop + lineHeight);
+    EXPECT_GE(bandTop, titleLines.last().top + lineHeight);
+    EXPECT_GT(clientTop, bandTop);
+    EXPECT_EQ(outsideMargins(control), QStringList());
+}

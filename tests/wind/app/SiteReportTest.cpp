@@ -243,6 +243,90 @@ TEST(SiteReport, StandardBlockWithTwoDiagonalsAndQA) {
     EXPECT_EQ(sink.lines, expected);
 }
 
+// However many diagonals, each row of the standard block fits the twelve tab stops and the
+// pane's line length, and every diagonal is reported: the diagonals go into tables of ten
+// (seven in the table that ends with the three QA columns).
+TEST(SiteReport, StandardBlockSplitsManyDiagonalsIntoTablesThatFit) {
+    struct Groups : Lines {
+        int groups = 0;
+        void beginGroup(bool) override { ++groups; }
+    };
+    struct Case {
+        int diagonals;
+        bool qa;
+        QList<int> tables;
+    } cases[] = {
+        {10, false, {10}}, {11, false, {10, 1}},   {23, false, {10, 10, 3}},           {7, true, {7}},
+        {8, true, {7, 1}}, {20, true, {10, 7, 3}}, {52, true, {10, 10, 10, 10, 10, 2}}};
+    for (const Case& c : cases) {
+        QList<float> diagonals;
+        for (int i = 1; i <= c.diagonals; ++i)
+            diagonals << float(i);
+        const QList<float> heights{10, 20, 30};
+        RecordingWindEngine engine;
+        Groups sink;
+        SiteReport::Choices choices = only(true, false, false, false);
+        choices.QA = c.qa;
+        SiteReport(engine, sink, heights, diagonals, choices, "1.0.0", Noon).ReportStandardMethod();
+        QList<int> tables;
+        QStringList named;
+        int rows = 0;
+        int qaHeadings = 0;
+        for (const QString& line : sink.lines) {
+            const QString shown = RichLine::parse(line, Black, Face).text;
+            EXPECT_LT(shown.size(), RichLine::MaxLength) << c.diagonals << ": " << line.toStdString();
+            EXPECT_LE(shown.count(QLatin1Char('\t')), 11) << c.diagonals << ": " << line.toStdString();
+            if (line.startsWith(QLatin1String("(m)\\T"))) {
+                const QStringList each = line.split(QStringLiteral("\\Ta=")).mid(1);
+                tables << int(each.size());
+                for (const QString& a : each)
+                    named << a.section(QLatin1Char('m'), 0, 0);
+            }
+            if (line.contains(QLatin1String("Biggest"))) ++qaHeadings;
+            if (line.startsWith(QLatin1String("10.0\\T"))) ++rows;
+        }
+        EXPECT_EQ(tables, c.tables) << c.diagonals;
+        QStringList expected;
+        for (float a : diagonals)
+            expected << reportformat::wholeMetres(a);
+        EXPECT_EQ(named, expected) << c.diagonals;
+        EXPECT_EQ(rows, c.tables.size()) << c.diagonals;
+        EXPECT_EQ(qaHeadings, c.qa ? 1 : 0) << c.diagonals;
+        // The opening's group, and one for each further table.
+        EXPECT_EQ(sink.groups, c.tables.size()) << c.diagonals;
+    }
+}
+
+// A title as long as the site allows is reported whole: beside the reference while the
+// line holds both, on a line of its own after it when not.
+TEST(SiteReport, ALongSiteTitleIsReportedWhole) {
+    struct Case {
+        int length;
+        bool ownLine;
+    } cases[] = {{245, false}, {246, true}, {255, true}};
+    for (const Case& c : cases) {
+        QString title;
+        while (title.size() < c.length)
+            title += QStringLiteral("Yard\\north ");
+        title = title.left(c.length - 1) + QLatin1Char('Z');
+        RecordingWindEngine engine;
+        engine.setTitle(title);
+        Lines sink;
+        SiteReport(engine, sink, {10}, {5}, only(true, true, false, false), "1.0.0", Noon).write();
+        QStringList shown;
+        for (const QString& line : sink.lines)
+            if (!line.startsWith(QLatin1Char('<'))) shown << RichLine::parse(line, Black, Face).text;
+        const QString first = c.ownLine ? QStringLiteral("SV000000") : "SV000000\t\t" + title;
+        // In the provenance, standard and hybrid blocks.
+        EXPECT_EQ(shown.count(first), 3) << c.length;
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            if (shown[i] == first && c.ownLine) {
+                EXPECT_EQ(shown.value(i + 1), title) << c.length;
+            }
+        }
+    }
+}
+
 TEST(SiteReport, DirectionalAndRecommendedBlocksFollowTheirChoices) {
     struct Case {
         bool gust, mean;

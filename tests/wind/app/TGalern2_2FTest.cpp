@@ -118,6 +118,47 @@ TEST(Galern2_2, CreationSetsTheEngineUpAndLeavesReportingDisabled) {
     EXPECT_EQ(p.window.StatusVersion->text(), QStringLiteral("V" ORLESK_WIND_VERSION));
 }
 
+// A site title may run to 255 characters: the status bar shortens it to what it shows, so
+// the site reference and the wind speed after it stay in view, and gives it whole as the
+// tooltip; a wider window shows more of it, a short title is shown as ever.
+TEST(Galern2_2, TheStatusBarKeepsTheReferenceAndSpeedOfASiteWithALongTitle) {
+    ScriptedPrompts prompts;
+    Program p;
+    QString title;
+    while (title.size() < 255)
+        title += QStringLiteral("Warehouse extension north yard ");
+    title = title.left(255);
+    p.engine.setTitle(title);
+    p.window.resize(800, 600);
+    p.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.window));
+    p.window.ShowSiteCaption();
+    const QString tail = QStringLiteral(", at: SV000000, for Vb = 25.0 m/s");
+    const auto fits = [&] {
+        return p.window.StatusMessage->fontMetrics().horizontalAdvance(p.status()) <=
+               p.window.StatusMessage->contentsRect().width();
+    };
+    EXPECT_TRUE(p.status().startsWith("  Current site: Warehouse extension")) << p.status().toStdString();
+    EXPECT_TRUE(p.status().endsWith(tail)) << p.status().toStdString();
+    EXPECT_TRUE(fits());
+    EXPECT_EQ(p.window.StatusMessage->toolTip(), title);
+    const qsizetype narrow = p.status().size();
+    p.window.resize(1200, 600);
+    QTest::qWait(20);
+    EXPECT_TRUE(p.status().endsWith(tail));
+    EXPECT_TRUE(fits());
+    EXPECT_GT(p.status().size(), narrow);
+    p.engine.setTitle(QStringLiteral("Yard"));
+    p.window.ShowSiteCaption();
+    EXPECT_EQ(p.status(), "  Current site: Yard" + tail);
+    EXPECT_TRUE(p.window.StatusMessage->toolTip().isEmpty());
+    // Another message is shown as it stands.
+    p.window.ShowStatus(QStringLiteral("REPORTING: Provenance"));
+    p.window.resize(900, 600);
+    QTest::qWait(20);
+    EXPECT_EQ(p.status(), "  REPORTING: Provenance");
+}
+
 // The life cycle: what Save and reporting are after each step.
 TEST(Galern2_2, SiteLifeCycle) {
     ScriptedPrompts prompts;
@@ -765,6 +806,47 @@ TEST(Galern2_2, ChartMarkersAreHitWhereTheyAreDrawn) {
     const int right = chart.markerPosition(HeightsChart::Heights, 2).x();
     EXPECT_NEAR(mid - left, (right - left) / 3.0, 1.0);
     EXPECT_GT(x1, left);
+}
+
+// Fifty heights a metre apart crowd the top of the axis: their labels are not printed over
+// each other into one yellow strip; each label drawn stands clear of the next, and the
+// markers without one are still there to click.
+TEST(Galern2_2, CrowdedChartLabelsStandClearOfEachOther) {
+    HeightsChart chart;
+    chart.resize(800, 177);
+    QList<float> heights;
+    for (int i = 1; i <= 52; ++i)
+        heights << float(i);
+    chart.setPoints(HeightsChart::Heights, heights);
+    chart.setPoints(HeightsChart::Diagonals, {5, 20, 50});
+    const QImage image = chart.grab().toImage();
+    int widest = 0;
+    for (int i = 0; i < heights.size(); ++i)
+        widest = std::max(widest, chart.labelRect(HeightsChart::Heights, i).width());
+    const int y = chart.labelRect(HeightsChart::Heights, 0).center().y();
+    int run = 0, runs = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        if (image.pixelColor(x, y) == QColor(Qt::yellow)) {
+            ++run;
+            continue;
+        }
+        if (run > 0) {
+            ++runs;
+            EXPECT_LE(run, widest + 1) << "a label run into the next at x " << x;
+        }
+        run = 0;
+    }
+    const QList<int> labelled = chart.labelledMarkers(HeightsChart::Heights);
+    EXPECT_EQ(labelled.value(0), 0);
+    EXPECT_GT(labelled.size(), 10);
+    EXPECT_LT(labelled.size(), heights.size());
+    // Text in a label breaks its fill, so a label gives runs on both sides of its digits.
+    EXPECT_GE(runs, labelled.size());
+    // Spread out, every marker keeps its label.
+    EXPECT_EQ(chart.labelledMarkers(HeightsChart::Diagonals), QList<int>({0, 1, 2}));
+    for (int i = 0; i < heights.size(); ++i)
+        EXPECT_EQ(chart.markerAt(chart.markerPosition(HeightsChart::Heights, i)).first,
+                  HeightsChart::Heights);
 }
 
 // The chart lies on the window's colour: its frame, decades and titles are drawn

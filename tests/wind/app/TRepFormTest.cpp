@@ -21,11 +21,11 @@ constexpr double kMargin = 20 * 1440 / 25.4;
 
 struct Printed {
     PrintControl c;
-    explicit Printed(const QTextDocument* data) {
+    explicit Printed(const QTextDocument* data, const QString& title = "Yard north") {
         TRepForm form;
         form.repTitle = "Galern2_2 : Version 3.1 - Design wind speeds to EN 1991-1-4";
         form.ID = "SV123456";
-        form.Title = "Yard north";
+        form.Title = title;
         form.footID = "SV123456";
         form.printedAt = QDateTime(QDate(2026, 12, 17), QTime(9, 5, 7));
         form.setData(data);
@@ -193,6 +193,43 @@ TEST(TRepForm, ALineWiderThanThePageWrapsAtABlank) {
     expected.remove(' ');
     printed.remove(' ');
     EXPECT_EQ(printed.toStdString(), expected.toStdString());
+}
+
+// The site title may run to 255 characters: in the band above the report it wraps within
+// the page, and the report starts below its last line.
+TEST(TRepForm, ALongSiteTitleWrapsInTheBandAboveTheReport) {
+    QString words;
+    while (words.size() < 250)
+        words += QStringLiteral("Warehouse ");
+    const QString titles[] = {words.left(255), QString(255, QLatin1Char('M'))};
+    for (const QString& title : titles) {
+        tRichEditEx pane;
+        pane.setLinePointSize(8);
+        pane.AddLine("First line");
+        Printed p(pane.document(), title);
+        const double right = p.c.PageWidth() - kMargin;
+        const PrintOp* id = p.find(1, "SV123456");
+        const PrintOp* first = p.find(1, "First line");
+        ASSERT_TRUE(id && first);
+        QString printed;
+        double lastBaseline = 0;
+        int lines = 0;
+        for (const PrintOp& op : p.texts(1)) {
+            if (p.font(op).size != 10 || op.y1 < id->y1 || op.y1 >= first->y1 || op.text == "SV123456")
+                continue;
+            EXPECT_LE(op.x1 + op.x2, right + 1) << op.text.toStdString();
+            EXPECT_GT(op.x1, id->x1 + id->x2);
+            printed += op.text;
+            lastBaseline = std::max(lastBaseline, op.y1);
+            ++lines;
+        }
+        EXPECT_GE(lines, 2);
+        QString expected = title;
+        expected.remove(' ');
+        printed.remove(' ');
+        EXPECT_EQ(printed.toStdString(), expected.toStdString());
+        EXPECT_GT(first->y1, lastBaseline + 5 * 20); // a line of the report's 8 points below
+    }
 }
 
 namespace {
