@@ -162,7 +162,6 @@ void clsReports::StartReportPage(PrintControl& control, const QString& title) {
     control.setTableCell(PrintControl::tcFontSize, 10);
     control.setTableCell(PrintControl::tcColWidth, PrintControl::All, 1, "1.9cm");
     control.setTableCell(PrintControl::tcColWidth, PrintControl::All, 2, "7.25cm");
-    control.setTableCell(PrintControl::tcRowHeight, 1, PrintControl::All, 5, PrintControl::All, "0.65cm");
     control.setTableCell(PrintControl::tcAlign, 1, 1, 5, 2, PrintControl::taLeftMiddle);
     auto row = [&](int r, const QString& caption, const QString& value) {
         control.setTableCell(PrintControl::tcText, r, 1, caption);
@@ -183,10 +182,17 @@ void clsReports::StartReportPage(PrintControl& control, const QString& title) {
             row(5, QStringLiteral("Contract:"), contract);
         }
     }
+    // A job title or project name too long for one line wraps in a row grown to
+    // hold it, never over the rows beside it.
+    const double rowHeight = PrintLength("0.65cm").twips(control.PageHeight());
+    for (int r = 1; r <= 5; ++r)
+        control.setTableCell(PrintControl::tcRowHeight, r, PrintControl::All, r, PrintControl::All,
+                             qMax(rowHeight, control.TableRowTextHeight(r)));
     control.EndTable();
 
-    // Title bar.
-    control.setCurrentY("5.0cm");
+    // Title bar, below the job table, which a long title makes taller.
+    control.setCurrentY(qMax(PrintLength("5.0cm").twips(control.PageHeight()),
+                             control.CurrentY() + PrintLength("0.25cm").twips(control.PageHeight())));
     control.StartTable();
     control.setTableBorder(PrintControl::tbNone);
     control.setTableCell(PrintControl::tcCols, 1);

@@ -4,6 +4,7 @@
 #include "OrderTables.h"
 #include "ReportFixture.h"
 
+#include <QMap>
 #include <QTemporaryDir>
 
 using namespace reporttest;
@@ -112,6 +113,58 @@ TEST_F(ReportPiecesTest, JobTableRowsFourAndFive) {
         m_control.KillDoc();
     }
     OrderSelection::setCurrent(nullptr);
+}
+
+// A job title or project name too long for its line wraps in a job-table row grown to
+// hold it: no line prints over the row below or the title bar, which moves down below
+// the table, the client block after it.
+TEST_F(ReportPiecesTest, LongJobTitlesAndProjectNamesWrapInRowsGrownToHoldThem) {
+    struct Case {
+        const char* what;
+        QString title, project;
+    };
+    QString longText;
+    while (longText.size() < 120)
+        longText += QStringLiteral("Grain store extension bay ");
+    longText = longText.left(120).trimmed();
+    const Case cases[] = {{"title", longText, "Harlow"}, {"project", "Canopy", longText}};
+    setInHouse(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Haldor().setJobDescription(c.title);
+        OpenProject::setProjectName(c.project);
+        OpenProject::setContractNo(QStringLiteral("C-1"));
+        frame();
+        const double lineHeight = 0.35 * twips::perCm; // 10 points
+        QMap<QString, double> top;
+        QList<testsupport::Shown> wrapped;
+        for (const testsupport::Shown& s : testsupport::shownTexts(m_control)) {
+            if (!top.contains(s.text)) top[s.text] = s.top;
+            if (s.text.startsWith("Grain") || s.text.startsWith("store") || s.text.startsWith("extension") ||
+                s.text.startsWith("bay"))
+                wrapped << s;
+        }
+        ASSERT_GT(wrapped.size(), 1);
+        QStringList words;
+        for (qsizetype i = 0; i < wrapped.size(); ++i) {
+            words << wrapped[i].text;
+            if (i > 0) {
+                EXPECT_GE(wrapped[i].top, wrapped[i - 1].top);
+            }
+        }
+        EXPECT_EQ(words.join(' '), longText);
+        // The rows above and below the wrapped one.
+        const bool title = c.title == longText;
+        const double above = top.value(title ? "Job No.:" : "Job Title:");
+        const double below = top.value(title ? "Project:" : "Contract:");
+        EXPECT_GE(wrapped.first().top, above + lineHeight);
+        EXPECT_GE(below, wrapped.last().top + lineHeight);
+        const double band = top.value(QStringLiteral("Orlesk Detailing - Summary Report"));
+        EXPECT_GE(band, top.value("Contract:") + lineHeight);
+        EXPECT_GT(top.value("Fenwick Steel Ltd"), band);
+        EXPECT_EQ(testsupport::outsideMargins(m_control), QStringList());
+        m_control.KillDoc();
+    }
 }
 
 TEST_F(ReportPiecesTest, ContactLineAndSeparatorRule) {
