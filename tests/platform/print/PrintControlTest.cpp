@@ -246,6 +246,77 @@ TEST(PrintControl, CellSettingsAddressRowsColumnsOrAllAndIgnoreCellsOutsideTheTa
     EXPECT_EQ(findText(c, 1, "late"), nullptr);
 }
 
+// A report measures a block on a scratch control to see whether it fits in
+// the room left, then draws it: the same table is laid out once. A table
+// that differs in what its layout depends on is laid out afresh, and shows
+// as a control that never saw the first one draws it.
+TEST(PrintControl, ATableMeasuredBeforeItIsDrawnIsLaidOutOnce) {
+    struct Table {
+        const char* name = "first";
+        QString format = QStringLiteral("<+2cm|<+3cm");
+        QString body = QStringLiteral("M1|Purlin cleat;");
+        double fontSize = 10;
+        bool bold = false;
+        double rowHeight = 0;
+    };
+    const auto draw = [](PrintControl& c, const Table& t) {
+        c.setFontSize(t.fontSize);
+        c.StartTable();
+        c.AddTable(t.format, QString(), t.body);
+        if (t.bold) c.setTableCell(PrintControl::tcFontBold, 1, 2, true);
+        if (t.rowHeight > 0) c.setTableCell(PrintControl::tcRowHeight, 1, PrintControl::All, t.rowHeight);
+        const double top = c.CurrentY();
+        c.EndTable();
+        return c.CurrentY() - top;
+    };
+    const auto texts = [](const PrintControl& c) {
+        QStringList out;
+        for (const PrintOp& op : c.page(1).ops)
+            if (op.kind == PrintOp::Kind::Text)
+                out << QStringLiteral("%1 %2,%3 %4").arg(op.text).arg(op.x1).arg(op.y1).arg(op.font);
+        return out.join(QStringLiteral(" | ")).toStdString();
+    };
+    const Table first;
+    PrintControl scratch;
+    scratch.setMeasureOnly(true);
+    startA4(scratch);
+    const qint64 before = PrintControl::RowsMeasured();
+    const double measured = draw(scratch, first);
+    PrintControl drawn;
+    startA4(drawn);
+    EXPECT_EQ(draw(drawn, first), measured);
+    EXPECT_EQ(PrintControl::RowsMeasured() - before, 1) << "measured once";
+    EXPECT_TRUE(findText(drawn, 1, "M1") && findText(drawn, 1, "Purlin cleat")) << texts(drawn);
+
+    const Table others[] = {
+        {.name = "wrapped", .body = QStringLiteral("M1|Purlin cleat of a long name that wraps;")},
+        {.name = "narrower", .format = QStringLiteral("<+2cm|<+1.2cm")},
+        {.name = "bold", .bold = true},
+        {.name = "larger", .fontSize = 14},
+        {.name = "taller", .rowHeight = 900},
+        {.name = "two rows", .body = QStringLiteral("M1|Purlin cleat;M2|Apex tie;")},
+    };
+    for (const Table& other : others) {
+        PrintControl m;
+        m.setMeasureOnly(true);
+        startA4(m);
+        draw(m, first);
+        PrintControl c;
+        startA4(c);
+        const qint64 start = PrintControl::RowsMeasured();
+        const double height = draw(c, other);
+        EXPECT_GT(PrintControl::RowsMeasured(), start) << other.name;
+        // A control that never laid out the first table.
+        PrintControl between;
+        startA4(between);
+        draw(between, Table{.body = QStringLiteral("X|Y;")});
+        PrintControl fresh;
+        startA4(fresh);
+        EXPECT_EQ(height, draw(fresh, other)) << other.name;
+        EXPECT_EQ(texts(c), texts(fresh)) << other.name;
+    }
+}
+
 TEST(PrintControl, TableRowsRunOntoNewPagesWithTheHeaderRepeated) {
     PrintControl c;
     startA4(c);
