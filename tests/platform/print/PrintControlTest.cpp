@@ -2,6 +2,7 @@
 
 #include "platform/print/ApplicationPrinter.h"
 #include "platform/print/PrintBackend.h"
+#include "platform/print/PrintFonts.h"
 #include "platform/print/PrintSample.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbConstants.h"
@@ -160,6 +161,28 @@ TEST(PrintControl, LongTextWrapsAtTheRightMarginAndBreaksPagesAtTheBottomMargin)
             all << op.text.split(' ', Qt::SkipEmptyParts);
     ASSERT_EQ(all.size(), 2500);
     EXPECT_EQ(all.last(), QStringLiteral("word2499"));
+}
+
+// Texts measured in turn in more fonts than the few kept at hand, each
+// differing from the first in one thing, get each font's own width and line
+// spacing, the first time and again.
+TEST(PrintFonts, EachFontMeasuresInItsOwnMetrics) {
+    const QString text = QStringLiteral("Purlin cleat MC 145");
+    std::vector<PrintFontSpec> specs(7);
+    specs[1].size = 14;
+    specs[2].bold = true;
+    specs[3].italic = true;
+    specs[4].underline = true;
+    specs[5].strikeout = true;
+    specs[6].name = QStringLiteral("Courier New");
+    for (int round = 0; round < 2; ++round)
+        for (size_t i = 0; i < specs.size(); ++i) {
+            const QFontMetricsF own(PrintFonts::font(specs[i]));
+            EXPECT_EQ(PrintFonts::width(specs[i], text), own.horizontalAdvance(text)) << i;
+            EXPECT_EQ(PrintFonts::metrics(specs[i]).lineSpacing(), own.lineSpacing()) << i;
+        }
+    EXPECT_NE(PrintFonts::width(specs[0], text), PrintFonts::width(specs[1], text));
+    EXPECT_NE(PrintFonts::width(specs[0], text), PrintFonts::width(specs[6], text));
 }
 
 TEST(PrintControl, TableFormatsGiveColumnsWidthsAndAlignment) {
