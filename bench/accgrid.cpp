@@ -8,7 +8,8 @@
 // into a plain grid, the same move on that grid with the row's accessory
 // copied, the 56 items put into a plain list. Wall clock, medians of the rounds (ms,
 // base_ms, x_base). Targets: refresh under 200 ms, a row move under 10 ms, a
-// move into a list cell under 5 ms.
+// move into a list cell under 5 ms. Beside them, Up on the first row, which
+// wraps round to the last and passes every row on the way (ms per key).
 //   build/bin/bench_accgrid
 #include "bench/Baseline.h"
 #include "bench/BenchSupport.h"
@@ -30,6 +31,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 
 namespace {
@@ -204,6 +206,22 @@ void BM_FocusListCell(benchmark::State& state) {
     ratio.report(state);
 }
 BENCHMARK(BM_FocusListCell)->Unit(benchmark::kMillisecond)->Iterations(400)->UseRealTime();
+
+// Up on the first row: the move wraps round to the last of the 2,000 rows,
+// passing every row on its way to an enabled cell.
+void BM_WrapUp(benchmark::State& state) {
+    World& w = shared();
+    w.grids->sGrid_SelAccessories_Refresh();
+    for (auto _ : state) {
+        w.focusOn(1, 1);
+        QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &up);
+        QCoreApplication::processEvents();
+    }
+    if (w.rq().CurrentRow() != kMarks) state.SkipWithError("the move did not wrap to the last row");
+    state.counters["rows"] = kMarks;
+}
+BENCHMARK(BM_WrapUp)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 } // namespace
 

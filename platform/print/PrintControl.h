@@ -230,6 +230,9 @@ public:
     // table out at CurrentY and leaves CurrentY below it.
     void StartTable();
     void EndTable();
+    // Table rows whose texts EndTable wrapped and measured on this thread,
+    // for the tests that count the work.
+    static qint64 RowsMeasured();
     bool InTable() const { return m_table != nullptr; }
     int TableBorder() const { return m_tableBorder; }
     void setTableBorder(int value);

@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <QLocale>
 
 namespace {
@@ -130,6 +131,10 @@ static QList<std::pair<double, int>> parseFormat(const QString& format) {
     return columns;
 }
 
+namespace {
+thread_local qint64 rowsMeasured = 0;
+} // namespace
+
 struct TableLayout {
     struct Row {
         double height = 0;
@@ -162,6 +167,57 @@ struct TableLayout {
         Q_UNUSED(control);
         row.height = fixedHeights && table.heights[r] > 0 ? table.heights[r] : contentHeight + 2 * kPadV;
         return row;
+    }
+
+    // Whether measure gives the same rows for both tables in the same font:
+    // the cells' texts, sizes and weights, the column widths and the set heights.
+    static bool sameMeasure(const PrintControl::Table& a, const PrintControl::Table& b) {
+        if (a.hasHeader != b.hasHeader || a.heights != b.heights || a.cols.size() != b.cols.size() ||
+            a.rows.size() != b.rows.size())
+            return false;
+        for (qsizetype c = 0; c < a.cols.size(); ++c)
+            if (a.cols[c].width != b.cols[c].width) return false;
+        for (qsizetype r = 0; r < a.rows.size(); ++r) {
+            const auto& x = a.rows[r];
+            const auto& y = b.rows[r];
+            if (x.size() != y.size()) return false;
+            for (qsizetype c = 0; c < x.size(); ++c)
+                if (x[c].text != y[c].text || x[c].fontSize != y[c].fontSize || x[c].bold != y[c].bold)
+                    return false;
+        }
+        return true;
+    }
+
+    // Every row of the table measured; the rows of the table measured last
+    // are given again for the same table. A report measures a block on a
+    // scratch control to see whether it fits in the room left, then draws
+    // the same block: it is measured once. Such blocks are a few rows; a
+    // long table is not kept.
+    static QList<Row> measureAll(const PrintControl& control, const PrintControl::Table& t,
+                                 const PrintFontSpec& base) {
+        struct Last {
+            std::optional<PrintControl::Table> table;
+            PrintFontSpec base;
+            QList<Row> rows;
+        };
+        constexpr qsizetype kKeptRows = 16;
+        thread_local Last last;
+        if (last.table && last.base == base && sameMeasure(*last.table, t)) return last.rows;
+        QList<Row> rows;
+        rows.reserve(t.rows.size());
+        for (int r = 0; r <= t.bodyRows(); ++r) {
+            if (r == 0 && !t.hasHeader) {
+                rows.append(Row{});
+                continue;
+            }
+            rows.append(measure(control, t, r, base));
+            ++rowsMeasured;
+        }
+        if (t.rows.size() <= kKeptRows)
+            last = {t, base, rows};
+        else
+            last = {};
+        return rows;
     }
 };
 
@@ -409,6 +465,10 @@ void PrintControl::setTableCell(int setting, int row1, int col1, int row2, int c
     }
 }
 
+qint64 PrintControl::RowsMeasured() {
+    return rowsMeasured;
+}
+
 void PrintControl::EndTable() {
     if (!m_table) return;
     std::unique_ptr<Table> table = std::move(m_table);
@@ -422,10 +482,7 @@ void PrintControl::EndTable() {
     const double width = t.width();
     const double bottom = PageHeight() - m_marginBottom;
 
-    QList<TableLayout::Row> rows;
-    rows.reserve(t.rows.size());
-    for (int r = 0; r <= t.bodyRows(); ++r)
-        rows.append(r == 0 && !t.hasHeader ? TableLayout::Row{} : TableLayout::measure(*this, t, r, base));
+    const QList<TableLayout::Row> rows = TableLayout::measureAll(*this, t, base);
 
     auto rule = [&](double ax, double ay, double bx, double by) {
         PrintOp op;

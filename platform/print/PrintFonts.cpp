@@ -1,5 +1,6 @@
 #include "platform/print/PrintFonts.h"
 
+#include <array>
 #include <memory>
 #include <QDir>
 #include <QFontDatabase>
@@ -25,13 +26,31 @@ QHash<PrintFontSpec, std::shared_ptr<Measured>>& metricsCache() {
     return cache;
 }
 
+// A report's texts take turns among a few fonts (a table's plain and bold
+// cells); comparing with those few is cheaper than hashing the spec, name
+// and all, for every text measured. The cache never lets go of an entry.
 Measured& measured(const PrintFontSpec& fontSpec) {
+    struct Recent {
+        PrintFontSpec spec;
+        Measured* measured = nullptr;
+    };
+    static std::array<Recent, 4> recent;
+    static size_t next = 0;
+    for (const Recent& r : recent)
+        if (r.measured && r.spec == fontSpec) return *r.measured;
     auto& cache = metricsCache();
     auto it = cache.constFind(fontSpec);
-    if (it != cache.constEnd()) return **it;
-    auto m = std::make_shared<Measured>(PrintFonts::font(fontSpec));
-    cache.insert(fontSpec, m);
-    return *m;
+    Measured* found = nullptr;
+    if (it != cache.constEnd()) {
+        found = it->get();
+    } else {
+        auto m = std::make_shared<Measured>(PrintFonts::font(fontSpec));
+        cache.insert(fontSpec, m);
+        found = m.get();
+    }
+    recent[next] = {fontSpec, found};
+    next = (next + 1) % recent.size();
+    return *found;
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "platform/print/ApplicationPrinter.h"
 #include "platform/print/PrintBackend.h"
+#include "platform/print/PrintFonts.h"
 #include "platform/print/PrintSample.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbConstants.h"
@@ -162,6 +163,28 @@ TEST(PrintControl, LongTextWrapsAtTheRightMarginAndBreaksPagesAtTheBottomMargin)
     EXPECT_EQ(all.last(), QStringLiteral("word2499"));
 }
 
+// Texts measured in turn in more fonts than the few kept at hand, each
+// differing from the first in one thing, get each font's own width and line
+// spacing, the first time and again.
+TEST(PrintFonts, EachFontMeasuresInItsOwnMetrics) {
+    const QString text = QStringLiteral("Purlin cleat MC 145");
+    std::vector<PrintFontSpec> specs(7);
+    specs[1].size = 14;
+    specs[2].bold = true;
+    specs[3].italic = true;
+    specs[4].underline = true;
+    specs[5].strikeout = true;
+    specs[6].name = QStringLiteral("Courier New");
+    for (int round = 0; round < 2; ++round)
+        for (size_t i = 0; i < specs.size(); ++i) {
+            const QFontMetricsF own(PrintFonts::font(specs[i]));
+            EXPECT_EQ(PrintFonts::width(specs[i], text), own.horizontalAdvance(text)) << i;
+            EXPECT_EQ(PrintFonts::metrics(specs[i]).lineSpacing(), own.lineSpacing()) << i;
+        }
+    EXPECT_NE(PrintFonts::width(specs[0], text), PrintFonts::width(specs[1], text));
+    EXPECT_NE(PrintFonts::width(specs[0], text), PrintFonts::width(specs[6], text));
+}
+
 TEST(PrintControl, TableFormatsGiveColumnsWidthsAndAlignment) {
     PrintControl c;
     startA4(c);
@@ -244,6 +267,77 @@ TEST(PrintControl, CellSettingsAddressRowsColumnsOrAllAndIgnoreCellsOutsideTheTa
     // Settings with no table are ignored, not an error.
     c.setTableCell(PrintControl::tcText, 1, 1, "late");
     EXPECT_EQ(findText(c, 1, "late"), nullptr);
+}
+
+// A report measures a block on a scratch control to see whether it fits in
+// the room left, then draws it: the same table is laid out once. A table
+// that differs in what its layout depends on is laid out afresh, and shows
+// as a control that never saw the first one draws it.
+TEST(PrintControl, ATableMeasuredBeforeItIsDrawnIsLaidOutOnce) {
+    struct Table {
+        const char* name = "first";
+        QString format = QStringLiteral("<+2cm|<+3cm");
+        QString body = QStringLiteral("M1|Purlin cleat;");
+        double fontSize = 10;
+        bool bold = false;
+        double rowHeight = 0;
+    };
+    const auto draw = [](PrintControl& c, const Table& t) {
+        c.setFontSize(t.fontSize);
+        c.StartTable();
+        c.AddTable(t.format, QString(), t.body);
+        if (t.bold) c.setTableCell(PrintControl::tcFontBold, 1, 2, true);
+        if (t.rowHeight > 0) c.setTableCell(PrintControl::tcRowHeight, 1, PrintControl::All, t.rowHeight);
+        const double top = c.CurrentY();
+        c.EndTable();
+        return c.CurrentY() - top;
+    };
+    const auto texts = [](const PrintControl& c) {
+        QStringList out;
+        for (const PrintOp& op : c.page(1).ops)
+            if (op.kind == PrintOp::Kind::Text)
+                out << QStringLiteral("%1 %2,%3 %4").arg(op.text).arg(op.x1).arg(op.y1).arg(op.font);
+        return out.join(QStringLiteral(" | ")).toStdString();
+    };
+    const Table first;
+    PrintControl scratch;
+    scratch.setMeasureOnly(true);
+    startA4(scratch);
+    const qint64 before = PrintControl::RowsMeasured();
+    const double measured = draw(scratch, first);
+    PrintControl drawn;
+    startA4(drawn);
+    EXPECT_EQ(draw(drawn, first), measured);
+    EXPECT_EQ(PrintControl::RowsMeasured() - before, 1) << "measured once";
+    EXPECT_TRUE(findText(drawn, 1, "M1") && findText(drawn, 1, "Purlin cleat")) << texts(drawn);
+
+    const Table others[] = {
+        {.name = "wrapped", .body = QStringLiteral("M1|Purlin cleat of a long name that wraps;")},
+        {.name = "narrower", .format = QStringLiteral("<+2cm|<+1.2cm")},
+        {.name = "bold", .bold = true},
+        {.name = "larger", .fontSize = 14},
+        {.name = "taller", .rowHeight = 900},
+        {.name = "two rows", .body = QStringLiteral("M1|Purlin cleat;M2|Apex tie;")},
+    };
+    for (const Table& other : others) {
+        PrintControl m;
+        m.setMeasureOnly(true);
+        startA4(m);
+        draw(m, first);
+        PrintControl c;
+        startA4(c);
+        const qint64 start = PrintControl::RowsMeasured();
+        const double height = draw(c, other);
+        EXPECT_GT(PrintControl::RowsMeasured(), start) << other.name;
+        // A control that never laid out the first table.
+        PrintControl between;
+        startA4(between);
+        draw(between, Table{.body = QStringLiteral("X|Y;")});
+        PrintControl fresh;
+        startA4(fresh);
+        EXPECT_EQ(height, draw(fresh, other)) << other.name;
+        EXPECT_EQ(texts(c), texts(fresh)) << other.name;
+    }
 }
 
 TEST(PrintControl, TableRowsRunOntoNewPagesWithTheHeaderRepeated) {
