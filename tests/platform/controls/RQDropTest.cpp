@@ -1,10 +1,10 @@
+#include "DragAndDrop.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQTextBox.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QDropEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
@@ -31,28 +31,10 @@ struct Window {
     }
 };
 
-QMimeData* textData(const QString& text) {
-    auto* data = new QMimeData;
-    data->setText(text);
-    return data;
-}
+using testsupport::drop;
 
-// Drags data over target and lets it go at `at`, as the window system hands a
-// drag to the widget under the mouse: enter, move, drop. The action the drop
-// was taken: a drag whose drop is refused leaves its source's text where it was.
-bool drop(QWidget* target, QMimeData* data, QPoint at = {-1, -1}) {
-    std::unique_ptr<QMimeData> owned(data);
-    if (at == QPoint(-1, -1)) at = QPoint(target->width() - 4, target->height() / 2);
-    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
-    QDragEnterEvent enter(at, actions, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted()) return false;
-    QDragMoveEvent move(at, actions, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &move);
-    if (!move.isAccepted()) return false;
-    QDropEvent dropped(QPointF(at), actions, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &dropped);
-    return dropped.isAccepted() && dropped.dropAction() != Qt::IgnoreAction;
+QMimeData* textData(const QString& text) {
+    return testsupport::textDrag(text);
 }
 } // namespace
 
