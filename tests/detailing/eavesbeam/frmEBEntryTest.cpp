@@ -306,6 +306,23 @@ TEST_F(frmEBEntrySelected, APasteIntoTheRevisionCellMeetsItsTypingRule) {
     EXPECT_EQ(editor->Text(), "D");
 }
 
+// The revision cell refuses dragged text its typing refuses (a digit, small
+// letters, several lines) and takes capitals where they are let go.
+TEST_F(frmEBEntrySelected, ADropIntoTheRevisionCellMeetsItsTypingRule) {
+    frmEBEntry& w = open();
+    clsRQGrid& rq = w.grids().RQGrid_SelSections();
+    go(rq, 1, EBEntry::gfRevCode);
+    auto* editor = qobject_cast<RQTextBox*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->objectName(), "txtGrid_SelSections");
+    ASSERT_EQ(editor->Text(), "B");
+    for (const char* refused : {"1", "d", "C\nD\n"})
+        EXPECT_FALSE(testsupport::dropText(editor, refused)) << refused;
+    EXPECT_EQ(editor->Text(), "B");
+    EXPECT_TRUE(testsupport::dropText(editor, "D\n"));
+    EXPECT_EQ(editor->Text(), "BD");
+}
+
 TEST_F(frmEBEntrySelected, ARowLeftIsWrittenIntoItsBeamWithTheRevisionAndTheStrutHoles) {
     frmEBEntry& w = open();
     MSGrid& grid = *w.grdArray[0];
