@@ -12,7 +12,6 @@
 #include <QVariant>
 
 class QMenu;
-class QPoint;
 
 namespace rqfield {
 // Tab and Shift+Tab never reach keyPressEvent, yet a grid floating a field still
