@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -273,15 +274,18 @@ void RQComboBox::noteText() {
     Q_EMIT Change();
 }
 
+std::optional<QString> RQComboBox::enteredText(const QString& clip) {
+    std::optional<QString> text = pasteText(clip, m_mask.isNumeric(), m_disabledKeys);
+    if (text && !m_format.isEmpty() && !rqnumbertext::isNumberPattern(m_format))
+        text = rqnumbertext::formatText(*text, m_format);
+    return text;
+}
+
 void RQComboBox::pasteChecked(QClipboard::Mode mode) {
     QLineEdit* edit = lineEdit();
     if (!edit) return;
-    std::optional<QString> text =
-        pasteText(QGuiApplication::clipboard()->text(mode), m_mask.isNumeric(), m_disabledKeys);
-    if (!text) return;
-    if (!m_format.isEmpty() && !rqnumbertext::isNumberPattern(m_format))
-        text = rqnumbertext::formatText(*text, m_format);
-    rqfield::insertWhole(edit, *text, m_maxLength);
+    if (const std::optional<QString> text = enteredText(QGuiApplication::clipboard()->text(mode)))
+        rqfield::insertWhole(edit, *text, m_maxLength);
 }
 
 bool RQComboBox::eventFilter(QObject* watched, QEvent* event) {
@@ -290,6 +294,17 @@ bool RQComboBox::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ContextMenu) {
         const QPoint at = static_cast<QContextMenuEvent*>(event)->globalPos();
         rqfield::contextMenuPastingThrough(edit, [this] { pasteChecked(); })->popup(at);
+        return true;
+    }
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+        if (rqfield::dropsText(static_cast<QDropEvent*>(event)->mimeData())) return false;
+        event->ignore();
+        return true;
+    }
+    if (event->type() == QEvent::Drop) {
+        dropChecked(
+            edit, static_cast<QDropEvent*>(event), [this](const QString& text) { return enteredText(text); },
+            m_maxLength);
         return true;
     }
     if (event->type() == QEvent::MouseButtonRelease) {

@@ -91,6 +91,8 @@ protected:
 
 private:
     class Quiet;
+    // Text from the clipboard or a drop as typing would enter it; nullopt when refused.
+    std::optional<QString> enteredText(const QString& clip);
     void startAfreshIfRefused(const QString& typed);
     void noteText();
     void updateEditor();

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 
 namespace rqfield {
 
@@ -64,6 +65,25 @@ QMenu* contextMenuPastingThrough(QLineEdit* edit, const std::function<void()>& p
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     return menu;
+}
+
+bool dropsText(const QMimeData* data) {
+    return data && data->hasText() && !data->hasUrls();
+}
+
+bool dropWhole(QLineEdit* edit, const QPoint& at, const QString& text, int maxLength) {
+    const int cursor = edit->cursorPosition();
+    const int start = edit->selectionStart();
+    const int length = int(edit->selectedText().size());
+    edit->setCursorPosition(edit->cursorPositionAt(at));
+    if (insertWhole(edit, text, maxLength)) return true;
+    if (start < 0)
+        edit->setCursorPosition(cursor);
+    else if (cursor == start)
+        edit->setSelection(start + length, -length);
+    else
+        edit->setSelection(start, length);
+    return false;
 }
 
 } // namespace rqfield

@@ -3,12 +3,14 @@
 
 #include <functional>
 #include <optional>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QVariant>
 
-class QLineEdit;
 class QMenu;
 
 namespace rqfield {
@@ -34,6 +36,12 @@ std::optional<QString> pastedValue(QString clip, bool number);
 bool insertWhole(QLineEdit* edit, const QString& text, int maxLength);
 // The paste entry of edit's standard context menu runs paste instead.
 QMenu* contextMenuPastingThrough(QLineEdit* edit, const std::function<void()>& paste);
+// A drag a field can take: text, and no file (a file's path or address is
+// nothing the user meant to type into the field).
+bool dropsText(const QMimeData* data);
+// Puts dropped text in at the point it is let go, whole or not at all as
+// insertWhole does; refused, the caret and the selection stay as they were.
+bool dropWhole(QLineEdit* edit, const QPoint& at, const QString& text, int maxLength);
 } // namespace rqfield
 
 // What the entry controls share on top of their Qt widget: the colours, the help
@@ -113,6 +121,37 @@ protected:
             typed += put;
         }
         return typed;
+    }
+
+    // Text dragged onto the field is a paste where it is let go. The field
+    // takes the focus first, as a click would give it (the field left runs its
+    // Validate, the help line shows this field's help, and this field's own
+    // Validate runs when it is left); then the text meets entered (the paste's
+    // check) and goes in whole. A refused drop is ignored, so a drag that
+    // would have moved the text leaves it where it came from.
+    void dropChecked(QLineEdit* edit, QDropEvent* event,
+                     const std::function<std::optional<QString>(const QString&)>& entered, int maxLength) {
+        event->ignore();
+        if (edit->isReadOnly() || !rqfield::dropsText(event->mimeData()) || !takeFocusToEdit()) return;
+        const std::optional<QString> text = entered(event->mimeData()->text());
+        if (!text || text->isEmpty() ||
+            !rqfield::dropWhole(edit, event->position().toPoint(), *text, maxLength))
+            return;
+        event->acceptProposedAction();
+    }
+
+    // The field takes the focus for an edit that came without it (a drop): true
+    // unless the field that has it keeps it. A window not active takes the
+    // focus when it becomes active.
+    bool takeFocusToEdit() {
+        if (this->hasFocus()) return true;
+        if (!this->isActiveWindow()) {
+            this->activateWindow();
+            this->setFocus(Qt::MouseFocusReason);
+            return true;
+        }
+        this->setFocus(Qt::MouseFocusReason);
+        return this->hasFocus() && m_look.hasFieldFocus();
     }
 
     // Return or Enter: moves on to the next field with enableReturn, and is

@@ -75,6 +75,10 @@ bool RQFieldLook::enter() {
     return true;
 }
 
+bool RQFieldLook::hasFieldFocus() const {
+    return g_focusField == this;
+}
+
 void RQFieldLook::leave(const QFocusEvent* event) {
     if (g_focusField != this) return;
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;

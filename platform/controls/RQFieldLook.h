@@ -43,6 +43,8 @@ public:
     // "CausesValidation" property is false (a Cancel button) takes the focus
     // without validation.
     bool enter();
+    // This field is the one that shows the focus (none is on its way back elsewhere).
+    bool hasFieldFocus() const;
     void leave(const QFocusEvent* event);
     std::function<void()> onLost;
     std::function<bool()> onValidate;

@@ -5,6 +5,7 @@
 #include "platform/controls/RQNumberText.h"
 
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -107,12 +108,33 @@ void RQTextBox::setSignAllowed(bool on) {
     updateValidator();
 }
 
+std::optional<QString> RQTextBox::enteredText(const QString& clip) {
+    return pasteText(clip, m_numericFormat || m_mask.isNumeric(), m_disabledKeys);
+}
+
 void RQTextBox::pasteChecked(QClipboard::Mode mode) {
     if (isReadOnly()) return;
-    const bool number = m_numericFormat || m_mask.isNumeric();
-    if (const std::optional<QString> text =
-            pasteText(QGuiApplication::clipboard()->text(mode), number, m_disabledKeys))
+    if (const std::optional<QString> text = enteredText(QGuiApplication::clipboard()->text(mode)))
         rqfield::insertWhole(this, *text, m_maxLength);
+}
+
+void RQTextBox::dragEnterEvent(QDragEnterEvent* event) {
+    if (rqfield::dropsText(event->mimeData()))
+        QLineEdit::dragEnterEvent(event);
+    else
+        event->ignore();
+}
+
+void RQTextBox::dragMoveEvent(QDragMoveEvent* event) {
+    if (rqfield::dropsText(event->mimeData()))
+        QLineEdit::dragMoveEvent(event);
+    else
+        event->ignore();
+}
+
+void RQTextBox::dropEvent(QDropEvent* event) {
+    dropChecked(
+        this, event, [this](const QString& text) { return enteredText(text); }, m_maxLength);
 }
 
 void RQTextBox::contextMenuEvent(QContextMenuEvent* event) {

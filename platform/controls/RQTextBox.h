@@ -90,8 +90,13 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    // Text from the clipboard or a drop as typing would enter it; nullopt when refused.
+    std::optional<QString> enteredText(const QString& clip);
     void updateValidator();
     void onTextChanged(const QString& text);
 

@@ -6,6 +6,7 @@
 #include "design/forms/frmConninpc.h"
 #include "design/forms/frmSelAnotherSect.h"
 #include "design/forms/SelAnotherSectModel.h"
+#include "DragAndDrop.h"
 #include "FormTestSupport.h"
 #include "platform/controls/RQ2Label.h"
 #include "platform/controls/RQComboBox.h"
@@ -59,6 +60,34 @@ TEST_F(frmColumnFormsTest, AColumnTypedInIsSelectedAndShownOnTheSheet) {
     EXPECT_FALSE(window.picResultsSheet->isVisible());
     EXPECT_EQ(static_cast<RQTextBox*>(window.control("txtArray(17)"))->Text(), "0.00");
     EXPECT_FALSE(window.cmdSelSect->isEnabled());
+}
+
+// A value dragged into a field (from another window, another program) is an
+// edit as a typed one is: letters or several lines are refused whole and leave
+// the results shown; a number taken hides the sheet and the design is changed.
+TEST_F(frmColumnFormsTest, AValueDroppedIntoAFieldIsCheckedAndIsAnEdit) {
+    frmColmInp window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    type(window.control("txtArray(0)"), "3");
+    type(window.control("txtArray(1)"), "10");
+    type(window.control("txtArray(12)"), "200");
+    type(window.control("txtArray(19)"), "200");
+    QTest::mouseClick(window.cmdSelect, Qt::LeftButton);
+    ASSERT_TRUE(window.picResultsSheet->isVisible()) << w.messages().join("|").toStdString();
+    auto* height = static_cast<RQTextBox*>(window.control("txtArray(0)"));
+    const int changed = w.host.changedMarks;
+    EXPECT_FALSE(testsupport::dropText(height, "four"));
+    EXPECT_FALSE(testsupport::dropText(height, "4\n5\n"));
+    EXPECT_TRUE(window.picResultsSheet->isVisible());
+    EXPECT_EQ(w.host.changedMarks, changed);
+
+    window.cmdSelect->setFocus();
+    EXPECT_TRUE(testsupport::dropText(height, "1\n", {1, height->height() / 2})); // before the 3
+    EXPECT_EQ(height->Text(), "13.000");
+    EXPECT_EQ(QApplication::focusWidget(), height);
+    EXPECT_FALSE(window.picResultsSheet->isVisible());
+    EXPECT_GT(w.host.changedMarks, changed);
 }
 
 TEST_F(frmColumnFormsTest, AFailedCheckFocusesItsFieldAndTheLoadTypeHidesEy) {

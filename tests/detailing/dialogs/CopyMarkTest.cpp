@@ -7,6 +7,7 @@
 #include "detailing/project/ProjectFamilies.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "DialogFixture.h"
+#include "DragAndDrop.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "LayoutChecks.h"
@@ -144,6 +145,28 @@ TEST_F(CopyMark, TheNewMarkTakesSixCharactersInCapitals) {
         typeNewMark(QString::fromLatin1(c.typed));
         EXPECT_EQ(newMark()->Text(), QString::fromLatin1(c.shown));
         EXPECT_TRUE(ok()->isEnabled());
+    }
+}
+
+// A mark dragged into the new-mark field (from the entry window, another
+// program) is entered as a paste would be: in capitals and whole, or not at
+// all when it is too long, holds a refused character or is several marks;
+// OK follows what the field then holds.
+TEST_F(CopyMark, ADroppedMarkIsTakenWholeInCapitalsOrNotAtAll) {
+    const struct {
+        const char* dragged;
+        const char* shown;
+    } cases[] = {
+        {"b3\n", "B3"}, {"abcdefgh", ""}, {"AB,C", ""}, {"B4\nB5\n", ""}, {"x/2", "X/2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dragged);
+        open();
+        dlg->cboArray[0]->setFocus();
+        EXPECT_EQ(testsupport::dropText(newMark(), QString::fromLatin1(c.dragged)), *c.shown != 0);
+        settle();
+        EXPECT_EQ(newMark()->Text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(ok()->isEnabled(), *c.shown != 0);
     }
 }
 

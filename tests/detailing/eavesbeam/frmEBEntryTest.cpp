@@ -23,6 +23,7 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/OpenProject.h"
+#include "DragAndDrop.h"
 #include "framework/Clock.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsSaveFile.h"
@@ -31,6 +32,7 @@
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQColors.h"
 #include "platform/controls/RQComboBox.h"
+#include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/grid/MSGrid.h"
 #include "platform/prompts/ScriptedPrompts.h"
@@ -213,6 +215,37 @@ TEST_F(frmEBEntryTest, PastedValuesEnterAsTypedOnesWouldAndTheRefusedOnesNotAtAl
     EXPECT_EQ(w.core().Buffer_Span(), 5250);
 }
 
+// Text dragged into the window's fields (from another field, another program)
+// meets the typing rules a paste meets: a quantity in words or a column of
+// them and a revision digit are refused whole and leave the beam as it was; a
+// revision in capitals is taken as a typed one. A quantity taken is an edit as
+// a typed one is: the box takes the focus, the help line shows its help, and
+// closing asks about the change.
+TEST_F(frmEBEntryTest, TextDroppedIntoAFieldIsAnEditAsTypingIsAndMeetsItsRules) {
+    frmEBEntry& w = open();
+    ASSERT_EQ(w.txtArray[6]->Text(), "2");
+    EXPECT_FALSE(testsupport::dropText(w.txtArray[6], "two"));
+    EXPECT_FALSE(testsupport::dropText(w.txtArray[6], "1\n2\n"));
+    EXPECT_FALSE(testsupport::dropText(w.txtArray[7], "1"));
+    EXPECT_TRUE(testsupport::dropText(w.txtArray[7], "C\n"));
+    settle();
+    EXPECT_EQ(w.txtArray[6]->Text(), "2");
+    EXPECT_EQ(w.txtArray[7]->Text(), "C");
+    EXPECT_EQ(w.core().Buffer_RevCode(), "C");
+    EXPECT_FALSE(w.core().Buffer_Dirty()); // the revision alone, as typed
+
+    EXPECT_TRUE(testsupport::dropText(w.txtArray[6], "5"));
+    settle();
+    EXPECT_EQ(w.txtArray[6]->Text(), "25");
+    EXPECT_TRUE(w.txtArray[6]->hasFocus());
+    EXPECT_EQ(Haldor().HelpLine()->Text(), "Enter the total number of bars");
+    EXPECT_EQ(w.core().Buffer_Qty(), 25);
+    ASSERT_TRUE(w.core().Buffer_Dirty());
+    ASSERT_NO_FATAL_FAILURE(expectCancelKeepsTheWindow(w, "Exit Eaves Beam Entry"));
+    expectClosedAnswering(w, vb::vbNo);
+    EXPECT_EQ(beams().Item(1).Qty(), 2);
+}
+
 // A refused accept hands the span box the focus with its text selected, so
 // the span typed next replaces the one refused instead of joining it.
 TEST_F(frmEBEntryTest, TheSpanTypedAfterARefusedAcceptReplacesTheRefusedOne) {
@@ -271,6 +304,23 @@ TEST_F(frmEBEntrySelected, APasteIntoTheRevisionCellMeetsItsTypingRule) {
     QApplication::clipboard()->setText("D\n");
     QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(editor->Text(), "D");
+}
+
+// The revision cell refuses dragged text its typing refuses (a digit, small
+// letters, several lines) and takes capitals where they are let go.
+TEST_F(frmEBEntrySelected, ADropIntoTheRevisionCellMeetsItsTypingRule) {
+    frmEBEntry& w = open();
+    clsRQGrid& rq = w.grids().RQGrid_SelSections();
+    go(rq, 1, EBEntry::gfRevCode);
+    auto* editor = qobject_cast<RQTextBox*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->objectName(), "txtGrid_SelSections");
+    ASSERT_EQ(editor->Text(), "B");
+    for (const char* refused : {"1", "d", "C\nD\n"})
+        EXPECT_FALSE(testsupport::dropText(editor, refused)) << refused;
+    EXPECT_EQ(editor->Text(), "B");
+    EXPECT_TRUE(testsupport::dropText(editor, "D\n"));
+    EXPECT_EQ(editor->Text(), "BD");
 }
 
 TEST_F(frmEBEntrySelected, ARowLeftIsWrittenIntoItsBeamWithTheRevisionAndTheStrutHoles) {

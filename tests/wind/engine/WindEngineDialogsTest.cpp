@@ -2,6 +2,7 @@
 // site and options checked with the exact messages; and the events of a new site.
 #include "wind/engine/WindEngineDialogs.h"
 
+#include "DragAndDrop.h"
 #include "LayoutChecks.h"
 #include "Mnemonics.h"
 #include "ModalDialogs.h"
@@ -37,12 +38,14 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -294,6 +297,44 @@ TEST(SiteEditorDialog, TypedValuesAreCheckedWhereTheyAreTyped) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(engine.BaseV(), 27.5f);
     EXPECT_EQ(engine.Title(), "Yard");
+}
+
+// Text dragged into the site's fields is checked as typed text is: several
+// lines or a file are refused whole; a speed taken is checked when the field
+// is left, with the typed value's message, and while it keeps the focus no
+// other field takes a drop; a title taken reaches the engine on OK.
+TEST(SiteEditorDialog, DroppedValuesAreCheckedAsTypedOnesAre) {
+    Engine engine;
+    ScriptedPrompts prompts;
+    SiteEditorDialog dialog(engine);
+    showActive(dialog);
+    SiteFieldsPanel* fields = dialog.siteFields;
+    auto* file = new QMimeData;
+    file->setUrls({QUrl::fromLocalFile(testsupport::freshFolder("dropped") + "/Yard.GLN")});
+    file->setText(file->urls().first().toLocalFile());
+    EXPECT_FALSE(testsupport::drop(fields->txtTitle, file));
+    EXPECT_FALSE(testsupport::dropText(fields->txtTitle, "Yard\nNorth side"));
+    EXPECT_EQ(fields->txtTitle->text(), "Default site");
+
+    prompts.answer(vb::vbOK);
+    EXPECT_TRUE(testsupport::dropText(fields->txtBaseV, "1", {1, fields->txtBaseV->height() / 2}));
+    EXPECT_EQ(fields->txtBaseV->text(), "125");
+    EXPECT_TRUE(fields->txtBaseV->hasFocus());
+    // The speed refused as the focus leaves it keeps the focus: the title takes nothing.
+    EXPECT_FALSE(testsupport::dropText(fields->txtTitle, " (yard)"));
+    EXPECT_EQ(messageTexts(prompts),
+              QStringList{"Site editor: Basic wind speed must be above 0 and at most 100 m/s."});
+    EXPECT_EQ(fields->txtBaseV->text(), "25");
+    EXPECT_EQ(fields->txtTitle->text(), "Default site");
+    prompts.clear();
+    fields->txtTitle->setFocus();
+    EXPECT_TRUE(testsupport::dropText(fields->txtTitle, " (yard)"));
+    EXPECT_EQ(fields->txtTitle->text(), "Default site (yard)");
+    press(dialog.buttons(), QDialogButtonBox::Ok);
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(engine.Title(), "Default site (yard)");
+    EXPECT_EQ(engine.BaseV(), 25.0f);
 }
 
 // On a screen too narrow for every column (a small one, or a large scale) the direction
