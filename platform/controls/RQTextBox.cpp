@@ -156,7 +156,23 @@ void RQTextBox::onTextChanged(const QString&) {
     if (!m_quietReformat) Q_EMIT Change();
 }
 
+bool RQTextBox::typesOtherDecimal(const QKeyEvent* event) const {
+    const QString typed = event->text();
+    if (!rqfield::typesCharacter(event) || typed == QString(rqkeys::decimalMark())) return false;
+    if (rqkeys::isKeypadDecimal(event)) return m_numericFormat || m_mask.isNumeric();
+    // The mask takes either mark as its point; the value reads only the locale's
+    // ("1.500" would be 1500 where "." groups thousands).
+    return m_mask.isNumeric() && m_mask.decimalDigits() > 0 &&
+           (typed == QStringLiteral(",") || typed == QStringLiteral("."));
+}
+
 void RQTextBox::keyPressEvent(QKeyEvent* event) {
+    if (typesOtherDecimal(event)) {
+        QKeyEvent typed = rqkeys::decimalKeyEvent(event);
+        keyPressEvent(&typed);
+        event->setAccepted(typed.isAccepted());
+        return;
+    }
     if (keyDownSwallows(event)) return;
     if (event->matches(QKeySequence::Paste)) {
         event->accept();

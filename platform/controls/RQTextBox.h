@@ -92,6 +92,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // A decimal key that is to type the locale's mark instead: the keypad's in a
+    // number box, "," or "." where the mask takes decimals.
+    bool typesOtherDecimal(const QKeyEvent* event) const;
     void updateValidator();
     void onTextChanged(const QString& text);
 

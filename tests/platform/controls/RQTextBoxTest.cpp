@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -402,4 +403,93 @@ TEST(RQTextBox, ASignIsTypedOnlyWhereAllowed) {
     }
     EXPECT_EQ(win.a->Text(), "-12.5");
     EXPECT_EQ(win.b->Text(), "12.5");
+}
+
+namespace {
+// What a layout's decimal keys send: the keypad's (Num Lock on) carries the
+// keypad state, a German keypad's mark is ",", a British or US one's ".".
+QKeyEvent decimalKey(bool keypad, QChar mark) {
+    return QKeyEvent(QEvent::KeyPress, mark == u',' ? Qt::Key_Comma : Qt::Key_Period,
+                     keypad ? Qt::KeypadModifier : Qt::NoModifier, QString(mark));
+}
+
+// Types digits, the decimal key, digits.
+void typeWithDecimal(QWidget* field, const char* before, bool keypad, QChar mark, const char* after) {
+    field->setFocus();
+    QTest::keyClicks(field, before);
+    QKeyEvent press = decimalKey(keypad, mark);
+    QApplication::sendEvent(field, &press);
+    QTest::keyClicks(field, after);
+}
+} // namespace
+
+// A number box reads the decimal whichever key typed it: the keypad's decimal
+// key types the locale's mark in any number box, and where the mask takes
+// decimals "," and "." both do. Neither is dropped (12,5 read as 125) nor left
+// as a mark the value does not read (1.500 read as 1500 where "." groups).
+TEST(RQTextBox, EveryLayoutsDecimalKeyTypesTheLocalesMark) {
+    struct Case {
+        bool german;      // the locale: de_DE, else C
+        const char* mask; // "" a number box with no mask
+        bool keypad;
+        char mark;
+        const char* after; // typed after "12" and the decimal key
+        const char* shown;
+        float value;
+    };
+    const Case cases[] = {
+        {false, "##0.000", true, ',', "5", "12.5", 12.5f},     // German keypad, point locale
+        {false, "##0.000", false, ',', "5", "12.5", 12.5f},    // comma from the main keys
+        {false, "##0.000", true, '.', "5", "12.5", 12.5f},     // British keypad
+        {false, "", true, ',', "5", "12.5", 12.5f},            // no mask: the keypad still
+        {true, "##0.000", true, '.', "5", "12,5", 12.5f},      // US keypad, comma locale
+        {true, "##0.000", false, '.', "500", "12,500", 12.5f}, // the mask's point, not a group
+        {true, "##0.000", true, ',', "5", "12,5", 12.5f},      // German keypad, German locale
+        {true, "", true, '.', "5", "12,5", 12.5f},
+    };
+    const QLocale saved;
+    for (const Case& c : cases) {
+        QLocale::setDefault(c.german ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c());
+        Window win;
+        RQTextBox* box = win.b;
+        box->setNumericFormat(true);
+        box->setInputMask(QLatin1String(c.mask));
+        box->selectAll();
+        typeWithDecimal(box, "12", c.keypad, QChar(c.mark), c.after);
+        EXPECT_EQ(box->Text(), QLatin1String(c.shown))
+            << c.german << " " << c.mask << " " << c.keypad << c.mark;
+        EXPECT_FLOAT_EQ(box->NumericValue(), c.value)
+            << c.german << " " << c.mask << " " << c.keypad << c.mark;
+    }
+    QLocale::setDefault(saved);
+}
+
+// A text box keeps the mark the layout gives: a keypad "," in a title is a comma.
+TEST(RQTextBox, TheKeypadsMarkStaysInATextBox) {
+    Window win;
+    typeWithDecimal(win.a, "A", true, u',', "B");
+    EXPECT_EQ(win.a->Text(), "A,B");
+}
+
+// The plain number fields of the wind and pressure windows get the same keypad.
+TEST(RQKeys, APlainNumberFieldsKeypadTypesTheLocalesMark) {
+    const QLocale saved;
+    struct Case {
+        bool german;
+        char mark;
+        const char* shown;
+    };
+    for (const Case& c : {Case{false, ',', "12.5"}, Case{false, '.', "12.5"}, Case{true, '.', "12,5"},
+                          Case{true, ',', "12,5"}}) {
+        QLocale::setDefault(c.german ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c());
+        QWidget w;
+        auto* field = new QLineEdit(&w);
+        rqkeys::typeDecimalFromKeypad(field);
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        typeWithDecimal(field, "12", true, QChar(c.mark), "5");
+        EXPECT_EQ(field->text(), QLatin1String(c.shown)) << c.german << " " << c.mark;
+    }
+    QLocale::setDefault(saved);
 }
