@@ -173,6 +173,18 @@ void RQTextBox::keyPressEvent(QKeyEvent* event) {
         event->setAccepted(typed.isAccepted());
         return;
     }
+    // A letter is typed in the mask's case before KeyPress sees it: Caps Lock
+    // with Shift gives a small letter that a capitals-only rule would drop.
+    if (rqfield::typesCharacter(event) && event->text()[0].isLetter()) {
+        const QString cased = m_mask.applyCase(event->text());
+        if (cased != event->text()) {
+            QKeyEvent typed(event->type(), event->key(), event->modifiers(), cased, event->isAutoRepeat(),
+                            ushort(event->count()));
+            keyPressEvent(&typed);
+            event->setAccepted(typed.isAccepted());
+            return;
+        }
+    }
     if (keyDownSwallows(event)) return;
     if (event->matches(QKeySequence::Paste)) {
         event->accept();

@@ -493,3 +493,32 @@ TEST(RQKeys, APlainNumberFieldsKeypadTypesTheLocalesMark) {
     }
     QLocale::setDefault(saved);
 }
+
+// Caps Lock with Shift types small letters: a capitals-only box takes each as
+// its capital, before the window's own key rule (capitals only) sees it, and a
+// small-letters box the other way round; other boxes keep the letter typed.
+TEST(RQTextBox, ALetterIsTypedInTheMasksCaseBeforeTheWindowSeesIt) {
+    struct Case {
+        const char* mask;
+        const char* typed; // each with Shift, as Caps Lock leaves it
+        const char* shown;
+    };
+    const Case cases[] = {{">", "ab", "AB"}, {">", "AB", "AB"}, {"<", "AB", "ab"}, {"", "ab", "ab"}};
+    for (const Case& c : cases) {
+        Window win;
+        win.a->setInputMask(QLatin1String(c.mask));
+        QString seen;
+        QObject::connect(win.a, &RQTextBox::KeyPress, win.a, [&](int& ascii) {
+            seen += QChar(ascii);
+            if (QLatin1String(c.mask) == QLatin1String(">") && (ascii < 'A' || ascii > 'Z')) ascii = 0;
+        });
+        win.a->setFocus();
+        for (const char* p = c.typed; *p; ++p) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_A + (QChar(*p).toUpper().unicode() - 'A'),
+                            Qt::ShiftModifier, QString(QChar(*p)));
+            QApplication::sendEvent(win.a, &press);
+        }
+        EXPECT_EQ(win.a->Text(), QLatin1String(c.shown)) << c.mask << " " << c.typed;
+        EXPECT_EQ(seen, QLatin1String(c.shown)) << c.mask << " " << c.typed;
+    }
+}
