@@ -175,7 +175,9 @@ void RQTextBox::keyPressEvent(QKeyEvent* event) {
     }
     // A letter is typed in the mask's case before KeyPress sees it: Caps Lock
     // with Shift gives a small letter that a capitals-only rule would drop.
-    if (rqfield::typesCharacter(event) && event->text()[0].isLetter()) {
+    // A refused letter ("é" in a mark) stays refused rather than become a capital the list lacks.
+    if (rqfield::typesCharacter(event) && event->text()[0].isLetter() &&
+        !m_disabledKeys.contains(event->text()[0])) {
         const QString cased = m_mask.applyCase(event->text());
         if (cased != event->text()) {
             QKeyEvent typed(event->type(), event->key(), event->modifiers(), cased, event->isAutoRepeat(),
