@@ -1,9 +1,11 @@
 #include "platform/controls/RQTextBox.h"
 
+#include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQInputValidator.h"
 #include "platform/controls/RQKeys.h"
 #include "platform/controls/RQNumberText.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -205,6 +207,15 @@ void RQTextBox::keyPressEvent(QKeyEvent* event) {
     QString typed = *text;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         passReturn(event, m_enableReturn);
+        return;
+    }
+    // A decimal mark in a whole-number box is refused, and said: refused
+    // silently, the digits after it ran on (12,5 went in as 125).
+    if (rqfield::typesCharacter(event) && m_mask.isNumeric() && m_mask.decimalDigits() == 0 &&
+        !isReadOnly() && (typed == QStringLiteral(",") || typed == QStringLiteral("."))) {
+        QApplication::beep();
+        if (RQHelpLine* line = HelpLine()) line->setText(WholeNumbersOnly());
+        event->accept();
         return;
     }
     if (typed != event->text()) {

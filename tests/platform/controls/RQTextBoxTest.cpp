@@ -522,3 +522,30 @@ TEST(RQTextBox, ALetterIsTypedInTheMasksCaseBeforeTheWindowSeesIt) {
         EXPECT_EQ(seen, QLatin1String(c.shown)) << c.mask << " " << c.typed;
     }
 }
+
+// A decimal typed into a whole-number box, from either mark or the keypad, is
+// refused and said on the help line; the digits after it no longer run on
+// unseen (12,5 read as 125). A box with decimals takes it and says nothing.
+TEST(RQTextBox, ADecimalInAWholeNumberBoxIsRefusedWithAWord) {
+    struct Case {
+        const char* mask;
+        bool keypad;
+        char mark;
+        const char* shown;
+        bool said;
+    };
+    const Case cases[] = {{"#####", false, ',', "125", true},
+                          {"#####", false, '.', "125", true},
+                          {"###0", true, ',', "125", true},
+                          {"##0.0", false, ',', "12.5", false}};
+    for (const Case& c : cases) {
+        Window win;
+        win.b->setNumericFormat(true);
+        win.b->setInputMask(QLatin1String(c.mask));
+        win.b->selectAll();
+        typeWithDecimal(win.b, "12", c.keypad, QChar(c.mark), "5");
+        EXPECT_EQ(win.b->Text(), QLatin1String(c.shown)) << c.mask << " " << c.mark;
+        EXPECT_EQ(win.help->Text(), c.said ? RQTextBox::WholeNumbersOnly() : QStringLiteral("Help for B"))
+            << c.mask << " " << c.mark;
+    }
+}
