@@ -1,8 +1,10 @@
 #include "platform/controls/RQKeys.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QStyledItemDelegate>
 #include <QWidget>
 
 namespace rqkeys {
@@ -81,10 +83,25 @@ public:
         return true;
     }
 };
+
+class KeypadDecimalCells : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (editor) typeDecimalFromKeypad(editor);
+        return editor;
+    }
+};
 } // namespace
 
 void typeDecimalFromKeypad(QWidget* field) {
     field->installEventFilter(new KeypadDecimal(field));
+}
+
+void typeDecimalFromKeypadInCells(QAbstractItemView* table) {
+    table->setItemDelegate(new KeypadDecimalCells(table));
 }
 
 } // namespace rqkeys

@@ -4,6 +4,7 @@
 #include <QChar>
 #include <Qt>
 
+class QAbstractItemView;
 class QKeyEvent;
 class QWidget;
 
@@ -29,5 +30,7 @@ QKeyEvent decimalKeyEvent(const QKeyEvent* event);
 // Makes a plain number field's keypad decimal key type decimalMark(), as the
 // in-house number boxes do; a layout's "," read in a "." locale is no number.
 void typeDecimalFromKeypad(QWidget* field);
+// The same for the cell editors a table of numbers opens.
+void typeDecimalFromKeypadInCells(QAbstractItemView* table);
 
 } // namespace rqkeys
