@@ -1,6 +1,6 @@
 #include "platform/controls/RQInputMask.h"
 
-#include <QLocale>
+#include "platform/controls/RQKeys.h"
 
 namespace {
 bool isDigitPlace(QChar c) {
@@ -57,8 +57,7 @@ bool RQInputMask::accepts(const QString& text, bool allowSign) const {
         bool point = false;
         // The locale's own decimal mark, as the box shows its value, or the
         // point of the mask.
-        const QString localePoint = QLocale().decimalPoint();
-        const QChar decimal = localePoint.size() == 1 ? localePoint.front() : QChar(u'.');
+        const QChar decimal = rqkeys::decimalMark();
         for (; i < text.size(); ++i) {
             const QChar c = text[i];
             if ((c == '.' || c == decimal) && !point && m_decimalDigits > 0) {

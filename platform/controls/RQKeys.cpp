@@ -1,5 +1,12 @@
 #include "platform/controls/RQKeys.h"
 
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QStyledItemDelegate>
+#include <QWidget>
+
 namespace rqkeys {
 
 namespace {
@@ -42,6 +49,59 @@ int shiftState(Qt::KeyboardModifiers modifiers) {
     if (modifiers & Qt::ControlModifier) state |= vbCtrlMask;
     if (modifiers & Qt::AltModifier) state |= vbAltMask;
     return state;
+}
+
+QChar decimalMark() {
+    const QString mark = QLocale().decimalPoint();
+    return mark.size() == 1 ? mark.front() : QChar(u'.');
+}
+
+bool isKeypadDecimal(const QKeyEvent* event) {
+    if (!(event->modifiers() & Qt::KeypadModifier)) return false;
+    const QString text = event->text();
+    return text == QStringLiteral(",") || text == QStringLiteral(".");
+}
+
+QKeyEvent decimalKeyEvent(const QKeyEvent* event) {
+    const QChar mark = decimalMark();
+    const int key = mark == u',' ? Qt::Key_Comma : mark == u'.' ? Qt::Key_Period : int(mark.unicode());
+    return QKeyEvent(event->type(), key, event->modifiers(), QString(mark), event->isAutoRepeat(),
+                     ushort(event->count()));
+}
+
+namespace {
+class KeypadDecimal : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!isKeypadDecimal(key) || key->text() == QString(decimalMark())) return false;
+        QKeyEvent typed = decimalKeyEvent(key);
+        QCoreApplication::sendEvent(watched, &typed);
+        event->setAccepted(typed.isAccepted());
+        return true;
+    }
+};
+
+class KeypadDecimalCells : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (editor) typeDecimalFromKeypad(editor);
+        return editor;
+    }
+};
+} // namespace
+
+void typeDecimalFromKeypad(QWidget* field) {
+    field->installEventFilter(new KeypadDecimal(field));
+}
+
+void typeDecimalFromKeypadInCells(QAbstractItemView* table) {
+    table->setItemDelegate(new KeypadDecimalCells(table));
 }
 
 } // namespace rqkeys

@@ -1,9 +1,11 @@
 #include "platform/controls/RQTextBox.h"
 
+#include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQInputValidator.h"
 #include "platform/controls/RQKeys.h"
 #include "platform/controls/RQNumberText.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
@@ -178,7 +180,37 @@ void RQTextBox::onTextChanged(const QString&) {
     if (!m_quietReformat) Q_EMIT Change();
 }
 
+bool RQTextBox::typesOtherDecimal(const QKeyEvent* event) const {
+    const QString typed = event->text();
+    if (!rqfield::typesCharacter(event) || typed == QString(rqkeys::decimalMark())) return false;
+    if (rqkeys::isKeypadDecimal(event)) return m_numericFormat || m_mask.isNumeric();
+    // The mask takes either mark as its point; the value reads only the locale's
+    // ("1.500" would be 1500 where "." groups thousands).
+    return m_mask.isNumeric() && m_mask.decimalDigits() > 0 &&
+           (typed == QStringLiteral(",") || typed == QStringLiteral("."));
+}
+
 void RQTextBox::keyPressEvent(QKeyEvent* event) {
+    if (typesOtherDecimal(event)) {
+        QKeyEvent typed = rqkeys::decimalKeyEvent(event);
+        keyPressEvent(&typed);
+        event->setAccepted(typed.isAccepted());
+        return;
+    }
+    // A letter is typed in the mask's case before KeyPress sees it: Caps Lock
+    // with Shift gives a small letter that a capitals-only rule would drop.
+    // A refused letter ("é" in a mark) stays refused rather than become a capital the list lacks.
+    if (rqfield::typesCharacter(event) && event->text()[0].isLetter() &&
+        !m_disabledKeys.contains(event->text()[0])) {
+        const QString cased = m_mask.applyCase(event->text());
+        if (cased != event->text()) {
+            QKeyEvent typed(event->type(), event->key(), event->modifiers(), cased, event->isAutoRepeat(),
+                            ushort(event->count()));
+            keyPressEvent(&typed);
+            event->setAccepted(typed.isAccepted());
+            return;
+        }
+    }
     if (keyDownSwallows(event)) return;
     if (event->matches(QKeySequence::Paste)) {
         event->accept();
@@ -197,6 +229,15 @@ void RQTextBox::keyPressEvent(QKeyEvent* event) {
     QString typed = *text;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         passReturn(event, m_enableReturn);
+        return;
+    }
+    // A decimal mark in a whole-number box is refused, and said: refused
+    // silently, the digits after it ran on (12,5 went in as 125).
+    if (rqfield::typesCharacter(event) && m_mask.isNumeric() && m_mask.decimalDigits() == 0 &&
+        !isReadOnly() && (typed == QStringLiteral(",") || typed == QStringLiteral("."))) {
+        QApplication::beep();
+        if (RQHelpLine* line = HelpLine()) line->setText(WholeNumbersOnly());
+        event->accept();
         return;
     }
     if (typed != event->text()) {

@@ -71,6 +71,11 @@ public:
     // Pastes the clipboard's text as typing would enter it, whole or not at all
     // (Ctrl+V, Shift+Insert and the context menu's Paste come here).
     void pasteChecked(QClipboard::Mode mode = QClipboard::Clipboard);
+    // Shown on the help line when a decimal mark is typed into a box whose mask
+    // takes whole numbers only.
+    static QString WholeNumbersOnly() {
+        return QStringLiteral("Whole numbers only: a decimal mark cannot be typed here");
+    }
 
 Q_SIGNALS:
     void Change();
@@ -97,6 +102,9 @@ protected:
 private:
     // Text from the clipboard or a drop as typing would enter it; nullopt when refused.
     std::optional<QString> enteredText(const QString& clip);
+    // A decimal key that is to type the locale's mark instead: the keypad's in a
+    // number box, "," or "." where the mask takes decimals.
+    bool typesOtherDecimal(const QKeyEvent* event) const;
     void updateValidator();
     void onTextChanged(const QString& text);
 

@@ -22,8 +22,20 @@ QString fixed(double value, int decimals) {
 std::optional<float> toSingle(const QString& text) {
     QLocale locale;
     locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    QString t = text.trimmed();
+    // The other layout's mark ("12,5" where the locale writes "12.5") is the
+    // decimal a user of that keyboard means, where it cannot group thousands.
+    const QString mark = locale.decimalPoint();
+    const QChar other = mark == QStringLiteral(",") ? u'.' : mark == QStringLiteral(".") ? u',' : QChar();
+    if (!other.isNull() && t.count(other) == 1 && !t.contains(mark)) {
+        const qsizetype at = t.indexOf(other);
+        qsizetype digits = 0;
+        while (at + 1 + digits < t.size() && t[at + 1 + digits].isDigit())
+            ++digits;
+        if (digits != 3) t[at] = mark.front();
+    }
     bool ok = false;
-    const double value = locale.toDouble(text.trimmed(), &ok);
+    const double value = locale.toDouble(t, &ok);
     if (!ok || !std::isfinite(value) || std::abs(value) > std::numeric_limits<float>::max())
         return std::nullopt;
     return float(value);

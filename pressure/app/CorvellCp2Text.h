@@ -13,8 +13,10 @@ namespace CorvellCp2Text {
 QString fixed(double value, int decimals);
 
 // A number edit box's text as a single: the locale's decimal separator, no
-// group separators, blanks around allowed. nullopt for empty text, text that
-// is no number, and numbers beyond the single range.
+// group separators, blanks around allowed; the other of "," and "." stands for
+// the decimal separator too, alone and not before three digits ("12,5" is
+// 12.5 where the locale writes "12.5"; "1,000" stays no number). nullopt for
+// empty text, text that is no number, and numbers beyond the single range.
 std::optional<float> toSingle(const QString& text);
 
 // A spin box's text as a whole number; nullopt when it is none.

@@ -1,5 +1,6 @@
 #include "pressure/app/TForm1.h"
 
+#include "platform/controls/RQKeys.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbConstants.h"
 #include "pressure/app/CorvellCp2Text.h"
@@ -42,6 +43,7 @@ QSpinBox* spinBox(int value) {
 QLineEdit* editBox(const QString& text) {
     auto* box = new QLineEdit(text);
     box->setFixedWidth(52);
+    rqkeys::typeDecimalFromKeypad(box);
     return box;
 }
 

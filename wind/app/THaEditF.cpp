@@ -1,5 +1,6 @@
 #include "wind/app/THaEditF.h"
 
+#include "platform/controls/RQKeys.h"
 #include "wind/app/WindHelp.h"
 #include "wind/app/WindLists.h"
 
@@ -19,6 +20,7 @@ THaEditF::THaEditF(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindows
     Label1 = new QLabel(QStringLiteral("Height above ground (m) :"), this);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
+    rqkeys::typeDecimalFromKeypad(Edit1);
     Label1->setBuddy(Edit1);
     row->addWidget(Label1);
     row->addWidget(Edit1);

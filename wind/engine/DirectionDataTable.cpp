@@ -1,6 +1,7 @@
 #include "wind/engine/DirectionDataTable.h"
 
 #include "platform/controls/RQHelpLine.h"
+#include "platform/controls/RQKeys.h"
 #include "wind/engine/WindDialog.h"
 
 #include <algorithm>
@@ -155,6 +156,8 @@ DirectionDataTable::DirectionDataTable(WindSite& site, QList<Column> columns, bo
             if (row != previous) loadBands();
         });
     }
+    for (QTableWidget* table : {directions, bands})
+        if (table) rqkeys::typeDecimalFromKeypadInCells(table);
     connect(directions, &QTableWidget::itemChanged, this, &DirectionDataTable::directionEdited);
     connect(cmdCopyToAll, &QPushButton::clicked, this, &DirectionDataTable::copyToAll);
     load();

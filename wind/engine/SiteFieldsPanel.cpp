@@ -1,5 +1,6 @@
 #include "wind/engine/SiteFieldsPanel.h"
 
+#include "platform/controls/RQKeys.h"
 #include "platform/controls/RQTextBox.h"
 #include "wind/engine/WindDialog.h"
 
@@ -41,6 +42,8 @@ SiteFieldsPanel::SiteFieldsPanel(WindSite& site, Refuse refuse, RQHelpLine* help
                 m_refuse(windlimits::codePageRefusal(field, characters));
             });
         });
+    for (RQTextBox* box : {txtBaseV, txtRisk, txtSiteAltitude})
+        rqkeys::typeDecimalFromKeypad(box);
     txtSiteID->setMaxLength(windlimits::MaxSiteIDLength);
     txtTitle->setMaxLength(windlimits::MaxTitleLength);
     txtTitle->setMinimumWidth(360);

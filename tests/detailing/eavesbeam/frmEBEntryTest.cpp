@@ -43,6 +43,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
@@ -244,6 +245,19 @@ TEST_F(frmEBEntryTest, TextDroppedIntoAFieldIsAnEditAsTypingIsAndMeetsItsRules) 
     ASSERT_NO_FATAL_FAILURE(expectCancelKeepsTheWindow(w, "Exit Eaves Beam Entry"));
     expectClosedAnswering(w, vb::vbNo);
     EXPECT_EQ(beams().Item(1).Qty(), 2);
+}
+
+// With Caps Lock on, Shift and a letter type a small letter: the revision,
+// capitals only, takes it as its capital instead of dropping it.
+TEST_F(frmEBEntryTest, TheRevisionTakesALetterTypedWithCapsLockAndShift) {
+    frmEBEntry& w = open();
+    w.txtArray[7]->setFocus();
+    w.txtArray[7]->selectAll();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_C, Qt::ShiftModifier, QStringLiteral("c"));
+    QApplication::sendEvent(w.txtArray[7], &press);
+    EXPECT_EQ(w.txtArray[7]->Text(), "C");
+    settle();
+    EXPECT_EQ(w.core().Buffer_RevCode(), "C");
 }
 
 // A refused accept hands the span box the focus with its text selected, so

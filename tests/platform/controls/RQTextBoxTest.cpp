@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -402,4 +403,149 @@ TEST(RQTextBox, ASignIsTypedOnlyWhereAllowed) {
     }
     EXPECT_EQ(win.a->Text(), "-12.5");
     EXPECT_EQ(win.b->Text(), "12.5");
+}
+
+namespace {
+// What a layout's decimal keys send: the keypad's (Num Lock on) carries the
+// keypad state, a German keypad's mark is ",", a British or US one's ".".
+QKeyEvent decimalKey(bool keypad, QChar mark) {
+    return QKeyEvent(QEvent::KeyPress, mark == u',' ? Qt::Key_Comma : Qt::Key_Period,
+                     keypad ? Qt::KeypadModifier : Qt::NoModifier, QString(mark));
+}
+
+// Types digits, the decimal key, digits.
+void typeWithDecimal(QWidget* field, const char* before, bool keypad, QChar mark, const char* after) {
+    field->setFocus();
+    QTest::keyClicks(field, before);
+    QKeyEvent press = decimalKey(keypad, mark);
+    QApplication::sendEvent(field, &press);
+    QTest::keyClicks(field, after);
+}
+} // namespace
+
+// A number box reads the decimal whichever key typed it: the keypad's decimal
+// key types the locale's mark in any number box, and where the mask takes
+// decimals "," and "." both do. Neither is dropped (12,5 read as 125) nor left
+// as a mark the value does not read (1.500 read as 1500 where "." groups).
+TEST(RQTextBox, EveryLayoutsDecimalKeyTypesTheLocalesMark) {
+    struct Case {
+        bool german;      // the locale: de_DE, else C
+        const char* mask; // "" a number box with no mask
+        bool keypad;
+        char mark;
+        const char* after; // typed after "12" and the decimal key
+        const char* shown;
+        float value;
+    };
+    const Case cases[] = {
+        {false, "##0.000", true, ',', "5", "12.5", 12.5f},     // German keypad, point locale
+        {false, "##0.000", false, ',', "5", "12.5", 12.5f},    // comma from the main keys
+        {false, "##0.000", true, '.', "5", "12.5", 12.5f},     // British keypad
+        {false, "", true, ',', "5", "12.5", 12.5f},            // no mask: the keypad still
+        {true, "##0.000", true, '.', "5", "12,5", 12.5f},      // US keypad, comma locale
+        {true, "##0.000", false, '.', "500", "12,500", 12.5f}, // the mask's point, not a group
+        {true, "##0.000", true, ',', "5", "12,5", 12.5f},      // German keypad, German locale
+        {true, "", true, '.', "5", "12,5", 12.5f},
+    };
+    const QLocale saved;
+    for (const Case& c : cases) {
+        QLocale::setDefault(c.german ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c());
+        Window win;
+        RQTextBox* box = win.b;
+        box->setNumericFormat(true);
+        box->setInputMask(QLatin1String(c.mask));
+        box->selectAll();
+        typeWithDecimal(box, "12", c.keypad, QChar(c.mark), c.after);
+        EXPECT_EQ(box->Text(), QLatin1String(c.shown))
+            << c.german << " " << c.mask << " " << c.keypad << c.mark;
+        EXPECT_FLOAT_EQ(box->NumericValue(), c.value)
+            << c.german << " " << c.mask << " " << c.keypad << c.mark;
+    }
+    QLocale::setDefault(saved);
+}
+
+// A text box keeps the mark the layout gives: a keypad "," in a title is a comma.
+TEST(RQTextBox, TheKeypadsMarkStaysInATextBox) {
+    Window win;
+    typeWithDecimal(win.a, "A", true, u',', "B");
+    EXPECT_EQ(win.a->Text(), "A,B");
+}
+
+// The plain number fields of the wind and pressure windows get the same keypad.
+TEST(RQKeys, APlainNumberFieldsKeypadTypesTheLocalesMark) {
+    const QLocale saved;
+    struct Case {
+        bool german;
+        char mark;
+        const char* shown;
+    };
+    for (const Case& c : {Case{false, ',', "12.5"}, Case{false, '.', "12.5"}, Case{true, '.', "12,5"},
+                          Case{true, ',', "12,5"}}) {
+        QLocale::setDefault(c.german ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c());
+        QWidget w;
+        auto* field = new QLineEdit(&w);
+        rqkeys::typeDecimalFromKeypad(field);
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        typeWithDecimal(field, "12", true, QChar(c.mark), "5");
+        EXPECT_EQ(field->text(), QLatin1String(c.shown)) << c.german << " " << c.mark;
+    }
+    QLocale::setDefault(saved);
+}
+
+// Caps Lock with Shift types small letters: a capitals-only box takes each as
+// its capital, before the window's own key rule (capitals only) sees it, and a
+// small-letters box the other way round; other boxes keep the letter typed.
+TEST(RQTextBox, ALetterIsTypedInTheMasksCaseBeforeTheWindowSeesIt) {
+    struct Case {
+        const char* mask;
+        const char* typed; // each with Shift, as Caps Lock leaves it
+        const char* shown;
+    };
+    const Case cases[] = {{">", "ab", "AB"}, {">", "AB", "AB"}, {"<", "AB", "ab"}, {"", "ab", "ab"}};
+    for (const Case& c : cases) {
+        Window win;
+        win.a->setInputMask(QLatin1String(c.mask));
+        QString seen;
+        QObject::connect(win.a, &RQTextBox::KeyPress, win.a, [&](int& ascii) {
+            seen += QChar(ascii);
+            if (QLatin1String(c.mask) == QLatin1String(">") && (ascii < 'A' || ascii > 'Z')) ascii = 0;
+        });
+        win.a->setFocus();
+        for (const char* p = c.typed; *p; ++p) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_A + (QChar(*p).toUpper().unicode() - 'A'),
+                            Qt::ShiftModifier, QString(QChar(*p)));
+            QApplication::sendEvent(win.a, &press);
+        }
+        EXPECT_EQ(win.a->Text(), QLatin1String(c.shown)) << c.mask << " " << c.typed;
+        EXPECT_EQ(seen, QLatin1String(c.shown)) << c.mask << " " << c.typed;
+    }
+}
+
+// A decimal typed into a whole-number box, from either mark or the keypad, is
+// refused and said on the help line; the digits after it no longer run on
+// unseen (12,5 read as 125). A box with decimals takes it and says nothing.
+TEST(RQTextBox, ADecimalInAWholeNumberBoxIsRefusedWithAWord) {
+    struct Case {
+        const char* mask;
+        bool keypad;
+        char mark;
+        const char* shown;
+        bool said;
+    };
+    const Case cases[] = {{"#####", false, ',', "125", true},
+                          {"#####", false, '.', "125", true},
+                          {"###0", true, ',', "125", true},
+                          {"##0.0", false, ',', "12.5", false}};
+    for (const Case& c : cases) {
+        Window win;
+        win.b->setNumericFormat(true);
+        win.b->setInputMask(QLatin1String(c.mask));
+        win.b->selectAll();
+        typeWithDecimal(win.b, "12", c.keypad, QChar(c.mark), "5");
+        EXPECT_EQ(win.b->Text(), QLatin1String(c.shown)) << c.mask << " " << c.mark;
+        EXPECT_EQ(win.help->Text(), c.said ? RQTextBox::WholeNumbersOnly() : QStringLiteral("Help for B"))
+            << c.mask << " " << c.mark;
+    }
 }

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -110,6 +111,25 @@ TEST(TForm1, EditBoxesSendNumbersAsTypedAndNothingForOtherText) {
         }
         EXPECT_EQ(f.cp->log, QStringList()) << property;
         box->setFocus();
+    }
+}
+
+// A German keyboard's decimal, from the main keys or the keypad (KP_Separator
+// types ","), sends the number shown: the height was left at 12 while the box
+// showed "12,5".
+TEST(TForm1, AHeightTypedWithAGermanKeyboardsDecimalIsSentWhole) {
+    for (const bool keypad : {false, true}) {
+        Fixture f;
+        f.form->show();
+        f.form->EdH->clear();
+        type(f.form->EdH, "12");
+        QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, keypad ? Qt::KeypadModifier : Qt::NoModifier,
+                        QStringLiteral(","));
+        QCoreApplication::sendEvent(f.form->EdH, &comma);
+        type(f.form->EdH, "5");
+        f.settle();
+        EXPECT_EQ(f.form->EdH->text(), keypad ? "12.5" : "12,5");
+        EXPECT_EQ(RecordingCorvellCp2::inputs(f.cp->log).last(), "Dim_H 12.5") << keypad;
     }
 }
 
@@ -321,9 +341,22 @@ TEST(CorvellCp2Text, ReadsAndWritesNumbers) {
     EXPECT_EQ(CorvellCp2Text::fixed(12.34, 1), "12.3");
 
     const std::pair<const char*, std::optional<float>> singles[] = {
-        {"12", 12.0f},           {" 2.5 ", 2.5f},       {"-0.5", -0.5f},
-        {"1e2", 100.0f},         {"", std::nullopt},    {"x", std::nullopt},
-        {"1,000", std::nullopt}, {"inf", std::nullopt}, {"1e39", std::nullopt}};
+        {"12", 12.0f},
+        {" 2.5 ", 2.5f},
+        {"-0.5", -0.5f},
+        {"1e2", 100.0f},
+        {"", std::nullopt},
+        {"x", std::nullopt},
+        {"1,000", std::nullopt},
+        {"inf", std::nullopt},
+        {"1e39", std::nullopt},
+        // a German keyboard's comma: the decimal, unless it could group thousands
+        {"12,5", 12.5f},
+        {"0,25", 0.25f},
+        {"-1,5", -1.5f},
+        {"1,5,0", std::nullopt},
+        {"1,5.0", std::nullopt},
+        {"1,0000", 1.0f}};
     for (const auto& [text, value] : singles)
         EXPECT_EQ(CorvellCp2Text::toSingle(text), value) << text;
     EXPECT_EQ(CorvellCp2Text::toWhole("-45"), -45);

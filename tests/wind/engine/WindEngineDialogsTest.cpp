@@ -37,6 +37,7 @@
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMimeData>
 #include <QPushButton>
@@ -381,6 +382,46 @@ TEST(SiteEditorDialog, TheLocalesDecimalCommaIsUnderstood) {
     EXPECT_FLOAT_EQ(float(engine.site().Risk), 0.01f);
     EXPECT_EQ(engine.BaseV(), 27.5f);
     EXPECT_EQ(engine.SiteAltitude(), 0.0f);
+}
+
+// A German keypad's decimal key types "," (KP_Separator): in a point locale the
+// wind speed and a direction's cell read it as the decimal they show, where the
+// cell said "is not a number" and the speed was refused.
+TEST(SiteEditorDialog, AGermanKeypadsDecimalIsTheDecimalInTheFieldsAndTheCells) {
+    const QLocale saved;
+    QLocale::setDefault(QLocale::c());
+    Engine engine;
+    ScriptedPrompts prompts;
+    SiteEditorDialog dialog(engine);
+    showActive(dialog);
+    const auto keypadComma = [](QWidget* to) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Comma, Qt::KeypadModifier, QStringLiteral(","));
+        QApplication::sendEvent(to, &press);
+    };
+    RQTextBox* speed = dialog.siteFields->txtBaseV;
+    speed->setFocus();
+    speed->selectAll();
+    QTest::keyClicks(speed, "27");
+    keypadComma(speed);
+    QTest::keyClicks(speed, "5");
+    EXPECT_EQ(speed->Text(), "27.5");
+
+    QTableWidget* table = dialog.directionData->directions;
+    QTableWidgetItem* crest = table->item(2, DirectionDataTable::Crest);
+    table->setCurrentItem(crest);
+    table->editItem(crest);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "12");
+    keypadComma(editor);
+    QTest::keyClicks(editor, "5");
+    EXPECT_EQ(editor->text(), "12.5");
+    QTest::keyClick(editor, Qt::Key_Enter, Qt::KeypadModifier); // the keypad's Enter commits the cell
+    QCoreApplication::processEvents();
+    QLocale::setDefault(saved);
+    EXPECT_EQ(table->item(2, DirectionDataTable::Crest)->text(), "12.5"); // shown again from the site
+    EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
 // Site files are Windows-1252: a title or reference character they cannot hold is
