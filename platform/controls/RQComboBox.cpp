@@ -3,6 +3,7 @@
 #include "platform/controls/RQInputValidator.h"
 #include "platform/controls/RQKeys.h"
 #include "platform/controls/RQNumberText.h"
+#include "platform/controls/RQMouse.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
@@ -30,6 +31,7 @@ RQComboBox::RQComboBox(QWidget* parent) : RQField(parent), m_validator(new RQInp
     raiseValidate();
     m_look.onLost = [this] { Q_EMIT LostFocus(); };
     setInsertPolicy(QComboBox::NoInsert);
+    rqmouse::wheelOnlyWhenFocused(this);
     setComboStyle(DropdownCombo);
     connect(this, &QComboBox::activated, this, [this](int) {
         if (m_quiet) return;

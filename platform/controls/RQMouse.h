@@ -1,0 +1,14 @@
+#pragma once
+class QAbstractButton;
+class QWidget;
+
+namespace rqmouse {
+// The wheel turns a list, a spin box or a number only while it has the focus:
+// turned over one the user has not gone into, it scrolls the window or grid
+// that holds it, as the user scrolling means, and leaves the value and the
+// focus where they were. A focused one takes the wheel as a choice.
+void wheelOnlyWhenFocused(QWidget* control);
+// A double click on the button presses it once: its second press is not a
+// second command (a second row added, a second run of the same work).
+void oneClickPerDoubleClick(QAbstractButton* button);
+} // namespace rqmouse
