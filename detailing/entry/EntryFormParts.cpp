@@ -15,7 +15,6 @@
 #include "platform/controls/RQ2Label.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQFonts.h"
-#include "platform/controls/RQMouse.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/controls/RQUnits.h"
 #include "platform/drawing/SectionDrawing.h"
@@ -62,7 +61,6 @@ RQ2Label* label(QWidget* parent, const QString& caption, int left, int top, int 
 QPushButton* button(QWidget* parent, const QString& text, int left, int top, int width) {
     auto* b = new QPushButton(text, parent);
     b->setAutoDefault(false);
-    rqmouse::oneClickPerDoubleClick(b);
     rqunits::place(b, left, top, width, 360);
     return b;
 }

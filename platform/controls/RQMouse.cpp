@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QObject>
 #include <QPointer>
+#include <QPushButton>
+#include <QVariant>
 #include <QStyleHints>
 #include <QWidget>
 #include <QWindow>
@@ -129,7 +131,15 @@ void wheelOnlyWhenFocused(QWidget* control) {
 }
 
 void oneClickPerDoubleClick(QAbstractButton* button) {
+    static const char* const kGuarded = "rqOneClickPerDoubleClick";
+    if (button->property(kGuarded).toBool()) return;
+    button->setProperty(kGuarded, true);
     button->installEventFilter(new OneClickPerDoubleClick(button));
+}
+
+void oneClickPerDoubleClickIn(QWidget* window) {
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        if (!button->autoRepeat()) oneClickPerDoubleClick(button);
 }
 
 } // namespace rqmouse

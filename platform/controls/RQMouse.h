@@ -11,4 +11,6 @@ void wheelOnlyWhenFocused(QWidget* control);
 // A double click on the button presses it once: its second press is not a
 // second command (a second row added, a second run of the same work).
 void oneClickPerDoubleClick(QAbstractButton* button);
+// The same for every push button in the window but those that repeat while held.
+void oneClickPerDoubleClickIn(QWidget* window);
 } // namespace rqmouse
