@@ -5,10 +5,10 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QObject>
-#include <QPointer>
 #include <QPushButton>
-#include <QVariant>
+#include <QRect>
 #include <QStyleHints>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
@@ -29,24 +29,22 @@ protected:
     }
 };
 
-// Sees the window's mouse before any widget does: the second press of a
-// double click on the button would otherwise give the focus to the button,
-// and a field or grid row the first click went into would check itself and
-// complain, before the button could refuse the press.
+// Sees a window's mouse before any widget does: the second press of a double
+// click would otherwise give the focus to what lies under it (a field or grid
+// row the first click went into checks itself and complains) or click what
+// the first click uncovered, before any widget could refuse it.
 class SecondPressGuard final : public QObject {
 public:
-    SecondPressGuard(QAbstractButton* button) : QObject(button), m_button(button) {}
+    explicit SecondPressGuard(QWindow* window) : QObject(window) { window->installEventFilter(this); }
 
-    // The press that began a click of the button, at this time.
-    void clickedFrom(quint64 pressedAt) {
+    static SecondPressGuard* of(QWindow* window) {
+        if (auto* guard = window->findChild<SecondPressGuard*>(QString(), Qt::FindDirectChildrenOnly)) return guard;
+        return new SecondPressGuard(window);
+    }
+    void arm(quint64 pressedAt, const QRect& area) {
         m_armed = true;
         m_pressedAt = pressedAt;
-    }
-    void watch(QWindow* window) {
-        if (window == m_window) return;
-        if (m_window) m_window->removeEventFilter(this);
-        m_window = window;
-        if (window) window->installEventFilter(this);
+        m_area = area;
     }
 
 protected:
@@ -54,15 +52,13 @@ protected:
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
             if (m_swallowing) return true;
+            const auto* mouse = static_cast<QMouseEvent*>(event);
             if (!m_armed || mouse->button() != Qt::LeftButton) return false;
+            m_armed = false;
             const quint64 interval = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
             const bool soon = mouse->timestamp() >= m_pressedAt && mouse->timestamp() - m_pressedAt < interval;
-            m_armed = false;
-            if (!soon || !m_button->isVisible() ||
-                !m_button->rect().contains(m_button->mapFromGlobal(mouse->globalPosition().toPoint())))
-                return false;
+            if (!soon || !m_area.contains(mouse->globalPosition().toPoint())) return false;
             m_swallowing = true;
             return true;
         }
@@ -76,8 +72,7 @@ protected:
     }
 
 private:
-    QAbstractButton* m_button;
-    QPointer<QWindow> m_window;
+    QRect m_area;
     quint64 m_pressedAt = 0;
     bool m_armed = false;
     bool m_swallowing = false;
@@ -85,24 +80,23 @@ private:
 
 class OneClickPerDoubleClick final : public QObject {
 public:
-    OneClickPerDoubleClick(QAbstractButton* button) : QObject(button), m_guard(new SecondPressGuard(button)) {}
+    using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* button = static_cast<QAbstractButton*>(watched);
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
                 m_pressedAt = static_cast<QMouseEvent*>(event)->timestamp();
-                m_guard->watch(button->window()->windowHandle());
-            }
             return false;
         case QEvent::MouseButtonRelease: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             // The release clicks: a press that follows soon is the same command.
             if (mouse->button() == Qt::LeftButton && button->isDown() &&
                 button->rect().contains(mouse->position().toPoint()))
-                m_guard->clickedFrom(m_pressedAt);
+                rqmouse::swallowSecondPress(button, m_pressedAt,
+                                            QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
             return false;
         }
         case QEvent::MouseButtonDblClick:
@@ -116,7 +110,6 @@ protected:
     }
 
 private:
-    SecondPressGuard* m_guard;
     quint64 m_pressedAt = 0;
 };
 
@@ -128,6 +121,10 @@ void wheelOnlyWhenFocused(QWidget* control) {
     // Wheel focus would let the wheel take the focus (and the value) in passing.
     if (control->focusPolicy() == Qt::WheelFocus) control->setFocusPolicy(Qt::StrongFocus);
     control->installEventFilter(new WheelOnlyWhenFocused(control));
+}
+
+void swallowSecondPress(QWidget* widget, quint64 pressedAt, const QRect& area) {
+    if (QWindow* window = widget->window()->windowHandle()) SecondPressGuard::of(window)->arm(pressedAt, area);
 }
 
 void oneClickPerDoubleClick(QAbstractButton* button) {

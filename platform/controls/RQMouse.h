@@ -1,5 +1,8 @@
 #pragma once
+#include <QtGlobal>
+
 class QAbstractButton;
+class QRect;
 class QWidget;
 
 namespace rqmouse {
@@ -11,6 +14,10 @@ void wheelOnlyWhenFocused(QWidget* control);
 // A double click on the button presses it once: its second press is not a
 // second command (a second row added, a second run of the same work).
 void oneClickPerDoubleClick(QAbstractButton* button);
+// A click pressed at pressedAt (the event's time) was the first of a double
+// click: the second press, on area (global) of widget's window, is taken by
+// nobody, so it neither takes the focus nor clicks what lies there.
+void swallowSecondPress(QWidget* widget, quint64 pressedAt, const QRect& area);
 // The same for every push button in the window but those that repeat while held.
 void oneClickPerDoubleClickIn(QWidget* window);
 } // namespace rqmouse

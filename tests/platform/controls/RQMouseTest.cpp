@@ -6,6 +6,7 @@
 #include "platform/controls/RQTextBox.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -119,4 +120,57 @@ TEST(RQMouse, ADoubleClickOnACommandPressesItOnce) {
     QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, plain->mapTo(&w, plain->rect().center()), 1);
     EXPECT_EQ(commandClicks.count(), 4);
     EXPECT_EQ(plainClicks.count(), 3);
+}
+
+// An entry of a list double-clicked: the first click picks it and closes the
+// list; the second press, on what the list covered, is nobody's.
+TEST(RQMouse, ADoubleClickOnAListEntryLeavesWhatTheListCoveredAlone) {
+    QWidget w;
+    auto* layout = new QVBoxLayout(&w);
+    auto* list = new RQComboBox(&w);
+    // A box the whole of whose face ticks it.
+    auto* tick = new QPushButton("Cleat holes", &w);
+    tick->setCheckable(true);
+    tick->setMinimumHeight(300);
+    layout->addWidget(list);
+    layout->addWidget(tick);
+    layout->addStretch();
+    list->setComboStyle(RQComboBox::DropdownList);
+    list->AddItems({"A1", "A2", "A3"});
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    list->setFocus();
+    QSignalSpy click(list, &RQComboBox::Click);
+
+    list->showPopup();
+    QWidget* popup = list->view()->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+    const QRect entry = list->view()->visualRect(list->model()->index(2, 0));
+    const QPoint at = list->view()->viewport()->mapToGlobal(entry.center());
+    ASSERT_EQ(w.childAt(w.mapFromGlobal(at)), tick) << "the entry lies over the box";
+
+    // As the desktop sends it: press and release on the list, then press and
+    // release on the window, within the double-click time.
+    const auto send = [&](QWindow* window, QEvent::Type type, Qt::MouseButtons held, int time) {
+        qt_handleMouseEvent(window, window->mapFromGlobal(at), at, held, Qt::LeftButton, type, Qt::NoModifier,
+                            time);
+        QApplication::processEvents();
+    };
+    const int t = QTest::lastMouseTimestamp + 1000;
+    send(popup->windowHandle(), QEvent::MouseButtonPress, Qt::LeftButton, t);
+    send(popup->windowHandle(), QEvent::MouseButtonRelease, Qt::NoButton, t + 60);
+    ASSERT_FALSE(popup->isVisible());
+    EXPECT_EQ(list->Text(), "A3");
+    EXPECT_EQ(click.count(), 1);
+    send(w.windowHandle(), QEvent::MouseButtonPress, Qt::LeftButton, t + 150);
+    send(w.windowHandle(), QEvent::MouseButtonRelease, Qt::NoButton, t + 210);
+    EXPECT_FALSE(tick->isChecked()) << "the box under the list is not ticked";
+    EXPECT_EQ(QApplication::focusWidget(), list);
+
+    // Pressed later, the box is the user's.
+    send(w.windowHandle(), QEvent::MouseButtonPress, Qt::LeftButton, t + 900);
+    send(w.windowHandle(), QEvent::MouseButtonRelease, Qt::NoButton, t + 960);
+    EXPECT_TRUE(tick->isChecked());
+    QTest::lastMouseTimestamp = t + 2000;
 }
