@@ -125,6 +125,10 @@ void wheelOnlyWhenFocused(QWidget* control) {
 
 void swallowSecondPress(QWidget* widget, quint64 pressedAt, const QRect& area) {
     if (QWindow* window = widget->window()->windowHandle()) SecondPressGuard::of(window)->arm(pressedAt, area);
+    // The click may close its window (OK, a list's entry): the second press
+    // then lands on the window that was under it.
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (window->isVisible() && window->type() != Qt::ToolTip) SecondPressGuard::of(window)->arm(pressedAt, area);
 }
 
 void oneClickPerDoubleClick(QAbstractButton* button) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -172,5 +173,47 @@ TEST(RQMouse, ADoubleClickOnAListEntryLeavesWhatTheListCoveredAlone) {
     send(w.windowHandle(), QEvent::MouseButtonPress, Qt::LeftButton, t + 900);
     send(w.windowHandle(), QEvent::MouseButtonRelease, Qt::NoButton, t + 960);
     EXPECT_TRUE(tick->isChecked());
+    QTest::lastMouseTimestamp = t + 2000;
+}
+
+// OK double-clicked: the first click closes the dialog, and the second press,
+// on the window that was under OK, clicks nothing there.
+TEST(RQMouse, ADoubleClickOnOkLeavesTheWindowUnderItAlone) {
+    QWidget w;
+    auto* layout = new QVBoxLayout(&w);
+    auto* under = new QPushButton("Under", &w);
+    under->setCheckable(true);
+    under->setMinimumSize(400, 400);
+    layout->addWidget(under);
+    w.setGeometry(100, 100, 420, 420);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QDialog dialog(&w);
+    auto* ok = new QPushButton("OK", &dialog);
+    (new QVBoxLayout(&dialog))->addWidget(ok);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    rqmouse::oneClickPerDoubleClickIn(&dialog);
+    dialog.setGeometry(200, 200, 160, 80);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QPoint at = ok->mapToGlobal(ok->rect().center());
+    ASSERT_EQ(w.childAt(w.mapFromGlobal(at)), under);
+
+    const auto send = [&](QWindow* window, QEvent::Type type, Qt::MouseButtons held, int time) {
+        qt_handleMouseEvent(window, window->mapFromGlobal(at), at, held, Qt::LeftButton, type, Qt::NoModifier,
+                            time);
+        QApplication::processEvents();
+    };
+    const int t = QTest::lastMouseTimestamp + 1000;
+    send(dialog.windowHandle(), QEvent::MouseButtonPress, Qt::LeftButton, t);
+    send(dialog.windowHandle(), QEvent::MouseButtonRelease, Qt::NoButton, t + 60);
+    ASSERT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    send(w.windowHandle(), QEvent::MouseButtonPress, Qt::LeftButton, t + 150);
+    send(w.windowHandle(), QEvent::MouseButtonRelease, Qt::NoButton, t + 210);
+    EXPECT_FALSE(under->isChecked());
+    send(w.windowHandle(), QEvent::MouseButtonPress, Qt::LeftButton, t + 900);
+    send(w.windowHandle(), QEvent::MouseButtonRelease, Qt::NoButton, t + 960);
+    EXPECT_TRUE(under->isChecked()) << "pressed later, it is the user's";
     QTest::lastMouseTimestamp = t + 2000;
 }
