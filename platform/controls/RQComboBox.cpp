@@ -3,6 +3,7 @@
 #include "platform/controls/RQInputValidator.h"
 #include "platform/controls/RQKeys.h"
 #include "platform/controls/RQNumberText.h"
+#include "platform/controls/RQMouse.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
@@ -31,6 +32,7 @@ RQComboBox::RQComboBox(QWidget* parent) : RQField(parent), m_validator(new RQInp
     raiseValidate();
     m_look.onLost = [this] { Q_EMIT LostFocus(); };
     setInsertPolicy(QComboBox::NoInsert);
+    rqmouse::wheelOnlyWhenFocused(this);
     setComboStyle(DropdownCombo);
     connect(this, &QComboBox::activated, this, [this](int) {
         if (m_quiet) return;
@@ -288,7 +290,28 @@ void RQComboBox::pasteChecked(QClipboard::Mode mode) {
         rqfield::insertWhole(edit, *text, m_maxLength);
 }
 
+void RQComboBox::showPopup() {
+    if (!m_watchingList) {
+        view()->viewport()->installEventFilter(this);
+        m_watchingList = true;
+    }
+    QComboBox::showPopup();
+}
+
 bool RQComboBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view()->viewport()) {
+        // An entry picked with the mouse closes the list: the second press of a
+        // double click on it would land on the field or box the list covered.
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_listPressedAt = static_cast<QMouseEvent*>(event)->timestamp();
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const quint64 at = m_listPressedAt != 0 ? m_listPressedAt : mouse->timestamp();
+            m_listPressedAt = 0;
+            if (mouse->button() == Qt::LeftButton) rqmouse::swallowSecondPress(this, at, view()->window()->geometry());
+        }
+        return false;
+    }
     QLineEdit* edit = lineEdit();
     if (!edit || watched != edit) return RQField::eventFilter(watched, event);
     if (event->type() == QEvent::ContextMenu) {

@@ -75,6 +75,8 @@ public:
     // (Ctrl+V, Shift+Insert and the editor's context menu come here).
     void pasteChecked(QClipboard::Mode mode = QClipboard::Clipboard);
 
+    void showPopup() override;
+
 Q_SIGNALS:
     void Click();
     void Change();
@@ -114,4 +116,6 @@ private:
     // The texts setItems last listed, while the list still holds just them.
     QStringList m_items;
     bool m_itemsKnown = false;
+    bool m_watchingList = false;
+    quint64 m_listPressedAt = 0;
 };

@@ -1,5 +1,6 @@
 #include "platform/controls/RQForm.h"
 
+#include "platform/controls/RQMouse.h"
 #include "platform/controls/RQUnits.h"
 #include "platform/ini/IniFile.h"
 
@@ -409,6 +410,8 @@ bool RQForm::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
         }
+        // Buttons made since the last showing are guarded too.
+        if (event->type() == QEvent::Show) rqmouse::oneClickPerDoubleClickIn(m_form);
         if (event->type() == QEvent::Show && !m_applied && m_configured) {
             applyAtLoad();
         } else if (event->type() == QEvent::Hide && !static_cast<QHideEvent*>(event)->spontaneous() &&

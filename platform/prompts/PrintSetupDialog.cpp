@@ -1,5 +1,7 @@
 #include "platform/prompts/PrintSetupDialog.h"
 
+#include "platform/controls/RQMouse.h"
+
 #include "platform/prompts/SystemPrintService.h"
 
 #include <QComboBox>
@@ -39,6 +41,7 @@ PrintSetupDialog::PrintSetupDialog(const PrintRequest& request, QWidget* parent)
         request.printerName.isEmpty() ? PrintRequest::pdfPrinterName() : request.printerName;
     cboPrinter->setCurrentIndex(qMax(0, cboPrinter->findText(current)));
     cboPrinter->setMinimumContentsLength(28);
+    rqmouse::wheelOnlyWhenFocused(cboPrinter);
     printerForm->addRow(QStringLiteral("&Name:"), cboPrinter);
 
     auto* paperBox = new QGroupBox(QStringLiteral("Paper"), this);
@@ -54,6 +57,7 @@ PrintSetupDialog::PrintSetupDialog(const PrintRequest& request, QWidget* parent)
     spnCopies = new QSpinBox(paperBox);
     spnCopies->setObjectName(QStringLiteral("spnCopies"));
     spnCopies->setRange(1, 9999);
+    rqmouse::wheelOnlyWhenFocused(spnCopies);
     spnCopies->setValue(qBound(1, request.copies, 9999));
     paperForm->addRow(QStringLiteral("&Copies:"), spnCopies);
 

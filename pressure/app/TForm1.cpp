@@ -1,6 +1,7 @@
 #include "pressure/app/TForm1.h"
 
 #include "platform/controls/RQKeys.h"
+#include "platform/controls/RQMouse.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbConstants.h"
 #include "pressure/app/CorvellCp2Text.h"
@@ -37,6 +38,7 @@ QSpinBox* spinBox(int value) {
     box->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     box->setValue(value);
     box->setFixedWidth(58);
+    rqmouse::wheelOnlyWhenFocused(box);
     return box;
 }
 
@@ -89,6 +91,7 @@ void TForm1::build() {
     auto* surface = new QGroupBox(QStringLiteral("Surface"));
     CBtypes = new QComboBox;
     CBtypes->setEditable(false);
+    rqmouse::wheelOnlyWhenFocused(CBtypes);
     CBrough = new QCheckBox(QStringLiteral("Rough"));
     auto* surfaceLayout = new QHBoxLayout(surface);
     surfaceLayout->addWidget(CBtypes, 1);

@@ -1,6 +1,7 @@
 #include "wind/engine/WindOptionsDialog.h"
 
 #include "platform/controls/RQTextBox.h"
+#include "platform/controls/RQMouse.h"
 #include "platform/prompts/Prompts.h"
 #include "wind/engine/OrographyTable.h"
 #include "wind/engine/TGln2_2X.h"
@@ -36,6 +37,7 @@ WindOptionsDialog::WindOptionsDialog(TGln2_2X& engine, QWidget* parent)
         box = new QComboBox(method);
         box->setObjectName(QLatin1String(name));
         box->addItems(items);
+        rqmouse::wheelOnlyWhenFocused(box);
         auto* caption = new QLabel(label, method);
         caption->setBuddy(box);
         form->addRow(caption, box);

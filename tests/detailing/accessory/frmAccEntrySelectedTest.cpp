@@ -367,3 +367,18 @@ TEST_F(frmAccEntrySelected, AKeyThatWrapsRoundTheGridShowsOnlyTheAccessoryItLand
     EXPECT_EQ(w.windowTitle(), "Accessory Entry - Mark [AC20]");
     EXPECT_EQ(captions.join(" | "), "Accessory Entry - Mark [AC20]");
 }
+
+// A double click on New adds one row, as one click does: the second press
+// neither adds a second row nor finds the new blank one refused.
+TEST_F(frmAccEntrySelected, ADoubleClickOnNewAddsOneRow) {
+    frmAccEntry& w = open();
+    MSGrid& g = *w.grdArray[0];
+    ASSERT_TRUE(g.isVisible());
+    QPushButton* add = w.cmdArray[0];
+    QWidget* top = add->window();
+    QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, {}, add->mapTo(top, add->rect().center()));
+    settle();
+    EXPECT_EQ(list().Count(), 3);
+    EXPECT_EQ(g.Rows(), 4) << "the heading and three rows";
+    failOnMessages();
+}

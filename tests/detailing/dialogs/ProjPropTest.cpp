@@ -777,3 +777,24 @@ TEST_F(ProjProp, LabelsKeepClearOfTheirControls) {
         EXPECT_EQ(testsupport::labelsTouchingOrClipped(dlg.get()), QStringList()) << newProject;
     }
 }
+
+// A double click on New or Delete is one command: one phase added, one deleted.
+TEST_F(ProjProp, ADoubleClickOnNewOrDeleteAddsOrDeletesOnePhase) {
+    open();
+    tickPhases();
+    typeOver("A");
+    newPhase("B");
+    const auto doubleClick = [&](QPushButton* b) {
+        QTest::mouseDClick(dlg->windowHandle(), Qt::LeftButton, {}, b->mapTo(dlg.get(), b->rect().center()));
+        settle();
+    };
+    doubleClick(dlg->cmdPhaseNew);
+    EXPECT_EQ(dlg->Buffer_Phases().Count(), 3);
+    EXPECT_EQ(focus(), dlg->txtPhaseRef) << "the new phase's reference is open";
+    typeOver("C");
+    press(Qt::Key_Up);
+    ASSERT_EQ(dlg->RQGrid_Phases()->CurrentRow(), 2);
+    doubleClick(dlg->cmdPhaseDelete);
+    EXPECT_EQ(phaseRefs(dlg->Buffer_Phases()), QStringList({"A", "C"}));
+    EXPECT_TRUE(prompts->messages().isEmpty());
+}
