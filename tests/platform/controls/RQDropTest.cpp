@@ -1,4 +1,5 @@
 #include "DragAndDrop.h"
+#include "EnteredTextCases.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQTextBox.h"
@@ -43,37 +44,13 @@ QMimeData* textData(const QString& text) {
 // blanks around a number dropped; what typing would refuse is refused whole,
 // never cut or half taken, and the drag is refused so its source keeps the text.
 TEST(RQTextBoxDrop, TakesWhatTypingWouldAndRefusesTheRestWhole) {
-    struct Case {
-        const char* what;
-        const char* mask;
-        int maxLength;
-        const char* before;
-        QString dragged;
-        const char* after;
-    };
-    const Case cases[] = {
-        {"a number", "##0.000", 0, "", "12.5", "12.5"},
-        {"a number with its line end", "##0.000", 0, "", "12.5\r\n", "12.5"},
-        {"a number with blanks", "##0.000", 0, "", "  12.5 ", "12.5"},
-        {"letters in a number", "##0.000", 0, "7", "abc", "7"},
-        {"a thousands separator", "##0.000", 0, "7", "1,250", "7"},
-        {"several lines", "##0.000", 0, "7", "1\n2\n3\n", "7"},
-        {"tab-separated cells", "##0.000", 0, "7", "12\t13", "7"},
-        {"past the digits", "##0.000", 0, "7", "12345", "7"},
-        {"within the length", "", 6, "AB", "CDEF", "ABCDEF"},
-        {"past the length", "", 6, "AB", "CDEFG", "AB"},
-        {"a very long text", "", 60, "", QString(5000, u'x'), ""},
-        {"two lines of text", "", 0, "", "Line one\nLine two", ""},
-        {"a control character", "", 0, "", QString("A") + QChar(7) + "B", ""},
-        {"small letters into capitals", ">", 6, "", "b12", "B12"},
-    };
-    for (const Case& c : cases) {
+    for (const enteredtext::Case& c : enteredtext::cases()) {
         Window win;
         win.box->setInputMask(c.mask);
         win.box->setMaxLength(c.maxLength);
         win.box->setText(c.before);
         const bool taken = QLatin1String(c.after) != QLatin1String(c.before);
-        EXPECT_EQ(drop(win.box, textData(c.dragged)), taken) << c.what;
+        EXPECT_EQ(drop(win.box, textData(c.text)), taken) << c.what;
         EXPECT_EQ(win.box->Text(), QLatin1String(c.after)) << c.what;
     }
 }

@@ -1,3 +1,4 @@
+#include "EnteredTextCases.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
 
@@ -56,39 +57,14 @@ const std::function<void(RQTextBox*)> kPasteWays[] = {
 // a control character, a text past the length) is refused whole, never cut
 // or half taken.
 TEST(RQTextBoxPaste, TakesWhatTypingWouldAndRefusesTheRestWhole) {
-    struct Case {
-        const char* what;
-        const char* mask;
-        int maxLength;
-        const char* before;
-        QString clip;
-        const char* after;
-    };
-    const Case cases[] = {
-        {"a spreadsheet cell", "##0.000", 0, "", "12.5\n", "12.5"},
-        {"a cell with Windows line end", "##0.000", 0, "", "12.5\r\n", "12.5"},
-        {"a number with blanks", "##0.000", 0, "", "  12.5 ", "12.5"},
-        {"letters in a number", "##0.000", 0, "7", "abc", "7"},
-        {"a thousands separator", "##0.000", 0, "7", "1,250", "7"},
-        {"a column of cells", "##0.000", 0, "7", "1\n2\n3\n", "7"},
-        {"tab-separated cells", "##0.000", 0, "7", "12\t13", "7"},
-        {"past the digits", "##0.000", 0, "7", "12345", "7"},
-        {"within the length", "", 6, "AB", "CDEF", "ABCDEF"},
-        {"past the length", "", 6, "AB", "CDEFG", "AB"},
-        {"a very long text", "", 60, "", QString(5000, u'x'), ""},
-        {"two lines of text", "", 0, "", "Line one\nLine two", ""},
-        {"a control character", "", 0, "", QString("A") + QChar(7) + "B", ""},
-        {"a text with its line end", "", 0, "", "Roof level\n", "Roof level"},
-        {"a blank kept in text", "", 0, "", " Roof", " Roof"},
-    };
     for (const auto& paste : kPasteWays) {
-        for (const Case& c : cases) {
+        for (const enteredtext::Case& c : enteredtext::cases()) {
             Window win;
             win.box->setInputMask(c.mask);
             win.box->setMaxLength(c.maxLength);
             win.box->setText(c.before);
             win.box->end(false);
-            QApplication::clipboard()->setText(c.clip);
+            QApplication::clipboard()->setText(c.text);
             paste(win.box);
             EXPECT_EQ(win.box->Text(), QLatin1String(c.after)) << c.what;
         }
