@@ -80,11 +80,14 @@ private:
 
 class OneClickPerDoubleClick final : public QObject {
 public:
-    using QObject::QObject;
+    explicit OneClickPerDoubleClick(QAbstractButton* button) : QObject(button), m_button(button) {}
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* button = static_cast<QAbstractButton*>(watched);
+    // The button is taken from the filter's own pointer, not from the object
+    // watched: a button being destroyed still sends events through its filters
+    // once it is no longer a button.
+    bool eventFilter(QObject*, QEvent* event) override {
+        QAbstractButton* const button = m_button;
         switch (event->type()) {
         case QEvent::MouseButtonPress:
             if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
@@ -110,6 +113,7 @@ protected:
     }
 
 private:
+    QAbstractButton* m_button;
     quint64 m_pressedAt = 0;
 };
 
