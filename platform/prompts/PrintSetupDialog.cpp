@@ -1,6 +1,7 @@
 #include "platform/prompts/PrintSetupDialog.h"
 
 #include "platform/controls/RQMouse.h"
+#include "platform/controls/RQSpinBox.h"
 
 #include "platform/prompts/SystemPrintService.h"
 
@@ -54,7 +55,7 @@ PrintSetupDialog::PrintSetupDialog(const PrintRequest& request, QWidget* parent)
         cboPaper->addItem(paperName(request.paperSize), request.paperSize);
     cboPaper->setCurrentIndex(cboPaper->findData(request.paperSize));
     paperForm->addRow(QStringLiteral("Si&ze:"), cboPaper);
-    spnCopies = new QSpinBox(paperBox);
+    spnCopies = new RQSpinBox(paperBox);
     spnCopies->setObjectName(QStringLiteral("spnCopies"));
     spnCopies->setRange(1, 9999);
     rqmouse::wheelOnlyWhenFocused(spnCopies);

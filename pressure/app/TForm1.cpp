@@ -2,6 +2,7 @@
 
 #include "platform/controls/RQKeys.h"
 #include "platform/controls/RQMouse.h"
+#include "platform/controls/RQSpinBox.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbConstants.h"
 #include "pressure/app/CorvellCp2Text.h"
@@ -33,7 +34,7 @@ namespace {
 const QString kLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY");
 
 QSpinBox* spinBox(int value) {
-    auto* box = new QSpinBox;
+    auto* box = new RQSpinBox;
     // No lower or upper limit.
     box->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     box->setValue(value);

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 
 TEST(PrintSetupDialog, OffersTheGivenPrintersElseTheSystemsElsePrintingToPdf) {
@@ -56,6 +58,25 @@ TEST(PrintSetupDialog, ShowsTheRequestAndTakesTheChoicesBack) {
     request.printerName.clear();
     PrintSetupDialog pdf(request);
     EXPECT_EQ(pdf.cboPrinter->currentText(), "Print to File (PDF)");
+}
+
+// "1,5" pasted as the number of copies printed 15.
+TEST(PrintSetupDialog, CopiesTakeNoMarkBetweenDigits) {
+    PrintRequest request;
+    request.setupOnly = true;
+    request.printers = {"Office Laser"};
+    request.copies = 1;
+    PrintSetupDialog dialog(request);
+    dialog.show();
+    dialog.spnCopies->setFocus();
+    for (const char* pasted : {"1,5", "1.5"}) {
+        QApplication::clipboard()->setText(pasted);
+        QTest::keySequence(dialog.spnCopies, QKeySequence::SelectAll);
+        QTest::keySequence(dialog.spnCopies, QKeySequence::Paste);
+        EXPECT_EQ(dialog.spnCopies->text(), "1") << pasted;
+    }
+    dialog.apply(request);
+    EXPECT_EQ(request.copies, 1);
 }
 
 TEST(PrintSetupDialog, TheProgramsPrinterSetupIsThisDialog) {

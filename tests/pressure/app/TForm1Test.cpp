@@ -9,6 +9,7 @@
 #include <memory>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -156,6 +157,30 @@ TEST(TForm1, SpinBoxesSendWholeNumbersAndNothingForOtherText) {
         ASSERT_EQ(box->text(), "-");
         f.settle();
         EXPECT_EQ(f.cp->log, QStringList()) << property;
+    }
+}
+
+// The angles are whole degrees: "12,5" pasted was read as 125.
+TEST(TForm1, AnAngleTakesNoMarkBetweenDigits) {
+    Fixture f;
+    f.form->show();
+    const std::pair<QSpinBox*, QString> boxes[] = {{f.form->Winddir, "Theta"},
+                                                   {f.form->wallcorner, "Wall_Corner"},
+                                                   {f.form->roofpitch, "Roof_Pitch"},
+                                                   {f.form->wallpitch, "Wall_Pitch"},
+                                                   {f.form->Eavespitch, "Eaves_Pitch"}};
+    for (const auto& [box, property] : boxes) {
+        box->setValue(30);
+        f.settle();
+        f.cp->log.clear();
+        box->setFocus();
+        QApplication::clipboard()->setText("12,5");
+        QTest::keySequence(box, QKeySequence::SelectAll);
+        QTest::keySequence(box, QKeySequence::Paste);
+        box->clearFocus();
+        f.settle();
+        EXPECT_EQ(box->text(), "30") << property.toStdString();
+        EXPECT_FALSE(f.cp->log.contains(property + " 125")) << property.toStdString();
     }
 }
 
