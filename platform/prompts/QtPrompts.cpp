@@ -168,13 +168,27 @@ public:
 std::optional<QString> fileDialog(FileDialogRequest& r, QFileDialog::AcceptMode mode) {
     const QStringList filters = qtFilters(r.filter);
     const QString chosenFilter = selectedFilterOf(filters, r.filterIndex);
-    // No folder given: the user's documents, never the folder the program runs in.
+    // No folder given, or one not on this computer (a Windows folder kept in
+    // settings brought from the old programs, a folder gone since): the
+    // user's documents. The dialog itself opened at the folder the program
+    // runs in, or at the disk's root with the folder typed in as a file name.
     QString folder = r.initDir;
-    if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    // A name with its folder (the file last saved) stands for itself; a bare name goes in the folder.
-    const QString start = r.fileName.isEmpty()                 ? folder
-                          : QFileInfo(r.fileName).isAbsolute() ? r.fileName
-                                                               : folder + "/" + r.fileName;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!QFileInfo(folder).isDir()) folder = QDir::homePath();
+    }
+    // A name with its folder (the file last saved) stands for itself while
+    // that folder is there; a bare name, or the name of one whose folder is
+    // not (a Windows path among them), goes in the folder.
+    const QFileInfo named(r.fileName);
+    QString start = folder;
+    if (named.isAbsolute() && named.dir().exists())
+        start = r.fileName;
+    else if (!r.fileName.isEmpty())
+        start = folder + "/" +
+                (named.isAbsolute() || r.fileName.contains(u'\\')
+                     ? r.fileName.mid(qMax(r.fileName.lastIndexOf(u'/'), r.fileName.lastIndexOf(u'\\')) + 1)
+                     : r.fileName);
     FileDialog dialog(parentWindow(), r.title, start, filters.join(";;"));
     dialog.setObjectName(QStringLiteral("dlgFile"));
     dialog.folderMustExist = (r.flags & kPathMustExist) != 0;

@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
@@ -86,6 +87,52 @@ TEST(QtPrompts, TheSaveDialogStartsAtTheFileLastSaved) {
         ASSERT_TRUE(chosen.has_value());
         EXPECT_EQ(*chosen, c.folder + QStringLiteral("/report.RTF"));
     }
+}
+
+// A folder kept in settings that is not on this computer (one of the old
+// programs' Windows folders, a folder gone since) opens the dialog in the
+// user's documents, not at the disk's root with the folder typed in as the
+// file's name; the name of a file last saved there comes along on its own.
+TEST(QtPrompts, AFolderNotOnThisComputerOpensTheDialogInTheDocuments) {
+    const QString documents =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).absolutePath();
+    QDir().mkpath(documents);
+    const QString gone = QDir::temp().absoluteFilePath(QStringLiteral("orlesk-gone-folder"));
+    QDir(gone).removeRecursively();
+    const struct {
+        QString initDir, fileName, nameShown;
+    } cases[] = {
+        {QStringLiteral("C:\\Projects\\"), QString(), QString()},
+        {QStringLiteral("\\\\server\\share\\Jobs\\"), QString(), QString()},
+        {gone + "/", QString(), QString()},
+        {QStringLiteral("C:\\Sites\\"), QStringLiteral("C:\\Sites\\SITE 1.GLN"),
+         QStringLiteral("SITE 1.GLN")},
+        {gone, gone + QStringLiteral("/Site 2.GLN"), QStringLiteral("Site 2.GLN")},
+    };
+    QtPrompts prompts;
+    for (const auto& c : cases) {
+        for (bool save : {false, true}) {
+            SCOPED_TRACE((c.initDir + " " + c.fileName + (save ? " save" : " open")).toStdString());
+            QString folder, name;
+            QTimer::singleShot(0, [&] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(dialog, nullptr);
+                folder = dialog->directory().absolutePath();
+                if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    name = edit->text();
+                dialog->reject();
+            });
+            FileDialogRequest request;
+            request.title = QStringLiteral("Load site data");
+            request.filter = QStringLiteral("Galern site files|*.GLN");
+            request.initDir = c.initDir;
+            request.fileName = c.fileName;
+            EXPECT_FALSE((save ? prompts.saveFile(request) : prompts.openFile(request)).has_value());
+            EXPECT_EQ(folder.toStdString(), documents.toStdString());
+            EXPECT_EQ(name.toStdString(), c.nameShown.toStdString());
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(gone));
 }
 
 // A short question under a long title: the box is as wide as the title needs.
