@@ -162,7 +162,7 @@ bool clsHaldor::LoadClient() {
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         throw vb::Error(75, QStringLiteral("Path/File access error: ") + path);
-    const QString text = vb::fromWin1252(file.readAll());
+    const QString text = vb::fromWin1252(vb::withoutEndPadding(file.readAll()));
     // Line ends of any kind count: a file edited elsewhere may end its lines
     // with LF or CR alone.
     const int endings = lineEndCount(text);

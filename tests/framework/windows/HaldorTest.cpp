@@ -119,6 +119,13 @@ TEST(clsHaldor, ClientFilesOfOtherLengthsReadAsTheOldProgramsDid) {
         {"six lines ended by line feeds",
          "N\nA1\nA2\nA3\nA4\nT\n",
          {"N", "A1", "A2", "A3", "A4", "T", "", ""}},
+        // What DOS editors and copies left after the text is none of it.
+        {"eight lines and an end-of-file mark",
+         "N\r\nA1\r\nA2\r\nA3\r\nA4\r\nT\r\nF\r\nE\r\n\x1A",
+         {"N", "A1", "A2", "A3", "A4", "T", "F", "E"}},
+        {"no final line end, then an end-of-file mark and NULs",
+         QByteArray("N\r\nA1\r\nA2\r\nA3\r\nA4\r\nT\r\nF\r\nE\x1A\0\0\0", 28),
+         {"N", "A1", "A2", "A3", "A4", "T", "F", "E"}},
     };
     for (const auto& t : cases) {
         Company c;
