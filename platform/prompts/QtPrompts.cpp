@@ -1,5 +1,6 @@
 #include "platform/prompts/QtPrompts.h"
 
+#include "platform/files/NameCase.h"
 #include "platform/prompts/PrintSetupDialog.h"
 #include "platform/prompts/SystemPrintService.h"
 #include "platform/vb/VbConstants.h"
@@ -142,14 +143,27 @@ constexpr int kPathMustExist = 0x800;
 // A save dialog asked for a folder that exists stays open on a name in one that
 // does not, as the system's dialog did: Qt's takes the name, and the command
 // found out only after its further questions (the phase to export) that it
-// could not write there.
+// could not write there. An open dialog takes a name typed in other letter
+// case than the file's ("job 12.hqn" for "JOB 12.HQN"), as the system's did,
+// rather than saying the file is not found.
 class FileDialog : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
     bool folderMustExist = false;
+    // The file a name typed in other letter case stands for. Kept here: the
+    // dialog leaves the name field as typed while it has the focus.
+    QString inOtherCase;
 
     void accept() override {
         const QStringList files = selectedFiles();
+        if (acceptMode() == AcceptOpen && files.size() == 1 && !QFileInfo::exists(files.first())) {
+            const QString real = files::inNameCase(files.first());
+            if (real != files.first() && QFileInfo(real).isFile()) {
+                inOtherCase = real;
+                QDialog::accept();
+                return;
+            }
+        }
         if (folderMustExist && acceptMode() == AcceptSave && !files.isEmpty()) {
             const QFileInfo chosen(files.first());
             // A folder's own name is left to the dialog, which opens it.
@@ -209,7 +223,7 @@ std::optional<QString> fileDialog(FileDialogRequest& r, QFileDialog::AcceptMode 
     dialog.resize(size.expandedTo(dialog.minimumSizeHint()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     updateFilterIndex(r, filters, dialog.selectedNameFilter());
-    return dialog.selectedFiles().first();
+    return dialog.inOtherCase.isEmpty() ? dialog.selectedFiles().first() : dialog.inOtherCase;
 }
 } // namespace
 

@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTest>
 #include <QTextLayout>
 #include <QTimer>
 #include <QtMath>
@@ -133,6 +134,51 @@ TEST(QtPrompts, AFolderNotOnThisComputerOpensTheDialogInTheDocuments) {
         }
     }
     EXPECT_FALSE(QFileInfo::exists(gone));
+}
+
+// A name typed in the open dialog in other letter case than the file's, as
+// users of the old programs type them, opens that file rather than being told
+// it is not found.
+TEST(QtPrompts, TheOpenDialogTakesANameTypedInOtherLetterCase) {
+    const QString folder = QDir::temp().absoluteFilePath(QStringLiteral("orlesk-open-case"));
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    QFile file(folder + QStringLiteral("/JOB 12.HQN"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    QtPrompts prompts;
+    QString told;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        // Typed as a user types it, into the field that has the focus.
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        edit->setFocus();
+        ASSERT_TRUE(edit->hasFocus());
+        QTest::keyClicks(edit, QStringLiteral("job 12.hqn"));
+        QTimer::singleShot(0, [&, dialog] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                told = box->text();
+                box->accept();
+                dialog->reject();
+            }
+        });
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    FileDialogRequest request;
+    request.title = QStringLiteral("Open Project");
+    request.filter = QStringLiteral("Project Files (*.HQN)|*.HQN;*.hqn|All Files (*.*)|*.*");
+    request.defaultExt = QStringLiteral("HQN");
+    request.flags = 6144;
+    request.initDir = folder;
+    const auto chosen = prompts.openFile(request);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(told.isEmpty()) << told.toStdString();
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->toStdString(), (folder + QStringLiteral("/JOB 12.HQN")).toStdString());
 }
 
 // A short question under a long title: the box is as wide as the title needs.
