@@ -9,15 +9,18 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTreeView>
 
 namespace {
 QWidget* parentWindow() {
@@ -221,6 +224,26 @@ std::optional<QString> fileDialog(FileDialogRequest& r, QFileDialog::AcceptMode 
         size = size.boundedTo(screen->availableGeometry().size() - QSize(16, titleBar + 16));
     }
     dialog.resize(size.expandedTo(dialog.minimumSizeHint()));
+    // Sizes, types and dates as wide as they are once a folder is read, the
+    // name in the room left: the dialog kept its columns at widths that cut
+    // them short ("20 Dec...:37:37") however wide it was.
+    if (auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        if (auto* model = qobject_cast<QFileSystemModel*>(tree->model())) {
+            QObject::connect(model, &QFileSystemModel::directoryLoaded, tree, [tree] {
+                QHeaderView* header = tree->header();
+                const QAbstractItemView* view = tree; // where the column's hint is public
+                int others = 0;
+                for (int c = 1; c < header->count(); ++c) {
+                    if (header->isSectionHidden(c)) continue;
+                    const int wanted = qMax(view->sizeHintForColumn(c), header->sectionSizeHint(c));
+                    if (header->sectionSize(c) < wanted) header->resizeSection(c, wanted);
+                    others += header->sectionSize(c);
+                }
+                const int room = tree->viewport()->width() - others;
+                if (header->sectionSize(0) < room) header->resizeSection(0, room);
+            });
+        }
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     updateFilterIndex(r, filters, dialog.selectedNameFilter());
     return dialog.inOtherCase.isEmpty() ? dialog.selectedFiles().first() : dialog.inOtherCase;

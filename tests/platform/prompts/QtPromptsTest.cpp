@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -20,6 +21,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QtMath>
+#include <QTreeView>
 
 TEST(QtPrompts, FileDialogsStartInTheDocumentsFolderAtAReadableSizeOnTheScreen) {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -179,6 +181,45 @@ TEST(QtPrompts, TheOpenDialogTakesANameTypedInOtherLetterCase) {
     EXPECT_TRUE(told.isEmpty()) << told.toStdString();
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(chosen->toStdString(), (folder + QStringLiteral("/JOB 12.HQN")).toStdString());
+}
+
+// The list shows each file's size, type and date whole, once the folder is
+// read, however narrow the columns were left.
+TEST(QtPrompts, TheFileListShowsSizesTypesAndDatesWhole) {
+    const QString folder = QDir::temp().absoluteFilePath(QStringLiteral("orlesk-columns"));
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    QFile file(folder + QStringLiteral("/JOB 12.HQN"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(241, 'x'));
+    file.close();
+    QtPrompts prompts;
+    bool whole = false;
+    QString cut;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(tree, nullptr);
+        const QAbstractItemView* view = tree;
+        whole = QTest::qWaitFor(
+            [&] {
+                if (tree->model()->rowCount(tree->rootIndex()) == 0) return false;
+                cut.clear();
+                for (int c = 1; c < tree->header()->count(); ++c)
+                    if (tree->header()->sectionSize(c) < view->sizeHintForColumn(c))
+                        cut += tree->model()->headerData(c, Qt::Horizontal).toString() + " ";
+                return cut.isEmpty();
+            },
+            3000);
+        dialog->reject();
+    });
+    FileDialogRequest request;
+    request.title = QStringLiteral("Open Project");
+    request.filter = QStringLiteral("Project Files (*.HQN)|*.HQN|All Files (*.*)|*.*");
+    request.initDir = folder;
+    EXPECT_FALSE(prompts.openFile(request).has_value());
+    EXPECT_TRUE(whole) << "cut short: " << cut.toStdString();
 }
 
 // A short question under a long title: the box is as wide as the title needs.
