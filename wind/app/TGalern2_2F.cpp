@@ -108,6 +108,9 @@ QString tooMany(const QString& what) {
 
 QString withExtension(const QString& path, const QString& extension) {
     const QFileInfo info(path);
+    // A name that has the extension in other letter case keeps it: "site1.GLN"
+    // offered for "site1.gln" would be saved as a second site beside it.
+    if (path.endsWith(extension, Qt::CaseInsensitive)) return path;
     const QString base =
         info.completeSuffix().isEmpty() ? path : path.left(path.size() - info.suffix().size() - 1);
     return base + extension;
