@@ -6,6 +6,7 @@
 #include "framework/SessionEnd.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/DocumentLock.h"
+#include "platform/files/NameCase.h"
 #include "platform/ini/IniFile.h"
 #include "platform/print/PrintControl.h"
 #include "platform/print/SystemPrinters.h"
@@ -462,16 +463,8 @@ void TGalern2_2F::MWizBtnClick() {
 }
 
 QString TGalern2_2F::siteSettingsPath(const QString& sitePath) {
-    const QString wanted = withExtension(sitePath, QStringLiteral(".INI"));
-    const QFileInfo info(wanted);
-    if (info.exists()) return wanted;
-    const QDir folder = info.dir();
-    for (const QString& name : folder.entryList({info.fileName()}, QDir::Files | QDir::CaseSensitive))
-        if (name == info.fileName()) return wanted;
     // An existing file whose name differs only in case is the site's.
-    for (const QString& name : folder.entryList(QDir::Files))
-        if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0) return folder.filePath(name);
-    return wanted;
+    return files::inNameCase(withExtension(sitePath, QStringLiteral(".INI")));
 }
 
 void TGalern2_2F::Open1Click() {
