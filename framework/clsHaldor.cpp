@@ -5,6 +5,7 @@
 #include "framework/clsSaveFile.h"
 #include "framework/clsWinAPI.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/NameCase.h"
 #include "platform/ini/IniFile.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbConstants.h"
@@ -96,15 +97,16 @@ void clsHaldor::SetProgramPaths(const QString& programName) {
     const QString user = common.userFolderWithSlash();
     QString name = programName;
     if (name.isEmpty()) name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    setPathToApplicationINI(user + name + QStringLiteral(".INI"));
-    setPathToClient(user + QStringLiteral("Client.DAT"));
-    setPathToClientDefault(program + QStringLiteral("Client.DAT"));
+    // Files brought from the old programs keep working whatever case their names came in.
+    setPathToApplicationINI(files::inNameCase(user + name + QStringLiteral(".INI")));
+    setPathToClient(files::inNameCase(user + QStringLiteral("Client.DAT")));
+    setPathToClientDefault(files::inNameCase(program + QStringLiteral("Client.DAT")));
     setPathToHelp(program + QStringLiteral("help/") + name + QStringLiteral(".qhc"));
     const QString handbook = GetPath(QStringLiteral("t907"));
     setPathToTechnicalHandbook(
         handbook != QLatin1String("NA") ? handbook : program + QStringLiteral("orlesk_torvane_products.exe"));
     setPathToLogoBMP(program + QStringLiteral("Logo.BMP"));
-    setPathToWindowPositionsINI(user + QStringLiteral("WindowPositions.INI"));
+    setPathToWindowPositionsINI(files::inNameCase(user + QStringLiteral("WindowPositions.INI")));
 }
 
 QString clsHaldor::ApplicationTitle() const {
@@ -162,7 +164,7 @@ bool clsHaldor::LoadClient() {
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         throw vb::Error(75, QStringLiteral("Path/File access error: ") + path);
-    const QString text = vb::fromWin1252(file.readAll());
+    const QString text = vb::fromWin1252(vb::withoutEndPadding(file.readAll()));
     // Line ends of any kind count: a file edited elsewhere may end its lines
     // with LF or CR alone.
     const int endings = lineEndCount(text);

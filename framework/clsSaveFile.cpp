@@ -432,18 +432,23 @@ void clsSaveFile::ReadData(const QString& path) {
     if (got == size) more = file.readAll();
     if (got < 0 || file.error() != QFileDevice::NoError)
         throw vb::Error(57, QStringLiteral("Device I/O error: %1 (%2)").arg(path, file.errorString()));
+    // What a DOS tool or an old editor left after the text (Ctrl+Z, NUL
+    // padding) is not read: as a line it made the file look cut short, and
+    // each save put the UpdateLog stamp after it.
+    more.truncate(vb::withoutEndPadding(more).size());
+    const qint64 kept = more.isEmpty() ? vb::withoutEndPadding(QByteArrayView(block.get(), got)).size() : got;
     // A file a text editor saved as UTF-8 with a byte-order mark (as Notepad
     // does) is read as the editor wrote it: the mark stood before the first
     // section's header, so that section was not found, and accented letters
     // were read as two characters each.
-    if (got >= 3 && std::memcmp(block.get(), "\xEF\xBB\xBF", 3) == 0) {
-        const QByteArray bytes = QByteArray(block.get() + 3, got - 3) + more;
+    if (kept >= 3 && std::memcmp(block.get(), "\xEF\xBB\xBF", 3) == 0) {
+        const QByteArray bytes = QByteArray(block.get() + 3, kept - 3) + more;
         m_text->parse(vb::toWin1252(QString::fromUtf8(bytes)));
     } else if (more.isEmpty()) {
-        block.get()[got] = '\0';
-        m_text->parse(std::move(block), size_t(got));
+        block.get()[kept] = '\0';
+        m_text->parse(std::move(block), size_t(kept));
     } else {
-        QByteArray bytes(block.get(), got);
+        QByteArray bytes(block.get(), kept);
         m_text->parse(bytes + more);
     }
     m_stamp = stamp;

@@ -37,9 +37,11 @@ void clsPrices::load(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw vb::Error(53, QStringLiteral("File not found: %1 (%2)").arg(path, file.errorString()));
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw vb::Error(57, QStringLiteral("Device I/O error: %1 (%2)").arg(path, file.errorString()));
+    // An end-of-file mark or a block's NUL padding after the last record is no record.
+    bytes.truncate(vb::withoutEndPadding(bytes).size());
 
     const qint64 records = std::llround(double(bytes.size()) / RecordLength);
     for (qint64 number = 1; number <= records; ++number) {

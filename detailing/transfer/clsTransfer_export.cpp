@@ -6,6 +6,7 @@
 #include "detailing/transfer/TransferValues.h"
 #include "framework/Clock.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/NameCase.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbConstants.h"
 
@@ -88,12 +89,7 @@ void clsTransfer::companionPaths(const QString& chosen, QString& hqf, QString& p
 }
 
 QString clsTransfer::existingOrSame(const QString& path) {
-    const QFileInfo info(path);
-    if (info.exists()) return path;
-    const QDir dir = info.dir();
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
-        if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0) return dir.filePath(name);
-    return path;
+    return files::inNameCase(path);
 }
 
 bool clsTransfer::SaveFile() {

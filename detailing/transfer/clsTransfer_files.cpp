@@ -1,5 +1,6 @@
 // Reading transfer files into whole records and writing the finished ones.
 #include "detailing/transfer/clsTransfer.h"
+#include "platform/vb/Win1252.h"
 
 #include <algorithm>
 
@@ -35,12 +36,11 @@ bool wellFormed(const QByteArray& bytes) {
 
 // The file's bytes without what an editor or a transfer program adds around
 // the records: a UTF-8 byte-order mark before them (Notepad's), and end-of-file
-// marks (Ctrl+Z) after them, one from DOS tools or a block's worth of padding.
+// marks (Ctrl+Z) or NULs after them, one from DOS tools or a block's worth of padding.
 QByteArray withoutWrapping(const QByteArray& bytes) {
-    qsizetype from = 0, to = bytes.size();
+    qsizetype from = 0;
     if (bytes.startsWith("\xEF\xBB\xBF")) from = 3;
-    while (to > from && bytes[to - 1] == '\x1A')
-        --to;
+    const qsizetype to = qMax(from, vb::withoutEndPadding(bytes).size());
     if (from == 0 && to == bytes.size()) return bytes;
     // The bytes stay where they were read.
     return QByteArray::fromRawData(bytes.constData() + from, to - from);

@@ -128,7 +128,9 @@ IniFile IniFile::load(const QString& path, Encoding encoding) {
 IniFile IniFile::fromBytes(const QByteArray& bytes, Encoding encoding) {
     IniFile file(encoding);
     file.m_status = Status::Read;
-    const QList<QByteArray> raws = splitLines(bytes);
+    // An end-of-file mark or NUL padding an old editor left is no line: a key
+    // written into the last section would otherwise go after it.
+    const QList<QByteArray> raws = splitLines(vb::withoutEndPadding(bytes).toByteArray());
     file.m_lines.reserve(raws.size());
     for (const QByteArray& raw : raws)
         file.m_lines.append(file.parseLine(raw));

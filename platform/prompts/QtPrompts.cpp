@@ -1,5 +1,6 @@
 #include "platform/prompts/QtPrompts.h"
 
+#include "platform/files/NameCase.h"
 #include "platform/prompts/PrintSetupDialog.h"
 #include "platform/prompts/SystemPrintService.h"
 #include "platform/vb/VbConstants.h"
@@ -8,15 +9,18 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTreeView>
 
 namespace {
 QWidget* parentWindow() {
@@ -142,14 +146,27 @@ constexpr int kPathMustExist = 0x800;
 // A save dialog asked for a folder that exists stays open on a name in one that
 // does not, as the system's dialog did: Qt's takes the name, and the command
 // found out only after its further questions (the phase to export) that it
-// could not write there.
+// could not write there. An open dialog takes a name typed in other letter
+// case than the file's ("job 12.hqn" for "JOB 12.HQN"), as the system's did,
+// rather than saying the file is not found.
 class FileDialog : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
     bool folderMustExist = false;
+    // The file a name typed in other letter case stands for. Kept here: the
+    // dialog leaves the name field as typed while it has the focus.
+    QString inOtherCase;
 
     void accept() override {
         const QStringList files = selectedFiles();
+        if (acceptMode() == AcceptOpen && files.size() == 1 && !QFileInfo::exists(files.first())) {
+            const QString real = files::inNameCase(files.first());
+            if (real != files.first() && QFileInfo(real).isFile()) {
+                inOtherCase = real;
+                QDialog::accept();
+                return;
+            }
+        }
         if (folderMustExist && acceptMode() == AcceptSave && !files.isEmpty()) {
             const QFileInfo chosen(files.first());
             // A folder's own name is left to the dialog, which opens it.
@@ -168,13 +185,27 @@ public:
 std::optional<QString> fileDialog(FileDialogRequest& r, QFileDialog::AcceptMode mode) {
     const QStringList filters = qtFilters(r.filter);
     const QString chosenFilter = selectedFilterOf(filters, r.filterIndex);
-    // No folder given: the user's documents, never the folder the program runs in.
+    // No folder given, or one not on this computer (a Windows folder kept in
+    // settings brought from the old programs, a folder gone since): the
+    // user's documents. The dialog itself opened at the folder the program
+    // runs in, or at the disk's root with the folder typed in as a file name.
     QString folder = r.initDir;
-    if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    // A name with its folder (the file last saved) stands for itself; a bare name goes in the folder.
-    const QString start = r.fileName.isEmpty()                 ? folder
-                          : QFileInfo(r.fileName).isAbsolute() ? r.fileName
-                                                               : folder + "/" + r.fileName;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!QFileInfo(folder).isDir()) folder = QDir::homePath();
+    }
+    // A name with its folder (the file last saved) stands for itself while
+    // that folder is there; a bare name, or the name of one whose folder is
+    // not (a Windows path among them), goes in the folder.
+    const QFileInfo named(r.fileName);
+    QString start = folder;
+    if (named.isAbsolute() && named.dir().exists())
+        start = r.fileName;
+    else if (!r.fileName.isEmpty())
+        start = folder + "/" +
+                (named.isAbsolute() || r.fileName.contains(u'\\')
+                     ? r.fileName.mid(qMax(r.fileName.lastIndexOf(u'/'), r.fileName.lastIndexOf(u'\\')) + 1)
+                     : r.fileName);
     FileDialog dialog(parentWindow(), r.title, start, filters.join(";;"));
     dialog.setObjectName(QStringLiteral("dlgFile"));
     dialog.folderMustExist = (r.flags & kPathMustExist) != 0;
@@ -193,9 +224,29 @@ std::optional<QString> fileDialog(FileDialogRequest& r, QFileDialog::AcceptMode 
         size = size.boundedTo(screen->availableGeometry().size() - QSize(16, titleBar + 16));
     }
     dialog.resize(size.expandedTo(dialog.minimumSizeHint()));
+    // Sizes, types and dates as wide as they are once a folder is read, the
+    // name in the room left: the dialog kept its columns at widths that cut
+    // them short ("20 Dec...:37:37") however wide it was.
+    if (auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        if (auto* model = qobject_cast<QFileSystemModel*>(tree->model())) {
+            QObject::connect(model, &QFileSystemModel::directoryLoaded, tree, [tree] {
+                QHeaderView* header = tree->header();
+                const QAbstractItemView* view = tree; // where the column's hint is public
+                int others = 0;
+                for (int c = 1; c < header->count(); ++c) {
+                    if (header->isSectionHidden(c)) continue;
+                    const int wanted = qMax(view->sizeHintForColumn(c), header->sectionSizeHint(c));
+                    if (header->sectionSize(c) < wanted) header->resizeSection(c, wanted);
+                    others += header->sectionSize(c);
+                }
+                const int room = tree->viewport()->width() - others;
+                if (header->sectionSize(0) < room) header->resizeSection(0, room);
+            });
+        }
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     updateFilterIndex(r, filters, dialog.selectedNameFilter());
-    return dialog.selectedFiles().first();
+    return dialog.inOtherCase.isEmpty() ? dialog.selectedFiles().first() : dialog.inOtherCase;
 }
 } // namespace
 

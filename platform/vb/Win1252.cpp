@@ -107,8 +107,15 @@ QStringList splitLines(const QString& text) {
     return lines;
 }
 
+QByteArrayView withoutEndPadding(QByteArrayView bytes) {
+    qsizetype end = bytes.size();
+    while (end > 0 && (bytes[end - 1] == '\x1A' || bytes[end - 1] == '\0'))
+        --end;
+    return bytes.first(end);
+}
+
 QStringList readWin1252Lines(const QByteArray& bytes) {
-    return splitLines(fromWin1252(bytes));
+    return splitLines(fromWin1252(withoutEndPadding(bytes)));
 }
 
 QString joinLines(const QStringList& lines) {

@@ -22,7 +22,12 @@ QString outsideWin1252(const QString& text);
 // Lines of a text ended by CR LF, LF or CR. A final line end does not start
 // another (empty) line: "a\r\nb\r\n" and "a\nb" both give {"a", "b"}.
 QStringList splitLines(const QString& text);
-// Decodes and splits in one step.
+// The bytes of a text file up to what DOS tools and old editors left after
+// its end: end-of-file marks (Ctrl+Z) and NUL padding to a block's size.
+// Neither is text: read as a last line, it made a file look cut short, and
+// a program adding lines after it put it in the middle of the file.
+QByteArrayView withoutEndPadding(QByteArrayView bytes);
+// Decodes and splits in one step, without the end padding.
 QStringList readWin1252Lines(const QByteArray& bytes);
 
 // Every line followed by CR LF.

@@ -1,5 +1,7 @@
 #include "wind/app/QWLUtils.h"
 
+#include "platform/files/NameCase.h"
+
 #include <QStandardPaths>
 
 namespace QWLUtils {
@@ -33,7 +35,7 @@ QString FirmDataFolder() {
 }
 
 QString ProgramSettingsPath() {
-    return FirmDataFolder() + QStringLiteral("Galern2_2/Galern2_2.ini");
+    return files::inNameCase(FirmDataFolder() + QStringLiteral("Galern2_2/Galern2_2.ini"));
 }
 
 } // namespace QWLUtils

@@ -6,6 +6,7 @@
 #include "framework/SessionEnd.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/DocumentLock.h"
+#include "platform/files/NameCase.h"
 #include "platform/ini/IniFile.h"
 #include "platform/print/PrintControl.h"
 #include "platform/print/SystemPrinters.h"
@@ -108,6 +109,9 @@ QString tooMany(const QString& what) {
 
 QString withExtension(const QString& path, const QString& extension) {
     const QFileInfo info(path);
+    // A name that has the extension in other letter case keeps it: "site1.GLN"
+    // offered for "site1.gln" would be saved as a second site beside it.
+    if (path.endsWith(extension, Qt::CaseInsensitive)) return path;
     const QString base =
         info.completeSuffix().isEmpty() ? path : path.left(path.size() - info.suffix().size() - 1);
     return base + extension;
@@ -459,16 +463,8 @@ void TGalern2_2F::MWizBtnClick() {
 }
 
 QString TGalern2_2F::siteSettingsPath(const QString& sitePath) {
-    const QString wanted = withExtension(sitePath, QStringLiteral(".INI"));
-    const QFileInfo info(wanted);
-    if (info.exists()) return wanted;
-    const QDir folder = info.dir();
-    for (const QString& name : folder.entryList({info.fileName()}, QDir::Files | QDir::CaseSensitive))
-        if (name == info.fileName()) return wanted;
     // An existing file whose name differs only in case is the site's.
-    for (const QString& name : folder.entryList(QDir::Files))
-        if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0) return folder.filePath(name);
-    return wanted;
+    return files::inNameCase(withExtension(sitePath, QStringLiteral(".INI")));
 }
 
 void TGalern2_2F::Open1Click() {

@@ -4,6 +4,7 @@
 #include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQScrollBody.h"
 #include "platform/controls/RQUnits.h"
+#include "platform/files/NameCase.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbConstants.h"
 #include "wind/maplib/MapLibHelp.h"
@@ -20,8 +21,8 @@
 #include <QVBoxLayout>
 
 QString WindDialog::windowPositionsPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Orlesk/Galern2_2/WindowPositions.INI");
+    return files::inNameCase(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                             QStringLiteral("/Orlesk/Galern2_2/WindowPositions.INI"));
 }
 
 std::optional<double> WindDialog::number(const QString& text) {

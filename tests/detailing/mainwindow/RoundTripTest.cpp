@@ -186,8 +186,9 @@ TEST_F(RoundTripTest, ProjectPropertiesKeepABeamQuantityNoPhaseRowHolds) {
 }
 
 // An exported file opened and saved again in an editor (Notepad's byte-order
-// mark, blanks left after each record) and padded out by a copy with
-// end-of-file marks comes back whole through File > Import, with no log.
+// mark, blanks left after each record) and padded out by a copy, with
+// end-of-file marks or with NULs to a block's size, comes back whole through
+// File > Import, with no log.
 TEST_F(RoundTripTest, AnExportSavedAgainByAnEditorImportsWhole) {
     mdiMain& w = load();
     Project().setProjectName(QStringLiteral("EDITED"));
@@ -202,20 +203,74 @@ TEST_F(RoundTripTest, AnExportSavedAgainByAnEditorImportsWhole) {
     ASSERT_TRUE(QFile::exists(transfer));
     QByteArray edited = testsupport::readAll(transfer);
     edited.replace("\r\n", "    \r\n");
-    testsupport::writeAll(transfer, "\xEF\xBB\xBF" + edited + QByteArray(64, '\x1A'));
+    const QByteArray paddings[] = {QByteArray(64, '\x1A'), "\x1A" + QByteArray(447, '\0')};
+    for (const QByteArray& padding : paddings) {
+        SCOPED_TRACE(padding.size());
+        testsupport::writeAll(transfer, "\xEF\xBB\xBF" + edited + padding);
+        w.mnuFile_Click(0);
+        ASSERT_EQ(bars().Count(), 0);
+        m_prompts.clear();
+        m_prompts.answer(transfer);
+        const qsizetype logs = m_closer.closed().count("OutputTextForm");
+        w.mnuFile_Click(17);
+        EXPECT_EQ(m_closer.closed().count("OutputTextForm"), logs)
+            << m_closer.closed().join(',').toStdString();
+        ASSERT_EQ(bars().Count(), 2);
+        EXPECT_EQ(bars().Item(1).mark(), "B1");
+        EXPECT_EQ(bars().Item(1).Qty(), 2);
+        EXPECT_EQ(bars().Item(2).Datum_1t2(), 4500);
+        EXPECT_EQ(Project().ProjectName(), "EDITED");
+        EXPECT_EQ(caption(), "Detailing Software - EDITED - Unsaved Project");
+        for (const auto& m : m_prompts.messages())
+            ADD_FAILURE() << m.title << ": " << m.text;
+        store().setDirty(false);
+    }
+}
 
-    w.mnuFile_Click(0);
-    ASSERT_EQ(bars().Count(), 0);
-    m_prompts.clear();
-    m_prompts.answer(transfer);
-    w.mnuFile_Click(17);
-    EXPECT_FALSE(m_closer.closed().contains("OutputTextForm")) << m_closer.closed().join(',').toStdString();
-    ASSERT_EQ(bars().Count(), 2);
-    EXPECT_EQ(bars().Item(1).mark(), "B1");
-    EXPECT_EQ(bars().Item(1).Qty(), 2);
-    EXPECT_EQ(bars().Item(2).Datum_1t2(), 4500);
-    EXPECT_EQ(Project().ProjectName(), "EDITED");
-    EXPECT_EQ(caption(), "Detailing Software - EDITED - Unsaved Project");
-    for (const auto& m : m_prompts.messages())
-        ADD_FAILURE() << m.title << ": " << m.text;
+// A project brought from a Windows computer, in Windows-1252 and ended as a
+// DOS editor or copy left it (an end-of-file mark, then NULs to a block's
+// size), under a name in capitals: it opens without being taken for a file
+// cut short, and is saved back in its own name and format, its texts byte for
+// byte, with nothing after the last line.
+TEST_F(RoundTripTest, AProjectEndedByAnOldEditorOpensWholeAndSavesInItsFormat) {
+    mdiMain& w = load();
+    Project().setProjectName(QStringLiteral("DEPOT"));
+    Project().setContractNo(QStringLiteral("C42"));
+    addBar(QStringLiteral("B1"), 2, 6000);
+    const QString project = m_files + "/JOB 12.HQN";
+    saveAs(project);
+    const QByteArray name = "Caf\xE9 \xA3"
+                            "5 \xB1"
+                            "2\xB0 \xB5m\xB2";
+    QByteArray old = testsupport::readAll(project);
+    ASSERT_TRUE(old.contains("ProjectName=DEPOT\r\n"));
+    old.replace("ProjectName=DEPOT\r\n", "ProjectName=" + name + "\r\n");
+    for (const QByteArray& padding : {QByteArray("\x1A"), "\x1A" + QByteArray(300, '\0')}) {
+        SCOPED_TRACE(padding.size());
+        testsupport::writeAll(project, old + padding);
+        w.mnuFile_Click(0);
+        m_prompts.clear();
+        m_prompts.answer(project);
+        w.mnuFile_Click(1);
+        for (const auto& m : m_prompts.messages())
+            ADD_FAILURE() << m.title << ": " << m.text;
+        EXPECT_EQ(Project().ProjectName(),
+                  QString::fromUtf8("Caf\u00E9 \u00A35 \u00B12\u00B0 \u00B5m\u00B2"));
+        ASSERT_EQ(bars().Count(), 1);
+
+        Project().setContractNo(QStringLiteral("C43"));
+        store().setDirty(true);
+        w.mnuFile_Click(3);
+        const QByteArray saved = testsupport::readAll(project);
+        EXPECT_TRUE(saved.contains("\r\nProjectName=" + name + "\r\nContractNo=C43\r\n"));
+        EXPECT_FALSE(saved.contains('\x1A'));
+        EXPECT_FALSE(saved.contains('\0'));
+        EXPECT_TRUE(saved.endsWith("\r\n"));
+        EXPECT_EQ(saved.count('\n'), saved.count("\r\n"));
+        // The update log's stamps stand together at the end of its section.
+        const QList<QByteArray> lines = saved.split('\n');
+        ASSERT_GE(lines.size(), 3);
+        EXPECT_TRUE(lines[lines.size() - 2].startsWith("v")) << lines[lines.size() - 2].toStdString();
+        EXPECT_EQ(QDir(m_files).entryList({"*.HQN"}, QDir::Files), QStringList{"JOB 12.HQN"});
+    }
 }

@@ -40,6 +40,10 @@ TEST(Prices, RecordCountAndHeader) {
          "HALDOR    PRICE LIST 2024"},
         {"part of a price", header + record("A", "1.00") + record("B", "12.50", "M").chopped(6), 1, 1,
          "HALDOR    PRICE LIST 2024"},
+        // An end-of-file mark and a block's NUL padding, as DOS copies left them, are no record.
+        {"end-of-file mark and NULs",
+         header + record("A", "1.00") + record("B", "2.00") + "\x1A" + QByteArray(60, '\0'), 2, 0,
+         "HALDOR    PRICE LIST 2024"},
     };
     for (const auto& c : cases) {
         clsPrices prices(writePriceFile(c.bytes));
@@ -88,11 +92,13 @@ TEST(Prices, EntriesKeepTheirFieldsAsRead) {
 // One price list serves every office: its prices read the same whatever
 // the locale of the user running the costing report.
 TEST(Prices, PricesReadTheSameInEveryLocale) {
-    const QString path = writePriceFile(record("HDR", "") + record("A", "18.40", "M") + record("B", " 7,25 ") +
-                                        record("C", "1234") + record("D", "1.2.3") + record("E", "1,234."));
+    const QString path =
+        writePriceFile(record("HDR", "") + record("A", "18.40", "M") + record("B", " 7,25 ") +
+                       record("C", "1234") + record("D", "1.2.3") + record("E", "1,234."));
     const QLocale saved;
-    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedKingdom),
-                                  QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::French, QLocale::France)}) {
+    for (const QLocale& locale :
+         {QLocale(QLocale::English, QLocale::UnitedKingdom), QLocale(QLocale::German, QLocale::Germany),
+          QLocale(QLocale::French, QLocale::France)}) {
         QLocale::setDefault(locale);
         clsPrices prices(path);
         ASSERT_EQ(prices.Count(), 3) << locale.name().toStdString();

@@ -71,6 +71,24 @@ TEST_F(TransferGolden, PhasedExportWritesThePhaseOnly) {
     EXPECT_EQ(e1.PhaseQtys().Item(1).ExtCode(), e1.PhaseQtys().Item(1).RevCode());
 }
 
+// A pair of files brought with their names in different letter case (as
+// copies from an old system leave them) is still a pair.
+TEST_F(TransferGolden, TheCompanionFileIsFoundInAnyLetterCase) {
+    copyGolden("JOB.HQF", "job 12.hqf");
+    copyGolden("JOB.PDZ", "JOB 12.PDZ");
+    ScriptedPrompts prompts;
+    prompts.answer(folder + "/job 12.hqf").answer(vb::vbYes);
+    clsTransfer t;
+    t.setInstance(&t);
+    t.OutputTextViewer = [](const QString&, const QString&) {};
+    ASSERT_TRUE(t.OpenFile());
+    ASSERT_EQ(prompts.records().size(), 2);
+    EXPECT_EQ(prompts.records()[1].text.toStdString(),
+              (folder + "/JOB 12.PDZ\r\rDo you want to open this PDZ file alongside the selected HQF file?")
+                  .toStdString());
+    EXPECT_EQ(bars().Count(), 6);
+}
+
 TEST_F(TransferGolden, ImportGivesBackTheBars) {
     copyGolden("JOB.HQF");
     copyGolden("JOB.PDZ");

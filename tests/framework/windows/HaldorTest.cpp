@@ -66,6 +66,40 @@ TEST(clsHaldor, ProgramPathsSplitShippedFromWritten) {
     registry::RegistryStore::setFolderOverride({});
 }
 
+// The files of a user who ran the old programs, copied across with their
+// names in capitals, are the program's own files: read, and written in place,
+// never beside them under the program's spelling as though they were missing.
+TEST(clsHaldor, FilesBroughtWithTheirNamesInCapitalsAreTheProgramsFiles) {
+    const QString program = testsupport::freshFolder("bin");
+    clsCommon::overrideAppPath(program);
+    registry::RegistryStore::setFolderOverride(testsupport::freshFolder("registry"));
+    const QString user = Common().userFolderWithSlash();
+    const QStringList brought{user + "DETAILING.INI", user + "CLIENT.DAT", user + "WINDOWPOSITIONS.INI",
+                              program + "/CLIENT.DAT"};
+    testsupport::writeAll(brought[0], "[Detailing Software]\r\nJobNumber=J12\r\n");
+    testsupport::writeAll(brought[1], "Smith \xA3 Sons\r\n1 High St\r\n\r\n\r\n\r\nT\r\nF\r\nE\r\n");
+    testsupport::writeAll(brought[2], "[frmMain]\r\nLeft=0\r\n");
+    testsupport::writeAll(brought[3], "Shipped\r\n");
+    clsHaldor haldor;
+    haldor.setApplicationTitle("Detailing Software");
+    haldor.SetProgramPaths("Detailing");
+    EXPECT_EQ(haldor.PathToApplicationINI(), brought[0]);
+    EXPECT_EQ(haldor.PathToClient(), brought[1]);
+    EXPECT_EQ(haldor.PathToWindowPositionsINI(), brought[2]);
+    EXPECT_EQ(haldor.PathToClientDefault(), brought[3]);
+    EXPECT_EQ(haldor.JobNumber(), "J12");
+    EXPECT_TRUE(haldor.LoadClient());
+    EXPECT_EQ(haldor.ClientName(), QString::fromUtf8("Smith \u00A3 Sons"));
+    EXPECT_TRUE(haldor.setJobNumber("J13"));
+    EXPECT_EQ(testsupport::readAll(brought[0]), "[Detailing Software]\r\nJobNumber=J13\r\n");
+    EXPECT_EQ(QDir(user).entryList(QDir::Files),
+              (QStringList{"CLIENT.DAT", "DETAILING.INI", "WINDOWPOSITIONS.INI"}));
+    for (const QString& file : brought)
+        QFile::remove(file);
+    clsCommon::overrideAppPath({});
+    registry::RegistryStore::setFolderOverride({});
+}
+
 TEST(clsHaldor, ClientFileRoundTripInWindows1252WithCrLf) {
     Company c;
     c.haldor.setClientName(QString::fromUtf8("Müller & Söhne £"));
@@ -119,6 +153,13 @@ TEST(clsHaldor, ClientFilesOfOtherLengthsReadAsTheOldProgramsDid) {
         {"six lines ended by line feeds",
          "N\nA1\nA2\nA3\nA4\nT\n",
          {"N", "A1", "A2", "A3", "A4", "T", "", ""}},
+        // What DOS editors and copies left after the text is none of it.
+        {"eight lines and an end-of-file mark",
+         "N\r\nA1\r\nA2\r\nA3\r\nA4\r\nT\r\nF\r\nE\r\n\x1A",
+         {"N", "A1", "A2", "A3", "A4", "T", "F", "E"}},
+        {"no final line end, then an end-of-file mark and NULs",
+         QByteArray("N\r\nA1\r\nA2\r\nA3\r\nA4\r\nT\r\nF\r\nE\x1A\0\0\0", 28),
+         {"N", "A1", "A2", "A3", "A4", "T", "F", "E"}},
     };
     for (const auto& t : cases) {
         Company c;

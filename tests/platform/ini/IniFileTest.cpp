@@ -123,6 +123,19 @@ TEST(IniWrite, KeepsEveryOtherLineAsItWas) {
                              "y=2\r\nw=added\r\n\r\n[C]\r\nz=\xE9\r\n");
 }
 
+// An end-of-file mark or NUL padding an old editor or copy left after the
+// text is no part of it: not of the last value, and no line for a new key to
+// follow.
+TEST(IniWrite, WhatAnOldEditorLeftAfterTheTextIsNoPartOfIt) {
+    for (const QByteArray& bytes : {QByteArray("[S]\r\nA=1\r\n\x1A"), QByteArray("[S]\r\nA=1\x1A\0\0", 12)}) {
+        SCOPED_TRACE(bytes.size());
+        const QString path = iniWith(bytes);
+        EXPECT_EQ(ini::readString(path, "S", "A"), "1");
+        ASSERT_TRUE(ini::writeString(path, "S", "B", "2"));
+        EXPECT_EQ(readAll(path), "[S]\r\nA=1\r\nB=2\r\n");
+    }
+}
+
 TEST(IniWrite, NoFinalLineEndIsMended) {
     const QString path = iniWith("[S]\r\nA=1");
     ASSERT_TRUE(ini::writeString(path, "T", "B", "2"));

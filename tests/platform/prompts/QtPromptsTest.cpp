@@ -10,14 +10,18 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTest>
 #include <QTextLayout>
 #include <QTimer>
 #include <QtMath>
+#include <QTreeView>
 
 TEST(QtPrompts, FileDialogsStartInTheDocumentsFolderAtAReadableSizeOnTheScreen) {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -86,6 +90,136 @@ TEST(QtPrompts, TheSaveDialogStartsAtTheFileLastSaved) {
         ASSERT_TRUE(chosen.has_value());
         EXPECT_EQ(*chosen, c.folder + QStringLiteral("/report.RTF"));
     }
+}
+
+// A folder kept in settings that is not on this computer (one of the old
+// programs' Windows folders, a folder gone since) opens the dialog in the
+// user's documents, not at the disk's root with the folder typed in as the
+// file's name; the name of a file last saved there comes along on its own.
+TEST(QtPrompts, AFolderNotOnThisComputerOpensTheDialogInTheDocuments) {
+    const QString documents =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).absolutePath();
+    QDir().mkpath(documents);
+    const QString gone = QDir::temp().absoluteFilePath(QStringLiteral("orlesk-gone-folder"));
+    QDir(gone).removeRecursively();
+    const struct {
+        QString initDir, fileName, nameShown;
+    } cases[] = {
+        {QStringLiteral("C:\\Projects\\"), QString(), QString()},
+        {QStringLiteral("\\\\server\\share\\Jobs\\"), QString(), QString()},
+        {gone + "/", QString(), QString()},
+        {QStringLiteral("C:\\Sites\\"), QStringLiteral("C:\\Sites\\SITE 1.GLN"),
+         QStringLiteral("SITE 1.GLN")},
+        {gone, gone + QStringLiteral("/Site 2.GLN"), QStringLiteral("Site 2.GLN")},
+    };
+    QtPrompts prompts;
+    for (const auto& c : cases) {
+        for (bool save : {false, true}) {
+            SCOPED_TRACE((c.initDir + " " + c.fileName + (save ? " save" : " open")).toStdString());
+            QString folder, name;
+            QTimer::singleShot(0, [&] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(dialog, nullptr);
+                folder = dialog->directory().absolutePath();
+                if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    name = edit->text();
+                dialog->reject();
+            });
+            FileDialogRequest request;
+            request.title = QStringLiteral("Load site data");
+            request.filter = QStringLiteral("Galern site files|*.GLN");
+            request.initDir = c.initDir;
+            request.fileName = c.fileName;
+            EXPECT_FALSE((save ? prompts.saveFile(request) : prompts.openFile(request)).has_value());
+            EXPECT_EQ(folder.toStdString(), documents.toStdString());
+            EXPECT_EQ(name.toStdString(), c.nameShown.toStdString());
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(gone));
+}
+
+// A name typed in the open dialog in other letter case than the file's, as
+// users of the old programs type them, opens that file rather than being told
+// it is not found.
+TEST(QtPrompts, TheOpenDialogTakesANameTypedInOtherLetterCase) {
+    const QString folder = QDir::temp().absoluteFilePath(QStringLiteral("orlesk-open-case"));
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    QFile file(folder + QStringLiteral("/JOB 12.HQN"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    QtPrompts prompts;
+    QString told;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        // Typed as a user types it, into the field that has the focus.
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        edit->setFocus();
+        ASSERT_TRUE(edit->hasFocus());
+        QTest::keyClicks(edit, QStringLiteral("job 12.hqn"));
+        QTimer::singleShot(0, [&, dialog] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                told = box->text();
+                box->accept();
+                dialog->reject();
+            }
+        });
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    FileDialogRequest request;
+    request.title = QStringLiteral("Open Project");
+    request.filter = QStringLiteral("Project Files (*.HQN)|*.HQN;*.hqn|All Files (*.*)|*.*");
+    request.defaultExt = QStringLiteral("HQN");
+    request.flags = 6144;
+    request.initDir = folder;
+    const auto chosen = prompts.openFile(request);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(told.isEmpty()) << told.toStdString();
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->toStdString(), (folder + QStringLiteral("/JOB 12.HQN")).toStdString());
+}
+
+// The list shows each file's size, type and date whole, once the folder is
+// read, however narrow the columns were left.
+TEST(QtPrompts, TheFileListShowsSizesTypesAndDatesWhole) {
+    const QString folder = QDir::temp().absoluteFilePath(QStringLiteral("orlesk-columns"));
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    QFile file(folder + QStringLiteral("/JOB 12.HQN"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(241, 'x'));
+    file.close();
+    QtPrompts prompts;
+    bool whole = false;
+    QString cut;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(tree, nullptr);
+        const QAbstractItemView* view = tree;
+        whole = QTest::qWaitFor(
+            [&] {
+                if (tree->model()->rowCount(tree->rootIndex()) == 0) return false;
+                cut.clear();
+                for (int c = 1; c < tree->header()->count(); ++c)
+                    if (tree->header()->sectionSize(c) < view->sizeHintForColumn(c))
+                        cut += tree->model()->headerData(c, Qt::Horizontal).toString() + " ";
+                return cut.isEmpty();
+            },
+            3000);
+        dialog->reject();
+    });
+    FileDialogRequest request;
+    request.title = QStringLiteral("Open Project");
+    request.filter = QStringLiteral("Project Files (*.HQN)|*.HQN|All Files (*.*)|*.*");
+    request.initDir = folder;
+    EXPECT_FALSE(prompts.openFile(request).has_value());
+    EXPECT_TRUE(whole) << "cut short: " << cut.toStdString();
 }
 
 // A short question under a long title: the box is as wide as the title needs.

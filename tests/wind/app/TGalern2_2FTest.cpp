@@ -220,6 +220,23 @@ TEST(Galern2_2, SiteLifeCycle) {
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
+// A site saved under a name whose extension is in small letters is offered
+// under that name again by the next save, not as another file in capitals
+// beside it.
+TEST(Galern2_2, TheNextSaveOffersTheNameAsTheUserSpeltIt) {
+    ScriptedPrompts prompts;
+    Program p;
+    const QString folder = testsupport::freshFolder("sites");
+    prompts.answer(folder + "/site1.gln");
+    p.window.SaveBtn->setEnabled(true);
+    p.window.Save1Click();
+    prompts.clear();
+    prompts.cancel();
+    p.window.Save1Click();
+    ASSERT_EQ(prompts.records().size(), 1);
+    EXPECT_EQ(prompts.records()[0].text.toStdString(), (folder + "/site1.gln").toStdString());
+}
+
 TEST(Galern2_2, AFailedSaveSaysSoAndStillWritesTheSettings) {
     ScriptedPrompts prompts;
     Program p;

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QFile>
 #include <QtEndian>
 #include <QTextStream>
 
@@ -251,4 +252,19 @@ TEST(QWLUtils, WindowsVersionTableAndAdministrators) {
     EXPECT_FALSE(QWLUtils::IsAdministrator(nullptr));
     EXPECT_TRUE(QWLUtils::FirmDataFolder().endsWith("/Orlesk/"));
     EXPECT_TRUE(QWLUtils::ProgramSettingsPath().endsWith("/Orlesk/Galern2_2/Galern2_2.ini"));
+}
+
+// The settings file of a user of the old program, copied across with its name
+// in capitals, is the program's own: read and written there, never ignored
+// for a new one beside it.
+TEST(QWLUtils, ASettingsFileBroughtWithItsNameInCapitalsIsTheProgramsOwn) {
+    const QString folder = QWLUtils::FirmDataFolder() + "Galern2_2/";
+    QDir().mkpath(folder);
+    QFile::remove(folder + "Galern2_2.ini");
+    QFile brought(folder + "GALERN2_2.INI");
+    ASSERT_TRUE(brought.open(QIODevice::WriteOnly));
+    brought.close();
+    EXPECT_EQ(QWLUtils::ProgramSettingsPath().toStdString(), (folder + "GALERN2_2.INI").toStdString());
+    brought.remove();
+    EXPECT_EQ(QWLUtils::ProgramSettingsPath().toStdString(), (folder + "Galern2_2.ini").toStdString());
 }
