@@ -1,0 +1,70 @@
+#include "platform/shell/DesktopStart.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <QCoreApplication>
+#include <QString>
+
+namespace shell {
+
+namespace {
+
+const char* g_program = "";
+QtMessageHandler g_previousHandler = nullptr;
+
+bool isSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+// The application being made ends a start its window system cannot make with a
+// fatal message about the platform plugin, then an abort. Any other message
+// (an assertion's among them) goes where it went.
+void onMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg || !QCoreApplication::startingUp() ||
+        !message.contains(QLatin1String("platform plugin"))) {
+        g_previousHandler(type, context, message);
+        return;
+    }
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const char* display = std::getenv("DISPLAY");
+    if (platform && *platform && std::strncmp(platform, "xcb", 3) != 0)
+        std::fprintf(stderr,
+                     "%s: its window cannot be shown: the window system \"%s\" named by QT_QPA_PLATFORM "
+                     "cannot be started; start it from the desktop without QT_QPA_PLATFORM.\n",
+                     g_program, platform);
+    else if (display && *display)
+        std::fprintf(stderr,
+                     "%s: its window cannot be shown: the display \"%s\" cannot be reached (its X server is "
+                     "not running, or does not let this user in); start it from the desktop.\n",
+                     g_program, display);
+    else
+        std::fprintf(stderr,
+                     "%s: its window cannot be shown: DISPLAY is not set, and the program needs an X "
+                     "display; start it from the desktop.\n",
+                     g_program);
+    std::fflush(stderr);
+    // Nothing is made yet that could need putting away.
+    std::_Exit(1);
+}
+
+} // namespace
+
+bool canStartOnDesktop(int argc, char** argv, const char* program) {
+    g_program = program;
+    bool named = isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
+    for (int i = 1; i < argc && !named; ++i)
+        named = std::strcmp(argv[i], "-platform") == 0;
+    if (!named) {
+        std::fprintf(stderr,
+                     "%s: there is no desktop to show its window on (neither DISPLAY nor WAYLAND_DISPLAY "
+                     "is set); start it from the desktop.\n",
+                     program);
+        return false;
+    }
+    if (!g_previousHandler) g_previousHandler = qInstallMessageHandler(onMessage);
+    return true;
+}
+
+} // namespace shell

@@ -1,0 +1,16 @@
+#pragma once
+
+// The start of a program with windows, before its QApplication is made.
+namespace shell {
+
+// False, with a line to standard error that starts with the program's name and
+// says what to do, when there is no desktop to show windows on: no display is
+// named at all (neither DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM nor a
+// -platform argument). A display that is named but cannot be reached (its
+// server is gone, or it does not let this user in) is found only as the
+// QApplication is made: from this call on, the window system's abort there is
+// turned into such a line and the exit code 1. Without either the user saw the
+// window system's advice to reinstall the program and a core dump.
+bool canStartOnDesktop(int argc, char** argv, const char* program);
+
+} // namespace shell

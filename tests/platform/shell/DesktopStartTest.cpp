@@ -1,0 +1,98 @@
+// Every program with windows, started where it cannot show them (a text console,
+// a remote shell, a display that has gone), says so under its name and ends
+// with the exit code 1, instead of the window system's abort and its advice to
+// reinstall the program.
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace {
+
+const char* const kPrograms[] = {"Detailing",  "SVDesign",   "Galern2_2",  "CorvellCp2",
+                                 "Opener_Wiz", "Opener_Tor", "Opener_Sel", "Opener_Ple"};
+
+struct Ending {
+    bool finished = false;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int code = -1;
+    QString errors;
+};
+
+Ending start(const QString& program, const QProcessEnvironment& env) {
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QCoreApplication::applicationDirPath() + "/" + program, {});
+    Ending run;
+    run.finished = process.waitForFinished(30000);
+    if (!run.finished) process.kill();
+    run.status = process.exitStatus();
+    run.code = process.exitCode();
+    run.errors = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QProcessEnvironment withoutDisplay() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(name);
+    return env;
+}
+
+// The last line written to standard error.
+QString lastLine(const QString& errors) {
+    const QStringList lines = errors.split('\n', Qt::SkipEmptyParts);
+    return lines.isEmpty() ? QString() : lines.last();
+}
+
+} // namespace
+
+TEST(DesktopStart, WithoutADisplayEachProgramSaysSoAndEnds) {
+    for (const char* name : kPrograms) {
+        SCOPED_TRACE(name);
+        const Ending run = start(name, withoutDisplay());
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.status, QProcess::NormalExit);
+        EXPECT_EQ(run.code, 1);
+        EXPECT_EQ(run.errors, QString(name) +
+                                  ": there is no desktop to show its window on (neither DISPLAY nor "
+                                  "WAYLAND_DISPLAY is set); start it from the desktop.\n");
+    }
+}
+
+TEST(DesktopStart, ADisplayThatCannotBeReachedOrAWindowSystemThatCannotStartIsNamed) {
+    // No X server answers on this display: its socket is not there.
+    const QString display = ":48713";
+    ASSERT_FALSE(QFileInfo::exists("/tmp/.X11-unix/X48713"));
+    struct Case {
+        const char* variable;
+        QString value;
+        QString said;
+    };
+    const QList<Case> cases = {
+        {"DISPLAY", display,
+         ": its window cannot be shown: the display \":48713\" cannot be reached (its X server is not "
+         "running, or does not let this user in); start it from the desktop."},
+        {"WAYLAND_DISPLAY", "wayland-48713",
+         ": its window cannot be shown: DISPLAY is not set, and the program needs an X display; start it "
+         "from the desktop."},
+        {"QT_QPA_PLATFORM", "nosuchsystem",
+         ": its window cannot be shown: the window system \"nosuchsystem\" named by QT_QPA_PLATFORM cannot "
+         "be started; start it from the desktop without QT_QPA_PLATFORM."},
+    };
+    for (const Case& c : cases) {
+        QProcessEnvironment env = withoutDisplay();
+        env.insert(c.variable, c.value);
+        for (const char* name : kPrograms) {
+            SCOPED_TRACE(std::string(name) + " with " + c.variable + "=" + c.value.toStdString());
+            const Ending run = start(name, env);
+            ASSERT_TRUE(run.finished);
+            EXPECT_EQ(run.status, QProcess::NormalExit);
+            EXPECT_EQ(run.code, 1);
+            EXPECT_EQ(lastLine(run.errors), QString(name) + c.said) << run.errors.toStdString();
+        }
+    }
+}
