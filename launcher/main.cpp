@@ -1,12 +1,12 @@
 // A launcher on the product CD; built once per product (LAUNCHER_NAME).
 #include "launcher/frmProgress.h"
 #include "platform/prompts/QtPrompts.h"
-#include "platform/shell/DesktopStart.h"
+#include "platform/shell/ProgramStart.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    if (!shell::canStartOnDesktop(argc, argv, LAUNCHER_NAME)) return 1;
+    if (!shell::prepareRun(argc, argv, LAUNCHER_NAME)) return 1;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral(LAUNCHER_NAME));
     QApplication::setOrganizationName(QStringLiteral("Orlesk"));

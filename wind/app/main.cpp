@@ -2,7 +2,7 @@
 #include "framework/clsCommon.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/prompts/QtPrompts.h"
-#include "platform/shell/DesktopStart.h"
+#include "platform/shell/ProgramStart.h"
 #include "wind/app/QWLUtils.h"
 #include "wind/app/TGalern2_2F.h"
 #include "wind/engine/TGln2_2X.h"
@@ -15,7 +15,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    if (!shell::canStartOnDesktop(argc, argv, "Galern2_2")) return 1;
+    if (!shell::prepareRun(argc, argv, "Galern2_2")) return 1;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Galern2_2"));
     QApplication::setOrganizationName(QStringLiteral("Orlesk"));

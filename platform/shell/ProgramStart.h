@@ -3,6 +3,8 @@
 // The start of a program with windows, before its QApplication is made.
 namespace shell {
 
+// Prepares the run; false when the program cannot run here.
+//
 // False, with a line to standard error that starts with the program's name and
 // says what to do, when there is no desktop to show windows on: no display is
 // named at all (neither DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM nor a
@@ -11,6 +13,10 @@ namespace shell {
 // QApplication is made: from this call on, the window system's abort there is
 // turned into such a line and the exit code 1. Without either the user saw the
 // window system's advice to reinstall the program and a core dump.
-bool canStartOnDesktop(int argc, char** argv, const char* program);
+//
+// A TMPDIR that names no folder this user can write is set aside (and said on
+// standard error), so the temporary files go to /tmp: otherwise each was
+// refused or, with a TMPDIR that does not exist, put in the root folder.
+bool prepareRun(int argc, char** argv, const char* program);
 
 } // namespace shell

@@ -1,11 +1,16 @@
 // Every program with windows, started where it cannot show them (a text console,
 // a remote shell, a display that has gone), says so under its name and ends
 // with the exit code 1, instead of the window system's abort and its advice to
-// reinstall the program.
+// reinstall the program. A TMPDIR no file can be made in is set aside for /tmp.
+#include "platform/shell/ProgramStart.h"
+
+#include "platform/shell/Shell.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -50,7 +55,7 @@ QString lastLine(const QString& errors) {
 
 } // namespace
 
-TEST(DesktopStart, WithoutADisplayEachProgramSaysSoAndEnds) {
+TEST(ProgramStart, WithoutADisplayEachProgramSaysSoAndEnds) {
     for (const char* name : kPrograms) {
         SCOPED_TRACE(name);
         const Ending run = start(name, withoutDisplay());
@@ -63,7 +68,7 @@ TEST(DesktopStart, WithoutADisplayEachProgramSaysSoAndEnds) {
     }
 }
 
-TEST(DesktopStart, ADisplayThatCannotBeReachedOrAWindowSystemThatCannotStartIsNamed) {
+TEST(ProgramStart, ADisplayThatCannotBeReachedOrAWindowSystemThatCannotStartIsNamed) {
     // No X server answers on this display: its socket is not there.
     const QString display = ":48713";
     ASSERT_FALSE(QFileInfo::exists("/tmp/.X11-unix/X48713"));
@@ -95,4 +100,28 @@ TEST(DesktopStart, ADisplayThatCannotBeReachedOrAWindowSystemThatCannotStartIsNa
             EXPECT_EQ(lastLine(run.errors), QString(name) + c.said) << run.errors.toStdString();
         }
     }
+}
+
+TEST(ProgramStart, ATemporaryFolderThatCannotTakeFilesIsSetAsideForTmp) {
+    const QByteArray was = qgetenv("TMPDIR");
+    const QString folder = testsupport::freshFolder("start");
+    testsupport::writeAll(folder + "/file", "a file, no folder");
+    const QList<std::pair<QString, QString>> cases = {
+        {folder + "/missing", "/tmp"}, // Qt took this one for the root folder
+        {folder + "/file", "/tmp"},
+        {folder, folder},
+    };
+    for (const auto& [tmpdir, used] : cases) {
+        SCOPED_TRACE(tmpdir.toStdString());
+        qputenv("TMPDIR", tmpdir.toLocal8Bit());
+        char name[] = "ProgramStartTest";
+        char* argv[] = {name, nullptr};
+        ASSERT_TRUE(shell::prepareRun(1, argv, name));
+        EXPECT_EQ(QDir::tempPath(), used);
+        EXPECT_EQ(shell::tempFolder(), used + "/");
+        const QString made = shell::tempFileName({}, "prs", 0);
+        EXPECT_TRUE(made.startsWith(used + "/")) << made.toStdString();
+        EXPECT_TRUE(QFile::remove(made));
+    }
+    qputenv("TMPDIR", was);
 }

@@ -1,10 +1,12 @@
-#include "platform/shell/DesktopStart.h"
+#include "platform/shell/ProgramStart.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <QCoreApplication>
 #include <QString>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace shell {
 
@@ -49,9 +51,14 @@ void onMessage(QtMsgType type, const QMessageLogContext& context, const QString&
     std::_Exit(1);
 }
 
+bool isWritableFolder(const char* path) {
+    struct stat info {};
+    return ::stat(path, &info) == 0 && S_ISDIR(info.st_mode) && ::access(path, W_OK | X_OK) == 0;
+}
+
 } // namespace
 
-bool canStartOnDesktop(int argc, char** argv, const char* program) {
+bool prepareRun(int argc, char** argv, const char* program) {
     g_program = program;
     bool named = isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
     for (int i = 1; i < argc && !named; ++i)
@@ -64,6 +71,13 @@ bool canStartOnDesktop(int argc, char** argv, const char* program) {
         return false;
     }
     if (!g_previousHandler) g_previousHandler = qInstallMessageHandler(onMessage);
+    // Qt takes a TMPDIR that does not exist for the root folder.
+    if (const char* temp = std::getenv("TMPDIR"); temp && *temp && !isWritableFolder(temp)) {
+        std::fprintf(stderr,
+                     "%s: TMPDIR (%s) is not a folder you can write; its temporary files go to /tmp.\n",
+                     program, temp);
+        ::unsetenv("TMPDIR");
+    }
     return true;
 }
 
