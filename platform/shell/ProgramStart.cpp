@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <pwd.h>
 #include <QCoreApplication>
 #include <QString>
 #include <sys/stat.h>
@@ -51,6 +52,29 @@ void onMessage(QtMsgType type, const QMessageLogContext& context, const QString&
     std::_Exit(1);
 }
 
+// The folders below which a program keeps the user's settings and files, and
+// its runtime folder. The base directory rules take a relative one for no
+// folder at all; taken as it is, the settings went below the current folder.
+constexpr const char* kUserFolders[] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
+                                        "XDG_STATE_HOME", "XDG_RUNTIME_DIR"};
+
+// Without HOME every per-user folder is taken below the root folder.
+void settleUserFolders(const char* program) {
+    if (!isSet("HOME")) {
+        if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir && *user->pw_dir) {
+            std::fprintf(stderr, "%s: HOME is not set; your home folder %s is used.\n", program,
+                         user->pw_dir);
+            ::setenv("HOME", user->pw_dir, 1);
+        }
+    }
+    for (const char* name : kUserFolders) {
+        const char* value = std::getenv(name);
+        if (!value || !*value || *value == '/') continue;
+        std::fprintf(stderr, "%s: %s (%s) is not a full path and is not used.\n", program, name, value);
+        ::unsetenv(name);
+    }
+}
+
 bool isWritableFolder(const char* path) {
     struct stat info {};
     return ::stat(path, &info) == 0 && S_ISDIR(info.st_mode) && ::access(path, W_OK | X_OK) == 0;
@@ -71,6 +95,7 @@ bool prepareRun(int argc, char** argv, const char* program) {
         return false;
     }
     if (!g_previousHandler) g_previousHandler = qInstallMessageHandler(onMessage);
+    settleUserFolders(program);
     // Qt takes a TMPDIR that does not exist for the root folder.
     if (const char* temp = std::getenv("TMPDIR"); temp && *temp && !isWritableFolder(temp)) {
         std::fprintf(stderr,

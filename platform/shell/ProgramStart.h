@@ -14,6 +14,11 @@ namespace shell {
 // turned into such a line and the exit code 1. Without either the user saw the
 // window system's advice to reinstall the program and a core dump.
 //
+// Without HOME the home folder is the user's from the password database, and
+// a relative XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME, XDG_STATE_HOME or
+// XDG_RUNTIME_DIR is set aside, as the base directory rules ask: otherwise the
+// settings went below the root folder or the current folder.
+//
 // A TMPDIR that names no folder this user can write is set aside (and said on
 // standard error), so the temporary files go to /tmp: otherwise each was
 // refused or, with a TMPDIR that does not exist, put in the root folder.

@@ -1,21 +1,39 @@
 // Every program with windows, started where it cannot show them (a text console,
 // a remote shell, a display that has gone), says so under its name and ends
 // with the exit code 1, instead of the window system's abort and its advice to
-// reinstall the program. A TMPDIR no file can be made in is set aside for /tmp.
+// reinstall the program. A TMPDIR no file can be made in is set aside for /tmp,
+// and the per-user folders are never taken below the root or current folder.
 #include "platform/shell/ProgramStart.h"
 
 #include "platform/shell/Shell.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <unistd.h>
 
 namespace {
+
+// Puts an environment variable back as it was.
+struct Variable {
+    const char* name;
+    bool wasSet = qEnvironmentVariableIsSet(name);
+    QByteArray was = qgetenv(name);
+    ~Variable() { wasSet ? qputenv(name, was) : qunsetenv(name); }
+};
+
+bool prepare() {
+    char name[] = "ProgramStartTest";
+    char* argv[] = {name, nullptr};
+    return shell::prepareRun(1, argv, name);
+}
 
 const char* const kPrograms[] = {"Detailing",  "SVDesign",   "Galern2_2",  "CorvellCp2",
                                  "Opener_Wiz", "Opener_Tor", "Opener_Sel", "Opener_Ple"};
@@ -103,7 +121,7 @@ TEST(ProgramStart, ADisplayThatCannotBeReachedOrAWindowSystemThatCannotStartIsNa
 }
 
 TEST(ProgramStart, ATemporaryFolderThatCannotTakeFilesIsSetAsideForTmp) {
-    const QByteArray was = qgetenv("TMPDIR");
+    const Variable temp{"TMPDIR"};
     const QString folder = testsupport::freshFolder("start");
     testsupport::writeAll(folder + "/file", "a file, no folder");
     const QList<std::pair<QString, QString>> cases = {
@@ -114,14 +132,45 @@ TEST(ProgramStart, ATemporaryFolderThatCannotTakeFilesIsSetAsideForTmp) {
     for (const auto& [tmpdir, used] : cases) {
         SCOPED_TRACE(tmpdir.toStdString());
         qputenv("TMPDIR", tmpdir.toLocal8Bit());
-        char name[] = "ProgramStartTest";
-        char* argv[] = {name, nullptr};
-        ASSERT_TRUE(shell::prepareRun(1, argv, name));
+        ASSERT_TRUE(prepare());
         EXPECT_EQ(QDir::tempPath(), used);
         EXPECT_EQ(shell::tempFolder(), used + "/");
         const QString made = shell::tempFileName({}, "prs", 0);
         EXPECT_TRUE(made.startsWith(used + "/")) << made.toStdString();
         EXPECT_TRUE(QFile::remove(made));
     }
-    qputenv("TMPDIR", was);
+}
+
+// Started without HOME (a service, `env -i`) or with a relative XDG folder,
+// the settings went below the root folder or the folder the program was
+// started from; they go to the user's own folders.
+TEST(ProgramStart, SettingsNeverGoBelowTheRootOrTheCurrentFolder) {
+    const Variable home{"HOME"}, config{"XDG_CONFIG_HOME"}, data{"XDG_DATA_HOME"}, cache{"XDG_CACHE_HOME"},
+        runtime{"XDG_RUNTIME_DIR"};
+    const passwd* user = ::getpwuid(::getuid());
+    ASSERT_TRUE(user && user->pw_dir);
+    const QString userHome = QFile::decodeName(user->pw_dir);
+    const QString runtimeFolder = testsupport::freshFolder("runtime");
+    QFile::setPermissions(runtimeFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    for (const bool empty : {false, true}) {
+        SCOPED_TRACE(empty ? "HOME empty" : "HOME unset");
+        empty ? qputenv("HOME", "") : qunsetenv("HOME");
+        qputenv("XDG_CONFIG_HOME", "config");
+        qputenv("XDG_DATA_HOME", "./data");
+        qputenv("XDG_CACHE_HOME", "/var/tmp/orlesk-cache");
+        qputenv("XDG_RUNTIME_DIR", runtimeFolder.toLocal8Bit());
+        ASSERT_TRUE(prepare());
+        EXPECT_EQ(qgetenv("HOME"), QFile::encodeName(userHome));
+        EXPECT_EQ(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
+                  userHome + "/.config");
+        EXPECT_EQ(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
+                  userHome + "/.local/share");
+        // Full paths stay as they are.
+        EXPECT_EQ(qgetenv("XDG_CACHE_HOME"), "/var/tmp/orlesk-cache");
+        EXPECT_EQ(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), runtimeFolder);
+    }
+    // A relative runtime folder is set aside too.
+    qputenv("XDG_RUNTIME_DIR", "runtime");
+    ASSERT_TRUE(prepare());
+    EXPECT_FALSE(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"));
 }
