@@ -6,6 +6,8 @@
 #include "wind/app/QWLUtils.h"
 #include "wind/app/TGalern2_2F.h"
 #include "wind/engine/TGln2_2X.h"
+#include "wind/engine/WindDialog.h"
+#include "wind/engine/WindParameters.h"
 #include "wind/app/WindHelp.h"
 #include "wind/engine/WindEngineDialogs.h"
 #include "wind/maplib/MapLibHelp.h"
@@ -36,6 +38,8 @@ int main(int argc, char** argv) {
     engine.setUi(&dialogs);
     window.OpenCommandLine(app.arguments().mid(1));
     window.show();
-    Common().TellIfUserFolderUnwritable(QStringLiteral("Galern2_2"));
+    Common().TellIfUserFolderUnwritable(
+        QStringLiteral("Galern2_2"),
+        {QWLUtils::ProgramSettingsPath(), WindDialog::windowPositionsPath(), WindParameters::defaultPath()});
     return app.exec();
 }
