@@ -58,12 +58,18 @@ void onMessage(QtMsgType type, const QMessageLogContext& context, const QString&
 constexpr const char* kUserFolders[] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
                                         "XDG_STATE_HOME", "XDG_RUNTIME_DIR"};
 
-// Without HOME every per-user folder is taken below the root folder.
+// Without HOME every per-user folder is taken below the root folder, and with
+// a relative one below the current folder.
 void settleUserFolders(const char* program) {
-    if (!isSet("HOME")) {
-        if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir && *user->pw_dir) {
-            std::fprintf(stderr, "%s: HOME is not set; your home folder %s is used.\n", program,
-                         user->pw_dir);
+    const char* home = std::getenv("HOME");
+    if (!home || *home != '/') {
+        if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir && *user->pw_dir == '/') {
+            if (home && *home)
+                std::fprintf(stderr, "%s: HOME (%s) is not a full path; your home folder %s is used.\n",
+                             program, home, user->pw_dir);
+            else
+                std::fprintf(stderr, "%s: HOME is not set; your home folder %s is used.\n", program,
+                             user->pw_dir);
             ::setenv("HOME", user->pw_dir, 1);
         }
     }

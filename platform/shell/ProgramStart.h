@@ -14,7 +14,8 @@ namespace shell {
 // turned into such a line and the exit code 1. Without either the user saw the
 // window system's advice to reinstall the program and a core dump.
 //
-// Without HOME the home folder is the user's from the password database, and
+// Without HOME, or with a relative one, the home folder is the user's from
+// the password database, and
 // a relative XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME, XDG_STATE_HOME or
 // XDG_RUNTIME_DIR is set aside, as the base directory rules ask: otherwise the
 // settings went below the root folder or the current folder.

@@ -141,7 +141,7 @@ TEST(ProgramStart, ATemporaryFolderThatCannotTakeFilesIsSetAsideForTmp) {
     }
 }
 
-// Started without HOME (a service, `env -i`) or with a relative XDG folder,
+// Started without HOME (a service, `env -i`), or with a relative HOME or XDG folder,
 // the settings went below the root folder or the folder the program was
 // started from; they go to the user's own folders.
 TEST(ProgramStart, SettingsNeverGoBelowTheRootOrTheCurrentFolder) {
@@ -152,9 +152,9 @@ TEST(ProgramStart, SettingsNeverGoBelowTheRootOrTheCurrentFolder) {
     const QString userHome = QFile::decodeName(user->pw_dir);
     const QString runtimeFolder = testsupport::freshFolder("runtime");
     QFile::setPermissions(runtimeFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    for (const bool empty : {false, true}) {
-        SCOPED_TRACE(empty ? "HOME empty" : "HOME unset");
-        empty ? qputenv("HOME", "") : qunsetenv("HOME");
+    for (const char* given : {"unset", "", "home"}) {
+        SCOPED_TRACE(std::string("HOME ") + given);
+        given == std::string("unset") ? qunsetenv("HOME") : qputenv("HOME", given);
         qputenv("XDG_CONFIG_HOME", "config");
         qputenv("XDG_DATA_HOME", "./data");
         qputenv("XDG_CACHE_HOME", "/var/tmp/orlesk-cache");
