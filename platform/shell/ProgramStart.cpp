@@ -52,9 +52,8 @@ void onMessage(QtMsgType type, const QMessageLogContext& context, const QString&
     std::_Exit(1);
 }
 
-// The folders below which a program keeps the user's settings and files, and
-// its runtime folder. The base directory rules take a relative one for no
-// folder at all; taken as it is, the settings went below the current folder.
+// The per-user folders of the base directory rules, which take a relative one
+// for none at all.
 constexpr const char* kUserFolders[] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
                                         "XDG_STATE_HOME", "XDG_RUNTIME_DIR"};
 

@@ -10,19 +10,19 @@ namespace shell {
 // named at all (neither DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM nor a
 // -platform argument). A display that is named but cannot be reached (its
 // server is gone, or it does not let this user in) is found only as the
-// QApplication is made: from this call on, the window system's abort there is
-// turned into such a line and the exit code 1. Without either the user saw the
-// window system's advice to reinstall the program and a core dump.
+// QApplication is made: from this call on, the window system's abort there,
+// with its advice to reinstall the program, is turned into such a line and
+// the exit code 1.
 //
-// Without HOME, or with a relative one, the home folder is the user's from
-// the password database, and
-// a relative XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME, XDG_STATE_HOME or
-// XDG_RUNTIME_DIR is set aside, as the base directory rules ask: otherwise the
-// settings went below the root folder or the current folder.
+// Without HOME, or with a relative one, the home folder is the user's from the
+// password database; a relative XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME,
+// XDG_STATE_HOME or XDG_RUNTIME_DIR is set aside, as the base directory rules
+// ask. Taken as they are, they put the settings below the root folder or the
+// current folder.
 //
 // A TMPDIR that names no folder this user can write is set aside (and said on
-// standard error), so the temporary files go to /tmp: otherwise each was
-// refused or, with a TMPDIR that does not exist, put in the root folder.
+// standard error), so the temporary files go to /tmp: Qt takes one that does
+// not exist for the root folder.
 bool prepareRun(int argc, char** argv, const char* program);
 
 } // namespace shell
