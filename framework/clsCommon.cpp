@@ -394,7 +394,11 @@ bool clsCommon::UserFolderUnwritableTold() {
     return g_userFolderUnwritableTold;
 }
 
-bool clsCommon::TellIfUserFolderUnwritable(const QString& title) const {
+void clsCommon::resetUserFolderToldForTests() {
+    g_userFolderUnwritableTold = false;
+}
+
+bool clsCommon::TellIfUserFolderUnwritable(const QString& title, const QStringList& settingsFiles) const {
     bool& told = g_userFolderUnwritableTold;
     if (told) return false;
     const QString folder = userFolderWithSlash();
@@ -405,14 +409,35 @@ bool clsCommon::TellIfUserFolderUnwritable(const QString& title) const {
         QTemporaryFile probe(folder + QStringLiteral("~XXXXXX.tmp"));
         if (!probe.open()) why = probe.errorString();
     }
-    if (why.isEmpty()) return false;
-    told = true;
-    MsgBox(QStringLiteral("Your settings cannot be saved: ") + QDir::toNativeSeparators(folder) +
-               QStringLiteral(" cannot be written (") + why +
-               QStringLiteral(").\r\rThe program works as usual, but the options, window positions and "
-                              "log of this session will not be kept."),
-           vb::vbExclamation | vb::vbOKOnly, title);
-    return true;
+    if (!why.isEmpty()) {
+        told = true;
+        MsgBox(QStringLiteral("Your settings cannot be saved: ") + QDir::toNativeSeparators(folder) +
+                   QStringLiteral(" cannot be written (") + why +
+                   QStringLiteral(").\r\rThe program works as usual, but the options, window positions and "
+                                  "log of this session will not be kept."),
+               vb::vbExclamation | vb::vbOKOnly, title);
+        return true;
+    }
+    // A file is replaced whole on each save: a folder in its place, or a file
+    // its owner marked read-only, keeps it from being written at all.
+    const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    for (const QString& file : settingsFiles) {
+        const QFileInfo info(file);
+        if (info.isDir())
+            why = QStringLiteral("it is a folder, not a file");
+        else if (info.isFile() && (!info.isWritable() || (info.permissions() & writeBits) == 0))
+            why = QStringLiteral("the file is read-only");
+        if (why.isEmpty()) continue;
+        told = true;
+        MsgBox(
+            QStringLiteral("Your settings cannot all be saved: ") + QDir::toNativeSeparators(file) +
+                QStringLiteral(" cannot be written (") + why +
+                QStringLiteral(").\r\rThe program works as usual, but what it keeps in that file will not be "
+                               "kept. Remove it, or make it a file you may write, to keep it."),
+            vb::vbExclamation | vb::vbOKOnly, title);
+        return true;
+    }
+    return false;
 }
 
 QString clsCommon::GetAssociatedExecutable(const QString& FileExtension) const {

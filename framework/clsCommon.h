@@ -81,11 +81,15 @@ public:
     // Tells the user, under the title, when the per-user folder cannot take a
     // file (a read-only home, a settings folder that is not a folder): the
     // program works on without the settings, window positions and log it
-    // would keep there. Once per run; true when it told.
-    bool TellIfUserFolderUnwritable(const QString& title) const;
+    // would keep there. Failing that, the first of the program's own files
+    // there (settingsFiles) that cannot be replaced, being a folder or marked
+    // read-only, is told: what goes into it would be lost without a word.
+    // Once per run; true when it told.
+    bool TellIfUserFolderUnwritable(const QString& title, const QStringList& settingsFiles = {}) const;
     // Whether the user was told so in this run: a later failure to write a
     // setting there is then no news.
     static bool UserFolderUnwritableTold();
+    static void resetUserFolderToldForTests();
 
     double PI() const;
     double DegreesToRadians(double Angle_Deg) const;

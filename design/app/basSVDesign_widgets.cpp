@@ -111,7 +111,10 @@ void run(clsMousePointer& busy) {
     frmTitle::WaitWhileShown(title, TitleWaitLimit() - titleShown.elapsed());
     if (main && main->closeApproved()) delete main.data();
     if (!main) return;
-    Common().TellIfUserFolderUnwritable(ApplicationTitle());
+    // "Client.DAT" is read and saved with its own messages.
+    Common().TellIfUserFolderUnwritable(
+        ApplicationTitle(),
+        {haldor.PathToApplicationINI(), haldor.PathToWindowPositionsINI(), log.PathToErrorLog()});
     if (!main) return;
 
     // 17. The disclaimer.

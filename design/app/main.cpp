@@ -9,6 +9,7 @@
 #include "platform/drawing/SystemFonts.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/prompts/QtPrompts.h"
+#include "platform/shell/ProgramStart.h"
 #include "platform/vb/VbConstants.h"
 #include "platform/vb/VbError.h"
 
@@ -16,6 +17,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    if (!shell::prepareRun(argc, argv, "SVDesign")) return 1;
     SystemFonts::Load();
     QApplication app(argc, argv);
     basSVDesign::SetApplicationNames();

@@ -205,7 +205,10 @@ void run(clsMousePointer& busy) {
                 QStringLiteral("\r\rCommands that need them will not work until the files are mended."),
             vb::vbExclamation | vb::vbOKOnly, ApplicationTitle());
 
-    Common().TellIfUserFolderUnwritable(ApplicationTitle());
+    // "Client.DAT" is read and saved with its own messages.
+    Common().TellIfUserFolderUnwritable(
+        ApplicationTitle(),
+        {haldor.PathToApplicationINI(), haldor.PathToWindowPositionsINI(), log.PathToErrorLog()});
     if (!main) return;
 
     // 15. The disclaimer.

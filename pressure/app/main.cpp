@@ -1,11 +1,13 @@
 // The pressure-coefficient program: one window, closed to end the run.
 #include "platform/prompts/QtPrompts.h"
+#include "platform/shell/ProgramStart.h"
 #include "pressure/app/CorvellCp2Help.h"
 #include "pressure/app/TForm1.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    if (!shell::prepareRun(argc, argv, "CorvellCp2")) return 1;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("CorvellCp2"));
     QtPrompts prompts;

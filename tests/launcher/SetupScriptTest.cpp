@@ -189,6 +189,24 @@ TEST_F(SetupScriptTest, AMenuEntryThatCannotBeMadeLeavesTheProductInstalled) {
               "Orlesk Toolkit setup: cannot make the install folder " + home + "/not-a-folder/opt\n");
 }
 
+// A relative XDG folder names no folder, and the programs pass it over: the
+// setup does too, so the product is recorded where the launchers look, and
+// nothing is made below the folder the setup was started from.
+TEST_F(SetupScriptTest, RelativeXdgFoldersArePassedOverAsTheProgramsPassThemOver) {
+    const QString started = testsupport::freshFolder("started");
+    env.insert("XDG_CONFIG_HOME", "config");
+    env.insert("XDG_DATA_HOME", "./share");
+    const Ran done = run(
+        "/bin/sh",
+        {"-c", "cd \"$1\" && exec /bin/sh \"$2\" Detailing", "sh", started, madeMedium() + "/VADevod.exe"},
+        env);
+    ASSERT_EQ(done.exitCode, 0) << done.output.toStdString();
+    EXPECT_TRUE(QDir(started).isEmpty());
+    EXPECT_TRUE(QFileInfo(registryFile()).isFile());
+    EXPECT_EQ(registryText("Path"), home + "/.local/opt/Orlesk/Detailing/Detailing");
+    EXPECT_TRUE(QFileInfo(home + "/.local/share/applications/orlesk-detailing.desktop").isFile());
+}
+
 // Asked how it is used, wherever the question stands among its arguments, the
 // setup says so and installs nothing.
 TEST_F(SetupScriptTest, HelpSaysHowItIsUsedAndInstallsNothing) {

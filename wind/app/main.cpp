@@ -2,9 +2,12 @@
 #include "framework/clsCommon.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/prompts/QtPrompts.h"
+#include "platform/shell/ProgramStart.h"
 #include "wind/app/QWLUtils.h"
 #include "wind/app/TGalern2_2F.h"
 #include "wind/engine/TGln2_2X.h"
+#include "wind/engine/WindDialog.h"
+#include "wind/engine/WindParameters.h"
 #include "wind/app/WindHelp.h"
 #include "wind/engine/WindEngineDialogs.h"
 #include "wind/maplib/MapLibHelp.h"
@@ -14,6 +17,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    if (!shell::prepareRun(argc, argv, "Galern2_2")) return 1;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Galern2_2"));
     QApplication::setOrganizationName(QStringLiteral("Orlesk"));
@@ -34,6 +38,8 @@ int main(int argc, char** argv) {
     engine.setUi(&dialogs);
     window.OpenCommandLine(app.arguments().mid(1));
     window.show();
-    Common().TellIfUserFolderUnwritable(QStringLiteral("Galern2_2"));
+    Common().TellIfUserFolderUnwritable(
+        QStringLiteral("Galern2_2"),
+        {QWLUtils::ProgramSettingsPath(), WindDialog::windowPositionsPath(), WindParameters::defaultPath()});
     return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/help/HelpService.h"
 
+#include <memory>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -69,17 +71,31 @@ void tell(QString* problem, const QString& text, const QString& path) {
     if (problem) *problem = text + QStringLiteral("\r\r") + path;
 }
 
-// The working copy of a shipped collection, made afresh on the first use in a
-// run so it never lags behind the program it came with. Its search index stays
-// beside it between runs.
-QString workingCopy(const QString& shipped) {
-    const QString folder =
-        QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/help");
-    if (!QDir().mkpath(folder)) return {};
+// A copy of the shipped collection in folder, made afresh; empty when it cannot be made.
+QString copyInto(const QString& folder, const QString& shipped) {
+    if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
     const QString copy = folder + QLatin1Char('/') + QFileInfo(shipped).fileName();
     QFile::remove(copy);
     if (!QFile::copy(shipped, copy)) return {};
     QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    return copy;
+}
+
+// The working copy of a shipped collection, made afresh on the first use in a
+// run so it never lags behind the program it came with. Its search index stays
+// beside it between runs. Where the cache folder cannot be written (a read-only
+// home, a file in its place) the copy goes to a folder of the run's own in the
+// temporary folder, gone with the program, so the help still opens.
+QString workingCopy(const QString& shipped, QString* cacheFolder) {
+    *cacheFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/help");
+    QString copy = copyInto(*cacheFolder, shipped);
+    static std::unique_ptr<QTemporaryDir> runFolder;
+    if (copy.isEmpty() && !QDir::tempPath().isEmpty()) {
+        if (!runFolder || !runFolder->isValid())
+            runFolder =
+                std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/orlesk-help-XXXXXX"));
+        if (runFolder->isValid()) copy = copyInto(runFolder->path(), shipped);
+    }
     return copy;
 }
 
@@ -110,11 +126,24 @@ HelpWindow* HelpWindow::of(const QString& collectionFile, QString* problem) {
         tell(problem, QStringLiteral("The help file cannot be found:"), collectionFile);
         return nullptr;
     }
+    if (!QFileInfo(shipped).isReadable()) {
+        tell(problem, QStringLiteral("The help file cannot be opened:"), collectionFile);
+        return nullptr;
+    }
     // The file at fault is named: the collection, or the pages it registers.
-    const QString copy = workingCopy(shipped);
-    auto* engine = copy.isEmpty() ? nullptr : new QHelpEngine(copy);
-    if (engine) engine->setReadOnly(false);
-    if (!engine || !engine->setupData()) {
+    QString cacheFolder;
+    const QString copy = workingCopy(shipped, &cacheFolder);
+    if (copy.isEmpty()) {
+        tell(problem,
+             QStringLiteral("The help cannot be opened: its working copy can be written neither in the "
+                            "cache folder nor in the temporary folder:"),
+             QDir::toNativeSeparators(cacheFolder) + QStringLiteral("\r") +
+                 QDir::toNativeSeparators(QDir::tempPath()));
+        return nullptr;
+    }
+    auto* engine = new QHelpEngine(copy);
+    engine->setReadOnly(false);
+    if (!engine->setupData()) {
         delete engine;
         tell(problem, QStringLiteral("The help file cannot be opened:"), collectionFile);
         return nullptr;

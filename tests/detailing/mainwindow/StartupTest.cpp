@@ -187,6 +187,31 @@ TEST_F(StartupTest, AnUnwritableSettingsFolderIsToldOnceAndTheProgramGoesOn) {
     EXPECT_EQ(m_prompts.messages().size(), 2);
 }
 
+// The options file with a folder in its place: the options chosen would be
+// lost without a word. It is said at start-up, by name, and the program goes on.
+TEST_F(StartupTest, AnOptionsFileThatCannotBeWrittenIsToldAndTheProgramGoesOn) {
+    shipCatalogues();
+    shipLogo();
+    const QString options = Common().userFolderWithSlash() + "Detailing.INI";
+    ASSERT_TRUE(QDir().mkpath(options));
+    m_prompts.answer(vb::vbOK).answer(vb::vbNo);
+    ModalCloser closer;
+    basDetailing::Main();
+
+    ASSERT_EQ(Haldor().PathToApplicationINI(), options);
+    const auto messages = m_prompts.messages();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0].title, "Detailing Software");
+    EXPECT_EQ(messages[0].text,
+              "Your settings cannot all be saved: " + options +
+                  " cannot be written (it is a folder, not a file).\r\rThe program works as "
+                  "usual, but what it keeps in that file will not be kept. Remove it, or make "
+                  "it a file you may write, to keep it.");
+    EXPECT_EQ(messages[1].text, "Include Your Company Name And Address On Each Report?");
+    ASSERT_NE(mdiMain::instance(), nullptr);
+    EXPECT_TRUE(mdiMain::instance()->isVisible());
+}
+
 TEST_F(StartupTest, StartedAgainBeforeItsEventsAreHandledThePoolStillComesBackWhole) {
     shipCatalogues();
     shipLogo();

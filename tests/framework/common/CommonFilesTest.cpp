@@ -124,6 +124,47 @@ TEST(CommonFiles, AnUnwritableUserFolderIsToldOnce) {
               "and log of this session will not be kept.");
 }
 
+// A settings file that cannot be replaced (a folder where it should be, a file
+// marked read-only) is told once, by name, as the folder would be: what goes
+// into it was lost without a word. A settings file not made yet is no news.
+TEST(CommonFiles, ASettingsFileThatCannotBeWrittenIsToldByName) {
+    const QString user = Common().userFolderWithSlash();
+    const QString ini = user + "Detailing.INI", positions = user + "WindowPositions.INI",
+                  log = user + "Detailing.LOG";
+    writeAll(ini, "[Detailing]\n");
+    struct Case {
+        QString blocked;
+        bool folder;
+        QString why;
+    };
+    const QList<Case> cases = {
+        {positions, false, "the file is read-only"},
+        {log, true, "it is a folder, not a file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.blocked.toStdString());
+        ScriptedPrompts prompts;
+        clsCommon::resetUserFolderToldForTests();
+        EXPECT_FALSE(Common().TellIfUserFolderUnwritable("Detailing", {ini, positions, log}));
+        if (c.folder) {
+            ASSERT_TRUE(QDir().mkpath(c.blocked));
+        } else {
+            writeAll(c.blocked, "[Detailing]\n");
+            ASSERT_TRUE(QFile::setPermissions(c.blocked, QFile::ReadOwner | QFile::ReadGroup));
+        }
+        EXPECT_TRUE(Common().TellIfUserFolderUnwritable("Detailing", {ini, positions, log}));
+        EXPECT_FALSE(Common().TellIfUserFolderUnwritable("Detailing", {ini, positions, log}));
+        ASSERT_EQ(prompts.messages().size(), 1);
+        EXPECT_EQ(prompts.messages()[0].title, "Detailing");
+        EXPECT_EQ(prompts.messages()[0].text,
+                  "Your settings cannot all be saved: " + c.blocked + " cannot be written (" + c.why +
+                      ").\r\rThe program works as usual, but what it keeps in that file will not be kept. "
+                      "Remove it, or make it a file you may write, to keep it.")
+            << prompts.messages()[0].text.toStdString();
+        c.folder ? QDir(c.blocked).removeRecursively() : QFile::remove(c.blocked);
+    }
+}
+
 TEST(CommonFiles, CDDrives) {
     QStringList drives{"stale"};
     shell::setRemovableMediaFoldersOverride({});

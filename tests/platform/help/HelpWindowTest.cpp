@@ -25,6 +25,7 @@
 #include <QMainWindow>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -379,6 +380,39 @@ TEST_F(HelpWindowTest, AMissingCollectionIsSaidByName) {
     ASSERT_TRUE(QFile::copy(whole.fileName(), pages));
     EXPECT_TRUE(help::showContents(copy));
     EXPECT_EQ(prompts.messages().size(), 4);
+}
+
+// A cache folder that cannot be written (a read-only home, a file where the
+// folder should be) does not keep the help shut: it opens from a copy in the
+// temporary folder. Only where neither can be written is it refused, and the
+// message names both folders, not the shipped file, which is whole.
+TEST_F(HelpWindowTest, TheHelpOpensWhereTheCacheFolderCannotBeWritten) {
+    struct Variable {
+        const char* name;
+        QByteArray was = qgetenv(name);
+        ~Variable() { qputenv(name, was); }
+    } cache{"XDG_CACHE_HOME"}, temp{"TMPDIR"};
+    const QString folder = testsupport::freshFolder("help");
+    const QString file = folder + "/file";
+    testsupport::writeAll(file, "a file, no folder");
+    const QString shipped = collection("CorvellCp2");
+    qputenv("XDG_CACHE_HOME", (file + "/cache").toLocal8Bit());
+    qputenv("TMPDIR", file.toLocal8Bit());
+    EXPECT_FALSE(help::showContents(shipped));
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.messages()[0].text,
+              "The help cannot be opened: its working copy can be written neither in the cache folder nor in "
+              "the temporary folder:\r\r" +
+                  QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/help\r" + file)
+        << prompts.messages()[0].text.toStdString();
+
+    qputenv("TMPDIR", folder.toLocal8Bit());
+    HelpWindow* window = openHelp("CorvellCp2");
+    ASSERT_NE(window, nullptr);
+    window->showContents();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(shown(*window).startsWith("CorvellCp2 help")) << shown(*window).left(80).toStdString();
+    EXPECT_EQ(prompts.messages().size(), 1);
 }
 
 // F1 reaches the handler with the widget in hand; a window's own F1 shortcut does not fire.
