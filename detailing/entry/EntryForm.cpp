@@ -16,13 +16,16 @@
 #include "platform/controls/RQResize.h"
 #include "platform/controls/RQUnits.h"
 #include "platform/drawing/SectionDrawing.h"
+#include "platform/grid/MSGrid.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 
@@ -320,11 +323,24 @@ bool EntryForm::eventFilter(QObject* watched, QEvent* event) {
 // ---- closing
 
 void EntryForm::closeEvent(QCloseEvent* event) {
+    // The field being typed in is left first, as a click elsewhere leaves it: what
+    // leaving it works out (a new length's restraint holes) belongs to the mark
+    // the closing question accepts. The grids are asked by the closing itself.
+    QPointer<QWidget> typing = QApplication::focusWidget();
+    if (!typing || !isAncestorOf(typing) || cmdArray.contains(qobject_cast<QPushButton*>(typing.data())) ||
+        GridHasFocus(grdSelected) || GridHasFocus(grdHoles) ||
+        std::any_of(grdArray.cbegin(), grdArray.cend(),
+                    [&](const MSGrid* g) { return g && (g == typing || g->isAncestorOf(typing)); }))
+        typing = nullptr;
+    if (typing) setFocus(Qt::OtherFocusReason);
     bool mayClose = false;
     guarded("Form_QueryUnload", [&] { mayClose = entryCore().QueryUnload(); });
     closeWindow(
         event, mayClose, inHouse(), [this] { return handBackOrderLine(); },
         QStringLiteral("Exit ") + m_design.caption, m_design.family, m_counted);
+    // Kept open: back in the field, unless the closing put the focus on a field to correct.
+    if (!event->isAccepted() && typing && typing->isVisible() && QApplication::focusWidget() == this)
+        typing->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- what the core asks of the window
