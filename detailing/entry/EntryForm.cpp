@@ -305,10 +305,15 @@ void EntryForm::keyPressEvent(QKeyEvent* event) {
 
 bool EntryForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched != this) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // F3 leaves the mark for the Selected tab, asking first: the field typed in is
+        // left before, as a click on the tab leaves it.
+        QPointer<QWidget> left;
+        if (key->key() == Qt::Key_F3 && key->modifiers() == Qt::NoModifier && entryCore().DetailsTabChosen())
+            left = leaveTypedField();
         bool swallowed = false;
-        guarded("Form_KeyDown", [&] {
-            swallowed = windowKeyDown(entryCore(), static_cast<QKeyEvent*>(event), cmdArray, true);
-        });
+        guarded("Form_KeyDown", [&] { swallowed = windowKeyDown(entryCore(), key, cmdArray, true); });
+        backToField(left);
         if (swallowed) return true;
     }
     if (watched == picArray.value(4) && event->type() == QEvent::Resize && m_loaded) pictureResized();
@@ -326,21 +331,30 @@ void EntryForm::closeEvent(QCloseEvent* event) {
     // The field being typed in is left first, as a click elsewhere leaves it: what
     // leaving it works out (a new length's restraint holes) belongs to the mark
     // the closing question accepts. The grids are asked by the closing itself.
-    QPointer<QWidget> typing = QApplication::focusWidget();
-    if (!typing || !isAncestorOf(typing) || cmdArray.contains(qobject_cast<QPushButton*>(typing.data())) ||
-        GridHasFocus(grdSelected) || GridHasFocus(grdHoles) ||
-        std::any_of(grdArray.cbegin(), grdArray.cend(),
-                    [&](const MSGrid* g) { return g && (g == typing || g->isAncestorOf(typing)); }))
-        typing = nullptr;
-    if (typing) setFocus(Qt::OtherFocusReason);
+    const QPointer<QWidget> typing = leaveTypedField();
     bool mayClose = false;
     guarded("Form_QueryUnload", [&] { mayClose = entryCore().QueryUnload(); });
     closeWindow(
         event, mayClose, inHouse(), [this] { return handBackOrderLine(); },
         QStringLiteral("Exit ") + m_design.caption, m_design.family, m_counted);
-    // Kept open: back in the field, unless the closing put the focus on a field to correct.
-    if (!event->isAccepted() && typing && typing->isVisible() && QApplication::focusWidget() == this)
-        typing->setFocus(Qt::OtherFocusReason);
+    if (!event->isAccepted()) backToField(typing);
+}
+
+QWidget* EntryForm::leaveTypedField() {
+    QWidget* typing = QApplication::focusWidget();
+    if (!typing || !isAncestorOf(typing) || cmdArray.contains(qobject_cast<QPushButton*>(typing)) ||
+        GridHasFocus(grdSelected) || GridHasFocus(grdHoles) ||
+        std::any_of(grdArray.cbegin(), grdArray.cend(),
+                    [&](const MSGrid* g) { return g && (g == typing || g->isAncestorOf(typing)); }))
+        return nullptr;
+    setFocus(Qt::OtherFocusReason);
+    return typing;
+}
+
+void EntryForm::backToField(QWidget* field) {
+    // Unless what followed put the focus on a field to correct.
+    if (field && field->isVisible() && QApplication::focusWidget() == this)
+        field->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- what the core asks of the window

@@ -280,6 +280,35 @@ TEST_F(frmSVEntryTest, ClosingWithALengthStillBeingTypedAcceptsWhatTheLengthMake
     }
 }
 
+// F3 from a length still being typed asks to accept the mark before the Selected
+// tab shows; Yes accepts the mark the length makes, Cancel stays in the length.
+TEST_F(frmSVEntryTest, F3WithALengthStillBeingTypedAcceptsWhatTheLengthMakes) {
+    frmSVEntry& w = open();
+    w.core().setBuffer_Restraints(1);
+    w.core().cboArray_Click(7);
+    settle();
+    entrywindow::retype(w.txtArray[2], "5000");
+    answerNext(vb::vbCancel);
+    QTest::keyClick(w.txtArray[2], Qt::Key_F3);
+    settle();
+    ASSERT_EQ(messageCount(), 1);
+    EXPECT_TRUE(w.core().DetailsTabChosen());
+    EXPECT_EQ(QApplication::focusWidget(), w.txtArray[2]);
+    clearPrompts();
+
+    answerNext(vb::vbYes);
+    QTest::keyClick(w.txtArray[2], Qt::Key_F3);
+    settle();
+    ASSERT_EQ(messageCount(), 1);
+    EXPECT_TRUE(w.core().SelectedTabChosen());
+    EXPECT_EQ(bars().Item(1).Datum_1t2(), 5000);
+    QStringList restraints;
+    for (const clsSVHole& h : bars().Item(1).Holes())
+        if (h.ID().startsWith("RS_")) restraints << h.ID() + " " + QString::number(h.Dimension());
+    EXPECT_EQ(restraints, QStringList{"RS_1 2500"});
+    clearPrompts();
+}
+
 TEST_F(frmSVEntryTest, TheGridsAreFilledAndTabMovesAcrossTheHoleGridsEditors) {
     frmSVEntry& w = openWithHoles();
     MSGrid& holes = *w.grdArray[1];
