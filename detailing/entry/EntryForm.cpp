@@ -352,9 +352,11 @@ QWidget* EntryForm::leaveTypedField() {
 }
 
 void EntryForm::backToField(QWidget* field) {
-    // Unless what followed put the focus on a field to correct.
-    if (field && field->isVisible() && QApplication::focusWidget() == this)
-        field->setFocus(Qt::OtherFocusReason);
+    // Unless what followed put the focus on a field to correct. While the question's
+    // box gives the activation back, the window's own focus child is the one to ask.
+    const QWidget* now = QApplication::focusWidget();
+    if (!now) now = window()->focusWidget();
+    if (field && field->isVisible() && now == this) field->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- what the core asks of the window
