@@ -113,18 +113,28 @@ void frmClient::Form_Load() {
 
 void frmClient::cmdOK_Click() {
     clsHaldor& haldor = Haldor();
-    haldor.setClientName(txtName->Text());
-    haldor.setClientAdd1(txtAdd1->Text());
-    haldor.setClientAdd2(txtAdd2->Text());
-    haldor.setClientAdd3(txtAdd3->Text());
-    haldor.setClientAdd4(txtAdd4->Text());
-    haldor.setClientTel(txtTel->Text());
-    haldor.setClientFax(txtFax->Text());
-    haldor.setClientEmail(txtEmail->Text());
+    const auto put = [&haldor](const QStringList& v) {
+        haldor.setClientName(v[0]);
+        haldor.setClientAdd1(v[1]);
+        haldor.setClientAdd2(v[2]);
+        haldor.setClientAdd3(v[3]);
+        haldor.setClientAdd4(v[4]);
+        haldor.setClientTel(v[5]);
+        haldor.setClientFax(v[6]);
+        haldor.setClientEmail(v[7]);
+    };
+    const QStringList before{haldor.ClientName(), haldor.ClientAdd1(), haldor.ClientAdd2(),
+                             haldor.ClientAdd3(), haldor.ClientAdd4(), haldor.ClientTel(),
+                             haldor.ClientFax(),  haldor.ClientEmail()};
+    put({txtName->Text(), txtAdd1->Text(), txtAdd2->Text(), txtAdd3->Text(), txtAdd4->Text(), txtTel->Text(),
+         txtFax->Text(), txtEmail->Text()});
     if (haldor.SaveClient()) {
         m_Updated = true;
         accept();
     } else {
+        // Not saved, not taken: the reports keep the details the file holds, and a
+        // Cancel after this leaves them as they were.
+        put(before);
         Common().MsgBox(QStringLiteral("Unable to Save Client Details"), vb::vbCritical,
                         QStringLiteral("Cannot Proceed"));
     }

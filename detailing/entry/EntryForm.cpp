@@ -16,13 +16,16 @@
 #include "platform/controls/RQResize.h"
 #include "platform/controls/RQUnits.h"
 #include "platform/drawing/SectionDrawing.h"
+#include "platform/grid/MSGrid.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 
@@ -302,10 +305,15 @@ void EntryForm::keyPressEvent(QKeyEvent* event) {
 
 bool EntryForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched != this) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // F3 leaves the mark for the Selected tab, asking first: the field typed in is
+        // left before, as a click on the tab leaves it.
+        QPointer<QWidget> left;
+        if (key->key() == Qt::Key_F3 && key->modifiers() == Qt::NoModifier && entryCore().DetailsTabChosen())
+            left = leaveTypedField();
         bool swallowed = false;
-        guarded("Form_KeyDown", [&] {
-            swallowed = windowKeyDown(entryCore(), static_cast<QKeyEvent*>(event), cmdArray, true);
-        });
+        guarded("Form_KeyDown", [&] { swallowed = windowKeyDown(entryCore(), key, cmdArray, true); });
+        backToField(left);
         if (swallowed) return true;
     }
     if (watched == picArray.value(4) && event->type() == QEvent::Resize && m_loaded) pictureResized();
@@ -320,11 +328,35 @@ bool EntryForm::eventFilter(QObject* watched, QEvent* event) {
 // ---- closing
 
 void EntryForm::closeEvent(QCloseEvent* event) {
+    // The field being typed in is left first, as a click elsewhere leaves it: what
+    // leaving it works out (a new length's restraint holes) belongs to the mark
+    // the closing question accepts. The grids are asked by the closing itself.
+    const QPointer<QWidget> typing = leaveTypedField();
     bool mayClose = false;
     guarded("Form_QueryUnload", [&] { mayClose = entryCore().QueryUnload(); });
     closeWindow(
         event, mayClose, inHouse(), [this] { return handBackOrderLine(); },
         QStringLiteral("Exit ") + m_design.caption, m_design.family, m_counted);
+    if (!event->isAccepted()) backToField(typing);
+}
+
+QWidget* EntryForm::leaveTypedField() {
+    QWidget* typing = QApplication::focusWidget();
+    if (!typing || !isAncestorOf(typing) || cmdArray.contains(qobject_cast<QPushButton*>(typing)) ||
+        GridHasFocus(grdSelected) || GridHasFocus(grdHoles) ||
+        std::any_of(grdArray.cbegin(), grdArray.cend(),
+                    [&](const MSGrid* g) { return g && (g == typing || g->isAncestorOf(typing)); }))
+        return nullptr;
+    setFocus(Qt::OtherFocusReason);
+    return typing;
+}
+
+void EntryForm::backToField(QWidget* field) {
+    // Unless what followed put the focus on a field to correct. While the question's
+    // box gives the activation back, the window's own focus child is the one to ask.
+    const QWidget* now = QApplication::focusWidget();
+    if (!now) now = window()->focusWidget();
+    if (field && field->isVisible() && now == this) field->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- what the core asks of the window

@@ -156,6 +156,11 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The field being typed in (not a grid's, not a button) left as a click elsewhere
+    // leaves it, its LostFocus work done; that field, or none.
+    QWidget* leaveTypedField();
+    // The focus back in field when nothing else has taken it since.
+    void backToField(QWidget* field);
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     clsRQGrid& rqGrid(Grid grid) const override;

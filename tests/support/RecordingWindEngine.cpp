@@ -31,8 +31,9 @@ void RecordingWindEngine::EditSite() {
     if (raiseEvents) Q_EMIT OnEdited();
 }
 
-void RecordingWindEngine::SetOptions() {
+bool RecordingWindEngine::SetOptions() {
     log << QStringLiteral("SetOptions");
+    return optionsResult;
 }
 
 void RecordingWindEngine::RunWizard() {

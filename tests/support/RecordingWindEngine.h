@@ -20,6 +20,7 @@ public:
     bool loadThrows = false;
     bool saveResult = true;
     bool defaultResult = true;
+    bool optionsResult = true; // the options dialog confirmed
     // The events the dialog methods raise; a test clears one to make a dialog "cancelled".
     bool raiseEvents = true;
 
@@ -83,7 +84,7 @@ public:
     bool SaveSite(const QString& path) override;
     bool SetDefaultSite() override;
     void EditSite() override;
-    void SetOptions() override;
+    bool SetOptions() override;
     void RunWizard() override;
     void BrowseSite() override;
     void EnterNGR() override;

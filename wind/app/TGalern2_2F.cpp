@@ -566,7 +566,8 @@ void TGalern2_2F::Default1Click() {
 }
 
 void TGalern2_2F::SetOptions1Click() {
-    m_engine.SetOptions();
+    // Cancelled, the options are as they were: nothing to save, the report still stands.
+    if (!m_engine.SetOptions()) return;
     SetSaveEnabled(true);
     // The options (units, season, topography, factors) change every figure of a report.
     RepMem->ClearReport();

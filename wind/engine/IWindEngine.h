@@ -116,7 +116,8 @@ public:
     virtual bool SaveSite(const QString& path) = 0;
     virtual bool SetDefaultSite() = 0;
     virtual void EditSite() = 0;
-    virtual void SetOptions() = 0;
+    // True when the user confirmed the options dialog; Cancel changes nothing.
+    virtual bool SetOptions() = 0;
     virtual void RunWizard() = 0;
     virtual void BrowseSite() = 0;
     virtual void EnterNGR() = 0;

@@ -10,6 +10,7 @@
 #include "wind/engine/WindDialog.h"
 #include "wind/maplib/MapLibHelp.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -95,6 +96,7 @@ SiteWizard::SiteWizard(TGln2_2X& engine, QWidget* parent)
 }
 
 void SiteWizard::refuse(const QString& message) {
+    ++m_refusals;
     Prompts::current().msgBox(message, vb::vbExclamation, windowTitle());
 }
 
@@ -111,6 +113,10 @@ bool SiteWizard::validateCurrentPage() {
 }
 
 void SiteWizard::accept() {
+    // A cell refused as it is taken keeps the wizard open on it.
+    const int refusals = m_refusals;
+    WindDialog::leaveCellEditor(this, button(FinishButton));
+    if (m_refusals != refusals) return;
     if (!siteFields->commitAll()) return;
     m_site.BaseVConfirmed = true;
     QString error;

@@ -27,6 +27,7 @@ public:
 
 private:
     void refuse(const QString& message);
+    int m_refusals = 0;
 
     TGln2_2X& m_engine;
     WindSite m_site;

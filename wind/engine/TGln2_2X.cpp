@@ -205,8 +205,8 @@ bool TGln2_2X::SetDefaultSite() {
 void TGln2_2X::EditSite() {
     if (uiOf(m_ui).EditSite(*this)) Q_EMIT OnEdited();
 }
-void TGln2_2X::SetOptions() {
-    uiOf(m_ui).SetOptions(*this);
+bool TGln2_2X::SetOptions() {
+    return uiOf(m_ui).SetOptions(*this);
 }
 void TGln2_2X::RunWizard() {
     if (uiOf(m_ui).RunWizard(*this)) Q_EMIT OnWizardRun();

@@ -74,7 +74,7 @@ public:
     bool SaveSite(const QString& path) override;
     bool SetDefaultSite() override;
     void EditSite() override;
-    void SetOptions() override;
+    bool SetOptions() override;
     void RunWizard() override;
     void BrowseSite() override;
     void EnterNGR() override;

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QLayout>
 #include <QLocale>
@@ -59,7 +61,10 @@ WindDialog::WindDialog(const QString& objectName, const QString& title, QWidget*
     m_helpLine = newHelpLine(this);
     outer->addWidget(m_helpLine);
     connect(m_buttons, &QDialogButtonBox::accepted, this, [this] {
-        if (commit()) accept();
+        // A cell refused as it is taken keeps the dialog open on it.
+        const int refusals = m_refusals;
+        leaveCellEditor(this, m_buttons->button(QDialogButtonBox::Ok));
+        if (m_refusals == refusals && commit()) accept();
     });
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -130,6 +135,20 @@ void WindDialog::showEvent(QShowEvent* event) {
 }
 
 bool WindDialog::refuse(const QString& message) {
+    ++m_refusals;
     Prompts::current().msgBox(message, vb::vbExclamation, windowTitle());
     return false;
+}
+
+void WindDialog::leaveCellEditor(QWidget* window, QWidget* to) {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || !to || !window->isAncestorOf(focus)) return;
+    // A cell's editor lives on its view's viewport.
+    for (QWidget* w = focus; w && w != window; w = w->parentWidget()) {
+        const auto* view = qobject_cast<QAbstractItemView*>(w->parentWidget());
+        if (view && w == view->viewport() && w != focus) {
+            to->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }

@@ -27,6 +27,9 @@ public:
     // A help line for a window of the engine, and the window's position kept in the file above.
     static RQHelpLine* newHelpLine(QWidget* parent);
     static void keepPosition(QWidget* window, RQHelpLine* helpLine);
+    // A table cell still being typed in within window is taken, as leaving it for
+    // `to` takes it (OK or Finish pressed by its Alt key leaves the focus where it was).
+    static void leaveCellEditor(QWidget* window, QWidget* to);
 
     RQHelpLine* helpLine() const { return m_helpLine; }
     QDialogButtonBox* buttons() const { return m_buttons; }
@@ -51,4 +54,5 @@ private:
     RQHelpLine* m_helpLine;
     QDialogButtonBox* m_buttons;
     bool m_fieldsFirst = false;
+    int m_refusals = 0;
 };

@@ -138,9 +138,9 @@ bool WindEngineDialogs::EditSite(TGln2_2X& engine) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-void WindEngineDialogs::SetOptions(TGln2_2X& engine) {
+bool WindEngineDialogs::SetOptions(TGln2_2X& engine) {
     WindOptionsDialog dialog(engine, m_parent);
-    dialog.exec();
+    return dialog.exec() == QDialog::Accepted;
 }
 
 bool WindEngineDialogs::RunWizard(TGln2_2X& engine) {

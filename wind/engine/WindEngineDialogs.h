@@ -18,7 +18,7 @@ public:
     bool BrowseSite(TGln2_2X& engine) override;
     bool BuildSite(TGln2_2X& engine) override;
     bool EditSite(TGln2_2X& engine) override;
-    void SetOptions(TGln2_2X& engine) override;
+    bool SetOptions(TGln2_2X& engine) override;
     bool RunWizard(TGln2_2X& engine) override;
 
     static const QString NewSiteTitle;

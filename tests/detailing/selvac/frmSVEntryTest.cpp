@@ -218,6 +218,97 @@ TEST_F(frmSVEntryTest, ClosingWithUnacceptedChangesAsksAndCancelKeepsTheWindow) 
     EXPECT_EQ(bars().Item(1).Qty(), 2);
 }
 
+// A length typed and the window closed with the focus still in it, the closing
+// question answered Yes: the mark accepted is the mark the length makes, its
+// mid-span restraint hole moved with the span, whichever way the window closes.
+// Cancel keeps the window with the focus back in the length.
+TEST_F(frmSVEntryTest, ClosingWithALengthStillBeingTypedAcceptsWhatTheLengthMakes) {
+    const auto restraintAt = [](const clsSVSection& bar) {
+        for (const clsSVHole& h : bar.Holes())
+            if (h.ID() == "RS_1") return h.Dimension();
+        return -1;
+    };
+    const struct {
+        const char* way;
+        std::function<bool(frmSVEntry&, mdiMain&)> close;
+    } ways[] = {
+        {"close box", [](frmSVEntry& w, mdiMain&) { return w.parentWidget()->close(); }},
+        {"Ctrl+F4",
+         [](frmSVEntry& w, mdiMain&) {
+             QTest::keyClick(w.txtArray[2], Qt::Key_F4, Qt::ControlModifier);
+             settle();
+             return frmSVEntry::instance() == nullptr;
+         }},
+        {"the main window's closing, its own question cancelled",
+         [this](frmSVEntry& w, mdiMain& main) {
+             QPointer<frmSVEntry> window(&w);
+             answerNext(vb::vbYes);
+             answerNext(vb::vbCancel); // the project's save question
+             EXPECT_FALSE(main.close());
+             settle();
+             return window.isNull();
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        frmSVEntry& w = open();
+        w.core().setBuffer_Restraints(1);
+        w.core().cboArray_Click(7);
+        settle();
+        entrywindow::retype(w.txtArray[2], "3000");
+        QTest::keyClick(w.txtArray[2], Qt::Key_Tab);
+        settle();
+        ASSERT_EQ(restraintAt(w.core().Buffer_SVSection()), 1500);
+
+        // Cancel: the window stays, the length still in hand and in its field.
+        entrywindow::retype(w.txtArray[2], "5000");
+        EXPECT_FALSE(closeAnswering(w, vb::vbCancel));
+        EXPECT_EQ(frmSVEntry::instance(), &w);
+        EXPECT_EQ(QApplication::focusWidget(), w.txtArray[2]);
+        EXPECT_EQ(w.txtArray[2]->Text(), "5000");
+        clearPrompts();
+
+        answerNext(vb::vbYes);
+        EXPECT_TRUE(way.close(w, *m_main));
+        settle();
+        EXPECT_EQ(frmSVEntry::instance(), nullptr);
+        ASSERT_EQ(bars().Count(), 1);
+        EXPECT_EQ(bars().Item(1).Datum_1t2(), 5000);
+        EXPECT_EQ(restraintAt(bars().Item(1)), 2500);
+        clearPrompts();
+        m_main->SaveFile()->setDirty(false);
+    }
+}
+
+// F3 from a length still being typed asks to accept the mark before the Selected
+// tab shows; Yes accepts the mark the length makes, Cancel stays in the length.
+TEST_F(frmSVEntryTest, F3WithALengthStillBeingTypedAcceptsWhatTheLengthMakes) {
+    frmSVEntry& w = open();
+    w.core().setBuffer_Restraints(1);
+    w.core().cboArray_Click(7);
+    settle();
+    entrywindow::retype(w.txtArray[2], "5000");
+    answerNext(vb::vbCancel);
+    QTest::keyClick(w.txtArray[2], Qt::Key_F3);
+    settle();
+    ASSERT_EQ(messageCount(), 1);
+    EXPECT_TRUE(w.core().DetailsTabChosen());
+    EXPECT_EQ(QApplication::focusWidget(), w.txtArray[2]);
+    clearPrompts();
+
+    answerNext(vb::vbYes);
+    QTest::keyClick(w.txtArray[2], Qt::Key_F3);
+    settle();
+    ASSERT_EQ(messageCount(), 1);
+    EXPECT_TRUE(w.core().SelectedTabChosen());
+    EXPECT_EQ(bars().Item(1).Datum_1t2(), 5000);
+    QStringList restraints;
+    for (const clsSVHole& h : bars().Item(1).Holes())
+        if (h.ID().startsWith("RS_")) restraints << h.ID() + " " + QString::number(h.Dimension());
+    EXPECT_EQ(restraints, QStringList{"RS_1 2500"});
+    clearPrompts();
+}
+
 TEST_F(frmSVEntryTest, TheGridsAreFilledAndTabMovesAcrossTheHoleGridsEditors) {
     frmSVEntry& w = openWithHoles();
     MSGrid& holes = *w.grdArray[1];
@@ -404,8 +495,15 @@ TEST_F(frmSVEntryTest, TheSelectedGridsEndCellsRebuildTheFormedEndHole) {
     bar.setNotch_Length_1(100);
     bar.setNotch_Depth_3(27);
     bar.setNotch_Length_3(102);
-    bar.Holes().Add({.ID = QString("AU_1"), .Position = 1, .Datum = 0, .LeftOrRight = 1, .Dimension = 20,
-                     .HoleType = 2, .DimA = 45, .DimB = 8, .HQFCode = QString("14")});
+    bar.Holes().Add({.ID = QString("AU_1"),
+                     .Position = 1,
+                     .Datum = 0,
+                     .LeftOrRight = 1,
+                     .Dimension = 20,
+                     .HoleType = 2,
+                     .DimA = 45,
+                     .DimB = 8,
+                     .HQFCode = QString("14")});
     frmSVEntry& w = open();
     w.tabArray0->setCurrentIndex(1);
     settle();

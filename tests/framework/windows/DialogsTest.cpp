@@ -218,19 +218,45 @@ TEST_F(Dialogs, ClientDialogOkSavesAndCancelLeavesAlone) {
     EXPECT_TRUE(prompts.records().isEmpty());
 }
 
+// A save that fails takes nothing: the dialog stays with what was typed, and each way
+// of leaving it then leaves the client details as they were before it opened.
 TEST_F(Dialogs, ClientDialogReportsAFileItCannotWrite) {
-    Haldor().setPathToClient(folder + "/gone/Client.DAT");
-    frmClient d;
-    open(d);
-    d.txtName->setText("Kept Ltd");
-    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
-    ASSERT_EQ(prompts.messages().size(), 1);
-    EXPECT_EQ(prompts.messages()[0].text, "Unable to Save Client Details");
-    EXPECT_EQ(prompts.messages()[0].title, "Cannot Proceed");
-    EXPECT_EQ(prompts.messages()[0].buttons, vb::vbCritical);
-    EXPECT_TRUE(d.isVisible());
-    EXPECT_FALSE(d.Updated());
-    EXPECT_EQ(Haldor().ClientName(), "Kept Ltd");
+    const struct {
+        const char* way;
+        std::function<void(frmClient&)> leave;
+    } ways[] = {
+        {"Cancel", [](frmClient& d) { QTest::mouseClick(d.cmdCancel, Qt::LeftButton); }},
+        {"Escape", [](frmClient& d) { QTest::keyClick(d.txtName, Qt::Key_Escape); }},
+        {"close box", [](frmClient& d) { d.close(); }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        prompts.clear();
+        // Read from the one shipped beside the program; written where no folder is.
+        QDir().mkpath(folder + "/shipped");
+        testsupport::writeAll(folder + "/shipped/Client.DAT",
+                              "Old Ltd\r\nA1\r\nA2\r\nA3\r\nA4\r\nT\r\nF\r\nE\r\n");
+        Haldor().setPathToClientDefault(folder + "/shipped/Client.DAT");
+        Haldor().setPathToClient(folder + "/gone/Client.DAT");
+        frmClient d;
+        open(d);
+        d.txtName->setText("Kept Ltd");
+        d.txtTel->setText("T2");
+        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+        ASSERT_EQ(prompts.messages().size(), 1);
+        EXPECT_EQ(prompts.messages()[0].text, "Unable to Save Client Details");
+        EXPECT_EQ(prompts.messages()[0].title, "Cannot Proceed");
+        EXPECT_EQ(prompts.messages()[0].buttons, vb::vbCritical);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_FALSE(d.Updated());
+        EXPECT_EQ(d.txtName->Text(), "Kept Ltd");
+        EXPECT_EQ(Haldor().ClientName(), "Old Ltd");
+        w.leave(d);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_FALSE(d.Updated());
+        EXPECT_EQ(Haldor().ClientName(), "Old Ltd");
+        EXPECT_EQ(Haldor().ClientTel(), "T");
+    }
 }
 
 TEST_F(Dialogs, ShowClientAndShowJobDetailsReturnTheUpdatedFlag) {

@@ -9,14 +9,19 @@
 #include "wind/app/HeightsChart.h"
 #include "wind/app/TGalern2_2F.h"
 #include "wind/app/THaEditF.h"
+#include "wind/app/tRichEditEx.h"
 #include "wind/engine/SiteFieldsPanel.h"
 #include "wind/engine/SiteWizard.h"
 #include "wind/engine/TGln2_2X.h"
 #include "wind/engine/WindEngineDialogs.h"
+#include "wind/engine/WindOptionsDialog.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -140,4 +145,68 @@ TEST(Galern2_2Flow, ARefusedSiteFileIsSaidAndStaysSaid) {
     EXPECT_EQ(window.StatusMessage->text(), "  Current site: Default site, at: SV000000, for Vb = 25.0 m/s");
     window.SetSaveEnabled(false);
     window.close();
+}
+
+// The options dialog left without OK, whichever way, leaves the options, the written
+// report and the site's saved state as they were, so closing asks nothing; OK takes the
+// change and the report written with the old options goes.
+TEST(Galern2_2Flow, OptionsLeftWithoutOkChangeNothing) {
+    const struct {
+        const char* way;
+        std::function<void(QDialog*)> leave;
+        bool taken;
+    } ways[] = {
+        {"Cancel",
+         [](QDialog* d) { d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click(); },
+         false},
+        {"Escape",
+         [](QDialog* d) { QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Escape); }, false},
+        {"close box", [](QDialog* d) { d->close(); }, false},
+        {"OK", [](QDialog* d) { d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); },
+         true},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        const QString home = testsupport::freshFolder("user");
+        ScriptedPrompts prompts;
+        TGln2_2X engine(nullptr, home + "/WindEngine.ini");
+        TGalern2_2F window(engine, home + "/Galern2_2.ini");
+        WindEngineDialogs dialogs(&window);
+        engine.setUi(&dialogs);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        window.SetReportingEnabled(true);
+        window.Report2Click();
+        ASSERT_FALSE(window.RepMem->isEmpty());
+        const WindOptions before = engine.options();
+
+        testsupport::whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<WindOptionsDialog*>(modal);
+            if (!dialog) {
+                ADD_FAILURE() << "not the options dialog";
+                return static_cast<QDialog*>(modal)->reject();
+            }
+            modal->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
+            dialog->cboUnits->setCurrentIndex(1);
+            dialog->chkUKSd->setChecked(false);
+            w.leave(dialog);
+        });
+        window.SetOptions1Click();
+        EXPECT_FALSE(QApplication::activeModalWidget());
+        EXPECT_EQ(engine.options().Units, w.taken ? 1 : before.Units);
+        EXPECT_EQ(engine.options().UKSd, !w.taken);
+        EXPECT_EQ(window.RepMem->isEmpty(), w.taken);
+        EXPECT_TRUE(prompts.records().isEmpty());
+        if (w.taken) prompts.answer(vb::vbNo);
+        EXPECT_EQ(window.close(), !w.taken);
+        if (w.taken) {
+            ASSERT_EQ(prompts.messages().size(), 1);
+            EXPECT_EQ(prompts.messages()[0].text, "OK to discard site and reporting data?");
+            window.SetSaveEnabled(false);
+        } else {
+            EXPECT_TRUE(prompts.records().isEmpty());
+        }
+    }
 }

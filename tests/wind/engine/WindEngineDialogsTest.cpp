@@ -580,6 +580,78 @@ TEST(SiteEditorDialog, CancelLeavesTheSiteAsItWas) {
     EXPECT_EQ(engine.site(), before);
 }
 
+// A cell still being typed in when OK is pressed by its Alt key (the focus staying in
+// the cell) is taken as a click on OK takes it; a cell refused as it is taken keeps
+// the dialog open. Escape in the cell puts it back and leaves the dialog open.
+TEST(SiteEditorDialog, OkTakesTheCellStillBeingTyped) {
+    const auto typeInCell = [](QTableWidget* grid, int row, int column, const QString& text) {
+        grid->setFocus();
+        grid->setCurrentCell(row, column);
+        grid->editItem(grid->item(row, column));
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(editor, grid);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) line->selectAll();
+        QTest::keyClicks(editor, text);
+    };
+    const struct {
+        const char* way;
+        std::function<void(SiteEditorDialog&)> ok;
+    } ways[] = {
+        {"Alt+O",
+         [](SiteEditorDialog&) {
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+             QTest::qWait(250); // the button's click, shown pressed first
+         }},
+        {"OK clicked from code",
+         [](SiteEditorDialog& d) { d.buttons()->button(QDialogButtonBox::Ok)->click(); }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        Engine engine;
+        ScriptedPrompts prompts;
+        SiteEditorDialog dialog(engine);
+        showActive(dialog);
+        QTableWidget* grid = dialog.directionData->directions;
+
+        typeInCell(grid, 4, DirectionDataTable::ObstHeight, "12");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(grid->item(4, DirectionDataTable::ObstHeight)->text(), "0");
+
+        prompts.answer(vb::vbOK);
+        typeInCell(grid, 4, DirectionDataTable::ObstHeight, "x");
+        w.ok(dialog);
+        EXPECT_EQ(messageTexts(prompts),
+                  QStringList{"Site editor: Direction 120\u00b0: \"x\" is not a number."});
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(engine.site().Direction[4].ObstHeight, 0.0);
+
+        prompts.clear();
+        typeInCell(grid, 4, DirectionDataTable::ObstHeight, "12");
+        w.ok(dialog);
+        EXPECT_TRUE(prompts.messages().isEmpty());
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(engine.site().Direction[4].ObstHeight, 12.0);
+    }
+
+    // The wizard's Finish likewise.
+    Engine engine;
+    ScriptedPrompts prompts;
+    SiteWizard wizard(engine);
+    showActive(wizard);
+    type(wizard.siteFields->txtSiteAltitude, "120");
+    wizard.next();
+    wizard.next();
+    wizard.next();
+    ASSERT_EQ(wizard.currentId(), SiteWizard::ObstructionsPage);
+    typeInCell(wizard.obstructions->directions, 2, 0, "9");
+    wizard.button(QWizard::FinishButton)->click();
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_EQ(wizard.result(), QDialog::Accepted);
+    EXPECT_EQ(engine.site().Direction[2].ObstHeight, 9.0);
+}
+
 TEST(SiteEditorDialog, EditSiteRaisesOnEditedOnlyOnOK) {
     Engine engine;
     WindEngineDialogs ui;
