@@ -437,11 +437,13 @@ void TGalern2_2F::GlnX1Edited() {
 
 // Commands.
 
+// A new site or an opened one takes the place of the site in hand: its unsaved
+// changes are asked about first, as closing asks.
 void TGalern2_2F::Browse1Click() {
-    m_engine.BrowseSite();
+    if (mayDiscardSite()) m_engine.BrowseSite();
 }
 void TGalern2_2F::Enter1Click() {
-    m_engine.EnterNGR();
+    if (mayDiscardSite()) m_engine.EnterNGR();
 }
 void TGalern2_2F::Wizard1Click() {
     m_engine.RunWizard();
@@ -468,6 +470,7 @@ QString TGalern2_2F::siteSettingsPath(const QString& sitePath) {
 }
 
 void TGalern2_2F::Open1Click() {
+    if (!mayDiscardSite()) return;
     FileDialogRequest request;
     request.title = QStringLiteral("Load site data");
     request.filter = SiteFilter;
@@ -545,10 +548,14 @@ void TGalern2_2F::SessionEnding(SessionEnd& session) {
     SessionEnd::CloseForSessionEnd(session, m_unsaved, [this] { return close(); });
 }
 
+bool TGalern2_2F::mayDiscardSite() {
+    return !m_unsaved || Prompts::current().msgBox(QStringLiteral("OK to discard site and reporting data?"),
+                                                   vb::vbExclamation | vb::vbYesNo, ProgramTitle) == vb::vbYes;
+}
+
 void TGalern2_2F::closeEvent(QCloseEvent* event) {
     // Every way of closing asks while there are changes to lose.
-    if (m_unsaved && Prompts::current().msgBox(QStringLiteral("OK to discard site and reporting data?"),
-                                               vb::vbExclamation | vb::vbYesNo, ProgramTitle) != vb::vbYes) {
+    if (!mayDiscardSite()) {
         event->ignore();
         return;
     }

@@ -122,6 +122,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The question before a site with unsaved changes goes; true when there are none.
+    bool mayDiscardSite();
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

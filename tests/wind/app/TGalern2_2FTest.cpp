@@ -200,7 +200,7 @@ TEST(Galern2_2, SiteLifeCycle) {
     EXPECT_FALSE(p.reportingEnabled());
 
     p.engine.loadResult = false;
-    prompts.answer(folder + "/a.GLN");
+    prompts.answer(vb::vbYes).answer(folder + "/a.GLN"); // the options set are not saved
     p.window.Open1Click();
     EXPECT_EQ(p.status(), "  ERROR loading " + folder + "/a.GLN");
     EXPECT_FALSE(p.saveEnabled());
@@ -287,6 +287,40 @@ TEST(Galern2_2, ClosingAsksOnlyWhileThereAreChanges) {
     p->window.Exit1Click();
     EXPECT_TRUE(prompts.records().isEmpty());
     EXPECT_FALSE(p->window.isVisible());
+}
+
+// Opening a site or starting a new one replaces the site in hand: unsaved changes
+// are asked about first, as closing asks, and No keeps the site as it is.
+TEST(Galern2_2, ANewOrOpenedSiteAsksFirstWhileThereAreChanges) {
+    const QString folder = testsupport::freshFolder("sites");
+    writeAll(folder + "/a.GLN", "site");
+    struct Case {
+        const char* name;
+        void (TGalern2_2F::*command)();
+        QString done; // the engine's call that replaces the site
+    };
+    const Case cases[] = {{"Open", &TGalern2_2F::Open1Click, "LoadSite " + folder + "/a.GLN"},
+                          {"New, Browse", &TGalern2_2F::Browse1Click, "BrowseSite"},
+                          {"New, Enter", &TGalern2_2F::Enter1Click, "EnterNGR"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool changed : {false, true})
+            for (const bool discard : {false, true}) {
+                if (!changed && !discard) continue;
+                ScriptedPrompts prompts;
+                Program p;
+                p.window.SetSaveEnabled(changed);
+                if (changed) prompts.answer(discard ? vb::vbYes : vb::vbNo);
+                if (discard) prompts.answer(folder + "/a.GLN");
+                (p.window.*c.command)();
+                EXPECT_EQ(messageTexts(prompts),
+                          changed ? QStringList{"OK to discard site and reporting data?"} : QStringList{});
+                EXPECT_EQ(p.engine.log.contains(c.done), discard) << "changed " << changed;
+                if (!discard) {
+                    EXPECT_TRUE(p.saveEnabled()) << "the changes are still there to save";
+                }
+            }
+    }
 }
 
 // The window becomes active again each time a dialog closes, and offers Save again; that
