@@ -1,5 +1,6 @@
 #include "framework/BusyWork.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QList>
 #include <QMetaObject>
@@ -12,6 +13,8 @@ struct AtWork {
     int depth = 0;
     bool closeAsked = false;
 };
+
+int g_lettingThrough = 0;
 
 QList<AtWork>& atWork() {
     static QList<AtWork> windows;
@@ -56,7 +59,14 @@ bool BusyWork::holdClose(QObject* window, QEvent* event) {
 }
 
 bool BusyWork::any() {
+    if (g_lettingThrough > 0) return true;
     for (const AtWork& w : atWork())
         if (!w.window.isNull()) return true;
     return false;
+}
+
+void BusyWork::letEventsThrough(QEventLoop::ProcessEventsFlags flags) {
+    ++g_lettingThrough;
+    QCoreApplication::processEvents(flags);
+    --g_lettingThrough;
 }

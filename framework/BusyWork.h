@@ -5,6 +5,8 @@
 // all, once the work's caller has returned. Closing the window from under the
 // work would destroy what the work still holds, or leave the work's window
 // closed with the work still going on.
+#include <QEventLoop>
+
 class QEvent;
 class QObject;
 
@@ -22,8 +24,13 @@ public:
     // For the window's close event: while its work goes on the event is
     // refused and the close is kept for the work's end (true); false otherwise.
     static bool holdClose(QObject* window, QEvent* event);
-    // Whether any window of the program is at work.
+    // Whether any window of the program is at work, or a command lets events through.
     static bool any();
+
+    // Lets the events that wait through in the middle of a command (as a file
+    // dialog closes, for what it covered to be painted): a stop of the program
+    // read meanwhile waits for the command's end.
+    static void letEventsThrough(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
 
 private:
     QObject* m_window;

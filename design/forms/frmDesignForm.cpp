@@ -1,6 +1,7 @@
 #include "design/forms/frmDesignForm.h"
 
 #include "design/engine/DesignVocabulary.h"
+#include "framework/BusyWork.h"
 #include "framework/clsHaldor.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQForm.h"
@@ -9,7 +10,6 @@
 #include "platform/controls/RQUnits.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QMdiArea>
@@ -178,7 +178,7 @@ void frmDesignForm::addFocusPair(RQTextBox* a, RQTextBox* b) {
 }
 
 void frmDesignForm::LetPendingRun() {
-    QCoreApplication::processEvents();
+    BusyWork::letEventsThrough();
 }
 
 QMdiSubWindow* frmDesignForm::subWindow() const {

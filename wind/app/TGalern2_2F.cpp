@@ -338,7 +338,7 @@ void TGalern2_2F::FormActivate() {
     MWizBtn->setEnabled(true);
     AutoWizChk->setEnabled(true);
     DG->setEnabled(true);
-    QCoreApplication::processEvents();
+    BusyWork::letEventsThrough();
 }
 
 void TGalern2_2F::ShowStatus(const QString& msg) {
@@ -413,7 +413,7 @@ void TGalern2_2F::SetReportingEnabled(bool flag) {
 
 void TGalern2_2F::GlnX1Selected() {
     ShowStatus(QStringLiteral("New site selected at ") + m_engine.SiteID());
-    QCoreApplication::processEvents();
+    BusyWork::letEventsThrough();
     m_engine.BuildSite();
 }
 
