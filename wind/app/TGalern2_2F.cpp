@@ -414,6 +414,8 @@ void TGalern2_2F::SetReportingEnabled(bool flag) {
 void TGalern2_2F::GlnX1Selected() {
     ShowStatus(QStringLiteral("New site selected at ") + m_engine.SiteID());
     BusyWork::letEventsThrough();
+    // Closed meanwhile, its data given up: no site is built, nor wizard run, for a window gone.
+    if (m_closing) return;
     m_engine.BuildSite();
 }
 

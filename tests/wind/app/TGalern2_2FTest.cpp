@@ -1413,3 +1413,25 @@ TEST(Galern2_2, ClosedWhileAReportIsWrittenItClosesOnceTheReportIsComplete) {
         window.SetSaveEnabled(false);
     }
 }
+
+// Closed as a new site is chosen (the close box clicked as the site's dialog
+// closes), with the site's data given up at the question: the window closes and
+// the site is neither built nor taken through the wizard for a program gone.
+TEST(Galern2_2, ClosedAsANewSiteIsChosenItBuildsNoSite) {
+    ScriptedPrompts prompts;
+    Program p;
+    p.window.show();
+    p.window.SetSaveEnabled(true);
+    prompts.answer(vb::vbYes);
+    p.engine.log.clear();
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        QMetaObject::invokeMethod(&p.window, "close", Qt::QueuedConnection); // the close box
+        p.window.Enter1Click();
+        loop.quit();
+    });
+    loop.exec();
+    EXPECT_FALSE(p.window.isVisible());
+    EXPECT_EQ(messageTexts(prompts), QStringList{"OK to discard site and reporting data?"});
+    EXPECT_EQ(p.engine.log, QStringList{"EnterNGR"});
+}
