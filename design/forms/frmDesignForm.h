@@ -7,7 +7,8 @@
 //     pnlResults below the buttons. Both pictures follow the core's
 //     ResultsSheetVisible.
 //   - cmdSelect "&Select" (connect it to your Select; call LetPendingRun()
-//     first, and stop when it returns false) and cmdCancel "&Cancel" (closes the window, already wired).
+//     first, and stop when it returns false) and cmdCancel "&Cancel" (closes
+//     the window, already wired).
 //   - fraRange "&Range" with optArray[0..2] "Dedezar", "Extended", "Special "
 //     (only when the core's traits have HasRange): disabled, following the core's
 //     RangeOption, placed by the design object's SpecialRange.

@@ -15,10 +15,10 @@
 #include <QDialog>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
-#include <QFileInfo>
 #include <QTimer>
 #include <QToolBar>
 #include <sys/stat.h>

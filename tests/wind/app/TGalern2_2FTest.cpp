@@ -1366,7 +1366,8 @@ TEST(Galern2_2, ClosedWhileAReportIsWrittenItClosesOnceTheReportIsComplete) {
         Way way;
         bool print;
     };
-    for (const Case c : {Case{Way::CloseBox, false}, Case{Way::StopSignal, false}, Case{Way::CloseBox, true}}) {
+    for (const Case c :
+         {Case{Way::CloseBox, false}, Case{Way::StopSignal, false}, Case{Way::CloseBox, true}}) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(int(c.way)).arg(c.print).toStdString());
         Asking prompts;
         Watching engine;
