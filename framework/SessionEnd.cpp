@@ -1,5 +1,7 @@
 #include "framework/SessionEnd.h"
 
+#include "framework/BusyWork.h"
+
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -98,17 +100,17 @@ private:
             return;
         }
         // The closing questions wait for the question the program is asking,
-        // and for its start-up and any menu it has open: closing a window
-        // from under an event loop of its own would destroy what that loop's
-        // caller still holds, and before the program's own loop runs its end
-        // could not be asked for.
+        // and for its start-up, any menu it has open and any work it lets
+        // events through while it does: closing a window from under an event
+        // loop of its own would destroy what that loop's caller still holds,
+        // and before the program's own loop runs its end could not be asked for.
         if (QWindow* modal = QGuiApplication::modalWindow()) {
             modal->raise();
             modal->requestActivate();
             m_retry.start();
             return;
         }
-        if (thread()->loopLevel() != 1) {
+        if (thread()->loopLevel() != 1 || BusyWork::any()) {
             m_retry.start();
             return;
         }

@@ -1,5 +1,6 @@
 #include "framework/clsSaveFile.h"
 
+#include "framework/BusyWork.h"
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile_Text.h"
@@ -502,7 +503,7 @@ std::optional<QString> clsSaveFile::askForFile(bool save) {
 
     std::optional<QString> chosen =
         save ? Prompts::current().saveFile(request) : Prompts::current().openFile(request);
-    QCoreApplication::processEvents();
+    BusyWork::letEventsThrough();
     QDir::setCurrent(previousFolder);
     if (chosen && chosen->trimmed().isEmpty()) chosen.reset();
     return chosen;

@@ -1,5 +1,6 @@
 #include "framework/frmPreview.h"
 
+#include "framework/BusyWork.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsMousePointer.h"
@@ -15,6 +16,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
@@ -320,6 +322,8 @@ void frmPreview::showDevice() {
 
 void frmPreview::RenderReport() {
     BusyPointer busy;
+    // Shown while it is made, the window could be closed from under the report.
+    BusyWork work(this);
     PrintControl& control = vspPreview->control();
     showDevice();
 
@@ -583,6 +587,11 @@ void frmPreview::printerSetup() {
     if (!vspPreview->control().PrintDialog(0)) return;
     RenderReport();
     setPreviewZoom(PreviewZoom());
+}
+
+void frmPreview::closeEvent(QCloseEvent* event) {
+    if (BusyWork::holdClose(this, event)) return;
+    QDialog::closeEvent(event);
 }
 
 void frmPreview::done(int result) {

@@ -13,6 +13,7 @@
 class PrintControl;
 class PrintPreview;
 class QAction;
+class QCloseEvent;
 class QLabel;
 class QTabBar;
 class QToolBar;
@@ -82,6 +83,7 @@ protected:
     void setVisible(bool visible) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -110,8 +110,7 @@ void DesignFormWidget::placeSelectAndCancel(double selectLeft, double cancelLeft
     rqunits::place(cmdSelect, selectLeft, top, 1575, 375);
     rqunits::place(cmdCancel, cancelLeft, top, 1575, 375);
     connect(cmdSelect, &QPushButton::clicked, this, [this] {
-        LetPendingRun();
-        m_model->Select();
+        if (LetPendingRun()) m_model->Select();
     });
 }
 

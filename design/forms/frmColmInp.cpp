@@ -30,17 +30,14 @@ frmColmInp::frmColmInp(QWidget* parent) : DesignFormWidget(std::make_unique<Colm
     cmdTopConn = button(QStringLiteral("cmdTopConn"), QStringLiteral("&Top Connection"), 3330, 3450);
     placeSelectAndCancel(7140, 8775, 3450);
     ColmInpForm& f = form();
-    connect(cmdSelSect, &QPushButton::clicked, this, [&f] {
-        LetPendingRun();
-        f.SelectAnother();
+    connect(cmdSelSect, &QPushButton::clicked, this, [this, &f] {
+        if (LetPendingRun()) f.SelectAnother();
     });
-    connect(cmdBaseConn, &QPushButton::clicked, this, [&f] {
-        LetPendingRun();
-        f.BaseConnection();
+    connect(cmdBaseConn, &QPushButton::clicked, this, [this, &f] {
+        if (LetPendingRun()) f.BaseConnection();
     });
-    connect(cmdTopConn, &QPushButton::clicked, this, [&f] {
-        LetPendingRun();
-        f.TopConnection();
+    connect(cmdTopConn, &QPushButton::clicked, this, [this, &f] {
+        if (LetPendingRun()) f.TopConnection();
     });
     buildSheet();
 

@@ -1,6 +1,7 @@
 #include "design/forms/frmDesignForm.h"
 
 #include "design/engine/DesignVocabulary.h"
+#include "framework/BusyWork.h"
 #include "framework/clsHaldor.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQForm.h"
@@ -9,7 +10,6 @@
 #include "platform/controls/RQUnits.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QMdiArea>
@@ -61,8 +61,7 @@ frmDesignForm::frmDesignForm(std::unique_ptr<DesignFormFrame> core, QWidget* par
     cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     connect(cmdCancel, &QPushButton::clicked, this, [this] {
-        LetPendingRun();
-        Unload();
+        if (LetPendingRun()) Unload();
     });
 
     if (m_core->traits().HasRange) {
@@ -177,8 +176,9 @@ void frmDesignForm::addFocusPair(RQTextBox* a, RQTextBox* b) {
     pair(b, a);
 }
 
-void frmDesignForm::LetPendingRun() {
-    QCoreApplication::processEvents();
+bool frmDesignForm::LetPendingRun() {
+    BusyWork::letEventsThrough();
+    return !m_unloaded;
 }
 
 QMdiSubWindow* frmDesignForm::subWindow() const {

@@ -7,7 +7,8 @@
 //     pnlResults below the buttons. Both pictures follow the core's
 //     ResultsSheetVisible.
 //   - cmdSelect "&Select" (connect it to your Select; call LetPendingRun()
-//     first) and cmdCancel "&Cancel" (closes the window, already wired).
+//     first, and stop when it returns false) and cmdCancel "&Cancel" (closes
+//     the window, already wired).
 //   - fraRange "&Range" with optArray[0..2] "Dedezar", "Extended", "Special "
 //     (only when the core's traits have HasRange): disabled, following the core's
 //     RangeOption, placed by the design object's SpecialRange.
@@ -85,8 +86,10 @@ public:
     void addFocusPair(RQTextBox* a, RQTextBox* b);
 
     // Lets waiting window messages run, so a field being left finishes its
-    // own change handling before a button reads the fields.
-    static void LetPendingRun();
+    // own change handling before a button reads the fields. False when one of
+    // them closed the window (its close box, Cancel clicked just after): the
+    // button's command is then not run for a window gone.
+    bool LetPendingRun();
 
     // The MDI frame the window sits in, or null.
     QMdiSubWindow* subWindow() const;

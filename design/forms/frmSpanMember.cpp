@@ -62,13 +62,11 @@ frmSpanMember::frmSpanMember(std::unique_ptr<SpanMemberForm> form, const Caption
     cmdConnDsn = button(QStringLiteral("cmdConnDsn"), QStringLiteral("Connection &Design"), 1725, 2760);
     placeSelectAndCancel(7200, 8880, 2760);
     SpanMemberForm& f = member();
-    connect(cmdSelSect, &QPushButton::clicked, this, [&f] {
-        LetPendingRun();
-        f.SelectAnother();
+    connect(cmdSelSect, &QPushButton::clicked, this, [this, &f] {
+        if (LetPendingRun()) f.SelectAnother();
     });
-    connect(cmdConnDsn, &QPushButton::clicked, this, [&f] {
-        LetPendingRun();
-        f.ConnectionDesign();
+    connect(cmdConnDsn, &QPushButton::clicked, this, [this, &f] {
+        if (LetPendingRun()) f.ConnectionDesign();
     });
     connect(&f, &SpanMemberForm::buttonsChanged, this, &frmSpanMember::updateButtons);
     addFocusPair(static_cast<RQTextBox*>(control(c.fields1[1])),

@@ -4,6 +4,7 @@
 #include "detailing/project/ProjectSerial.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "detailing/transfer/TransferValues.h"
+#include "framework/BusyWork.h"
 #include "framework/Clock.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/NameCase.h"
@@ -11,7 +12,6 @@
 #include "platform/vb/VbConstants.h"
 
 #include <cerrno>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -128,7 +128,7 @@ bool clsTransfer::saveFileCommand() {
     QString chosen;
     for (;;) {
         const std::optional<QString> answer = Prompts::current().saveFile(request);
-        QCoreApplication::processEvents();
+        BusyWork::letEventsThrough();
         if (!answer) return false;
         chosen = *answer;
         request.fileName = chosen;

@@ -4,6 +4,7 @@
 #include "detailing/project/ProjectFamilies.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "detailing/transfer/TransferValues.h"
+#include "framework/BusyWork.h"
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/files/LargePages.h"
@@ -15,7 +16,6 @@
 #include <iterator>
 #include <memory>
 #include <optional>
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -208,7 +208,7 @@ bool clsTransfer::openFileCommand() {
     request.fileName = QFileInfo(request.fileName).completeBaseName();
 
     const std::optional<QString> answer = Prompts::current().openFile(request);
-    QCoreApplication::processEvents();
+    BusyWork::letEventsThrough();
     if (!answer) return false;
     const QString chosen = answer->trimmed();
     request.fileName = chosen;

@@ -1,5 +1,6 @@
 #include "wind/app/TGalern2_2F.h"
 
+#include "framework/BusyWork.h"
 #include "framework/clsRQCommonDialog.h"
 #include "framework/frmPreview.h"
 #include "framework/ReportRegistry.h"
@@ -337,7 +338,7 @@ void TGalern2_2F::FormActivate() {
     MWizBtn->setEnabled(true);
     AutoWizChk->setEnabled(true);
     DG->setEnabled(true);
-    QCoreApplication::processEvents();
+    BusyWork::letEventsThrough();
 }
 
 void TGalern2_2F::ShowStatus(const QString& msg) {
@@ -412,7 +413,9 @@ void TGalern2_2F::SetReportingEnabled(bool flag) {
 
 void TGalern2_2F::GlnX1Selected() {
     ShowStatus(QStringLiteral("New site selected at ") + m_engine.SiteID());
-    QCoreApplication::processEvents();
+    BusyWork::letEventsThrough();
+    // Closed meanwhile, its data given up: no site is built, nor wizard run, for a window gone.
+    if (m_closing) return;
     m_engine.BuildSite();
 }
 
@@ -554,6 +557,7 @@ bool TGalern2_2F::mayDiscardSite() {
 }
 
 void TGalern2_2F::closeEvent(QCloseEvent* event) {
+    if (BusyWork::holdClose(this, event)) return;
     // Every way of closing asks while there are changes to lose.
     if (!mayDiscardSite()) {
         event->ignore();
@@ -624,7 +628,7 @@ void TGalern2_2F::About2Click() {
 const QString TGalern2_2F::RepFormReport = QStringLiteral("TRepForm");
 
 void TGalern2_2F::Print1Click() {
-    if (RepMem->isEmpty()) Report2Click();
+    if (RepMem->isEmpty() && !Report2Click()) return;
     RepForm.setData(RepMem->document());
     RepForm.repTitle = QStringLiteral("Galern2_2 : Version ") + VersionInfo1.FileVersion() +
                        QStringLiteral(" - Design wind speeds to EN 1991-1-4");
@@ -644,7 +648,7 @@ void TGalern2_2F::Print1Click() {
 }
 
 void TGalern2_2F::File2Click() {
-    if (RepMem->isEmpty()) Report2Click();
+    if (RepMem->isEmpty() && !Report2Click()) return;
     FileDialogRequest request;
     request.title = QStringLiteral("Report to file");
     request.filter = QStringLiteral("Rich text files|*.RTF");
@@ -742,14 +746,16 @@ private:
     void breathe() {
         if (++m_lines % 200 == 0) letEventsThrough();
     }
-    void letEventsThrough() { QCoreApplication::processEvents(); }
+    // Paints only: a command clicked or typed meanwhile waits for the report.
+    void letEventsThrough() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
     tRichEditEx& m_pane;
     std::function<void(const QString&)> m_status;
     int m_lines = 0;
 };
 } // namespace
 
-void TGalern2_2F::Report2Click() {
+bool TGalern2_2F::Report2Click() {
+    BusyWork work(this);
     // Every reporting command, menu items included, waits while a report is written.
     const QList<QToolButton*> buttons{ReportBtn, PrintBtn, FileBtn, SelRepBtn, HaBtn, OptBtn};
     const QList<QAction*> items{Report2, Print1, File2, Selectreport1, Setheights1, SetOptions1};
@@ -778,6 +784,7 @@ void TGalern2_2F::Report2Click() {
         a->setEnabled(wasEnabled[i++]);
     for (QToolButton* b : {ReportBtn, PrintBtn, FileBtn})
         b->setEnabled(true);
+    return !work.closeAsked();
 }
 
 void TGalern2_2F::keyPressEvent(QKeyEvent* event) {

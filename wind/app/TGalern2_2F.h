@@ -91,7 +91,8 @@ public:
     void DGClick();
     void About2Click();
     void Selectreport1Click();
-    void Report2Click();
+    // False when the window was asked to close while the report was written.
+    bool Report2Click();
     void Print1Click();
     void File2Click();
 

@@ -408,3 +408,28 @@ TEST_F(ColumnWindowsTrial, TheListOfSectionsOpensReadyForTheCursorKeysAndEnter) 
     EXPECT_FALSE(openWindows().contains("frmSelAnotherSect"));
     EXPECT_EQ(column->resultLabel(15)->Caption().trimmed(), next);
 }
+
+namespace {
+// A close that waits in the queue as Select is clicked (the close box, Escape,
+// Cancel clicked just after) closes the window, and the selection is not made
+// for a window gone: it was, and Print was offered for a design no longer open.
+TEST_F(ColumnWindowsTrial, AWindowClosedAsSelectStartsIsNotSelectedFor) {
+    mdiMain& w = load();
+    w.show();
+    w.mnuDesign[2]->trigger();
+    auto* column = active<frmColmInp>();
+    ASSERT_NE(column, nullptr);
+    type(column->control("txtArray(0)"), "3");
+    type(column->control("txtArray(1)"), "3");
+    type(column->control("txtArray(12)"), "200");
+    type(column->control("txtArray(19)"), "250");
+    QPointer<QWidget> watched(column);
+    QMetaObject::invokeMethod(column->subWindow(), "close", Qt::QueuedConnection);
+    QTest::mouseClick(column->cmdSelect, Qt::LeftButton);
+    ASSERT_TRUE(watched);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(openWindows().contains("frmColmInp"));
+    EXPECT_FALSE(w.mnuFile[7]->isEnabled());
+    EXPECT_TRUE(m_prompts.messages().isEmpty());
+}
+} // namespace

@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -422,6 +423,34 @@ TEST_F(MainWindowTest, AStopSignalWaitsForTheQuestionInHand) {
     ASSERT_TRUE(m_window);
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.SaveFile()->Dirty());
+}
+
+// A stop that comes while the file dialog of Save As is open waits for the save:
+// the closing questions were asked, and the window closed, between the dialog
+// and the writing of the file, the project saved again inside its own save.
+TEST_F(MainWindowTest, AStopSignalDuringSaveAsWaitsForTheSave) {
+    mdiMain& w = load();
+    w.show();
+    Project().setDirty(true);
+    m_prompts.clear();
+    const QString path = m_files + "/Stopped.HQN";
+    m_prompts.answer(path);
+    QStringList askedInTheSave;
+    bool saved = false;
+    QTimer::singleShot(0, &w, [&] {
+        // Comes in while the dialog is open: it is read as the dialog closes.
+        ASSERT_EQ(::kill(::getpid(), SIGTERM), 0);
+        w.mnuFile_Click(4);
+        for (const auto& r : m_prompts.messages())
+            askedInTheSave << r.text;
+        saved = !w.SaveFile()->Dirty();
+    });
+    EXPECT_TRUE(runLoopUntil([&] { return !m_window || !w.isVisible(); }));
+    EXPECT_EQ(askedInTheSave, QStringList());
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_TRUE(m_prompts.messages().isEmpty()); // saved: nothing to ask at the close
+    deleteClosedWindows();
 }
 
 TEST_F(MainWindowTest, ClosingAsksForATransferFileWhenPhasesWereRevisedSinceTheLastExport) {

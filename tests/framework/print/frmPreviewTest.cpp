@@ -26,6 +26,8 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QThread>
+#include <QTimer>
 
 namespace {
 int pdfPageCount(const QByteArray& pdf) {
@@ -596,4 +598,46 @@ TEST_F(PreviewTest, TheFirstPageIsOnShowWhileTheRestOfTheReportIsMade) {
     ASSERT_EQ(seen.size(), 2);
     EXPECT_FALSE(seen[0].visible);
     EXPECT_EQ(hidden.cboPage->Text(), QStringLiteral("1 of 3"));
+}
+
+// The window closed (its close box, Alt+F4) while its report is still being made:
+// the report is made to its end and the window then closes, once; it did not stay
+// open with nothing on show, nor leave the program waiting on a window gone.
+TEST_F(PreviewTest, ClosedWhileTheReportIsMadeItClosesOnceTheReportIsComplete) {
+    int pagesMade = 0;
+    bool shownToTheEnd = false;
+    ReportRegistry::instance().add("repClosedWhileMade", [&](PrintControl& c) {
+        frmPreview* shown = nullptr;
+        c.StartDoc();
+        for (int p = 1; p <= 3; ++p) {
+            if (p > 1) c.NewPage();
+            if (p == 2) {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* preview = qobject_cast<frmPreview*>(w); preview && preview->isVisible())
+                        shown = preview;
+                ASSERT_TRUE(shown);
+                // As the close box asks, from the event queue.
+                QMetaObject::invokeMethod(shown, "close", Qt::QueuedConnection);
+                // Long enough for the pages made to be shown again, and the close to come in.
+                QThread::msleep(300);
+            }
+            if (p == 3) shownToTheEnd = shown->isVisible();
+            c.Paragraph(QStringLiteral("Page %1").arg(p));
+            ++pagesMade;
+        }
+        c.EndDoc();
+    });
+    frmPreview preview;
+    preview.setMainPrintControl(&main);
+    preview.setReport("repClosedWhileMade");
+    bool stillOpen = false;
+    QTimer::singleShot(2000, &preview, [&] {
+        stillOpen = true;
+        preview.done(0);
+    });
+    preview.exec();
+    EXPECT_FALSE(stillOpen);
+    EXPECT_EQ(pagesMade, 3);
+    EXPECT_TRUE(shownToTheEnd);
+    EXPECT_FALSE(preview.isVisible());
 }
