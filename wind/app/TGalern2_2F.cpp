@@ -443,10 +443,10 @@ void TGalern2_2F::GlnX1Edited() {
 // A new site or an opened one takes the place of the site in hand: its unsaved
 // changes are asked about first, as closing asks.
 void TGalern2_2F::Browse1Click() {
-    if (mayDiscardSite()) m_engine.BrowseSite();
+    replaceSite([this] { m_engine.BrowseSite(); });
 }
 void TGalern2_2F::Enter1Click() {
-    if (mayDiscardSite()) m_engine.EnterNGR();
+    replaceSite([this] { m_engine.EnterNGR(); });
 }
 void TGalern2_2F::Wizard1Click() {
     m_engine.RunWizard();
@@ -473,18 +473,19 @@ QString TGalern2_2F::siteSettingsPath(const QString& sitePath) {
 }
 
 void TGalern2_2F::Open1Click() {
-    if (!mayDiscardSite()) return;
-    FileDialogRequest request;
-    request.title = QStringLiteral("Load site data");
-    request.filter = SiteFilter;
-    request.defaultExt = QStringLiteral("GLN");
-    // Until a file is chosen, the dialogs open in the user's documents: the program's
-    // own folder is read only and holds no sites or reports.
-    request.initDir = LastFolder;
-    const auto path = Prompts::current().openFile(request);
-    if (!path) return;
-    LastFolder = folderOf(*path);
-    loadSite(*path);
+    replaceSite([this] {
+        FileDialogRequest request;
+        request.title = QStringLiteral("Load site data");
+        request.filter = SiteFilter;
+        request.defaultExt = QStringLiteral("GLN");
+        // Until a file is chosen, the dialogs open in the user's documents: the program's
+        // own folder is read only and holds no sites or reports.
+        request.initDir = LastFolder;
+        const auto path = Prompts::current().openFile(request);
+        if (!path) return;
+        LastFolder = folderOf(*path);
+        loadSite(*path);
+    });
 }
 
 void TGalern2_2F::loadSite(const QString& path) {
@@ -551,8 +552,16 @@ void TGalern2_2F::SessionEnding(SessionEnd& session) {
     SessionEnd::CloseForSessionEnd(session, m_unsaved, [this] { return close(); });
 }
 
+void TGalern2_2F::replaceSite(const std::function<void()>& command) {
+    if (!mayDiscardSite()) return;
+    const QPointer<TGalern2_2F> self(this);
+    m_siteGivenUp = true;
+    command();
+    if (self) m_siteGivenUp = false;
+}
+
 bool TGalern2_2F::mayDiscardSite() {
-    return !m_unsaved || Prompts::current().msgBox(QStringLiteral("OK to discard site and reporting data?"),
+    return !m_unsaved || m_siteGivenUp || Prompts::current().msgBox(QStringLiteral("OK to discard site and reporting data?"),
                                                    vb::vbExclamation | vb::vbYesNo, ProgramTitle) == vb::vbYes;
 }
 

@@ -9,6 +9,7 @@
 #include "wind/app/WindSettings.h"
 
 #include <memory>
+#include <functional>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
@@ -125,6 +126,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // The question before a site with unsaved changes goes; true when there are none.
     bool mayDiscardSite();
+    // Runs a command that puts another site in place of the one in hand, once
+    // its unsaved changes may go: a close that arrives during the command (its
+    // dialog lets events through) does not ask about them again.
+    void replaceSite(const std::function<void()>& command);
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -168,4 +173,5 @@ private:
     // The site or its reporting settings changed since the last open or save. The Save
     // button is enabled on every activation as well, so it cannot tell.
     bool m_unsaved = false;
+    bool m_siteGivenUp = false;
 };
