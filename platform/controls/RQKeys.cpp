@@ -1,9 +1,10 @@
 #include "platform/controls/RQKeys.h"
 
+#include "platform/vb/VbNumbers.h"
+
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QStyledItemDelegate>
 #include <QWidget>
 
@@ -52,8 +53,7 @@ int shiftState(Qt::KeyboardModifiers modifiers) {
 }
 
 QChar decimalMark() {
-    const QString mark = QLocale().decimalPoint();
-    return mark.size() == 1 ? mark.front() : QChar(u'.');
+    return vb::decimalSeparator().front();
 }
 
 bool isKeypadDecimal(const QKeyEvent* event) {

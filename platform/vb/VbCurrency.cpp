@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <QByteArray>
-#include <QLocale>
 
 namespace vb {
 
@@ -24,7 +23,7 @@ QString Currency::toString() const {
         QString f = QStringLiteral("%1").arg(frac, 4, 10, QLatin1Char('0'));
         while (f.endsWith(u'0'))
             f.chop(1);
-        text += QLocale().decimalPoint() + f;
+        text += decimalSeparator() + f;
     }
     return m_units < 0 ? QStringLiteral("-") + text : text;
 }

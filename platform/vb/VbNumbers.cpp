@@ -1,6 +1,7 @@
 #include "platform/vb/VbNumbers.h"
 
 #include "platform/vb/VbError.h"
+#include "platform/vb/Win1252.h"
 
 #include <cfloat>
 #include <cmath>
@@ -59,6 +60,22 @@ bool isBlank(QChar c) {
 
 } // namespace
 
+QString decimalSeparator() {
+    const QString mark = QLocale().decimalPoint();
+    if (mark.size() == 1 && vb::isWin1252(mark) && !mark.front().isDigit() && !mark.front().isSpace()) return mark;
+    return QStringLiteral(".");
+}
+
+QString thousandsSeparator() {
+    const QString group = QLocale().groupSeparator();
+    const QString decimal = decimalSeparator();
+    if (group.size() == 1 && group != decimal && !group.front().isDigit()) {
+        if (vb::isWin1252(group)) return group;
+        if (group.front().isSpace()) return QStringLiteral("\u00A0");
+    }
+    return decimal == QStringLiteral(",") ? QStringLiteral(".") : QStringLiteral(",");
+}
+
 std::optional<double> parseNumber(const QString& text) {
     // Whole numbers of plain digits, with or without a minus, read the same in
     // every locale: stored values mostly are such, and need no locale.
@@ -79,8 +96,8 @@ std::optional<double> parseNumber(const QString& text) {
         }
     }
     const QLocale locale;
-    const QString decimal = locale.decimalPoint();
-    const QString group = locale.groupSeparator();
+    const QString decimal = decimalSeparator();
+    const QString group = thousandsSeparator();
     const QString minus = locale.negativeSign();
     const QString plus = locale.positiveSign();
 
@@ -364,7 +381,7 @@ bool isDigitToken(TokenKind k) {
 }
 
 QString formatSection(double value, const QString& section) {
-    const QLocale locale;
+    const QString decimal = decimalSeparator();
     const QVector<Token> tokens = tokenize(section);
 
     int pointAt = -1;
@@ -420,7 +437,7 @@ QString formatSection(double value, const QString& section) {
 
     QString wholeText = QString::fromLatin1(whole);
     if (grouping && wholeText.size() > 3) {
-        const QString sep = locale.groupSeparator();
+        const QString sep = thousandsSeparator();
         for (qsizetype k = wholeText.size() - 3; k > 0; k -= 3)
             wholeText.insert(k, sep);
     }
@@ -456,7 +473,7 @@ QString formatSection(double value, const QString& section) {
             out += slotText[i];
             break;
         case TokenKind::Point:
-            out += locale.decimalPoint();
+            out += decimal;
             break;
         case TokenKind::Comma:
             break;
@@ -514,7 +531,7 @@ QString plainNumberText(double value, int significant, std::optional<QChar> poin
     if (std::isnan(value)) return QStringLiteral("NaN");
     if (std::isinf(value)) return value < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
     if (value == 0.0) return QStringLiteral("0");
-    const QString decimalPoint = point ? QString(*point) : QLocale().decimalPoint();
+    const QString decimalPoint = point ? QString(*point) : decimalSeparator();
     const Decimal d = decimalOf(value, significant);
     QString digits = QString::fromLatin1(d.digits);
     QString out;

@@ -3,7 +3,8 @@
 // - conversion to whole numbers rounds halves to the even number (CInt, CLng);
 // - number pictures (Format) round halves away from zero;
 // - currency is a fixed-point amount with four decimals (VbCurrency.h);
-// - texts are numeric by the locale's rules (decimal and thousands separators).
+// - texts are numeric by the locale's rules (decimal and thousands separators),
+//   written with the digits 0 to 9 whatever the locale.
 // Failures throw vb::Error (Overflow, Type mismatch) as the old runtime raised them.
 #include <optional>
 #include <QString>
@@ -22,6 +23,13 @@ float CSng(double value);  // throws Overflow beyond the single range
 // Non-throwing forms.
 std::optional<qint16> toInt16(double value);
 std::optional<qint32> toInt32(double value);
+
+// The locale's decimal and thousands separators as numbers are written and
+// read here: the locale's own where the files and fields (Windows-1252) can
+// hold them; otherwise "." and "," (Arabic and Persian separators, which go
+// with their own digits), and a no-break space for the narrow one.
+QString decimalSeparator();
+QString thousandsSeparator();
 
 // A locale-aware number text: blanks around, an optional sign, digits with the
 // locale's thousands separators, the locale's decimal separator, an exponent.

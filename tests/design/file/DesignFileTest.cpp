@@ -99,10 +99,11 @@ TEST_F(DesignFileTest, ANewDesignIsWrittenByteForByte) {
                                                    "Conninms_M", "Conninms_S"}));
 }
 
-// Every key set to a value of its own, saved and read back under each decimal separator.
+// Every key set to a value of its own, saved and read back under each decimal
+// separator; an Arabic or Persian one, which the file cannot hold, writes the point.
 TEST_F(DesignFileTest, EveryKeyComesBackUnderEitherDecimalSeparator) {
-    for (const QLocale& locale :
-         {QLocale(QLocale::English, QLocale::UnitedKingdom), QLocale(QLocale::German)}) {
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedKingdom), QLocale(QLocale::German),
+                                  QLocale(QStringLiteral("ar_EG")), QLocale(QStringLiteral("fa_IR"))}) {
         SCOPED_TRACE(locale.name().toStdString());
         QLocale::setDefault(locale);
         clsSVDesign design = newDesign();

@@ -2,6 +2,7 @@
 
 #include "platform/vb/VbCurrency.h"
 #include "platform/vb/VbError.h"
+#include "platform/vb/Win1252.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -220,4 +221,39 @@ TEST(VbNumbers, CurrencyKeepsFourDecimals) {
     EXPECT_LT(Currency::fromDouble(1), Currency::fromDouble(2));
     EXPECT_THROW(Currency::fromDouble(1e20), Error);
     EXPECT_THROW(Currency::fromDouble(1) / 0.0, Error);
+}
+
+// Numbers go into Windows-1252 files and fields: a locale whose separators
+// they cannot hold (Arabic and Persian ones, the French narrow no-break
+// space) writes them with ones they can, and reads back what it wrote.
+TEST(VbNumbers, EveryLocaleWritesNumbersTheFilesCanHoldAndReadsThemBack) {
+    const struct {
+        const char* locale;
+        const char* decimal;
+        const char* grouped; // -1234567.5 through "#,##0.00"
+    } cases[] = {
+        {"en_GB", "1.5", "-1,234,567.50"},
+        {"de_DE", "1,5", "-1.234.567,50"},
+        {"tr_TR", "1,5", "-1.234.567,50"},
+        {"fr_FR", "1,5", "-1\u00A0234\u00A0567,50"},
+        {"de_CH", "1.5", "-1\u2019234\u2019567.50"},
+        {"hi_IN", "1.5", "-1,234,567.50"},
+        {"he_IL", "1.5", "-1,234,567.50"},
+        {"ar_EG", "1.5", "-1,234,567.50"},
+        {"fa_IR", "1.5", "-1,234,567.50"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(numberText(1.5f), QString::fromUtf8(c.decimal));
+        EXPECT_EQ(numberText(1.5), QString::fromUtf8(c.decimal));
+        EXPECT_EQ(Currency::fromDouble(1.5).toString(), QString::fromUtf8(c.decimal));
+        const QString grouped = Format(-1234567.5, QStringLiteral("#,##0.00"));
+        EXPECT_EQ(grouped, QString::fromUtf8(c.grouped));
+        EXPECT_TRUE(isWin1252(grouped));
+        EXPECT_EQ(parseNumber(grouped), -1234567.5);
+        EXPECT_EQ(parseNumber(numberText(1.5)), 1.5);
+        EXPECT_EQ(parseNumber(QStringLiteral("-12")), -12.0);
+    }
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
 }
