@@ -1,5 +1,6 @@
 #include "platform/controls/RQInputValidator.h"
 
+#include "platform/vb/VbNumbers.h"
 #include "platform/vb/Win1252.h"
 
 RQInputValidator::RQInputValidator(QObject* parent) : QValidator(parent) {}
@@ -7,6 +8,14 @@ RQInputValidator::RQInputValidator(QObject* parent) : QValidator(parent) {}
 QValidator::State RQInputValidator::validate(QString& input, int& pos) const {
     Q_UNUSED(pos);
     input = m_mask.applyCase(input);
+    // Arabic and Persian keyboards type their own digits (and mark): the files
+    // hold 0 to 9, the same numbers.
+    for (QChar& c : input) {
+        if (c.unicode() >= 128 && c.isDigit() && c.digitValue() >= 0)
+            c = QChar(u'0' + c.digitValue());
+        else if (c == QChar(0x066B) && m_mask.isNumeric())
+            c = vb::decimalSeparator().front();
+    }
     // The files are Windows-1252: a character they cannot hold would be saved as "?".
     if (!vb::isWin1252(input)) {
         if (m_outsideCodePage) m_outsideCodePage(vb::outsideWin1252(input));

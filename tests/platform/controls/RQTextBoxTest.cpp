@@ -159,6 +159,42 @@ TEST(RQTextBox, ANumberBoxTakesTheLocalesDecimalMark) {
     EXPECT_FLOAT_EQ(pointed, 2.5f);
 }
 
+// An Arabic or Persian desktop: the box shows the value with the point, takes
+// 0 to 9 and the point, and takes the keyboard's own digits and mark as those.
+TEST(RQTextBox, ANumberBoxOnAnArabicOrPersianDesktopTakesWhatItsKeyboardTypes) {
+    const QLocale saved;
+    const std::pair<const char*, const char*> cases[] = {
+        {"ar_EG", "\u0661\u0662\u066B\u0665"}, {"fa_IR", "\u06F1\u06F2\u066B\u06F5"}};
+    for (const auto& [name, own] : cases) {
+        SCOPED_TRACE(name);
+        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+        Window win;
+        RQTextBox* box = win.b;
+        box->setInputMask("##0.000");
+        box->setNumericFormat(true);
+        box->setFormat("0.000");
+        box->setNumericValue(1.25);
+        EXPECT_EQ(box->Text(), "1.250");
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, "2.5");
+        EXPECT_EQ(box->Text(), "2.5");
+        EXPECT_FLOAT_EQ(box->NumericValue(), 2.5f);
+        box->selectAll();
+        for (const QChar c : QString::fromUtf8(own)) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box, &press);
+            QApplication::sendEvent(box, &release);
+        }
+        EXPECT_EQ(box->Text(), "12.5");
+        EXPECT_FLOAT_EQ(box->NumericValue(), 12.5f);
+        win.button->setFocus();
+        EXPECT_EQ(box->Text(), "12.500");
+    }
+    QLocale::setDefault(saved);
+}
+
 TEST(RQTextBox, KeyPressAndKeyDownHandlersCanDropOrChangeKeys) {
     Window win;
     QObject::connect(win.a, &RQTextBox::KeyPress, [](int& key) {
