@@ -35,7 +35,14 @@ std::optional<float> toSingle(const QString& text) {
         if (digits != 3) t[at] = mark.front();
     }
     bool ok = false;
-    const double value = locale.toDouble(t, &ok);
+    double value = locale.toDouble(t, &ok);
+    // A locale whose mark is neither (Arabic, Persian) shows its own digits,
+    // but its keyboards type 0 to 9 and the point as well.
+    if (!ok && other.isNull()) {
+        QLocale plain = QLocale::c();
+        plain.setNumberOptions(QLocale::RejectGroupSeparator);
+        value = plain.toDouble(t, &ok);
+    }
     if (!ok || !std::isfinite(value) || std::abs(value) > std::numeric_limits<float>::max())
         return std::nullopt;
     return float(value);

@@ -389,6 +389,24 @@ TEST(CorvellCp2Text, ReadsAndWritesNumbers) {
     EXPECT_EQ(CorvellCp2Text::toWhole("2.5"), std::nullopt);
 }
 
+// An Arabic or Persian desktop shows its own digits and mark; its keyboards
+// type those, or 0 to 9 and the point.
+TEST(TForm1, ALocaleOfItsOwnDigitsReadsThemAndThePlainForm) {
+    const QLocale saved;
+    const std::pair<const char*, const char*> typed[] = {
+        {"ar_EG", "\u0661\u0662\u066B\u0665"}, {"fa_IR", "\u06F1\u06F2\u066B\u06F5"}};
+    for (const auto& [name, own] : typed) {
+        SCOPED_TRACE(name);
+        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+        EXPECT_EQ(CorvellCp2Text::toSingle(QString::fromUtf8(own)), 12.5f);
+        EXPECT_EQ(CorvellCp2Text::toSingle(QStringLiteral("12.5")), 12.5f);
+        EXPECT_EQ(CorvellCp2Text::toSingle(QStringLiteral("-0.25")), -0.25f);
+        EXPECT_EQ(CorvellCp2Text::toSingle(QStringLiteral("1,000")), std::nullopt);
+        EXPECT_EQ(CorvellCp2Text::toSingle(CorvellCp2Text::fixed(12.5, 3)), 12.5f);
+    }
+    QLocale::setDefault(saved);
+}
+
 TEST(TForm1, WithItsOwnEngineListsTheWallsOfTheDefaultBuilding) {
     TForm1 form;
     EXPECT_EQ(form.Lblb->text(), "b = 10.000");
