@@ -6,6 +6,7 @@
 #include "platform/vb/VbVariant.h"
 #include "platform/vb/Win1252.h"
 
+#include <functional>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,10 +40,21 @@ bool clsErrorLog::Output(const QString& text) {
     return append(vb::win1252Line(text));
 }
 
+namespace {
+// The log is Windows-1252: a locale whose dates it cannot hold (Arabic digits,
+// Turkish or Hebrew month and day names) is logged in the British form.
+QString heldByTheLog(const std::function<QString(const QLocale&)>& text) {
+    const QString here = text(QLocale());
+    return vb::isWin1252(here) ? here : text(QLocale(QLocale::English, QLocale::UnitedKingdom));
+}
+} // namespace
+
 QString clsErrorLog::stampedLine(const QString& text, const QDateTime& now) {
     const double elapsed = double(qAbs(m_clock.msecsTo(now))) / 1000.0;
     m_clock = now;
-    return vb::shortDateText(now.date()) + u' ' + vb::longTimeText(now.time()) +
+    return heldByTheLog([&](const QLocale& locale) {
+               return vb::shortDateText(now.date(), locale) + u' ' + vb::longTimeText(now.time(), locale);
+           }) +
            QStringLiteral(", Seconds Elapsed:") +
            Common().FormatAlignRight(vb::Variant(elapsed), QStringLiteral("##0.000"), 0) +
            QStringLiteral(" - ") + text;
@@ -104,7 +116,9 @@ bool clsErrorLog::StartProgramLog(const QString& path, const QString& program) {
     const QDateTime started = Clock::now();
     written = Output("Program: " + program) && written;
     written =
-        Output("Started: " + vb::longDateText(started.date()) + ", " + vb::longTimeText(started.time())) &&
+        Output("Started: " + heldByTheLog([&](const QLocale& locale) {
+                   return vb::longDateText(started.date(), locale) + ", " + vb::longTimeText(started.time(), locale);
+               })) &&
         written;
     return Output(QString()) && written;
 }

@@ -349,12 +349,12 @@ QString formatDate(const QDateTime& when, const QString& picture) {
     return out;
 }
 
-QString shortDateText(const QDate& date) {
-    return QLocale().toString(date, QLocale::ShortFormat);
+QString shortDateText(const QDate& date, const QLocale& locale) {
+    return locale.toString(date, QLocale::ShortFormat);
 }
 
-QString longDateText(const QDate& date) {
-    return QLocale().toString(date, QLocale::LongFormat);
+QString longDateText(const QDate& date, const QLocale& locale) {
+    return locale.toString(date, QLocale::LongFormat);
 }
 
 namespace {
@@ -385,11 +385,10 @@ QString withoutTimeZone(const QString& format) {
 }
 } // namespace
 
-QString longTimeText(const QTime& time) {
+QString longTimeText(const QTime& time, const QLocale& locale) {
     // Worked out once per locale: logs write thousands of these.
     thread_local QString localeName;
     thread_local QString format;
-    const QLocale locale;
     if (format.isEmpty() || locale.name() != localeName) {
         localeName = locale.name();
         // The platform's long time carries a time-zone name, which the old long time did not.

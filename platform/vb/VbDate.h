@@ -4,6 +4,7 @@
 // system's files; a lenient reader; the old date pictures.
 #include <optional>
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 namespace vb {
@@ -39,8 +40,8 @@ QString formatDate(const QDateTime& when, const QString& picture);
 
 // Texts in the system's format (the locale's short and long date, long time),
 // as the log and the headers write them.
-QString shortDateText(const QDate& date);
-QString longDateText(const QDate& date);
-QString longTimeText(const QTime& time);
+QString shortDateText(const QDate& date, const QLocale& locale = QLocale());
+QString longDateText(const QDate& date, const QLocale& locale = QLocale());
+QString longTimeText(const QTime& time, const QLocale& locale = QLocale());
 
 } // namespace vb

@@ -69,6 +69,38 @@ TEST_F(ErrorLogTest, AProgramLogStartsAfreshWithTheProgramAndItsStart) {
     EXPECT_EQ(log.PathToErrorLog(), blocked + "/Plan.LOG");
 }
 
+// The log is Windows-1252: a desktop whose dates it can hold logs them in its
+// own form; one whose digits or names it cannot, in the British form, so the
+// log stays readable instead of a run of "?".
+TEST_F(ErrorLogTest, DatesTheLogCannotHoldAreLoggedInTheBritishForm) {
+    const QLocale saved;
+    const struct {
+        const char* locale;
+        const char* stamp;
+        const char* started;
+    } cases[] = {
+        {"de_DE", "31.12.03 14:05:09", "Mittwoch, 31. Dezember 2003, 14:05:09"},
+        {"tr_TR", "31.12.2003 14:05:09", "Wednesday, 31 December 2003, 14:05:09"},
+        {"ar_EG", "31/12/2003 14:05:09", "Wednesday, 31 December 2003, 14:05:09"},
+        {"fa_IR", "31/12/2003 14:05:09", "Wednesday, 31 December 2003, 14:05:09"},
+        {"he_IL", "31.12.2003 14:05:09", "Wednesday, 31 December 2003, 14:05:09"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        clsErrorLog log;
+        ASSERT_TRUE(log.StartProgramLog(path, "Plan Program v2.0.1"));
+        Clock::advance(500);
+        ASSERT_TRUE(log.LogError("Saved"));
+        Clock::advance(-500);
+        const QByteArray bytes = readAll(path);
+        EXPECT_FALSE(bytes.contains('?')) << bytes.constData();
+        EXPECT_TRUE(bytes.contains(QByteArray("Started: ") + c.started + "\r\n")) << bytes.constData();
+        EXPECT_TRUE(bytes.contains(QByteArray(c.stamp) + ", Seconds Elapsed:")) << bytes.constData();
+    }
+    QLocale::setDefault(saved);
+}
+
 TEST_F(ErrorLogTest, FirstStampCountsFromCreationOrClear) {
     clsErrorLog log;
     log.setPathToErrorLog(path);
