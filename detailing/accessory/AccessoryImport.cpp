@@ -56,7 +56,7 @@ public:
     // taken off its ends, and what is still no number (a blank field) reads
     // as 0. A number beyond 16 bits refuses the record.
     qint32 n(const QString& field, const char* caption) {
-        const double value = Common().MakeNumeric(field, qint32(0)).toDouble();
+        const double value = TransferValues::numberIn(field).value_or(0);
         const std::optional<qint16> whole = vb::toInt16(value);
         if (!whole) refuse(text(caption), field.trimmed(), outOfRange());
         return whole.value_or(0);
@@ -203,7 +203,7 @@ bool angleStrut(Reader& r) {
     } else if (t.startsWith(QLatin1String("SW")) || t.startsWith(QLatin1String("SX"))) {
         r.set(0, t.startsWith(QLatin1String("SW")) ? "Angle strut (SW)" : "Angle strut (SX)");
         const QString digits = t.right(3);
-        const std::optional<double> size = vb::parseNumber(digits);
+        const std::optional<double> size = vb::parseRecordNumber(digits);
         const std::optional<qint32> whole = size ? vb::toInt32(*size) : std::nullopt;
         if (!whole) {
             r.refuse(QStringLiteral("Section Size"), digits, QStringLiteral("Not Recognised"));
@@ -427,7 +427,7 @@ bool readSV(Reader& r) {
         t.setIndexDetail(qint16(i));
         if (t.SW_SV_DIMENSION_Y_CODE().trimmed().isEmpty()) continue;
         const QString field = t.SW_SV_DIMENSION_X_LENGTH();
-        const qint32 x = vb::toInt32(Common().MakeNumeric(field, qint32(0)).toDouble()).value_or(0);
+        const qint32 x = vb::toInt32(TransferValues::numberIn(field).value_or(0)).value_or(0);
         smallest = std::min(smallest.value_or(x), x);
         largest = std::max(largest.value_or(x), x);
     }
@@ -466,7 +466,7 @@ bool TransferFile_Import(clsAccessory& a, clsTransfer& t, QString& error) {
     Reader r(a, t, *mark);
 
     const QString quantity = t.SW_QUANTITY_NO();
-    const std::optional<double> number = vb::parseNumber(quantity.trimmed());
+    const std::optional<double> number = vb::parseRecordNumber(quantity.trimmed());
     const std::optional<qint16> whole = number ? vb::toInt16(*number) : std::nullopt;
     if (!whole) {
         r.refuse(QStringLiteral("Quantity"), quantity.trimmed(),

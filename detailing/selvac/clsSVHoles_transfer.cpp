@@ -86,7 +86,7 @@ qint32 plainNumber(const QString& field) {
             n = n * 10 + (c.unicode() - u'0');
         return n;
     }
-    const std::optional<double> value = vb::parseNumber(field.trimmed());
+    const std::optional<double> value = vb::parseRecordNumber(field.trimmed());
     if (!value) return 0;
     return vb::toInt32(*value).value_or(0);
 }

@@ -272,7 +272,7 @@ bool importBar(clsSVSection& bar, clsTransfer& t, const QString& mark, const QSt
         std::optional<qint32> value = digitsOf(bytes);
         if (!value) {
             const QString field = t.field(*f.field);
-            if (!vb::parseNumber(field.trimmed())) {
+            if (!vb::parseRecordNumber(field.trimmed())) {
                 (bar.*f.set)(0);
                 continue;
             }

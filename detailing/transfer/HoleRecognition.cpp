@@ -1,8 +1,8 @@
 #include "detailing/transfer/HoleRecognition.h"
 
-#include "framework/clsCommon.h"
+#include "detailing/transfer/TransferValues.h"
+
 #include "platform/vb/VbNumbers.h"
-#include "platform/vb/VbVariant.h"
 
 #include <algorithm>
 
@@ -17,8 +17,7 @@ HoleRecognition::HoleRecognition(std::vector<Detail> details) {
 }
 
 void HoleRecognition::append(Entry entry) {
-    const clsCommon& common = Common();
-    entry.x = qint32(common.MakeNumeric(entry.detail.x, qint32(0)).toDouble());
+    entry.x = qint32(TransferValues::numberIn(entry.detail.x).value_or(0));
     m_entries.push_back(std::move(entry));
     const Entry& e = m_entries.back();
     const int number = int(m_entries.size());
@@ -150,7 +149,7 @@ std::vector<int> HoleRecognition::Leftovers() const {
 
 QString HoleRecognition::LeftoverLine(const QString& mark, const Detail& d) {
     // The position as a whole number; a field that holds none is shown as it stands.
-    const std::optional<double> x = vb::parseNumber(d.x.trimmed());
+    const std::optional<double> x = vb::parseRecordNumber(d.x.trimmed());
     const QString position = x ? vb::Format(*x, QStringLiteral("0")) : d.x.trimmed();
     return QStringLiteral("- Mark: ") + mark + QStringLiteral(", Position: ") + d.yCode.trimmed() +
            QStringLiteral(", Dimension: ") + position + QStringLiteral(", Shape: ") + d.shape.trimmed() +

@@ -28,13 +28,13 @@ std::optional<qint16> angleOf(const QString& field) {
     }
     if (text.isEmpty() || !std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
         return std::nullopt;
-    const std::optional<double> value = vb::parseNumber(text);
+    const std::optional<double> value = vb::parseRecordNumber(text);
     if (!value) return std::nullopt;
     return vb::toInt16(negative ? -*value : *value);
 }
 
 std::optional<qint32> wholeWithin(const QString& field, qint32 min, qint32 max) {
-    const std::optional<double> value = vb::parseNumber(field.trimmed());
+    const std::optional<double> value = vb::parseRecordNumber(field.trimmed());
     if (!value) return std::nullopt;
     const std::optional<qint32> whole = vb::toInt32(*value);
     if (!whole || *whole < min || *whole > max) return std::nullopt;
@@ -42,9 +42,19 @@ std::optional<qint32> wholeWithin(const QString& field, qint32 min, qint32 max) 
 }
 
 QString whyRefused(const QString& field, qint32 min, qint32 max) {
-    if (!vb::parseNumber(field.trimmed())) return QStringLiteral("Not Recognised");
+    if (!vb::parseRecordNumber(field.trimmed())) return QStringLiteral("Not Recognised");
     return QStringLiteral("Out of Range (") + QString::number(min) + QStringLiteral(" to ") +
            QString::number(max) + QLatin1Char(')');
+}
+
+std::optional<double> numberIn(const QString& field) {
+    QString s = field;
+    const auto numeric = [](const QString& t) { return vb::parseRecordNumber(t).has_value(); };
+    while (!s.isEmpty() && !(s[0].isDigit() && s[0].unicode() < 128) && !numeric(s.left(2)))
+        s.remove(0, 1);
+    while (!s.isEmpty() && !(s.back().isDigit() && s.back().unicode() < 128) && !numeric(s.right(2)))
+        s.chop(1);
+    return vb::parseRecordNumber(s);
 }
 
 QString signedTwoDigits(qint64 value) {

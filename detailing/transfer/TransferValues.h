@@ -25,6 +25,10 @@ std::optional<qint32> wholeWithin(const QString& field, qint32 min, qint32 max);
 // Why wholeWithin refused the field, for the import log: "Not Recognised", or
 // "Out of Range (min to max)" for a number outside them.
 QString whyRefused(const QString& field, qint32 min, qint32 max);
+// The number a record field holds, read as the other programs write it
+// whatever the desktop's locale; what keeps the field from being one is taken
+// off its ends first ("12mm" holds 12). nullopt when none is left.
+std::optional<double> numberIn(const QString& field);
 // "+00;-00": a sign and at least two digits.
 QString signedTwoDigits(qint64 value);
 // Whether a record of that type and part reference is a G140/150 accessory

@@ -76,7 +76,10 @@ QString thousandsSeparator() {
     return decimal == QStringLiteral(",") ? QStringLiteral(".") : QStringLiteral(",");
 }
 
-std::optional<double> parseNumber(const QString& text) {
+namespace {
+
+std::optional<double> parseNumberWith(const QString& text, const QString& decimal, const QString& group,
+                                      const QString& minus, const QString& plus) {
     // Whole numbers of plain digits, with or without a minus, read the same in
     // every locale: stored values mostly are such, and need no locale.
     {
@@ -95,12 +98,6 @@ std::optional<double> parseNumber(const QString& text) {
             if (i == e) return negative ? -double(n) : double(n);
         }
     }
-    const QLocale locale;
-    const QString decimal = decimalSeparator();
-    const QString group = thousandsSeparator();
-    const QString minus = locale.negativeSign();
-    const QString plus = locale.positiveSign();
-
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n && isBlank(text[i]))
@@ -172,6 +169,19 @@ std::optional<double> parseNumber(const QString& text) {
     const double value = plain.toDouble(&ok);
     if (!ok || !std::isfinite(value)) return std::nullopt;
     return value;
+}
+
+} // namespace
+
+std::optional<double> parseNumber(const QString& text) {
+    const QLocale locale;
+    return parseNumberWith(text, decimalSeparator(), thousandsSeparator(), locale.negativeSign(),
+                           locale.positiveSign());
+}
+
+std::optional<double> parseRecordNumber(const QString& text) {
+    return parseNumberWith(text, QStringLiteral("."), QStringLiteral(","), QStringLiteral("-"),
+                           QStringLiteral("+"));
 }
 
 std::optional<double> parseFileNumber(const QString& text) {

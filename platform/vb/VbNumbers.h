@@ -35,6 +35,10 @@ QString thousandsSeparator();
 // locale's thousands separators, the locale's decimal separator, an exponent.
 std::optional<double> parseNumber(const QString& text);
 bool isNumeric(const QString& text);
+// The same with the point and comma of the records other programs and
+// machines write, whatever the desktop's locale: a transfer file reads the
+// same in every office.
+std::optional<double> parseRecordNumber(const QString& text);
 // A number in a file that offices in any locale share: blanks around, an
 // optional sign, digits with one "." or "," as the decimal point and no
 // thousands separators. The locale plays no part, so a file reads the same

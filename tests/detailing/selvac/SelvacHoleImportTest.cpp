@@ -21,7 +21,7 @@ constexpr int kDetailWidth = 12;
 
 // A field read as text, as a reader without shortcuts reads it.
 qint32 textNumber(const QString& field) {
-    const std::optional<double> value = vb::parseNumber(field.trimmed());
+    const std::optional<double> value = vb::parseRecordNumber(field.trimmed());
     return value ? vb::toInt32(*value).value_or(0) : 0;
 }
 

@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <QDir>
+#include <QLocale>
 #include <unistd.h>
 
 using testsupport::readAll;
@@ -1109,8 +1110,13 @@ TEST_F(TransferImport, ValuesTheExportCouldNotWriteBackAreRefused) {
          "characters\r\r\r"},
     };
     int n = 0;
+    // A file reads the same on a desktop of a decimal comma or of its own digits.
+    const QLocale saved;
+    for (const char* locale : {"en_GB", "de_DE", "ar_EG"})
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        SCOPED_TRACE(locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
         QByteArray records[] = {recordOf(hqf, 1), recordOf(hqf, 2), recordOf(hqf, 4)};
         records[c.record - 1].replace(c.column - 1, c.text.size(), c.text);
         const QString in = folder + "/IN" + QString::number(++n) + ".HQF";
@@ -1132,6 +1138,7 @@ TEST_F(TransferImport, ValuesTheExportCouldNotWriteBackAreRefused) {
         for (const auto& message : prompts.messages())
             ADD_FAILURE() << message.text.toStdString();
     }
+    QLocale::setDefault(saved);
 
     // An assembly header's counts go back as five digits, none included.
     QByteArray pdz = golden("JOB.PDZ");
