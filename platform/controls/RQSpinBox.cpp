@@ -23,6 +23,13 @@ QValidator::State RQSpinBox::validate(QString& text, int& pos) const {
     return QSpinBox::validate(text, pos);
 }
 
+QString RQSpinBox::textFromValue(int value) const {
+    if (value >= 0) return QSpinBox::textFromValue(value);
+    QLocale here = locale();
+    here.setNumberOptions(here.numberOptions() | QLocale::OmitGroupSeparator);
+    return QStringLiteral("-") + here.toString(-qint64(value));
+}
+
 void RQSpinBox::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
     const bool mark = typed.size() == 1 && typed[0].isPrint() && !typed[0].isDigit() && !typed[0].isSpace() &&

@@ -13,5 +13,8 @@ public:
     QValidator::State validate(QString& text, int& pos) const override;
 
 protected:
+    // A negative value with a plain "-": the minus of an Arabic, Persian or
+    // Hebrew locale carries direction marks that the box then refused to read.
+    QString textFromValue(int value) const override;
     void keyPressEvent(QKeyEvent* event) override;
 };

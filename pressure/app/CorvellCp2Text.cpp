@@ -6,6 +6,19 @@
 
 namespace CorvellCp2Text {
 
+namespace {
+// An Arabic, Persian or Hebrew locale writes its minus with direction marks
+// (and Persian as U+2212), which its own reading refuses: every negative
+// number it showed read as none.
+QString withPlainMinus(QString text) {
+    text.remove(QChar(0x200E));
+    text.remove(QChar(0x200F));
+    text.remove(QChar(0x061C));
+    text.replace(QChar(0x2212), u'-');
+    return text;
+}
+} // namespace
+
 QString fixed(double value, int decimals) {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -14,7 +27,7 @@ QString fixed(double value, int decimals) {
     if (std::abs(value) >= 1e6) return locale.toString(value, 'E', 5);
     QString text = locale.toString(value, 'f', decimals);
     // -0.0004 rounds to zero: no sign before it.
-    if (text.startsWith(locale.negativeSign()) && locale.toDouble(text) == 0)
+    if (text.startsWith(locale.negativeSign()) && locale.toDouble(withPlainMinus(text)) == 0)
         text.remove(0, locale.negativeSign().size());
     return text;
 }
@@ -22,7 +35,7 @@ QString fixed(double value, int decimals) {
 std::optional<float> toSingle(const QString& text) {
     QLocale locale;
     locale.setNumberOptions(QLocale::RejectGroupSeparator);
-    QString t = text.trimmed();
+    QString t = withPlainMinus(text.trimmed());
     // The other layout's mark ("12,5" where the locale writes "12.5") is the
     // decimal a user of that keyboard means, where it cannot group thousands.
     const QString mark = locale.decimalPoint();
@@ -52,7 +65,7 @@ std::optional<int> toWhole(const QString& text) {
     QLocale locale;
     locale.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    const int value = locale.toInt(text.trimmed(), &ok);
+    const int value = locale.toInt(withPlainMinus(text.trimmed()), &ok);
     if (!ok) return std::nullopt;
     return value;
 }

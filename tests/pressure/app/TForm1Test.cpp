@@ -160,6 +160,39 @@ TEST(TForm1, SpinBoxesSendWholeNumbersAndNothingForOtherText) {
     }
 }
 
+// Arabic, Persian and Hebrew write the minus with direction marks, which the
+// locale's own reading refused: a negative angle was never sent, one shown
+// could not be edited, and the walls' negative values were listed positive.
+TEST(TForm1, NegativeNumbersUnderALocaleWhoseMinusCarriesMarks) {
+    const QLocale saved;
+    for (const char* name : {"he_IL", "ar_EG", "fa_IR"}) {
+        SCOPED_TRACE(name);
+        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+        {
+            TForm1 form;
+            const QString first = form.Memo1->toPlainText().split('\n').first();
+            EXPECT_EQ(CorvellCp2Text::toSingle(first.mid(first.indexOf(u':') + 1).section(u'&', 0, 0)), -1.2f)
+                << first.toStdString();
+        }
+        Fixture f;
+        f.form->show();
+        f.cp->log.clear();
+        f.form->Winddir->setValue(-30);
+        f.settle();
+        EXPECT_EQ(RecordingCorvellCp2::inputs(f.cp->log), QStringList("Theta -30"));
+        f.form->Winddir->setFocus();
+        QTest::keyClick(f.form->Winddir, Qt::Key_End);
+        QTest::keyClick(f.form->Winddir, Qt::Key_Backspace);
+        f.settle();
+        EXPECT_EQ(f.form->Winddir->value(), -3);
+        EXPECT_TRUE(RecordingCorvellCp2::inputs(f.cp->log).contains("Theta -3"));
+        EXPECT_EQ(CorvellCp2Text::toWhole(QLocale().toString(-45)), -45);
+        EXPECT_EQ(CorvellCp2Text::toSingle(QLocale().toString(-2.5)), -2.5f);
+        EXPECT_EQ(CorvellCp2Text::fixed(-0.0004, 3), CorvellCp2Text::fixed(0, 3));
+    }
+    QLocale::setDefault(saved);
+}
+
 // The angles are whole degrees: "12,5" pasted was read as 125.
 TEST(TForm1, AnAngleTakesNoMarkBetweenDigits) {
     Fixture f;
