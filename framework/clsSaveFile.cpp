@@ -28,6 +28,7 @@
 #include <QStandardPaths>
 #include <QtEndian>
 #include <QVarLengthArray>
+#include <utility>
 #include <vector>
 
 clsSaveFile::clsSaveFile(QObject* parent) : QObject(parent), m_text(std::make_unique<Text>()) {
@@ -483,7 +484,7 @@ void clsSaveFile::WriteData(const QString& path) {
 
 // ---- commands ----
 
-std::optional<QString> clsSaveFile::askForFile(bool save) {
+std::optional<QString> clsSaveFile::askForFile(bool save, const QString& proposed) {
     const QString previousFolder = QDir::currentPath();
     FileDialogRequest request;
     request.defaultExt = m_FileExtension;
@@ -499,7 +500,7 @@ std::optional<QString> clsSaveFile::askForFile(bool save) {
     request.filter = described + " Files (*." + m_FileExtension + ")|" + patterns + "|All Files (*.*)|*.*";
     request.flags = save ? 2050 : 6144;
     request.initDir = PathToSaveFiles();
-    request.fileName = QFileInfo(m_FileName).completeBaseName();
+    request.fileName = QFileInfo(proposed.isEmpty() ? m_FileName : proposed).completeBaseName();
 
     std::optional<QString> chosen =
         save ? Prompts::current().saveFile(request) : Prompts::current().openFile(request);
@@ -566,37 +567,56 @@ bool clsSaveFile::SaveFile(const QString& FileNameToSave) {
         if (!chosen) return false;
         name = *chosen;
     }
-    // Saving over the file this one was read from or last written to, when
-    // something else has written it since, would lose that other work unasked.
-    while (!m_stamp.path.isEmpty() && name == m_stamp.path && QFileInfo::exists(name) &&
-           !(diskStamp(name) == m_stamp)) {
-        const QString described = m_FileDescription.isEmpty() ? QStringLiteral("file") : m_FileDescription;
-        const int answer = Common().MsgBox(
-            name.trimmed() + "\r\rThis " + described.toLower() +
-                " file has been changed since it was opened or last saved here, perhaps by another "
-                "program or user.\r\rDo you want to replace it with your " +
-                described.toLower() + "?\r\rYes: replace it\rNo: save your " + described.toLower() +
-                " under another name\rCancel: do not save",
-            // Enter saves under another name: nothing of the other program's work goes unasked.
-            vb::vbYesNoCancel | vb::vbExclamation | vb::vbDefaultButton2,
-            m_FileDescription.isEmpty() ? QStringLiteral("Save") : "Save " + m_FileDescription);
-        if (answer == vb::vbYes) {
-            m_agreed = diskStamp(name);
-            break;
+    for (;;) {
+        // Saving over the file this one was read from or last written to, when
+        // something else has written it since, would lose that other work unasked.
+        while (!m_stamp.path.isEmpty() && name == m_stamp.path && QFileInfo::exists(name) &&
+               !(diskStamp(name) == m_stamp)) {
+            const QString described =
+                m_FileDescription.isEmpty() ? QStringLiteral("file") : m_FileDescription;
+            const int answer = Common().MsgBox(
+                name.trimmed() + "\r\rThis " + described.toLower() +
+                    " file has been changed since it was opened or last saved here, perhaps by another "
+                    "program or user.\r\rDo you want to replace it with your " +
+                    described.toLower() + "?\r\rYes: replace it\rNo: save your " + described.toLower() +
+                    " under another name\rCancel: do not save",
+                // Enter saves under another name: nothing of the other program's work goes unasked.
+                vb::vbYesNoCancel | vb::vbExclamation | vb::vbDefaultButton2,
+                m_FileDescription.isEmpty() ? QStringLiteral("Save") : "Save " + m_FileDescription);
+            if (answer == vb::vbYes) {
+                m_agreed = diskStamp(name);
+                break;
+            }
+            if (answer != vb::vbNo) return false;
+            const std::optional<QString> chosen = askForFile(true);
+            if (!chosen) return false;
+            name = *chosen;
         }
-        if (answer != vb::vbNo) return false;
-        const std::optional<QString> chosen = askForFile(true);
+        setPathToSaveFiles(folderPart(name));
+        bool cancel = false;
+        m_saveElsewhere = false;
+        Q_EMIT SaveFileEvent(cancel, name);
+        if (!cancel) break;
+        // A file that could not be written (its folder gone with the stick it
+        // was on, the disk full) leaves the work only in memory: the user may
+        // put it somewhere else straight away.
+        if (!std::exchange(m_saveElsewhere, false)) return false;
+        const std::optional<QString> chosen = askForFile(true, name);
         if (!chosen) return false;
         name = *chosen;
     }
-    setPathToSaveFiles(folderPart(name));
-    bool cancel = false;
-    Q_EMIT SaveFileEvent(cancel, name);
-    if (cancel) return false;
     setBlank(false);
     setDirty(false);
     setFileName(name);
     return true;
+}
+
+void clsSaveFile::SaveFailed(const QString& failure) {
+    const QString described = m_FileDescription.isEmpty() ? QStringLiteral("file") : m_FileDescription;
+    m_saveElsewhere =
+        Common().MsgBox(failure + "\r\rDo you want to save the " + described.toLower() +
+                            " under another name?",
+                        vb::vbCritical | vb::vbYesNo, QStringLiteral("Cannot Continue")) == vb::vbYes;
 }
 
 // ---- application INI ----

@@ -172,6 +172,10 @@ public:
     bool NewFile();
     bool OpenFile(const QString& FileNameToOpen);
     bool SaveFile(const QString& FileNameToSave);
+    // For a SaveFileEvent handler whose file could not be written: shows the
+    // failure (title "Cannot Continue") and asks whether to save under another
+    // name; on Yes, SaveFile asks for that name once the handler has cancelled.
+    void SaveFailed(const QString& failure);
     // The state after New, without raising the New event: blank, clean, unnamed,
     // no text. Used when an open fails part way.
     void ResetToNew();
@@ -211,7 +215,8 @@ private:
         bool operator==(const DiskStamp&) const = default;
     };
     static DiskStamp diskStamp(const QString& path);
-    std::optional<QString> askForFile(bool save);
+    // The dialog proposes the name given, else the file's own.
+    std::optional<QString> askForFile(bool save, const QString& proposed = QString());
     QString iniValue(const QString& key, const QString& defaultValue) const;
     bool writeIni(const QString& key, const QString& value) const;
     // Tells the user, the first time, that the settings file could not be written.
@@ -233,4 +238,5 @@ private:
     // The file as it stood when the user agreed to replace what another
     // program wrote: the save replaces only that file.
     std::optional<DiskStamp> m_agreed;
+    bool m_saveElsewhere = false; // the user chose another name after a failed save
 };

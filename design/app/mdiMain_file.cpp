@@ -137,6 +137,7 @@ void mdiMain::SaveFile_OpenFile(bool& Cancel, const QString& FileName) {
 }
 
 void mdiMain::SaveFile_SaveFile(bool& Cancel, const QString& FileName) {
+    bool composed = false;
     try {
         clsMousePointer busy;
         busy.setPointerType(clsMousePointer::vbHourglass);
@@ -154,14 +155,19 @@ void mdiMain::SaveFile_SaveFile(bool& Cancel, const QString& FileName) {
             }
         }
         DesignFile::Write(*m_SaveFile, SVDesign());
+        composed = true;
         m_SaveFile->WriteData(FileName);
         m_SaveFile->RecentFileAdd(FileName);
         refreshRecentFiles();
     } catch (const std::exception& e) {
         Cancel = true;
-        Common().MsgBox("Unable to Save " + description() + " File: " + FileName.trimmed() + "\r\r" +
-                            reasonOf(e),
-                        vb::vbCritical | vb::vbOKOnly, QStringLiteral("Cannot Continue"));
+        const QString failure =
+            "Unable to Save " + description() + " File: " + FileName.trimmed() + "\r\r" + reasonOf(e);
+        // Where only the file could not be written, the design may go elsewhere.
+        if (composed)
+            m_SaveFile->SaveFailed(failure);
+        else
+            Common().MsgBox(failure, vb::vbCritical | vb::vbOKOnly, QStringLiteral("Cannot Continue"));
     }
 }
 

@@ -95,13 +95,19 @@ bool ProjectFile_Open(clsSaveFile& store, const QString& fileName) {
 }
 
 bool ProjectFile_Save(clsSaveFile& store, const QString& fileName) {
+    bool composed = false;
     try {
         Project().SaveFile(store);
+        composed = true;
         store.WriteData(fileName);
     } catch (const std::exception& e) {
-        Common().MsgBox("Unable to Save Project File: " + fileName.trimmed() + "\r\r" + reasonOf(e) +
-                            "\r\rThe file has not been changed.",
-                        vb::vbCritical | vb::vbOKOnly, QStringLiteral("Cannot Continue"));
+        const QString failure = "Unable to Save Project File: " + fileName.trimmed() + "\r\r" + reasonOf(e) +
+                                "\r\rThe file has not been changed.";
+        // Where only the file could not be written, the project may go elsewhere.
+        if (composed)
+            store.SaveFailed(failure);
+        else
+            Common().MsgBox(failure, vb::vbCritical | vb::vbOKOnly, QStringLiteral("Cannot Continue"));
         return false;
     }
     store.RecentFileAdd(fileName);

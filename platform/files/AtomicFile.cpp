@@ -184,6 +184,14 @@ QString plainReason(int error, const QString& fallback) {
         return QStringLiteral("a folder of that name is in the way");
     case EIO:
         return QStringLiteral("the disk reported a read or write error");
+    // A stick pulled out, or a phone or network disk gone, while its folder is still shown.
+    case ENODEV:
+    case ENXIO:
+    case ENOTCONN:
+#ifdef ENOMEDIUM
+    case ENOMEDIUM:
+#endif
+        return QStringLiteral("the disk is no longer connected");
     case ENAMETOOLONG:
         return QStringLiteral("the file's name is longer than the disk allows");
     default:

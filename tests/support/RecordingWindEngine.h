@@ -19,6 +19,7 @@ public:
     bool loadResult = true;
     bool loadThrows = false;
     bool saveResult = true;
+    QString saveError; // why a refused save failed
     bool defaultResult = true;
     bool optionsResult = true; // the options dialog confirmed
     // The events the dialog methods raise; a test clears one to make a dialog "cancelled".
@@ -82,6 +83,7 @@ public:
 
     bool LoadSite(const QString& path) override;
     bool SaveSite(const QString& path) override;
+    QString lastError() const override { return saveResult ? QString() : saveError; }
     bool SetDefaultSite() override;
     void EditSite() override;
     bool SetOptions() override;

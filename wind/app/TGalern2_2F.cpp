@@ -537,10 +537,14 @@ void TGalern2_2F::Save1Click() {
     LastFolder = folderOf(*path);
     const bool saved = m_engine.SaveSite(*path);
     SetSaveEnabled(!saved);
-    if (!saved)
+    if (!saved) {
+        // Why, so the user knows where else to put it: the stick pulled, the disk full, the file read-only.
+        const QString why = m_engine.lastError();
         Prompts::current().msgBox(QStringLiteral("The site could not be saved to ") + *path +
+                                      (why.isEmpty() ? QString() : QStringLiteral(": ") + why) +
                                       QLatin1Char('.'),
                                   vb::vbExclamation | vb::vbOKOnly, ProgramTitle);
+    }
     WriteSettings(siteSettingsPath(*path));
 }
 

@@ -114,6 +114,8 @@ public:
 
     virtual bool LoadSite(const QString& path) = 0;
     virtual bool SaveSite(const QString& path) = 0;
+    // Why the last LoadSite or SaveSite failed, in plain words; empty when it succeeded.
+    virtual QString lastError() const = 0;
     virtual bool SetDefaultSite() = 0;
     virtual void EditSite() = 0;
     // True when the user confirmed the options dialog; Cancel changes nothing.

@@ -101,8 +101,7 @@ public:
     bool setBaseVConfirmed(bool value);
     bool setAltitudeFactor(bool value);
     bool setAirDensity(double value);
-    // Why the last LoadSite or SaveSite failed.
-    const QString& lastError() const { return m_lastError; }
+    QString lastError() const override { return m_lastError; }
 
     // The grid reference picked for a new site (EnterNGR or BrowseSite).
     const std::optional<maplib::GridReference>& pickedReference() const { return m_picked; }

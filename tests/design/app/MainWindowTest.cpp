@@ -355,33 +355,49 @@ TEST_F(DesignAppTest, ASaveTheDiskRefusesKeepsTheDesignUnsavedAndTheFileWhole) {
         ASSERT_EQ(store().FileName(), path);
         const QByteArray before = testsupport::readAll(path);
         if (diskError == 0) ::chmod(QFile::encodeName(path).constData(), 0444);
-        files::AtomicFile::setFaultForTests([diskError](files::AtomicFile::Step step, const QString&) {
-            return step == files::AtomicFile::Step::Create ? diskError : 0;
-        });
+        files::AtomicFile::setFaultForTests(
+            [diskError, path](files::AtomicFile::Step step, const QString& target) {
+                return step == files::AtomicFile::Step::Create && target == path ? diskError : 0;
+            });
         column->column().height = 7;
         column->core().Edited();
         const QString refused = "Unable to Save Design File: " + path +
                                 "\r\rThe file could not be written, because " +
-                                (diskError == 0 ? "the file is read-only" : "the disk is full") + ".";
+                                (diskError == 0 ? "the file is read-only" : "the disk is full") +
+                                ".\r\rDo you want to save the design under another name?";
         m_prompts.clear();
-        m_prompts.answer(vb::vbOK);
+        m_prompts.answer(vb::vbNo);
         w.mnuFile[3]->trigger();
         ASSERT_EQ(m_prompts.messages().size(), 1);
         EXPECT_EQ(m_prompts.messages()[0].text, refused);
         EXPECT_EQ(m_prompts.messages()[0].title, "Cannot Continue");
+        EXPECT_EQ(m_prompts.messages()[0].buttons, vb::vbCritical | vb::vbYesNo);
         EXPECT_TRUE(store().Dirty());
         EXPECT_EQ(store().FileName(), path);
         EXPECT_EQ(SVDesign().ColmInp().Height, 7);
         EXPECT_EQ(testsupport::readAll(path), before);
 
         m_prompts.clear();
-        m_prompts.answer(vb::vbYes).answer(vb::vbOK);
+        m_prompts.answer(vb::vbYes).answer(vb::vbNo);
         EXPECT_FALSE(w.close());
         ASSERT_TRUE(m_window);
         ASSERT_EQ(m_prompts.messages().size(), 2);
         EXPECT_EQ(m_prompts.messages()[1].text, refused);
         EXPECT_TRUE(store().Dirty());
         EXPECT_EQ(testsupport::readAll(path), before);
+
+        // Yes to another name puts the design there, and the window closes.
+        const QString elsewhere = m_files + "/Elsewhere.SVW";
+        m_prompts.clear();
+        m_prompts.answer(vb::vbYes).answer(vb::vbYes).answer(elsewhere);
+        EXPECT_TRUE(w.close());
+        ASSERT_EQ(m_prompts.records().size(), 3);
+        EXPECT_EQ(m_prompts.records()[1].text, refused);
+        EXPECT_EQ(m_prompts.records()[2].kind, ScriptedPrompts::Kind::SaveFile);
+        EXPECT_EQ(m_prompts.records()[2].text, QFileInfo(path).completeBaseName());
+        EXPECT_TRUE(testsupport::readAll(elsewhere).contains("Height=7"));
+        EXPECT_EQ(testsupport::readAll(path), before);
+        QFile::remove(elsewhere);
 
         files::AtomicFile::setFaultForTests({});
         ::chmod(QFile::encodeName(path).constData(), 0644);

@@ -230,18 +230,20 @@ TEST_F(MainWindowTest, ASaveTheDiskRefusesKeepsTheProjectUnsavedAndTheOldFileWho
         const QString target = c.target.isEmpty() ? saved : c.target;
         const QString refused = "Unable to Save Project File: " + target +
                                 "\r\rThe file could not be written, because " + c.reason +
-                                ".\r\rThe file has not been changed.";
+                                ".\r\rThe file has not been changed.\r\rDo you want to save the project "
+                                "under another name?";
         m_prompts.clear();
         if (c.target.isEmpty()) {
-            m_prompts.answer(vb::vbOK);
+            m_prompts.answer(vb::vbNo);
             w.mnuFile[3]->trigger();
         } else {
-            m_prompts.answer(c.target).answer(vb::vbOK);
+            m_prompts.answer(c.target).answer(vb::vbNo);
             w.mnuFile[4]->trigger();
         }
         ASSERT_FALSE(m_prompts.messages().isEmpty());
         EXPECT_EQ(m_prompts.messages().last().text, refused);
         EXPECT_EQ(m_prompts.messages().last().title, "Cannot Continue");
+        EXPECT_EQ(m_prompts.messages().last().buttons, vb::vbCritical | vb::vbYesNo);
         EXPECT_TRUE(store().Dirty());
         EXPECT_EQ(store().FileName(), saved);
         EXPECT_EQ(this->caption(), caption);
@@ -253,7 +255,7 @@ TEST_F(MainWindowTest, ASaveTheDiskRefusesKeepsTheProjectUnsavedAndTheOldFileWho
         // Yes to saving on the way out meets the same refusal: the window stays.
         if (c.target.isEmpty()) {
             m_prompts.clear();
-            m_prompts.answer(vb::vbYes).answer(vb::vbOK);
+            m_prompts.answer(vb::vbYes).answer(vb::vbNo);
             EXPECT_FALSE(w.close());
             ASSERT_TRUE(m_window);
             ASSERT_EQ(m_prompts.messages().size(), 2);
@@ -268,6 +270,60 @@ TEST_F(MainWindowTest, ASaveTheDiskRefusesKeepsTheProjectUnsavedAndTheOldFileWho
         store().setDirty(false);
         w.close();
         delete m_window.data();
+        deleteClosedWindows();
+    }
+}
+
+// The folder a project was opened from vanishes (the stick it was on is
+// pulled): Save says so and offers another name, so the work in memory can be
+// put somewhere else at once, from Save and from the question on the way out.
+TEST_F(MainWindowTest, ASaveWhoseFolderVanishedOffersAnotherName) {
+    const QString stick = m_files + "/Stick";
+    const QString home = m_files + "/Home";
+    QDir().mkpath(home);
+    const auto refusal = [&](const QString& path) {
+        return "Unable to Save Project File: " + path +
+               "\r\rThe file could not be written, because the folder does not exist.\r\rThe file has "
+               "not been changed.\r\rDo you want to save the project under another name?";
+    };
+    struct Case {
+        const char* what;
+        bool onTheWayOut;
+    };
+    for (const Case c : {Case{"Save", false}, Case{"Exit", true}}) {
+        SCOPED_TRACE(c.what);
+        mdiMain& w = load();
+        QDir().mkpath(stick);
+        Project().setProjectName(QStringLiteral("Depot"));
+        saveAs(stick + "/Depot.HQN");
+        ASSERT_EQ(store().FileName(), stick + "/Depot.HQN");
+        QDir(stick).removeRecursively();
+        Project().setProjectName(QStringLiteral("Depot 2"));
+        Project().setDirty(true);
+        const QString moved = home + "/" + c.what + ".HQN";
+
+        m_prompts.clear();
+        if (c.onTheWayOut) m_prompts.answer(vb::vbYes); // save the changes
+        m_prompts.answer(vb::vbYes).answer(moved);
+        if (c.onTheWayOut)
+            EXPECT_TRUE(w.close());
+        else
+            w.mnuFile[3]->trigger();
+        const QList<ScriptedPrompts::Record> asked = m_prompts.records();
+        ASSERT_EQ(asked.size(), c.onTheWayOut ? 3 : 2);
+        EXPECT_EQ(asked[asked.size() - 2].text, refusal(stick + "/Depot.HQN"));
+        EXPECT_EQ(asked.last().kind, ScriptedPrompts::Kind::SaveFile);
+        EXPECT_EQ(asked.last().text, "Depot"); // the name proposed again
+        EXPECT_TRUE(testsupport::readAll(moved).contains("ProjectName=Depot 2"));
+        EXPECT_FALSE(QFileInfo::exists(stick));
+        EXPECT_FALSE(store().Dirty());
+        EXPECT_EQ(store().FileName(), moved);
+        EXPECT_EQ(store().RecentFile(1), moved);
+
+        if (m_window) {
+            w.close();
+            delete m_window.data();
+        }
         deleteClosedWindows();
     }
 }
@@ -988,11 +1044,12 @@ TEST_F(MainWindowTest, SavingOverAFileChangedSinceItWasOpenedAsksFirst) {
     };
     const QString refused = "Unable to Save Project File: " + other +
                             "\r\rThe file could not be written, because another program changed the file "
-                            "while it was being saved.\r\rThe file has not been changed.";
+                            "while it was being saved.\r\rThe file has not been changed.\r\rDo you want "
+                            "to save the project under another name?";
     testsupport::writeAll(other, theirs);
     writtenMeanwhile();
     m_prompts.clear();
-    m_prompts.answer(vb::vbYes).answer(vb::vbOK);
+    m_prompts.answer(vb::vbYes).answer(vb::vbNo);
     Project().setDirty(true);
     w.mnuFile_Click(3);
     files::AtomicFile::setFaultForTests({});
@@ -1007,7 +1064,7 @@ TEST_F(MainWindowTest, SavingOverAFileChangedSinceItWasOpenedAsksFirst) {
     ASSERT_TRUE(testsupport::readAll(other).contains("ProjectName=MINE"));
     writtenMeanwhile();
     m_prompts.clear();
-    m_prompts.answer(vb::vbOK);
+    m_prompts.answer(vb::vbNo);
     Project().setDirty(true);
     w.mnuFile_Click(3); // nothing to ask
     files::AtomicFile::setFaultForTests({});

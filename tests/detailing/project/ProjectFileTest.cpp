@@ -323,7 +323,8 @@ TEST_F(ProjectFileTest, ASaveCutShortByTheDiskKeepsTheOldFile) {
     ASSERT_TRUE(child.finished);
     EXPECT_EQ(child.text, "refused|Unable to Save Project File: " + path +
                               "\r\rThe file could not be written, because the file would be larger than "
-                              "the system allows.\r\rThe file has not been changed.|dirty");
+                              "the system allows.\r\rThe file has not been changed.\r\rDo you want to save "
+                              "the project under another name?|dirty");
     EXPECT_EQ(testsupport::readAll(path), "[Project]\r\nProjectName=Old\r\n");
 }
 } // namespace

@@ -64,6 +64,17 @@ TEST(AtomicFile, ReasonsInPlainWords) {
     EXPECT_EQ(files::writeAtomically(folder, "x"), "a folder of that name is in the way");
     EXPECT_EQ(files::plainReason(ENOSPC), "the disk is full");
     EXPECT_FALSE(files::plainReason(0, "Unknown error").contains("Unknown error"));
+    // A disk pulled out while its folder is still there.
+    for (const int gone : {ENODEV, ENXIO, ENOTCONN}) {
+        SCOPED_TRACE(gone);
+        files::AtomicFile::setFaultForTests([gone](files::AtomicFile::Step step, const QString&) {
+            return step == files::AtomicFile::Step::Create ? gone : 0;
+        });
+        writeAll(folder + "/c.txt", "old");
+        EXPECT_EQ(files::writeAtomically(folder + "/c.txt", "new"), "the disk is no longer connected");
+        files::AtomicFile::setFaultForTests({});
+        EXPECT_EQ(readAll(folder + "/c.txt"), "old");
+    }
 
     // A file dropped before it was committed leaves the old one alone.
     writeAll(folder + "/b.txt", "old");

@@ -245,11 +245,14 @@ TEST(Galern2_2, AFailedSaveSaysSoAndStillWritesTheSettings) {
     Program p;
     const QString folder = testsupport::freshFolder("sites");
     p.engine.saveResult = false;
+    p.engine.saveError = QStringLiteral("the disk is full");
     prompts.answer(folder + "/c.gln").answer(vb::vbOK);
     p.window.SaveBtn->setEnabled(true);
     p.window.Save1Click();
     EXPECT_TRUE(p.saveEnabled());
-    EXPECT_EQ(messageTexts(prompts), QStringList{"The site could not be saved to " + folder + "/c.gln."});
+    // Why, so that the user knows where else the site may go.
+    EXPECT_EQ(messageTexts(prompts),
+              QStringList{"The site could not be saved to " + folder + "/c.gln: the disk is full."});
     EXPECT_TRUE(QFileInfo::exists(folder + "/c.INI"));
 
     // A folder that cannot be written: the site's failure and the settings' are said each on its own.
@@ -257,6 +260,7 @@ TEST(Galern2_2, AFailedSaveSaysSoAndStillWritesTheSettings) {
     prompts.clear();
     prompts.answer(folder + "/file/d.GLN").answer(vb::vbOK).answer(vb::vbOK);
     const QString titleBefore = p.window.windowTitle();
+    p.engine.saveError.clear(); // an engine that does not say why
     p.window.Save1Click();
     EXPECT_EQ(messageTexts(prompts), QStringList({"The site could not be saved to " + folder + "/file/d.GLN.",
                                                   "Error writing INI file"}));

@@ -229,6 +229,9 @@ TEST(WindSiteFile, AFailedSaveKeepsTheOldFile) {
     EXPECT_EQ(child.text, "the file would be larger than the system allows");
     EXPECT_EQ(readAll(path), old);
     EXPECT_FALSE(engine.SaveSite(folder + "/no/such/folder/site.GLN"));
+    EXPECT_EQ(engine.lastError(), "the folder does not exist");
+    ASSERT_TRUE(engine.SaveSite(path));
+    EXPECT_EQ(engine.lastError(), QString());
 }
 
 TEST(WindSiteFile, TopographyFromAnExternalFile) {
