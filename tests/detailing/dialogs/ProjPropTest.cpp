@@ -404,6 +404,25 @@ TEST_F(ProjProp, RenamingOntoADeletedPhasesReferenceMergesTheRows) {
     EXPECT_EQ(rowsOf(bar.PhaseQtys()), QStringList({"B:7"}));
 }
 
+TEST_F(ProjProp, PhasesRenamedAlongKeepEachPhasesQuantities) {
+    // Stage B becomes C and stage A takes the name B: neither stage's quantities
+    // may be added into the other's.
+    phasedProject({"A", "B"});
+    clsSVSection& bar = addBar("B1", {"A:3", "B:4"});
+    open();
+    clickCell(2, 0);
+    ASSERT_EQ(focus(), dlg->txtPhaseRef);
+    typeOver("C");
+    clickCell(1, 0);
+    ASSERT_EQ(focus(), dlg->txtPhaseRef);
+    typeOver("B");
+    click(dlg->cmdOK);
+    EXPECT_TRUE(prompts->messages().isEmpty());
+    EXPECT_EQ(phaseRefs(Project().Phases()), QStringList({"B", "C"}));
+    EXPECT_EQ(rowsOf(bar.PhaseQtys()), QStringList({"B:3", "C:4"}));
+    EXPECT_EQ(bar.Qty(), 7);
+}
+
 // Two rows merged by a rename must fit a mark's quantity, or the rename is
 // refused and the rows stay apart under their own references.
 TEST_F(ProjProp, ARenameThatWouldMergeRowsAboveTheLimitIsRefused) {
