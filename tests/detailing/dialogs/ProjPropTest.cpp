@@ -176,6 +176,29 @@ TEST_F(ProjProp, FieldsTakeTheirLengthsAndTrim) {
     EXPECT_EQ(dlg->txtProjectName->Text(), "Spaced");
 }
 
+// A project file may hold a name longer than the field takes typed: opening
+// the properties and pressing OK must not cut it.
+TEST_F(ProjProp, ALongerStoredNameIsShownAndKeptWhole) {
+    const QString name = QStringLiteral("Depot Extension North Wing Stage Two Site");
+    const QString contract = QStringLiteral("C-2026-000417");
+    Project().setProjectName(name);
+    Project().setContractNo(contract);
+    open();
+    EXPECT_EQ(dlg->txtProjectName->text(), name);
+    EXPECT_EQ(dlg->txtContractNo->text(), contract);
+    click(dlg->cmdOK);
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(Project().ProjectName(), name);
+    EXPECT_EQ(Project().ContractNo(), contract);
+
+    // Typing still stops at the field's length.
+    Project().setProjectName(QString());
+    open();
+    dlg->txtProjectName->setFocus();
+    typeOver(QString(35, 'N'));
+    EXPECT_EQ(dlg->txtProjectName->Text().size(), 30);
+}
+
 TEST_F(ProjProp, TickingPhasesOpensTheLastReferenceAndPhasesAreAddedRenamedAndDeleted) {
     open();
     tickPhases();
