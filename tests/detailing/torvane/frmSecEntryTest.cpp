@@ -577,6 +577,22 @@ TEST_F(frmSecEntryHoleGrid, ASelectedRowIsEditedInPlaceAndWrittenWithItsRevision
     EXPECT_FALSE(cellEnabled(rq, SecEntry::gfDatum_2t3)) << "a single span";
 }
 
+// Passing through the mark cell of a mark longer than may be typed (read from
+// a file) leaves the mark as it is, not cut to the cell editor's length.
+TEST_F(frmSecEntryHoleGrid, PassingThroughALongerStoredMarksCellKeepsIt) {
+    bars().Item(1).setMark(QStringLiteral("T1234567"));
+    addSingleSpanBar(QStringLiteral("Z145/16"));
+    frmSecEntry& w = open();
+    toSelectedTab(w);
+    clsRQGrid& rq = w.grids().RQGrid_SelSections();
+    go(rq, 1, SecEntry::gfMark);
+    go(rq, 1, SecEntry::gfQty);
+    go(rq, 2, SecEntry::gfQty);
+    failOnMessages();
+    EXPECT_EQ(bars().Item(1).mark(), "T1234567");
+    EXPECT_EQ(w.grdArray[0]->TextMatrix(1, SecEntry::gfMark), "T1234567");
+}
+
 } // namespace
 
 TEST_F(frmSecEntryTest, CaptionsReadWholeAtSmallAndLargeSizes) {
