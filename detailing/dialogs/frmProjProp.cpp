@@ -212,13 +212,13 @@ QString frmProjProp::ProjectName() const {
     return txtProjectName->Text().trimmed();
 }
 void frmProjProp::setProjectName(const QString& value) {
-    txtProjectName->setText(value.trimmed());
+    txtProjectName->setStoredText(value.trimmed());
 }
 QString frmProjProp::ContractNo() const {
     return txtContractNo->Text().trimmed();
 }
 void frmProjProp::setContractNo(const QString& value) {
-    txtContractNo->setText(value.trimmed());
+    txtContractNo->setStoredText(value.trimmed());
 }
 bool frmProjProp::IsPhased() const {
     return chkPhases->Value();

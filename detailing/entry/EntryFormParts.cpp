@@ -260,7 +260,7 @@ void dropRowEdit(clsRQGrid& rq) {
 void mirrorText(RQTextBox* box, const QString& value) {
     const QSignalBlocker b(box);
     if (box->text() == value) return;
-    box->setText(value);
+    box->setStoredText(value);
     if (box->property(kKeepTextWhole).toBool()) fitBoxFont(box);
 }
 

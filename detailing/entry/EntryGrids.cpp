@@ -208,7 +208,7 @@ void applyEditor(const GridCells::Editor& e, const QString& text, RQTextBox* tex
         t->setInputMask(e.inputMask);
         t->setMaxLength(e.maxLength);
         t->setDisabledKeys(e.disabledKeys);
-        t->setText(text);
+        t->setStoredText(text);
     } else if (e.kind == GridCells::EditorKind::List) {
         RQComboBox* c = list;
         c->setStatusTip(e.helpText);

@@ -115,13 +115,45 @@ std::vector<PhaseFollower*> clsProject::phaseFollowers() {
 
 QList<PhaseChange> clsProject::phaseChanges(const clsPhases& newList) const {
     QList<PhaseChange> changes;
+    // Phases whose reference stays in the list keep their rows, although their
+    // own phase now has another reference (two references swapped move nothing).
+    std::vector<const clsPhase*> keptByRef;
     for (const clsPhase& phase : *m_Phases) {
-        if (newList.RefAlreadyExists(phase.Ref())) continue;
-        if (newList.ItemAlreadyExists(phase.ID()))
+        const bool stays = newList.ItemAlreadyExists(phase.ID());
+        if (newList.RefAlreadyExists(phase.Ref())) {
+            if (stays && newList.Item(phase.ID()).Ref() != phase.Ref()) keptByRef.push_back(&phase);
+            continue;
+        }
+        if (stays)
             changes.append({phase.Ref(), newList.Item(phase.ID()).Ref()});
         else
             changes.append({phase.Ref(), std::nullopt});
     }
+    // But a phase renamed onto the reference of a phase that was itself renamed
+    // (B to C, then A to B) takes the reference, not its rows: those move on with
+    // their phase. Rows merge only where the phase whose reference is taken was
+    // deleted.
+    QList<PhaseChange> moved;
+    const auto taken = [&](const QString& ref) {
+        const auto onto = [&](const PhaseChange& c) { return c.newRef && *c.newRef == ref; };
+        return std::any_of(changes.begin(), changes.end(), onto) ||
+               std::any_of(moved.begin(), moved.end(), onto);
+    };
+    for (bool more = true; more;) {
+        more = false;
+        for (auto it = keptByRef.begin(); it != keptByRef.end();) {
+            if (!taken((*it)->Ref())) {
+                ++it;
+                continue;
+            }
+            moved.append({(*it)->Ref(), newList.Item((*it)->ID()).Ref()});
+            it = keptByRef.erase(it);
+            more = true;
+        }
+    }
+    // Each reference is vacated before another phase takes it.
+    for (const PhaseChange& c : std::as_const(moved))
+        changes.prepend(c);
     return changes;
 }
 
@@ -184,21 +216,22 @@ void clsProject::setPhases(clsPhases newList) {
         if (!refused.isEmpty()) throw std::invalid_argument(refused.toStdString());
         const std::vector<PhaseFollower*> targets = phaseFollowers();
 
-        for (clsPhase& phase : *m_Phases) {
-            const QString oldRef = phase.Ref();
-            if (newList.RefAlreadyExists(oldRef)) continue;
-            if (newList.ItemAlreadyExists(phase.ID())) {
-                const QString newRef = newList.Item(phase.ID()).Ref();
-                phase.setRef(newRef);
-                for (PhaseFollower* t : targets)
-                    t->PhaseUpdate(oldRef, newRef);
-            } else {
-                for (PhaseFollower* t : targets)
-                    t->PhaseDelete(oldRef);
+        // The references the rows have once the changes are made.
+        QStringList held;
+        for (const clsPhase& phase : *m_Phases)
+            held << phase.Ref();
+        for (const PhaseChange& change : phaseChanges(newList)) {
+            held.removeOne(change.oldRef);
+            if (change.newRef) held << *change.newRef;
+            for (PhaseFollower* t : targets) {
+                if (change.newRef)
+                    t->PhaseUpdate(change.oldRef, *change.newRef);
+                else
+                    t->PhaseDelete(change.oldRef);
             }
         }
         for (const clsPhase& phase : newList) {
-            if (m_Phases->RefAlreadyExists(phase.Ref())) continue;
+            if (held.contains(phase.Ref())) continue;
             for (PhaseFollower* t : targets)
                 t->PhaseAdd(phase.Ref());
         }

@@ -214,6 +214,9 @@ void frmReport::Form_Load() {
                 dateCell(phase.Created()), dateCell(phase.revised()), dateCell(phase.extracted())};
             for (int c = 0; c < 5; ++c) {
                 auto* item = new QTableWidgetItem(cells[c]);
+                // The reference is shown trimmed but chosen as stored: the rows
+                // match it exactly, so " P1 " taken as "P1" would report nothing.
+                if (c == 0) item->setData(Qt::UserRole, phase.Ref());
                 if (c == 1) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 grdPhases->setItem(row, c, item);
             }
@@ -293,7 +296,7 @@ void frmReport::cmdOK_Click() {
         QStringList phases;
         for (int row = 0; row < grdPhases->rowCount(); ++row)
             if (grdPhases->selectionModel()->isRowSelected(row, QModelIndex()))
-                phases << grdPhases->item(row, 0)->text();
+                phases << grdPhases->item(row, 0)->data(Qt::UserRole).toString();
         phases << QString();
         options.setSelectedPhases(phases);
     }

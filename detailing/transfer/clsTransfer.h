@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
@@ -209,7 +210,8 @@ private:
     bool projectHasLooseItems() const;
     bool projectHasAssemblies() const;
     bool projectIsPhased() const;
-    bool projectHasPhase(const QString& ref) const;
+    // The stored reference of the phase typed, when the project has one.
+    std::optional<QString> projectPhase(const QString& typed) const;
     QString pathToSaveFiles() const;
     void setPathToSaveFiles(const QString& folder);
     QString clientName() const;

@@ -161,13 +161,14 @@ bool clsTransfer::saveFileCommand() {
         const std::optional<QString> phase = Prompts::current().inputBox(
             QStringLiteral("Enter the phase reference to export"), kExportTitle, QString());
         if (!phase || phase->isEmpty()) return false;
-        m_phaseRef = *phase;
-        if (!projectHasPhase(m_phaseRef)) {
+        const std::optional<QString> stored = projectPhase(*phase);
+        if (!stored) {
             Prompts::current().msgBox(QStringLiteral("The project has no phase with the reference ") +
-                                          m_phaseRef + QLatin1Char('.'),
+                                          *phase + QLatin1Char('.'),
                                       vb::vbOKOnly | vb::vbExclamation, kExportTitle);
             return false;
         }
+        m_phaseRef = *stored;
         m_usePDZ = !assemblyHeaders().isEmpty();
         if (!m_useHQF && !m_usePDZ) {
             Prompts::current().msgBox(QStringLiteral("There is nothing in this project to export."),

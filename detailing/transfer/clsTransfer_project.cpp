@@ -58,8 +58,18 @@ bool clsTransfer::projectIsPhased() const {
     return Project().IsPhased();
 }
 
-bool clsTransfer::projectHasPhase(const QString& ref) const {
-    return Project().Phases().IndexByRef(ref) != 0;
+std::optional<QString> clsTransfer::projectPhase(const QString& typed) const {
+    const clsPhases& phases = Project().Phases();
+    if (phases.IndexByRef(typed) != 0) return typed;
+    // Blanks around a reference do not show in the phase list, so a reference
+    // typed without them (or with them) names the one phase that reads the same.
+    std::optional<QString> found;
+    for (const clsPhase& phase : phases) {
+        if (phase.Ref().trimmed() != typed.trimmed()) continue;
+        if (found) return std::nullopt;
+        found = phase.Ref();
+    }
+    return found;
 }
 
 QString clsTransfer::pathToSaveFiles() const {

@@ -2,9 +2,10 @@
 
 #include "platform/controls/RQInputValidator.h"
 #include "platform/controls/RQKeys.h"
-#include "platform/controls/RQNumberText.h"
 #include "platform/controls/RQMouse.h"
+#include "platform/controls/RQNumberText.h"
 
+#include <algorithm>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -88,7 +89,7 @@ void RQComboBox::updateEditor() {
         }
         edit->setValidator(m_validator);
         edit->installEventFilter(this);
-        edit->setMaxLength(m_maxLength == 0 ? 32767 : m_maxLength);
+        fitEditorLength();
         if (m_autoComplete) {
             auto* completer = new QCompleter(model(), this);
             completer->setCaseSensitivity(Qt::CaseInsensitive);
@@ -112,6 +113,7 @@ QString RQComboBox::Text() const {
 
 void RQComboBox::setText(const QString& text) {
     const int found = FindItem(text);
+    fitEditorLength(text.size());
     {
         Quiet quiet(this);
         if (found >= 0) {
@@ -161,7 +163,20 @@ void RQComboBox::setListIndex(int index) {
 void RQComboBox::setList(int index, const QString& text) {
     if (index < 0 || index >= count()) return;
     Quiet quiet(this);
+    fitEditorLength(text.size());
     setItemText(index, text);
+}
+
+void RQComboBox::fitEditorLength(qsizetype shown) {
+    QLineEdit* edit = lineEdit();
+    if (!edit) return;
+    // A stored value longer than may be typed (a mark from a file), set or
+    // chosen from the list, is shown whole, not as the start of another one.
+    qsizetype length = m_maxLength == 0 ? 32767 : m_maxLength;
+    length = std::max(length, shown);
+    for (int i = 0; i < count(); ++i)
+        length = std::max(length, itemText(i).size());
+    edit->setMaxLength(int(std::min<qsizetype>(length, 32767)));
 }
 
 void RQComboBox::keepNothingChosen(int indexBefore, const QString& textBefore) {
@@ -191,6 +206,7 @@ void RQComboBox::AddItem(const QString& text, int index) {
         addItem(text);
     else
         insertItem(index, text);
+    fitEditorLength();
     keepNothingChosen(before, textBefore);
 }
 
@@ -199,6 +215,7 @@ void RQComboBox::AddItems(const QStringList& texts) {
     const int before = currentIndex();
     const QString textBefore = isEditable() ? currentText() : QString();
     addItems(texts);
+    fitEditorLength();
     keepNothingChosen(before, textBefore);
 }
 
@@ -308,7 +325,8 @@ bool RQComboBox::eventFilter(QObject* watched, QEvent* event) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             const quint64 at = m_listPressedAt != 0 ? m_listPressedAt : mouse->timestamp();
             m_listPressedAt = 0;
-            if (mouse->button() == Qt::LeftButton) rqmouse::swallowSecondPress(this, at, view()->window()->geometry());
+            if (mouse->button() == Qt::LeftButton)
+                rqmouse::swallowSecondPress(this, at, view()->window()->geometry());
         }
         return false;
     }

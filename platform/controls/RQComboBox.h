@@ -97,6 +97,8 @@ private:
     std::optional<QString> enteredText(const QString& clip);
     void startAfreshIfRefused(const QString& typed);
     void noteText();
+    // The editor takes the typing limit, or the longest text it may be given.
+    void fitEditorLength(qsizetype shown = 0);
     void updateEditor();
     void keepNothingChosen(int indexBefore, const QString& textBefore);
 

@@ -71,6 +71,12 @@ void RQTextBox::setMaxLength(int length) {
     QLineEdit::setMaxLength(m_maxLength == 0 ? kNoLimit : m_maxLength);
 }
 
+void RQTextBox::setStoredText(const QString& text) {
+    const bool longer = m_maxLength != 0 && text.size() > m_maxLength;
+    QLineEdit::setMaxLength(longer ? int(text.size()) : m_maxLength == 0 ? kNoLimit : m_maxLength);
+    setText(text);
+}
+
 void RQTextBox::setDisabledKeys(const QString& keys) {
     m_disabledKeys = keys;
     updateValidator();

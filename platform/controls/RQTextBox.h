@@ -40,6 +40,9 @@ public:
     // 0: no limit.
     int MaxLength() const { return m_maxLength; }
     void setMaxLength(int length);
+    // Puts a stored value in whole, even one longer than may be typed: a field
+    // that cut it would write it back cut when its dialog is merely confirmed.
+    void setStoredText(const QString& text);
     // Characters refused while typing.
     QString DisabledKeys() const { return m_disabledKeys; }
     void setDisabledKeys(const QString& keys);

@@ -176,6 +176,29 @@ TEST_F(ProjProp, FieldsTakeTheirLengthsAndTrim) {
     EXPECT_EQ(dlg->txtProjectName->Text(), "Spaced");
 }
 
+// A project file may hold a name longer than the field takes typed: opening
+// the properties and pressing OK must not cut it.
+TEST_F(ProjProp, ALongerStoredNameIsShownAndKeptWhole) {
+    const QString name = QStringLiteral("Depot Extension North Wing Stage Two Site");
+    const QString contract = QStringLiteral("C-2026-000417");
+    Project().setProjectName(name);
+    Project().setContractNo(contract);
+    open();
+    EXPECT_EQ(dlg->txtProjectName->text(), name);
+    EXPECT_EQ(dlg->txtContractNo->text(), contract);
+    click(dlg->cmdOK);
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(Project().ProjectName(), name);
+    EXPECT_EQ(Project().ContractNo(), contract);
+
+    // Typing still stops at the field's length.
+    Project().setProjectName(QString());
+    open();
+    dlg->txtProjectName->setFocus();
+    typeOver(QString(35, 'N'));
+    EXPECT_EQ(dlg->txtProjectName->Text().size(), 30);
+}
+
 TEST_F(ProjProp, TickingPhasesOpensTheLastReferenceAndPhasesAreAddedRenamedAndDeleted) {
     open();
     tickPhases();
@@ -402,6 +425,25 @@ TEST_F(ProjProp, RenamingOntoADeletedPhasesReferenceMergesTheRows) {
     EXPECT_EQ(phaseRefs(Project().Phases()), QStringList({"B"}));
     // One row for B holding both quantities, not two rows that a reopened file would collapse.
     EXPECT_EQ(rowsOf(bar.PhaseQtys()), QStringList({"B:7"}));
+}
+
+TEST_F(ProjProp, PhasesRenamedAlongKeepEachPhasesQuantities) {
+    // Stage B becomes C and stage A takes the name B: neither stage's quantities
+    // may be added into the other's.
+    phasedProject({"A", "B"});
+    clsSVSection& bar = addBar("B1", {"A:3", "B:4"});
+    open();
+    clickCell(2, 0);
+    ASSERT_EQ(focus(), dlg->txtPhaseRef);
+    typeOver("C");
+    clickCell(1, 0);
+    ASSERT_EQ(focus(), dlg->txtPhaseRef);
+    typeOver("B");
+    click(dlg->cmdOK);
+    EXPECT_TRUE(prompts->messages().isEmpty());
+    EXPECT_EQ(phaseRefs(Project().Phases()), QStringList({"B", "C"}));
+    EXPECT_EQ(rowsOf(bar.PhaseQtys()), QStringList({"B:3", "C:4"}));
+    EXPECT_EQ(bar.Qty(), 7);
 }
 
 // Two rows merged by a rename must fit a mark's quantity, or the rename is

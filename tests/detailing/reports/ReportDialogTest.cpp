@@ -192,6 +192,26 @@ TEST_F(ReportDialogTest, PhasesAreListedSelectedAndOkNeedsOne) {
     EXPECT_EQ(selectedPhases().size(), 3);
 }
 
+TEST_F(ReportDialogTest, APhaseTypedWithBlanksAroundItIsReportedWithItsQuantities) {
+    threePhases(); // " P1 ", shown "P1"
+    clsSVSection& bar = addBar("B1", "L145/65/16", 4);
+    bar.PhaseQtys().PhaseByRef(" P1 ")->setQty(4);
+    frmReport& d = open();
+    ASSERT_EQ(d.grdPhases->item(0, 0)->text(), "P1");
+    d.cmdOK->click();
+    EXPECT_EQ(Detailing().SelectedPhases(), (QStringList{" P1 ", "P2", "P3", ""}));
+
+    clsReports reports;
+    std::vector<sReportItem> rows;
+    clsReports::ReportMark mark;
+    mark.PhaseQtys = &bar.PhaseQtys();
+    mark.FamilyCode = "SV";
+    reports.sReportItem_Add(rows, mark);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].PhaseRef, " P1 ");
+    EXPECT_EQ(rows[0].Qty, 4);
+}
+
 TEST_F(ReportDialogTest, ThePhasesDatesShowWholeInTheirColumns) {
     threePhases();
     frmReport& d = open();

@@ -577,6 +577,22 @@ TEST_F(frmSecEntryHoleGrid, ASelectedRowIsEditedInPlaceAndWrittenWithItsRevision
     EXPECT_FALSE(cellEnabled(rq, SecEntry::gfDatum_2t3)) << "a single span";
 }
 
+// Passing through the mark cell of a mark longer than may be typed (read from
+// a file) leaves the mark as it is, not cut to the cell editor's length.
+TEST_F(frmSecEntryHoleGrid, PassingThroughALongerStoredMarksCellKeepsIt) {
+    bars().Item(1).setMark(QStringLiteral("T1234567"));
+    addSingleSpanBar(QStringLiteral("Z145/16"));
+    frmSecEntry& w = open();
+    toSelectedTab(w);
+    clsRQGrid& rq = w.grids().RQGrid_SelSections();
+    go(rq, 1, SecEntry::gfMark);
+    go(rq, 1, SecEntry::gfQty);
+    go(rq, 2, SecEntry::gfQty);
+    failOnMessages();
+    EXPECT_EQ(bars().Item(1).mark(), "T1234567");
+    EXPECT_EQ(w.grdArray[0]->TextMatrix(1, SecEntry::gfMark), "T1234567");
+}
+
 } // namespace
 
 TEST_F(frmSecEntryTest, CaptionsReadWholeAtSmallAndLargeSizes) {
@@ -585,4 +601,36 @@ TEST_F(frmSecEntryTest, CaptionsReadWholeAtSmallAndLargeSizes) {
 
 TEST_F(frmSecEntryTest, OpenedInAMainWindowTooSmallForItTheWindowDrawsTheBarInHand) {
     expectTheBarInHandDrawnWhenOpenedTooSmall();
+}
+
+// A mark from a file may be longer than the field takes typed: the window
+// shows it whole, as it is in the list and the project.
+TEST_F(frmSecEntryTest, AStoredMarkLongerThanTypedIsShownWhole) {
+    bars().Item(1).setMark(QStringLiteral("T1234567"));
+    addSingleSpanBar(QStringLiteral("Z145/16"));
+    frmSecEntry& w = open();
+    EXPECT_EQ(w.cboArray[1]->Text(), "T1234567");
+    EXPECT_EQ(w.cboArray[1]->lineEdit()->text(), "T1234567");
+    w.txtArray[6]->setFocus();
+    QTest::keyClick(w.txtArray[6], Qt::Key_End);
+    QTest::keyClick(w.txtArray[6], Qt::Key_Backspace);
+    QTest::keyClicks(w.txtArray[6], "5");
+    QTest::keyClick(w.txtArray[6], Qt::Key_F8);
+    settle();
+    EXPECT_TRUE(m_prompts.messages().isEmpty());
+    EXPECT_EQ(bars().Item(1).mark(), "T1234567");
+    EXPECT_EQ(bars().Item(1).Qty(), 5);
+
+    // Chosen from the list, after another mark.
+    w.cboArray[1]->setFocus();
+    w.cboArray[1]->lineEdit()->selectAll();
+    QTest::keyClicks(w.cboArray[1], "T2");
+    QTest::keyClick(w.cboArray[1], Qt::Key_Tab);
+    settle();
+    ASSERT_EQ(w.core().Buffer_Mark(), "T2");
+    w.cboArray[1]->setFocus();
+    QTest::keyClick(w.cboArray[1], Qt::Key_Up);
+    settle();
+    EXPECT_EQ(w.cboArray[1]->lineEdit()->text(), "T1234567");
+    EXPECT_EQ(w.core().Buffer_Mark(), "T1234567");
 }

@@ -535,6 +535,35 @@ TEST_F(TransferExport, PhaseQuestion) {
     EXPECT_FALSE(QFile::exists(folder + "/P.HQF"));
 }
 
+// The phase list shows no blanks around a reference, so the reference as it
+// reads names its phase; two phases that read the same are not guessed between.
+TEST_F(TransferExport, APhaseIsNamedWithoutTheBlanksAroundIt) {
+    Project().setIsPhased(true);
+    Project().Phases().Add({.Ref = QStringLiteral("Stage 1 ")});
+    Project().Phases().Add({.Ref = QStringLiteral("Stage 2")});
+    clsSVSection& bar = addBar("B1", "L145/65/16", 3, 3000);
+    bar.PhaseQtys().PhaseByRef("Stage 1 ")->setQty(3);
+    ScriptedPrompts prompts;
+    prompts.answer(folder + "/P.HQF").answer(QStringLiteral("Stage 1"));
+    clsTransfer t;
+    ASSERT_TRUE(t.SaveFile());
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    const QByteArray hqf = readAll(folder + "/P.HQF");
+    ASSERT_EQ(hqf.size(), 2 * transfer::RecordLength);
+    const QByteArray record = hqf.mid(transfer::RecordLength);
+    EXPECT_EQ(record.mid(62, 8), "Stage 1 ");
+    EXPECT_EQ(record.mid(82, 5), "00003");
+    EXPECT_EQ(Project().Phases().Item(1).extracted(), Clock::now());
+
+    Project().Phases().Add({.Ref = QStringLiteral(" Stage 2")});
+    prompts.clear();
+    prompts.answer(folder + "/Q.HQF").answer(QStringLiteral("Stage 2 "));
+    clsTransfer u;
+    EXPECT_FALSE(u.SaveFile());
+    EXPECT_EQ(prompts.messages().last().text, "The project has no phase with the reference Stage 2 .");
+    EXPECT_FALSE(QFile::exists(folder + "/Q.HQF"));
+}
+
 class TransferImport : public TransferFixture {
 protected:
     // Runs the import of path, answering the companion question with companion.
