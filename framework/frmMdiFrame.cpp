@@ -316,7 +316,20 @@ void frmMdiFrame::addWindowMenu(bool closeItem) {
             a->setCheckable(true);
             a->setChecked(child == m_mdiArea->activeSubWindow());
             connect(a, &QAction::triggered, this, [this, child = QPointer<QMdiSubWindow>(child)] {
-                if (child) m_mdiArea->setActiveSubWindow(child);
+                if (!child) return;
+                // An icon chosen to work in comes back as its restore button brings
+                // it: left an icon, it took the keys and showed no field for them.
+                const bool icon = child->isMinimized();
+                if (icon) child->showNormal();
+                m_mdiArea->setActiveSubWindow(child);
+                // Restored, the frame keeps the focus the icon had; the field the
+                // user was in takes it back.
+                if (QWidget* inside = child->widget();
+                    icon && inside && !inside->isAncestorOf(focusWidget())) {
+                    QWidget* field = inside->focusWidget();
+                    if (!field || !field->isVisible() || !field->isEnabled()) field = inside;
+                    field->setFocus(Qt::ActiveWindowFocusReason);
+                }
             });
         }
     });
