@@ -127,9 +127,11 @@ frmMdiFrame::frmMdiFrame(const QString& FileDescription, QWidget* parent)
     // last active that is not an icon, as minimising does on the desktop: an
     // icon has no field to take them.
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* child) {
-        if (child)
-            connect(child, &QMdiSubWindow::windowStateChanged, this, &frmMdiFrame::childStateChanged,
-                    Qt::UniqueConnection);
+        if (!child) return;
+        connect(child, &QMdiSubWindow::windowStateChanged, this, &frmMdiFrame::childStateChanged,
+                Qt::UniqueConnection);
+        QTimer::singleShot(0, this,
+                           [this, child = QPointer<QMdiSubWindow>(child)] { childActivated(child); });
     });
     // A child window larger than the area (a small screen, a large scale) can be
     // scrolled instead of being cut off, and the control that takes the focus is
@@ -217,6 +219,20 @@ void frmMdiFrame::childStateChanged(Qt::WindowStates before, Qt::WindowStates no
             }
         }
     });
+}
+
+void frmMdiFrame::childActivated(QMdiSubWindow* child) {
+    // A child window brought back gives the focus to the control it left; one
+    // hidden since (a grid's editor) takes none, and the keys went nowhere. The
+    // frame takes them then, which hands them on as a click on it would.
+    if (!child || m_mdiArea->activeSubWindow() != child || !isActiveWindow() || QApplication::focusWidget())
+        return;
+    QWidget* inside = child->widget();
+    QWidget* field = inside ? inside->focusWidget() : nullptr;
+    if (field && !child->isMinimized() && field->isVisible() && field->isEnabled())
+        field->setFocus(Qt::ActiveWindowFocusReason);
+    else
+        child->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void frmMdiFrame::deleteChildWindows() {
@@ -316,7 +332,20 @@ void frmMdiFrame::addWindowMenu(bool closeItem) {
             a->setCheckable(true);
             a->setChecked(child == m_mdiArea->activeSubWindow());
             connect(a, &QAction::triggered, this, [this, child = QPointer<QMdiSubWindow>(child)] {
-                if (child) m_mdiArea->setActiveSubWindow(child);
+                if (!child) return;
+                // An icon chosen to work in comes back as its restore button brings
+                // it: left an icon, it took the keys and showed no field for them.
+                const bool icon = child->isMinimized();
+                if (icon) child->showNormal();
+                m_mdiArea->setActiveSubWindow(child);
+                // Restored, the frame keeps the focus the icon had; the field the
+                // user was in takes it back.
+                if (QWidget* inside = child->widget();
+                    icon && inside && !inside->isAncestorOf(focusWidget())) {
+                    QWidget* field = inside->focusWidget();
+                    if (!field || !field->isVisible() || !field->isEnabled()) field = inside;
+                    field->setFocus(Qt::ActiveWindowFocusReason);
+                }
             });
         }
     });

@@ -17,6 +17,7 @@
 class PrintControl;
 class QAction;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QToolBar;
 class RQForm;
@@ -167,6 +168,8 @@ protected:
 private:
     // A child window that has become an icon while active makes the last active other one active.
     void childStateChanged(Qt::WindowStates before, Qt::WindowStates now);
+    // The child window just made active takes the keys when nothing has them.
+    void childActivated(QMdiSubWindow* child);
     // A command runs only while its menu is enabled (start-up disables them all).
     static std::function<void()> whileEnabled(QMenu* menu, const std::function<void()>& command);
 

@@ -25,6 +25,7 @@
 #include <vector>
 
 class IGridOwner;
+class QMdiSubWindow;
 class MSGrid;
 class clsRQGridCell;
 
@@ -190,6 +191,8 @@ private:
     void detachGrid();
     void requestTick();
     void frameFocused(QWidget* now);
+    // The child window of the main window the grid stands in, if any.
+    QMdiSubWindow* childFrame() const;
     QWidget* activeControl() const;
     bool isEditor(const QWidget* w, const QWidget* editor) const;
     bool isGridControl(const QWidget* w) const;
@@ -234,6 +237,8 @@ private:
 
     bool m_allowSelection = false;
     bool m_hasFocus = false;
+    // The grid was the control in hand when the focus left its child window.
+    bool m_leftWithWindow = false;
     bool m_manualEnable = false;
     bool m_rowDirty = false;
     bool m_skipCellVisible = false;

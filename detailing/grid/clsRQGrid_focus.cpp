@@ -38,6 +38,12 @@ bool clsRQGrid::isGridControl(const QWidget* w) const {
     return w && m_grid && (w == m_grid || w == m_grid->viewport());
 }
 
+QMdiSubWindow* clsRQGrid::childFrame() const {
+    for (QWidget* p = m_grid ? m_grid->parentWidget() : nullptr; p; p = p->parentWidget())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(p)) return sub;
+    return nullptr;
+}
+
 bool clsRQGrid::ownerWindowActive() const {
     if (!m_grid || QApplication::activeWindow() != m_grid->window()) return false;
     for (QWidget* p = m_grid->parentWidget(); p; p = p->parentWidget())
@@ -108,11 +114,19 @@ void clsRQGrid::requestTick() {
 // the grid is entered again, as the user enters it, and its editor takes them.
 void clsRQGrid::frameFocused(QWidget* now) {
     auto* frame = qobject_cast<QMdiSubWindow*>(now);
+    // Another control of the grid's window in hand: that is the one it left.
+    if (m_leftWithWindow && now && !frame && m_grid && now->window() == m_grid->window()) {
+        QMdiSubWindow* own = childFrame();
+        if (own && own->isAncestorOf(now)) m_leftWithWindow = false;
+    }
     if (!frame || !m_grid || m_hasFocus || !frame->isAncestorOf(m_grid)) return;
     QWidget* left = frame->widget() ? frame->widget()->focusWidget() : nullptr;
-    const bool fromHere =
-        isGridControl(left) || std::any_of(m_watchedEditors.begin(), m_watchedEditors.end(),
-                                           [left](const QPointer<QWidget>& e) { return e && e == left; });
+    // The window system may take the focus from the editor before it gives it
+    // to the other window; the window then remembers no control at all.
+    const bool fromHere = isGridControl(left) ||
+                          std::any_of(m_watchedEditors.begin(), m_watchedEditors.end(),
+                                      [left](const QPointer<QWidget>& e) { return e && e == left; }) ||
+                          (!left && m_leftWithWindow);
     if (!fromHere) return;
     // Once the area has done with the activation that gave the frame the focus.
     QPointer<QMdiSubWindow> target = frame;
@@ -176,6 +190,8 @@ void clsRQGrid::Event_LostFocus_Grid() {
     const bool mouse = m_cause == Cause::Mouse || (QGuiApplication::mouseButtons() & Qt::LeftButton);
     m_destination = activeControl();
     QWidget* destination = m_destination;
+    QMdiSubWindow* own = childFrame();
+    m_leftWithWindow = own && !(destination && own->isAncestorOf(destination));
     QWidget* editor = Control_Current();
     clsRQGridCell* cell = Cell_Current();
 

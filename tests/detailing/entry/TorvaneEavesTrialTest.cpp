@@ -1704,3 +1704,44 @@ TEST_F(EntryWindowsTrial, RenamingTheProjectUnderAMaximisedWindowLeavesNoStaleWi
     EXPECT_TRUE(caption.startsWith(project)) << caption.toStdString();
     EXPECT_FALSE(caption.contains(QLatin1String(" - ["))) << caption.toStdString();
 }
+
+// Ctrl+Tab away from a window whose hole grid was being edited, and back: the
+// grid's editor takes the keys again. Hidden once the grid was left, it could
+// not take the focus back; where the focus had left the editor before the
+// other window took it, no control of the window had it, and what was typed
+// next went nowhere.
+TEST_F(EntryWindowsTrial, BackByCtrlTabTheHoleGridTakesTheKeysAgain) {
+    const std::vector<EntryWindowUnderTrial> all = windows();
+    const EntryWindowUnderTrial& torvane = all.front();
+    EntryForm* w = torvane.open();
+    ASSERT_NE(w, nullptr);
+    torvane.enter(*w, QStringLiteral("G1"));
+    frmSVEntry& sv = openSelvac();
+    const auto ctrlTab = [&](QWidget* to) {
+        QApplication::setActiveWindow(m_main);
+        settle();
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : m_main.data(), Qt::Key_Tab, Qt::ControlModifier);
+        settle();
+        ASSERT_EQ(m_main->mdiArea()->activeSubWindow(), to->parentWidget());
+    };
+    ctrlTab(w);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
+    settle();
+    MSGrid* grid = w->grdArray[1];
+    expectEditorInView(grid, w->fraArray[0], "after Add Hole");
+    for (const bool focusTakenFirst : {false, true}) {
+        SCOPED_TRACE(focusTakenFirst);
+        // An X11 window manager takes the focus from the editor before the
+        // other window gets it; the window left then remembers no control.
+        if (focusTakenFirst && QApplication::focusWidget()) {
+            QApplication::focusWidget()->clearFocus();
+            settle();
+        }
+        ctrlTab(&sv);
+        ctrlTab(w);
+        expectEditorInView(grid, w->fraArray[0], "back by Ctrl+Tab");
+    }
+    torvane.forget();
+    noMessages("Ctrl+Tab");
+}

@@ -511,3 +511,40 @@ TEST(frmMdiFrame, ADialogOpenedFromTheMenuBarsKeysGivesTheFieldBackItsKeys) {
     EXPECT_EQ(fields[1]->text(), "B7") << "the keys reach the field in hand";
     EXPECT_EQ(frame.mdiArea()->activeSubWindow(), children[1]);
 }
+
+// A child chosen from the Window menu while it is an icon comes back to be
+// worked in, whether it was minimised from its normal or its maximised state:
+// left an icon it took the keys, and what the user typed went nowhere.
+TEST(frmMdiFrame, AnIconChosenFromTheWindowMenuComesBackWithTheKeys) {
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised);
+        PlanFrame frame;
+        const auto [children, fields] = showFieldWindows(frame, {"one", "two"});
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+        frame.mdiArea()->setActiveSubWindow(children[1]);
+        if (maximised) children[1]->showMaximized();
+        QApplication::processEvents();
+        children[1]->showMinimized();
+        frame.mdiArea()->setActiveSubWindow(children[0]);
+        QApplication::processEvents();
+        ASSERT_TRUE(children[1]->isMinimized());
+        ASSERT_TRUE(fields[0]->hasFocus());
+
+        QMenu* window = menuNamed(frame, "mnuMainWindow");
+        ASSERT_TRUE(window);
+        Q_EMIT window->aboutToShow();
+        QAction* two = nullptr;
+        for (QAction* action : window->actions())
+            if (action->text() == QLatin1String("&2 two")) two = action;
+        ASSERT_NE(two, nullptr);
+        two->trigger();
+        QApplication::processEvents();
+
+        EXPECT_FALSE(children[1]->isMinimized());
+        EXPECT_TRUE(children[1]->isVisible());
+        EXPECT_EQ(frame.mdiArea()->activeSubWindow(), children[1]);
+        if (QWidget* focus = QApplication::focusWidget()) QTest::keyClicks(focus, QStringLiteral("M12"));
+        EXPECT_EQ(fields[1]->text(), "M12") << "the keys reach the field of the window chosen";
+        EXPECT_EQ(fields[0]->text(), "");
+    }
+}
