@@ -12,6 +12,7 @@
 #include "framework/clsSaveFile.h"
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQ2Label.h"
+#include "platform/controls/RQArrowButton.h"
 #include "platform/controls/RQColors.h"
 #include "platform/controls/RQFonts.h"
 #include "platform/controls/RQForm.h"
@@ -95,8 +96,9 @@ frmProjProp::frmProjProp(QWidget* parent)
     rqunits::place(fraClient, 45, 0, 6930, 1005);
     lblClientNameCaption = caption(fraClient, QStringLiteral("Name:"), 120, 300);
     lblClientName = valueLabel(fraClient, QStringLiteral("lblClientName"), 600, 255, 5760);
-    cmdClientDetails =
-        button(fraClient, QStringLiteral("cmdClientDetails"), QString(QChar(0x25B8)), 6450, 255, 360);
+    cmdClientDetails = new RQArrowButton(fraClient);
+    cmdClientDetails->setObjectName(QStringLiteral("cmdClientDetails"));
+    cmdClientDetails->setAutoDefault(false);
     rqunits::place(cmdClientDetails, 6450, 255, 360, 285);
     lblClientTelCaption = caption(fraClient, QStringLiteral("Tel:"), 120, 645);
     lblClientTel = valueLabel(fraClient, QStringLiteral("lblClientTel"), 600, 600, 2640);

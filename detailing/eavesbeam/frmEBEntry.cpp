@@ -6,6 +6,7 @@
 #include "detailing/project/CopyMarkOwner.h"
 #include "detailing/project/OpenProject.h"
 #include "platform/controls/RQ2Label.h"
+#include "platform/controls/RQArrowButton.h"
 #include "platform/controls/RQForm.h"
 #include "platform/controls/RQResize.h"
 #include "platform/controls/RQUnits.h"
@@ -115,7 +116,8 @@ void frmEBEntry::buildControls() {
     picGadget0 = new QWidget(p);
     picGadget0->setObjectName(QStringLiteral("picGadget_0"));
     rqunits::place(picGadget0, 2655, 75, 200, 255);
-    cmdArray[5] = button(picGadget0, QString(QChar(0x25B8)), 15, 15, 180);
+    cmdArray[5] = new RQArrowButton(picGadget0);
+    cmdArray[5]->setAutoDefault(false);
     rqunits::place(cmdArray[5], 15, 15, 180, 240);
     lblArray[15] = label(p, QStringLiteral("Revision:"), 2925, 90, 700);
     txtArray[7] = box(p, "txtArray_7", 3630, 45, 435);

@@ -4,6 +4,7 @@
 #include "detailing/torvane/TorvaneDrawing.h"
 #include "detailing/torvane/TorvaneProject.h"
 #include "platform/controls/RQ2Label.h"
+#include "platform/controls/RQArrowButton.h"
 #include "platform/controls/RQForm.h"
 #include "platform/controls/RQResize.h"
 #include "platform/controls/RQUnits.h"
@@ -171,7 +172,8 @@ void frmSecEntry::buildDetails(QWidget* p) {
     picGadget0->setObjectName(QStringLiteral("picGadget_0"));
     rqunits::place(picGadget0, 2610, r(0), 285, kFieldHeight);
     cmdArray.resize(8);
-    cmdArray[5] = button(picGadget0, QString(QChar(0x25B8)), 0, 0, 285);
+    cmdArray[5] = new RQArrowButton(picGadget0);
+    cmdArray[5]->setAutoDefault(false);
     rqunits::place(cmdArray[5], 0, 0, 285, kFieldHeight);
     lblArray[15] = label(p, QStringLiteral("Revision:"), 2985, r(0), 720);
     txtArray[7] = box(p, "txtArray_7", 3705, r(0), 450);

@@ -1,5 +1,7 @@
 #include "platform/controls/RQFonts.h"
 
+#include "platform/fonts/StandInFonts.h"
+
 #include <algorithm>
 #include <functional>
 #include <QAbstractButton>
@@ -24,6 +26,11 @@ QFont msSansSerif(double pointSize, bool bold) {
         return true;
     }();
     Q_UNUSED(substituted);
+    // The stand-in may be on the machine without the system's font list
+    // naming it; the reports load it from its folder then, and so do the
+    // windows, which would otherwise show the system's default font until
+    // the first report and the stand-in after it.
+    StandInFonts::ensureLoaded();
     // Asked for by the design's name, which no system has, the font database
     // has the system sort every installed font as its fallbacks (for each
     // weight) before it comes to the substitutes; the stand-in is asked for by

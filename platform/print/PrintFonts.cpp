@@ -1,20 +1,15 @@
 #include "platform/print/PrintFonts.h"
 
+#include "platform/fonts/StandInFonts.h"
+
 #include <array>
 #include <memory>
-#include <QDir>
-#include <QFontDatabase>
-#include <QFontInfo>
 
 size_t qHash(const PrintFontSpec& f, size_t seed) {
     return qHashMulti(seed, f.name, qRound(f.size * 20), f.bold, f.italic, f.underline, f.strikeout);
 }
 
 namespace {
-const char* const kLiberationFolder = "/usr/share/fonts/truetype/liberation2";
-
-bool g_loaded = false;
-
 struct Measured {
     explicit Measured(const QFont& font) : metrics(font) {}
     QFontMetricsF metrics;
@@ -54,32 +49,9 @@ Measured& measured(const PrintFontSpec& fontSpec) {
 }
 } // namespace
 
-QString PrintFonts::familyFor(const QString& name) {
-    const QString n = name.trimmed().toLower();
-    if (n.isEmpty() || n == "arial" || n == "helvetica" || n == "ms sans serif" || n == "tahoma" ||
-        n == "verdana")
-        return QStringLiteral("Liberation Sans");
-    if (n == "times new roman" || n == "times" || n == "ms serif") return QStringLiteral("Liberation Serif");
-    if (n == "courier new" || n == "courier") return QStringLiteral("Liberation Mono");
-    return name.trimmed();
-}
-
-void PrintFonts::ensureLoaded() {
-    if (g_loaded) return;
-    g_loaded = true;
-    const QStringList known = QFontDatabase::families();
-    for (const char* family : {"Liberation Sans", "Liberation Serif", "Liberation Mono"}) {
-        if (known.contains(QString::fromLatin1(family))) continue;
-        const QDir dir(QString::fromLatin1(kLiberationFolder));
-        const QString stem = QString::fromLatin1(family).remove(' ');
-        for (const QString& file : dir.entryList({stem + "-*.ttf"}, QDir::Files))
-            QFontDatabase::addApplicationFont(dir.filePath(file));
-    }
-}
-
 QFont PrintFonts::font(const PrintFontSpec& fontSpec) {
-    ensureLoaded();
-    QFont f(familyFor(fontSpec.name));
+    StandInFonts::ensureLoaded();
+    QFont f(StandInFonts::familyFor(fontSpec.name));
     f.setPixelSize(qMax(1, qRound(fontSpec.size * 20)));
     f.setBold(fontSpec.bold);
     f.setItalic(fontSpec.italic);

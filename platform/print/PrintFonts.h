@@ -4,9 +4,10 @@
 #include <QHash>
 #include <QString>
 
-// One font as a document uses it. Sizes are points; drawing and measuring
-// happen in twips, with the font's pixel size set to its size in twips, so a
-// measured layout is the same on the screen, the printer and in a PDF.
+// One font as a document uses it, drawn in its stand-in (StandInFonts).
+// Sizes are points; drawing and measuring happen in twips, with the font's
+// pixel size set to its size in twips, so a measured layout is the same on
+// the screen, the printer and in a PDF.
 struct PrintFontSpec {
     QString name = QStringLiteral("Arial");
     double size = 10;
@@ -21,12 +22,6 @@ size_t qHash(const PrintFontSpec& f, size_t seed = 0);
 
 class PrintFonts {
 public:
-    // The family that stands in for name: the metric-compatible Liberation
-    // families for the usual Windows names, the name itself otherwise.
-    static QString familyFor(const QString& name);
-    // Makes sure the Liberation families are known to the font database.
-    static void ensureLoaded();
-
     static QFont font(const PrintFontSpec& fontSpec);
     // Shared metrics in twips; valid for the life of the program.
     static const QFontMetricsF& metrics(const PrintFontSpec& fontSpec);

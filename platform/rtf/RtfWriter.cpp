@@ -1,5 +1,6 @@
 #include "platform/rtf/RtfWriter.h"
 
+#include "platform/fonts/StandInFonts.h"
 #include "platform/vb/Win1252.h"
 
 #include <algorithm>
@@ -83,6 +84,16 @@ private:
     qsizetype m_head;
     qsizetype m_used;
 };
+
+// The font's family and pitch, by which a reader without the font picks its
+// substitute: a serif for a serif, a fixed-pitch font for a fixed-pitch one,
+// so columns set with blanks stay lined up.
+QByteArray familyWords(const QString& face) {
+    const QString standIn = StandInFonts::familyFor(face);
+    if (standIn == QLatin1String("Liberation Mono")) return QByteArrayLiteral("\\fmodern\\fprq1");
+    if (standIn == QLatin1String("Liberation Serif")) return QByteArrayLiteral("\\froman");
+    return QByteArrayLiteral("\\fswiss");
+}
 } // namespace
 
 QByteArray escapeText(const QString& text) {
@@ -166,7 +177,8 @@ QByteArray fromDocument(const QTextDocument& document, const std::optional<PageS
     }
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\r\n{\\fonttbl";
     for (int i = 0; i < fonts.size(); ++i)
-        out += "{\\f" + QByteArray::number(i) + "\\fswiss\\fcharset0 " + escapeText(fonts[i]) + ";}";
+        out += "{\\f" + QByteArray::number(i) + familyWords(fonts[i]) + "\\fcharset0 " +
+               escapeText(fonts[i]) + ";}";
     out += "}\r\n{\\colortbl;";
     for (const QColor& c : colours)
         out += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue" +

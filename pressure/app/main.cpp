@@ -1,4 +1,5 @@
 // The pressure-coefficient program: one window, closed to end the run.
+#include "platform/fonts/StandInFonts.h"
 #include "platform/prompts/QtPrompts.h"
 #include "platform/shell/ProgramStart.h"
 #include "pressure/app/CorvellCp2Help.h"
@@ -10,6 +11,8 @@ int main(int argc, char** argv) {
     if (!shell::prepareRun(argc, argv, "CorvellCp2")) return 1;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("CorvellCp2"));
+    // The windows ask for Arial: where the system has none, its stand-in, not the system's default.
+    StandInFonts::ensureLoaded();
     QtPrompts prompts;
     Prompts::install(&prompts);
     CorvellCp2Help::install();

@@ -7,10 +7,12 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -281,6 +283,28 @@ QStringList gridCellsCut(const QWidget* window) {
             }
         }
     }
+    return problems;
+}
+
+QStringList charactersWithoutGlyphs(const QWidget* window) {
+    QStringList problems;
+    const auto check = [&](const QWidget* w, const QString& text) {
+        if (!w->isVisibleTo(window)) return;
+        // The font itself, without the fallbacks the system would find for it.
+        const QRawFont font = QRawFont::fromFont(w->font());
+        QString missing;
+        for (const char32_t c : shownText(text).toUcs4())
+            if (c > U' ' && !font.supportsCharacter(c)) missing += QString::fromUcs4(&c, 1);
+        if (!missing.isEmpty())
+            problems
+                << QStringLiteral("%1: \"%2\" not in %3").arg(nameOf(w, text), missing, font.familyName());
+    };
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (label->textFormat() != Qt::RichText) check(label, label->text());
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        check(button, button->text());
+    for (const QGroupBox* box : window->findChildren<QGroupBox*>())
+        check(box, box->title());
     return problems;
 }
 

@@ -31,4 +31,8 @@ QStringList listEntriesCut(const QWidget* window);
 // cell shows it (the view elides it), and per column that runs past the
 // grid's edge, so that the user must scroll to read it.
 QStringList gridCellsCut(const QWidget* window);
+// One line per visible caption (label, button, group box title) of window
+// holding a character its own font has no glyph for: on a desktop with only
+// that font installed it shows as an empty box.
+QStringList charactersWithoutGlyphs(const QWidget* window);
 } // namespace testsupport

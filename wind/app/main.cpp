@@ -1,5 +1,6 @@
 // The wind-speed program.
 #include "framework/clsCommon.h"
+#include "platform/fonts/StandInFonts.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/prompts/QtPrompts.h"
 #include "platform/shell/ProgramStart.h"
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Galern2_2"));
     QApplication::setOrganizationName(QStringLiteral("Orlesk"));
+    // The windows ask for Arial: where the system has none, its stand-in, not the system's default.
+    StandInFonts::ensureLoaded();
     QtPrompts prompts;
     Prompts::install(&prompts);
 

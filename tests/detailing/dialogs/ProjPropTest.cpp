@@ -820,6 +820,15 @@ TEST_F(ProjProp, LabelsKeepClearOfTheirControls) {
     }
 }
 
+// The client-details arrow is drawn, as no text font is sure to have an arrow:
+// a character the dialog's font lacks showed as an empty box.
+TEST_F(ProjProp, EveryCaptionShowsInTheDialogsOwnFont) {
+    open();
+    tickPhases();
+    EXPECT_EQ(testsupport::charactersWithoutGlyphs(dlg.get()), QStringList());
+    EXPECT_EQ(dlg->cmdClientDetails->text(), QString());
+}
+
 // A double click on New or Delete is one command: one phase added, one deleted.
 TEST_F(ProjProp, ADoubleClickOnNewOrDeleteAddsOrDeletesOnePhase) {
     open();

@@ -25,6 +25,7 @@
 #include "framework/Clock.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsSaveFile.h"
+#include "LayoutChecks.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/Sections.h"
@@ -373,11 +374,18 @@ TEST_F(frmSecEntryTest, InAPhasedProjectTheQuantityComesFromThePhaseDialogOnly) 
         << "opening asks nothing: " << closer.opened.join(", ").toStdString();
     EXPECT_EQ(QApplication::focusWidget(), w.cboArray[1]);
     EXPECT_TRUE(w.picGadget0->isVisible());
+    // The phase button's arrow is drawn: an arrow character the window's font
+    // lacks showed as an empty box.
+    EXPECT_EQ(testsupport::charactersWithoutGlyphs(&w), QStringList());
 
     // Tabbing into the quantity opens the dialog and passes the focus on.
     QTest::keyClick(w.cboArray[1], Qt::Key_Tab);
     settle();
     EXPECT_EQ(closer.opened, QStringList{"Analyse Quantity by Phase"});
+    // So does a click on the arrow.
+    QTest::mouseClick(w.cmdArray[5], Qt::LeftButton);
+    settle();
+    EXPECT_EQ(closer.opened, (QStringList{"Analyse Quantity by Phase", "Analyse Quantity by Phase"}));
     closer.stop();
 }
 

@@ -52,7 +52,7 @@ TEST(RtfWriter, ASmallDocument) {
     EXPECT_EQ(
         rtf,
         QByteArray("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\r\n"
-                   "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\fswiss\\fcharset0 Times New Roman;}}\r\n"
+                   "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\froman\\fcharset0 Times New Roman;}}\r\n"
                    "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue0;}\r\n"
                    "\\pard\\tx1440 {\\f0\\fs20\\b\\cf1 Topography :}\\par\r\n"
                    "\\pard\\tx1440 {\\f1\\fs16\\i\\ul\\strike\\cf2 Vb\\tab 25.0 \\'b0 \\{x\\}}\\par\r\n"
@@ -131,4 +131,21 @@ TEST(RtfWriter, AnEmptyDocumentIsOneEmptyParagraph) {
     EXPECT_EQ(rtf::fromDocument(document),
               QByteArray("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\r\n{\\fonttbl}\r\n"
                          "{\\colortbl;}\r\n\\pard \\par\r\n}\r\n"));
+}
+
+// The font table tells a reader without a font what kind it was: a serif
+// stays a serif and a fixed-pitch face fixed-pitch in the reader's substitute.
+TEST(RtfWriter, TheFontTableGivesEachFontsFamilyAndPitch) {
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    for (const char* face : {"Arial", "Times New Roman", "Courier New", "Verdana"}) {
+        QTextCharFormat format;
+        format.setFontFamilies({QString::fromLatin1(face)});
+        cursor.insertText(QStringLiteral("x"), format);
+    }
+    const QByteArray rtf = rtf::fromDocument(document);
+    EXPECT_TRUE(
+        rtf.contains("{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\froman\\fcharset0 Times New Roman;}"
+                     "{\\f2\\fmodern\\fprq1\\fcharset0 Courier New;}{\\f3\\fswiss\\fcharset0 Verdana;}}"))
+        << rtf.toStdString();
 }
