@@ -62,7 +62,8 @@ bool isBlank(QChar c) {
 
 QString decimalSeparator() {
     const QString mark = QLocale().decimalPoint();
-    if (mark.size() == 1 && vb::isWin1252(mark) && !mark.front().isDigit() && !mark.front().isSpace()) return mark;
+    if (mark.size() == 1 && vb::isWin1252(mark) && !mark.front().isDigit() && !mark.front().isSpace())
+        return mark;
     return QStringLiteral(".");
 }
 
@@ -78,26 +79,29 @@ QString thousandsSeparator() {
 
 namespace {
 
+// Whole numbers of plain digits, with or without a minus, read the same in
+// every locale: stored values mostly are such, and need no locale (nor the
+// cost of asking for its separators).
+std::optional<double> plainWholeNumber(const QString& text) {
+    qsizetype b = 0, e = text.size();
+    while (b < e && isBlank(text[b]))
+        ++b;
+    while (e > b && isBlank(text[e - 1]))
+        --e;
+    const bool negative = b < e && text[b] == u'-';
+    const qsizetype first = negative ? b + 1 : b;
+    if (e > first && e - first <= 15) {
+        qint64 n = 0;
+        qsizetype i = first;
+        for (; i < e && text[i] >= u'0' && text[i] <= u'9'; ++i)
+            n = n * 10 + (text[i].unicode() - u'0');
+        if (i == e) return negative ? -double(n) : double(n);
+    }
+    return std::nullopt;
+}
+
 std::optional<double> parseNumberWith(const QString& text, const QString& decimal, const QString& group,
                                       const QString& minus, const QString& plus) {
-    // Whole numbers of plain digits, with or without a minus, read the same in
-    // every locale: stored values mostly are such, and need no locale.
-    {
-        qsizetype b = 0, e = text.size();
-        while (b < e && isBlank(text[b]))
-            ++b;
-        while (e > b && isBlank(text[e - 1]))
-            --e;
-        const bool negative = b < e && text[b] == u'-';
-        const qsizetype first = negative ? b + 1 : b;
-        if (e > first && e - first <= 15) {
-            qint64 n = 0;
-            qsizetype i = first;
-            for (; i < e && text[i] >= u'0' && text[i] <= u'9'; ++i)
-                n = n * 10 + (text[i].unicode() - u'0');
-            if (i == e) return negative ? -double(n) : double(n);
-        }
-    }
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n && isBlank(text[i]))
@@ -121,7 +125,9 @@ std::optional<double> parseNumberWith(const QString& text, const QString& decima
     auto at = [&](qsizetype k, const QString& s) {
         return !s.isEmpty() && k < end && text.mid(k, s.size()) == s;
     };
-    const auto asciiDigit = [&](qsizetype k) { return k < end && text[k].unicode() >= u'0' && text[k].unicode() <= u'9'; };
+    const auto asciiDigit = [&](qsizetype k) {
+        return k < end && text[k].unicode() >= u'0' && text[k].unicode() <= u'9';
+    };
     // A thousands separator stands before exactly three digits: "2.5" typed
     // with a decimal comma locale, or "1,5" with a decimal point one, is a
     // slip, never 25 or 15.
@@ -174,12 +180,14 @@ std::optional<double> parseNumberWith(const QString& text, const QString& decima
 } // namespace
 
 std::optional<double> parseNumber(const QString& text) {
+    if (const std::optional<double> whole = plainWholeNumber(text)) return whole;
     const QLocale locale;
     return parseNumberWith(text, decimalSeparator(), thousandsSeparator(), locale.negativeSign(),
                            locale.positiveSign());
 }
 
 std::optional<double> parseRecordNumber(const QString& text) {
+    if (const std::optional<double> whole = plainWholeNumber(text)) return whole;
     return parseNumberWith(text, QStringLiteral("."), QStringLiteral(","), QStringLiteral("-"),
                            QStringLiteral("+"));
 }
