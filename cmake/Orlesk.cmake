@@ -100,22 +100,32 @@ endfunction()
 # once into the static library <name>_support, which every program of the
 # folder links, and which other folders' tests may link for the same fixtures.
 #   orlesk_folder_tests(<name> LIBS <target>... [WINDOWS <window>...] [SUPPORT <file>...]
-#                       [SCREEN <width>x<height>])
-# SCREEN runs the programs on one offscreen screen of that size.
+#                       [SCREEN <width>x<height>] [SCALE <factor>])
+# SCREEN runs the programs on one offscreen screen of that size; SCALE gives that
+# screen (1920x1080 unless SCREEN says) so many device pixels to each of the
+# programs' pixels, as a laptop at 150 % or a 4K monitor at 200 % has.
 function(orlesk_test_program name)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE orlesk_test_main ${ARG_LIBS})
   target_compile_definitions(${name} PRIVATE
       ORLESK_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ORLESK_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
   set(platform "offscreen")
-  if(ARG_SCREEN)
-    # One offscreen screen of that size (WIDTHxHEIGHT), for windows placed on a small screen.
-    string(REPLACE "x" ";" size ${ARG_SCREEN})
+  if(ARG_SCREEN OR ARG_SCALE)
+    # One offscreen screen of that size (WIDTHxHEIGHT), for windows placed on a small
+    # screen, at that scale.
+    set(size 1920 1080)
+    if(ARG_SCREEN)
+      string(REPLACE "x" ";" size ${ARG_SCREEN})
+    endif()
     list(GET size 0 width)
     list(GET size 1 height)
+    set(dpr 1)
+    if(ARG_SCALE)
+      set(dpr ${ARG_SCALE})
+    endif()
     set(screens ${CMAKE_CURRENT_BINARY_DIR}/${name}_screens.json)
     file(WRITE ${screens} "{ \"screens\": [ { \"name\": \"screen0\", \"x\": 0, \"y\": 0, "
-         "\"width\": ${width}, \"height\": ${height}, \"logicalDpi\": 96 } ] }\n")
+         "\"width\": ${width}, \"height\": ${height}, \"logicalDpi\": 96, \"dpr\": ${dpr} } ] }\n")
     set(platform "offscreen:configfile=${screens}")
   endif()
   gtest_discover_tests(${name}
@@ -124,7 +134,7 @@ function(orlesk_test_program name)
 endfunction()
 
 function(orlesk_folder_tests name)
-  cmake_parse_arguments(ARG "" "SCREEN" "LIBS;WINDOWS;SUPPORT" ${ARGN})
+  cmake_parse_arguments(ARG "" "SCREEN;SCALE" "LIBS;WINDOWS;SUPPORT" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   if(NOT sources)

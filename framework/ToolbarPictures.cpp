@@ -1,6 +1,7 @@
 // The pictures of the main toolbars' standard buttons, drawn rather than shipped.
 #include "framework/ToolbarPictures.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPolygonF>
 
@@ -35,9 +36,18 @@ void ToolbarPictures::page(QPainter& g, const QRectF& r, const QColor& fill) {
     pageOutline(g, r, fill);
 }
 
-QPixmap ToolbarPictures::Picture(int button) {
-    QPixmap p(16, 16);
+QPixmap ToolbarPictures::canvas(QSize size) {
+    // Drawn at the screen's own pixels, so that a scaled screen shows the
+    // pictures sharp rather than enlarged.
+    const qreal ratio = qGuiApp ? qMax<qreal>(1, qGuiApp->devicePixelRatio()) : 1;
+    QPixmap p((QSizeF(size) * ratio).toSize());
+    p.setDevicePixelRatio(ratio);
     p.fill(Qt::transparent);
+    return p;
+}
+
+QPixmap ToolbarPictures::Picture(int button) {
+    QPixmap p = canvas();
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing, true);
     switch (button) {

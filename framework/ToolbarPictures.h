@@ -4,6 +4,7 @@
 // Word, 10 Output to Word Document File (16 x 16; empty for any other).
 #include <QColor>
 #include <QPixmap>
+#include <QSize>
 
 class QPainter;
 class QRectF;
@@ -11,6 +12,9 @@ class QRectF;
 class ToolbarPictures {
 public:
     static QPixmap Picture(int button);
+    // A clear picture of that size (in the window's pixels) to draw a button's
+    // picture on, at the screen's scale.
+    static QPixmap canvas(QSize size = QSize(16, 16));
     // A page with a folded corner, for pictures of documents.
     static void page(QPainter& g, const QRectF& r, const QColor& fill = Qt::white);
 };

@@ -6,6 +6,7 @@
 #include "framework/clsMousePointer.h"
 #include "framework/clsRQCommonDialog.h"
 #include "framework/ReportRegistry.h"
+#include "framework/ToolbarPictures.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQForm.h"
 #include "platform/controls/RQUnits.h"
@@ -43,8 +44,7 @@ enum class Glyph { ZoomIn, ZoomOut, First, Previous, Next, Last, Print, Setup, W
 
 // The toolbar pictures, drawn rather than shipped.
 QIcon glyphIcon(Glyph glyph) {
-    QPixmap pixmap(24, 24);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = ToolbarPictures::canvas(QSize(24, 24));
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor ink(40, 40, 40);

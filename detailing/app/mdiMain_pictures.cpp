@@ -34,7 +34,7 @@ QPixmap canvas(int w, int h) {
 }
 
 QPixmap toolbarPicture(int button) {
-    QPixmap p = canvas(16, 16);
+    QPixmap p = ToolbarPictures::canvas();
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing, true);
     switch (button) {

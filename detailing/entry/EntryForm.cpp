@@ -263,7 +263,8 @@ void EntryForm::showTab(qint32 tab) {
 
 void EntryForm::drawPreview() {
     QWidget* pic = picArray[4];
-    if (!paintBarPicture(m_picture, pic->size(), [this](SectionDrawing& drawing) { fillDrawing(drawing); }))
+    if (!paintBarPicture(m_picture, pic->size(), pic->devicePixelRatioF(),
+                         [this](SectionDrawing& drawing) { fillDrawing(drawing); }))
         return;
     pictureDrawn();
     pic->update();
@@ -318,6 +319,10 @@ bool EntryForm::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == picArray.value(4) && event->type() == QEvent::Resize && m_loaded) pictureResized();
     if (watched == picArray.value(4) && event->type() == QEvent::Paint) {
+        // Moved to a screen of another scale, the bar is drawn again for it.
+        if (!m_picture.isNull() && m_picture.devicePixelRatio() != picArray[4]->devicePixelRatioF())
+            paintBarPicture(m_picture, picArray[4]->size(), picArray[4]->devicePixelRatioF(),
+                            [this](SectionDrawing& drawing) { fillDrawing(drawing); });
         QPainter painter(picArray[4]);
         painter.drawImage(0, 0, m_picture);
         return true;

@@ -133,9 +133,15 @@ void keepTextWhole(QLineEdit* box) {
     new FitOnResize(box);
 }
 
-bool paintBarPicture(QImage& picture, const QSize& size, const std::function<void(SectionDrawing&)>& fill) {
+bool paintBarPicture(QImage& picture, const QSize& size, qreal ratio,
+                     const std::function<void(SectionDrawing&)>& fill) {
     if (size.width() < 140 || size.height() < 40) return false;
-    if (picture.size() != size) picture = QImage(size, QImage::Format_RGB32);
+    if (!(ratio > 0)) ratio = 1;
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    if (picture.size() != pixels || picture.devicePixelRatio() != ratio) {
+        picture = QImage(pixels, QImage::Format_RGB32);
+        picture.setDevicePixelRatio(ratio);
+    }
     picture.fill(Qt::white);
     SectionDrawing drawing;
     fill(drawing);

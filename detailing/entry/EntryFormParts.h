@@ -59,8 +59,11 @@ void keepTextWhole(QLineEdit* box);
 
 // The bar's picture drawn afresh at size on white: fill gives the drawing
 // its bar; the program's catalogues stand in where fill gave none. False
-// (nothing drawn) when the picture is too small to hold a bar.
-bool paintBarPicture(QImage& picture, const QSize& size, const std::function<void(SectionDrawing&)>& fill);
+// (nothing drawn) when the picture is too small to hold a bar. size is in the
+// window's pixels; the image holds ratio screen pixels to each of them, so that
+// a scaled screen shows the bar sharp rather than enlarged.
+bool paintBarPicture(QImage& picture, const QSize& size, qreal ratio,
+                     const std::function<void(SectionDrawing&)>& fill);
 
 // The main window's MDI area; null in a bare test.
 QMdiArea* mainArea();

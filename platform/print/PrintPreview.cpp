@@ -121,7 +121,10 @@ QRectF PrintPreview::pageRect() const {
         pw + 2 * kGap <= area.width() ? (area.width() - pw) / 2 : kGap - horizontalScrollBar()->value();
     const double y =
         ph + 2 * kGap <= area.height() ? (area.height() - ph) / 2 : kGap - verticalScrollBar()->value();
-    return QRectF(x, y, pw, ph);
+    // The page starts on a whole pixel of the screen: between two, on a scaled
+    // screen above all, every line and letter of it would be smeared over both.
+    const double ratio = viewport()->devicePixelRatioF();
+    return QRectF(std::round(x * ratio) / ratio, std::round(y * ratio) / ratio, pw, ph);
 }
 
 void PrintPreview::updateScrollBars() {

@@ -13,12 +13,17 @@ constexpr double MinY = -1.5, MaxY = 2.5;
 QString label(float value) {
     return QString::number(double(value), 'g', 6);
 }
+// The chart's layout was made for lines of text 16 pixels high; a larger font
+// (a desktop's large fonts, a screen of high density) gets room for its lines.
+constexpr int DesignLine = 16;
+constexpr int DesignHeight = 177;
 } // namespace
 
 HeightsChart::HeightsChart(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Chart1"));
     setToolTip(QStringLiteral("Click marker to edit, double-click to set default"));
-    setFixedHeight(177);
+    setFixedHeight(DesignHeight);
+    fitToFont();
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Window);
     // Reached by Tab and by a click, so the markers can be edited from the keyboard too.
@@ -49,8 +54,29 @@ void HeightsChart::clearHighlight() {
     update();
 }
 
+int HeightsChart::lineHeight() const {
+    QFont bold = font();
+    bold.setBold(true);
+    return std::max({DesignLine, fontMetrics().height(), QFontMetrics(bold).height()});
+}
+
+void HeightsChart::fitToFont() {
+    setFixedHeight(DesignHeight + 4 * (lineHeight() - DesignLine));
+}
+
+void HeightsChart::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) fitToFont();
+    QWidget::changeEvent(event);
+}
+
+QSize HeightsChart::sizeHint() const {
+    return {800, DesignHeight + 4 * (lineHeight() - DesignLine)};
+}
+
 QRect HeightsChart::plotArea() const {
-    return rect().adjusted(24, 44, -24, -40);
+    // Above: the title and the top axis's numbers; below: the numbers and the axis's title.
+    const int more = 2 * (lineHeight() - DesignLine);
+    return rect().adjusted(24, 44 + more, -24, -40 - more);
 }
 
 int HeightsChart::xOf(double value) const {
@@ -117,10 +143,11 @@ void HeightsChart::paintEvent(QPaintEvent*) {
     // own colours, each label dark on its light fill.
     const QColor ink = palette().color(QPalette::WindowText);
     p.setPen(ink);
-    p.drawText(QRect(0, 2, width(), 18), Qt::AlignHCenter | Qt::AlignVCenter,
+    const int line = lineHeight();
+    p.drawText(QRect(0, 2, width(), line + 2), Qt::AlignHCenter | Qt::AlignVCenter,
                QStringLiteral("Height above ground (m)"));
     p.setFont(font());
-    p.drawText(QRect(0, height() - 18, width(), 16), Qt::AlignHCenter | Qt::AlignVCenter,
+    p.drawText(QRect(0, height() - line - 2, width(), line), Qt::AlignHCenter | Qt::AlignVCenter,
                QStringLiteral("Diagonal dimension (m)"));
 
     // Minor ticks: dashed along the top axis, grey along the bottom.
@@ -138,8 +165,8 @@ void HeightsChart::paintEvent(QPaintEvent*) {
         const int x = xOf(std::pow(10.0, decade));
         p.drawLine(x, area.top(), x, area.bottom());
         const QString text = QString::number(int(std::pow(10.0, decade)));
-        p.drawText(QRect(x - 30, area.top() - 20, 60, 16), Qt::AlignCenter, text);
-        p.drawText(QRect(x - 30, area.bottom() + 2, 60, 16), Qt::AlignCenter, text);
+        p.drawText(QRect(x - 30, area.top() - line - 4, 60, line), Qt::AlignCenter, text);
+        p.drawText(QRect(x - 30, area.bottom() + 2, 60, line), Qt::AlignCenter, text);
     }
     p.setPen(QPen(ink, 1));
     p.drawRect(area);

@@ -34,7 +34,7 @@ public:
     // The marker the keyboard has picked: series and position.
     std::pair<int, int> current() const { return {m_currentSeries, m_currentIndex}; }
 
-    QSize sizeHint() const override { return {800, 177}; }
+    QSize sizeHint() const override;
 
 Q_SIGNALS:
     void markerClicked(int series, int index);
@@ -47,8 +47,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The height of a line of the chart's texts, and the chart's height for it.
+    int lineHeight() const;
+    void fitToFont();
     QRect plotArea() const;
     int xOf(double value) const;
     int yOf(double y) const;

@@ -5,6 +5,7 @@
 #include "framework/frmPreview.h"
 #include "framework/ReportRegistry.h"
 #include "framework/SessionEnd.h"
+#include "framework/ToolbarPictures.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/DocumentLock.h"
 #include "platform/files/NameCase.h"
@@ -57,8 +58,7 @@ const QString SiteFilter = QStringLiteral("Galern site files|*.GLN");
 
 // A tool-bar picture: a few letters on a small plate, as the old buttons' glyphs.
 QIcon glyph(const QString& text, QColor colour) {
-    QPixmap pixmap(24, 24);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = ToolbarPictures::canvas(QSize(24, 24));
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(colour);

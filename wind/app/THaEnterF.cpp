@@ -1,5 +1,6 @@
 #include "wind/app/THaEnterF.h"
 
+#include "framework/ToolbarPictures.h"
 #include "wind/app/WindHelp.h"
 
 #include <QGridLayout>
@@ -13,8 +14,7 @@
 namespace {
 // The Set default button's picture: two rows of markers.
 QIcon defaultsIcon() {
-    QPixmap pixmap(24, 24);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = ToolbarPictures::canvas(QSize(24, 24));
     QPainter p(&pixmap);
     for (int i = 0; i < 3; ++i) {
         p.setPen(Qt::red);
