@@ -2,8 +2,8 @@
 
 #include "platform/controls/RQInputValidator.h"
 #include "platform/controls/RQKeys.h"
-#include "platform/controls/RQNumberText.h"
 #include "platform/controls/RQMouse.h"
+#include "platform/controls/RQNumberText.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
@@ -30,6 +30,8 @@ private:
 
 RQComboBox::RQComboBox(QWidget* parent) : RQField(parent), m_validator(new RQInputValidator(this)) {
     raiseValidate();
+    m_validator->setOutsideCodePage(
+        [this](const QString& characters) { rqfield::tellOutsideCodePage(this, characters); });
     m_look.onLost = [this] { Q_EMIT LostFocus(); };
     setInsertPolicy(QComboBox::NoInsert);
     rqmouse::wheelOnlyWhenFocused(this);
@@ -308,7 +310,8 @@ bool RQComboBox::eventFilter(QObject* watched, QEvent* event) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             const quint64 at = m_listPressedAt != 0 ? m_listPressedAt : mouse->timestamp();
             m_listPressedAt = 0;
-            if (mouse->button() == Qt::LeftButton) rqmouse::swallowSecondPress(this, at, view()->window()->geometry());
+            if (mouse->button() == Qt::LeftButton)
+                rqmouse::swallowSecondPress(this, at, view()->window()->geometry());
         }
         return false;
     }

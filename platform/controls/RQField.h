@@ -42,6 +42,12 @@ bool dropsText(const QMimeData* data);
 // Puts dropped text in at the point it is let go, whole or not at all as
 // insertWhole does; refused, the caret and the selection stay as they were.
 bool dropWhole(QLineEdit* edit, const QPoint& at, const QString& text, int maxLength);
+// The characters text the files cannot hold, refused as the user typed,
+// pasted or dropped them into field, said beside it, so the refusal is not
+// taken for a dead key. Said only while the field has the focus: a text the
+// program puts into it is no edit of the user's.
+void tellOutsideCodePage(QWidget* field, const QString& characters);
+QString outsideCodePageText(const QString& characters);
 } // namespace rqfield
 
 // What the entry controls share on top of their Qt widget: the colours, the help
@@ -113,6 +119,12 @@ protected:
         if (!value) return std::nullopt;
         QString typed;
         for (const QChar c : *value) {
+            // Half of a character past the 16-bit codes (an emoji): no key
+            // types it, and the validator refuses it by name.
+            if (c.isSurrogate()) {
+                typed += c;
+                continue;
+            }
             int ascii = c.unicode();
             Q_EMIT owner()->KeyPress(ascii);
             if (ascii <= 0 || ascii > 0xFFFF) return std::nullopt;
