@@ -100,15 +100,19 @@ QString outsideCodePageText(const QString& characters) {
         .arg(each.join(QStringLiteral(", ")));
 }
 
-void tellOutsideCodePage(QWidget* field, const QString& characters) {
-    if (!field || characters.isEmpty()) return;
+void tellBeside(QWidget* field, const QString& text) {
+    if (!field || text.isEmpty()) return;
     QWidget* focus = QApplication::focusWidget();
     if (!focus || (focus != field && !field->isAncestorOf(focus))) return;
     // After the refused edit, not inside it.
-    QTimer::singleShot(0, field, [field = QPointer<QWidget>(field), text = outsideCodePageText(characters)] {
+    QTimer::singleShot(0, field, [field = QPointer<QWidget>(field), text] {
         if (field && field->isVisible())
             QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), text, field);
     });
+}
+
+void tellOutsideCodePage(QWidget* field, const QString& characters) {
+    if (!characters.isEmpty()) tellBeside(field, outsideCodePageText(characters));
 }
 
 } // namespace rqfield

@@ -48,6 +48,14 @@ bool dropWhole(QLineEdit* edit, const QPoint& at, const QString& text, int maxLe
 // program puts into it is no edit of the user's.
 void tellOutsideCodePage(QWidget* field, const QString& characters);
 QString outsideCodePageText(const QString& characters);
+// Says text beside field, as above, while the field has the focus.
+void tellBeside(QWidget* field, const QString& text);
+inline const QString& notOneLineText() {
+    static const QString text = QStringLiteral(
+        "Only one line of text can be pasted here: the copied text holds line breaks, tabs or other "
+        "control characters.");
+    return text;
+}
 } // namespace rqfield
 
 // What the entry controls share on top of their Qt widget: the colours, the help
@@ -116,7 +124,11 @@ protected:
     // refused characters as if typed; nullopt when any of it would be refused.
     std::optional<QString> pasteText(const QString& clip, bool number, const QString& disabledKeys) {
         std::optional<QString> value = rqfield::pastedValue(clip, number);
-        if (!value) return std::nullopt;
+        if (!value) {
+            // Refused whole; said, or the paste would look like a dead key.
+            rqfield::tellBeside(this, rqfield::notOneLineText());
+            return std::nullopt;
+        }
         QString typed;
         for (const QChar c : *value) {
             // Half of a character past the 16-bit codes (an emoji): no key
