@@ -31,6 +31,8 @@ private:
 
 RQComboBox::RQComboBox(QWidget* parent) : RQField(parent), m_validator(new RQInputValidator(this)) {
     raiseValidate();
+    m_validator->setOutsideCodePage(
+        [this](const QString& characters) { rqfield::tellOutsideCodePage(this, characters); });
     m_look.onLost = [this] { Q_EMIT LostFocus(); };
     setInsertPolicy(QComboBox::NoInsert);
     rqmouse::wheelOnlyWhenFocused(this);

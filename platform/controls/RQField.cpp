@@ -3,9 +3,13 @@
 #include "platform/controls/RQKeys.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
+#include <QTimer>
+#include <QToolTip>
 
 namespace rqfield {
 
@@ -41,6 +45,8 @@ std::optional<QString> pastedValue(QString clip, bool number) {
     while (clip.endsWith(u'\n') || clip.endsWith(u'\r'))
         clip.chop(1);
     if (number) clip = clip.trimmed();
+    // Composed, so that KeyPress and the length see the letters the field will hold.
+    clip = clip.normalized(QString::NormalizationForm_C);
     for (const QChar c : clip)
         if (c.category() == QChar::Other_Control) return std::nullopt;
     return clip;
@@ -84,6 +90,29 @@ bool dropWhole(QLineEdit* edit, const QPoint& at, const QString& text, int maxLe
     else
         edit->setSelection(start, length);
     return false;
+}
+
+QString outsideCodePageText(const QString& characters) {
+    QStringList each;
+    for (const char32_t c : characters.toUcs4())
+        each << QString::fromUcs4(&c, 1);
+    return QStringLiteral("%1 cannot be typed here: the program's files keep Windows-1252 characters only.")
+        .arg(each.join(QStringLiteral(", ")));
+}
+
+void tellBeside(QWidget* field, const QString& text) {
+    if (!field || text.isEmpty()) return;
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || (focus != field && !field->isAncestorOf(focus))) return;
+    // After the refused edit, not inside it.
+    QTimer::singleShot(0, field, [field = QPointer<QWidget>(field), text] {
+        if (field && field->isVisible())
+            QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), text, field);
+    });
+}
+
+void tellOutsideCodePage(QWidget* field, const QString& characters) {
+    if (!characters.isEmpty()) tellBeside(field, outsideCodePageText(characters));
 }
 
 } // namespace rqfield

@@ -42,6 +42,20 @@ bool dropsText(const QMimeData* data);
 // Puts dropped text in at the point it is let go, whole or not at all as
 // insertWhole does; refused, the caret and the selection stay as they were.
 bool dropWhole(QLineEdit* edit, const QPoint& at, const QString& text, int maxLength);
+// The characters text the files cannot hold, refused as the user typed,
+// pasted or dropped them into field, said beside it, so the refusal is not
+// taken for a dead key. Said only while the field has the focus: a text the
+// program puts into it is no edit of the user's.
+void tellOutsideCodePage(QWidget* field, const QString& characters);
+QString outsideCodePageText(const QString& characters);
+// Says text beside field, as above, while the field has the focus.
+void tellBeside(QWidget* field, const QString& text);
+inline const QString& notOneLineText() {
+    static const QString text = QStringLiteral(
+        "Only one line of text can be pasted here: the copied text holds line breaks, tabs or other "
+        "control characters.");
+    return text;
+}
 } // namespace rqfield
 
 // What the entry controls share on top of their Qt widget: the colours, the help
@@ -110,9 +124,19 @@ protected:
     // refused characters as if typed; nullopt when any of it would be refused.
     std::optional<QString> pasteText(const QString& clip, bool number, const QString& disabledKeys) {
         std::optional<QString> value = rqfield::pastedValue(clip, number);
-        if (!value) return std::nullopt;
+        if (!value) {
+            // Refused whole; said, or the paste would look like a dead key.
+            rqfield::tellBeside(this, rqfield::notOneLineText());
+            return std::nullopt;
+        }
         QString typed;
         for (const QChar c : *value) {
+            // Half of a character past the 16-bit codes (an emoji): no key
+            // types it, and the validator refuses it by name.
+            if (c.isSurrogate()) {
+                typed += c;
+                continue;
+            }
             int ascii = c.unicode();
             Q_EMIT owner()->KeyPress(ascii);
             if (ascii <= 0 || ascii > 0xFFFF) return std::nullopt;

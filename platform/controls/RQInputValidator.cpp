@@ -6,7 +6,12 @@
 RQInputValidator::RQInputValidator(QObject* parent) : QValidator(parent) {}
 
 QValidator::State RQInputValidator::validate(QString& input, int& pos) const {
-    Q_UNUSED(pos);
+    // A letter and its accent written as two characters (e and U+0301, as some
+    // keyboards and pasted texts give é) is the one letter the files can hold.
+    if (QString composed = input.normalized(QString::NormalizationForm_C); composed != input) {
+        pos = int(input.left(pos).normalized(QString::NormalizationForm_C).size());
+        input = std::move(composed);
+    }
     input = m_mask.applyCase(input);
     // Arabic and Persian keyboards type their own digits (and mark): the files
     // hold 0 to 9, the same numbers.

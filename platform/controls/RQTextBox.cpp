@@ -26,6 +26,8 @@ RQTextBox::RQTextBox(QWidget* parent) : RQField(parent), m_validator(new RQInput
     };
     QLineEdit::setMaxLength(kNoLimit);
     setValidator(m_validator);
+    m_validator->setOutsideCodePage(
+        [this](const QString& characters) { rqfield::tellOutsideCodePage(this, characters); });
     m_look.refresh();
     connect(this, &QLineEdit::textChanged, this, &RQTextBox::onTextChanged);
 }

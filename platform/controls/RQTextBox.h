@@ -69,7 +69,7 @@ public:
     // Shows the text through Format, as when the box loses the focus.
     void applyFormat();
     // Called with the characters of a refused edit that Windows-1252 cannot hold (the
-    // system's files could only keep them as "?"); without it they are refused silently.
+    // system's files could only keep them as "?"); by default the box says so beside itself.
     void setOutsideCodePage(std::function<void(const QString& characters)> notice);
     // Pastes the clipboard's text as typing would enter it, whole or not at all
     // (Ctrl+V, Shift+Insert and the context menu's Paste come here).

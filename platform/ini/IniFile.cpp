@@ -105,6 +105,21 @@ QString noLineBreaks(QString s) {
     return s;
 }
 
+bool quotedAround(const QString& value) {
+    return value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
+           value.back() == value.front();
+}
+
+// A value as its line holds it. Reading takes the blanks off a value's ends
+// and the quotes from around it: a value that has either is written inside
+// quotes, which reading (ours and the Windows functions') takes off again.
+QString storedValue(const QString& value) {
+    QString v = noLineBreaks(value);
+    if (!v.isEmpty() && (isBlank(v.front().unicode()) || isBlank(v.back().unicode()) || quotedAround(v)))
+        v = u'"' + v + u'"';
+    return v;
+}
+
 } // namespace
 
 IniFile IniFile::load(const QString& path, Encoding encoding) {
@@ -163,9 +178,7 @@ IniFile::Line IniFile::parseLine(const QByteArray& raw) const {
     line.kind = Line::Key;
     line.name = trimBlanks(text.left(eq));
     QString value = trimBlanks(text.mid(eq + 1));
-    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
-        value.back() == value.front())
-        value = value.mid(1, value.size() - 2);
+    if (quotedAround(value)) value = value.mid(1, value.size() - 2);
     line.value = value;
     return line;
 }
@@ -271,7 +284,7 @@ bool IniFile::setValue(const QString& section, const QString& key, const QString
     if (!validSectionName(section) || !validKeyName(key)) return false;
     const QString s = trimBlanks(section);
     const QString k = trimBlanks(key);
-    const QString v = noLineBreaks(value);
+    const QString v = storedValue(value);
     int header = sectionIndex(s);
     if (header < 0) {
         m_lines.append(parseLine(encode(u'[' + s + u']')));

@@ -10,7 +10,8 @@
 // Private-profile INI files as the Windows INI functions handled them, so that files
 // written by the old programs and by people keep working:
 //  - section and key names match without regard to case; the first match wins;
-//  - values are trimmed, and one pair of surrounding quotes is dropped on reading;
+//  - values are trimmed, and one pair of surrounding quotes is dropped on reading; a value
+//    that reading would change so is written inside quotes, so it comes back as written;
 //  - a write keeps every other line of the file as it was; a new key goes after the
 //    last line of its section, a new section at the end; file and section are made on write;
 //  - a missing, unreadable or damaged file reads as empty, so every read gives its default;

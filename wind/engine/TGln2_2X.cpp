@@ -80,6 +80,7 @@ bool TGln2_2X::setShFile(const QString& value) {
         m_orography.reset();
         return true;
     }
+    if (!windlimits::codePageProblem(windlimits::OrographyFileName, value).isEmpty()) return false;
     auto table = OrographyTable::load(besideSite(m_siteFolder, value));
     if (!table) return false;
     m_site.ShFile = value;

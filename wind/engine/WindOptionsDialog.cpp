@@ -1,7 +1,7 @@
 #include "wind/engine/WindOptionsDialog.h"
 
-#include "platform/controls/RQTextBox.h"
 #include "platform/controls/RQMouse.h"
+#include "platform/controls/RQTextBox.h"
 #include "platform/prompts/Prompts.h"
 #include "wind/engine/OrographyTable.h"
 #include "wind/engine/TGln2_2X.h"
@@ -142,6 +142,11 @@ void WindOptionsDialog::enableFields() {
 }
 
 bool WindOptionsDialog::fileChosen(const QString& path) {
+    // The site file keeps the name: one it could only keep with "?" in it
+    // would make the saved site unreadable.
+    if (const QString problem = windlimits::codePageProblem(windlimits::OrographyFileName, path);
+        !problem.isEmpty())
+        return refuse(problem);
     QString error;
     if (!OrographyTable::load(path, &error))
         return refuse(QStringLiteral("The orography file is refused: ") + error + '.');

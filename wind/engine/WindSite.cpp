@@ -116,8 +116,9 @@ QString WindSite::problem() const {
         return QStringLiteral("Site reference must be at most %1 characters.").arg(MaxSiteIDLength);
     if (Title.size() > MaxTitleLength)
         return QStringLiteral("Site title must be at most %1 characters.").arg(MaxTitleLength);
-    for (const auto& [field, text] : {std::pair{QStringLiteral("site reference"), SiteID},
-                                      std::pair{QStringLiteral("site title"), Title}})
+    for (const auto& [field, text] :
+         {std::pair{QStringLiteral("site reference"), SiteID}, std::pair{QStringLiteral("site title"), Title},
+          std::pair{windlimits::OrographyFileName, ShFile}})
         if (QString problem = codePageProblem(field, text); !problem.isEmpty()) return problem;
     // A speed of 0 would give a report of zeros.
     if (!(BaseV > 0.0 && BaseV <= MaxBaseV))

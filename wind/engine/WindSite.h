@@ -30,6 +30,8 @@ double singleValue(float value);
 QString codePageProblem(const QString& field, const QString& text);
 // The same for the characters themselves, as a refused edit gives them.
 QString codePageRefusal(const QString& field, const QString& characters);
+// The field an orography file's path is refused as.
+inline const QString OrographyFileName = QStringLiteral("orography file name");
 } // namespace windlimits
 
 struct WindDirectionData {

@@ -85,15 +85,6 @@ QString flagText(bool value) {
     return value ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-// The INI layer trims values and drops one pair of surrounding quotes, so a text that
-// starts or ends with a blank or a quote is written quoted to read back as it was.
-QString textValue(const QString& text) {
-    if (text.isEmpty()) return text;
-    const auto edge = [](QChar c) { return c.isSpace() || c == QLatin1Char('"') || c == QLatin1Char('\''); };
-    if (edge(text.front()) || edge(text.back())) return QLatin1Char('"') + text + QLatin1Char('"');
-    return text;
-}
-
 } // namespace
 
 QString WindSiteFile::numberText(double value) {
@@ -180,14 +171,14 @@ QByteArray WindSiteFile::toBytes(const WindSite& site, const WindOptions& option
     IniFile ini;
     const QString s = QStringLiteral("Site");
     ini.setValue(s, QStringLiteral("Format"), FormatLine);
-    ini.setValue(s, QStringLiteral("SiteID"), textValue(site.SiteID));
-    ini.setValue(s, QStringLiteral("Title"), textValue(site.Title));
+    ini.setValue(s, QStringLiteral("SiteID"), site.SiteID);
+    ini.setValue(s, QStringLiteral("Title"), site.Title);
     ini.setValue(s, QStringLiteral("BaseV"), numberText(site.BaseV));
     ini.setValue(s, QStringLiteral("BaseVConfirmed"), flagText(site.BaseVConfirmed));
     ini.setValue(s, QStringLiteral("Risk"), numberText(site.Risk));
     ini.setValue(s, QStringLiteral("SiteAltitude"), numberText(site.SiteAltitude));
-    ini.setValue(s, QStringLiteral("ShFile"), textValue(site.ShFile));
-    if (!site.MapNote.isEmpty()) ini.setValue(s, QStringLiteral("MapNote"), textValue(site.MapNote));
+    ini.setValue(s, QStringLiteral("ShFile"), site.ShFile);
+    if (!site.MapNote.isEmpty()) ini.setValue(s, QStringLiteral("MapNote"), site.MapNote);
     const QString o = QStringLiteral("Options");
     ini.setValue(o, QStringLiteral("Season"), QString::number(options.Season));
     ini.setValue(o, QStringLiteral("StartMonth"), QString::number(options.StartMonth));

@@ -306,6 +306,27 @@ TEST_F(Dialogs, JobDetailsDialog) {
     EXPECT_EQ(ini::readString(folder + "/Detailing.INI", "Detailing Software", "JobDescription", "?"), "");
 }
 
+// The description is kept as typed: quotes around it and blanks before it
+// come back when the dialog opens again, and on the reports.
+TEST_F(Dialogs, AJobDescriptionInQuotesComesBackAsTyped) {
+    ini::writeString(folder + "/Detailing.INI", "Detailing Software", "SaveWindowPositions", "False");
+    const QString typed = QStringLiteral("  \"Unit 4\"");
+    {
+        frmJobDetails d;
+        open(d);
+        d.txtDescription->setFocus();
+        d.txtDescription->selectAll();
+        QTest::keyClicks(d.txtDescription, typed);
+        ASSERT_EQ(d.txtDescription->Text(), typed);
+        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+        ASSERT_TRUE(d.Updated());
+    }
+    frmJobDetails again;
+    open(again);
+    EXPECT_EQ(again.txtDescription->Text(), typed);
+    EXPECT_EQ(Haldor().JobDescription(), typed);
+}
+
 TEST_F(Dialogs, JobDetailsThatCannotBeStoredAreReported) {
     Haldor().setPathToApplicationINI({});
     frmJobDetails d;

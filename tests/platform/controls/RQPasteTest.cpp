@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -69,6 +70,33 @@ TEST(RQTextBoxPaste, TakesWhatTypingWouldAndRefusesTheRestWhole) {
             EXPECT_EQ(win.box->Text(), QLatin1String(c.after)) << c.what;
         }
     }
+}
+
+// A text of several lines or cells, refused whole, is said beside the field
+// (the paste looked like a dead key); a paste taken says nothing.
+TEST(RQTextBoxPaste, ATextOfSeveralLinesIsRefusedWithAWord) {
+    Window win;
+    win.box->setText("Name");
+    win.box->selectAll();
+    for (const char* clip : {"12 High St\nLeeds", "Unit 4\tBay 3"}) {
+        QToolTip::hideText();
+        QApplication::clipboard()->setText(clip);
+        QTest::keyClick(win.box, Qt::Key_V, Qt::ControlModifier);
+        QTest::qWait(20);
+        EXPECT_EQ(win.box->Text(), "Name") << clip;
+        ASSERT_TRUE(QToolTip::isVisible()) << clip;
+        EXPECT_EQ(QToolTip::text(), "Only one line of text can be pasted here: the copied text holds line "
+                                    "breaks, tabs or other control characters.");
+    }
+    QToolTip::hideText();
+    for (int i = 0; i < 50 && QToolTip::isVisible(); ++i)
+        QTest::qWait(20);
+    ASSERT_FALSE(QToolTip::isVisible());
+    QApplication::clipboard()->setText("12 High St\r\n");
+    QTest::keyClick(win.box, Qt::Key_V, Qt::ControlModifier);
+    QTest::qWait(20);
+    EXPECT_EQ(win.box->Text(), "12 High St");
+    EXPECT_FALSE(QToolTip::isVisible());
 }
 
 // A paste runs every character through the field's KeyPress as typing does:

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -383,6 +385,42 @@ TEST(RQTextBox, RefusesCharactersTheFilesCannotHold) {
     EXPECT_EQ(win.b->Text(), "");
     win.b->insert(QString::fromUtf8("Zürich"));
     EXPECT_EQ(win.b->Text(), QString::fromUtf8("Zürich"));
+}
+
+// A letter and its accent written as two characters (e then U+0301, as some
+// keyboards type it and texts from other systems carry it) is the letter the
+// files hold: typed or pasted, the field takes it as one character.
+TEST(RQTextBox, TakesALetterWithASeparateAccentAsOneLetter) {
+    Window win;
+    win.a->setFocus();
+    typeText(win.a, QString::fromUtf8("Cafe\u0301 ok"));
+    EXPECT_EQ(win.a->Text(), QString::fromUtf8("Caf\u00E9 ok"));
+    win.b->setFocus();
+    win.b->setMaxLength(6);
+    QApplication::clipboard()->setText(QString::fromUtf8("Zu\u0308rich"));
+    QTest::keyClick(win.b, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(win.b->Text(), QString::fromUtf8("Z\u00FCrich"));
+}
+
+// A refused character is said beside the field, not dropped without a word
+// (it felt like a dead key); a text the program puts in unasked says nothing.
+TEST(RQTextBox, SaysWhichCharactersItRefused) {
+    Window win;
+    win.b->setText(QString::fromUtf8("\u0142"));
+    QTest::qWait(20);
+    EXPECT_FALSE(QToolTip::isVisible());
+    win.a->setFocus();
+    typeText(win.a, "Lodz");
+    QApplication::clipboard()->setText(
+        QString::fromUtf8("\u0141\u00F3d\u017A \u0141\u00F3d\u017A \U0001F600"));
+    QTest::keyClick(win.a, Qt::Key_V, Qt::ControlModifier);
+    QTest::qWait(20);
+    EXPECT_EQ(win.a->Text(), "Lodz");
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(),
+              QString::fromUtf8("\u0141, \u017A, \U0001F600 cannot be typed here: the program's "
+                                "files keep Windows-1252 characters only."));
+    QToolTip::hideText();
 }
 
 // Alt and a letter no caption claims types nothing (the line edit put the bare

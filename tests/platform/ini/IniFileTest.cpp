@@ -154,6 +154,33 @@ TEST(IniWrite, LineBreaksInAValueCannotMakeNewKeysOrSections) {
     EXPECT_EQ(readAll(path), "[S]\r\nName=a  [Evil] InHouse=True\r\n");
 }
 
+// Reading trims a value and takes off the quotes around it: a value written
+// with blanks at its ends or quotes around it (a site titled "'The Grange'",
+// a name typed after two spaces) comes back as it was written, and a plain
+// value is written as it stands.
+TEST(IniWrite, AValueComesBackWithItsEndBlanksAndQuotes) {
+    const QString path = freshFolder("w") + "/App.INI";
+    const struct {
+        const char* value;
+        const char* line;
+    } cases[] = {
+        {"plain", "plain"},
+        {"  two before", "\"  two before\""},
+        {"after\t", "\"after\t\""},
+        {"'The Grange'", "\"'The Grange'\""},
+        {"\"Rose Cottage\"", "\"\"Rose Cottage\"\""},
+        {"\"half", "\"half"},
+        {"mid \"q\" x", "mid \"q\" x"},
+        {"\"", "\""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(ini::writeString(path, "S", "K", c.value));
+        EXPECT_EQ(readAll(path), QByteArray("[S]\r\nK=") + c.line + "\r\n") << c.value;
+        EXPECT_EQ(ini::readString(path, "S", "K", "dflt"), c.value) << c.value;
+    }
+}
+
 TEST(IniWrite, DeleteKeyAndSection) {
     const QString path = iniWith("[A]\r\nx=1\r\ny=2\r\n[B]\r\nz=3\r\n[C]\r\nw=4\r\n");
     ASSERT_TRUE(ini::deleteKey(path, "a", "X"));

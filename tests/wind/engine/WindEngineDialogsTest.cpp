@@ -33,6 +33,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QInputMethodEvent>
@@ -743,6 +744,33 @@ TEST(WindOptionsDialog, AnOrographyFileIsCheckedWhenChosen) {
     press(dialog.buttons(), QDialogButtonBox::Ok);
     EXPECT_EQ(engine.TopogMode(), 1);
     EXPECT_EQ(engine.ShFile(), folder + "/good.txt");
+}
+
+// The site file keeps the orography file's name in Windows-1252: a name it
+// could keep only with "?" in it (a folder named in Polish) is refused where
+// it is chosen, since the saved site would not open again.
+TEST(WindOptionsDialog, AnOrographyFileNameTheSiteFileCannotHoldIsRefused) {
+    Engine engine;
+    const QString folder = testsupport::freshFolder("orography") + QString::fromUtf8("/Dane \u0142");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QByteArray good;
+    for (int b = 0; b < 360; b += 30)
+        good += QByteArray::number(b) + " 10 1.2\r\n";
+    testsupport::writeAll(folder + "/good.txt", good);
+    ScriptedPrompts prompts;
+    WindOptionsDialog dialog(engine);
+    showActive(dialog);
+    prompts.answer(folder + "/good.txt").answer(vb::vbOK);
+    dialog.cboTopography->setCurrentIndex(1);
+    Q_EMIT dialog.cboTopography->activated(1);
+    EXPECT_EQ(messageTexts(prompts),
+              QStringList{QString::fromUtf8("Options: The orography file name cannot hold "
+                                            "\u0142: site files keep Windows-1252 "
+                                            "characters only.")});
+    EXPECT_EQ(dialog.cboTopography->currentIndex(), 0);
+    EXPECT_TRUE(dialog.txtShFile->text().isEmpty());
+    EXPECT_FALSE(engine.setShFile(folder + "/good.txt"));
+    EXPECT_TRUE(engine.ShFile().isEmpty());
 }
 
 TEST(SiteWizard, ManualPagesThenFinish) {
