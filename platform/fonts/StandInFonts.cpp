@@ -1,5 +1,6 @@
 #include "platform/fonts/StandInFonts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
@@ -10,6 +11,11 @@ namespace StandInFonts {
 namespace {
 const char* const kLiberationFolder = "/usr/share/fonts/truetype/liberation2";
 bool g_loaded = false;
+// A function's own, so a test may set it from a static initialiser.
+QString& systemFolderOverride() {
+    static QString folder;
+    return folder;
+}
 } // namespace
 
 QString familyFor(const QString& name) {
@@ -22,16 +28,37 @@ QString familyFor(const QString& name) {
     return name.trimmed();
 }
 
+QString programFolder() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/fonts");
+}
+
+QString systemFolder() {
+    const QString& folder = systemFolderOverride();
+    return folder.isEmpty() ? QString::fromLatin1(kLiberationFolder) : folder;
+}
+
+void setSystemFolder(const QString& folder) {
+    systemFolderOverride() = folder;
+}
+
 void ensureLoaded() {
     if (g_loaded) return;
     g_loaded = true;
     const QStringList known = QFontDatabase::families();
     for (const char* family : {"Liberation Sans", "Liberation Serif", "Liberation Mono"}) {
         if (known.contains(QString::fromLatin1(family))) continue;
-        const QDir dir(QString::fromLatin1(kLiberationFolder));
         const QString stem = QString::fromLatin1(family).remove(' ');
-        for (const QString& file : dir.entryList({stem + "-*.ttf"}, QDir::Files))
-            QFontDatabase::addApplicationFont(dir.filePath(file));
+        // The copies shipped beside the program first: a machine without the
+        // Liberation package would otherwise print the reports in whatever
+        // its font list falls back to, whose wider letters run columns into
+        // each other.
+        for (const QString& folder : {programFolder(), systemFolder()}) {
+            const QDir dir(folder);
+            const QStringList files = dir.entryList({stem + "-*.ttf"}, QDir::Files);
+            for (const QString& file : files)
+                QFontDatabase::addApplicationFont(dir.filePath(file));
+            if (QFontDatabase::families().contains(QString::fromLatin1(family))) break;
+        }
     }
     // A window asking for a Windows name the system lacks got whatever the
     // system's font list gave for it (on some desktops a monospaced font,

@@ -51,10 +51,15 @@ protected:
 TEST_F(MediumInstallTest, AnInstalledProductHoldsEveryFileTheBuildLaysOutForIt) {
     const QString bin = buildFolder() + "/bin";
     // What each product reads beside itself: its files, the program modules it
-    // loads on first use (printing, the catalogue database), its pictures.
+    // loads on first use (printing, the catalogue database), its pictures, the
+    // fonts its reports print in with their licence.
     const std::pair<const char*, QStringList> products[] = {
-        {"Detailing", {"*.XML", "*.BMP", "*.DAT", "Pictures/*.png", "AccPics/*.bmp", "lib*.so"}},
-        {"Selvac", {"Chanprem.bin", "Channorm.bin", "Chanfull.bin", "Logo.BMP", "lib*.so"}},
+        {"Detailing",
+         {"*.XML", "*.BMP", "*.DAT", "Pictures/*.png", "AccPics/*.bmp", "lib*.so", "fonts/*.ttf",
+          "fonts/LICENSE"}},
+        {"Selvac",
+         {"Chanprem.bin", "Channorm.bin", "Chanfull.bin", "Logo.BMP", "lib*.so", "fonts/*.ttf",
+          "fonts/LICENSE"}},
     };
     const Ran done = setup(madeMedium());
     ASSERT_EQ(done.exitCode, 0) << done.output.toStdString();
@@ -78,6 +83,17 @@ TEST_F(MediumInstallTest, AnInstalledProductHoldsEveryFileTheBuildLaysOutForIt) 
     }
     EXPECT_EQ(QDir(installed("Detailing") + "/AccPics").entryList(QDir::Files).size(),
               QDir(bin + "/AccPics").entryList(QDir::Files).size());
+    // Every face of the three stand-ins, and the licence they ship under.
+    for (const char* key : {"Detailing", "Selvac"}) {
+        SCOPED_TRACE(key);
+        const QString fonts = installed(key) + "/fonts";
+        for (const char* family : {"Sans", "Serif", "Mono"})
+            for (const char* face : {"Regular", "Bold", "Italic", "BoldItalic"})
+                EXPECT_TRUE(
+                    QFileInfo(QStringLiteral("%1/Liberation%2-%3.ttf").arg(fonts, family, face)).isFile())
+                    << family << " " << face;
+        EXPECT_TRUE(testsupport::readAll(fonts + "/LICENSE").contains("SIL OPEN FONT LICENSE Version 1.1"));
+    }
 }
 
 // A medium changed after it was made installs nothing of the changed product and

@@ -35,7 +35,9 @@ TEST_F(SetupScriptTest, TheMediumHoldsTheLaunchersTheSetupAndEachBuiltProduct) {
         EXPECT_TRUE(QFileInfo(medium + "/" + name).isExecutable()) << name;
     for (const char* name :
          {"Detailing/Sections.XML", "Detailing/HoleTypes.XML", "Detailing/Logo.BMP", "Selvac/Chanprem.bin",
-          "Selvac/Channorm.bin", "Selvac/Chanfull.bin", "Selvac/Logo.BMP"})
+          "Selvac/Channorm.bin", "Selvac/Chanfull.bin", "Selvac/Logo.BMP",
+          "Detailing/fonts/LiberationSans-Regular.ttf", "Detailing/fonts/LICENSE",
+          "Selvac/fonts/LiberationSerif-Bold.ttf", "Selvac/fonts/LICENSE"})
         EXPECT_TRUE(QFileInfo(medium + "/" + name).isFile()) << name;
     EXPECT_FALSE(QDir(medium + "/Detailing/Pictures").isEmpty());
     const QByteArray ini = testsupport::readAll(medium + "/versions.ini");

@@ -13,6 +13,8 @@
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSelvacsNewBar.h"
+#include "detailing/selvac/clsSVHoles.h"
+#include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "detailing/selvac/SelvacValidator.h"
@@ -111,6 +113,32 @@ protected:
         a->setReference(reference);
         a->setQuantity(quantity);
         SelvacProject::assemblies().Add(std::move(a));
+    }
+
+    // The summary report's project (its kept recording summary-unphased): bars
+    // with and without holes, an assembly, a compound bar, a revision after
+    // the last export and one never exported.
+    static void standardSummaryProject() {
+        clsSVSection& a1 = addBar("A1", "L145/65/16", 4);
+        a1.setRevCode("B");
+        a1.setRevised(at("01/12/2026 10:15:00"));
+        a1.setExtCode("A");
+        a1.setExtracted(at("20/11/2026 08:00:00"));
+        a1.Holes().Add(clsSVHoles::NewHole{.Position = 0,
+                                           .Datum = 2,
+                                           .LeftOrRight = 1,
+                                           .Dimension = 50,
+                                           .HoleType = 0,
+                                           .HQFCode = QStringLiteral("14")});
+        addAssembly("AS1", 3);
+        clsSVSection& a2 = addBar("A2", "L145/65/16", 2);
+        a2.setAssembly("AS1");
+        addBar("C1", "L145/65/16x2", 1, {500, 5000, 0, 0, 0});
+        clsSVSection& b7 = addBar("B7", "L175/65/16", 10);
+        b7.setRevCode("A");
+        b7.setRevised(at("03/12/2026 14:00:00"));
+        b7.setExtCode("A");
+        b7.setExtracted(at("03/12/2026 14:00:00"));
     }
 
     static void addPhase(const QString& ref) {

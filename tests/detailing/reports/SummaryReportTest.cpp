@@ -18,30 +18,7 @@ using namespace reporttest;
 namespace {
 class SummaryReportTest : public ReportTest {
 public:
-    // Bars with and without holes, an assembly, a compound bar, a revision
-    // after the last export and one never exported.
-    void standardProject() {
-        clsSVSection& a1 = addBar("A1", "L145/65/16", 4);
-        a1.setRevCode("B");
-        a1.setRevised(at("01/12/2026 10:15:00"));
-        a1.setExtCode("A");
-        a1.setExtracted(at("20/11/2026 08:00:00"));
-        a1.Holes().Add(clsSVHoles::NewHole{.Position = 0,
-                                           .Datum = 2,
-                                           .LeftOrRight = 1,
-                                           .Dimension = 50,
-                                           .HoleType = 0,
-                                           .HQFCode = QStringLiteral("14")});
-        addAssembly("AS1", 3);
-        clsSVSection& a2 = addBar("A2", "L145/65/16", 2);
-        a2.setAssembly("AS1");
-        addBar("C1", "L145/65/16x2", 1, {500, 5000, 0, 0, 0});
-        clsSVSection& b7 = addBar("B7", "L175/65/16", 10);
-        b7.setRevCode("A");
-        b7.setRevised(at("03/12/2026 14:00:00"));
-        b7.setExtCode("A");
-        b7.setExtracted(at("03/12/2026 14:00:00"));
-    }
+    void standardProject() { standardSummaryProject(); }
 
     void phasedProject() {
         Project().setIsPhased(true);
