@@ -328,7 +328,9 @@ void frmMdiFrame::addWindowMenu(bool closeItem) {
         const QList<QMdiSubWindow*> children = m_mdiArea->subWindowList(QMdiArea::CreationOrder);
         for (int i = 0; i < int(children.size()); ++i) {
             QMdiSubWindow* child = children[i];
-            QAction* a = window->addAction("&" + QString::number(i + 1) + " " + child->windowTitle());
+            // A title may hold "&" (a mark or order section read in): shown, not taken as a key.
+            QAction* a = window->addAction("&" + QString::number(i + 1) + " " +
+                                           QString(child->windowTitle()).replace(u'&', QStringLiteral("&&")));
             a->setCheckable(true);
             a->setChecked(child == m_mdiArea->activeSubWindow());
             connect(a, &QAction::triggered, this, [this, child = QPointer<QMdiSubWindow>(child)] {

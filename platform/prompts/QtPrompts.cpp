@@ -95,6 +95,9 @@ QString QtPrompts::breakableText(const QString& text) {
 int QtPrompts::msgBox(const QString& prompt, int buttons, const QString& title) {
     QMessageBox box(parentWindow());
     box.setWindowTitle(title);
+    // A message quotes what the user typed (a mark, a title, a path): shown as
+    // typed, never read as markup ("<b>" or "&amp;" in it taken for formatting).
+    box.setTextFormat(Qt::PlainText);
     box.setText(breakableText(prompt));
     switch (buttons & 0x70) {
     case vb::vbCritical:

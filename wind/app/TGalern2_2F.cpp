@@ -46,12 +46,20 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <tuple>
 
 namespace {
+// A tooltip takes markup for formatting: a site title holding "<b>" or "&lt;"
+// is given escaped, so it shows as typed.
+QString plainToolTip(const QString& text) {
+    if (!Qt::mightBeRichText(text)) return text;
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">") + text.toHtmlEscaped() +
+           QStringLiteral("</p>");
+}
 
 const QString ProgramTitle = QStringLiteral("Galern2_2");
 const QString SiteFilter = QStringLiteral("Galern site files|*.GLN");
@@ -147,6 +155,8 @@ TGalern2_2F::TGalern2_2F(IWindEngine& engine, const QString& settingsPath, QWidg
     StatusVersion->setFrameShape(QFrame::Panel);
     StatusVersion->setFrameShadow(QFrame::Sunken);
     StatusMessage = new QLabel(this);
+    // It shows the site's title and file paths as typed, never as markup.
+    StatusMessage->setTextFormat(Qt::PlainText);
     statusBar()->addWidget(StatusVersion);
     statusBar()->addWidget(StatusMessage, 1);
     // A long site title is shortened to fit as the bar's width changes.
@@ -363,7 +373,7 @@ void TGalern2_2F::showSiteStatus() {
         shown = metrics.elidedText(title, Qt::ElideRight, std::max(room, 0));
     }
     StatusMessage->setText(head + shown + tail);
-    StatusMessage->setToolTip(shown == title ? QString() : title);
+    StatusMessage->setToolTip(shown == title ? QString() : plainToolTip(title));
 }
 
 bool TGalern2_2F::eventFilter(QObject* watched, QEvent* event) {

@@ -252,6 +252,28 @@ TEST(frmMdiFrame, TheWindowMenuListsTheWindowsAndMayCloseTheActiveOne) {
     }
 }
 
+// A window whose title holds "&" (an order section or mark read in) is listed
+// with it: the "&" made the next letter a key and was not shown.
+TEST(frmMdiFrame, TheWindowMenuShowsAnAmpersandInAWindowsTitle) {
+    PlanFrame frame;
+    QMenu* window = menuNamed(frame, "mnuMainWindow");
+    ASSERT_TRUE(window);
+    QMdiSubWindow* child = frame.mdiArea()->addSubWindow(new QLabel("one"));
+    child->setWindowTitle("Accessory Entry - Section [R&D], Mark [A1]");
+    frame.show();
+    child->show();
+    Q_EMIT window->aboutToShow();
+    QStringList shown;
+    for (QAction* action : window->actions()) {
+        if (action->isSeparator()) continue;
+        // What the menu shows: "&&" as "&", a single "&" only marking its key.
+        QString text = action->text();
+        text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+        shown << text.section(u'\t', 0, 0);
+    }
+    EXPECT_EQ(shown, QStringList{"1 Accessory Entry - Section [R&D], Mark [A1]"});
+}
+
 // Built, the window measures no text, so it has no status line yet; shown,
 // the help line stretches along the status line at its font's height, and
 // showing the window again adds nothing.

@@ -401,3 +401,40 @@ TEST(QtPrompts, TheSaveDialogKeepsANameInAMissingFolderFromTheCommand) {
     EXPECT_EQ(*chosen, present);
     EXPECT_FALSE(QDir(folder + QStringLiteral("/not there")).exists());
 }
+
+// A message quoting what the user typed shows it as typed: a mark, title or
+// path holding "<b>", "<i>" or "&lt;" is not taken for formatting, which
+// dropped those characters and set the rest in bold or italic.
+TEST(QtPrompts, AMessageShowsTypedMarkupAsTyped) {
+    const QString prompts[] = {
+        QStringLiteral("Delete mark <b>B1</b>?"),
+        QStringLiteral(
+            "Unable to Save Project File: /home/user/<i>Jobs</i>/A.HQN\r\rThe file could not be written."),
+        QStringLiteral("Site title: Smith &lt;Sons&gt; &amp; Co; \"Yard\" [x]=|y"),
+    };
+    QtPrompts box;
+    for (const QString& prompt : prompts) {
+        SCOPED_TRACE(prompt.toStdString());
+        QString shown;
+        bool plain = false;
+        int shownWidth = 0;
+        int typedWidth = 0;
+        QTimer::singleShot(0, [&] {
+            auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(message, nullptr);
+            const auto* label = message->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            shown = label->text().remove(QChar(0x200b));
+            plain = label->textFormat() == Qt::PlainText ||
+                    (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
+            shownWidth = label->sizeHint().width();
+            // A one-line message takes the room of every character typed.
+            if (!prompt.contains(u'\r')) typedWidth = label->fontMetrics().horizontalAdvance(prompt);
+            message->reject();
+        });
+        box.msgBox(prompt, vb::vbOKOnly, QStringLiteral("Detailing"));
+        EXPECT_EQ(shown, prompt);
+        EXPECT_TRUE(plain);
+        EXPECT_GE(shownWidth, typedWidth);
+    }
+}

@@ -41,6 +41,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -160,6 +161,45 @@ TEST(Galern2_2, TheStatusBarKeepsTheReferenceAndSpeedOfASiteWithALongTitle) {
     p.window.resize(900, 600);
     QTest::qWait(20);
     EXPECT_EQ(p.status(), "  REPORTING: Provenance");
+}
+
+// A site title holding what reads as markup ("<b>", "&lt;") is shown as typed
+// in the status bar and in its tooltip: it showed "c" in bold for "<b>c</b>"
+// and "<" for "&lt;".
+TEST(Galern2_2, TheStatusBarShowsATitleHoldingMarkupAsTyped) {
+    ScriptedPrompts prompts;
+    Program p;
+    p.window.resize(800, 600);
+    p.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.window));
+    const auto shownAsTyped = [&] {
+        const QLabel& label = *p.window.StatusMessage;
+        return label.textFormat() == Qt::PlainText ||
+               (label.textFormat() == Qt::AutoText && !Qt::mightBeRichText(label.text()));
+    };
+    const QString shortTitle = QStringLiteral("  Ferme \"H\u00f6he\"; <b>c</b> &lt;d&gt; [x]=|y");
+    p.engine.setTitle(shortTitle);
+    p.window.ShowSiteCaption();
+    EXPECT_EQ(p.status(), "  Current site: " + shortTitle + ", at: SV000000, for Vb = 25.0 m/s");
+    EXPECT_TRUE(shownAsTyped());
+
+    QString title = QStringLiteral("<i>Yard</i> &lt;north&gt;  ");
+    while (title.size() < 255)
+        title += QStringLiteral("Warehouse extension north yard ");
+    title = title.left(255);
+    p.engine.setTitle(title);
+    p.window.ShowSiteCaption();
+    EXPECT_TRUE(p.status().startsWith("  Current site: <i>Yard</i> &lt;north&gt;"))
+        << p.status().toStdString();
+    EXPECT_TRUE(shownAsTyped());
+    const QString tip = p.window.StatusMessage->toolTip();
+    ASSERT_FALSE(tip.isEmpty());
+    QTextDocument shownTip;
+    if (Qt::mightBeRichText(tip))
+        shownTip.setHtml(tip);
+    else
+        shownTip.setPlainText(tip);
+    EXPECT_EQ(shownTip.toPlainText().toStdString(), title.toStdString());
 }
 
 // The life cycle: what Save and reporting are after each step.
