@@ -37,8 +37,12 @@ template <class Bar> ReportMark barReportMark(const Bar& bar, const QString& fam
     r.FamilyCode = familyCode;
     r.SecRef = bar.SecRef();
     r.Mark = bar.mark();
-    r.Length = bar.Length_mm();
-    r.UnitWeight = bar.Weight();
+    // A bar whose spans are not entered yet, or shorter than its end
+    // allowances, has no length to cut: its report rows show 0, not the
+    // allowances as a negative length and weight.
+    const qint32 length = bar.Length_mm();
+    r.Length = length > 0 ? length : 0;
+    r.UnitWeight = length > 0 ? bar.Weight() : 0.0;
     r.Qty = bar.Qty();
     r.RevCode = bar.RevCode();
     r.Revised = bar.revised();

@@ -10,6 +10,8 @@
 #include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/TorvaneProject.h"
 
+#include <QRegularExpression>
+
 using namespace reporttest;
 
 namespace {
@@ -246,4 +248,27 @@ TEST_F(TorvaneReportTest, TheDrawingFollowsTheShorteningNoteWithoutABlankBand) {
     m_bar = &detailedTorvane();
     runTorvane();
     expectDrawingFollowsNote(m_control, "Z175/16");
+}
+
+// A bar printed before its spans are entered showed its end allowances as a
+// negative length ("-0.010", with fire slots "-0.040") and weight.
+TEST_F(TorvaneReportTest, ABarWithoutSpansShowsNoNegativeLengthOrWeight) {
+    for (const bool fireSlots : {false, true}) {
+        SCOPED_TRACE(fireSlots ? "fire slots" : "cleat holes");
+        newProject();
+        clsTVSection& bar = addTorvane("T0", 2, 0, 0, {0, 0, 0, 0, 0});
+        bar.setFireSlots(fireSlots);
+        m_bar = &bar;
+        PrintControl detailed;
+        detailed.setOrientation(PrintControl::orLandscape);
+        TorvaneReport::repDetailing_TV(detailed);
+        EXPECT_EQ(lineOf(detailed, "0.000"), (QStringList{"2", "0.000", "0.000", "0.00"}));
+
+        PrintControl summary;
+        clsReports().repSummary(summary);
+        EXPECT_EQ(lineOf(summary, "T0"), (QStringList{"Z175/16", "T0", "2", "0.000", "0.000", "0.00"}));
+        EXPECT_EQ(lineOf(summary, "Grand Totals"), (QStringList{"Grand Totals", "2", "0.000", "0.00"}));
+        for (const PrintControl* c : {&detailed, &summary})
+            EXPECT_EQ(textsOf(*c).filter(QRegularExpression("^-[0-9]")), QStringList());
+    }
 }
