@@ -15,4 +15,19 @@ QString inNameCase(const QString& path) {
     return path;
 }
 
+QString companionInNameCase(const QString& path) {
+    const QFileInfo given(path);
+    if (path.isEmpty() || given.exists()) return path;
+    const QString name = given.fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot < 0) return path;
+    const QString stem = name.left(dot + 1);
+    const QDir folder = given.dir();
+    for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+        if (entry.size() == name.size() && entry.startsWith(stem) &&
+            entry.mid(dot + 1).compare(name.mid(dot + 1), Qt::CaseInsensitive) == 0)
+            return folder.filePath(entry);
+    return path;
+}
+
 } // namespace files

@@ -11,4 +11,11 @@ namespace files {
 // neither is there, so that a file made there later gets the name given.
 QString inNameCase(const QString& path);
 
+// The path of a file that goes with another of the same name (a site's
+// settings, an export's companion): path itself, or, when there is none, the
+// file its folder holds under that name with the extension in other letter
+// case ("Yard.ini" for "Yard.INI"). The name before the extension must match
+// exactly: "B1.INI" belongs to "B1.GLN", a file of its own beside "b1.GLN".
+QString companionInNameCase(const QString& path);
+
 } // namespace files

@@ -478,8 +478,9 @@ void TGalern2_2F::MWizBtnClick() {
 }
 
 QString TGalern2_2F::siteSettingsPath(const QString& sitePath) {
-    // An existing file whose name differs only in case is the site's.
-    return files::inNameCase(withExtension(sitePath, QStringLiteral(".INI")));
+    // Its extension may be in any case; a file whose name differs in case
+    // ("B1.INI" beside "b1.GLN") is another site's settings.
+    return files::companionInNameCase(withExtension(sitePath, QStringLiteral(".INI")));
 }
 
 void TGalern2_2F::Open1Click() {

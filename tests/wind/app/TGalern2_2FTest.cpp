@@ -564,6 +564,38 @@ TEST(Galern2_2, ASitesSettingsComeWithItFromTheCommandLine) {
     EXPECT_EQ(TGalern2_2F::siteSettingsPath(folder + "/new.GLN"), folder + "/new.INI");
 }
 
+// "B1" and "b1" are two sites on this system: each keeps its own settings. A new
+// site saved as b1 beside B1 wrote its settings over B1's, and opening b1 read them.
+TEST(Galern2_2, SitesNamedAlikeInOtherCaseKeepTheirOwnSettings) {
+    ScriptedPrompts prompts;
+    const QString folder = testsupport::freshFolder("sites");
+    const QByteArray theirs = "[Reporting]\r\nHeights=2,7,70\r\nQA=1\r\n";
+    writeAll(folder + "/B1.GLN", "site");
+    writeAll(folder + "/B1.INI", theirs);
+    writeAll(folder + "/b1.GLN", "site");
+    Program p;
+    prompts.answer(folder + "/b1.GLN");
+    p.window.Open1Click();
+    EXPECT_TRUE(p.engine.log.contains("LoadSite " + folder + "/b1.GLN"));
+    EXPECT_FALSE(p.window.RepQA);
+    EXPECT_EQ(p.window.HeightList, windlists::defaultHeights());
+
+    p.engine.EditSite();
+    prompts.answer(folder + "/b1.GLN");
+    p.window.Save1Click();
+    EXPECT_EQ(readAll(folder + "/B1.INI"), theirs);
+    EXPECT_TRUE(QFileInfo::exists(folder + "/b1.INI"));
+
+    // Only the extension may differ in case.
+    EXPECT_EQ(TGalern2_2F::siteSettingsPath(folder + "/B1.gln"), folder + "/B1.INI");
+    QFile::remove(folder + "/b1.INI");
+    EXPECT_EQ(TGalern2_2F::siteSettingsPath(folder + "/b1.GLN"), folder + "/b1.INI");
+    prompts.answer(folder + "/B1.GLN");
+    p.window.Open1Click();
+    EXPECT_TRUE(p.window.RepQA);
+    EXPECT_EQ(p.window.HeightList, QList<float>({7, 70}));
+}
+
 // A site file refused beside a settings file that is read all the same: the report in
 // the pane was written for the heights and choices those settings replace, so it goes.
 TEST(Galern2_2, ARefusedSitesSettingsDropTheReportWrittenBeforeThem) {
