@@ -15,6 +15,19 @@ QString inNameCase(const QString& path) {
     return path;
 }
 
+QString onlyInOtherCase(const QString& path) {
+    const QFileInfo given(path);
+    if (path.isEmpty() || given.exists()) return {};
+    const QDir folder = given.dir();
+    QString found;
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+        if (name.compare(given.fileName(), Qt::CaseInsensitive) != 0) continue;
+        if (!found.isEmpty()) return {};
+        found = folder.filePath(name);
+    }
+    return found;
+}
+
 QString companionInNameCase(const QString& path) {
     const QFileInfo given(path);
     if (path.isEmpty() || given.exists()) return path;

@@ -11,6 +11,11 @@ namespace files {
 // neither is there, so that a file made there later gets the name given.
 QString inNameCase(const QString& path);
 
+// The one file the folder holds under path's name in other letter case, when
+// there is no file at path itself; empty when there is none, or more than one
+// ("B1.SVW" and "b1.SVW" for "b1.svw": which is meant cannot be told).
+QString onlyInOtherCase(const QString& path);
+
 // The path of a file that goes with another of the same name (a site's
 // settings, an export's companion): path itself, or, when there is none, the
 // file its folder holds under that name with the extension in other letter

@@ -151,7 +151,7 @@ constexpr int kPathMustExist = 0x800;
 // found out only after its further questions (the phase to export) that it
 // could not write there. An open dialog takes a name typed in other letter
 // case than the file's ("job 12.hqn" for "JOB 12.HQN"), as the system's did,
-// rather than saying the file is not found.
+// rather than saying the file is not found, unless two files are named so.
 class FileDialog : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
@@ -163,8 +163,9 @@ public:
     void accept() override {
         const QStringList files = selectedFiles();
         if (acceptMode() == AcceptOpen && files.size() == 1 && !QFileInfo::exists(files.first())) {
-            const QString real = files::inNameCase(files.first());
-            if (real != files.first() && QFileInfo(real).isFile()) {
+            // Of two files named so ("B1.SVW", "b1.SVW"), the dialog says neither is found.
+            const QString real = files::onlyInOtherCase(files.first());
+            if (!real.isEmpty() && QFileInfo(real).isFile()) {
                 inOtherCase = real;
                 QDialog::accept();
                 return;

@@ -140,47 +140,57 @@ TEST(QtPrompts, AFolderNotOnThisComputerOpensTheDialogInTheDocuments) {
 
 // A name typed in the open dialog in other letter case than the file's, as
 // users of the old programs type them, opens that file rather than being told
-// it is not found.
+// it is not found; where two files are named so, the dialog opens neither (it
+// opened the first in sorted order, whichever the user meant).
 TEST(QtPrompts, TheOpenDialogTakesANameTypedInOtherLetterCase) {
-    const QString folder = QDir::temp().absoluteFilePath(QStringLiteral("orlesk-open-case"));
-    QDir(folder).removeRecursively();
-    QDir().mkpath(folder);
-    QFile file(folder + QStringLiteral("/JOB 12.HQN"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    QtPrompts prompts;
-    QString told;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(edit, nullptr);
-        // Typed as a user types it, into the field that has the focus.
-        dialog->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
-        edit->setFocus();
-        ASSERT_TRUE(edit->hasFocus());
-        QTest::keyClicks(edit, QStringLiteral("job 12.hqn"));
-        QTimer::singleShot(0, [&, dialog] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                told = box->text();
-                box->accept();
-                dialog->reject();
-            }
+    for (const bool twins : {false, true}) {
+        SCOPED_TRACE(twins ? "two files named alike" : "one file");
+        const QString folder = QDir::temp().absoluteFilePath(QStringLiteral("orlesk-open-case"));
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        for (const QString& name : twins ? QStringList{"JOB 12.HQN", "Job 12.HQN"} : QStringList{"JOB 12.HQN"}) {
+            QFile file(folder + "/" + name);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        QtPrompts prompts;
+        QString told;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(edit, nullptr);
+            // Typed as a user types it, into the field that has the focus.
+            dialog->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+            edit->setFocus();
+            ASSERT_TRUE(edit->hasFocus());
+            QTest::keyClicks(edit, QStringLiteral("job 12.hqn"));
+            QTimer::singleShot(0, [&, dialog] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    told = box->text();
+                    box->accept();
+                    dialog->reject();
+                }
+            });
+            QTest::keyClick(edit, Qt::Key_Return);
         });
-        QTest::keyClick(edit, Qt::Key_Return);
-    });
-    FileDialogRequest request;
-    request.title = QStringLiteral("Open Project");
-    request.filter = QStringLiteral("Project Files (*.HQN)|*.HQN;*.hqn|All Files (*.*)|*.*");
-    request.defaultExt = QStringLiteral("HQN");
-    request.flags = 6144;
-    request.initDir = folder;
-    const auto chosen = prompts.openFile(request);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(told.isEmpty()) << told.toStdString();
-    ASSERT_TRUE(chosen.has_value());
-    EXPECT_EQ(chosen->toStdString(), (folder + QStringLiteral("/JOB 12.HQN")).toStdString());
+        FileDialogRequest request;
+        request.title = QStringLiteral("Open Project");
+        request.filter = QStringLiteral("Project Files (*.HQN)|*.HQN;*.hqn|All Files (*.*)|*.*");
+        request.defaultExt = QStringLiteral("HQN");
+        request.flags = 6144;
+        request.initDir = folder;
+        const auto chosen = prompts.openFile(request);
+        QCoreApplication::processEvents();
+        if (twins) {
+            EXPECT_FALSE(told.isEmpty());
+            EXPECT_FALSE(chosen.has_value());
+            continue;
+        }
+        EXPECT_TRUE(told.isEmpty()) << told.toStdString();
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_EQ(chosen->toStdString(), (folder + QStringLiteral("/JOB 12.HQN")).toStdString());
+    }
 }
 
 // The list shows each file's size, type and date whole, once the folder is
