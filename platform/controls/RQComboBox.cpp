@@ -306,7 +306,7 @@ void RQComboBox::pasteChecked(QClipboard::Mode mode) {
     QLineEdit* edit = lineEdit();
     if (!edit) return;
     if (const std::optional<QString> text = enteredText(QGuiApplication::clipboard()->text(mode)))
-        rqfield::insertWhole(edit, *text, m_maxLength);
+        rqfield::insertWhole(edit, *text, m_maxLength, this);
 }
 
 void RQComboBox::showPopup() {

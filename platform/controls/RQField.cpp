@@ -52,11 +52,18 @@ std::optional<QString> pastedValue(QString clip, bool number) {
     return clip;
 }
 
-bool insertWhole(QLineEdit* edit, const QString& text, int maxLength) {
+QString tooLongText(int maxLength) {
+    return QStringLiteral("The copied text does not fit: this field takes at most %1 characters.").arg(maxLength);
+}
+
+bool insertWhole(QLineEdit* edit, const QString& text, int maxLength, QWidget* field) {
     if (edit->isReadOnly()) return false;
     const QString before = edit->text();
     const qsizetype kept = before.size() - edit->selectedText().size();
-    if (maxLength > 0 && kept + text.size() > maxLength) return false;
+    if (maxLength > 0 && kept + text.size() > maxLength) {
+        tellBeside(field, tooLongText(maxLength));
+        return false;
+    }
     edit->insert(text);
     return edit->text() != before || (text.isEmpty() && kept == before.size());
 }

@@ -32,8 +32,10 @@ bool unclaimedAltKey(const QKeyEvent* event);
 std::optional<QString> pastedValue(QString clip, bool number);
 // Puts the pasted text in place of the selection, whole or not at all: a text
 // past maxLength (0: none) is refused rather than cut, and so is one the
-// field's validator refuses. False when the field took nothing.
-bool insertWhole(QLineEdit* edit, const QString& text, int maxLength);
+// field's validator refuses. False when the field took nothing. A text too
+// long is said beside field, when given (a refused paste looked like a dead key).
+bool insertWhole(QLineEdit* edit, const QString& text, int maxLength, QWidget* field = nullptr);
+QString tooLongText(int maxLength);
 // The paste entry of edit's standard context menu runs paste instead.
 QMenu* contextMenuPastingThrough(QLineEdit* edit, const std::function<void()>& paste);
 // A drag a field can take: text, and no file (a file's path or address is

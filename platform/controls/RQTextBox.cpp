@@ -125,7 +125,7 @@ std::optional<QString> RQTextBox::enteredText(const QString& clip) {
 void RQTextBox::pasteChecked(QClipboard::Mode mode) {
     if (isReadOnly()) return;
     if (const std::optional<QString> text = enteredText(QGuiApplication::clipboard()->text(mode)))
-        rqfield::insertWhole(this, *text, m_maxLength);
+        rqfield::insertWhole(this, *text, m_maxLength, this);
 }
 
 void RQTextBox::dragEnterEvent(QDragEnterEvent* event) {

@@ -99,6 +99,47 @@ TEST(RQTextBoxPaste, ATextOfSeveralLinesIsRefusedWithAWord) {
     EXPECT_FALSE(QToolTip::isVisible());
 }
 
+// A text past the field's length, refused whole, says so beside the field: a
+// grid reference of 9 characters pasted into one of 8 did nothing without a word.
+TEST(RQTextBoxPaste, ATextPastTheLengthIsRefusedWithAWord) {
+    Window win;
+    win.box->setMaxLength(8);
+    win.box->setText("SE123");
+    win.box->end(false);
+    QToolTip::hideText();
+    QApplication::clipboard()->setText("4567"); // 9 with what the field holds
+    QTest::keyClick(win.box, Qt::Key_V, Qt::ControlModifier);
+    QTest::qWait(20);
+    EXPECT_EQ(win.box->Text(), "SE123");
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), "The copied text does not fit: this field takes at most 8 characters.");
+    QToolTip::hideText();
+    for (int i = 0; i < 50 && QToolTip::isVisible(); ++i)
+        QTest::qWait(20);
+    win.box->selectAll(); // in place of the whole text it fits
+    QTest::keyClick(win.box, Qt::Key_V, Qt::ControlModifier);
+    QTest::qWait(20);
+    EXPECT_EQ(win.box->Text(), "4567");
+    EXPECT_FALSE(QToolTip::isVisible());
+
+    QWidget w;
+    auto* combo = new RQComboBox(&w);
+    new QVBoxLayout(&w);
+    w.layout()->addWidget(combo);
+    combo->setMaxLength(6);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    combo->setFocus();
+    QApplication::clipboard()->setText("B1234567");
+    QTest::keyClick(combo, Qt::Key_V, Qt::ControlModifier);
+    QTest::qWait(20);
+    EXPECT_EQ(combo->Text(), "");
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), "The copied text does not fit: this field takes at most 6 characters.");
+    QToolTip::hideText();
+}
+
 // A paste runs every character through the field's KeyPress as typing does:
 // a revision taking capitals only refuses "a1" whole and has "ab" as "AB".
 TEST(RQTextBoxPaste, CharactersGoThroughKeyPressAndTheRefusedKeys) {
