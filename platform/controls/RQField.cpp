@@ -53,7 +53,8 @@ std::optional<QString> pastedValue(QString clip, bool number) {
 }
 
 QString tooLongText(int maxLength) {
-    return QStringLiteral("The copied text does not fit: this field takes at most %1 characters.").arg(maxLength);
+    return QStringLiteral("The copied text does not fit: this field takes at most %1 characters.")
+        .arg(maxLength);
 }
 
 bool insertWhole(QLineEdit* edit, const QString& text, int maxLength, QWidget* field) {

@@ -148,7 +148,8 @@ TEST(QtPrompts, TheOpenDialogTakesANameTypedInOtherLetterCase) {
         const QString folder = QDir::temp().absoluteFilePath(QStringLiteral("orlesk-open-case"));
         QDir(folder).removeRecursively();
         QDir().mkpath(folder);
-        for (const QString& name : twins ? QStringList{"JOB 12.HQN", "Job 12.HQN"} : QStringList{"JOB 12.HQN"}) {
+        for (const QString& name :
+             twins ? QStringList{"JOB 12.HQN", "Job 12.HQN"} : QStringList{"JOB 12.HQN"}) {
             QFile file(folder + "/" + name);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         }
