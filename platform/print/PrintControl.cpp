@@ -36,6 +36,15 @@ PrintControl::PrintControl() {
     m_device = printer.DeviceName();
     m_driver = printer.DriverName();
     m_port = printer.Port();
+    // A new document is laid out on the paper the printer holds (the desktop's
+    // for the PDF printer), as a report laid out on other paper comes out cut
+    // or shrunk.
+    const QSizeF paper = paperOf(printer.PaperSize());
+    if (!paper.isEmpty()) {
+        m_paperSize = printer.PaperSize();
+        m_paperWidth = paper.width();
+        m_paperHeight = paper.height();
+    }
     m_hdrFont.size = 8;
 }
 

@@ -48,7 +48,8 @@ public:
     QList<Printer> printers() override {
         QList<Printer> list;
         for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
-            list.append({info.printerName(), info.makeAndModel(), info.supportedDuplexModes().size() > 1});
+            list.append({info.printerName(), info.makeAndModel(), info.supportedDuplexModes().size() > 1,
+                         info.defaultPageSize().windowsId()});
         return list;
     }
 
