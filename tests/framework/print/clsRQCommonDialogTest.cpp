@@ -276,6 +276,54 @@ TEST_F(PrinterSetupTest, ThePaperChosenInTheDialogIsThePaperTheReportIsLaidOutAn
     PrintBackend::install(previous);
 }
 
+// The main window's control is made before the system's printers are known (they
+// are asked for at the first print command): it then follows the system's default
+// printer and its paper, unless a printer or paper was chosen for it since.
+TEST_F(PrinterSetupTest, AControlMadeBeforeThePrintersWereKnownFollowsTheDefaultPrinter) {
+    ApplicationPrinter::setInstalledPrinters({});
+    PrintControl vspMain;
+    PrintControl chosenPaper;
+    chosenPaper.setPaperSize(PrintControl::pprA3);
+    ApplicationPrinter::setInstalledPrinters(
+        {{"Office Laser", "laser", "USB1", true, true, PrintControl::pprLetter}}, "Office Laser");
+    ASSERT_EQ(vspMain.Device(), ApplicationPrinter::PdfDeviceName);
+
+    CapturingPrompts prompts; // each dialog cancelled
+    EXPECT_FALSE(ReportRegistry::printSetup(vspMain));
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_EQ(prompts.shown[0].printerName, QStringLiteral("Office Laser"));
+    EXPECT_EQ(prompts.shown[0].paperSize, PrintControl::pprLetter);
+    EXPECT_EQ(vspMain.Device(), QStringLiteral("Office Laser"));
+    EXPECT_EQ(vspMain.PaperSize(), PrintControl::pprLetter);
+    EXPECT_DOUBLE_EQ(vspMain.PageHeight(), 15840);
+
+    EXPECT_FALSE(ReportRegistry::printSetup(chosenPaper));
+    EXPECT_EQ(prompts.shown.last().paperSize, PrintControl::pprA3);
+    EXPECT_EQ(chosenPaper.PaperSize(), PrintControl::pprA3);
+
+    // Once followed, the printer and paper chosen later are kept.
+    RecordingBackend backend;
+    PrintBackend* previous = PrintBackend::install(&backend);
+    ReportRegistry::instance().add(QStringLiteral("repPaperProbe"), [](PrintControl& c) {
+        c.StartDoc();
+        c.Paragraph(QStringLiteral("Line"));
+        c.EndDoc();
+    });
+    PrintRequest pdf = answer(QString());
+    pdf.outputFile = testsupport::homeFolder() + "/report.pdf";
+    pdf.paperSize = PrintControl::pprA4;
+    prompts.answerPrint(pdf);
+    clsRQCommonDialog d;
+    EXPECT_TRUE(ReportRegistry::printReport(QStringLiteral("repPaperProbe"), vspMain, d, nullptr, {}));
+    EXPECT_EQ(vspMain.Device(), ApplicationPrinter::PdfDeviceName);
+    EXPECT_FALSE(ReportRegistry::printSetup(vspMain));
+    EXPECT_EQ(prompts.shown.last().printerName, QString());
+    EXPECT_EQ(prompts.shown.last().paperSize, PrintControl::pprA4);
+    EXPECT_EQ(vspMain.PaperSize(), PrintControl::pprA4);
+    EXPECT_EQ(backend.calls.size(), 1);
+    PrintBackend::install(previous);
+}
+
 TEST_F(PrinterSetupTest, ManualCollationPrintsTheRangeOncePerCopyOnAControlThatCannotCollate) {
     RecordingBackend backend;
     PrintBackend* previous = PrintBackend::install(&backend);
