@@ -128,7 +128,9 @@ int ApplicationPrinter::desktopPaperSize(const QProcessEnvironment& env, const Q
 }
 
 int ApplicationPrinter::PaperSize() const {
-    return m_printer.paperSize > 0 ? m_printer.paperSize : desktopPaperSize();
+    // A printer's own paper of no standard size counts as not known.
+    const bool known = m_printer.paperSize > 0 && QPageSize::id(m_printer.paperSize) != QPageSize::Custom;
+    return known ? m_printer.paperSize : desktopPaperSize();
 }
 
 void ApplicationPrinter::setWidth(int twips) {

@@ -161,10 +161,13 @@ TEST(PrintControl, ANewControlTakesThePaperOfThePrinterElseOfTheDesktop) {
                                                PrintControl::pprA3}});
     EXPECT_EQ(PrintControl().PaperSize(), PrintControl::pprA3);
 
-    // The PDF printer, or a printer whose paper is not known, takes the desktop's.
-    ApplicationPrinter::setInstalledPrinters({{"Old Laser", "laser", "USB1", true, true}});
+    // The PDF printer, or a printer whose paper is not known or of no standard size, takes the desktop's.
     qputenv("PAPERSIZE", "letter");
-    EXPECT_EQ(PrintControl().PaperSize(), PrintControl::pprLetter);
+    for (const int own : {0, int(PrintControl::pprUser), 4000}) {
+        ApplicationPrinter::setInstalledPrinters({{"Old Laser", "laser", "USB1", true, true, own}});
+        EXPECT_EQ(PrintControl().PaperSize(), PrintControl::pprLetter) << own;
+        EXPECT_EQ(ApplicationPrinter::instance().Width(), 12240) << own;
+    }
     ApplicationPrinter::setInstalledPrinters({});
     EXPECT_EQ(PrintControl().PaperSize(), PrintControl::pprLetter);
     qputenv("PAPERSIZE", "a4");
