@@ -12,6 +12,7 @@
 bool ReportRegistry::printReport(const QString& name, PrintControl& vspMain, clsRQCommonDialog& dialog,
                                  QWidget* parent, const std::function<void(const QString&)>& log) {
     SystemPrinters::install();
+    vspMain.followApplicationPrinter();
     dialog.setVSPrinter(&vspMain);
     dialog.setParent(parent);
     dialog.setFlags(clsRQCommonDialog::PrintFlags);
@@ -48,5 +49,6 @@ void ReportRegistry::previewReport(const QString& name, PrintControl& vspMain, c
 
 bool ReportRegistry::printSetup(PrintControl& vspMain) {
     SystemPrinters::install();
+    vspMain.followApplicationPrinter();
     return vspMain.PrintDialog(0);
 }

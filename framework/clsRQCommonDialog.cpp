@@ -223,6 +223,15 @@ bool clsRQCommonDialog::ShowPrinter() {
         if (const qint16 duplex = printerDuplex(request.duplex)) setPrinterDuplex(duplex);
     });
     ignoringFailure([&] { setOrientation(qint16(request.orientation)); });
+    // The paper chosen in the dialog is the paper the report is laid out on and
+    // printed on: otherwise an A4 layout went to Letter paper, its foot cut off.
+    ignoringFailure([&] {
+        if (!VSPrinter() || request.paperSize == PrintControl::pprUser ||
+            request.paperSize == VSPrinter()->PaperSize())
+            return;
+        VSPrinter()->setPaperSize(request.paperSize);
+        setPrinterWidth(VSPrinter()->PaperWidth());
+    });
     return true;
 }
 

@@ -262,7 +262,11 @@ void frmPreview::Form_Load() {
     setTabOrder(cboZoomPercentage, cboPage);
 
     PrintControl& control = vspPreview->control();
-    if (m_mainControl) PrintControl::copyPrintSetup(*m_mainControl, control);
+    if (m_mainControl) {
+        // The preview knows the system's printers now; the main control may not have.
+        m_mainControl->followApplicationPrinter();
+        PrintControl::copyPrintSetup(*m_mainControl, control);
+    }
     vspPreview->setSmallChangeHorz(150);
     vspPreview->setSmallChangeVert(150);
     vspPreview->setLargeChangeHorz(600);

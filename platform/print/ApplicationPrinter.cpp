@@ -2,9 +2,45 @@
 
 #include "platform/prompts/Prompts.h"
 
+#include <cmath>
+#include <QFile>
+#include <QPageSize>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QSizeF>
+
 const QString ApplicationPrinter::PdfDeviceName = PrintRequest::pdfPrinterName();
 
 namespace {
+constexpr int kA4 = 9;
+constexpr int kLetter = 1;
+
+// A paper named as libpaper names it ("a4", "Letter"); 0 for a name not known.
+int paperByName(QString name) {
+    name = name.trimmed().toLower();
+    static const std::pair<const char*, int> names[] = {
+        {"a4", kA4}, {"letter", kLetter}, {"legal", 5}, {"a3", 8}, {"a5", 11}, {"executive", 7},
+        {"tabloid", 3}, {"ledger", 4}, {"b5", 13}, {"b4", 12},
+    };
+    for (const auto& [known, code] : names)
+        if (name == QLatin1String(known)) return code;
+    return 0;
+}
+
+// The paper of a locale name such as "en_US.UTF-8": Letter in the territories
+// whose locales use it, A4 in the others; 0 for a locale of no territory (C, POSIX).
+int paperOfLocale(const QString& locale) {
+    const int underscore = locale.indexOf(u'_');
+    if (underscore < 0) return 0;
+    QString territory = locale.mid(underscore + 1);
+    const int end = territory.indexOf(QRegularExpression(QStringLiteral("[.@]")));
+    if (end >= 0) territory.truncate(end);
+    if (territory.size() != 2) return 0;
+    static const QStringList letter{"US", "CA", "MX", "PH", "PR", "CL", "CO",
+                                    "CR", "GT", "NI", "PA", "SV", "VE", "DO"};
+    return letter.contains(territory.toUpper()) ? kLetter : kA4;
+}
+
 PrinterInfo pdfPrinter() {
     return PrinterInfo{ApplicationPrinter::PdfDeviceName, QStringLiteral("PDF"), QStringLiteral("FILE:"),
                        true, true};
@@ -66,6 +102,37 @@ bool ApplicationPrinter::selectPrinter(const QString& deviceName) {
     return true;
 }
 
+int ApplicationPrinter::desktopPaperSize() {
+    return desktopPaperSize(QProcessEnvironment::systemEnvironment(), QStringLiteral("/etc/papersize"));
+}
+
+int ApplicationPrinter::desktopPaperSize(const QProcessEnvironment& env, const QString& paperFile) {
+    if (const int code = paperByName(env.value(QStringLiteral("PAPERSIZE")))) return code;
+    for (const char* name : {"LC_ALL", "LC_PAPER", "LANG"}) {
+        const QString locale = env.value(QLatin1String(name));
+        if (locale.isEmpty()) continue;
+        if (const int code = paperOfLocale(locale)) return code;
+        break; // the setting in force names no territory
+    }
+    QFile file(paperFile);
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        // The first line that is not a comment names the paper.
+        while (!file.atEnd()) {
+            const QString line = QString::fromLocal8Bit(file.readLine()).trimmed();
+            if (line.isEmpty() || line.startsWith(u'#')) continue;
+            if (const int code = paperByName(line)) return code;
+            break;
+        }
+    }
+    return kA4;
+}
+
+int ApplicationPrinter::PaperSize() const {
+    // A printer's own paper of no standard size counts as not known.
+    const bool known = m_printer.paperSize > 0 && QPageSize::id(m_printer.paperSize) != QPageSize::Custom;
+    return known ? m_printer.paperSize : desktopPaperSize();
+}
+
 void ApplicationPrinter::setWidth(int twips) {
     if (twips > 0) m_width = twips;
 }
@@ -86,7 +153,8 @@ void ApplicationPrinter::setDuplex(int value) {
 void ApplicationPrinter::reset() {
     const auto p = findPrinter(installed().defaultName);
     m_printer = p ? *p : installed().printers.first();
-    m_width = 11906;
+    const QPageSize paper(QPageSize::id(PaperSize()));
+    m_width = paper.isValid() ? int(std::lround(paper.size(QPageSize::Millimeter).width() * 1440 / 25.4)) : 11906;
     m_orientation = 1;
     m_copies = 1;
     m_duplex = 1;

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+class QProcessEnvironment;
+
 // One installed printer as the programs see it.
 struct PrinterInfo {
     QString name;
@@ -10,6 +12,9 @@ struct PrinterInfo {
     QString port;
     bool canCollate = true;
     bool canDuplex = true;
+    // The paper the printer holds by default, as a paper code; 0 when it is not
+    // known (the PDF printer): the desktop's paper then.
+    int paperSize = 0;
 };
 
 // The running program's current printer: one of the installed printers with
@@ -37,6 +42,14 @@ public:
     const PrinterInfo& info() const { return m_printer; }
     // Makes the first installed printer named deviceName (exact) current; false when none is.
     bool selectPrinter(const QString& deviceName);
+
+    // The paper a new document is laid out on: the printer's own, else the desktop's.
+    int PaperSize() const;
+    // The desktop's paper as a paper code (A4 or Letter and the like): the
+    // PAPERSIZE variable, else the territory of the locale's paper setting
+    // (LC_ALL, LC_PAPER, LANG), else the system's paper file, else A4.
+    static int desktopPaperSize();
+    static int desktopPaperSize(const QProcessEnvironment& env, const QString& paperFile);
 
     int Width() const { return m_width; }
     void setWidth(int twips);

@@ -32,11 +32,28 @@ constexpr double kHeaderGap = 425;
 } // namespace
 
 PrintControl::PrintControl() {
+    m_takenDevice = m_device = QStringLiteral("\n"); // no printer's name: taken below
+    m_takenPaper = m_paperSize;
+    followApplicationPrinter();
+    m_hdrFont.size = 8;
+}
+
+void PrintControl::followApplicationPrinter() {
+    if (m_device != m_takenDevice || m_paperSize != m_takenPaper) return;
     const ApplicationPrinter& printer = ApplicationPrinter::instance();
     m_device = printer.DeviceName();
     m_driver = printer.DriverName();
     m_port = printer.Port();
-    m_hdrFont.size = 8;
+    // A document is laid out on the paper the printer holds (the desktop's for
+    // the PDF printer), as a report laid out on other paper comes out cut or shrunk.
+    const QSizeF paper = paperOf(printer.PaperSize());
+    if (!paper.isEmpty()) {
+        m_paperSize = printer.PaperSize();
+        m_paperWidth = paper.width();
+        m_paperHeight = paper.height();
+    }
+    m_takenDevice = m_device;
+    m_takenPaper = m_paperSize;
 }
 
 PrintControl::~PrintControl() = default;

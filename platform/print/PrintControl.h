@@ -165,6 +165,11 @@ public:
     // A PDF file to print to; empty prints on the device.
     QString OutputFile() const { return m_outputFile; }
     void setOutputFile(const QString& path) { m_outputFile = path; }
+    // Takes the application printer's device and paper, as a new control does,
+    // when this control still holds those it was made with: a control made
+    // before the system's printers were known follows the system's default
+    // printer, but never drops a printer or paper chosen since.
+    void followApplicationPrinter();
     // The print setup a preview copies in and hands back: each setting copied on
     // its own, one that fails is skipped.
     static void copyPrintSetup(const PrintControl& from, PrintControl& to);
@@ -434,6 +439,9 @@ private:
 
     // setup
     QString m_device, m_driver, m_port, m_outputFile;
+    // The device and paper taken from the application printer.
+    QString m_takenDevice;
+    int m_takenPaper = 0;
     int m_orientation = orPortrait;
     int m_copies = 1;
     int m_collate = 1;

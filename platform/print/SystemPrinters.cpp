@@ -64,7 +64,7 @@ void SystemPrinters::install() {
     if (service) {
         QList<PrinterInfo> printers;
         for (const SystemPrintService::Printer& info : service->printers())
-            printers.append({info.name, info.makeAndModel, QString(), true, info.duplex});
+            printers.append({info.name, info.makeAndModel, QString(), true, info.duplex, info.paperSize});
         ApplicationPrinter::setInstalledPrinters(printers, service->defaultPrinterName());
     }
     // A backend installed before (a test's) stays.

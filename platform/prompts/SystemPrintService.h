@@ -17,12 +17,13 @@ class QWidget;
 class SystemPrintService {
 public:
     // Changes whenever the interface below does: a module of another build is refused.
-    static constexpr int kInterfaceVersion = 1;
+    static constexpr int kInterfaceVersion = 2;
 
     struct Printer {
         QString name;
         QString makeAndModel;
         bool duplex = false; // prints both sides
+        int paperSize = 0;   // its default paper as a paper code; 0 when not known
     };
 
     // A job for one of the system's printers.

@@ -1,5 +1,5 @@
 // Every test program runs headless, in a private home and temporary folder, with a
-// fixed locale, so no test reads or writes the user's own files, and test programs
+// fixed locale and paper, so no test reads or writes the user's own files, and test programs
 // run side by side never see each other's temporary files.
 #include "TestSupport.h"
 
@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
     qputenv("TMPDIR", (root + "/tmp").toLocal8Bit());
     QFile::setPermissions(root + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    // Reports are laid out on the desktop's paper: A4 here, whatever the machine's.
+    qputenv("PAPERSIZE", "a4");
     testsupport::setHomeFolder(root);
 
     QApplication app(argc, argv);

@@ -48,7 +48,8 @@ public:
     QList<Printer> printers() override {
         QList<Printer> list;
         for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
-            list.append({info.printerName(), info.makeAndModel(), info.supportedDuplexModes().size() > 1});
+            list.append({info.printerName(), info.makeAndModel(), info.supportedDuplexModes().size() > 1,
+                         info.defaultPageSize().windowsId()});
         return list;
     }
 
@@ -93,6 +94,8 @@ public:
                           : r.duplex == 3 ? QPrinter::DuplexShortSide
                                           : QPrinter::DuplexNone);
         printer.setPageOrientation(r.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+        // The paper the report is laid out on; the user may choose another in the dialog.
+        if (const QPageSize paper(QPageSize::id(r.paperSize)); paper.isValid()) printer.setPageSize(paper);
         if (!r.outputFile.isEmpty()) printer.setOutputFileName(r.outputFile);
         // The dialog names the PDF file it offers after the document.
         printer.setDocName(r.docName);
@@ -114,6 +117,7 @@ public:
                    : printer.duplex() == QPrinter::DuplexShortSide ? 3
                                                                    : 1;
         r.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+        r.paperSize = printer.pageLayout().pageSize().windowsId();
         r.outputFile = printer.outputFileName();
         return true;
     }

@@ -229,6 +229,101 @@ TEST_F(PrinterSetupTest, AConfirmedDialogTakesPrinterRangeCopiesCollationDuplexA
     EXPECT_TRUE(control.OutputFile().isEmpty());
 }
 
+// The dialog is shown with the paper the control lays out on, and the paper the
+// user chooses there is the one the report is then laid out and printed on: an
+// A4 layout sent to Letter paper lost its foot and its page numbers.
+TEST_F(PrinterSetupTest, ThePaperChosenInTheDialogIsThePaperTheReportIsLaidOutAndPrintedOn) {
+    RecordingBackend backend;
+    PrintBackend* previous = PrintBackend::install(&backend);
+    CapturingPrompts prompts;
+    PrintControl control;
+    ASSERT_EQ(control.PaperSize(), PrintControl::pprA4);
+    clsRQCommonDialog d;
+    ReportRegistry::instance().add(QStringLiteral("repPaperProbe"), [](PrintControl& c) {
+        c.StartDoc();
+        for (int i = 1; i <= 120; ++i)
+            c.Paragraph(QStringLiteral("Line %1").arg(i));
+        c.EndDoc();
+    });
+
+    PrintRequest letter = answer("Office Laser");
+    letter.paperSize = PrintControl::pprLetter;
+    prompts.answerPrint(letter);
+    ASSERT_TRUE(ReportRegistry::printReport(QStringLiteral("repPaperProbe"), control, d, nullptr, {}));
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_EQ(prompts.shown[0].paperSize, PrintControl::pprA4);
+    EXPECT_EQ(control.PaperSize(), PrintControl::pprLetter);
+    EXPECT_EQ(d.PrinterWidth(), 12240);
+    ASSERT_GT(control.PageCount(), 1);
+    EXPECT_EQ(backend.calls, (QList<RecordingBackend::Call>{{1, control.PageCount(), 1}}));
+    for (int p = 1; p <= control.PageCount(); ++p) {
+        EXPECT_EQ(control.page(p).size, QSizeF(12240, 15840)) << p;
+        for (const PrintOp& op : control.page(p).ops)
+            EXPECT_LE(op.y1, 15840 - control.MarginBottom()) << p << " " << op.text.toStdString();
+    }
+
+    // Shown again with the paper now held; a custom or unknown answer keeps it.
+    PrintRequest odd = answer("Office Laser");
+    odd.paperSize = PrintControl::pprUser;
+    prompts.answerPrint(odd);
+    ASSERT_TRUE(d.ShowPrinter());
+    EXPECT_EQ(prompts.shown.last().paperSize, PrintControl::pprLetter);
+    EXPECT_EQ(control.PaperSize(), PrintControl::pprLetter);
+    odd.paperSize = 0;
+    prompts.answerPrint(odd);
+    ASSERT_TRUE(d.ShowPrinter());
+    EXPECT_EQ(control.PaperSize(), PrintControl::pprLetter);
+    PrintBackend::install(previous);
+}
+
+// The main window's control is made before the system's printers are known (they
+// are asked for at the first print command): it then follows the system's default
+// printer and its paper, unless a printer or paper was chosen for it since.
+TEST_F(PrinterSetupTest, AControlMadeBeforeThePrintersWereKnownFollowsTheDefaultPrinter) {
+    ApplicationPrinter::setInstalledPrinters({});
+    PrintControl vspMain;
+    PrintControl chosenPaper;
+    chosenPaper.setPaperSize(PrintControl::pprA3);
+    ApplicationPrinter::setInstalledPrinters(
+        {{"Office Laser", "laser", "USB1", true, true, PrintControl::pprLetter}}, "Office Laser");
+    ASSERT_EQ(vspMain.Device(), ApplicationPrinter::PdfDeviceName);
+
+    CapturingPrompts prompts; // each dialog cancelled
+    EXPECT_FALSE(ReportRegistry::printSetup(vspMain));
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_EQ(prompts.shown[0].printerName, QStringLiteral("Office Laser"));
+    EXPECT_EQ(prompts.shown[0].paperSize, PrintControl::pprLetter);
+    EXPECT_EQ(vspMain.Device(), QStringLiteral("Office Laser"));
+    EXPECT_EQ(vspMain.PaperSize(), PrintControl::pprLetter);
+    EXPECT_DOUBLE_EQ(vspMain.PageHeight(), 15840);
+
+    EXPECT_FALSE(ReportRegistry::printSetup(chosenPaper));
+    EXPECT_EQ(prompts.shown.last().paperSize, PrintControl::pprA3);
+    EXPECT_EQ(chosenPaper.PaperSize(), PrintControl::pprA3);
+
+    // Once followed, the printer and paper chosen later are kept.
+    RecordingBackend backend;
+    PrintBackend* previous = PrintBackend::install(&backend);
+    ReportRegistry::instance().add(QStringLiteral("repPaperProbe"), [](PrintControl& c) {
+        c.StartDoc();
+        c.Paragraph(QStringLiteral("Line"));
+        c.EndDoc();
+    });
+    PrintRequest pdf = answer(QString());
+    pdf.outputFile = testsupport::homeFolder() + "/report.pdf";
+    pdf.paperSize = PrintControl::pprA4;
+    prompts.answerPrint(pdf);
+    clsRQCommonDialog d;
+    EXPECT_TRUE(ReportRegistry::printReport(QStringLiteral("repPaperProbe"), vspMain, d, nullptr, {}));
+    EXPECT_EQ(vspMain.Device(), ApplicationPrinter::PdfDeviceName);
+    EXPECT_FALSE(ReportRegistry::printSetup(vspMain));
+    EXPECT_EQ(prompts.shown.last().printerName, QString());
+    EXPECT_EQ(prompts.shown.last().paperSize, PrintControl::pprA4);
+    EXPECT_EQ(vspMain.PaperSize(), PrintControl::pprA4);
+    EXPECT_EQ(backend.calls.size(), 1);
+    PrintBackend::install(previous);
+}
+
 TEST_F(PrinterSetupTest, ManualCollationPrintsTheRangeOncePerCopyOnAControlThatCannotCollate) {
     RecordingBackend backend;
     PrintBackend* previous = PrintBackend::install(&backend);

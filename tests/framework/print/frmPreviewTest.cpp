@@ -363,6 +363,41 @@ TEST_F(PreviewTest, PrintingFromThePreviewGoesThroughThePrintDialogToAPdfFile) {
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
+// The main window's control is made before the system's printers are known: the
+// preview follows the default printer's Letter paper, shows it, and every page
+// of the PDF printed from it is Letter, the last page's number included.
+TEST_F(PreviewTest, AMainControlMadeBeforeALetterPrinterWasKnownPreviewsAndPrintsOnLetter) {
+    ApplicationPrinter::setInstalledPrinters({});
+    PrintControl early;
+    ApplicationPrinter::setInstalledPrinters(
+        {{"US Laser", "laser", "USB1", true, true, PrintControl::pprLetter}}, "US Laser");
+    ScriptedPrompts prompts;
+    const QString folder = testsupport::freshFolder();
+    auto preview = std::make_unique<frmPreview>();
+    preview->setMainPrintControl(&early);
+    preview->setCommonDialog(&dialog);
+    preview->setReport(ReportRegistry::SampleReport);
+    preview->show();
+    PrintControl& shown = preview->vspPreview->control();
+    const int m = shown.PageCount();
+    ASSERT_GE(m, 2);
+    EXPECT_EQ(preview->windowTitle(), QStringLiteral("Print Preview [US Laser]"));
+    for (int p = 1; p <= m; ++p)
+        EXPECT_EQ(shown.page(p).size, QSizeF(12240, 15840)) << p;
+
+    PrintRequest pdf;
+    pdf.outputFile = folder + "/letter.pdf";
+    pdf.paperSize = PrintControl::pprLetter;
+    prompts.answerPrint(pdf);
+    QTest::keyClick(preview->vspPreview, Qt::Key_P, Qt::ControlModifier);
+    const QString written = QString::fromLatin1(testsupport::readAll(folder + "/letter.pdf"));
+    EXPECT_EQ(pdfPageCount(written.toLatin1()), m);
+    static const QRegularExpression letter(QStringLiteral("/MediaBox \\[0 0 612(\\.0+)? 792(\\.0+)?\\]"));
+    EXPECT_EQ(int(written.count(letter)), m);
+    preview->close();
+    EXPECT_EQ(early.PaperSize(), PrintControl::pprLetter);
+}
+
 // The dialog takes any page number: a range running past the last page prints
 // what there is, one starting past it says so (it printed nothing, unsaid).
 TEST_F(PreviewTest, APageRangePastTheLastPagePrintsWhatThereIsOrSaysSo) {

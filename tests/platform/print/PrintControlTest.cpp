@@ -10,6 +10,9 @@
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QFontInfo>
 #include <QRegularExpression>
 
@@ -98,6 +101,79 @@ TEST(PrintControl, PageGeometryFollowsPaperAndOrientation) {
     EXPECT_THROW(c.setCopies(0), vb::Error);
     EXPECT_THROW(c.setDuplex(4), vb::Error);
     EXPECT_THROW(c.setPaperSize(12345), vb::Error);
+}
+
+TEST(PrintControl, TheDesktopsPaperFollowsPapersizeThenTheLocaleThenThePaperFile) {
+    QTemporaryDir dir;
+    auto file = [&](const QByteArray& text) {
+        const QString path = dir.filePath(QStringLiteral("papersize"));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+        return path;
+    };
+    struct Case {
+        QList<std::pair<QString, QString>> env;
+        QByteArray paperFile; // "-" for none
+        int paper;
+    };
+    const QList<Case> cases = {
+        {{}, "-", PrintControl::pprA4},
+        {{{"LANG", "en_US.UTF-8"}}, "a4\n", PrintControl::pprLetter},
+        {{{"LC_PAPER", "en_US.UTF-8"}, {"LANG", "en_GB.UTF-8"}}, "-", PrintControl::pprLetter},
+        {{{"LC_ALL", "de_DE.UTF-8"}, {"LC_PAPER", "en_US.UTF-8"}}, "-", PrintControl::pprA4},
+        {{{"LANG", "fr_CA@euro"}}, "-", PrintControl::pprLetter},
+        {{{"LANG", "en_GB.UTF-8"}}, "letter\n", PrintControl::pprA4},
+        {{{"LANG", "C.UTF-8"}}, "# paper\nletter\n", PrintControl::pprLetter},
+        {{{"LC_ALL", "POSIX"}, {"LANG", "en_US.UTF-8"}}, "a3", PrintControl::pprA3},
+        {{{"PAPERSIZE", "Letter"}, {"LANG", "en_GB.UTF-8"}}, "a4", PrintControl::pprLetter},
+        {{{"PAPERSIZE", "legal"}}, "-", PrintControl::pprLegal},
+        {{{"PAPERSIZE", "folio-sized"}, {"LANG", "C"}}, "nonsense", PrintControl::pprA4},
+    };
+    for (const Case& c : cases) {
+        QProcessEnvironment env;
+        for (const auto& [name, value] : c.env)
+            env.insert(name, value);
+        const QString path = c.paperFile == "-" ? dir.filePath(QStringLiteral("none")) : file(c.paperFile);
+        EXPECT_EQ(ApplicationPrinter::desktopPaperSize(env, path), c.paper)
+            << c.env.value(0).second.toStdString() << " " << c.paperFile.toStdString();
+    }
+}
+
+// A new document is laid out on the paper the default printer holds, or the
+// PDF printer on the desktop's: an A4 layout on Letter paper lost its foot.
+TEST(PrintControl, ANewControlTakesThePaperOfThePrinterElseOfTheDesktop) {
+    ApplicationPrinter::setInstalledPrinters(
+        {{"US Laser", "laser", "USB1", true, true, PrintControl::pprLetter},
+         {"Drawing Office A3", "laser", "USB2", true, true, PrintControl::pprA3}},
+        "US Laser");
+    {
+        PrintControl c;
+        EXPECT_EQ(c.PaperSize(), PrintControl::pprLetter);
+        EXPECT_DOUBLE_EQ(c.PageWidth(), 12240);
+        EXPECT_DOUBLE_EQ(c.PageHeight(), 15840);
+        EXPECT_EQ(ApplicationPrinter::instance().Width(), 12240);
+        c.StartDoc();
+        c.EndDoc();
+        EXPECT_EQ(c.page(1).size, QSizeF(12240, 15840));
+    }
+    ApplicationPrinter::setInstalledPrinters({{"Drawing Office A3", "laser", "USB2", true, true,
+                                               PrintControl::pprA3}});
+    EXPECT_EQ(PrintControl().PaperSize(), PrintControl::pprA3);
+
+    // The PDF printer, or a printer whose paper is not known or of no standard size, takes the desktop's.
+    qputenv("PAPERSIZE", "letter");
+    for (const int own : {0, int(PrintControl::pprUser), 4000}) {
+        ApplicationPrinter::setInstalledPrinters({{"Old Laser", "laser", "USB1", true, true, own}});
+        EXPECT_EQ(PrintControl().PaperSize(), PrintControl::pprLetter) << own;
+        EXPECT_EQ(ApplicationPrinter::instance().Width(), 12240) << own;
+    }
+    ApplicationPrinter::setInstalledPrinters({});
+    EXPECT_EQ(PrintControl().PaperSize(), PrintControl::pprLetter);
+    qputenv("PAPERSIZE", "a4");
+    EXPECT_EQ(PrintControl().PaperSize(), PrintControl::pprA4);
+    ApplicationPrinter::setInstalledPrinters({});
+    EXPECT_EQ(ApplicationPrinter::instance().Width(), 11906);
 }
 
 TEST(PrintControl, TextIsWrittenAtTheCurrentPositionAndLineBreaksReturnToTheMargin) {
