@@ -1,5 +1,6 @@
 #include "wind/app/ReportFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <QLocale>
 
@@ -17,11 +18,15 @@ QString fixed(double value, int decimals, int significant) {
     }
     QString text = locale.toString(value, 'f', decimals);
     text.remove(locale.groupSeparator());
+    // A value too small to show at these decimals reads as zero, not "-0.0".
+    if (text.startsWith(locale.negativeSign()) &&
+        std::all_of(text.cbegin(), text.cend(), [&](QChar c) { return !c.isDigit() || c == u'0'; }))
+        text.remove(0, locale.negativeSign().size());
     return text;
 }
 
 QString wholeMetres(double value) {
-    return QString::number(std::nearbyint(value), 'f', 0);
+    return QString::number(std::nearbyint(value) + 0.0, 'f', 0); // + 0.0: no "-0"
 }
 
 } // namespace reportformat

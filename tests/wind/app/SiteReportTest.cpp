@@ -116,12 +116,16 @@ TEST(ReportFormat, FixedWithSignificantDigits) {
         const char* text;
     } cases[] = {{1657.53, 1, 6, "1657.5"},  {43.1916, 1, 6, "43.2"},      {0.02, 5, 8, "0.02000"},
                  {1.0, 3, 6, "1.000"},       {123456.7, 1, 6, "123457.0"}, {1234567.0, 1, 6, "1.23457E+06"},
-                 {-0.0001, 1, 6, "-0.0"},    {0.0, 3, 6, "0.000"},         {-0.0, 1, 6, "0.0"},
+                 {-0.0001, 1, 6, "0.0"},     {0.0, 3, 6, "0.000"},         {-0.0, 1, 6, "0.0"},
+                 {-0.04, 1, 6, "0.0"},      {-0.0004, 3, 6, "0.000"},     {-0.06, 1, 6, "-0.1"},
+                 {-1234567.0, 1, 6, "-1.23457E+06"},
                  {1234.5678, 1, 5, "1234.6"}};
     for (const Case& c : cases)
         EXPECT_EQ(reportformat::fixed(c.value, c.decimals, c.significant), QLatin1String(c.text)) << c.value;
     EXPECT_EQ(reportformat::wholeMetres(2.5), "2");
     EXPECT_EQ(reportformat::wholeMetres(3.5), "4");
+    EXPECT_EQ(reportformat::wholeMetres(-0.4), "0");
+    EXPECT_EQ(reportformat::wholeMetres(-2.5), "-2");
 }
 
 namespace {
