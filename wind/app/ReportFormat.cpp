@@ -26,7 +26,7 @@ QString fixed(double value, int decimals, int significant) {
 }
 
 QString wholeMetres(double value) {
-    return QString::number(std::nearbyint(value) + 0.0, 'f', 0); // + 0.0: no "-0"
+    return QString::number(std::nearbyint(value), 'f', 0);
 }
 
 } // namespace reportformat

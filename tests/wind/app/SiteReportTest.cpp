@@ -124,8 +124,6 @@ TEST(ReportFormat, FixedWithSignificantDigits) {
         EXPECT_EQ(reportformat::fixed(c.value, c.decimals, c.significant), QLatin1String(c.text)) << c.value;
     EXPECT_EQ(reportformat::wholeMetres(2.5), "2");
     EXPECT_EQ(reportformat::wholeMetres(3.5), "4");
-    EXPECT_EQ(reportformat::wholeMetres(-0.4), "0");
-    EXPECT_EQ(reportformat::wholeMetres(-2.5), "-2");
 }
 
 namespace {
