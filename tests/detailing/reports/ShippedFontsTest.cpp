@@ -2,13 +2,13 @@
 // configuration lists only the DejaVu fonts and the system's Liberation folder
 // is not there. The reports print in the copies shipped beside the program,
 // text for text where they print with the package installed.
+#include "OnlyFonts.h"
 #include "platform/fonts/StandInFonts.h"
 #include "platform/print/PrintFonts.h"
 #include "ReportFixture.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QTemporaryDir>
 
 using namespace reporttest;
 
@@ -17,17 +17,9 @@ const QString kDejaVu = QStringLiteral("/usr/share/fonts/truetype/dejavu");
 
 // Set before main, so before the application's font database reads it.
 const bool g_configured = [] {
-    if (!QDir(kDejaVu).exists()) return false;
-    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/shipped-fonts-XXXXXX"));
-    if (!folder.isValid()) return false;
-    QFile config(folder.filePath(QStringLiteral("fonts.conf")));
-    if (!config.open(QIODevice::WriteOnly)) return false;
-    config.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n<dir>" +
-                 kDejaVu.toUtf8() + "</dir>\n<cachedir>" + folder.filePath(QStringLiteral("cache")).toUtf8() +
-                 "</cachedir>\n</fontconfig>\n");
-    config.close();
-    qputenv("FONTCONFIG_FILE", config.fileName().toLocal8Bit());
-    StandInFonts::setSystemFolder(folder.filePath(QStringLiteral("no-liberation")));
+    const QString folder = testsupport::listOnlyTheFontsIn(kDejaVu, QStringLiteral("shipped-fonts"));
+    if (folder.isEmpty()) return false;
+    StandInFonts::setSystemFolder(folder + QStringLiteral("/no-liberation"));
     return true;
 }();
 

@@ -4,35 +4,24 @@
 // The windows show the stand-ins the reports use, from the first window on.
 #include "platform/fonts/StandInFonts.h"
 
+#include "OnlyFonts.h"
 #include "platform/controls/RQFonts.h"
 #include "platform/print/PrintFonts.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
-#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
-#include <QTemporaryDir>
 
 namespace {
 const QString kDejaVu = QStringLiteral("/usr/share/fonts/truetype/dejavu");
 const QString kLiberation = QStringLiteral("/usr/share/fonts/truetype/liberation2");
 
 // Set before main, so before the application's font database reads it.
-const bool g_configured = [] {
-    if (!QDir(kDejaVu).exists() || !QDir(kLiberation).exists()) return false;
-    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/stand-in-fonts-XXXXXX"));
-    if (!folder.isValid()) return false;
-    QFile config(folder.filePath(QStringLiteral("fonts.conf")));
-    if (!config.open(QIODevice::WriteOnly)) return false;
-    config.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n<dir>" +
-                 kDejaVu.toUtf8() + "</dir>\n<cachedir>" + folder.filePath(QStringLiteral("cache")).toUtf8() +
-                 "</cachedir>\n</fontconfig>\n");
-    config.close();
-    qputenv("FONTCONFIG_FILE", config.fileName().toLocal8Bit());
-    return true;
-}();
+const bool g_configured =
+    QDir(kLiberation).exists() &&
+    !testsupport::listOnlyTheFontsIn(kDejaVu, QStringLiteral("stand-in-fonts")).isEmpty();
 } // namespace
 
 // Before any report has loaded the stand-ins: a form's font is the stand-in
