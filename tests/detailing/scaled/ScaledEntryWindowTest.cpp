@@ -36,9 +36,7 @@ protected:
         ASSERT_DOUBLE_EQ(qApp->devicePixelRatio(), 1.5) << "a screen at 150 %";
         startProgram();
         SelvacOptions::setChosenTab(Detailing(), 1);
-        Catalogues::setSections(std::make_shared<Sections>(testsupport::dataPath("svEntry/Sections.XML")));
-        Catalogues::setHoleTypes(std::make_shared<HoleTypes>(testsupport::dataPath("svEntry/HoleTypes.XML")));
-        SelvacCatalogues::setValidator(std::make_shared<SelvacValidator>());
+        sventry::useCatalogues();
         Clock::setFixed(QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
         createMain();
         newProjectWithPhase();

@@ -23,6 +23,9 @@ using entrycore::line;
 // (its values in clsSelvacsNewBar.h).
 clsSelvacs::NewBar s100Bar(const QString& mark, const QString& assembly = QString());
 
+// The entry windows' sections, hole types and validator.
+void useCatalogues();
+
 class World : public entrycore::World<SVEntry> {
 protected:
     void SetUp() override;

@@ -59,10 +59,14 @@ clsSelvacs::NewBar s100Bar(const QString& mark, const QString& assembly) {
     return v;
 }
 
-void World::SetUp() {
+void useCatalogues() {
     Catalogues::setSections(std::make_shared<Sections>(testsupport::dataPath("svEntry/Sections.XML")));
     Catalogues::setHoleTypes(std::make_shared<HoleTypes>(testsupport::dataPath("svEntry/HoleTypes.XML")));
     SelvacCatalogues::setValidator(std::make_shared<SelvacValidator>());
+}
+
+void World::SetUp() {
+    useCatalogues();
     startWorld(QStringLiteral("sventry"));
     newProject(false);
     makeEntry(false);
