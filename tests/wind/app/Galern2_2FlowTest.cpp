@@ -31,6 +31,25 @@
 #include <QTimer>
 #include <QToolButton>
 
+namespace {
+
+// The program as the user sees it at start: its engine with the real dialogs,
+// the window shown and active.
+struct ShownProgram {
+    explicit ShownProgram(const QString& home)
+        : engine(nullptr, home + "/WindEngine.ini"), window(engine, home + "/Galern2_2.ini"),
+          dialogs(&window) {
+        engine.setUi(&dialogs);
+        window.show();
+        window.activateWindow();
+    }
+    TGln2_2X engine;
+    TGalern2_2F window;
+    WindEngineDialogs dialogs;
+};
+
+} // namespace
+
 TEST(Galern2_2Flow, ANewSiteSavedAndOpenedAgain) {
     const QString home = testsupport::freshFolder("user");
     const QString settings = home + "/config/Orlesk/Galern2_2/Galern2_2.ini";
@@ -108,12 +127,9 @@ TEST(Galern2_2Flow, ARefusedSiteFileIsSaidAndStaysSaid) {
     const QString folder = home + "/sites";
     QDir().mkpath(folder);
     ScriptedPrompts prompts;
-    TGln2_2X engine(nullptr, home + "/WindEngine.ini");
-    TGalern2_2F window(engine, home + "/Galern2_2.ini");
-    WindEngineDialogs dialogs(&window);
-    engine.setUi(&dialogs);
-    window.show();
-    window.activateWindow();
+    ShownProgram program(home);
+    TGln2_2X& engine = program.engine;
+    TGalern2_2F& window = program.window;
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     ASSERT_TRUE(engine.setTitle("Yard"));
     ASSERT_TRUE(engine.SaveSite(folder + "/good.GLN"));
@@ -169,12 +185,9 @@ TEST(Galern2_2Flow, OptionsLeftWithoutOkChangeNothing) {
         SCOPED_TRACE(w.way);
         const QString home = testsupport::freshFolder("user");
         ScriptedPrompts prompts;
-        TGln2_2X engine(nullptr, home + "/WindEngine.ini");
-        TGalern2_2F window(engine, home + "/Galern2_2.ini");
-        WindEngineDialogs dialogs(&window);
-        engine.setUi(&dialogs);
-        window.show();
-        window.activateWindow();
+        ShownProgram program(home);
+        TGln2_2X& engine = program.engine;
+        TGalern2_2F& window = program.window;
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         window.SetReportingEnabled(true);
         window.Report2Click();
