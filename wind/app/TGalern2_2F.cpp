@@ -49,6 +49,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <tuple>
 
@@ -312,9 +313,16 @@ void TGalern2_2F::FormCreate() {
 }
 
 void TGalern2_2F::OpenCommandLine(const QStringList& arguments) {
-    if (arguments.isEmpty() || QFileInfo(arguments.first()).suffix().toUpper() != QLatin1String("GLN"))
-        return;
-    loadSite(arguments.first());
+    if (arguments.isEmpty()) return;
+    QString site = arguments.first();
+    // A file manager or desktop entry may hand the file over as a file:// address
+    // (spaces as %20): the site is the file it names, not a file of that name.
+    if (const QUrl url(site);
+        url.isLocalFile() && site.startsWith(QLatin1String("file:"), Qt::CaseInsensitive) &&
+        !QFileInfo::exists(site))
+        site = url.toLocalFile();
+    if (QFileInfo(site).suffix().toUpper() != QLatin1String("GLN")) return;
+    loadSite(site);
 }
 
 void TGalern2_2F::changeEvent(QEvent* event) {

@@ -36,7 +36,8 @@ public:
     TGalern2_2F(IWindEngine& engine, const QString& settingsPath, QWidget* parent = nullptr);
     ~TGalern2_2F() override;
 
-    // The command line: a first parameter naming a ".GLN" file (any case) is opened.
+    // The command line: a first parameter naming a ".GLN" file (any case), by its
+    // path or by a file:// address, is opened.
     void OpenCommandLine(const QStringList& arguments);
     // The desktop session is ending: the window closes, asking about unsaved
     // site changes where the session manager lets it ask, and calls the end

@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 
 namespace {
 
@@ -118,6 +119,51 @@ TEST(Galern2_2Flow, ANewSiteSavedAndOpenedAgain) {
     EXPECT_TRUE(
         testsupport::readAll(settings).contains("Heights=9,2.0,5.0,10.0,12.5,15.0,20.0,30.0,50.0,100.0\r\n"));
     EXPECT_TRUE(prompts.messages().size() == 1);
+}
+
+// A file manager or a desktop entry hands the site over as a file:// address, spaces
+// written %20. The address was taken for a file name: the site stayed the default and
+// the status bar said "ERROR loading file:///...%20...".
+TEST(Galern2_2Flow, ASiteHandedOverAsAFileAddressIsOpened) {
+    const QString home = testsupport::freshFolder("user");
+    const QString folder = home + "/my jobs";
+    QDir().mkpath(folder);
+    ScriptedPrompts prompts;
+    {
+        TGln2_2X engine(nullptr, home + "/WindEngine.ini");
+        ASSERT_TRUE(engine.setTitle("Big Yard"));
+        ASSERT_TRUE(engine.SaveSite(folder + "/big yard.GLN"));
+    }
+    testsupport::writeAll(folder + "/big yard.INI", "[Reporting]\r\nHeights=2,7,3\r\n");
+    const QString address = QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded);
+    ASSERT_TRUE(address.contains("my%20jobs"));
+    const struct {
+        QString argument;
+        QString title;
+        QString status;
+    } cases[] = {
+        {address + "/big%20yard.GLN", "Galern2_2 : Big Yard",
+         "  Current site: Big Yard, at: SV000000, for Vb = 25.0 m/s"},
+        // Some hand the spaces over as they are.
+        {"file://" + folder + "/big yard.GLN", "Galern2_2 : Big Yard",
+         "  Current site: Big Yard, at: SV000000, for Vb = 25.0 m/s"},
+        // The path the user knows, not the address, names a site that is not there.
+        {address + "/no%20such%20site.GLN", "Galern2_2 : Default site",
+         "  ERROR loading " + folder + "/no such site.GLN"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.argument.toStdString());
+        // Each start with settings of its own: a closing writes the heights it read.
+        ShownProgram program(testsupport::freshFolder("user"));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&program.window));
+        program.window.OpenCommandLine({c.argument});
+        EXPECT_EQ(program.window.windowTitle(), c.title);
+        EXPECT_EQ(program.window.StatusMessage->text(), c.status);
+        EXPECT_EQ(program.window.HeightList.size(), c.title.endsWith("Big Yard") ? 2 : 8);
+        program.window.SetSaveEnabled(false);
+        program.window.close();
+    }
+    EXPECT_EQ(prompts.messages().size(), 0);
 }
 
 // A site file the engine refuses leaves the site as it was, and the status bar says so;
