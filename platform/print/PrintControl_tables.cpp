@@ -23,8 +23,9 @@ QStringList splitLines(const QString& text) {
     return t.split('\n');
 }
 
-// Word-wraps text to width; a word longer than the width stands alone.
-QStringList wrapText(const PrintFontSpec& font, const QString& text, double width) {
+// Word-wraps text to width; a word longer than the width stands alone, and
+// sets overflow.
+QStringList wrapText(const PrintFontSpec& font, const QString& text, double width, bool* overflow = nullptr) {
     QStringList out;
     for (const QString& line : splitLines(text)) {
         if (width <= 0 || PrintFonts::width(font, line) <= width) {
@@ -35,12 +36,14 @@ QStringList wrapText(const PrintFontSpec& font, const QString& text, double widt
         for (const QString& word : line.split(' ')) {
             const QString candidate = current.isEmpty() ? word : current + ' ' + word;
             if (!current.isEmpty() && PrintFonts::width(font, candidate) > width) {
+                if (overflow && PrintFonts::width(font, current) > width) *overflow = true;
                 out << current;
                 current = word;
             } else {
                 current = candidate;
             }
         }
+        if (overflow && PrintFonts::width(font, current) > width) *overflow = true;
         out << current;
     }
     return out;
@@ -146,7 +149,8 @@ struct TableLayout {
     static Row measure(const PrintControl& control, const PrintControl::Table& table, int r,
                        const PrintFontSpec& base, bool fixedHeights = true) {
         Row row;
-        double contentHeight = PrintFonts::metrics(base).lineSpacing();
+        QStringList texts;
+        bool overflow = false;
         for (qsizetype c = 0; c < table.cols.size(); ++c) {
             PrintFontSpec fontSpec = base;
             QString text;
@@ -157,16 +161,71 @@ struct TableLayout {
                 if (cell.fontSize > 0) fontSpec.size = cell.fontSize;
                 if (cell.bold >= 0) fontSpec.bold = cell.bold != 0;
             }
-            const QFontMetricsF& fm = PrintFonts::metrics(fontSpec);
-            const QStringList lines =
-                text.isEmpty() ? QStringList() : wrapText(fontSpec, text, table.cols[c].width - 2 * kPadH);
-            contentHeight = qMax(contentHeight, qMax<qsizetype>(1, lines.size()) * fm.lineSpacing());
-            row.lines.append(lines);
+            row.lines.append(text.isEmpty()
+                                 ? QStringList()
+                                 : wrapText(fontSpec, text, table.cols[c].width - 2 * kPadH, &overflow));
             row.fonts.append(fontSpec);
+            texts << text;
         }
+        if (overflow) fitOverflowing(table, r, texts, row);
+        double contentHeight = PrintFonts::metrics(base).lineSpacing();
+        for (qsizetype c = 0; c < table.cols.size(); ++c)
+            contentHeight = qMax(contentHeight, qMax<qsizetype>(1, row.lines[c].size()) *
+                                                    PrintFonts::metrics(row.fonts[c]).lineSpacing());
         Q_UNUSED(control);
         row.height = fixedHeights && table.heights[r] > 0 ? table.heights[r] : contentHeight + 2 * kPadV;
         return row;
+    }
+
+    // Where each line of a cell is drawn, from the table's left edge, as EndTable draws it.
+    static QList<std::pair<double, double>> extents(const PrintControl::Table& table, int r, qsizetype c,
+                                                    const Row& row) {
+        double x = 0;
+        for (qsizetype i = 0; i < c; ++i)
+            x += table.cols[i].width;
+        const double w = table.cols[c].width;
+        const int cellAlign = c < table.rows[r].size() ? table.rows[r][c].align : -1;
+        const int align = cellAlign >= 0 ? cellAlign : table.cols[c].align;
+        const int horizontal = align >= PrintControl::taJustTop ? 0 : align % 3;
+        QList<std::pair<double, double>> out;
+        for (const QString& line : row.lines[c]) {
+            if (line.isEmpty()) continue;
+            const double lw = textWidth(row.fonts[c], line);
+            const double lx = horizontal == 0   ? x + kPadH
+                              : horizontal == 1 ? x + (w - lw) / 2
+                                                : x + w - kPadH - lw;
+            out.append({lx, lx + lw});
+        }
+        return out;
+    }
+
+    // A word that cannot wrap (a total of many digits) and runs into the text of
+    // another cell is set smaller until the two stand apart, down to the smallest
+    // size that still reads; one that runs over empty cells is left as it is.
+    static void fitOverflowing(const PrintControl::Table& table, int r, const QStringList& texts, Row& row) {
+        constexpr double kSmallestPoints = 6;
+        constexpr double kLeastGap = kPadH;
+        const auto collides = [&](qsizetype c) {
+            const auto own = extents(table, r, c, row);
+            for (qsizetype d = 0; d < table.cols.size(); ++d) {
+                if (d == c) continue;
+                for (const auto& [from, to] : extents(table, r, d, row))
+                    for (const auto& [ownFrom, ownTo] : own)
+                        if (ownFrom < to + kLeastGap && from < ownTo + kLeastGap) return true;
+            }
+            return false;
+        };
+        for (qsizetype c = 0; c < table.cols.size(); ++c) {
+            const double room = table.cols[c].width - 2 * kPadH;
+            bool overflow = false;
+            for (const QString& line : row.lines[c])
+                overflow = overflow || PrintFonts::width(row.fonts[c], line) > room;
+            while (overflow && row.fonts[c].size > kSmallestPoints && collides(c)) {
+                row.fonts[c].size = qMax(kSmallestPoints, row.fonts[c].size - 0.5);
+                overflow = false;
+                row.lines[c] = wrapText(row.fonts[c], texts[c], room, &overflow);
+            }
+        }
     }
 
     // Whether measure gives the same rows for both tables in the same font:

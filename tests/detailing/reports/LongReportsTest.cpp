@@ -15,7 +15,9 @@
 #include "platform/prompts/ScriptedPrompts.h"
 #include "ReportFixture.h"
 
+#include <algorithm>
 #include <QMap>
+#include <QRegularExpression>
 
 using namespace reporttest;
 
@@ -237,4 +239,48 @@ TEST_F(LongReportsTest, DetailedReportsKeepWithinTheMarginsOnEveryPageSetUp) {
                 const QString all = textsOf(c).join(u' ');
                 EXPECT_TRUE(all.contains("Revision:")) << all;
             }
+}
+
+TEST_F(LongReportsTest, TotalsOfALargeProjectStandApartInTheirColumns) {
+    // Over 200,000 m and 1,000,000 kg: the totals are wider than their columns,
+    // and drawn at their size the linear metres ran into the weight.
+    OpenProject::setIsPhased(false);
+    writePrices("Prices", {});
+    for (int i = 0; i < 100; ++i) {
+        clsTorvanes::NewBar t;
+        t.mark = QStringLiteral("T%1").arg(i, 3, 10, QLatin1Char('0'));
+        t.SecRange = QStringLiteral("Zed");
+        t.SecRef = QStringLiteral("Z235/16");
+        t.Qty = qint16(300);
+        t.Datum_1t2 = 9000;
+        TorvaneProject::torvanes(Project()).Add(std::move(t));
+    }
+    for (const char* report : {"repSummary", "repCosting"}) {
+        SCOPED_TRACE(report);
+        m_prompts.answer(QString());
+        PrintControl c;
+        ReportRegistry::instance().run(report, c);
+        for (const char* caption : {"Z235/16 Totals", "Torvane Totals", "Grand Totals"}) {
+            QList<Shown> line;
+            const QList<Shown> all = shownTexts(c);
+            const auto at = std::find_if(all.begin(), all.end(), [&](const Shown& s) {
+                return s.text.trimmed() == QLatin1String(caption);
+            });
+            ASSERT_NE(at, all.end()) << caption;
+            // A text set smaller stands a little lower in the same row.
+            for (const Shown& t : all)
+                if (t.page == at->page && qAbs(t.top - at->top) < 120 && !t.text.trimmed().isEmpty())
+                    line << t;
+            std::sort(line.begin(), line.end(), [](const Shown& a, const Shown& b) { return a.x < b.x; });
+            QStringList texts;
+            for (const Shown& s : line)
+                texts << s.text.trimmed();
+            EXPECT_TRUE(texts.contains("30000") && texts.contains("269700.000")) << texts.join(u'|');
+            EXPECT_TRUE(texts.filter(QRegularExpression("^1[0-9]{6}\\.[0-9]{2}$")).size() == 1)
+                << texts.join(u'|');
+            for (qsizetype i = 0; i + 1 < line.size(); ++i)
+                EXPECT_LT(line[i].x + PrintFonts::width(line[i].font, line[i].text), line[i + 1].x)
+                    << caption << ": " << line[i].text << " runs into " << line[i + 1].text;
+        }
+    }
 }

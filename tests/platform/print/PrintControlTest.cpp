@@ -443,6 +443,44 @@ TEST(PrintControl, TableRowsRunOntoNewPagesWithTheHeaderRepeated) {
     EXPECT_TRUE(findText(c, c.PageCount(), "M120"));
 }
 
+TEST(PrintControl, ANumberWiderThanItsCellIsSetSmallerWhereItWouldRunIntoItsNeighbour) {
+    // Totals of a large project in the reports' 1.75 cm columns, bold: drawn at
+    // their size they ran into each other ("242730.0001281618.00").
+    PrintControl c;
+    startA4(c);
+    c.StartTable();
+    c.AddTable("<+2.3cm|>+1.75cm|>+1.75cm|>+1.75cm|<+1.75cm", "",
+               "Totals|242730.000|1281618.00|6.00|123456789012;");
+    c.setTableCell(PrintControl::tcFontBold, 1, 1, 1, 4, true);
+    c.EndTable();
+    const QStringList cells{"Totals", "242730.000", "1281618.00", "6.00", "123456789012"};
+    QList<const PrintOp*> ops;
+    for (const QString& text : cells) {
+        ops << findText(c, 1, text);
+        ASSERT_TRUE(ops.last()) << text.toStdString();
+    }
+    for (qsizetype i = 0; i + 1 < ops.size(); ++i)
+        EXPECT_LT(ops[i]->x1 + ops[i]->x2 + 40, ops[i + 1]->x1) << cells[i].toStdString();
+    // Each shrinks no further than it needs, and every one still reads.
+    for (const int i : {1, 2}) {
+        EXPECT_LT(c.fonts()[ops[i]->font].size, 10) << cells[i].toStdString();
+        EXPECT_GE(c.fonts()[ops[i]->font].size, 8) << cells[i].toStdString();
+    }
+    EXPECT_EQ(c.fonts()[ops[0]->font].size, 10);
+    EXPECT_EQ(c.fonts()[ops[3]->font].size, 10);
+    // The last column runs past the table's edge over nothing: it keeps its size.
+    EXPECT_EQ(c.fonts()[ops[4]->font].size, 10);
+
+    // A short neighbour far enough away leaves the wide text as it was.
+    c.StartTable();
+    c.AddTable("<+1.5cm|>+3cm", "", "L145/65/16 Totals|6;");
+    c.EndTable();
+    const PrintOp* caption = findText(c, 1, "L145/65/16");
+    ASSERT_TRUE(caption);
+    EXPECT_GT(caption->x2, 1.5 * cm - 90);
+    EXPECT_EQ(c.fonts()[caption->font].size, 10);
+}
+
 TEST(PrintControl, HeaderOnEveryPageAndOverlaysDrawOverFinishedPages) {
     PrintControl c;
     startA4(c);
