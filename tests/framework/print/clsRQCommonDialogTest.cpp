@@ -4,9 +4,11 @@
 #include "platform/print/ApplicationPrinter.h"
 #include "platform/print/PrintBackend.h"
 #include "platform/print/PrintControl.h"
+#include "platform/print/SystemPrinters.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbConstants.h"
+#include "FakePrintService.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -439,4 +441,40 @@ TEST_F(PrinterSetupTest, AControlDestroyedAfterBeingHandedOverIsForgotten) {
     d.setOrientation(2);
     EXPECT_EQ(d.Copies(), 2);
     EXPECT_EQ(d.Orientation(), 2);
+}
+
+// A report sent to a queue that rejects jobs said nothing and returned as
+// printed; now the user reads why it was not printed, in the print system's words.
+TEST_F(PrinterSetupTest, AReportTheQueueRefusesIsReportedNotPrinted) {
+    FakePrintService service(QStringLiteral("Office Laser"));
+    PrintBackend* previous = PrintBackend::install(&SystemPrinters::backend());
+    ReportRegistry::instance().add(QStringLiteral("repRefusedProbe"), [](PrintControl& c) {
+        c.StartDoc();
+        c.Paragraph(QStringLiteral("Line"));
+        c.NewPage();
+        c.Paragraph(QStringLiteral("Line"));
+        c.EndDoc();
+    });
+    PrintControl vspMain;
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused);
+        service.outcome = refused ? SystemPrintService::Outcome::Refused : SystemPrintService::Outcome::Printed;
+        service.reason = refused ? QStringLiteral("Destination \"Office Laser\" is not accepting jobs.") : QString();
+        service.jobs.clear();
+        ScriptedPrompts prompts;
+        prompts.answerPrint(answer("Office Laser"));
+        clsRQCommonDialog d;
+        EXPECT_EQ(ReportRegistry::printReport(QStringLiteral("repRefusedProbe"), vspMain, d, nullptr, {}), !refused);
+        ASSERT_EQ(service.jobs.size(), 1);
+        EXPECT_EQ(service.jobs[0].printerName, "Office Laser");
+        EXPECT_EQ(service.jobs[0].pages, 2);
+        const auto messages = prompts.messages();
+        ASSERT_EQ(messages.size(), refused ? 1 : 0);
+        if (refused) {
+            EXPECT_EQ(messages[0].title, "Print");
+            EXPECT_EQ(messages[0].text, "The report could not be printed.\r\n\r\nThe printer \"Office Laser\" did not "
+                                        "take the document: Destination \"Office Laser\" is not accepting jobs.");
+        }
+    }
+    PrintBackend::install(previous);
 }
