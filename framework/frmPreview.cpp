@@ -11,6 +11,7 @@
 #include "platform/controls/RQForm.h"
 #include "platform/controls/RQUnits.h"
 #include "platform/print/PrintPreview.h"
+#include "platform/print/SystemPrinters.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbConstants.h"
 #include "platform/vb/VbVariant.h"
@@ -588,6 +589,8 @@ void frmPreview::printDocument() {
 }
 
 void frmPreview::printerSetup() {
+    // Printers added or deleted since the preview opened are offered as they are now.
+    SystemPrinters::install();
     if (!vspPreview->control().PrintDialog(0)) return;
     RenderReport();
     setPreviewZoom(PreviewZoom());

@@ -66,20 +66,40 @@ PrintBackend& SystemPrinters::backend() {
     return backend;
 }
 
+namespace {
+// The version of the installed list last filled here; none at first.
+int g_filled = -1;
+
+bool fillFromSystem(bool update) {
+    SystemPrintService* service = SystemPrintService::instance();
+    if (!service) return false;
+    QList<PrinterInfo> printers;
+    for (const SystemPrintService::Printer& info : service->printers())
+        printers.append({info.name, info.makeAndModel, QString(), true, info.duplex, info.paperSize});
+    if (update)
+        ApplicationPrinter::updateInstalledPrinters(printers, service->defaultPrinterName());
+    else
+        ApplicationPrinter::setInstalledPrinters(printers, service->defaultPrinterName());
+    g_filled = ApplicationPrinter::installedListVersion();
+    return true;
+}
+} // namespace
+
+bool SystemPrinters::refresh() {
+    return fillFromSystem(ApplicationPrinter::hasInstalledList());
+}
+
 void SystemPrinters::install() {
+    // Without the print support module the system's printers are not known:
+    // the PDF printer still prints, and printing to another says why not.
+    // A list set by another (a test's) stays.
+    if (!ApplicationPrinter::hasInstalledList())
+        fillFromSystem(false);
+    else if (g_filled == ApplicationPrinter::installedListVersion())
+        fillFromSystem(true);
     static bool done = false;
     if (done) return;
     done = true;
-    // Without the print support module the system's printers are not known:
-    // the PDF printer still prints, and printing to another says why not.
-    SystemPrintService* service =
-        ApplicationPrinter::hasInstalledList() ? nullptr : SystemPrintService::instance();
-    if (service) {
-        QList<PrinterInfo> printers;
-        for (const SystemPrintService::Printer& info : service->printers())
-            printers.append({info.name, info.makeAndModel, QString(), true, info.duplex, info.paperSize});
-        ApplicationPrinter::setInstalledPrinters(printers, service->defaultPrinterName());
-    }
     // A backend installed before (a test's) stays.
     if (PrintBackend* previous = PrintBackend::install(&backend())) PrintBackend::install(previous);
 }

@@ -5,25 +5,33 @@
 
 #include <QImage>
 #include <QPainter>
-#include <utility>
 
 class FakePrintService final : public SystemPrintService {
 public:
+    // The system's printers and its default, as a test changes them.
+    QList<Printer> list;
+    QString defaultName;
     Outcome outcome = Outcome::Printed;
     QString reason;
     QList<Job> jobs;
     int pagesDrawn = 0;
 
-    explicit FakePrintService(QString printer) : m_printer(std::move(printer)) {
-        m_previous = SystemPrintService::install(this);
-    }
+    explicit FakePrintService(const QString& printer)
+        : list{printerNamed(printer)}, defaultName(printer), m_previous(SystemPrintService::install(this)) {}
     ~FakePrintService() override { SystemPrintService::install(m_previous); }
     FakePrintService(const FakePrintService&) = delete;
     FakePrintService& operator=(const FakePrintService&) = delete;
 
-    QList<Printer> printers() override { return {{m_printer, QStringLiteral("laser"), true, 9}}; }
-    QStringList printerNames() override { return {m_printer}; }
-    QString defaultPrinterName() override { return m_printer; }
+    static Printer printerNamed(const QString& name) { return {name, QStringLiteral("laser"), true, 9}; }
+
+    QList<Printer> printers() override { return list; }
+    QStringList printerNames() override {
+        QStringList names;
+        for (const Printer& p : list)
+            names << p.name;
+        return names;
+    }
+    QString defaultPrinterName() override { return defaultName; }
     Outcome print(const Job& job, const PageDrawer& drawPage, QString& why) override {
         jobs << job;
         QImage page(200, 280, QImage::Format_RGB32);
@@ -38,6 +46,5 @@ public:
     bool printDialog(PrintRequest&, QWidget*) override { return false; }
 
 private:
-    QString m_printer;
     SystemPrintService* m_previous = nullptr;
 };

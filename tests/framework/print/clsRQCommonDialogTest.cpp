@@ -478,3 +478,26 @@ TEST_F(PrinterSetupTest, AReportTheQueueRefusesIsReportedNotPrinted) {
     }
     PrintBackend::install(previous);
 }
+
+// Print Setup offered the printers the program found at start: one deleted
+// since was still offered, one added since was not.
+TEST_F(PrinterSetupTest, PrintSetupOffersThePrintersTheSystemHasNow) {
+    FakePrintService service(QStringLiteral("Office Laser"));
+    service.list << FakePrintService::printerNamed(QStringLiteral("Plotter"));
+    ASSERT_TRUE(SystemPrinters::refresh());
+    CapturingPrompts prompts;
+    PrintControl vspMain;
+    prompts.cancel();
+    EXPECT_FALSE(ReportRegistry::printSetup(vspMain));
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_EQ(prompts.shown[0].printers,
+              QStringList({"Office Laser", "Plotter", ApplicationPrinter::PdfDeviceName}));
+
+    service.list.removeLast();
+    service.list << FakePrintService::printerNamed(QStringLiteral("Colour Inkjet"));
+    prompts.cancel();
+    EXPECT_FALSE(ReportRegistry::printSetup(vspMain));
+    ASSERT_EQ(prompts.shown.size(), 2);
+    EXPECT_EQ(prompts.shown[1].printers,
+              QStringList({"Office Laser", "Colour Inkjet", ApplicationPrinter::PdfDeviceName}));
+}

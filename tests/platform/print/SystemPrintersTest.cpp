@@ -99,3 +99,47 @@ TEST(SystemPrinters, AJobThePrintSystemRefusesOrHoldsIsNotReportedPrinted) {
     }
     ApplicationPrinter::setInstalledPrinters({});
 }
+
+namespace {
+QStringList installedNames() {
+    QStringList names;
+    for (const PrinterInfo& p : ApplicationPrinter::installedPrinters())
+        names << p.name;
+    return names;
+}
+} // namespace
+
+// Printers added and deleted while the program runs: the list stayed as the
+// program found it at start, a deleted printer offered and a new one not.
+TEST(SystemPrinters, TheListFollowsPrintersAddedAndDeletedWhileTheProgramRuns) {
+    const QString pdf = ApplicationPrinter::PdfDeviceName;
+    FakePrintService service(QStringLiteral("Queue A"));
+    service.list << FakePrintService::printerNamed(QStringLiteral("Queue B"));
+    ASSERT_TRUE(SystemPrinters::refresh());
+    EXPECT_EQ(installedNames(), QStringList({"Queue A", "Queue B", pdf}));
+    ApplicationPrinter& printer = ApplicationPrinter::instance();
+    EXPECT_EQ(printer.DeviceName(), "Queue A");
+    ASSERT_TRUE(printer.selectPrinter(QStringLiteral("Queue B")));
+    printer.setCopies(3);
+
+    // A printer added and made the default: the one chosen stays, with its copies.
+    service.list << FakePrintService::printerNamed(QStringLiteral("Queue C"));
+    service.defaultName = QStringLiteral("Queue C");
+    SystemPrinters::install();
+    EXPECT_EQ(installedNames(), QStringList({"Queue A", "Queue B", "Queue C", pdf}));
+    EXPECT_EQ(printer.DeviceName(), "Queue B");
+    EXPECT_EQ(printer.Copies(), 3);
+
+    // The chosen printer deleted: the system's default takes its place.
+    service.list.removeAt(1);
+    SystemPrinters::install();
+    EXPECT_EQ(installedNames(), QStringList({"Queue A", "Queue C", pdf}));
+    EXPECT_EQ(printer.DeviceName(), "Queue C");
+    EXPECT_FALSE(ApplicationPrinter::findPrinter(QStringLiteral("Queue B")));
+
+    // A list set by another (a test's) is not the system's to replace.
+    ApplicationPrinter::setInstalledPrinters({{"Bench Printer", "laser", QString(), true, true}});
+    SystemPrinters::install();
+    EXPECT_EQ(installedNames(), QStringList({"Bench Printer", pdf}));
+    ApplicationPrinter::setInstalledPrinters({});
+}
