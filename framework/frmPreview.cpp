@@ -559,6 +559,8 @@ void frmPreview::runButton(int position) {
 
 void frmPreview::printDocument() {
     if (!m_commonDialog) return;
+    // The print dialog offers the printers there are now: the program is to know them too.
+    SystemPrinters::install();
     PrintControl& control = vspPreview->control();
     m_commonDialog->setVSPrinter(&control);
     m_commonDialog->setParent(this);

@@ -501,3 +501,38 @@ TEST_F(PrinterSetupTest, PrintSetupOffersThePrintersTheSystemHasNow) {
     EXPECT_EQ(prompts.shown[1].printers,
               QStringList({"Office Laser", "Colour Inkjet", ApplicationPrinter::PdfDeviceName}));
 }
+
+// A printer chosen in the print dialog that the program does not know (added
+// while the dialog was open) left the printer before in place: the report
+// printed there and was said printed. Now nothing prints and the user is told.
+TEST_F(PrinterSetupTest, APrinterTheProgramDoesNotKnowPrintsNothingElsewhere) {
+    RecordingBackend backend;
+    PrintBackend* previous = PrintBackend::install(&backend);
+    ReportRegistry::instance().add(QStringLiteral("repUnknownPrinterProbe"), [](PrintControl& c) {
+        c.StartDoc();
+        c.Paragraph(QStringLiteral("Line"));
+        c.EndDoc();
+    });
+    PrintControl vspMain;
+    ScriptedPrompts prompts;
+    prompts.answerPrint(answer("Queue Added Later"));
+    clsRQCommonDialog d;
+    EXPECT_FALSE(ReportRegistry::printReport(QStringLiteral("repUnknownPrinterProbe"), vspMain, d, nullptr, {}));
+    EXPECT_TRUE(backend.calls.isEmpty());
+    const auto messages = prompts.messages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].title, "Print");
+    EXPECT_EQ(messages[0].text, "The printer \"Queue Added Later\" is not available. Print again to choose from "
+                                "the printers there are now.");
+    EXPECT_EQ(ApplicationPrinter::instance().DeviceName(), "Office Laser");
+    EXPECT_EQ(vspMain.Device(), "Office Laser");
+
+    // A printer it knows prints as before.
+    prompts.clear();
+    prompts.answerPrint(answer("Plotter"));
+    EXPECT_TRUE(ReportRegistry::printReport(QStringLiteral("repUnknownPrinterProbe"), vspMain, d, nullptr, {}));
+    EXPECT_EQ(backend.calls.size(), 1);
+    EXPECT_EQ(vspMain.Device(), "Plotter");
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    PrintBackend::install(previous);
+}
