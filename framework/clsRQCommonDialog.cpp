@@ -203,6 +203,16 @@ bool clsRQCommonDialog::ShowPrinter() {
     const QString device = request.printerName.isEmpty() && !request.outputFile.isEmpty()
                                ? ApplicationPrinter::PdfDeviceName
                                : request.printerName;
+    // A printer the program does not know (added or deleted while the dialog
+    // was open) would leave the printer before in place, and the report would
+    // print there unsaid.
+    if (!device.isEmpty() && !ApplicationPrinter::findPrinter(device)) {
+        Prompts::current().msgBox(QStringLiteral("The printer \"%1\" is not available. Print again to choose "
+                                                 "from the printers there are now.")
+                                      .arg(device),
+                                  vb::vbExclamation | vb::vbOKOnly, QStringLiteral("Print"));
+        return false;
+    }
     setPrinterDeviceName(device);
     qint32 flags = request.flags;
     flags = request.allPages ? (flags & ~PD_PAGENUMS) : (flags | PD_PAGENUMS);

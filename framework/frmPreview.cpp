@@ -11,6 +11,7 @@
 #include "platform/controls/RQForm.h"
 #include "platform/controls/RQUnits.h"
 #include "platform/print/PrintPreview.h"
+#include "platform/print/SystemPrinters.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbConstants.h"
 #include "platform/vb/VbVariant.h"
@@ -558,6 +559,8 @@ void frmPreview::runButton(int position) {
 
 void frmPreview::printDocument() {
     if (!m_commonDialog) return;
+    // The print dialog offers the printers there are now: the program is to know them too.
+    SystemPrinters::install();
     PrintControl& control = vspPreview->control();
     m_commonDialog->setVSPrinter(&control);
     m_commonDialog->setParent(this);
@@ -588,6 +591,8 @@ void frmPreview::printDocument() {
 }
 
 void frmPreview::printerSetup() {
+    // Printers added or deleted since the preview opened are offered as they are now.
+    SystemPrinters::install();
     if (!vspPreview->control().PrintDialog(0)) return;
     RenderReport();
     setPreviewZoom(PreviewZoom());

@@ -50,11 +50,25 @@ struct Installed {
     QList<PrinterInfo> printers{pdfPrinter()};
     QString defaultName = ApplicationPrinter::PdfDeviceName;
     bool fromSystem = false;
+    int version = 0;
 };
 
 Installed& installed() {
     static Installed list;
     return list;
+}
+
+// Replaces the list, the PDF printer added when not listed.
+void replaceList(const QList<PrinterInfo>& printers, const QString& defaultName) {
+    Installed& list = installed();
+    list.printers = printers;
+    bool hasPdf = false;
+    for (const PrinterInfo& p : printers)
+        hasPdf = hasPdf || p.name == ApplicationPrinter::PdfDeviceName;
+    if (!hasPdf) list.printers << pdfPrinter();
+    list.defaultName = defaultName.isEmpty() ? list.printers.first().name : defaultName;
+    list.fromSystem = true;
+    ++list.version;
 }
 } // namespace
 
@@ -73,15 +87,19 @@ QList<PrinterInfo> ApplicationPrinter::installedPrinters() {
 
 void ApplicationPrinter::setInstalledPrinters(const QList<PrinterInfo>& printers,
                                               const QString& defaultName) {
-    Installed& list = installed();
-    list.printers = printers;
-    bool hasPdf = false;
-    for (const PrinterInfo& p : printers)
-        hasPdf = hasPdf || p.name == PdfDeviceName;
-    if (!hasPdf) list.printers << pdfPrinter();
-    list.defaultName = defaultName.isEmpty() ? list.printers.first().name : defaultName;
-    list.fromSystem = true;
+    replaceList(printers, defaultName);
     instance().reset();
+}
+
+void ApplicationPrinter::updateInstalledPrinters(const QList<PrinterInfo>& printers,
+                                                 const QString& defaultName) {
+    replaceList(printers, defaultName);
+    ApplicationPrinter& printer = instance();
+    if (!printer.selectPrinter(printer.DeviceName())) printer.reset();
+}
+
+int ApplicationPrinter::installedListVersion() {
+    return installed().version;
 }
 
 bool ApplicationPrinter::hasInstalledList() {

@@ -35,6 +35,12 @@ public:
     static std::optional<PrinterInfo> findPrinter(const QString& deviceName);
     // True once the list has come from the system (or a test) rather than the default.
     static bool hasInstalledList();
+    // The list again while the program runs, as printers come and go: the current
+    // printer and its settings stay while it is still installed, otherwise
+    // defaultName (or the first printer) becomes current.
+    static void updateInstalledPrinters(const QList<PrinterInfo>& printers, const QString& defaultName = {});
+    // Changes whenever the list is replaced or updated.
+    static int installedListVersion();
 
     QString DeviceName() const { return m_printer.name; }
     QString DriverName() const { return m_printer.driver; }

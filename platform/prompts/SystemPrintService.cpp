@@ -6,7 +6,18 @@ QString SystemPrintService::moduleFile() {
     return ProgramModule::file(QStringLiteral("orlesk_printsupport"));
 }
 
+namespace {
+SystemPrintService* g_installed = nullptr;
+} // namespace
+
+SystemPrintService* SystemPrintService::install(SystemPrintService* service) {
+    SystemPrintService* previous = g_installed;
+    g_installed = service;
+    return previous;
+}
+
 SystemPrintService* SystemPrintService::instance(QString* error) {
+    if (g_installed) return g_installed;
     static SystemPrintService* service = nullptr;
     if (!service) service = load(moduleFile(), error);
     return service;

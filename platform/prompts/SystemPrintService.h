@@ -17,7 +17,7 @@ class QWidget;
 class SystemPrintService {
 public:
     // Changes whenever the interface below does: a module of another build is refused.
-    static constexpr int kInterfaceVersion = 2;
+    static constexpr int kInterfaceVersion = 3;
 
     struct Printer {
         QString name;
@@ -37,7 +37,11 @@ public:
         QSizeF firstPage; // in points; a wider than high page prints in landscape
         int pages = 0;
     };
-    enum class Outcome { Printed, PrinterUnavailable, NotStarted };
+    // Printed: the print system took the job. Held: it took the job, but the
+    // printer is stopped, so the job waits in its queue. Refused: the print
+    // system did not take the job (the printer rejects jobs, has gone, or the
+    // print system cannot be reached), and the reason says why in its words.
+    enum class Outcome { Printed, PrinterUnavailable, NotStarted, Refused, Held };
     // Draws page `index` (0-based) of the job at the printer's resolution, in dots per inch.
     using PageDrawer = std::function<void(QPainter& painter, int index, int dotsPerInch)>;
 
@@ -45,7 +49,8 @@ public:
     virtual QList<Printer> printers() = 0;
     virtual QStringList printerNames() = 0;
     virtual QString defaultPrinterName() = 0;
-    virtual Outcome print(const Job& job, const PageDrawer& drawPage) = 0;
+    // `reason` is set for a refused job.
+    virtual Outcome print(const Job& job, const PageDrawer& drawPage, QString& reason) = 0;
     // The system's print dialog over the request: false when cancelled,
     // otherwise the request holds the user's choices.
     virtual bool printDialog(PrintRequest& request, QWidget* parent) = 0;
@@ -54,6 +59,9 @@ public:
     // cannot be loaded, and then `error` says why. A failure is tried again
     // the next time, as the module may have been put back.
     static SystemPrintService* instance(QString* error = nullptr);
+    // Makes service (not owned) the one instance() hands out, as tests do;
+    // returns the one installed before. nullptr goes back to the module's.
+    static SystemPrintService* install(SystemPrintService* service);
     // The module's file, beside the program.
     static QString moduleFile();
     // The service of the module in that file, which stays loaded; null as above.

@@ -3,6 +3,7 @@
 // state with the program other than through the service it hands out.
 #include "platform/prompts/SystemPrintService.h"
 
+#include <optional>
 #include <QEvent>
 #include <QPageLayout>
 #include <QPageSize>
@@ -13,7 +14,39 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <dlfcn.h>
+
 namespace {
+
+// Qt hands the finished document to CUPS and drops CUPS's answer, so a queue
+// that rejects jobs, or a printer deleted meanwhile, looked printed. The answer
+// stays behind as CUPS's last status on this thread: it is read from the CUPS
+// library that Qt's print support has loaded (none loaded: not printing through CUPS).
+class CupsAnswer {
+public:
+    CupsAnswer() {
+        void* cups = dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD);
+        if (!cups) return;
+        m_lastError = reinterpret_cast<int (*)()>(dlsym(cups, "cupsLastError"));
+        m_lastErrorString = reinterpret_cast<const char* (*)()>(dlsym(cups, "cupsLastErrorString"));
+        // A status left by an earlier call must not be read as this job's.
+        auto setError = reinterpret_cast<void (*)(int, const char*, int)>(dlsym(cups, "_cupsSetError"));
+        if (setError) setError(0, nullptr, 0);
+        else m_lastError = nullptr;
+        dlclose(cups);
+    }
+
+    // Why CUPS did not take the job; nullopt when it took it or is not known.
+    std::optional<QString> refusal() const {
+        // IPP statuses above 0x00ff are no success.
+        if (!m_lastError || m_lastError() <= 0x00ff) return std::nullopt;
+        return m_lastErrorString ? QString::fromUtf8(m_lastErrorString()) : QString();
+    }
+
+private:
+    int (*m_lastError)() = nullptr;
+    const char* (*m_lastErrorString)() = nullptr;
+};
 
 // The print dialog grows downwards when its options are shown: on a short
 // screen it is moved up, so that Print and Cancel stay on the screen.
@@ -57,7 +90,7 @@ public:
 
     QString defaultPrinterName() override { return QPrinterInfo::defaultPrinterName(); }
 
-    Outcome print(const Job& job, const PageDrawer& drawPage) override {
+    Outcome print(const Job& job, const PageDrawer& drawPage, QString& reason) override {
         QPrinter printer(QPrinter::HighResolution);
         printer.setPrinterName(job.printerName);
         if (!printer.isValid() || printer.printerName() != job.printerName)
@@ -81,7 +114,14 @@ public:
             if (i > 0) printer.newPage();
             drawPage(painter, i, printer.resolution());
         }
+        const CupsAnswer answer;
         painter.end();
+        if (const auto refusal = answer.refusal()) {
+            reason = *refusal;
+            return Outcome::Refused;
+        }
+        // The print system reports a stopped printer as in error.
+        if (QPrinterInfo::printerInfo(job.printerName).state() == QPrinter::Error) return Outcome::Held;
         return Outcome::Printed;
     }
 

@@ -4,9 +4,11 @@
 #include "platform/print/ApplicationPrinter.h"
 #include "platform/print/PrintBackend.h"
 #include "platform/print/PrintControl.h"
+#include "platform/print/SystemPrinters.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbConstants.h"
+#include "FakePrintService.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -439,4 +441,98 @@ TEST_F(PrinterSetupTest, AControlDestroyedAfterBeingHandedOverIsForgotten) {
     d.setOrientation(2);
     EXPECT_EQ(d.Copies(), 2);
     EXPECT_EQ(d.Orientation(), 2);
+}
+
+// A report sent to a queue that rejects jobs said nothing and returned as
+// printed; now the user reads why it was not printed, in the print system's words.
+TEST_F(PrinterSetupTest, AReportTheQueueRefusesIsReportedNotPrinted) {
+    FakePrintService service(QStringLiteral("Office Laser"));
+    PrintBackend* previous = PrintBackend::install(&SystemPrinters::backend());
+    ReportRegistry::instance().add(QStringLiteral("repRefusedProbe"), [](PrintControl& c) {
+        c.StartDoc();
+        c.Paragraph(QStringLiteral("Line"));
+        c.NewPage();
+        c.Paragraph(QStringLiteral("Line"));
+        c.EndDoc();
+    });
+    PrintControl vspMain;
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused);
+        service.outcome = refused ? SystemPrintService::Outcome::Refused : SystemPrintService::Outcome::Printed;
+        service.reason = refused ? QStringLiteral("Destination \"Office Laser\" is not accepting jobs.") : QString();
+        service.jobs.clear();
+        ScriptedPrompts prompts;
+        prompts.answerPrint(answer("Office Laser"));
+        clsRQCommonDialog d;
+        EXPECT_EQ(ReportRegistry::printReport(QStringLiteral("repRefusedProbe"), vspMain, d, nullptr, {}), !refused);
+        ASSERT_EQ(service.jobs.size(), 1);
+        EXPECT_EQ(service.jobs[0].printerName, "Office Laser");
+        EXPECT_EQ(service.jobs[0].pages, 2);
+        const auto messages = prompts.messages();
+        ASSERT_EQ(messages.size(), refused ? 1 : 0);
+        if (refused) {
+            EXPECT_EQ(messages[0].title, "Print");
+            EXPECT_EQ(messages[0].text, "The report could not be printed.\r\n\r\nThe printer \"Office Laser\" did not "
+                                        "take the document: Destination \"Office Laser\" is not accepting jobs.");
+        }
+    }
+    PrintBackend::install(previous);
+}
+
+// Print Setup offered the printers the program found at start: one deleted
+// since was still offered, one added since was not.
+TEST_F(PrinterSetupTest, PrintSetupOffersThePrintersTheSystemHasNow) {
+    FakePrintService service(QStringLiteral("Office Laser"));
+    service.list << FakePrintService::printerNamed(QStringLiteral("Plotter"));
+    ASSERT_TRUE(SystemPrinters::refresh());
+    CapturingPrompts prompts;
+    PrintControl vspMain;
+    prompts.cancel();
+    EXPECT_FALSE(ReportRegistry::printSetup(vspMain));
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_EQ(prompts.shown[0].printers,
+              QStringList({"Office Laser", "Plotter", ApplicationPrinter::PdfDeviceName}));
+
+    service.list.removeLast();
+    service.list << FakePrintService::printerNamed(QStringLiteral("Colour Inkjet"));
+    prompts.cancel();
+    EXPECT_FALSE(ReportRegistry::printSetup(vspMain));
+    ASSERT_EQ(prompts.shown.size(), 2);
+    EXPECT_EQ(prompts.shown[1].printers,
+              QStringList({"Office Laser", "Colour Inkjet", ApplicationPrinter::PdfDeviceName}));
+}
+
+// A printer chosen in the print dialog that the program does not know (added
+// while the dialog was open) left the printer before in place: the report
+// printed there and was said printed. Now nothing prints and the user is told.
+TEST_F(PrinterSetupTest, APrinterTheProgramDoesNotKnowPrintsNothingElsewhere) {
+    RecordingBackend backend;
+    PrintBackend* previous = PrintBackend::install(&backend);
+    ReportRegistry::instance().add(QStringLiteral("repUnknownPrinterProbe"), [](PrintControl& c) {
+        c.StartDoc();
+        c.Paragraph(QStringLiteral("Line"));
+        c.EndDoc();
+    });
+    PrintControl vspMain;
+    ScriptedPrompts prompts;
+    prompts.answerPrint(answer("Queue Added Later"));
+    clsRQCommonDialog d;
+    EXPECT_FALSE(ReportRegistry::printReport(QStringLiteral("repUnknownPrinterProbe"), vspMain, d, nullptr, {}));
+    EXPECT_TRUE(backend.calls.isEmpty());
+    const auto messages = prompts.messages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].title, "Print");
+    EXPECT_EQ(messages[0].text, "The printer \"Queue Added Later\" is not available. Print again to choose from "
+                                "the printers there are now.");
+    EXPECT_EQ(ApplicationPrinter::instance().DeviceName(), "Office Laser");
+    EXPECT_EQ(vspMain.Device(), "Office Laser");
+
+    // A printer it knows prints as before.
+    prompts.clear();
+    prompts.answerPrint(answer("Plotter"));
+    EXPECT_TRUE(ReportRegistry::printReport(QStringLiteral("repUnknownPrinterProbe"), vspMain, d, nullptr, {}));
+    EXPECT_EQ(backend.calls.size(), 1);
+    EXPECT_EQ(vspMain.Device(), "Plotter");
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    PrintBackend::install(previous);
 }
