@@ -1,6 +1,11 @@
 #include "platform/prompts/Prompts.h"
 
+#include "platform/files/NameCase.h"
 #include "platform/vb/VbConstants.h"
+
+#include <algorithm>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 namespace vb {
 
@@ -84,4 +89,33 @@ QStringList qtFilters(const QString& filter) {
         out << name + " (" + patterns.join(' ') + ")";
     }
     return out;
+}
+
+QString withDefaultExtension(const QString& path, const QString& defaultExt, const QString& qtFilter,
+                             bool open) {
+    const QString name = path.mid(path.lastIndexOf(u'/') + 1);
+    if (defaultExt.isEmpty() || name.isEmpty() || QFileInfo(path).isDir()) return path;
+    if (open && QFileInfo(path).isFile()) return path;
+    const qsizetype from = qtFilter.lastIndexOf(u'(');
+    const qsizetype to = qtFilter.lastIndexOf(u')');
+    const QString patternText = from >= 0 && to > from ? qtFilter.mid(from + 1, to - from - 1) : qtFilter;
+    const QStringList patterns =
+        patternText.split(QRegularExpression(QStringLiteral("[ ;]")), Qt::SkipEmptyParts);
+    const auto matches = [&name](const QString& pattern) {
+        // Every file: only a name without an extension is given one.
+        if (pattern == u"*" || pattern == u"*.*") return name.mid(1).contains(u'.');
+        const QRegularExpression wildcard(QRegularExpression::wildcardToRegularExpression(pattern),
+                                          QRegularExpression::CaseInsensitiveOption);
+        return wildcard.match(name).hasMatch();
+    };
+    bool matched = std::any_of(patterns.begin(), patterns.end(), matches);
+    // No filter at all: the extension is wanted unless the name has it.
+    if (patterns.isEmpty()) matched = name.endsWith(u'.' + defaultExt, Qt::CaseInsensitive);
+    if (matched) return path;
+    const QString extended = path + u'.' + defaultExt;
+    if (!open) return files::companionInNameCase(extended);
+    // Nothing so named: the name as typed, which the dialog says it cannot find.
+    if (QFileInfo(extended).isFile()) return extended;
+    const QString other = files::onlyInOtherCase(extended);
+    return !other.isEmpty() && QFileInfo(other).isFile() ? other : path;
 }
