@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -22,6 +23,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTreeView>
+#include <unistd.h>
 
 namespace {
 QWidget* parentWindow() {
@@ -165,6 +167,12 @@ public:
     // holding no "." at all: "Job 12.5" was saved without it.
     QString defaultExt;
 
+    static bool nameTooLong(const QString& path) {
+        const QFileInfo info(path);
+        const long most = ::pathconf(QFile::encodeName(info.path()).constData(), _PC_NAME_MAX);
+        return QFile::encodeName(info.fileName()).size() > (most > 0 ? most : 255);
+    }
+
     void accept() override {
         if (!defaultExt.isEmpty()) {
             const QStringList chosen = selectedFiles();
@@ -172,6 +180,14 @@ public:
                 const QString wanted = withDefaultExtension(chosen.first(), defaultExt, selectedNameFilter(),
                                                             acceptMode() == AcceptOpen);
                 if (wanted != chosen.first()) {
+                    // The dialog would stay open without a word, its Save button greyed.
+                    if (nameTooLong(wanted)) {
+                        QtPrompts().msgBox(QDir::toNativeSeparators(wanted) +
+                                               QStringLiteral("\nThe file name is too long.\nShorten it and "
+                                                              "try again."),
+                                           vb::vbOKOnly | vb::vbExclamation, windowTitle());
+                        return;
+                    }
                     selectFile(wanted);
                     // The field keeps its text while it has the focus.
                     if (auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))

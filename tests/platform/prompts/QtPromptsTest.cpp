@@ -454,7 +454,8 @@ TEST(QtPrompts, AMessageShowsTypedMarkupAsTyped) {
 // A name typed in the save dialog with a "." of its own ("Job 12.5", or the
 // proposed name of a project opened as "a.b.c.HQN") is saved with the
 // extension, which the dialog left off; one that names a file already there
-// in its own letter case asks before replacing that file.
+// in its own letter case asks before replacing that file. A name the
+// extension makes too long for the disk is said to be so, the dialog open.
 TEST(QtPrompts, TheSaveDialogAddsTheExtensionToANameHoldingADot) {
     const QString folder = QDir::temp().absoluteFilePath(QStringLiteral("orlesk-save-ext"));
     QDir(folder).removeRecursively();
@@ -467,13 +468,15 @@ TEST(QtPrompts, TheSaveDialogAddsTheExtensionToANameHoldingADot) {
         QString proposed;
         QString typed;
         QString wanted;
-        bool asked;
+        const char* told; // what the dialog asks or says
     };
     const Case cases[] = {
-        {QString(), QStringLiteral("Job 12.5"), QStringLiteral("Job 12.5.HQN"), false},
-        {QStringLiteral("a.b.c"), QString(), QStringLiteral("a.b.c.HQN"), false},
-        {QString(), QStringLiteral("O'Brien Ltd.HQN"), QStringLiteral("O'Brien Ltd.HQN"), false},
-        {QString(), QStringLiteral("Shop 4"), QStringLiteral("Shop 4.hqn"), true},
+        {QString(), QStringLiteral("Job 12.5"), QStringLiteral("Job 12.5.HQN"), nullptr},
+        {QStringLiteral("a.b.c"), QString(), QStringLiteral("a.b.c.HQN"), nullptr},
+        {QString(), QStringLiteral("O'Brien Ltd.HQN"), QStringLiteral("O'Brien Ltd.HQN"), nullptr},
+        {QString(), QStringLiteral("Shop 4"), QStringLiteral("Shop 4.hqn"), "already exists"},
+        // No file chosen: the dialog stays open.
+        {QString(), QString(252, u'M'), QString(), "The file name is too long."},
     };
     QtPrompts prompts;
     for (const Case& c : cases) {
@@ -494,7 +497,10 @@ TEST(QtPrompts, TheSaveDialogAddsTheExtensionToANameHoldingADot) {
             QTimer::singleShot(0, [&, open = QPointer<QFileDialog>(dialog)] {
                 if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                     asked = box->text();
-                    box->button(QMessageBox::Yes)->click();
+                    if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+                        yes->click();
+                    else
+                        box->accept();
                 }
                 // Still open: the name was refused.
                 if (open && open->isVisible()) open->reject();
@@ -511,9 +517,16 @@ TEST(QtPrompts, TheSaveDialogAddsTheExtensionToANameHoldingADot) {
         request.fileName = c.proposed;
         const auto chosen = prompts.saveFile(request);
         QCoreApplication::processEvents();
+        if (c.told)
+            EXPECT_TRUE(asked.contains(QLatin1String(c.told))) << asked.toStdString();
+        else
+            EXPECT_TRUE(asked.isEmpty()) << asked.toStdString();
+        if (c.wanted.isEmpty()) {
+            EXPECT_FALSE(chosen.has_value());
+            continue;
+        }
         ASSERT_TRUE(chosen.has_value());
         EXPECT_EQ(chosen->toStdString(), (folder + "/" + c.wanted).toStdString());
-        EXPECT_EQ(asked.contains(QStringLiteral("already exists")), c.asked) << asked.toStdString();
     }
 }
 
