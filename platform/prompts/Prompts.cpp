@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <utility>
 
 namespace vb {
 
@@ -114,8 +115,19 @@ QString withDefaultExtension(const QString& path, const QString& defaultExt, con
     if (matched) return path;
     const QString extended = path + u'.' + defaultExt;
     if (!open) return files::companionInNameCase(extended);
+    // The default extension first, then each the filter offers: "Job" opens
+    // "Job.PDZ" where an export wrote no "Job.HQF".
+    QStringList extensions{defaultExt};
+    for (const QString& pattern : patterns)
+        if (pattern.startsWith(QLatin1String("*.")) && !pattern.mid(2).contains(u'*') &&
+            !extensions.contains(pattern.mid(2), Qt::CaseInsensitive))
+            extensions << pattern.mid(2);
+    for (const QString& extension : std::as_const(extensions)) {
+        const QString candidate = path + u'.' + extension;
+        if (QFileInfo(candidate).isFile()) return candidate;
+        const QString other = files::onlyInOtherCase(candidate);
+        if (!other.isEmpty() && QFileInfo(other).isFile()) return other;
+    }
     // Nothing so named: the name as typed, which the dialog says it cannot find.
-    if (QFileInfo(extended).isFile()) return extended;
-    const QString other = files::onlyInOtherCase(extended);
-    return !other.isEmpty() && QFileInfo(other).isFile() ? other : path;
+    return path;
 }

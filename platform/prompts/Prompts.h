@@ -84,7 +84,7 @@ QStringList qtFilters(const QString& filter);
 // filter of every file only a name without any extension gets it. An
 // extension typed in other letter case is kept ("JOB.hqn"), and one added
 // takes the case of the file of that name already there. In an open dialog
-// the name stands for itself unless only the name with the extension is a
-// file. A folder is left as it is.
+// the name stands for itself unless only the name with the extension, or
+// with one of the filter's, is a file. A folder is left as it is.
 QString withDefaultExtension(const QString& path, const QString& defaultExt, const QString& qtFilter,
                              bool open);

@@ -2,6 +2,7 @@
 
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbConstants.h"
+#include "QtPrinting.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -109,4 +110,13 @@ TEST(Prompts, TheDefaultExtensionIsAddedToANameThatLacksIt) {
               folder + "/JOB.V2.pdz");
     EXPECT_EQ(withDefaultExtension(folder + "/JOB.V2", QStringLiteral("HQF"), transfer, false),
               folder + "/JOB.V2.HQF");
+    // Opened, a name finds its file under any extension the filter offers, the default first.
+    for (const char* name : {"Export.pdz", "Both.HQF", "Both.PDZ"}) {
+        QFile file(folder + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(withDefaultExtension(folder + "/Export", QStringLiteral("HQF"), transfer, true),
+              folder + "/Export.pdz");
+    EXPECT_EQ(withDefaultExtension(folder + "/Both", QStringLiteral("HQF"), transfer, true),
+              folder + "/Both.HQF");
 }
