@@ -295,6 +295,9 @@ void frmMdiFrame::connectFileMenu() {
         const int index = int(file->actions().indexOf(action));
         if (index >= 0 && file->menuAction()->isEnabled()) mnuFile_Click(index);
     });
+    // An item opens the file at its number in the settings, which another
+    // copy of the program may have reordered since the list was made here.
+    connect(file, &QMenu::aboutToShow, this, &frmMdiFrame::refreshRecentFiles);
 }
 
 void frmMdiFrame::addOptionsMenu() {

@@ -1,6 +1,12 @@
 #include "platform/prompts/Prompts.h"
 
+#include "platform/files/NameCase.h"
 #include "platform/vb/VbConstants.h"
+
+#include <algorithm>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <utility>
 
 namespace vb {
 
@@ -84,4 +90,44 @@ QStringList qtFilters(const QString& filter) {
         out << name + " (" + patterns.join(' ') + ")";
     }
     return out;
+}
+
+QString withDefaultExtension(const QString& path, const QString& defaultExt, const QString& qtFilter,
+                             bool open) {
+    const QString name = path.mid(path.lastIndexOf(u'/') + 1);
+    if (defaultExt.isEmpty() || name.isEmpty() || QFileInfo(path).isDir()) return path;
+    if (open && QFileInfo(path).isFile()) return path;
+    const qsizetype from = qtFilter.lastIndexOf(u'(');
+    const qsizetype to = qtFilter.lastIndexOf(u')');
+    const QString patternText = from >= 0 && to > from ? qtFilter.mid(from + 1, to - from - 1) : qtFilter;
+    const QStringList patterns =
+        patternText.split(QRegularExpression(QStringLiteral("[ ;]")), Qt::SkipEmptyParts);
+    const auto matches = [&name](const QString& pattern) {
+        // Every file: only a name without an extension is given one.
+        if (pattern == u"*" || pattern == u"*.*") return name.mid(1).contains(u'.');
+        const QRegularExpression wildcard(QRegularExpression::wildcardToRegularExpression(pattern),
+                                          QRegularExpression::CaseInsensitiveOption);
+        return wildcard.match(name).hasMatch();
+    };
+    bool matched = std::any_of(patterns.begin(), patterns.end(), matches);
+    // No filter at all: the extension is wanted unless the name has it.
+    if (patterns.isEmpty()) matched = name.endsWith(u'.' + defaultExt, Qt::CaseInsensitive);
+    if (matched) return path;
+    const QString extended = path + u'.' + defaultExt;
+    if (!open) return files::companionInNameCase(extended);
+    // The default extension first, then each the filter offers: "Job" opens
+    // "Job.PDZ" where an export wrote no "Job.HQF".
+    QStringList extensions{defaultExt};
+    for (const QString& pattern : patterns)
+        if (pattern.startsWith(QLatin1String("*.")) && !pattern.mid(2).contains(u'*') &&
+            !extensions.contains(pattern.mid(2), Qt::CaseInsensitive))
+            extensions << pattern.mid(2);
+    for (const QString& extension : std::as_const(extensions)) {
+        const QString candidate = path + u'.' + extension;
+        if (QFileInfo(candidate).isFile()) return candidate;
+        const QString other = files::onlyInOtherCase(candidate);
+        if (!other.isEmpty() && QFileInfo(other).isFile()) return other;
+    }
+    // Nothing so named: the name as typed, which the dialog says it cannot find.
+    return path;
 }

@@ -76,3 +76,15 @@ public:
 
 // Splits a "Description|pattern|Description|pattern" filter into Qt's form.
 QStringList qtFilters(const QString& filter);
+
+// The file a file dialog stands for when the name path was chosen under the
+// Qt filter given ("Project Files (*.HQN *.hqn)"): a name that matches none
+// of the filter's patterns gets the default extension, so "Job 12.5" and
+// "a.b.c" are saved as projects rather than as files no Open lists; under a
+// filter of every file only a name without any extension gets it. An
+// extension typed in other letter case is kept ("JOB.hqn"), and one added
+// takes the case of the file of that name already there. In an open dialog
+// the name stands for itself unless only the name with the extension, or
+// with one of the filter's, is a file. A folder is left as it is.
+QString withDefaultExtension(const QString& path, const QString& defaultExt, const QString& qtFilter,
+                             bool open);

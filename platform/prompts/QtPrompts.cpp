@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -15,12 +16,14 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTreeView>
+#include <unistd.h>
 
 namespace {
 QWidget* parentWindow() {
@@ -160,7 +163,38 @@ public:
     // dialog leaves the name field as typed while it has the focus.
     QString inOtherCase;
 
+    // Added here rather than by the dialog, which adds it only to a name
+    // holding no "." at all: "Job 12.5" was saved without it.
+    QString defaultExt;
+
+    static bool nameTooLong(const QString& path) {
+        const QFileInfo info(path);
+        const long most = ::pathconf(QFile::encodeName(info.path()).constData(), _PC_NAME_MAX);
+        return QFile::encodeName(info.fileName()).size() > (most > 0 ? most : 255);
+    }
+
     void accept() override {
+        if (!defaultExt.isEmpty()) {
+            const QStringList chosen = selectedFiles();
+            if (chosen.size() == 1) {
+                const QString wanted = withDefaultExtension(chosen.first(), defaultExt, selectedNameFilter(),
+                                                            acceptMode() == AcceptOpen);
+                if (wanted != chosen.first()) {
+                    // The dialog would stay open without a word, its Save button greyed.
+                    if (nameTooLong(wanted)) {
+                        QtPrompts().msgBox(QDir::toNativeSeparators(wanted) +
+                                               QStringLiteral("\nThe file name is too long.\nShorten it and "
+                                                              "try again."),
+                                           vb::vbOKOnly | vb::vbExclamation, windowTitle());
+                        return;
+                    }
+                    selectFile(wanted);
+                    // The field keeps its text while it has the focus.
+                    if (auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                        edit->setText(QFileInfo(wanted).fileName());
+                }
+            }
+        }
         const QStringList files = selectedFiles();
         if (acceptMode() == AcceptOpen && files.size() == 1 && !QFileInfo::exists(files.first())) {
             // Of two files named so ("B1.SVW", "b1.SVW"), the dialog says neither is found.
@@ -217,7 +251,12 @@ std::optional<QString> fileDialog(FileDialogRequest& r, QFileDialog::AcceptMode 
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setViewMode(QFileDialog::Detail);
     if (!chosenFilter.isEmpty()) dialog.selectNameFilter(chosenFilter);
-    if (!r.defaultExt.isEmpty()) dialog.setDefaultSuffix(r.defaultExt);
+    // The filter put its extension in place of the name's last part: "a.b.c"
+    // (of "a.b.c.HQN") was offered as "a.b.HQN", another project.
+    if (start != folder)
+        if (auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            edit->setText(QFileInfo(start).fileName());
+    dialog.defaultExt = r.defaultExt;
     if (!r.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     // Wide and tall enough that names, sizes and dates can be read, where the screen
     // has room for that: on a small or scaled one its buttons stay on the screen.

@@ -174,6 +174,30 @@ TEST_F(DesignAppTest, ARecentFileGoneSinceIsSaidAndMarkedInTheList) {
     EXPECT_EQ(w.mnuFile[15]->text(), "&2 " + gone + "\tFind...");
 }
 
+// Another copy of the program that opens a file reorders the list in the
+// settings: the list is shown as it now stands when the File menu opens, so
+// the item the user picks opens the file it names, not the one now at its number.
+TEST_F(DesignAppTest, TheRecentFileChosenIsTheOneShownAfterAnotherCopyOpensAFile) {
+    mdiMain& w = load();
+    for (const char* name : {"C.SVW", "B.SVW", "A.SVW"}) {
+        openColumn()->core().Edited();
+        saveAs(m_files + "/" + name);
+    }
+    ASSERT_EQ(w.mnuFile[15]->text(), "&2 " + m_files + "/B.SVW");
+    store().setRecentFile(1, m_files + "/C.SVW");
+    store().setRecentFile(2, m_files + "/A.SVW");
+    store().setRecentFile(3, m_files + "/B.SVW");
+    QMenu* file = w.mnuMain[0];
+    file->popup(QPoint(0, 0));
+    QCoreApplication::processEvents();
+    file->hide();
+    ASSERT_EQ(w.mnuFile[14]->text(), "&1 " + m_files + "/C.SVW");
+    ASSERT_EQ(w.mnuFile[16]->text(), "&3 " + m_files + "/B.SVW");
+    w.mnuFile[16]->trigger();
+    EXPECT_EQ(store().FileName(), m_files + "/B.SVW");
+    EXPECT_EQ(caption(), "Selvac Design Software - " + m_files + "/B.SVW");
+}
+
 TEST_F(DesignAppTest, NewAndOpenAskBeforeLosingChanges) {
     mdiMain& w = load();
     frmColumnLike* column = openColumn();

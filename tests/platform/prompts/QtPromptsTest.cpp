@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
@@ -448,4 +449,126 @@ TEST(QtPrompts, AMessageShowsTypedMarkupAsTyped) {
         EXPECT_TRUE(plain);
         EXPECT_GE(shownWidth, typedWidth);
     }
+}
+
+// A name typed in the save dialog with a "." of its own ("Job 12.5", or the
+// proposed name of a project opened as "a.b.c.HQN") is saved with the
+// extension, which the dialog left off; one that names a file already there
+// in its own letter case asks before replacing that file. A name the
+// extension makes too long for the disk is said to be so, the dialog open.
+TEST(QtPrompts, TheSaveDialogAddsTheExtensionToANameHoldingADot) {
+    const QString folder = QDir::temp().absoluteFilePath(QStringLiteral("orlesk-save-ext"));
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    {
+        QFile file(folder + QStringLiteral("/Shop 4.hqn"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    struct Case {
+        QString proposed;
+        QString typed;
+        QString wanted;
+        const char* told; // what the dialog asks or says
+    };
+    const Case cases[] = {
+        {QString(), QStringLiteral("Job 12.5"), QStringLiteral("Job 12.5.HQN"), nullptr},
+        {QStringLiteral("a.b.c"), QString(), QStringLiteral("a.b.c.HQN"), nullptr},
+        {QString(), QStringLiteral("O'Brien Ltd.HQN"), QStringLiteral("O'Brien Ltd.HQN"), nullptr},
+        {QString(), QStringLiteral("Shop 4"), QStringLiteral("Shop 4.hqn"), "already exists"},
+        // No file chosen: the dialog stays open.
+        {QString(), QString(252, u'M'), QString(), "The file name is too long."},
+    };
+    QtPrompts prompts;
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.typed.isEmpty() ? c.proposed : c.typed).toStdString());
+        QString asked;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(edit, nullptr);
+            dialog->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+            edit->setFocus();
+            if (!c.typed.isEmpty()) {
+                edit->clear();
+                QTest::keyClicks(edit, c.typed);
+            }
+            QTimer::singleShot(0, [&, open = QPointer<QFileDialog>(dialog)] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    asked = box->text();
+                    if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+                        yes->click();
+                    else
+                        box->accept();
+                }
+                // Still open: the name was refused.
+                if (open && open->isVisible()) open->reject();
+            });
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        FileDialogRequest request;
+        request.title = QStringLiteral("Save Project As");
+        request.filter = QStringLiteral("Project Files (*.HQN)|*.HQN|All Files (*.*)|*.*");
+        request.defaultExt = QStringLiteral("HQN");
+        request.flags = 2050;
+        // As the project commands give it, with its closing slash.
+        request.initDir = folder + "/";
+        request.fileName = c.proposed;
+        const auto chosen = prompts.saveFile(request);
+        QCoreApplication::processEvents();
+        if (c.told)
+            EXPECT_TRUE(asked.contains(QLatin1String(c.told))) << asked.toStdString();
+        else
+            EXPECT_TRUE(asked.isEmpty()) << asked.toStdString();
+        if (c.wanted.isEmpty()) {
+            EXPECT_FALSE(chosen.has_value());
+            continue;
+        }
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_EQ(chosen->toStdString(), (folder + "/" + c.wanted).toStdString());
+    }
+}
+
+// A project's name typed without its extension in the open dialog opens it,
+// though the name holds a "." of its own and the extension is in small letters.
+TEST(QtPrompts, TheOpenDialogFindsANameTypedWithoutItsExtension) {
+    const QString folder = QDir::temp().absoluteFilePath(QStringLiteral("orlesk-open-ext"));
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    {
+        QFile file(folder + QStringLiteral("/Job 12.5.hqn"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QtPrompts prompts;
+    QString told;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("Job 12.5"));
+        QTimer::singleShot(0, [&, open = QPointer<QFileDialog>(dialog)] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                told = box->text();
+                box->accept();
+            }
+            if (open && open->isVisible()) open->reject();
+        });
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    FileDialogRequest request;
+    request.title = QStringLiteral("Open Project");
+    request.filter = QStringLiteral("Project Files (*.HQN)|*.HQN|All Files (*.*)|*.*");
+    request.defaultExt = QStringLiteral("HQN");
+    request.flags = 6144;
+    request.initDir = folder;
+    const auto chosen = prompts.openFile(request);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(told.isEmpty()) << told.toStdString();
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->toStdString(), (folder + QStringLiteral("/Job 12.5.hqn")).toStdString());
 }

@@ -2,8 +2,11 @@
 
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbConstants.h"
+#include "QtPrinting.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
 
 TEST(ScriptedPrompts, AnswersFromQueueAndRecordsWords) {
     ScriptedPrompts prompts;
@@ -48,4 +51,72 @@ TEST(Prompts, FilterTextBecomesQtFilters) {
     EXPECT_EQ(qtFilters("Project Files (*.HQN)|*.HQN|All Files (*.*)|*.*"),
               (QStringList{"Project Files (*.HQN *.hqn)", "All Files (*.*)"}));
     EXPECT_EQ(qtFilters("Transfer|*.HQF;*.hqb"), (QStringList{"Transfer (*.HQF *.hqf *.hqb *.HQB)"}));
+}
+
+// The extension a file dialog adds to the name chosen: once, and only where
+// the name does not already have the one the filter asks for.
+TEST(Prompts, TheDefaultExtensionIsAddedToANameThatLacksIt) {
+    const QString folder = QDir::temp().absoluteFilePath(QStringLiteral("orlesk-default-ext"));
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    for (const char* name : {"Kept.hqn", "Shop.hqn", "Yard", "Folder.HQN"}) {
+        if (QByteArray(name).startsWith("Folder")) {
+            QDir().mkpath(folder + "/" + name);
+            continue;
+        }
+        QFile file(folder + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString projects = QStringLiteral("Project Files (*.HQN *.hqn)");
+    const QString every = QStringLiteral("All Files (*.*)");
+    struct Case {
+        const char* typed;
+        QString filter;
+        bool open;
+        const char* wanted;
+    };
+    const Case cases[] = {
+        {"Job 12 & 13", projects, false, "Job 12 & 13.HQN"},
+        {"Job 12.5", projects, false, "Job 12.5.HQN"},
+        {"a.b.c", projects, false, "a.b.c.HQN"},
+        {"[old] #4 final", projects, false, "[old] #4 final.HQN"},
+        {"-draft", projects, false, "-draft.HQN"},
+        {".hidden", projects, false, ".hidden.HQN"},
+        {"50% deposit.HQN", projects, false, "50% deposit.HQN"},
+        {"JOB.hqn", projects, false, "JOB.hqn"},
+        {"Job.Hqn", projects, false, "Job.Hqn"},
+        {"Job.HQN.bak", projects, false, "Job.HQN.bak.HQN"},
+        // The file already there keeps its name: Save As over it asks to replace it.
+        {"Shop", projects, false, "Shop.hqn"},
+        // A folder of that name is the dialog's to open.
+        {"Folder.HQN", projects, false, "Folder.HQN"},
+        {"Job 12.5", every, false, "Job 12.5"},
+        {"Job 12", every, false, "Job 12.HQN"},
+        {"Kept", projects, true, "Kept.hqn"},
+        {"kept", projects, true, "Kept.hqn"},
+        {"Yard", projects, true, "Yard"},
+        {"Missing 1.5", projects, true, "Missing 1.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(withDefaultExtension(folder + "/" + c.typed, QStringLiteral("HQN"), c.filter, c.open),
+                  folder + "/" + c.wanted);
+    }
+    // Without a default extension the name is the user's.
+    EXPECT_EQ(withDefaultExtension(folder + "/a.b", QString(), projects, false), folder + "/a.b");
+    // A filter of two kinds takes either: an export named for its PDZ keeps that name.
+    const QString transfer = QStringLiteral("Wizard Transfer Files (*.HQF *.hqf *.PDZ *.pdz)");
+    EXPECT_EQ(withDefaultExtension(folder + "/JOB.V2.pdz", QStringLiteral("HQF"), transfer, false),
+              folder + "/JOB.V2.pdz");
+    EXPECT_EQ(withDefaultExtension(folder + "/JOB.V2", QStringLiteral("HQF"), transfer, false),
+              folder + "/JOB.V2.HQF");
+    // Opened, a name finds its file under any extension the filter offers, the default first.
+    for (const char* name : {"Export.pdz", "Both.HQF", "Both.PDZ"}) {
+        QFile file(folder + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(withDefaultExtension(folder + "/Export", QStringLiteral("HQF"), transfer, true),
+              folder + "/Export.pdz");
+    EXPECT_EQ(withDefaultExtension(folder + "/Both", QStringLiteral("HQF"), transfer, true),
+              folder + "/Both.HQF");
 }
