@@ -293,3 +293,23 @@ TEST_F(MediumInstallTest, AnEarlierCopyThatCannotBeRemovedLeavesTheUpdateInstall
     EXPECT_TRUE(QFileInfo(installed("Detailing") + "/Detailing").isExecutable());
     EXPECT_FALSE(QFileInfo::exists(installed("Detailing") + "/PRICE.DAT"));
 }
+
+// A damaged version record is no version: the launchers read it as none and
+// offer the medium's, so the setup installs over it rather than keep it as newer,
+// which would have the same update offered, and refused, at every start.
+TEST_F(MediumInstallTest, ADamagedVersionRecordIsInstalledOver) {
+    const QString key = "SOFTWARE\\Haldor Building Components\\Detailing";
+    for (const char* damaged : {"40000", "-40000", "99999999999999999999", "1.10", "abc", ""}) {
+        SCOPED_TRACE(damaged);
+        registry::RegistryStore store;
+        ASSERT_TRUE(store.createKey(registry::HKEY_LOCAL_MACHINE, key));
+        store.setValue(registry::HKEY_LOCAL_MACHINE, key, "Version", registry::RegistryValue::string(damaged));
+        const Ran done = setup(madeMedium(), {"Detailing"});
+        ASSERT_EQ(done.exitCode, 0) << done.output.toStdString();
+        EXPECT_EQ(done.output.toStdString(),
+                  ("Installed Detailing version 1.0 in " + installed("Detailing") +
+                   ".\nOrlesk Toolkit: 1 product installed.\n")
+                      .toStdString());
+        EXPECT_EQ(registryText("Detailing", "Version"), "100");
+    }
+}
