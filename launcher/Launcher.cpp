@@ -71,6 +71,11 @@ void Launcher::Load() {
     } else if (m_desktop.isWindowOpen(m_build.captionPart)) {
         m_desktop.setStatus(status(QStringLiteral("Activating")));
         m_desktop.appActivate(m_build.captionPart);
+    } else if (!m_desktop.programFileExists(m_productPath)) {
+        // The install folder was moved or deleted: nothing could be started, and
+        // the recorded version would never ask for the medium again.
+        m_desktop.setStatus(status(QStringLiteral("Installing")));
+        InstallFromCD();
     } else {
         m_desktop.setStatus(QStringLiteral("Checking ") + m_build.productPhrase +
                             QStringLiteral(" version..."));

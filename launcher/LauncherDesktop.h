@@ -1,4 +1,5 @@
 #pragma once
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +32,10 @@ public:
     // Whether the product runs, found by its caption part, and bringing it forward.
     virtual bool isWindowOpen(const QString& captionPart) = 0;
     virtual void appActivate(const QString& captionPart) = 0;
+
+    // Whether the installed product's program file is there: one whose folder was
+    // moved or deleted is not.
+    virtual bool programFileExists(const QString& path) { return QFileInfo(path).isFile(); }
 
     // Opens the product file as the desktop does (started when it is a program),
     // in its folder; false when that failed.

@@ -330,6 +330,47 @@ TEST_F(LauncherTest, TheFirstRunSaysWhatItInstalledAndStartsTheProduct) {
     EXPECT_EQ(desktop.statuses.last(), "Launching Orlesk Wizard...");
 }
 
+// The install folder moved or deleted since: the recorded program file is gone,
+// so the product is installed again from the medium and started from there; no
+// update question (the recorded version is the medium's), no failed start.
+// A copy that still runs is brought forward all the same.
+TEST_F(LauncherTest, AProductWhoseProgramFileIsGoneIsInstalledAgain) {
+    testsupport::writeAll(own + "VADevod.exe", "#!/bin/sh\n");
+    writeVersions("[Detailing]\r\nversion=100\r\nprogram=Detailing\r\n");
+    const QString gone = "/home/u/moved-away/Detailing/Detailing";
+    const QString product = "/home/u/.local/opt/Orlesk/Detailing/Detailing";
+    for (const bool running : {false, true}) {
+        SCOPED_TRACE(running ? "still running" : "not running");
+        setInstalled("Detailing", gone, "100");
+        FakeDesktop desktop;
+        desktop.running = running;
+        desktop.missingFiles << gone;
+        LoggedPrompts prompts(desktop.log);
+        desktop.onRun = [&](const QString&, const QStringList&) {
+            setInstalled("Detailing", product, "100");
+            LauncherDesktop::ProgramRun run;
+            run.started = true;
+            run.exitCode = 0;
+            run.output = "Installed Detailing version 1.0 in /home/u/.local/opt/Orlesk/Detailing.\n";
+            return run;
+        };
+        Launcher(*LauncherBuild::named("Opener_Wiz"), desktop).Load();
+        if (running) {
+            EXPECT_EQ(desktop.calls("(start|open|activate):"), QStringList{"activate:Detailing Software"});
+            EXPECT_TRUE(prompts.messages().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(desktop.statuses.mid(0, 2),
+                  (QStringList{"Searching for Orlesk Wizard...", "Installing Orlesk Wizard..."}));
+        EXPECT_EQ(desktop.calls("(start|open):"),
+                  (QStringList{"start:/bin/sh|" + own + "VADevod.exe|Detailing",
+                               "open:" + product + "|/home/u/.local/opt/Orlesk/Detailing/"}));
+        ASSERT_EQ(prompts.messages().size(), 1);
+        EXPECT_EQ(prompts.messages()[0].text,
+                  "Installed Detailing version 1.0 in /home/u/.local/opt/Orlesk/Detailing.");
+    }
+}
+
 TEST_F(LauncherTest, AFailedSetupIsSaidAboveTheStartFormAndNothingStarts) {
     testsupport::writeAll(own + "VADevod.exe", "#!/bin/sh\n");
     FakeDesktop desktop;

@@ -34,6 +34,9 @@ TEST_F(LauncherTest, DecidesBetweenInstallActivateUpdateAndLaunch) {
         {"older, no", kProduct, QString("3"), cd(5), false, Then::AskThenLaunch, vb::vbNo},
         {"equal", kProduct, QString("5"), cd(5), false, Then::Launch},
         {"newer installed", kProduct, QString("6"), cd(5), false, Then::Launch},
+        // Versions are major x 100 + minor: 1.10 is newer than 1.9.
+        {"1.9 installed, CD 1.10", kProduct, QString("109"), cd(110), false, Then::AskThenLaunch},
+        {"1.10 installed, CD 1.9", kProduct, QString("110"), cd(109), false, Then::Launch},
         {"no Version, CD 99", kProduct, std::nullopt, cd(99), false, Then::Launch},
         {"no Version, CD 100", kProduct, std::nullopt, cd(100), false, Then::AskThenLaunch},
         {"Version not a number", kProduct, QString("v2"), cd(99), false, Then::Launch},

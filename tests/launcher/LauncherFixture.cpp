@@ -2,6 +2,8 @@
 
 #include "TestSupport.h"
 
+#include <QFile>
+
 void LauncherTest::SetUp() {
     registry::RegistryStore::setFolderOverride(testsupport::freshFolder("registry"));
     own = testsupport::freshFolder("launcher") + "/";
@@ -11,6 +13,11 @@ void LauncherTest::SetUp() {
 
 void LauncherTest::writeVersions(const QByteArray& text) const {
     testsupport::writeAll(own + "versions.ini", text);
+}
+
+void LauncherTest::unstartableProduct(const QString& path) {
+    testsupport::writeAll(path, "not a program\n");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 QString LauncherTest::medium(const QString& setupName, const QByteArray& bytes) {

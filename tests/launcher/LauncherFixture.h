@@ -37,6 +37,8 @@ struct FakeDesktop : LauncherDesktop {
         return running;
     }
     void appActivate(const QString& captionPart) override { log << "activate:" + captionPart; }
+    QStringList missingFiles; // program files not there; any other is
+    bool programFileExists(const QString& path) override { return !missingFiles.contains(path); }
     bool shellExecute(const QString& file, const QString& folder) override {
         log << "open:" + file + "|" + folder;
         return startsSucceed;
@@ -101,6 +103,8 @@ protected:
                            registry::RegistryValue::string(*version));
     }
     void writeVersions(const QByteArray& text) const;
+    // A program file that is there but cannot be started (no program inside).
+    static void unstartableProduct(const QString& path);
 
     // A folder standing for a medium, holding the setup program under the given name.
     static QString medium(const QString& setupName = Launcher::setupFileName(),

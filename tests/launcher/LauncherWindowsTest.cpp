@@ -87,6 +87,7 @@ TEST(frmPrompt, ButtonsSetTheAnswer) {
 }
 
 TEST_F(LauncherTest, ProgressWindowStaysOnTopUntilItCloses) {
+    unstartableProduct(own + "Detailing");
     setInstalled("Detailing", own + "Detailing", "1");
     writeVersions("[Detailing]\r\nversion=2\r\n");
     ScriptedPrompts prompts;
@@ -117,7 +118,7 @@ TEST_F(LauncherTest, ProgressWindowStaysOnTopUntilItCloses) {
     EXPECT_TRUE(visibleDuringQuestion);
     EXPECT_EQ(statusDuringQuestion, "Checking Orlesk Wizard version...");
     EXPECT_EQ(form.lblMessage->text(), "Launching Orlesk Wizard...");
-    // The product file is missing: reported, then the window closes.
+    // The product file does not start: reported, then the window closes.
     ASSERT_EQ(watch.messages().size(), 2);
     EXPECT_EQ(watch.messages()[1].text, "Unable to start " + own + "Detailing.");
     EXPECT_FALSE(form.isVisible());
@@ -143,7 +144,8 @@ TEST_F(LauncherTest, ProgressWindowRunsTheSetupToItsEndAndIsNeverOverItsOwnBoxes
     EXPECT_EQ(ran.errors, "why\n");
     EXPECT_FALSE(form.runProgram(own + "no-such-program", {}).started);
 
-    // The product file is missing: the error box is not covered by the start form.
+    // The product file does not start: the error box is not covered by the start form.
+    unstartableProduct(own + "Detailing");
     setInstalled("Detailing", own + "Detailing", "1");
     struct Watch : ScriptedPrompts {
         std::function<void()> onMessage;

@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 
 using namespace mediatest;
 
@@ -202,4 +203,113 @@ TEST_F(MediumInstallTest, OnlyTheProductAskedForIsInstalledAndNeverOverANewerOne
     ASSERT_EQ(replaced.exitCode, 0) << replaced.output.toStdString();
     EXPECT_EQ(registryText("Detailing", "Version"), "100");
     EXPECT_EQ(registryText("Detailing", "Path"), installed("Detailing") + "/Detailing");
+}
+
+namespace {
+
+// A copy of the medium whose Detailing is version 1.10, without the price list
+// the earlier medium shipped (taken off its list of checksums too).
+QString newerMedium(const QString& copy) {
+    QByteArray ini = testsupport::readAll(copy + "/versions.ini");
+    ini.replace("[Detailing]\r\nversion=100\r\n", "[Detailing]\r\nversion=110\r\n");
+    testsupport::writeAll(copy + "/versions.ini", ini);
+    QFile::remove(copy + "/Detailing/PRICE.DAT");
+    QByteArrayList sums = testsupport::readAll(copy + "/SHA256SUMS").split('\n');
+    sums.removeIf([](const QByteArray& line) { return line.endsWith("  Detailing/PRICE.DAT"); });
+    testsupport::writeAll(copy + "/SHA256SUMS", sums.join('\n'));
+    return copy;
+}
+
+} // namespace
+
+// Files put in the program folder after the install (the business's client list
+// for every user, pictures of its own accessories in AccPics, which the program
+// reads beside itself) survive an update; what the media ship is replaced.
+TEST_F(MediumInstallTest, AnUpdateKeepsWhatWasAddedToTheProgramFolder) {
+    ASSERT_EQ(setup(madeMedium(), {"Detailing"}).exitCode, 0);
+    const QString folder = installed("Detailing");
+    const QByteArray shippedSections = testsupport::readAll(folder + "/Sections.XML");
+    ASSERT_TRUE(QDir(folder).mkpath("Mine"));
+    const std::pair<const char*, QByteArray> added[] = {
+        {"Client.DAT", "\"Haldor Ltd\",\"Mill Lane\"\r\n"},
+        {"AccPics/OwnCleat.bmp", "BM own picture"},
+        {"Mine/notes.txt", "notes"},
+    };
+    for (const auto& [name, bytes] : added)
+        testsupport::writeAll(folder + "/" + name, bytes);
+    testsupport::writeAll(folder + "/Sections.XML", "<changed/>");
+
+    const QString newer = newerMedium(copyOfMedium());
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run ? "the same medium again" : "the newer medium");
+        const Ran updated = setup(newer, {"Detailing"});
+        ASSERT_EQ(updated.exitCode, 0) << updated.output.toStdString();
+        EXPECT_EQ(updated.output.toStdString(), ("Installed Detailing version 1.10 in " + folder +
+                                                  ".\n3 files added to the earlier copy were kept.\n"
+                                                  "Orlesk Toolkit: 1 product installed.\n")
+                                                     .toStdString());
+        for (const auto& [name, bytes] : added)
+            EXPECT_EQ(testsupport::readAll(folder + "/" + name).toStdString(), bytes.toStdString()) << name;
+        // The medium's own files are the medium's; one the earlier medium shipped and this one
+        // does not is gone, not taken for the user's.
+        EXPECT_EQ(testsupport::readAll(folder + "/Sections.XML"), shippedSections);
+        EXPECT_FALSE(QFileInfo::exists(folder + "/PRICE.DAT"));
+        EXPECT_TRUE(QFileInfo(folder + "/Detailing").isExecutable());
+        EXPECT_EQ(registryText("Detailing", "Version"), "110");
+        EXPECT_EQ(QDir(home + "/.local/opt/Orlesk")
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"Detailing"});
+    }
+}
+
+// An earlier copy the setup cannot remove (one made read-only, which rm refuses
+// for another user's files) leaves the update installed and recorded, and is said.
+TEST_F(MediumInstallTest, AnEarlierCopyThatCannotBeRemovedLeavesTheUpdateInstalledAndRecorded) {
+    ASSERT_EQ(setup(madeMedium(), {"Detailing"}).exitCode, 0);
+    const QString tools = testsupport::freshFolder("tools");
+    testsupport::writeAll(tools + "/rm",
+                          "#!/bin/sh\n"
+                          "for a in \"$@\"; do case \"$a\" in */.Detailing.old.*) "
+                          "echo \"rm: cannot remove '$a': Permission denied\" >&2; exit 1;; esac; done\n"
+                          "exec /bin/rm \"$@\"\n");
+    QFile::setPermissions(tools + "/rm", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment refusing = env;
+    refusing.insert("PATH", tools + ":" + env.value("PATH"));
+
+    QProcess process;
+    process.setProcessEnvironment(refusing);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start("/bin/sh", {newerMedium(copyOfMedium()) + "/VADevod.exe", "Detailing"});
+    ASSERT_TRUE(process.waitForFinished(120000));
+    const QString output = QString::fromUtf8(process.readAll());
+    ASSERT_EQ(process.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.startsWith("Installed Detailing version 1.10 in " + installed("Detailing") + ".\n"))
+        << output.toStdString();
+    EXPECT_TRUE(output.contains(QRegularExpression(
+        "The earlier copy of Detailing could not be removed entirely; .*/\\.Detailing\\.old\\.[0-9]+ may be "
+        "deleted\\.\n")))
+        << output.toStdString();
+    EXPECT_EQ(registryText("Detailing", "Version"), "110");
+    EXPECT_TRUE(QFileInfo(installed("Detailing") + "/Detailing").isExecutable());
+    EXPECT_FALSE(QFileInfo::exists(installed("Detailing") + "/PRICE.DAT"));
+}
+
+// A damaged version record is no version: the launchers read it as none and
+// offer the medium's, so the setup installs over it rather than keep it as newer,
+// which would have the same update offered, and refused, at every start.
+TEST_F(MediumInstallTest, ADamagedVersionRecordIsInstalledOver) {
+    const QString key = "SOFTWARE\\Haldor Building Components\\Detailing";
+    for (const char* damaged : {"40000", "-40000", "99999999999999999999", "1.10", "abc", ""}) {
+        SCOPED_TRACE(damaged);
+        registry::RegistryStore store;
+        ASSERT_TRUE(store.createKey(registry::HKEY_LOCAL_MACHINE, key));
+        store.setValue(registry::HKEY_LOCAL_MACHINE, key, "Version", registry::RegistryValue::string(damaged));
+        const Ran done = setup(madeMedium(), {"Detailing"});
+        ASSERT_EQ(done.exitCode, 0) << done.output.toStdString();
+        EXPECT_EQ(done.output.toStdString(),
+                  ("Installed Detailing version 1.0 in " + installed("Detailing") +
+                   ".\nOrlesk Toolkit: 1 product installed.\n")
+                      .toStdString());
+        EXPECT_EQ(registryText("Detailing", "Version"), "100");
+    }
 }

@@ -61,6 +61,38 @@ TEST_F(SetupScriptTest, TheMediumHoldsTheLaunchersTheSetupAndEachBuiltProduct) {
     EXPECT_EQ(testsupport::readAll(other + "/letter.txt"), "keep");
 }
 
+// The launchers read a medium's version as a 16-bit signed whole number: a
+// medium is never made with one they would read as no version at all, for then
+// no update would ever be offered.
+TEST_F(SetupScriptTest, AMediumIsMadeOnlyWithVersionsTheLaunchersRead) {
+    const auto make = [](const QString& version, const QString& folder) {
+        QProcessEnvironment build = QProcessEnvironment::systemEnvironment();
+        build.insert("BUILD_DIR", buildFolder());
+        return run("bash",
+                   {ORLESK_SOURCE_DIR "/tools/media/make_media", "--no-build", "--version", "Detailing=" + version,
+                    folder},
+                   build);
+    };
+    for (const char* version : {"32768", "-32769", "40000", "000999999999999999999"}) {
+        SCOPED_TRACE(version);
+        const QString folder = testsupport::freshFolder("refused");
+        const Ran refused = make(version, folder);
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_EQ(refused.output.toStdString(), QStringLiteral("make_media: --version Detailing=%1: a version is a "
+                                                               "whole number from -32768 to 32767\n")
+                                                    .arg(version)
+                                                    .toStdString());
+        EXPECT_TRUE(QDir(folder).isEmpty());
+    }
+    const QString folder = testsupport::freshFolder("highest");
+    const Ran made = make("32767", folder);
+    ASSERT_EQ(made.exitCode, 0) << made.output.toStdString();
+    clsCommon::overrideAppPath(folder);
+    FakeDesktop desktop;
+    EXPECT_EQ(Launcher(*LauncherBuild::named("Opener_Wiz"), desktop).CDVersion(), 32767);
+    clsCommon::overrideAppPath({});
+}
+
 TEST_F(SetupScriptTest, InstallsForTheUserAndRecordsPathAndVersion) {
     const Ran first = setup();
     ASSERT_EQ(first.exitCode, 0) << first.output.toStdString();
