@@ -500,6 +500,8 @@ void TGalern2_2F::Open1Click() {
 }
 
 void TGalern2_2F::loadSite(const QString& path) {
+    // A refused file leaves the site in hand, and with it its unsaved changes.
+    const bool unsavedBefore = m_unsaved;
     try {
         const bool loaded = m_engine.LoadSite(path);
         const QString settings = siteSettingsPath(path);
@@ -519,7 +521,7 @@ void TGalern2_2F::loadSite(const QString& path) {
             if (reportInputs() != before) RepMem->ClearReport();
         }
         RedrawHeightSeries();
-        SetSaveEnabled(false);
+        SetSaveEnabled(!loaded && unsavedBefore);
         if (loaded) {
             ShowSiteCaption();
             SetReportingEnabled(true);

@@ -242,16 +242,33 @@ TEST(Galern2_2, SiteLifeCycle) {
     EXPECT_EQ(p.status(), "  ERROR setting default site data");
     EXPECT_FALSE(p.reportingEnabled());
 
+    // A file refused leaves the site in hand, its options still unsaved: Save
+    // stays, and the next open asks again before they go.
     p.engine.loadResult = false;
     prompts.answer(vb::vbYes).answer(folder + "/a.GLN"); // the options set are not saved
     p.window.Open1Click();
     EXPECT_EQ(p.status(), "  ERROR loading " + folder + "/a.GLN");
-    EXPECT_FALSE(p.saveEnabled());
+    EXPECT_TRUE(p.saveEnabled());
 
     p.engine.loadThrows = true;
-    prompts.answer(folder + "/a.GLN");
+    prompts.clear();
+    prompts.answer(vb::vbYes).answer(folder + "/a.GLN");
     p.window.Open1Click();
     EXPECT_EQ(p.status(), "  Exception occurred during file load");
+    EXPECT_EQ(messageTexts(prompts), QStringList{"OK to discard site and reporting data?"});
+    EXPECT_TRUE(p.saveEnabled());
+
+    // Saved, a file refused leaves it saved.
+    p.engine.loadThrows = false;
+    prompts.answer(folder + "/c.GLN");
+    p.window.Save1Click();
+    EXPECT_FALSE(p.saveEnabled());
+    prompts.clear();
+    prompts.answer(folder + "/a.GLN");
+    p.window.Open1Click();
+    EXPECT_EQ(p.status(), "  ERROR loading " + folder + "/a.GLN");
+    EXPECT_TRUE(messageTexts(prompts).isEmpty());
+    EXPECT_FALSE(p.saveEnabled());
 
     // Cancel changes nothing and says nothing.
     p.engine.log.clear();
