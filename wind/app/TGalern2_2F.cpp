@@ -508,6 +508,8 @@ void TGalern2_2F::Open1Click() {
 }
 
 void TGalern2_2F::loadSite(const QString& path) {
+    // A refused file leaves the site in hand, and with it its unsaved changes.
+    const bool unsavedBefore = m_unsaved;
     try {
         const bool loaded = m_engine.LoadSite(path);
         const QString settings = siteSettingsPath(path);
@@ -527,7 +529,7 @@ void TGalern2_2F::loadSite(const QString& path) {
             if (reportInputs() != before) RepMem->ClearReport();
         }
         RedrawHeightSeries();
-        SetSaveEnabled(false);
+        SetSaveEnabled(!loaded && unsavedBefore);
         if (loaded) {
             ShowSiteCaption();
             SetReportingEnabled(true);
@@ -556,15 +558,18 @@ void TGalern2_2F::Save1Click() {
     LastFolder = folderOf(*path);
     const bool saved = m_engine.SaveSite(*path);
     SetSaveEnabled(!saved);
-    if (!saved) {
-        // Why, so the user knows where else to put it: the stick pulled, the disk full, the file read-only.
-        const QString why = m_engine.lastError();
-        Prompts::current().msgBox(QStringLiteral("The site could not be saved to ") + *path +
-                                      (why.isEmpty() ? QString() : QStringLiteral(": ") + why) +
-                                      QLatin1Char('.'),
-                                  vb::vbExclamation | vb::vbOKOnly, ProgramTitle);
+    // The settings beside the file belong to the site it holds: a site not
+    // saved there leaves them as they were (another site's, when it was
+    // chosen to be replaced).
+    if (saved) {
+        WriteSettings(siteSettingsPath(*path));
+        return;
     }
-    WriteSettings(siteSettingsPath(*path));
+    // Why, so the user knows where else to put it: the stick pulled, the disk full, the file read-only.
+    const QString why = m_engine.lastError();
+    Prompts::current().msgBox(QStringLiteral("The site could not be saved to ") + *path +
+                                  (why.isEmpty() ? QString() : QStringLiteral(": ") + why) + QLatin1Char('.'),
+                              vb::vbExclamation | vb::vbOKOnly, ProgramTitle);
 }
 
 void TGalern2_2F::Exit1Click() {

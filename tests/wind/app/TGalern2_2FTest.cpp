@@ -242,16 +242,33 @@ TEST(Galern2_2, SiteLifeCycle) {
     EXPECT_EQ(p.status(), "  ERROR setting default site data");
     EXPECT_FALSE(p.reportingEnabled());
 
+    // A file refused leaves the site in hand, its options still unsaved: Save
+    // stays, and the next open asks again before they go.
     p.engine.loadResult = false;
     prompts.answer(vb::vbYes).answer(folder + "/a.GLN"); // the options set are not saved
     p.window.Open1Click();
     EXPECT_EQ(p.status(), "  ERROR loading " + folder + "/a.GLN");
-    EXPECT_FALSE(p.saveEnabled());
+    EXPECT_TRUE(p.saveEnabled());
 
     p.engine.loadThrows = true;
-    prompts.answer(folder + "/a.GLN");
+    prompts.clear();
+    prompts.answer(vb::vbYes).answer(folder + "/a.GLN");
     p.window.Open1Click();
     EXPECT_EQ(p.status(), "  Exception occurred during file load");
+    EXPECT_EQ(messageTexts(prompts), QStringList{"OK to discard site and reporting data?"});
+    EXPECT_TRUE(p.saveEnabled());
+
+    // Saved, a file refused leaves it saved.
+    p.engine.loadThrows = false;
+    prompts.answer(folder + "/c.GLN");
+    p.window.Save1Click();
+    EXPECT_FALSE(p.saveEnabled());
+    prompts.clear();
+    prompts.answer(folder + "/a.GLN");
+    p.window.Open1Click();
+    EXPECT_EQ(p.status(), "  ERROR loading " + folder + "/a.GLN");
+    EXPECT_TRUE(messageTexts(prompts).isEmpty());
+    EXPECT_FALSE(p.saveEnabled());
 
     // Cancel changes nothing and says nothing.
     p.engine.log.clear();
@@ -280,7 +297,10 @@ TEST(Galern2_2, TheNextSaveOffersTheNameAsTheUserSpeltIt) {
     EXPECT_EQ(prompts.records()[0].text.toStdString(), (folder + "/site1.gln").toStdString());
 }
 
-TEST(Galern2_2, AFailedSaveSaysSoAndStillWritesTheSettings) {
+// A site that could not be saved writes no settings beside the file either:
+// saved over another site's file, that site's heights and report choices stay
+// with it, as its site does.
+TEST(Galern2_2, AFailedSaveSaysSoAndLeavesTheSettingsBesideTheFileAsTheyWere) {
     ScriptedPrompts prompts;
     Program p;
     const QString folder = testsupport::freshFolder("sites");
@@ -293,17 +313,40 @@ TEST(Galern2_2, AFailedSaveSaysSoAndStillWritesTheSettings) {
     // Why, so that the user knows where else the site may go.
     EXPECT_EQ(messageTexts(prompts),
               QStringList{"The site could not be saved to " + folder + "/c.gln: the disk is full."});
-    EXPECT_TRUE(QFileInfo::exists(folder + "/c.INI"));
+    EXPECT_FALSE(QFileInfo::exists(folder + "/c.INI"));
 
-    // A folder that cannot be written: the site's failure and the settings' are said each on its own.
+    // Another site's file, refused: its settings are its own still.
+    const QByteArray theirs = "[Reporting]\r\nHeights=2,7,3\r\nQA=1\r\n";
+    writeAll(folder + "/b.GLN", "their site");
+    writeAll(folder + "/b.INI", theirs);
+    p.engine.saveError = QStringLiteral("the file is read-only");
+    prompts.clear();
+    prompts.answer(folder + "/b.GLN").answer(vb::vbOK);
+    p.window.Save1Click();
+    EXPECT_EQ(messageTexts(prompts),
+              QStringList{"The site could not be saved to " + folder + "/b.GLN: the file is read-only."});
+    EXPECT_EQ(readAll(folder + "/b.INI"), theirs);
+    EXPECT_TRUE(p.saveEnabled());
+
+    // Saved after all: the settings go beside it.
+    p.engine.saveResult = true;
+    prompts.clear();
+    prompts.answer(folder + "/b.GLN");
+    p.window.Save1Click();
+    EXPECT_TRUE(messageTexts(prompts).isEmpty());
+    EXPECT_NE(readAll(folder + "/b.INI"), theirs);
+    EXPECT_FALSE(p.saveEnabled());
+
+    // A folder that cannot be written: the site's failure is said, once.
+    p.engine.saveResult = false;
     writeAll(folder + "/file", "not a folder");
     prompts.clear();
-    prompts.answer(folder + "/file/d.GLN").answer(vb::vbOK).answer(vb::vbOK);
+    prompts.answer(folder + "/file/d.GLN").answer(vb::vbOK);
     const QString titleBefore = p.window.windowTitle();
     p.engine.saveError.clear(); // an engine that does not say why
     p.window.Save1Click();
-    EXPECT_EQ(messageTexts(prompts), QStringList({"The site could not be saved to " + folder + "/file/d.GLN.",
-                                                  "Error writing INI file"}));
+    EXPECT_EQ(messageTexts(prompts),
+              QStringList{"The site could not be saved to " + folder + "/file/d.GLN."});
     EXPECT_EQ(p.window.windowTitle(), titleBefore);
     // The next save proposes the last name.
     prompts.clear();
