@@ -138,8 +138,10 @@ void clsHaldor::SetDetailingDisclaimerTexts() {
 bool clsHaldor::SaveClient() {
     const QStringList lines{m_ClientName,   m_ClientAdd[0], m_ClientAdd[1], m_ClientAdd[2],
                             m_ClientAdd[3], m_ClientTel,    m_ClientFax,    m_ClientEmail};
-    if (m_PathToClient.isEmpty()) return false;
-    return files::writeAtomically(m_PathToClient, vb::win1252Lines(lines)).isEmpty();
+    m_SaveClientFailure = m_PathToClient.isEmpty()
+                              ? QStringLiteral("no file is set for the client details")
+                              : files::writeAtomically(m_PathToClient, vb::win1252Lines(lines));
+    return m_SaveClientFailure.isEmpty();
 }
 
 void clsHaldor::clearClient() {

@@ -80,6 +80,8 @@ public:
     // Writes the eight client fields to PathToClient, one Windows-1252 line
     // each ended by CR LF, replacing the file whole; false when it cannot.
     bool SaveClient();
+    // Why the last SaveClient failed, in words for the user ("the disk is full").
+    QString SaveClientFailure() const { return m_SaveClientFailure; }
     // Reads the client fields. A missing file empties them, writes a file of
     // eight empty lines and answers false; a file of other length is read as
     // the old programs read it. Throws vb::Error when the file is there but
@@ -205,6 +207,7 @@ private:
 
     QString m_PathToApplicationINI;
     QString m_PathToClient;
+    QString m_SaveClientFailure;
     QString m_PathToClientDefault;
     QString m_PathToHelp;
     QString m_PathToLogoBMP;

@@ -10,6 +10,7 @@
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbConstants.h"
 
+#include <QDir>
 #include <QFrame>
 #include <QPushButton>
 
@@ -135,7 +136,13 @@ void frmClient::cmdOK_Click() {
         // Not saved, not taken: the reports keep the details the file holds, and a
         // Cancel after this leaves them as they were.
         put(before);
-        Common().MsgBox(QStringLiteral("Unable to Save Client Details"), vb::vbCritical,
+        // Where and why, so the user can free the disk or the folder and press OK again.
+        const QString path = haldor.PathToClient();
+        const QString why = path.isEmpty() ? QStringLiteral("No file is set for the client details.")
+                                           : QStringLiteral("The file ") + QDir::toNativeSeparators(path) +
+                                                 QStringLiteral(" could not be written, because ") +
+                                                 haldor.SaveClientFailure() + QLatin1Char('.');
+        Common().MsgBox(QStringLiteral("Unable to Save Client Details\r\r") + why, vb::vbCritical,
                         QStringLiteral("Cannot Proceed"));
     }
 }

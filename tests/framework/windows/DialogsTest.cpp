@@ -244,7 +244,10 @@ TEST_F(Dialogs, ClientDialogReportsAFileItCannotWrite) {
         d.txtTel->setText("T2");
         QTest::mouseClick(d.cmdOK, Qt::LeftButton);
         ASSERT_EQ(prompts.messages().size(), 1);
-        EXPECT_EQ(prompts.messages()[0].text, "Unable to Save Client Details");
+        // What and where, and why: the user can put it right and press OK again.
+        EXPECT_EQ(prompts.messages()[0].text, "Unable to Save Client Details\r\rThe file " + folder +
+                                                  "/gone/Client.DAT could not be written, because the folder "
+                                                  "does not exist.");
         EXPECT_EQ(prompts.messages()[0].title, "Cannot Proceed");
         EXPECT_EQ(prompts.messages()[0].buttons, vb::vbCritical);
         EXPECT_TRUE(d.isVisible());
