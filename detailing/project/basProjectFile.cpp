@@ -11,6 +11,7 @@
 
 #include <exception>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -96,13 +97,16 @@ bool ProjectFile_Open(clsSaveFile& store, const QString& fileName) {
 
 bool ProjectFile_Save(clsSaveFile& store, const QString& fileName) {
     bool composed = false;
+    // A file that was not there is not "unchanged": none was made.
+    const bool existed = QFileInfo::exists(fileName);
     try {
         Project().SaveFile(store);
         composed = true;
         store.WriteData(fileName);
     } catch (const std::exception& e) {
         const QString failure = "Unable to Save Project File: " + fileName.trimmed() + "\r\r" + reasonOf(e) +
-                                "\r\rThe file has not been changed.";
+                                (existed ? QStringLiteral("\r\rThe file has not been changed.")
+                                         : QStringLiteral("\r\rNo file has been written."));
         // Where only the file could not be written, the project may go elsewhere.
         if (composed)
             store.SaveFailed(failure);

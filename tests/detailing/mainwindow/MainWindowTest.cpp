@@ -199,12 +199,15 @@ TEST_F(MainWindowTest, ASaveTheDiskRefusesKeepsTheProjectUnsavedAndTheOldFileWho
         QString target; // empty: Save under the project's own name
         int diskError;  // refused by the disk as the file is made
         const char* reason;
+        const char* kept; // what the message says of the file
     };
+    const char* unchanged = "The file has not been changed.";
     const Case cases[] = {
-        {"read-only file", QString(), 0, "the file is read-only"},
-        {"another read-only file", locked, 0, "the file is read-only"},
-        {"vanished folder", gone + "/New.HQN", 0, "the folder does not exist"},
-        {"full disk", QString(), ENOSPC, "the disk is full"},
+        {"read-only file", QString(), 0, "the file is read-only", unchanged},
+        {"another read-only file", locked, 0, "the file is read-only", unchanged},
+        // A file that was not there is not said to be unchanged.
+        {"vanished folder", gone + "/New.HQN", 0, "the folder does not exist", "No file has been written."},
+        {"full disk", QString(), ENOSPC, "the disk is full", unchanged},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -229,9 +232,8 @@ TEST_F(MainWindowTest, ASaveTheDiskRefusesKeepsTheProjectUnsavedAndTheOldFileWho
         const QString caption = this->caption();
         const QString target = c.target.isEmpty() ? saved : c.target;
         const QString refused = "Unable to Save Project File: " + target +
-                                "\r\rThe file could not be written, because " + c.reason +
-                                ".\r\rThe file has not been changed.\r\rDo you want to save the project "
-                                "under another name?";
+                                "\r\rThe file could not be written, because " + c.reason + ".\r\r" + c.kept +
+                                "\r\rDo you want to save the project under another name?";
         m_prompts.clear();
         if (c.target.isEmpty()) {
             m_prompts.answer(vb::vbNo);
@@ -283,8 +285,8 @@ TEST_F(MainWindowTest, ASaveWhoseFolderVanishedOffersAnotherName) {
     QDir().mkpath(home);
     const auto refusal = [&](const QString& path) {
         return "Unable to Save Project File: " + path +
-               "\r\rThe file could not be written, because the folder does not exist.\r\rThe file has "
-               "not been changed.\r\rDo you want to save the project under another name?";
+               "\r\rThe file could not be written, because the folder does not exist.\r\rNo file has been "
+               "written.\r\rDo you want to save the project under another name?";
     };
     struct Case {
         const char* what;
