@@ -334,14 +334,19 @@ QByteArray IniFile::toBytes() const {
     return out;
 }
 
-bool IniFile::save(const QString& path) const {
-    if (path.isEmpty()) return false;
+bool IniFile::save(const QString& path, QString* reason) const {
+    const auto refused = [reason](const QString& why) {
+        if (reason) *reason = why;
+        return false;
+    };
+    if (path.isEmpty()) return refused(QStringLiteral("no file name was given"));
     // Stat would show the change too; dropping the copy also covers a file
     // written twice within one step of the file times.
     forgetKept(path);
     const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath())) return false;
-    return files::writeAtomically(path, toBytes()).isEmpty();
+    if (!QDir().mkpath(info.absolutePath())) return refused(QStringLiteral("its folder cannot be made"));
+    const QString why = files::writeAtomically(path, toBytes());
+    return why.isEmpty() || refused(why);
 }
 
 namespace ini {

@@ -49,9 +49,10 @@ public:
     bool removeSection(const QString& section);
 
     QByteArray toBytes() const;
-    // Atomic save; makes the folder when missing. False when the file could not be written.
+    // Atomic save; makes the folder when missing. False when the file could not be written,
+    // and then, when reason is given, why in words for the user ("the disk is full").
     // A copy of the file kept by ini::load is dropped.
-    bool save(const QString& path) const;
+    bool save(const QString& path, QString* reason = nullptr) const;
 
     static bool validSectionName(const QString& section);
     static bool validKeyName(const QString& key);

@@ -859,8 +859,10 @@ void TGalern2_2F::applyList(const QString& text, QList<float>& list, QString& st
 void TGalern2_2F::ReadSettings(const QString& path) {
     const IniFile ini = IniFile::load(path);
     if (ini.status() == IniFile::Status::Unreadable) {
-        Prompts::current().msgBox(QStringLiteral("Error reading INI file"), vb::vbCritical | vb::vbOKOnly,
-                                  ProgramTitle);
+        Prompts::current().msgBox(
+            QStringLiteral("Error reading INI file\n\nThe settings could not be read from ") +
+                QDir::toNativeSeparators(path) + QLatin1Char('.'),
+            vb::vbCritical | vb::vbOKOnly, ProgramTitle);
         return;
     }
     const WindSettings s = WindSettings::read(ini);
@@ -920,9 +922,13 @@ void TGalern2_2F::WriteSettings(const QString& path) {
     IniFile ini = IniFile::load(path);
     if (ini.status() == IniFile::Status::Unreadable) ini = IniFile();
     s.write(ini);
-    if (!ini.save(path))
-        Prompts::current().msgBox(QStringLiteral("Error writing INI file"), vb::vbCritical | vb::vbOKOnly,
-                                  ProgramTitle);
+    // Which file and why: the one beside a site, or the program's own.
+    QString why;
+    if (!ini.save(path, &why))
+        Prompts::current().msgBox(
+            QStringLiteral("Error writing INI file\n\nThe settings could not be saved to ") +
+                QDir::toNativeSeparators(path) + QStringLiteral(": ") + why + QLatin1Char('.'),
+            vb::vbCritical | vb::vbOKOnly, ProgramTitle);
 }
 
 // Heights and diagonals.

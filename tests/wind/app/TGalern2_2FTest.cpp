@@ -353,6 +353,18 @@ TEST(Galern2_2, AFailedSaveSaysSoAndLeavesTheSettingsBesideTheFileAsTheyWere) {
     prompts.cancel();
     p.window.Save1Click();
     EXPECT_EQ(prompts.records()[0].text, folder + "/file/d.GLN");
+
+    // A site saved beside settings that are read-only: only the settings' failure, with its file.
+    writeAll(folder + "/e.INI", "[Options]\r\n");
+    QFile(folder + "/e.INI").setPermissions(QFileDevice::ReadOwner);
+    p.engine.saveResult = true;
+    prompts.clear();
+    prompts.answer(folder + "/e.GLN").answer(vb::vbOK);
+    p.window.Save1Click();
+    EXPECT_EQ(messageTexts(prompts),
+              QStringList{"Error writing INI file\n\nThe settings could not be saved to " + folder +
+                          "/e.INI: the file is read-only."});
+    EXPECT_EQ(readAll(folder + "/e.INI"), "[Options]\r\n");
 }
 
 TEST(Galern2_2, ClosingAsksOnlyWhileThereAreChanges) {
@@ -637,6 +649,24 @@ TEST(Galern2_2, SitesNamedAlikeInOtherCaseKeepTheirOwnSettings) {
     p.window.Open1Click();
     EXPECT_TRUE(p.window.RepQA);
     EXPECT_EQ(p.window.HeightList, QList<float>({7, 70}));
+}
+
+// Settings beside a site that cannot be read (a folder in their place): the
+// message names them, and the site still opens.
+TEST(Galern2_2, SettingsThatCannotBeReadAreNamed) {
+    ScriptedPrompts prompts;
+    const QString folder = testsupport::freshFolder("sites");
+    writeAll(folder + "/yard.GLN", "site");
+    QDir().mkpath(folder + "/yard.INI");
+    Program p;
+    prompts.answer(folder + "/yard.GLN").answer(vb::vbOK);
+    p.window.Open1Click();
+    EXPECT_EQ(messageTexts(prompts),
+              QStringList{"Error reading INI file\n\nThe settings could not be read from " + folder +
+                          "/yard.INI."});
+    EXPECT_EQ(prompts.messages()[0].buttons, vb::vbCritical | vb::vbOKOnly);
+    EXPECT_EQ(prompts.messages()[0].title, "Galern2_2");
+    EXPECT_TRUE(p.engine.log.contains("LoadSite " + folder + "/yard.GLN"));
 }
 
 // A site file refused beside a settings file that is read all the same: the report in
