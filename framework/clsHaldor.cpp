@@ -235,9 +235,20 @@ bool clsHaldor::setJobDescription(const QString& value) {
     return setIniValue(kJobDescription, value);
 }
 bool clsHaldor::setJobDetails(const QString& number, const QString& description) {
+    m_JobDetailsFailure.clear();
     if (m_PathToApplicationINI.isEmpty()) return false;
     return ini::writeStrings(m_PathToApplicationINI, ApplicationTitle(),
-                             {{kJobNumber, number}, {kJobDescription, description}});
+                             {{kJobNumber, number}, {kJobDescription, description}}, &m_JobDetailsFailure);
+}
+
+QString clsHaldor::JobDetailsRefusal() const {
+    // Where and why, so the user can free the disk or the folder and press OK again.
+    const QString why = m_PathToApplicationINI.isEmpty()
+                            ? QStringLiteral("No file is set for the job details.")
+                            : QStringLiteral("The file ") + QDir::toNativeSeparators(m_PathToApplicationINI) +
+                                  QStringLiteral(" could not be written, because ") + m_JobDetailsFailure +
+                                  QLatin1Char('.');
+    return QStringLiteral("Unable to Save Job Details\r\r") + why;
 }
 
 QString clsHaldor::Company() const {

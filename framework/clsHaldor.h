@@ -102,6 +102,8 @@ public:
     bool setJobDescription(const QString& value);
     // Both job details in one write: stored together or, false, not at all.
     bool setJobDetails(const QString& number, const QString& description);
+    // The message for job details setJobDetails could not store: what, where and why.
+    QString JobDetailsRefusal() const;
     // "Q" unless the INI says otherwise; never written by the programs.
     QString Company() const;
 
@@ -208,6 +210,7 @@ private:
     QString m_PathToApplicationINI;
     QString m_PathToClient;
     QString m_SaveClientFailure;
+    QString m_JobDetailsFailure;
     QString m_PathToClientDefault;
     QString m_PathToHelp;
     QString m_PathToLogoBMP;

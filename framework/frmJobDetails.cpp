@@ -77,8 +77,7 @@ void frmJobDetails::cmdOK_Click() {
     clsHaldor& haldor = Haldor();
     if (!haldor.setJobDetails(txtNumber->Text(), txtDescription->Text())) {
         // The details would be lost: say so and keep the dialog open.
-        Common().MsgBox(QStringLiteral("Unable to Save Job Details"), vb::vbCritical,
-                        QStringLiteral("Cannot Proceed"));
+        Common().MsgBox(haldor.JobDetailsRefusal(), vb::vbCritical, QStringLiteral("Cannot Proceed"));
         return;
     }
     m_Updated = true;

@@ -279,8 +279,7 @@ void frmReport::cmdOK_Click() {
     clsHaldor& haldor = Haldor();
     if (!haldor.setJobDetails(txtNumber->Text(), txtDescription->Text())) {
         // The job details would be lost: say so and keep the dialog open.
-        Common().MsgBox(QStringLiteral("Unable to Save Job Details"), vb::vbCritical,
-                        QStringLiteral("Cannot Proceed"));
+        Common().MsgBox(haldor.JobDetailsRefusal(), vb::vbCritical, QStringLiteral("Cannot Proceed"));
         return;
     }
     clsDetailing& options = Detailing();

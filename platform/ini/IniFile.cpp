@@ -403,17 +403,23 @@ FolderLock::~FolderLock() {
 
 namespace {
 // what() returns false to refuse the change; it clears changed when there is nothing to write.
-template <typename Change> bool change(const QString& path, Change&& what) {
+template <typename Change> bool change(const QString& path, Change&& what, QString* reason = nullptr) {
+    const auto refused = [reason](const QString& why) {
+        if (reason) *reason = why;
+        return false;
+    };
+    if (path.isEmpty()) return refused(QStringLiteral("no file name was given"));
     const FolderLock lock(path);
     IniFile file = load(path);
-    if (file.status() == IniFile::Status::Unreadable) return false;
+    if (file.status() == IniFile::Status::Unreadable)
+        return refused(QStringLiteral("the file cannot be read"));
     bool changed = true;
     // A value written as it stands leaves the file alone: no save, no wait
     // for the disk.
     const QByteArray before = file.toBytes();
-    if (!what(file, changed)) return false;
+    if (!what(file, changed)) return refused(QStringLiteral("a name in it is not one the file can hold"));
     return !changed || (file.status() != IniFile::Status::Missing && file.toBytes() == before) ||
-           file.save(path);
+           file.save(path, reason);
 }
 } // namespace
 
@@ -452,12 +458,16 @@ bool writeString(const QString& path, const QString& section, const QString& key
     return change(path, [&](IniFile& f, bool&) { return f.setValue(section, key, value); });
 }
 
-bool writeStrings(const QString& path, const QString& section, const QList<QPair<QString, QString>>& values) {
-    return change(path, [&](IniFile& f, bool&) {
-        for (const auto& [key, value] : values)
-            if (!f.setValue(section, key, value)) return false;
-        return true;
-    });
+bool writeStrings(const QString& path, const QString& section, const QList<QPair<QString, QString>>& values,
+                  QString* reason) {
+    return change(
+        path,
+        [&](IniFile& f, bool&) {
+            for (const auto& [key, value] : values)
+                if (!f.setValue(section, key, value)) return false;
+            return true;
+        },
+        reason);
 }
 
 bool writeInt(const QString& path, const QString& section, const QString& key, int value) {

@@ -110,7 +110,9 @@ bool writeString(const QString& path, const QString& section, const QString& key
 bool writeInt(const QString& path, const QString& section, const QString& key, int value);
 // Writes several keys of one section in one save: all of them or, when the
 // file cannot be written, none.
-bool writeStrings(const QString& path, const QString& section, const QList<QPair<QString, QString>>& values);
+// False when the file could not be written, and then, when reason is given, why.
+bool writeStrings(const QString& path, const QString& section, const QList<QPair<QString, QString>>& values,
+                  QString* reason = nullptr);
 // Deleting what is not there succeeds and leaves the file untouched.
 bool deleteKey(const QString& path, const QString& section, const QString& key);
 bool deleteSection(const QString& path, const QString& section);

@@ -330,17 +330,37 @@ TEST_F(Dialogs, AJobDescriptionInQuotesComesBackAsTyped) {
     EXPECT_EQ(Haldor().JobDescription(), typed);
 }
 
+// What, where and why: the user can put it right and press OK again.
 TEST_F(Dialogs, JobDetailsThatCannotBeStoredAreReported) {
-    Haldor().setPathToApplicationINI({});
-    frmJobDetails d;
-    open(d);
-    d.txtNumber->setText("J-9");
-    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
-    ASSERT_EQ(prompts.messages().size(), 1);
-    EXPECT_EQ(prompts.messages()[0].text, "Unable to Save Job Details");
-    EXPECT_EQ(prompts.messages()[0].title, "Cannot Proceed");
-    EXPECT_FALSE(d.Updated());
-    EXPECT_TRUE(d.isVisible());
+    const QString readOnly = folder + "/ReadOnly.INI";
+    testsupport::writeAll(readOnly, "[App]\r\n");
+    QFile(readOnly).setPermissions(QFileDevice::ReadOwner);
+    testsupport::writeAll(folder + "/blocked", "a file where a folder would be");
+    const struct {
+        QString ini;
+        QString why;
+    } cases[] = {
+        {readOnly, "The file " + readOnly + " could not be written, because the file is read-only."},
+        {folder + "/blocked/App.INI",
+         "The file " + folder + "/blocked/App.INI could not be written, because its folder cannot be made."},
+        {QString(), "No file is set for the job details."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ini.toStdString());
+        prompts.clear();
+        Haldor().setPathToApplicationINI(c.ini);
+        frmJobDetails d;
+        open(d);
+        d.txtNumber->setText("J-9");
+        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+        ASSERT_EQ(prompts.messages().size(), 1);
+        EXPECT_EQ(prompts.messages()[0].text, "Unable to Save Job Details\r\r" + c.why);
+        EXPECT_EQ(prompts.messages()[0].title, "Cannot Proceed");
+        EXPECT_EQ(prompts.messages()[0].buttons, vb::vbCritical);
+        EXPECT_FALSE(d.Updated());
+        EXPECT_TRUE(d.isVisible());
+    }
+    EXPECT_EQ(testsupport::readAll(readOnly), "[App]\r\n");
 }
 
 TEST_F(Dialogs, ResetWindowPositionsAsksThenRestoresDefaults) {
