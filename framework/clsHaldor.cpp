@@ -166,9 +166,10 @@ bool clsHaldor::LoadClient() {
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         throw vb::Error(75, QStringLiteral("Path/File access error: ") + path);
-    const QString text = vb::fromWin1252(vb::withoutEndPadding(file.readAll()));
-    // Line ends of any kind count: a file edited elsewhere may end its lines
-    // with LF or CR alone.
+    // Line ends of any kind count, and a file saved by a desktop editor as
+    // UTF-8 (with or without its byte order mark) reads as its letters, not
+    // as "Ã¼" on every report.
+    const QString text = vb::fromEditedText(vb::withoutEndPadding(file.readAll()));
     const int endings = lineEndCount(text);
     const QStringList lines = vb::splitLines(text);
     int next = 0;

@@ -32,6 +32,30 @@ QString clsPrices::PriceFilePath() {
     return QString();
 }
 
+namespace {
+// True when the bytes are the fixed records the system writes, read by record
+// number: no line ends at all, or each record's line end in its place and none
+// inside its fields. A list edited as text (LF alone, a byte order mark, a
+// line cut or lengthened, a multi-byte letter) is not, and is read by lines:
+// read by record number, every record after the change would take its
+// neighbour's bytes, and so another item's price.
+bool isFixedRecords(QByteArrayView bytes) {
+    if (!bytes.contains('\r') && !bytes.contains('\n')) return true;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const qsizetype column = i % clsPrices::RecordLength;
+        const char c = bytes[i];
+        if (column == clsPrices::kFieldsLength) {
+            if (c != '\r') return false;
+        } else if (column == clsPrices::kFieldsLength + 1) {
+            if (c != '\n') return false;
+        } else if (c == '\r' || c == '\n') {
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
 void clsPrices::load(const QString& path) {
     m_path = path;
     QFile file(path);
@@ -43,47 +67,83 @@ void clsPrices::load(const QString& path) {
     // An end-of-file mark or a block's NUL padding after the last record is no record.
     bytes.truncate(vb::withoutEndPadding(bytes).size());
 
-    const qint64 records = std::llround(double(bytes.size()) / RecordLength);
-    for (qint64 number = 1; number <= records; ++number) {
-        // A record cut short by the end of the file reads as if padded with blanks.
-        QByteArray record = bytes.mid((number - 1) * RecordLength, RecordLength);
-        const qsizetype present = record.size();
-        if (record.size() < RecordLength) record.append(QByteArray(RecordLength - record.size(), ' '));
-        if (number == 1) {
-            m_HeaderText = vb::fromWin1252(record.left(59)).trimmed();
-            continue;
+    if (isFixedRecords(bytes)) {
+        const qint64 records = std::llround(double(bytes.size()) / RecordLength);
+        for (qint64 number = 1; number <= records; ++number) {
+            const QByteArray record = bytes.mid((number - 1) * RecordLength, RecordLength);
+            // Only the line end may be missing: a price or unit cut short would
+            // price the item wrongly.
+            readRecord(number, vb::fromWin1252(record.left(kFieldsLength)), record.size() < kFieldsLength);
         }
-        const QString ref = vb::fromWin1252(record.left(12));
-        // Only the line end may be missing: a price or unit cut short would
-        // price the item wrongly.
-        if (present < kFieldsLength) {
-            m_BadRecords << QStringLiteral("Record %1 (%2): cut short by the end of the file")
-                                .arg(number)
-                                .arg(ref.trimmed());
-            continue;
-        }
-        const QString priceText = vb::fromWin1252(record.mid(52, 6));
-        const std::optional<double> price = vb::parseFileNumber(priceText);
-        std::optional<vb::Currency> amount;
-        if (price) {
-            try {
-                amount = vb::Currency::fromDouble(*price);
-            } catch (const vb::Error&) {
-            }
-        }
-        if (!amount) {
-            m_BadRecords << QStringLiteral("Record %1 (%2): the price \"%3\" is not a number")
-                                .arg(number)
-                                .arg(ref.trimmed(), priceText);
-            continue;
-        }
-        NewPrice entry;
-        entry.Ref = ref;
-        entry.Price = *amount;
-        entry.Dirty = false;
-        entry.Unit = vb::fromWin1252(record.mid(58, 1));
-        Add(entry);
+        return;
     }
+
+    const QString text = vb::fromEditedText(bytes);
+    const QStringList lines = vb::splitLines(text);
+    const bool lastEnded = text.endsWith(u'\r') || text.endsWith(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        const qint64 number = i + 1;
+        // A blank line an editor left between or after the records is no record.
+        if (number > 1 && line.trimmed().isEmpty()) continue;
+        const QString ref = line.left(12).section(u'\t', 0, 0).trimmed();
+        // The fields are found by their columns: a tab or text past the unit
+        // means they are not where the price is read from.
+        if (number > 1 && line.contains(u'\t')) {
+            m_BadRecords << QStringLiteral("Record %1 (%2): it holds a tab, so its price is not in its columns")
+                                .arg(number)
+                                .arg(ref);
+            continue;
+        }
+        if (number > 1 && !line.mid(kFieldsLength).trimmed().isEmpty()) {
+            m_BadRecords << QStringLiteral("Record %1 (%2): it is longer than %3 characters, so its price is not "
+                                           "in its columns")
+                                .arg(number)
+                                .arg(ref)
+                                .arg(kFieldsLength);
+            continue;
+        }
+        // An ended line is whole (an editor may have dropped its trailing
+        // blanks); the last one, unended, may have been cut short.
+        const bool cutShort = i == lines.size() - 1 && !lastEnded && line.size() < kFieldsLength;
+        readRecord(number, line.left(kFieldsLength), cutShort);
+    }
+}
+
+void clsPrices::readRecord(qint64 number, QString record, bool cutShort) {
+    if (record.size() < kFieldsLength) record = record.leftJustified(kFieldsLength, u' ');
+    if (number == 1) {
+        m_HeaderText = record.trimmed();
+        return;
+    }
+    const QString ref = record.left(12);
+    if (cutShort) {
+        m_BadRecords << QStringLiteral("Record %1 (%2): cut short by the end of the file")
+                            .arg(number)
+                            .arg(ref.trimmed());
+        return;
+    }
+    const QString priceText = record.mid(52, 6);
+    const std::optional<double> price = vb::parseFileNumber(priceText);
+    std::optional<vb::Currency> amount;
+    if (price) {
+        try {
+            amount = vb::Currency::fromDouble(*price);
+        } catch (const vb::Error&) {
+        }
+    }
+    if (!amount) {
+        m_BadRecords << QStringLiteral("Record %1 (%2): the price \"%3\" is not a number")
+                            .arg(number)
+                            .arg(ref.trimmed(), priceText);
+        return;
+    }
+    NewPrice entry;
+    entry.Ref = ref;
+    entry.Price = *amount;
+    entry.Dirty = false;
+    entry.Unit = record.mid(58, 1);
+    Add(entry);
 }
 
 void clsPrices::ReportBadRecords() const {

@@ -1,7 +1,7 @@
 #pragma once
 // The unit prices of the costing report, read from "PRICE.DAT": fixed records of
 // 61 bytes (reference 12, description 40, price 6, unit 1, line end 2), the first
-// a header. PriceByRef turns an item's reference, type and length into a price
+// a header; a list edited as text is read by its lines. PriceByRef turns an item's reference, type and length into a price
 // key and prices it, or answers -1 when the item is not priced. The keys of a
 // type, and any surcharge, are the rules of the family the type is of
 // (FamilyDescriptor::Prices).
@@ -90,6 +90,9 @@ private:
     struct Empty {};
     explicit clsPrices(Empty) {}
     void load(const QString& path);
+    // One record's 59 characters (blank-padded); cutShort when the file ended
+    // inside its fields.
+    void readRecord(qint64 number, QString record, bool cutShort);
     std::optional<QString> itemField(const QString& mark, const QString& type, int fieldNo) const;
 
     KeyedCollection<clsPrice> m_Prices;

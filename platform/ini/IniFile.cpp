@@ -145,7 +145,15 @@ IniFile IniFile::fromBytes(const QByteArray& bytes, Encoding encoding) {
     file.m_status = Status::Read;
     // An end-of-file mark or NUL padding an old editor left is no line: a key
     // written into the last section would otherwise go after it.
-    const QList<QByteArray> raws = splitLines(vb::withoutEndPadding(bytes).toByteArray());
+    QByteArrayView text = vb::withoutEndPadding(bytes);
+    // A desktop editor's UTF-8 byte order mark is no part of the first
+    // section's name (read as one, it hid the section and a write added it
+    // again); the file is UTF-8 then, and is written back so.
+    if (vb::startsWithUtf8Bom(text)) {
+        file.m_utf8Bom = true;
+        text = text.sliced(3);
+    }
+    const QList<QByteArray> raws = splitLines(text.toByteArray());
     file.m_lines.reserve(raws.size());
     for (const QByteArray& raw : raws)
         file.m_lines.append(file.parseLine(raw));
@@ -153,11 +161,11 @@ IniFile IniFile::fromBytes(const QByteArray& bytes, Encoding encoding) {
 }
 
 QString IniFile::decode(const QByteArray& bytes) const {
-    return m_encoding == Encoding::Utf8 ? QString::fromUtf8(bytes) : vb::fromWin1252(bytes);
+    return m_encoding == Encoding::Utf8 || m_utf8Bom ? QString::fromUtf8(bytes) : vb::fromWin1252(bytes);
 }
 
 QByteArray IniFile::encode(const QString& text) const {
-    return m_encoding == Encoding::Utf8 ? text.toUtf8() : vb::toWin1252(text);
+    return m_encoding == Encoding::Utf8 || m_utf8Bom ? text.toUtf8() : vb::toWin1252(text);
 }
 
 IniFile::Line IniFile::parseLine(const QByteArray& raw) const {
@@ -327,6 +335,7 @@ bool IniFile::removeSection(const QString& section) {
 
 QByteArray IniFile::toBytes() const {
     QByteArray out;
+    if (m_utf8Bom) out += "\xEF\xBB\xBF";
     for (const Line& line : m_lines) {
         out += line.raw;
         out += "\r\n";

@@ -82,6 +82,8 @@ private:
     void changed() { m_index.reset(); }
 
     Encoding m_encoding;
+    // Read from a file that starts with a UTF-8 byte order mark.
+    bool m_utf8Bom = false;
     Status m_status = Status::Missing;
     QList<Line> m_lines;
     mutable std::optional<Index> m_index;

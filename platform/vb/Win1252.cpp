@@ -1,6 +1,7 @@
 #include "platform/vb/Win1252.h"
 
 #include <array>
+#include <QStringDecoder>
 
 namespace vb {
 
@@ -73,6 +74,26 @@ QString fromWin1252(QByteArrayView bytes) {
     for (char b : bytes)
         *o++ = kDecode[uchar(b)];
     return out;
+}
+
+bool startsWithUtf8Bom(QByteArrayView bytes) {
+    return bytes.startsWith(QByteArrayView("\xEF\xBB\xBF", 3));
+}
+
+QString fromEditedText(QByteArrayView bytes) {
+    const bool bom = startsWithUtf8Bom(bytes);
+    if (bom) bytes = bytes.sliced(3);
+    bool ascii = true;
+    for (char b : bytes)
+        if (uchar(b) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (ascii) return fromWin1252(bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError()) return text;
+    return fromWin1252(bytes);
 }
 
 bool isWin1252(const QString& text) {

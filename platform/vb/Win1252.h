@@ -12,6 +12,13 @@ namespace vb {
 // Characters Windows-1252 cannot hold become "?".
 QByteArray toWin1252(const QString& text);
 QString fromWin1252(QByteArrayView bytes);
+// A text file a business may have edited on another desktop: a UTF-8 byte
+// order mark is dropped, and bytes that are valid UTF-8 and hold a character
+// outside ASCII are UTF-8 (no Windows-1252 text of accented words is);
+// anything else is Windows-1252, as the system writes it.
+QString fromEditedText(QByteArrayView bytes);
+// True when the bytes start with a UTF-8 byte order mark.
+bool startsWithUtf8Bom(QByteArrayView bytes);
 // Encodes into out, which has room for text.size() bytes; returns the bytes written.
 qsizetype toWin1252(QStringView text, char* out);
 // True when every character of the text has a Windows-1252 byte.

@@ -34,7 +34,9 @@ std::optional<OrographyTable> OrographyTable::parse(const QByteArray& bytes, QSt
         return std::nullopt;
     }
     OrographyTable table;
-    const QStringList lines = vb::readWin1252Lines(bytes);
+    // Edited in a desktop editor, the file may be UTF-8 with a byte order mark,
+    // which would otherwise stick to the first bearing.
+    const QStringList lines = vb::splitLines(vb::fromEditedText(vb::withoutEndPadding(bytes)));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QString line = lines[i];
         const qsizetype hash = line.indexOf(QLatin1Char('#'));

@@ -89,6 +89,78 @@ TEST(Prices, EntriesKeepTheirFieldsAsRead) {
     EXPECT_EQ(copy.Add().ID(), "PR3");
 }
 
+// A list a business edits in a text editor keeps every price on its own
+// item, however the editor saved the lines: read by record number, one byte
+// fewer or more in a line gives every later record its neighbour's bytes.
+TEST(Prices, AListEditedAsTextKeepsEachPriceOnItsItem) {
+    const QByteArray crlf = record("HDR", "", " ", "PRICE LIST") + record("Z1520", "12.50", "M") +
+                            record("Z1720", " 7.10") + record("X_ASSEMBLY", "3", "M") + record("Z2025", "25.00");
+    QByteArray lf = crlf;
+    lf.replace("\r\n", "\n");
+    QByteArray cr = crlf;
+    cr.replace("\r\n", "\r");
+    QByteArray stripped; // trailing blanks dropped, as many editors do
+    for (const QByteArray& line : lf.split('\n'))
+        if (!line.isEmpty()) stripped += line.trimmed() + "\n";
+    QByteArray utf8 = crlf; // a description with accents, saved as UTF-8
+    utf8.replace("description ", "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e");
+    QByteArray ansi = crlf; // the same in the system's own code page
+    ansi.replace("description ", "Cr\xE8me br\xFBl\xE9" "e");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"CR LF", crlf},
+        {"LF alone", lf},
+        {"CR alone", cr},
+        {"byte order mark", "\xEF\xBB\xBF" + crlf},
+        {"byte order mark and LF", "\xEF\xBB\xBF" + lf},
+        {"trailing blanks dropped", stripped},
+        {"blank lines", lf.left(lf.indexOf('\n') + 1) + "\n" + lf.mid(lf.indexOf('\n') + 1) + "\n  \n"},
+        {"last line unended", lf.chopped(1)},
+        {"UTF-8 description", utf8},
+        {"Windows-1252 description", ansi},
+        {"one line of LF among CR LF", crlf.left(61 * 2 - 2) + "\n" + crlf.mid(61 * 2)},
+    };
+    for (const auto& c : cases) {
+        clsPrices prices(writePriceFile(c.bytes));
+        EXPECT_TRUE(prices.BadRecords().isEmpty()) << c.name << ": " << prices.BadRecords().join('|').toStdString();
+        ASSERT_EQ(prices.Count(), 4) << c.name;
+        EXPECT_EQ(prices.HeaderText(), "HDR         PRICE LIST") << c.name;
+        const struct {
+            const char* ref;
+            const char* price;
+            const char* unit;
+        } expected[] = {{"Z1520", "12.5", "M"}, {"Z1720", "7.1", " "}, {"X_ASSEMBLY", "3", "M"}, {"Z2025", "25", " "}};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(prices.Item(i + 1).Ref(), QString(expected[i].ref).leftJustified(12)) << c.name;
+            EXPECT_EQ(prices.Item(i + 1).Price(), money(expected[i].price)) << c.name << " " << expected[i].ref;
+            EXPECT_EQ(prices.Item(i + 1).Unit(), expected[i].unit) << c.name << " " << expected[i].ref;
+        }
+    }
+
+    // A line whose fields are out of their columns is left out and said, never
+    // read from the wrong columns.
+    QByteArray tabbed = lf;
+    tabbed.replace("Z1720       description", "Z1720\tdescription");
+    QByteArray longer = lf;
+    longer.replace("Z1720       description", "Z1720       extra description");
+    for (const QByteArray& bytes : {tabbed, longer}) {
+        clsPrices prices(writePriceFile(bytes));
+        ASSERT_EQ(prices.Count(), 3);
+        EXPECT_EQ(prices.IndexByRef("Z1720       "), 0);
+        EXPECT_EQ(prices.Item(2).Ref(), "X_ASSEMBLY  ");
+        EXPECT_EQ(prices.Item(2).Price(), money("3"));
+        ASSERT_EQ(prices.BadRecords().size(), 1);
+        EXPECT_TRUE(prices.BadRecords()[0].startsWith("Record 3 (Z1720): it ")) << prices.BadRecords()[0].toStdString();
+        EXPECT_TRUE(prices.BadRecords()[0].endsWith(", so its price is not in its columns"));
+    }
+    EXPECT_EQ(clsPrices(writePriceFile(tabbed)).BadRecords()[0],
+              "Record 3 (Z1720): it holds a tab, so its price is not in its columns");
+    EXPECT_EQ(clsPrices(writePriceFile(longer)).BadRecords()[0],
+              "Record 3 (Z1720): it is longer than 59 characters, so its price is not in its columns");
+}
+
 // One price list serves every office: its prices read the same whatever
 // the locale of the user running the costing report.
 TEST(Prices, PricesReadTheSameInEveryLocale) {

@@ -127,6 +127,24 @@ TEST_F(CostingReportTest, RecordsOfADamagedPriceListAreSaidOnceARun) {
     }
 }
 
+// A price list the business saved from a desktop editor (a byte order mark,
+// LF line ends, the blanks after each unit dropped) prices every item as the
+// list it came from, with nothing to say.
+TEST_F(CostingReportTest, APriceListSavedByADesktopEditorPricesEveryItemOnItsOwnLine) {
+    pricedProject();
+    const QString path = m_program + "/PRICE.DAT";
+    QByteArray edited = "\xEF\xBB\xBF";
+    for (const QByteArray& line : testsupport::readAll(path).split('\n'))
+        if (!line.isEmpty()) edited += line.trimmed() + "\n";
+    testsupport::writeAll(path, edited);
+    run();
+    ASSERT_EQ(m_prompts.records().size(), 1);
+    EXPECT_EQ(m_prompts.records()[0].kind, ScriptedPrompts::Kind::InputBox);
+    EXPECT_EQ(lineOf(m_control, "B7").value(6), "80.00");
+    EXPECT_TRUE(lineOf(m_control, "A1").contains("75.00"));
+    EXPECT_FALSE(lineOf(m_control, "A1").join('|').contains("N/A"));
+}
+
 TEST_F(CostingReportTest, CancelGivesNoDiscountAndANegativeOneRaisesTheRates) {
     pricedProject();
     m_prompts.cancel();

@@ -140,6 +140,16 @@ TEST(clsHaldor, ClientFilesOfOtherLengthsReadAsTheOldProgramsDid) {
          "N\r\nA1\r\nA2\r\nA3\r\nA4\r\nT\r\nF\r\nE\r\nX",
          {"N", "A1", "A2", "A3", "A4", "T", "F", "E"}},
         {"line feeds only", "N\nA1\nA2\nA3\nA4\nT\nF\nE\n", {"N", "A1", "A2", "A3", "A4", "T", "F", "E"}},
+        // Saved by a desktop editor: UTF-8, with or without a byte order mark;
+        // the system's own Windows-1252 still reads as before.
+        {"UTF-8 with a byte order mark",
+         "\xEF\xBB\xBFM\xC3\xBCller & S\xC3\xB6hne\nA1\nA2\nA3\nA4\nT\nF\nE\n",
+         {QString::fromUtf8("Müller & Söhne"), "A1", "A2", "A3", "A4", "T", "F", "E"}},
+        {"UTF-8 without a byte order mark",
+         "N\n1 Stra\xC3\x9F" "e\nA2\nA3\nA4\nT\nF\n\xC3\xA9t\xC3\xA9@example.com\n",
+         {"N", QString::fromUtf8("1 Straße"), "A2", "A3", "A4", "T", "F", QString::fromUtf8("été@example.com")}},
+        {"byte order mark, ASCII only", "\xEF\xBB\xBFN\r\nA1\r\n", {"N", "A1", "", "", "", "", "", ""}},
+        {"Windows-1252", "M\xFCller\r\n\xA3\r\n", {QString::fromUtf8("Müller"), QString::fromUtf8("£"), "", "", "", "", "", ""}},
         // Any line end counts for the lines beyond eight, not only CR LF.
         {"ten lines ended by line feeds",
          "N\nA1\nA2\nA3\nA4\nL6\nL7\nT\nF\nE\n",

@@ -203,6 +203,18 @@ TEST(IniWrite, Windows1252RoundTrip) {
     EXPECT_EQ(ini::readString(path, "S", "B"), "?");
 }
 
+// A settings file saved by a desktop editor as UTF-8 with a byte order mark:
+// its first section is found, and a write changes that section, in UTF-8,
+// instead of adding a second one the program would never read.
+TEST(IniWrite, AFileWithAByteOrderMarkKeepsItsFirstSection) {
+    const QString path = iniWith("\xEF\xBB\xBF[S]\r\nA=Caf\xC3\xA9\r\n[T]\r\nB=2\r\n");
+    EXPECT_EQ(ini::readString(path, "S", "A"), QString::fromUtf8("Café"));
+    EXPECT_EQ(ini::readString(path, "T", "B"), "2");
+    ASSERT_TRUE(ini::writeString(path, "S", "C", QString::fromUtf8("\u00e9t\u00e9")));
+    EXPECT_EQ(readAll(path), "\xEF\xBB\xBF[S]\r\nA=Caf\xC3\xA9\r\nC=\xC3\xA9t\xC3\xA9\r\n[T]\r\nB=2\r\n");
+    EXPECT_EQ(ini::readString(path, "S", "C"), QString::fromUtf8("\u00e9t\u00e9"));
+}
+
 // A write cut short by the disk (here a file-size limit) is refused and keeps the old file.
 TEST(IniWrite, AWriteCutShortKeepsTheOldFile) {
     const QByteArray before = "[Detailing]\r\nJobNumber=J1\r\n";

@@ -4,6 +4,7 @@
 
 #include "FileSizeLimit.h"
 #include "TestSupport.h"
+#include "wind/engine/OrographyTable.h"
 #include "wind/engine/TGln2_2X.h"
 #include "WindSiteSupport.h"
 
@@ -265,6 +266,30 @@ TEST(WindSiteFile, TopographyFromAnExternalFile) {
                                   orographyLines() + "30 0 1.1 7\r\n", orographyLines() + "nan 0 1.1\r\n"}) {
         EXPECT_FALSE(OrographyTable::parse(bad)) << bad.right(20).constData();
     }
+}
+
+// Site and orography files saved by a desktop editor as UTF-8 with a byte
+// order mark, with LF line ends, read as the files they were.
+TEST(WindSiteFile, FilesSavedByADesktopEditorRead) {
+    QByteArray orography = orographyLines();
+    orography = "\xEF\xBB\xBF" + orography.mid(orography.indexOf('\n') + 1); // a bearing on line 1
+    orography.replace("\r\n", "\n");
+    QString error;
+    const std::optional<OrographyTable> table = OrographyTable::parse(orography, &error);
+    ASSERT_TRUE(table) << error.toStdString();
+    EXPECT_DOUBLE_EQ(table->factor(0, 0), 1.1);
+    EXPECT_DOUBLE_EQ(table->factor(0, 20), 1.3);
+
+    const QString folder = testsupport::freshFolder("sites");
+    TGln2_2X engine(nullptr, engineSettings());
+    ASSERT_TRUE(engine.setTitle(QString::fromUtf8("Ch\u00e2teau Hill")));
+    ASSERT_TRUE(engine.SaveSite(folder + "/s.GLN"));
+    QByteArray edited = QString::fromLatin1(readAll(folder + "/s.GLN")).toUtf8();
+    edited.replace("\r\n", "\n");
+    writeAll(folder + "/s.GLN", "\xEF\xBB\xBF" + edited);
+    TGln2_2X other(nullptr, engineSettings());
+    ASSERT_TRUE(other.LoadSite(folder + "/s.GLN")) << other.lastError().toStdString();
+    EXPECT_EQ(other.Title(), QString::fromUtf8("Ch\u00e2teau Hill"));
 }
 
 // A FIFO named as a site file or an orography file is refused without waiting on it.
