@@ -431,6 +431,11 @@ bool clsRQGrid::filterEvent(QObject* watched, QEvent* event) {
         }
         int code = keyCodeOf(key->key());
         if (code == 0) return false;
+        // Shift+Left and Shift+Right select within the editor's text: with the
+        // caret at an edge (a cell is entered all selected) they left the cell.
+        if (editor && GridEditor::lineEditOf(editor) && (key->modifiers() & Qt::ShiftModifier) &&
+            (code == vbKeyLeft || code == vbKeyRight))
+            return false;
         Event_KeyDown(code);
         return code == 0;
     }

@@ -306,7 +306,10 @@ void RQComboBox::pasteChecked(QClipboard::Mode mode) {
     QLineEdit* edit = lineEdit();
     if (!edit) return;
     if (const std::optional<QString> text = enteredText(QGuiApplication::clipboard()->text(mode)))
-        rqfield::insertWhole(edit, *text, m_maxLength, this);
+        rqfield::insertWhole(edit, *text, m_maxLength, this,
+                             m_limitToList        ? rqfield::notListedText()
+                             : m_mask.isNumeric() ? rqfield::notANumberText()
+                                                  : rqfield::notTakenText());
 }
 
 void RQComboBox::showPopup() {

@@ -1,6 +1,7 @@
 #include "platform/controls/RQField.h"
 
 #include "platform/controls/RQKeys.h"
+#include "platform/vb/Win1252.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QToolTip>
+#include <QValidator>
 
 namespace rqfield {
 
@@ -57,13 +59,26 @@ QString tooLongText(int maxLength) {
         .arg(maxLength);
 }
 
-bool insertWhole(QLineEdit* edit, const QString& text, int maxLength, QWidget* field) {
+bool insertWhole(QLineEdit* edit, const QString& text, int maxLength, QWidget* field,
+                 const QString& refused) {
     if (edit->isReadOnly()) return false;
     const QString before = edit->text();
     const qsizetype kept = before.size() - edit->selectedText().size();
     if (maxLength > 0 && kept + text.size() > maxLength) {
         tellBeside(field, tooLongText(maxLength));
         return false;
+    }
+    // The validator's answer first: the line edit would drop a refused paste without a word.
+    if (const QValidator* validator = edit->validator()) {
+        const int from = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+        QString after = before;
+        after.replace(from, before.size() - kept, text);
+        int pos = from + int(text.size());
+        if (validator->validate(after, pos) == QValidator::Invalid) {
+            // Characters the files cannot hold the validator has named itself.
+            if (vb::isWin1252(text)) tellBeside(field, refused);
+            return false;
+        }
     }
     edit->insert(text);
     return edit->text() != before || (text.isEmpty() && kept == before.size());

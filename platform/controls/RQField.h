@@ -33,9 +33,26 @@ std::optional<QString> pastedValue(QString clip, bool number);
 // Puts the pasted text in place of the selection, whole or not at all: a text
 // past maxLength (0: none) is refused rather than cut, and so is one the
 // field's validator refuses. False when the field took nothing. A text too
-// long is said beside field, when given (a refused paste looked like a dead key).
-bool insertWhole(QLineEdit* edit, const QString& text, int maxLength, QWidget* field = nullptr);
+// long, or one the validator refuses (then as refused), is said beside field,
+// when given (a refused paste looked like a dead key).
+bool insertWhole(QLineEdit* edit, const QString& text, int maxLength, QWidget* field = nullptr,
+                 const QString& refused = QString());
 QString tooLongText(int maxLength);
+inline const QString& notTakenText() {
+    static const QString text = QStringLiteral(
+        "The copied text cannot be entered here: it holds characters this field does not take.");
+    return text;
+}
+inline const QString& notANumberText() {
+    static const QString text =
+        QStringLiteral("The copied text cannot be entered here: it is not a number this field can hold.");
+    return text;
+}
+inline const QString& notListedText() {
+    static const QString text =
+        QStringLiteral("The copied text cannot be entered here: it is not one of the field's list entries.");
+    return text;
+}
 // The paste entry of edit's standard context menu runs paste instead.
 QMenu* contextMenuPastingThrough(QLineEdit* edit, const std::function<void()>& paste);
 // A drag a field can take: text, and no file (a file's path or address is
@@ -141,9 +158,11 @@ protected:
             }
             int ascii = c.unicode();
             Q_EMIT owner()->KeyPress(ascii);
-            if (ascii <= 0 || ascii > 0xFFFF) return std::nullopt;
-            const QChar put{char16_t(ascii)};
-            if (!put.isPrint() || disabledKeys.contains(put)) return std::nullopt;
+            const QChar put{char16_t(ascii > 0 && ascii <= 0xFFFF ? ascii : 0)};
+            if (!put.isPrint() || disabledKeys.contains(put)) {
+                rqfield::tellBeside(this, rqfield::notTakenText());
+                return std::nullopt;
+            }
             typed += put;
         }
         return typed;

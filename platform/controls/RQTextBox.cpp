@@ -125,7 +125,9 @@ std::optional<QString> RQTextBox::enteredText(const QString& clip) {
 void RQTextBox::pasteChecked(QClipboard::Mode mode) {
     if (isReadOnly()) return;
     if (const std::optional<QString> text = enteredText(QGuiApplication::clipboard()->text(mode)))
-        rqfield::insertWhole(this, *text, m_maxLength, this);
+        rqfield::insertWhole(this, *text, m_maxLength, this,
+                             m_numericFormat || m_mask.isNumeric() ? rqfield::notANumberText()
+                                                                   : rqfield::notTakenText());
 }
 
 void RQTextBox::dragEnterEvent(QDragEnterEvent* event) {

@@ -226,3 +226,107 @@ TEST(RQComboBoxPaste, TakesWhatTypingWouldAndRefusesTheRestWhole) {
         }
     }
 }
+
+namespace {
+// Paste chosen from the context menu as a user clicks it: the menu closes, then the paste runs.
+void clickPasteInContextMenu(QWidget* box) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), box->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(box, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text().startsWith("&Paste")) paste = action;
+    ASSERT_NE(paste, nullptr);
+    ASSERT_TRUE(paste->isEnabled());
+    menu->hide();
+    // The desktop's menus leave the window active; the offscreen one took the activation.
+    box->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(box->window()));
+    QTest::qWait(50);
+    ASSERT_TRUE(box->hasFocus());
+    paste->trigger();
+    delete menu;
+}
+} // namespace
+
+// A paste the field's own rules refuse (a number it cannot hold, a character
+// typing would not enter, a text not in its list) says so beside the field, by
+// Ctrl+V, Shift+Insert or the context menu alike: the menu offered Paste and
+// then nothing happened. Characters the files cannot hold keep their own word,
+// and a paste taken says nothing.
+TEST(RQFieldPaste, APasteTheFieldRefusesSaysWhy) {
+    struct Case {
+        const char* what;
+        std::function<void(RQTextBox*)> setUp;
+        QString clip;
+        QString said; // empty: nothing said
+        const char* after;
+    };
+    const auto number = [](RQTextBox* box) { box->setInputMask("##0.000"); };
+    const auto capitals = [](RQTextBox* box) {
+        QObject::connect(box, &RQTextBox::KeyPress, box, [](int& ascii) {
+            if (ascii < 'A' || ascii > 'Z') ascii = 0;
+        });
+    };
+    const Case cases[] = {
+        {"letters in a number", number, "abc", rqfield::notANumberText(), "7"},
+        {"past the number's digits", number, "12345", rqfield::notANumberText(), "7"},
+        {"a number it holds", number, "12.5", "", "12.5"},
+        {"a character KeyPress refuses", capitals, "A1", rqfield::notTakenText(), "7"},
+        {"a refused key", [](RQTextBox* box) { box->setDisabledKeys("'\""); }, "O'Neil",
+         rqfield::notTakenText(), "7"},
+        {"outside the code page", [](RQTextBox*) {}, QString::fromUtf8("Ω"),
+         rqfield::outsideCodePageText(QString::fromUtf8("Ω")), "7"},
+    };
+    const std::function<void(RQTextBox*)> ways[] = {
+        [](RQTextBox* box) { QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); },
+        [](RQTextBox* box) { QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier); },
+        [](RQTextBox* box) { clickPasteInContextMenu(box); },
+    };
+    for (const auto& paste : ways) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            Window win;
+            win.box->setText("7");
+            c.setUp(win.box);
+            win.box->selectAll();
+            QToolTip::hideText();
+            for (int i = 0; i < 50 && QToolTip::isVisible(); ++i)
+                QTest::qWait(20);
+            QApplication::clipboard()->setText(c.clip);
+            paste(win.box);
+            for (int i = 0; i < 10 && !QToolTip::isVisible(); ++i)
+                QTest::qWait(20);
+            EXPECT_EQ(win.box->Text(), QLatin1String(c.after));
+            if (c.said.isEmpty()) {
+                EXPECT_FALSE(QToolTip::isVisible()) << QToolTip::text().toStdString();
+            } else {
+                ASSERT_TRUE(QToolTip::isVisible());
+                EXPECT_EQ(QToolTip::text(), c.said);
+            }
+        }
+    }
+
+    QWidget w;
+    auto* combo = new RQComboBox(&w);
+    new QVBoxLayout(&w);
+    w.layout()->addWidget(combo);
+    combo->AddItems({"145", "205"});
+    combo->setLimitToList(true);
+    combo->setText("145");
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    combo->setFocus();
+    combo->lineEdit()->selectAll();
+    QToolTip::hideText();
+    QApplication::clipboard()->setText("999");
+    clickPasteInContextMenu(combo->lineEdit());
+    for (int i = 0; i < 10 && !QToolTip::isVisible(); ++i)
+        QTest::qWait(20);
+    EXPECT_EQ(combo->Text(), "145");
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), rqfield::notListedText());
+    QToolTip::hideText();
+}
