@@ -154,6 +154,33 @@ QByteArray runFileBytes(const QString& path) {
     return file.readAll();
 }
 
+// A 32-bit BMP is drawn opaque by the system its pictures are made for, while
+// Qt's reader takes the fourth byte as alpha under a larger info header, even
+// uncompressed, where writers leave it 0: such a picture would show nothing.
+// Its alpha is kept only where bit fields give one and some pixel uses it.
+QImage opaqueUnlessBmpAlpha(QImage image, const QString& path) {
+    if (image.isNull() || !image.hasAlphaChannel()) return image;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return image;
+    const QByteArray head = file.read(34);
+    if (head.size() < 34 || !head.startsWith("BM")) return image;
+    const auto* bytes = reinterpret_cast<const uchar*>(head.constData());
+    if (le16(bytes + 28) != 32) return image;
+    bool alphaUsed = false;
+    if (le32(bytes + 30) != 0) {
+        const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < argb.height() && !alphaUsed; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+            for (int x = 0; x < argb.width(); ++x)
+                if (qAlpha(line[x]) != 0) {
+                    alphaUsed = true;
+                    break;
+                }
+        }
+    }
+    return alphaUsed ? image : image.convertToFormat(QImage::Format_RGB32);
+}
+
 void bySuffix(QImageReader& reader, const QString& path) {
     reader.setFileName(path);
     reader.setFormat(QFileInfo(path).suffix().toLower().toLatin1());
@@ -344,7 +371,7 @@ QImage Read(const QString& path) {
     bySuffix(reader, path);
     QImage image = reader.read();
     if (image.isNull()) image = QImage(path);
-    return image;
+    return opaqueUnlessBmpAlpha(image, path);
 }
 
 QSize Size(const QString& path) {

@@ -42,7 +42,8 @@ RunPicture Runs(const QString& path);
 
 // The picture in a file or built-in resource (":/..."); null when unreadable.
 // A run picture (a resource, or a file named *.runs) is read as 24-bit.
-// A BMP that FromBmp takes is read by it from the file's bytes.
+// A BMP that FromBmp takes is read by it from the file's bytes. A 32-bit BMP
+// is opaque unless its bit fields give an alpha that some pixel uses.
 QImage Read(const QString& path);
 
 // Reads a built-in run picture or a BMP file now, to be used by the next Runs

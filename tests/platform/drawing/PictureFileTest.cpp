@@ -243,6 +243,35 @@ TEST(PictureFile, BmpFilesReadAsQtDecodesThem) {
     EXPECT_EQ(PictureFile::Read(logo).format(), QImage::Format_RGB32);
 }
 
+// A 32-bit BMP shows its colours where its fourth byte is no alpha: left 0 by
+// the program that saved it, or under no compression, where it never is one.
+// Only bit fields with an alpha some pixel uses make a picture see-through.
+TEST(PictureFile, ThirtyTwoBitBmpsAreOpaqueUnlessTheyUseAnAlpha) {
+    const QDir folder(testsupport::freshFolder(QStringLiteral("bmp32")));
+    const struct {
+        const char* name;
+        unsigned char alpha;
+        bool bitFields;
+        int shownAlpha;
+    } cases[] = {
+        {"uncompressed, fourth byte 0", 0, false, 255},
+        {"uncompressed, fourth byte not 0", 0x40, false, 255},
+        {"bit fields, alpha 0 everywhere", 0, true, 255},
+        {"bit fields, alpha half", 0x80, true, 0x80},
+        {"bit fields, alpha full", 0xFF, true, 255},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QStringLiteral("Picture.BMP"));
+        testsupport::writeAll(path, testsupport::bmp32(4, 3, 0x2080C0, c.alpha, c.bitFields));
+        const QImage read = PictureFile::Read(path);
+        ASSERT_EQ(read.size(), QSize(4, 3));
+        const QRgb shown = read.convertToFormat(QImage::Format_ARGB32).pixel(3, 2);
+        EXPECT_EQ(qAlpha(shown), c.shownAlpha);
+        EXPECT_EQ(shown & 0xFFFFFF, 0x2080C0u);
+    }
+}
+
 // A picture read ahead is what the next read of its file gives, and only while
 // the file holds the same bytes: a file written again in between is read anew,
 // and a read-ahead picture serves one read. A run picture read ahead is the
