@@ -18,7 +18,8 @@ QImage InPlace(const uchar* data, qsizetype size);
 
 // An uncompressed 24- or 32-bit BMP of the plain layout (file header, a
 // 40-byte info header, no colour table, the rows at once) as RGB32; null for
-// any other bytes, which Qt's reader is left to read.
+// any other bytes, which Qt's reader is left to read, and for a picture over
+// the allocation limit of Qt's readers.
 QImage FromBmp(const uchar* data, qsizetype size);
 
 // A picture of the given size whose pixels are not yet written (RGB32 and

@@ -243,6 +243,29 @@ TEST(PictureFile, BmpFilesReadAsQtDecodesThem) {
     EXPECT_EQ(PictureFile::Read(logo).format(), QImage::Format_RGB32);
 }
 
+// A BMP over the allocation limit of Qt's readers is no picture, as any other
+// file over it is not: a huge photo never takes the memory it would need.
+TEST(PictureFile, ABmpOverTheAllocationLimitIsNoPicture) {
+    const QDir folder(testsupport::freshFolder(QStringLiteral("bmplimit")));
+    Bmp b;
+    b.width = 640, b.height = 480; // 1.2 MB as RGB32
+    const QByteArray bytes = bmpBytes(b);
+    const QString path = folder.filePath(QStringLiteral("Logo.BMP"));
+    testsupport::writeAll(path, bytes);
+    const auto quick = [&bytes] {
+        return PictureFile::FromBmp(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
+    };
+    ASSERT_EQ(PictureFile::Read(path).size(), QSize(640, 480));
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(1);
+    const QImage overRead = PictureFile::Read(path);
+    const QImage overQuick = quick();
+    QImageReader::setAllocationLimit(limit);
+    EXPECT_TRUE(overRead.isNull());
+    EXPECT_TRUE(overQuick.isNull());
+    EXPECT_FALSE(quick().isNull());
+}
+
 // A 32-bit BMP shows its colours where its fourth byte is no alpha: left 0 by
 // the program that saved it, or under no compression, where it never is one.
 // Only bit fields with an alpha some pixel uses make a picture see-through.
