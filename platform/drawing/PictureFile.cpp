@@ -181,6 +181,14 @@ QImage opaqueUnlessBmpAlpha(QImage image, const QString& path) {
     return alphaUsed ? image : image.convertToFormat(QImage::Format_RGB32);
 }
 
+// The size from the header. Qt's BMP reader gives a bitmap stored top down
+// (its height written negative) a negative height, though it reads it upright.
+QSize headerSize(QImageReader& reader) {
+    QSize found = reader.size();
+    if (found.width() > 0 && found.height() < 0 && reader.format() == "bmp") found.setHeight(-found.height());
+    return found;
+}
+
 void bySuffix(QImageReader& reader, const QString& path) {
     reader.setFileName(path);
     reader.setFormat(QFileInfo(path).suffix().toLower().toLatin1());
@@ -390,8 +398,9 @@ QSize Size(const QString& path) {
         return RunPicture::InPlace(reinterpret_cast<const uchar*>(runs.constData()), runs.size()).size();
     QImageReader reader;
     bySuffix(reader, path);
-    if (const QSize found = reader.size(); found.isValid() && !found.isEmpty()) return found;
-    return QImageReader(path).size();
+    if (const QSize found = headerSize(reader); found.isValid() && !found.isEmpty()) return found;
+    QImageReader detected(path);
+    return headerSize(detected);
 }
 
 } // namespace PictureFile

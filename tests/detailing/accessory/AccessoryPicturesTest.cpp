@@ -113,8 +113,9 @@ TEST(AccessoryPictureNames, AreLettersDigitsAndUnderscoreOnly) {
         EXPECT_FALSE(AccessoryPictures::validName(QString::fromLatin1(bad))) << bad;
 }
 
-// The pictures are read by what the files hold, whatever the ".bmp" name says.
-TEST_F(AccessoryPictureSearch, APhotoUnderThePicturesNameIsThePicture) {
+// The pictures are read by what the files hold, whatever the ".bmp" name says,
+// and in every layout a bitmap is saved in.
+TEST_F(AccessoryPictureSearch, PicturesAreReadAsTheirFilesHoldThem) {
     QImage drawn(8, 6, QImage::Format_RGB32);
     drawn.fill(qRgb(200, 40, 10));
     ASSERT_TRUE(drawn.save(path("setting/NB3.bmp"), "PNG"));
@@ -128,6 +129,17 @@ TEST_F(AccessoryPictureSearch, APhotoUnderThePicturesNameIsThePicture) {
         EXPECT_NEAR(qGreen(shown), 40, 4);
         EXPECT_NEAR(qBlue(shown), 10, 4);
     }
+    // A bitmap stored top down, as some programs save one.
+    QImage upright(5, 4, QImage::Format_RGB32);
+    upright.fill(qRgb(0, 0, 255));
+    upright.setPixel(0, 0, qRgb(255, 0, 0));
+    QByteArray topDown = testsupport::bmp32(5, 4, 0x0000FF, 0, false);
+    for (int i = 0; i < 4; ++i)
+        topDown[22 + i] = char(quint32(-4) >> (8 * i));
+    topDown[138] = 0, topDown[139] = 0, topDown[140] = char(255); // the first pixel: top left
+    testsupport::writeAll(path("cd2/NB8.bmp"), topDown);
+    EXPECT_EQ(AccessoryPictures::load(QStringLiteral("NB8"), folders).convertToFormat(QImage::Format_RGB32),
+              upright);
     // A 32-bit bitmap whose fourth bytes the saving program left 0 shows its colours.
     testsupport::writeAll(path("cd1/NB5.bmp"), testsupport::bmp32(3, 2, 0x2080C0, 0, true));
     EXPECT_EQ(AccessoryPictures::load(QStringLiteral("NB5"), folders).pixel(2, 1), qRgb(0x20, 0x80, 0xC0));

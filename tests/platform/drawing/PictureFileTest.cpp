@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
@@ -241,6 +242,31 @@ TEST(PictureFile, BmpFilesReadAsQtDecodesThem) {
                      .isNull());
     EXPECT_TRUE(samePicture(PictureFile::Read(logo), qtBmp(logo)));
     EXPECT_EQ(PictureFile::Read(logo).format(), QImage::Format_RGB32);
+}
+
+// A bitmap stored top down measures as it reads: upright, its height positive.
+TEST(PictureFile, TopDownBmpsMeasureAsTheyRead) {
+    const QDir folder(testsupport::freshFolder(QStringLiteral("bmptopdown")));
+    const struct {
+        const char* name;
+        Bmp bmp;
+    } cases[] = {
+        {"24 bit, top down", Bmp{.width = 3, .height = -2}},
+        {"24 bit, bottom up", Bmp{.width = 3, .height = 2}},
+        {"32 bit, top down", Bmp{.width = 5, .height = -4, .bits = 32}},
+        {"8 bit, palette, top down",
+         Bmp{.width = 4, .height = -3, .bits = 8, .coloursUsed = 2, .extraOffset = 8}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* name : {"picture.bmp", "picture.png"}) { // also under another format's name
+            const QString path = folder.filePath(QString::fromLatin1(name));
+            testsupport::writeAll(path, bmpBytes(c.bmp));
+            const QSize upright(c.bmp.width, std::abs(c.bmp.height));
+            EXPECT_EQ(PictureFile::Read(path).size(), upright) << name;
+            EXPECT_EQ(PictureFile::Size(path), upright) << name;
+        }
+    }
 }
 
 // A BMP over the allocation limit of Qt's readers is no picture, as any other
