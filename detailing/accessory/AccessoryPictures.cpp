@@ -4,11 +4,11 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "framework/clsCommon.h"
+#include "platform/drawing/PictureFile.h"
 #include "platform/shell/Shell.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 
 namespace {
 
@@ -72,9 +72,10 @@ QImage AccessoryPictures::load(const QString& name, const Folders& folders) {
 }
 
 QImage AccessoryPictures::read(const QString& path) {
-    QImageReader reader(path, "bmp");
-    reader.setDecideFormatFromContent(false);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kLargestSide || size.height() > kLargestSide) return {};
-    return reader.read();
+    // Read by what the file holds, as the pictures' first system did: a photo
+    // saved under the picture's ".bmp" name is still the part's picture.
+    const QSize size = PictureFile::Size(path);
+    if (!size.isValid() || size.isEmpty() || size.width() > kLargestSide || size.height() > kLargestSide)
+        return {};
+    return PictureFile::Read(path);
 }

@@ -31,10 +31,10 @@ public:
     static QString find(const QString& name, const Folders& folders, QStringList* tried = nullptr);
 
     // The picture, or a null image when it is not found or is no readable
-    // bitmap.
+    // picture.
     static QImage load(const QString& name, const Folders& folders);
     static QImage load(const QString& name) { return load(name, programFolders()); }
-    // The bitmap in the file, or a null image when it is none or is too large
-    // to be a picture of a part.
+    // The picture in the file, whatever its format beneath the ".bmp" name, or
+    // a null image when it is none or is too large to be a picture of a part.
     static QImage read(const QString& path);
 };

@@ -13,6 +13,7 @@
 #include "framework/clsHaldor.h"
 #include "framework/ReportRegistry.h"
 #include "platform/catalogue/OrderSelection.h"
+#include "platform/drawing/PictureFile.h"
 #include "platform/print/PrintControl.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
@@ -51,10 +52,11 @@ QStringList letterheadRows(const QString& company) {
 }
 
 // The logo, or a null picture when the file is missing or unreadable: the
-// report then goes on without it.
+// report then goes on without it. Its name is matched in any letter case, as
+// the title window matches it.
 QImage logoPicture() {
-    const QString path = Haldor().PathToLogoBMP();
-    return path.isEmpty() ? QImage() : QImage(path);
+    const QString path = Common().existingFile(Haldor().PathToLogoBMP());
+    return path.isEmpty() ? QImage() : PictureFile::Read(path);
 }
 } // namespace
 

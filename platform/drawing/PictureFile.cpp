@@ -154,6 +154,41 @@ QByteArray runFileBytes(const QString& path) {
     return file.readAll();
 }
 
+// A 32-bit BMP is drawn opaque by the system its pictures are made for, while
+// Qt's reader takes the fourth byte as alpha under a larger info header, even
+// uncompressed, where writers leave it 0: such a picture would show nothing.
+// Its alpha is kept only where bit fields give one and some pixel uses it.
+QImage opaqueUnlessBmpAlpha(QImage image, const QString& path) {
+    if (image.isNull() || !image.hasAlphaChannel()) return image;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return image;
+    const QByteArray head = file.read(34);
+    if (head.size() < 34 || !head.startsWith("BM")) return image;
+    const auto* bytes = reinterpret_cast<const uchar*>(head.constData());
+    if (le16(bytes + 28) != 32) return image;
+    bool alphaUsed = false;
+    if (le32(bytes + 30) != 0) {
+        const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < argb.height() && !alphaUsed; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+            for (int x = 0; x < argb.width(); ++x)
+                if (qAlpha(line[x]) != 0) {
+                    alphaUsed = true;
+                    break;
+                }
+        }
+    }
+    return alphaUsed ? image : image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The size from the header. Qt's BMP reader gives a bitmap stored top down
+// (its height written negative) a negative height, though it reads it upright.
+QSize headerSize(QImageReader& reader) {
+    QSize found = reader.size();
+    if (found.width() > 0 && found.height() < 0 && reader.format() == "bmp") found.setHeight(-found.height());
+    return found;
+}
+
 void bySuffix(QImageReader& reader, const QString& path) {
     reader.setFileName(path);
     reader.setFormat(QFileInfo(path).suffix().toLower().toLatin1());
@@ -235,6 +270,10 @@ QImage FromBmp(const uchar* data, qsizetype size) {
     const qint64 step = bits / 8;
     const qint64 stride = (width * step + 3) & ~qint64(3);
     if (size - kHeaders < stride * rows) return {};
+    // Over the limit of Qt's readers, which then refuse it too: a photo of many
+    // megapixels is no picture here, and never takes the memory it would need.
+    if (const int limit = QImageReader::allocationLimit(); limit > 0 && width * rows * 4 > qint64(limit) << 20)
+        return {};
     // RGB32, the format Qt's reader gives and a pixmap takes as it is: a BGR888
     // picture would be cheaper here, but converting it for the screen costs
     // several times what this loop does.
@@ -344,7 +383,7 @@ QImage Read(const QString& path) {
     bySuffix(reader, path);
     QImage image = reader.read();
     if (image.isNull()) image = QImage(path);
-    return image;
+    return opaqueUnlessBmpAlpha(image, path);
 }
 
 QSize Size(const QString& path) {
@@ -359,8 +398,9 @@ QSize Size(const QString& path) {
         return RunPicture::InPlace(reinterpret_cast<const uchar*>(runs.constData()), runs.size()).size();
     QImageReader reader;
     bySuffix(reader, path);
-    if (const QSize found = reader.size(); found.isValid() && !found.isEmpty()) return found;
-    return QImageReader(path).size();
+    if (const QSize found = headerSize(reader); found.isValid() && !found.isEmpty()) return found;
+    QImageReader detected(path);
+    return headerSize(detected);
 }
 
 } // namespace PictureFile

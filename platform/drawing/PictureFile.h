@@ -18,7 +18,8 @@ QImage InPlace(const uchar* data, qsizetype size);
 
 // An uncompressed 24- or 32-bit BMP of the plain layout (file header, a
 // 40-byte info header, no colour table, the rows at once) as RGB32; null for
-// any other bytes, which Qt's reader is left to read.
+// any other bytes, which Qt's reader is left to read, and for a picture over
+// the allocation limit of Qt's readers.
 QImage FromBmp(const uchar* data, qsizetype size);
 
 // A picture of the given size whose pixels are not yet written (RGB32 and
@@ -42,7 +43,8 @@ RunPicture Runs(const QString& path);
 
 // The picture in a file or built-in resource (":/..."); null when unreadable.
 // A run picture (a resource, or a file named *.runs) is read as 24-bit.
-// A BMP that FromBmp takes is read by it from the file's bytes.
+// A BMP that FromBmp takes is read by it from the file's bytes. A 32-bit BMP
+// is opaque unless its bit fields give an alpha that some pixel uses.
 QImage Read(const QString& path);
 
 // Reads a built-in run picture or a BMP file now, to be used by the next Runs

@@ -16,6 +16,10 @@ QByteArray readAll(const QString& path);
 // The title a PDF file carries in its document information; empty when none.
 QString pdfTitle(const QByteArray& pdf);
 void writeAll(const QString& path, const QByteArray& bytes);
+// A 32-bit BMP of w x h pixels under a 124-byte info header, as drawing
+// programs save one: every pixel rgb with the fourth byte alpha; bit fields
+// with an alpha mask, or no compression, where the mask is then only stated.
+QByteArray bmp32(int w, int h, unsigned rgb, unsigned char alpha, bool bitFields);
 
 // A fixture file under tests/data.
 QString dataPath(const QString& relative);

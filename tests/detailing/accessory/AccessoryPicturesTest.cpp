@@ -2,6 +2,8 @@
 // then each medium in order; names checked before they touch a path.
 #include "detailing/accessory/AccessoryPictures.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
@@ -111,11 +113,49 @@ TEST(AccessoryPictureNames, AreLettersDigitsAndUnderscoreOnly) {
         EXPECT_FALSE(AccessoryPictures::validName(QString::fromLatin1(bad))) << bad;
 }
 
-TEST_F(AccessoryPictureSearch, AFileThatIsNoBitmapOrIsHugeLoadsNothing) {
-    QImage png(8, 8, QImage::Format_RGB32);
-    png.fill(Qt::red);
-    ASSERT_TRUE(png.save(path("setting/NB3.bmp"), "PNG"));
+// The pictures are read by what the files hold, whatever the ".bmp" name says,
+// and in every layout a bitmap is saved in.
+TEST_F(AccessoryPictureSearch, PicturesAreReadAsTheirFilesHoldThem) {
+    QImage drawn(8, 6, QImage::Format_RGB32);
+    drawn.fill(qRgb(200, 40, 10));
+    ASSERT_TRUE(drawn.save(path("setting/NB3.bmp"), "PNG"));
+    ASSERT_TRUE(drawn.save(path("program/NB4.BMP"), "JPEG", 100));
+    for (const char* name : {"NB3", "NB4"}) {
+        SCOPED_TRACE(name);
+        const QImage loaded = AccessoryPictures::load(QString::fromLatin1(name), folders);
+        ASSERT_EQ(loaded.size(), drawn.size());
+        const QRgb shown = loaded.pixel(4, 3);
+        EXPECT_NEAR(qRed(shown), 200, 4);
+        EXPECT_NEAR(qGreen(shown), 40, 4);
+        EXPECT_NEAR(qBlue(shown), 10, 4);
+    }
+    // A bitmap stored top down, as some programs save one.
+    QImage upright(5, 4, QImage::Format_RGB32);
+    upright.fill(qRgb(0, 0, 255));
+    upright.setPixel(0, 0, qRgb(255, 0, 0));
+    QByteArray topDown = testsupport::bmp32(5, 4, 0x0000FF, 0, false);
+    for (int i = 0; i < 4; ++i)
+        topDown[22 + i] = char(quint32(-4) >> (8 * i));
+    topDown[138] = 0, topDown[139] = 0, topDown[140] = char(255); // the first pixel: top left
+    testsupport::writeAll(path("cd2/NB8.bmp"), topDown);
+    EXPECT_EQ(AccessoryPictures::load(QStringLiteral("NB8"), folders).convertToFormat(QImage::Format_RGB32),
+              upright);
+    // A 32-bit bitmap whose fourth bytes the saving program left 0 shows its colours.
+    testsupport::writeAll(path("cd1/NB5.bmp"), testsupport::bmp32(3, 2, 0x2080C0, 0, true));
+    EXPECT_EQ(AccessoryPictures::load(QStringLiteral("NB5"), folders).pixel(2, 1), qRgb(0x20, 0x80, 0xC0));
+}
+
+TEST_F(AccessoryPictureSearch, AFileThatIsNoPictureOrIsHugeLoadsNothing) {
+    testsupport::writeAll(path("setting/NB3.bmp"), "not a picture at all");
     EXPECT_TRUE(AccessoryPictures::load(QStringLiteral("NB3"), folders).isNull());
+    // A photo far larger than any drawing of a part, whatever its format.
+    QImage photo(5000, 8, QImage::Format_RGB32);
+    photo.fill(Qt::gray);
+    ASSERT_TRUE(photo.save(path("setting/NB6.bmp"), "PNG"));
+    EXPECT_TRUE(AccessoryPictures::load(QStringLiteral("NB6"), folders).isNull());
+    // A bitmap cut short inside its header.
+    testsupport::writeAll(path("setting/NB7.bmp"), testsupport::bmp32(3, 2, 0, 0, false).left(20));
+    EXPECT_TRUE(AccessoryPictures::load(QStringLiteral("NB7"), folders).isNull());
 
     // A bitmap header claiming 100000 x 100000 pixels.
     QFile huge(path("setting/NB1.bmp"));

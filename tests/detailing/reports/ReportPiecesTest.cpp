@@ -3,7 +3,9 @@
 #include "detailing/selvac/clsSVSection.h"
 #include "OrderTables.h"
 #include "ReportFixture.h"
+#include "TestSupport.h"
 
+#include <QImage>
 #include <QMap>
 #include <QTemporaryDir>
 
@@ -226,6 +228,39 @@ TEST_F(ReportPiecesTest, AMissingLogoLeavesTheFrameWithoutIt) {
     for (const PrintOp& op : m_control.page(1).ops)
         EXPECT_NE(op.kind, PrintOp::Kind::Picture);
     EXPECT_TRUE(textsOf(m_control).contains("Orlesk Building Products"));
+}
+
+// The logo as a business may keep it: its name in another letter case, or
+// saved as a 32-bit bitmap whose fourth bytes are left 0, is still printed.
+TEST_F(ReportPiecesTest, TheLogoIsPrintedWhateverCaseItsNameOrBitmapHas) {
+    const QString shipped = m_program + "/Logo.BMP";
+    const QString lower = m_program + "/logo.bmp";
+    ASSERT_TRUE(QFile::rename(shipped, lower));
+    const QSize shippedSize = QImage(lower).size();
+    struct Case {
+        const char* name;
+        QByteArray bytes; // empty: the shipped logo under the lower-case name
+        QSize size;
+    };
+    const Case cases[] = {
+        {"lower-case name", {}, shippedSize},
+        {"32-bit, fourth bytes 0", testsupport::bmp32(40, 20, 0x1060A0, 0, true), QSize(40, 20)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.bytes.isEmpty()) testsupport::writeAll(lower, c.bytes);
+        frame();
+        int drawn = 0;
+        for (const PrintOp& op : m_control.page(1).ops)
+            if (op.kind == PrintOp::Kind::Picture) {
+                ++drawn;
+                const QImage logo = m_control.pictures().value(op.picture);
+                ASSERT_EQ(logo.size(), c.size);
+                EXPECT_EQ(qAlpha(logo.pixel(logo.width() / 2, logo.height() / 2)), 255);
+            }
+        EXPECT_EQ(drawn, 1);
+        m_control.KillDoc();
+    }
 }
 
 TEST_F(ReportPiecesTest, TextWidthMeasuresInTheGivenFontAndPutsItBack) {

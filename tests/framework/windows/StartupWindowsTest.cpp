@@ -113,6 +113,21 @@ TEST(frmTitle, OpensTheLogoAndClosesOnAKeyOrAClickOnThePicture) {
     EXPECT_TRUE(again.isNull());
 }
 
+// A logo saved as a 32-bit bitmap whose fourth bytes are 0 shows its colours,
+// not the window behind it.
+TEST(frmTitle, ShowsAThirtyTwoBitLogoInItsColours) {
+    const QString folder = testsupport::freshFolder("title32");
+    testsupport::writeAll(folder + "/Logo.BMP", testsupport::bmp32(60, 40, 0xC02010, 0, true));
+    QPointer<frmTitle> title = new frmTitle;
+    ASSERT_TRUE(title->OpenImage(folder + "/Logo.BMP"));
+    title->show();
+    ASSERT_EQ(title->imgTitle->size(), QSize(60, 40));
+    const QImage shown = title->imgTitle->grab().toImage();
+    EXPECT_EQ(shown.pixel(30, 20), qRgb(0xC0, 0x20, 0x10));
+    title->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST(frmTitle, WaitsWhileShownThenClosesWhenTheTimeIsUp) {
     const QString folder = testsupport::freshFolder("titlewait");
     QImage logo(40, 30, QImage::Format_RGB32);

@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
@@ -241,6 +242,83 @@ TEST(PictureFile, BmpFilesReadAsQtDecodesThem) {
                      .isNull());
     EXPECT_TRUE(samePicture(PictureFile::Read(logo), qtBmp(logo)));
     EXPECT_EQ(PictureFile::Read(logo).format(), QImage::Format_RGB32);
+}
+
+// A bitmap stored top down measures as it reads: upright, its height positive.
+TEST(PictureFile, TopDownBmpsMeasureAsTheyRead) {
+    const QDir folder(testsupport::freshFolder(QStringLiteral("bmptopdown")));
+    const struct {
+        const char* name;
+        Bmp bmp;
+    } cases[] = {
+        {"24 bit, top down", Bmp{.width = 3, .height = -2}},
+        {"24 bit, bottom up", Bmp{.width = 3, .height = 2}},
+        {"32 bit, top down", Bmp{.width = 5, .height = -4, .bits = 32}},
+        {"8 bit, palette, top down",
+         Bmp{.width = 4, .height = -3, .bits = 8, .coloursUsed = 2, .extraOffset = 8}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* name : {"picture.bmp", "picture.png"}) { // also under another format's name
+            const QString path = folder.filePath(QString::fromLatin1(name));
+            testsupport::writeAll(path, bmpBytes(c.bmp));
+            const QSize upright(c.bmp.width, std::abs(c.bmp.height));
+            EXPECT_EQ(PictureFile::Read(path).size(), upright) << name;
+            EXPECT_EQ(PictureFile::Size(path), upright) << name;
+        }
+    }
+}
+
+// A BMP over the allocation limit of Qt's readers is no picture, as any other
+// file over it is not: a huge photo never takes the memory it would need.
+TEST(PictureFile, ABmpOverTheAllocationLimitIsNoPicture) {
+    const QDir folder(testsupport::freshFolder(QStringLiteral("bmplimit")));
+    Bmp b;
+    b.width = 640, b.height = 480; // 1.2 MB as RGB32
+    const QByteArray bytes = bmpBytes(b);
+    const QString path = folder.filePath(QStringLiteral("Logo.BMP"));
+    testsupport::writeAll(path, bytes);
+    const auto quick = [&bytes] {
+        return PictureFile::FromBmp(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
+    };
+    ASSERT_EQ(PictureFile::Read(path).size(), QSize(640, 480));
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(1);
+    const QImage overRead = PictureFile::Read(path);
+    const QImage overQuick = quick();
+    QImageReader::setAllocationLimit(limit);
+    EXPECT_TRUE(overRead.isNull());
+    EXPECT_TRUE(overQuick.isNull());
+    EXPECT_FALSE(quick().isNull());
+}
+
+// A 32-bit BMP shows its colours where its fourth byte is no alpha: left 0 by
+// the program that saved it, or under no compression, where it never is one.
+// Only bit fields with an alpha some pixel uses make a picture see-through.
+TEST(PictureFile, ThirtyTwoBitBmpsAreOpaqueUnlessTheyUseAnAlpha) {
+    const QDir folder(testsupport::freshFolder(QStringLiteral("bmp32")));
+    const struct {
+        const char* name;
+        unsigned char alpha;
+        bool bitFields;
+        int shownAlpha;
+    } cases[] = {
+        {"uncompressed, fourth byte 0", 0, false, 255},
+        {"uncompressed, fourth byte not 0", 0x40, false, 255},
+        {"bit fields, alpha 0 everywhere", 0, true, 255},
+        {"bit fields, alpha half", 0x80, true, 0x80},
+        {"bit fields, alpha full", 0xFF, true, 255},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QStringLiteral("Picture.BMP"));
+        testsupport::writeAll(path, testsupport::bmp32(4, 3, 0x2080C0, c.alpha, c.bitFields));
+        const QImage read = PictureFile::Read(path);
+        ASSERT_EQ(read.size(), QSize(4, 3));
+        const QRgb shown = read.convertToFormat(QImage::Format_ARGB32).pixel(3, 2);
+        EXPECT_EQ(qAlpha(shown), c.shownAlpha);
+        EXPECT_EQ(shown & 0xFFFFFF, 0x2080C0u);
+    }
 }
 
 // A picture read ahead is what the next read of its file gives, and only while
