@@ -1389,6 +1389,61 @@ TEST_F(EntryWindowsTrial, TheSelectedGridsEditorOpensOnTheRowInSightAndTakesWhat
     }
 }
 
+TEST_F(EntryWindowsTrial, SaveTakesTheSelectedRowBeingTypedAsTheGridShowsIt) {
+    int n = 0;
+    for (const EntryWindowUnderTrial& t : windows()) {
+        SCOPED_TRACE(t.name);
+        EntryForm* w = t.open();
+        ASSERT_NE(w, nullptr);
+        enterAccepted(t, *w, {QStringLiteral("S1"), QStringLiteral("S2")});
+        MSGrid* grid = w->grdArray[0];
+        // The Selected tab opens on the mark in hand; it is renamed there and,
+        // still on its row, the project is saved.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+        settle();
+        expectEditorInView(grid, w->fraArray[1], "the Selected tab");
+        int markColumn = -1;
+        for (int c = 0; c < grid->Cols(); ++c)
+            if (grid->TextMatrix(0, c) == QLatin1String("Mark")) markColumn = c;
+        // Tab along the row to its mark cell (a Selvac row starts at its assembly).
+        for (int i = 0; i < 3 && editedCell(grid).x() != markColumn; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            settle();
+        }
+        const QPoint cell = editedCell(grid);
+        ASSERT_EQ(cell.x(), markColumn);
+        ASSERT_EQ(grid->TextMatrix(cell.y(), cell.x()), "S2");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("R2"));
+        settle();
+        const QString file = QDir(m_files).filePath(QStringLiteral("renamed%1.HQN").arg(++n));
+        m_prompts.answer(file);
+        m_main->mnuFile_Click(n == 1 ? 3 : 4);
+        settle();
+        noMessages("save");
+        // The file and the project hold the mark the grid shows.
+        QFile saved(file);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const QString text = QString::fromLatin1(saved.readAll());
+        EXPECT_TRUE(text.contains(QLatin1String("_Mark=R2\r\n"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QLatin1String("_Mark=S2\r\n")));
+        EXPECT_EQ(t.marks(), QStringList({QStringLiteral("S1"), QStringLiteral("R2")}));
+        EXPECT_FALSE(m_main->SaveFile()->Dirty());
+        // The editor stays on the row, which is left without a question.
+        expectEditorInView(grid, w->fraArray[1], "after the save");
+        EXPECT_EQ(editedCell(grid), cell);
+        EXPECT_EQ(grid->TextMatrix(cell.y(), cell.x()), "R2");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        settle();
+        noMessages("leaving the row");
+        EXPECT_FALSE(m_main->SaveFile()->Dirty()) << "nothing left to save";
+        t.forget();
+        w->parentWidget()->close();
+        settle();
+        noMessages("closing");
+    }
+}
+
 TEST_F(EntryWindowsTrial, AShapePickedFromTheSelvacHoleListSetsItsCodeAtOnceAndKeepsAMatchingSize) {
     frmSVEntry* w = &openSelvac();
     ASSERT_NE(frmSVEntry::instance(), nullptr);
