@@ -65,6 +65,7 @@
 #include "TrialSteps.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -1386,6 +1387,73 @@ TEST_F(EntryWindowsTrial, TheSelectedGridsEditorOpensOnTheRowInSightAndTakesWhat
         w->parentWidget()->close();
         settle();
         noMessages("closing");
+    }
+}
+
+TEST_F(EntryWindowsTrial, DeletingASelectedRowLeavesTheBarThatTakesItsPlaceWhole) {
+    // Each family's stored holes of a mark, -1 for none such.
+    const std::map<std::string, std::function<qint32(const QString&)>> holesOf{
+        {"Torvane",
+         [](const QString& m) {
+             const qint32 i = torvanes().IndexByMark(m);
+             return i > 0 ? torvanes().Item(i).Holes().Count() : -1;
+         }},
+        {"Selvac",
+         [](const QString& m) {
+             const qint32 i = selvacs().IndexByBothMarks(QString(), m);
+             return i > 0 ? selvacs().Item(i).Holes().Count() : -1;
+         }},
+        {"eaves beam", [](const QString& m) {
+             const qint32 i = beams().IndexByMark(m);
+             return i > 0 ? beams().Item(i).Holes().Count() : -1;
+         }}};
+    // The last row deleted, then a first row whose place the next bar takes.
+    for (const int deleted : {3, 1}) {
+        for (const EntryWindowUnderTrial& t : windows()) {
+            SCOPED_TRACE(std::string(t.name) + ", row " + std::to_string(deleted));
+            EntryForm* w = t.open();
+            ASSERT_NE(w, nullptr);
+            const QStringList marks{QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("S3")};
+            for (const QString& mark : marks) {
+                t.enter(*w, mark);
+                QTest::mouseClick(w->chkArray[0], Qt::LeftButton); // cleat holes
+                settle();
+                accept(w->cboArray[1]);
+            }
+            ASSERT_EQ(t.marks(), marks);
+            const auto& holes = holesOf.at(t.name);
+            const qint32 cleats = holes(QStringLiteral("S1"));
+            ASSERT_GT(cleats, 0);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+            settle();
+            MSGrid* grid = w->grdArray[0];
+            // A click on the row, F9, and back to Details.
+            const QRect cell = grid->visualRect(grid->model()->index(deleted - 1, 0));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+            settle();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+            settle();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+            settle();
+            noMessages("delete and Details");
+            QStringList left = marks;
+            left.removeAt(deleted - 1);
+            EXPECT_EQ(t.marks(), left);
+            for (const QString& mark : left) {
+                EXPECT_EQ(holes(mark), cleats) << mark.toStdString();
+                EXPECT_EQ(t.qtyOf(mark), 2) << mark.toStdString();
+            }
+            // The Details tab shows the bar in the deleted one's place.
+            const QString shown = left.value(std::min<int>(deleted, int(left.size())) - 1);
+            EXPECT_EQ(w->cboArray[1]->Text(), shown);
+            t.forget();
+            w->parentWidget()->close();
+            settle();
+            noMessages("closing");
+            m_main->mnuFile_Click(0);
+            settle();
+            m_prompts.clear();
+        }
     }
 }
 
