@@ -565,7 +565,7 @@ TEST_F(TorvaneEavesTrial, SelvacTorvaneAndEavesBeamsEnteredSavedReopenedExported
         EXPECT_EQ(b.Qty(), 5);
         EXPECT_EQ(b.SecRef(), "E215/170");
         EXPECT_EQ(b.Span(), 6000);
-        EXPECT_EQ(b.Holes().Count(), imported ? 2 : ebHoles.size()) << ebHoles.join("\n").toStdString();
+        EXPECT_EQ(b.Holes().Count(), ebHoles.size()) << ebHoles.join("\n").toStdString();
         if (!imported) {
             EXPECT_TRUE(b.CleatHoles());
             EXPECT_TRUE(b.StrutHoles());
@@ -612,13 +612,29 @@ TEST_F(TorvaneEavesTrial, SelvacTorvaneAndEavesBeamsEnteredSavedReopenedExported
     exportTo(transfer);
     newProject();
     const QString log = importFrom(transfer);
-    // Only holes of the types a user picks come back; the eaves beam's cleat
-    // and strut details are reported, its cleat pairs' lower holes read as
-    // single holes.
-    EXPECT_EQ(log.count(QStringLiteral("Hole Not Recognised")), 4) << log.toStdString();
-    EXPECT_EQ(log.count(QStringLiteral("Mark: E1,")), 4) << log.toStdString();
+    // Every hole comes back, the eaves beam's cleat and strut holes as the
+    // pairs a user picks.
+    EXPECT_TRUE(log.isEmpty()) << log.toStdString();
     expectAll("imported", true);
     shot(m_main, "27-trial-05-imported");
+    // Exported again, the eaves beam's record punches what it first did.
+    const auto beamRecord = [](const QString& file) {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly)) return QByteArray();
+        const QByteArray all = f.readAll();
+        for (qsizetype at = 0; at + 1538 <= all.size(); at += 1538)
+            if (all.mid(at, 2) == "EB") return all.mid(at, 1538);
+        return QByteArray();
+    };
+    const QString again = m_files + "/Again.HQF";
+    // The imported project has no name yet: Save asks for one after the export.
+    m_prompts.answer(again);
+    m_prompts.answer(m_files + "/Again.HQN");
+    m_main->mnuFile_Click(16);
+    settle();
+    noMessages("export again");
+    EXPECT_FALSE(beamRecord(transfer).isEmpty());
+    EXPECT_EQ(beamRecord(again), beamRecord(transfer));
 }
 
 TEST_F(TorvaneEavesTrial, AWindowBroughtForwardAgainHasTheFieldItLeftAndOpensNoDialog) {
