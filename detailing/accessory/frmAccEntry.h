@@ -47,6 +47,10 @@ public:
     // The caption of field n; empty for none.
     QString fieldCaption(int n) const;
 
+public Q_SLOTS:
+    // The main window's Save asks the window to store what is being typed.
+    void SaveFields() { commitGridEdits(); }
+
 protected:
     void guarded(const char* procedure, const std::function<void()>& action) override;
     bool inHouse() const override { return core().InHouse(); }

@@ -83,7 +83,12 @@ void EBEntry::Selected_Delete() {
     }
     if (!SelSections_Delete(row)) return;
     const qint32 count = Buffer_EavesBeams().Count();
-    setSelSections_CurrentIndex(row <= count ? row : count);
+    const qint32 next = row <= count ? row : count;
+    setSelSections_CurrentIndex(next);
+    // The buffer still held the deleted beam, its holes and quantities
+    // emptied: the beam now in hand is loaded, or leaving the grid would give
+    // it those.
+    if (next >= 1) setBuffer_EBSection(Buffer_EavesBeams().Item(next).Clone());
 }
 
 void EBEntry::loadStored(qint32 index) {

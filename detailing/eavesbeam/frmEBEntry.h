@@ -29,6 +29,10 @@ public:
     // txtArray: 0 span, 1 revised, 6 quantity, 7 revision; chkArray: 0 cleat holes, 1 strut holes.
     RQResize* rqResize = nullptr;
 
+public Q_SLOTS:
+    // The main window's Save asks the window to store what is being typed.
+    void SaveFields() { commitGridEdits(); }
+
 protected:
     // Runs what the user started; an error is told, never passed on.
     void guarded(const char* procedure, const std::function<void()>& action) override;

@@ -45,6 +45,18 @@ bool EntryForm::HoldsChangedMark() const {
     return entryCore().Buffer_Dirty();
 }
 
+void EntryForm::commitGridEdits() {
+    if (!m_loaded) return;
+    // Whatever happens here, the save goes on.
+    try {
+        guarded("SaveFields", [this] {
+            for (const Grid grid : {grdSelected, grdHoles})
+                rqGrid(grid).Row_Commit();
+        });
+    } catch (const std::exception&) {
+    }
+}
+
 // ---- opening
 
 bool EntryForm::openInMain() {

@@ -67,6 +67,10 @@ public:
     const QImage& SectionPicture() const { return m_picture; }
     // Whether the mark in hand holds changes not yet accepted.
     bool HoldsChangedMark() const;
+    // A save takes what the grids show: the cell and row open in either grid
+    // are committed where they stand (a row the window refuses says why and
+    // stays as typed, the project keeping what it had).
+    void commitGridEdits();
 
     // ---- the controls every entry window has, by the names it gives them
     QTabBar* tabArray0 = nullptr;

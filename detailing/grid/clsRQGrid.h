@@ -166,6 +166,10 @@ public:
     // True when the grid was left (or did not hold the focus); false when the window refused.
     bool Grid_LostFocus();
     bool Cell_LostFocus();
+    // The open cell and row committed as leaving them would commit them, the
+    // grid staying on them (a save takes what is typed); false when the
+    // window refused the row.
+    bool Row_Commit();
     // Keeps the editor over the current cell, or pulls the focus back to it.
     void Event_Timer();
     // F2, arrows and Return; sets KeyCode to 0 when it handled a movement key.

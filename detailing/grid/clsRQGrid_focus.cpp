@@ -263,6 +263,22 @@ bool clsRQGrid::Grid_LostFocus() {
     return !cancel;
 }
 
+bool clsRQGrid::Row_Commit() {
+    if (!m_hasFocus) return true;
+    bool cancel = false;
+    if (GridCell_HasFocus()) callCellLost(&cancel);
+    if (!cancel) callRowLost(&cancel);
+    if (cancel) {
+        requestTick();
+        return false;
+    }
+    // The row is entered again, as the window sees a row it comes back to.
+    callRowGot();
+    if (GridCell_HasFocus()) callCellGot();
+    requestTick();
+    return true;
+}
+
 void clsRQGrid::setHasFocus(bool focus) {
     if (focus) {
         m_hasFocus = true;

@@ -561,7 +561,8 @@ void frmSVEntry::connectControls() {
 }
 
 void frmSVEntry::SaveFields() {
-    // Values go into the buffer as they are typed; nothing waits in a field.
+    // Fields go into the buffer as they are typed; a grid row waits for its commit.
+    commitGridEdits();
 }
 
 // ---- what the core asks of the window

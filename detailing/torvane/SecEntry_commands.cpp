@@ -148,7 +148,12 @@ void SecEntry::Selected_Delete() {
     }
     if (!SelSections_Delete(row)) return;
     const qint32 count = Buffer_Torvanes().Count();
-    setSelSections_CurrentIndex(row <= count ? row : count);
+    const qint32 next = row <= count ? row : count;
+    setSelSections_CurrentIndex(next);
+    // The buffer still held the deleted bar, its holes and quantities
+    // emptied: the bar now in hand is loaded, or leaving the grid would give
+    // it those.
+    SelSections_RowEntered(next);
 }
 
 // ---- rows added and deleted

@@ -380,7 +380,8 @@ void frmSecEntry::connectControls() {
 }
 
 void frmSecEntry::SaveFields() {
-    // Values go into the buffer as they are typed; nothing waits in a field.
+    // Fields go into the buffer as they are typed; a grid row waits for its commit.
+    commitGridEdits();
 }
 
 // ---- the bar and its datum tabs

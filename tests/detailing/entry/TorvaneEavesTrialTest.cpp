@@ -65,6 +65,7 @@
 #include "TrialSteps.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -564,7 +565,7 @@ TEST_F(TorvaneEavesTrial, SelvacTorvaneAndEavesBeamsEnteredSavedReopenedExported
         EXPECT_EQ(b.Qty(), 5);
         EXPECT_EQ(b.SecRef(), "E215/170");
         EXPECT_EQ(b.Span(), 6000);
-        EXPECT_EQ(b.Holes().Count(), imported ? 2 : ebHoles.size()) << ebHoles.join("\n").toStdString();
+        EXPECT_EQ(b.Holes().Count(), ebHoles.size()) << ebHoles.join("\n").toStdString();
         if (!imported) {
             EXPECT_TRUE(b.CleatHoles());
             EXPECT_TRUE(b.StrutHoles());
@@ -611,13 +612,29 @@ TEST_F(TorvaneEavesTrial, SelvacTorvaneAndEavesBeamsEnteredSavedReopenedExported
     exportTo(transfer);
     newProject();
     const QString log = importFrom(transfer);
-    // Only holes of the types a user picks come back; the eaves beam's cleat
-    // and strut details are reported, its cleat pairs' lower holes read as
-    // single holes.
-    EXPECT_EQ(log.count(QStringLiteral("Hole Not Recognised")), 4) << log.toStdString();
-    EXPECT_EQ(log.count(QStringLiteral("Mark: E1,")), 4) << log.toStdString();
+    // Every hole comes back, the eaves beam's cleat and strut holes as the
+    // pairs a user picks.
+    EXPECT_TRUE(log.isEmpty()) << log.toStdString();
     expectAll("imported", true);
     shot(m_main, "27-trial-05-imported");
+    // Exported again, the eaves beam's record punches what it first did.
+    const auto beamRecord = [](const QString& file) {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly)) return QByteArray();
+        const QByteArray all = f.readAll();
+        for (qsizetype at = 0; at + 1538 <= all.size(); at += 1538)
+            if (all.mid(at, 2) == "EB") return all.mid(at, 1538);
+        return QByteArray();
+    };
+    const QString again = m_files + "/Again.HQF";
+    // The imported project has no name yet: Save asks for one after the export.
+    m_prompts.answer(again);
+    m_prompts.answer(m_files + "/Again.HQN");
+    m_main->mnuFile_Click(16);
+    settle();
+    noMessages("export again");
+    EXPECT_FALSE(beamRecord(transfer).isEmpty());
+    EXPECT_EQ(beamRecord(again), beamRecord(transfer));
 }
 
 TEST_F(TorvaneEavesTrial, AWindowBroughtForwardAgainHasTheFieldItLeftAndOpensNoDialog) {
@@ -1382,6 +1399,128 @@ TEST_F(EntryWindowsTrial, TheSelectedGridsEditorOpensOnTheRowInSightAndTakesWhat
         settle();
         m_prompts.clear();
         EXPECT_EQ(t.marks(), marks);
+        t.forget();
+        w->parentWidget()->close();
+        settle();
+        noMessages("closing");
+    }
+}
+
+TEST_F(EntryWindowsTrial, DeletingASelectedRowLeavesTheBarThatTakesItsPlaceWhole) {
+    // Each family's stored holes of a mark, -1 for none such.
+    const std::map<std::string, std::function<qint32(const QString&)>> holesOf{
+        {"Torvane",
+         [](const QString& m) {
+             const qint32 i = torvanes().IndexByMark(m);
+             return i > 0 ? torvanes().Item(i).Holes().Count() : -1;
+         }},
+        {"Selvac",
+         [](const QString& m) {
+             const qint32 i = selvacs().IndexByBothMarks(QString(), m);
+             return i > 0 ? selvacs().Item(i).Holes().Count() : -1;
+         }},
+        {"eaves beam", [](const QString& m) {
+             const qint32 i = beams().IndexByMark(m);
+             return i > 0 ? beams().Item(i).Holes().Count() : -1;
+         }}};
+    // The last row deleted, then a first row whose place the next bar takes.
+    for (const int deleted : {3, 1}) {
+        for (const EntryWindowUnderTrial& t : windows()) {
+            SCOPED_TRACE(std::string(t.name) + ", row " + std::to_string(deleted));
+            EntryForm* w = t.open();
+            ASSERT_NE(w, nullptr);
+            const QStringList marks{QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("S3")};
+            for (const QString& mark : marks) {
+                t.enter(*w, mark);
+                QTest::mouseClick(w->chkArray[0], Qt::LeftButton); // cleat holes
+                settle();
+                accept(w->cboArray[1]);
+            }
+            ASSERT_EQ(t.marks(), marks);
+            const auto& holes = holesOf.at(t.name);
+            const qint32 cleats = holes(QStringLiteral("S1"));
+            ASSERT_GT(cleats, 0);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+            settle();
+            MSGrid* grid = w->grdArray[0];
+            // A click on the row, F9, and back to Details.
+            const QRect cell = grid->visualRect(grid->model()->index(deleted - 1, 0));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+            settle();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+            settle();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+            settle();
+            noMessages("delete and Details");
+            QStringList left = marks;
+            left.removeAt(deleted - 1);
+            EXPECT_EQ(t.marks(), left);
+            for (const QString& mark : left) {
+                EXPECT_EQ(holes(mark), cleats) << mark.toStdString();
+                EXPECT_EQ(t.qtyOf(mark), 2) << mark.toStdString();
+            }
+            // The Details tab shows the bar in the deleted one's place.
+            const QString shown = left.value(std::min<int>(deleted, int(left.size())) - 1);
+            EXPECT_EQ(w->cboArray[1]->Text(), shown);
+            t.forget();
+            w->parentWidget()->close();
+            settle();
+            noMessages("closing");
+            m_main->mnuFile_Click(0);
+            settle();
+            m_prompts.clear();
+        }
+    }
+}
+
+TEST_F(EntryWindowsTrial, SaveTakesTheSelectedRowBeingTypedAsTheGridShowsIt) {
+    int n = 0;
+    for (const EntryWindowUnderTrial& t : windows()) {
+        SCOPED_TRACE(t.name);
+        EntryForm* w = t.open();
+        ASSERT_NE(w, nullptr);
+        enterAccepted(t, *w, {QStringLiteral("S1"), QStringLiteral("S2")});
+        MSGrid* grid = w->grdArray[0];
+        // The Selected tab opens on the mark in hand; it is renamed there and,
+        // still on its row, the project is saved.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+        settle();
+        expectEditorInView(grid, w->fraArray[1], "the Selected tab");
+        int markColumn = -1;
+        for (int c = 0; c < grid->Cols(); ++c)
+            if (grid->TextMatrix(0, c) == QLatin1String("Mark")) markColumn = c;
+        // Tab along the row to its mark cell (a Selvac row starts at its assembly).
+        for (int i = 0; i < 3 && editedCell(grid).x() != markColumn; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            settle();
+        }
+        const QPoint cell = editedCell(grid);
+        ASSERT_EQ(cell.x(), markColumn);
+        ASSERT_EQ(grid->TextMatrix(cell.y(), cell.x()), "S2");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("R2"));
+        settle();
+        const QString file = QDir(m_files).filePath(QStringLiteral("renamed%1.HQN").arg(++n));
+        m_prompts.answer(file);
+        m_main->mnuFile_Click(n == 1 ? 3 : 4);
+        settle();
+        noMessages("save");
+        // The file and the project hold the mark the grid shows.
+        QFile saved(file);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const QString text = QString::fromLatin1(saved.readAll());
+        EXPECT_TRUE(text.contains(QLatin1String("_Mark=R2\r\n"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QLatin1String("_Mark=S2\r\n")));
+        EXPECT_EQ(t.marks(), QStringList({QStringLiteral("S1"), QStringLiteral("R2")}));
+        EXPECT_FALSE(m_main->SaveFile()->Dirty());
+        // The editor stays on the row, which is left without a question.
+        expectEditorInView(grid, w->fraArray[1], "after the save");
+        EXPECT_EQ(editedCell(grid), cell);
+        EXPECT_EQ(grid->TextMatrix(cell.y(), cell.x()), "R2");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        settle();
+        noMessages("leaving the row");
+        EXPECT_FALSE(m_main->SaveFile()->Dirty()) << "nothing left to save";
         t.forget();
         w->parentWidget()->close();
         settle();
