@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 #include <QLocale>
+#include <QRectF>
 
 namespace {
 constexpr double kPadH = 45;
@@ -167,19 +168,26 @@ struct TableLayout {
             row.fonts.append(fontSpec);
             texts << text;
         }
-        if (overflow) fitOverflowing(table, r, texts, row);
+        if (overflow) fitOverflowing(table, r, texts, base, fixedHeights, row);
+        Q_UNUSED(control);
+        row.height = heightOf(table, r, base, fixedHeights, row);
+        return row;
+    }
+
+    static double heightOf(const PrintControl::Table& table, int r, const PrintFontSpec& base, bool fixedHeights,
+                           const Row& row) {
+        if (fixedHeights && table.heights[r] > 0) return table.heights[r];
         double contentHeight = PrintFonts::metrics(base).lineSpacing();
         for (qsizetype c = 0; c < table.cols.size(); ++c)
             contentHeight = qMax(contentHeight, qMax<qsizetype>(1, row.lines[c].size()) *
                                                     PrintFonts::metrics(row.fonts[c]).lineSpacing());
-        Q_UNUSED(control);
-        row.height = fixedHeights && table.heights[r] > 0 ? table.heights[r] : contentHeight + 2 * kPadV;
-        return row;
+        return contentHeight + 2 * kPadV;
     }
 
-    // Where each line of a cell is drawn, from the table's left edge, as EndTable draws it.
-    static QList<std::pair<double, double>> extents(const PrintControl::Table& table, int r, qsizetype c,
-                                                    const Row& row) {
+    // Where each line of a cell is drawn, from the table's left edge and the
+    // row's top, in a row of the height given, as EndTable draws it.
+    static QList<QRectF> extents(const PrintControl::Table& table, int r, qsizetype c, const Row& row,
+                                 double height) {
         double x = 0;
         for (qsizetype i = 0; i < c; ++i)
             x += table.cols[i].width;
@@ -187,14 +195,20 @@ struct TableLayout {
         const int cellAlign = c < table.rows[r].size() ? table.rows[r][c].align : -1;
         const int align = cellAlign >= 0 ? cellAlign : table.cols[c].align;
         const int horizontal = align >= PrintControl::taJustTop ? 0 : align % 3;
-        QList<std::pair<double, double>> out;
+        const int vertical = align >= PrintControl::taJustTop ? align - PrintControl::taJustTop : align / 3;
+        const double spacing = PrintFonts::metrics(row.fonts[c]).lineSpacing();
+        const double block = row.lines[c].size() * spacing;
+        double top = vertical == 0 ? kPadV : vertical == 1 ? height - kPadV - block : (height - block) / 2;
+        QList<QRectF> out;
         for (const QString& line : row.lines[c]) {
-            if (line.isEmpty()) continue;
-            const double lw = textWidth(row.fonts[c], line);
-            const double lx = horizontal == 0   ? x + kPadH
-                              : horizontal == 1 ? x + (w - lw) / 2
-                                                : x + w - kPadH - lw;
-            out.append({lx, lx + lw});
+            if (!line.isEmpty()) {
+                const double lw = textWidth(row.fonts[c], line);
+                const double lx = horizontal == 0   ? x + kPadH
+                                  : horizontal == 1 ? x + (w - lw) / 2
+                                                    : x + w - kPadH - lw;
+                out.append(QRectF(lx, top, lw, spacing));
+            }
+            top += spacing;
         }
         return out;
     }
@@ -202,16 +216,22 @@ struct TableLayout {
     // A word that cannot wrap (a total of many digits) and runs into the text of
     // another cell is set smaller until the two stand apart, down to the smallest
     // size that still reads; one that runs over empty cells is left as it is.
-    static void fitOverflowing(const PrintControl::Table& table, int r, const QStringList& texts, Row& row) {
+    // Only text beside it on the same lines counts: a number on the middle line
+    // of a row does not meet the first line of a description of three.
+    static void fitOverflowing(const PrintControl::Table& table, int r, const QStringList& texts,
+                               const PrintFontSpec& base, bool fixedHeights, Row& row) {
         constexpr double kSmallestPoints = 6;
         constexpr double kLeastGap = kPadH;
         const auto collides = [&](qsizetype c) {
-            const auto own = extents(table, r, c, row);
+            const double height = heightOf(table, r, base, fixedHeights, row);
+            const auto own = extents(table, r, c, row, height);
             for (qsizetype d = 0; d < table.cols.size(); ++d) {
                 if (d == c) continue;
-                for (const auto& [from, to] : extents(table, r, d, row))
-                    for (const auto& [ownFrom, ownTo] : own)
-                        if (ownFrom < to + kLeastGap && from < ownTo + kLeastGap) return true;
+                for (const QRectF& other : extents(table, r, d, row, height))
+                    for (const QRectF& mine : own)
+                        if (mine.left() < other.right() + kLeastGap && other.left() < mine.right() + kLeastGap &&
+                            mine.top() < other.bottom() && other.top() < mine.bottom())
+                            return true;
             }
             return false;
         };

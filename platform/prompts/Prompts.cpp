@@ -115,13 +115,19 @@ QString withDefaultExtension(const QString& path, const QString& defaultExt, con
     if (matched) return path;
     const QString extended = path + u'.' + defaultExt;
     if (!open) return files::companionInNameCase(extended);
-    // The default extension first, then each the filter offers: "Job" opens
-    // "Job.PDZ" where an export wrote no "Job.HQF".
-    QStringList extensions{defaultExt};
+    // The extensions the filter offers, the default first among them, then the
+    // default: "Job" opens "Job.PDZ" where an export wrote no "Job.HQF", and
+    // under the StruCad filter the "Job.HQB" the list shows, not the "Job.HQF"
+    // it hides.
+    QStringList extensions;
     for (const QString& pattern : patterns)
         if (pattern.startsWith(QLatin1String("*.")) && !pattern.mid(2).contains(u'*') &&
             !extensions.contains(pattern.mid(2), Qt::CaseInsensitive))
             extensions << pattern.mid(2);
+    const bool offered = extensions.removeIf([&defaultExt](const QString& extension) {
+        return extension.compare(defaultExt, Qt::CaseInsensitive) == 0;
+    }) > 0;
+    extensions.insert(offered ? 0 : extensions.size(), defaultExt);
     for (const QString& extension : std::as_const(extensions)) {
         const QString candidate = path + u'.' + extension;
         if (QFileInfo(candidate).isFile()) return candidate;

@@ -188,10 +188,15 @@ public:
                                            vb::vbOKOnly | vb::vbExclamation, windowTitle());
                         return;
                     }
-                    selectFile(wanted);
-                    // The field keeps its text while it has the focus.
-                    if (auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                        edit->setText(QFileInfo(wanted).fileName());
+                    // The name in the field with the folder typed before it ("Shop/Job",
+                    // "~/Job"): the dialog left a folder that is not there for its own,
+                    // and the file went there unsaid.
+                    if (auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                        const QString typed = edit->text();
+                        edit->setText(typed.left(typed.lastIndexOf(u'/') + 1) + QFileInfo(wanted).fileName());
+                    } else {
+                        selectFile(wanted);
+                    }
                 }
             }
         }

@@ -481,6 +481,38 @@ TEST(PrintControl, ANumberWiderThanItsCellIsSetSmallerWhereItWouldRunIntoItsNeig
     EXPECT_EQ(c.fonts()[caption->font].size, 10);
 }
 
+// A number set in the middle of a row meets only the line of the text beside it
+// that stands level with it: a description of three lines whose first and last
+// reach across leaves it at its size when its middle one is short.
+TEST(PrintControl, AWideNumberKeepsItsSizeBesideTextOnOtherLinesOfItsRow) {
+    struct Case {
+        const char* description;
+        bool smaller;
+    };
+    const Case cases[] = {
+        {"MMMMMMMMM\nab\nMMMMMMMMM", false},
+        {"ab\nMMMMMMMMM\nab", true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.description);
+        PrintControl c;
+        startA4(c);
+        c.StartTable();
+        c.AddTable("<+3cm|>+1.5cm", "", QString::fromLatin1(k.description) + "|123456789012345;");
+        c.EndTable();
+        const PrintOp* number = findText(c, 1, "123456789012345");
+        ASSERT_TRUE(number);
+        const PrintOp* wide = findText(c, 1, "MMMMMMMMM");
+        ASSERT_TRUE(wide);
+        // The number reaches back over the wide lines' ends.
+        ASSERT_LT(number->x1, wide->x1 + wide->x2);
+        if (k.smaller)
+            EXPECT_LT(c.fonts()[number->font].size, 10);
+        else
+            EXPECT_EQ(c.fonts()[number->font].size, 10);
+    }
+}
+
 TEST(PrintControl, HeaderOnEveryPageAndOverlaysDrawOverFinishedPages) {
     PrintControl c;
     startA4(c);

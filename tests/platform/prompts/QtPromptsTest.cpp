@@ -572,3 +572,74 @@ TEST(QtPrompts, TheOpenDialogFindsANameTypedWithoutItsExtension) {
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(chosen->toStdString(), (folder + QStringLiteral("/Job 12.5.hqn")).toStdString());
 }
+
+// A name typed with a folder ("sub/Job") gets its extension in that folder; one
+// in a folder that is not there is refused, the dialog staying where it was.
+TEST(QtPrompts, TheSaveDialogAddsTheExtensionInAFolderTypedWithTheName) {
+    const QString folder = QDir::temp().absoluteFilePath(QStringLiteral("orlesk-save-ext-folder"));
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder + QStringLiteral("/Shop"));
+    struct Case {
+        QString typed;
+        QString wanted; // empty: no file chosen, the name left so in the field
+        const char* told;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Shop/Job 12.5"), QStringLiteral("Shop/Job 12.5.HQN"), nullptr},
+        {QStringLiteral("not there/Job"), QStringLiteral("not there/Job.HQN"), "The folder does not exist."},
+        {folder + QStringLiteral("/Shop/a.b"), QStringLiteral("Shop/a.b.HQN"), nullptr},
+    };
+    QtPrompts prompts;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        QString asked;
+        QString shownFolder;
+        QString shownName;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(edit, nullptr);
+            dialog->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+            edit->setFocus();
+            edit->clear();
+            QTest::keyClicks(edit, c.typed);
+            QTimer::singleShot(0, [&, dialog, edit, open = QPointer<QFileDialog>(dialog)] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    asked = box->text();
+                    box->accept();
+                }
+                if (open && open->isVisible()) {
+                    shownFolder = dialog->directory().absolutePath();
+                    shownName = edit->text();
+                    open->reject();
+                }
+            });
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        FileDialogRequest request;
+        request.title = QStringLiteral("Save Project As");
+        request.filter = QStringLiteral("Project Files (*.HQN)|*.HQN|All Files (*.*)|*.*");
+        request.defaultExt = QStringLiteral("HQN");
+        request.flags = 2050;
+        request.initDir = folder;
+        const auto chosen = prompts.saveFile(request);
+        QCoreApplication::processEvents();
+        if (c.told)
+            EXPECT_TRUE(asked.contains(QLatin1String(c.told))) << asked.toStdString();
+        else
+            EXPECT_TRUE(asked.isEmpty()) << asked.toStdString();
+        if (c.told) {
+            // Not saved elsewhere: still open in its folder, the name with its
+            // folder in the field, to be put right.
+            EXPECT_FALSE(chosen.has_value()) << chosen->toStdString();
+            EXPECT_EQ(shownFolder.toStdString(), folder.toStdString());
+            EXPECT_EQ(shownName.toStdString(), c.wanted.toStdString());
+            continue;
+        }
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_EQ(chosen->toStdString(), (folder + "/" + c.wanted).toStdString());
+    }
+    EXPECT_FALSE(QDir(folder + QStringLiteral("/not there")).exists());
+}

@@ -119,4 +119,22 @@ TEST(Prompts, TheDefaultExtensionIsAddedToANameThatLacksIt) {
               folder + "/Export.pdz");
     EXPECT_EQ(withDefaultExtension(folder + "/Both", QStringLiteral("HQF"), transfer, true),
               folder + "/Both.HQF");
+    // Under a filter of another kind, the file the list shows under that name
+    // rather than the one of the default extension it hides; that one where
+    // the kind has none so named.
+    {
+        QFile file(folder + "/Both.hqb");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString struCad = QStringLiteral("StruCad Transfer Files (*.HQB *.hqb)");
+    EXPECT_EQ(withDefaultExtension(folder + "/Both", QStringLiteral("HQF"), struCad, true),
+              folder + "/Both.hqb");
+    EXPECT_EQ(withDefaultExtension(folder + "/Export", QStringLiteral("HQF"), struCad, true),
+              folder + "/Export");
+    {
+        QFile file(folder + "/Loose.HQF");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(withDefaultExtension(folder + "/Loose", QStringLiteral("HQF"), struCad, true),
+              folder + "/Loose.HQF");
 }
