@@ -24,6 +24,58 @@
 #include <QtMath>
 #include <QTreeView>
 
+namespace {
+
+// What a user met after typing a name into a file dialog and pressing Enter.
+struct Typed {
+    QString told;        // the text of the message box that came up, if one did
+    QString shownFolder; // the dialog's folder and name field, had it stayed open
+    QString shownName;
+};
+
+// Opens the dialog through `open`, types `name` into its name field as a user
+// types it (an empty name keeps the one proposed), presses Enter, answers a
+// message box that comes up (Yes where it offers Yes) and closes the dialog if
+// it stayed open; returns what `open` returns.
+template <typename Open> auto typeIntoFileDialog(const QString& name, Typed& seen, Open open) {
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        // Into the field that has the focus.
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        edit->setFocus();
+        ASSERT_TRUE(edit->hasFocus());
+        if (!name.isEmpty()) {
+            edit->clear();
+            QTest::keyClicks(edit, name);
+        }
+        QTimer::singleShot(0, [&, dialog, edit, shown = QPointer<QFileDialog>(dialog)] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                seen.told = box->text();
+                if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+                    yes->click();
+                else
+                    box->accept();
+            }
+            // Still open: the name was refused.
+            if (shown && shown->isVisible()) {
+                seen.shownFolder = dialog->directory().absolutePath();
+                seen.shownName = edit->text();
+                shown->reject();
+            }
+        });
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    auto chosen = open();
+    QCoreApplication::processEvents();
+    return chosen;
+}
+
+} // namespace
+
 TEST(QtPrompts, FileDialogsStartInTheDocumentsFolderAtAReadableSizeOnTheScreen) {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QDir().mkpath(documents);
@@ -155,35 +207,16 @@ TEST(QtPrompts, TheOpenDialogTakesANameTypedInOtherLetterCase) {
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         }
         QtPrompts prompts;
-        QString told;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_NE(edit, nullptr);
-            // Typed as a user types it, into the field that has the focus.
-            dialog->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
-            edit->setFocus();
-            ASSERT_TRUE(edit->hasFocus());
-            QTest::keyClicks(edit, QStringLiteral("job 12.hqn"));
-            QTimer::singleShot(0, [&, dialog] {
-                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                    told = box->text();
-                    box->accept();
-                    dialog->reject();
-                }
-            });
-            QTest::keyClick(edit, Qt::Key_Return);
-        });
         FileDialogRequest request;
         request.title = QStringLiteral("Open Project");
         request.filter = QStringLiteral("Project Files (*.HQN)|*.HQN;*.hqn|All Files (*.*)|*.*");
         request.defaultExt = QStringLiteral("HQN");
         request.flags = 6144;
         request.initDir = folder;
-        const auto chosen = prompts.openFile(request);
-        QCoreApplication::processEvents();
+        Typed seen;
+        const auto chosen =
+            typeIntoFileDialog(QStringLiteral("job 12.hqn"), seen, [&] { return prompts.openFile(request); });
+        const QString& told = seen.told;
         if (twins) {
             EXPECT_FALSE(told.isEmpty());
             EXPECT_FALSE(chosen.has_value());
@@ -481,32 +514,6 @@ TEST(QtPrompts, TheSaveDialogAddsTheExtensionToANameHoldingADot) {
     QtPrompts prompts;
     for (const Case& c : cases) {
         SCOPED_TRACE((c.typed.isEmpty() ? c.proposed : c.typed).toStdString());
-        QString asked;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_NE(edit, nullptr);
-            dialog->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
-            edit->setFocus();
-            if (!c.typed.isEmpty()) {
-                edit->clear();
-                QTest::keyClicks(edit, c.typed);
-            }
-            QTimer::singleShot(0, [&, open = QPointer<QFileDialog>(dialog)] {
-                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                    asked = box->text();
-                    if (QAbstractButton* yes = box->button(QMessageBox::Yes))
-                        yes->click();
-                    else
-                        box->accept();
-                }
-                // Still open: the name was refused.
-                if (open && open->isVisible()) open->reject();
-            });
-            QTest::keyClick(edit, Qt::Key_Return);
-        });
         FileDialogRequest request;
         request.title = QStringLiteral("Save Project As");
         request.filter = QStringLiteral("Project Files (*.HQN)|*.HQN|All Files (*.*)|*.*");
@@ -515,8 +522,9 @@ TEST(QtPrompts, TheSaveDialogAddsTheExtensionToANameHoldingADot) {
         // As the project commands give it, with its closing slash.
         request.initDir = folder + "/";
         request.fileName = c.proposed;
-        const auto chosen = prompts.saveFile(request);
-        QCoreApplication::processEvents();
+        Typed seen;
+        const auto chosen = typeIntoFileDialog(c.typed, seen, [&] { return prompts.saveFile(request); });
+        const QString& asked = seen.told;
         if (c.told)
             EXPECT_TRUE(asked.contains(QLatin1String(c.told))) << asked.toStdString();
         else
@@ -541,33 +549,16 @@ TEST(QtPrompts, TheOpenDialogFindsANameTypedWithoutItsExtension) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     QtPrompts prompts;
-    QString told;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(edit, nullptr);
-        dialog->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
-        edit->setFocus();
-        QTest::keyClicks(edit, QStringLiteral("Job 12.5"));
-        QTimer::singleShot(0, [&, open = QPointer<QFileDialog>(dialog)] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                told = box->text();
-                box->accept();
-            }
-            if (open && open->isVisible()) open->reject();
-        });
-        QTest::keyClick(edit, Qt::Key_Return);
-    });
     FileDialogRequest request;
     request.title = QStringLiteral("Open Project");
     request.filter = QStringLiteral("Project Files (*.HQN)|*.HQN|All Files (*.*)|*.*");
     request.defaultExt = QStringLiteral("HQN");
     request.flags = 6144;
     request.initDir = folder;
-    const auto chosen = prompts.openFile(request);
-    QCoreApplication::processEvents();
+    Typed seen;
+    const auto chosen =
+        typeIntoFileDialog(QStringLiteral("Job 12.5"), seen, [&] { return prompts.openFile(request); });
+    const QString& told = seen.told;
     EXPECT_TRUE(told.isEmpty()) << told.toStdString();
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(chosen->toStdString(), (folder + QStringLiteral("/Job 12.5.hqn")).toStdString());
@@ -592,40 +583,15 @@ TEST(QtPrompts, TheSaveDialogAddsTheExtensionInAFolderTypedWithTheName) {
     QtPrompts prompts;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
-        QString asked;
-        QString shownFolder;
-        QString shownName;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_NE(edit, nullptr);
-            dialog->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
-            edit->setFocus();
-            edit->clear();
-            QTest::keyClicks(edit, c.typed);
-            QTimer::singleShot(0, [&, dialog, edit, open = QPointer<QFileDialog>(dialog)] {
-                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                    asked = box->text();
-                    box->accept();
-                }
-                if (open && open->isVisible()) {
-                    shownFolder = dialog->directory().absolutePath();
-                    shownName = edit->text();
-                    open->reject();
-                }
-            });
-            QTest::keyClick(edit, Qt::Key_Return);
-        });
         FileDialogRequest request;
         request.title = QStringLiteral("Save Project As");
         request.filter = QStringLiteral("Project Files (*.HQN)|*.HQN|All Files (*.*)|*.*");
         request.defaultExt = QStringLiteral("HQN");
         request.flags = 2050;
         request.initDir = folder;
-        const auto chosen = prompts.saveFile(request);
-        QCoreApplication::processEvents();
+        Typed seen;
+        const auto chosen = typeIntoFileDialog(c.typed, seen, [&] { return prompts.saveFile(request); });
+        const QString& asked = seen.told;
         if (c.told)
             EXPECT_TRUE(asked.contains(QLatin1String(c.told))) << asked.toStdString();
         else
@@ -634,8 +600,8 @@ TEST(QtPrompts, TheSaveDialogAddsTheExtensionInAFolderTypedWithTheName) {
             // Not saved elsewhere: still open in its folder, the name with its
             // folder in the field, to be put right.
             EXPECT_FALSE(chosen.has_value()) << chosen->toStdString();
-            EXPECT_EQ(shownFolder.toStdString(), folder.toStdString());
-            EXPECT_EQ(shownName.toStdString(), c.wanted.toStdString());
+            EXPECT_EQ(seen.shownFolder.toStdString(), folder.toStdString());
+            EXPECT_EQ(seen.shownName.toStdString(), c.wanted.toStdString());
             continue;
         }
         ASSERT_TRUE(chosen.has_value());
