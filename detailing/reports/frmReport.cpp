@@ -20,7 +20,10 @@
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbNumbers.h"
 
+#include <algorithm>
+#include <cmath>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QHeaderView>
 #include <QPushButton>
@@ -221,6 +224,15 @@ void frmReport::Form_Load() {
                 grdPhases->setItem(row, c, item);
             }
         }
+        // A reference wider than the column's eight characters would show
+        // elided, and "Mezzanine A" and "Mezzanine B" could not be told apart.
+        const QFontMetricsF refMetrics(grdPhases->font());
+        int refWidth = grdPhases->columnWidth(0);
+        for (int r = 0; r < grdPhases->rowCount(); ++r) {
+            const qreal text = refMetrics.horizontalAdvance(grdPhases->item(r, 0)->text());
+            refWidth = std::max(refWidth, int(std::ceil(text)) + 2 * margin + 1);
+        }
+        grdPhases->setColumnWidth(0, refWidth);
         grdPhases->selectAll();
         cmdOK->setEnabled(true);
     } else {

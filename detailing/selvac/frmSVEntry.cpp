@@ -179,13 +179,16 @@ void frmSVEntry::buildControls() {
     HoleEntryFrame = new QFrame(this);
     HoleEntryFrame->setObjectName(QStringLiteral("HoleEntryFrame"));
     HoleEntryFrame->setFrameShape(QFrame::StyledPanel);
-    rqunits::place(HoleEntryFrame, 12810 - 1500, T + 270 + 2 * 375 + 60, 1440, 690);
+    rqunits::place(HoleEntryFrame, 12810 - 1500, T + 270 + 2 * 375 + 60, 1440, 795);
+    // Without its caption the pair does not say what it chooses.
+    label(HoleEntryFrame, QStringLiteral("Hole Entry:"), 90, 15, 1300)
+        ->setObjectName(QStringLiteral("lblHoleEntry"));
     AbsoluteDimensionOptionButton = new RQ2OptionButton(QStringLiteral("Absolute Dist"), HoleEntryFrame);
     AbsoluteDimensionOptionButton->setObjectName(QStringLiteral("AbsoluteDimensionOptionButton"));
-    rqunits::place(AbsoluteDimensionOptionButton, 90, 90, 1300, 240);
+    rqunits::place(AbsoluteDimensionOptionButton, 90, 285, 1300, 240);
     ChainedDimensionOptionButton = new RQ2OptionButton(QStringLiteral("Chained Dist"), HoleEntryFrame);
     ChainedDimensionOptionButton->setObjectName(QStringLiteral("ChainedDimensionOptionButton"));
-    rqunits::place(ChainedDimensionOptionButton, 90, 375, 1300, 240);
+    rqunits::place(ChainedDimensionOptionButton, 90, 525, 1300, 240);
 
     // The command strip along the bottom, with the clearance note.
     picArray[2]->setParent(this);

@@ -229,6 +229,27 @@ TEST_F(ReportDialogTest, ThePhasesDatesShowWholeInTheirColumns) {
         EXPECT_LE(fm.horizontalAdvance(date), d.grdPhases->columnWidth(column) - 1 - 2 * margin) << column;
 }
 
+// Long references that differ only at their ends must each read whole, or
+// the user cannot tell which phases the report covers.
+TEST_F(ReportDialogTest, LongPhaseReferencesShowWholeInTheirColumn) {
+    threePhases();
+    const int shortWidth = open().grdPhases->columnWidth(0);
+    addPhase("Mezzanine Floor Extension A");
+    addPhase("Mezzanine Floor Extension B");
+    frmReport& d = open();
+    ASSERT_EQ(d.grdPhases->rowCount(), 5);
+    const int margin =
+        d.grdPhases->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, d.grdPhases) + 1;
+    const QFontMetricsF fm(d.grdPhases->font());
+    for (int row = 0; row < 5; ++row) {
+        const QString ref = d.grdPhases->item(row, 0)->text();
+        EXPECT_LE(fm.horizontalAdvance(ref), d.grdPhases->columnWidth(0) - 1 - 2 * margin)
+            << ref.toStdString();
+    }
+    EXPECT_EQ(d.grdPhases->item(4, 0)->text(), "Mezzanine Floor Extension B");
+    EXPECT_GT(d.grdPhases->columnWidth(0), shortWidth) << "only long references widen the column";
+}
+
 TEST_F(ReportDialogTest, CaptionsReadWhole) {
     threePhases();
     frmReport& d = open();

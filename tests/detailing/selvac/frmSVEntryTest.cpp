@@ -28,6 +28,7 @@
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/Sections.h"
 #include "platform/controls/RQ2CheckBox.h"
+#include "platform/controls/RQ2OptionButton.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/drawing/ProgramPictures.h"
@@ -41,6 +42,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -598,6 +600,22 @@ TEST_F(frmSVEntryTest, CaptionsReadWholeAtSmallAndLargeSizes) {
     EXPECT_EQ(layoutProblems(w), QStringList());
     // The date shows whole in the font of the other boxes, not a condensed one.
     EXPECT_EQ(w.txtArray[1]->font(), w.txtArray[7]->font());
+}
+
+// The distance options say what they choose: their frame is headed
+// "Hole Entry:" above them.
+TEST_F(frmSVEntryTest, TheDistanceOptionsAreHeadedHoleEntry) {
+    frmSVEntry& w = open();
+    QLabel* heading = nullptr;
+    for (QLabel* l : w.HoleEntryFrame->findChildren<QLabel*>())
+        if (l->isVisibleTo(&w) && l->text() == "Hole Entry:") heading = l;
+    ASSERT_TRUE(heading) << "no visible caption in the frame of the distance options";
+    for (QWidget* option : {static_cast<QWidget*>(w.AbsoluteDimensionOptionButton),
+                            static_cast<QWidget*>(w.ChainedDimensionOptionButton)}) {
+        EXPECT_LE(heading->geometry().bottom(), option->y()) << option->objectName().toStdString();
+        EXPECT_TRUE(w.HoleEntryFrame->rect().contains(option->geometry()))
+            << option->objectName().toStdString();
+    }
 }
 
 TEST_F(frmSVEntryTest, OpenedInAMainWindowTooSmallForItTheWindowDrawsTheBarInHand) {
