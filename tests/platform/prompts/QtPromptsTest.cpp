@@ -74,6 +74,19 @@ template <typename Open> auto typeIntoFileDialog(const QString& name, Typed& see
     return chosen;
 }
 
+// The request of the project commands' Open Project or Save Project As.
+FileDialogRequest
+projectRequest(bool save, const QString& folder,
+               const QString& filter = QStringLiteral("Project Files (*.HQN)|*.HQN|All Files (*.*)|*.*")) {
+    FileDialogRequest request;
+    request.title = save ? QStringLiteral("Save Project As") : QStringLiteral("Open Project");
+    request.filter = filter;
+    request.defaultExt = QStringLiteral("HQN");
+    request.flags = save ? 2050 : 6144;
+    request.initDir = folder;
+    return request;
+}
+
 } // namespace
 
 TEST(QtPrompts, FileDialogsStartInTheDocumentsFolderAtAReadableSizeOnTheScreen) {
@@ -207,12 +220,8 @@ TEST(QtPrompts, TheOpenDialogTakesANameTypedInOtherLetterCase) {
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         }
         QtPrompts prompts;
-        FileDialogRequest request;
-        request.title = QStringLiteral("Open Project");
-        request.filter = QStringLiteral("Project Files (*.HQN)|*.HQN;*.hqn|All Files (*.*)|*.*");
-        request.defaultExt = QStringLiteral("HQN");
-        request.flags = 6144;
-        request.initDir = folder;
+        FileDialogRequest request = projectRequest(
+            false, folder, QStringLiteral("Project Files (*.HQN)|*.HQN;*.hqn|All Files (*.*)|*.*"));
         Typed seen;
         const auto chosen =
             typeIntoFileDialog(QStringLiteral("job 12.hqn"), seen, [&] { return prompts.openFile(request); });
@@ -514,13 +523,8 @@ TEST(QtPrompts, TheSaveDialogAddsTheExtensionToANameHoldingADot) {
     QtPrompts prompts;
     for (const Case& c : cases) {
         SCOPED_TRACE((c.typed.isEmpty() ? c.proposed : c.typed).toStdString());
-        FileDialogRequest request;
-        request.title = QStringLiteral("Save Project As");
-        request.filter = QStringLiteral("Project Files (*.HQN)|*.HQN|All Files (*.*)|*.*");
-        request.defaultExt = QStringLiteral("HQN");
-        request.flags = 2050;
         // As the project commands give it, with its closing slash.
-        request.initDir = folder + "/";
+        FileDialogRequest request = projectRequest(true, folder + "/");
         request.fileName = c.proposed;
         Typed seen;
         const auto chosen = typeIntoFileDialog(c.typed, seen, [&] { return prompts.saveFile(request); });
@@ -549,12 +553,7 @@ TEST(QtPrompts, TheOpenDialogFindsANameTypedWithoutItsExtension) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     QtPrompts prompts;
-    FileDialogRequest request;
-    request.title = QStringLiteral("Open Project");
-    request.filter = QStringLiteral("Project Files (*.HQN)|*.HQN|All Files (*.*)|*.*");
-    request.defaultExt = QStringLiteral("HQN");
-    request.flags = 6144;
-    request.initDir = folder;
+    FileDialogRequest request = projectRequest(false, folder);
     Typed seen;
     const auto chosen =
         typeIntoFileDialog(QStringLiteral("Job 12.5"), seen, [&] { return prompts.openFile(request); });
@@ -583,12 +582,7 @@ TEST(QtPrompts, TheSaveDialogAddsTheExtensionInAFolderTypedWithTheName) {
     QtPrompts prompts;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
-        FileDialogRequest request;
-        request.title = QStringLiteral("Save Project As");
-        request.filter = QStringLiteral("Project Files (*.HQN)|*.HQN|All Files (*.*)|*.*");
-        request.defaultExt = QStringLiteral("HQN");
-        request.flags = 2050;
-        request.initDir = folder;
+        FileDialogRequest request = projectRequest(true, folder);
         Typed seen;
         const auto chosen = typeIntoFileDialog(c.typed, seen, [&] { return prompts.saveFile(request); });
         const QString& asked = seen.told;
