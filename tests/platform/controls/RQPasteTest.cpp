@@ -31,15 +31,23 @@ struct Window {
     }
 };
 
-void pasteByContextMenu(QWidget* box) {
+// Opens the box's context menu as a right click does and finds its Paste item.
+void openContextMenu(QWidget* box, QMenu*& menu, QAction*& paste) {
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), box->mapToGlobal(QPoint(4, 4)));
     QApplication::sendEvent(box, &event);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
-    QAction* paste = nullptr;
+    paste = nullptr;
     for (QAction* action : menu->actions())
         if (action->text().startsWith("&Paste")) paste = action;
     ASSERT_NE(paste, nullptr);
+}
+
+void pasteByContextMenu(QWidget* box) {
+    QMenu* menu = nullptr;
+    QAction* paste = nullptr;
+    openContextMenu(box, menu, paste);
+    if (!paste) return;
     paste->trigger();
     menu->close();
 }
@@ -230,13 +238,9 @@ TEST(RQComboBoxPaste, TakesWhatTypingWouldAndRefusesTheRestWhole) {
 namespace {
 // Paste chosen from the context menu as a user clicks it: the menu closes, then the paste runs.
 void clickPasteInContextMenu(QWidget* box) {
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), box->mapToGlobal(QPoint(4, 4)));
-    QApplication::sendEvent(box, &event);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
+    QMenu* menu = nullptr;
     QAction* paste = nullptr;
-    for (QAction* action : menu->actions())
-        if (action->text().startsWith("&Paste")) paste = action;
+    openContextMenu(box, menu, paste);
     ASSERT_NE(paste, nullptr);
     ASSERT_TRUE(paste->isEnabled());
     menu->hide();
