@@ -61,6 +61,7 @@ TEST_F(MediumInstallTest, AnInstalledProductHoldsEveryFileTheBuildLaysOutForIt) 
         {"Selvac",
          {"Chanprem.bin", "Channorm.bin", "Chanfull.bin", "Logo.BMP", "lib*.so", "fonts/*.ttf",
           "fonts/LICENSE"}},
+        {"CorvellCp2", {"help/CorvellCp2.qch", "help/CorvellCp2.qhc", "lib*.so", "fonts/*.ttf", "fonts/LICENSE"}},
     };
     const Ran done = setup(madeMedium());
     ASSERT_EQ(done.exitCode, 0) << done.output.toStdString();
@@ -85,7 +86,7 @@ TEST_F(MediumInstallTest, AnInstalledProductHoldsEveryFileTheBuildLaysOutForIt) 
     EXPECT_EQ(QDir(installed("Detailing") + "/AccPics").entryList(QDir::Files).size(),
               QDir(bin + "/AccPics").entryList(QDir::Files).size());
     // Every face of the three stand-ins, and the licence they ship under.
-    for (const char* key : {"Detailing", "Selvac"}) {
+    for (const char* key : {"Detailing", "Selvac", "CorvellCp2"}) {
         SCOPED_TRACE(key);
         const QString fonts = installed(key) + "/fonts";
         for (const char* family : {"Sans", "Serif", "Mono"})
@@ -162,6 +163,35 @@ TEST_F(MediumInstallTest, ACraftedMediumIsRefusedAndNothingOutsideIsTouched) {
     const Ran done = setup(madeMedium(), {"Detailing"});
     EXPECT_EQ(done.exitCode, 0) << done.output.toStdString();
     EXPECT_EQ(registryText("Detailing", "Path"), installed("Detailing") + "/Detailing");
+}
+
+// The pressure-coefficient program ships on the medium with the suite: the setup
+// installs it, records it and gives it a menu entry, and it runs from there.
+TEST_F(MediumInstallTest, ThePressureCoefficientProgramIsInstalledFromTheMedium) {
+    const Ran done = setup(madeMedium(), {"CorvellCp2"});
+    ASSERT_EQ(done.exitCode, 0) << done.output.toStdString();
+    EXPECT_EQ(done.output, "Installed CorvellCp2 version 1.0 in " + installed("CorvellCp2") +
+                               ".\nOrlesk Toolkit: 1 product installed.\n");
+    const QString program = installed("CorvellCp2") + "/CorvellCp2";
+    EXPECT_TRUE(QFileInfo(program).isExecutable());
+    EXPECT_EQ(registryText("CorvellCp2", "Path"), program);
+    EXPECT_EQ(registryText("CorvellCp2", "Version"), "100");
+    const QByteArray entry =
+        testsupport::readAll(home + "/.local/share/applications/orlesk-corvellcp2.desktop");
+    EXPECT_TRUE(entry.contains("\nExec=\"" + program.toUtf8() + "\"\n")) << entry.constData();
+    EXPECT_FALSE(QFileInfo::exists(installed("Detailing")));
+
+    // Started as the menu entry starts it, it opens its window and stays up.
+    QProcess started;
+    QProcessEnvironment desktop = env;
+    desktop.insert("QT_QPA_PLATFORM", "offscreen");
+    started.setProcessEnvironment(desktop);
+    started.setWorkingDirectory(installed("CorvellCp2"));
+    started.start(program, {});
+    ASSERT_TRUE(started.waitForStarted());
+    EXPECT_FALSE(started.waitForFinished(2000)) << started.readAll().constData();
+    started.kill();
+    started.waitForFinished();
 }
 
 TEST_F(MediumInstallTest, OnlyTheProductAskedForIsInstalledAndNeverOverANewerOne) {

@@ -31,13 +31,14 @@ protected:
 TEST_F(SetupScriptTest, TheMediumHoldsTheLaunchersTheSetupAndEachBuiltProduct) {
     const QString medium = madeMedium();
     for (const char* name : {"Opener_Wiz", "Opener_Tor", "Opener_Sel", "Opener_Ple", "VADevod.exe",
-                             "Detailing/Detailing", "Selvac/SVDesign"})
+                             "Detailing/Detailing", "Selvac/SVDesign", "CorvellCp2/CorvellCp2"})
         EXPECT_TRUE(QFileInfo(medium + "/" + name).isExecutable()) << name;
     for (const char* name :
          {"Detailing/Sections.XML", "Detailing/HoleTypes.XML", "Detailing/Logo.BMP", "Selvac/Chanprem.bin",
           "Selvac/Channorm.bin", "Selvac/Chanfull.bin", "Selvac/Logo.BMP",
           "Detailing/fonts/LiberationSans-Regular.ttf", "Detailing/fonts/LICENSE",
-          "Selvac/fonts/LiberationSerif-Bold.ttf", "Selvac/fonts/LICENSE"})
+          "Selvac/fonts/LiberationSerif-Bold.ttf", "Selvac/fonts/LICENSE", "CorvellCp2/help/CorvellCp2.qhc",
+          "CorvellCp2/help/CorvellCp2.qch", "CorvellCp2/fonts/LiberationSans-Regular.ttf"})
         EXPECT_TRUE(QFileInfo(medium + "/" + name).isFile()) << name;
     EXPECT_FALSE(QDir(medium + "/Detailing/Pictures").isEmpty());
     const QByteArray ini = testsupport::readAll(medium + "/versions.ini");
@@ -125,7 +126,7 @@ TEST_F(SetupScriptTest, InstallsForTheUserAndRecordsPathAndVersion) {
     EXPECT_TRUE(QFileInfo(program).isExecutable());
     EXPECT_EQ(
         QDir(home + "/.local/opt/Orlesk").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-        QStringList({"Detailing", "Selvac"}));
+        QStringList({"CorvellCp2", "Detailing", "Selvac"}));
 }
 
 // Key names match in any case in every locale: in a Turkish one "I" and "i" are
@@ -153,7 +154,7 @@ TEST_F(SetupScriptTest, KeepsEveryOtherLineOfTheRegistry) {
                                               "Path=dword:00000001\r\n");
         const Ran done = setup();
         ASSERT_EQ(done.exitCode, 0) << done.output.toStdString();
-        // Both products on the medium take their keys.
+        // Every product on the medium takes its keys.
         EXPECT_EQ(testsupport::readAll(registryFile()),
                   "[SOFTWARE\\Haldor Building Components\\Selvac]\r\n"
                   "Path=sz:" +
@@ -169,7 +170,12 @@ TEST_F(SetupScriptTest, KeepsEveryOtherLineOfTheRegistry) {
                       "/.local/opt/Orlesk/Detailing/Detailing\r\n"
                       "\r\n"
                       "[SOFTWARE\\Other]\r\n"
-                      "Path=dword:00000001\r\n");
+                      "Path=dword:00000001\r\n"
+                      "[SOFTWARE\\Haldor Building Components\\CorvellCp2]\r\n"
+                      "Path=sz:" +
+                      home.toUtf8() +
+                      "/.local/opt/Orlesk/CorvellCp2/CorvellCp2\r\n"
+                      "Version=sz:100\r\n");
         EXPECT_EQ(registryText("Version"), "100");
     }
 }
